@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "foundation/untCodePages.h"
+#include "foundation/untInternalForm.h"
+#include "foundation/untLiteral.h"
+
+TEST(InternalForm, LanguageAlphabetMapping) {
+    const int expected[13] = {4, 1, 2, 3, 7, 6, 9, 10, 5, 13, 14, 15, 16};
+    for (int lang = 0; lang < LangCount; ++lang) EXPECT_EQ(LangToAlphabet(lang), expected[lang]);
+    EXPECT_EQ(LangToAlphabet(40), 0);
+    EXPECT_EQ(AlphabetToLang(11), LangPolish);  // the second English alphabet maps back to Polish
+    EXPECT_EQ(AlphabetToLang(9), LangRussian);
+    EXPECT_EQ(AlphabetToLang(99), 0);
+    EXPECT_EQ(LangToUiColumn(LangSpanish), 5);
+    EXPECT_EQ(LangToUiColumn(LangPolish), 0);
+    EXPECT_EQ(LangToUiColumn(LangHungarian), 0);
+}
+
+TEST(InternalForm, RoundTripsEveryLanguageThatUsesIt) {
+    struct Case {
+        TLanguageId lang;
+        const char* text;
+    } cases[] = {
+        {LangFrench, "À bientôt, très chère Noël, où est l'œuvre naïve? Ça"},
+        {LangItalian, "perché città così più però lunedì È"},
+        {LangSwedish, "Åsa åt ärter och öl"},
+        {LangPortuguese, "À noite, São Paulo, ações, ótimo, Último, à vó"},
+        {LangTurkish, "Ağaç, ĞÜŞİÖÇ, ığdır"},
+        {LangRussian, "Съешь же ещё этих мягких французских булок, да выпей чаю. ЁЖ"},
+    };
+    for (const Case& c : cases) {
+        std::u16string wide = Utf8ToUtf16(c.text);
+        std::string windows;
+        for (char16_t ch : wide) windows.push_back(static_cast<char>(WideCharToLangByte(ch, LangEnglish)));
+        std::string internal = ToInternalForm(windows, c.lang);
+        EXPECT_EQ(internal.size(), windows.size());
+        EXPECT_EQ(FromInternalForm(internal, c.lang), windows) << c.text;
+        EXPECT_EQ(Lit(c.text, c.lang), internal) << c.text;
+    }
+}
+
+TEST(InternalForm, RussianLettersLieInTheLatinForm) {
+    // Every Cyrillic letter becomes a letter of the Latin form: $ ' A-P R-V Y Z, or one of
+    // the Windows-1250 letters Š Ś Ž Ş Č and the accented vowels.
+    const std::string allowed = std::string("$'ABCDEFGHIJKLMNOPRSTUVYZabcdefghijklmnoprstuvyz") +
+                                "\x8A\x8C\x8E\x9A\x9C\x9E\xAA\xBA\xC1\xC2\xC4\xC8\xC9\xCA\xCB\xCC\xCD\xD3"
+                                "\xDA\xDB\xDC\xDD\xE1\xE2\xE4\xE8\xE9\xEA\xEB\xEC\xED\xF3\xFA\xFB\xFC\xFD";
+    for (int b = 0xC0; b <= 0xFF; ++b)
+        EXPECT_NE(allowed.find(static_cast<char>(CharToInternalForm(b, true, AlphabetRussian))), std::string::npos)
+            << b;
+    EXPECT_EQ(Lit("ёЁ", LangRussian), "\xEB\xCB");
+    EXPECT_EQ(Lit("щи", LangRussian), "\x9Ci");
+    // Stressed vowels read back as their plain Cyrillic vowel.
+    for (const TRuStressPair& p : RuStressPairs) {
+        EXPECT_EQ(CharToInternalForm(p.Stressed, false, AlphabetRussian), CharToInternalForm(p.Plain, false, AlphabetRussian));
+        EXPECT_EQ(RuStressedVowel(p.Plain), p.Stressed);
+        EXPECT_EQ(RuPlainVowel(p.Stressed), p.Plain);
+    }
+    EXPECT_EQ(std::string(RuAlphabetUpper).size(), 32u);
+}
+
+TEST(InternalForm, MovedLetterTargetsComeBackAsTheMovedLetter) {
+    // Á is not French; it holds À, so it reads back as À.
+    EXPECT_EQ(CharToInternalForm(0xC0, true, AlphabetFrench), 0xC1);
+    EXPECT_EQ(CharToInternalForm(0xC1, false, AlphabetFrench), 0xC0);
+    // Languages without an internal form pass through.
+    EXPECT_EQ(ToInternalForm("\xC0\xC8", LangPolish), "\xC0\xC8");
+    EXPECT_EQ(RuToInternalForm("\xC0", LangFrench), "\xC0");
+}
+
+TEST(Literal, WritesTheWindowsBytesOfTheLanguage) {
+    EXPECT_EQ(Lit("żółć", LangPolish), "\xBF\xF3\xB3\xE6");
+    EXPECT_EQ(Lit("ñandú", LangSpanish), "\xF1" "and\xFA");
+    EXPECT_EQ(Lit("Œ", LangEnglish), "\x8C");
+    EXPECT_EQ(Lit("?", LangPolish), "?");
+    EXPECT_THROW(Lit("漢", LangPolish), std::invalid_argument);
+}
+
+TEST(CodePages, UnionTableAndLanguagePages) {
+    EXPECT_EQ(WideCharToLangByte(0x015A, LangPolish), 0x8C);
+    EXPECT_EQ(WideCharToLangByte(0x0152, LangPolish), 0x8C);
+    EXPECT_EQ(WideCharToLangByte(0x0410, LangPolish), 0xC0);
+    EXPECT_EQ(WideCharToLangByte(0x4E00, LangPolish), '?');
+    EXPECT_EQ(WideCharToLangByte(u'P', LangPolish), 0x50);
+    EXPECT_EQ(WideCharToLangByte(u'P', LangRussian), 0xD0);
+    EXPECT_EQ(WideCharToLangByte(0x015E, LangTurkish), 0xDE);
+    EXPECT_EQ(WideCharToLangByte(0x015E, LangSpanish), 0xAA);
+    EXPECT_EQ(LangCharToWide(0xE0, LangPolish), 0x00E0);
+    EXPECT_EQ(LangCharToWide(0xE0, LangRussian), 0x0430);
+}

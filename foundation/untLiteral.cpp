@@ -1,0 +1,50 @@
+#include "foundation/untLiteral.h"
+
+#include <stdexcept>
+
+#include "foundation/untCodePages.h"
+#include "foundation/untInternalForm.h"
+
+std::u16string Utf8ToUtf16(std::string_view s) {
+    std::u16string r;
+    r.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        unsigned char b = static_cast<unsigned char>(s[i]);
+        int extra = b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        char32_t cp = extra == 3 ? b & 0x07 : extra == 2 ? b & 0x0F : extra == 1 ? b & 0x1F : b;
+        bool ok = extra > 0;
+        for (int k = 1; ok && k <= extra; ++k) {
+            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) ok = false;
+            else cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        }
+        if (!ok) {
+            r.push_back(static_cast<char16_t>(b));
+            ++i;
+            continue;
+        }
+        if (cp > 0xFFFF) {
+            cp -= 0x10000;
+            r.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            r.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            r.push_back(static_cast<char16_t>(cp));
+        }
+        i += extra + 1;
+    }
+    return r;
+}
+
+std::string Lit(std::string_view utf8, TLanguageId lang) {
+    std::u16string wide = Utf8ToUtf16(utf8);
+    std::string bytes;
+    bytes.reserve(wide.size());
+    for (char16_t c : wide) {
+        // Language 1 as for every text taken in from Unicode: no Russian look-alike or Turkish rule.
+        std::uint8_t b = WideCharToLangByte(c, LangEnglish);
+        if (b == UnmappableByte && c != u'?')
+            throw std::invalid_argument("Lit: a character of \"" + std::string(utf8) + "\" has no 8-bit byte");
+        bytes.push_back(static_cast<char>(b));
+    }
+    return ToInternalForm(bytes, lang);
+}
