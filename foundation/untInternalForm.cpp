@@ -94,15 +94,6 @@ constexpr TLanguageId AlphabetLangs[AlphabetCount] = {0, 1, 2, 3, 0, 8, 5, 4, 4,
 
 }  // namespace
 
-const TRuStressPair RuStressPairs[18] = {
-    {'A', 0xC1}, {'E', 0xC9}, {'I', 0xCD}, {'O', 0xD3}, {'U', 0xDA}, {'Y', 0xDD},
-    {0xCC, 0xCA}, {0xDC, 0xDB}, {0xC4, 0xC2},  // Э Ю Я
-    {'a', 0xE1}, {'e', 0xE9}, {'i', 0xED}, {'o', 0xF3}, {'u', 0xFA}, {'y', 0xFD},
-    {0xEC, 0xEA}, {0xFC, 0xFB}, {0xE4, 0xE2},  // э ю я
-};
-
-const char RuAlphabetUpper[33] = "ABVGDE\x8EZIJKLMNOPRSTUFHC\xC8\x8A\x8C$Y'\xCC\xDC\xC4";
-
 std::uint8_t RuStressedVowel(std::uint8_t plain) {
     for (const TRuStressPair& p : RuStressPairs)
         if (p.Plain == plain) return p.Stressed;

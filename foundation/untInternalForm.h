@@ -40,6 +40,8 @@ TLanguageId AlphabetToLang(TAlphabetId alphabet);
 int LangToUiColumn(TLanguageId lang);
 
 // --- Bytes of the internal form that other tables refer to by role. ---
+// They are constexpr so that constant tables built from them (the Russian row
+// of the language table) are complete before any code runs.
 
 // Russian: a stressed vowel and its plain vowel. Nine vowels take a stress;
 // the table lists the upper-case pairs first, then the lower-case ones.
@@ -47,13 +49,18 @@ struct TRuStressPair {
     std::uint8_t Plain;
     std::uint8_t Stressed;
 };
-extern const TRuStressPair RuStressPairs[18];
+inline constexpr TRuStressPair RuStressPairs[18] = {
+    {'A', 0xC1}, {'E', 0xC9}, {'I', 0xCD}, {'O', 0xD3}, {'U', 0xDA}, {'Y', 0xDD},
+    {0xCC, 0xCA}, {0xDC, 0xDB}, {0xC4, 0xC2},  // Э Ю Я
+    {'a', 0xE1}, {'e', 0xE9}, {'i', 0xED}, {'o', 0xF3}, {'u', 0xFA}, {'y', 0xFD},
+    {0xEC, 0xEA}, {0xFC, 0xFB}, {0xE4, 0xE2},  // э ю я
+};
 constexpr std::uint8_t RuYoUpper = 0xCB;  // Ё
 constexpr std::uint8_t RuYoLower = 0xEB;  // ё
 constexpr std::uint8_t RuHardSign = 0x24;  // ъ and Ъ: '$'
 constexpr std::uint8_t RuSoftSign = 0x27;  // ь and Ь: '\''
 // The 32 Russian letters А..Я without Ё, upper case, in alphabetical order.
-extern const char RuAlphabetUpper[33];
+inline constexpr char RuAlphabetUpper[33] = "ABVGDE\x8EZIJKLMNOPRSTUFHC\xC8\x8A\x8C$Y'\xCC\xDC\xC4";
 // Stressed form of a Russian internal-form vowel, or 0 when the byte takes no stress.
 std::uint8_t RuStressedVowel(std::uint8_t plain);
 // Plain form of a stressed Russian vowel, or 0 when the byte is not one.
