@@ -468,10 +468,12 @@ int CompareLangWords(std::string_view a, std::string_view b, TAlphabetId alphabe
 
     // 14. Tie-breaks.
     if ((alphabet == AlphabetEnglish || alphabet == AlphabetFrench) && aU && aV) {
-        // A word ending in É (or the byte CC) sorts after the other.
+        // A word ending in É (or in the byte CC, the internal-form È) sorts after
+        // the other. When both end in one of them the rule would put each word
+        // after the other, so the later tie-breaks decide.
         const std::uint8_t lastA = PlUpperChar(Byte(a.back())), lastB = PlUpperChar(Byte(b.back()));
         auto marked = [](std::uint8_t c) { return c == 0xC9 || c == 0xCC; };
-        if (lastA != lastB && (marked(lastA) || marked(lastB))) return marked(lastA) ? 1 : -1;
+        if (lastA != lastB && marked(lastA) != marked(lastB)) return marked(lastA) ? 1 : -1;
     }
     if (upperFirstIn) {
         const bool lowerFirst = alphabet == AlphabetEnglish2 || alphabet == AlphabetPolish2;
