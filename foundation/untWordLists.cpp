@@ -64,8 +64,7 @@ std::size_t Clamp(int n, std::size_t size) {
 
 bool IsWordInList(std::string_view word, std::string_view list, bool ignoreCase, bool stripDigits) {
     const std::string key = "<" + (stripDigits ? StripTrailingDigits(word) : std::string(word)) + ">";
-    if (ignoreCase) return PlLowerCase(list).find(PlLowerCase(key)) != std::string::npos;
-    return list.find(key) != std::string_view::npos;
+    return ContainsSubText(key, list, !ignoreCase);
 }
 
 bool IsInCommaList(std::string_view item, std::string_view list) {
