@@ -1,6 +1,8 @@
 // Published byte-to-Unicode tables (generated; see tools/gen_codepages.py).
 #pragma once
 
+#include <cstdint>
+
 constexpr char16_t CodePageUndefined = 0xFFFF;
 
 extern const char16_t Cp1250ToUnicode[256];
@@ -14,3 +16,4 @@ extern const char16_t Cp850ToUnicode[256];
 extern const char16_t Cp852ToUnicode[256];
 extern const char16_t Cp855ToUnicode[256];
 extern const char16_t Cp866ToUnicode[256];
+extern const std::uint8_t Iso88592Cp1250Bytes[96];

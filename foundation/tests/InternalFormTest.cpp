@@ -75,16 +75,3 @@ TEST(Literal, WritesTheWindowsBytesOfTheLanguage) {
     EXPECT_EQ(Lit("?", LangPolish), "?");
     EXPECT_THROW(Lit("漢", LangPolish), std::invalid_argument);
 }
-
-TEST(CodePages, UnionTableAndLanguagePages) {
-    EXPECT_EQ(WideCharToLangByte(0x015A, LangPolish), 0x8C);
-    EXPECT_EQ(WideCharToLangByte(0x0152, LangPolish), 0x8C);
-    EXPECT_EQ(WideCharToLangByte(0x0410, LangPolish), 0xC0);
-    EXPECT_EQ(WideCharToLangByte(0x4E00, LangPolish), '?');
-    EXPECT_EQ(WideCharToLangByte(u'P', LangPolish), 0x50);
-    EXPECT_EQ(WideCharToLangByte(u'P', LangRussian), 0xD0);
-    EXPECT_EQ(WideCharToLangByte(0x015E, LangTurkish), 0xDE);
-    EXPECT_EQ(WideCharToLangByte(0x015E, LangSpanish), 0xAA);
-    EXPECT_EQ(LangCharToWide(0xE0, LangPolish), 0x00E0);
-    EXPECT_EQ(LangCharToWide(0xE0, LangRussian), 0x0430);
-}

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/RegistryStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+class RegistryStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vertanix-reg-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        TakeRegistryDamageReports();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string User() const { return (dir_ / "user-registry.txt").string(); }
+    std::string Machine() const { return (dir_ / "machine-registry.txt").string(); }
+    TRegistryStore Store() const { return TRegistryStore(User(), Machine()); }
+    // Fills the machine hive the way an installer would.
+    TRegistryStore MachineWriter() const { return TRegistryStore(Machine(), ""); }
+
+    fs::path dir_;
+};
+
+const std::string kKey = "SOFTWARE\\Talvik\\Vertanix\\Options";
+
+TEST_F(RegistryStoreTest, ValuesRoundTripThroughTheFile) {
+    std::string allBytes;
+    for (int c = 0; c < 256; ++c)
+        allBytes += static_cast<char>(c);
+    const std::string oddName = std::string("a\"b\\c=d\n\x01\xff[x]", 14);
+    const std::string oddKey = "Odd %41 [k] \xe9\\Sub";
+    {
+        TRegistryStore s = Store();
+        ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, kKey, "Neg", -7), TRegStatus::Ok);
+        ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, kKey, "Min", INT32_MIN), TRegStatus::Ok);
+        ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, kKey, "Max", INT32_MAX), TRegStatus::Ok);
+        ASSERT_EQ(s.WriteStr(TRegRoot::CurrentUser, kKey, oddName, allBytes), TRegStatus::Ok);
+        ASSERT_EQ(s.WriteStr(TRegRoot::CurrentUser, kKey, "", ""), TRegStatus::Ok);
+        ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, oddKey, allBytes, 1), TRegStatus::Ok);
+        ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, "", "AtRoot", 2), TRegStatus::Ok);
+    }
+    // A copy under another name is parsed afresh rather than taken from what this process wrote.
+    fs::copy_file(User(), dir_ / "copy.txt");
+    TRegistryStore copy((dir_ / "copy.txt").string(), "");
+    std::int32_t i = 0;
+    std::string str;
+    EXPECT_EQ(copy.ReadInt(TRegRoot::CurrentUser, kKey, "Neg", i), TRegStatus::Ok);
+    EXPECT_EQ(i, -7);
+    EXPECT_EQ(copy.ReadInt(TRegRoot::CurrentUser, kKey, "Min", i), TRegStatus::Ok);
+    EXPECT_EQ(i, INT32_MIN);
+    EXPECT_EQ(copy.ReadInt(TRegRoot::CurrentUser, kKey, "Max", i), TRegStatus::Ok);
+    EXPECT_EQ(i, INT32_MAX);
+    EXPECT_EQ(copy.ReadStr(TRegRoot::CurrentUser, kKey, oddName, str), TRegStatus::Ok);
+    EXPECT_EQ(str, allBytes);
+    EXPECT_EQ(copy.ReadStr(TRegRoot::CurrentUser, kKey, "", str), TRegStatus::Ok);
+    EXPECT_EQ(str, "");
+    EXPECT_EQ(copy.ReadInt(TRegRoot::CurrentUser, oddKey, allBytes, i), TRegStatus::Ok);
+    EXPECT_EQ(copy.ReadInt(TRegRoot::CurrentUser, "", "AtRoot", i), TRegStatus::Ok);
+    EXPECT_EQ(i, 2);
+    std::vector<std::string> names;
+    EXPECT_EQ(copy.GetKeyNames(TRegRoot::CurrentUser, "Odd %41 [k] \xe9", names), TRegStatus::Ok);
+    EXPECT_EQ(names, std::vector<std::string>{"Sub"});
+
+    // The file holds only printable ASCII.
+    for (char c : ReadFile(User()))
+        EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << int(c);
+}
+
+TEST_F(RegistryStoreTest, FileIsPlainText) {
+    TRegistryStore s = Store();
+    s.WriteInt(TRegRoot::CurrentUser, "Software\\B", "Count", -3);
+    s.WriteStr(TRegRoot::CurrentUser, "Software\\B", "Name", "Ala \"ma\" kota\\\t\xb1");
+    s.CreateKey(TRegRoot::CurrentUser, "Software\\A\\Empty");
+    EXPECT_EQ(ReadFile(User()), "Vertanix registry 1\n\n"
+                                "[Software]\n\n"
+                                "[Software\\A]\n\n"
+                                "[Software\\A\\Empty]\n\n"
+                                "[Software\\B]\n"
+                                "\"Count\"=int:-3\n"
+                                "\"Name\"=\"Ala \\\"ma\\\" kota\\\\\\x09\\xB1\"\n\n"
+                                "end\n");
+}
+
+TEST_F(RegistryStoreTest, NamesMatchWithoutRegardToCaseAndKeepTheirCase) {
+    TRegistryStore s = Store();
+    ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, "Software\\Talvik", "TrybPracy", 1), TRegStatus::Ok);
+    ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, "SOFTWARE\\TALVIK\\", "TRYBPRACY", 2), TRegStatus::Ok);
+    std::int32_t v = 0;
+    EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, "\\software\\talvik", "trybpracy", v), TRegStatus::Ok);
+    EXPECT_EQ(v, 2);
+    std::vector<std::string> names;
+    s.GetKeyNames(TRegRoot::CurrentUser, "", names);
+    EXPECT_EQ(names, std::vector<std::string>{"Software"});
+    s.GetValueNames(TRegRoot::CurrentUser, "software\\talvik", names);
+    EXPECT_EQ(names, std::vector<std::string>{"TrybPracy"});
+    // Only A-Z fold: bytes above 127 are compared exactly.
+    s.WriteInt(TRegRoot::CurrentUser, "K", "\xb1", 1);
+    EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, "K", "\xa1", v), TRegStatus::NoValue);
+}
+
+TEST_F(RegistryStoreTest, ReadsTellMissingFromWrongType) {
+    TRegistryStore s = Store();
+    s.WriteInt(TRegRoot::CurrentUser, kKey, "Int", 5);
+    s.WriteStr(TRegRoot::CurrentUser, kKey, "Str", "x");
+    std::int32_t i = 99;
+    std::string str = "keep";
+    EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, "Nowhere", "Int", i), TRegStatus::NoKey);
+    EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, kKey, "Other", i), TRegStatus::NoValue);
+    EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, kKey, "Str", i), TRegStatus::WrongType);
+    EXPECT_EQ(s.ReadStr(TRegRoot::CurrentUser, kKey, "Int", str), TRegStatus::WrongType);
+    EXPECT_EQ(i, 99);
+    EXPECT_EQ(str, "keep");
+    // A write of the other type replaces the value.
+    s.WriteStr(TRegRoot::CurrentUser, kKey, "Int", "now text");
+    EXPECT_EQ(s.ReadStr(TRegRoot::CurrentUser, kKey, "Int", str), TRegStatus::Ok);
+    EXPECT_EQ(str, "now text");
+}
+
+TEST_F(RegistryStoreTest, MachineHiveIsAskedOnlyWhenTheUserHiveHasNothing) {
+    TRegistryStore m = MachineWriter();
+    m.WriteInt(TRegRoot::CurrentUser, kKey, "Both", 1);
+    m.WriteInt(TRegRoot::CurrentUser, kKey, "MachineOnly", 2);
+    m.WriteInt(TRegRoot::CurrentUser, kKey, "TextInUser", 3);
+    m.WriteInt(TRegRoot::CurrentUser, "Machine\\Key", "V", 4);
+    TRegistryStore s = Store();
+    s.WriteInt(TRegRoot::CurrentUser, kKey, "Both", 10);
+    s.WriteStr(TRegRoot::CurrentUser, kKey, "TextInUser", "t");
+    struct Case {
+        const char* key;
+        const char* name;
+        TRegStatus status;
+        std::int32_t value;
+    } cases[] = {
+        {kKey.c_str(), "Both", TRegStatus::Ok, 10},
+        {kKey.c_str(), "MachineOnly", TRegStatus::Ok, 2},
+        {kKey.c_str(), "TextInUser", TRegStatus::WrongType, -1},
+        {"Machine\\Key", "V", TRegStatus::Ok, 4},
+        {kKey.c_str(), "Nowhere", TRegStatus::NoValue, -1},
+        {"No\\Such", "V", TRegStatus::NoKey, -1},
+    };
+    for (const Case& c : cases) {
+        std::int32_t v = -1;
+        EXPECT_EQ(s.ReadIntAnyRoot(c.key, c.name, v), c.status) << c.name;
+        EXPECT_EQ(v, c.value) << c.name;
+    }
+}
+
+TEST_F(RegistryStoreTest, MachineHiveIsReadOnly) {
+    MachineWriter().WriteInt(TRegRoot::CurrentUser, kKey, "V", 1);
+    const std::string before = ReadFile(Machine());
+    TRegistryStore s = Store();
+    EXPECT_EQ(s.WriteInt(TRegRoot::LocalMachine, kKey, "V", 2), TRegStatus::AccessDenied);
+    EXPECT_EQ(s.WriteStr(TRegRoot::LocalMachine, kKey, "W", "x"), TRegStatus::AccessDenied);
+    EXPECT_EQ(s.CreateKey(TRegRoot::LocalMachine, "New"), TRegStatus::AccessDenied);
+    EXPECT_EQ(s.DeleteValue(TRegRoot::LocalMachine, kKey, "V"), TRegStatus::AccessDenied);
+    EXPECT_EQ(s.DeleteKey(TRegRoot::LocalMachine, kKey), TRegStatus::AccessDenied);
+    EXPECT_EQ(ReadFile(Machine()), before);
+
+    TRegistryKey full(s, TRegRoot::LocalMachine, false);
+    EXPECT_FALSE(full.OpenKey(kKey, true));
+    TRegistryKey readOnly(s, TRegRoot::LocalMachine, true);
+    ASSERT_TRUE(readOnly.OpenKey(kKey, true));
+    std::int32_t v = 0;
+    EXPECT_EQ(readOnly.ReadInt("V", v), TRegStatus::Ok);
+    EXPECT_EQ(v, 1);
+    EXPECT_EQ(readOnly.WriteInt("V", 5), TRegStatus::AccessDenied);
+}
+
+TEST_F(RegistryStoreTest, KeysAndValuesAreCreatedListedAndDeleted) {
+    TRegistryStore s = Store();
+    TRegistryKey key(s, TRegRoot::CurrentUser, false);
+    EXPECT_FALSE(key.OpenKey("A\\B", false));
+    EXPECT_FALSE(s.KeyExists(TRegRoot::CurrentUser, "A"));
+    ASSERT_TRUE(key.OpenKey("A\\B", true));
+    EXPECT_TRUE(s.KeyExists(TRegRoot::CurrentUser, "a"));
+    EXPECT_EQ(key.WriteInt("x", 1), TRegStatus::Ok);
+    EXPECT_EQ(key.WriteStr("y", "2"), TRegStatus::Ok);
+    EXPECT_TRUE(key.ValueExists("X"));
+    s.CreateKey(TRegRoot::CurrentUser, "A\\b\\c\\d");
+    s.CreateKey(TRegRoot::CurrentUser, "A\\C");
+    s.CreateKey(TRegRoot::CurrentUser, "a\\a");
+
+    std::vector<std::string> names;
+    EXPECT_EQ(s.GetKeyNames(TRegRoot::CurrentUser, "A", names), TRegStatus::Ok);
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "B", "C"}));
+    EXPECT_EQ(key.GetValueNames(names), TRegStatus::Ok);
+    EXPECT_EQ(names, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(s.GetKeyNames(TRegRoot::CurrentUser, "Z", names), TRegStatus::NoKey);
+
+    EXPECT_EQ(key.DeleteValue("X"), TRegStatus::Ok);
+    EXPECT_EQ(key.DeleteValue("X"), TRegStatus::NoValue);
+    EXPECT_FALSE(key.ValueExists("x"));
+    EXPECT_EQ(s.DeleteKey(TRegRoot::CurrentUser, "a\\B"), TRegStatus::Ok);
+    EXPECT_FALSE(s.KeyExists(TRegRoot::CurrentUser, "A\\B\\C\\D"));
+    EXPECT_FALSE(s.KeyExists(TRegRoot::CurrentUser, "A\\B"));
+    EXPECT_TRUE(s.KeyExists(TRegRoot::CurrentUser, "A\\C"));
+    EXPECT_EQ(s.DeleteKey(TRegRoot::CurrentUser, "A\\B"), TRegStatus::NoKey);
+    EXPECT_EQ(s.DeleteKey(TRegRoot::CurrentUser, ""), TRegStatus::AccessDenied);
+    // The opened key is gone with its parent.
+    std::int32_t v;
+    EXPECT_EQ(key.ReadInt("y", v), TRegStatus::NoKey);
+}
+
+TEST_F(RegistryStoreTest, DamagedHiveIsSetAsideAndReported) {
+    TRegistryStore s = Store();
+    s.WriteInt(TRegRoot::CurrentUser, kKey, "A", 1);
+    s.WriteInt(TRegRoot::CurrentUser, kKey, "B", 2);
+    const std::string good = ReadFile(User());
+    const std::string damaged[] = {
+        good.substr(0, good.size() - 4),    // cut inside the end line
+        good.substr(0, good.find("\"B\"")), // cut at a line boundary
+        "",                                 // empty
+        good.substr(0, good.find("int:1")) + "int:1x" + good.substr(good.find("int:1") + 5), // bad integer
+        "garbage\n", // not a hive at all
+    };
+    for (const std::string& text : damaged) {
+        WriteFile(User(), text);
+        std::int32_t v = 0;
+        // A read sets the damaged file aside and finds an empty hive.
+        EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, kKey, "A", v), TRegStatus::NoKey) << text;
+        auto reports = TakeRegistryDamageReports();
+        ASSERT_EQ(reports.size(), 1u) << text;
+        EXPECT_EQ(reports[0].hiveFile, User());
+        EXPECT_FALSE(reports[0].reason.empty());
+        ASSERT_FALSE(reports[0].movedTo.empty());
+        EXPECT_EQ(ReadFile(reports[0].movedTo), text);
+        EXPECT_FALSE(fs::exists(User()));
+        fs::remove(reports[0].movedTo);
+    }
+    // A write meeting a damaged file sets it aside too, never writing over it.
+    WriteFile(User(), "garbage\n");
+    EXPECT_EQ(s.WriteInt(TRegRoot::CurrentUser, kKey, "C", 3), TRegStatus::Ok);
+    auto reports = TakeRegistryDamageReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(ReadFile(reports[0].movedTo), "garbage\n");
+    std::int32_t v = 0;
+    EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, kKey, "C", v), TRegStatus::Ok);
+    // Two damaged files in a row get names of their own.
+    WriteFile(User(), "garbage 2\n");
+    s.WriteInt(TRegRoot::CurrentUser, kKey, "D", 4);
+    auto second = TakeRegistryDamageReports();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(second[0].movedTo, reports[0].movedTo);
+    EXPECT_EQ(ReadFile(reports[0].movedTo), "garbage\n");
+
+    // A damaged machine hive stays where it is and is reported once.
+    WriteFile(Machine(), "garbage\n");
+    EXPECT_EQ(s.ReadInt(TRegRoot::LocalMachine, kKey, "A", v), TRegStatus::NoKey);
+    EXPECT_EQ(s.ReadInt(TRegRoot::LocalMachine, kKey, "A", v), TRegStatus::NoKey);
+    reports = TakeRegistryDamageReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].movedTo.empty());
+    EXPECT_EQ(ReadFile(Machine()), "garbage\n");
+}
+
+TEST_F(RegistryStoreTest, FailedWriteLeavesTheOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    TRegistryStore s = Store();
+    s.WriteInt(TRegRoot::CurrentUser, kKey, "A", 1);
+    const std::string before = ReadFile(User());
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(s.WriteInt(TRegRoot::CurrentUser, kKey, "A", 2), TRegStatus::IoError);
+    fs::permissions(dir_, fs::perms::owner_all);
+    EXPECT_EQ(ReadFile(User()), before);
+}
+
+TEST_F(RegistryStoreTest, TwoProcessesWritingAtOnceLoseNothing) {
+    const int perProcess = 1000;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t children[2];
+    for (int p = 0; p < 2; ++p) {
+        children[p] = ::fork();
+        ASSERT_GE(children[p], 0);
+        if (children[p] == 0) {
+            TRegistryStore s = Store();
+            int failures = 0;
+            for (int i = 0; i < perProcess; ++i)
+                if (s.WriteInt(TRegRoot::CurrentUser, kKey, "P" + std::to_string(p) + "-" + std::to_string(i),
+                               p * perProcess + i) != TRegStatus::Ok)
+                    ++failures;
+            ::_exit(failures == 0 ? 0 : 1);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::vector<std::string> names;
+    TRegistryStore s = Store();
+    ASSERT_EQ(s.GetValueNames(TRegRoot::CurrentUser, kKey, names), TRegStatus::Ok);
+    EXPECT_EQ(names.size(), 2u * perProcess);
+    for (int p = 0; p < 2; ++p) {
+        for (int i = 0; i < perProcess; ++i) {
+            std::int32_t v = -1;
+            ASSERT_EQ(
+                s.ReadInt(TRegRoot::CurrentUser, kKey, "P" + std::to_string(p) + "-" + std::to_string(i), v),
+                TRegStatus::Ok);
+            EXPECT_EQ(v, p * perProcess + i);
+        }
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+TEST_F(RegistryStoreTest, EnvironmentVariableMovesBothHives) {
+    const char* old = std::getenv("VERTANIX_REGISTRY_DIR");
+    const std::string saved = old ? old : "";
+    ::setenv("VERTANIX_REGISTRY_DIR", dir_.c_str(), 1);
+    TRegistryStore s = TRegistryStore::FromEnvironment();
+    if (old)
+        ::setenv("VERTANIX_REGISTRY_DIR", saved.c_str(), 1);
+    else
+        ::unsetenv("VERTANIX_REGISTRY_DIR");
+    EXPECT_EQ(s.HiveFile(TRegRoot::CurrentUser), User());
+    EXPECT_EQ(s.HiveFile(TRegRoot::LocalMachine), Machine());
+}
+
+} // namespace
