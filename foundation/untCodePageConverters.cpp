@@ -36,8 +36,38 @@ std::string MapBytes(std::string_view s, const TByteMap& map) {
     return r;
 }
 
-// The Cyrillic letters that pass between ISO-8859-5 and Windows-1251: А to я
-// and those of Ё ё Ї ї Ј Њ Џ њ џ; the other letters of either page keep their byte.
+// Byte of a character in a Windows page as the program reads it for the
+// language; 0 when the page does not hold it.
+std::uint8_t WindowsByteOf(char16_t c, TLanguageId lang) {
+    for (int b = 0x80; b < 256; ++b)
+        if (LangCharToWide(static_cast<std::uint8_t>(b), lang) == c) return static_cast<std::uint8_t>(b);
+    return 0;
+}
+
+std::uint8_t OrUnmappable(std::uint8_t b) {
+    return b ? b : UnmappableByte;
+}
+
+// The bytes from `first` up that the tables of the ISO converters do not
+// convert start as the byte of the same character in the target page, or '?'
+// when the target lacks it; kept as they were they would read as other
+// characters (№ as Й, © as Š).
+TByteMap ToIsoFallback(TLanguageId lang, const char16_t (&iso)[256]) {
+    TByteMap m = IdentityMap();
+    for (int b = 0x80; b < 256; ++b)
+        m[b] = OrUnmappable(ByteInTable(iso, LangCharToWide(static_cast<std::uint8_t>(b), lang)));
+    return m;
+}
+
+TByteMap FromIsoFallback(const char16_t (&iso)[256], int first, TLanguageId lang) {
+    TByteMap m = IdentityMap();
+    for (int b = first; b < 256; ++b)
+        m[b] = OrUnmappable(WindowsByteOf(iso[b], lang));
+    return m;
+}
+
+// The Cyrillic letters that pass between ISO-8859-5 and Windows-1251 by the
+// table: А to я and Ё ё Ї ї Ј Њ Џ њ џ.
 bool IsSharedCyrillic(char16_t c) {
     return (c >= 0x0410 && c <= 0x044F) ||
            std::u16string_view(u"ЁёЇїЈЊЏњџ").find(c) != std::u16string_view::npos;
@@ -45,7 +75,7 @@ bool IsSharedCyrillic(char16_t c) {
 
 const TByteMap& Iso88595Cp1251Map() {
     static const TByteMap map = [] {
-        TByteMap m = IdentityMap();
+        TByteMap m = FromIsoFallback(Iso88595ToUnicode, 0xA1, LangRussian);
         for (int b = 0xA1; b < 256; ++b) {
             char16_t c = Iso88595ToUnicode[b];
             if (IsSharedCyrillic(c)) m[b] = ByteInTable(Cp1251ToUnicode, c);
@@ -57,7 +87,7 @@ const TByteMap& Iso88595Cp1251Map() {
 
 const TByteMap& Cp1251Iso88595Map() {
     static const TByteMap map = [] {
-        TByteMap m = IdentityMap();
+        TByteMap m = ToIsoFallback(LangRussian, Iso88595ToUnicode);
         for (int b = 0x80; b < 256; ++b) {
             char16_t c = Cp1251ToUnicode[b];
             if (IsSharedCyrillic(c) || c == 0x00AD) m[b] = ByteInTable(Iso88595ToUnicode, c);
@@ -69,7 +99,7 @@ const TByteMap& Cp1251Iso88595Map() {
 
 const TByteMap& Cp1250Iso88592Map() {
     static const TByteMap map = [] {
-        TByteMap m = IdentityMap();
+        TByteMap m = ToIsoFallback(LangPolish, Iso88592ToUnicode);
         // The first entry that holds the byte wins.
         for (int j = 95; j >= 0; --j)
             m[Iso88592Cp1250Bytes[j]] = static_cast<std::uint8_t>(0xA0 + j);

@@ -100,7 +100,9 @@ TEncodingId EncodingIdOfName(std::string_view name);
 // in the Windows code page.
 std::string ConvertEncoding(std::string_view text, TEncodingId source, TEncodingId target, TLanguageId lang);
 
-// Table converters; all but the UTF-8 ones keep the length of the text.
+// Table converters; all but the UTF-8 ones keep the length of the text. A
+// character the target page lacks becomes '?'; the ISO converters keep the
+// bytes below 0x80 and the ISO control bytes 0x80..0x9F as they are.
 std::string Iso88592ToCp1250(std::string_view s);
 std::string Cp1250ToIso88592(std::string_view s);
 std::string Iso88595ToCp1251(std::string_view s);

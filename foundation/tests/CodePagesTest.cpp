@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/untCodePageTables.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untInternalForm.h"
 #include "foundation/untLiteral.h"
@@ -201,16 +202,28 @@ TEST(CodePages, ConvertEncoding) {
 }
 
 TEST(CodePages, Iso88592AndWindows1250) {
-    EXPECT_EQ(Cp1250ToIso88592(Bytes({0xA1, 0xB9, 0x8C, 0xA6, 0x41})), Bytes({0xB7, 0xB1, 0xA6, 0xA6, 0x41}));
+    // ˇ ą Ś, then ¦ © „ that ISO-8859-2 lacks, an undefined byte and a letter
+    EXPECT_EQ(Cp1250ToIso88592(Bytes({0xA1, 0xB9, 0x8C, 0xA6, 0xA9, 0x84, 0x81, 0x41})),
+              Bytes({0xB7, 0xB1, 0xA6, '?', '?', '?', 0x81, 0x41}));
     EXPECT_EQ(Iso88592ToCp1250(Bytes({0xB7, 0xB1, 0xA6, 0x8C})), Bytes({0xA1, 0xB9, 0x8C, 0x8C}));
     for (int b = 0xA0; b < 256; ++b) {
         std::string iso(1, static_cast<char>(b));
-        EXPECT_EQ(Cp1250ToIso88592(Iso88592ToCp1250(iso)), iso) << b;
+        std::string windows = Iso88592ToCp1250(iso);
+        EXPECT_EQ(Cp1250ToUnicode[std::uint8_t(windows[0])], Iso88592ToUnicode[b]) << b;
+        EXPECT_EQ(Cp1250ToIso88592(windows), iso) << b;
+    }
+    // A Windows byte becomes the same character or '?', never another one.
+    for (int b = 0x80; b < 256; ++b) {
+        std::uint8_t iso = Cp1250ToIso88592(std::string(1, static_cast<char>(b)))[0];
+        if (iso == '?') continue;
+        EXPECT_TRUE(Iso88592ToUnicode[iso] == Cp1250ToUnicode[b] ||
+                    Iso88592ToUnicode[iso] == LangCharToWide(b, LangPolish))
+            << b;
     }
 }
 
 TEST(CodePages, Iso88595AndWindows1251) {
-    // Only А..я and Ё ё Ї ї Ј Њ Џ њ џ move between the two pages.
+    // А..я and Ё ё Ї ї Ј Њ Џ њ џ move between the two pages and back.
     const std::u16string shared =
         u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюяЁЇїЈЊЏњџ";
     for (char16_t c : shared) {
@@ -219,9 +232,24 @@ TEST(CodePages, Iso88595AndWindows1251) {
         EXPECT_NE(iso, cp1251) << int(c);
         EXPECT_EQ(Iso88595ToCp1251(iso), cp1251) << int(c);
     }
-    // І and № (ISO 0xA6 0xF0) keep their bytes; so do і and the soft hyphen the other way.
-    EXPECT_EQ(Iso88595ToCp1251(Bytes({0xA6, 0xF0, 0xB4})), Bytes({0xA6, 0xF0, 0xC4}));
-    EXPECT_EQ(Cp1251ToIso88595(Bytes({0xB3, 0xAD, 0x41})), Bytes({0xB3, 0xAD, 0x41}));
+    // № § і and the soft hyphen move too; І, which the program never writes,
+    // and €, which ISO-8859-5 lacks, become '?'.
+    EXPECT_EQ(Iso88595ToCp1251(Bytes({0xF0, 0xFD, 0xF6, 0xAD, 0xA6, 0xB4})),
+              Bytes({0xB9, 0xA7, 0xB3, 0xAD, '?', 0xC4}));
+    EXPECT_EQ(Cp1251ToIso88595(Bytes({0xB9, 0xA7, 0xB3, 0xAD, 0x80, 0x41})),
+              Bytes({0xF0, 0xFD, 0xF6, 0xAD, '?', 0x41}));
+    // No byte ever turns into another character.
+    for (int b = 0x80; b < 256; ++b) {
+        std::uint8_t iso = Cp1251ToIso88595(std::string(1, static_cast<char>(b)))[0];
+        if (iso != '?') {
+            EXPECT_EQ(Iso88595ToUnicode[iso], LangCharToWide(b, LangRussian)) << b;
+        }
+        if (b < 0xA0) continue;
+        std::uint8_t windows = Iso88595ToCp1251(std::string(1, static_cast<char>(b)))[0];
+        if (windows != '?') {
+            EXPECT_EQ(LangCharToWide(windows, LangRussian), Iso88595ToUnicode[b]) << b;
+        }
+    }
 }
 
 TEST(CodePages, DosAndKoi8rPages) {

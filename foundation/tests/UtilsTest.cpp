@@ -1,0 +1,546 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/untLiteral.h"
+#include "foundation/untUtils.h"
+
+namespace {
+
+TCharSet Set(std::string_view chars) { return CharSetOfText(chars); }
+const TCharSet Blank = Set(" ");
+
+std::string SetToText(const TCharSet& set) {
+    std::string r;
+    for (int b = 0; b < 256; ++b)
+        if (set.Has(static_cast<std::uint8_t>(b))) r += std::to_string(b) + " ";
+    return r;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Scanning
+
+TEST(Utils, ScanningPrimitivesMoveAndStopAsStated) {
+    using Scan = bool (*)(std::string_view, int&, const TCharSet&, bool);
+    struct Case {
+        const char* name;
+        Scan scan;
+        const char* text;
+        int pos;
+        const char* set;
+        bool backward;
+        bool result;
+        int endPos;
+    } cases[] = {
+        {"find none forward", FindCharInSet, "abc", 2, "x", false, false, 4},
+        {"find none backward", FindCharInSet, "abc", 2, "x", true, false, 0},
+        {"find from 0", FindCharInSet, "abc", 0, "a", false, false, 0},
+        {"find from past end", FindCharInSet, "abc", 4, "c", true, false, 4},
+        {"find at pos itself", FindCharInSet, "abc", 2, "b", false, true, 2},
+        {"find backward", FindCharInSet, "a-b-c", 4, "-", true, true, 4},
+        {"find backward skips", FindCharInSet, "a-b-c", 3, "-", true, true, 2},
+        {"skip all blanks", SkipCharsInSet, "   ", 1, " ", false, false, 4},
+        {"skip backward off", SkipCharsInSet, "   ", 3, " ", true, false, 0},
+        {"skip stops", SkipCharsInSet, "  ab", 1, " ", false, true, 3},
+        {"skip from negative", SkipCharsInSet, "ab", -1, " ", false, false, -1},
+        {"past run", SkipPastNextRun, "ab  cd", 1, " ", false, true, 5},
+        {"past run backward", SkipPastNextRun, "ab  cd", 6, " ", true, true, 2},
+        {"past run to end", SkipPastNextRun, "ab  ", 1, " ", false, true, 5},
+        {"past run none", SkipPastNextRun, "abcd", 1, " ", false, false, 5},
+    };
+    for (const Case& c : cases) {
+        int pos = c.pos;
+        EXPECT_EQ(c.scan(c.text, pos, Set(c.set), c.backward), c.result) << c.name;
+        EXPECT_EQ(pos, c.endPos) << c.name;
+    }
+}
+
+TEST(Utils, CharTestsAnswerFalseOutsideTheText) {
+    const TCharSet ab = Set("ab");
+    EXPECT_TRUE(IsCharAtInSet(ab, "xa", 2));
+    EXPECT_FALSE(IsCharAtInSet(ab, "xa", 0));
+    EXPECT_FALSE(IsCharAtInSet(ab, "xa", 3));
+    EXPECT_TRUE(IsNextCharInSet(ab, "ax", 0));
+    EXPECT_FALSE(IsNextCharInSet(ab, "xa", 2));
+    EXPECT_FALSE(IsNextCharInSet(ab, "xa", 2147483647));
+    EXPECT_TRUE(IsCharFromEndInSet(ab, "xyb", 0));
+    EXPECT_TRUE(IsCharFromEndInSet(ab, "xay", -1));
+    EXPECT_FALSE(IsCharFromEndInSet(ab, "axy", -3));
+    EXPECT_FALSE(IsCharFromEndInSet(ab, "xya", 1));
+    EXPECT_FALSE(IsCharFromEndInSet(ab, "", 0));
+    EXPECT_TRUE(InRange64(5, 5, 5));
+    EXPECT_FALSE(InRange64(-1, 0, 10));
+    EXPECT_EQ(LastChar(""), 0);
+    EXPECT_EQ(LastChar("ab"), 'b');
+    EXPECT_EQ(CountCharsInSet("a-b-c", Set("-")), 2);
+    EXPECT_EQ(CharSetOfText("abba"), Set("ab"));
+}
+
+// ---------------------------------------------------------------------------
+// Tokens
+
+TEST(Utils, CountTokens) {
+    struct Case {
+        const char* text;
+        int count;
+    } cases[] = {{"a b", 2}, {"   ", 0}, {"", 0}, {"  one  two three ", 3}, {"word", 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CountTokens(c.text, Blank), c.count) << c.text;
+        EXPECT_TRUE(HasTokenCount(c.text, c.count, Blank)) << c.text;
+    }
+}
+
+TEST(Utils, ExtractTokenForwardAndBackward) {
+    struct Case {
+        const char* text;
+        int start;
+        const char* delims;
+        bool backward;
+        const char* token;
+        int tokenStart;
+        int tokenEnd;
+    } cases[] = {
+        {"  ab cd", 1, " ", false, "ab", 3, 5},
+        {"  ab cd", 5, " ", false, "cd", 6, 8},
+        {"  ab cd", 7, " ", true, "cd", 6, 8},
+        {"  ab cd", 5, " ", true, "ab", 3, 5},  // skips the blank back to b
+        {"ab", 2, " ", true, "ab", 1, 3},
+        {"   ", 1, " ", false, "", 4, 4},
+        {"   ", 3, " ", true, "", 1, 1},
+        {"ab", 0, " ", false, "", 0, 0},
+        {"a, b ,c", 2, ",", false, "b", 3, 6},  // the token is trimmed, its bounds are not
+    };
+    for (const Case& c : cases) {
+        int start = c.start, end = -7;
+        EXPECT_EQ(ExtractToken(c.text, start, end, Set(c.delims), c.backward), c.token) << c.text << " " << c.start;
+        EXPECT_EQ(start, c.tokenStart) << c.text << " " << c.start;
+        EXPECT_EQ(end, c.tokenEnd) << c.text << " " << c.start;
+    }
+    EXPECT_EQ(TokenAt("one two", 5, Blank, false), "two");
+    int start = 2147483647, end = 0;
+    EXPECT_EQ(ExtractToken("ab", start, end, Blank, true), "");
+}
+
+TEST(Utils, FirstAndSecondToken) {
+    struct Case {
+        const char* text;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"one two three", "one", "two"},
+        {"one", "one", ""},
+        {"  one   two", "one", "two"},
+        {"one   ", "one", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FirstToken(c.text, Blank), c.first) << c.text;
+        EXPECT_EQ(SecondToken(c.text, Blank), c.second) << c.text;
+    }
+}
+
+TEST(Utils, CuttingAtSetCharacters) {
+    EXPECT_EQ(CutAtFirstCharIn("  kot, pies ", Set(",")), "kot");
+    EXPECT_EQ(CutAtFirstCharIn(" kot ", Set(",")), "kot");
+    EXPECT_EQ(AfterLastCharIn(" a/b/c ", Set("/")), "c");
+    EXPECT_EQ(AfterLastCharIn(" abc ", Set("/")), "abc");
+    EXPECT_EQ(AfterLastCharIn("abc/", Set("/")), "");
+
+    EXPECT_EQ(CopyUntilCharIn("ab;cd;ef", Set(";"), 4, false), "cd");
+    EXPECT_EQ(CopyUntilCharIn("ab;cd;ef", Set(";"), 4, true), "cd;");
+    EXPECT_EQ(CopyUntilCharIn("ab;cd;ef", Set(";"), 7, true), "ef");
+    EXPECT_EQ(CopyUntilCharIn("ab;cd", Set(";"), 0, false), "ab");
+    EXPECT_EQ(CopyUntilCharIn("ab;cd", Set(";"), 9, false), "");
+
+    struct Case {
+        int start;
+        bool backward;
+        bool includeDelim;
+        const char* result;
+        int newStart;
+        int newEnd;
+    } cases[] = {
+        {4, false, false, "cd", 4, 6},
+        {4, false, true, "cd;", 4, 6},
+        {7, false, false, "ef", 7, 9},
+        {5, true, false, "cd", 4, 5},
+        {5, true, true, ";cd", 3, 5},
+        {2, true, false, "ab", 1, 2},
+        {2, true, true, "ab", 0, 2},
+    };
+    for (const Case& c : cases) {
+        int start = c.start, end = -1;
+        EXPECT_EQ(ExtractUntilCharIn("ab;cd;ef", Set(";"), start, end, c.backward, c.includeDelim), c.result)
+            << c.start << c.backward << c.includeDelim;
+        EXPECT_EQ(start, c.newStart) << c.start << c.backward << c.includeDelim;
+        EXPECT_EQ(end, c.newEnd) << c.start << c.backward << c.includeDelim;
+    }
+}
+
+TEST(Utils, SplitAtPos) {
+    struct Case {
+        int pos;
+        bool charToLeft;
+        const char* left;
+        const char* right;
+    } cases[] = {
+        {2, true, "ab", "cd"}, {2, false, "a", "bcd"}, {0, true, "", "abcd"},
+        {9, false, "abcd", ""}, {-5, false, "", "abcd"},
+    };
+    for (const Case& c : cases) {
+        std::string left = "x", right = "y";
+        SplitAtPos("abcd", c.pos, left, right, c.charToLeft);
+        EXPECT_EQ(left, c.left) << c.pos << c.charToLeft;
+        EXPECT_EQ(right, c.right) << c.pos << c.charToLeft;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Other small operations
+
+TEST(Utils, ParseByteSet) {
+    const auto range = [](int from, int to) {
+        TCharSet set;
+        set.AddRange(static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to));
+        return set;
+    };
+    struct Case {
+        const char* text;
+        TCharSet expected;
+    } cases[] = {
+        {"1,3..7,9-12", TCharSet{1, 9, 10, 11, 12} | range(3, 7)},
+        {"1.5", TCharSet{1, 5}},
+        {"5..3", TCharSet{}},
+        {"300", TCharSet{}},
+        {"99999999999999999999", TCharSet{}},
+        {"7", TCharSet{7}},
+        {" 7 ; x ; 8", TCharSet{7, 8}},
+        {"250-255", range(250, 255)},
+        {"250-256", TCharSet{}},
+        {"0", TCharSet{0}},
+        {"2--4", TCharSet{2, 3, 4}},
+        {"-5,", TCharSet{5}},
+        {"", TCharSet{}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SetToText(ParseByteSet(c.text)), SetToText(c.expected)) << c.text;
+}
+
+TEST(Utils, SmallIntegerHelpers) {
+    EXPECT_EQ(MaskBitRange(0x0FFF, 6, 11), 0x0FC0u);
+    EXPECT_EQ(MaskBitRange(0x0FFF, 0, 5), 0x003Fu);
+    EXPECT_EQ(MaskBitRange(0xFFFFFFFF, 0, 31), 0xFFFFFFFFu);
+    EXPECT_EQ(MaskBitRange(0x0FFF, 7, 6), 0u);
+    EXPECT_EQ(StepIndex(5, true, true), 4);
+    EXPECT_EQ(StepIndex(5, true, false), 6);
+    EXPECT_EQ(StepIndex(5, false, true), 5);
+}
+
+TEST(Utils, RemoveDuplicateLinesKeepsFirstOccurrences) {
+    std::vector<std::string> list{"b", "a", "b", "B", "a", "b"};
+    EXPECT_EQ(RemoveDuplicateLines(list), 3);
+    EXPECT_EQ(list, (std::vector<std::string>{"b", "a", "B"}));
+    std::vector<std::string> one{"x"};
+    EXPECT_EQ(RemoveDuplicateLines(one), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Trimming, removing and replacing by set
+
+TEST(Utils, TrimRemoveAndReplaceBySet) {
+    const TCharSet parens = Set("()");
+    EXPECT_EQ(TrimChars("(a", parens), "a");
+    EXPECT_EQ(TrimChars("()()", parens), "");
+    EXPECT_EQ(TrimChars("(a)b)", parens), "a)b");
+    EXPECT_EQ(TrimCharsLeft("((a)", parens), "a)");
+    EXPECT_EQ(TrimCharsRight("((a)", parens), "((a");
+    EXPECT_EQ(RemoveCharsInSet("a-b-c", Set("-")), "abc");
+    EXPECT_EQ(RemoveCharsInSet("a-b", TCharSet{}), "a-b");
+    std::string s = "a-b c";
+    RemoveCharsInSetVar(s, Set("- "));
+    EXPECT_EQ(s, "abc");
+    EXPECT_EQ(ReplaceCharsInSet("a-b", Set("-"), "--"), "a--b");  // inserted text is not replaced again
+    EXPECT_EQ(ReplaceCharsInSet("a-b", Set("-"), ""), "ab");
+    s = "a-b/c";
+    ReplaceCharsInSetByChar(s, Set("-/"), ' ');
+    EXPECT_EQ(s, "a b c");
+    EXPECT_EQ(TrimBlanks("\t a b\r\n"), "a b");
+}
+
+TEST(Utils, StripTrailingDigitsAndCollapseBlanks) {
+    struct Case {
+        const char* text;
+        const char* stripped;
+    } cases[] = {{"nie1", "nie"}, {"123", "1"}, {"7", "7"}, {"", ""}, {"que12", "que"}, {"a1b", "a1b"}};
+    for (const Case& c : cases) EXPECT_EQ(StripTrailingDigits(c.text), c.stripped) << c.text;
+    EXPECT_EQ(CollapseBlanks("  a     b \t"), "a b");
+    EXPECT_EQ(CollapseBlanks(std::string(100000, ' ') + "x"), "x");
+}
+
+// ---------------------------------------------------------------------------
+// Replacing texts
+
+namespace {
+
+// ReplaceAllText written the short way: replace, then search again from the
+// replacement (or, when new holds old, after it).
+std::string NaiveReplaceAll(std::string s, const std::string& oldText, const std::string& newText) {
+    if (oldText.empty() || oldText == newText) return s;
+    const bool onePass = newText.find(oldText) != std::string::npos;
+    for (std::size_t at = s.find(oldText); at != std::string::npos;
+         at = s.find(oldText, onePass ? at + newText.size() : at))
+        s.replace(at, oldText.size(), newText);
+    return s;
+}
+
+} // namespace
+
+TEST(Utils, ReplaceAllText) {
+    struct Case {
+        const char* text;
+        const char* oldText;
+        const char* newText;
+        const char* result;
+    } cases[] = {
+        {"x", "x", "xx", "xx"},
+        {"aaaa", "aa", "a", "a"},
+        {"a  b     c", "  ", " ", "a b c"},
+        {"abcabc", "b", "", "acac"},
+        {"abc", "", "x", "abc"},
+        {"abc", "b", "b", "abc"},
+        {"abb", "ab", "a", "a"},  // the replacement forms a new match with what follows it
+        {"aab", "ab", "b", "ab"},  // but not with what came before it
+        {"abab", "ab", "xaby", "xabyxaby"},
+        {"ab", "b", "c", "ac"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReplaceAllText(c.text, c.oldText, c.newText), c.result) << c.text;
+
+    // Every text of up to six letters over {a, b}, against short patterns.
+    const std::vector<std::pair<std::string, std::string>> patterns{
+        {"aa", "a"}, {"ab", "a"}, {"ab", "b"}, {"ab", "ba"}, {"aba", "a"}, {"ab", "bab"}, {"a", "aa"}, {"ba", "ab"},
+        {"aab", "ba"}, {"bb", ""}};
+    for (int len = 0; len <= 6; ++len) {
+        for (int bits = 0; bits < (1 << len); ++bits) {
+            std::string text;
+            for (int k = 0; k < len; ++k) text += (bits >> k) & 1 ? 'b' : 'a';
+            for (const auto& [o, n] : patterns)
+                EXPECT_EQ(ReplaceAllText(text, o, n), NaiveReplaceAll(text, o, n)) << text << " " << o << "->" << n;
+        }
+    }
+    EXPECT_EQ(RemoveSubstrings("the cat sat", {"at", "t", ""}), "he c s");
+    EXPECT_EQ(RemoveSubstrings("abc", {"b", "ac"}), "");  // the values are taken in order
+    EXPECT_EQ(RemoveSubstrings("abc", {"ac", "b"}), "ac");
+}
+
+TEST(Utils, InsertAndReplaceAtPos) {
+    std::string s = "abc";
+    InsertAtPos(s, "X", 2);
+    EXPECT_EQ(s, "aXbc");
+    InsertAtPos(s, "E", 99);
+    EXPECT_EQ(s, "aXbcE");
+    InsertAtPos(s, "S", 0);
+    EXPECT_EQ(s, "SaXbcE");
+    s = "abcdef";
+    ReplaceAtPos(s, "XY", 2, 3);
+    EXPECT_EQ(s, "aXYef");
+    ReplaceAtPos(s, "Z", 5, 10);
+    EXPECT_EQ(s, "aXYeZ");
+    std::u16string w = u"abcd";
+    ReplaceAtPosWide(w, u"ż", 2, 2);
+    EXPECT_EQ(w, u"ażd");
+}
+
+// ---------------------------------------------------------------------------
+// Cutting
+
+TEST(Utils, CutAtTextAndCharInSet) {
+    struct Case {
+        const char* text;
+        const char* cut;
+        bool wholeWord;
+        const char* result;
+    } cases[] = {
+        {"wine glass", "gl", false, "wine "},
+        {"wine glass", "gl", true, "wine "},
+        {"glass of wine", "gl", true, " of wine"},
+        {"glass of wine", "gl", false, ""},
+        {"x-a b x-c", "x-", true, " b "},
+        {"abc", "", true, "abc"},
+        {"abc", "z", false, "abc"},
+        {"a b c", " b", true, "a c"},  // a cut text that begins with a blank
+    };
+    for (const Case& c : cases) EXPECT_EQ(CutAtText(c.text, c.cut, c.wholeWord), c.result) << c.text << c.cut;
+
+    EXPECT_EQ(CutAtCharInSet("kot*1 pies", Set("*"), false), "kot");
+    EXPECT_EQ(CutAtCharInSet("kot*1 pies*2 x", Set("*"), true), "kot pies x");
+    EXPECT_EQ(CutAtCharInSet("a b c", Set(" "), true), "a");
+    EXPECT_EQ(CutAtCharInSet("kot", Set("*"), true), "kot");
+}
+
+// ---------------------------------------------------------------------------
+// Brackets
+
+TEST(Utils, Brackets) {
+    struct Case {
+        const char* text;
+        const char* openSet;
+        const char* result;
+    } cases[] = {
+        {"a(b(c)d)e", "(", "ae"},
+        {"a(b", "(", "a"},
+        {"a(b)[c]<d>{e}f", "([", "a<d>{e}f"},
+        {"a(b]c", "(", "a"},
+        {"x*y", "*", "x*y"},  // not a bracket: stays
+        {"a[b(c]d)e", "[(", "ad)e"},  // nesting is counted per kind only
+    };
+    for (const Case& c : cases) {
+        std::string s = c.text;
+        RemoveBracketed(s, Set(c.openSet));
+        EXPECT_EQ(s, c.result) << c.text;
+    }
+    EXPECT_EQ(BracketPartner('{'), '}');
+    EXPECT_EQ(BracketPartner('a'), ' ');
+
+    struct PairCase {
+        const char* text;
+        const char* kinds;
+        const char* stops;
+        bool cutAtStop;
+        const char* result;
+    } pairs[] = {
+        {"x (y) z", "(", "", false, "x  z"},
+        {"a(b(c)d)e", "(", "", false, "ad)e"},  // no nesting
+        {"a(b", "(", "", false, "a(b"},
+        {"a(b;c)d", "(", ";", false, "a(b;c)d"},
+        {"a(b;c)d", "(", ";", true, "a;c)d"},
+        {"a(b;c(d)e", "(", ";", false, "a(b;ce"},
+        {"[a]<b>(c){d}", "[<({", "", false, ""},
+        {"[a]<b>(c){d}", "[<", "", false, "(c){d}"},
+    };
+    for (const PairCase& c : pairs)
+        EXPECT_EQ(RemoveBracketPairs(c.text, Set(c.kinds), Set(c.stops), c.cutAtStop), c.result) << c.text;
+    EXPECT_EQ(RemoveBracketPart("a/b\\c/d", Set("/"), Set("\\"), TCharSet{}, false), "ac/d");
+}
+
+TEST(Utils, ContainsCharInSet) {
+    EXPECT_TRUE(ContainsCharInSet("abc", Set("xc")));
+    EXPECT_FALSE(ContainsCharInSet("abc", Set("xy")));
+    EXPECT_FALSE(ContainsCharInSet("", Set("x")));
+}
+
+// ---------------------------------------------------------------------------
+// Wildcards
+
+namespace {
+
+// The matcher as its rules read, by trying every split at each anyRun. Only
+// for small inputs.
+bool ReferenceMatch(std::string text, std::string mask, bool caseSensitive, char anyRun, char anyOne) {
+    if (!caseSensitive) {
+        for (char& c : text) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+        for (char& c : mask) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+    }
+    std::function<bool(std::string, std::string)> match = [&](std::string t, std::string m) {
+        while (!t.empty() && !m.empty()) {
+            const char c = m[0];
+            if (c == anyOne) {
+                t.erase(0, 1);
+                m.erase(0, 1);
+            } else if (c == anyRun) {
+                m.erase(0, 1);
+                while (!t.empty() && !match(t, m)) t.erase(0, 1);
+            } else if (t[0] != c) {
+                t.clear();
+            } else {
+                t.erase(0, 1);
+                m.erase(0, 1);
+            }
+        }
+        return t.empty() && (m.empty() || (m.size() == 1 && m[0] == anyRun));
+    };
+    return match(text, mask);
+}
+
+} // namespace
+
+TEST(Utils, MatchWildcardCases) {
+    struct Case {
+        const char* text;
+        const char* mask;
+        bool caseSensitive;
+        bool match;
+    } cases[] = {
+        {"dog", "d?g*", true, true},
+        {"dogs", "d?g*", true, true},
+        {"do", "d?g*", true, false},
+        {"", "*", true, true},
+        {"", "**", true, false},
+        {"x", "**", true, true},
+        {"ab", "a*b", true, true},
+        {"axxb", "a*b", true, true},
+        {"axx", "a*b", true, false},
+        {"", "", true, true},
+        {"a", "", true, false},
+        {"", "?", true, false},
+        {"x", "x**", true, false},
+        {"xy", "x**", true, true},
+        {"DOG", "d?g", false, true},
+        {"DOG", "d?g", true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MatchWildcard(c.text, c.mask, c.caseSensitive, '*', '?'), c.match) << c.text << " ~ " << c.mask;
+        EXPECT_EQ(ReferenceMatch(c.text, c.mask, c.caseSensitive, '*', '?'), c.match) << c.text << " ~ " << c.mask;
+    }
+    // Only a..z fold: Ż and ż stay apart.
+    EXPECT_FALSE(MatchWildcard(Lit("żaba", LangPolish), Lit("ŻABA", LangPolish), false, '*', '?'));
+    EXPECT_TRUE(MatchWildcard(Lit("Żaba", LangPolish), Lit("ŻA*", LangPolish), false, '*', '?'));
+}
+
+TEST(Utils, MatchWildcardAgreesWithTheRulesOnEverySmallInput) {
+    // All texts over {a, b} up to length 5 against all masks over {a, *, ?, A}
+    // up to length 4, with and without case.
+    std::vector<std::string> texts{""}, masks{""};
+    for (std::size_t k = 0; k < texts.size() && texts[k].size() < 5; ++k)
+        for (char c : {'a', 'b'}) texts.push_back(texts[k] + c);
+    for (std::size_t k = 0; k < masks.size() && masks[k].size() < 4; ++k)
+        for (char c : {'a', '*', '?', 'A'}) masks.push_back(masks[k] + c);
+    for (const std::string& t : texts)
+        for (const std::string& m : masks)
+            for (bool cs : {true, false})
+                ASSERT_EQ(MatchWildcard(t, m, cs, '*', '?'), ReferenceMatch(t, m, cs, '*', '?'))
+                    << "'" << t << "' ~ '" << m << "' " << cs;
+}
+
+TEST(Utils, MatchWildcardAgreesWithTheRulesOnLongerInputs) {
+    // Pseudo-random texts long enough for the eight-byte steps, with a byte
+    // above 127 among the letters.
+    const std::string letters = "ab" + Lit("ż", LangPolish);
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % bound;
+    };
+    int matches = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text, mask;
+        for (std::uint32_t len = next(24); len > 0; --len) text += letters[next(3)];
+        for (std::uint32_t len = next(8); len > 0; --len) mask += (letters + "*?AB")[next(7)];
+        for (bool cs : {true, false}) {
+            const bool match = MatchWildcard(text, mask, cs, '*', '?');
+            ASSERT_EQ(match, ReferenceMatch(text, mask, cs, '*', '?')) << "'" << text << "' ~ '" << mask << "' " << cs;
+            matches += match;
+        }
+    }
+    EXPECT_GT(matches, 300);  // the inputs do exercise matches, not only failures
+}
+
+TEST(Utils, MatchWildcardOnLongTexts) {
+    std::string text(10000, 'a');
+    text[5000] = 'b';
+    EXPECT_TRUE(MatchWildcard(text, "*a*a*a*a*a*a*a*a*a*a*b*a*a*a*a*", true, '*', '?'));
+    EXPECT_FALSE(MatchWildcard(text, "*a*a*a*a*a*a*a*a*a*a*b*a*a*b*a*", true, '*', '?'));
+    EXPECT_TRUE(MatchWildcard(text + "c", "*b*?c", true, '*', '?'));
+}
