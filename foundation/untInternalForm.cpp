@@ -151,3 +151,41 @@ std::string RuToInternalForm(std::string_view s, TLanguageId lang) {
 std::string RuFromInternalForm(std::string_view s, TLanguageId lang) {
     return lang == LangRussian ? AlphabetFromInternalForm(s, AlphabetRussian) : std::string(s);
 }
+
+std::string FromInternalFormPart(std::string_view s, TAlphabetId alphabet, int part, const TCharSet& runStart,
+                                 const TCharSet& runEnd) {
+    const std::uint8_t* from = TableOf(alphabet).From;
+    std::string r(s);
+    auto convert = [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) r[i] = static_cast<char>(from[static_cast<std::uint8_t>(r[i])]);
+    };
+    const std::size_t underscore = s.find('_');
+    switch (part) {
+    case InternalFormPartBeforeUnderscore:
+        if (underscore != std::string_view::npos) convert(0, underscore);
+        break;
+    case InternalFormPartAfterUnderscore:
+        if (underscore != std::string_view::npos) convert(underscore + 1, r.size());
+        break;
+    case InternalFormPartWhole:
+        convert(0, r.size());
+        break;
+    case InternalFormPartRuns: {
+        std::size_t i = 0;
+        while (i < s.size()) {
+            if (!runStart.Has(static_cast<std::uint8_t>(s[i]))) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i + 1;
+            while (end < s.size() && !runEnd.Has(static_cast<std::uint8_t>(s[end]))) ++end;
+            convert(i, end);
+            i = end;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return r;
+}

@@ -87,3 +87,15 @@ std::string RuToInternalForm(std::string_view s, TLanguageId lang);
 std::string RuFromInternalForm(std::string_view s, TLanguageId lang);
 // True for the languages whose internal form differs from their Windows text.
 bool HasOwnInternalForm(TLanguageId lang);
+
+// Which characters of a dictionary line FromInternalFormPart converts.
+constexpr int InternalFormPartBeforeUnderscore = 1;  // before the first '_' (none without one)
+constexpr int InternalFormPartAfterUnderscore = 2;   // after the first '_'
+constexpr int InternalFormPartWhole = 3;             // the whole line
+constexpr int InternalFormPartRuns = 4;              // runs from a runStart character up to a runEnd one
+// A dictionary line from the internal form of an alphabet, in part. A run of
+// part 4 begins at a character of runStart (converted too) and ends before the
+// next character of runEnd, or at the end of the line. Any other part number
+// returns the line unchanged.
+std::string FromInternalFormPart(std::string_view s, TAlphabetId alphabet, int part, const TCharSet& runStart,
+                                 const TCharSet& runEnd);

@@ -1,5 +1,7 @@
 #include "foundation/untUtils.h"
 
+#include "foundation/untLanguages.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -171,6 +173,77 @@ void SplitAtPos(std::string_view s, int pos, std::string& left, std::string& rig
     cut = std::clamp<std::int64_t>(cut, 0, Length(s));
     left = std::string(s.substr(0, static_cast<std::size_t>(cut)));
     right = std::string(s.substr(static_cast<std::size_t>(cut)));
+}
+
+// ---------------------------------------------------------------------------
+// Words and sentences
+
+std::string WordAtPos(std::string_view s, TLanguageId lang, int pos, int& start, int& len) {
+    if (!InRange64(pos, 1, Length(s))) {
+        start = len = -1;
+        return {};
+    }
+    const TCharSet noExtra;
+    const TCharSet& extra = lang < LangCount ? LangConsts[lang].ExtraWordSet : noExtra;
+    const auto inText = [&s](int p) { return p >= 1 && p <= Length(s); };
+    const auto isWordChar = [&](int p) { return inText(p) && IsWordInnerChar(ByteAt(s, p), lang); };
+
+    int s0 = pos;
+    if (IsLangWordChar(ByteAt(s, pos), lang)) --s0;
+    while (isWordChar(s0)) --s0;
+    ++s0;
+    // A word does not begin with an apostrophe, hyphen or slash.
+    while (isWordChar(s0) && !IsLangLetterOrDigit(ByteAt(s, s0), lang)) ++s0;
+
+    int e = pos == s0 ? pos + 1 : pos;
+    while (isWordChar(e)) ++e;
+    if (inText(e) && extra.Has(ByteAt(s, e))) ++e;  // the abbreviation point
+    // A point followed by a letter is not the end of an abbreviation.
+    while (e >= pos && isWordChar(e)) --e;
+
+    start = s0;
+    len = e - s0;
+    return len > 0 ? std::string(s.substr(s0 - 1, len)) : std::string();
+}
+
+namespace {
+
+const TCharSet SentenceEnds{'\n', '\r', '!', '.', ':', ';', '?', '|', 0x97, 0xA6};
+
+// Whether the byte at pos (a sentence end) closes a sentence: anything but a
+// point does; a point does when an upper-case letter follows the run of ends
+// and blanks after it and it does not end "mr." or "st.".
+bool EndsSentence(std::string_view s, TLanguageId lang, int pos) {
+    if (ByteAt(s, pos) != '.') return true;
+    int next = pos + 1;
+    if (!SkipCharsInSet(s, next, SentenceEnds | TCharSet{' '}, false)) return false;
+    if (lang >= LangCount || !LangConsts[lang].UpperSet.Has(ByteAt(s, next))) return false;
+    return pos < 3 || !HasListItemAt(s, "mr.,st.", pos - 2, false, TCharSet{','});
+}
+
+} // namespace
+
+std::string SentenceAt(std::string_view s, TLanguageId lang, int& pos, int& endPos, bool searchBack) {
+    const int len = Length(s);
+    endPos = std::clamp(pos, 0, len);  // outside the text the sentence is empty either way
+    if (searchBack && pos > 1) {
+        for (;;) {
+            --pos;
+            FindCharInSet(s, pos, SentenceEnds, true);
+            if (!InRange64(pos, 1, len) || pos <= 1 || EndsSentence(s, lang, pos)) break;
+        }
+        ++pos;
+    }
+    if (pos < 1) pos = 1;
+    for (;;) {
+        ++endPos;
+        FindCharInSet(s, endPos, SentenceEnds, false);
+        if (!InRange64(endPos, 1, len) || EndsSentence(s, lang, endPos)) break;
+    }
+    if (endPos > len) endPos = len;
+    std::string sentence = Slice(s, pos, endPos);
+    ++endPos;
+    return sentence;
 }
 
 // ---------------------------------------------------------------------------
@@ -486,6 +559,56 @@ std::string RemoveBracketPart(std::string_view s, const TCharSet& open, const TC
 
 // ---------------------------------------------------------------------------
 // Searching
+
+namespace {
+
+bool SameByte(char a, char b, bool caseSensitive) {
+    return a == b ||
+           (!caseSensitive && PlLowerChar(static_cast<std::uint8_t>(a)) == PlLowerChar(static_cast<std::uint8_t>(b)));
+}
+
+} // namespace
+
+bool TextAtPos(std::string_view sub, std::string_view s, int pos, bool caseSensitive) {
+    if (sub.empty()) return true;
+    const std::size_t from = static_cast<std::size_t>(std::max(pos, 1) - 1);
+    if (from > s.size() || s.size() - from < sub.size()) return false;
+    for (std::size_t k = 0; k < sub.size(); ++k)
+        if (!SameByte(sub[k], s[from + k], caseSensitive)) return false;
+    return true;
+}
+
+bool ContainsSubText(std::string_view sub, std::string_view s, bool caseSensitive) {
+    if (sub.empty()) return false;
+    if (caseSensitive) return s.find(sub) != std::string_view::npos;
+    return ContainsSubText(PlLowerCase(sub), PlLowerCase(s), true);
+}
+
+bool ContainsAnyOf(std::string_view s, const std::vector<std::string>& values, bool caseSensitive) {
+    const std::string lowered = caseSensitive ? std::string() : PlLowerCase(s);
+    for (const std::string& v : values) {
+        if (caseSensitive ? ContainsSubText(v, s, true) : ContainsSubText(PlLowerCase(v), lowered, true))
+            return true;
+    }
+    return false;
+}
+
+int ListItemLengthAt(std::string_view s, std::string_view list, int pos, bool caseSensitive,
+                     const TCharSet& delims) {
+    int from = 1;
+    while (SkipCharsInSet(list, from, delims, false)) {
+        int to = from;
+        FindCharInSet(list, to, delims, false);
+        const std::string_view item = list.substr(from - 1, to - from);
+        if (TextAtPos(item, s, pos, caseSensitive)) return static_cast<int>(item.size());
+        from = to;
+    }
+    return 0;
+}
+
+bool HasListItemAt(std::string_view s, std::string_view list, int pos, bool caseSensitive, const TCharSet& delims) {
+    return ListItemLengthAt(s, list, pos, caseSensitive, delims) > 0;
+}
 
 bool ContainsCharInSet(std::string_view s, const TCharSet& set) {
     for (char c : s)

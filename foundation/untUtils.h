@@ -99,6 +99,24 @@ std::string ExtractUntilCharIn(std::string_view s, const TCharSet& set, int& sta
 void SplitAtPos(std::string_view s, int pos, std::string& left, std::string& right, bool charToLeft);
 
 // ---------------------------------------------------------------------------
+// Words and sentences around a position (the editors select them under the
+// cursor).
+
+// The word around pos: letters and digits of the language with the inner
+// signs & ' - / and the acute sign, not beginning with a sign, and with the
+// language's abbreviation point when it ends the word. start and len get its
+// bounds; when pos is not on a word the result is empty (len may be 0 or
+// negative), and when pos lies outside the text start and len are -1.
+std::string WordAtPos(std::string_view s, TLanguageId lang, int pos, int& start, int& len);
+// The sentence around pos. Sentences end at line breaks, ! . : ; ? | the dash
+// and the broken bar; a point ends one only when an upper-case letter of the
+// language follows the run of ends and blanks after it and it does not end
+// "mr." or "st.". With searchBack, pos moves back to just after the previous
+// end (else the sentence starts at pos); endPos gets the position just after
+// the sentence's last byte. The result may begin with blanks.
+std::string SentenceAt(std::string_view s, TLanguageId lang, int& pos, int& endPos, bool searchBack);
+
+// ---------------------------------------------------------------------------
 // Other small operations.
 
 // A list such as "1,3..7,9-12" read into a set; items that are not whole
@@ -180,7 +198,19 @@ std::string RemoveBracketPart(std::string_view s, const TCharSet& open, const TC
 // ---------------------------------------------------------------------------
 // Searching. Case-insensitive comparisons lower both sides with PlLowerChar.
 
+// The length(sub) bytes of s from pos equal sub. A pos below 1 counts as 1;
+// a slice running past the end does not match; an empty sub always matches.
+bool TextAtPos(std::string_view sub, std::string_view s, int pos, bool caseSensitive);
+// sub occurs in s; an empty sub never does.
+bool ContainsSubText(std::string_view sub, std::string_view s, bool caseSensitive);
+// Some value occurs in s.
+bool ContainsAnyOf(std::string_view s, const std::vector<std::string>& values, bool caseSensitive);
 bool ContainsCharInSet(std::string_view s, const TCharSet& set);
+// The items of list are the runs between bytes of delims. The length of the
+// first item, in list order, that stands in s at pos (TextAtPos); 0 when none.
+int ListItemLengthAt(std::string_view s, std::string_view list, int pos, bool caseSensitive,
+                     const TCharSet& delims);
+bool HasListItemAt(std::string_view s, std::string_view list, int pos, bool caseSensitive, const TCharSet& delims);
 
 // ---------------------------------------------------------------------------
 // Wildcards.

@@ -75,3 +75,54 @@ TEST(Literal, WritesTheWindowsBytesOfTheLanguage) {
     EXPECT_EQ(Lit("?", LangPolish), "?");
     EXPECT_THROW(Lit("漢", LangPolish), std::invalid_argument);
 }
+
+TEST(InternalForm, RoundTripsEveryLetterOfTheLanguagesThatUseIt) {
+    struct Case {
+        TLanguageId lang;
+        const char* letters;
+    } cases[] = {
+        {LangFrench, "aàâæbcçdeéèêëfghiîïjklmnoôœpqrstuùûüvwxyÿzAÀÂÆBCÇDEÉÈÊËFGHIÎÏJKLMNOÔŒPQRSTUÙÛÜVWXYZ"},
+        // Ú holds Ù: Italian writes ù, never ú.
+        {LangItalian, "aàbcdeèéfghiìíîjklmnoòópqrstuùvzAÀBCDEÈÉFGHIÌÍÎJKLMNOÒÓPQRSTUÙVZ"},
+        {LangSwedish, "abcdeéfghijklmnopqrstuvwxyzåäöABCDEÉFGHIJKLMNOPQRSTUVWXYZÅÄÖ"},
+        {LangPortuguese, "aáàâãbcçdeéêfghiíjklmnoóôõpqrstuúüvwxyzAÁÀÂÃBCÇDEÉÊFGHIÍJKLMNOÓÔÕPQRSTUÚÜVWXYZ"},
+        {LangTurkish, "abcçdefgğhıijklmnoöprsştuüvyzâîûABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZÂÎÛ"},
+        // The hard and soft signs have one byte for both cases (they never begin a word), so
+        // Ъ and Ь are left out: they come back as ъ and ь.
+        {LangRussian, "абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЫЭЮЯ"},
+    };
+    for (const Case& c : cases) {
+        std::string windows;
+        for (char16_t ch : Utf8ToUtf16(c.letters)) windows.push_back(static_cast<char>(WideCharToLangByte(ch, LangEnglish)));
+        ASSERT_EQ(windows.find('?'), std::string::npos) << c.letters;
+        const std::string internal = ToInternalForm(windows, c.lang);
+        // Distinct letters stay distinct, so nothing is lost on the way back.
+        for (std::size_t i = 0; i < windows.size(); ++i)
+            for (std::size_t k = i + 1; k < windows.size(); ++k)
+                if (windows[i] != windows[k]) {
+                    EXPECT_NE(internal[i], internal[k]) << c.letters << " " << i << " " << k;
+                }
+        EXPECT_EQ(FromInternalForm(internal, c.lang), windows) << c.letters;
+    }
+}
+
+TEST(InternalForm, FromInternalFormPartConvertsTheChosenPart) {
+    const std::string line = Lit("père_où", LangFrench);        // the internal form of both halves
+    const std::string head = Lit("père", LangEnglish), tail = Lit("où", LangEnglish);  // Windows text
+    const TCharSet none;
+    EXPECT_EQ(FromInternalFormPart(line, AlphabetFrench, InternalFormPartBeforeUnderscore, none, none),
+              head + "_" + line.substr(5));
+    EXPECT_EQ(FromInternalFormPart(line, AlphabetFrench, InternalFormPartAfterUnderscore, none, none),
+              line.substr(0, 5) + tail);
+    EXPECT_EQ(FromInternalFormPart(line, AlphabetFrench, InternalFormPartWhole, none, none), head + "_" + tail);
+    // Without "_" the halves are empty.
+    const std::string word = Lit("père", LangFrench);
+    EXPECT_EQ(FromInternalFormPart(word, AlphabetFrench, InternalFormPartBeforeUnderscore, none, none), word);
+    EXPECT_EQ(FromInternalFormPart(word, AlphabetFrench, InternalFormPartAfterUnderscore, none, none), word);
+    // Runs: from a '[' (included) up to the next ']'; an unclosed run goes to the end.
+    const std::string runs = Lit("è[è]è[è", LangFrench);
+    const std::string e = Lit("è", LangFrench), eWin = Lit("è", LangEnglish);
+    EXPECT_EQ(FromInternalFormPart(runs, AlphabetFrench, InternalFormPartRuns, TCharSet{'['}, TCharSet{']'}),
+              e + "[" + eWin + "]" + e + "[" + eWin);
+    EXPECT_EQ(FromInternalFormPart(runs, AlphabetFrench, 9, TCharSet{'['}, TCharSet{']'}), runs);
+}

@@ -544,3 +544,151 @@ TEST(Utils, MatchWildcardOnLongTexts) {
     EXPECT_FALSE(MatchWildcard(text, "*a*a*a*a*a*a*a*a*a*a*b*a*a*b*a*", true, '*', '?'));
     EXPECT_TRUE(MatchWildcard(text + "c", "*b*?c", true, '*', '?'));
 }
+
+// ---------------------------------------------------------------------------
+// Searching
+
+TEST(Utils, TextAtPos) {
+    struct Case {
+        const char* sub;
+        const char* text;
+        int pos;
+        bool caseSensitive;
+        bool result;
+    } cases[] = {
+        {"ab", "cab", 2, true, true},
+        {"ab", "cab", 3, true, false},  // runs past the end
+        {"ca", "cab", 0, true, true},   // below 1 counts as 1
+        {"ca", "cab", -9, true, true},
+        {"", "cab", 9, true, true},
+        {"AB", "cab", 2, true, false},
+        {"AB", "cab", 2, false, true},
+        {"b", "cab", 4, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextAtPos(c.sub, c.text, c.pos, c.caseSensitive), c.result) << c.sub << " " << c.pos;
+    // Letters beyond a..z fold through the engine's own case mapping.
+    EXPECT_TRUE(TextAtPos(Lit("ŻÓŁ", LangPolish), Lit("zażółć", LangPolish), 3, false));
+    EXPECT_FALSE(TextAtPos(Lit("ŻÓŁ", LangPolish), Lit("zażółć", LangPolish), 3, true));
+}
+
+TEST(Utils, ContainsSubTextAndAnyOf) {
+    EXPECT_TRUE(ContainsSubText("at", "the cat", true));
+    EXPECT_FALSE(ContainsSubText("AT", "the cat", true));
+    EXPECT_TRUE(ContainsSubText(Lit("ĆMA", LangPolish), Lit("dwie ćmy, ćma", LangPolish), false));
+    EXPECT_FALSE(ContainsSubText("", "the cat", true));
+    EXPECT_FALSE(ContainsSubText("cats", "cat", false));
+    EXPECT_TRUE(ContainsAnyOf("the cat", {"dog", "cat"}, true));
+    EXPECT_FALSE(ContainsAnyOf("the cat", {"dog", "CAT"}, true));
+    EXPECT_TRUE(ContainsAnyOf("the cat", {"dog", "CAT"}, false));
+    EXPECT_FALSE(ContainsAnyOf("the cat", {}, false));
+    EXPECT_FALSE(ContainsAnyOf("the cat", {""}, false));
+}
+
+TEST(Utils, ListItemAt) {
+    const TCharSet comma{','};
+    struct Case {
+        const char* text;
+        const char* list;
+        int pos;
+        bool caseSensitive;
+        int length;
+    } cases[] = {
+        {"Mr. Ox", "mr.,st.", 1, false, 3},
+        {"Mr. Ox", "mr.,st.", 1, true, 0},
+        {"x St. y", "mr.,st.", 3, false, 3},
+        {"abcd", "a,ab,abc", 1, true, 1},  // the first item in list order, not the longest
+        {"abcd", ",,abc,,", 1, true, 3},   // runs of delimiters make no empty items
+        {"abcd", "", 1, true, 0},
+        {"ab", "abc", 1, true, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ListItemLengthAt(c.text, c.list, c.pos, c.caseSensitive, comma), c.length) << c.text << c.list;
+        EXPECT_EQ(HasListItemAt(c.text, c.list, c.pos, c.caseSensitive, comma), c.length > 0) << c.text << c.list;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Words and sentences
+
+TEST(Utils, WordAtPos) {
+    struct Case {
+        const char* text;
+        TLanguageId lang;
+        int pos;
+        const char* word;
+        int start;
+        int len;
+    } cases[] = {
+        {"dog. Cat", LangEnglish, 3, "dog.", 1, 4},  // the point is kept: a blank follows
+        {"dog.Cat", LangEnglish, 3, "dog", 1, 3},    // a letter follows: the point is given back
+        {"dog. Cat", LangEnglish, 4, "dog.", 1, 4},
+        {"dog Cat", LangEnglish, 4, "", 5, -1},       // on the blank between two words
+        {"dog Cat", LangEnglish, 6, "Cat", 5, 3},
+        {"dog Cat", LangEnglish, 5, "Cat", 5, 3},
+        {"dog Cat", LangEnglish, 7, "Cat", 5, 3},
+        {"it's rock-n-roll", LangEnglish, 13, "rock-n-roll", 6, 11},
+        {"it's", LangEnglish, 1, "it's", 1, 4},
+        {"say 'hi", LangEnglish, 6, "hi", 6, 2},      // a word does not begin with an apostrophe
+        {"a/b 12", LangPolish, 6, "12", 5, 2},
+        {"abc", LangPolish, 0, "", -1, -1},
+        {"abc", LangPolish, 4, "", -1, -1},
+    };
+    for (const Case& c : cases) {
+        int start = 99, len = 99;
+        EXPECT_EQ(WordAtPos(c.text, c.lang, c.pos, start, len), c.word) << c.text << " " << c.pos;
+        EXPECT_EQ(start, c.start) << c.text << " " << c.pos;
+        EXPECT_EQ(len, c.len) << c.text << " " << c.pos;
+    }
+    int start = 0, len = 0;
+    EXPECT_EQ(WordAtPos(Lit("źdźbło trawy", LangPolish), LangPolish, 3, start, len), Lit("źdźbło", LangPolish));
+}
+
+TEST(Utils, SentenceAt) {
+    const char* text = "Mr. Ox came. He left.";
+    struct Case {
+        int pos;
+        bool searchBack;
+        const char* sentence;
+        int start;
+        int endPos;
+    } cases[] = {
+        {5, true, "Mr. Ox came.", 1, 13},   // the point after Mr does not end a sentence
+        {15, true, " He left.", 13, 22},    // begins right after the previous end
+        {1, true, "Mr. Ox came.", 1, 13},
+        {11, true, "Mr. Ox came.", 1, 13},
+        {12, true, "Mr. Ox came. He left.", 1, 22},  // the search for the end starts after pos
+        {8, false, "came.", 8, 13},         // without the search back it starts at pos
+        {0, true, "Mr. Ox came.", 1, 13},
+    };
+    for (const Case& c : cases) {
+        int pos = c.pos, endPos = -1;
+        EXPECT_EQ(SentenceAt(text, LangEnglish, pos, endPos, c.searchBack), c.sentence) << c.pos;
+        EXPECT_EQ(pos, c.start) << c.pos;
+        EXPECT_EQ(endPos, c.endPos) << c.pos;
+    }
+
+    struct OtherCase {
+        const char* text;
+        int pos;
+        const char* sentence;
+    } others[] = {
+        {"It is 3.5 kg. Next one", 16, " Next one"},
+        {"It is 3.5 kg. Next one", 3, "It is 3.5 kg."},       // a digit after the point: no end
+        {"See St. Paul. Then go", 6, "See St. Paul."},
+        {"One! two? Three", 6, " two?"},                     // ! and ? end a sentence whatever follows
+        {"line one\nline two", 12, "line two"},
+        {"Wait... What now", 14, " What now"},
+        {"end.", 2, "end."},
+        {"", 1, ""},
+    };
+    for (const OtherCase& c : others) {
+        int pos = c.pos, endPos = 0;
+        EXPECT_EQ(SentenceAt(c.text, LangEnglish, pos, endPos, true), c.sentence) << c.text << " " << c.pos;
+    }
+    // Upper case is the language's: a Polish capital after the point ends the sentence.
+    int pos = 1, endPos = 0;
+    EXPECT_EQ(SentenceAt(Lit("Tak. Żaba", LangPolish), LangPolish, pos, endPos, true), "Tak.");
+    pos = 99;
+    EXPECT_EQ(SentenceAt(text, LangEnglish, pos, endPos, true), "");
+}

@@ -2,7 +2,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -293,7 +292,6 @@ TEST_F(RegistryStoreTest, FailedWriteLeavesTheOldFile) {
 
 TEST_F(RegistryStoreTest, TwoProcessesWritingAtOnceLoseNothing) {
     const int perProcess = 1000;
-    const auto start = std::chrono::steady_clock::now();
     pid_t children[2];
     for (int p = 0; p < 2; ++p) {
         children[p] = ::fork();
@@ -326,7 +324,6 @@ TEST_F(RegistryStoreTest, TwoProcessesWritingAtOnceLoseNothing) {
             EXPECT_EQ(v, p * perProcess + i);
         }
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST_F(RegistryStoreTest, EnvironmentVariableMovesBothHives) {

@@ -1,0 +1,556 @@
+#include "foundation/untCollation.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/untCollationTables.h"
+#include "foundation/untInternalForm.h"
+#include "foundation/untLanguages.h"
+
+namespace {
+
+constexpr std::uint8_t SoftHyphenByte = 0xAD;
+constexpr std::uint8_t SharpS = 0xDF;  // ß
+constexpr std::uint8_t OeUpper = 0x8C;  // Œ
+constexpr std::uint8_t OeLower = 0x9C;  // œ
+
+inline std::uint8_t Byte(char c) { return static_cast<std::uint8_t>(c); }
+
+// A word under comparison: the caller's text until a step has to change it,
+// then a per-thread buffer that keeps its capacity from call to call, so the
+// common path never allocates.
+class TWorkWord {
+  public:
+    TWorkWord(std::string_view original, std::string& buffer) : view_(original), buffer_(buffer) {}
+
+    std::string_view View() const { return owned_ ? std::string_view(buffer_) : view_; }
+    std::size_t Size() const { return View().size(); }
+    std::uint8_t At(std::size_t i) const { return Byte(View()[i]); }
+
+    // The buffer holding the word, for a step that edits it in place.
+    std::string& Edit() {
+        if (!owned_) {
+            buffer_.assign(view_);
+            owned_ = true;
+        }
+        return buffer_;
+    }
+    // s never points into the buffer.
+    void Set(std::string_view s) {
+        buffer_.assign(s);
+        owned_ = true;
+    }
+
+  private:
+    std::string_view view_;
+    std::string& buffer_;
+    bool owned_ = false;
+};
+
+struct TThreadBuffers {
+    std::string U, V, Scratch;
+};
+
+TThreadBuffers& Buffers() {
+    thread_local TThreadBuffers buffers;
+    return buffers;
+}
+
+bool Contains(std::string_view s, std::uint8_t b) { return s.find(static_cast<char>(b)) != std::string_view::npos; }
+
+// --- Byte classes used by the early steps. ---
+
+struct TByteClasses {
+    // Step 4: the quote-like bytes and what they become (0: unchanged).
+    std::uint8_t Quote[256] = {};
+    // Russian: stressed vowels and ё, the bytes the stress folding may change.
+    bool StressByte[256] = {};
+    bool YoByte[256] = {};
+    TByteClasses() {
+        for (std::uint8_t b : {0x60, 0x91, 0x92, 0xB4}) Quote[b] = '\'';  // ` ‘ ’ ´
+        for (std::uint8_t b : {0x84, 0x93, 0x94}) Quote[b] = '"';          // „ “ ”
+        for (const TRuStressPair& p : RuStressPairs) StressByte[p.Stressed] = true;
+        YoByte[RuYoUpper] = YoByte[RuYoLower] = true;
+    }
+};
+
+const TByteClasses& Classes() {
+    static const TByteClasses classes;
+    return classes;
+}
+
+bool NeedsStressFold(std::string_view s, bool foldYo) {
+    const TByteClasses& c = Classes();
+    for (char ch : s)
+        if (c.StressByte[Byte(ch)] || (foldYo && c.YoByte[Byte(ch)])) return true;
+    return false;
+}
+
+void FoldStress(TWorkWord& w, bool foldYo) {
+    if (NeedsStressFold(w.View(), foldYo)) w.Set(FoldDiacritics(w.View(), LangRussian, foldYo, false, false));
+}
+
+// Steps 2 and 4: soft hyphens out, quote-like signs to ' and ".
+void NormaliseSigns(TWorkWord& w, bool dropSoftHyphens) {
+    const TByteClasses& c = Classes();
+    std::string_view s = w.View();
+    bool change = false;
+    for (char ch : s)
+        if (c.Quote[Byte(ch)] || (dropSoftHyphens && Byte(ch) == SoftHyphenByte)) {
+            change = true;
+            break;
+        }
+    if (!change) return;
+    std::string& e = w.Edit();
+    if (dropSoftHyphens) e.erase(std::remove(e.begin(), e.end(), static_cast<char>(SoftHyphenByte)), e.end());
+    for (char& ch : e)
+        if (c.Quote[Byte(ch)]) ch = static_cast<char>(c.Quote[Byte(ch)]);
+}
+
+// Turkish: í and Í stand for ı and İ; "G^" and "g^" spell Ğ and ğ.
+void TurkishForm(TWorkWord& w) {
+    std::string_view s = w.View();
+    if (!Contains(s, 0xED) && !Contains(s, 0xCD) && !Contains(s, '^')) return;
+    std::string& e = w.Edit();
+    for (char& ch : e) {
+        if (Byte(ch) == 0xED) ch = static_cast<char>(0xFD);
+        else if (Byte(ch) == 0xCD) ch = static_cast<char>(0xDD);
+    }
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        if ((e[i] == 'G' || e[i] == 'g') && i + 1 < e.size() && e[i + 1] == '^') {
+            e[out++] = static_cast<char>(e[i] == 'G' ? TurkishInternalGUpper : TurkishInternalGLower);
+            ++i;
+        } else {
+            e[out++] = e[i];
+        }
+    }
+    e.resize(out);
+}
+
+// French: a leading apostrophe before h does not count, and œ is written out.
+void FrenchForm(TWorkWord& w, std::string& scratch) {
+    std::string_view s = w.View();
+    if (s.size() >= 2 && s[0] == '\'' && PlUpperChar(Byte(s[1])) == 'H') w.Edit().erase(0, 1);
+    s = w.View();
+    if (!Contains(s, OeUpper) && !Contains(s, OeLower)) return;
+    scratch.clear();
+    for (char ch : s) {
+        if (Byte(ch) == OeUpper) scratch += "Oe";
+        else if (Byte(ch) == OeLower) scratch += "oe";
+        else scratch += ch;
+    }
+    w.Set(scratch);
+}
+
+// Replaces every "find" by "repl" (never longer than find), left to right.
+void ReplaceAllInPlace(std::string& s, std::string_view find, std::string_view repl) {
+    std::size_t pos = s.find(find);
+    while (pos != std::string::npos) {
+        s.replace(pos, find.size(), repl);
+        pos = s.find(find, pos + repl.size());
+    }
+}
+
+// Spanish "ch" and "ll", Czech "ch": one byte standing for the letter.
+void DigraphPlaceholders(TWorkWord& w, TAlphabetId alphabet) {
+    std::string_view s = w.View();
+    const bool spanish = alphabet == AlphabetSpanish;
+    bool found = false;
+    for (std::size_t i = 0; i + 1 < s.size() && !found; ++i) {
+        std::uint8_t c0 = PlLowerChar(Byte(s[i]));
+        found = (c0 == 'c' && (s[i + 1] == 'h' || s[i + 1] == 'H')) ||
+                (spanish && c0 == 'l' && (s[i + 1] == 'l' || s[i + 1] == 'L'));
+    }
+    if (!found) return;
+    std::string& e = w.Edit();
+    const char chLower = static_cast<char>(spanish ? SpanishChLower : CzechChLower);
+    const char chUpper = static_cast<char>(spanish ? SpanishChUpper : CzechChUpper);
+    ReplaceAllInPlace(e, "ch", std::string_view(&chLower, 1));
+    ReplaceAllInPlace(e, "Ch", std::string_view(&chUpper, 1));
+    ReplaceAllInPlace(e, "CH", std::string_view(&chUpper, 1));
+    if (spanish) {
+        const char llLower = static_cast<char>(SpanishLlLower), llUpper = static_cast<char>(SpanishLlUpper);
+        ReplaceAllInPlace(e, "ll", std::string_view(&llLower, 1));
+        ReplaceAllInPlace(e, "Ll", std::string_view(&llUpper, 1));
+        ReplaceAllInPlace(e, "LL", std::string_view(&llUpper, 1));
+    }
+}
+
+void FoldWith(TWorkWord& w, const TAccentMap& map) {
+    std::string_view s = w.View();
+    bool change = false;
+    for (char ch : s)
+        if (map.Base[Byte(ch)] != Byte(ch)) {
+            change = true;
+            break;
+        }
+    if (!change) return;
+    for (char& ch : w.Edit()) ch = static_cast<char>(map.Base[Byte(ch)]);
+}
+
+// English and French look-ups: where the first word has a capital or a
+// non-letter, an accent of the second word does not count.
+void DropAccentsUnderCapitals(std::string_view u, TWorkWord& v) {
+    const TAccentMap& fold = AccentFoldTable(AlphabetFrench);
+    std::string_view s = v.View();
+    for (std::size_t p = 0; p < s.size() && p < u.size(); ++p) {
+        std::uint8_t c = Byte(v.View()[p]);
+        if (fold.Base[c] != c && IsUpperChar(Byte(u[p]))) v.Edit()[p] = static_cast<char>(fold.Base[c]);
+    }
+}
+
+bool IsUmlaut(std::uint8_t c) {
+    return c == 0xC4 || c == 0xD6 || c == 0xDC || c == 0xE4 || c == 0xF6 || c == 0xFC;  // Ä Ö Ü ä ö ü
+}
+
+char UmlautBase(std::uint8_t c) {
+    switch (c) {
+    case 0xC4: return 'A';
+    case 0xD6: return 'O';
+    case 0xDC: return 'U';
+    case 0xE4: return 'a';
+    case 0xF6: return 'o';
+    default: return 'u';
+    }
+}
+
+// German spelling without ß (and, with umlauts, without Ä Ö Ü): capitals
+// around the letter give "SS" and "AE", otherwise "ss" and "Ae"/"ae".
+void GermanSpelling(TWorkWord& w, bool umlauts, std::string& scratch) {
+    std::string_view s = w.View();
+    bool change = false;
+    for (char ch : s)
+        if (Byte(ch) == SharpS || (umlauts && IsUmlaut(Byte(ch)))) {
+            change = true;
+            break;
+        }
+    if (!change) return;
+    const TCharSet& upper = LangConsts[LangGerman].UpperSet;
+    scratch.clear();
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const std::uint8_t c = Byte(s[i]);
+        const bool capitalsAround = (i + 1 < s.size() && upper.Has(Byte(s[i + 1]))) ||
+                                    (i >= 2 && upper.Has(Byte(s[i - 1])) && s[i - 2] != ' ');
+        if (c == SharpS) {
+            scratch += capitalsAround ? "SS" : "ss";
+        } else if (umlauts && IsUmlaut(c)) {
+            scratch += UmlautBase(c);
+            scratch += IsUpperChar(c) && capitalsAround ? 'E' : 'e';
+        } else {
+            scratch += s[i];
+        }
+    }
+    w.Set(scratch);
+}
+
+bool HasUpperLetter(std::string_view s) {
+    for (char ch : s)
+        if (PlLowerChar(Byte(ch)) != Byte(ch)) return true;
+    return false;
+}
+
+bool EqualsLowered(std::string_view lowered, std::string_view other) {
+    if (lowered.size() != other.size()) return false;
+    for (std::size_t i = 0; i < other.size(); ++i)
+        if (Byte(lowered[i]) != PlLowerChar(Byte(other[i]))) return false;
+    return true;
+}
+
+// Russian look-up: the first word against the second without its stress and with ё as е.
+bool EqualsUnstressed(std::string_view u, std::string_view v) {
+    if (!NeedsStressFold(v, true)) return u == v;
+    return u == FoldDiacritics(v, LangRussian, true, false, false);
+}
+
+// German: each ß of one word facing no ß in the other becomes "ss"; answers the
+// 1-based position of the first such ß (0: none).
+std::size_t SharpSAgainst(std::string_view word, std::string_view other, std::string& out) {
+    out.clear();
+    std::size_t first = 0;
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        if (Byte(word[k]) == SharpS && !(k < other.size() && Byte(other[k]) == SharpS)) {
+            if (first == 0) first = k + 1;
+            out += "ss";
+        } else {
+            out += word[k];
+        }
+    }
+    return first;
+}
+
+inline int Sign(bool before) { return before ? -1 : 1; }
+
+}  // namespace
+
+int CompareLangWords(std::string_view a, std::string_view b, TAlphabetId alphabet, CompareFlags flags) {
+    if (alphabet >= AlphabetCount) alphabet = AlphabetAscii;
+    TThreadBuffers& buffers = Buffers();
+    TWorkWord U(a, buffers.U), V(b, buffers.V);
+
+    // 1. Stress marks.
+    if ((alphabet == AlphabetRussian && !(flags & CmpKeepRussianStress)) || (flags & CmpFoldStressAlways)) {
+        const bool foldYo = flags & CmpYoAsYe;
+        FoldStress(U, foldYo);
+        FoldStress(V, foldYo);
+    }
+    // 2 and 4. Soft hyphens, quotes and apostrophes.
+    const bool dropSoftHyphens = flags & CmpIgnoreSoftHyphens;
+    NormaliseSigns(U, dropSoftHyphens);
+    NormaliseSigns(V, dropSoftHyphens);
+    // 3. Turkish spellings.
+    if (alphabet == AlphabetTurkish) {
+        TurkishForm(U);
+        TurkishForm(V);
+    }
+
+    // 5. Equal words, empty words.
+    if (U.View() == V.View()) return 0;
+    if (U.Size() == 0) return 1;
+    if (V.Size() == 0) return -1;
+
+    // 6. Plain bytes.
+    if (alphabet == AlphabetAscii) return Sign(U.View() < V.View());
+
+    // 7. Spellings of each alphabet.
+    switch (alphabet) {
+    case AlphabetFrench:
+        FrenchForm(U, buffers.Scratch);
+        FrenchForm(V, buffers.Scratch);
+        if (U.View() == V.View()) return 0;
+        break;
+    case AlphabetSpanish:
+    case AlphabetCzech:
+        DigraphPlaceholders(U, alphabet);
+        DigraphPlaceholders(V, alphabet);
+        break;
+    case AlphabetHungarian:
+        if (flags & CmpHungarianLongDigraphs) {
+            HunSortReplaceAlt(U.Edit());
+            HunSortReplaceAlt(V.Edit());
+        }
+        HunDigraphsToSortForm(U.Edit());
+        HunDigraphsToSortForm(V.Edit());
+        break;
+    default:
+        break;
+    }
+
+    // 8. Accents and German spelling variants.
+    const TAccentMap& fold = AccentFoldTable(alphabet);
+    if ((flags & CmpIgnoreAccents) && fold.Present) {
+        FoldWith(U, fold);
+        FoldWith(V, fold);
+        if (U.View() == V.View()) return 0;
+    } else if ((flags & CmpCapitalsWithoutAccents) && (alphabet == AlphabetEnglish || alphabet == AlphabetFrench)) {
+        DropAccentsUnderCapitals(U.View(), V);
+        if (U.View() == V.View()) return 0;
+    } else if (alphabet == AlphabetGerman && (flags & (CmpSharpS | CmpUmlauts))) {
+        GermanSpelling(U, flags & CmpUmlauts, buffers.Scratch);
+        GermanSpelling(V, flags & CmpUmlauts, buffers.Scratch);
+        if (U.View() == V.View()) return 0;
+    }
+
+    // 9. Letter case of the first word.
+    if ((flags & CmpIgnoreCase) && HasUpperLetter(U.View())) {
+        for (char& ch : U.Edit()) ch = static_cast<char>(PlLowerChar(Byte(ch)));
+        if (EqualsLowered(U.View(), V.View())) return 0;
+    } else if (flags & CmpFirstLetterCase) {
+        const std::uint8_t first = U.At(0);
+        if (PlLowerChar(first) != first) U.Edit()[0] = static_cast<char>(PlLowerChar(first));
+    }
+    if (U.View() == V.View()) return 0;
+
+    // 10. Russian ё and the unstressed match of a look-up.
+    if (alphabet == AlphabetRussian) {
+        if (flags & CmpYoAsYe) {
+            for (TWorkWord* w : {&U, &V})
+                if (Contains(w->View(), RuYoUpper) || Contains(w->View(), RuYoLower))
+                    for (char& ch : w->Edit()) {
+                        if (Byte(ch) == RuYoUpper) ch = 'E';
+                        else if (Byte(ch) == RuYoLower) ch = 'e';
+                    }
+            if (U.View() == V.View()) return 0;
+        } else if ((flags & CmpRussianUnstressedMatch) && EqualsUnstressed(U.View(), V.View())) {
+            return 0;
+        }
+    }
+
+    // 11. German ß against ss, whatever the flags: Maße sorts next to and before Masse.
+    if (alphabet == AlphabetGerman && (Contains(U.View(), SharpS) || Contains(V.View(), SharpS))) {
+        std::string newU, newV;
+        const std::size_t pU = SharpSAgainst(U.View(), V.View(), newU);
+        const std::size_t pV = SharpSAgainst(V.View(), U.View(), newV);
+        if (newU == newV) {
+            if (pU == pV) return 0;
+            return Sign(pU != 0 && (pV == 0 || pU < pV));
+        }
+        U.Set(newU);
+        V.Set(newV);
+    }
+
+    // 12. The main pass.
+    const TCollationAlphabet& table = CollationAlphabet(alphabet);
+    const TAccentMap& tie = AccentTieTable(alphabet);
+    const std::string_view u = U.View(), v = V.View();
+    const std::size_t n = u.size(), m = v.size();
+    std::size_t i = 0, j = 0;
+    std::size_t skippedU = 0, skippedV = 0;  // counts
+    std::size_t sU = 0, sV = 0;              // first skipped, 1-based
+    int upperFirstIn = 0;                    // 1: U had the capital at the first case difference, 2: V
+    std::size_t aU = 0, aV = 0;              // first replaced accent, 1-based
+    int kU = 0, kV = 0;                      // its accent index
+    auto skippable = [&table](std::string_view w, std::size_t p) {
+        const std::uint8_t c = Byte(w[p]);
+        return !table.LetterSet.Has(PlUpperChar(c)) || (p == 0 && (c == '-' || c == SoftHyphenByte));
+    };
+    while (i < n && j < m) {
+        if (u[i] == v[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        bool skipped = false;
+        while (i < n && skippable(u, i)) {
+            if (sU == 0) sU = i + 1;
+            ++skippedU;
+            ++i;
+            skipped = true;
+        }
+        while (j < m && skippable(v, j)) {
+            if (sV == 0) sV = j + 1;
+            ++skippedV;
+            ++j;
+            skipped = true;
+        }
+        if (skipped) continue;
+        std::uint8_t cu = Byte(u[i]), cv = Byte(v[j]);
+        if (PlUpperChar(cu) == PlUpperChar(cv)) {
+            if (upperFirstIn == 0) upperFirstIn = IsUpperChar(cu) ? 1 : 2;
+            ++i;
+            ++j;
+            continue;
+        }
+        if (tie.Present) {
+            if (tie.Index[cu]) {
+                if (aU == 0) {
+                    aU = i + 1;
+                    kU = tie.Index[cu];
+                }
+                cu = tie.Base[cu];
+            }
+            if (tie.Index[cv]) {
+                if (aV == 0) {
+                    aV = j + 1;
+                    kV = tie.Index[cv];
+                }
+                cv = tie.Base[cv];
+            }
+            if (PlUpperChar(cu) == PlUpperChar(cv)) {
+                ++i;
+                ++j;
+                continue;
+            }
+        }
+        return Sign(table.Rank[PlUpperChar(cu)] < table.Rank[PlUpperChar(cv)]);
+    }
+
+    // 13. Signs that follow the last compared letter count as skipped too.
+    for (; i < n && !table.LetterSet.Has(PlUpperChar(Byte(u[i]))); ++i) {
+        if (sU == 0) sU = i + 1;
+        ++skippedU;
+    }
+    for (; j < m && !table.LetterSet.Has(PlUpperChar(Byte(v[j]))); ++j) {
+        if (sV == 0) sV = j + 1;
+        ++skippedV;
+    }
+    if (n - skippedU != m - skippedV) return Sign(n - skippedU < m - skippedV);
+
+    // 14. Tie-breaks.
+    if ((alphabet == AlphabetEnglish || alphabet == AlphabetFrench) && aU && aV) {
+        // A word ending in É (or in the byte CC, the internal-form È) sorts after
+        // the other. When both end in one of them the rule would put each word
+        // after the other, so the later tie-breaks decide.
+        const std::uint8_t lastA = PlUpperChar(Byte(a.back())), lastB = PlUpperChar(Byte(b.back()));
+        auto marked = [](std::uint8_t c) { return c == 0xC9 || c == 0xCC; };
+        if (lastA != lastB && marked(lastA) != marked(lastB)) return marked(lastA) ? 1 : -1;
+    }
+    if (upperFirstIn) {
+        const bool lowerFirst = alphabet == AlphabetEnglish2 || alphabet == AlphabetPolish2;
+        return Sign((upperFirstIn == 1) != lowerFirst);
+    }
+    if (alphabet == AlphabetRussian) {
+        // A stressed vowel (not ё alone) sorts before the word without accents.
+        if (aU == 0 && aV && kV > 2) return 1;
+        if (aV == 0 && aU && kU > 2) return -1;
+    }
+    if (aU != aV || kU != kV) {
+        if (aU == 0) return -1;
+        if (aV == 0) return 1;
+        if (aU != aV) return Sign(aU > aV);
+        return Sign(kU < kV);
+    }
+    if (sU != sV) {
+        if (sU == 0) return -1;
+        if (sV == 0) return 1;
+        return Sign(sV < sU);
+    }
+    if (n != m) return Sign(n < m);
+    // Both first skipped signs lie at the same position (or the words are the same).
+    if (sU == 0) return 0;
+    return static_cast<int>(Byte(u[sU - 1])) - static_cast<int>(Byte(v[sV - 1]));
+}
+
+int CompareLangWordsByLang(std::string_view a, std::string_view b, TLanguageId lang, CompareFlags flags) {
+    if (lang >= LangCount) return 0;
+    return CompareLangWords(a, b, LangToAlphabet(lang), flags);
+}
+
+CompareFlags MakeCompareFlags(bool f0, bool f1, bool f2, bool f3, bool f4, bool f5) {
+    return static_cast<CompareFlags>((f0 ? 0x01 : 0) | (f1 ? 0x02 : 0) | (f2 ? 0x04 : 0) | (f3 ? 0x08 : 0) |
+                                     (f4 ? 0x10 : 0) | (f5 ? 0x20 : 0));
+}
+
+void HunDigraphsToSortForm(std::string& s) {
+    static const char* const digraphs[] = {"cs", "dzs", "dz", "gy", "ly", "ny", "sz", "ty", "zs"};
+    for (const char* d : digraphs) {
+        const std::string lower = d;
+        const bool dzs = lower == "dzs";
+        std::string capitalised = lower, capitals = lower;
+        capitalised[0] = static_cast<char>(PlUpperChar(Byte(lower[0])));
+        for (char& ch : capitals) ch = static_cast<char>(PlUpperChar(Byte(ch)));
+        const char lowMarker = static_cast<char>(dzs ? HunDzsMarkerLower : HunMarkerLower);
+        const char capMarker = static_cast<char>(dzs ? HunDzsMarkerUpper : HunMarkerUpper);
+        ReplaceAllInPlace(s, lower, std::string{lower[0], lowMarker});
+        ReplaceAllInPlace(s, capitalised, std::string{capitalised[0], lowMarker});
+        ReplaceAllInPlace(s, capitals, std::string{capitals[0], capMarker});
+    }
+}
+
+void HunSortReplaceAlt(std::string& s) {
+    std::size_t p = 0;
+    while (p < s.size()) {
+        const THunSortZamienAlt* match = nullptr;
+        for (const THunSortZamienAlt& row : HunSortZamienAltRows) {
+            if (row.WordStartOnly && p != 0) continue;
+            const std::string_view find = row.Find;
+            if (p + find.size() > s.size()) continue;
+            bool same = true;
+            for (std::size_t k = 0; k < find.size() && same; ++k) same = PlLowerChar(Byte(s[p + k])) == Byte(find[k]);
+            if (same) {
+                match = &row;
+                break;
+            }
+        }
+        if (!match) {
+            ++p;
+            continue;
+        }
+        p += match->InsertOffset - 1;
+        s.erase(p, std::min<std::size_t>(match->DeleteCount, s.size() - p));
+        std::string insert = match->Insert;
+        if (p < s.size() && PlLowerChar(Byte(s[p])) != Byte(s[p])) insert = PlUpperCase(insert);
+        s.insert(p, insert);
+        p += match->Advance;
+    }
+}

@@ -1,0 +1,253 @@
+#include "foundation/untWordLists.h"
+
+#include <cstdint>
+
+#include "foundation/untLanguages.h"
+#include "foundation/untUtils.h"
+
+namespace {
+
+bool SameText(std::string_view a, std::string_view b, bool caseSensitive) {
+    if (a.size() != b.size()) return false;
+    if (caseSensitive) return a == b;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (PlLowerChar(static_cast<std::uint8_t>(a[i])) != PlLowerChar(static_cast<std::uint8_t>(b[i])))
+            return false;
+    return true;
+}
+
+// Calls test(item) for each item of a comma list until it answers true.
+template <class F>
+bool AnyItem(std::string_view list, F test) {
+    std::size_t pos = 0;
+    while (pos < list.size()) {
+        std::size_t end = list.find(',', pos);
+        if (end == std::string_view::npos) end = list.size();
+        if (test(list.substr(pos, end - pos))) return true;
+        pos = end + 1;
+    }
+    return false;
+}
+
+// The same for the pairs of a pair list: the old side runs to the next "=",
+// the new side from after it to the next ",".
+template <class F>
+bool AnyPair(std::string_view list, F test) {
+    std::size_t pos = 0;
+    while (pos < list.size()) {
+        std::size_t eq = list.find('=', pos);
+        if (eq == std::string_view::npos) eq = list.size();
+        std::size_t end = eq < list.size() ? list.find(',', eq + 1) : list.size();
+        if (end == std::string_view::npos) end = list.size();
+        const std::string_view oldSide = list.substr(pos, eq - pos);
+        const std::string_view newSide = eq < list.size() ? list.substr(eq + 1, end - eq - 1) : std::string_view();
+        if (test(oldSide, newSide)) return true;
+        pos = end + 1;
+    }
+    return false;
+}
+
+// B C D F G H J K L M N P R S T W X Z, both cases, and Ś Ź Ł Ż Ć Ń ś ź ł ż ć ń.
+constexpr TCharSet PolishConsonants = [] {
+    TCharSet set;
+    for (char c : std::string_view("BCDFGHJKLMNPRSTWXZ")) set.Add(c).Add(c + 0x20);
+    for (unsigned char c : {0x8C, 0x8F, 0xA3, 0xAF, 0xC6, 0xD1}) set.Add(c).Add(PlLowerChar(c));
+    return set;
+}();
+
+std::size_t Clamp(int n, std::size_t size) {
+    if (n < 0) return 0;
+    return static_cast<std::size_t>(n) < size ? static_cast<std::size_t>(n) : size;
+}
+
+}  // namespace
+
+bool IsWordInList(std::string_view word, std::string_view list, bool ignoreCase, bool stripDigits) {
+    const std::string key = "<" + (stripDigits ? StripTrailingDigits(word) : std::string(word)) + ">";
+    return ContainsSubText(key, list, !ignoreCase);
+}
+
+bool IsInCommaList(std::string_view item, std::string_view list) {
+    if (item.empty()) return false;
+    return AnyItem(list, [&](std::string_view it) { return it == item; });
+}
+
+bool StartsWithText(std::string_view s, std::string_view prefix, bool caseSensitive) {
+    return prefix.size() <= s.size() && SameText(s.substr(0, prefix.size()), prefix, caseSensitive);
+}
+
+bool EndsWithText(std::string_view s, std::string_view suffix, bool caseSensitive) {
+    return suffix.size() <= s.size() && SameText(s.substr(s.size() - suffix.size()), suffix, caseSensitive);
+}
+
+std::string LeftChars(std::string_view s, int n) { return std::string(s.substr(0, Clamp(n, s.size()))); }
+
+std::string RightChars(std::string_view s, int n) { return std::string(s.substr(s.size() - Clamp(n, s.size()))); }
+
+std::string DropFirstChars(std::string_view s, int n) { return std::string(s.substr(Clamp(n, s.size()))); }
+
+std::string DropLastChars(std::string_view s, int n) {
+    return std::string(s.substr(0, s.size() - Clamp(n, s.size())));
+}
+
+bool EndsWithAfterCharIn(std::string_view s, const TCharSet& set, std::string_view suffix) {
+    return suffix.size() < s.size() && EndsWithText(s, suffix, false) &&
+           set.Has(static_cast<unsigned char>(s[s.size() - suffix.size() - 1]));
+}
+
+bool ReplacePrefix(std::string& s, std::string_view oldPrefix, std::string_view newPrefix) {
+    if (!StartsWithText(s, oldPrefix, true)) return false;
+    s = std::string(newPrefix) + s.substr(oldPrefix.size());
+    return true;
+}
+
+bool ReplaceEnding(std::string& s, std::string_view oldEnding, std::string_view newEnding, bool caseSensitive) {
+    if (!EndsWithText(s, oldEnding, caseSensitive)) return false;
+    s = s.substr(0, s.size() - oldEnding.size()) + std::string(newEnding);
+    return true;
+}
+
+int LastConsonantPos(std::string_view word) {
+    for (std::size_t i = word.size(); i > 0; --i)
+        if (PolishConsonants.Has(static_cast<unsigned char>(word[i - 1]))) return static_cast<int>(i);
+    return 0;
+}
+
+bool StartsWithAnyOf(std::string_view s, std::string_view list, bool caseSensitive) {
+    return AnyItem(list, [&](std::string_view it) { return StartsWithText(s, it, caseSensitive); });
+}
+
+bool EndsWithAnyOf(std::string_view s, std::string_view list, bool caseSensitive) {
+    return AnyItem(list, [&](std::string_view it) { return EndsWithText(s, it, caseSensitive); });
+}
+
+bool EndsWithAnyOfAfterCharIn(std::string_view s, const TCharSet& set, std::string_view list, bool caseSensitive) {
+    return AnyItem(list, [&](std::string_view it) {
+        return it.size() < s.size() && EndsWithText(s, it, caseSensitive) &&
+               set.Has(static_cast<unsigned char>(s[s.size() - it.size() - 1]));
+    });
+}
+
+std::string RemovePrefixFromList(std::string_view s, std::string_view list, bool caseSensitive) {
+    std::string_view rest = s;
+    AnyItem(list, [&](std::string_view it) {
+        if (!StartsWithText(s, it, caseSensitive)) return false;
+        rest = s.substr(it.size());
+        return true;
+    });
+    return std::string(rest);
+}
+
+std::string RemoveEndingFromList(std::string_view s, std::string_view list, bool caseSensitive) {
+    std::string_view rest = s;
+    AnyItem(list, [&](std::string_view it) {
+        if (!EndsWithText(s, it, caseSensitive)) return false;
+        rest = s.substr(0, s.size() - it.size());
+        return true;
+    });
+    return std::string(rest);
+}
+
+bool SplitEndingFromList(std::string_view s, std::string_view list, std::string& stem, std::string& ending,
+                         bool caseSensitive) {
+    return AnyItem(list, [&](std::string_view it) {
+        if (!EndsWithText(s, it, caseSensitive)) return false;
+        std::string newStem(s.substr(0, s.size() - it.size()));
+        std::string newEnding(s.substr(s.size() - it.size()));
+        stem = std::move(newStem);
+        ending = std::move(newEnding);
+        return true;
+    });
+}
+
+bool ReplaceEndingFromList(std::string_view s, std::string_view list, std::string& result, bool caseSensitive) {
+    return AnyPair(list, [&](std::string_view oldSide, std::string_view newSide) {
+        if (!EndsWithText(s, oldSide, caseSensitive)) return false;
+        result = std::string(s.substr(0, s.size() - oldSide.size())) + std::string(newSide);
+        return true;
+    });
+}
+
+bool ReplacePrefixFromList(std::string_view s, std::string_view list, std::string& result, bool caseSensitive) {
+    return AnyPair(list, [&](std::string_view oldSide, std::string_view newSide) {
+        if (!StartsWithText(s, oldSide, caseSensitive)) return false;
+        result = std::string(newSide) + std::string(s.substr(oldSide.size()));
+        return true;
+    });
+}
+
+bool ListValueOfKey(std::string_view key, std::string_view list, std::string& value) {
+    return AnyPair(list, [&](std::string_view oldSide, std::string_view newSide) {
+        if (oldSide != key) return false;
+        value = std::string(newSide);
+        return true;
+    });
+}
+
+bool ReplaceLastFromList(std::string_view list, int n, std::string& s) {
+    if (n < 1 || static_cast<std::size_t>(n) > s.size()) return false;
+    const std::size_t width = static_cast<std::size_t>(n);
+    for (std::size_t start = s.size() - width + 1; start >= 1; --start) {
+        const std::string_view window = std::string_view(s).substr(start - 1, width);
+        std::string replaced;
+        const bool found = AnyPair(list, [&](std::string_view oldSide, std::string_view newSide) {
+            if (!StartsWithText(window, oldSide, true)) return false;
+            replaced = s.substr(0, start - 1) + std::string(newSide) + s.substr(start - 1 + oldSide.size());
+            return true;
+        });
+        if (found) {
+            s = std::move(replaced);
+            return true;
+        }
+    }
+    return false;
+}
+
+void SplitAtStarMark(std::string_view s, std::string& name, std::string& marks, bool dropStar) {
+    const std::size_t at = s.find(" *");
+    if (at == std::string_view::npos) {
+        std::string whole(s);
+        name = std::move(whole);
+        marks.clear();
+        return;
+    }
+    std::string before(s.substr(0, at));
+    std::string after(s.substr(at + (dropStar ? 2 : 1)));
+    name = std::move(before);
+    marks = std::move(after);
+}
+
+void SplitAtText(std::string_view s, std::string_view sep, std::string& left, std::string& right, bool sepToLeft,
+                 bool dropSep) {
+    // An empty separator would be found everywhere without ever cutting
+    // anything, so repeated splitting would not end; it counts as absent.
+    std::size_t at = std::string_view::npos;
+    if (!sep.empty()) {
+        const std::size_t from = !dropSep && !sepToLeft && StartsWithText(s, sep, true) ? sep.size() : 0;
+        at = s.find(sep, from);
+    }
+    if (at == std::string_view::npos) {
+        std::string whole(s);
+        left = std::move(whole);
+        right.clear();
+        return;
+    }
+    const std::size_t leftEnd = sepToLeft && !dropSep ? at + sep.size() : at;
+    const std::size_t rightStart = dropSep || sepToLeft ? at + sep.size() : at;
+    std::string l(s.substr(0, leftEnd));
+    std::string r(s.substr(rightStart));
+    left = std::move(l);
+    right = std::move(r);
+}
+
+void SplitToList(std::string_view s, std::string_view sep, std::vector<std::string>& list, bool sepToLeft,
+                 bool dropSep) {
+    list.clear();
+    std::string rest(s), left, right;
+    while (!rest.empty()) {
+        SplitAtText(rest, sep, left, right, sepToLeft, dropSep);
+        if (!left.empty()) list.push_back(left);
+        rest = std::move(right);
+        right.clear();
+    }
+}
