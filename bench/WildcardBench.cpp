@@ -11,7 +11,8 @@ namespace {
 
 std::string LongText() {
     std::string text;
-    for (int i = 0; text.size() < 10000; ++i) text += static_cast<char>('a' + (i * 7) % 5);
+    for (int i = 0; text.size() < 10000; ++i)
+        text += static_cast<char>('a' + (i * 7) % 5);
     return text;
 }
 
@@ -20,26 +21,30 @@ std::string LongText() {
 // split at each star would run for ages on either.
 void BM_MatchWildcardLongTextMatches(benchmark::State& state) {
     const std::string text = LongText();
-    for (auto _ : state) benchmark::DoNotOptimize(MatchWildcard(text, "?*b*c*d*e*a*b*c*d*e*a*b*c*d*e*", true, '*', '?'));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MatchWildcard(text, "?*b*c*d*e*a*b*c*d*e*a*b*c*d*e*", true, '*', '?'));
 }
 BENCHMARK(BM_MatchWildcardLongTextMatches)->Unit(benchmark::kMicrosecond);
 
 void BM_MatchWildcardLongTextFails(benchmark::State& state) {
     const std::string text = LongText();
-    for (auto _ : state) benchmark::DoNotOptimize(MatchWildcard(text, "z*b*c*d*e*a*b*c*d*e*a*b*c*d*e*", true, '*', '?'));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MatchWildcard(text, "z*b*c*d*e*a*b*c*d*e*a*b*c*d*e*", true, '*', '?'));
 }
 BENCHMARK(BM_MatchWildcardLongTextFails)->Unit(benchmark::kMicrosecond);
 
 void BM_MatchWildcardLongTextIgnoringCase(benchmark::State& state) {
     const std::string text = LongText();
-    for (auto _ : state) benchmark::DoNotOptimize(MatchWildcard(text, "Z*B*C*D*E*A*B*C*D*E*A*B*C*D*E*", false, '*', '?'));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MatchWildcard(text, "Z*B*C*D*E*A*B*C*D*E*A*B*C*D*E*", false, '*', '?'));
 }
 BENCHMARK(BM_MatchWildcardLongTextIgnoringCase)->Unit(benchmark::kMicrosecond);
 
 // A headword-sized text, the common case of the search.
 void BM_MatchWildcardHeadword(benchmark::State& state) {
     const std::string headword = Lit("przedsiębiorstwo", LangPolish);
-    for (auto _ : state) benchmark::DoNotOptimize(MatchWildcard(headword, "prz*bi?r*", true, '*', '?'));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MatchWildcard(headword, "prz*bi?r*", true, '*', '?'));
 }
 BENCHMARK(BM_MatchWildcardHeadword);
 

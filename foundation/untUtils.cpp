@@ -10,9 +10,13 @@
 
 namespace {
 
-std::uint8_t ByteAt(std::string_view s, int pos) { return static_cast<std::uint8_t>(s[pos - 1]); }
+std::uint8_t ByteAt(std::string_view s, int pos) {
+    return static_cast<std::uint8_t>(s[pos - 1]);
+}
 
-int Length(std::string_view s) { return static_cast<int>(s.size()); }
+int Length(std::string_view s) {
+    return static_cast<int>(s.size());
+}
 
 // Positions from..to (1-based, inclusive), clipped to the text.
 std::string Slice(std::string_view s, int from, int to) {
@@ -57,7 +61,9 @@ bool SkipPastNextRun(std::string_view s, int& pos, const TCharSet& set, bool bac
     return true;
 }
 
-bool InRange64(std::int64_t x, std::int64_t min, std::int64_t max) { return min <= x && x <= max; }
+bool InRange64(std::int64_t x, std::int64_t min, std::int64_t max) {
+    return min <= x && x <= max;
+}
 
 bool IsCharAtInSet(const TCharSet& set, std::string_view s, int pos) {
     return InRange64(pos, 1, Length(s)) && set.Has(ByteAt(s, pos));
@@ -75,22 +81,28 @@ bool IsCharFromEndInSet(const TCharSet& set, std::string_view s, int offset) {
 
 TCharSet CharSetOfText(std::string_view s) {
     TCharSet set;
-    for (char c : s) set.Add(static_cast<std::uint8_t>(c));
+    for (char c : s)
+        set.Add(static_cast<std::uint8_t>(c));
     return set;
 }
 
 int CountCharsInSet(std::string_view s, const TCharSet& set) {
     int n = 0;
-    for (char c : s) n += set.Has(static_cast<std::uint8_t>(c)) ? 1 : 0;
+    for (char c : s)
+        n += set.Has(static_cast<std::uint8_t>(c)) ? 1 : 0;
     return n;
 }
 
-std::uint8_t LastChar(std::string_view s) { return s.empty() ? 0 : static_cast<std::uint8_t>(s.back()); }
+std::uint8_t LastChar(std::string_view s) {
+    return s.empty() ? 0 : static_cast<std::uint8_t>(s.back());
+}
 
 // ---------------------------------------------------------------------------
 // Tokens
 
-std::string TrimBlanks(std::string_view s) { return TrimChars(s, ControlAndBlank); }
+std::string TrimBlanks(std::string_view s) {
+    return TrimChars(s, ControlAndBlank);
+}
 
 int CountTokens(std::string_view s, const TCharSet& delims) {
     int n = 0;
@@ -103,7 +115,9 @@ int CountTokens(std::string_view s, const TCharSet& delims) {
     return n;
 }
 
-bool HasTokenCount(std::string_view s, int n, const TCharSet& delims) { return CountTokens(s, delims) == n; }
+bool HasTokenCount(std::string_view s, int n, const TCharSet& delims) {
+    return CountTokens(s, delims) == n;
+}
 
 std::string ExtractToken(std::string_view s, int& start, int& end, const TCharSet& delims, bool backward) {
     if (!backward) {
@@ -111,7 +125,7 @@ std::string ExtractToken(std::string_view s, int& start, int& end, const TCharSe
         end = start;
         FindCharInSet(s, end, delims, false);
     } else {
-        start = std::min(start, Length(s) + 1);  // out of the text either way; keeps start + 1 defined
+        start = std::min(start, Length(s) + 1); // out of the text either way; keeps start + 1 defined
         SkipCharsInSet(s, start, delims, true);
         end = start + 1;
         FindCharInSet(s, start, delims, true);
@@ -126,7 +140,9 @@ std::string TokenAt(std::string_view s, int pos, const TCharSet& delims, bool ba
     return ExtractToken(s, pos, end, delims, backward);
 }
 
-std::string FirstToken(std::string_view s, const TCharSet& delims) { return TokenAt(s, 1, delims, false); }
+std::string FirstToken(std::string_view s, const TCharSet& delims) {
+    return TokenAt(s, 1, delims, false);
+}
 
 std::string SecondToken(std::string_view s, const TCharSet& delims) {
     int pos = 1;
@@ -190,16 +206,20 @@ std::string WordAtPos(std::string_view s, TLanguageId lang, int pos, int& start,
 
     int s0 = pos;
     if (IsLangWordChar(ByteAt(s, pos), lang)) --s0;
-    while (isWordChar(s0)) --s0;
+    while (isWordChar(s0))
+        --s0;
     ++s0;
     // A word does not begin with an apostrophe, hyphen or slash.
-    while (isWordChar(s0) && !IsLangLetterOrDigit(ByteAt(s, s0), lang)) ++s0;
+    while (isWordChar(s0) && !IsLangLetterOrDigit(ByteAt(s, s0), lang))
+        ++s0;
 
     int e = pos == s0 ? pos + 1 : pos;
-    while (isWordChar(e)) ++e;
-    if (inText(e) && extra.Has(ByteAt(s, e))) ++e;  // the abbreviation point
+    while (isWordChar(e))
+        ++e;
+    if (inText(e) && extra.Has(ByteAt(s, e))) ++e; // the abbreviation point
     // A point followed by a letter is not the end of an abbreviation.
-    while (e >= pos && isWordChar(e)) --e;
+    while (e >= pos && isWordChar(e))
+        --e;
 
     start = s0;
     len = e - s0;
@@ -225,7 +245,7 @@ bool EndsSentence(std::string_view s, TLanguageId lang, int pos) {
 
 std::string SentenceAt(std::string_view s, TLanguageId lang, int& pos, int& endPos, bool searchBack) {
     const int len = Length(s);
-    endPos = std::clamp(pos, 0, len);  // outside the text the sentence is empty either way
+    endPos = std::clamp(pos, 0, len); // outside the text the sentence is empty either way
     if (searchBack && pos > 1) {
         for (;;) {
             --pos;
@@ -278,7 +298,8 @@ TCharSet ParseByteSet(std::string_view s) {
         FindCharInSet(s, itemEnd, separators, false);
         const int first = ReadByteValue(s.substr(pos - 1, itemEnd - pos));
         pos = itemEnd;
-        const bool isRange = pos <= len && (s[pos - 1] == '-' || (s[pos - 1] == '.' && pos < len && s[pos] == '.'));
+        const bool isRange =
+            pos <= len && (s[pos - 1] == '-' || (s[pos - 1] == '.' && pos < len && s[pos] == '.'));
         if (isRange) {
             SkipCharsInSet(s, pos, rangeMarks, false);
             int lastEnd = pos;
@@ -327,20 +348,24 @@ int RemoveDuplicateLines(std::vector<std::string>& list) {
 
 std::string TrimCharsLeft(std::string_view s, const TCharSet& set) {
     std::size_t i = 0;
-    while (i < s.size() && set.Has(static_cast<std::uint8_t>(s[i]))) ++i;
+    while (i < s.size() && set.Has(static_cast<std::uint8_t>(s[i])))
+        ++i;
     return std::string(s.substr(i));
 }
 
 std::string TrimCharsRight(std::string_view s, const TCharSet& set) {
     std::size_t n = s.size();
-    while (n > 0 && set.Has(static_cast<std::uint8_t>(s[n - 1]))) --n;
+    while (n > 0 && set.Has(static_cast<std::uint8_t>(s[n - 1])))
+        --n;
     return std::string(s.substr(0, n));
 }
 
 std::string TrimChars(std::string_view s, const TCharSet& set) {
     std::size_t i = 0, n = s.size();
-    while (i < n && set.Has(static_cast<std::uint8_t>(s[i]))) ++i;
-    while (n > i && set.Has(static_cast<std::uint8_t>(s[n - 1]))) --n;
+    while (i < n && set.Has(static_cast<std::uint8_t>(s[i])))
+        ++i;
+    while (n > i && set.Has(static_cast<std::uint8_t>(s[n - 1])))
+        --n;
     return std::string(s.substr(i, n - i));
 }
 
@@ -360,8 +385,10 @@ std::string ReplaceCharsInSet(std::string_view s, const TCharSet& set, std::stri
     std::string r;
     r.reserve(s.size());
     for (char c : s) {
-        if (set.Has(static_cast<std::uint8_t>(c))) r.append(text);
-        else r.push_back(c);
+        if (set.Has(static_cast<std::uint8_t>(c)))
+            r.append(text);
+        else
+            r.push_back(c);
     }
     return r;
 }
@@ -373,11 +400,14 @@ void ReplaceCharsInSetByChar(std::string& s, const TCharSet& set, char c) {
 
 std::string StripTrailingDigits(std::string_view s) {
     std::size_t n = s.size();
-    while (n > 1 && Digits.Has(static_cast<std::uint8_t>(s[n - 1]))) --n;
+    while (n > 1 && Digits.Has(static_cast<std::uint8_t>(s[n - 1])))
+        --n;
     return std::string(s.substr(0, n));
 }
 
-std::string CollapseBlanks(std::string_view s) { return TrimBlanks(ReplaceAllText(s, "  ", " ")); }
+std::string CollapseBlanks(std::string_view s) {
+    return TrimBlanks(ReplaceAllText(s, "  ", " "));
+}
 
 // ---------------------------------------------------------------------------
 // Replacing texts
@@ -386,7 +416,7 @@ std::string ReplaceAllText(std::string_view s, std::string_view oldText, std::st
     if (oldText.empty() || oldText == newText) return std::string(s);
     std::string out;
     out.reserve(s.size());
-    std::size_t i = 0;  // next unread byte of s
+    std::size_t i = 0; // next unread byte of s
     if (newText.find(oldText) != std::string_view::npos) {
         for (std::size_t j; (j = s.find(oldText, i)) != std::string_view::npos; i = j + oldText.size()) {
             out.append(s.substr(i, j - i));
@@ -400,7 +430,7 @@ std::string ReplaceAllText(std::string_view s, std::string_view oldText, std::st
     // rest of s: only those starts need checking before searching s itself.
     // Each replacement is checked in O(|new| * |old|), so a run of any length
     // collapses in linear time.
-    std::size_t tail = std::string::npos;  // where the last replacement starts in out
+    std::size_t tail = std::string::npos; // where the last replacement starts in out
     const auto matchesAcross = [&](std::size_t q) {
         const std::size_t fromOut = out.size() - q;
         if (fromOut >= oldText.size() || s.size() - i < oldText.size() - fromOut) return false;
@@ -434,17 +464,20 @@ std::string ReplaceAllText(std::string_view s, std::string_view oldText, std::st
 
 std::string RemoveSubstrings(std::string_view s, const std::vector<std::string>& values) {
     std::string r(s);
-    for (const std::string& v : values) r = ReplaceAllText(r, v, "");
+    for (const std::string& v : values)
+        r = ReplaceAllText(r, v, "");
     return r;
 }
 
 void InsertAtPos(std::string& s, std::string_view text, int pos) {
-    const std::size_t at = static_cast<std::size_t>(std::clamp<std::int64_t>(std::int64_t{pos} - 1, 0, Length(s)));
+    const std::size_t at =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(std::int64_t{pos} - 1, 0, Length(s)));
     s.insert(at, text);
 }
 
 void ReplaceAtPos(std::string& s, std::string_view text, int pos, int count) {
-    const std::size_t at = static_cast<std::size_t>(std::clamp<std::int64_t>(std::int64_t{pos} - 1, 0, Length(s)));
+    const std::size_t at =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(std::int64_t{pos} - 1, 0, Length(s)));
     s.insert(at, text);
     if (count > 0) s.erase(at + text.size(), static_cast<std::size_t>(count));
 }
@@ -463,8 +496,7 @@ namespace {
 
 // Removes each match that find() reports together with the rest of its word
 // up to the next blank; find(r, from) gives the next match at or after from.
-template <typename Find>
-std::string CutWordsAt(std::string_view s, std::size_t matchLength, Find find) {
+template <typename Find> std::string CutWordsAt(std::string_view s, std::size_t matchLength, Find find) {
     std::string r(s);
     std::size_t from = 0;
     for (std::size_t at; (at = find(r, from)) != std::string::npos; from = at) {
@@ -480,7 +512,8 @@ std::string CutWordsAt(std::string_view s, std::size_t matchLength, Find find) {
 std::string CutAtText(std::string_view s, std::string_view text, bool wholeWord) {
     if (text.empty()) return std::string(s);
     if (!wholeWord) return std::string(s.substr(0, s.find(text)));
-    return CutWordsAt(s, text.size(), [text](const std::string& r, std::size_t from) { return r.find(text, from); });
+    return CutWordsAt(s, text.size(),
+                      [text](const std::string& r, std::size_t from) { return r.find(text, from); });
 }
 
 std::string CutAtCharInSet(std::string_view s, const TCharSet& set, bool wholeWord) {
@@ -498,11 +531,16 @@ std::string CutAtCharInSet(std::string_view s, const TCharSet& set, bool wholeWo
 
 char BracketPartner(char c) {
     switch (c) {
-    case '(': return ')';
-    case '<': return '>';
-    case '[': return ']';
-    case '{': return '}';
-    default: return ' ';
+    case '(':
+        return ')';
+    case '<':
+        return '>';
+    case '[':
+        return ']';
+    case '{':
+        return '}';
+    default:
+        return ' ';
     }
 }
 
@@ -519,14 +557,17 @@ void RemoveBracketed(std::string& s, const TCharSet& openSet) {
         }
         int depth = 1;
         for (++i; i < s.size() && depth > 0; ++i) {
-            if (s[i] == open) ++depth;
-            else if (s[i] == close) --depth;
+            if (s[i] == open)
+                ++depth;
+            else if (s[i] == close)
+                --depth;
         }
     }
     s.swap(r);
 }
 
-std::string RemoveBracketPairs(std::string_view s, const TCharSet& kinds, const TCharSet& stops, bool cutAtStop) {
+std::string RemoveBracketPairs(std::string_view s, const TCharSet& kinds, const TCharSet& stops,
+                               bool cutAtStop) {
     std::string r(s);
     for (char open : {'(', '[', '{', '<'}) {
         if (!kinds.Has(static_cast<std::uint8_t>(open))) continue;
@@ -563,8 +604,8 @@ std::string RemoveBracketPart(std::string_view s, const TCharSet& open, const TC
 namespace {
 
 bool SameByte(char a, char b, bool caseSensitive) {
-    return a == b ||
-           (!caseSensitive && PlLowerChar(static_cast<std::uint8_t>(a)) == PlLowerChar(static_cast<std::uint8_t>(b)));
+    return a == b || (!caseSensitive &&
+                      PlLowerChar(static_cast<std::uint8_t>(a)) == PlLowerChar(static_cast<std::uint8_t>(b)));
 }
 
 } // namespace
@@ -606,7 +647,8 @@ int ListItemLengthAt(std::string_view s, std::string_view list, int pos, bool ca
     return 0;
 }
 
-bool HasListItemAt(std::string_view s, std::string_view list, int pos, bool caseSensitive, const TCharSet& delims) {
+bool HasListItemAt(std::string_view s, std::string_view list, int pos, bool caseSensitive,
+                   const TCharSet& delims) {
     return ListItemLengthAt(s, list, pos, caseSensitive, delims) > 0;
 }
 
@@ -621,7 +663,9 @@ bool ContainsCharInSet(std::string_view s, const TCharSet& set) {
 
 namespace {
 
-char FoldAsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char FoldAsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // 0x01 in each byte of x that is zero, 0x00 in the others (no carries cross
 // bytes).
@@ -660,7 +704,8 @@ std::size_t EndOfLastOne(const std::uint8_t* row, std::size_t count) {
         if (w) break;
         count -= 8;
     }
-    while (count > 0 && !row[count - 1]) --count;
+    while (count > 0 && !row[count - 1])
+        --count;
     return count;
 }
 
@@ -675,7 +720,8 @@ std::size_t EndOfLastOne(const std::uint8_t* row, std::size_t count) {
 // those of an ordinary glob at i == n, and a run of anyRun bytes gives the
 // same row as a single one everywhere else. Time O(text * mask), memory
 // O(text), no recursion.
-bool MatchWildcard(std::string_view text, std::string_view mask, bool caseSensitive, char anyRun, char anyOne) {
+bool MatchWildcard(std::string_view text, std::string_view mask, bool caseSensitive, char anyRun,
+                   char anyOne) {
     const std::size_t n = text.size();
     const std::size_t k = mask.size();
     const auto maskAt = [&](std::size_t j) { return caseSensitive ? mask[j] : FoldAsciiUpper(mask[j]); };
@@ -701,7 +747,7 @@ bool MatchWildcard(std::string_view text, std::string_view mask, bool caseSensit
             std::swap(cur, next);
         } else if (m == anyRun) {
             if (j + 1 < k && maskAt(j + 1) == anyRun) {
-                next[n] = 0;  // the rows agree below n
+                next[n] = 0; // the rows agree below n
                 continue;
             }
             // Suffix OR: every start at or before the last match matches.

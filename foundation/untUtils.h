@@ -187,7 +187,8 @@ char BracketPartner(char c);
 void RemoveBracketed(std::string& s, const TCharSet& openSet);
 // RemoveBracketPart for each kind whose opening bracket is in kinds, in the
 // order ( ), [ ], { }, < >.
-std::string RemoveBracketPairs(std::string_view s, const TCharSet& kinds, const TCharSet& stops, bool cutAtStop);
+std::string RemoveBracketPairs(std::string_view s, const TCharSet& kinds, const TCharSet& stops,
+                               bool cutAtStop);
 // Walks the opening bytes (open) from the left. From each, the next byte in
 // close or stops decides: close - the part through it is removed; stops - with
 // cutAtStop the part up to the stop is removed, else the walk goes on at the
@@ -210,7 +211,8 @@ bool ContainsCharInSet(std::string_view s, const TCharSet& set);
 // first item, in list order, that stands in s at pos (TextAtPos); 0 when none.
 int ListItemLengthAt(std::string_view s, std::string_view list, int pos, bool caseSensitive,
                      const TCharSet& delims);
-bool HasListItemAt(std::string_view s, std::string_view list, int pos, bool caseSensitive, const TCharSet& delims);
+bool HasListItemAt(std::string_view s, std::string_view list, int pos, bool caseSensitive,
+                   const TCharSet& delims);
 
 // ---------------------------------------------------------------------------
 // Wildcards.
@@ -219,4 +221,5 @@ bool HasListItemAt(std::string_view s, std::string_view list, int pos, bool case
 // Without caseSensitive only a..z are folded. A mask whose rest is one anyRun
 // matches an empty rest of text, but a rest of two anyRun bytes does not: "**"
 // matches "x" but not "". Time is linear in text times mask.
-bool MatchWildcard(std::string_view text, std::string_view mask, bool caseSensitive, char anyRun, char anyOne);
+bool MatchWildcard(std::string_view text, std::string_view mask, bool caseSensitive, char anyRun,
+                   char anyOne);

@@ -9,7 +9,9 @@
 
 namespace {
 
-TCharSet Set(std::string_view chars) { return CharSetOfText(chars); }
+TCharSet Set(std::string_view chars) {
+    return CharSetOfText(chars);
+}
 const TCharSet Blank = Set(" ");
 
 std::string SetToText(const TCharSet& set) {
@@ -107,16 +109,17 @@ TEST(Utils, ExtractTokenForwardAndBackward) {
         {"  ab cd", 1, " ", false, "ab", 3, 5},
         {"  ab cd", 5, " ", false, "cd", 6, 8},
         {"  ab cd", 7, " ", true, "cd", 6, 8},
-        {"  ab cd", 5, " ", true, "ab", 3, 5},  // skips the blank back to b
+        {"  ab cd", 5, " ", true, "ab", 3, 5}, // skips the blank back to b
         {"ab", 2, " ", true, "ab", 1, 3},
         {"   ", 1, " ", false, "", 4, 4},
         {"   ", 3, " ", true, "", 1, 1},
         {"ab", 0, " ", false, "", 0, 0},
-        {"a, b ,c", 2, ",", false, "b", 3, 6},  // the token is trimmed, its bounds are not
+        {"a, b ,c", 2, ",", false, "b", 3, 6}, // the token is trimmed, its bounds are not
     };
     for (const Case& c : cases) {
         int start = c.start, end = -7;
-        EXPECT_EQ(ExtractToken(c.text, start, end, Set(c.delims), c.backward), c.token) << c.text << " " << c.start;
+        EXPECT_EQ(ExtractToken(c.text, start, end, Set(c.delims), c.backward), c.token)
+            << c.text << " " << c.start;
         EXPECT_EQ(start, c.tokenStart) << c.text << " " << c.start;
         EXPECT_EQ(end, c.tokenEnd) << c.text << " " << c.start;
     }
@@ -131,11 +134,8 @@ TEST(Utils, FirstAndSecondToken) {
         const char* first;
         const char* second;
     } cases[] = {
-        {"one two three", "one", "two"},
-        {"one", "one", ""},
-        {"  one   two", "one", "two"},
-        {"one   ", "one", ""},
-        {"", "", ""},
+        {"one two three", "one", "two"}, {"one", "one", ""}, {"  one   two", "one", "two"},
+        {"one   ", "one", ""},           {"", "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FirstToken(c.text, Blank), c.first) << c.text;
@@ -164,12 +164,8 @@ TEST(Utils, CuttingAtSetCharacters) {
         int newStart;
         int newEnd;
     } cases[] = {
-        {4, false, false, "cd", 4, 6},
-        {4, false, true, "cd;", 4, 6},
-        {7, false, false, "ef", 7, 9},
-        {5, true, false, "cd", 4, 5},
-        {5, true, true, ";cd", 3, 5},
-        {2, true, false, "ab", 1, 2},
+        {4, false, false, "cd", 4, 6}, {4, false, true, "cd;", 4, 6}, {7, false, false, "ef", 7, 9},
+        {5, true, false, "cd", 4, 5},  {5, true, true, ";cd", 3, 5},  {2, true, false, "ab", 1, 2},
         {2, true, true, "ab", 0, 2},
     };
     for (const Case& c : cases) {
@@ -188,7 +184,7 @@ TEST(Utils, SplitAtPos) {
         const char* left;
         const char* right;
     } cases[] = {
-        {2, true, "ab", "cd"}, {2, false, "a", "bcd"}, {0, true, "", "abcd"},
+        {2, true, "ab", "cd"},  {2, false, "a", "bcd"},  {0, true, "", "abcd"},
         {9, false, "abcd", ""}, {-5, false, "", "abcd"},
     };
     for (const Case& c : cases) {
@@ -226,7 +222,8 @@ TEST(Utils, ParseByteSet) {
         {"-5,", TCharSet{5}},
         {"", TCharSet{}},
     };
-    for (const Case& c : cases) EXPECT_EQ(SetToText(ParseByteSet(c.text)), SetToText(c.expected)) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(SetToText(ParseByteSet(c.text)), SetToText(c.expected)) << c.text;
 }
 
 TEST(Utils, SmallIntegerHelpers) {
@@ -262,7 +259,7 @@ TEST(Utils, TrimRemoveAndReplaceBySet) {
     std::string s = "a-b c";
     RemoveCharsInSetVar(s, Set("- "));
     EXPECT_EQ(s, "abc");
-    EXPECT_EQ(ReplaceCharsInSet("a-b", Set("-"), "--"), "a--b");  // inserted text is not replaced again
+    EXPECT_EQ(ReplaceCharsInSet("a-b", Set("-"), "--"), "a--b"); // inserted text is not replaced again
     EXPECT_EQ(ReplaceCharsInSet("a-b", Set("-"), ""), "ab");
     s = "a-b/c";
     ReplaceCharsInSetByChar(s, Set("-/"), ' ');
@@ -275,7 +272,8 @@ TEST(Utils, StripTrailingDigitsAndCollapseBlanks) {
         const char* text;
         const char* stripped;
     } cases[] = {{"nie1", "nie"}, {"123", "1"}, {"7", "7"}, {"", ""}, {"que12", "que"}, {"a1b", "a1b"}};
-    for (const Case& c : cases) EXPECT_EQ(StripTrailingDigits(c.text), c.stripped) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(StripTrailingDigits(c.text), c.stripped) << c.text;
     EXPECT_EQ(CollapseBlanks("  a     b \t"), "a b");
     EXPECT_EQ(CollapseBlanks(std::string(100000, ' ') + "x"), "x");
 }
@@ -312,26 +310,29 @@ TEST(Utils, ReplaceAllText) {
         {"abc", "", "x", "abc"},
         {"abc", "b", "b", "abc"},
         {"abb", "ab", "a", "a"},  // the replacement forms a new match with what follows it
-        {"aab", "ab", "b", "ab"},  // but not with what came before it
+        {"aab", "ab", "b", "ab"}, // but not with what came before it
         {"abab", "ab", "xaby", "xabyxaby"},
         {"ab", "b", "c", "ac"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ReplaceAllText(c.text, c.oldText, c.newText), c.result) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(ReplaceAllText(c.text, c.oldText, c.newText), c.result) << c.text;
 
     // Every text of up to six letters over {a, b}, against short patterns.
     const std::vector<std::pair<std::string, std::string>> patterns{
-        {"aa", "a"}, {"ab", "a"}, {"ab", "b"}, {"ab", "ba"}, {"aba", "a"}, {"ab", "bab"}, {"a", "aa"}, {"ba", "ab"},
-        {"aab", "ba"}, {"bb", ""}};
+        {"aa", "a"},   {"ab", "a"}, {"ab", "b"},  {"ab", "ba"},  {"aba", "a"},
+        {"ab", "bab"}, {"a", "aa"}, {"ba", "ab"}, {"aab", "ba"}, {"bb", ""}};
     for (int len = 0; len <= 6; ++len) {
         for (int bits = 0; bits < (1 << len); ++bits) {
             std::string text;
-            for (int k = 0; k < len; ++k) text += (bits >> k) & 1 ? 'b' : 'a';
+            for (int k = 0; k < len; ++k)
+                text += (bits >> k) & 1 ? 'b' : 'a';
             for (const auto& [o, n] : patterns)
-                EXPECT_EQ(ReplaceAllText(text, o, n), NaiveReplaceAll(text, o, n)) << text << " " << o << "->" << n;
+                EXPECT_EQ(ReplaceAllText(text, o, n), NaiveReplaceAll(text, o, n))
+                    << text << " " << o << "->" << n;
         }
     }
     EXPECT_EQ(RemoveSubstrings("the cat sat", {"at", "t", ""}), "he c s");
-    EXPECT_EQ(RemoveSubstrings("abc", {"b", "ac"}), "");  // the values are taken in order
+    EXPECT_EQ(RemoveSubstrings("abc", {"b", "ac"}), ""); // the values are taken in order
     EXPECT_EQ(RemoveSubstrings("abc", {"ac", "b"}), "ac");
 }
 
@@ -370,9 +371,10 @@ TEST(Utils, CutAtTextAndCharInSet) {
         {"x-a b x-c", "x-", true, " b "},
         {"abc", "", true, "abc"},
         {"abc", "z", false, "abc"},
-        {"a b c", " b", true, "a c"},  // a cut text that begins with a blank
+        {"a b c", " b", true, "a c"}, // a cut text that begins with a blank
     };
-    for (const Case& c : cases) EXPECT_EQ(CutAtText(c.text, c.cut, c.wholeWord), c.result) << c.text << c.cut;
+    for (const Case& c : cases)
+        EXPECT_EQ(CutAtText(c.text, c.cut, c.wholeWord), c.result) << c.text << c.cut;
 
     EXPECT_EQ(CutAtCharInSet("kot*1 pies", Set("*"), false), "kot");
     EXPECT_EQ(CutAtCharInSet("kot*1 pies*2 x", Set("*"), true), "kot pies x");
@@ -389,12 +391,9 @@ TEST(Utils, Brackets) {
         const char* openSet;
         const char* result;
     } cases[] = {
-        {"a(b(c)d)e", "(", "ae"},
-        {"a(b", "(", "a"},
-        {"a(b)[c]<d>{e}f", "([", "a<d>{e}f"},
-        {"a(b]c", "(", "a"},
-        {"x*y", "*", "x*y"},  // not a bracket: stays
-        {"a[b(c]d)e", "[(", "ad)e"},  // nesting is counted per kind only
+        {"a(b(c)d)e", "(", "ae"},    {"a(b", "(", "a"},   {"a(b)[c]<d>{e}f", "([", "a<d>{e}f"},
+        {"a(b]c", "(", "a"},         {"x*y", "*", "x*y"}, // not a bracket: stays
+        {"a[b(c]d)e", "[(", "ad)e"},                      // nesting is counted per kind only
     };
     for (const Case& c : cases) {
         std::string s = c.text;
@@ -411,14 +410,10 @@ TEST(Utils, Brackets) {
         bool cutAtStop;
         const char* result;
     } pairs[] = {
-        {"x (y) z", "(", "", false, "x  z"},
-        {"a(b(c)d)e", "(", "", false, "ad)e"},  // no nesting
-        {"a(b", "(", "", false, "a(b"},
-        {"a(b;c)d", "(", ";", false, "a(b;c)d"},
-        {"a(b;c)d", "(", ";", true, "a;c)d"},
-        {"a(b;c(d)e", "(", ";", false, "a(b;ce"},
-        {"[a]<b>(c){d}", "[<({", "", false, ""},
-        {"[a]<b>(c){d}", "[<", "", false, "(c){d}"},
+        {"x (y) z", "(", "", false, "x  z"},     {"a(b(c)d)e", "(", "", false, "ad)e"}, // no nesting
+        {"a(b", "(", "", false, "a(b"},          {"a(b;c)d", "(", ";", false, "a(b;c)d"},
+        {"a(b;c)d", "(", ";", true, "a;c)d"},    {"a(b;c(d)e", "(", ";", false, "a(b;ce"},
+        {"[a]<b>(c){d}", "[<({", "", false, ""}, {"[a]<b>(c){d}", "[<", "", false, "(c){d}"},
     };
     for (const PairCase& c : pairs)
         EXPECT_EQ(RemoveBracketPairs(c.text, Set(c.kinds), Set(c.stops), c.cutAtStop), c.result) << c.text;
@@ -440,8 +435,10 @@ namespace {
 // for small inputs.
 bool ReferenceMatch(std::string text, std::string mask, bool caseSensitive, char anyRun, char anyOne) {
     if (!caseSensitive) {
-        for (char& c : text) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-        for (char& c : mask) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+        for (char& c : text)
+            c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+        for (char& c : mask)
+            c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
     }
     std::function<bool(std::string, std::string)> match = [&](std::string t, std::string m) {
         while (!t.empty() && !m.empty()) {
@@ -451,7 +448,8 @@ bool ReferenceMatch(std::string text, std::string mask, bool caseSensitive, char
                 m.erase(0, 1);
             } else if (c == anyRun) {
                 m.erase(0, 1);
-                while (!t.empty() && !match(t, m)) t.erase(0, 1);
+                while (!t.empty() && !match(t, m))
+                    t.erase(0, 1);
             } else if (t[0] != c) {
                 t.clear();
             } else {
@@ -473,26 +471,18 @@ TEST(Utils, MatchWildcardCases) {
         bool caseSensitive;
         bool match;
     } cases[] = {
-        {"dog", "d?g*", true, true},
-        {"dogs", "d?g*", true, true},
-        {"do", "d?g*", true, false},
-        {"", "*", true, true},
-        {"", "**", true, false},
-        {"x", "**", true, true},
-        {"ab", "a*b", true, true},
-        {"axxb", "a*b", true, true},
-        {"axx", "a*b", true, false},
-        {"", "", true, true},
-        {"a", "", true, false},
-        {"", "?", true, false},
-        {"x", "x**", true, false},
-        {"xy", "x**", true, true},
-        {"DOG", "d?g", false, true},
+        {"dog", "d?g*", true, true}, {"dogs", "d?g*", true, true}, {"do", "d?g*", true, false},
+        {"", "*", true, true},       {"", "**", true, false},      {"x", "**", true, true},
+        {"ab", "a*b", true, true},   {"axxb", "a*b", true, true},  {"axx", "a*b", true, false},
+        {"", "", true, true},        {"a", "", true, false},       {"", "?", true, false},
+        {"x", "x**", true, false},   {"xy", "x**", true, true},    {"DOG", "d?g", false, true},
         {"DOG", "d?g", true, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MatchWildcard(c.text, c.mask, c.caseSensitive, '*', '?'), c.match) << c.text << " ~ " << c.mask;
-        EXPECT_EQ(ReferenceMatch(c.text, c.mask, c.caseSensitive, '*', '?'), c.match) << c.text << " ~ " << c.mask;
+        EXPECT_EQ(MatchWildcard(c.text, c.mask, c.caseSensitive, '*', '?'), c.match)
+            << c.text << " ~ " << c.mask;
+        EXPECT_EQ(ReferenceMatch(c.text, c.mask, c.caseSensitive, '*', '?'), c.match)
+            << c.text << " ~ " << c.mask;
     }
     // Only a..z fold: Ż and ż stay apart.
     EXPECT_FALSE(MatchWildcard(Lit("żaba", LangPolish), Lit("ŻABA", LangPolish), false, '*', '?'));
@@ -504,9 +494,11 @@ TEST(Utils, MatchWildcardAgreesWithTheRulesOnEverySmallInput) {
     // up to length 4, with and without case.
     std::vector<std::string> texts{""}, masks{""};
     for (std::size_t k = 0; k < texts.size() && texts[k].size() < 5; ++k)
-        for (char c : {'a', 'b'}) texts.push_back(texts[k] + c);
+        for (char c : {'a', 'b'})
+            texts.push_back(texts[k] + c);
     for (std::size_t k = 0; k < masks.size() && masks[k].size() < 4; ++k)
-        for (char c : {'a', '*', '?', 'A'}) masks.push_back(masks[k] + c);
+        for (char c : {'a', '*', '?', 'A'})
+            masks.push_back(masks[k] + c);
     for (const std::string& t : texts)
         for (const std::string& m : masks)
             for (bool cs : {true, false})
@@ -526,15 +518,18 @@ TEST(Utils, MatchWildcardAgreesWithTheRulesOnLongerInputs) {
     int matches = 0;
     for (int round = 0; round < 3000; ++round) {
         std::string text, mask;
-        for (std::uint32_t len = next(24); len > 0; --len) text += letters[next(3)];
-        for (std::uint32_t len = next(8); len > 0; --len) mask += (letters + "*?AB")[next(7)];
+        for (std::uint32_t len = next(24); len > 0; --len)
+            text += letters[next(3)];
+        for (std::uint32_t len = next(8); len > 0; --len)
+            mask += (letters + "*?AB")[next(7)];
         for (bool cs : {true, false}) {
             const bool match = MatchWildcard(text, mask, cs, '*', '?');
-            ASSERT_EQ(match, ReferenceMatch(text, mask, cs, '*', '?')) << "'" << text << "' ~ '" << mask << "' " << cs;
+            ASSERT_EQ(match, ReferenceMatch(text, mask, cs, '*', '?'))
+                << "'" << text << "' ~ '" << mask << "' " << cs;
             matches += match;
         }
     }
-    EXPECT_GT(matches, 300);  // the inputs do exercise matches, not only failures
+    EXPECT_GT(matches, 300); // the inputs do exercise matches, not only failures
 }
 
 TEST(Utils, MatchWildcardOnLongTexts) {
@@ -556,14 +551,10 @@ TEST(Utils, TextAtPos) {
         bool caseSensitive;
         bool result;
     } cases[] = {
-        {"ab", "cab", 2, true, true},
-        {"ab", "cab", 3, true, false},  // runs past the end
-        {"ca", "cab", 0, true, true},   // below 1 counts as 1
-        {"ca", "cab", -9, true, true},
-        {"", "cab", 9, true, true},
-        {"AB", "cab", 2, true, false},
-        {"AB", "cab", 2, false, true},
-        {"b", "cab", 4, true, false},
+        {"ab", "cab", 2, true, true},  {"ab", "cab", 3, true, false}, // runs past the end
+        {"ca", "cab", 0, true, true},                                 // below 1 counts as 1
+        {"ca", "cab", -9, true, true}, {"", "cab", 9, true, true},    {"AB", "cab", 2, true, false},
+        {"AB", "cab", 2, false, true}, {"b", "cab", 4, true, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextAtPos(c.sub, c.text, c.pos, c.caseSensitive), c.result) << c.sub << " " << c.pos;
@@ -597,14 +588,16 @@ TEST(Utils, ListItemAt) {
         {"Mr. Ox", "mr.,st.", 1, false, 3},
         {"Mr. Ox", "mr.,st.", 1, true, 0},
         {"x St. y", "mr.,st.", 3, false, 3},
-        {"abcd", "a,ab,abc", 1, true, 1},  // the first item in list order, not the longest
-        {"abcd", ",,abc,,", 1, true, 3},   // runs of delimiters make no empty items
+        {"abcd", "a,ab,abc", 1, true, 1}, // the first item in list order, not the longest
+        {"abcd", ",,abc,,", 1, true, 3},  // runs of delimiters make no empty items
         {"abcd", "", 1, true, 0},
         {"ab", "abc", 1, true, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ListItemLengthAt(c.text, c.list, c.pos, c.caseSensitive, comma), c.length) << c.text << c.list;
-        EXPECT_EQ(HasListItemAt(c.text, c.list, c.pos, c.caseSensitive, comma), c.length > 0) << c.text << c.list;
+        EXPECT_EQ(ListItemLengthAt(c.text, c.list, c.pos, c.caseSensitive, comma), c.length)
+            << c.text << c.list;
+        EXPECT_EQ(HasListItemAt(c.text, c.list, c.pos, c.caseSensitive, comma), c.length > 0)
+            << c.text << c.list;
     }
 }
 
@@ -620,16 +613,16 @@ TEST(Utils, WordAtPos) {
         int start;
         int len;
     } cases[] = {
-        {"dog. Cat", LangEnglish, 3, "dog.", 1, 4},  // the point is kept: a blank follows
-        {"dog.Cat", LangEnglish, 3, "dog", 1, 3},    // a letter follows: the point is given back
+        {"dog. Cat", LangEnglish, 3, "dog.", 1, 4}, // the point is kept: a blank follows
+        {"dog.Cat", LangEnglish, 3, "dog", 1, 3},   // a letter follows: the point is given back
         {"dog. Cat", LangEnglish, 4, "dog.", 1, 4},
-        {"dog Cat", LangEnglish, 4, "", 5, -1},       // on the blank between two words
+        {"dog Cat", LangEnglish, 4, "", 5, -1}, // on the blank between two words
         {"dog Cat", LangEnglish, 6, "Cat", 5, 3},
         {"dog Cat", LangEnglish, 5, "Cat", 5, 3},
         {"dog Cat", LangEnglish, 7, "Cat", 5, 3},
         {"it's rock-n-roll", LangEnglish, 13, "rock-n-roll", 6, 11},
         {"it's", LangEnglish, 1, "it's", 1, 4},
-        {"say 'hi", LangEnglish, 6, "hi", 6, 2},      // a word does not begin with an apostrophe
+        {"say 'hi", LangEnglish, 6, "hi", 6, 2}, // a word does not begin with an apostrophe
         {"a/b 12", LangPolish, 6, "12", 5, 2},
         {"abc", LangPolish, 0, "", -1, -1},
         {"abc", LangPolish, 4, "", -1, -1},
@@ -641,7 +634,8 @@ TEST(Utils, WordAtPos) {
         EXPECT_EQ(len, c.len) << c.text << " " << c.pos;
     }
     int start = 0, len = 0;
-    EXPECT_EQ(WordAtPos(Lit("źdźbło trawy", LangPolish), LangPolish, 3, start, len), Lit("źdźbło", LangPolish));
+    EXPECT_EQ(WordAtPos(Lit("źdźbło trawy", LangPolish), LangPolish, 3, start, len),
+              Lit("źdźbło", LangPolish));
 }
 
 TEST(Utils, SentenceAt) {
@@ -653,12 +647,12 @@ TEST(Utils, SentenceAt) {
         int start;
         int endPos;
     } cases[] = {
-        {5, true, "Mr. Ox came.", 1, 13},   // the point after Mr does not end a sentence
-        {15, true, " He left.", 13, 22},    // begins right after the previous end
+        {5, true, "Mr. Ox came.", 1, 13}, // the point after Mr does not end a sentence
+        {15, true, " He left.", 13, 22},  // begins right after the previous end
         {1, true, "Mr. Ox came.", 1, 13},
         {11, true, "Mr. Ox came.", 1, 13},
-        {12, true, "Mr. Ox came. He left.", 1, 22},  // the search for the end starts after pos
-        {8, false, "came.", 8, 13},         // without the search back it starts at pos
+        {12, true, "Mr. Ox came. He left.", 1, 22}, // the search for the end starts after pos
+        {8, false, "came.", 8, 13},                 // without the search back it starts at pos
         {0, true, "Mr. Ox came.", 1, 13},
     };
     for (const Case& c : cases) {
@@ -674,9 +668,9 @@ TEST(Utils, SentenceAt) {
         const char* sentence;
     } others[] = {
         {"It is 3.5 kg. Next one", 16, " Next one"},
-        {"It is 3.5 kg. Next one", 3, "It is 3.5 kg."},       // a digit after the point: no end
+        {"It is 3.5 kg. Next one", 3, "It is 3.5 kg."}, // a digit after the point: no end
         {"See St. Paul. Then go", 6, "See St. Paul."},
-        {"One! two? Three", 6, " two?"},                     // ! and ? end a sentence whatever follows
+        {"One! two? Three", 6, " two?"}, // ! and ? end a sentence whatever follows
         {"line one\nline two", 12, "line two"},
         {"Wait... What now", 14, " What now"},
         {"end.", 2, "end."},
