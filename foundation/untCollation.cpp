@@ -281,10 +281,56 @@ std::size_t SharpSAgainst(std::string_view word, std::string_view other, std::st
 
 inline int Sign(bool before) { return before ? -1 : 1; }
 
+// The shortcut of the common case. In the alphabets whose early steps rewrite
+// both words alike, byte by byte and without looking at neighbours, two words
+// that first differ in two plain letters of different rank are decided there:
+// the rewrites keep the common part equal and leave the two letters alone, and
+// the main pass reaches them with nothing skipped. A plain letter here is one
+// that takes part in the comparison, has a rank and no accent of the tie
+// tables, and is no byte the early steps change.
+constexpr CompareFlags ShortcutBlockingFlags =
+    CmpFirstLetterCase | CmpIgnoreCase | CmpCapitalsWithoutAccents | CmpIgnoreAccents | CmpFoldStressAlways;
+
+struct TShortcut {
+    bool Allowed[AlphabetCount] = {};
+    std::uint8_t Rank[AlphabetCount][256] = {};  // 0: not a plain letter
+    TShortcut() {
+        for (TAlphabetId a : {AlphabetEnglish, AlphabetPolish, AlphabetSwedish, AlphabetItalian, AlphabetItalian2,
+                              AlphabetEnglish2, AlphabetPolish2, AlphabetPortuguese, AlphabetDanish}) {
+            Allowed[a] = true;
+            const TCollationAlphabet& table = CollationAlphabet(a);
+            const TAccentMap& tie = AccentTieTable(a);
+            for (int c = 0; c < 256; ++c) {
+                const std::uint8_t up = PlUpperChar(static_cast<std::uint8_t>(c));
+                const bool plain = table.LetterSet.Has(up) && tie.Index[c] == 0 && Classes().Quote[c] == 0 &&
+                                   c != SoftHyphenByte && c != '-';
+                Rank[a][c] = plain ? table.Rank[up] : 0;
+            }
+        }
+    }
+};
+
+const TShortcut& Shortcut() {
+    static const TShortcut shortcut;
+    return shortcut;
+}
+
 }  // namespace
 
 int CompareLangWords(std::string_view a, std::string_view b, TAlphabetId alphabet, CompareFlags flags) {
     if (alphabet >= AlphabetCount) alphabet = AlphabetAscii;
+    if (!(flags & ShortcutBlockingFlags)) {
+        const TShortcut& shortcut = Shortcut();
+        if (shortcut.Allowed[alphabet]) {
+            const std::size_t common = std::min(a.size(), b.size());
+            std::size_t p = 0;
+            while (p < common && a[p] == b[p]) ++p;
+            if (p < common) {
+                const std::uint8_t ru = shortcut.Rank[alphabet][Byte(a[p])], rv = shortcut.Rank[alphabet][Byte(b[p])];
+                if (ru && rv && ru != rv) return Sign(ru < rv);
+            }
+        }
+    }
     TThreadBuffers& buffers = Buffers();
     TWorkWord U(a, buffers.U), V(b, buffers.V);
 
