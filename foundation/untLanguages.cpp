@@ -20,23 +20,29 @@ bool ByteAt(std::string_view s, int pos, std::uint8_t& c) {
     return true;
 }
 
-std::uint8_t At(std::string_view s, std::size_t i) { return static_cast<std::uint8_t>(s[i]); }
+std::uint8_t At(std::string_view s, std::size_t i) {
+    return static_cast<std::uint8_t>(s[i]);
+}
 
-}  // namespace
+} // namespace
 
 std::string PlUpperCase(std::string_view s) {
     std::string r(s);
-    for (char& c : r) c = static_cast<char>(PlUpperChar(static_cast<std::uint8_t>(c)));
+    for (char& c : r)
+        c = static_cast<char>(PlUpperChar(static_cast<std::uint8_t>(c)));
     return r;
 }
 
 std::string PlLowerCase(std::string_view s) {
     std::string r(s);
-    for (char& c : r) c = static_cast<char>(PlLowerChar(static_cast<std::uint8_t>(c)));
+    for (char& c : r)
+        c = static_cast<char>(PlLowerChar(static_cast<std::uint8_t>(c)));
     return r;
 }
 
-bool IsLangLetter(std::uint8_t c, TLanguageId lang) { return RowOf(lang).LetterSet.Has(c); }
+bool IsLangLetter(std::uint8_t c, TLanguageId lang) {
+    return RowOf(lang).LetterSet.Has(c);
+}
 
 bool IsLangLetterAt(std::string_view s, int pos, TLanguageId lang) {
     std::uint8_t c;
@@ -48,14 +54,18 @@ bool IsLangVowelAt(std::string_view s, int pos, TLanguageId lang) {
     return ByteAt(s, pos, c) && RowOf(lang).VowelSet.Has(c);
 }
 
-bool IsLangUpper(std::uint8_t c, TLanguageId lang) { return RowOf(lang).UpperSet.Has(c); }
+bool IsLangUpper(std::uint8_t c, TLanguageId lang) {
+    return RowOf(lang).UpperSet.Has(c);
+}
 
 bool IsLangUpperAt(std::string_view s, int pos, TLanguageId lang) {
     std::uint8_t c;
     return ByteAt(s, pos, c) && IsLangUpper(c, lang);
 }
 
-bool IsLangLower(std::uint8_t c, TLanguageId lang) { return RowOf(lang).LowerSet.Has(c); }
+bool IsLangLower(std::uint8_t c, TLanguageId lang) {
+    return RowOf(lang).LowerSet.Has(c);
+}
 
 bool IsDigitAt(std::string_view s, int pos) {
     std::uint8_t c;
@@ -67,7 +77,9 @@ bool IsHyphenAt(std::string_view s, int pos) {
     return ByteAt(s, pos, c) && IsHyphenChar(c);
 }
 
-bool IsLangLetterOrDigit(std::uint8_t c, TLanguageId lang) { return IsDigitChar(c) || IsLangLetter(c, lang); }
+bool IsLangLetterOrDigit(std::uint8_t c, TLanguageId lang) {
+    return IsDigitChar(c) || IsLangLetter(c, lang);
+}
 
 bool IsLangLetterOrDigitAt(std::string_view s, int pos, TLanguageId lang) {
     std::uint8_t c;
@@ -102,7 +114,9 @@ TLanguageId LangIdOfCode(std::string_view code) {
     return LangPolish;
 }
 
-std::string LangCode(TLanguageId lang) { return std::string(RowOf(lang).Code2); }
+std::string LangCode(TLanguageId lang) {
+    return std::string(RowOf(lang).Code2);
+}
 
 std::string LanguageNamePl(TLanguageId lang, int form) {
     static const std::string names[] = {
@@ -128,9 +142,162 @@ void FoldRussian(std::string_view text, bool foldYo, std::string& out) {
 }
 
 // Upper case or not a letter at all (a digit, a sign): IsUpperChar of the byte.
-bool UpperOrNonLetter(std::uint8_t c) { return IsUpperChar(c); }
+bool UpperOrNonLetter(std::uint8_t c) {
+    return IsUpperChar(c);
+}
 
-}  // namespace
+} // namespace
+
+namespace {
+
+// When a byte of the folding table folds.
+enum class TFoldWhen : std::uint8_t {
+    Always,
+    UnlessPolish, // always, Polish only when asked
+    PolishAsked,
+    SpanishOrPolishAsked,
+    CzechAsked,
+    Czech,
+    NotCzech,
+};
+
+struct TFoldRow {
+    std::uint8_t From;
+    char To;
+    TFoldWhen When;
+};
+
+// Letters in Windows-1250, the Western letter of the same byte in brackets.
+// The first row of a byte that applies wins.
+constexpr TFoldRow FoldRows[] = {
+    // Ŕ [À] Á Â, Ç, É Ë, Í Î, Ô Ő [Õ], Ů [Ù] Ú Ű [Û] and lower case
+    {0xC0, 'A', TFoldWhen::Always},
+    {0xC1, 'A', TFoldWhen::Always},
+    {0xC2, 'A', TFoldWhen::Always},
+    {0xE0, 'a', TFoldWhen::Always},
+    {0xE1, 'a', TFoldWhen::Always},
+    {0xE2, 'a', TFoldWhen::Always},
+    {0xC7, 'C', TFoldWhen::Always},
+    {0xE7, 'c', TFoldWhen::Always},
+    {0xC9, 'E', TFoldWhen::Always},
+    {0xCB, 'E', TFoldWhen::Always},
+    {0xE9, 'e', TFoldWhen::Always},
+    {0xEB, 'e', TFoldWhen::Always},
+    {0xCD, 'I', TFoldWhen::Always},
+    {0xCE, 'I', TFoldWhen::Always},
+    {0xED, 'i', TFoldWhen::Always},
+    {0xEE, 'i', TFoldWhen::Always},
+    {0xD4, 'O', TFoldWhen::Always},
+    {0xD5, 'O', TFoldWhen::Always},
+    {0xF4, 'o', TFoldWhen::Always},
+    {0xF5, 'o', TFoldWhen::Always},
+    {0xD9, 'U', TFoldWhen::Always},
+    {0xDA, 'U', TFoldWhen::Always},
+    {0xDB, 'U', TFoldWhen::Always},
+    {0xF9, 'u', TFoldWhen::Always},
+    {0xFA, 'u', TFoldWhen::Always},
+    {0xFB, 'u', TFoldWhen::Always},
+    // Ą ą Ć ć Ę ę Ó ó
+    {0xA5, 'A', TFoldWhen::UnlessPolish},
+    {0xB9, 'a', TFoldWhen::UnlessPolish},
+    {0xC6, 'C', TFoldWhen::UnlessPolish},
+    {0xE6, 'c', TFoldWhen::UnlessPolish},
+    {0xCA, 'E', TFoldWhen::UnlessPolish},
+    {0xEA, 'e', TFoldWhen::UnlessPolish},
+    {0xD3, 'O', TFoldWhen::UnlessPolish},
+    {0xF3, 'o', TFoldWhen::UnlessPolish},
+    // Ś ś Ź ź Ł ł Ż ż
+    {0x8C, 'S', TFoldWhen::PolishAsked},
+    {0x9C, 's', TFoldWhen::PolishAsked},
+    {0x8F, 'Z', TFoldWhen::PolishAsked},
+    {0x9F, 'z', TFoldWhen::PolishAsked},
+    {0xA3, 'L', TFoldWhen::PolishAsked},
+    {0xB3, 'l', TFoldWhen::PolishAsked},
+    {0xAF, 'Z', TFoldWhen::PolishAsked},
+    {0xBF, 'z', TFoldWhen::PolishAsked},
+    // Ń ń [Ñ ñ]
+    {0xD1, 'N', TFoldWhen::SpanishOrPolishAsked},
+    {0xF1, 'n', TFoldWhen::SpanishOrPolishAsked},
+    // Č č [È è], Š š, Ž ž, Ř ř
+    {0xC8, 'C', TFoldWhen::CzechAsked},
+    {0xE8, 'c', TFoldWhen::CzechAsked},
+    {0xC8, 'E', TFoldWhen::NotCzech},
+    {0xE8, 'e', TFoldWhen::NotCzech},
+    {0x8A, 'S', TFoldWhen::CzechAsked},
+    {0x9A, 's', TFoldWhen::CzechAsked},
+    {0x8E, 'Z', TFoldWhen::CzechAsked},
+    {0x9E, 'z', TFoldWhen::CzechAsked},
+    {0xD8, 'R', TFoldWhen::CzechAsked},
+    {0xF8, 'r', TFoldWhen::CzechAsked},
+    // Ť ť, Ď ď [Ï ï], Ě ě [Ì ì], Ň ň [Ò ò], Ý ý
+    {0x8D, 'T', TFoldWhen::Czech},
+    {0x9D, 't', TFoldWhen::Czech},
+    {0xCF, 'D', TFoldWhen::Czech},
+    {0xEF, 'd', TFoldWhen::Czech},
+    {0xCF, 'I', TFoldWhen::NotCzech},
+    {0xEF, 'i', TFoldWhen::NotCzech},
+    {0xCC, 'E', TFoldWhen::Czech},
+    {0xEC, 'e', TFoldWhen::Czech},
+    {0xCC, 'I', TFoldWhen::NotCzech},
+    {0xEC, 'i', TFoldWhen::NotCzech},
+    {0xD2, 'N', TFoldWhen::Czech},
+    {0xF2, 'n', TFoldWhen::Czech},
+    {0xD2, 'O', TFoldWhen::NotCzech},
+    {0xF2, 'o', TFoldWhen::NotCzech},
+    {0xDD, 'Y', TFoldWhen::Czech},
+    {0xFD, 'y', TFoldWhen::Czech},
+    // Ä Ö Ü ä ö ü (German spells them out before this table is asked)
+    {0xC4, 'A', TFoldWhen::Always},
+    {0xD6, 'O', TFoldWhen::Always},
+    {0xDC, 'U', TFoldWhen::Always},
+    {0xE4, 'a', TFoldWhen::Always},
+    {0xF6, 'o', TFoldWhen::Always},
+    {0xFC, 'u', TFoldWhen::Always},
+};
+
+struct TFoldMap {
+    std::uint8_t To[256];
+};
+
+TFoldMap MakeFoldMap(TLanguageId lang, bool foldPolishLetters, bool foldCzechLetters) {
+    const bool polish = lang == LangPolish, czech = lang == LangCzech;
+    TFoldMap map{};
+    bool decided[256] = {};
+    for (int b = 0; b < 256; ++b)
+        map.To[b] = static_cast<std::uint8_t>(b);
+    for (const TFoldRow& row : FoldRows) {
+        bool applies = false;
+        switch (row.When) {
+        case TFoldWhen::Always:
+            applies = true;
+            break;
+        case TFoldWhen::UnlessPolish:
+            applies = !polish || foldPolishLetters;
+            break;
+        case TFoldWhen::PolishAsked:
+            applies = polish && foldPolishLetters;
+            break;
+        case TFoldWhen::SpanishOrPolishAsked:
+            applies = lang == LangSpanish || (polish && foldPolishLetters);
+            break;
+        case TFoldWhen::CzechAsked:
+            applies = czech && foldCzechLetters;
+            break;
+        case TFoldWhen::Czech:
+            applies = czech;
+            break;
+        case TFoldWhen::NotCzech:
+            applies = !czech;
+            break;
+        }
+        if (!applies || decided[row.From]) continue;
+        decided[row.From] = true;
+        map.To[row.From] = static_cast<std::uint8_t>(row.To);
+    }
+    return map;
+}
+
+} // namespace
 
 std::string FoldDiacritics(std::string_view text, TLanguageId lang, bool foldYo, bool foldPolishLetters,
                            bool foldCzechLetters) {
@@ -140,90 +307,28 @@ std::string FoldDiacritics(std::string_view text, TLanguageId lang, bool foldYo,
         FoldRussian(text, foldYo, out);
         return out;
     }
-    const bool polish = lang == LangPolish;
-    const bool czech = lang == LangCzech;
-    const bool german = lang == LangGerman;
-    const bool foldPl = polish && foldPolishLetters;
+    const TFoldMap map = MakeFoldMap(lang, foldPolishLetters, foldCzechLetters);
+    const bool german = lang == LangGerman, french = lang == LangFrench;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::uint8_t c = At(text, i);
-        const char* two = nullptr;  // a replacement of two letters
-        std::uint8_t one = c;
-        switch (c) {
-        case 0xC0: case 0xC1: case 0xC2: one = 'A'; break;  // Ŕ [À] Á Â
-        case 0xE0: case 0xE1: case 0xE2: one = 'a'; break;
-        case 0xC7: one = 'C'; break;  // Ç
-        case 0xE7: one = 'c'; break;
-        case 0xC9: case 0xCB: one = 'E'; break;  // É Ë
-        case 0xE9: case 0xEB: one = 'e'; break;
-        case 0xCD: case 0xCE: one = 'I'; break;  // Í Î
-        case 0xED: case 0xEE: one = 'i'; break;
-        case 0xD4: case 0xD5: one = 'O'; break;  // Ô Ő [Õ]
-        case 0xF4: case 0xF5: one = 'o'; break;
-        case 0xD9: case 0xDA: case 0xDB: one = 'U'; break;  // Ů [Ù] Ú Ű [Û]
-        case 0xF9: case 0xFA: case 0xFB: one = 'u'; break;
-        // Ą ą Ć ć Ę ę Ó ó: Polish keeps them unless asked.
-        case 0xA5: if (!polish || foldPl) one = 'A'; break;
-        case 0xB9: if (!polish || foldPl) one = 'a'; break;
-        case 0xC6: if (!polish || foldPl) one = 'C'; break;
-        case 0xE6: if (!polish || foldPl) one = 'c'; break;
-        case 0xCA: if (!polish || foldPl) one = 'E'; break;
-        case 0xEA: if (!polish || foldPl) one = 'e'; break;
-        case 0xD3: if (!polish || foldPl) one = 'O'; break;
-        case 0xF3: if (!polish || foldPl) one = 'o'; break;
-        case 0x8C:  // Ś [Œ]
-            if (lang == LangFrench) two = i > 0 && UpperOrNonLetter(At(text, i - 1)) ? "OE" : "Oe";
-            else if (foldPl) one = 'S';
-            break;
-        case 0x9C:  // ś [œ]
-            if (lang == LangFrench) two = "oe";
-            else if (foldPl) one = 's';
-            break;
-        case 0x8F: case 0xAF: if (foldPl) one = 'Z'; break;  // Ź Ż
-        case 0x9F: case 0xBF: if (foldPl) one = 'z'; break;
-        case 0xA3: if (foldPl) one = 'L'; break;  // Ł
-        case 0xB3: if (foldPl) one = 'l'; break;
-        case 0xD1: if (lang == LangSpanish || foldPl) one = 'N'; break;  // Ń [Ñ]
-        case 0xF1: if (lang == LangSpanish || foldPl) one = 'n'; break;
-        case 0xC8: if (!czech || foldCzechLetters) one = czech ? 'C' : 'E'; break;  // Č [È]
-        case 0xE8: if (!czech || foldCzechLetters) one = czech ? 'c' : 'e'; break;
-        case 0x8A: if (czech && foldCzechLetters) one = 'S'; break;  // Š
-        case 0x9A: if (czech && foldCzechLetters) one = 's'; break;
-        case 0x8E: if (czech && foldCzechLetters) one = 'Z'; break;  // Ž
-        case 0x9E: if (czech && foldCzechLetters) one = 'z'; break;
-        case 0xD8: if (czech && foldCzechLetters) one = 'R'; break;  // Ř
-        case 0xF8: if (czech && foldCzechLetters) one = 'r'; break;
-        case 0x8D: if (czech) one = 'T'; break;  // Ť
-        case 0x9D: if (czech) one = 't'; break;
-        case 0xCF: one = czech ? 'D' : 'I'; break;  // Ď [Ï]
-        case 0xEF: one = czech ? 'd' : 'i'; break;
-        case 0xCC: one = czech ? 'E' : 'I'; break;  // Ě [Ì]
-        case 0xEC: one = czech ? 'e' : 'i'; break;
-        case 0xD2: one = czech ? 'N' : 'O'; break;  // Ň [Ò]
-        case 0xF2: one = czech ? 'n' : 'o'; break;
-        case 0xDD: if (czech) one = 'Y'; break;  // Ý
-        case 0xFD: if (czech) one = 'y'; break;
-        case 0xC4: case 0xD6: case 0xDC: {  // Ä Ö Ü
-            const char base = c == 0xC4 ? 'A' : c == 0xD6 ? 'O' : 'U';
-            if (!german) {
-                one = static_cast<std::uint8_t>(base);
-                break;
-            }
-            // Capitals before capitals or signs, title case before a small letter or at the end.
-            const bool nextUpper = i + 1 < text.size() && UpperOrNonLetter(At(text, i + 1));
-            out.push_back(base);
-            out.push_back(nextUpper ? 'E' : 'e');
-            continue;
+        const bool afterUpper = i > 0 && UpperOrNonLetter(At(text, i - 1));
+        if (french && c == 0x8C) { // [Œ]
+            out.append(afterUpper ? "OE" : "Oe");
+        } else if (french && c == 0x9C) { // [œ]
+            out.append("oe");
+        } else if (german && (c == 0xC4 || c == 0xD6 || c == 0xDC)) { // Ä Ö Ü
+            // Capitals before a capital or a sign; title case before a small letter or at the end.
+            const bool beforeUpper = i + 1 < text.size() && UpperOrNonLetter(At(text, i + 1));
+            out.push_back(static_cast<char>(map.To[c]));
+            out.push_back(beforeUpper ? 'E' : 'e');
+        } else if (german && (c == 0xE4 || c == 0xF6 || c == 0xFC)) { // ä ö ü
+            out.push_back(static_cast<char>(map.To[c]));
+            out.push_back('e');
+        } else if (german && c == 0xDF) { // ß
+            out.append(afterUpper ? "SS" : "ss");
+        } else {
+            out.push_back(static_cast<char>(map.To[c]));
         }
-        case 0xE4: one = 'a'; if (german) two = "ae"; break;  // ä
-        case 0xF6: one = 'o'; if (german) two = "oe"; break;  // ö
-        case 0xFC: one = 'u'; if (german) two = "ue"; break;  // ü
-        case 0xDF:  // ß
-            if (german) two = i > 0 && UpperOrNonLetter(At(text, i - 1)) ? "SS" : "ss";
-            break;
-        default: break;
-        }
-        if (two) out.append(two);
-        else out.push_back(static_cast<char>(one));
     }
     return out;
 }
@@ -252,11 +357,11 @@ std::uint8_t ComposeAccent(std::uint8_t c, bool diaeresis, bool grave, bool stre
     }
     // Columns: diaeresis, grave, acute.
     static constexpr std::uint8_t accented[5][3] = {
-        {0xE4, 0xE0, 0xE1},  // ä à á
-        {0xEB, 0xE8, 0xE9},  // ë è é
-        {0xEF, 0xEC, 0xED},  // ï ì í
-        {0xF6, 0xF2, 0xF3},  // ö ò ó
-        {0xFC, 0xF9, 0xFA},  // ü ù ú
+        {0xE4, 0xE0, 0xE1}, // ä à á
+        {0xEB, 0xE8, 0xE9}, // ë è é
+        {0xEF, 0xEC, 0xED}, // ï ì í
+        {0xF6, 0xF2, 0xF3}, // ö ò ó
+        {0xFC, 0xF9, 0xFA}, // ü ù ú
     };
     constexpr std::string_view vowels = "aeiou";
     const std::size_t row = vowels.find(static_cast<char>(c));
@@ -265,29 +370,25 @@ std::uint8_t ComposeAccent(std::uint8_t c, bool diaeresis, bool grave, bool stre
 }
 
 std::string DigraphsToUmlauts(std::string_view text) {
-    // The digraphs end in e/E and begin with a/o/u, so no two of them overlap
-    // and one pass gives the same text as replacing each throughout in turn.
+    // "AE" "Ae" to Ä, "ae" to ä, and the same for O and U. The digraphs begin
+    // with a vowel and end in e/E, so no two overlap and one pass gives the
+    // same text as replacing each of them throughout in turn.
+    static constexpr std::uint8_t upperUmlauts[] = {0xC4, 0xD6, 0xDC}; // Ä Ö Ü
+    static constexpr std::uint8_t lowerUmlauts[] = {0xE4, 0xF6, 0xFC}; // ä ö ü
+    constexpr std::string_view upperBases = "AOU", lowerBases = "aou";
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
         const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        std::uint8_t umlaut = 0;
-        const bool upperE = next == 'E', lowerE = next == 'e';
-        switch (c) {
-        case 'A': umlaut = upperE || lowerE ? 0xC4 : 0; break;  // Ä
-        case 'a': umlaut = lowerE ? 0xE4 : 0; break;             // ä
-        case 'O': umlaut = upperE || lowerE ? 0xD6 : 0; break;  // Ö
-        case 'o': umlaut = lowerE ? 0xF6 : 0; break;             // ö
-        case 'U': umlaut = upperE || lowerE ? 0xDC : 0; break;  // Ü
-        case 'u': umlaut = lowerE ? 0xFC : 0; break;             // ü
-        default: break;
-        }
-        if (umlaut) {
-            out.push_back(static_cast<char>(umlaut));
+        const std::size_t upper = upperBases.find(text[i]), lower = lowerBases.find(text[i]);
+        if (upper != std::string_view::npos && (next == 'E' || next == 'e')) {
+            out.push_back(static_cast<char>(upperUmlauts[upper]));
+            ++i;
+        } else if (lower != std::string_view::npos && next == 'e') {
+            out.push_back(static_cast<char>(lowerUmlauts[lower]));
             ++i;
         } else {
-            out.push_back(c);
+            out.push_back(text[i]);
         }
     }
     return out;
@@ -299,9 +400,12 @@ std::string ExpandOeLigature(std::string_view text, TLanguageId lang) {
     out.reserve(text.size() + 4);
     for (char ch : text) {
         const auto c = static_cast<std::uint8_t>(ch);
-        if (c == 0x8C) out.append("Oe");       // Œ
-        else if (c == 0x9C) out.append("oe");  // œ
-        else out.push_back(ch);
+        if (c == 0x8C)
+            out.append("Oe"); // Œ
+        else if (c == 0x9C)
+            out.append("oe"); // œ
+        else
+            out.push_back(ch);
     }
     return out;
 }
@@ -311,7 +415,8 @@ int CountSyllables(std::string_view word, TLanguageId lang) {
     const auto isVowel = [&](std::size_t i) { return vowels.Has(At(word, i)); };
     int count = 0;
     if (lang == LangRussian) {
-        for (std::size_t i = 0; i < word.size(); ++i) count += isVowel(i);
+        for (std::size_t i = 0; i < word.size(); ++i)
+            count += isVowel(i);
         return count;
     }
     const auto lowerSlice = [&](std::size_t i, std::size_t n) { return PlLowerCase(word.substr(i, n)); };
@@ -325,11 +430,15 @@ int CountSyllables(std::string_view word, TLanguageId lang) {
         if (lang == LangFrench) {
             // French vowel letters that are read as one sound.
             const std::string two = lowerSlice(i, 2);
-            if (lowerSlice(i, 3) == "oeu") i += 3;
-            else if (two == "au" || two == "ai" || two == "eu" || two == "ei") i += 2;
-            else ++i;
+            if (lowerSlice(i, 3) == "oeu")
+                i += 3;
+            else if (two == "au" || two == "ai" || two == "eu" || two == "ei")
+                i += 2;
+            else
+                ++i;
         } else {
-            while (i < word.size() && isVowel(i)) ++i;
+            while (i < word.size() && isVowel(i))
+                ++i;
         }
     }
     return count;

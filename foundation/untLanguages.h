@@ -14,16 +14,16 @@
 
 // One row of the language table.
 struct TLangConst {
-    std::string_view NativeName;  // the language's own name (8-bit); empty for ids 7 to 12
-    std::string_view Code2;       // two-letter code
-    std::string_view Code3;       // three-letter code
-    TCharSet LetterSet;           // bytes that are letters of the language
-    TCharSet UpperSet;            // upper-case letters
-    TCharSet LowerSet;            // lower-case letters
+    std::string_view NativeName; // the language's own name (8-bit); empty for ids 7 to 12
+    std::string_view Code2;      // two-letter code
+    std::string_view Code3;      // three-letter code
+    TCharSet LetterSet;          // bytes that are letters of the language
+    TCharSet UpperSet;           // upper-case letters
+    TCharSet LowerSet;           // lower-case letters
     TCharSet VowelSet;
     TCharSet ConsonantSet;
-    TCharSet SpecialSet;    // letters that mark text as being of this language
-    TCharSet ExtraWordSet;  // non-letters that still belong to a word when they end it
+    TCharSet SpecialSet;   // letters that mark text as being of this language
+    TCharSet ExtraWordSet; // non-letters that still belong to a word when they end it
 };
 
 // Indexed by TLanguageId (0..12). The Russian row describes its internal form.
@@ -35,12 +35,22 @@ constexpr std::uint8_t PlUpperChar(std::uint8_t c) {
     if (c >= 'a' && c <= 'z') return c - 0x20;
     if ((c >= 0xE0 && c <= 0xF6) || (c >= 0xF8 && c <= 0xFE)) return c - 0x20;
     switch (c) {
-    case 0x9A: case 0x9C: case 0x9D: case 0x9E: case 0x9F: return c - 0x10;  // š ś ť ž ź
-    case 0xB3: return 0xA3;  // ł
-    case 0xB9: return 0xA5;  // ą
-    case 0xBA: return 0xAA;  // ş
-    case 0xBF: return 0xAF;  // ż
-    default: return c;       // ß, ÿ and ľ among them
+    case 0x9A:
+    case 0x9C:
+    case 0x9D:
+    case 0x9E:
+    case 0x9F:
+        return c - 0x10; // š ś ť ž ź
+    case 0xB3:
+        return 0xA3; // ł
+    case 0xB9:
+        return 0xA5; // ą
+    case 0xBA:
+        return 0xAA; // ş
+    case 0xBF:
+        return 0xAF; // ż
+    default:
+        return c; // ß, ÿ and ľ among them
     }
 }
 
@@ -48,20 +58,34 @@ constexpr std::uint8_t PlLowerChar(std::uint8_t c) {
     if (c >= 'A' && c <= 'Z') return c + 0x20;
     if ((c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xDE)) return c + 0x20;
     switch (c) {
-    case 0x8A: case 0x8C: case 0x8D: case 0x8E: case 0x8F: return c + 0x10;  // Š Ś Ť Ž Ź
-    case 0xA3: return 0xB3;  // Ł
-    case 0xA5: return 0xB9;  // Ą
-    case 0xAA: return 0xBA;  // Ş
-    case 0xAF: return 0xBF;  // Ż
-    default: return c;       // × and ß among them
+    case 0x8A:
+    case 0x8C:
+    case 0x8D:
+    case 0x8E:
+    case 0x8F:
+        return c + 0x10; // Š Ś Ť Ž Ź
+    case 0xA3:
+        return 0xB3; // Ł
+    case 0xA5:
+        return 0xB9; // Ą
+    case 0xAA:
+        return 0xBA; // Ş
+    case 0xAF:
+        return 0xBF; // Ż
+    default:
+        return c; // × and ß among them
     }
 }
 
 std::string PlUpperCase(std::string_view s);
 std::string PlLowerCase(std::string_view s);
 // True when the case mapping leaves c as it is, so also for digits and signs.
-constexpr bool IsUpperChar(std::uint8_t c) { return PlUpperChar(c) == c; }
-constexpr bool IsLowerChar(std::uint8_t c) { return PlLowerChar(c) == c; }
+constexpr bool IsUpperChar(std::uint8_t c) {
+    return PlUpperChar(c) == c;
+}
+constexpr bool IsLowerChar(std::uint8_t c) {
+    return PlLowerChar(c) == c;
+}
 
 // --- Character classes. An id outside 0..12 has no letters. ---
 
@@ -73,12 +97,18 @@ bool IsLangUpperAt(std::string_view s, int pos, TLanguageId lang);
 bool IsLangLower(std::uint8_t c, TLanguageId lang);
 constexpr std::uint8_t SoftHyphen = 0xAD;
 constexpr std::uint8_t AcuteSign = 0xB4;
-constexpr bool IsDigitChar(std::uint8_t c) { return c >= '0' && c <= '9'; }
+constexpr bool IsDigitChar(std::uint8_t c) {
+    return c >= '0' && c <= '9';
+}
 bool IsDigitAt(std::string_view s, int pos);
-constexpr bool IsHyphenChar(std::uint8_t c) { return c == '-' || c == SoftHyphen; }
+constexpr bool IsHyphenChar(std::uint8_t c) {
+    return c == '-' || c == SoftHyphen;
+}
 bool IsHyphenAt(std::string_view s, int pos);
 // '&', ',', '-' or the soft hyphen.
-constexpr bool IsJoinerChar(std::uint8_t c) { return c == '&' || c == ',' || IsHyphenChar(c); }
+constexpr bool IsJoinerChar(std::uint8_t c) {
+    return c == '&' || c == ',' || IsHyphenChar(c);
+}
 bool IsLangLetterOrDigit(std::uint8_t c, TLanguageId lang);
 bool IsLangLetterOrDigitAt(std::string_view s, int pos, TLanguageId lang);
 bool IsLetterDigitOrHyphen(std::uint8_t c, TLanguageId lang);

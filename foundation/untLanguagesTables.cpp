@@ -9,11 +9,14 @@
 
 namespace {
 
-constexpr TCharSet Range(unsigned char first, unsigned char last) { return TCharSet().AddRange(first, last); }
+constexpr TCharSet Range(unsigned char first, unsigned char last) {
+    return TCharSet().AddRange(first, last);
+}
 
 constexpr TCharSet AsciiLetters(const char* letters) {
     TCharSet r;
-    for (; *letters; ++letters) r.Add(static_cast<unsigned char>(*letters));
+    for (; *letters; ++letters)
+        r.Add(static_cast<unsigned char>(*letters));
     return r;
 }
 
@@ -30,9 +33,8 @@ constexpr TCharSet BothCases(const char* upper) {
 constexpr TCharSet AsciiAz = Range('A', 'Z') | Range('a', 'z');
 
 // Š Ś Ž Ź š ś ž ź Ł Ą Ş Ż ł ą ş ż, and every byte from C0 to FF except × and ÷.
-constexpr TCharSet CommonLetters = AsciiAz |
-                                   TCharSet{0x8A, 0x8C, 0x8E, 0x8F, 0x9A, 0x9C, 0x9E, 0x9F,
-                                            0xA3, 0xA5, 0xAA, 0xAF, 0xB3, 0xB9, 0xBA, 0xBF} |
+constexpr TCharSet CommonLetters = AsciiAz | TCharSet{0x8A, 0x8C, 0x8E, 0x8F, 0x9A, 0x9C, 0x9E, 0x9F,
+                                                      0xA3, 0xA5, 0xAA, 0xAF, 0xB3, 0xB9, 0xBA, 0xBF} |
                                    Range(0xC0, 0xD6) | Range(0xD8, 0xF6) | Range(0xF8, 0xFF);
 // ß (DF) is in both cases; ÿ (FF) in neither.
 constexpr TCharSet CommonUpper = Range('A', 'Z') | TCharSet{0x8A, 0x8C, 0x8E, 0x8F, 0xA3, 0xA5, 0xAA, 0xAF} |
@@ -42,22 +44,21 @@ constexpr TCharSet CommonLower = Range('a', 'z') | TCharSet{0x9A, 0x9C, 0x9E, 0x
 
 constexpr TCharSet PlainVowels = BothCases("AEIOUY");
 // Ą ą, Á Â Ă Ä, É Ę Ë Ě Í Î, Ó Ô Ő Ö, Ů Ú Ű Ü Ý and the same in lower case.
-constexpr TCharSet CentralVowels = PlainVowels | TCharSet{0xA5, 0xB9} | Range(0xC1, 0xC4) | Range(0xC9, 0xCE) |
-                                   Range(0xD3, 0xD6) | Range(0xD9, 0xDD) | Range(0xE1, 0xE4) |
-                                   Range(0xE9, 0xEE) | Range(0xF3, 0xF6) | Range(0xF9, 0xFD);
+constexpr TCharSet CentralVowels =
+    PlainVowels | TCharSet{0xA5, 0xB9} | Range(0xC1, 0xC4) | Range(0xC9, 0xCE) | Range(0xD3, 0xD6) |
+    Range(0xD9, 0xDD) | Range(0xE1, 0xE4) | Range(0xE9, 0xEE) | Range(0xF3, 0xF6) | Range(0xF9, 0xFD);
 // Adds [À Å È Ï Ò] and their lower case.
 constexpr TCharSet WesternVowels =
     CentralVowels | TCharSet{0xC0, 0xC5, 0xC8, 0xCF, 0xD2, 0xE0, 0xE5, 0xE8, 0xEF, 0xF2};
 
 constexpr TCharSet PlainConsonants = BothCases("BCDFGHJKLMNPQRSTVWXZ");
 constexpr TCharSet CentralConsonants =
-    PlainConsonants |
-    TCharSet{0x8A, 0x8C, 0x8E, 0x8F, 0x9A, 0x9C, 0x9E, 0x9F, 0xA3, 0xAA, 0xAF, 0xB3, 0xBA, 0xBF,
-             0xC0, 0xD8, 0xF8, 0xFE, 0xFF} |
+    PlainConsonants | TCharSet{0x8A, 0x8C, 0x8E, 0x8F, 0x9A, 0x9C, 0x9E, 0x9F, 0xA3, 0xAA,
+                               0xAF, 0xB3, 0xBA, 0xBF, 0xC0, 0xD8, 0xF8, 0xFE, 0xFF} |
     Range(0xC5, 0xC8) | Range(0xCF, 0xD2) | Range(0xDE, 0xE0) | Range(0xE5, 0xE8) | Range(0xEF, 0xF2);
 constexpr TCharSet WesternConsonants =
-    PlainConsonants | TCharSet{0x8A, 0x8E, 0x8F, 0x9A, 0x9E, 0x9F, 0xA3, 0xAA, 0xAF, 0xB3, 0xBA, 0xBF,
-                               0xC6, 0xC7, 0xD0, 0xD1, 0xD8, 0xDE, 0xDF, 0xE6, 0xE7, 0xF0, 0xF1, 0xF8, 0xFE, 0xFF};
+    PlainConsonants | TCharSet{0x8A, 0x8E, 0x8F, 0x9A, 0x9E, 0x9F, 0xA3, 0xAA, 0xAF, 0xB3, 0xBA, 0xBF, 0xC6,
+                               0xC7, 0xD0, 0xD1, 0xD8, 0xDE, 0xDF, 0xE6, 0xE7, 0xF0, 0xF1, 0xF8, 0xFE, 0xFF};
 
 // Ś Ź ś ź Ł Ą Ż ł ą ż Ć Ę Ń ć ę ń
 constexpr TCharSet PolishSpecial{0x8C, 0x8F, 0x9C, 0x9F, 0xA3, 0xA5, 0xAF, 0xB3,
@@ -85,7 +86,7 @@ constexpr TRussianSets MakeRussianSets() {
         auto c = static_cast<unsigned char>(RuAlphabetUpper[i]);
         auto lower = PlLowerChar(c);
         r.Lower.Add(lower);
-        if (lower != c) r.Upper.Add(c);  // the hard and soft signs are one byte, counted lower case
+        if (lower != c) r.Upper.Add(c); // the hard and soft signs are one byte, counted lower case
     }
     // Ş ş: a letter of the form without a Cyrillic letter of its own.
     r.Upper.Add(0xAA);
@@ -106,22 +107,21 @@ constexpr TRussianSets Russian = MakeRussianSets();
 
 // The language names hold two non-ASCII letters (ç, ñ); both lie in the range
 // where UTF-8 encodes a byte value directly, so they are decoded at compile time.
-template <std::size_t N>
-struct TByteName {
+template <std::size_t N> struct TByteName {
     char Text[N]{};
     std::size_t Length = 0;
     constexpr std::string_view View() const { return {Text, Length}; }
 };
 
-template <std::size_t N>
-constexpr TByteName<N> ByteName(const char (&utf8)[N]) {
+template <std::size_t N> constexpr TByteName<N> ByteName(const char (&utf8)[N]) {
     TByteName<N> r;
     for (std::size_t i = 0; i + 1 < N; ++i) {
         auto b = static_cast<unsigned char>(utf8[i]);
         if (b >= 0xC2 && b <= 0xC3 && i + 2 < N) {
-            r.Text[r.Length++] = static_cast<char>(((b & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
+            r.Text[r.Length++] =
+                static_cast<char>(((b & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
         } else {
-            if (b >= 0x80) throw "name letter outside U+0000..U+00FF";  // stops the compilation
+            if (b >= 0x80) throw "name letter outside U+0000..U+00FF"; // stops the compilation
             r.Text[r.Length++] = static_cast<char>(b);
         }
     }
@@ -134,7 +134,8 @@ constexpr auto SpanishName = ByteName("español");
 // The upper-case letters given and their lower case (ASCII or bytes C0 to DE).
 constexpr TCharSet UpperAndLower(std::initializer_list<unsigned char> upper) {
     TCharSet r;
-    for (unsigned char c : upper) r.Add(c).Add(PlLowerChar(c));
+    for (unsigned char c : upper)
+        r.Add(c).Add(PlLowerChar(c));
     return r;
 }
 
@@ -144,7 +145,7 @@ constexpr TLangConst Row(std::string_view name, std::string_view code2, std::str
     return {name, code2, code3, CommonLetters, CommonUpper, CommonLower, vowels, consonants, special, extra};
 }
 
-}  // namespace
+} // namespace
 
 constinit const TLangConst LangConsts[LangCount] = {
     Row("polski", "pl", "pol", CentralVowels, CentralConsonants, PolishSpecial),
@@ -152,11 +153,26 @@ constinit const TLangConst LangConsts[LangCount] = {
     Row(FrenchName.View(), "fr", "fra", WesternVowels, WesternConsonants, FrenchSpecial),
     Row("deutsch", "de", "deu", GermanVowels, WesternConsonants),
     Row("italiano", "it", "ita", WesternVowels, WesternConsonants),
-    {SpanishName.View(), "es", "esp", CommonLetters - SpanishNotUpper - SpanishNotLower,
-     CommonUpper - SpanishNotUpper, CommonLower - SpanishNotLower, WesternVowels, WesternConsonants, {},
+    {SpanishName.View(),
+     "es",
+     "esp",
+     CommonLetters - SpanishNotUpper - SpanishNotLower,
+     CommonUpper - SpanishNotUpper,
+     CommonLower - SpanishNotLower,
+     WesternVowels,
+     WesternConsonants,
+     {},
      PointOnly},
-    {"russkij", "ru", "rus", Russian.Letters, Russian.Upper, Russian.Lower, Russian.Vowels, Russian.Consonants,
-     {}, PointOnly},
+    {"russkij",
+     "ru",
+     "rus",
+     Russian.Letters,
+     Russian.Upper,
+     Russian.Lower,
+     Russian.Vowels,
+     Russian.Consonants,
+     {},
+     PointOnly},
     Row("", "hu", "hun", CentralVowels, CentralConsonants),
     Row("", "sv", "sve", WesternVowels, WesternConsonants),
     Row("", "po", "por", WesternVowels, WesternConsonants),
@@ -174,7 +190,8 @@ constinit const TCharSet SyllableVowels[LangCount] = {
     // É
     PlainVowels | UpperAndLower({0xC9}),
     // [À Â È] É Ę [Ê] Ë Î [Ï] Ô [Ù] Ű [Û]; Y is not a French vowel
-    UpperAndLower({'A', 'E', 'I', 'O', 'U', 0xC0, 0xC2, 0xC8, 0xC9, 0xCA, 0xCB, 0xCE, 0xCF, 0xD4, 0xD9, 0xDB}),
+    UpperAndLower(
+        {'A', 'E', 'I', 'O', 'U', 0xC0, 0xC2, 0xC8, 0xC9, 0xCA, 0xCB, 0xCE, 0xCF, 0xD4, 0xD9, 0xDB}),
     // Ä Ö Ü
     PlainVowels | UpperAndLower({0xC4, 0xD6, 0xDC}),
     // [À È] É [Ì Ò] Ó [Ù]
@@ -196,7 +213,7 @@ constinit const TCharSet SyllableVowels[LangCount] = {
     PlainVowels | UpperAndLower({0xC2, 0xCD, 0xCE, 0xDB, 0xDD}),
 };
 
-}  // namespace
+} // namespace
 
 const TCharSet& SyllableVowelSet(TLanguageId lang) {
     static constexpr TCharSet none{};

@@ -10,14 +10,18 @@
 
 namespace {
 
-std::uint8_t ByteOf(char c) { return static_cast<std::uint8_t>(c); }
+std::uint8_t ByteOf(char c) {
+    return static_cast<std::uint8_t>(c);
+}
 
 constexpr std::uint8_t EuroSign = 0x80;
 constexpr std::uint8_t PoundSign = 0xA3;
-constexpr std::uint8_t InvertedExclamation = 0xA1;  // ¡
-constexpr std::uint8_t InvertedQuestion = 0xBF;     // ¿
+constexpr std::uint8_t InvertedExclamation = 0xA1; // ¡
+constexpr std::uint8_t InvertedQuestion = 0xBF;    // ¿
 
-bool IsCurrencySign(std::uint8_t c) { return c == '$' || c == EuroSign || c == PoundSign; }
+bool IsCurrencySign(std::uint8_t c) {
+    return c == '$' || c == EuroSign || c == PoundSign;
+}
 
 bool OnlyCharsIn(std::string_view s, const TCharSet& set) {
     for (char c : s)
@@ -27,13 +31,15 @@ bool OnlyCharsIn(std::string_view s, const TCharSet& set) {
 
 int CountOf(std::string_view s, char c) {
     int n = 0;
-    for (char x : s) n += x == c;
+    for (char x : s)
+        n += x == c;
     return n;
 }
 
 int CountDigits(std::string_view s) {
     int n = 0;
-    for (char x : s) n += IsDigitChar(ByteOf(x));
+    for (char x : s)
+        n += IsDigitChar(ByteOf(x));
     return n;
 }
 
@@ -46,11 +52,13 @@ constexpr TCharSet WordBreaks{' ', '-', SoftHyphen};
 // Digits, optionally followed by the decimal sign and more digits.
 bool ReadDecimal(std::string_view s, char decimalSign, double& value) {
     std::size_t i = 0;
-    while (i < s.size() && IsDigitChar(ByteOf(s[i]))) ++i;
+    while (i < s.size() && IsDigitChar(ByteOf(s[i])))
+        ++i;
     std::string text(s.substr(0, i));
     if (i < s.size() && s[i] == decimalSign) {
         const std::size_t fractionStart = ++i;
-        while (i < s.size() && IsDigitChar(ByteOf(s[i]))) ++i;
+        while (i < s.size() && IsDigitChar(ByteOf(s[i])))
+            ++i;
         if (i == fractionStart) return false;
         text += '.';
         text += s.substr(fractionStart, i - fractionStart);
@@ -61,8 +69,7 @@ bool ReadDecimal(std::string_view s, char decimalSign, double& value) {
 }
 
 // Calls f on every token of s between bytes of delims.
-template <class F>
-void ForEachToken(std::string_view s, const TCharSet& delims, F f) {
+template <class F> void ForEachToken(std::string_view s, const TCharSet& delims, F f) {
     int start = 1, end = 0;
     for (;;) {
         const std::string token = ExtractToken(s, start, end, delims, false);
@@ -72,14 +79,16 @@ void ForEachToken(std::string_view s, const TCharSet& delims, F f) {
     }
 }
 
-}  // namespace
+} // namespace
 
 bool IsNumberText(std::string_view s, bool digitsOnly) {
     if (digitsOnly) return OnlyCharsIn(s, Digits);
     return CountDigits(s) > 0 && OnlyCharsIn(s, NumberChars);
 }
 
-bool IsRomanText(std::string_view s) { return OnlyCharsIn(s, RomanChars); }
+bool IsRomanText(std::string_view s) {
+    return OnlyCharsIn(s, RomanChars);
+}
 
 bool IsTimeText(std::string_view s) {
     if (s.size() != 4 && s.size() != 5) return false;
@@ -90,13 +99,15 @@ bool IsTimeText(std::string_view s) {
 bool IsDateText(std::string_view s) {
     if (CountDigits(s) <= 2) return false;
     for (char sep : {'.', '/'})
-        if (CountOf(s, sep) == 2 && OnlyCharsIn(s, Digits | TCharSet{static_cast<unsigned char>(sep)})) return true;
+        if (CountOf(s, sep) == 2 && OnlyCharsIn(s, Digits | TCharSet{static_cast<unsigned char>(sep)}))
+            return true;
     return false;
 }
 
 bool IsMoneyText(std::string_view s) {
     bool hasSign = false;
-    for (char c : s) hasSign = hasSign || IsCurrencySign(ByteOf(c));
+    for (char c : s)
+        hasSign = hasSign || IsCurrencySign(ByteOf(c));
     return hasSign && OnlyCharsIn(s, MoneyChars);
 }
 
@@ -144,8 +155,10 @@ double TextToNumber(std::string_view s, TLanguageId lang) {
         for (const TLiczbaWartosc& row : words) {
             if (row.Lang != lang || row.Text != word) continue;
             const auto v = static_cast<double>(row.Value);
-            if (result > 0) result = row.Value < 100 ? result + v : result * v;
-            else result = v;
+            if (result > 0)
+                result = row.Value < 100 ? result + v : result * v;
+            else
+                result = v;
             break;
         }
         return true;
@@ -180,7 +193,9 @@ std::string CommonChars(std::string_view s, std::string_view t) {
     return r;
 }
 
-bool HasCommonChars(std::string_view s, std::string_view t) { return !CommonChars(s, t).empty(); }
+bool HasCommonChars(std::string_view s, std::string_view t) {
+    return !CommonChars(s, t).empty();
+}
 
 std::string MergeChars(std::string_view s, std::string_view chars, bool sorted) {
     std::string r(s);
@@ -198,7 +213,9 @@ std::string MergeChars(std::string_view s, std::string_view chars, bool sorted) 
     return r;
 }
 
-bool IsCharInSetByVal(std::uint8_t c, const TCharSet& set) { return set.Has(c); }
+bool IsCharInSetByVal(std::uint8_t c, const TCharSet& set) {
+    return set.Has(c);
+}
 
 std::string NormaliseCaseCodes(std::string_view codes, TLanguageId lang) {
     if (lang == LangPolish || lang == LangRussian) return CaseDigitsToLetters(codes);
@@ -207,7 +224,7 @@ std::string NormaliseCaseCodes(std::string_view codes, TLanguageId lang) {
 }
 
 std::string CaseDigitsToLetters(std::string_view codes) {
-    static constexpr char letters[] = "ABCDEFA";  // cases 1..7; the seventh shares the first's letter
+    static constexpr char letters[] = "ABCDEFA"; // cases 1..7; the seventh shares the first's letter
     std::string r(codes);
     for (int d = 1; d <= 7; ++d)
         if (codes.find(static_cast<char>('0' + d)) != std::string_view::npos)
@@ -218,20 +235,31 @@ std::string CaseDigitsToLetters(std::string_view codes) {
 std::string JoinGermanCasePairs(std::string_view codes) {
     std::string r(codes);
     for (std::string_view pair : {"15", "26", "37", "48"}) {
-        const bool first = r.find(pair[0]) != std::string::npos, second = r.find(pair[1]) != std::string::npos;
-        if (first && !second) r.push_back(pair[1]);
-        else if (second && !first) r.push_back(pair[0]);
+        const bool first = r.find(pair[0]) != std::string::npos,
+                   second = r.find(pair[1]) != std::string::npos;
+        if (first && !second)
+            r.push_back(pair[1]);
+        else if (second && !first)
+            r.push_back(pair[0]);
     }
     return r;
 }
 
-bool IsFirstLower(std::string_view s) { return !s.empty() && IsLowerChar(ByteOf(s[0])); }
+bool IsFirstLower(std::string_view s) {
+    return !s.empty() && IsLowerChar(ByteOf(s[0]));
+}
 
-bool IsFirstUpper(std::string_view s) { return !s.empty() && IsUpperChar(ByteOf(s[0])); }
+bool IsFirstUpper(std::string_view s) {
+    return !s.empty() && IsUpperChar(ByteOf(s[0]));
+}
 
-bool IsFirstLangUpper(std::string_view s, TLanguageId lang) { return !s.empty() && IsLangUpper(ByteOf(s[0]), lang); }
+bool IsFirstLangUpper(std::string_view s, TLanguageId lang) {
+    return !s.empty() && IsLangUpper(ByteOf(s[0]), lang);
+}
 
-bool IsAllUpper(std::string_view s) { return !s.empty() && PlUpperCase(s) == s; }
+bool IsAllUpper(std::string_view s) {
+    return !s.empty() && PlUpperCase(s) == s;
+}
 
 std::string LowerFirstChar(std::string_view s) {
     std::string r(s);
@@ -272,11 +300,16 @@ TCaseStyle DetectCaseStyle(std::string_view s) {
 
 std::string ApplyCaseStyle(std::string_view s, TCaseStyle style, bool flag) {
     switch (style) {
-    case CaseStyleUpper: return PlUpperCase(s);
-    case CaseStyleCapitalised: return CapitaliseWord(s, flag);
-    case CaseStyleLower: return flag ? PlLowerCase(s) : std::string(s);
-    case CaseStyleEachWord: return CapitaliseEachWord(s, true);
-    default: return std::string(s);
+    case CaseStyleUpper:
+        return PlUpperCase(s);
+    case CaseStyleCapitalised:
+        return CapitaliseWord(s, flag);
+    case CaseStyleLower:
+        return flag ? PlLowerCase(s) : std::string(s);
+    case CaseStyleEachWord:
+        return CapitaliseEachWord(s, true);
+    default:
+        return std::string(s);
     }
 }
 
@@ -286,17 +319,22 @@ TCaseStyle CaseStyleOf(bool firstUpper, bool allUpper, bool eachWord) {
     return firstUpper ? CaseStyleCapitalised : CaseStyleLower;
 }
 
-bool IsCaseStyleIn(std::string_view s, std::uint8_t styles) { return (styles >> DetectCaseStyle(s)) & 1u; }
+bool IsCaseStyleIn(std::string_view s, std::uint8_t styles) {
+    return (styles >> DetectCaseStyle(s)) & 1u;
+}
 
 std::string AppendInCase(std::string_view s, std::string_view suffix) {
-    return std::string(s) + (DetectCaseStyle(s) == CaseStyleUpper ? PlUpperCase(suffix) : std::string(suffix));
+    return std::string(s) +
+           (DetectCaseStyle(s) == CaseStyleUpper ? PlUpperCase(suffix) : std::string(suffix));
 }
 
 std::string AddSpanishOpeningMark(std::string_view s, std::string_view endMark, TLanguageId lang) {
     if (lang != LangSpanish) return std::string(s);
     std::uint8_t mark = 0;
-    if (endMark == "!") mark = InvertedExclamation;
-    else if (endMark == "?") mark = InvertedQuestion;
+    if (endMark == "!")
+        mark = InvertedExclamation;
+    else if (endMark == "?")
+        mark = InvertedQuestion;
     if (mark == 0 || (!s.empty() && ByteOf(s[0]) == mark)) return std::string(s);
     return static_cast<char>(mark) + std::string(s);
 }

@@ -36,11 +36,11 @@ const std::vector<TLiczebnikTekst>& LiczebnikiTekst();
 // --- Letter-case styles. ---
 
 using TCaseStyle = std::uint8_t;
-constexpr TCaseStyle CaseStyleUpper = 0;        // ABC
-constexpr TCaseStyle CaseStyleCapitalised = 1;  // Abc
-constexpr TCaseStyle CaseStyleLower = 2;        // abc
-constexpr TCaseStyle CaseStyleEachWord = 3;     // Abc Def
-constexpr TCaseStyle CaseStyleMixed = 4;        // aBc
+constexpr TCaseStyle CaseStyleUpper = 0;       // ABC
+constexpr TCaseStyle CaseStyleCapitalised = 1; // Abc
+constexpr TCaseStyle CaseStyleLower = 2;       // abc
+constexpr TCaseStyle CaseStyleEachWord = 3;    // Abc Def
+constexpr TCaseStyle CaseStyleMixed = 4;       // aBc
 
 // --- Token tests; a token has no surrounding blanks. ---
 

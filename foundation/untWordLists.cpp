@@ -17,8 +17,7 @@ bool SameText(std::string_view a, std::string_view b, bool caseSensitive) {
 }
 
 // Calls test(item) for each item of a comma list until it answers true.
-template <class F>
-bool AnyItem(std::string_view list, F test) {
+template <class F> bool AnyItem(std::string_view list, F test) {
     std::size_t pos = 0;
     while (pos < list.size()) {
         std::size_t end = list.find(',', pos);
@@ -31,8 +30,7 @@ bool AnyItem(std::string_view list, F test) {
 
 // The same for the pairs of a pair list: the old side runs to the next "=",
 // the new side from after it to the next ",".
-template <class F>
-bool AnyPair(std::string_view list, F test) {
+template <class F> bool AnyPair(std::string_view list, F test) {
     std::size_t pos = 0;
     while (pos < list.size()) {
         std::size_t eq = list.find('=', pos);
@@ -40,7 +38,8 @@ bool AnyPair(std::string_view list, F test) {
         std::size_t end = eq < list.size() ? list.find(',', eq + 1) : list.size();
         if (end == std::string_view::npos) end = list.size();
         const std::string_view oldSide = list.substr(pos, eq - pos);
-        const std::string_view newSide = eq < list.size() ? list.substr(eq + 1, end - eq - 1) : std::string_view();
+        const std::string_view newSide =
+            eq < list.size() ? list.substr(eq + 1, end - eq - 1) : std::string_view();
         if (test(oldSide, newSide)) return true;
         pos = end + 1;
     }
@@ -50,8 +49,10 @@ bool AnyPair(std::string_view list, F test) {
 // B C D F G H J K L M N P R S T W X Z, both cases, and Ś Ź Ł Ż Ć Ń ś ź ł ż ć ń.
 constexpr TCharSet PolishConsonants = [] {
     TCharSet set;
-    for (char c : std::string_view("BCDFGHJKLMNPRSTWXZ")) set.Add(c).Add(c + 0x20);
-    for (unsigned char c : {0x8C, 0x8F, 0xA3, 0xAF, 0xC6, 0xD1}) set.Add(c).Add(PlLowerChar(c));
+    for (char c : std::string_view("BCDFGHJKLMNPRSTWXZ"))
+        set.Add(c).Add(c + 0x20);
+    for (unsigned char c : {0x8C, 0x8F, 0xA3, 0xAF, 0xC6, 0xD1})
+        set.Add(c).Add(PlLowerChar(c));
     return set;
 }();
 
@@ -60,7 +61,7 @@ std::size_t Clamp(int n, std::size_t size) {
     return static_cast<std::size_t>(n) < size ? static_cast<std::size_t>(n) : size;
 }
 
-}  // namespace
+} // namespace
 
 bool IsWordInList(std::string_view word, std::string_view list, bool ignoreCase, bool stripDigits) {
     const std::string key = "<" + (stripDigits ? StripTrailingDigits(word) : std::string(word)) + ">";
@@ -80,11 +81,17 @@ bool EndsWithText(std::string_view s, std::string_view suffix, bool caseSensitiv
     return suffix.size() <= s.size() && SameText(s.substr(s.size() - suffix.size()), suffix, caseSensitive);
 }
 
-std::string LeftChars(std::string_view s, int n) { return std::string(s.substr(0, Clamp(n, s.size()))); }
+std::string LeftChars(std::string_view s, int n) {
+    return std::string(s.substr(0, Clamp(n, s.size())));
+}
 
-std::string RightChars(std::string_view s, int n) { return std::string(s.substr(s.size() - Clamp(n, s.size()))); }
+std::string RightChars(std::string_view s, int n) {
+    return std::string(s.substr(s.size() - Clamp(n, s.size())));
+}
 
-std::string DropFirstChars(std::string_view s, int n) { return std::string(s.substr(Clamp(n, s.size()))); }
+std::string DropFirstChars(std::string_view s, int n) {
+    return std::string(s.substr(Clamp(n, s.size())));
+}
 
 std::string DropLastChars(std::string_view s, int n) {
     return std::string(s.substr(0, s.size() - Clamp(n, s.size())));
@@ -101,7 +108,8 @@ bool ReplacePrefix(std::string& s, std::string_view oldPrefix, std::string_view 
     return true;
 }
 
-bool ReplaceEnding(std::string& s, std::string_view oldEnding, std::string_view newEnding, bool caseSensitive) {
+bool ReplaceEnding(std::string& s, std::string_view oldEnding, std::string_view newEnding,
+                   bool caseSensitive) {
     if (!EndsWithText(s, oldEnding, caseSensitive)) return false;
     s = s.substr(0, s.size() - oldEnding.size()) + std::string(newEnding);
     return true;
@@ -121,7 +129,8 @@ bool EndsWithAnyOf(std::string_view s, std::string_view list, bool caseSensitive
     return AnyItem(list, [&](std::string_view it) { return EndsWithText(s, it, caseSensitive); });
 }
 
-bool EndsWithAnyOfAfterCharIn(std::string_view s, const TCharSet& set, std::string_view list, bool caseSensitive) {
+bool EndsWithAnyOfAfterCharIn(std::string_view s, const TCharSet& set, std::string_view list,
+                              bool caseSensitive) {
     return AnyItem(list, [&](std::string_view it) {
         return it.size() < s.size() && EndsWithText(s, it, caseSensitive) &&
                set.Has(static_cast<unsigned char>(s[s.size() - it.size() - 1]));
@@ -160,7 +169,8 @@ bool SplitEndingFromList(std::string_view s, std::string_view list, std::string&
     });
 }
 
-bool ReplaceEndingFromList(std::string_view s, std::string_view list, std::string& result, bool caseSensitive) {
+bool ReplaceEndingFromList(std::string_view s, std::string_view list, std::string& result,
+                           bool caseSensitive) {
     return AnyPair(list, [&](std::string_view oldSide, std::string_view newSide) {
         if (!EndsWithText(s, oldSide, caseSensitive)) return false;
         result = std::string(s.substr(0, s.size() - oldSide.size())) + std::string(newSide);
@@ -168,7 +178,8 @@ bool ReplaceEndingFromList(std::string_view s, std::string_view list, std::strin
     });
 }
 
-bool ReplacePrefixFromList(std::string_view s, std::string_view list, std::string& result, bool caseSensitive) {
+bool ReplacePrefixFromList(std::string_view s, std::string_view list, std::string& result,
+                           bool caseSensitive) {
     return AnyPair(list, [&](std::string_view oldSide, std::string_view newSide) {
         if (!StartsWithText(s, oldSide, caseSensitive)) return false;
         result = std::string(newSide) + std::string(s.substr(oldSide.size()));
@@ -217,8 +228,8 @@ void SplitAtStarMark(std::string_view s, std::string& name, std::string& marks, 
     marks = std::move(after);
 }
 
-void SplitAtText(std::string_view s, std::string_view sep, std::string& left, std::string& right, bool sepToLeft,
-                 bool dropSep) {
+void SplitAtText(std::string_view s, std::string_view sep, std::string& left, std::string& right,
+                 bool sepToLeft, bool dropSep) {
     // An empty separator would be found everywhere without ever cutting
     // anything, so repeated splitting would not end; it counts as absent.
     std::size_t at = std::string_view::npos;

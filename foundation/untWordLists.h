@@ -46,7 +46,8 @@ bool EndsWithAfterCharIn(std::string_view s, const TCharSet& set, std::string_vi
 // When s begins with oldPrefix (exact), it becomes newPrefix + the rest.
 bool ReplacePrefix(std::string& s, std::string_view oldPrefix, std::string_view newPrefix);
 // When s ends with oldEnding, it becomes s without it + newEnding.
-bool ReplaceEnding(std::string& s, std::string_view oldEnding, std::string_view newEnding, bool caseSensitive);
+bool ReplaceEnding(std::string& s, std::string_view oldEnding, std::string_view newEnding,
+                   bool caseSensitive);
 // Position of the last Polish consonant letter (Q, V and Y are not), 0 when none.
 int LastConsonantPos(std::string_view word);
 
@@ -55,7 +56,8 @@ int LastConsonantPos(std::string_view word);
 bool StartsWithAnyOf(std::string_view s, std::string_view list, bool caseSensitive);
 bool EndsWithAnyOf(std::string_view s, std::string_view list, bool caseSensitive);
 // Some item ends s and the byte just before it is in set.
-bool EndsWithAnyOfAfterCharIn(std::string_view s, const TCharSet& set, std::string_view list, bool caseSensitive);
+bool EndsWithAnyOfAfterCharIn(std::string_view s, const TCharSet& set, std::string_view list,
+                              bool caseSensitive);
 // s without the first item (in list order) that begins or ends it; s when none.
 std::string RemovePrefixFromList(std::string_view s, std::string_view list, bool caseSensitive);
 std::string RemoveEndingFromList(std::string_view s, std::string_view list, bool caseSensitive);
@@ -68,8 +70,10 @@ bool SplitEndingFromList(std::string_view s, std::string_view list, std::string&
 
 // For the first pair whose old side ends (begins) s, result = s with that
 // ending (prefix) replaced by the new side.
-bool ReplaceEndingFromList(std::string_view s, std::string_view list, std::string& result, bool caseSensitive);
-bool ReplacePrefixFromList(std::string_view s, std::string_view list, std::string& result, bool caseSensitive);
+bool ReplaceEndingFromList(std::string_view s, std::string_view list, std::string& result,
+                           bool caseSensitive);
+bool ReplacePrefixFromList(std::string_view s, std::string_view list, std::string& result,
+                           bool caseSensitive);
 // value = the new side of the first pair whose old side equals key exactly.
 bool ListValueOfKey(std::string_view key, std::string_view list, std::string& value);
 // Looks at the windows of n bytes of s from the last one back to the first;
@@ -88,8 +92,8 @@ void SplitAtStarMark(std::string_view s, std::string& name, std::string& marks, 
 // else sepToLeft: sep ends left; else sep begins right, and a sep that begins s
 // is passed over before searching (so repeated splitting makes progress).
 // Without sep in s (or with an empty sep) left = s and right is empty.
-void SplitAtText(std::string_view s, std::string_view sep, std::string& left, std::string& right, bool sepToLeft,
-                 bool dropSep);
+void SplitAtText(std::string_view s, std::string_view sep, std::string& left, std::string& right,
+                 bool sepToLeft, bool dropSep);
 // list = the non-empty left parts of splitting s again and again with SplitAtText.
 void SplitToList(std::string_view s, std::string_view sep, std::vector<std::string>& list, bool sepToLeft,
                  bool dropSep);

@@ -6,23 +6,28 @@
 
 namespace {
 
-std::string Pl(const char* utf8) { return Lit(utf8, LangPolish); }
+std::string Pl(const char* utf8) {
+    return Lit(utf8, LangPolish);
+}
 
 TCharSet SetOf(std::string_view bytes) {
     TCharSet r;
-    for (char c : bytes) r.Add(static_cast<unsigned char>(c));
+    for (char c : bytes)
+        r.Add(static_cast<unsigned char>(c));
     return r;
 }
 
-}  // namespace
+} // namespace
 
 TEST(LetterCase, MapsTheAgreedBytesAndLeavesTheRest) {
     EXPECT_EQ(PlUpperCase(Pl("żółć")), Pl("ŻÓŁĆ"));
     EXPECT_EQ(PlLowerCase(Pl("ŻÓŁĆ ĄĘŃŚŹ ŠŤŽ ÄÖÜ Ş")), Pl("żółć ąęńśź šťž äöü ş"));
     EXPECT_EQ(PlUpperCase(Lit("ñandú ÿ", LangSpanish)), Lit("ÑANDÚ ÿ", LangSpanish));
     // ß, ÿ, ľ, the digit 5 and signs have no other case; × and Ľ are not lowered.
-    for (std::uint8_t c : {0xDF, 0xFF, 0xBE, 0x35, 0x2E, 0xF7}) EXPECT_EQ(PlUpperChar(c), c) << int(c);
-    for (std::uint8_t c : {0xD7, 0xDF, 0xBC, 0x35}) EXPECT_EQ(PlLowerChar(c), c) << int(c);
+    for (std::uint8_t c : {0xDF, 0xFF, 0xBE, 0x35, 0x2E, 0xF7})
+        EXPECT_EQ(PlUpperChar(c), c) << int(c);
+    for (std::uint8_t c : {0xD7, 0xDF, 0xBC, 0x35})
+        EXPECT_EQ(PlLowerChar(c), c) << int(c);
     EXPECT_TRUE(IsUpperChar('5') && IsLowerChar('5'));
     EXPECT_TRUE(IsUpperChar('A') && !IsLowerChar('A'));
     // The two mappings are inverses wherever they change a byte.
@@ -46,19 +51,19 @@ TEST(LangConsts, RowsAndCommonSets) {
     EXPECT_EQ(LangConsts[LangPortuguese].Code2, "po");
     EXPECT_EQ(LangConsts[LangSpanish].Code3, "esp");
 
-    const std::uint8_t lL = 0xB3, uA = 0xA5;  // ł Ą
+    const std::uint8_t lL = 0xB3, uA = 0xA5; // ł Ą
     EXPECT_TRUE(IsLangLetter(lL, LangPolish));
     EXPECT_FALSE(IsLangLetter(lL, LangSpanish));
     EXPECT_FALSE(IsLangUpper(uA, LangSpanish));
-    EXPECT_TRUE(IsLangLower(0xF1, LangSpanish));                    // ñ
-    EXPECT_TRUE(IsLangUpper(0xDF, LangGerman) && IsLangLower(0xDF, LangGerman));  // ß
+    EXPECT_TRUE(IsLangLower(0xF1, LangSpanish));                                 // ñ
+    EXPECT_TRUE(IsLangUpper(0xDF, LangGerman) && IsLangLower(0xDF, LangGerman)); // ß
     EXPECT_TRUE(IsLangLetter(0xFF, LangPolish));
     EXPECT_FALSE(IsLangUpper(0xFF, LangPolish) || IsLangLower(0xFF, LangPolish));
-    EXPECT_FALSE(IsLangLetter(0xD7, LangPolish));  // ×
+    EXPECT_FALSE(IsLangLetter(0xD7, LangPolish)); // ×
     // Central and Western vowels differ by the grave letters: Č is a Polish consonant, [È] a French vowel.
     EXPECT_TRUE(LangConsts[LangPolish].ConsonantSet.Has(0xC8));
     EXPECT_TRUE(LangConsts[LangFrench].VowelSet.Has(0xC8));
-    EXPECT_TRUE(LangConsts[LangPolish].SpecialSet.Has(0xEA));  // ę
+    EXPECT_TRUE(LangConsts[LangPolish].SpecialSet.Has(0xEA)); // ę
     EXPECT_TRUE(LangConsts[LangEnglish].SpecialSet.Empty());
     for (int lang = 0; lang < LangCount; ++lang) {
         const TLangConst& row = LangConsts[lang];
@@ -86,9 +91,10 @@ TEST(LangConsts, RussianRowAgreesWithTheInternalForm) {
     EXPECT_EQ(ru.UpperSet | ru.LowerSet, ru.LetterSet);
 
     // Every Cyrillic letter (Windows-1251 А..я, Ё ё) lands in the right sets.
-    const std::string cyrVowels = "\xC0\xC5\xC8\xCE\xD3\xDB\xDD\xDE\xDF\xA8";  // А Е И О У Ы Э Ю Я Ё
+    const std::string cyrVowels = "\xC0\xC5\xC8\xCE\xD3\xDB\xDD\xDE\xDF\xA8"; // А Е И О У Ы Э Ю Я Ё
     std::string cyr;
-    for (int b = 0xC0; b <= 0xFF; ++b) cyr.push_back(static_cast<char>(b));
+    for (int b = 0xC0; b <= 0xFF; ++b)
+        cyr.push_back(static_cast<char>(b));
     cyr += "\xA8\xB8";
     for (char ch : cyr) {
         const auto x = static_cast<std::uint8_t>(ch);
@@ -115,7 +121,8 @@ TEST(CharClasses, PositionsAndSigns) {
         int pos;
         bool letter;
     } cases[] = {{-1, false}, {0, false}, {1, true}, {3, true}, {4, false}};
-    for (const Case& c : cases) EXPECT_EQ(IsLangLetterAt(dog, c.pos, LangEnglish), c.letter) << c.pos;
+    for (const Case& c : cases)
+        EXPECT_EQ(IsLangLetterAt(dog, c.pos, LangEnglish), c.letter) << c.pos;
     EXPECT_FALSE(IsLangLetterAt("", 1, LangPolish));
     EXPECT_TRUE(IsLangVowelAt(dog, 2, LangEnglish));
     EXPECT_TRUE(IsLangUpperAt(Pl("aŻ"), 2, LangPolish));
@@ -123,18 +130,17 @@ TEST(CharClasses, PositionsAndSigns) {
     EXPECT_TRUE(IsHyphenAt("a\xAD", 2));
     EXPECT_TRUE(IsLetterDigitOrHyphenAt("-", 1, LangPolish));
     EXPECT_TRUE(IsLangLetterOrDigitAt("x9", 2, LangPolish));
-    EXPECT_FALSE(IsLangLetter('a', 200));  // an id outside the table has no letters
+    EXPECT_FALSE(IsLangLetter('a', 200)); // an id outside the table has no letters
 
     // sign: joiner, word-inner, Polish word char, English word char
     struct Sign {
         std::uint8_t c;
         bool joiner, inner, plWord, enWord;
     } signs[] = {
-        {'&', true, true, false, false},   {',', true, false, false, false},
-        {'-', true, true, false, false},   {0xAD, true, false, false, false},
-        {'\'', false, true, false, true},  {'/', false, true, false, false},
-        {0xB4, false, true, false, false}, {'.', false, false, true, true},
-        {'7', true, true, true, true},     {' ', false, false, false, false},
+        {'&', true, true, false, false},   {',', true, false, false, false}, {'-', true, true, false, false},
+        {0xAD, true, false, false, false}, {'\'', false, true, false, true}, {'/', false, true, false, false},
+        {0xB4, false, true, false, false}, {'.', false, false, true, true},  {'7', true, true, true, true},
+        {' ', false, false, false, false},
     };
     for (const Sign& s : signs) {
         EXPECT_EQ(IsLetterDigitOrJoiner(s.c, LangPolish), s.joiner) << int(s.c);
@@ -180,7 +186,9 @@ TEST(FoldDiacritics, PerLanguageRules) {
         {LangPolish, "Čéć", false, false, "Eeć"},
         {LangEnglish, "ąęóść Straße", false, false, "aeośc Straße"},
         {LangCzech, "čšžř ňťďěý", false, false, "čšžř ntdey"},
-        {LangCzech, "čšžř", false, true, "csz" "r"},
+        {LangCzech, "čšžř", false, true,
+         "csz"
+         "r"},
         {LangHungarian, "őűöü ÁÉ", false, false, "ouou AE"},
         {LangFrench, "Œuvre", false, false, "Oeuvre"},
         {LangFrench, "SŒUR sœur", false, false, "SOEUR soeur"},
@@ -188,7 +196,8 @@ TEST(FoldDiacritics, PerLanguageRules) {
         {LangFrench, "Noël ça", false, false, "Noel ca"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FoldDiacritics(Lit(c.in, c.lang), c.lang, false, c.foldPolish, c.foldCzech), Lit(c.out, c.lang))
+        EXPECT_EQ(FoldDiacritics(Lit(c.in, c.lang), c.lang, false, c.foldPolish, c.foldCzech),
+                  Lit(c.out, c.lang))
             << c.in << " lang " << int(c.lang);
 }
 
@@ -219,9 +228,8 @@ TEST(ComposeAccent, WesternAccentsOfLowerCaseVowels) {
         bool diaeresis, grave;
         const char* out;
     } cases[] = {
-        {'a', true, true, "ä"}, {'e', false, true, "è"}, {'i', false, false, "í"},
-        {'o', true, false, "ö"}, {'u', false, true, "ù"}, {'A', true, false, "A"},
-        {'y', false, false, "y"},
+        {'a', true, true, "ä"},  {'e', false, true, "è"}, {'i', false, false, "í"}, {'o', true, false, "ö"},
+        {'u', false, true, "ù"}, {'A', true, false, "A"}, {'y', false, false, "y"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ComposeAccent(c.c, c.diaeresis, c.grave, false),
@@ -243,13 +251,14 @@ TEST(CountSyllables, PerLanguageVowelGroups) {
         const char* word;
         int count;
     } cases[] = {
-        {LangFrench, "beau", 2},      {LangFrench, "oeuvre", 2},   {LangFrench, "OEUVRE", 2},
-        {LangFrench, "maison", 2},    {LangFrench, "yeux", 1},     {LangSpanish, "aeiou", 1},
-        {LangSpanish, "canción", 2},  {LangPolish, "żółć", 1},     {LangPolish, "pięćdziesiąt", 3},
-        {LangGerman, "Mädchen", 2},   {LangHungarian, "hy", 0},    {LangDanish, "aeiou", 0},
-        {LangEnglish, "", 0},         {LangCzech, "ýý", 1},
+        {LangFrench, "beau", 2},     {LangFrench, "oeuvre", 2}, {LangFrench, "OEUVRE", 2},
+        {LangFrench, "maison", 2},   {LangFrench, "yeux", 1},   {LangSpanish, "aeiou", 1},
+        {LangSpanish, "canción", 2}, {LangPolish, "żółć", 1},   {LangPolish, "pięćdziesiąt", 3},
+        {LangGerman, "Mädchen", 2},  {LangHungarian, "hy", 0},  {LangDanish, "aeiou", 0},
+        {LangEnglish, "", 0},        {LangCzech, "ýý", 1},
     };
-    for (const Case& c : cases) EXPECT_EQ(CountSyllables(Lit(c.word, c.lang), c.lang), c.count) << c.word;
+    for (const Case& c : cases)
+        EXPECT_EQ(CountSyllables(Lit(c.word, c.lang), c.lang), c.count) << c.word;
     EXPECT_EQ(CountSyllables("aa", 99), 0);
     // Russian counts every vowel byte, stressed or not.
     const std::string word = std::string("aa") + static_cast<char>(RuStressedVowel('o'));

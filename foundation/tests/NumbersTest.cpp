@@ -5,9 +5,11 @@
 
 namespace {
 
-std::string Pl(const char* utf8) { return Lit(utf8, LangPolish); }
+std::string Pl(const char* utf8) {
+    return Lit(utf8, LangPolish);
+}
 
-}  // namespace
+} // namespace
 
 TEST(Numbers, TablesHoldTheirRowsInOrder) {
     const auto& words = LiczbaWartosci();
@@ -81,7 +83,7 @@ TEST(Numbers, TokenTests) {
         const char* text;
         bool number, digits, roman, time, date, money, listMarker;
     } cases[] = {
-        // text          number digits roman  time   date   money  marker
+        // text, then: number, digits only, Roman, time, date, money, list marker
         {"123", true, true, false, false, false, false, false},
         {"1 234,5%", true, false, false, false, false, false, false},
         {"-", false, false, false, false, false, false, false},
@@ -95,9 +97,11 @@ TEST(Numbers, TokenTests) {
         {"12/05/04", false, false, false, false, true, false, false},
         {"1.2", true, false, false, false, false, false, false},
         {"12.05.2004.", true, false, false, false, false, false, false},
-        {"1.2.", true, false, false, true, false, false, false},  // only the separator is examined
+        {"1.2.", true, false, false, true, false, false, false}, // only the separator is examined
         {"$1,50", false, false, false, false, false, true, false},
-        {"\x80" "5", false, false, false, false, false, true, false},
+        {"\x80"
+         "5",
+         false, false, false, false, false, true, false},
         {"$", false, false, false, false, false, true, false},
         {"$5x", false, false, false, false, false, false, false},
         {"12)", false, false, false, false, false, false, true},
@@ -145,12 +149,13 @@ TEST(Numbers, CharacterSetsOfStringsAndCaseCodes) {
         TLanguageId lang;
         const char* out;
     } cases[] = {
-        {"17", LangPolish, "17A"}, {"4", LangPolish, "4D"},   {"1A", LangRussian, "1A"},
-        {"263", LangPolish, "263BCF"}, {"1", LangGerman, "15"}, {"7", LangGerman, "73"},
-        {"62", LangGerman, "62"},  {"48", LangGerman, "48"},  {"1", LangSpanish, "1"},
+        {"17", LangPolish, "17A"},     {"4", LangPolish, "4D"},  {"1A", LangRussian, "1A"},
+        {"263", LangPolish, "263BCF"}, {"1", LangGerman, "15"},  {"7", LangGerman, "73"},
+        {"62", LangGerman, "62"},      {"48", LangGerman, "48"}, {"1", LangSpanish, "1"},
         {"", LangPolish, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(NormaliseCaseCodes(c.codes, c.lang), c.out) << c.codes;
+    for (const Case& c : cases)
+        EXPECT_EQ(NormaliseCaseCodes(c.codes, c.lang), c.out) << c.codes;
 }
 
 TEST(Numbers, LetterCaseStyles) {
@@ -158,12 +163,15 @@ TEST(Numbers, LetterCaseStyles) {
         const char* text;
         TCaseStyle style;
     } detect[] = {
-        {"ABC", CaseStyleUpper}, {"A", CaseStyleCapitalised},  {"Abc", CaseStyleCapitalised},
-        {"abc", CaseStyleLower}, {"123", CaseStyleLower},      {"", CaseStyleLower},
-        {"aBC", CaseStyleMixed}, {"Nowy Dom", CaseStyleCapitalised}, {"DeLuxe", CaseStyleCapitalised},
-        {"ŻÓŁW", CaseStyleUpper}, {"Żółw", CaseStyleCapitalised}, {"NOWY dom", CaseStyleMixed},
+        {"ABC", CaseStyleUpper},          {"A", CaseStyleCapitalised},
+        {"Abc", CaseStyleCapitalised},    {"abc", CaseStyleLower},
+        {"123", CaseStyleLower},          {"", CaseStyleLower},
+        {"aBC", CaseStyleMixed},          {"Nowy Dom", CaseStyleCapitalised},
+        {"DeLuxe", CaseStyleCapitalised}, {"ŻÓŁW", CaseStyleUpper},
+        {"Żółw", CaseStyleCapitalised},   {"NOWY dom", CaseStyleMixed},
     };
-    for (const Detect& d : detect) EXPECT_EQ(DetectCaseStyle(Pl(d.text)), d.style) << d.text;
+    for (const Detect& d : detect)
+        EXPECT_EQ(DetectCaseStyle(Pl(d.text)), d.style) << d.text;
 
     struct Apply {
         const char* text;
@@ -182,7 +190,8 @@ TEST(Numbers, LetterCaseStyles) {
         {"aBc", 9, true, "aBc"},
         {"", CaseStyleCapitalised, true, ""},
     };
-    for (const Apply& a : apply) EXPECT_EQ(ApplyCaseStyle(Pl(a.text), a.style, a.flag), Pl(a.out)) << a.text;
+    for (const Apply& a : apply)
+        EXPECT_EQ(ApplyCaseStyle(Pl(a.text), a.style, a.flag), Pl(a.out)) << a.text;
 
     EXPECT_EQ(CapitaliseWord("x", false), "X");
     EXPECT_EQ(CapitaliseEachWord("aBC dEF", false), "ABC DEF");
@@ -199,7 +208,7 @@ TEST(Numbers, LetterCaseStyles) {
     EXPECT_TRUE(IsFirstUpper("5x") && IsFirstLower("5x"));
     EXPECT_FALSE(IsFirstUpper("") || IsFirstLower(""));
     EXPECT_TRUE(IsFirstLangUpper(Pl("Łódź"), LangPolish));
-    EXPECT_FALSE(IsFirstLangUpper(Pl("Żaba"), LangSpanish));  // Ż is no Spanish letter
+    EXPECT_FALSE(IsFirstLangUpper(Pl("Żaba"), LangSpanish)); // Ż is no Spanish letter
     EXPECT_FALSE(IsFirstLangUpper("5", LangPolish));
     EXPECT_TRUE(IsAllUpper("AB1"));
     EXPECT_FALSE(IsAllUpper(""));

@@ -5,9 +5,11 @@
 
 namespace {
 
-std::string Pl(const char* utf8) { return Lit(utf8, LangPolish); }
+std::string Pl(const char* utf8) {
+    return Lit(utf8, LangPolish);
+}
 
-}  // namespace
+} // namespace
 
 TEST(WordLists, WordAndCommaListMembership) {
     struct Case {
@@ -16,7 +18,7 @@ TEST(WordLists, WordAndCommaListMembership) {
         bool ignoreCase, stripDigits, found;
     } cases[] = {
         {"nie1", "<nie><nie1><nie2>", false, false, true},
-        {"nie2", "<nie><nie1>", false, true, true},  // found as nie
+        {"nie2", "<nie><nie1>", false, true, true}, // found as nie
         {"nie2", "<nie><nie1>", false, false, false},
         {"Wy", "<wy><wasz>", true, false, true},
         {"Wy", "<wy><wasz>", false, false, false},
@@ -36,11 +38,12 @@ TEST(WordLists, WordAndCommaListMembership) {
         const char* list;
         bool found;
     } items[] = {
-        {"b", "a,b,c", true}, {"a", "a,b", true}, {"c", "b,c", true},   {"a", "a", true},
-        {"a,", "a,b", false}, {"", "a,,b", false}, {"", "", false},     {"ab", "abc,b", false},
+        {"b", "a,b,c", true},       {"a", "a,b", true},         {"c", "b,c", true}, {"a", "a", true},
+        {"a,", "a,b", false},       {"", "a,,b", false},        {"", "", false},    {"ab", "abc,b", false},
         {"be ", "be ,have ", true}, {"be", "be ,have ", false},
     };
-    for (const Item& c : items) EXPECT_EQ(IsInCommaList(c.item, c.list), c.found) << c.item << " in " << c.list;
+    for (const Item& c : items)
+        EXPECT_EQ(IsInCommaList(c.item, c.list), c.found) << c.item << " in " << c.list;
 }
 
 TEST(WordLists, PrefixSuffixAndCounts) {
@@ -66,7 +69,7 @@ TEST(WordLists, PrefixSuffixAndCounts) {
     const TCharSet vowels{'a', 'e', 'o'};
     EXPECT_TRUE(EndsWithAfterCharIn("kaKI", vowels, "ki"));
     EXPECT_FALSE(EndsWithAfterCharIn("kki", vowels, "ki"));
-    EXPECT_FALSE(EndsWithAfterCharIn("ki", vowels, "ki"));  // nothing before the suffix
+    EXPECT_FALSE(EndsWithAfterCharIn("ki", vowels, "ki")); // nothing before the suffix
 
     std::string s = "przedszkole";
     EXPECT_TRUE(ReplacePrefix(s, "przed", "po"));
@@ -77,7 +80,7 @@ TEST(WordLists, PrefixSuffixAndCounts) {
     EXPECT_FALSE(ReplaceEnding(s, "xx", "", true));
 
     EXPECT_EQ(LastConsonantPos(Pl("kość")), 4);
-    EXPECT_EQ(LastConsonantPos("boya"), 1);  // y and a are no consonants
+    EXPECT_EQ(LastConsonantPos("boya"), 1); // y and a are no consonants
     EXPECT_EQ(LastConsonantPos("quiv"), 0);
     EXPECT_EQ(LastConsonantPos(Pl("ŁÓ")), 1);
     EXPECT_EQ(LastConsonantPos(""), 0);
@@ -85,7 +88,7 @@ TEST(WordLists, PrefixSuffixAndCounts) {
 
 TEST(WordLists, CommaListsOfPrefixesAndEndings) {
     EXPECT_TRUE(StartsWithAnyOf("anything", ",x", true));  // a leading comma is an empty item
-    EXPECT_FALSE(StartsWithAnyOf("anything", "x,", true));  // a trailing comma adds none
+    EXPECT_FALSE(StartsWithAnyOf("anything", "x,", true)); // a trailing comma adds none
     EXPECT_FALSE(StartsWithAnyOf("abc", "", true));
     EXPECT_TRUE(StartsWithAnyOf("Nad", "pod,nad", false));
     EXPECT_TRUE(EndsWithAnyOf("rogi", "ki,gi", true));
@@ -103,7 +106,7 @@ TEST(WordLists, CommaListsOfPrefixesAndEndings) {
     std::string stem = "old", ending = "old";
     EXPECT_TRUE(SplitEndingFromList("DOMAMI", "mi,ami", stem, ending, false));
     EXPECT_EQ(stem, "DOMA");
-    EXPECT_EQ(ending, "MI");  // as written in the text
+    EXPECT_EQ(ending, "MI"); // as written in the text
     EXPECT_FALSE(SplitEndingFromList("dom", "mi", stem, ending, false));
     EXPECT_EQ(stem, "DOMA");
     EXPECT_EQ(ending, "MI");
@@ -120,7 +123,7 @@ TEST(WordLists, PairLists) {
     EXPECT_EQ(result, "1");
     EXPECT_TRUE(ReplaceEndingFromList("1ST", "st=,nd=,rd=,th=", result, false));
     EXPECT_EQ(result, "1");
-    EXPECT_TRUE(ReplaceEndingFromList("mama", "=ka", result, true));  // an empty old side always applies
+    EXPECT_TRUE(ReplaceEndingFromList("mama", "=ka", result, true)); // an empty old side always applies
     EXPECT_EQ(result, "mamaka");
     // Rewriting in place: the same variable as text and result.
     std::string word = Pl("liści");
@@ -145,14 +148,11 @@ TEST(WordLists, PairLists) {
         const char* list;
         int n;
         const char* in;
-        const char* out;  // nullptr: no change
+        const char* out; // nullptr: no change
     } cases[] = {
-        {"o=ó,ę=ą", 1, "dobro", "dobró"},
-        {"o=ó,ę=ą", 1, "wodorosty", "wodorósty"},
-        {"o=ó,ę=ą", 1, "ręka", "rąka"},
-        {"x=ks", 1, "taxi", "taksi"},
-        {"o=ó", 1, "kit", nullptr},
-        {"ab=X", 2, "abcab", "abcX"},
+        {"o=ó,ę=ą", 1, "dobro", "dobró"}, {"o=ó,ę=ą", 1, "wodorosty", "wodorósty"},
+        {"o=ó,ę=ą", 1, "ręka", "rąka"},   {"x=ks", 1, "taxi", "taksi"},
+        {"o=ó", 1, "kit", nullptr},       {"ab=X", 2, "abcab", "abcX"},
         {"o=ó", 5, "dom", nullptr},
     };
     for (const Case& c : cases) {
@@ -180,14 +180,10 @@ TEST(WordLists, SplittingAtMarksAndSeparators) {
         const char* left;
         const char* right;
     } cases[] = {
-        {"a,b,c", ",", false, false, "a", ",b,c"},
-        {",b,c", ",", false, false, ",b", ",c"},
-        {",c", ",", false, false, ",c", ""},
-        {"a,b,c", ",", true, false, "a,", "b,c"},
-        {"a,b,c", ",", false, true, "a", "b,c"},
-        {",b", ",", true, false, ",", "b"},
-        {"a::b", "::", false, true, "a", "b"},
-        {"abc", ",", false, false, "abc", ""},
+        {"a,b,c", ",", false, false, "a", ",b,c"}, {",b,c", ",", false, false, ",b", ",c"},
+        {",c", ",", false, false, ",c", ""},       {"a,b,c", ",", true, false, "a,", "b,c"},
+        {"a,b,c", ",", false, true, "a", "b,c"},   {",b", ",", true, false, ",", "b"},
+        {"a::b", "::", false, true, "a", "b"},     {"abc", ",", false, false, "abc", ""},
         {"abc", "", false, false, "abc", ""},
     };
     for (const Case& c : cases) {
@@ -204,7 +200,7 @@ TEST(WordLists, SplittingAtMarksAndSeparators) {
     EXPECT_EQ(list, (std::vector<std::string>{"a", "b", "c"}));
     SplitToList("a,b", ",", list, true, false);
     EXPECT_EQ(list, (std::vector<std::string>{"a,", "b"}));
-    SplitToList("ab", "", list, false, false);  // an empty separator cuts nothing and ends
+    SplitToList("ab", "", list, false, false); // an empty separator cuts nothing and ends
     EXPECT_EQ(list, (std::vector<std::string>{"ab"}));
     SplitToList("", ",", list, false, false);
     EXPECT_TRUE(list.empty());

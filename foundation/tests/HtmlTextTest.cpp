@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "foundation/untHTMLProcess.h"
+#include "foundation/untHTMLProcessTables.h"
+#include "foundation/untLiteral.h"
+
+namespace {
+
+std::string Narrow(const std::u16string& s) {
+    std::string r;
+    for (char16_t c : s)
+        r += c < 0x80 ? std::string(1, static_cast<char>(c)) : "\\u" + std::to_string(c);
+    return r;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Character references
+
+TEST(HtmlEntities, TableHoldsEveryRowOnce) {
+    std::set<std::u16string_view> names;
+    for (const THtmlEntityRow& row : HtmlEntityRows) {
+        ASSERT_GE(row.Entity.size(), 4u);
+        EXPECT_EQ(row.Entity.front(), u'&');
+        EXPECT_EQ(row.Entity.back(), u';');
+        names.insert(row.Entity);
+    }
+    EXPECT_EQ(names.size(), 128u);
+    EXPECT_EQ(HtmlEntityRows[95].Entity, u"&yuml;");
+    EXPECT_EQ(HtmlEntityRows[95].Char, u'ÿ');
+}
+
+TEST(HtmlEntities, SingleReference) {
+    struct Case {
+        std::u16string_view in;
+        std::u16string_view out;
+    } cases[] = {
+        {u"&nbsp;", u" "},
+        {u"&eacute;", u"é"},
+        {u"&Eacute;", u"É"},
+        {u"&EACUTE;", u"&EACUTE;"}, // names are case-sensitive
+        {u"&euro;", u"€"},
+        {u"&hellip;", u"&hellip;"}, // symbol entities are not in the table
+        {u"&#233;", u"é"},
+        {u"&#65;", u"A"},
+        {u"&#128512;", u"\U0001F600"},  // beyond U+FFFF: a surrogate pair
+        {u"&#1114111;", u"\U0010FFFF"}, // the last code point
+        {u"&#1114112;", u"&#1114112;"}, // beyond it: not a reference
+        {u"&#55357;", u"&#55357;"},     // a surrogate: not a reference
+        {u"&#99999999999999999999;", u"&#99999999999999999999;"},
+        {u"&#;", u"&#;"},
+        {u"&#12a;", u"&#12a;"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HtmlEntityToWide(c.in), c.out) << Narrow(std::u16string(c.in));
+}
+
+TEST(HtmlEntities, DecodeInOnePass) {
+    struct Case {
+        std::u16string_view in;
+        std::u16string_view out;
+    } cases[] = {
+        {u"&amp;lt;", u"&lt;"},
+        {u"a&nbsp;b", u"a b"},
+        {u"caf&#233; &eacute;", u"café é"},
+        {u"&eacute x", u"&eacute x"},     // no ";": stays
+        {u"&bogus; &amp;", u"&bogus; &"}, // unknown name stays, scan goes on
+        {u"&&amp;", u"&&"},               // a second "&" starts again
+        {u"&#x41;", u"&#x41;"},           // hexadecimal stays
+        {u"&#; &#4294967296;", u"&#; &#4294967296;"},
+        {u"&#128512;!", u"\U0001F600!"},
+        {u"tail &", u"tail &"},
+        {u"", u""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DecodeHtmlEntities(c.in), c.out) << Narrow(std::u16string(c.in));
+}
+
+TEST(HtmlEntities, EscapeMarkupAndLineEnds) {
+    EXPECT_EQ(HtmlEscape(u"a<b>&\"c\""), u"a&lt;b&gt;&amp;\"c\"");
+    EXPECT_EQ(HtmlEscape(u"1\r\n2"), u"1<br>2");
+    EXPECT_EQ(HtmlEscape(u"1\r\r2\n"), u"1<br><br>2<br>");
+    EXPECT_EQ(HtmlEscape(u"\n\r"), u"<br><br>");
+}
+
+TEST(HtmlEntities, UrlEscape) {
+    EXPECT_EQ(UrlEscapeUtf8(Lit("ó", LangPolish), LangPolish), "%C3%B3");
+    EXPECT_EQ(UrlEscapeUtf8(Lit("año", LangSpanish), LangSpanish), "a%C3%B1o");
+    EXPECT_EQ(UrlEscapeUtf8("a b/c?d=e&f", LangPolish), "a%20b/c?d=e&f");
+    EXPECT_EQ(UrlEscapeUtf8("#%*+<>[]", LangPolish), "%23%25%2A%2B%3C%3E%5B%5D");
+    EXPECT_EQ(UrlEscapeUtf8("\t~\x7F", LangPolish), "%09~\x7F");
+}
+
+// ---------------------------------------------------------------------------
+// Charset declarations
+
+TEST(DocCharset, TagAttributes) {
+    EXPECT_EQ(TagAttrValue("<a href=x.html title='T t'>", "href"), "x.html");
+    EXPECT_EQ(TagAttrValue("<a href=x.html title='T t'>", "TITLE"), "T t");
+    EXPECT_EQ(TagAttrValue("<a href = x.html>", "href"), ""); // blanks around "=" are not read
+    EXPECT_EQ(TagAttrValue("<a xhref=1>", "href"), "");       // only at an attribute start
+    EXPECT_EQ(TagAttrValue("<a\thref=\"1 2\"\nx=3>", "x"), "3>");
+
+    std::string value;
+    int pos = 0, length = 0;
+    ASSERT_TRUE(TagAttrValueAt("<b k=\"v\" z=1>", "k", 1, 14, value, pos, length));
+    EXPECT_EQ(value, "v");
+    EXPECT_EQ(pos, 4);
+    EXPECT_EQ(length, 5);
+    // Cut at the end position.
+    ASSERT_TRUE(TagAttrValueAt("a=12345", "a", 1, 6, value, pos, length));
+    EXPECT_EQ(value, "123");
+    EXPECT_EQ(length, 5);
+    EXPECT_FALSE(TagAttrValueAt("<b k=1>", "z", 1, 8, value, pos, length));
+    EXPECT_EQ(value, "");
+}
+
+TEST(DocCharset, FindTagStart) {
+    const std::string_view t = "<metadata><META x><meta>";
+    EXPECT_EQ(FindTagStart(t, "meta", 1), 11);
+    EXPECT_EQ(FindTagStart(t, "meta", 12), 19);
+    EXPECT_EQ(FindTagStart(t, "meta", 20), 25);
+    EXPECT_EQ(FindTagStart("<?xml version='1.0'?>", "?xml", 1), 1);
+}
+
+TEST(DocCharset, HtmlDeclaration) {
+    const std::string page = "<html><head><meta name=x content=y>"
+                             "<META HTTP-EQUIV=\"CONTENT-TYPE\" CONTENT=\"text/html; charset=windows-1250\">"
+                             "</head></html>";
+    int pos = 0, length = 0;
+    ASSERT_TRUE(FindHtmlCharset(page, pos, length));
+    EXPECT_EQ(page.substr(pos - 1, length), "charset=windows-1250");
+    EXPECT_TRUE(HasDocCharset(DocKindHtml, page));
+    EXPECT_EQ(DocCharsetId(DocKindHtml, page), EncodingWindows1250);
+
+    std::string changed = page;
+    SetDocCharset(DocKindHtml, changed, EncodingUtf8);
+    EXPECT_NE(changed.find("CONTENT=\"text/html; charset=UTF-8\">"), std::string::npos) << changed;
+    EXPECT_EQ(DocCharsetId(DocKindHtml, changed), EncodingUtf8);
+
+    // Ids that name no charset a reader knows leave the page alone.
+    for (TEncodingId id : {EncodingWindows, EncodingInternal, EncodingUnknown, TEncodingId{13}}) {
+        std::string same = page;
+        SetDocCharset(DocKindHtml, same, id);
+        EXPECT_EQ(same, page) << int(id);
+    }
+
+    // Apostrophes, and a content attribute before http-equiv.
+    const std::string quoted = "<meta content='text/html; charset=iso-8859-2' http-equiv='Content-Type'>";
+    EXPECT_EQ(DocCharsetId(DocKindHtml, quoted), EncodingIso88592);
+    std::string q = quoted;
+    SetDocCharset(DocKindHtml, q, EncodingKoi8r);
+    EXPECT_EQ(q, "<meta content='text/html; charset=KOI8R' http-equiv='Content-Type'>");
+}
+
+TEST(DocCharset, HtmlWithoutDeclaration) {
+    for (std::string page : {std::string("<meta charset=\"utf-8\">"),
+                             std::string("<meta http-equiv=\"refresh\" content=\"5; charset=utf-8\">"),
+                             std::string("<meta http-equiv=\"Content-Type\" content=\"text/html\">"),
+                             std::string("plain text")}) {
+        EXPECT_FALSE(HasDocCharset(DocKindHtml, page)) << page;
+        EXPECT_EQ(DocCharsetId(DocKindHtml, page), EncodingWindows) << page;
+        const std::string before = page;
+        SetDocCharset(DocKindHtml, page, EncodingUtf8);
+        EXPECT_EQ(page, before);
+    }
+    // A name the program does not know reads as the Windows code page.
+    EXPECT_EQ(DocCharsetId(DocKindHtml, "<meta http-equiv=content-type content=\"text/html; charset=big5\">"),
+              EncodingWindows);
+}
+
+TEST(DocCharset, XmlDeclaration) {
+    std::string doc = "<?xml version='1.0' encoding='ISO-8859-2'?><a/>";
+    EXPECT_EQ(DocCharsetId(DocKindXml, doc), EncodingIso88592);
+    SetDocCharset(DocKindXml, doc, EncodingWindows1252);
+    EXPECT_EQ(doc, "<?xml version='1.0' encoding=\"Windows-1252\"?><a/>");
+
+    std::string bare = "<?xml version=\"1.0\"?><a encoding=\"UTF-8\"/>";
+    EXPECT_FALSE(HasDocCharset(DocKindXml, bare));
+    EXPECT_EQ(DocCharsetId(DocKindXml, bare), EncodingWindows);
+    const std::string before = bare;
+    SetDocCharset(DocKindXml, bare, EncodingUtf8);
+    EXPECT_EQ(bare, before);
+
+    EXPECT_EQ(DocCharsetId(2, doc), EncodingUnknown);
+    EXPECT_FALSE(HasDocCharset(2, doc));
+}

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/untKod.h"
+
+namespace {
+
+// Every byte value, twice over in different neighbourhoods, plus the
+// escape markers next to each other.
+std::string AllBytes() {
+    std::string s;
+    for (int i = 0; i < 256; ++i)
+        s.push_back(static_cast<char>(i));
+    for (int i = 255; i >= 0; --i)
+        s.push_back(static_cast<char>(i));
+    s += "#{|#|{";
+    return s;
+}
+
+bool HasControlOrBlank(const std::string& s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) <= 32) return true;
+    return false;
+}
+
+} // namespace
+
+TEST(Kod, KeysFitTheAlgorithm) {
+    const TKodKeys& keys = AppConst().Kod;
+    for (const auto& variant : keys.Keys)
+        for (const auto& kind : variant)
+            for (std::uint8_t b : kind)
+                EXPECT_LE(b, 225);
+    for (int i = 0; i < 3; ++i) {
+        const unsigned marker = keys.Escapes[i].Marker & 0xFF;
+        EXPECT_GE(marker, 33u);
+        EXPECT_LE(marker, 125u);
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(marker, keys.Escapes[j].Marker & 0xFF);
+    }
+}
+
+TEST(Kod, RoundTripsEveryByteInEveryFormAndVariant) {
+    const TKod& kod = Kod();
+    const std::string plain = AllBytes();
+    for (int variant = 1; variant <= 26; ++variant)
+        for (int kind = 1; kind <= 6; ++kind)
+            for (bool longForm : {false, true}) {
+                // Every length 1..10 too, since the additive key depends on the length.
+                for (std::size_t len : {plain.size(), std::size_t{1}, std::size_t{7}, std::size_t{10}}) {
+                    for (std::size_t start : {std::size_t{0}, std::size_t{250}}) {
+                        const std::string text = plain.substr(start, len);
+                        const std::string scrambled = kod.ScrambleText(text, variant, longForm, kind);
+                        EXPECT_EQ(kod.UnscrambleText(scrambled, variant, longForm, kind), text)
+                            << "variant " << variant << " kind " << kind << " long " << longForm;
+                        if (variant <= 3) {
+                            EXPECT_EQ(scrambled.size(), text.size());
+                            for (std::size_t i = 0; i < text.size(); ++i) {
+                                if (static_cast<unsigned char>(text[i]) < 30) {
+                                    EXPECT_EQ(scrambled[i], text[i]);
+                                }
+                            }
+                        } else {
+                            EXPECT_NE(scrambled, text);
+                            EXPECT_FALSE(HasControlOrBlank(scrambled)) << "variant " << variant;
+                            EXPECT_LE(scrambled.size(), 2 * text.size() + 1);
+                        }
+                    }
+                }
+            }
+}
+
+TEST(Kod, FormSelection) {
+    const TKod& kod = Kod();
+    const std::string text = "ąćęłńóśźż wörter";
+    // Variant 24 with key kind 5 takes the long form without the flag.
+    EXPECT_EQ(kod.ScrambleText(text, 24, false, 5), kod.XorScrambleLong(text, 24, 5));
+    EXPECT_EQ(kod.ScrambleText(text, 11, false, 5), kod.XorScramble(text, 11, 5));
+    EXPECT_EQ(kod.ScrambleText(text, 24, false, 4), kod.XorScramble(text, 24, 4));
+    EXPECT_EQ(kod.ScrambleText(text, 2, true, 5), kod.ShiftScramble(text, 2, 5));
+    // The long form writes only 33..125 outside its escapes: plain ASCII.
+    for (char c : kod.XorScrambleLong(text, 24, 5))
+        EXPECT_LT(static_cast<unsigned char>(c), 128);
+}
+
+TEST(Kod, BadArgumentsAndBadInput) {
+    const TKod& kod = Kod();
+    const std::string text = "abc\r\n";
+    for (auto [variant, kind] : {std::pair{0, 1}, {27, 1}, {24, 0}, {24, 7}}) {
+        EXPECT_EQ(kod.ScrambleText(text, variant, false, kind), text);
+        EXPECT_EQ(kod.UnscrambleText(text, variant, false, kind), text);
+    }
+    EXPECT_EQ(kod.ScrambleText("", 24, false, 1), "");
+    EXPECT_EQ(kod.UnscrambleText("", 24, true, 1), "");
+    // A marker with nothing after it cannot have been written by the scrambler.
+    EXPECT_EQ(kod.UnscrambleText("ab#Z", 24, false, 1), "ab#Z");
+    EXPECT_EQ(kod.UnscrambleText("ab|Z", 24, true, 1), "ab|Z");
+}

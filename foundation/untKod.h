@@ -1,0 +1,37 @@
+// The reversible scrambler of dictionary lines and of the product-folder
+// registry entry. It only obscures text; it protects nothing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/untQXRConsts.h"
+
+class TKod {
+  public:
+    // Scrambles with the given keys; the keys must outlive the object.
+    explicit TKod(const TKodKeys& keys) : keys_(&keys) {}
+
+    // Variants 1..26, key kinds 1..6; anything else returns the text
+    // unchanged, as does an empty text. Variants 1..3 use the additive form
+    // (same length, bytes 0..29 untouched); the others a XOR form, the long
+    // one when longForm is set or when variant > 11 and keyKind is 5. A XOR
+    // form never writes a byte 0..32, so a scrambled line holds no line break.
+    std::string ScrambleText(std::string_view text, int variant, bool longForm, int keyKind) const;
+    // The inverse of ScrambleText with the same arguments; text that cannot
+    // have come from ScrambleText is returned unchanged.
+    std::string UnscrambleText(std::string_view text, int variant, bool longForm, int keyKind) const;
+
+    std::string ShiftScramble(std::string_view text, int variant, int keyKind) const;
+    std::string ShiftUnscramble(std::string_view text, int variant, int keyKind) const;
+    std::string XorScramble(std::string_view text, int variant, int keyKind) const;
+    std::string XorUnscramble(std::string_view text, int variant, int keyKind) const;
+    std::string XorScrambleLong(std::string_view text, int variant, int keyKind) const;
+    std::string XorUnscrambleLong(std::string_view text, int variant, int keyKind) const;
+
+  private:
+    const TKodKeys* keys_;
+};
+
+// The process-wide scrambler, over the keys of the installed product record.
+const TKod& Kod();
