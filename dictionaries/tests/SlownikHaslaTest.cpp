@@ -266,7 +266,7 @@ TEST(DictionaryFile, ReadersAndWritersShareOneFile) {
     int misses = 0;
     while (!stop) {
         int at = 0;
-        if (!file.Find("m1150", at) || at != 50 || file.HeadwordAt(at) != "m1150") ++misses;
+        if (!file.Find("m1150", at) || at != 150 || file.HeadwordAt(at) != "m1150") ++misses;
     }
     writer.join();
     EXPECT_EQ(misses, 0);
