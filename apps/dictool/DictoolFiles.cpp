@@ -6,7 +6,9 @@
 // the rest in the second language (bilingual files) or the file's language.
 // Inside a line, {{xx}} (a two-letter language code) switches the language
 // of the text that follows, and {{#N}} writes the byte N (decimal) as it is,
-// for code bytes. dump writes the same format back, code bytes as {{#N}}.
+// for code bytes. dump writes the same format back, code bytes as {{#N}};
+// it reads the whole rest in the rest language, so text written after a
+// switch comes back in the letters of that language's code page.
 //
 // The type and the languages of a file come from its name as the program
 // names dictionary files: codes, version and extension ("esppol2.sg" is a
