@@ -142,9 +142,12 @@ TEST(Collation, ShortcutAgreesWithTheFullComparison) {
     // option makes every comparison take the full path.
     std::vector<std::string> words;
     for (const char* w : {"a", "ab", "abc", "a-b", "a b", "a.b", "a'b", "ą", "ąb", "b", "ba", "bą", "bä", "bà",
-                          "bé", "bÉ", "bE", "cz", "ćma", "ko\u00ADt", "kot", "ko-t", "ż", "źle", "-x", "1x", "x1"})
-        words.push_back(Lit(w, LangPolish));
-    for (TAlphabetId alphabet : {AlphabetPolish, AlphabetEnglish, AlphabetEnglish2, AlphabetItalian, AlphabetDanish})
+                          "bé", "bÉ", "bE", "cz", "ćma", "ko\u00ADt", "kot", "ko-t", "ż", "źle", "-x", "1x", "x1",
+                          "chico", "cuna", "cha", "cHa", "lla", "luz", "llama", "lz", "'hôtel", "’hôtel", "hôtel",
+                          "hx", "œuvre", "oeuvre", "oz", "maße", "masse", "maß", "mas", "maz", "lato"})
+        words.push_back(Lit(w, LangFrench));
+    for (TAlphabetId alphabet : {AlphabetPolish, AlphabetEnglish, AlphabetEnglish2, AlphabetItalian, AlphabetDanish,
+                                 AlphabetSpanish, AlphabetCzech, AlphabetFrench, AlphabetGerman})
         for (const std::string& x : words)
             for (const std::string& y : words)
                 EXPECT_EQ(SignOf(CompareLangWords(x, y, alphabet, StandardCompareFlags)),
