@@ -91,7 +91,19 @@ int TTransSlownik::Count() const { return File ? File->Count() : 0; }
 // --- Entries ---
 
 std::string TTransSlownik::EntryKey(int index) const {
-    if (!File || index < 0 || index >= Count()) return {};
+    if (!File || index < 0) return {};
+    std::string key;
+    const THeadwordSettings settings{Coded,
+                                     AppProductNumber(),
+                                     KeyKind,
+                                     std::string(1, KeySeparator),
+                                     HeadwordNoteOpeners | HeadwordCutChars,
+                                     HeadwordRemoveChars,
+                                     ConvertLang1,
+                                     Lang1,
+                                     Alphabet1};
+    if (File->CachedHeadword(index, settings, key)) return key;
+    if (index >= Count()) return {};
     std::string line;
     {
         std::lock_guard<std::recursive_mutex> guard(Lock);

@@ -299,3 +299,15 @@ TEST(DictionaryFileName, VersionFallBackAndFolders) {
     SetDictionaryDataFolder("");
     EXPECT_NE(DictionaryDataFolder(), data.Folder());
 }
+
+TEST(DictionaryFile, NewSettingsRederiveEveryHeadword) {
+    TSlownikHaslaLocal file;
+    Configure(file, true);
+    file.Add(Scrambled("[el] metro_x"));
+    int index = -1;
+    EXPECT_FALSE(file.Find("el metro", index));
+    file.SetCharSets(LangToAlphabet(LangSpanish), TCharSet(), TCharSet{'[', ']'}, false);
+    EXPECT_TRUE(file.Find("el metro", index));
+    file.SetCoding(AppProductNumber(), true, "_", 2);  // another key kind: the line no longer reads
+    EXPECT_FALSE(file.Find("el metro", index));
+}

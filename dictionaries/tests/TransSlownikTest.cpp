@@ -236,3 +236,17 @@ TEST(DictionaryView, LockIsReentrant) {
     EXPECT_EQ(d.View->EntryKey(0), "abc");
     EXPECT_EQ(d.View->EntryRest(0), "1");
 }
+
+TEST(DictionaryView, ViewsSharingAFileReadTheirOwnKeys) {
+    TMemoryDictionary d({"[el] metro_1"});
+    auto other = MainView();
+    other->HeadwordRemoveChars = TCharSet();
+    other->Bind(&d.File);  // the last view bound decides the file's own headwords
+    EXPECT_EQ(other->EntryKey(0), "[el] metro");
+    EXPECT_EQ(d.View->EntryKey(0), "el metro");
+    int index = -1;
+    EXPECT_FALSE(d.View->FindWord("el metro", index));
+    d.View->ApplySettings();
+    EXPECT_TRUE(d.View->FindWord("el metro", index));
+    EXPECT_EQ(other->EntryKey(0), "[el] metro");
+}
