@@ -1,6 +1,8 @@
 #include "foundation/untFrequency.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <limits>
 #include <numeric>
@@ -8,7 +10,7 @@
 #include <sstream>
 
 #include "foundation/untStreams.h"
-#include "platform/core/FileIo.h"
+#include "platform/core/RegistryStore.h"
 
 namespace {
 
@@ -180,16 +182,15 @@ bool TFrekwencja::LoadFromStream(std::istream& stream) {
 }
 
 bool TFrekwencja::LoadFromFile(const std::string& fileName) {
-    std::string content;
-    switch (ReadWholeFile(fileName, content)) {
-    case TFileRead::Missing:
-        return true;
-    case TFileRead::Error:
-        return false;
-    case TFileRead::Ok:
-        break;
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file) {
+        std::error_code ec;
+        return !std::filesystem::exists(fileName, ec) && !ec;
     }
-    std::istringstream stream(std::move(content));
+    std::ostringstream content;
+    content << file.rdbuf();
+    if (file.bad()) return false;
+    std::istringstream stream(std::move(content).str());
     return LoadFromStream(stream);
 }
 
