@@ -281,10 +281,74 @@ std::size_t SharpSAgainst(std::string_view word, std::string_view other, std::st
 
 inline int Sign(bool before) { return before ? -1 : 1; }
 
+// The shortcut of the common case. Two words that first differ in two plain
+// letters of different rank are decided there: the early steps rewrite the
+// common part of both words alike and leave the two letters alone, and the main
+// pass reaches them with nothing skipped. A plain letter takes part in the
+// comparison, has a rank and no accent of the tie tables, and is no byte that
+// the early steps change or that starts a rewritten spelling. The rewrites
+// that look at a neighbour are kept off the shortcut: a digraph letter may not
+// end the common part (Spanish, Czech), a word may not begin with an
+// apostrophe (French, "'h"), and the German spelling options take the full path.
+constexpr CompareFlags ShortcutBlockingFlags =
+    CmpFirstLetterCase | CmpIgnoreCase | CmpCapitalsWithoutAccents | CmpIgnoreAccents | CmpFoldStressAlways;
+
+struct TShortcut {
+    bool Allowed[AlphabetCount] = {};
+    std::uint8_t Rank[AlphabetCount][256] = {};  // 0: not a plain letter
+    TCharSet NotBefore[AlphabetCount];           // may not end the common part
+    TShortcut() {
+        for (TAlphabetId a : {AlphabetEnglish, AlphabetFrench, AlphabetGerman, AlphabetPolish, AlphabetSwedish,
+                              AlphabetSpanish, AlphabetItalian, AlphabetItalian2, AlphabetEnglish2, AlphabetPolish2,
+                              AlphabetPortuguese, AlphabetCzech, AlphabetDanish}) {
+            Allowed[a] = true;
+            TCharSet notPlain{SoftHyphenByte, '-'};
+            if (a == AlphabetFrench) notPlain.Add(OeUpper).Add(OeLower);
+            if (a == AlphabetGerman) notPlain.Add(SharpS);
+            if (a == AlphabetSpanish) NotBefore[a] = TCharSet{'c', 'C', 'l', 'L'};
+            if (a == AlphabetCzech) NotBefore[a] = TCharSet{'c', 'C'};
+            notPlain = notPlain | NotBefore[a];
+            const TCollationAlphabet& table = CollationAlphabet(a);
+            const TAccentMap& tie = AccentTieTable(a);
+            for (int c = 0; c < 256; ++c) {
+                const std::uint8_t up = PlUpperChar(static_cast<std::uint8_t>(c));
+                const bool plain = table.LetterSet.Has(up) && tie.Index[c] == 0 && Classes().Quote[c] == 0 &&
+                                   !notPlain.Has(static_cast<std::uint8_t>(c));
+                Rank[a][c] = plain ? table.Rank[up] : 0;
+            }
+        }
+    }
+};
+
+bool IsApostropheLike(std::uint8_t c) { return c == '\'' || Classes().Quote[c] == '\''; }
+
+const TShortcut& Shortcut() {
+    static const TShortcut shortcut;
+    return shortcut;
+}
+
+// The sign of the comparison when the shortcut decides it, else 0.
+int ShortcutCompare(std::string_view a, std::string_view b, TAlphabetId alphabet, CompareFlags flags) {
+    if (flags & ShortcutBlockingFlags) return 0;
+    const TShortcut& shortcut = Shortcut();
+    if (!shortcut.Allowed[alphabet]) return 0;
+    if (alphabet == AlphabetGerman && (flags & (CmpSharpS | CmpUmlauts))) return 0;
+    const std::size_t common = std::min(a.size(), b.size());
+    std::size_t p = 0;
+    while (p < common && a[p] == b[p]) ++p;
+    if (p == common) return 0;
+    if (p > 0 && shortcut.NotBefore[alphabet].Has(Byte(a[p - 1]))) return 0;
+    if (alphabet == AlphabetFrench && (IsApostropheLike(Byte(a[0])) || IsApostropheLike(Byte(b[0])))) return 0;
+    const std::uint8_t ru = shortcut.Rank[alphabet][Byte(a[p])], rv = shortcut.Rank[alphabet][Byte(b[p])];
+    if (ru && rv && ru != rv) return Sign(ru < rv);
+    return 0;
+}
+
 }  // namespace
 
 int CompareLangWords(std::string_view a, std::string_view b, TAlphabetId alphabet, CompareFlags flags) {
     if (alphabet >= AlphabetCount) alphabet = AlphabetAscii;
+    if (const int decided = ShortcutCompare(a, b, alphabet, flags)) return decided;
     TThreadBuffers& buffers = Buffers();
     TWorkWord U(a, buffers.U), V(b, buffers.V);
 

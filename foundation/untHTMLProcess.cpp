@@ -8,7 +8,9 @@ namespace {
 
 constexpr char32_t MaxCodePoint = 0x10FFFF;
 
-bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsAsciiDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 bool IsAsciiLetterOrDigit(char16_t c) {
     return IsAsciiDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
@@ -23,7 +25,7 @@ bool ReadCodePoint(std::u16string_view digits, char32_t& cp) {
         value = value * 10 + (c - u'0');
         if (value > MaxCodePoint) return false;
     }
-    if (value >= 0xD800 && value <= 0xDFFF) return false;  // a lone surrogate is no character
+    if (value >= 0xD800 && value <= 0xDFFF) return false; // a lone surrogate is no character
     cp = value;
     return true;
 }
@@ -38,13 +40,19 @@ void AppendCodePoint(std::u16string& out, char32_t cp) {
     out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
 }
 
-bool IsTrimmedRefChar(char16_t c) { return c == u'&' || c == u'#' || c == u';'; }
+bool IsTrimmedRefChar(char16_t c) {
+    return c == u'&' || c == u'#' || c == u';';
+}
 
 // --- 8-bit scanning for the charset declarations; indexes are 0-based here. ---
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
 
 bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view what) {
     if (at > text.size() || text.size() - at < what.size()) return false;
@@ -55,14 +63,17 @@ bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view wh
 
 std::string LowerAsciiText(std::string_view s) {
     std::string r(s);
-    for (char& c : r) c = LowerAscii(c);
+    for (char& c : r)
+        c = LowerAscii(c);
     return r;
 }
 
 std::string TrimQuotes(std::string_view s) {
     std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == '"' || s[b] == '\'')) ++b;
-    while (e > b && (s[e - 1] == '"' || s[e - 1] == '\'')) --e;
+    while (b < e && (s[b] == '"' || s[b] == '\''))
+        ++b;
+    while (e > b && (s[e - 1] == '"' || s[e - 1] == '\''))
+        --e;
     return std::string(s.substr(b, e - b));
 }
 
@@ -76,13 +87,15 @@ bool IsRealCharsetId(TEncodingId id) {
     return id != EncodingWindows && id != EncodingInternal && id < EncodingUnknown;
 }
 
-}  // namespace
+} // namespace
 
 std::u16string HtmlEntityToWide(std::u16string_view entity) {
     if (entity.size() >= 2 && entity[0] == u'&' && entity[1] == u'#') {
         std::size_t b = 0, e = entity.size();
-        while (b < e && IsTrimmedRefChar(entity[b])) ++b;
-        while (e > b && IsTrimmedRefChar(entity[e - 1])) --e;
+        while (b < e && IsTrimmedRefChar(entity[b]))
+            ++b;
+        while (e > b && IsTrimmedRefChar(entity[e - 1]))
+            --e;
         char32_t cp = 0;
         if (!ReadCodePoint(entity.substr(b, e - b), cp)) return std::u16string(entity);
         std::u16string r;
@@ -97,7 +110,7 @@ std::u16string HtmlEntityToWide(std::u16string_view entity) {
 std::u16string DecodeHtmlEntities(std::u16string_view text) {
     std::u16string out;
     out.reserve(text.size());
-    std::size_t copied = 0;  // text before this index is in out already
+    std::size_t copied = 0; // text before this index is in out already
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t amp = text.find(u'&', pos);
@@ -105,9 +118,11 @@ std::u16string DecodeHtmlEntities(std::u16string_view text) {
         std::size_t p = amp + 1;
         if (p < text.size() && text[p] == u'#') {
             ++p;
-            while (p < text.size() && IsAsciiDigit(text[p])) ++p;
+            while (p < text.size() && IsAsciiDigit(text[p]))
+                ++p;
         } else {
-            while (p < text.size() && IsAsciiLetterOrDigit(text[p])) ++p;
+            while (p < text.size() && IsAsciiLetterOrDigit(text[p]))
+                ++p;
         }
         if (p < text.size() && text[p] == u';') {
             out.append(text.substr(copied, amp - copied));
@@ -126,15 +141,24 @@ std::u16string HtmlEscape(std::u16string_view text) {
     out.reserve(text.size() + text.size() / 8);
     for (std::size_t i = 0; i < text.size(); ++i) {
         switch (text[i]) {
-        case u'&': out += u"&amp;"; break;
-        case u'<': out += u"&lt;"; break;
-        case u'>': out += u"&gt;"; break;
+        case u'&':
+            out += u"&amp;";
+            break;
+        case u'<':
+            out += u"&lt;";
+            break;
+        case u'>':
+            out += u"&gt;";
+            break;
         case u'\r':
             if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
             out += u"<br>";
             break;
-        case u'\n': out += u"<br>"; break;
-        default: out.push_back(text[i]);
+        case u'\n':
+            out += u"<br>";
+            break;
+        default:
+            out.push_back(text[i]);
         }
     }
     return out;
@@ -164,18 +188,21 @@ bool TagAttrValueAt(std::string_view text, std::string_view name, int start, int
     const std::size_t limit = end < 1 ? 0 : std::min(text.size(), static_cast<std::size_t>(end - 1));
     std::size_t p = start < 1 ? 0 : static_cast<std::size_t>(start - 1);
     while (p < limit) {
-        while (p < limit && IsBlank(text[p])) ++p;
+        while (p < limit && IsBlank(text[p]))
+            ++p;
         if (p >= limit) break;
-        if (StartsWithNoCase(text, p, name) && p + name.size() < text.size() && text[p + name.size()] == '=') {
+        if (StartsWithNoCase(text, p, name) && p + name.size() < text.size() &&
+            text[p + name.size()] == '=') {
             const std::size_t valueStart = p + name.size() + 1;
-            std::size_t valueEnd;  // just after the value
+            std::size_t valueEnd; // just after the value
             const char open = valueStart < text.size() ? text[valueStart] : '\0';
             if (open == '"' || open == '\'') {
                 const std::size_t close = text.find(open, valueStart + 1);
                 valueEnd = close == std::string_view::npos ? text.size() : close + 1;
             } else {
                 valueEnd = valueStart;
-                while (valueEnd < text.size() && !IsBlank(text[valueEnd])) ++valueEnd;
+                while (valueEnd < text.size() && !IsBlank(text[valueEnd]))
+                    ++valueEnd;
             }
             valueEnd = std::max(std::min(valueEnd, limit), valueStart);
             value = TrimQuotes(text.substr(valueStart, valueEnd - valueStart));
@@ -184,7 +211,8 @@ bool TagAttrValueAt(std::string_view text, std::string_view name, int start, int
             return true;
         }
         ++p;
-        while (p < limit && !IsBlank(text[p])) ++p;
+        while (p < limit && !IsBlank(text[p]))
+            ++p;
     }
     return false;
 }

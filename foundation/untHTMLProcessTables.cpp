@@ -1,6 +1,7 @@
 #include "foundation/untHTMLProcessTables.h"
 
 // Rows are defined by code point, so the characters stand as numbers.
+// clang-format off
 const THtmlEntityRow HtmlEntityRows[128] = {
     // U+00A0..U+00FF; a non-breaking space reads as an ordinary blank.
     {u"&nbsp;", 0x20}, {u"&iexcl;", 0xA1}, {u"&cent;", 0xA2}, {u"&pound;", 0xA3},
@@ -37,3 +38,4 @@ const THtmlEntityRow HtmlEntityRows[128] = {
     {u"&rdquo;", 8221}, {u"&bdquo;", 8222}, {u"&dagger;", 8224}, {u"&Dagger;", 8225},
     {u"&permil;", 8240}, {u"&lsaquo;", 8249}, {u"&rsaquo;", 8250}, {u"&euro;", 8364},
 };
+// clang-format on

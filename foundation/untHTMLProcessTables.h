@@ -4,7 +4,7 @@
 #include <string_view>
 
 struct THtmlEntityRow {
-    std::u16string_view Entity;  // "&" name ";"
+    std::u16string_view Entity; // "&" name ";"
     char16_t Char;
 };
 

@@ -54,8 +54,8 @@ std::vector<TCase> Cases() {
         {pl("a.b"), pl("a,b"), AlphabetPolish, Std, 1, true, "signs at the same place: byte order"},
         {pl("ab."), pl("a.b"), AlphabetPolish, Std, -1, true, "later sign sorts first"},
         {pl("abc"), pl("ab"), AlphabetPolish, Std, 1, true, "prefix first"},
-        {pl("ko\xC2\xADt"), pl("kot"), AlphabetPolish, Std, 0, true, "soft hyphen ignored"},
-        {pl("ko\xC2\xADt"), pl("kot"), AlphabetPolish, 0, 1, true, "soft hyphen kept without the option"},
+        {pl("ko\u00ADt"), pl("kot"), AlphabetPolish, Std, 0, true, "soft hyphen ignored"},
+        {pl("ko\u00ADt"), pl("kot"), AlphabetPolish, 0, 1, true, "soft hyphen kept without the option"},
         {"", pl("a"), AlphabetPolish, Std, 1, true, "empty word last"},
         {"", "", AlphabetPolish, Std, 0, true, "two empty words"},
         {es("chico"), es("cuna"), AlphabetSpanish, Std, 1, true, "ch after cu"},
@@ -135,6 +135,24 @@ TEST(Collation, SortsAPolishListLikeADictionary) {
         return CompareLangWords(x, y, AlphabetPolish, StandardCompareFlags) < 0;
     });
     EXPECT_EQ(words, expected);
+}
+
+TEST(Collation, ShortcutAgreesWithTheFullComparison) {
+    // Lowering the first letter of a word that starts in lower case changes nothing, but the
+    // option makes every comparison take the full path.
+    std::vector<std::string> words;
+    for (const char* w : {"a", "ab", "abc", "a-b", "a b", "a.b", "a'b", "ą", "ąb", "b", "ba", "bą", "bä", "bà",
+                          "bé", "bÉ", "bE", "cz", "ćma", "ko\u00ADt", "kot", "ko-t", "ż", "źle", "-x", "1x", "x1",
+                          "chico", "cuna", "cha", "cHa", "lla", "luz", "llama", "lz", "'hôtel", "’hôtel", "hôtel",
+                          "hx", "œuvre", "oeuvre", "oz", "maße", "masse", "maß", "mas", "maz", "lato"})
+        words.push_back(Lit(w, LangFrench));
+    for (TAlphabetId alphabet : {AlphabetPolish, AlphabetEnglish, AlphabetEnglish2, AlphabetItalian, AlphabetDanish,
+                                 AlphabetSpanish, AlphabetCzech, AlphabetFrench, AlphabetGerman})
+        for (const std::string& x : words)
+            for (const std::string& y : words)
+                EXPECT_EQ(SignOf(CompareLangWords(x, y, alphabet, StandardCompareFlags)),
+                          SignOf(CompareLangWords(x, y, alphabet, StandardCompareFlags | CmpFirstLetterCase)))
+                    << int(alphabet) << " [" << x << "] [" << y << "]";
 }
 
 TEST(Collation, AntisymmetricOverMixedWords) {

@@ -11,11 +11,12 @@ namespace {
 
 std::string Narrow(const std::u16string& s) {
     std::string r;
-    for (char16_t c : s) r += c < 0x80 ? std::string(1, static_cast<char>(c)) : "\\u" + std::to_string(c);
+    for (char16_t c : s)
+        r += c < 0x80 ? std::string(1, static_cast<char>(c)) : "\\u" + std::to_string(c);
     return r;
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Character references
@@ -41,20 +42,21 @@ TEST(HtmlEntities, SingleReference) {
         {u"&nbsp;", u" "},
         {u"&eacute;", u"é"},
         {u"&Eacute;", u"É"},
-        {u"&EACUTE;", u"&EACUTE;"},  // names are case-sensitive
+        {u"&EACUTE;", u"&EACUTE;"}, // names are case-sensitive
         {u"&euro;", u"€"},
-        {u"&hellip;", u"&hellip;"},  // symbol entities are not in the table
+        {u"&hellip;", u"&hellip;"}, // symbol entities are not in the table
         {u"&#233;", u"é"},
         {u"&#65;", u"A"},
-        {u"&#128512;", u"\U0001F600"},   // beyond U+FFFF: a surrogate pair
-        {u"&#1114111;", u"\U0010FFFF"},  // the last code point
-        {u"&#1114112;", u"&#1114112;"},  // beyond it: not a reference
-        {u"&#55357;", u"&#55357;"},      // a surrogate: not a reference
+        {u"&#128512;", u"\U0001F600"},  // beyond U+FFFF: a surrogate pair
+        {u"&#1114111;", u"\U0010FFFF"}, // the last code point
+        {u"&#1114112;", u"&#1114112;"}, // beyond it: not a reference
+        {u"&#55357;", u"&#55357;"},     // a surrogate: not a reference
         {u"&#99999999999999999999;", u"&#99999999999999999999;"},
         {u"&#;", u"&#;"},
         {u"&#12a;", u"&#12a;"},
     };
-    for (const Case& c : cases) EXPECT_EQ(HtmlEntityToWide(c.in), c.out) << Narrow(std::u16string(c.in));
+    for (const Case& c : cases)
+        EXPECT_EQ(HtmlEntityToWide(c.in), c.out) << Narrow(std::u16string(c.in));
 }
 
 TEST(HtmlEntities, DecodeInOnePass) {
@@ -65,16 +67,17 @@ TEST(HtmlEntities, DecodeInOnePass) {
         {u"&amp;lt;", u"&lt;"},
         {u"a&nbsp;b", u"a b"},
         {u"caf&#233; &eacute;", u"café é"},
-        {u"&eacute x", u"&eacute x"},       // no ";": stays
-        {u"&bogus; &amp;", u"&bogus; &"},   // unknown name stays, scan goes on
-        {u"&&amp;", u"&&"},                 // a second "&" starts again
-        {u"&#x41;", u"&#x41;"},             // hexadecimal stays
+        {u"&eacute x", u"&eacute x"},     // no ";": stays
+        {u"&bogus; &amp;", u"&bogus; &"}, // unknown name stays, scan goes on
+        {u"&&amp;", u"&&"},               // a second "&" starts again
+        {u"&#x41;", u"&#x41;"},           // hexadecimal stays
         {u"&#; &#4294967296;", u"&#; &#4294967296;"},
         {u"&#128512;!", u"\U0001F600!"},
         {u"tail &", u"tail &"},
         {u"", u""},
     };
-    for (const Case& c : cases) EXPECT_EQ(DecodeHtmlEntities(c.in), c.out) << Narrow(std::u16string(c.in));
+    for (const Case& c : cases)
+        EXPECT_EQ(DecodeHtmlEntities(c.in), c.out) << Narrow(std::u16string(c.in));
 }
 
 TEST(HtmlEntities, EscapeMarkupAndLineEnds) {
@@ -98,8 +101,8 @@ TEST(HtmlEntities, UrlEscape) {
 TEST(DocCharset, TagAttributes) {
     EXPECT_EQ(TagAttrValue("<a href=x.html title='T t'>", "href"), "x.html");
     EXPECT_EQ(TagAttrValue("<a href=x.html title='T t'>", "TITLE"), "T t");
-    EXPECT_EQ(TagAttrValue("<a href = x.html>", "href"), "");  // blanks around "=" are not read
-    EXPECT_EQ(TagAttrValue("<a xhref=1>", "href"), "");        // only at an attribute start
+    EXPECT_EQ(TagAttrValue("<a href = x.html>", "href"), ""); // blanks around "=" are not read
+    EXPECT_EQ(TagAttrValue("<a xhref=1>", "href"), "");       // only at an attribute start
     EXPECT_EQ(TagAttrValue("<a\thref=\"1 2\"\nx=3>", "x"), "3>");
 
     std::string value;

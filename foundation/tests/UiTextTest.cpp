@@ -34,8 +34,8 @@ TEST(UiText, LanguageChoosesTheColumn) {
     const std::vector<Case> cases = {
         {LangPolish, 101, "Uwaga"},
         {LangSpanish, 101, Lit("Atención", LangSpanish)},
-        {LangPolish, 134, "Prosz\xEA czeka\xE6..."}, // ę ć in Windows-1250
-        {LangHungarian, 101, "Uwaga"},               // no column of its own: Polish
+        {LangPolish, 134, Pl("Proszę czekać...")},
+        {LangHungarian, 101, "Uwaga"}, // no column of its own: Polish
         {LangTurkish, 101, "Uwaga"},
         {127, 101, "Uwaga"},
         {LangEnglish, 743, "&English"},
@@ -46,6 +46,14 @@ TEST(UiText, LanguageChoosesTheColumn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "lang " << int(c.Lang) << " number " << c.Number);
         EXPECT_EQ(UiText(c.Lang, c.Number), c.Expected);
+    }
+}
+
+TEST(UiText, LanguageWithoutColumnReadsPolishInThePolishCodePage) {
+    for (TLanguageId lang : {LangHungarian, LangSwedish, LangTurkish, TLanguageId{100}}) {
+        SCOPED_TRACE(int(lang));
+        EXPECT_EQ(UiTextW(lang, 134, true), u"Proszę czekać...");
+        EXPECT_EQ(UiTextW(lang, 2199, false), u"mila lądowa");
     }
 }
 

@@ -1,0 +1,14 @@
+// The commands of dictool. Each takes the arguments after its name and the
+// standard streams, and answers an exit code (see DictoolCommon.h).
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+#include <vector>
+
+using TDictoolArgs = std::vector<std::string_view>;
+
+// Sorts the lines of the input by CompareLangWords.
+int RunSortCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
+// Reports the first line that sorts before the line above it.
+int RunCheckCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);

@@ -1,0 +1,51 @@
+// dictool: builds and checks the dictionary files of the project.
+//
+//   dictool sort  --alphabet N [--flags HEX] [--key-separator C] [--from-utf8 LANG] [--to-utf8 LANG]
+//   dictool check --alphabet N [--flags HEX] [--key-separator C] [--from-utf8 LANG] [--to-utf8 LANG]
+//
+// Input comes from standard input, output goes to standard output.
+#include <iostream>
+#include <string_view>
+
+#include "DictoolCommands.h"
+#include "DictoolCommon.h"
+
+namespace {
+
+struct TCommand {
+    std::string_view Name;
+    int (*Run)(const TDictoolArgs&, std::istream&, std::ostream&, std::ostream&);
+    std::string_view Summary;
+};
+
+constexpr TCommand Commands[] = {
+    {"sort", RunSortCommand, "sort the lines of standard input by the comparison of the alphabet"},
+    {"check", RunCheckCommand, "report the first line out of order (exit code 1)"},
+};
+
+void Usage(std::ostream& err) {
+    err << "usage: dictool COMMAND [options]\n\ncommands:\n";
+    for (const TCommand& c : Commands) err << "  " << c.Name << "  " << c.Summary << '\n';
+    err << "\noptions of sort and check:\n"
+           "  --alphabet N        alphabet of the comparison, 0 to 16 (required)\n"
+           "  --flags HEX         comparison options (default 0900)\n"
+           "  --key-separator C   compare only the text before the first C of a line\n"
+           "  --from-utf8 LANG    input is UTF-8 text of the language (two-letter code)\n"
+           "  --to-utf8 LANG      write UTF-8 text of the language\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    if (argc < 2) {
+        Usage(std::cerr);
+        return ExitUsage;
+    }
+    const std::string_view name = argv[1];
+    for (const TCommand& c : Commands)
+        if (c.Name == name) return c.Run(TDictoolArgs(argv + 2, argv + argc), std::cin, std::cout, std::cerr);
+    std::cerr << "dictool: unknown command " << name << '\n';
+    Usage(std::cerr);
+    return ExitUsage;
+}
