@@ -12,3 +12,6 @@ using TDictoolArgs = std::vector<std::string_view>;
 int RunSortCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
 // Reports the first line that sorts before the line above it.
 int RunCheckCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
+// Scrambles or unscrambles every line with the dictionary-line scrambler.
+int RunScrambleCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunUnscrambleCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);

@@ -2,6 +2,8 @@
 //
 //   dictool sort  --alphabet N [--flags HEX] [--key-separator C] [--from-utf8 LANG] [--to-utf8 LANG]
 //   dictool check --alphabet N [--flags HEX] [--key-separator C] [--from-utf8 LANG] [--to-utf8 LANG]
+//   dictool scramble   --key-kind K [--variant N] [--long] [--from-utf8 LANG]
+//   dictool unscramble --key-kind K [--variant N] [--long] [--to-utf8 LANG]
 //
 // Input comes from standard input, output goes to standard output.
 #include <iostream>
@@ -21,6 +23,8 @@ struct TCommand {
 constexpr TCommand Commands[] = {
     {"sort", RunSortCommand, "sort the lines of standard input by the comparison of the alphabet"},
     {"check", RunCheckCommand, "report the first line out of order (exit code 1)"},
+    {"scramble", RunScrambleCommand, "scramble every line of standard input"},
+    {"unscramble", RunUnscrambleCommand, "unscramble every line of standard input"},
 };
 
 void Usage(std::ostream& err) {
@@ -31,7 +35,11 @@ void Usage(std::ostream& err) {
            "  --flags HEX         comparison options (default 0900)\n"
            "  --key-separator C   compare only the text before the first C of a line\n"
            "  --from-utf8 LANG    input is UTF-8 text of the language (two-letter code)\n"
-           "  --to-utf8 LANG      write UTF-8 text of the language\n";
+           "  --to-utf8 LANG      write UTF-8 text of the language\n"
+           "\noptions of scramble and unscramble (and --from-utf8, --to-utf8):\n"
+           "  --key-kind K        key kind, 1 to 6 (required)\n"
+           "  --variant N         variant, 1 to 26 (default: the product number)\n"
+           "  --long              the long form\n";
 }
 
 }  // namespace
