@@ -158,14 +158,19 @@ TEST(Collation, ShortcutAgreesWithTheFullComparison) {
 TEST(Collation, AntisymmetricOverMixedWords) {
     std::vector<std::string> words;
     for (const char* w : {"a", "A", "á", "Á", "ab", "a-b", "a b", "a.b", "a,b", "-ab", "ab-", "ą", "Ą", "e", "é",
-                          "è", "ê", "ë", "côte", "Côte", "cote", "coté", "1a", "", "zz", "ż", "ß", "ss", "x'y"})
+                          "è", "ê", "ë", "côte", "Côte", "cote", "coté", "1a", "", "zz", "ż", "ß", "ss", "x'y",
+                          "chata", "Chata", "cukor", "csak", "dzseki", "dzéta", "ő", "ö", "Ű", "ì", "ù", "œ", "oe",
+                          "g^", "ğ", "ı", "İ", "í", "åsa", "ä", "ör", "čaj", "ňa", "ťa"})
         words.push_back(Lit(w, LangFrench));
-    for (TAlphabetId alphabet : {AlphabetPolish, AlphabetFrench, AlphabetGerman, AlphabetSpanish, AlphabetEnglish2})
+    // The Russian look-up match of ё is one-sided on purpose, so Russian is compared without it.
+    for (TAlphabetId alphabet = 0; alphabet < AlphabetCount; ++alphabet) {
+        const CompareFlags flags = alphabet == AlphabetRussian ? CmpIgnoreSoftHyphens : StandardCompareFlags;
         for (const std::string& x : words)
             for (const std::string& y : words)
-                EXPECT_EQ(SignOf(CompareLangWords(x, y, alphabet, StandardCompareFlags)),
-                          -SignOf(CompareLangWords(y, x, alphabet, StandardCompareFlags)))
+                EXPECT_EQ(SignOf(CompareLangWords(x, y, alphabet, flags)),
+                          -SignOf(CompareLangWords(y, x, alphabet, flags)))
                     << int(alphabet) << " [" << x << "] [" << y << "]";
+    }
 }
 
 TEST(Collation, LanguageEntryAndFlags) {
