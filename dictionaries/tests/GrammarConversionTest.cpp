@@ -111,3 +111,15 @@ TEST(ConvertValues, FormGenderAndCategory) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TenseNames, EveryNameHasItsBytes) {
+    for (int lang = 0; lang <= 8; ++lang)
+        for (int tense = 0; tense < 100; ++tense) {
+            EXPECT_NO_THROW(TenseName(lang, tense));
+            EXPECT_NO_THROW(TenseNameGenitive(lang, tense));
+        }
+}
+
+}  // namespace

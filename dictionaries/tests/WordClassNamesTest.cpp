@@ -127,3 +127,21 @@ TEST(WordLists, ClosedListsAndUnitWords) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every text of the tables goes through the literal helper, which throws on a
+// letter without a byte: read every cell once.
+TEST(GrammarTexts, EveryTableTextHasItsBytes) {
+    for (int lang = 0; lang <= 8; ++lang) {
+        for (int pos = 0; pos < 32; ++pos) {
+            EXPECT_NO_THROW(PosName(pos, lang));
+            EXPECT_NO_THROW(PosAbbreviation(pos, lang));
+        }
+        EXPECT_NO_THROW(PrepositionList(lang));
+        for (int unit = 1; unit <= 29; ++unit) EXPECT_NO_THROW(MeasureUnitWord(unit, lang));
+    }
+    for (int row = 0; row < EsPronounRows; ++row) EXPECT_NO_THROW(EsPersonalPronoun(row, 0));
+}
+
+}  // namespace

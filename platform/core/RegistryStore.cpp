@@ -361,6 +361,8 @@ bool WriteAll(int fd, const std::string& data) {
     return true;
 }
 
+} // namespace
+
 // Temporary file in the same folder, flushed to disk, renamed over the old one.
 bool WriteFileAtomically(const std::string& path, const std::string& data) {
     std::string tmp = path + ".XXXXXX";
@@ -373,6 +375,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& data) {
     }
     return true;
 }
+
+namespace {
 
 class THiveLock {
   public:

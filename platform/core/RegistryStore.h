@@ -30,6 +30,10 @@
 #include <string>
 #include <vector>
 
+// Writes data to a temporary file in the folder of path, flushes it to disk
+// and renames it over path. False on any failure; the old file then stays.
+bool WriteFileAtomically(const std::string& path, const std::string& data);
+
 enum class TRegRoot : std::uint8_t { CurrentUser, LocalMachine };
 
 enum class TRegStatus : std::uint8_t {

@@ -1,0 +1,301 @@
+// The dictionary file object: halving search, headwords, loading, saving,
+// naming and the type table.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "dictionaries/untSlownikHasla.h"
+#include "dictionaries/untSlownikiTypy.h"
+#include "foundation/untInternalForm.h"
+#include "foundation/untKod.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untQXRConsts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder per test, removed at the end.
+class TTempFolder {
+  public:
+    TTempFolder() {
+        static int counter = 0;
+        path_ = fs::temp_directory_path() /
+                ("slownik_test_" + std::to_string(getpid()) + "_" + std::to_string(++counter));
+        fs::create_directories(path_);
+    }
+    ~TTempFolder() {
+        std::error_code ec;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path_, ec);
+    }
+    std::string Folder() const { return path_.string() + "/"; }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+  private:
+    fs::path path_;
+};
+
+void WriteBytes(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
+
+std::string ReadBytes(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A Spanish file with "_" ending the key, plain or scrambled as the product does.
+void Configure(TSlownikHaslaLocal& file, bool coded, int keyKind = 1) {
+    file.SetIdentity(AppProductNumber(), DictMain, LangSpanish, LangPolish);
+    file.SetCoding(AppProductNumber(), coded, "_", keyKind);
+    file.SetCharSets(LangToAlphabet(LangSpanish), TCharSet(), TCharSet(), false);
+}
+
+std::string Scrambled(const std::string& line, int keyKind = 1) {
+    return Kod().ScrambleText(line, AppProductNumber(), false, keyKind);
+}
+
+}  // namespace
+
+TEST(DictionaryTypes, TableAndUserDataKinds) {
+    EXPECT_STREQ(DictionaryTypes[DictMain].Extension, "sg");
+    EXPECT_STREQ(DictionaryTypes[DictForms].Extension, "so");
+    EXPECT_STREQ(DictionaryTypes[DictNotes].Extension, "not");
+    EXPECT_TRUE(DictionaryTypes[DictUser].UserData);
+    EXPECT_FALSE(DictionaryTypes[DictForms].Bilingual);
+    EXPECT_EQ(FileIdentityText(24, DictForms, LangSpanish, LangPolish), "24-1-5-0");
+
+    const struct {
+        int Kind;
+        bool Known;
+        TDictionaryType Type;
+    } cases[] = {{0, true, DictUser},       {1, true, DictUserArchive},    {2, true, DictNotes},
+                 {3, true, DictSentences},  {4, true, DictNotTranslated}, {5, false, 99},
+                 {-1, false, 99}};
+    for (const auto& c : cases) {
+        TDictionaryType type = 99;
+        EXPECT_EQ(UserDataKindToType(c.Kind, type), c.Known) << c.Kind;
+        EXPECT_EQ(type, c.Type) << c.Kind;
+    }
+    EXPECT_EQ(UnknownDictionaryKindText(), Lit("Nieznany rodzaj słownika", LangPolish));
+}
+
+TEST(DictionaryFile, FindGivesFirstEqualLineOrInsertionPoint) {
+    const struct {
+        std::vector<std::string> Lines;
+        std::string Word;
+        bool Found;
+        int Index;
+    } cases[] = {
+        {{"a_1", "b_2", "b_3", "c_4"}, "b", true, 1},
+        {{"a_1", "b_2", "b_3", "c_4"}, "a", true, 0},
+        {{"a_1", "b_2", "b_3", "c_4"}, "c", true, 3},
+        {{"a_1", "b_2", "b_3", "b_4", "b_5", "c_6"}, "b", true, 1},
+        {{"a_1", "b_2", "b_3", "c_4"}, "d", false, 4},  // past the last: Count
+        {{"a_1", "b_2", "b_3", "c_4"}, "ba", false, 3},
+        {{"b_1", "c_2"}, "a", false, 0},
+        {{}, "b", false, 0},
+        {{}, "", false, 0},
+        {{"a_1", "_no key"}, "", false, 0},  // an empty word is never found
+        {{"a_1", "b_2"}, "", false, 0},
+        // No separator: an empty headword, which sorts after every word.
+        {{"a_1", "zz"}, "zzz", false, 1},
+    };
+    for (bool coded : {false, true}) {
+        for (const auto& c : cases) {
+            TSlownikHaslaLocal file;
+            Configure(file, coded);
+            for (const std::string& line : c.Lines) file.Add(coded ? Scrambled(line) : line);
+            int index = -7;
+            EXPECT_EQ(file.Find(c.Word, index), c.Found) << c.Word << " coded " << coded;
+            EXPECT_EQ(index, c.Index) << c.Word << " coded " << coded;
+        }
+    }
+}
+
+TEST(DictionaryFile, HeadwordOfLine) {
+    TSlownikHaslaLocal file;
+    Configure(file, true);
+    file.Add(Scrambled("  chico  _##4 mały *5"));
+    EXPECT_EQ(file.HeadwordAt(0), "chico");
+    EXPECT_EQ(file.HeadwordAt(1), "");
+    EXPECT_EQ(file.HeadwordAt(-1), "");
+
+    const struct {
+        std::string Line;
+        TCharSet Cut;
+        TCharSet Strip;
+        std::string Headword;
+    } cases[] = {
+        {"no separator here", {}, {}, ""},
+        {"casa (nota) _x", {'('}, {}, "casa"},
+        {"[el] metro _x", {}, {'[', ']'}, "el metro"},
+        {"a  [b]  c_x", {}, {'[', ']'}, "a b c"},
+    };
+    for (const auto& c : cases) {
+        TSlownikHaslaLocal f;
+        Configure(f, false);
+        f.SetCharSets(LangToAlphabet(LangSpanish), c.Cut, c.Strip, false);
+        EXPECT_EQ(f.HeadwordOfLine(c.Line), c.Headword) << c.Line;
+    }
+}
+
+TEST(DictionaryFile, LoadKeepsLinesAsStoredAndReportsDamagedLines) {
+    TTempFolder dir;
+    const std::string name = dir.File("espesp2.sg");
+    const std::string good1 = Scrambled("alto_##4 wysoki");
+    const std::string good2 = Scrambled("bajo_##4 niski");
+    std::string damaged = Scrambled("casa_##2 dom");
+    damaged.insert(3, "\t");
+    WriteBytes(name, good1 + "\r\n" + damaged + "\n" + good2);  // CR LF, LF and no end
+
+    TSlownikHaslaLocal file;
+    Configure(file, true);
+    ASSERT_TRUE(file.LoadFromFile(name, false));
+    ASSERT_EQ(file.Count(), 2);
+    EXPECT_EQ(file.RawLine(0), good1);
+    EXPECT_EQ(file.HeadwordAt(1), "bajo");
+    ASSERT_EQ(file.BadLines().size(), 1u);
+    EXPECT_EQ(file.BadLines()[0].LineNumber, 2);
+    EXPECT_EQ(file.FileName(), name);
+
+    // A line cut short (a lone escape marker at its end) does not unscramble.
+    WriteBytes(name, good1 + "\n" + good2.substr(0, good2.size() - 1) + std::string(1, AppConst().Kod.Escapes[0].Marker) +
+                         "\n");
+    ASSERT_TRUE(file.LoadFromFile(name, false));
+    EXPECT_EQ(file.Count(), 1);
+    ASSERT_EQ(file.BadLines().size(), 1u);
+    EXPECT_EQ(file.BadLines()[0].LineNumber, 2);
+}
+
+TEST(DictionaryFile, LoadOfMissingFileOrOnlyIfNewer) {
+    TTempFolder dir;
+    const std::string name = dir.File("esppol2.sg");
+    TSlownikHaslaLocal file;
+    Configure(file, false);
+    file.Add("kept_1");
+
+    EXPECT_FALSE(file.LoadFromFile(dir.File("missing.sg"), false));
+    EXPECT_EQ(file.Count(), 1);  // the lines stay
+    EXPECT_EQ(file.FileName(), dir.File("missing.sg"));
+
+    WriteBytes(name, "a_1\nb_2\n");
+    ASSERT_TRUE(file.LoadFromFile(name, false));
+    EXPECT_EQ(file.Count(), 2);
+
+    // Not newer: the lines held stay, even when they were changed in memory.
+    file.Add("c_3");
+    ASSERT_TRUE(file.LoadFromFile(name, true));
+    EXPECT_EQ(file.Count(), 3);
+
+    // A cleared file object is always loaded.
+    file.Clear();
+    ASSERT_TRUE(file.LoadFromFile(name, true));
+    EXPECT_EQ(file.Count(), 2);
+
+    // A newer file is loaded.
+    file.Add("c_3");
+    WriteBytes(name, "x_1\n");
+    fs::last_write_time(name, file.FileDate() + std::chrono::seconds(5));
+    ASSERT_TRUE(file.LoadFromFile(name, true));
+    EXPECT_EQ(file.Count(), 1);
+}
+
+TEST(DictionaryFile, SaveIsAtomicAndReportsFailure) {
+    TTempFolder dir;
+    const std::string name = dir.File("esppol2.su");
+    TSlownikHaslaLocal file;
+    Configure(file, false);
+    file.Add("a_1");
+    file.Add("b_2");
+    ASSERT_TRUE(file.SaveToFile(name, false));
+    EXPECT_EQ(ReadBytes(name), "a_1\r\nb_2\r\n");
+
+    // Into a folder that cannot be written: false, and the old file stays.
+    file.Add("c_3");
+    fs::permissions(dir.Folder(), fs::perms::owner_write, fs::perm_options::remove);
+    const bool writable = ::access(dir.Folder().c_str(), W_OK) == 0;  // root writes anyway
+    if (!writable) {
+        EXPECT_FALSE(file.SaveToFile(name, false));
+        EXPECT_EQ(ReadBytes(name), "a_1\r\nb_2\r\n");
+    }
+    fs::permissions(dir.Folder(), fs::perms::owner_write, fs::perm_options::add);
+
+    // Over a folder of that name: false, nothing left behind.
+    const std::string folderName = dir.File("taken.su");
+    fs::create_directory(folderName);
+    EXPECT_FALSE(file.SaveToFile(folderName, false));
+    EXPECT_TRUE(fs::is_directory(folderName));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Folder()), fs::directory_iterator()), 2);
+
+    // An empty list with skip-if-empty leaves no file; without it, an empty file.
+    TSlownikHaslaLocal empty;
+    EXPECT_TRUE(empty.SaveToFile(name, true));
+    EXPECT_FALSE(fs::exists(name));
+    EXPECT_TRUE(empty.SaveToFile(name, false));
+    EXPECT_EQ(ReadBytes(name), "");
+
+    EXPECT_TRUE(empty.DeleteFile(name));
+    EXPECT_FALSE(empty.DeleteFile(name));
+}
+
+TEST(DictionaryFile, ReadersAndWritersShareOneFile) {
+    TSlownikHaslaLocal file;
+    Configure(file, true);
+    for (int i = 0; i < 200; ++i) file.Add(Scrambled("m" + std::to_string(1000 + i) + "_x"));
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        for (int i = 0; i < 2000; ++i) {
+            int at = 0;
+            file.Find("m1100", at);
+            file.Insert(at, Scrambled("m1100_y"));
+            file.Delete(at);
+            file.Add(Scrambled("z_z"));
+            file.Delete(file.Count() - 1);
+        }
+        stop = true;
+    });
+    int misses = 0;
+    while (!stop) {
+        int at = 0;
+        if (!file.Find("m1150", at) || file.HeadwordAt(at) != "m1150") ++misses;
+    }
+    writer.join();
+    EXPECT_EQ(misses, 0);
+}
+
+TEST(DictionaryFileName, VersionFallBackAndFolders) {
+    TTempFolder data;
+    TTempFolder user;
+    SetDictionaryDataFolder(data.Folder());
+    const std::string esppol2 = data.File("esppol2.sg");
+    const std::string esppol1 = data.File("esppol1.sg");
+
+    EXPECT_EQ(DictionaryFileName(DictMain, LangSpanish, LangPolish, ""), esppol2);  // none: the current name
+    WriteBytes(esppol1, "");
+    EXPECT_EQ(DictionaryFileName(DictMain, LangSpanish, LangPolish, ""), esppol1);
+    WriteBytes(esppol2, "");
+    EXPECT_EQ(DictionaryFileName(DictMain, LangSpanish, LangPolish, ""), esppol2);
+
+    EXPECT_EQ(DictionaryFileName(DictMain, LangSpanish, LangPolish, "", 1), data.File("esppol1.sg"));
+    fs::remove(esppol1);
+    EXPECT_EQ(DictionaryFileName(DictMain, LangSpanish, LangPolish, "", 1), esppol1);
+    WriteBytes(data.File("esppol.sg"), "");
+    EXPECT_EQ(DictionaryFileName(DictMain, LangSpanish, LangPolish, "", 1), data.File("esppol.sg"));
+
+    // Monolingual types carry one code; user data goes to the user folder when given.
+    EXPECT_EQ(DictionaryFileName(DictForms, LangSpanish, LangPolish, user.Folder()), data.File("esp2.so"));
+    EXPECT_EQ(DictionaryFileName(DictUser, LangPolish, LangSpanish, user.Folder()), user.File("polesp2.su"));
+    EXPECT_EQ(DictionaryFileName(DictUser, LangPolish, LangSpanish, ""), data.File("polesp2.su"));
+
+    SetDictionaryDataFolder("");
+    EXPECT_NE(DictionaryDataFolder(), data.Folder());
+}

@@ -1,0 +1,145 @@
+// The file object of one dictionary file: its sorted lines held whole in
+// memory exactly as stored (scrambled when the file is coded), the headword
+// derived from the text in front of the key separator, the halving search
+// over the headwords, loading and saving.
+//
+// Indexes of lines are 0-based. The line operations (RawLine, PutLine, Line,
+// Delete, Insert) expect a valid index: callers range-check first; a bad
+// index is ignored (reads give an empty text) rather than trusted.
+//
+// Every file object carries one reader-writer lock: reads of lines (and the
+// whole of a Find) share it, every change of the lines, the coding or the
+// headword settings takes it alone. A file may therefore be searched by a
+// translation run while the user-interface thread adds to it.
+#pragma once
+
+#include <filesystem>
+#include <shared_mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionaries/untSlownikiTypy.h"
+#include "foundation/untLangTypes.h"
+
+// One line that LoadFromFile left out because it was damaged.
+struct TBadLine {
+    int LineNumber;      // 1-based line number in the file
+    std::string Reason;  // short English text for logs and tools
+};
+
+// The headword of an unscrambled line: the text in front of the first key
+// separator (empty when the line has none, or the separator is empty),
+// trimmed; cut at the first byte of cutSet; stripped of the bytes of
+// stripSet with runs of blanks made one; and, with normalise, converted from
+// the internal 8-bit form for the languages that use it (French, Italian,
+// Swedish, Portuguese, Turkish). Views derive their keys with it too, so a
+// file and its views agree on every headword.
+std::string DictionaryHeadword(std::string_view line, std::string_view keySeparator, const TCharSet& cutSet,
+                               const TCharSet& stripSet, bool normalise, TLanguageId lang, TAlphabetId alphabet);
+
+class TCustomSlownikHasla {
+  public:
+    TCustomSlownikHasla() = default;
+    TCustomSlownikHasla(const TCustomSlownikHasla&) = delete;
+    TCustomSlownikHasla& operator=(const TCustomSlownikHasla&) = delete;
+    virtual ~TCustomSlownikHasla() = default;
+
+    // The line as stored (scrambled when coded).
+    virtual std::string RawLine(int index) const = 0;
+    virtual void PutLine(int index, std::string_view text) = 0;
+    // The line as stored; here identical to RawLine.
+    virtual std::string Line(int index) const = 0;
+    virtual void SetCoding(int variant, bool coded, std::string_view keySeparator, int keyKind);
+    virtual void SetCharSets(TAlphabetId compareAlphabet, const TCharSet& cutSet, const TCharSet& stripSet,
+                             bool normalise);
+    // Halving search of a headword. True with the index of the first equal
+    // line; otherwise false with the insertion index. An empty word is never
+    // found (index 0).
+    virtual bool Find(std::string_view word, int& index) const = 0;
+    virtual int Count() const = 0;
+    // Appends a line; answers its index.
+    virtual int Add(std::string_view text) = 0;
+    virtual void Delete(int index) = 0;
+    // Inserts before index (index = Count appends).
+    virtual void Insert(int index, std::string_view text) = 0;
+    virtual void Clear() = 0;
+    // Replaces the lines with the file's lines. False when the file is missing
+    // (the lines stay) or cannot be read. With onlyIfNewer, lines already held
+    // are kept unless the file changed since the last load. Damaged lines are
+    // left out and listed by BadLines(); the rest loads.
+    virtual bool LoadFromFile(const std::string& name, bool onlyIfNewer) = 0;
+    // Writes every line as stored, CR LF ends, through a temporary file in the
+    // same folder renamed over the old one; a failed write leaves the old file
+    // and answers false. With skipIfEmpty and no lines, no file is left behind
+    // (an existing one is removed) and the answer is true.
+    virtual bool SaveToFile(const std::string& name, bool skipIfEmpty) = 0;
+    // Deletes the file; true when it existed and is gone.
+    virtual bool DeleteFile(const std::string& name) = 0;
+
+    void SetIdentity(int product, TDictionaryType type, TLanguageId lang, TLanguageId lang2);
+    // The headword of an unscrambled line under this file's settings.
+    std::string HeadwordOfLine(std::string_view line) const;
+
+    const std::string& Identity() const { return identity_; }
+    std::string FileName() const;
+    int Variant() const { return variant_; }
+    bool Coded() const { return coded_; }
+    int KeyKind() const { return keyKind_; }
+    std::string KeySeparator() const;
+    TLanguageId Language() const { return language_; }
+    TLanguageId SecondLanguage() const { return secondLanguage_; }
+    TAlphabetId Alphabet() const { return alphabet_; }
+    TDictionaryType DictType() const { return dictType_; }
+    TAlphabetId CompareAlphabet() const { return compareAlphabet_; }
+    // The lines that the last load left out.
+    std::vector<TBadLine> BadLines() const;
+
+  protected:
+    // Unscrambles one stored line when the file is coded; the caller holds the lock.
+    std::string PlainLineLocked(const std::string& stored) const;
+    std::string HeadwordOfLineLocked(std::string_view line) const;
+
+    std::string identity_;
+    std::string fileName_;
+    int variant_ = 0;
+    bool coded_ = false;
+    int keyKind_ = 0;
+    std::string keySeparator_;
+    TLanguageId language_ = 0;
+    TLanguageId secondLanguage_ = 0;
+    TAlphabetId alphabet_ = 0;
+    TDictionaryType dictType_ = 0;
+    TAlphabetId compareAlphabet_ = 0;
+    TCharSet cutSet_;
+    TCharSet stripSet_;
+    bool normalise_ = false;
+    std::vector<std::string> lines_;
+    std::vector<TBadLine> badLines_;
+    mutable std::shared_mutex lock_;
+};
+
+class TSlownikHaslaLocal : public TCustomSlownikHasla {
+  public:
+    std::string RawLine(int index) const override;
+    void PutLine(int index, std::string_view text) override;
+    std::string Line(int index) const override;
+    bool Find(std::string_view word, int& index) const override;
+    int Count() const override;
+    int Add(std::string_view text) override;
+    void Delete(int index) override;
+    void Insert(int index, std::string_view text) override;
+    void Clear() override;
+    bool LoadFromFile(const std::string& name, bool onlyIfNewer) override;
+    bool SaveToFile(const std::string& name, bool skipIfEmpty) override;
+    bool DeleteFile(const std::string& name) override;
+
+    // The headword of a line; empty outside 0..Count-1.
+    std::string HeadwordAt(int index) const;
+    std::filesystem::file_time_type FileDate() const;
+
+  private:
+    std::string HeadwordAtLocked(int index) const;
+
+    std::filesystem::file_time_type fileDate_{};
+};

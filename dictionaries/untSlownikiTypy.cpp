@@ -1,0 +1,85 @@
+#include "dictionaries/untSlownikiTypy.h"
+
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+#include "foundation/untLanguages.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untQXRConsts.h"
+#include "foundation/untSystemInfo.h"
+
+const TRodzajSlownikaInfo DictionaryTypes[DictionaryTypeCount] = {
+    {"sg", true, false},   {"so", false, false},  {"su", true, true},    {"suz", true, true},
+    {"sp", true, false},   {"spl", false, false}, {"skt", false, false}, {"skl", true, false},
+    {"skp", true, false},  {"szd", true, true},   {"snw", true, false},  {"snt", true, true},
+    {"sdt", false, false}, {"sdt", false, false}, {"str", false, false}, {"xxx", true, false},
+    {"sg", true, false},   {"not", true, true},   {"swm", false, false}, {"sk", false, false},
+};
+
+bool UserDataKindToType(int kind, TDictionaryType& type) {
+    static constexpr TDictionaryType types[] = {DictUser, DictUserArchive, DictNotes, DictSentences,
+                                                DictNotTranslated};
+    if (kind < 0 || kind >= static_cast<int>(std::size(types))) return false;
+    type = types[kind];
+    return true;
+}
+
+std::string UnknownDictionaryKindText() { return Lit("Nieznany rodzaj słownika", LangPolish); }
+
+std::string FileIdentityText(int product, TDictionaryType type, TLanguageId lang, TLanguageId lang2) {
+    return std::to_string(product) + "-" + std::to_string(type) + "-" + std::to_string(lang) + "-" +
+           std::to_string(lang2);
+}
+
+namespace {
+
+std::mutex dataFolderMutex;
+std::string dataFolderOverride;
+
+bool FileExists(const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(name, ec);
+}
+
+std::string Code3(TLanguageId lang) {
+    return lang < LangCount ? std::string(LangConsts[lang].Code3) : std::string();
+}
+
+}  // namespace
+
+void SetDictionaryDataFolder(const std::string& folder) {
+    std::lock_guard<std::mutex> guard(dataFolderMutex);
+    dataFolderOverride = folder;
+}
+
+std::string DictionaryDataFolder() {
+    {
+        std::lock_guard<std::mutex> guard(dataFolderMutex);
+        if (!dataFolderOverride.empty()) return dataFolderOverride;
+    }
+    return AppDir();
+}
+
+std::string DictionaryFileName(TDictionaryType type, TLanguageId lang, TLanguageId lang2,
+                               const std::string& userFolder, int version) {
+    const TRodzajSlownikaInfo& info = DictionaryTypes[type < DictionaryTypeCount ? type : DictNone];
+    const std::string folder = info.UserData && !userFolder.empty() ? userFolder : DictionaryDataFolder();
+    std::string codes = Code3(lang);
+    if (info.Bilingual) codes += Code3(lang2);
+    if (version <= 0) version = AppConst().DictFileVersion;
+    if (version <= 0) version = 1;
+    const std::string ext = std::string(".") + info.Extension;
+
+    const std::string current = folder + codes + std::to_string(version) + ext;
+    if (FileExists(current)) return current;
+    if (version == 1) {
+        const std::string plain = folder + codes + ext;
+        if (FileExists(plain)) return plain;
+    }
+    for (int v = version - 1; v >= 1; --v) {
+        const std::string older = folder + codes + std::to_string(v) + ext;
+        if (FileExists(older)) return older;
+    }
+    return current;
+}
