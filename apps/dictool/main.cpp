@@ -2,6 +2,9 @@
 //
 //   dictool sort  --alphabet N [--flags HEX] [--key-separator C] [--from-utf8 LANG] [--to-utf8 LANG]
 //   dictool check --alphabet N [--flags HEX] [--key-separator C] [--from-utf8 LANG] [--to-utf8 LANG]
+//   dictool check FILE [--plain] [--key-separator C]
+//   dictool build SOURCE OUTPUT [--plain] [--key-separator C]
+//   dictool dump FILE [--plain] [--key-separator C]
 //
 // Input comes from standard input, output goes to standard output.
 #include <iostream>
@@ -20,7 +23,9 @@ struct TCommand {
 
 constexpr TCommand Commands[] = {
     {"sort", RunSortCommand, "sort the lines of standard input by the comparison of the alphabet"},
-    {"check", RunCheckCommand, "report the first line out of order (exit code 1)"},
+    {"check", RunCheckAnyCommand, "report the first line out of order (exit code 1); with FILE, every bad line"},
+    {"build", RunBuildCommand, "make a sorted, scrambled dictionary file from its UTF-8 source"},
+    {"dump", RunDumpCommand, "write a dictionary file back as its UTF-8 source"},
 };
 
 void Usage(std::ostream& err) {
@@ -31,7 +36,9 @@ void Usage(std::ostream& err) {
            "  --flags HEX         comparison options (default 0900)\n"
            "  --key-separator C   compare only the text before the first C of a line\n"
            "  --from-utf8 LANG    input is UTF-8 text of the language (two-letter code)\n"
-           "  --to-utf8 LANG      write UTF-8 text of the language\n";
+           "  --to-utf8 LANG      write UTF-8 text of the language\n"
+           "\nbuild, dump and check FILE take the type and languages from the file name\n"
+           "(esppol2.sg, esp2.so); --plain: lines are not scrambled.\n";
 }
 
 }  // namespace
