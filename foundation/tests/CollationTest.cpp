@@ -72,6 +72,8 @@ std::vector<TCase> Cases() {
         {de("Maße"), de("Masse"), AlphabetGerman, Std, -1, true, "ß before ss"},
         {de("Masse"), de("Maße"), AlphabetGerman, Std | CmpSharpS, 0, true, "ß as ss"},
         {de("STRASSE"), de("STRAßE"), AlphabetGerman, Std | CmpSharpS, 0, true, "ß as SS among capitals"},
+        {de("MAß"), de("MASS"), AlphabetGerman, Std | CmpSharpS, 0, true, "ß after two capitals as SS"},
+        {de("Aß"), de("Ass"), AlphabetGerman, Std | CmpSharpS, 0, true, "ß after a single capital as ss"},
         {de("Mueller"), de("Müller"), AlphabetGerman, Std | CmpUmlauts, 0, true, "umlaut as ue"},
         {de("MUELLER"), de("MÜLLER"), AlphabetGerman, Std | CmpUmlauts, 0, true, "umlaut as UE among capitals"},
         {de("Mueller"), de("Müller"), AlphabetGerman, Std, -1, true, "umlaut kept without the option"},
@@ -109,6 +111,8 @@ std::vector<TCase> Cases() {
         {fr("ecole"), fr("école"), AlphabetFrench, Std | CmpCapitalsWithoutAccents, -1, false,
          "accent under a small letter counts"},
         {pl("żal"), pl("zal"), AlphabetPolish, Std | CmpIgnoreAccents, 1, true, "Polish has no fold table"},
+        {pl("Ála"), pl("Ala"), AlphabetPolish, Std | CmpFoldStressAlways, 0, true, "stress folding in any alphabet"},
+        {pl("Ála"), pl("Ala"), AlphabetPolish, Std, 1, true, "Á is an accented A"},
         {pl("ĄĘ"), pl("ae"), AlphabetPolish, Std | CmpIgnoreCase, 1, false, "ignore case keeps Polish letters"},
     };
 }
