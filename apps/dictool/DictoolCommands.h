@@ -12,6 +12,15 @@ using TDictoolArgs = std::vector<std::string_view>;
 int RunSortCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
 // Reports the first line that sorts before the line above it.
 int RunCheckCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+// Builds a dictionary file from a UTF-8 source: dictool build SOURCE OUTPUT [--plain].
+int RunBuildCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
+// Writes a dictionary file back as its UTF-8 source: dictool dump FILE [--plain].
+int RunDumpCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
+// dictool check FILE: every line unscrambles and the headwords are in order.
+int RunCheckFileCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
+// check FILE, or check of standard input when the first argument is an option.
+int RunCheckAnyCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
 // Scrambles or unscrambles every line with the dictionary-line scrambler.
 int RunScrambleCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunUnscrambleCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);

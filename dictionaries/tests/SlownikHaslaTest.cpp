@@ -255,8 +255,8 @@ TEST(DictionaryFile, ReadersAndWritersShareOneFile) {
     std::thread writer([&] {
         for (int i = 0; i < 2000; ++i) {
             int at = 0;
-            file.Find("m1100", at);
-            file.Insert(at, Scrambled("m1100_y"));
+            file.Find("m1190", at);  // edits after the line the reader looks for
+            file.Insert(at, Scrambled("m1190_y"));
             file.Delete(at);
             file.Add(Scrambled("z_z"));
             file.Delete(file.Count() - 1);
@@ -266,7 +266,7 @@ TEST(DictionaryFile, ReadersAndWritersShareOneFile) {
     int misses = 0;
     while (!stop) {
         int at = 0;
-        if (!file.Find("m1150", at) || file.HeadwordAt(at) != "m1150") ++misses;
+        if (!file.Find("m1150", at) || at != 150 || file.HeadwordAt(at) != "m1150") ++misses;
     }
     writer.join();
     EXPECT_EQ(misses, 0);

@@ -5,7 +5,9 @@
 
 #include "foundation/untHTMLProcess.h"
 #include "foundation/untHTMLProcessTables.h"
+#include "foundation/untInternalForm.h"
 #include "foundation/untLiteral.h"
+#include "foundation/untRuTranslit.h"
 
 namespace {
 
@@ -188,4 +190,107 @@ TEST(DocCharset, XmlDeclaration) {
 
     EXPECT_EQ(DocCharsetId(2, doc), EncodingUnknown);
     EXPECT_FALSE(HasDocCharset(2, doc));
+}
+
+// ---------------------------------------------------------------------------
+// Russian text forms
+
+namespace {
+
+// Cyrillic in Windows-1251 and Latin in Windows-1250, as the conversions
+// read and write them.
+std::string Cyr(std::string_view utf8) {
+    return WideToAnsiLang(Utf8ToUtf16(utf8), LangRussian);
+}
+std::string Latin(std::string_view utf8) {
+    return WideToAnsiLang(Utf8ToUtf16(utf8), LangPolish);
+}
+std::u16string ReadLatin(std::string_view s) {
+    return AnsiToWideLang(s, LangPolish);
+}
+std::u16string ReadCyr(std::string_view s) {
+    return AnsiToWideLang(s, LangRussian);
+}
+
+} // namespace
+
+TEST(RuTranslit, CyrillicToLatinAndBack) {
+    struct Case {
+        const char* cyrillic;
+        const char* latin;
+    } cases[] = {
+        {"Щука", "Ščuka"},    {"ЩУКА", "ŠČUKA"},  {"Хлеб", "Chleb"},   {"ХЛЕБ", "CHLEB"},
+        {"объём", "ob''ëm"},  {"Юрий", "Jurij"},  {"эль", "él'"},      {"жёлтый", "žëltyj"},
+        {"Я и Ю", "Ja i Ju"}, {"ЧАЙ 2", "ČAJ 2"}, {"семья", "sem'ja"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadLatin(CyrillicToLatin(Cyr(c.cyrillic), false)), Utf8ToUtf16(c.latin)) << c.cyrillic;
+        EXPECT_EQ(ReadCyr(PolishTranscriptionToCyrillic(Latin(c.latin))), Utf8ToUtf16(c.cyrillic)) << c.latin;
+    }
+    // The internal form is read first when flagged.
+    std::string stressed = Lit("щука", LangRussian);
+    stressed[1] = static_cast<char>(RuStressedVowel('u'));
+    EXPECT_EQ(ReadLatin(CyrillicToLatin(stressed, true)), u"ščuka");
+    // Polish digraphs read too; H, Q and X have no letter and stay.
+    EXPECT_EQ(ReadCyr(PolishTranscriptionToCyrillic(Latin("Szczur i SZAPKA, cz hqx"))),
+              Utf8ToUtf16("Щур и ШАПКА, ч hqx"));
+}
+
+TEST(RuTranslit, PolishPhoneticSpelling) {
+    struct Case {
+        const char* cyrillic;
+        const char* phonetic;
+    } cases[] = {
+        {"ельник", "jelnik"},      {"объём", "objom"},   {"ключ", "klucz"},   {"соль", "sol"},
+        {"день", "dień"},          {"Щука", "Szczuka"},  {"ЩУКА", "SZCZUKA"}, {"воробьи", "worobji"},
+        {"семья", "siemja"},       {"жизнь", "żyzń"},    {"Юля", "Jula"},     {"ОЛЬГА", "OLGA"},
+        {"Чехов", "Czechow"},      {"ЧЕХОВ", "CZECHOW"}, {"шило", "szyło"},   {"лёд", "lod"},
+        {"Есть ель", "Jest' jel"}, {"князь", "kniaź"},   {"мышь", "mysz"},    {"подъезд", "podjezd"},
+        {"мясо", "miaso"},         {"Ёж", "Joż"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadLatin(CyrillicToPolishPhonetic(Cyr(c.cyrillic), false)), Utf8ToUtf16(c.phonetic))
+            << c.cyrillic;
+    EXPECT_EQ(ReadLatin(CyrillicToPolishPhonetic(Lit("день", LangRussian), true)), u"die\u0144");
+}
+
+TEST(RuTranslit, PolishSpellingToInternalForm) {
+    struct Case {
+        const char* polish;
+        const char* russian;
+    } cases[] = {
+        {"Szczuka", "Щука"},      {"sol", "соль"},   {"klucz", "ключ"}, {"jelnik", "ельник"},
+        {"żyzń", "жизнь"},        {"szyło", "шило"}, {"Dąb", "Домб"},   {"Ósma", "Усма"},
+        {"Zjuganow", "Зьюганов"}, {"XY", "КСЫ"},     {"Lwów", "Львув"}, {"rzeka", "жэка"},
+        {"mąka", "мо~ка"},        {"pęd", "пэнд"},   {"sąć", "соньць"}, {"quiz 1", "квиз 1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PolishSpellingToRuInternal(Latin(c.polish)), Lit(c.russian, LangRussian)) << c.polish;
+}
+
+TEST(RuTranslit, TransliterateBetweenForms) {
+    const std::string cyr = Cyr("Щука");
+    EXPECT_EQ(TransliterateRu(cyr, LangRussian, RuFormCyrillic, RuFormCyrillic), cyr);
+    EXPECT_EQ(TransliterateRu(cyr, LangPolish, RuFormCyrillic, RuFormLatin), cyr); // not Russian
+    EXPECT_EQ(ReadLatin(TransliterateRu(cyr, LangRussian, RuFormCyrillic, 3)), u"Š\u010Duka");
+    EXPECT_EQ(ReadLatin(TransliterateRu(cyr, LangRussian, RuFormCyrillic, 6)), u"Szczuka");
+    EXPECT_EQ(TransliterateRu(cyr, LangRussian, RuFormCyrillic, RuFormInternal), Lit("Щука", LangRussian));
+    EXPECT_EQ(TransliterateRu(Lit("Щука", LangRussian), LangRussian, RuFormInternal, RuFormCyrillic), cyr);
+    // Latin to Latin goes through Cyrillic and back.
+    EXPECT_EQ(TransliterateRu(Latin("Szczuka"), LangRussian, RuFormLatin, 4), Latin("Ščuka"));
+    // A phonetic spelling cannot be read back.
+    EXPECT_EQ(TransliterateRu(Latin("Szczuka"), LangRussian, 5, RuFormCyrillic), Latin("Szczuka"));
+    EXPECT_EQ(TransliterateRu(cyr, LangRussian, RuFormCyrillic, 8), cyr);
+}
+
+TEST(RuTranslit, SameWordText) {
+    const std::string plain = Lit("молоко", LangRussian);
+    std::string stressed = plain;
+    stressed.back() = static_cast<char>(RuStressedVowel('o'));
+    EXPECT_TRUE(SameWordText(stressed, plain, LangRussian, true, 0));
+    EXPECT_FALSE(SameWordText(stressed, plain, LangRussian, false, 0));
+    EXPECT_FALSE(SameWordText(stressed, plain, LangPolish, true, 0));
+    const std::string yo = Lit("ёж", LangRussian), ye = Lit("еж", LangRussian);
+    EXPECT_FALSE(SameWordText(yo, ye, LangRussian, true, 0));
+    EXPECT_TRUE(SameWordText(yo, ye, LangRussian, true, CmpYoAsYe));
 }

@@ -1,0 +1,344 @@
+// dictool build, dump and check FILE: whole dictionary files in the formats
+// that the program loads, made from readable UTF-8 sources and read back.
+//
+// Source format (UTF-8, one entry a line; empty lines and lines that begin
+// with "#" are skipped): the key in the file's language, the key separator,
+// the rest in the second language (bilingual files) or the file's language.
+// Inside a line, {{xx}} (a two-letter language code) switches the language
+// of the text that follows, and {{#N}} writes the byte N (decimal) as it is,
+// for code bytes. dump writes the same format back, code bytes as {{#N}};
+// it reads the whole rest in the rest language, so text written after a
+// switch comes back in the letters of that language's code page.
+//
+// The type and the languages of a file come from its name as the program
+// names dictionary files: codes, version and extension ("esppol2.sg" is a
+// Spanish-Polish main dictionary, "esp2.so" the Spanish forms).
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <stdexcept>
+
+#include "DictoolCommands.h"
+#include "DictoolCommon.h"
+#include "dictionaries/untSlownikHasla.h"
+#include "dictionaries/untSlownikiTypy.h"
+#include "foundation/untCodePages.h"
+#include "foundation/untCollation.h"
+#include "foundation/untInternalForm.h"
+#include "foundation/untKod.h"
+#include "foundation/untLanguages.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untQXRConsts.h"
+
+namespace {
+
+struct TFileKind {
+    TDictionaryType Type = 0;
+    TLanguageId Lang1 = 0;
+    TLanguageId Lang2 = 0;
+    char KeySeparator = '_';
+    int KeyKind = 4;
+    bool Coded = false;
+    TLanguageId RestLang() const { return DictionaryTypes[Type].Bilingual ? Lang2 : Lang1; }
+};
+
+bool LangOfCode3(std::string_view code, TLanguageId& lang) {
+    for (int i = 0; i < LangCount; ++i)
+        if (PlLowerCase(code) == LangConsts[i].Code3) {
+            lang = static_cast<TLanguageId>(i);
+            return true;
+        }
+    return false;
+}
+
+// The key kind with which the views of a type scramble their lines.
+int KeyKindOfType(TDictionaryType type) {
+    switch (type) {
+    case DictMain: return 1;
+    case DictForms: return 2;
+    case DictUser: return 3;
+    default: return 4;
+    }
+}
+
+// Reads the kind from the file name and the options that follow it
+// (--plain: lines are not scrambled; --key-separator C).
+bool ParseFileKind(const std::string& path, const TDictoolArgs& options, TFileKind& kind, std::string& error) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos) {
+        error = "the file name has no extension: " + name;
+        return false;
+    }
+    const std::string ext = PlLowerCase(name.substr(dot + 1));
+    bool typeFound = false;
+    for (int t = 0; t < DictionaryTypeCount && !typeFound; ++t) {
+        if (t == DictSearchResults || ext != DictionaryTypes[t].Extension) continue;
+        kind.Type = static_cast<TDictionaryType>(t);
+        typeFound = true;
+    }
+    if (!typeFound) {
+        error = "no dictionary type has the extension " + ext;
+        return false;
+    }
+    const std::string stem = name.substr(0, dot);
+    const bool bilingual = DictionaryTypes[kind.Type].Bilingual;
+    const std::size_t codesLength = bilingual ? 6 : 3;
+    if (stem.size() < codesLength || !LangOfCode3(stem.substr(0, 3), kind.Lang1) ||
+        (bilingual && !LangOfCode3(stem.substr(3, 3), kind.Lang2)) ||
+        !std::all_of(stem.begin() + codesLength, stem.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        error = "the file name does not start with the language codes of its type: " + name;
+        return false;
+    }
+    kind.KeySeparator = kind.Type == DictForms ? '\\' : '_';
+    kind.KeyKind = KeyKindOfType(kind.Type);
+    kind.Coded = AppConst().ScrambledDictionaries;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (options[i] == "--plain") {
+            kind.Coded = false;
+        } else if (options[i] == "--key-separator" && i + 1 < options.size() && options[i + 1].size() == 1) {
+            kind.KeySeparator = options[++i][0];
+        } else {
+            error = "unknown option " + std::string(options[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+TAlphabetId AlphabetOf(const TFileKind& kind) { return LangToAlphabet(kind.Lang1); }
+
+void Configure(TSlownikHaslaLocal& file, const TFileKind& kind) {
+    file.SetIdentity(AppProductNumber(), kind.Type, kind.Lang1, kind.Lang2);
+    file.SetCoding(AppProductNumber(), kind.Coded, std::string(1, kind.KeySeparator), kind.KeyKind);
+    file.SetCharSets(AlphabetOf(kind), TCharSet(), TCharSet(), false);
+}
+
+// Text of one language, 8-bit as the engine holds it.
+std::string TextOf(std::string_view utf8, TLanguageId lang) {
+    std::string bytes = Lit(utf8, lang);
+    return HasOwnInternalForm(lang) ? ToInternalForm(bytes, lang) : bytes;
+}
+
+// One source line to the 8-bit line; false with the reason.
+bool SourceLineToBytes(std::string_view source, const TFileKind& kind, std::string& line, std::string& error) {
+    TLanguageId lang = kind.Lang1;
+    bool inKey = true;
+    std::string pending;  // UTF-8 text not yet converted
+    line.clear();
+    const auto flush = [&] {
+        line += TextOf(pending, lang);
+        pending.clear();
+    };
+    try {
+        for (std::size_t i = 0; i < source.size();) {
+            if (source.compare(i, 2, "{{") == 0) {
+                const std::size_t close = source.find("}}", i + 2);
+                if (close == std::string_view::npos) {
+                    error = "{{ without }}";
+                    return false;
+                }
+                const std::string_view token = source.substr(i + 2, close - i - 2);
+                flush();
+                if (!token.empty() && token[0] == '#') {
+                    int value = 0;
+                    for (char c : token.substr(1)) {
+                        if (c < '0' || c > '9' || (value = value * 10 + (c - '0')) > 255) {
+                            error = "{{" + std::string(token) + "}} is not a byte";
+                            return false;
+                        }
+                    }
+                    if (token.size() == 1) {
+                        error = "{{#}} without a number";
+                        return false;
+                    }
+                    line.push_back(static_cast<char>(value));
+                } else {
+                    const TLanguageId switched = LangIdOfCode(token);
+                    if (token.size() != 2 || LangCode(switched) != PlLowerCase(token)) {
+                        error = "unknown language {{" + std::string(token) + "}}";
+                        return false;
+                    }
+                    lang = switched;
+                }
+                i = close + 2;
+                continue;
+            }
+            if (inKey && source[i] == kind.KeySeparator) {
+                flush();
+                line.push_back(kind.KeySeparator);
+                lang = kind.RestLang();
+                inKey = false;
+                ++i;
+                continue;
+            }
+            pending.push_back(source[i++]);
+        }
+        flush();
+    } catch (const std::invalid_argument&) {
+        error = "a character has no 8-bit byte in language " + LangCode(lang);
+        return false;
+    }
+    return true;
+}
+
+std::string BytesToUtf8(std::string_view bytes, TLanguageId lang) {
+    std::string out;
+    std::string run;
+    const auto flush = [&] {
+        out += AnsiToUtf8Text(HasOwnInternalForm(lang) ? FromInternalForm(run, lang) : run, lang);
+        run.clear();
+    };
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) < 32) {
+            flush();
+            out += "{{#" + std::to_string(static_cast<unsigned char>(c)) + "}}";
+        } else {
+            run.push_back(c);
+        }
+    }
+    flush();
+    return out;
+}
+
+// One plain line back to the source format.
+std::string LineToSource(std::string_view line, const TFileKind& kind) {
+    const std::size_t sep = line.find(kind.KeySeparator);
+    if (sep == std::string_view::npos) return BytesToUtf8(line, kind.Lang1);
+    std::string out = BytesToUtf8(line.substr(0, sep), kind.Lang1);
+    out.push_back(kind.KeySeparator);
+    std::string_view rest = line.substr(sep + 1);
+    if (kind.Type == DictForms) {
+        const std::size_t codes = kind.Lang1 == LangHungarian ? 2 : 1;
+        for (std::size_t k = 0; k < codes && !rest.empty(); ++k) {
+            out += "{{#" + std::to_string(static_cast<unsigned char>(rest[0])) + "}}";
+            rest.remove_prefix(1);
+        }
+    }
+    return out + BytesToUtf8(rest, kind.RestLang());
+}
+
+bool Load(const std::string& path, const TDictoolArgs& options, TSlownikHaslaLocal& file, TFileKind& kind,
+          std::ostream& err) {
+    std::string error;
+    if (!ParseFileKind(path, options, kind, error)) {
+        err << "dictool: " << error << '\n';
+        return false;
+    }
+    Configure(file, kind);
+    if (!file.LoadFromFile(path, false)) {
+        err << "dictool: cannot read " << path << '\n';
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunBuildCommand(const TDictoolArgs& args, std::istream&, std::ostream&, std::ostream& err) {
+    if (args.size() < 2) {
+        err << "dictool: build needs a source and an output file\n";
+        return ExitUsage;
+    }
+    const std::string sourcePath(args[0]);
+    const std::string outputPath(args[1]);
+    TFileKind kind;
+    std::string error;
+    if (!ParseFileKind(outputPath, TDictoolArgs(args.begin() + 2, args.end()), kind, error)) {
+        err << "dictool: " << error << '\n';
+        return ExitUsage;
+    }
+    std::ifstream in(sourcePath, std::ios::binary);
+    if (!in) {
+        err << "dictool: cannot read " << sourcePath << '\n';
+        return ExitUsage;
+    }
+    const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    int number = 0;
+    while (start < all.size()) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string::npos) end = all.size();
+        std::string_view text(all.data() + start, end - start);
+        start = end + 1;
+        ++number;
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        if (text.empty() || text[0] == '#') continue;
+        std::string line;
+        if (!SourceLineToBytes(text, kind, line, error)) {
+            err << "dictool: " << sourcePath << " line " << number << ": " << error << '\n';
+            return ExitUsage;
+        }
+        lines.push_back(std::move(line));
+    }
+
+    TSlownikHaslaLocal file;
+    Configure(file, kind);
+    const std::string separator(1, kind.KeySeparator);
+    const TAlphabetId alphabet = AlphabetOf(kind);
+    std::stable_sort(lines.begin(), lines.end(), [&](const std::string& a, const std::string& b) {
+        return CompareLangWords(file.HeadwordOfLine(a), file.HeadwordOfLine(b), alphabet, StandardCompareFlags) < 0;
+    });
+    for (const std::string& line : lines)
+        file.Add(kind.Coded ? Kod().ScrambleText(line, AppProductNumber(), false, kind.KeyKind) : line);
+
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(outputPath).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (!file.SaveToFile(outputPath, false)) {
+        err << "dictool: cannot write " << outputPath << '\n';
+        return ExitUsage;
+    }
+    return ExitOk;
+}
+
+int RunDumpCommand(const TDictoolArgs& args, std::istream&, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << "dictool: dump needs a file\n";
+        return ExitUsage;
+    }
+    TSlownikHaslaLocal file;
+    TFileKind kind;
+    if (!Load(std::string(args[0]), TDictoolArgs(args.begin() + 1, args.end()), file, kind, err)) return ExitUsage;
+    for (const TBadLine& bad : file.BadLines())
+        err << "dictool: line " << bad.LineNumber << " left out: " << bad.Reason << '\n';
+    for (int i = 0; i < file.Count(); ++i) {
+        const std::string stored = file.RawLine(i);
+        const std::string plain =
+            kind.Coded ? Kod().UnscrambleText(stored, AppProductNumber(), false, kind.KeyKind) : stored;
+        out << LineToSource(plain, kind) << '\n';
+    }
+    return out.good() ? ExitOk : ExitUsage;
+}
+
+int RunCheckFileCommand(const TDictoolArgs& args, std::istream&, std::ostream& out, std::ostream& err) {
+    TSlownikHaslaLocal file;
+    TFileKind kind;
+    if (!Load(std::string(args[0]), TDictoolArgs(args.begin() + 1, args.end()), file, kind, err)) return ExitUsage;
+    bool faults = false;
+    for (const TBadLine& bad : file.BadLines()) {
+        out << "line " << bad.LineNumber << ": " << bad.Reason << '\n';
+        faults = true;
+    }
+    const TAlphabetId alphabet = AlphabetOf(kind);
+    std::string previous = file.HeadwordAt(0);
+    for (int i = 1; i < file.Count(); ++i) {
+        std::string current = file.HeadwordAt(i);
+        if (CompareLangWords(previous, current, alphabet, StandardCompareFlags) > 0) {
+            out << "entry " << i + 1 << " is out of order: " << BytesToUtf8(current, kind.Lang1)
+                << " sorts before " << BytesToUtf8(previous, kind.Lang1) << '\n';
+            faults = true;
+        }
+        previous = std::move(current);
+    }
+    return faults ? ExitFound : ExitOk;
+}
+
+int RunCheckAnyCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && args[0].substr(0, 2) != "--") return RunCheckFileCommand(args, in, out, err);
+    return RunCheckCommand(args, in, out, err);
+}

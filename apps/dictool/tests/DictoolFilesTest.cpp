@@ -1,0 +1,129 @@
+// dictool build, dump and check FILE on whole dictionary files.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "dictionaries/untSlownikHasla.h"
+#include "foundation/untKod.h"
+#include "foundation/untQXRConsts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TRun {
+    int ExitCode = -1;
+    std::string Out;
+};
+
+class DictoolFiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("dictool_files_" + std::to_string(getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    TRun Run(const std::string& args) const {
+        const std::string out = Path("stdout.txt");
+        const std::string command = std::string("\"") + DICTOOL_PATH + "\" " + args + " > \"" + out + "\" 2> /dev/null";
+        const int status = std::system(command.c_str());
+        TRun r;
+        r.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.Out = Read("stdout.txt");
+        return r;
+    }
+
+    fs::path dir_;
+};
+
+const std::string Source =
+    "# comment\n"
+    "vino _##1 wino *4\n"
+    "\n"
+    "luz _##2 światło *3\n"
+    "llave _##2 klucz *1\n"
+    "chico _##4 mały *5\n"
+    "cuadrado _##4 kwadratowy *5\n"
+    "año _##1 rok *1 {{es}}(el año)\n";
+
+}  // namespace
+
+TEST_F(DictoolFiles, BuildSortsPerFieldLanguageAndDumpsBack) {
+    Write("src.txt", Source);
+    ASSERT_EQ(Run("build " + Path("src.txt") + " " + Path("esppol2.sg")).ExitCode, 0);
+    // Spanish order: ch after c, ll after l, ñ after n.
+    const std::string sorted =
+        "año _##1 rok *1 (el ańo)\n"  // dump reads the whole rest as Polish: ñ and ń share a byte
+        "cuadrado _##4 kwadratowy *5\n"
+        "chico _##4 mały *5\n"
+        "luz _##2 światło *3\n"
+        "llave _##2 klucz *1\n"
+        "vino _##1 wino *4\n";
+    EXPECT_EQ(Run("dump " + Path("esppol2.sg")).Out, sorted);
+    EXPECT_EQ(Run("check " + Path("esppol2.sg")).ExitCode, 0);
+
+    // The key is Spanish (ñ is F1 in its code page), the meaning Polish (ł is B3).
+    TSlownikHaslaLocal file;
+    ASSERT_TRUE(file.LoadFromFile(Path("esppol2.sg"), false));
+    const std::string first = AppConst().ScrambledDictionaries
+                                  ? Kod().UnscrambleText(file.RawLine(0), AppProductNumber(), false, 1)
+                                  : file.RawLine(0);
+    EXPECT_EQ(first.substr(0, 3), "a\xF1o");
+    EXPECT_NE(Kod().UnscrambleText(file.RawLine(2), AppProductNumber(), false, 1).find("ma\xB3y"), std::string::npos);
+
+    // Plain files on request; a forms file keeps its code bytes.
+    Write("forms.txt", "vino\\{{#88}}venir@\nmillas\\{{#2}}milla\nvino\\{{#1}}vino+\n");
+    ASSERT_EQ(Run("build " + Path("forms.txt") + " " + Path("esp2.so") + " --plain").ExitCode, 0);
+    EXPECT_EQ(Read("esp2.so"), "millas\\\x02milla\r\nvino\\Xvenir@\r\nvino\\\x01vino+\r\n");
+    EXPECT_EQ(Run("dump " + Path("esp2.so") + " --plain").Out,
+              "millas\\{{#2}}milla\nvino\\{{#88}}venir@\nvino\\{{#1}}vino+\n");
+}
+
+TEST_F(DictoolFiles, CheckReportsDisorderAndLinesThatDoNotUnscramble) {
+    Write("src.txt", "b_1\na_2\n");
+    ASSERT_EQ(Run("build " + Path("src.txt") + " " + Path("polesp2.sg") + " --plain").ExitCode, 0);
+    EXPECT_EQ(Run("check " + Path("polesp2.sg") + " --plain").ExitCode, 0);
+    Write("polesp2.sg", "b_1\r\na_2\r\n");
+    const TRun disorder = Run("check " + Path("polesp2.sg") + " --plain");
+    EXPECT_EQ(disorder.ExitCode, 1);
+    EXPECT_EQ(disorder.Out, "entry 2 is out of order: a sorts before b\n");
+
+    if (!AppConst().ScrambledDictionaries) GTEST_SKIP() << "the product does not scramble";
+    ASSERT_EQ(Run("build " + Path("src.txt") + " " + Path("polesp2.sg")).ExitCode, 0);
+    std::string bytes = Read("polesp2.sg");
+    bytes.insert(1, "\t");
+    Write("polesp2.sg", bytes);
+    const TRun damaged = Run("check " + Path("polesp2.sg"));
+    EXPECT_EQ(damaged.ExitCode, 1);
+    EXPECT_EQ(damaged.Out, "line 1: stray control byte\n");
+}
+
+TEST_F(DictoolFiles, RefusesBadNamesAndSources) {
+    Write("src.txt", "a_1\n");
+    Write("bad.txt", "a_{{xx}}1\n");
+    Write("poles.txt", "a_漢\n");
+    for (const std::string& args :
+         {"build " + Path("src.txt") + " " + Path("esppol2.xyz"), "build " + Path("src.txt") + " " + Path("ab2.sg"),
+          "build " + Path("src.txt") + " " + Path("esp2.sg"), "build " + Path("bad.txt") + " " + Path("esppol2.sg"),
+          "build " + Path("poles.txt") + " " + Path("esppol2.sg"), "build " + Path("missing.txt") + " " + Path("esppol2.sg"),
+          "check " + Path("missing2.sg"), "dump " + Path("esppol2.sg") + " --frob", std::string("build")}) {
+        EXPECT_EQ(Run(args).ExitCode, 2) << args;
+    }
+}
