@@ -43,6 +43,8 @@ const std::vector<std::string>& Words() {
     return words;
 }
 
+// The words hold no accents and no skipped signs, so their order is consistent
+// and std::sort is safe on them.
 void BM_SortPolishCompareLangWords(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -55,6 +57,20 @@ void BM_SortPolishCompareLangWords(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SortPolishCompareLangWords)->Unit(benchmark::kMillisecond);
+
+// As the project sorts word lists (see CompareLangWords).
+void BM_StableSortPolishCompareLangWords(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::string> words = Words();
+        state.ResumeTiming();
+        std::stable_sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
+            return CompareLangWords(a, b, AlphabetPolish, StandardCompareFlags) < 0;
+        });
+        benchmark::DoNotOptimize(words.data());
+    }
+}
+BENCHMARK(BM_StableSortPolishCompareLangWords)->Unit(benchmark::kMillisecond);
 
 void BM_SortPolishBytes(benchmark::State& state) {
     for (auto _ : state) {

@@ -1,7 +1,6 @@
 #include "foundation/untCollation.h"
 
 #include <algorithm>
-#include <array>
 
 #include "foundation/untCollationTables.h"
 #include "foundation/untInternalForm.h"

@@ -48,6 +48,12 @@ constexpr CompareFlags StandardCompareFlags = CmpIgnoreSoftHyphens | CmpRussianU
 // Negative when a sorts before b, 0 when they count as equal, positive when a
 // sorts after b. Callers test only the sign: the last tie-break answers a byte
 // difference. An alphabet id above 16 compares as alphabet 0 (plain bytes).
+//
+// The order is a dictionary's, not a mathematical one: for a few words that
+// differ only in accents, capitals and signs at several places the tie-breaks
+// are not transitive (for instance áÁ < aá < áa, yet áa < áÁ). Sort with
+// std::stable_sort or by insertion, never with std::sort, which may read past
+// the range when an order is inconsistent.
 int CompareLangWords(std::string_view a, std::string_view b, TAlphabetId alphabet, CompareFlags flags);
 // CompareLangWords with the alphabet of the language; 0 for an id outside 0..12.
 int CompareLangWordsByLang(std::string_view a, std::string_view b, TLanguageId lang, CompareFlags flags);

@@ -21,3 +21,6 @@ int RunDumpCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out
 int RunCheckFileCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
 // check FILE, or check of standard input when the first argument is an option.
 int RunCheckAnyCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
+// Scrambles or unscrambles every line with the dictionary-line scrambler.
+int RunScrambleCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunUnscrambleCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);

@@ -2,6 +2,8 @@
 //
 //   dictool sort  --alphabet N [--flags HEX] [--key-separator C] [--from-utf8 LANG] [--to-utf8 LANG]
 //   dictool check --alphabet N [--flags HEX] [--key-separator C] [--from-utf8 LANG] [--to-utf8 LANG]
+//   dictool scramble   --key-kind K [--variant N] [--long] [--from-utf8 LANG]
+//   dictool unscramble --key-kind K [--variant N] [--long] [--to-utf8 LANG]
 //   dictool check FILE [--plain] [--key-separator C]
 //   dictool build SOURCE OUTPUT [--plain] [--key-separator C]
 //   dictool dump FILE [--plain] [--key-separator C]
@@ -26,6 +28,8 @@ constexpr TCommand Commands[] = {
     {"check", RunCheckAnyCommand, "report the first line out of order (exit code 1); with FILE, every bad line"},
     {"build", RunBuildCommand, "make a sorted, scrambled dictionary file from its UTF-8 source"},
     {"dump", RunDumpCommand, "write a dictionary file back as its UTF-8 source"},
+    {"scramble", RunScrambleCommand, "scramble every line of standard input"},
+    {"unscramble", RunUnscrambleCommand, "unscramble every line of standard input"},
 };
 
 void Usage(std::ostream& err) {
@@ -38,7 +42,11 @@ void Usage(std::ostream& err) {
            "  --from-utf8 LANG    input is UTF-8 text of the language (two-letter code)\n"
            "  --to-utf8 LANG      write UTF-8 text of the language\n"
            "\nbuild, dump and check FILE take the type and languages from the file name\n"
-           "(esppol2.sg, esp2.so); --plain: lines are not scrambled.\n";
+           "(esppol2.sg, esp2.so); --plain: lines are not scrambled.\n"
+           "\noptions of scramble and unscramble (and --from-utf8, --to-utf8):\n"
+           "  --key-kind K        key kind, 1 to 6 (required)\n"
+           "  --variant N         variant, 1 to 26 (default: the product number)\n"
+           "  --long              the long form\n";
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ std::vector<TCase> Cases() {
         {de("Maße"), de("Masse"), AlphabetGerman, Std, -1, true, "ß before ss"},
         {de("Masse"), de("Maße"), AlphabetGerman, Std | CmpSharpS, 0, true, "ß as ss"},
         {de("STRASSE"), de("STRAßE"), AlphabetGerman, Std | CmpSharpS, 0, true, "ß as SS among capitals"},
+        {de("MAß"), de("MASS"), AlphabetGerman, Std | CmpSharpS, 0, true, "ß after two capitals as SS"},
+        {de("Aß"), de("Ass"), AlphabetGerman, Std | CmpSharpS, 0, true, "ß after a single capital as ss"},
         {de("Mueller"), de("Müller"), AlphabetGerman, Std | CmpUmlauts, 0, true, "umlaut as ue"},
         {de("MUELLER"), de("MÜLLER"), AlphabetGerman, Std | CmpUmlauts, 0, true, "umlaut as UE among capitals"},
         {de("Mueller"), de("Müller"), AlphabetGerman, Std, -1, true, "umlaut kept without the option"},
@@ -109,6 +111,8 @@ std::vector<TCase> Cases() {
         {fr("ecole"), fr("école"), AlphabetFrench, Std | CmpCapitalsWithoutAccents, -1, false,
          "accent under a small letter counts"},
         {pl("żal"), pl("zal"), AlphabetPolish, Std | CmpIgnoreAccents, 1, true, "Polish has no fold table"},
+        {pl("Ála"), pl("Ala"), AlphabetPolish, Std | CmpFoldStressAlways, 0, true, "stress folding in any alphabet"},
+        {pl("Ála"), pl("Ala"), AlphabetPolish, Std, 1, true, "Á is an accented A"},
         {pl("ĄĘ"), pl("ae"), AlphabetPolish, Std | CmpIgnoreCase, 1, false, "ignore case keeps Polish letters"},
     };
 }
@@ -158,14 +162,19 @@ TEST(Collation, ShortcutAgreesWithTheFullComparison) {
 TEST(Collation, AntisymmetricOverMixedWords) {
     std::vector<std::string> words;
     for (const char* w : {"a", "A", "á", "Á", "ab", "a-b", "a b", "a.b", "a,b", "-ab", "ab-", "ą", "Ą", "e", "é",
-                          "è", "ê", "ë", "côte", "Côte", "cote", "coté", "1a", "", "zz", "ż", "ß", "ss", "x'y"})
+                          "è", "ê", "ë", "côte", "Côte", "cote", "coté", "1a", "", "zz", "ż", "ß", "ss", "x'y",
+                          "chata", "Chata", "cukor", "csak", "dzseki", "dzéta", "ő", "ö", "Ű", "ì", "ù", "œ", "oe",
+                          "g^", "ğ", "ı", "İ", "í", "åsa", "ä", "ör", "čaj", "ňa", "ťa"})
         words.push_back(Lit(w, LangFrench));
-    for (TAlphabetId alphabet : {AlphabetPolish, AlphabetFrench, AlphabetGerman, AlphabetSpanish, AlphabetEnglish2})
+    // The Russian look-up match of ё is one-sided on purpose, so Russian is compared without it.
+    for (TAlphabetId alphabet = 0; alphabet < AlphabetCount; ++alphabet) {
+        const CompareFlags flags = alphabet == AlphabetRussian ? CmpIgnoreSoftHyphens : StandardCompareFlags;
         for (const std::string& x : words)
             for (const std::string& y : words)
-                EXPECT_EQ(SignOf(CompareLangWords(x, y, alphabet, StandardCompareFlags)),
-                          -SignOf(CompareLangWords(y, x, alphabet, StandardCompareFlags)))
+                EXPECT_EQ(SignOf(CompareLangWords(x, y, alphabet, flags)),
+                          -SignOf(CompareLangWords(y, x, alphabet, flags)))
                     << int(alphabet) << " [" << x << "] [" << y << "]";
+    }
 }
 
 TEST(Collation, LanguageEntryAndFlags) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,4 +94,39 @@ TEST(Dictool, RefusesBadOptionsAndInput) {
     }
     // A character that has no 8-bit byte is an error, not a silent '?'.
     EXPECT_EQ(RunDictool("sort --alphabet 4 --from-utf8 pl", "kot\n漢字\n").ExitCode, 2);
+}
+
+TEST(Dictool, ScramblesLinesAndBack) {
+    const std::string plain = Joined({"żółw_tortuga", "", "ćma nocna_polilla", "#{|~"});
+    struct {
+        const char* scramble;
+        const char* unscramble;
+    } cases[] = {
+        {"scramble --key-kind 2 --from-utf8 pl", "unscramble --key-kind 2 --to-utf8 pl"},
+        {"scramble --key-kind 1 --variant 7 --long --from-utf8 pl",
+         "unscramble --to-utf8 pl --long --variant 7 --key-kind 1"},
+        {"scramble --key-kind 6 --variant 2 --from-utf8 pl",
+         "unscramble --key-kind 6 --variant 2 --to-utf8 pl"},
+    };
+    for (const auto& c : cases) {
+        const TResult scrambled = RunDictool(c.scramble, plain);
+        EXPECT_EQ(scrambled.ExitCode, 0) << c.scramble;
+        EXPECT_NE(scrambled.Out, plain) << c.scramble;
+        const TResult back = RunDictool(c.unscramble, scrambled.Out);
+        EXPECT_EQ(back.ExitCode, 0) << c.unscramble;
+        EXPECT_EQ(back.Out, plain) << c.unscramble;
+    }
+    // The XOR forms keep every line free of blanks and control characters.
+    const TResult r = RunDictool("scramble --key-kind 3 --from-utf8 pl", plain);
+    for (char ch : r.Out)
+        EXPECT_TRUE(ch == '\n' || static_cast<unsigned char>(ch) > 32);
+    EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), '\n'), 4);
+    // A wrong key kind does not give the plain text back.
+    EXPECT_NE(RunDictool("unscramble --key-kind 4 --to-utf8 pl", r.Out).Out, plain);
+
+    for (const char* args : {"scramble", "scramble --key-kind 0", "scramble --key-kind 7",
+                             "scramble --key-kind", "unscramble --key-kind 1 --variant 27",
+                             "scramble --key-kind 1 --variant x", "scramble --key-kind 1 --bogus 1"}) {
+        EXPECT_EQ(RunDictool(args, "a\n").ExitCode, 2) << args;
+    }
 }
