@@ -152,6 +152,10 @@ std::vector<TBadLine> TCustomSlownikHasla::BadLines() const {
     return badLines_;
 }
 
+std::string DictionaryFileNameOf(const TCustomSlownikHasla& file, const std::string& userFolder) {
+    return DictionaryFileName(file.DictType(), file.Language(), file.SecondLanguage(), userFolder);
+}
+
 // --- TSlownikHaslaLocal ---
 
 std::string TSlownikHaslaLocal::RawLine(int index) const {

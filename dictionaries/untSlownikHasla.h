@@ -146,6 +146,9 @@ class TCustomSlownikHasla {
     mutable std::shared_mutex lock_;
 };
 
+// DictionaryFileName with the type and languages of the file object.
+std::string DictionaryFileNameOf(const TCustomSlownikHasla& file, const std::string& userFolder);
+
 class TSlownikHaslaLocal : public TCustomSlownikHasla {
   public:
     std::string RawLine(int index) const override;

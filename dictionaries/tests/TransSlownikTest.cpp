@@ -7,6 +7,8 @@
 #include "dictionaries/untSlownikHasla.h"
 #include "dictionaries/untSlownikiTypy.h"
 #include "dictionaries/untTransSlowniki.h"
+#include "foundation/untInternalForm.h"
+#include "foundation/untKod.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRConsts.h"
 
@@ -249,4 +251,39 @@ TEST(DictionaryView, ViewsSharingAFileReadTheirOwnKeys) {
     d.View->ApplySettings();
     EXPECT_TRUE(d.View->FindWord("el metro", index));
     EXPECT_EQ(other->EntryKey(0), "[el] metro");
+}
+
+TEST(SampleForms, EveryReadingOfAFormIsALine) {
+    SetDictionaryDataFolder(SampleFolder);
+    TSlownikHaslaLocal forms;
+    forms.SetIdentity(AppProductNumber(), DictForms, LangSpanish, LangPolish);
+    forms.SetCoding(AppProductNumber(), AppConst().ScrambledDictionaries, "\\", 2);
+    forms.SetCharSets(LangToAlphabet(LangSpanish), TCharSet(), TCharSet(), false);
+    EXPECT_EQ(DictionaryFileNameOf(forms, ""), SampleFolder + "esp2.so");
+    ASSERT_TRUE(forms.LoadFromFile(DictionaryFileNameOf(forms, ""), false));
+    EXPECT_TRUE(forms.BadLines().empty());
+    int index = -1;
+    ASSERT_TRUE(forms.Find("vino", index));
+    EXPECT_EQ(forms.HeadwordAt(index + 1), "vino");
+    EXPECT_NE(forms.HeadwordAt(index + 2), "vino");
+    ASSERT_TRUE(forms.Find("millas", index));
+    const std::string line = Kod().UnscrambleText(forms.RawLine(index), AppProductNumber(), false, 2);
+    EXPECT_EQ(line, std::string("millas\\\x02milla"));
+    SetDictionaryDataFolder("");
+}
+
+TEST(DictionaryView, RussianPrefersTheEntryWithTheSameStress) {
+    std::string stressed = "m";
+    stressed.push_back(static_cast<char>(RuStressedVowel('a')));
+    stressed += "ma";
+    for (const bool stressedFirst : {false, true}) {
+        TMemoryDictionary d(stressedFirst ? std::vector<std::string>{stressed + "_2", "mama_1"}
+                                          : std::vector<std::string>{"mama_1", stressed + "_2"},
+                            LangRussian);
+        int index = -1;
+        ASSERT_TRUE(d.View->FindWord(stressed, index));
+        EXPECT_EQ(d.View->EntryKey(index), stressed);
+        ASSERT_TRUE(d.View->FindWord("mama", index));
+        EXPECT_EQ(d.View->EntryKey(index), "mama");
+    }
 }
