@@ -75,31 +75,35 @@ std::string DictionaryHeadword(std::string_view line, std::string_view keySepara
 
 void TCustomSlownikHasla::SetCoding(int variant, bool coded, std::string_view keySeparator, int keyKind) {
     std::unique_lock<std::shared_mutex> guard(lock_);
+    const THeadwordSettings before = SettingsLocked();
     variant_ = variant;
     coded_ = coded;
     keySeparator_ = std::string(keySeparator);
     keyKind_ = keyKind;
-    RebuildHeadwordsLocked();
+    // Every view of a file binds with the same settings; only a change costs a pass.
+    if (!(SettingsLocked() == before)) RebuildHeadwordsLocked();
 }
 
 void TCustomSlownikHasla::SetCharSets(TAlphabetId compareAlphabet, const TCharSet& cutSet, const TCharSet& stripSet,
                                       bool normalise) {
     std::unique_lock<std::shared_mutex> guard(lock_);
+    const THeadwordSettings before = SettingsLocked();
     compareAlphabet_ = compareAlphabet;
     cutSet_ = cutSet;
     stripSet_ = stripSet;
     normalise_ = normalise;
-    RebuildHeadwordsLocked();
+    if (!(SettingsLocked() == before)) RebuildHeadwordsLocked();
 }
 
 void TCustomSlownikHasla::SetIdentity(int product, TDictionaryType type, TLanguageId lang, TLanguageId lang2) {
     std::unique_lock<std::shared_mutex> guard(lock_);
+    const THeadwordSettings before = SettingsLocked();
     identity_ = FileIdentityText(product, type, lang, lang2);
     language_ = lang;
     secondLanguage_ = lang2;
     alphabet_ = LangToAlphabet(lang);
     dictType_ = type;
-    RebuildHeadwordsLocked();
+    if (!(SettingsLocked() == before)) RebuildHeadwordsLocked();
 }
 
 std::string TCustomSlownikHasla::HeadwordOfLine(std::string_view line) const {

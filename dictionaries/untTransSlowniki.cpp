@@ -326,7 +326,7 @@ bool TTransSlownik::FindPrefixFrom(TZnajdzOpcje& o, int& position) const {
     while (first < last && !isLetter(o.Word[first])) ++first;
     while (last > first && !isLetter(o.Word[last - 1])) --last;
     const std::string trimmed = o.Word.substr(first, last - first);
-    if (trimmed == o.Word || trimmed.empty() || !begins(trimmed)) position = -1;
+    if (trimmed == o.Word || !begins(trimmed)) position = -1;
     return false;
 }
 
