@@ -301,7 +301,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         fileName_ = name;
     }
     std::error_code ec;
-    if (!fs::exists(name, ec)) return false;
+    if (!fs::is_regular_file(name, ec)) return false;  // missing, or a folder
     const fs::file_time_type modified = fs::last_write_time(name, ec);
     if (ec) return false;
 
