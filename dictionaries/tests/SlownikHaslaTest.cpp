@@ -185,9 +185,9 @@ TEST(DictionaryFile, LoadOfMissingFileOrOnlyIfNewer) {
 
     EXPECT_FALSE(file.LoadFromFile(dir.File("missing.sg"), false));
     EXPECT_EQ(file.Count(), 1);  // the lines stay
+    EXPECT_EQ(file.FileName(), dir.File("missing.sg"));
     EXPECT_FALSE(file.LoadFromFile(dir.Folder(), false));
     EXPECT_EQ(file.Count(), 1);
-    EXPECT_EQ(file.FileName(), dir.File("missing.sg"));
 
     WriteBytes(name, "a_1\nb_2\n");
     ASSERT_TRUE(file.LoadFromFile(name, false));
