@@ -25,15 +25,16 @@ constexpr int LineCount = 200000;
 
 struct TBenchData {
     std::string FileName;
-    std::vector<std::string> Words;  // 8-bit Spanish headwords
+    std::vector<std::string> Words; // 8-bit Spanish headwords
 };
 
 // Spanish-looking words from syllables, unique, with Polish meanings.
 const TBenchData& Data() {
     static const TBenchData data = [] {
         TBenchData d;
-        const std::vector<std::string> syllables = {"ca", "che", "lla", "ño", "ra", "te", "mi", "lu", "so", "pa",
-                                                    "ven", "di", "go", "al", "tu", "qui", "ba", "es", "ro", "ma"};
+        const std::vector<std::string> syllables = {"ca", "che", "lla", "ño",  "ra", "te", "mi",
+                                                    "lu", "so",  "pa",  "ven", "di", "go", "al",
+                                                    "tu", "qui", "ba",  "es",  "ro", "ma"};
         std::mt19937 random(2026);
         std::uniform_int_distribution<std::size_t> pick(0, syllables.size() - 1);
         std::uniform_int_distribution<int> length(2, 6);
@@ -45,7 +46,8 @@ const TBenchData& Data() {
             std::ofstream out(source, std::ios::binary);
             while (static_cast<int>(seen.size()) < LineCount) {
                 std::string word;
-                for (int n = length(random); n > 0; --n) word += syllables[pick(random)];
+                for (int n = length(random); n > 0; --n)
+                    word += syllables[pick(random)];
                 if (!seen.insert(word).second) continue;
                 out << word << " _##1 słowo *1, wyraz *1 ##2 znaczenie *3\n";
                 d.Words.push_back(Lit(word, LangSpanish));
@@ -54,7 +56,8 @@ const TBenchData& Data() {
         d.FileName = (dir / "esppol2.sg").string();
         static const std::filesystem::path removeAtExit = dir;
         std::atexit([] { std::filesystem::remove_all(removeAtExit); });
-        const std::string command = std::string("\"") + DICTOOL_PATH + "\" build \"" + source + "\" \"" + d.FileName + "\"";
+        const std::string command =
+            std::string("\"") + DICTOOL_PATH + "\" build \"" + source + "\" \"" + d.FileName + "\"";
         if (std::system(command.c_str()) != 0) std::abort();
         return d;
     }();
@@ -62,8 +65,8 @@ const TBenchData& Data() {
 }
 
 std::unique_ptr<TTransSlownik> MainView() {
-    auto view = std::make_unique<TTransSlownik>(DictMain, 1, LangSpanish, LangPolish, '_', '#', ',', '\xD7', '$',
-                                                "``", TCharSet(), TCharSet(), TCharSet(), TCharSet{'('},
+    auto view = std::make_unique<TTransSlownik>(DictMain, 1, LangSpanish, LangPolish, '_', '#', ',', '\xD7',
+                                                '$', "``", TCharSet(), TCharSet(), TCharSet(), TCharSet{'('},
                                                 TCharSet{'[', '{'});
     view->Coded = AppConst().ScrambledDictionaries;
     view->HeadwordRemoveChars = TCharSet{'[', ']'};
@@ -104,7 +107,8 @@ void LookUps(benchmark::State& state, bool relaxed) {
     file.LoadFromFile(Data().FileName, false);
     std::vector<std::string> words = Data().Words;
     if (relaxed)
-        for (std::string& w : words) w = CapitaliseWord(w, false);  // found by lowering the first letter
+        for (std::string& w : words)
+            w = CapitaliseWord(w, false); // found by lowering the first letter
     std::mt19937 random(7);
     std::uniform_int_distribution<std::size_t> pick(0, words.size() - 1);
     TZnajdzOpcje o;
@@ -115,9 +119,13 @@ void LookUps(benchmark::State& state, bool relaxed) {
     }
     if (misses) state.SkipWithError("a look-up missed");
 }
-void BM_ExactLookUp(benchmark::State& state) { LookUps(state, false); }
-void BM_RelaxedLookUp(benchmark::State& state) { LookUps(state, true); }
+void BM_ExactLookUp(benchmark::State& state) {
+    LookUps(state, false);
+}
+void BM_RelaxedLookUp(benchmark::State& state) {
+    LookUps(state, true);
+}
 BENCHMARK(BM_ExactLookUp)->Iterations(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RelaxedLookUp)->Iterations(100000)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

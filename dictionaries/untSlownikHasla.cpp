@@ -39,10 +39,11 @@ std::string CodedLineFault(const std::string& line, int variant, int keyKind, st
     return {};
 }
 
-}  // namespace
+} // namespace
 
 std::string DictionaryHeadword(std::string_view line, std::string_view keySeparator, const TCharSet& cutSet,
-                               const TCharSet& stripSet, bool normalise, TLanguageId lang, TAlphabetId alphabet) {
+                               const TCharSet& stripSet, bool normalise, TLanguageId lang,
+                               TAlphabetId alphabet) {
     if (keySeparator.empty()) return {};
     const std::size_t sep = line.find(keySeparator);
     if (sep == std::string_view::npos) return {};
@@ -67,7 +68,8 @@ std::string DictionaryHeadword(std::string_view line, std::string_view keySepara
             headword = CollapseBlanks(headword);
         }
     }
-    if (normalise && UsesInternalFormForHeadwords(lang)) headword = AlphabetFromInternalForm(headword, alphabet);
+    if (normalise && UsesInternalFormForHeadwords(lang))
+        headword = AlphabetFromInternalForm(headword, alphabet);
     return headword;
 }
 
@@ -84,8 +86,8 @@ void TCustomSlownikHasla::SetCoding(int variant, bool coded, std::string_view ke
     if (!(SettingsLocked() == before)) RebuildHeadwordsLocked();
 }
 
-void TCustomSlownikHasla::SetCharSets(TAlphabetId compareAlphabet, const TCharSet& cutSet, const TCharSet& stripSet,
-                                      bool normalise) {
+void TCustomSlownikHasla::SetCharSets(TAlphabetId compareAlphabet, const TCharSet& cutSet,
+                                      const TCharSet& stripSet, bool normalise) {
     std::unique_lock<std::shared_mutex> guard(lock_);
     const THeadwordSettings before = SettingsLocked();
     compareAlphabet_ = compareAlphabet;
@@ -95,7 +97,8 @@ void TCustomSlownikHasla::SetCharSets(TAlphabetId compareAlphabet, const TCharSe
     if (!(SettingsLocked() == before)) RebuildHeadwordsLocked();
 }
 
-void TCustomSlownikHasla::SetIdentity(int product, TDictionaryType type, TLanguageId lang, TLanguageId lang2) {
+void TCustomSlownikHasla::SetIdentity(int product, TDictionaryType type, TLanguageId lang,
+                                      TLanguageId lang2) {
     std::unique_lock<std::shared_mutex> guard(lock_);
     const THeadwordSettings before = SettingsLocked();
     identity_ = FileIdentityText(product, type, lang, lang2);
@@ -127,7 +130,8 @@ std::string TCustomSlownikHasla::HeadwordOfStoredLocked(const std::string& store
 void TCustomSlownikHasla::RebuildHeadwordsLocked() {
     ++settingsVersion_;
     headwords_.resize(lines_.size());
-    for (std::size_t i = 0; i < lines_.size(); ++i) headwords_[i] = HeadwordOfStoredLocked(lines_[i]);
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        headwords_[i] = HeadwordOfStoredLocked(lines_[i]);
 }
 
 std::string TCustomSlownikHasla::FileName() const {
@@ -144,9 +148,11 @@ THeadwordSettings TCustomSlownikHasla::SettingsLocked() const {
     return {coded_, variant_, keyKind_, keySeparator_, cutSet_, stripSet_, normalise_, language_, alphabet_};
 }
 
-bool TCustomSlownikHasla::CachedHeadword(int index, const THeadwordSettings& settings, std::string& headword) const {
+bool TCustomSlownikHasla::CachedHeadword(int index, const THeadwordSettings& settings,
+                                         std::string& headword) const {
     std::shared_lock<std::shared_mutex> guard(lock_);
-    if (index < 0 || index >= static_cast<int>(headwords_.size()) || !(SettingsLocked() == settings)) return false;
+    if (index < 0 || index >= static_cast<int>(headwords_.size()) || !(SettingsLocked() == settings))
+        return false;
     headword = headwords_[static_cast<std::size_t>(index)];
     return true;
 }
@@ -168,13 +174,16 @@ std::string TSlownikHaslaLocal::RawLine(int index) const {
     return lines_[static_cast<std::size_t>(index)];
 }
 
-std::string TSlownikHaslaLocal::Line(int index) const { return RawLine(index); }
+std::string TSlownikHaslaLocal::Line(int index) const {
+    return RawLine(index);
+}
 
 void TSlownikHaslaLocal::PutLine(int index, std::string_view text) {
     std::unique_lock<std::shared_mutex> guard(lock_);
     if (index < 0 || index >= static_cast<int>(lines_.size())) return;
     lines_[static_cast<std::size_t>(index)] = std::string(text);
-    headwords_[static_cast<std::size_t>(index)] = HeadwordOfStoredLocked(lines_[static_cast<std::size_t>(index)]);
+    headwords_[static_cast<std::size_t>(index)] =
+        HeadwordOfStoredLocked(lines_[static_cast<std::size_t>(index)]);
 }
 
 int TSlownikHaslaLocal::Count() const {
@@ -220,19 +229,20 @@ bool TSlownikHaslaLocal::Find(std::string_view word, int& index) const {
     if (word.empty()) return false;
     std::shared_lock<std::shared_mutex> guard(lock_);
     const auto compare = [&](int i) {
-        const std::string_view headword =
-            i < static_cast<int>(headwords_.size()) ? std::string_view(headwords_[static_cast<std::size_t>(i)])
-                                                    : std::string_view();
-        if (headword == word) return 0;  // the same bytes always compare equal
+        const std::string_view headword = i < static_cast<int>(headwords_.size())
+                                              ? std::string_view(headwords_[static_cast<std::size_t>(i)])
+                                              : std::string_view();
+        if (headword == word) return 0; // the same bytes always compare equal
         return CompareLangWords(word, headword, compareAlphabet_, StandardCompareFlags);
     };
     int lo = 0;
     int hi = static_cast<int>(lines_.size()) - 1;
     for (;;) {
-        int mid = (lo + hi) / 2;  // toward zero: an empty file probes index 0
+        int mid = (lo + hi) / 2; // toward zero: an empty file probes index 0
         const int c = compare(mid);
         if (c == 0) {
-            while (mid > 0 && compare(mid - 1) == 0) --mid;
+            while (mid > 0 && compare(mid - 1) == 0)
+                --mid;
             index = mid;
             return true;
         }
@@ -274,9 +284,9 @@ void LoadPart(const std::string& content, const std::vector<std::pair<std::size_
                 continue;
             }
         }
-        part.Headwords.push_back(DictionaryHeadword(settings.Coded ? std::string_view(plain) : std::string_view(line),
-                                                    settings.KeySeparator, settings.CutSet, settings.StripSet,
-                                                    settings.Normalise, settings.Language, settings.Alphabet));
+        part.Headwords.push_back(DictionaryHeadword(
+            settings.Coded ? std::string_view(plain) : std::string_view(line), settings.KeySeparator,
+            settings.CutSet, settings.StripSet, settings.Normalise, settings.Language, settings.Alphabet));
         part.Lines.push_back(std::move(line));
     }
 }
@@ -292,7 +302,7 @@ bool ReadWholeFile(const std::string& name, std::string& content) {
     return size == 0 || static_cast<bool>(in.read(content.data(), size));
 }
 
-}  // namespace
+} // namespace
 
 bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer) {
     namespace fs = std::filesystem;
@@ -301,7 +311,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         fileName_ = name;
     }
     std::error_code ec;
-    if (!fs::is_regular_file(name, ec)) return false;  // missing, or a folder
+    if (!fs::is_regular_file(name, ec)) return false; // missing, or a folder
     const fs::file_time_type modified = fs::last_write_time(name, ec);
     if (ec) return false;
 
@@ -352,10 +362,11 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
             else
                 workers.emplace_back(work);
         }
-        for (std::thread& w : workers) w.join();
+        for (std::thread& w : workers)
+            w.join();
     }
     for (const std::exception_ptr& e : errors)
-        if (e) std::rethrow_exception(e);  // out of memory only
+        if (e) std::rethrow_exception(e); // out of memory only
 
     std::vector<std::string> lines;
     std::vector<std::string> headwords;
@@ -366,7 +377,8 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         bad = std::move(parts[0].Bad);
     } else {
         std::size_t total = 0;
-        for (const TLoadedPart& part : parts) total += part.Lines.size();
+        for (const TLoadedPart& part : parts)
+            total += part.Lines.size();
         lines.reserve(total);
         headwords.reserve(total);
         for (TLoadedPart& part : parts) {
@@ -381,7 +393,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
     headwords_ = std::move(headwords);
     badLines_ = std::move(bad);
     fileDate_ = modified;
-    if (version != settingsVersion_) RebuildHeadwordsLocked();  // settings changed while loading
+    if (version != settingsVersion_) RebuildHeadwordsLocked(); // settings changed while loading
     return true;
 }
 
@@ -395,7 +407,8 @@ bool TSlownikHaslaLocal::SaveToFile(const std::string& name, bool skipIfEmpty) {
             return !ec;
         }
         std::size_t size = 0;
-        for (const std::string& line : lines_) size += line.size() + 2;
+        for (const std::string& line : lines_)
+            size += line.size() + 2;
         data.reserve(size);
         for (const std::string& line : lines_) {
             data += line;

@@ -28,8 +28,8 @@
 
 // One line that LoadFromFile left out because it was damaged.
 struct TBadLine {
-    int LineNumber;      // 1-based line number in the file
-    std::string Reason;  // short English text for logs and tools
+    int LineNumber;     // 1-based line number in the file
+    std::string Reason; // short English text for logs and tools
 };
 
 // The headword of an unscrambled line: the text in front of the first key
@@ -40,7 +40,8 @@ struct TBadLine {
 // Swedish, Portuguese, Turkish). Views derive their keys with it too, so a
 // file and its views agree on every headword.
 std::string DictionaryHeadword(std::string_view line, std::string_view keySeparator, const TCharSet& cutSet,
-                               const TCharSet& stripSet, bool normalise, TLanguageId lang, TAlphabetId alphabet);
+                               const TCharSet& stripSet, bool normalise, TLanguageId lang,
+                               TAlphabetId alphabet);
 
 // Everything a file's headwords are derived under.
 struct THeadwordSettings {
@@ -140,9 +141,9 @@ class TCustomSlownikHasla {
     TCharSet stripSet_;
     bool normalise_ = false;
     std::vector<std::string> lines_;
-    std::vector<std::string> headwords_;  // one per line
+    std::vector<std::string> headwords_; // one per line
     std::vector<TBadLine> badLines_;
-    unsigned settingsVersion_ = 0;        // counts changes of coding and headword settings
+    unsigned settingsVersion_ = 0; // counts changes of coding and headword settings
     mutable std::shared_mutex lock_;
 };
 
@@ -169,6 +170,5 @@ class TSlownikHaslaLocal : public TCustomSlownikHasla {
     std::filesystem::file_time_type FileDate() const;
 
   private:
-
     std::filesystem::file_time_type fileDate_{};
 };
