@@ -7,6 +7,10 @@
 // Delete, Insert) expect a valid index: callers range-check first; a bad
 // index is ignored (reads give an empty text) rather than trusted.
 //
+// The file keeps the headword of every line beside the stored lines, derived
+// when a line is loaded, added or changed and again when the coding or the
+// headword settings change, so that a search unscrambles nothing.
+//
 // Every file object carries one reader-writer lock: reads of lines (and the
 // whole of a Find) share it, every change of the lines, the coding or the
 // headword settings takes it alone. A file may therefore be searched by a
@@ -24,8 +28,8 @@
 
 // One line that LoadFromFile left out because it was damaged.
 struct TBadLine {
-    int LineNumber;      // 1-based line number in the file
-    std::string Reason;  // short English text for logs and tools
+    int LineNumber;     // 1-based line number in the file
+    std::string Reason; // short English text for logs and tools
 };
 
 // The headword of an unscrambled line: the text in front of the first key
@@ -36,7 +40,22 @@ struct TBadLine {
 // Swedish, Portuguese, Turkish). Views derive their keys with it too, so a
 // file and its views agree on every headword.
 std::string DictionaryHeadword(std::string_view line, std::string_view keySeparator, const TCharSet& cutSet,
-                               const TCharSet& stripSet, bool normalise, TLanguageId lang, TAlphabetId alphabet);
+                               const TCharSet& stripSet, bool normalise, TLanguageId lang,
+                               TAlphabetId alphabet);
+
+// Everything a file's headwords are derived under.
+struct THeadwordSettings {
+    bool Coded = false;
+    int Variant = 0;
+    int KeyKind = 0;
+    std::string KeySeparator;
+    TCharSet CutSet;
+    TCharSet StripSet;
+    bool Normalise = false;
+    TLanguageId Language = 0;
+    TAlphabetId Alphabet = 0;
+    bool operator==(const THeadwordSettings&) const = default;
+};
 
 class TCustomSlownikHasla {
   public:
@@ -94,11 +113,18 @@ class TCustomSlownikHasla {
     TAlphabetId CompareAlphabet() const { return compareAlphabet_; }
     // The lines that the last load left out.
     std::vector<TBadLine> BadLines() const;
+    // The headword of a line as kept by the file, when the file derives its
+    // headwords under exactly these settings and the index is valid; a view
+    // reads its keys this way without unscrambling the line again.
+    bool CachedHeadword(int index, const THeadwordSettings& settings, std::string& headword) const;
 
   protected:
     // Unscrambles one stored line when the file is coded; the caller holds the lock.
     std::string PlainLineLocked(const std::string& stored) const;
     std::string HeadwordOfLineLocked(std::string_view line) const;
+    std::string HeadwordOfStoredLocked(const std::string& stored) const;
+    THeadwordSettings SettingsLocked() const;
+    void RebuildHeadwordsLocked();
 
     std::string identity_;
     std::string fileName_;
@@ -115,9 +141,14 @@ class TCustomSlownikHasla {
     TCharSet stripSet_;
     bool normalise_ = false;
     std::vector<std::string> lines_;
+    std::vector<std::string> headwords_; // one per line
     std::vector<TBadLine> badLines_;
+    unsigned settingsVersion_ = 0; // counts changes of coding and headword settings
     mutable std::shared_mutex lock_;
 };
+
+// DictionaryFileName with the type and languages of the file object.
+std::string DictionaryFileNameOf(const TCustomSlownikHasla& file, const std::string& userFolder);
 
 class TSlownikHaslaLocal : public TCustomSlownikHasla {
   public:
@@ -139,7 +170,5 @@ class TSlownikHaslaLocal : public TCustomSlownikHasla {
     std::filesystem::file_time_type FileDate() const;
 
   private:
-    std::string HeadwordAtLocked(int index) const;
-
     std::filesystem::file_time_type fileDate_{};
 };

@@ -25,7 +25,9 @@ bool UserDataKindToType(int kind, TDictionaryType& type) {
     return true;
 }
 
-std::string UnknownDictionaryKindText() { return Lit("Nieznany rodzaj słownika", LangPolish); }
+std::string UnknownDictionaryKindText() {
+    return Lit("Nieznany rodzaj słownika", LangPolish);
+}
 
 std::string FileIdentityText(int product, TDictionaryType type, TLanguageId lang, TLanguageId lang2) {
     return std::to_string(product) + "-" + std::to_string(type) + "-" + std::to_string(lang) + "-" +
@@ -46,7 +48,7 @@ std::string Code3(TLanguageId lang) {
     return lang < LangCount ? std::string(LangConsts[lang].Code3) : std::string();
 }
 
-}  // namespace
+} // namespace
 
 void SetDictionaryDataFolder(const std::string& folder) {
     std::lock_guard<std::mutex> guard(dataFolderMutex);

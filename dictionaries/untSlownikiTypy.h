@@ -10,32 +10,32 @@
 
 using TDictionaryType = std::uint8_t;
 
-constexpr TDictionaryType DictMain = 0;              // main dictionary of a pair
-constexpr TDictionaryType DictForms = 1;             // inflected forms of one language
-constexpr TDictionaryType DictUser = 2;              // user dictionary
-constexpr TDictionaryType DictUserArchive = 3;       // only inside the user-data archive
-constexpr TDictionaryType DictSecondMain = 4;        // second main dictionary
+constexpr TDictionaryType DictMain = 0;        // main dictionary of a pair
+constexpr TDictionaryType DictForms = 1;       // inflected forms of one language
+constexpr TDictionaryType DictUser = 2;        // user dictionary
+constexpr TDictionaryType DictUserArchive = 3; // only inside the user-data archive
+constexpr TDictionaryType DictSecondMain = 4;  // second main dictionary
 constexpr TDictionaryType DictUnused5 = 5;
-constexpr TDictionaryType DictCategories = 6;        // word categories of one language
+constexpr TDictionaryType DictCategories = 6; // word categories of one language
 constexpr TDictionaryType DictCollocations1 = 7;
 constexpr TDictionaryType DictCollocations2 = 8;
-constexpr TDictionaryType DictSentences = 9;         // sentence archive
+constexpr TDictionaryType DictSentences = 9; // sentence archive
 constexpr TDictionaryType DictNames = 10;
-constexpr TDictionaryType DictNotTranslated = 11;    // words not to translate
-constexpr TDictionaryType DictData1 = 12;            // data of the first language
-constexpr TDictionaryType DictData2 = 13;            // data of the second language
+constexpr TDictionaryType DictNotTranslated = 11; // words not to translate
+constexpr TDictionaryType DictData1 = 12;         // data of the first language
+constexpr TDictionaryType DictData2 = 13;         // data of the second language
 constexpr TDictionaryType DictRussianReplace = 14;
-constexpr TDictionaryType DictNone = 15;             // readings that come from no file
-constexpr TDictionaryType DictSearchResults = 16;    // a view's result list, never stored
+constexpr TDictionaryType DictNone = 15;          // readings that come from no file
+constexpr TDictionaryType DictSearchResults = 16; // a view's result list, never stored
 constexpr TDictionaryType DictNotes = 17;
 constexpr TDictionaryType DictPronunciation = 18;
 constexpr TDictionaryType DictUnused19 = 19;
 constexpr int DictionaryTypeCount = 20;
 
 struct TRodzajSlownikaInfo {
-    const char* Extension;  // without the dot
-    bool Bilingual;         // the file name carries the codes of both languages
-    bool UserData;          // user data: lives in the user folder when one is given
+    const char* Extension; // without the dot
+    bool Bilingual;        // the file name carries the codes of both languages
+    bool UserData;         // user data: lives in the user folder when one is given
 };
 
 extern const TRodzajSlownikaInfo DictionaryTypes[DictionaryTypeCount];

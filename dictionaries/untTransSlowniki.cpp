@@ -22,10 +22,11 @@ std::string FoldStress(std::string_view text, bool foldYo) {
     return FoldDiacritics(text, LangRussian, foldYo, false, false);
 }
 
-}  // namespace
+} // namespace
 
 void InitFindOptions(std::string_view word, bool sentenceStart, bool lowerFirst, bool ignoreCase,
-                     std::uint16_t langOptions, bool trySuffixRules, bool tryPrefixRules, TZnajdzOpcje& options) {
+                     std::uint16_t langOptions, bool trySuffixRules, bool tryPrefixRules,
+                     TZnajdzOpcje& options) {
     const std::int32_t index = options.Index;
     options = TZnajdzOpcje();
     options.Index = index;
@@ -50,9 +51,10 @@ TTransSlownik::TTransSlownik(TDictionaryType dictType, int keyKind, TLanguageId 
                              const TCharSet& headwordNoteOpeners, const TCharSet& headwordCutChars,
                              const TCharSet& extraOpeners, const TCharSet& affixOpeners,
                              const TCharSet& droppedOpeners)
-    : DictType(dictType), KeyKind(keyKind), KeySeparator(keySeparator), SubRecordSeparator(subRecordSeparator),
-      MeaningSeparator(meaningSeparator), PhraseSeparator(phraseSeparator), GovernmentMarker(governmentMarker),
-      LinkMarker(linkMarker), HeadwordNoteOpeners(headwordNoteOpeners), HeadwordCutChars(headwordCutChars),
+    : DictType(dictType), KeyKind(keyKind), KeySeparator(keySeparator),
+      SubRecordSeparator(subRecordSeparator), MeaningSeparator(meaningSeparator),
+      PhraseSeparator(phraseSeparator), GovernmentMarker(governmentMarker), LinkMarker(linkMarker),
+      HeadwordNoteOpeners(headwordNoteOpeners), HeadwordCutChars(headwordCutChars),
       ExtraOpeners(extraOpeners), AffixOpeners(affixOpeners), DroppedOpeners(droppedOpeners),
       ResultList(std::make_unique<TSlownikHaslaLocal>()) {
     // Not the virtual call: a derived view's override is not reachable from
@@ -62,7 +64,9 @@ TTransSlownik::TTransSlownik(TDictionaryType dictType, int keyKind, TLanguageId 
     ResultList->SetIdentity(AppProductNumber(), DictSearchResults, Lang1, Lang2);
 }
 
-TTransSlownik::~TTransSlownik() { SetResultMode(false); }
+TTransSlownik::~TTransSlownik() {
+    SetResultMode(false);
+}
 
 void TTransSlownik::SetLanguage(TLanguageId lang) {
     Lang1 = lang;
@@ -83,15 +87,30 @@ void TTransSlownik::Bind(TCustomSlownikHasla* file) {
 void TTransSlownik::ApplySettings() {
     if (!File) return;
     File->SetCoding(AppProductNumber(), Coded, std::string(1, KeySeparator), KeyKind);
-    File->SetCharSets(CompareAlphabet, HeadwordNoteOpeners | HeadwordCutChars, HeadwordRemoveChars, ConvertLang1);
+    File->SetCharSets(CompareAlphabet, HeadwordNoteOpeners | HeadwordCutChars, HeadwordRemoveChars,
+                      ConvertLang1);
 }
 
-int TTransSlownik::Count() const { return File ? File->Count() : 0; }
+int TTransSlownik::Count() const {
+    return File ? File->Count() : 0;
+}
 
 // --- Entries ---
 
 std::string TTransSlownik::EntryKey(int index) const {
-    if (!File || index < 0 || index >= Count()) return {};
+    if (!File || index < 0) return {};
+    std::string key;
+    const THeadwordSettings settings{Coded,
+                                     AppProductNumber(),
+                                     KeyKind,
+                                     std::string(1, KeySeparator),
+                                     HeadwordNoteOpeners | HeadwordCutChars,
+                                     HeadwordRemoveChars,
+                                     ConvertLang1,
+                                     Lang1,
+                                     Alphabet1};
+    if (File->CachedHeadword(index, settings, key)) return key;
+    if (index >= Count()) return {};
     std::string line;
     {
         std::lock_guard<std::recursive_mutex> guard(Lock);
@@ -111,8 +130,9 @@ std::string TTransSlownik::EntryRest(int index) const {
 }
 
 std::string TTransSlownik::CleanKey(std::string_view line) const {
-    return DictionaryHeadword(line, std::string_view(&KeySeparator, 1), HeadwordNoteOpeners | HeadwordCutChars,
-                              HeadwordRemoveChars, ConvertLang1, Lang1, Alphabet1);
+    return DictionaryHeadword(line, std::string_view(&KeySeparator, 1),
+                              HeadwordNoteOpeners | HeadwordCutChars, HeadwordRemoveChars, ConvertLang1,
+                              Lang1, Alphabet1);
 }
 
 std::string TTransSlownik::RestOfLine(std::string_view line) const {
@@ -142,7 +162,8 @@ bool TTransSlownik::FindStep(std::string_view word, std::uint16_t flags, int& n,
         c = CompareKey(word, n - 1, flags);
         if (c <= 0) --n;
         if (c == 0)
-            while (n > 0 && CompareKey(word, n - 1, flags) == 0) --n;
+            while (n > 0 && CompareKey(word, n - 1, flags) == 0)
+                --n;
     }
     while (n + 1 < count && c > 0) {
         c = CompareKey(word, n + 1, flags);
@@ -300,21 +321,25 @@ bool TTransSlownik::FindPrefixFrom(TZnajdzOpcje& o, int& position) const {
         return true;
     }
     const auto begins = [&](std::string_view prefix) {
-        return CompareLangWords(prefix, std::string_view(key).substr(0, prefix.size()), CompareAlphabet, flags) == 0;
+        return CompareLangWords(prefix, std::string_view(key).substr(0, prefix.size()), CompareAlphabet,
+                                flags) == 0;
     };
     if (begins(o.Word)) return false;
     // The word from its first letter to its last: quotes and stops around a
     // typed word should not hide the entries that begin with it.
     const std::string& letters = AlphabetLetters(Alphabet1);
     const auto isLetter = [&](char ch) {
-        return letters.find(static_cast<char>(PlUpperChar(static_cast<std::uint8_t>(ch)))) != std::string::npos;
+        return letters.find(static_cast<char>(PlUpperChar(static_cast<std::uint8_t>(ch)))) !=
+               std::string::npos;
     };
     std::size_t first = 0;
     std::size_t last = o.Word.size();
-    while (first < last && !isLetter(o.Word[first])) ++first;
-    while (last > first && !isLetter(o.Word[last - 1])) --last;
+    while (first < last && !isLetter(o.Word[first]))
+        ++first;
+    while (last > first && !isLetter(o.Word[last - 1]))
+        --last;
     const std::string trimmed = o.Word.substr(first, last - first);
-    if (trimmed == o.Word || trimmed.empty() || !begins(trimmed)) position = -1;
+    if (trimmed == o.Word || !begins(trimmed)) position = -1;
     return false;
 }
 
@@ -355,7 +380,8 @@ int TTransSlownik::Search(std::string_view pattern, bool wholeWords, bool matchC
                 match = (pos == 0 || key[pos - 1] == ' ') && (end == key.size() || key[end] == ' ');
             }
         } else if (!wholeWords) {
-            for (std::size_t p = 0; !match && p + mask.size() <= key.size(); ++p) match = matchesAt(key, p);
+            for (std::size_t p = 0; !match && p + mask.size() <= key.size(); ++p)
+                match = matchesAt(key, p);
         } else {
             for (std::size_t p = 0; p + mask.size() <= key.size(); ++p) {
                 if (p > 0 && key[p - 1] != ' ') break;
@@ -397,5 +423,6 @@ void TTransSlownik::SetResultMode(bool on) {
 void TTransSlownik::TrimResults(int n) {
     if (n < 0) return;
     std::lock_guard<std::recursive_mutex> guard(Lock);
-    for (int k = 0; k < n && ResultList->Count() > 0; ++k) ResultList->Delete(ResultList->Count() - 1);
+    for (int k = 0; k < n && ResultList->Count() > 0; ++k)
+        ResultList->Delete(ResultList->Count() - 1);
 }

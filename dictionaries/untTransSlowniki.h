@@ -27,24 +27,24 @@
 #include "foundation/untLangTypes.h"
 
 // The byte that separates a looked-up word from a rest that is not searched.
-constexpr char FindRestSeparator = '\xF7';  // ÷ in the Windows code pages
+constexpr char FindRestSeparator = '\xF7'; // ÷ in the Windows code pages
 
 // LangOptions bits 0..3: comparison relaxations of the second look-up stage.
 constexpr std::uint16_t FindOptCapitalsWithoutAccents = 0x0001;
 constexpr std::uint16_t FindOptIgnoreAccents = 0x0002;
 constexpr std::uint16_t FindOptSharpS = 0x0004;
-constexpr std::uint16_t FindOptUmlauts = 0x0008;  // also the German umlaut retry
+constexpr std::uint16_t FindOptUmlauts = 0x0008; // also the German umlaut retry
 constexpr std::uint16_t FindOptRelaxations = 0x000F;
 
 // Look-up options and result: callers fill it (InitFindOptions or the
 // settings' per-language form), pass it by reference and copy it freely.
 struct TZnajdzOpcje {
-    std::string Word;  // in: word, optionally "÷" and a rest; out on a hit: the headword
-    std::string Rest;  // out on a hit: the text after the first "÷"
-    std::int32_t Index = 0;      // out: the hit, else the insertion index (or a rejected hit)
-    bool SentenceStart = false;  // in: the word begins a sentence
-    bool LowerFirst = false;     // in: first letter may be lowered; out: the hit needed it
-    bool IgnoreCase = false;     // in: case may be ignored; out: the hit needed it
+    std::string Word;           // in: word, optionally "÷" and a rest; out on a hit: the headword
+    std::string Rest;           // out on a hit: the text after the first "÷"
+    std::int32_t Index = 0;     // out: the hit, else the insertion index (or a rejected hit)
+    bool SentenceStart = false; // in: the word begins a sentence
+    bool LowerFirst = false;    // in: first letter may be lowered; out: the hit needed it
+    bool IgnoreCase = false;    // in: case may be ignored; out: the hit needed it
     std::uint16_t LangOptions = 0;
     bool TrySuffixRules = false;
     bool TryPrefixRules = false;
@@ -66,15 +66,17 @@ struct TZnajdzOpcje {
 // Word, the flags and the option word as given; every rule field reset.
 // Index is left as it was.
 void InitFindOptions(std::string_view word, bool sentenceStart, bool lowerFirst, bool ignoreCase,
-                     std::uint16_t langOptions, bool trySuffixRules, bool tryPrefixRules, TZnajdzOpcje& options);
+                     std::uint16_t langOptions, bool trySuffixRules, bool tryPrefixRules,
+                     TZnajdzOpcje& options);
 void InitFindOptionsAt(std::string_view word, bool sentenceStart, TZnajdzOpcje& options);
 
 class TTransSlownik {
   public:
-    TTransSlownik(TDictionaryType dictType, int keyKind, TLanguageId lang1, TLanguageId lang2, char keySeparator,
-                  char subRecordSeparator, char meaningSeparator, char phraseSeparator, char governmentMarker,
-                  std::string_view linkMarker, const TCharSet& headwordNoteOpeners, const TCharSet& headwordCutChars,
-                  const TCharSet& extraOpeners, const TCharSet& affixOpeners, const TCharSet& droppedOpeners);
+    TTransSlownik(TDictionaryType dictType, int keyKind, TLanguageId lang1, TLanguageId lang2,
+                  char keySeparator, char subRecordSeparator, char meaningSeparator, char phraseSeparator,
+                  char governmentMarker, std::string_view linkMarker, const TCharSet& headwordNoteOpeners,
+                  const TCharSet& headwordCutChars, const TCharSet& extraOpeners,
+                  const TCharSet& affixOpeners, const TCharSet& droppedOpeners);
     TTransSlownik(const TTransSlownik&) = delete;
     TTransSlownik& operator=(const TTransSlownik&) = delete;
     virtual ~TTransSlownik();

@@ -56,16 +56,21 @@ bool LangOfCode3(std::string_view code, TLanguageId& lang) {
 // The key kind with which the views of a type scramble their lines.
 int KeyKindOfType(TDictionaryType type) {
     switch (type) {
-    case DictMain: return 1;
-    case DictForms: return 2;
-    case DictUser: return 3;
-    default: return 4;
+    case DictMain:
+        return 1;
+    case DictForms:
+        return 2;
+    case DictUser:
+        return 3;
+    default:
+        return 4;
     }
 }
 
 // Reads the kind from the file name and the options that follow it
 // (--plain: lines are not scrambled; --key-separator C).
-bool ParseFileKind(const std::string& path, const TDictoolArgs& options, TFileKind& kind, std::string& error) {
+bool ParseFileKind(const std::string& path, const TDictoolArgs& options, TFileKind& kind,
+                   std::string& error) {
     const std::string name = std::filesystem::path(path).filename().string();
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos) {
@@ -108,7 +113,9 @@ bool ParseFileKind(const std::string& path, const TDictoolArgs& options, TFileKi
     return true;
 }
 
-TAlphabetId AlphabetOf(const TFileKind& kind) { return LangToAlphabet(kind.Lang1); }
+TAlphabetId AlphabetOf(const TFileKind& kind) {
+    return LangToAlphabet(kind.Lang1);
+}
 
 void Configure(TSlownikHaslaLocal& file, const TFileKind& kind) {
     file.SetIdentity(AppProductNumber(), kind.Type, kind.Lang1, kind.Lang2);
@@ -123,10 +130,11 @@ std::string TextOf(std::string_view utf8, TLanguageId lang) {
 }
 
 // One source line to the 8-bit line; false with the reason.
-bool SourceLineToBytes(std::string_view source, const TFileKind& kind, std::string& line, std::string& error) {
+bool SourceLineToBytes(std::string_view source, const TFileKind& kind, std::string& line,
+                       std::string& error) {
     TLanguageId lang = kind.Lang1;
     bool inKey = true;
-    std::string pending;  // UTF-8 text not yet converted
+    std::string pending; // UTF-8 text not yet converted
     line.clear();
     const auto flush = [&] {
         line += TextOf(pending, lang);
@@ -235,7 +243,7 @@ bool Load(const std::string& path, const TDictoolArgs& options, TSlownikHaslaLoc
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int RunBuildCommand(const TDictoolArgs& args, std::istream&, std::ostream&, std::ostream& err) {
     if (args.size() < 2) {
@@ -281,7 +289,8 @@ int RunBuildCommand(const TDictoolArgs& args, std::istream&, std::ostream&, std:
     const std::string separator(1, kind.KeySeparator);
     const TAlphabetId alphabet = AlphabetOf(kind);
     std::stable_sort(lines.begin(), lines.end(), [&](const std::string& a, const std::string& b) {
-        return CompareLangWords(file.HeadwordOfLine(a), file.HeadwordOfLine(b), alphabet, StandardCompareFlags) < 0;
+        return CompareLangWords(file.HeadwordOfLine(a), file.HeadwordOfLine(b), alphabet,
+                                StandardCompareFlags) < 0;
     });
     for (const std::string& line : lines)
         file.Add(kind.Coded ? Kod().ScrambleText(line, AppProductNumber(), false, kind.KeyKind) : line);
@@ -303,7 +312,8 @@ int RunDumpCommand(const TDictoolArgs& args, std::istream&, std::ostream& out, s
     }
     TSlownikHaslaLocal file;
     TFileKind kind;
-    if (!Load(std::string(args[0]), TDictoolArgs(args.begin() + 1, args.end()), file, kind, err)) return ExitUsage;
+    if (!Load(std::string(args[0]), TDictoolArgs(args.begin() + 1, args.end()), file, kind, err))
+        return ExitUsage;
     for (const TBadLine& bad : file.BadLines())
         err << "dictool: line " << bad.LineNumber << " left out: " << bad.Reason << '\n';
     for (int i = 0; i < file.Count(); ++i) {
@@ -318,7 +328,8 @@ int RunDumpCommand(const TDictoolArgs& args, std::istream&, std::ostream& out, s
 int RunCheckFileCommand(const TDictoolArgs& args, std::istream&, std::ostream& out, std::ostream& err) {
     TSlownikHaslaLocal file;
     TFileKind kind;
-    if (!Load(std::string(args[0]), TDictoolArgs(args.begin() + 1, args.end()), file, kind, err)) return ExitUsage;
+    if (!Load(std::string(args[0]), TDictoolArgs(args.begin() + 1, args.end()), file, kind, err))
+        return ExitUsage;
     bool faults = false;
     for (const TBadLine& bad : file.BadLines()) {
         out << "line " << bad.LineNumber << ": " << bad.Reason << '\n';

@@ -43,7 +43,9 @@ class TTempFolder {
     fs::path path_;
 };
 
-void WriteBytes(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
+void WriteBytes(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+}
 
 std::string ReadBytes(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
@@ -63,7 +65,7 @@ std::string Scrambled(const std::string& line, int keyKind = 1) {
     return Kod().ScrambleText(line, AppProductNumber(), false, keyKind);
 }
 
-}  // namespace
+} // namespace
 
 TEST(DictionaryTypes, TableAndUserDataKinds) {
     EXPECT_STREQ(DictionaryTypes[DictMain].Extension, "sg");
@@ -77,8 +79,8 @@ TEST(DictionaryTypes, TableAndUserDataKinds) {
         int Kind;
         bool Known;
         TDictionaryType Type;
-    } cases[] = {{0, true, DictUser},       {1, true, DictUserArchive},    {2, true, DictNotes},
-                 {3, true, DictSentences},  {4, true, DictNotTranslated}, {5, false, 99},
+    } cases[] = {{0, true, DictUser},      {1, true, DictUserArchive},   {2, true, DictNotes},
+                 {3, true, DictSentences}, {4, true, DictNotTranslated}, {5, false, 99},
                  {-1, false, 99}};
     for (const auto& c : cases) {
         TDictionaryType type = 99;
@@ -99,12 +101,12 @@ TEST(DictionaryFile, FindGivesFirstEqualLineOrInsertionPoint) {
         {{"a_1", "b_2", "b_3", "c_4"}, "a", true, 0},
         {{"a_1", "b_2", "b_3", "c_4"}, "c", true, 3},
         {{"a_1", "b_2", "b_3", "b_4", "b_5", "c_6"}, "b", true, 1},
-        {{"a_1", "b_2", "b_3", "c_4"}, "d", false, 4},  // past the last: Count
+        {{"a_1", "b_2", "b_3", "c_4"}, "d", false, 4}, // past the last: Count
         {{"a_1", "b_2", "b_3", "c_4"}, "ba", false, 3},
         {{"b_1", "c_2"}, "a", false, 0},
         {{}, "b", false, 0},
         {{}, "", false, 0},
-        {{"a_1", "_no key"}, "", false, 0},  // an empty word is never found
+        {{"a_1", "_no key"}, "", false, 0}, // an empty word is never found
         {{"a_1", "b_2"}, "", false, 0},
         // No separator: an empty headword, which sorts after every word.
         {{"a_1", "zz"}, "zzz", false, 1},
@@ -113,7 +115,8 @@ TEST(DictionaryFile, FindGivesFirstEqualLineOrInsertionPoint) {
         for (const auto& c : cases) {
             TSlownikHaslaLocal file;
             Configure(file, coded);
-            for (const std::string& line : c.Lines) file.Add(coded ? Scrambled(line) : line);
+            for (const std::string& line : c.Lines)
+                file.Add(coded ? Scrambled(line) : line);
             int index = -7;
             EXPECT_EQ(file.Find(c.Word, index), c.Found) << c.Word << " coded " << coded;
             EXPECT_EQ(index, c.Index) << c.Word << " coded " << coded;
@@ -155,7 +158,7 @@ TEST(DictionaryFile, LoadKeepsLinesAsStoredAndReportsDamagedLines) {
     const std::string good2 = Scrambled("bajo_##4 niski");
     std::string damaged = Scrambled("casa_##2 dom");
     damaged.insert(3, "\t");
-    WriteBytes(name, good1 + "\r\n" + damaged + "\n" + good2);  // CR LF, LF and no end
+    WriteBytes(name, good1 + "\r\n" + damaged + "\n" + good2); // CR LF, LF and no end
 
     TSlownikHaslaLocal file;
     Configure(file, true);
@@ -168,8 +171,8 @@ TEST(DictionaryFile, LoadKeepsLinesAsStoredAndReportsDamagedLines) {
     EXPECT_EQ(file.FileName(), name);
 
     // A line cut short (a lone escape marker at its end) does not unscramble.
-    WriteBytes(name, good1 + "\n" + good2.substr(0, good2.size() - 1) + std::string(1, AppConst().Kod.Escapes[0].Marker) +
-                         "\n");
+    WriteBytes(name, good1 + "\n" + good2.substr(0, good2.size() - 1) +
+                         std::string(1, AppConst().Kod.Escapes[0].Marker) + "\n");
     ASSERT_TRUE(file.LoadFromFile(name, false));
     EXPECT_EQ(file.Count(), 1);
     ASSERT_EQ(file.BadLines().size(), 1u);
@@ -184,8 +187,10 @@ TEST(DictionaryFile, LoadOfMissingFileOrOnlyIfNewer) {
     file.Add("kept_1");
 
     EXPECT_FALSE(file.LoadFromFile(dir.File("missing.sg"), false));
-    EXPECT_EQ(file.Count(), 1);  // the lines stay
+    EXPECT_EQ(file.Count(), 1); // the lines stay
     EXPECT_EQ(file.FileName(), dir.File("missing.sg"));
+    EXPECT_FALSE(file.LoadFromFile(dir.Folder(), false));
+    EXPECT_EQ(file.Count(), 1);
 
     WriteBytes(name, "a_1\nb_2\n");
     ASSERT_TRUE(file.LoadFromFile(name, false));
@@ -222,7 +227,7 @@ TEST(DictionaryFile, SaveIsAtomicAndReportsFailure) {
     // Into a folder that cannot be written: false, and the old file stays.
     file.Add("c_3");
     fs::permissions(dir.Folder(), fs::perms::owner_write, fs::perm_options::remove);
-    const bool writable = ::access(dir.Folder().c_str(), W_OK) == 0;  // root writes anyway
+    const bool writable = ::access(dir.Folder().c_str(), W_OK) == 0; // root writes anyway
     if (!writable) {
         EXPECT_FALSE(file.SaveToFile(name, false));
         EXPECT_EQ(ReadBytes(name), "a_1\r\nb_2\r\n");
@@ -250,12 +255,13 @@ TEST(DictionaryFile, SaveIsAtomicAndReportsFailure) {
 TEST(DictionaryFile, ReadersAndWritersShareOneFile) {
     TSlownikHaslaLocal file;
     Configure(file, true);
-    for (int i = 0; i < 200; ++i) file.Add(Scrambled("m" + std::to_string(1000 + i) + "_x"));
+    for (int i = 0; i < 200; ++i)
+        file.Add(Scrambled("m" + std::to_string(1000 + i) + "_x"));
     std::atomic<bool> stop{false};
     std::thread writer([&] {
         for (int i = 0; i < 2000; ++i) {
             int at = 0;
-            file.Find("m1190", at);  // edits after the line the reader looks for
+            file.Find("m1190", at); // edits after the line the reader looks for
             file.Insert(at, Scrambled("m1190_y"));
             file.Delete(at);
             file.Add(Scrambled("z_z"));
@@ -279,7 +285,7 @@ TEST(DictionaryFileName, VersionFallBackAndFolders) {
     const std::string esppol2 = data.File("esppol2.sg");
     const std::string esppol1 = data.File("esppol1.sg");
 
-    EXPECT_EQ(DictionaryFileName(DictMain, LangSpanish, LangPolish, ""), esppol2);  // none: the current name
+    EXPECT_EQ(DictionaryFileName(DictMain, LangSpanish, LangPolish, ""), esppol2); // none: the current name
     WriteBytes(esppol1, "");
     EXPECT_EQ(DictionaryFileName(DictMain, LangSpanish, LangPolish, ""), esppol1);
     WriteBytes(esppol2, "");
@@ -298,4 +304,16 @@ TEST(DictionaryFileName, VersionFallBackAndFolders) {
 
     SetDictionaryDataFolder("");
     EXPECT_NE(DictionaryDataFolder(), data.Folder());
+}
+
+TEST(DictionaryFile, NewSettingsRederiveEveryHeadword) {
+    TSlownikHaslaLocal file;
+    Configure(file, true);
+    file.Add(Scrambled("[el] metro_x"));
+    int index = -1;
+    EXPECT_FALSE(file.Find("el metro", index));
+    file.SetCharSets(LangToAlphabet(LangSpanish), TCharSet(), TCharSet{'[', ']'}, false);
+    EXPECT_TRUE(file.Find("el metro", index));
+    file.SetCoding(AppProductNumber(), true, "_", 2); // another key kind: the line no longer reads
+    EXPECT_FALSE(file.Find("el metro", index));
 }

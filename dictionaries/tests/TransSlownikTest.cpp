@@ -7,6 +7,8 @@
 #include "dictionaries/untSlownikHasla.h"
 #include "dictionaries/untSlownikiTypy.h"
 #include "dictionaries/untTransSlowniki.h"
+#include "foundation/untInternalForm.h"
+#include "foundation/untKod.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRConsts.h"
 
@@ -14,7 +16,9 @@ namespace {
 
 const std::string SampleFolder = VERTANIX_BUILD_DIR "/sample-dictionaries/";
 
-std::string Es(const char* utf8) { return Lit(utf8, LangSpanish); }
+std::string Es(const char* utf8) {
+    return Lit(utf8, LangSpanish);
+}
 
 // A main-type view as the Spanish-Polish pair configures it.
 std::unique_ptr<TTransSlownik> MainView(TLanguageId lang1 = LangSpanish, TLanguageId lang2 = LangPolish) {
@@ -34,7 +38,8 @@ struct TMemoryDictionary {
         : View(MainView(lang)) {
         File.SetIdentity(AppProductNumber(), DictMain, lang, LangPolish);
         View->Bind(&File);
-        for (const std::string& line : lines) File.Add(View->EncodeLine(line));
+        for (const std::string& line : lines)
+            File.Add(View->EncodeLine(line));
     }
 };
 
@@ -60,12 +65,13 @@ class SampleDictionary : public ::testing::Test {
     std::unique_ptr<TTransSlownik> view_;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(SampleDictionary, LoadsSortedAndScrambled) {
     EXPECT_EQ(file_.FileName(), SampleFolder + "esppol2.sg");
-    const std::vector<std::string> order = {"alto",  Es("año"), "cuadrado", "chico",    "hablar", "luz",   "llave",
-                                            "Madrid", "metro",  "milla",    "pie",      "tonelada", "venir", "vino"};
+    const std::vector<std::string> order = {"alto", Es("año"),  "cuadrado", "chico", "hablar",
+                                            "luz",  "llave",    "Madrid",   "metro", "milla",
+                                            "pie",  "tonelada", "venir",    "vino"};
     ASSERT_EQ(view_->Count(), static_cast<int>(order.size()));
     for (int i = 0; i < view_->Count(); ++i) {
         EXPECT_EQ(view_->EntryKey(i), order[static_cast<std::size_t>(i)]);
@@ -93,7 +99,7 @@ TEST_F(SampleDictionary, ScrambledRoundTripThroughTheView) {
     ASSERT_TRUE(view_->FindWord(Es("ñandú"), index));
     EXPECT_EQ(index, at);
     EXPECT_EQ(view_->EntryRest(index), Lit("##1 struś *1", LangPolish));
-    EXPECT_EQ(view_->EntryKey(index - 1), "milla");  // ñ sorts after n... and m
+    EXPECT_EQ(view_->EntryKey(index - 1), "milla"); // ñ sorts after n... and m
 }
 
 TEST_F(SampleDictionary, LookUpWithRelaxations) {
@@ -108,7 +114,7 @@ TEST_F(SampleDictionary, LookUpWithRelaxations) {
         bool OutLowerFirst, OutIgnoreCase;
     } cases[] = {
         {"metro", false, false, false, true, "metro", "", metro, false, false},
-        {"metro\xF7s de", false, false, false, true, "metro", "s de", metro, false, false},  // ÷
+        {"metro\xF7s de", false, false, false, true, "metro", "s de", metro, false, false}, // ÷
         {"Metro", true, false, false, true, "metro", "", metro, false, false},
         {"Metro", false, true, false, true, "metro", "", metro, true, false},
         {"Metro", false, false, false, false, "Metro", "", metro, false, false},
@@ -118,7 +124,7 @@ TEST_F(SampleDictionary, LookUpWithRelaxations) {
         {"MADRID", false, false, true, true, "Madrid", "", madrid, false, true},
         // A relaxed hit that the validation rejects: the caller's text stays.
         {"mADRID\xF7x", false, false, true, false, "mADRID\xF7x", "", madrid, false, false},
-        {"", false, false, true, false, "", "", 0, false, true},  // flags as given
+        {"", false, false, true, false, "", "", 0, false, true}, // flags as given
         {"zumo", false, false, false, false, "zumo", "", 14, false, false},
         {Es("Año"), true, false, false, true, Es("año"), "", 1, false, false},
     };
@@ -141,7 +147,7 @@ TEST_F(SampleDictionary, NearestEntryAndIndexOfWord) {
         std::string Word;
         int Position;
     } cases[] = {
-        {"met", IndexOf("metro")},  {"al", 0},     {"aa", -1}, {"met.", IndexOf("metro")},
+        {"met", IndexOf("metro")},    {"al", 0},    {"aa", -1},  {"met.", IndexOf("metro")},
         {"\"hab", IndexOf("hablar")}, {"zumo", -1}, {"mez", -1},
     };
     for (const auto& c : cases) {
@@ -193,7 +199,7 @@ TEST(DictionaryView, WildcardSearchIntoTheResultList) {
         std::vector<std::string> Keys;
     } cases[] = {
         {"ab?", false, false, {"abc", "abcd", "abd e", "Abe", "x abc", "xabc"}},
-        {"ab?", true, false, {"abc", "abd e", "Abe"}},  // only a first word matches
+        {"ab?", true, false, {"abc", "abd e", "Abe"}}, // only a first word matches
         {"abc", false, false, {"abc", "abcd", "x abc", "xabc"}},
         {"abc", true, false, {"abc", "x abc"}},
         {"A*", false, false, {"ab", "abc", "abcd", "abd e", "Abe"}},
@@ -206,7 +212,8 @@ TEST(DictionaryView, WildcardSearchIntoTheResultList) {
             << c.Pattern << " whole " << c.WholeWords;
         d.View->SetResultMode(true);
         ASSERT_EQ(d.View->Count(), static_cast<int>(c.Keys.size()));
-        for (int i = 0; i < d.View->Count(); ++i) EXPECT_EQ(d.View->EntryKey(i), c.Keys[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < d.View->Count(); ++i)
+            EXPECT_EQ(d.View->EntryKey(i), c.Keys[static_cast<std::size_t>(i)]);
         d.View->SetResultMode(false);
         EXPECT_EQ(d.View->Count(), 7);
     }
@@ -214,12 +221,12 @@ TEST(DictionaryView, WildcardSearchIntoTheResultList) {
     // The results keep their stored lines and are read through the view.
     EXPECT_EQ(d.View->SearchW(u"ab?", false, false), 6);
     d.View->SetResultMode(true);
-    d.View->SetResultMode(true);  // twice: the real file is still behind it
+    d.View->SetResultMode(true); // twice: the real file is still behind it
     EXPECT_EQ(d.View->EntryRest(0), "1");
     EXPECT_EQ(d.View->ResultList->RawLine(0), d.File.RawLine(1));
     TZnajdzOpcje o;
     InitFindOptionsAt("abc", false, o);
-    EXPECT_FALSE(d.View->Find(o));  // the result list has no headwords of its own
+    EXPECT_FALSE(d.View->Find(o)); // the result list has no headwords of its own
     d.View->TrimResults(2);
     EXPECT_EQ(d.View->Count(), 4);
     d.View->TrimResults(-1);
@@ -235,4 +242,53 @@ TEST(DictionaryView, LockIsReentrant) {
     std::lock_guard<std::recursive_mutex> outer(d.View->Lock);
     EXPECT_EQ(d.View->EntryKey(0), "abc");
     EXPECT_EQ(d.View->EntryRest(0), "1");
+}
+
+TEST(DictionaryView, ViewsSharingAFileReadTheirOwnKeys) {
+    TMemoryDictionary d({"[el] metro_1"});
+    auto other = MainView();
+    other->HeadwordRemoveChars = TCharSet();
+    other->Bind(&d.File); // the last view bound decides the file's own headwords
+    EXPECT_EQ(other->EntryKey(0), "[el] metro");
+    EXPECT_EQ(d.View->EntryKey(0), "el metro");
+    int index = -1;
+    EXPECT_FALSE(d.View->FindWord("el metro", index));
+    d.View->ApplySettings();
+    EXPECT_TRUE(d.View->FindWord("el metro", index));
+    EXPECT_EQ(other->EntryKey(0), "[el] metro");
+}
+
+TEST(SampleForms, EveryReadingOfAFormIsALine) {
+    SetDictionaryDataFolder(SampleFolder);
+    TSlownikHaslaLocal forms;
+    forms.SetIdentity(AppProductNumber(), DictForms, LangSpanish, LangPolish);
+    forms.SetCoding(AppProductNumber(), AppConst().ScrambledDictionaries, "\\", 2);
+    forms.SetCharSets(LangToAlphabet(LangSpanish), TCharSet(), TCharSet(), false);
+    EXPECT_EQ(DictionaryFileNameOf(forms, ""), SampleFolder + "esp2.so");
+    ASSERT_TRUE(forms.LoadFromFile(DictionaryFileNameOf(forms, ""), false));
+    EXPECT_TRUE(forms.BadLines().empty());
+    int index = -1;
+    ASSERT_TRUE(forms.Find("vino", index));
+    EXPECT_EQ(forms.HeadwordAt(index + 1), "vino");
+    EXPECT_NE(forms.HeadwordAt(index + 2), "vino");
+    ASSERT_TRUE(forms.Find("millas", index));
+    const std::string line = Kod().UnscrambleText(forms.RawLine(index), AppProductNumber(), false, 2);
+    EXPECT_EQ(line, std::string("millas\\\x02milla"));
+    SetDictionaryDataFolder("");
+}
+
+TEST(DictionaryView, RussianPrefersTheEntryWithTheSameStress) {
+    std::string stressed = "m";
+    stressed.push_back(static_cast<char>(RuStressedVowel('a')));
+    stressed += "ma";
+    for (const bool stressedFirst : {false, true}) {
+        TMemoryDictionary d(stressedFirst ? std::vector<std::string>{stressed + "_2", "mama_1"}
+                                          : std::vector<std::string>{"mama_1", stressed + "_2"},
+                            LangRussian);
+        int index = -1;
+        ASSERT_TRUE(d.View->FindWord(stressed, index));
+        EXPECT_EQ(d.View->EntryKey(index), stressed);
+        ASSERT_TRUE(d.View->FindWord("mama", index));
+        EXPECT_EQ(d.View->EntryKey(index), "mama");
+    }
 }

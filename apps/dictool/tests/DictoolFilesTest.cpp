@@ -42,7 +42,8 @@ class DictoolFiles : public ::testing::Test {
     }
     TRun Run(const std::string& args) const {
         const std::string out = Path("stdout.txt");
-        const std::string command = std::string("\"") + DICTOOL_PATH + "\" " + args + " > \"" + out + "\" 2> /dev/null";
+        const std::string command =
+            std::string("\"") + DICTOOL_PATH + "\" " + args + " > \"" + out + "\" 2> /dev/null";
         const int status = std::system(command.c_str());
         TRun r;
         r.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -53,24 +54,23 @@ class DictoolFiles : public ::testing::Test {
     fs::path dir_;
 };
 
-const std::string Source =
-    "# comment\n"
-    "vino _##1 wino *4\n"
-    "\n"
-    "luz _##2 światło *3\n"
-    "llave _##2 klucz *1\n"
-    "chico _##4 mały *5\n"
-    "cuadrado _##4 kwadratowy *5\n"
-    "año _##1 rok *1 {{es}}(el año)\n";
+const std::string Source = "# comment\n"
+                           "vino _##1 wino *4\n"
+                           "\n"
+                           "luz _##2 światło *3\n"
+                           "llave _##2 klucz *1\n"
+                           "chico _##4 mały *5\n"
+                           "cuadrado _##4 kwadratowy *5\n"
+                           "año _##1 rok *1 {{es}}(el año)\n";
 
-}  // namespace
+} // namespace
 
 TEST_F(DictoolFiles, BuildSortsPerFieldLanguageAndDumpsBack) {
     Write("src.txt", Source);
     ASSERT_EQ(Run("build " + Path("src.txt") + " " + Path("esppol2.sg")).ExitCode, 0);
     // Spanish order: ch after c, ll after l, ñ after n.
     const std::string sorted =
-        "año _##1 rok *1 (el ańo)\n"  // dump reads the whole rest as Polish: ñ and ń share a byte
+        "año _##1 rok *1 (el ańo)\n" // dump reads the whole rest as Polish: ñ and ń share a byte
         "cuadrado _##4 kwadratowy *5\n"
         "chico _##4 mały *5\n"
         "luz _##2 światło *3\n"
@@ -86,7 +86,8 @@ TEST_F(DictoolFiles, BuildSortsPerFieldLanguageAndDumpsBack) {
                                   ? Kod().UnscrambleText(file.RawLine(0), AppProductNumber(), false, 1)
                                   : file.RawLine(0);
     EXPECT_EQ(first.substr(0, 3), "a\xF1o");
-    EXPECT_NE(Kod().UnscrambleText(file.RawLine(2), AppProductNumber(), false, 1).find("ma\xB3y"), std::string::npos);
+    EXPECT_NE(Kod().UnscrambleText(file.RawLine(2), AppProductNumber(), false, 1).find("ma\xB3y"),
+              std::string::npos);
 
     // Plain files on request; a forms file keeps its code bytes.
     Write("forms.txt", "vino\\{{#88}}venir@\nmillas\\{{#2}}milla\nvino\\{{#1}}vino+\n");
@@ -120,10 +121,13 @@ TEST_F(DictoolFiles, RefusesBadNamesAndSources) {
     Write("bad.txt", "a_{{xx}}1\n");
     Write("poles.txt", "a_漢\n");
     for (const std::string& args :
-         {"build " + Path("src.txt") + " " + Path("esppol2.xyz"), "build " + Path("src.txt") + " " + Path("ab2.sg"),
-          "build " + Path("src.txt") + " " + Path("esp2.sg"), "build " + Path("bad.txt") + " " + Path("esppol2.sg"),
-          "build " + Path("poles.txt") + " " + Path("esppol2.sg"), "build " + Path("missing.txt") + " " + Path("esppol2.sg"),
-          "check " + Path("missing2.sg"), "dump " + Path("esppol2.sg") + " --frob", std::string("build")}) {
+         {"build " + Path("src.txt") + " " + Path("esppol2.xyz"),
+          "build " + Path("src.txt") + " " + Path("ab2.sg"),
+          "build " + Path("src.txt") + " " + Path("esp2.sg"),
+          "build " + Path("bad.txt") + " " + Path("esppol2.sg"),
+          "build " + Path("poles.txt") + " " + Path("esppol2.sg"),
+          "build " + Path("missing.txt") + " " + Path("esppol2.sg"), "check " + Path("missing2.sg"),
+          "dump " + Path("esppol2.sg") + " --frob", std::string("build")}) {
         EXPECT_EQ(Run(args).ExitCode, 2) << args;
     }
 }
