@@ -18,13 +18,13 @@
 struct TMainLineGrammar {
     // Dictionary type of the view's file: 0 main, 2 user, 4 second main, 10 names.
     std::uint8_t DictType = 0;
-    TLanguageId Lang1 = 0;  // source language of the view
-    TLanguageId Lang2 = 0;  // target language of the pair
+    TLanguageId Lang1 = 0; // source language of the view
+    TLanguageId Lang2 = 0; // target language of the pair
     std::int32_t ProductNumber = ThisProductNumber;
 
     char KeySeparator = '_';
     char SubRecordSeparator = '#';
-    char PhraseSeparator = static_cast<char>(0xD7);  // "×"
+    char PhraseSeparator = static_cast<char>(0xD7); // "×"
     char GovernmentMarker = '$';
     std::string LinkMarker;
     std::string CutMarker;

@@ -27,10 +27,13 @@ std::size_t AfterSeparator(std::string_view line, std::string_view separator) {
     return p == std::string_view::npos ? p : p + separator.size();
 }
 
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string TrimCodeEndMarks(std::string s) {
-    while (!s.empty() && CodeEndMarks.Has(static_cast<unsigned char>(s.back()))) s.pop_back();
+    while (!s.empty() && CodeEndMarks.Has(static_cast<unsigned char>(s.back())))
+        s.pop_back();
     return s;
 }
 
@@ -91,8 +94,8 @@ std::uint8_t StoredCodeToCode(std::uint8_t stored, TLanguageId lang) {
     return stored;
 }
 
-std::string RecordTextAfterCodes(std::string_view line, bool dropMarker, bool cutAtGroup, std::string_view separator,
-                                 bool twoCodes) {
+std::string RecordTextAfterCodes(std::string_view line, bool dropMarker, bool cutAtGroup,
+                                 std::string_view separator, bool twoCodes) {
     std::size_t p = AfterSeparator(line, separator);
     if (p == std::string_view::npos) return {};
     p += twoCodes ? 2 : 1;
@@ -127,12 +130,16 @@ int MarkerToWeight(std::uint8_t marker) {
     return NeutralWeight;
 }
 
-bool IsWeightMarker(std::uint8_t c) { return WeightToMarker(MarkerToWeight(c)) == c && c != 0; }
+bool IsWeightMarker(std::uint8_t c) {
+    return WeightToMarker(MarkerToWeight(c)) == c && c != 0;
+}
 
-bool UsesTwoCodeBytes(TLanguageId lang) { return lang == LangHungarian; }
+bool UsesTwoCodeBytes(TLanguageId lang) {
+    return lang == LangHungarian;
+}
 
-std::string BuildRecordLine(std::string_view form, std::uint8_t code, std::uint8_t code2, std::string_view separator,
-                            int weight, bool twoCodes, std::string_view text) {
+std::string BuildRecordLine(std::string_view form, std::uint8_t code, std::uint8_t code2,
+                            std::string_view separator, int weight, bool twoCodes, std::string_view text) {
     std::string line;
     line.reserve(form.size() + separator.size() + text.size() + 3);
     line.append(form).append(separator);
@@ -146,8 +153,9 @@ std::string BuildRecordLine(std::string_view form, std::uint8_t code, std::uint8
     return line;
 }
 
-void AddRecordLine(std::vector<std::string>& list, std::string_view form, std::uint8_t code, std::uint8_t code2,
-                   std::string_view separator, int weight, bool twoCodes, std::string_view text) {
+void AddRecordLine(std::vector<std::string>& list, std::string_view form, std::uint8_t code,
+                   std::uint8_t code2, std::string_view separator, int weight, bool twoCodes,
+                   std::string_view text) {
     list.push_back(BuildRecordLine(form, code, code2, separator, weight, twoCodes, text));
 }
 
@@ -157,7 +165,7 @@ std::uint8_t RenumberOldCode(std::uint8_t code, int productId, TLanguageId lang)
         struct TShift {
             int First, Last, By;
         };
-        static constexpr TShift Shifts[] = {{15, 19, 190},   {20, 109, 80}, {110, 132, -33}, {133, 140, 88},
+        static constexpr TShift Shifts[] = {{15, 19, 190},    {20, 109, 80},  {110, 132, -33}, {133, 140, 88},
                                             {141, 215, -140}, {216, 227, 13}, {230, 240, -20}};
         for (const auto& s : Shifts)
             if (code >= s.First && code <= s.Last) return static_cast<std::uint8_t>(code + s.By);
@@ -174,8 +182,8 @@ std::uint8_t RenumberOldCode(std::uint8_t code, int productId, TLanguageId lang)
 // ---------------------------------------------------------------------------
 // Keys and texts.
 
-std::string RecordKeyPart(std::string_view text, std::string_view separator, int mode, const TCharSet& bracketSet,
-                          const TCharSet& removeSet) {
+std::string RecordKeyPart(std::string_view text, std::string_view separator, int mode,
+                          const TCharSet& bracketSet, const TCharSet& removeSet) {
     std::string key;
     std::size_t p = separator.empty() ? std::string_view::npos : text.find(separator);
     if (p != std::string_view::npos) {
@@ -210,20 +218,31 @@ std::string RecordTextAfter(std::string_view text, std::string_view separator, i
     return {};
 }
 
-std::string RecordCodeField(std::string_view line, std::string_view codeList, TAlphabetId alphabet, bool whole) {
+bool IsCodeInList(std::string_view code, std::string_view list) {
+    const std::size_t n = code.size();
+    for (std::size_t p = list.find(code, 1); p != std::string_view::npos && p + n < list.size();
+         p = list.find(code, p + 1)) {
+        if (list[p - 1] == '<' && list[p + n] == '>') return true;
+    }
+    return false;
+}
+
+std::string RecordCodeField(std::string_view line, std::string_view codeList, TAlphabetId alphabet,
+                            bool whole) {
     std::size_t p = line.find('_');
     if (p == std::string_view::npos) return {};
     ++p;
     while (p < line.size()) {
         std::size_t partStart = p;
-        while (p < line.size() && line[p] == '#') ++p;
+        while (p < line.size() && line[p] == '#')
+            ++p;
         if (p >= line.size()) break;
         std::size_t partEnd = line.find('#', p);
         if (partEnd == std::string_view::npos) partEnd = line.size();
         std::size_t codeEnd = line.find(' ', p);
         if (codeEnd == std::string_view::npos || codeEnd > partEnd) codeEnd = partEnd;
         std::string code = CleanCodeText(line.substr(p, codeEnd - p), alphabet, false, TCharSet{});
-        if (codeList.empty() || IsWordInList(code, codeList, false, false)) {
+        if (codeList.empty() || IsCodeInList(code, codeList)) {
             if (whole) return std::string(line.substr(partStart, partEnd - partStart));
             return std::string(line.substr(codeEnd, partEnd - codeEnd));
         }
@@ -232,32 +251,38 @@ std::string RecordCodeField(std::string_view line, std::string_view codeList, TA
     return {};
 }
 
-std::string CleanCodeText(std::string_view code, TAlphabetId alphabet, bool cutAtMarker, const TCharSet& extraRemove) {
+std::string CleanCodeText(std::string_view code, TAlphabetId alphabet, bool cutAtMarker,
+                          const TCharSet& extraRemove) {
     std::string s = RemoveCharsInSet(code, TCharSet{' ', '#', '_'} | extraRemove);
     if (alphabet == AlphabetGerman) {
-        while (!s.empty() && s.back() == '>') s.pop_back();
+        while (!s.empty() && s.back() == '>')
+            s.pop_back();
     } else if (alphabet == AlphabetEnglish && !s.empty()) {
         std::size_t d = 0;
-        while (d < s.size() && !IsDigit(static_cast<unsigned char>(s[d]))) ++d;
+        while (d < s.size() && !IsDigit(static_cast<unsigned char>(s[d])))
+            ++d;
         s = d < s.size() ? s.substr(d) : s.substr(s.size() - 1);
     }
     if (cutAtMarker) {
         std::size_t m = 0;
-        while (m < s.size() && !CodeEndMarks.Has(static_cast<unsigned char>(s[m]))) ++m;
+        while (m < s.size() && !CodeEndMarks.Has(static_cast<unsigned char>(s[m])))
+            ++m;
         s.erase(m);
     }
     return TrimCodeEndMarks(std::move(s));
 }
 
-std::string CleanMeaningText(std::string_view text, TAlphabetId alphabet, bool dropBrackets, const TCharSet& removeSet,
-                             const TCharSet& separatorSet, const TCharSet& keptBrackets, bool keepCodes) {
+std::string CleanMeaningText(std::string_view text, TAlphabetId alphabet, bool dropBrackets,
+                             const TCharSet& removeSet, const TCharSet& separatorSet,
+                             const TCharSet& keptBrackets, bool keepCodes) {
     const TCharSet separators = separatorSet.Empty() ? BaseMeaningSeparators : separatorSet;
     std::string s = RemoveCharsInSet(text, removeSet);
     if (dropBrackets) RemoveBracketed(s, TCharSet{'(', '<', '[', '{'} - keptBrackets);
     const TCharSet stops = separators | TCharSet{'$', '*', '+', '`'};
     std::size_t p = 0;
     while (p < s.size()) {
-        while (p < s.size() && !stops.Has(static_cast<unsigned char>(s[p]))) ++p;
+        while (p < s.size() && !stops.Has(static_cast<unsigned char>(s[p])))
+            ++p;
         if (p >= s.size()) break;
         unsigned char c = static_cast<unsigned char>(s[p]);
         std::size_t blank = s.find(' ', p);
@@ -276,7 +301,8 @@ std::string CleanMeaningText(std::string_view text, TAlphabetId alphabet, bool d
         s = ReplaceAllText(s, "/-/", "");
     }
     std::size_t d;
-    while ((d = s.find("  ")) != std::string::npos) s.erase(d, 1);
+    while ((d = s.find("  ")) != std::string::npos)
+        s.erase(d, 1);
     return TrimBlanks(s);
 }
 
@@ -287,7 +313,8 @@ std::string StripAngleComments(std::string_view text, const TCharSet& codeMarker
     std::size_t p = 0;
     while ((p = s.find('<', p)) != std::string::npos) {
         std::size_t q = p + 1;
-        while (q < s.size() && inEmpty.Has(static_cast<unsigned char>(s[q]))) ++q;
+        while (q < s.size() && inEmpty.Has(static_cast<unsigned char>(s[q])))
+            ++q;
         if (q < s.size() && s[q] == '>') {
             s.erase(p, q - p + 1);
             continue;
@@ -301,9 +328,11 @@ std::string StripAngleComments(std::string_view text, const TCharSet& codeMarker
         std::size_t start = p;
         for (int words = 0; words < 2; ++words) {
             std::size_t j = start;
-            while (j > 0 && s[j - 1] == ' ') --j;
+            while (j > 0 && s[j - 1] == ' ')
+                --j;
             std::size_t w = j;
-            while (w > 0 && s[w - 1] != ' ') --w;
+            while (w > 0 && s[w - 1] != ' ')
+                --w;
             if (w == j) break;
             start = w;
             if (!codeMarkers.Has(static_cast<unsigned char>(s[w]))) break;
@@ -320,7 +349,8 @@ std::string FindFieldWithWord(std::string_view text, std::string_view wordList) 
     std::size_t p = 0;
     while (p <= text.size()) {
         std::size_t e = p;
-        while (e < text.size() && !CodeEndMarks.Has(static_cast<unsigned char>(text[e]))) ++e;
+        while (e < text.size() && !CodeEndMarks.Has(static_cast<unsigned char>(text[e])))
+            ++e;
         std::string field = TrimBlanks(text.substr(p, e - p));
         if (IsWordInList(field, wordList, false, false)) return field;
         p = e + 1;
@@ -358,7 +388,9 @@ std::uint8_t TCustomSlownikPodrekord::PosOf() const {
     return GrammarCodeToPos(CleanCode(), AlphabetToLang(Owner->Alphabet1), false, Owner->HeadwordPart());
 }
 
-void TCustomSlownikPodrekordy::AddNew() { Items.push_back(std::make_unique<TCustomSlownikPodrekord>(Owner)); }
+void TCustomSlownikPodrekordy::AddNew() {
+    Items.push_back(std::make_unique<TCustomSlownikPodrekord>(Owner));
+}
 
 TCustomSlownikPodrekord* TCustomSlownikPodrekordy::Get(int index) const {
     return index >= 0 && index < Count() ? Items[index].get() : nullptr;
@@ -376,7 +408,9 @@ void TCustomSlownikZwroty::Delete(int index) {
     if (index >= 0 && index < Count()) Items.erase(Items.begin() + index);
 }
 
-std::string TCustomSlownikHaslo::HeadwordPart() const { return RecordKeyPart(Headword, "_", 0, TCharSet{}, TCharSet{}); }
+std::string TCustomSlownikHaslo::HeadwordPart() const {
+    return RecordKeyPart(Headword, "_", 0, TCharSet{}, TCharSet{});
+}
 
 TCustomSlownikHasloItem::TCustomSlownikHasloItem(const TCustomSlownikHasloItems& collection)
     : Haslo(std::make_unique<TCustomSlownikHaslo>(collection.Alphabet1, collection.Alphabet2)) {}
@@ -401,7 +435,8 @@ void TCustomSlownikZnaczenieSTL::SplitWords(std::string_view text) {
     Items.clear();
     std::size_t p = 0;
     while (p < text.size()) {
-        while (p < text.size() && text[p] == ' ') ++p;
+        while (p < text.size() && text[p] == ' ')
+            ++p;
         if (p >= text.size()) break;
         std::size_t e = text.find(' ', p);
         if (e == std::string_view::npos) e = text.size();

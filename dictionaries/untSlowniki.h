@@ -50,8 +50,8 @@ std::uint8_t StoredCodeToCode(std::uint8_t stored, TLanguageId lang);
 // The text after the separator and its code byte(s); dropMarker removes a
 // last marker byte; cutAtGroup deletes from the last "÷" on (a trailing
 // marker that stayed is kept). Empty without a separator.
-std::string RecordTextAfterCodes(std::string_view line, bool dropMarker, bool cutAtGroup, std::string_view separator,
-                                 bool twoCodes);
+std::string RecordTextAfterCodes(std::string_view line, bool dropMarker, bool cutAtGroup,
+                                 std::string_view separator, bool twoCodes);
 // The weight of the last byte; 50 for an empty line or a byte that is no marker.
 int RecordMarkerWeight(std::string_view line);
 // 0 (no marker) for a weight without one.
@@ -59,10 +59,11 @@ std::uint8_t WeightToMarker(int weight);
 int MarkerToWeight(std::uint8_t marker);
 bool IsWeightMarker(std::uint8_t c);
 bool UsesTwoCodeBytes(TLanguageId lang);
-std::string BuildRecordLine(std::string_view form, std::uint8_t code, std::uint8_t code2, std::string_view separator,
-                            int weight, bool twoCodes, std::string_view text);
-void AddRecordLine(std::vector<std::string>& list, std::string_view form, std::uint8_t code, std::uint8_t code2,
-                   std::string_view separator, int weight, bool twoCodes, std::string_view text);
+std::string BuildRecordLine(std::string_view form, std::uint8_t code, std::uint8_t code2,
+                            std::string_view separator, int weight, bool twoCodes, std::string_view text);
+void AddRecordLine(std::vector<std::string>& list, std::string_view form, std::uint8_t code,
+                   std::uint8_t code2, std::string_view separator, int weight, bool twoCodes,
+                   std::string_view text);
 // Codes of forms files of products that number them the old way.
 std::uint8_t RenumberOldCode(std::uint8_t code, int productId, TLanguageId lang);
 
@@ -71,20 +72,26 @@ std::uint8_t RenumberOldCode(std::uint8_t code, int productId, TLanguageId lang)
 // The key of a line: before the separator, trimmed; without one by mode (0
 // the whole text, 1 up to the first blank, else empty); then removeSet bytes
 // go and bracketed parts opened by bracketSet bytes are removed.
-std::string RecordKeyPart(std::string_view text, std::string_view separator, int mode, const TCharSet& bracketSet,
-                          const TCharSet& removeSet);
+std::string RecordKeyPart(std::string_view text, std::string_view separator, int mode,
+                          const TCharSet& bracketSet, const TCharSet& removeSet);
 // The text after the separator (with skipFirstItem from the first blank on);
 // without a separator mode 1 gives the text after the first blank, else empty.
 std::string RecordTextAfter(std::string_view text, std::string_view separator, int mode, bool skipFirstItem);
+// "<" + code + ">" occurs in the angle-bracket code list (exact case); the
+// form of IsWordInList that the entry parse asks many times a line.
+bool IsCodeInList(std::string_view code, std::string_view list);
 // One "#" part of a main-type line whose cleaned code is in the angle-bracket
 // code list (the first part when the list is empty); whole keeps the code and
 // the "#" bytes before it. Empty when no part qualifies.
-std::string RecordCodeField(std::string_view line, std::string_view codeList, TAlphabetId alphabet, bool whole);
-std::string CleanCodeText(std::string_view code, TAlphabetId alphabet, bool cutAtMarker, const TCharSet& extraRemove);
+std::string RecordCodeField(std::string_view line, std::string_view codeList, TAlphabetId alphabet,
+                            bool whole);
+std::string CleanCodeText(std::string_view code, TAlphabetId alphabet, bool cutAtMarker,
+                          const TCharSet& extraRemove);
 // A meaning reduced to its words: separators, codes, qualifiers, government
 // items and link words go, optionally bracketed parts too.
-std::string CleanMeaningText(std::string_view text, TAlphabetId alphabet, bool dropBrackets, const TCharSet& removeSet,
-                             const TCharSet& separatorSet, const TCharSet& keptBrackets, bool keepCodes);
+std::string CleanMeaningText(std::string_view text, TAlphabetId alphabet, bool dropBrackets,
+                             const TCharSet& removeSet, const TCharSet& separatorSet,
+                             const TCharSet& keptBrackets, bool keepCodes);
 // Each word before a "<" ... ">" comment replaced by the comment; empty when
 // the text holds no such comment.
 std::string StripAngleComments(std::string_view text, const TCharSet& codeMarkers);
@@ -97,8 +104,9 @@ class TCustomSlownikHaslo;
 class TCustomSlownikPodrekord;
 
 class TCustomSlownikZnaczenie {
-public:
-    TCustomSlownikZnaczenie(TCustomSlownikHaslo* entry, TCustomSlownikPodrekord* owner) : Entry(entry), Owner(owner) {}
+  public:
+    TCustomSlownikZnaczenie(TCustomSlownikHaslo* entry, TCustomSlownikPodrekord* owner)
+        : Entry(entry), Owner(owner) {}
     // The meaning reduced to its words; English verbs lose a leading "to ".
     std::string DisplayText() const;
 
@@ -108,8 +116,9 @@ public:
 };
 
 class TCustomSlownikZnaczenia {
-public:
-    TCustomSlownikZnaczenia(TCustomSlownikHaslo* entry, TCustomSlownikPodrekord* owner) : Entry(entry), Owner(owner) {}
+  public:
+    TCustomSlownikZnaczenia(TCustomSlownikHaslo* entry, TCustomSlownikPodrekord* owner)
+        : Entry(entry), Owner(owner) {}
     int AddNew();
     TCustomSlownikZnaczenie* Get(int index) const;
     int Count() const { return static_cast<int>(Items.size()); }
@@ -119,12 +128,12 @@ public:
     TCustomSlownikHaslo* Entry;
     TCustomSlownikPodrekord* Owner;
 
-private:
+  private:
     std::vector<std::unique_ptr<TCustomSlownikZnaczenie>> Items;
 };
 
 class TCustomSlownikPodrekord {
-public:
+  public:
     explicit TCustomSlownikPodrekord(TCustomSlownikHaslo* owner) : Owner(owner), Meanings(owner, this) {}
     std::string CleanCode() const;
     std::uint8_t PosOf() const;
@@ -135,7 +144,7 @@ public:
 };
 
 class TCustomSlownikPodrekordy {
-public:
+  public:
     explicit TCustomSlownikPodrekordy(TCustomSlownikHaslo* owner) : Owner(owner) {}
     void AddNew();
     TCustomSlownikPodrekord* Get(int index) const;
@@ -145,12 +154,12 @@ public:
 
     TCustomSlownikHaslo* Owner;
 
-private:
+  private:
     std::vector<std::unique_ptr<TCustomSlownikPodrekord>> Items;
 };
 
 class TCustomSlownikZwroty {
-public:
+  public:
     explicit TCustomSlownikZwroty(TCustomSlownikHaslo* owner) : Owner(owner) {}
     int Count() const { return static_cast<int>(Items.size()); }
     const std::string* Get(int index) const;
@@ -159,12 +168,12 @@ public:
 
     TCustomSlownikHaslo* Owner;
 
-private:
+  private:
     std::vector<std::string> Items;
 };
 
 class TCustomSlownikHaslo {
-public:
+  public:
     TCustomSlownikHaslo(TAlphabetId alphabet1, TAlphabetId alphabet2)
         : SubRecords(this), Alphabet1(alphabet1), Alphabet2(alphabet2), Phrases(this) {}
     TCustomSlownikHaslo(const TCustomSlownikHaslo&) = delete;
@@ -182,18 +191,19 @@ public:
 class TCustomSlownikHasloItems;
 
 class TCustomSlownikHasloItem {
-public:
+  public:
     explicit TCustomSlownikHasloItem(const TCustomSlownikHasloItems& collection);
     TCustomSlownikHaslo& Entry() { return *Haslo; }
     const TCustomSlownikHaslo& Entry() const { return *Haslo; }
 
-private:
+  private:
     std::unique_ptr<TCustomSlownikHaslo> Haslo;
 };
 
 class TCustomSlownikHasloItems {
-public:
-    TCustomSlownikHasloItems(TAlphabetId alphabet1, TAlphabetId alphabet2) : Alphabet1(alphabet1), Alphabet2(alphabet2) {}
+  public:
+    TCustomSlownikHasloItems(TAlphabetId alphabet1, TAlphabetId alphabet2)
+        : Alphabet1(alphabet1), Alphabet2(alphabet2) {}
     TCustomSlownikHasloItem& Add();
     TCustomSlownikHasloItem* GetItem(int index) const;
     int Count() const { return static_cast<int>(Items.size()); }
@@ -203,13 +213,13 @@ public:
     TAlphabetId Alphabet1;
     TAlphabetId Alphabet2;
 
-private:
+  private:
     std::vector<std::unique_ptr<TCustomSlownikHasloItem>> Items;
 };
 
 // The words of a meaning, each with the code item that follows it ("dom *1").
 class TCustomSlownikZnaczenieSTL {
-public:
+  public:
     explicit TCustomSlownikZnaczenieSTL(std::string_view separator) : Separator(separator) {}
     void SplitWords(std::string_view text);
     int Count() const { return static_cast<int>(Items.size()); }

@@ -31,20 +31,19 @@ int CaseNumber(const std::string& text) {
 
 void SplitSide(std::string_view side, std::string& preposition, std::string& caseText) {
     std::size_t d = 0;
-    while (d < side.size() && !(side[d] >= '0' && side[d] <= '9')) ++d;
+    while (d < side.size() && !(side[d] >= '0' && side[d] <= '9'))
+        ++d;
     preposition = std::string(side.substr(0, d));
     caseText = std::string(side.substr(d));
 }
 
-template <typename T>
-T* GetItem(std::vector<std::unique_ptr<T>>& items, int index, T*& current) {
+template <typename T> T* GetItem(std::vector<std::unique_ptr<T>>& items, int index, T*& current) {
     if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
     current = items[index].get();
     return current;
 }
 
-template <typename T>
-bool DeleteItem(std::vector<std::unique_ptr<T>>& items, int index, T*& current) {
+template <typename T> bool DeleteItem(std::vector<std::unique_ptr<T>>& items, int index, T*& current) {
     if (index < 0 || index >= static_cast<int>(items.size())) return false;
     if (current == items[index].get()) current = nullptr;
     items.erase(items.begin() + index);
@@ -56,7 +55,8 @@ void AssignItems(std::vector<std::unique_ptr<T>>& items, const std::vector<std::
                  T*& current) {
     items.clear();
     current = nullptr;
-    for (const auto& item : other) items.push_back(std::make_unique<T>(*item));
+    for (const auto& item : other)
+        items.push_back(std::make_unique<T>(*item));
 }
 
 } // namespace
@@ -75,8 +75,12 @@ bool ReadBooleanText(std::string_view text) {
 // ---------------------------------------------------------------------------
 // Government items.
 
-int TTransSlownikRekcja::SourceCase() const { return CaseNumber(SourceCaseText); }
-int TTransSlownikRekcja::TargetCase() const { return CaseNumber(TargetCaseText); }
+int TTransSlownikRekcja::SourceCase() const {
+    return CaseNumber(SourceCaseText);
+}
+int TTransSlownikRekcja::TargetCase() const {
+    return CaseNumber(TargetCaseText);
+}
 
 int TTransSlownikRekcje::AddParsed(std::string_view text, const TMainLineGrammar& view) {
     auto item = std::make_unique<TTransSlownikRekcja>();
@@ -124,8 +128,12 @@ int TTransSlownikRekcje::AddParsed(std::string_view text, const TMainLineGrammar
     return Count() - 1;
 }
 
-TTransSlownikRekcja* TTransSlownikRekcje::Get(int index) { return GetItem(Items, index, CurrentItem); }
-bool TTransSlownikRekcje::Delete(int index) { return DeleteItem(Items, index, CurrentItem); }
+TTransSlownikRekcja* TTransSlownikRekcje::Get(int index) {
+    return GetItem(Items, index, CurrentItem);
+}
+bool TTransSlownikRekcje::Delete(int index) {
+    return DeleteItem(Items, index, CurrentItem);
+}
 
 void TTransSlownikRekcje::Clear() {
     Items.clear();
@@ -162,7 +170,8 @@ int TTransSlownikZwroty::AddParsed(std::string_view text, const TMainLineGrammar
     }
 
     const int p = view.ProductNumber;
-    const bool marksItems = p == 6 || p == 8 || p == 11 || p == 12 || (p >= 14 && p <= 16) || (p >= 20 && p <= 26);
+    const bool marksItems =
+        p == 6 || p == 8 || p == 11 || p == 12 || (p >= 14 && p <= 16) || (p >= 20 && p <= 26);
     std::size_t mark = marksItems ? rest.find(" \x89") : std::string::npos;
     if (mark != std::string::npos) {
         rest.erase(mark, 2);
@@ -186,8 +195,12 @@ int TTransSlownikZwroty::AddParsed(std::string_view text, const TMainLineGrammar
     return Count() - 1;
 }
 
-TTransSlownikZwrot* TTransSlownikZwroty::Get(int index) { return GetItem(Items, index, CurrentItem); }
-bool TTransSlownikZwroty::Delete(int index) { return DeleteItem(Items, index, CurrentItem); }
+TTransSlownikZwrot* TTransSlownikZwroty::Get(int index) {
+    return GetItem(Items, index, CurrentItem);
+}
+bool TTransSlownikZwroty::Delete(int index) {
+    return DeleteItem(Items, index, CurrentItem);
+}
 
 void TTransSlownikZwroty::Clear() {
     Items.clear();
@@ -205,9 +218,11 @@ void TTransSlownikSUInfo::Parse(std::string_view text) {
     Clear();
     std::size_t p = 0;
     while (p < text.size()) {
-        while (p < text.size() && text[p] == ' ') ++p;
+        while (p < text.size() && text[p] == ' ')
+            ++p;
         std::size_t keyEnd = p;
-        while (keyEnd < text.size() && text[keyEnd] != ' ' && text[keyEnd] != ':') ++keyEnd;
+        while (keyEnd < text.size() && text[keyEnd] != ' ' && text[keyEnd] != ':')
+            ++keyEnd;
         std::string_view key = text.substr(p, keyEnd - p);
         if (keyEnd >= text.size() || text[keyEnd] != ':') {
             p = keyEnd;

@@ -19,21 +19,21 @@
 // One government item, as written after the government marker: "2",
 // "de2:z2", "zestrony2".
 class TTransSlownikRekcja {
-public:
+  public:
     // The case texts as numbers; -1 when empty or not a number.
     int SourceCase() const;
     int TargetCase() const;
 
-    std::string SourcePreposition;  // for Hungarian a suffix; empty when none
-    std::string TargetPreposition;  // multi-word Polish prepositions spelled out
+    std::string SourcePreposition; // for Hungarian a suffix; empty when none
+    std::string TargetPreposition; // multi-word Polish prepositions spelled out
     std::string SourceCaseText;
     std::string TargetCaseText;
-    bool EndingJ = false;  // German: the target side carried the ending "j"
-    bool EndingE = false;  // German: the target side carried the ending "e"
+    bool EndingJ = false; // German: the target side carried the ending "j"
+    bool EndingE = false; // German: the target side carried the ending "e"
 };
 
 class TTransSlownikRekcje {
-public:
+  public:
     // Appends an item parsed from the text (without the marker); its index.
     int AddParsed(std::string_view text, const TMainLineGrammar& view);
     TTransSlownikRekcja* Get(int index);
@@ -43,14 +43,14 @@ public:
     void Clear();
     void Assign(const TTransSlownikRekcje& other);
 
-private:
+  private:
     std::vector<std::unique_ptr<TTransSlownikRekcja>> Items;
     TTransSlownikRekcja* CurrentItem = nullptr;
 };
 
 // One phrase of an entry: "×" key "_" code blank translation.
 class TTransSlownikZwrot {
-public:
+  public:
     std::string Key;
     std::string Code;
     std::string Translation;
@@ -61,7 +61,7 @@ public:
 };
 
 class TTransSlownikZwroty {
-public:
+  public:
     // Appends a phrase parsed from a run that may begin with the phrase
     // separator; its index.
     int AddParsed(std::string_view text, const TMainLineGrammar& view);
@@ -72,15 +72,20 @@ public:
     void Clear();
     void Assign(const TTransSlownikZwroty& other);
 
-private:
+  private:
     std::vector<std::unique_ptr<TTransSlownikZwrot>> Items;
     TTransSlownikZwrot* CurrentItem = nullptr;
 };
 
 // User-entry information, text form "cm:%d kwal:%s formy:%s kwalodm:%s".
 class TTransSlownikSUInfo {
-public:
-    void Clear() { *this = TTransSlownikSUInfo(); }
+  public:
+    void Clear() {
+        PartOfSpeech = 13;
+        Qualifier.clear();
+        Forms = false;
+        InflectionQualifier.clear();
+    }
     void CopyFrom(const TTransSlownikSUInfo& other) { *this = other; }
     // Clear, then the known items of the text; unknown keys, items without
     // ":" and values that cannot be read keep their defaults ("formy" then
@@ -88,10 +93,10 @@ public:
     void Parse(std::string_view text);
     std::string ToText() const;
 
-    std::uint8_t PartOfSpeech = 13;   // "cm"; 13 unknown
-    std::string Qualifier;            // "kwal"
-    bool Forms = false;               // "formy": take the forms from the forms dictionary
-    std::string InflectionQualifier;  // "kwalodm": code of the meaning's first word without "*"
+    std::uint8_t PartOfSpeech = 13;  // "cm"; 13 unknown
+    std::string Qualifier;           // "kwal"
+    bool Forms = false;              // "formy": take the forms from the forms dictionary
+    std::string InflectionQualifier; // "kwalodm": code of the meaning's first word without "*"
 };
 
 // "0" and the other texts of false, "-1" and the other texts of true; false

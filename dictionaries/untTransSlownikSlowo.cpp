@@ -1,6 +1,8 @@
 #include "dictionaries/untTransSlownikSlowo.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <utility>
 #include <vector>
 
@@ -8,7 +10,6 @@
 #include "dictionaries/untSlowniki.h"
 #include "foundation/untInternalForm.h"
 #include "foundation/untUtils.h"
-#include "foundation/untWordLists.h"
 
 namespace {
 
@@ -19,31 +20,35 @@ constexpr std::string_view PlMarkedReflexive = "<*\x89><*\xF8>";
 constexpr std::string_view PlAspectMarks = "<*t><*i>";
 constexpr std::string_view PlPairMarks = "<*x><*y>";
 constexpr std::string_view DeAspectMarks = "<*h><*i><*t>";
-constexpr std::string_view DeSeparableMarks =
-    "<*h><*i><*t><*\xAA><*\xB5"
-    "2><*\xB5"
-    "3>";
-constexpr std::string_view DeLaterMarks =
-    "<*\xAA><*\xB5"
-    "2><*\xB5"
-    "3>";
+constexpr std::string_view DeSeparableMarks = "<*h><*i><*t><*\xAA><*\xB5"
+                                              "2><*\xB5"
+                                              "3>";
+constexpr std::string_view DeLaterMarks = "<*\xAA><*\xB5"
+                                          "2><*\xB5"
+                                          "3>";
 constexpr std::string_view DeReflexiveMarks = "<*r><*\xF8>";
 constexpr std::string_view EnVerbTargets1 = "<0><04><1><14><2><24><10><18><31><32><R><N><44>";
 constexpr std::string_view EnVerbTargets2 = "<4><34><42><47>";
 constexpr std::string_view EsVerbCodes = "<6><7><8><8V><%6><%7><%8><%8V>";
 
-bool InList(std::string_view code, std::string_view list) { return IsWordInList(code, list, false, false); }
+bool InList(std::string_view code, std::string_view list) {
+    return IsCodeInList(code, list);
+}
 
-bool HasMeaningAttribute(const TAttributeSet& a) { return a.Has(223) || a.Has(224) || a.Has(225) || a.Has(226); }
+bool HasMeaningAttribute(const TAttributeSet& a) {
+    return a.Has(223) || a.Has(224) || a.Has(225) || a.Has(226);
+}
 
 void AddAttributes(TAttributeSet& to, const TAttributeSet& from) {
-    for (int i = 0; i < 29; ++i) to.Bytes[i] |= from.Bytes[i];
+    for (int i = 0; i < 29; ++i)
+        to.Bytes[i] |= from.Bytes[i];
 }
 
 bool Meets(const TAttributeSet& a, const TAttributeSet& b) {
+    std::uint8_t any = 0;
     for (int i = 0; i < 29; ++i)
-        if (a.Bytes[i] & b.Bytes[i]) return true;
-    return false;
+        any |= a.Bytes[i] & b.Bytes[i];
+    return any != 0;
 }
 
 // Index just past the partner of the bracket at p; the end when unclosed.
@@ -53,10 +58,20 @@ std::size_t PastPartner(const std::string& s, std::size_t p) {
 }
 
 std::string SpellingKey(const TTransSlownikZnaczenie& m) {
-    return ReplaceAllText(m.Text(), "\xDF", "ss");  // "ß"
+    return ReplaceAllText(m.Text(), "\xDF", "ss"); // "ß"
 }
 
 const std::string EmptyText;
+
+// The byte of a one-member set, else -1.
+int SingleMember(const TCharSet& set) {
+    int count = 0, member = -1;
+    for (int w = 0; w < 4; ++w) {
+        count += std::popcount(set.Bits[w]);
+        if (set.Bits[w] != 0) member = w * 64 + std::countr_zero(set.Bits[w]);
+    }
+    return count == 1 ? member : -1;
+}
 
 } // namespace
 
@@ -104,7 +119,8 @@ void TTransSlownikSlowo::Parse(std::string_view line, bool withPhrases, const TM
     Headword = sep == std::string_view::npos ? std::string() : TrimBlanks(line.substr(0, sep));
     if (!view.HeadwordRemoveChars.Empty()) {
         RemoveCharsInSetVar(Headword, view.HeadwordRemoveChars);
-        Headword = TrimBlanks(ReplaceAllText(Headword, "  ", " "));
+        if (Headword.find("  ") != std::string::npos) Headword = ReplaceAllText(Headword, "  ", " ");
+        Headword = TrimBlanks(Headword);
     }
     if (!view.HeadwordNoteOpeners.Empty()) {
         for (std::size_t i = 0; i < Headword.size(); ++i)
@@ -114,11 +130,14 @@ void TTransSlownikSlowo::Parse(std::string_view line, bool withPhrases, const TM
                 break;
             }
     }
-    if (view.ConvertLang1 && ConvertsFromInternalForm(view.Lang1)) Headword = FromInternalForm(Headword, view.Lang1);
+    if (view.ConvertLang1 && ConvertsFromInternalForm(view.Lang1))
+        Headword = FromInternalForm(Headword, view.Lang1);
 
     std::string rest(sep == std::string_view::npos ? line : line.substr(sep + 1));
-    rest = ReplaceAllText(rest, " // ", " ");
-    rest = ReplaceAllText(rest, "/-/", "");
+    if (rest.find('/') != std::string::npos) {
+        rest = ReplaceAllText(rest, " // ", " ");
+        rest = ReplaceAllText(rest, "/-/", "");
+    }
     if (!view.CutMarker.empty()) {
         std::size_t cut = rest.find(view.CutMarker);
         if (cut != std::string::npos) rest.erase(cut);
@@ -135,16 +154,21 @@ void TTransSlownikSlowo::Parse(std::string_view line, bool withPhrases, const TM
     }
 
     const bool polish = view.Lang1 == LangPolish;
-    if (!view.CategoryOpeners.Empty()) {
+    if (const TCharSet categoryOpeners = view.CategoryOpeners; !categoryOpeners.Empty()) {
+        const int single = SingleMember(categoryOpeners);
         std::size_t p = 0;
         while (p < rest.size()) {
-            if (!view.CategoryOpeners.Has(static_cast<unsigned char>(rest[p]))) {
+            if (single >= 0) {
+                p = rest.find(static_cast<char>(single), p);
+                if (p == std::string::npos) break;
+            } else if (!categoryOpeners.Has(static_cast<unsigned char>(rest[p]))) {
                 ++p;
                 continue;
             }
             const std::size_t end = PastPartner(rest, p);
             std::string_view bracket = std::string_view(rest).substr(p, end - p);
-            if (polish && (bracket.starts_with("{T") || bracket.starts_with("{R") || bracket.starts_with("{V"))) {
+            if (polish &&
+                (bracket.starts_with("{T") || bracket.starts_with("{R") || bracket.starts_with("{V"))) {
                 p = end;
                 continue;
             }
@@ -203,17 +227,22 @@ void TTransSlownikSlowo::Parse(std::string_view line, bool withPhrases, const TM
     const bool bareCodes = view.Lang1 == LangPolish || view.Lang1 == LangGerman;
     std::size_t p = 0;
     while (p < rest.size()) {
-        while (p < rest.size() && rest[p] == view.SubRecordSeparator) ++p;
+        while (p < rest.size() && rest[p] == view.SubRecordSeparator)
+            ++p;
         std::size_t e = rest.find(view.SubRecordSeparator, p);
         if (e == std::string::npos) e = rest.size();
         std::string_view part = std::string_view(rest).substr(p, e - p);
         p = e;
-        const std::string trimmed = TrimBlanks(part);
+        std::string_view trimmed = part;
+        while (!trimmed.empty() && static_cast<unsigned char>(trimmed.front()) <= ' ')
+            trimmed.remove_prefix(1);
+        while (!trimmed.empty() && static_cast<unsigned char>(trimmed.back()) <= ' ')
+            trimmed.remove_suffix(1);
         if (trimmed.empty()) continue;
-        if (!bareCodes || part[0] == ' ' || trimmed.find(' ') != std::string::npos)
+        if (!bareCodes || part[0] == ' ' || trimmed.find(' ') != std::string_view::npos)
             SubRecords.Add(part, defaultCode, view);
         else
-            defaultCode = trimmed;
+            defaultCode = std::string(trimmed);
     }
 
     if (view.DictType == 0) {
@@ -234,14 +263,17 @@ std::string TTransSlownikSlowo::ToLine(const TMainLineGrammar& view) const {
 }
 
 void TTransSlownikSlowo::MergeDuplicateMeanings(const TMainLineGrammar& view) {
-    for (int i = 0; i < SubRecords.Count(); ++i) SubRecords.Get(i)->MergeDuplicateMeanings(view);
+    for (int i = 0; i < SubRecords.Count(); ++i)
+        SubRecords.Get(i)->MergeDuplicateMeanings(view);
 }
 
-bool TTransSlownikSlowo::MergeSubRecords(int a, int b, const TMainLineGrammar& view, std::string_view newCode) {
+bool TTransSlownikSlowo::MergeSubRecords(int a, int b, const TMainLineGrammar& view,
+                                         std::string_view newCode) {
     TTransSlownikPodrekord* sa = SubRecords.Get(a);
     TTransSlownikPodrekord* sb = SubRecords.Get(b);
     if (!sa || !sb || a == b) return false;
-    for (int i = 0; i < sb->Meanings.Count(); ++i) sa->Meanings.AddCopy(*sb->Meanings.Get(i));
+    for (int i = 0; i < sb->Meanings.Count(); ++i)
+        sa->Meanings.AddCopy(*sb->Meanings.Get(i));
     if (!newCode.empty()) sa->Code = std::string(newCode);
     sa->MergeDuplicateMeanings(view);
     SubRecords.Delete(b);
@@ -256,7 +288,8 @@ void TTransSlownikSlowo::MergeByCodeLists(const TMainLineGrammar& view, std::str
         if (InList(CodeOf(b), sourceCodes)) {
             int target = -1;
             for (int i = 0; i < b && target < 0; ++i) {
-                const bool fits = useExclusion ? !InList(CodeOf(i), exclusionCodes) : InList(CodeOf(i), targetCodes);
+                const bool fits =
+                    useExclusion ? !InList(CodeOf(i), exclusionCodes) : InList(CodeOf(i), targetCodes);
                 if (fits) target = i;
             }
             if (target >= 0) {
@@ -301,7 +334,8 @@ void TTransSlownikSlowo::MoveMeanings(int from, int to) {
     TTransSlownikPodrekord* a = SubRecords.Get(from);
     TTransSlownikPodrekord* b = SubRecords.Get(to);
     if (!a || !b || from == to) return;
-    for (int i = 0; i < a->Meanings.Count(); ++i) b->Meanings.AddCopy(*a->Meanings.Get(i));
+    for (int i = 0; i < a->Meanings.Count(); ++i)
+        b->Meanings.AddCopy(*a->Meanings.Get(i));
     SubRecords.Delete(from);
 }
 
@@ -341,7 +375,8 @@ void TTransSlownikSlowo::NormaliseSubRecords(const TMainLineGrammar& view) {
                 const std::string& cs = CodeOf(s);
                 const std::string& ck = CodeOf(k);
                 const bool kVerb = InList(ck, "<6><7><8>");
-                if ((cs == ck && MarkerOf(s) == MarkerOf(k)) || (cs.starts_with('1') && ck.starts_with('1')) ||
+                if ((cs == ck && MarkerOf(s) == MarkerOf(k)) ||
+                    (cs.starts_with('1') && ck.starts_with('1')) ||
                     (cs.starts_with('2') && ck.starts_with('2')) || (cs.starts_with('8') && kVerb)) {
                     MergeSubRecords(s, k, view);
                 } else if ((cs == "6" || cs == "7") && kVerb) {
@@ -386,9 +421,11 @@ void TTransSlownikSlowo::NormaliseSubRecords(const TMainLineGrammar& view) {
     }
     case LangEnglish: {
         static const std::string_view pairs[][2] = {
-            {"31", "1"},   {"38", "8"},   {"36", "6"},   {"37", "7"},   {"34", "4"},   {"341", "41"}, {"35", "5"},
-            {"350", "50"}, {"351", "51"}, {"352", "52"}, {"353", "53"}, {"354", "54"}, {"355", "55"}, {"356", "56"}};
-        for (const auto& p : pairs) MergeCodeInto(view, p[0], p[1]);
+            {"31", "1"},   {"38", "8"},   {"36", "6"},   {"37", "7"},   {"34", "4"},
+            {"341", "41"}, {"35", "5"},   {"350", "50"}, {"351", "51"}, {"352", "52"},
+            {"353", "53"}, {"354", "54"}, {"355", "55"}, {"356", "56"}};
+        for (const auto& p : pairs)
+            MergeCodeInto(view, p[0], p[1]);
         MergeByCodeLists(view, "<Z>", "<91><92><93><94><95><96><391><392><395><V><3V><=><E><\xA5>", true, "");
         MergeByCodeLists(view, "<341>", "", false, EnVerbTargets1);
         MergeByCodeLists(view, "<341>", "", false, EnVerbTargets2);
@@ -425,7 +462,8 @@ void TTransSlownikSlowo::NormaliseSubRecords(const TMainLineGrammar& view) {
                 for (int m = 0; m < s->Meanings.Count(); ++m) {
                     TTransSlownikZnaczenie* meaning = s->Meanings.Get(m);
                     for (int w = 0; w < meaning->WordCount(); ++w)
-                        if (!meaning->Word(w).empty() && meaning->WordCode(w).empty()) meaning->SetWordCode(w, "*5");
+                        if (!meaning->Word(w).empty() && meaning->WordCode(w).empty())
+                            meaning->SetWordCode(w, "*5");
                 }
             }
         } else if (view.Lang2 == LangPolish) {
@@ -463,10 +501,11 @@ void TTransSlownikSlowo::MergeReflexiveSubRecords(const TMainLineGrammar& view) 
             while (i < SubRecords.Count()) {
                 const std::string& mPrev = MarkerOf(i - 1);
                 const std::string& m = MarkerOf(i);
-                const bool joins = CodeOf(i) == CodeOf(i - 1) &&
-                                   ((InList(mPrev, DeSeparableMarks) && InList(m, withEmpty)) ||
-                                    (InList(mPrev, DeReflexiveMarks) && InList(m, DeReflexiveMarks)) ||
-                                    (InList(mPrev, DeReflexiveMarks) && CodeOf(i - 1).find('r') != std::string::npos));
+                const bool joins =
+                    CodeOf(i) == CodeOf(i - 1) &&
+                    ((InList(mPrev, DeSeparableMarks) && InList(m, withEmpty)) ||
+                     (InList(mPrev, DeReflexiveMarks) && InList(m, DeReflexiveMarks)) ||
+                     (InList(mPrev, DeReflexiveMarks) && CodeOf(i - 1).find('r') != std::string::npos));
                 if (!joins) {
                     ++i;
                     continue;
@@ -484,14 +523,16 @@ void TTransSlownikSlowo::MergeReflexiveSubRecords(const TMainLineGrammar& view) 
                 }
                 const std::string code = CodeOf(i);
                 int first = i;
-                while (first > 0 && CodeOf(first - 1) == code) --first;
+                while (first > 0 && CodeOf(first - 1) == code)
+                    --first;
                 int j = first;
                 if (!InList(MarkerOf(i), PlPairMarks)) {
                     while (j < SubRecords.Count() && CodeOf(j) == code &&
                            (j == i || !InList(MarkerOf(j), PlReflexiveMarks)))
                         ++j;
                 }
-                if (j != i && j < SubRecords.Count() && CodeOf(j) == code && !InList(MarkerOf(j), PlMarkedReflexive)) {
+                if (j != i && j < SubRecords.Count() && CodeOf(j) == code &&
+                    !InList(MarkerOf(j), PlMarkedReflexive)) {
                     MarkLastMeaning(j);
                     MoveMeanings(i, j);
                 } else {
@@ -548,14 +589,19 @@ void TTransSlownikSlowo::GroupIds() {
     int counter = 1;
     for (int i = 0; i < SubRecords.Count(); ++i) {
         if (i > 0 && CodeOf(i) != CodeOf(i - 1)) ++counter;
-        SubRecords.Get(i)->GroupId = std::string(1, static_cast<char>(GroupMarkChar)) + std::to_string(counter);
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, counter).ptr;
+        std::string& id = SubRecords.Get(i)->GroupId;
+        id.assign(1, static_cast<char>(GroupMarkChar));
+        id.append(digits, end);
     }
 }
 
 void TTransSlownikSlowo::KeepGroup(std::string_view groupId) {
     if (groupId.empty()) return;
     bool found = false;
-    for (int i = 0; i < SubRecords.Count() && !found; ++i) found = SubRecords.Get(i)->GroupId == groupId;
+    for (int i = 0; i < SubRecords.Count() && !found; ++i)
+        found = SubRecords.Get(i)->GroupId == groupId;
     if (!found) return;
     bool afterDeleted = false;
     int i = 0;

@@ -30,7 +30,7 @@
 #include "dictionaries/untTransSlownikZnaczenia.h"
 
 class TTransSlownikSlowo {
-public:
+  public:
     explicit TTransSlownikSlowo(std::uint8_t dictType = 0) : DictType(dictType) {}
     TTransSlownikSlowo(const TTransSlownikSlowo&) = delete;
     TTransSlownikSlowo& operator=(const TTransSlownikSlowo&) = delete;
@@ -47,8 +47,8 @@ public:
     // given, merges duplicates in a and deletes b; false for bad or equal indexes.
     bool MergeSubRecords(int a, int b, const TMainLineGrammar& view, std::string_view newCode = {});
     // Code lists are angle-bracket lists ("<6><7>").
-    void MergeByCodeLists(const TMainLineGrammar& view, std::string_view sourceCodes, std::string_view exclusionCodes,
-                          bool useExclusion, std::string_view targetCodes);
+    void MergeByCodeLists(const TMainLineGrammar& view, std::string_view sourceCodes,
+                          std::string_view exclusionCodes, bool useExclusion, std::string_view targetCodes);
     void MergeCodeInto(const TMainLineGrammar& view, std::string_view code, std::string_view baseCode);
     void MergeByMarkerCodes(const TMainLineGrammar& view, std::string_view markerCodes, bool markGroup,
                             bool anyMarker, std::string_view partnerMarkers);
@@ -66,7 +66,7 @@ public:
     void RuMeaningInflectionCodes(TLanguageId sourceLang, bool flag);
 
     std::string Headword;
-    std::int32_t EntryIndex = 0;  // index in its view; set by the view
+    std::int32_t EntryIndex = 0; // index in its view; set by the view
     std::string AspectText;
     std::string HeadwordNote;
     std::string LinkWord;
@@ -79,7 +79,7 @@ public:
     std::uint8_t DictType = 0;
     bool Visible = true;
 
-private:
+  private:
     const std::string& CodeOf(int index) const;
     const std::string& MarkerOf(int index) const;
     void MoveMeanings(int from, int to);

@@ -7,12 +7,11 @@
 #include "foundation/untInternalForm.h"
 #include "foundation/untQXRLangConsts.h"
 #include "foundation/untUtils.h"
-#include "foundation/untWordLists.h"
 
 namespace {
 
 constexpr unsigned char SpecialCodeByte = 0xEF;
-constexpr unsigned char ProductMarkByte = 0x89;  // "‰" in the Polish code page
+constexpr unsigned char ProductMarkByte = 0x89; // "‰" in the Polish code page
 
 // Marker codes taken out of the code position. Bytes: 0x89 "‰", 0xF8 "ř",
 // 0xAA "Ş", 0xB5 "µ" of the Polish code page.
@@ -22,29 +21,34 @@ constexpr std::string_view GermanMarkerCodes =
     "2><*\xB5"
     "3><*ii><*ih><*is>";
 
-bool IsBlank(char c) { return c == ' '; }
+bool IsBlank(char c) {
+    return c == ' ';
+}
 
-std::size_t SkipBlanks(const std::string& s, std::size_t p) {
-    while (p < s.size() && IsBlank(s[p])) ++p;
+std::size_t SkipBlanks(std::string_view s, std::size_t p) {
+    while (p < s.size() && IsBlank(s[p]))
+        ++p;
     return p;
 }
 
-std::size_t NextBlank(const std::string& s, std::size_t p) {
+std::size_t NextBlank(std::string_view s, std::size_t p) {
     std::size_t b = s.find(' ', p);
-    return b == std::string::npos ? s.size() : b;
+    return b == std::string_view::npos ? s.size() : b;
 }
 
 // Index of the partner of the opening bracket at p; the last index when the
 // bracket is not closed.
-std::size_t PartnerIndex(const std::string& s, std::size_t p) {
+std::size_t PartnerIndex(std::string_view s, std::size_t p) {
     std::size_t e = s.find(BracketPartner(s[p]), p + 1);
-    return e == std::string::npos ? s.size() - 1 : e;
+    return e == std::string_view::npos ? s.size() - 1 : e;
 }
 
 std::string NormaliseBrackets(std::string s) {
     for (char& c : s) {
-        if (c == '{' || c == '[') c = '(';
-        else if (c == '}' || c == ']') c = ')';
+        if (c == '{' || c == '[')
+            c = '(';
+        else if (c == '}' || c == ']')
+            c = ')';
     }
     return s;
 }
@@ -54,10 +58,13 @@ bool MarksItemsOfProduct(int p) {
 }
 
 void AddAttributes(TAttributeSet& to, const TAttributeSet& from) {
-    for (int i = 0; i < 29; ++i) to.Bytes[i] |= from.Bytes[i];
+    for (int i = 0; i < 29; ++i)
+        to.Bytes[i] |= from.Bytes[i];
 }
 
-bool HasMeaningAttribute(const TAttributeSet& a) { return a.Has(223) || a.Has(224) || a.Has(225) || a.Has(226); }
+bool HasMeaningAttribute(const TAttributeSet& a) {
+    return a.Has(223) || a.Has(224) || a.Has(225) || a.Has(226);
+}
 
 // Deletes the run from the opener up to the first ")" after it (to the end
 // when there is none) and reads it into the information.
@@ -70,23 +77,34 @@ void TakeInfo(std::string& s, std::string_view opener, TTransSlownikSUInfo& info
     s.erase(p, e - p);
 }
 
-template <typename T>
-T* GetItem(const std::vector<std::unique_ptr<T>>& items, int index, T*& current) {
+template <typename T> T* GetItem(const std::vector<std::unique_ptr<T>>& items, int index, T*& current) {
     if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
     current = items[index].get();
     return current;
 }
 
+// Bounds the reuse pools; an entry rarely holds more.
+constexpr std::size_t MaxSpare = 64;
+
 template <typename T>
-bool DeleteItem(std::vector<std::unique_ptr<T>>& items, int index, T*& current) {
+bool DeleteItem(std::vector<std::unique_ptr<T>>& items, std::vector<std::unique_ptr<T>>& spare, int index,
+                T*& current) {
     if (index < 0 || index >= static_cast<int>(items.size())) return false;
     if (current == items[index].get()) current = nullptr;
+    if (spare.size() < MaxSpare) spare.push_back(std::move(items[index]));
     items.erase(items.begin() + index);
     return true;
 }
 
 template <typename T>
-bool MoveItem(std::vector<std::unique_ptr<T>>& items, int index, int newIndex) {
+void ClearItems(std::vector<std::unique_ptr<T>>& items, std::vector<std::unique_ptr<T>>& spare, T*& current) {
+    for (auto& item : items)
+        if (spare.size() < MaxSpare) spare.push_back(std::move(item));
+    items.clear();
+    current = nullptr;
+}
+
+template <typename T> bool MoveItem(std::vector<std::unique_ptr<T>>& items, int index, int newIndex) {
     const int count = static_cast<int>(items.size());
     if (index < 0 || index >= count || newIndex < 0 || newIndex > count || index == newIndex) return false;
     std::unique_ptr<T> item = std::move(items[index]);
@@ -95,12 +113,17 @@ bool MoveItem(std::vector<std::unique_ptr<T>>& items, int index, int newIndex) {
     return true;
 }
 
-bool IsSubjectNumberOutOfRange(std::string_view name) {
-    if (name.empty()) return false;
-    for (char c : name)
-        if (c < '0' || c > '9') return false;
-    std::size_t first = name.find_first_not_of('0');
-    return first != std::string_view::npos && (name.size() - first > 3 || std::stoi(std::string(name)) > 255);
+// The subject code of a qualifier name that is a decimal number: the number
+// itself, or -1 (no subject) outside the 256-bit subject set; -2 when the
+// name is no number and must be looked up as an abbreviation.
+int SubjectNumber(std::string_view name) {
+    if (name.empty()) return -2;
+    int value = 0;
+    for (char c : name) {
+        if (c < '0' || c > '9') return -2;
+        if (value <= 255) value = value * 10 + (c - '0');
+    }
+    return value <= 255 ? value : -1;
 }
 
 std::string SlotItem(const std::vector<std::string>& list, int slot) {
@@ -118,7 +141,7 @@ void TTransSlownikZnaczenie::Clear() {
     Prefixes.clear();
     Suffixes.clear();
     Extras.clear();
-    Government.Clear();
+    if (Government.Count() > 0) Government.Clear();
     Qualifiers = TCharSet{};
     Preferred = Chosen = AngleVariant = AngleVariantB1 = EndsGroup = false;
     ProductMarked = TripleSlash = SpecialCode = false;
@@ -153,18 +176,42 @@ void TTransSlownikZnaczenie::Assign(const TTransSlownikZnaczenie& other) {
     Attributes = other.Attributes;
 }
 
+TCharSet TTransSlownikZnaczenie::RareBytes(const TMainLineGrammar& view) {
+    TCharSet rare = view.CategoryOpeners | TCharSet{'<', ProductMarkByte, '/'};
+    if (view.Lang2 == LangEnglish) rare.Add('(');
+    return rare;
+}
+
 void TTransSlownikZnaczenie::Parse(std::string_view text, bool angleVariant, bool angleVariantB1,
                                    const TMainLineGrammar& view) {
+    ParseChecked(text, angleVariant, angleVariantB1, ContainsCharInSet(text, RareBytes(view)), view);
+}
+
+void TTransSlownikZnaczenie::ParseChecked(std::string_view text, bool angleVariant, bool angleVariantB1,
+                                          bool hasRareBytes, const TMainLineGrammar& view) {
     Clear();
     AngleVariant = angleVariant;
     AngleVariantB1 = angleVariantB1;
-    std::string s(text);
 
+    // Most meanings hold none of the bytes that the rarer steps look for and
+    // are read in place.
+    if (view.DictType != 2 && !hasRareBytes) {
+        ParseSlots(text, view);
+        return;
+    }
+    bool hasAngle = false, hasMark = false, hasSlash = false, hasCategory = false;
+    for (char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        hasAngle |= c == '<';
+        hasMark |= c == ProductMarkByte;
+        hasSlash |= c == '/';
+        hasCategory |= view.CategoryOpeners.Has(c);
+    }
+    std::string s(text);
     if (view.DictType == 2) TakeInfo(s, "(ZNACZSUINFO", Info);
     if (view.Lang2 == LangEnglish) s = ReplaceAllText(s, "(of%)", "of%");
 
-    if (view.Lang1 != LangPolish && view.Lang1 != LangRussian && s.find('<') != std::string::npos &&
-        view.ProductNumber != 13) {
+    if (hasAngle && view.Lang1 != LangPolish && view.Lang1 != LangRussian && view.ProductNumber != 13) {
         if (s.find("<\xB5") == std::string::npos) {
             std::string variant = StripAngleComments(s, view.CodeMarkers);
             if (!variant.empty() && Owner) {
@@ -175,19 +222,19 @@ void TTransSlownikZnaczenie::Parse(std::string_view text, bool angleVariant, boo
         RemoveBracketed(s, TCharSet{'<'});
     }
 
-    if (MarksItemsOfProduct(view.ProductNumber)) {
+    if (hasMark && MarksItemsOfProduct(view.ProductNumber)) {
         std::size_t m = s.find(static_cast<char>(ProductMarkByte));
         if (m != std::string::npos) {
             ProductMarked = true;
             s.erase(m, 1);
         }
     }
-    if (std::size_t t = s.find("///"); t != std::string::npos) {
+    if (std::size_t t = hasSlash ? s.find("///") : std::string::npos; t != std::string::npos) {
         TripleSlash = true;
         s.erase(t, 3);
     }
 
-    if (!view.CategoryOpeners.Empty()) {
+    if (hasCategory) {
         std::size_t p = 0;
         while (p < s.size()) {
             if (!view.CategoryOpeners.Has(static_cast<unsigned char>(s[p]))) {
@@ -206,10 +253,15 @@ void TTransSlownikZnaczenie::Parse(std::string_view text, bool angleVariant, boo
         }
     }
 
+    ParseSlots(s, view);
+}
+
+void TTransSlownikZnaczenie::ParseSlots(std::string_view s, const TMainLineGrammar& view) {
+    const bool angleVariant = AngleVariant, angleVariantB1 = AngleVariantB1;
     const bool germanTarget = view.Lang2 == LangGerman;
     auto bracketText = [&](std::size_t& p) {
         std::size_t e = PartnerIndex(s, p);
-        std::string b = NormaliseBrackets(s.substr(p, e - p + 1));
+        std::string b = NormaliseBrackets(std::string(s.substr(p, e - p + 1)));
         if (germanTarget) {
             if (b == "(nowa pisownia)") NewSpelling = true;
             if (b == "(stara pisownia)") OldSpelling = true;
@@ -227,29 +279,29 @@ void TTransSlownikZnaczenie::Parse(std::string_view text, bool angleVariant, boo
         if (p >= s.size()) break;
         const unsigned char c = static_cast<unsigned char>(s[p]);
         if (view.DroppedOpeners.Has(c)) {
-            s.erase(p, PartnerIndex(s, p) - p + 1);
+            p = PartnerIndex(s, p) + 1;
             continue;
         }
         if (view.QualifierMarkers.Has(c)) {
             std::size_t b = NextBlank(s, p);
-            std::string item = s.substr(p, b - p);
+            std::string_view item = s.substr(p, b - p);
             p = b;
             if (item == "+") {
                 if (!angleVariant && !angleVariantB1) Preferred = true;
             } else {
-                // A number outside the 256-bit subject set names no subject
-                // and is ignored rather than read as some other code.
-                std::string_view name = std::string_view(item).substr(1);
-                if (!IsSubjectNumberOutOfRange(name)) {
-                    int q = QualifierCodeOf(view.ProductNumber, view.Lang1, name);
-                    if (q >= 0 && q <= 255) Qualifiers.Add(static_cast<unsigned char>(q));
-                }
+                // The subject table holds abbreviations only, so a number is
+                // its own code; one outside the 256-bit subject set names no
+                // subject and is ignored rather than read as some other code.
+                std::string_view name = item.substr(1);
+                int q = SubjectNumber(name);
+                if (q == -2) q = QualifierCodeOf(view.ProductNumber, view.Lang1, name);
+                if (q >= 0 && q <= 255) Qualifiers.Add(static_cast<unsigned char>(q));
             }
             continue;
         }
         if (c == static_cast<unsigned char>(view.GovernmentMarker)) {
             std::size_t b = NextBlank(s, p);
-            if (b > p + 1) Government.AddParsed(std::string_view(s).substr(p + 1, b - p - 1), view);
+            if (b > p + 1) Government.AddParsed(s.substr(p + 1, b - p - 1), view);
             p = b;
             continue;
         }
@@ -257,14 +309,18 @@ void TTransSlownikZnaczenie::Parse(std::string_view text, bool angleVariant, boo
         const std::size_t start = p;
         const int slot = AddWord();
         p = SkipBlanks(s, p);
-        if (p < s.size() && view.AffixOpeners.Has(static_cast<unsigned char>(s[p]))) Prefixes[slot] = bracketText(p);
+        if (p < s.size() && view.AffixOpeners.Has(static_cast<unsigned char>(s[p])))
+            Prefixes[slot] = bracketText(p);
         p = SkipBlanks(s, p);
         if (p < s.size() && !notWord.Has(static_cast<unsigned char>(s[p]))) {
             std::size_t b = NextBlank(s, p);
-            std::string word = RemoveCharsInSet(std::string_view(s).substr(p, b - p), view.WordRemoveChars);
+            std::string& word = Words[slot];
+            if (view.WordRemoveChars.Empty())
+                word.assign(s.substr(p, b - p));
+            else
+                word = RemoveCharsInSet(s.substr(p, b - p), view.WordRemoveChars);
             if (germanTarget && !word.empty() && static_cast<unsigned char>(word.back()) == GroupMarkChar)
                 word.back() = '-';
-            Words[slot] = std::move(word);
             if (view.DictType == 2 && slot == 0 && !Info.InflectionQualifier.empty())
                 Codes[slot] = "*" + Info.InflectionQualifier;
             p = b;
@@ -272,7 +328,7 @@ void TTransSlownikZnaczenie::Parse(std::string_view text, bool angleVariant, boo
         p = SkipBlanks(s, p);
         if (p < s.size() && view.CodeMarkers.Has(static_cast<unsigned char>(s[p]))) {
             std::size_t b = NextBlank(s, p);
-            std::string code = s.substr(p, b - p);
+            std::string code(s.substr(p, b - p));
             code[0] = '*';
             if (code.find(static_cast<char>(SpecialCodeByte)) != std::string::npos) SpecialCode = true;
             Codes[slot] = RemoveCharsInSet(code, codeDrop);
@@ -281,11 +337,12 @@ void TTransSlownikZnaczenie::Parse(std::string_view text, bool angleVariant, boo
         p = SkipBlanks(s, p);
         if (p < s.size() && view.ExtraOpeners.Has(static_cast<unsigned char>(s[p]))) {
             std::size_t b = NextBlank(s, PartnerIndex(s, p) + 1);
-            Extras[slot] = s.substr(p, b - p);
+            Extras[slot] = std::string(s.substr(p, b - p));
             p = b;
         }
         p = SkipBlanks(s, p);
-        if (p < s.size() && view.AffixOpeners.Has(static_cast<unsigned char>(s[p]))) Suffixes[slot] = bracketText(p);
+        if (p < s.size() && view.AffixOpeners.Has(static_cast<unsigned char>(s[p])))
+            Suffixes[slot] = bracketText(p);
         if (p == start) {
             // A byte that opens no part of a slot (a "+" that is no qualifier
             // marker) is passed over.
@@ -306,10 +363,18 @@ std::string TTransSlownikZnaczenie::ToText() const {
     return t + "(ZNACZSUINFO " + Info.ToText() + " ) ";
 }
 
-std::string TTransSlownikZnaczenie::Word(int slot) const { return SlotItem(Words, slot); }
-std::string TTransSlownikZnaczenie::WordCode(int slot) const { return SlotItem(Codes, slot); }
-std::string TTransSlownikZnaczenie::WordPrefix(int slot) const { return SlotItem(Prefixes, slot); }
-std::string TTransSlownikZnaczenie::WordSuffix(int slot) const { return SlotItem(Suffixes, slot); }
+std::string TTransSlownikZnaczenie::Word(int slot) const {
+    return SlotItem(Words, slot);
+}
+std::string TTransSlownikZnaczenie::WordCode(int slot) const {
+    return SlotItem(Codes, slot);
+}
+std::string TTransSlownikZnaczenie::WordPrefix(int slot) const {
+    return SlotItem(Prefixes, slot);
+}
+std::string TTransSlownikZnaczenie::WordSuffix(int slot) const {
+    return SlotItem(Suffixes, slot);
+}
 
 std::string TTransSlownikZnaczenie::WordWithCode(int slot) const {
     return TrimBlanks(Word(slot) + " " + WordCode(slot));
@@ -330,7 +395,8 @@ void TTransSlownikZnaczenie::SetWordCode(int slot, std::string_view text) {
 }
 
 int TTransSlownikZnaczenie::AddWord() {
-    for (auto* list : {&Words, &Codes, &Prefixes, &Suffixes, &Extras}) list->emplace_back();
+    for (auto* list : {&Words, &Codes, &Prefixes, &Suffixes, &Extras})
+        list->emplace_back();
     return WordCount() - 1;
 }
 
@@ -338,31 +404,70 @@ void TTransSlownikZnaczenie::InsertWord(int slot, std::string_view word, std::st
     if (slot < 0 || slot > WordCount()) return;
     Words.insert(Words.begin() + slot, std::string(word));
     Codes.insert(Codes.begin() + slot, std::string(code));
-    for (auto* list : {&Prefixes, &Suffixes, &Extras}) list->insert(list->begin() + slot, std::string());
+    for (auto* list : {&Prefixes, &Suffixes, &Extras})
+        list->insert(list->begin() + slot, std::string());
 }
 
 void TTransSlownikZnaczenie::DeleteWord(int slot) {
     if (slot < 0 || slot >= WordCount()) return;
-    for (auto* list : {&Words, &Codes, &Prefixes, &Suffixes, &Extras}) list->erase(list->begin() + slot);
+    for (auto* list : {&Words, &Codes, &Prefixes, &Suffixes, &Extras})
+        list->erase(list->begin() + slot);
 }
 
 std::string TTransSlownikZnaczenie::Text() const {
     std::string t;
-    for (const auto& w : Words) t += w + " ";
+    for (const auto& w : Words)
+        t += w + " ";
     return TrimBlanks(t);
 }
 
 std::string TTransSlownikZnaczenie::TextWithCodes() const {
     std::string t;
-    for (int i = 0; i < WordCount(); ++i) t += WordWithCode(i) + " ";
+    for (int i = 0; i < WordCount(); ++i)
+        t += WordWithCode(i) + " ";
     return TrimBlanks(t);
 }
 
+namespace {
+
+bool IsTrimmed(unsigned char c) {
+    return c <= ' ';
+}
+
+std::string_view TrimView(std::string_view s) {
+    while (!s.empty() && IsTrimmed(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && IsTrimmed(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Appends TrimBlanks(a + " " + b) without building the joined text.
+void AppendJoinedTrimmed(std::string& out, std::string_view a, std::string_view b) {
+    std::string_view ta = TrimView(a), tb = TrimView(b);
+    if (ta.empty()) {
+        out += tb;
+    } else if (tb.empty()) {
+        out += ta;
+    } else {
+        // Blanks inside the join stay: the right end of a and the left end of b.
+        out += a.substr(static_cast<std::size_t>(ta.data() - a.data()));
+        out += ' ';
+        out += b.substr(0, static_cast<std::size_t>(tb.data() - b.data()) + tb.size());
+    }
+}
+
+} // namespace
+
 std::string TTransSlownikZnaczenie::TextWithBrackets() const {
-    std::string t;
-    for (int i = 0; i < WordCount(); ++i)
-        t += TrimBlanks(TrimBlanks(Prefixes[i] + " " + Words[i]) + " " + Suffixes[i]) + " ";
-    return TrimBlanks(t);
+    std::string t, front;
+    for (int i = 0; i < WordCount(); ++i) {
+        front.clear();
+        AppendJoinedTrimmed(front, Prefixes[i], Words[i]);
+        AppendJoinedTrimmed(t, front, Suffixes[i]);
+        t += ' ';
+    }
+    return std::string(TrimView(t));
 }
 
 std::string TTransSlownikZnaczenie::DisplayText() const {
@@ -378,32 +483,54 @@ std::string TTransSlownikZnaczenie::DisplayText() const {
 // ---------------------------------------------------------------------------
 // Meaning list.
 
-TTransSlownikZnaczenie* TTransSlownikZnaczenia::Get(int index) { return GetItem(Items, index, CurrentItem); }
+TTransSlownikZnaczenie* TTransSlownikZnaczenia::Get(int index) {
+    return GetItem(Items, index, CurrentItem);
+}
 
 const TTransSlownikZnaczenie* TTransSlownikZnaczenia::Get(int index) const {
     return index >= 0 && index < Count() ? Items[index].get() : nullptr;
 }
 
-int TTransSlownikZnaczenia::AddParsed(std::string_view text, bool angleVariant, bool angleVariantB1, bool endsGroup,
-                                      const TMainLineGrammar& view) {
-    Items.push_back(std::make_unique<TTransSlownikZnaczenie>(this));
-    TTransSlownikZnaczenie* m = Items.back().get();
+TTransSlownikZnaczenie* TTransSlownikZnaczenia::NewItem(bool clear) {
+    if (Spare.empty()) {
+        Items.push_back(std::make_unique<TTransSlownikZnaczenie>(this));
+    } else {
+        Items.push_back(std::move(Spare.back()));
+        Spare.pop_back();
+        if (clear) Items.back()->Clear();
+    }
+    CurrentItem = Items.back().get();
+    return CurrentItem;
+}
+
+int TTransSlownikZnaczenia::AddParsed(std::string_view text, bool angleVariant, bool angleVariantB1,
+                                      bool endsGroup, const TMainLineGrammar& view) {
+    return AddParsedChecked(text, angleVariant, angleVariantB1, endsGroup,
+                            ContainsCharInSet(text, TTransSlownikZnaczenie::RareBytes(view)), view);
+}
+
+int TTransSlownikZnaczenia::AddParsedChecked(std::string_view text, bool angleVariant, bool angleVariantB1,
+                                             bool endsGroup, bool hasRareBytes,
+                                             const TMainLineGrammar& view) {
+    // Parse and Assign clear the item themselves.
+    TTransSlownikZnaczenie* m = NewItem(text.empty());
     const int index = Count() - 1;
-    CurrentItem = m;
-    if (!text.empty()) m->Parse(text, angleVariant, angleVariantB1, view);
+    if (!text.empty()) m->ParseChecked(text, angleVariant, angleVariantB1, hasRareBytes, view);
     if (endsGroup) m->EndsGroup = true;
     return index;
 }
 
 int TTransSlownikZnaczenia::AddCopy(const TTransSlownikZnaczenie& other) {
-    Items.push_back(std::make_unique<TTransSlownikZnaczenie>(this));
-    Items.back()->Assign(other);
-    CurrentItem = Items.back().get();
+    NewItem(false)->Assign(other);
     return Count() - 1;
 }
 
-bool TTransSlownikZnaczenia::Delete(int index) { return DeleteItem(Items, index, CurrentItem); }
-bool TTransSlownikZnaczenia::Move(int index, int newIndex) { return MoveItem(Items, index, newIndex); }
+bool TTransSlownikZnaczenia::Delete(int index) {
+    return DeleteItem(Items, Spare, index, CurrentItem);
+}
+bool TTransSlownikZnaczenia::Move(int index, int newIndex) {
+    return MoveItem(Items, index, newIndex);
+}
 
 int TTransSlownikZnaczenia::PreferredIndex(bool skipOnVariant, bool skipOnVariantB1) const {
     if (Items.empty()) return -1;
@@ -415,20 +542,21 @@ int TTransSlownikZnaczenia::PreferredIndex(bool skipOnVariant, bool skipOnVarian
     if (found < 0) found = 0;
     if (found + 1 < Count()) {
         const TTransSlownikZnaczenie& next = *Items[found + 1];
-        if ((skipOnVariant && next.AngleVariant) || (skipOnVariantB1 && next.AngleVariantB1)) return found + 1;
+        if ((skipOnVariant && next.AngleVariant) || (skipOnVariantB1 && next.AngleVariantB1))
+            return found + 1;
     }
     return found;
 }
 
 void TTransSlownikZnaczenia::Clear() {
-    Items.clear();
-    CurrentItem = nullptr;
+    ClearItems(Items, Spare, CurrentItem);
 }
 
 void TTransSlownikZnaczenia::Assign(const TTransSlownikZnaczenia& other) {
     if (&other == this) return;
     Clear();
-    for (const auto& m : other.Items) AddCopy(*m);
+    for (const auto& m : other.Items)
+        AddCopy(*m);
     CurrentItem = nullptr;
 }
 
@@ -466,30 +594,39 @@ void TTransSlownikPodrekord::Assign(const TTransSlownikPodrekord& other) {
     Info.CopyFrom(other.Info);
 }
 
-void TTransSlownikPodrekord::Parse(std::string_view text, std::string_view defaultCode, const TMainLineGrammar& view) {
+void TTransSlownikPodrekord::Parse(std::string_view text, std::string_view defaultCode,
+                                   const TMainLineGrammar& view) {
     Clear();
-    std::string s(text);
-    std::size_t lead = 0;
-    while (lead < s.size() && s[lead] == '#') ++lead;
-    s.erase(0, lead);
+    // The text is read in place; only the rare steps that delete inside it
+    // work on a copy.
+    std::string_view s = text;
+    std::string owned;
+    while (!s.empty() && s[0] == '#')
+        s.remove_prefix(1);
 
     if (!s.empty() && s[0] != ' ') {
         std::size_t b = NextBlank(s, 0);
-        std::string code = CleanCodeText(std::string_view(s).substr(0, b), LangToAlphabet(view.Lang1), false, {});
+        std::string code = CleanCodeText(s.substr(0, b), LangToAlphabet(view.Lang1), false, {});
         RemoveCharsInSetVar(code, view.CodeRemoveChars);
         if (code.find(static_cast<char>(SpecialCodeByte)) != std::string::npos) {
             SpecialCode = true;
             RemoveCharsInSetVar(code, TCharSet{SpecialCodeByte});
         }
-        Code = TrimChars(code, TCharSet{0x86, 0x87});
-        s.erase(0, std::min(s.size(), b + 1));
+        const TCharSet marks{0x86, 0x87};
+        std::size_t first = 0, last = code.size();
+        while (first < last && marks.Has(static_cast<unsigned char>(code[first])))
+            ++first;
+        while (last > first && marks.Has(static_cast<unsigned char>(code[last - 1])))
+            --last;
+        Code = code.substr(first, last - first);
+        s.remove_prefix(std::min(s.size(), b + 1));
     } else if (!s.empty()) {
-        s.erase(0, 1);
+        s.remove_prefix(1);
     }
     RemoveCharsInSetVar(Code, TCharSet{static_cast<unsigned char>(view.SubRecordSeparator)});
 
     if (view.Lang1 == LangPolish) {
-        if (IsWordInList(Code, PolishMarkerCodes, false, false)) {
+        if (IsCodeInList(Code, PolishMarkerCodes)) {
             MarkerCode = Code == "*R" ? "*r" : Code;
             Code = std::string(defaultCode);
         } else if (Code.empty()) {
@@ -497,7 +634,7 @@ void TTransSlownikPodrekord::Parse(std::string_view text, std::string_view defau
         }
         Reflexive = Code.find('\xF8') != std::string::npos;
     } else if (view.Lang1 == LangGerman) {
-        if (IsWordInList(Code, GermanMarkerCodes, false, false)) {
+        if (IsCodeInList(Code, GermanMarkerCodes)) {
             MarkerCode = Code;
             Code = std::string(defaultCode);
         } else if (!Code.empty() && (Code.back() == 'r' || Code.back() == 'R')) {
@@ -506,43 +643,77 @@ void TTransSlownikPodrekord::Parse(std::string_view text, std::string_view defau
         } else if (Code.empty()) {
             Code = std::string(defaultCode);
         }
-        std::string before = s;
-        s = ReplaceAllText(s, "(sich)", "");
-        Sich = s != before;
+        if (s.find("(sich)") != std::string_view::npos) {
+            owned = ReplaceAllText(s, "(sich)", "");
+            s = owned;
+            Sich = true;
+        }
     } else if (view.Lang1 == LangEnglish && Code == "\xA5") {
         std::size_t p = SkipBlanks(s, 0);
-        std::string_view rest = std::string_view(s).substr(p);
+        std::string_view rest = s.substr(p);
         std::size_t len = rest.starts_with("==%") ? 3 : rest.starts_with("===%") ? 4 : 0;
         if (len > 0) {
             MarkerCode = std::string(rest.substr(0, len));
             std::size_t b = s.find(' ', p + len);
-            s.erase(0, b == std::string::npos ? s.size() : b + 1);
+            s.remove_prefix(b == std::string_view::npos ? s.size() : b + 1);
         }
     }
 
-    if (view.DictType == 2) TakeInfo(s, "(PODSUINFO", Info);
+    if (view.DictType == 2) {
+        owned = std::string(s);
+        TakeInfo(owned, "(PODSUINFO", Info);
+        s = owned;
+    }
 
+    // One scan splits the meanings and notes what the meaning parse and the
+    // removal of dropped brackets will have to look at.
     const TCharSet openers = view.AffixOpeners | view.ExtraOpeners;
-    const TCharSet stops = openers | view.MeaningSeparators;
-    s = TrimBlanks(s);
-    while (!s.empty()) {
-        std::size_t p = 0;
+    const TCharSet separators = view.MeaningSeparators;
+    const TCharSet dropped = view.DroppedOpeners;
+    const TCharSet rare = TTransSlownikZnaczenie::RareBytes(view);
+    const TCharSet watched = openers | separators | dropped | rare;
+    std::size_t from = SkipBlanks(s, 0);
+    while (from < s.size()) {
+        std::size_t p = from;
+        bool hasDropped = false, hasRare = false;
         while (p < s.size()) {
             const unsigned char c = static_cast<unsigned char>(s[p]);
-            if (!stops.Has(c)) {
+            if (!watched.Has(c)) {
                 ++p;
-            } else if (openers.Has(c)) {
-                p = PartnerIndex(s, p) + 1;
-            } else {
+                continue;
+            }
+            hasDropped |= dropped.Has(c);
+            hasRare |= rare.Has(c);
+            if (openers.Has(c)) {
+                const std::size_t e = PartnerIndex(s, p);
+                for (std::size_t i = p + 1; i <= e && i < s.size(); ++i) {
+                    const unsigned char inner = static_cast<unsigned char>(s[i]);
+                    hasDropped |= dropped.Has(inner);
+                    hasRare |= rare.Has(inner);
+                }
+                p = e + 1;
+            } else if (separators.Has(c)) {
                 break;
+            } else {
+                ++p;
             }
         }
+        p = std::min(p, s.size());
         const bool endsGroup = p < s.size() && view.NewGroupSeparators.Has(static_cast<unsigned char>(s[p]));
-        std::string meaning = s.substr(0, p);
-        RemoveBracketed(meaning, view.DroppedOpeners);
-        meaning = TrimBlanks(meaning);
-        if (!meaning.empty()) Meanings.AddParsed(meaning, false, false, endsGroup, view);
-        s = TrimBlanks(std::string_view(s).substr(std::min(s.size(), p + 1)));
+        std::string_view meaning = s.substr(from, p - from);
+        if (hasDropped) {
+            std::string kept(meaning);
+            RemoveBracketed(kept, dropped);
+            kept = TrimBlanks(kept);
+            if (!kept.empty()) Meanings.AddParsed(kept, false, false, endsGroup, view);
+        } else {
+            while (!meaning.empty() && static_cast<unsigned char>(meaning.back()) <= ' ')
+                meaning.remove_suffix(1);
+            while (!meaning.empty() && static_cast<unsigned char>(meaning.front()) <= ' ')
+                meaning.remove_prefix(1);
+            if (!meaning.empty()) Meanings.AddParsedChecked(meaning, false, false, endsGroup, hasRare, view);
+        }
+        from = SkipBlanks(s, p + 1);
     }
 }
 
@@ -559,20 +730,26 @@ void TTransSlownikPodrekord::MergeDuplicateMeanings(const TMainLineGrammar& view
     auto same = [&](const std::string& a, const std::string& b) {
         if (a == b) return true;
         if (!englishVerb) return false;
-        return (a.size() == b.size() + 3 && a.starts_with("to ") && a.compare(3, std::string::npos, b) == 0) ||
+        return (a.size() == b.size() + 3 && a.starts_with("to ") &&
+                a.compare(3, std::string::npos, b) == 0) ||
                (b.size() == a.size() + 3 && b.starts_with("to ") && b.compare(3, std::string::npos, a) == 0);
     };
+    if (Meanings.Count() < 2) return;
+    std::vector<std::string> keys;
+    for (int i = 0; i < Meanings.Count(); ++i)
+        keys.push_back(Meanings.Get(i)->TextWithBrackets());
     for (int i = 0; i < Meanings.Count() - 1; ++i) {
         for (int j = 0; j < Meanings.Count();) {
-            TTransSlownikZnaczenie* mi = Meanings.Get(i);
-            TTransSlownikZnaczenie* mj = Meanings.Get(j);
-            if (j == i || !same(mi->TextWithBrackets(), mj->TextWithBrackets())) {
+            if (j == i || !same(keys[i], keys[j])) {
                 ++j;
                 continue;
             }
+            TTransSlownikZnaczenie* mi = Meanings.Get(i);
+            TTransSlownikZnaczenie* mj = Meanings.Get(j);
             mi->Qualifiers = mi->Qualifiers | mj->Qualifiers;
             if (mj->Preferred) mi->Preferred = true;
             Meanings.Delete(j);
+            keys.erase(keys.begin() + j);
             if (j < i) --i;
         }
     }
@@ -581,45 +758,60 @@ void TTransSlownikPodrekord::MergeDuplicateMeanings(const TMainLineGrammar& view
 // ---------------------------------------------------------------------------
 // Sub-record list.
 
-TTransSlownikPodrekord* TTransSlownikPodrekordy::Get(int index) { return GetItem(Items, index, CurrentItem); }
+TTransSlownikPodrekord* TTransSlownikPodrekordy::Get(int index) {
+    return GetItem(Items, index, CurrentItem);
+}
 
 const TTransSlownikPodrekord* TTransSlownikPodrekordy::Get(int index) const {
     return index >= 0 && index < Count() ? Items[index].get() : nullptr;
 }
 
-int TTransSlownikPodrekordy::Add(std::string_view text, std::string_view defaultCode, const TMainLineGrammar& view) {
+int TTransSlownikPodrekordy::Add(std::string_view text, std::string_view defaultCode,
+                                 const TMainLineGrammar& view) {
     return Insert(Count(), text, view, defaultCode);
 }
 
 int TTransSlownikPodrekordy::Insert(int index, std::string_view text, const TMainLineGrammar& view,
                                     std::string_view defaultCode) {
     if (index < 0 || index > Count()) index = Count();
-    auto item = std::make_unique<TTransSlownikPodrekord>();
+    std::unique_ptr<TTransSlownikPodrekord> item;
+    if (Spare.empty()) {
+        item = std::make_unique<TTransSlownikPodrekord>();
+    } else {
+        item = std::move(Spare.back());
+        Spare.pop_back();
+        item->Clear();
+    }
     if (!text.empty() || !defaultCode.empty()) item->Parse(text, defaultCode, view);
     CurrentItem = item.get();
     Items.insert(Items.begin() + index, std::move(item));
     return index;
 }
 
-bool TTransSlownikPodrekordy::Delete(int index) { return DeleteItem(Items, index, CurrentItem); }
-bool TTransSlownikPodrekordy::Move(int index, int newIndex) { return MoveItem(Items, index, newIndex); }
+bool TTransSlownikPodrekordy::Delete(int index) {
+    return DeleteItem(Items, Spare, index, CurrentItem);
+}
+bool TTransSlownikPodrekordy::Move(int index, int newIndex) {
+    return MoveItem(Items, index, newIndex);
+}
 
 void TTransSlownikPodrekordy::Clear() {
-    Items.clear();
-    CurrentItem = nullptr;
+    ClearItems(Items, Spare, CurrentItem);
 }
 
 void TTransSlownikPodrekordy::Assign(const TTransSlownikPodrekordy& other) {
     if (&other == this) return;
     Clear();
     for (const auto& s : other.Items) {
-        Items.push_back(std::make_unique<TTransSlownikPodrekord>());
+        Insert(Count(), "", TMainLineGrammar{}, "");
         Items.back()->Assign(*s);
     }
+    CurrentItem = nullptr;
 }
 
 std::string TTransSlownikPodrekordy::ToText() const {
     std::string t;
-    for (const auto& s : Items) t += s->ToText();
+    for (const auto& s : Items)
+        t += s->ToText();
     return t;
 }

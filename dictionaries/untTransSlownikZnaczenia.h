@@ -27,7 +27,7 @@
 class TTransSlownikZnaczenia;
 
 class TTransSlownikZnaczenie {
-public:
+  public:
     explicit TTransSlownikZnaczenie(TTransSlownikZnaczenia* owner) : Owner(owner) {}
     TTransSlownikZnaczenie(const TTransSlownikZnaczenie&) = delete;
     TTransSlownikZnaczenie& operator=(const TTransSlownikZnaczenie&) = delete;
@@ -62,12 +62,12 @@ public:
     TTransSlownikZnaczenia* Owner;
     // Five lists of one item per word slot.
     std::vector<std::string> Words;
-    std::vector<std::string> Codes;     // "*1" or empty
-    std::vector<std::string> Prefixes;  // "(...)"
-    std::vector<std::string> Suffixes;  // "(...)"
+    std::vector<std::string> Codes;    // "*1" or empty
+    std::vector<std::string> Prefixes; // "(...)"
+    std::vector<std::string> Suffixes; // "(...)"
     std::vector<std::string> Extras;
     TTransSlownikRekcje Government;
-    TCharSet Qualifiers;  // subject-area codes; {0} when the meaning names none
+    TCharSet Qualifiers; // subject-area codes; {0} when the meaning names none
     bool Preferred = false;
     bool Chosen = false;
     bool AngleVariant = false;
@@ -82,10 +82,21 @@ public:
     bool PairedOld = false;
     bool HasOldTwin = false;
     TAttributeSet Attributes;
+
+  private:
+    friend class TTransSlownikZnaczenia;
+    friend class TTransSlownikPodrekord;
+    // Bytes that only the rarer steps of the parse look for.
+    static TCharSet RareBytes(const TMainLineGrammar& view);
+    // Parse, told whether the text holds any of the rare bytes.
+    void ParseChecked(std::string_view text, bool angleVariant, bool angleVariantB1, bool hasRareBytes,
+                      const TMainLineGrammar& view);
+    // The word slots, qualifiers and government items of a prepared text.
+    void ParseSlots(std::string_view text, const TMainLineGrammar& view);
 };
 
 class TTransSlownikZnaczenia {
-public:
+  public:
     TTransSlownikZnaczenia() = default;
     TTransSlownikZnaczenia(const TTransSlownikZnaczenia&) = delete;
     TTransSlownikZnaczenia& operator=(const TTransSlownikZnaczenia&) = delete;
@@ -110,13 +121,21 @@ public:
     void Assign(const TTransSlownikZnaczenia& other);
     std::string ToText() const;
 
-private:
+  private:
+    friend class TTransSlownikPodrekord;
+    int AddParsedChecked(std::string_view text, bool angleVariant, bool angleVariantB1, bool endsGroup,
+                         bool hasRareBytes, const TMainLineGrammar& view);
+    TTransSlownikZnaczenie* NewItem(bool clear);
+
     std::vector<std::unique_ptr<TTransSlownikZnaczenie>> Items;
+    // Items taken out by Clear and Delete, kept for reuse so that parsing
+    // line after line into one entry does not allocate every meaning anew.
+    std::vector<std::unique_ptr<TTransSlownikZnaczenie>> Spare;
     TTransSlownikZnaczenie* CurrentItem = nullptr;
 };
 
 class TTransSlownikPodrekord {
-public:
+  public:
     TTransSlownikPodrekord() = default;
     TTransSlownikPodrekord(const TTransSlownikPodrekord&) = delete;
     TTransSlownikPodrekord& operator=(const TTransSlownikPodrekord&) = delete;
@@ -130,8 +149,8 @@ public:
     std::uint8_t PosOf(TLanguageId lang) const;
 
     std::string Code;
-    std::string GroupId;     // "÷" + group number
-    std::string MarkerCode;  // reflexive or aspect marker ("*r", "*t"), English dialect marks
+    std::string GroupId;    // "÷" + group number
+    std::string MarkerCode; // reflexive or aspect marker ("*r", "*t"), English dialect marks
     bool Sich = false;
     bool Reflexive = false;
     bool SpecialCode = false;
@@ -140,7 +159,7 @@ public:
 };
 
 class TTransSlownikPodrekordy {
-public:
+  public:
     TTransSlownikPodrekordy() = default;
     TTransSlownikPodrekordy(const TTransSlownikPodrekordy&) = delete;
     TTransSlownikPodrekordy& operator=(const TTransSlownikPodrekordy&) = delete;
@@ -160,7 +179,8 @@ public:
     void Assign(const TTransSlownikPodrekordy& other);
     std::string ToText() const;
 
-private:
+  private:
     std::vector<std::unique_ptr<TTransSlownikPodrekord>> Items;
+    std::vector<std::unique_ptr<TTransSlownikPodrekord>> Spare; // as for meanings
     TTransSlownikPodrekord* CurrentItem = nullptr;
 };

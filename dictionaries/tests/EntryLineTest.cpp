@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string Pl(const char* s) { return Lit(s, LangPolish); }
+std::string Pl(const char* s) {
+    return Lit(s, LangPolish);
+}
 const std::string Group = std::string(1, char(0xF7));
 
 struct TSubRecordShape {
@@ -20,7 +22,8 @@ struct TSubRecordShape {
 
 std::ostream& operator<<(std::ostream& os, const TSubRecordShape& s) {
     os << "[" << s.Code << ":";
-    for (const auto& m : s.Meanings) os << " " << m << ";";
+    for (const auto& m : s.Meanings)
+        os << " " << m << ";";
     return os << "]";
 }
 
@@ -29,7 +32,8 @@ std::vector<TSubRecordShape> Shape(TTransSlownikSlowo& entry) {
     for (int i = 0; i < entry.SubRecords.Count(); ++i) {
         TTransSlownikPodrekord* s = entry.SubRecords.Get(i);
         TSubRecordShape one{s->Code, {}};
-        for (int m = 0; m < s->Meanings.Count(); ++m) one.Meanings.push_back(s->Meanings.Get(m)->Text());
+        for (int m = 0; m < s->Meanings.Count(); ++m)
+            one.Meanings.push_back(s->Meanings.Get(m)->Text());
         shape.push_back(one);
     }
     return shape;
@@ -37,7 +41,8 @@ std::vector<TSubRecordShape> Shape(TTransSlownikSlowo& entry) {
 
 std::vector<std::string> GroupIdsOf(TTransSlownikSlowo& entry) {
     std::vector<std::string> ids;
-    for (int i = 0; i < entry.SubRecords.Count(); ++i) ids.push_back(entry.SubRecords.Get(i)->GroupId);
+    for (int i = 0; i < entry.SubRecords.Count(); ++i)
+        ids.push_back(entry.SubRecords.Get(i)->GroupId);
     return ids;
 }
 
@@ -58,7 +63,11 @@ TEST(EntryLine, SubRecordShapes) {
         {"empty rest", es, "casa _", "casa", {}},
         {"bare code, Polish", pl, "a _#1#*R a", "a", {{"1", {"a"}}}},
         {"bare code, Spanish", es, "a _#1#*R a", "a", {{"1", {}}, {"*R", {"a"}}}},
-        {"verbs 6 7 1", es, Pl("ir _##6 iść##7 chodzić##1 wyjście"), "ir", {{"8", {Pl("iść"), Pl("chodzić")}}, {"1", {Pl("wyjście")}}}},
+        {"verbs 6 7 1",
+         es,
+         Pl("ir _##6 iść##7 chodzić##1 wyjście"),
+         "ir",
+         {{"8", {Pl("iść"), Pl("chodzić")}}, {"1", {Pl("wyjście")}}}},
         {"verbs 7 7", es, "ir _##7 a##7 b", "ir", {{"7", {"a", "b"}}}},
         {"8V", es, "ir _##8V a##6 b", "ir", {{"8", {"a", "b"}}}},
         {"dropped brackets", es, "[la] casa _#1 casa [x]", "la casa", {{"1", {"casa"}}}},
@@ -131,7 +140,8 @@ TEST(EntryLine, Phrases) {
 TEST(EntryLine, GroupIdsAndKeepGroup) {
     TTransSlownikSlowo entry;
     entry.Parse("x _#1 a#1 b#2 c#1 d", false, SpanishPolishView());
-    EXPECT_EQ(GroupIdsOf(entry), (std::vector<std::string>{Group + "1", Group + "1", Group + "2", Group + "3"}));
+    EXPECT_EQ(GroupIdsOf(entry),
+              (std::vector<std::string>{Group + "1", Group + "1", Group + "2", Group + "3"}));
 
     entry.KeepGroup(Group + "9");
     entry.KeepGroup("");
@@ -156,7 +166,8 @@ TEST(EntryLine, UserLineRoundTrip) {
     const TMainLineGrammar user = UserView();
     TTransSlownikSlowo entry(2);
     entry.Parse(Pl("casa _##1 (PODSUINFO cm:1 kwal: formy:-1 kwalodm:8 ) + +3 +57 (coloq.) casa (fam.) "
-                   "(ZNACZSUINFO cm:13 kwal:x formy:0 kwalodm:8 ) ; dom biały (ZNACZSUINFO cm:0 kwal: formy:0 kwalodm: ) "
+                   "(ZNACZSUINFO cm:13 kwal:x formy:0 kwalodm:8 ) ; dom biały (ZNACZSUINFO cm:0 kwal: "
+                   "formy:0 kwalodm: ) "
                    "##2 (PODSUINFO cm:2 kwal:y formy:zle kwalodm: ) chata"),
                 false, user);
     ASSERT_EQ(entry.SubRecords.Count(), 2);
@@ -258,16 +269,29 @@ TEST(EntryLine, LanguagePasses) {
         std::vector<TSubRecordShape> shape;
     } cases[] = {
         {"Hungarian table", view(LangHungarian, LangPolish), "x _#71 a", {{"7", {"a"}}, {"1", {"a"}}}},
-        {"Hungarian mark", view(LangHungarian, LangPolish), "x _#5\x86" "2 a#3 b", {{"5", {"a"}}, {"2", {"a"}}, {"3", {"b"}}}},
-        {"Italian", view(LangItalian, LangPolish), "x _#1 a#12 b#X c#6 d#8 e", {{"1", {"a", "b", "c"}}, {"6", {"d", "e"}}}},
+        {"Hungarian mark",
+         view(LangHungarian, LangPolish),
+         "x _#5\x86"
+         "2 a#3 b",
+         {{"5", {"a"}}, {"2", {"a"}}, {"3", {"b"}}}},
+        {"Italian",
+         view(LangItalian, LangPolish),
+         "x _#1 a#12 b#X c#6 d#8 e",
+         {{"1", {"a", "b", "c"}}, {"6", {"d", "e"}}}},
         {"Italian X first", view(LangItalian, LangPolish), "x _#X a#2 b", {{"2", {"b", "a"}}}},
         {"English", view(LangEnglish, LangPolish), "x _#1 a#31 b#341 c", {{"1", {"a", "b", "c"}}}},
         {"English Z", view(LangEnglish, LangPolish), "x _#91 a#4 b#Z c", {{"91", {"a"}}, {"4", {"b", "c"}}}},
         {"French", view(LangFrench, LangPolish), "x _#6 a#1 b#7 c", {{"6", {"a", "c"}}, {"1", {"b"}}}},
-        {"German markers", view(LangGerman, LangPolish), "x _#3 a#*t b#*t c", {{"3", {"a"}}, {"3", {"b", "c"}}}},
+        {"German markers",
+         view(LangGerman, LangPolish),
+         "x _#3 a#*t b#*t c",
+         {{"3", {"a"}}, {"3", {"b", "c"}}}},
         {"German X", view(LangGerman, LangPolish), "x _#3 a#X b", {{"3", {"a", "b"}}}},
         {"Polish X", view(LangPolish, LangSpanish), "x _#1 a#DOD b", {{"1", {"a", "b"}}}},
-        {"Polish reflexive", view(LangPolish, LangSpanish), "x _#8 a#*R b#*r c", {{"8", {"a"}}, {"8", {"b", "c"}}}},
+        {"Polish reflexive",
+         view(LangPolish, LangSpanish),
+         "x _#8 a#*R b#*r c",
+         {{"8", {"a"}}, {"8", {"b", "c"}}}},
     };
     for (const auto& c : cases) {
         TTransSlownikSlowo entry;
@@ -301,8 +325,7 @@ TEST(EntryLine, ReferencesAndSpelling) {
     TMainLineGrammar de = SpanishPolishView();
     de.Lang2 = LangGerman;
     entry.Parse(Lit("x _#1 (nowa pisownia) dass ; b ; (stara pisownia) daß", LangGerman), false, de);
-    EXPECT_EQ(Shape(entry),
-              (std::vector<TSubRecordShape>{{"1", {"dass", Lit("daß", LangGerman), "b"}}}));
+    EXPECT_EQ(Shape(entry), (std::vector<TSubRecordShape>{{"1", {"dass", Lit("daß", LangGerman), "b"}}}));
     const TTransSlownikZnaczenia& m = entry.SubRecords.Get(0)->Meanings;
     EXPECT_TRUE(m.Get(0)->HasOldTwin);
     EXPECT_TRUE(m.Get(1)->PairedOld);

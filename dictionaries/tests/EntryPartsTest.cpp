@@ -41,7 +41,10 @@ TEST(Government, GermanEndings) {
         const char* text;
         const char* caseText;
         bool j, e;
-    } cases[] = {{"3je", "3", false, false}, {"3j", "3", true, false}, {"4e", "4", false, true}, {"4", "4", false, false}};
+    } cases[] = {{"3je", "3", false, false},
+                 {"3j", "3", true, false},
+                 {"4e", "4", false, true},
+                 {"4", "4", false, false}};
     for (const auto& c : cases) {
         TTransSlownikRekcje list;
         list.AddParsed(c.text, de);
@@ -122,8 +125,9 @@ TEST(UserInfo, FormyValuesNeverStopTheRead) {
     struct {
         const char* value;
         bool forms;
-    } cases[] = {{"0", false}, {"-1", true}, {"1", true}, {"TRUE", true}, {"false", false},
-                 {"tak", false}, {"", false}, {"--1", false}, {"99999999999999999999", false}};
+    } cases[] = {{"0", false},   {"-1", true},     {"1", true},
+                 {"TRUE", true}, {"false", false}, {"tak", false},
+                 {"", false},    {"--1", false},   {"99999999999999999999", false}};
     for (const auto& c : cases) {
         TTransSlownikSUInfo info;
         info.Parse(std::string("cm:2 formy:") + c.value + " kwalodm:8");

@@ -6,14 +6,18 @@
 #include "EntryViews.h"
 #include "dictionaries/untTransSlownikZnaczenia.h"
 #include "foundation/untLiteral.h"
+#include "foundation/untUtils.h"
 
 namespace {
 
-std::string Pl(const char* s) { return Lit(s, LangPolish); }
+std::string Pl(const char* s) {
+    return Lit(s, LangPolish);
+}
 
 std::vector<std::string> Texts(const TTransSlownikZnaczenia& list) {
     std::vector<std::string> t;
-    for (int i = 0; i < list.Count(); ++i) t.push_back(list.Get(i)->Text());
+    for (int i = 0; i < list.Count(); ++i)
+        t.push_back(list.Get(i)->Text());
     return t;
 }
 
@@ -51,6 +55,10 @@ TEST(Meaning, QualifiersGovernmentAndMarks) {
     EXPECT_EQ(m.Text(), Pl("dom biały"));
     EXPECT_TRUE(m.TripleSlash);
     EXPECT_EQ(m.WordCode(1), Pl("*1*ż"));
+
+    TTransSlownikZnaczenia edge;
+    edge.AddParsed("+255 +256 +0300 dom", false, false, false, es);
+    EXPECT_TRUE(edge.Get(0)->Qualifiers == TCharSet{255});
 
     TTransSlownikZnaczenia marked;
     marked.AddParsed("+0 dom \x89 *1\xEF", false, false, false, es);
@@ -160,7 +168,8 @@ TEST(SubRecord, MergeDuplicateMeanings) {
 TEST(Lists, IndexesMovesAndCopies) {
     TMainLineGrammar es = SpanishPolishView();
     TTransSlownikZnaczenia list;
-    for (const char* t : {"a", "b", "c"}) list.AddParsed(t, false, false, false, es);
+    for (const char* t : {"a", "b", "c"})
+        list.AddParsed(t, false, false, false, es);
     EXPECT_EQ(list.Get(3), nullptr);
     EXPECT_FALSE(list.Move(0, 0));
     EXPECT_FALSE(list.Move(3, 0));
@@ -192,6 +201,29 @@ TEST(Lists, IndexesMovesAndCopies) {
     EXPECT_FALSE(copy.Delete(4));
     EXPECT_TRUE(copy.Delete(0));
     EXPECT_EQ(copy.Count(), 3);
+}
+
+TEST(Meaning, TextWithBracketsKeepsInnerBlanks) {
+    // The joined text of each slot: prefix and word, then the suffix, each
+    // join trimmed at its ends only.
+    auto reference = [](const TTransSlownikZnaczenie& m) {
+        std::string t;
+        for (int i = 0; i < m.WordCount(); ++i)
+            t += TrimBlanks(TrimBlanks(m.Prefixes[i] + " " + m.Words[i]) + " " + m.Suffixes[i]) + " ";
+        return TrimBlanks(t);
+    };
+    TTransSlownikZnaczenia list;
+    list.AddParsed("", false, false, false, SpanishPolishView());
+    TTransSlownikZnaczenie& m = *list.Get(0);
+    const char* parts[][3] = {
+        {"(a) ", " x", ""}, {"", "", ""}, {" ", "y ", " (b)"}, {"(c)", "", " "}, {"", "", "(d) "}};
+    for (const auto& p : parts) {
+        int slot = m.AddWord();
+        m.Prefixes[slot] = p[0];
+        m.Words[slot] = p[1];
+        m.Suffixes[slot] = p[2];
+        EXPECT_EQ(m.TextWithBrackets(), reference(m)) << slot;
+    }
 }
 
 TEST(Meaning, WordEditing) {

@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string Pl(const char* s) { return Lit(s, LangPolish); }
+std::string Pl(const char* s) {
+    return Lit(s, LangPolish);
+}
 
 } // namespace
 
@@ -27,7 +29,7 @@ TEST(SlownikiFields, CodeBytes) {
         TLanguageId lang;
         int code;
     } cases[] = {
-        {15, LangSpanish, 11}, {17, LangItalian, 13}, {15, LangPolish, 15}, {18, LangSpanish, 18},
+        {15, LangSpanish, 11}, {17, LangItalian, 13},  {15, LangPolish, 15},    {18, LangSpanish, 18},
         {209, LangEnglish, 9}, {213, LangEnglish, 13}, {211, LangEnglish, 211}, {26, LangGerman, 9},
         {28, LangGerman, 13},  {26, LangSpanish, 26},
     };
@@ -41,7 +43,8 @@ TEST(SlownikiFields, WeightsAndBuiltLines) {
     EXPECT_EQ(RecordMarkerWeight("abc+"), 100);
     EXPECT_EQ(RecordMarkerWeight("abc"), 50);
     EXPECT_EQ(RecordMarkerWeight(std::string("abc") + char(0x87)), 10);
-    for (int w : {0, 10, 20, 30, 70, 80, 90, 100}) EXPECT_EQ(MarkerToWeight(WeightToMarker(w)), w);
+    for (int w : {0, 10, 20, 30, 70, 80, 90, 100})
+        EXPECT_EQ(MarkerToWeight(WeightToMarker(w)), w);
     EXPECT_EQ(WeightToMarker(40), 0);
     EXPECT_EQ(WeightToMarker(50), 0);
 
@@ -122,20 +125,25 @@ TEST(SlownikiFields, CleanCodeText) {
         {"1" + m86 + "2", AlphabetSpanish, true, "1"},
         {"", AlphabetEnglish, false, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(CleanCodeText(c.code, c.alphabet, c.cut, TCharSet{}), c.expected) << c.code;
+    for (const auto& c : cases)
+        EXPECT_EQ(CleanCodeText(c.code, c.alphabet, c.cut, TCharSet{}), c.expected) << c.code;
     EXPECT_EQ(CleanCodeText("1x", AlphabetSpanish, false, TCharSet{'x'}), "1");
 }
 
 TEST(SlownikiFields, CleanMeaningText) {
     const TCharSet none;
-    EXPECT_EQ(CleanMeaningText("hogar ; domicilio", AlphabetSpanish, false, none, none, none, false), "hogar domicilio");
+    EXPECT_EQ(CleanMeaningText("hogar ; domicilio", AlphabetSpanish, false, none, none, none, false),
+              "hogar domicilio");
     EXPECT_EQ(CleanMeaningText("dom *1 +5 $2 ``link biały", AlphabetPolish, false, none, none, none, false),
               "dom biały");
-    EXPECT_EQ(CleanMeaningText("dom *1 biały", AlphabetPolish, false, none, none, none, true), "dom *1 biały");
-    EXPECT_EQ(CleanMeaningText("(pot.) dom [x] {y} <z>", AlphabetPolish, true, none, none, none, false), "dom");
+    EXPECT_EQ(CleanMeaningText("dom *1 biały", AlphabetPolish, false, none, none, none, true),
+              "dom *1 biały");
+    EXPECT_EQ(CleanMeaningText("(pot.) dom [x] {y} <z>", AlphabetPolish, true, none, none, none, false),
+              "dom");
     EXPECT_EQ(CleanMeaningText("(pot.) dom [x]", AlphabetPolish, true, none, none, TCharSet{'('}, false),
               "(pot.) dom");
-    EXPECT_EQ(CleanMeaningText("a /// b // c /-/ d", AlphabetPolish, false, none, none, none, false), "a b c d");
+    EXPECT_EQ(CleanMeaningText("a /// b // c /-/ d", AlphabetPolish, false, none, none, none, false),
+              "a b c d");
     EXPECT_EQ(CleanMeaningText("a-b", AlphabetPolish, false, TCharSet{'-'}, none, none, false), "ab");
     EXPECT_EQ(CleanMeaningText("a:b", AlphabetPolish, false, none, TCharSet{':'}, none, false), "a");
     // Russian in the internal form writes "$" inside words.
