@@ -372,26 +372,32 @@ std::uint8_t LetterRankAt(const TShortcut& shortcut, TAlphabetId alphabet, std::
 
 inline bool HasSoftHyphen(std::string_view s) { return Contains(s, SoftHyphenByte); }
 
-// The comparison of two words that first differ at p in an alphabet with
-// digraphs; 0 when the shortcut cannot tell.
-int DigraphShortcut(std::string_view a, std::string_view b, std::size_t p, TAlphabetId alphabet,
-                    CompareFlags flags) {
+// What the shortcut makes of the place where two words first differ.
+enum TShortcutStep { Undecided, Decided, CaseOnly };
+
+// Two words that first differ at p in an alphabet with digraphs (soft
+// hyphens that the comparison drops are ruled out by the caller).
+TShortcutStep DigraphStep(std::string_view a, std::string_view b, std::size_t p, TAlphabetId alphabet,
+                          int& result) {
     const TShortcut& shortcut = Shortcut();
-    if ((flags & CmpIgnoreSoftHyphens) && (HasSoftHyphen(a) || HasSoftHyphen(b))) return 0;
     const bool withLl = shortcut.Digraphs[alphabet] == DigraphChLl;
     const std::size_t common = std::min(a.size(), b.size());
     if (p > 0) {
+        // a[p - 1] is the same letter in both words: a case difference in
+        // front of p never involves a digraph letter.
         const std::uint8_t q = Byte(a[p - 1]);
-        if (withLl && IsL(q) && p > 1 && IsL(Byte(a[p - 2]))) return 0;  // a run of l
+        if (withLl && IsL(q) && p > 1 && IsL(Byte(a[p - 2]))) return Undecided;  // a run of l
         if (IsC(q) || (withLl && IsL(q))) {
             // The words may part inside a digraph that begins at p - 1.
             const bool pairA = p < a.size() && (IsChPair(q, Byte(a[p])) || (withLl && IsLlPair(q, Byte(a[p]))));
             const bool pairB = p < b.size() && (IsChPair(q, Byte(b[p])) || (withLl && IsLlPair(q, Byte(b[p]))));
             if (pairA || pairB) {
-                if (p == common) return 0;
+                if (p == common) return Undecided;
                 const std::uint8_t ru = LetterRankAt(shortcut, alphabet, a, p - 1);
                 const std::uint8_t rv = LetterRankAt(shortcut, alphabet, b, p - 1);
-                return ru && rv && ru != rv ? Sign(ru < rv) : 0;
+                if (!(ru && rv && ru != rv)) return Undecided;
+                result = Sign(ru < rv);
+                return Decided;
             }
         }
     }
@@ -399,14 +405,47 @@ int DigraphShortcut(std::string_view a, std::string_view b, std::size_t p, TAlph
         // One word is the other followed by more: the shorter sorts first when
         // a letter follows.
         const std::string_view longer = a.size() > b.size() ? a : b;
-        if (LetterRankAt(shortcut, alphabet, longer, p) == 0) return 0;
-        return Sign(a.size() < b.size());
+        if (LetterRankAt(shortcut, alphabet, longer, p) == 0) return Undecided;
+        result = Sign(a.size() < b.size());
+        return Decided;
     }
+    const std::uint8_t x = Byte(a[p]), y = Byte(b[p]);
     const std::uint8_t ru = LetterRankAt(shortcut, alphabet, a, p), rv = LetterRankAt(shortcut, alphabet, b, p);
-    return ru && rv && ru != rv ? Sign(ru < rv) : 0;
+    if (!ru || !rv) return Undecided;
+    if (ru != rv) {
+        result = Sign(ru < rv);
+        return Decided;
+    }
+    // The same letter in another case; a letter of a digraph could change how
+    // the words are read on.
+    const auto digraphLetter = [withLl](std::uint8_t c) {
+        return IsC(c) || c == 'h' || c == 'H' || (withLl && IsL(c));
+    };
+    return digraphLetter(x) || digraphLetter(y) ? Undecided : CaseOnly;
 }
 
-// Decides the comparison when it can: true with the result in result.
+TShortcutStep PlainStep(std::string_view a, std::string_view b, std::size_t p, TAlphabetId alphabet,
+                        CompareFlags flags, int& result) {
+    const TShortcut& shortcut = Shortcut();
+    if (p == std::min(a.size(), b.size())) {
+        const std::string_view longer = a.size() > b.size() ? a : b;
+        if (shortcut.Rank[alphabet][Byte(longer[p])] == 0) return Undecided;
+        // A shorter word of soft hyphens only would become empty.
+        if ((flags & CmpIgnoreSoftHyphens) && Byte(longer[p - 1]) == SoftHyphenByte) return Undecided;
+        result = Sign(a.size() < b.size());
+        return Decided;
+    }
+    const std::uint8_t ru = shortcut.Rank[alphabet][Byte(a[p])], rv = shortcut.Rank[alphabet][Byte(b[p])];
+    if (!ru || !rv) return Undecided;
+    if (ru == rv) return CaseOnly;
+    result = Sign(ru < rv);
+    return Decided;
+}
+
+// Decides the comparison when it can: true with the result in result. Where
+// the words first differ only in the case of a plain letter, the main pass
+// notes the case and goes on in step, so the shortcut goes on too; the case
+// counts only in the tie-breaks, which the shortcut never reaches.
 bool ShortcutCompare(std::string_view a, std::string_view b, TAlphabetId alphabet, CompareFlags flags, int& result) {
     const std::size_t common = std::min(a.size(), b.size());
     std::size_t p = 0;
@@ -422,22 +461,16 @@ bool ShortcutCompare(std::string_view a, std::string_view b, TAlphabetId alphabe
     if (!shortcut.Allowed[alphabet]) return false;
     if (alphabet == AlphabetGerman && (flags & (CmpSharpS | CmpUmlauts))) return false;
     if (alphabet == AlphabetFrench && (IsApostropheLike(Byte(a[0])) || IsApostropheLike(Byte(b[0])))) return false;
-    if (shortcut.Digraphs[alphabet] != NoDigraphs) {
-        result = DigraphShortcut(a, b, p, alphabet, flags);
-        return result != 0;
+    const bool digraphs = shortcut.Digraphs[alphabet] != NoDigraphs;
+    if (digraphs && (flags & CmpIgnoreSoftHyphens) && (HasSoftHyphen(a) || HasSoftHyphen(b))) return false;
+    for (;;) {
+        const TShortcutStep step =
+            digraphs ? DigraphStep(a, b, p, alphabet, result) : PlainStep(a, b, p, alphabet, flags, result);
+        if (step != CaseOnly) return step == Decided;
+        ++p;
+        while (p < common && a[p] == b[p]) ++p;
+        if (p == common && a.size() == b.size()) return false;  // only the case differs: the tie-breaks decide
     }
-    if (p == common) {
-        const std::string_view longer = a.size() > b.size() ? a : b;
-        if (shortcut.Rank[alphabet][Byte(longer[p])] == 0) return false;
-        // A shorter word of soft hyphens only would become empty.
-        if ((flags & CmpIgnoreSoftHyphens) && Byte(longer[p - 1]) == SoftHyphenByte) return false;
-        result = Sign(a.size() < b.size());
-        return true;
-    }
-    const std::uint8_t ru = shortcut.Rank[alphabet][Byte(a[p])], rv = shortcut.Rank[alphabet][Byte(b[p])];
-    if (!(ru && rv && ru != rv)) return false;
-    result = Sign(ru < rv);
-    return true;
 }
 
 }  // namespace

@@ -163,14 +163,14 @@ TEST(Collation, ShortcutAgreesWithTheFullComparison) {
 }
 
 // Random words over the bytes that the shortcut has to reason about: digraph
-// letters in both cases, runs of l, soft hyphens and other skipped signs,
-// accents, quotes. Pairs share a prefix, so that they part anywhere, including
+// letters and other letters in both cases, runs of l, soft hyphens and other
+// skipped signs, accents, quotes. Pairs share a prefix, so that they part anywhere, including
 // inside a digraph or one letter before a word ends. The first byte is a small
 // letter, so lowering it (which sends every comparison down the full path)
 // changes nothing.
 TEST(Collation, ShortcutAgreesWithTheFullComparisonOverRandomWords) {
     const std::string first = Lit("aclhozñáąę", LangPolish);
-    const std::string other = Lit("acCcClLlLlhHhHoáąßœz-\u00AD\u00AD ’.", LangPolish);
+    const std::string other = Lit("aAcCcClLlLlhHhHoOáąĄßœzZ-\u00AD\u00AD ’.", LangPolish);
     std::mt19937 random(20261213);
     const auto pick = [&](const std::string& from) {
         return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
