@@ -377,9 +377,8 @@ enum TShortcutStep { Undecided, Decided, CaseOnly };
 
 // Two words that first differ at p in an alphabet with digraphs (soft
 // hyphens that the comparison drops are ruled out by the caller).
-TShortcutStep DigraphStep(std::string_view a, std::string_view b, std::size_t p, TAlphabetId alphabet,
-                          int& result) {
-    const TShortcut& shortcut = Shortcut();
+TShortcutStep DigraphStep(const TShortcut& shortcut, std::string_view a, std::string_view b, std::size_t p,
+                          TAlphabetId alphabet, int& result) {
     const bool withLl = shortcut.Digraphs[alphabet] == DigraphChLl;
     const std::size_t common = std::min(a.size(), b.size());
     if (p > 0) {
@@ -424,9 +423,8 @@ TShortcutStep DigraphStep(std::string_view a, std::string_view b, std::size_t p,
     return digraphLetter(x) || digraphLetter(y) ? Undecided : CaseOnly;
 }
 
-TShortcutStep PlainStep(std::string_view a, std::string_view b, std::size_t p, TAlphabetId alphabet,
-                        CompareFlags flags, int& result) {
-    const TShortcut& shortcut = Shortcut();
+inline TShortcutStep PlainStep(const TShortcut& shortcut, std::string_view a, std::string_view b, std::size_t p,
+                               TAlphabetId alphabet, CompareFlags flags, int& result) {
     if (p == std::min(a.size(), b.size())) {
         const std::string_view longer = a.size() > b.size() ? a : b;
         if (shortcut.Rank[alphabet][Byte(longer[p])] == 0) return Undecided;
@@ -465,7 +463,8 @@ bool ShortcutCompare(std::string_view a, std::string_view b, TAlphabetId alphabe
     if (digraphs && (flags & CmpIgnoreSoftHyphens) && (HasSoftHyphen(a) || HasSoftHyphen(b))) return false;
     for (;;) {
         const TShortcutStep step =
-            digraphs ? DigraphStep(a, b, p, alphabet, result) : PlainStep(a, b, p, alphabet, flags, result);
+            digraphs ? DigraphStep(shortcut, a, b, p, alphabet, result)
+                     : PlainStep(shortcut, a, b, p, alphabet, flags, result);
         if (step != CaseOnly) return step == Decided;
         ++p;
         while (p < common && a[p] == b[p]) ++p;
