@@ -285,17 +285,30 @@ inline int Sign(bool before) { return before ? -1 : 1; }
 // common part of both words alike and leave the two letters alone, and the main
 // pass reaches them with nothing skipped. A plain letter takes part in the
 // comparison, has a rank and no accent of the tie tables, and is no byte that
-// the early steps change or that starts a rewritten spelling. The rewrites
-// that look at a neighbour are kept off the shortcut: a digraph letter may not
-// end the common part (Spanish, Czech), a word may not begin with an
-// apostrophe (French, "'h"), and the German spelling options take the full path.
+// the early steps change or that starts a rewritten spelling. Likewise a word
+// that is the other word followed by a plain letter sorts first: the main pass
+// runs out of the shorter word with nothing skipped and counts letters.
+//
+// Spanish ("ch", "ll") and Czech ("ch") compare the letter that begins where
+// the words part, read as the rewrite reads it: a digraph when its two bytes
+// stand there, else the single letter; when the words part inside a digraph
+// the letter begins one byte earlier. The cases where the rewrite's order of
+// replacements could read a run of l differently (three in a row), and soft
+// hyphens that the early steps drop (they can join two bytes into a digraph),
+// take the full path. The rewrites of the other alphabets that look at a
+// neighbour are kept off the shortcut: a word may not begin with an apostrophe
+// (French, "'h"), and the German spelling options take the full path.
 constexpr CompareFlags ShortcutBlockingFlags =
     CmpFirstLetterCase | CmpIgnoreCase | CmpCapitalsWithoutAccents | CmpIgnoreAccents | CmpFoldStressAlways;
 
+enum TDigraphKind : std::uint8_t { NoDigraphs, DigraphCh, DigraphChLl };
+
 struct TShortcut {
     bool Allowed[AlphabetCount] = {};
+    TDigraphKind Digraphs[AlphabetCount] = {};
     std::uint8_t Rank[AlphabetCount][256] = {};  // 0: not a plain letter
-    TCharSet NotBefore[AlphabetCount];           // may not end the common part
+    std::uint8_t ChRank[AlphabetCount] = {};     // rank of the "ch" letter; 0: take the full path
+    std::uint8_t LlRank[AlphabetCount] = {};     // rank of the "ll" letter; 0: take the full path
     TShortcut() {
         for (TAlphabetId a : {AlphabetEnglish, AlphabetFrench, AlphabetGerman, AlphabetPolish, AlphabetSwedish,
                               AlphabetSpanish, AlphabetItalian, AlphabetItalian2, AlphabetEnglish2, AlphabetPolish2,
@@ -304,16 +317,26 @@ struct TShortcut {
             TCharSet notPlain{SoftHyphenByte, '-'};
             if (a == AlphabetFrench) notPlain.Add(OeUpper).Add(OeLower);
             if (a == AlphabetGerman) notPlain.Add(SharpS);
-            if (a == AlphabetSpanish) NotBefore[a] = TCharSet{'c', 'C', 'l', 'L'};
-            if (a == AlphabetCzech) NotBefore[a] = TCharSet{'c', 'C'};
-            notPlain = notPlain | NotBefore[a];
             const TCollationAlphabet& table = CollationAlphabet(a);
             const TAccentMap& tie = AccentTieTable(a);
-            for (int c = 0; c < 256; ++c) {
-                const std::uint8_t up = PlUpperChar(static_cast<std::uint8_t>(c));
-                const bool plain = table.LetterSet.Has(up) && tie.Index[c] == 0 && Classes().Quote[c] == 0 &&
-                                   !notPlain.Has(static_cast<std::uint8_t>(c));
-                Rank[a][c] = plain ? table.Rank[up] : 0;
+            const auto plain = [&](std::uint8_t c) {
+                return table.LetterSet.Has(PlUpperChar(c)) && tie.Index[c] == 0 && Classes().Quote[c] == 0 &&
+                       !notPlain.Has(c);
+            };
+            for (int c = 0; c < 256; ++c)
+                Rank[a][c] = plain(static_cast<std::uint8_t>(c)) ? table.Rank[PlUpperChar(static_cast<std::uint8_t>(c))]
+                                                                 : 0;
+            // The rank of a placeholder byte pair as the main pass reads it.
+            const auto placeholderRank = [&](std::uint8_t lower, std::uint8_t upper) -> std::uint8_t {
+                return plain(lower) && plain(upper) && PlUpperChar(lower) == upper ? table.Rank[upper] : 0;
+            };
+            if (a == AlphabetSpanish) {
+                Digraphs[a] = DigraphChLl;
+                ChRank[a] = placeholderRank(SpanishChLower, SpanishChUpper);
+                LlRank[a] = placeholderRank(SpanishLlLower, SpanishLlUpper);
+            } else if (a == AlphabetCzech) {
+                Digraphs[a] = DigraphCh;
+                ChRank[a] = placeholderRank(CzechChLower, CzechChUpper);
             }
         }
     }
@@ -326,28 +349,134 @@ const TShortcut& Shortcut() {
     return shortcut;
 }
 
-// The sign of the comparison when the shortcut decides it, else 0.
-int ShortcutCompare(std::string_view a, std::string_view b, TAlphabetId alphabet, CompareFlags flags) {
-    if (flags & ShortcutBlockingFlags) return 0;
-    const TShortcut& shortcut = Shortcut();
-    if (!shortcut.Allowed[alphabet]) return 0;
-    if (alphabet == AlphabetGerman && (flags & (CmpSharpS | CmpUmlauts))) return 0;
+inline bool IsC(std::uint8_t c) { return c == 'c' || c == 'C'; }
+inline bool IsL(std::uint8_t c) { return c == 'l' || c == 'L'; }
+
+// Whether the two bytes are one of the digraphs the rewrite replaces: "ch",
+// "Ch", "CH", and with ll also "ll", "Ll", "LL" (never "cH" or "lL").
+inline bool IsChPair(std::uint8_t c, std::uint8_t d) { return (c == 'c' && d == 'h') || (c == 'C' && (d == 'h' || d == 'H')); }
+inline bool IsLlPair(std::uint8_t c, std::uint8_t d) { return (c == 'l' && d == 'l') || (c == 'L' && (d == 'l' || d == 'L')); }
+
+// The rank of the letter that begins at s[i] (i < size), a digraph read as one
+// letter; 0 when the shortcut cannot tell.
+std::uint8_t LetterRankAt(const TShortcut& shortcut, TAlphabetId alphabet, std::string_view s, std::size_t i) {
+    const std::uint8_t c = Byte(s[i]);
+    if (i + 1 < s.size()) {
+        const std::uint8_t d = Byte(s[i + 1]);
+        if (IsChPair(c, d)) return shortcut.ChRank[alphabet];
+        if (shortcut.Digraphs[alphabet] == DigraphChLl && IsLlPair(c, d))
+            return i + 2 < s.size() && IsL(Byte(s[i + 2])) ? 0 : shortcut.LlRank[alphabet];
+    }
+    return shortcut.Rank[alphabet][c];
+}
+
+inline bool HasSoftHyphen(std::string_view s) { return Contains(s, SoftHyphenByte); }
+
+// What the shortcut makes of the place where two words first differ.
+enum TShortcutStep { Undecided, Decided, CaseOnly };
+
+// Two words that first differ at p in an alphabet with digraphs (soft
+// hyphens that the comparison drops are ruled out by the caller).
+TShortcutStep DigraphStep(const TShortcut& shortcut, std::string_view a, std::string_view b, std::size_t p,
+                          TAlphabetId alphabet, int& result) {
+    const bool withLl = shortcut.Digraphs[alphabet] == DigraphChLl;
+    const std::size_t common = std::min(a.size(), b.size());
+    if (p > 0) {
+        // a[p - 1] is the same letter in both words: a case difference in
+        // front of p never involves a digraph letter.
+        const std::uint8_t q = Byte(a[p - 1]);
+        if (withLl && IsL(q) && p > 1 && IsL(Byte(a[p - 2]))) return Undecided;  // a run of l
+        if (IsC(q) || (withLl && IsL(q))) {
+            // The words may part inside a digraph that begins at p - 1.
+            const bool pairA = p < a.size() && (IsChPair(q, Byte(a[p])) || (withLl && IsLlPair(q, Byte(a[p]))));
+            const bool pairB = p < b.size() && (IsChPair(q, Byte(b[p])) || (withLl && IsLlPair(q, Byte(b[p]))));
+            if (pairA || pairB) {
+                if (p == common) return Undecided;
+                const std::uint8_t ru = LetterRankAt(shortcut, alphabet, a, p - 1);
+                const std::uint8_t rv = LetterRankAt(shortcut, alphabet, b, p - 1);
+                if (!(ru && rv && ru != rv)) return Undecided;
+                result = Sign(ru < rv);
+                return Decided;
+            }
+        }
+    }
+    if (p == common) {
+        // One word is the other followed by more: the shorter sorts first when
+        // a letter follows.
+        const std::string_view longer = a.size() > b.size() ? a : b;
+        if (LetterRankAt(shortcut, alphabet, longer, p) == 0) return Undecided;
+        result = Sign(a.size() < b.size());
+        return Decided;
+    }
+    const std::uint8_t x = Byte(a[p]), y = Byte(b[p]);
+    const std::uint8_t ru = LetterRankAt(shortcut, alphabet, a, p), rv = LetterRankAt(shortcut, alphabet, b, p);
+    if (!ru || !rv) return Undecided;
+    if (ru != rv) {
+        result = Sign(ru < rv);
+        return Decided;
+    }
+    // The same letter in another case; a letter of a digraph could change how
+    // the words are read on.
+    const auto digraphLetter = [withLl](std::uint8_t c) {
+        return IsC(c) || c == 'h' || c == 'H' || (withLl && IsL(c));
+    };
+    return digraphLetter(x) || digraphLetter(y) ? Undecided : CaseOnly;
+}
+
+inline TShortcutStep PlainStep(const TShortcut& shortcut, std::string_view a, std::string_view b, std::size_t p,
+                               TAlphabetId alphabet, CompareFlags flags, int& result) {
+    if (p == std::min(a.size(), b.size())) {
+        const std::string_view longer = a.size() > b.size() ? a : b;
+        if (shortcut.Rank[alphabet][Byte(longer[p])] == 0) return Undecided;
+        // A shorter word of soft hyphens only would become empty.
+        if ((flags & CmpIgnoreSoftHyphens) && Byte(longer[p - 1]) == SoftHyphenByte) return Undecided;
+        result = Sign(a.size() < b.size());
+        return Decided;
+    }
+    const std::uint8_t ru = shortcut.Rank[alphabet][Byte(a[p])], rv = shortcut.Rank[alphabet][Byte(b[p])];
+    if (!ru || !rv) return Undecided;
+    if (ru == rv) return CaseOnly;
+    result = Sign(ru < rv);
+    return Decided;
+}
+
+// Decides the comparison when it can: true with the result in result. Where
+// the words first differ only in the case of a plain letter, the main pass
+// notes the case and goes on in step, so the shortcut goes on too; the case
+// counts only in the tie-breaks, which the shortcut never reaches.
+bool ShortcutCompare(std::string_view a, std::string_view b, TAlphabetId alphabet, CompareFlags flags, int& result) {
     const std::size_t common = std::min(a.size(), b.size());
     std::size_t p = 0;
     while (p < common && a[p] == b[p]) ++p;
-    if (p == common) return 0;
-    if (p > 0 && shortcut.NotBefore[alphabet].Has(Byte(a[p - 1]))) return 0;
-    if (alphabet == AlphabetFrench && (IsApostropheLike(Byte(a[0])) || IsApostropheLike(Byte(b[0])))) return 0;
-    const std::uint8_t ru = shortcut.Rank[alphabet][Byte(a[p])], rv = shortcut.Rank[alphabet][Byte(b[p])];
-    if (ru && rv && ru != rv) return Sign(ru < rv);
-    return 0;
+    if (p == common && a.size() == b.size()) {
+        result = 0;  // the same bytes: every step treats both alike
+        return true;
+    }
+    // An empty word sorts last, and a word may become empty by losing its soft hyphens.
+    if (common == 0) return false;
+    if (flags & ShortcutBlockingFlags) return false;
+    const TShortcut& shortcut = Shortcut();
+    if (!shortcut.Allowed[alphabet]) return false;
+    if (alphabet == AlphabetGerman && (flags & (CmpSharpS | CmpUmlauts))) return false;
+    if (alphabet == AlphabetFrench && (IsApostropheLike(Byte(a[0])) || IsApostropheLike(Byte(b[0])))) return false;
+    const bool digraphs = shortcut.Digraphs[alphabet] != NoDigraphs;
+    if (digraphs && (flags & CmpIgnoreSoftHyphens) && (HasSoftHyphen(a) || HasSoftHyphen(b))) return false;
+    for (;;) {
+        const TShortcutStep step =
+            digraphs ? DigraphStep(shortcut, a, b, p, alphabet, result)
+                     : PlainStep(shortcut, a, b, p, alphabet, flags, result);
+        if (step != CaseOnly) return step == Decided;
+        ++p;
+        while (p < common && a[p] == b[p]) ++p;
+        if (p == common && a.size() == b.size()) return false;  // only the case differs: the tie-breaks decide
+    }
 }
 
 }  // namespace
 
 int CompareLangWords(std::string_view a, std::string_view b, TAlphabetId alphabet, CompareFlags flags) {
     if (alphabet >= AlphabetCount) alphabet = AlphabetAscii;
-    if (const int decided = ShortcutCompare(a, b, alphabet, flags)) return decided;
+    if (int decided = 0; ShortcutCompare(a, b, alphabet, flags, decided)) return decided;
     TThreadBuffers& buffers = Buffers();
     TWorkWord U(a, buffers.U), V(b, buffers.V);
 

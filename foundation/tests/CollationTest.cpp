@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -57,12 +58,14 @@ std::vector<TCase> Cases() {
         {pl("ko\u00ADt"), pl("kot"), AlphabetPolish, Std, 0, true, "soft hyphen ignored"},
         {pl("ko\u00ADt"), pl("kot"), AlphabetPolish, 0, 1, true, "soft hyphen kept without the option"},
         {"", pl("a"), AlphabetPolish, Std, 1, true, "empty word last"},
+        {pl("\u00AD"), pl("\u00ADa"), AlphabetPolish, Std, 1, true, "a word of soft hyphens is empty"},
         {"", "", AlphabetPolish, Std, 0, true, "two empty words"},
         {es("chico"), es("cuna"), AlphabetSpanish, Std, 1, true, "ch after cu"},
         {es("chico"), es("dado"), AlphabetSpanish, Std, -1, true, "ch before d"},
         {es("llama"), es("luz"), AlphabetSpanish, Std, 1, true, "ll after lu"},
         {es("Chile"), es("chile"), AlphabetSpanish, Std, -1, true, "Ch a capital ch"},
         {es("CHILE"), es("cine"), AlphabetSpanish, Std, 1, true, "CH after ci"},
+        {es("c\u00ADha"), es("c\u00ADxa"), AlphabetSpanish, Std, 1, true, "a dropped soft hyphen joins ch"},
         {es("nube"), es("ñame"), AlphabetSpanish, Std, -1, true, "n before ñ"},
         {es("ñame"), es("oso"), AlphabetSpanish, Std, -1, true, "ñ before o"},
         {es("cafe"), es("café"), AlphabetSpanish, Std, -1, true, "plain before accented"},
@@ -157,6 +160,41 @@ TEST(Collation, ShortcutAgreesWithTheFullComparison) {
                 EXPECT_EQ(SignOf(CompareLangWords(x, y, alphabet, StandardCompareFlags)),
                           SignOf(CompareLangWords(x, y, alphabet, StandardCompareFlags | CmpFirstLetterCase)))
                     << int(alphabet) << " [" << x << "] [" << y << "]";
+}
+
+// Random words over the bytes that the shortcut has to reason about: digraph
+// letters and other letters in both cases, runs of l, soft hyphens and other
+// skipped signs, accents, quotes. Pairs share a prefix, so that they part anywhere, including
+// inside a digraph or one letter before a word ends. The first byte is a small
+// letter, so lowering it (which sends every comparison down the full path)
+// changes nothing.
+TEST(Collation, ShortcutAgreesWithTheFullComparisonOverRandomWords) {
+    const std::string first = Lit("aclhozñáąę", LangPolish);
+    const std::string other = Lit("aAcCcClLlLlhHhHoOáąĄßœzZ-\u00AD\u00AD ’.", LangPolish);
+    std::mt19937 random(20261213);
+    const auto pick = [&](const std::string& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    };
+    const auto word = [&] {
+        std::string w(1, pick(first));
+        for (int n = std::uniform_int_distribution<int>(0, 5)(random); n > 0; --n) w += pick(other);
+        return w;
+    };
+    for (TAlphabetId alphabet : {AlphabetSpanish, AlphabetCzech, AlphabetPolish, AlphabetFrench, AlphabetGerman,
+                                 AlphabetEnglish, AlphabetItalian}) {
+        for (CompareFlags flags : {StandardCompareFlags, CompareFlags(0)}) {
+            for (int k = 0; k < 20000; ++k) {
+                const std::string x = word();
+                std::string y = x.substr(0, std::uniform_int_distribution<std::size_t>(1, x.size())(random));
+                if (k % 3 == 0) y += word().substr(1);
+                else if (k % 3 == 1) y = word();
+                else for (int n = std::uniform_int_distribution<int>(0, 3)(random); n > 0; --n) y += pick(other);
+                ASSERT_EQ(SignOf(CompareLangWords(x, y, alphabet, flags)),
+                          SignOf(CompareLangWords(x, y, alphabet, flags | CmpFirstLetterCase)))
+                    << int(alphabet) << " " << flags << " [" << x << "] [" << y << "]";
+            }
+        }
+    }
 }
 
 TEST(Collation, AntisymmetricOverMixedWords) {
