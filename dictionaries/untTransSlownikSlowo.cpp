@@ -116,7 +116,12 @@ void TTransSlownikSlowo::Assign(const TTransSlownikSlowo& other) {
 void TTransSlownikSlowo::Parse(std::string_view line, bool withPhrases, const TMainLineGrammar& view) {
     Clear();
     const std::size_t sep = line.find(view.KeySeparator);
-    Headword = sep == std::string_view::npos ? std::string() : TrimBlanks(line.substr(0, sep));
+    std::string_view key = sep == std::string_view::npos ? std::string_view() : line.substr(0, sep);
+    while (!key.empty() && static_cast<unsigned char>(key.front()) <= ' ')
+        key.remove_prefix(1);
+    while (!key.empty() && static_cast<unsigned char>(key.back()) <= ' ')
+        key.remove_suffix(1);
+    Headword.assign(key);
     if (!view.HeadwordRemoveChars.Empty()) {
         RemoveCharsInSetVar(Headword, view.HeadwordRemoveChars);
         if (Headword.find("  ") != std::string::npos) Headword = ReplaceAllText(Headword, "  ", " ");

@@ -126,6 +126,83 @@ int SubjectNumber(std::string_view name) {
     return value <= 255 ? value : -1;
 }
 
+// Order-sensitive hash of the bytes above the blank in a meaning's slots:
+// TextWithBrackets only adds and trims blanks, so equal texts hash equal.
+std::uint64_t NonBlankHash(const TTransSlownikZnaczenie& m) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (int i = 0; i < m.WordCount(); ++i)
+        for (const std::string* part : {&m.Prefixes[i], &m.Words[i], &m.Suffixes[i]})
+            for (char c : *part)
+                if (static_cast<unsigned char>(c) > ' ')
+                    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
+
+bool MayHaveEqualTexts(const TTransSlownikZnaczenia& list) {
+    std::vector<std::uint64_t> hashes;
+    hashes.reserve(static_cast<std::size_t>(list.Count()));
+    for (int i = 0; i < list.Count(); ++i)
+        hashes.push_back(NonBlankHash(*list.Get(i)));
+    std::sort(hashes.begin(), hashes.end());
+    return std::adjacent_find(hashes.begin(), hashes.end()) != hashes.end();
+}
+
+// QualifierCodeOf over a few recently seen abbreviations: a dictionary
+// repeats the same handful of subject names line after line.
+int CachedQualifierCode(int productNumber, TLanguageId lang, std::string_view name) {
+    struct TEntry {
+        int Product = -1;
+        TLanguageId Lang = 0;
+        std::uint8_t Length = 0;
+        char Name[8] = {};
+        int Code = 0;
+    };
+    constexpr std::size_t Slots = 8;
+    thread_local TEntry cache[Slots];
+    thread_local std::size_t next = 0;
+    if (name.size() > sizeof(TEntry::Name)) return QualifierCodeOf(productNumber, lang, name);
+    for (const TEntry& e : cache)
+        if (e.Product == productNumber && e.Lang == lang && e.Length == name.size() &&
+            std::string_view(e.Name, e.Length) == name)
+            return e.Code;
+    TEntry& e = cache[next];
+    next = (next + 1) % Slots;
+    e.Product = productNumber;
+    e.Lang = lang;
+    e.Length = static_cast<std::uint8_t>(name.size());
+    std::copy(name.begin(), name.end(), e.Name);
+    e.Code = QualifierCodeOf(productNumber, lang, name);
+    return e.Code;
+}
+
+// The code of a sub-record as the line writes it, cleaned: the bytes the
+// view removes from codes go, a special-code byte sets the flag and goes,
+// and the end marks 0x86 and 0x87 are trimmed.
+std::string ReadSubRecordCode(std::string_view raw, const TMainLineGrammar& view, bool& special) {
+    const TAlphabetId alphabet = LangToAlphabet(view.Lang1);
+    const TCharSet separator{static_cast<unsigned char>(view.SubRecordSeparator)};
+    // A plain code ("1", "8V", "*R") comes through the cleaning unchanged.
+    const TCharSet touched =
+        view.CodeRemoveChars | separator | TCharSet{'#', '_', 0x86, 0x87, SpecialCodeByte};
+    if (alphabet != AlphabetEnglish && alphabet != AlphabetGerman && !ContainsCharInSet(raw, touched))
+        return std::string(raw);
+    std::string code = CleanCodeText(raw, alphabet, false, {});
+    RemoveCharsInSetVar(code, view.CodeRemoveChars);
+    if (code.find(static_cast<char>(SpecialCodeByte)) != std::string::npos) {
+        special = true;
+        RemoveCharsInSetVar(code, TCharSet{SpecialCodeByte});
+    }
+    const TCharSet marks{0x86, 0x87};
+    std::size_t first = 0, last = code.size();
+    while (first < last && marks.Has(static_cast<unsigned char>(code[first])))
+        ++first;
+    while (last > first && marks.Has(static_cast<unsigned char>(code[last - 1])))
+        --last;
+    code = code.substr(first, last - first);
+    RemoveCharsInSetVar(code, separator);
+    return code;
+}
+
 std::string SlotItem(const std::vector<std::string>& list, int slot) {
     return slot >= 0 && slot < static_cast<int>(list.size()) ? list[slot] : std::string();
 }
@@ -294,7 +371,7 @@ void TTransSlownikZnaczenie::ParseSlots(std::string_view s, const TMainLineGramm
                 // subject and is ignored rather than read as some other code.
                 std::string_view name = item.substr(1);
                 int q = SubjectNumber(name);
-                if (q == -2) q = QualifierCodeOf(view.ProductNumber, view.Lang1, name);
+                if (q == -2) q = CachedQualifierCode(view.ProductNumber, view.Lang1, name);
                 if (q >= 0 && q <= 255) Qualifiers.Add(static_cast<unsigned char>(q));
             }
             continue;
@@ -605,25 +682,12 @@ void TTransSlownikPodrekord::Parse(std::string_view text, std::string_view defau
         s.remove_prefix(1);
 
     if (!s.empty() && s[0] != ' ') {
-        std::size_t b = NextBlank(s, 0);
-        std::string code = CleanCodeText(s.substr(0, b), LangToAlphabet(view.Lang1), false, {});
-        RemoveCharsInSetVar(code, view.CodeRemoveChars);
-        if (code.find(static_cast<char>(SpecialCodeByte)) != std::string::npos) {
-            SpecialCode = true;
-            RemoveCharsInSetVar(code, TCharSet{SpecialCodeByte});
-        }
-        const TCharSet marks{0x86, 0x87};
-        std::size_t first = 0, last = code.size();
-        while (first < last && marks.Has(static_cast<unsigned char>(code[first])))
-            ++first;
-        while (last > first && marks.Has(static_cast<unsigned char>(code[last - 1])))
-            --last;
-        Code = code.substr(first, last - first);
+        const std::size_t b = NextBlank(s, 0);
+        Code = ReadSubRecordCode(s.substr(0, b), view, SpecialCode);
         s.remove_prefix(std::min(s.size(), b + 1));
     } else if (!s.empty()) {
         s.remove_prefix(1);
     }
-    RemoveCharsInSetVar(Code, TCharSet{static_cast<unsigned char>(view.SubRecordSeparator)});
 
     if (view.Lang1 == LangPolish) {
         if (IsCodeInList(Code, PolishMarkerCodes)) {
@@ -735,6 +799,7 @@ void TTransSlownikPodrekord::MergeDuplicateMeanings(const TMainLineGrammar& view
                (b.size() == a.size() + 3 && b.starts_with("to ") && b.compare(3, std::string::npos, a) == 0);
     };
     if (Meanings.Count() < 2) return;
+    if (!englishVerb && !MayHaveEqualTexts(Meanings)) return;
     std::vector<std::string> keys;
     for (int i = 0; i < Meanings.Count(); ++i)
         keys.push_back(Meanings.Get(i)->TextWithBrackets());

@@ -330,3 +330,19 @@ TEST(EntryLine, ReferencesAndSpelling) {
     EXPECT_TRUE(m.Get(0)->HasOldTwin);
     EXPECT_TRUE(m.Get(1)->PairedOld);
 }
+
+TEST(EntryLine, RussianMeaningCodes) {
+    TMainLineGrammar ru = PolishSpanishView();
+    ru.Lang1 = LangRussian;
+    ru.Lang2 = LangPolish;
+    TTransSlownikSlowo entry;
+    entry.Parse("x _#10 dom ; kot *1 ; wielki dom", false, ru);
+    entry.RuMeaningInflectionCodes(LangRussian, false);
+    const TTransSlownikZnaczenia& m = entry.SubRecords.Get(0)->Meanings;
+    EXPECT_EQ(m.Get(0)->WordCode(0), "*0");
+    EXPECT_EQ(m.Get(1)->WordCode(0), "*1");  // a word with a code keeps it
+    EXPECT_EQ(m.Get(2)->WordCode(0), "");    // only one-word meanings
+    entry.Parse("x _#10 dom", false, ru);
+    entry.RuMeaningInflectionCodes(LangRussian, true);
+    EXPECT_EQ(entry.SubRecords.Get(0)->Meanings.Get(0)->WordCode(0), "");
+}
