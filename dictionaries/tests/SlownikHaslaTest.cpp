@@ -329,22 +329,24 @@ TEST(DictionaryFile, EditsAfterALoadKeepEveryLineThroughPacking) {
     ASSERT_TRUE(file.LoadFromFile(name, false));
     const std::string longRest(100000, 'x');
     for (int round = 0; round < 30; ++round) { // about 3 MB of replaced lines
-        file.PutLine(1, Scrambled("bajo_" + longRest + std::to_string(round)));
+        file.PutLine(1, Scrambled("barco_" + longRest + std::to_string(round)));
         file.Insert(0, Scrambled("aaa_" + longRest));
         file.Delete(0);
     }
-    file.PutLine(2, Scrambled("cosa_4"));
     ASSERT_EQ(file.Count(), 3);
     EXPECT_EQ(file.RawLine(0), Scrambled("alto_1"));
-    EXPECT_EQ(file.RawLine(1), Scrambled("bajo_" + longRest + "29"));
+    EXPECT_EQ(file.RawLine(1), Scrambled("barco_" + longRest + "29"));
+    EXPECT_EQ(file.RawLine(2), Scrambled("casa_3"));
+    EXPECT_EQ(file.HeadwordAt(2), "casa");
+    file.PutLine(2, Scrambled("cosa_4"));
     EXPECT_EQ(file.RawLine(2), Scrambled("cosa_4"));
     int index = -1;
-    EXPECT_TRUE(file.Find("bajo", index));
+    EXPECT_TRUE(file.Find("barco", index));
     EXPECT_EQ(index, 1);
     EXPECT_TRUE(file.Find("cosa", index));
     EXPECT_EQ(index, 2);
     EXPECT_EQ(file.HeadwordAt(0), "alto");
     ASSERT_TRUE(file.SaveToFile(name, false));
-    EXPECT_EQ(ReadBytes(name), Scrambled("alto_1") + "\r\n" + Scrambled("bajo_" + longRest + "29") + "\r\n" +
+    EXPECT_EQ(ReadBytes(name), Scrambled("alto_1") + "\r\n" + Scrambled("barco_" + longRest + "29") + "\r\n" +
                                    Scrambled("cosa_4") + "\r\n");
 }
