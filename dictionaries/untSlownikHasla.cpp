@@ -1,12 +1,10 @@
 #include "dictionaries/untSlownikHasla.h"
 
 #include <algorithm>
-#include <exception>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #include "foundation/untCollation.h"
@@ -24,30 +22,26 @@ bool UsesInternalFormForHeadwords(TLanguageId lang) {
            lang == LangTurkish;
 }
 
-// Why a stored line cannot be a line of a coded file, or empty when it can;
-// plain receives the unscrambled line.
-std::string CodedLineFault(const std::string& line, int variant, int keyKind, std::string& plain) {
-    // The XOR forms never write a byte 0..32, the additive form keeps only 0..29.
-    const unsigned char lowest = variant <= 3 ? 30 : 33;
-    for (char ch : line) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < lowest && (variant > 3 || b == 0)) return "stray control byte";
+// Why a stored line cannot be a line of a coded file, or empty when it can.
+const char* CodedLineFault(std::string_view line, int variant, int keyKind) {
+    if (variant <= 3) {
+        // The additive form keeps bytes 0..29 as they are; only a NUL is stray.
+        if (std::memchr(line.data(), 0, line.size())) return "stray control byte";
+    } else {
+        // The XOR forms never write a byte 0..32.
+        unsigned low = 0;
+        for (char ch : line)
+            low |= static_cast<unsigned char>(ch) <= 32;
+        if (low) return "stray control byte";
     }
-    const TKod& kod = Kod();
-    plain = kod.UnscrambleText(line, variant, false, keyKind);
-    if (kod.ScrambleText(plain, variant, false, keyKind) != line) return "line does not unscramble";
-    return {};
+    if (!Kod().IsScrambledForm(line, variant, false, keyKind)) return "line does not unscramble";
+    return nullptr;
 }
 
-} // namespace
-
-std::string DictionaryHeadword(std::string_view line, std::string_view keySeparator, const TCharSet& cutSet,
-                               const TCharSet& stripSet, bool normalise, TLanguageId lang,
-                               TAlphabetId alphabet) {
-    if (keySeparator.empty()) return {};
-    const std::size_t sep = line.find(keySeparator);
-    if (sep == std::string_view::npos) return {};
-    std::string headword = TrimBlanks(line.substr(0, sep));
+// The headword made of the text in front of the key separator.
+std::string HeadwordOfKeyText(std::string_view key, const TCharSet& cutSet, const TCharSet& stripSet,
+                              bool normalise, TLanguageId lang, TAlphabetId alphabet) {
+    std::string headword = TrimBlanks(key);
     if (!cutSet.Empty()) {
         for (std::size_t i = 0; i < headword.size(); ++i) {
             if (cutSet.Has(static_cast<unsigned char>(headword[i]))) {
@@ -71,6 +65,70 @@ std::string DictionaryHeadword(std::string_view line, std::string_view keySepara
     if (normalise && UsesInternalFormForHeadwords(lang))
         headword = AlphabetFromInternalForm(headword, alphabet);
     return headword;
+}
+
+// Derives the headwords of stored lines under one set of settings, appending
+// each to a buffer; most headwords are the key text as it stands.
+class THeadwordMaker {
+  public:
+    explicit THeadwordMaker(const THeadwordSettings& settings)
+        : settings_(settings),
+          convert_(settings.Normalise && UsesInternalFormForHeadwords(settings.Language)) {
+        // Bytes that make the headword differ from the key text: cut bytes,
+        // and, when bytes are stripped, those and the blanks that may collapse.
+        attention_ = settings.CutSet;
+        if (!settings.StripSet.Empty()) attention_ = attention_ | settings.StripSet | BlankBytes;
+    }
+
+    // Appends the headword of the stored line to keys; answers its length.
+    std::size_t Append(std::string_view stored, std::string& keys) {
+        const std::string& separator = settings_.KeySeparator;
+        if (separator.empty()) return 0;
+        std::string_view key;
+        if (settings_.Coded && !stored.empty()) {
+            if (!Kod().UnscrambleUntil(stored, settings_.Variant, false, settings_.KeyKind, separator, plain_))
+                return 0;
+            key = plain_;
+        } else {
+            const std::size_t at = stored.find(separator);
+            if (at == std::string_view::npos) return 0;
+            key = stored.substr(0, at);
+        }
+        // Trimmed of blanks, most keys are their headword.
+        std::string_view trimmed = key;
+        while (!trimmed.empty() && static_cast<unsigned char>(trimmed.front()) <= 32)
+            trimmed.remove_prefix(1);
+        while (!trimmed.empty() && static_cast<unsigned char>(trimmed.back()) <= 32)
+            trimmed.remove_suffix(1);
+        bool asItStands = !convert_;
+        for (std::size_t i = 0; i < trimmed.size() && asItStands; ++i)
+            asItStands = !attention_.Has(static_cast<unsigned char>(trimmed[i]));
+        if (asItStands) {
+            keys.append(trimmed);
+            return trimmed.size();
+        }
+        const std::string headword = HeadwordOfKeyText(key, settings_.CutSet, settings_.StripSet,
+                                                       settings_.Normalise, settings_.Language, settings_.Alphabet);
+        keys.append(headword);
+        return headword.size();
+    }
+
+  private:
+    const THeadwordSettings& settings_;
+    bool convert_;
+    TCharSet attention_;
+    std::string plain_;
+};
+
+} // namespace
+
+std::string DictionaryHeadword(std::string_view line, std::string_view keySeparator, const TCharSet& cutSet,
+                               const TCharSet& stripSet, bool normalise, TLanguageId lang,
+                               TAlphabetId alphabet) {
+    if (keySeparator.empty()) return {};
+    const std::size_t sep = line.find(keySeparator);
+    if (sep == std::string_view::npos) return {};
+    return HeadwordOfKeyText(line.substr(0, sep), cutSet, stripSet, normalise, lang, alphabet);
 }
 
 // --- TCustomSlownikHasla ---
@@ -118,20 +176,66 @@ std::string TCustomSlownikHasla::HeadwordOfLineLocked(std::string_view line) con
     return DictionaryHeadword(line, keySeparator_, cutSet_, stripSet_, normalise_, language_, alphabet_);
 }
 
-std::string TCustomSlownikHasla::PlainLineLocked(const std::string& stored) const {
-    return coded_ ? Kod().UnscrambleText(stored, variant_, false, keyKind_) : stored;
-}
-
-std::string TCustomSlownikHasla::HeadwordOfStoredLocked(const std::string& stored) const {
-    return coded_ ? HeadwordOfLineLocked(Kod().UnscrambleText(stored, variant_, false, keyKind_))
-                  : HeadwordOfLineLocked(stored);
-}
-
 void TCustomSlownikHasla::RebuildHeadwordsLocked() {
     ++settingsVersion_;
-    headwords_.resize(lines_.size());
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        headwords_[i] = HeadwordOfStoredLocked(lines_[i]);
+    const THeadwordSettings settings = SettingsLocked();
+    THeadwordMaker maker(settings);
+    std::string keys;
+    keys.reserve(keys_.size());
+    for (TLineSpan& span : lines_) {
+        span.KeyOffset = keys.size();
+        span.KeySize = maker.Append(StoredLocked(span), keys);
+    }
+    keys_ = std::move(keys);
+    // What is left unused now lies in the stored bytes only.
+    std::size_t used = 0;
+    for (const TLineSpan& span : lines_)
+        used += span.Size;
+    unusedBytes_ = text_.size() - used;
+}
+
+std::string_view TCustomSlownikHasla::StoredLocked(std::size_t index) const {
+    return StoredLocked(lines_[index]);
+}
+
+std::string_view TCustomSlownikHasla::StoredLocked(const TLineSpan& span) const {
+    return std::string_view(text_).substr(span.Offset, span.Size);
+}
+
+std::string_view TCustomSlownikHasla::HeadwordLocked(std::size_t index) const {
+    const TLineSpan& span = lines_[index];
+    return std::string_view(keys_).substr(span.KeyOffset, span.KeySize);
+}
+
+TCustomSlownikHasla::TLineSpan TCustomSlownikHasla::AppendLineLocked(std::string_view stored) {
+    const THeadwordSettings settings = SettingsLocked();
+    TLineSpan span;
+    span.Offset = text_.size();
+    span.Size = stored.size();
+    text_.append(stored);
+    span.KeyOffset = keys_.size();
+    span.KeySize = THeadwordMaker(settings).Append(stored, keys_);
+    return span;
+}
+
+void TCustomSlownikHasla::ForgetLineLocked(TLineSpan span) {
+    unusedBytes_ += span.Size + span.KeySize;
+    const std::size_t total = text_.size() + keys_.size();
+    if (unusedBytes_ < (std::size_t{1} << 20) || unusedBytes_ < total / 2) return;
+    // Mostly bytes of lines no longer held: copy the held ones to new buffers.
+    std::string text, keys;
+    text.reserve(total - unusedBytes_);
+    keys.reserve(keys_.size());
+    for (TLineSpan& line : lines_) {
+        const std::size_t offset = text.size(), keyOffset = keys.size();
+        text.append(text_, line.Offset, line.Size);
+        keys.append(keys_, line.KeyOffset, line.KeySize);
+        line.Offset = offset;
+        line.KeyOffset = keyOffset;
+    }
+    text_ = std::move(text);
+    keys_ = std::move(keys);
+    unusedBytes_ = 0;
 }
 
 std::string TCustomSlownikHasla::FileName() const {
@@ -151,9 +255,9 @@ THeadwordSettings TCustomSlownikHasla::SettingsLocked() const {
 bool TCustomSlownikHasla::CachedHeadword(int index, const THeadwordSettings& settings,
                                          std::string& headword) const {
     std::shared_lock<std::shared_mutex> guard(lock_);
-    if (index < 0 || index >= static_cast<int>(headwords_.size()) || !(SettingsLocked() == settings))
+    if (index < 0 || index >= static_cast<int>(lines_.size()) || !(SettingsLocked() == settings))
         return false;
-    headword = headwords_[static_cast<std::size_t>(index)];
+    headword = std::string(HeadwordLocked(static_cast<std::size_t>(index)));
     return true;
 }
 
@@ -171,7 +275,7 @@ std::string DictionaryFileNameOf(const TCustomSlownikHasla& file, const std::str
 std::string TSlownikHaslaLocal::RawLine(int index) const {
     std::shared_lock<std::shared_mutex> guard(lock_);
     if (index < 0 || index >= static_cast<int>(lines_.size())) return {};
-    return lines_[static_cast<std::size_t>(index)];
+    return std::string(StoredLocked(static_cast<std::size_t>(index)));
 }
 
 std::string TSlownikHaslaLocal::Line(int index) const {
@@ -181,9 +285,10 @@ std::string TSlownikHaslaLocal::Line(int index) const {
 void TSlownikHaslaLocal::PutLine(int index, std::string_view text) {
     std::unique_lock<std::shared_mutex> guard(lock_);
     if (index < 0 || index >= static_cast<int>(lines_.size())) return;
-    lines_[static_cast<std::size_t>(index)] = std::string(text);
-    headwords_[static_cast<std::size_t>(index)] =
-        HeadwordOfStoredLocked(lines_[static_cast<std::size_t>(index)]);
+    TLineSpan& span = lines_[static_cast<std::size_t>(index)];
+    const TLineSpan old = span;
+    span = AppendLineLocked(text);
+    ForgetLineLocked(old);
 }
 
 int TSlownikHaslaLocal::Count() const {
@@ -193,35 +298,36 @@ int TSlownikHaslaLocal::Count() const {
 
 int TSlownikHaslaLocal::Add(std::string_view text) {
     std::unique_lock<std::shared_mutex> guard(lock_);
-    lines_.emplace_back(text);
-    headwords_.push_back(HeadwordOfStoredLocked(lines_.back()));
+    lines_.push_back(AppendLineLocked(text));
     return static_cast<int>(lines_.size()) - 1;
 }
 
 void TSlownikHaslaLocal::Delete(int index) {
     std::unique_lock<std::shared_mutex> guard(lock_);
     if (index < 0 || index >= static_cast<int>(lines_.size())) return;
+    const TLineSpan old = lines_[static_cast<std::size_t>(index)];
     lines_.erase(lines_.begin() + index);
-    headwords_.erase(headwords_.begin() + index);
+    ForgetLineLocked(old);
 }
 
 void TSlownikHaslaLocal::Insert(int index, std::string_view text) {
     std::unique_lock<std::shared_mutex> guard(lock_);
     if (index < 0 || index > static_cast<int>(lines_.size())) return;
-    const auto at = lines_.emplace(lines_.begin() + index, text);
-    headwords_.insert(headwords_.begin() + index, HeadwordOfStoredLocked(*at));
+    lines_.insert(lines_.begin() + index, AppendLineLocked(text));
 }
 
 void TSlownikHaslaLocal::Clear() {
     std::unique_lock<std::shared_mutex> guard(lock_);
     lines_.clear();
-    headwords_.clear();
+    text_.clear();
+    keys_.clear();
+    unusedBytes_ = 0;
 }
 
 std::string TSlownikHaslaLocal::HeadwordAt(int index) const {
     std::shared_lock<std::shared_mutex> guard(lock_);
-    if (index < 0 || index >= static_cast<int>(headwords_.size())) return {};
-    return headwords_[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(lines_.size())) return {};
+    return std::string(HeadwordLocked(static_cast<std::size_t>(index)));
 }
 
 bool TSlownikHaslaLocal::Find(std::string_view word, int& index) const {
@@ -229,9 +335,8 @@ bool TSlownikHaslaLocal::Find(std::string_view word, int& index) const {
     if (word.empty()) return false;
     std::shared_lock<std::shared_mutex> guard(lock_);
     const auto compare = [&](int i) {
-        const std::string_view headword = i < static_cast<int>(headwords_.size())
-                                              ? std::string_view(headwords_[static_cast<std::size_t>(i)])
-                                              : std::string_view();
+        const std::string_view headword =
+            i < static_cast<int>(lines_.size()) ? HeadwordLocked(static_cast<std::size_t>(i)) : std::string_view();
         if (headword == word) return 0; // the same bytes always compare equal
         return CompareLangWords(word, headword, compareAlphabet_, StandardCompareFlags);
     };
@@ -259,38 +364,6 @@ bool TSlownikHaslaLocal::Find(std::string_view word, int& index) const {
 
 namespace {
 
-// What loading needs of a file's settings, copied so that the work runs
-// without the lock.
-using TLoadSettings = THeadwordSettings;
-
-struct TLoadedPart {
-    std::vector<std::string> Lines;
-    std::vector<std::string> Headwords;
-    std::vector<TBadLine> Bad;
-};
-
-// Lines [first, last) of the content: checked, and their headwords derived.
-void LoadPart(const std::string& content, const std::vector<std::pair<std::size_t, std::size_t>>& spans,
-              std::size_t first, std::size_t last, const TLoadSettings& settings, TLoadedPart& part) {
-    part.Lines.reserve(last - first);
-    part.Headwords.reserve(last - first);
-    for (std::size_t k = first; k < last; ++k) {
-        std::string line(content, spans[k].first, spans[k].second);
-        std::string plain;
-        if (settings.Coded && !line.empty()) {
-            std::string fault = CodedLineFault(line, settings.Variant, settings.KeyKind, plain);
-            if (!fault.empty()) {
-                part.Bad.push_back({static_cast<int>(k + 1), std::move(fault)});
-                continue;
-            }
-        }
-        part.Headwords.push_back(DictionaryHeadword(
-            settings.Coded ? std::string_view(plain) : std::string_view(line), settings.KeySeparator,
-            settings.CutSet, settings.StripSet, settings.Normalise, settings.Language, settings.Alphabet));
-        part.Lines.push_back(std::move(line));
-    }
-}
-
 bool ReadWholeFile(const std::string& name, std::string& content) {
     std::ifstream in(name, std::ios::binary);
     if (!in) return false;
@@ -315,7 +388,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
     const fs::file_time_type modified = fs::last_write_time(name, ec);
     if (ec) return false;
 
-    TLoadSettings settings;
+    THeadwordSettings settings;
     unsigned version;
     {
         std::shared_lock<std::shared_mutex> guard(lock_);
@@ -324,73 +397,46 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         version = settingsVersion_;
     }
 
-    std::string content;
-    if (!ReadWholeFile(name, content)) return false;
-
+    // The bytes stay as read: every line is a span of them.
+    std::string text;
+    if (!ReadWholeFile(name, text)) return false;
+    std::vector<TLineSpan> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    std::string keys;
+    keys.reserve(text.size() / 4);
+    std::vector<TBadLine> bad;
+    THeadwordMaker maker(settings);
+    std::size_t unused = 0;
     // Line ends: LF or CR LF; a last line may lack its end.
-    std::vector<std::pair<std::size_t, std::size_t>> spans;
-    for (std::size_t start = 0; start < content.size();) {
-        std::size_t end = content.find('\n', start);
-        const std::size_t next = end == std::string::npos ? content.size() : end + 1;
-        if (end == std::string::npos) end = content.size();
-        if (end > start && content[end - 1] == '\r') --end;
-        spans.emplace_back(start, end - start);
+    for (std::size_t start = 0, number = 1; start < text.size(); ++number) {
+        const void* lf = std::memchr(text.data() + start, '\n', text.size() - start);
+        const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
+        const std::size_t next = lf ? end + 1 : end;
+        std::size_t size = end - start;
+        if (size > 0 && text[end - 1] == '\r') --size;
+        const std::string_view line(text.data() + start, size);
+        if (settings.Coded && !line.empty()) {
+            if (const char* fault = CodedLineFault(line, settings.Variant, settings.KeyKind)) {
+                bad.push_back({static_cast<int>(number), fault});
+                unused += size;
+                start = next;
+                continue;
+            }
+        }
+        TLineSpan span;
+        span.Offset = start;
+        span.Size = size;
+        span.KeyOffset = keys.size();
+        span.KeySize = maker.Append(line, keys);
+        lines.push_back(span);
         start = next;
     }
 
-    // Unscrambling every line to check it is the bulk of the work; large
-    // files share it out among threads.
-    constexpr std::size_t linesPerThread = 20000;
-    const std::size_t threads = std::clamp<std::size_t>(
-        std::min<std::size_t>(std::thread::hardware_concurrency(), spans.size() / linesPerThread), 1, 8);
-    std::vector<TLoadedPart> parts(threads);
-    std::vector<std::exception_ptr> errors(threads);
-    {
-        std::vector<std::thread> workers;
-        for (std::size_t t = 0; t < threads; ++t) {
-            const std::size_t first = spans.size() * t / threads;
-            const std::size_t last = spans.size() * (t + 1) / threads;
-            const auto work = [&, t, first, last] {
-                try {
-                    LoadPart(content, spans, first, last, settings, parts[t]);
-                } catch (...) {
-                    errors[t] = std::current_exception();
-                }
-            };
-            if (t + 1 == threads)
-                work();
-            else
-                workers.emplace_back(work);
-        }
-        for (std::thread& w : workers)
-            w.join();
-    }
-    for (const std::exception_ptr& e : errors)
-        if (e) std::rethrow_exception(e); // out of memory only
-
-    std::vector<std::string> lines;
-    std::vector<std::string> headwords;
-    std::vector<TBadLine> bad;
-    if (threads == 1) {
-        lines = std::move(parts[0].Lines);
-        headwords = std::move(parts[0].Headwords);
-        bad = std::move(parts[0].Bad);
-    } else {
-        std::size_t total = 0;
-        for (const TLoadedPart& part : parts)
-            total += part.Lines.size();
-        lines.reserve(total);
-        headwords.reserve(total);
-        for (TLoadedPart& part : parts) {
-            std::move(part.Lines.begin(), part.Lines.end(), std::back_inserter(lines));
-            std::move(part.Headwords.begin(), part.Headwords.end(), std::back_inserter(headwords));
-            std::move(part.Bad.begin(), part.Bad.end(), std::back_inserter(bad));
-        }
-    }
-
     std::unique_lock<std::shared_mutex> guard(lock_);
+    text_ = std::move(text);
+    keys_ = std::move(keys);
     lines_ = std::move(lines);
-    headwords_ = std::move(headwords);
+    unusedBytes_ = unused;
     badLines_ = std::move(bad);
     fileDate_ = modified;
     if (version != settingsVersion_) RebuildHeadwordsLocked(); // settings changed while loading
@@ -407,11 +453,11 @@ bool TSlownikHaslaLocal::SaveToFile(const std::string& name, bool skipIfEmpty) {
             return !ec;
         }
         std::size_t size = 0;
-        for (const std::string& line : lines_)
-            size += line.size() + 2;
+        for (const TLineSpan& line : lines_)
+            size += line.Size + 2;
         data.reserve(size);
-        for (const std::string& line : lines_) {
-            data += line;
+        for (const TLineSpan& line : lines_) {
+            data += StoredLocked(line);
             data += "\r\n";
         }
     }

@@ -7,9 +7,11 @@
 // Delete, Insert) expect a valid index: callers range-check first; a bad
 // index is ignored (reads give an empty text) rather than trusted.
 //
-// The file keeps the headword of every line beside the stored lines, derived
-// when a line is loaded, added or changed and again when the coding or the
-// headword settings change, so that a search unscrambles nothing.
+// The file keeps the bytes of the loaded file whole, each line a span of
+// them (lines added or changed later are appended to the same bytes), and the
+// headword of every line beside them, derived when a line is loaded, added or
+// changed and again when the coding or the headword settings change, so that
+// a search unscrambles nothing.
 //
 // Every file object carries one reader-writer lock: reads of lines (and the
 // whole of a Find) share it, every change of the lines, the coding or the
@@ -119,12 +121,26 @@ class TCustomSlownikHasla {
     bool CachedHeadword(int index, const THeadwordSettings& settings, std::string& headword) const;
 
   protected:
-    // Unscrambles one stored line when the file is coded; the caller holds the lock.
-    std::string PlainLineLocked(const std::string& stored) const;
+    // Where one line lies: its stored bytes in text_, its headword in keys_.
+    struct TLineSpan {
+        std::size_t Offset = 0;
+        std::size_t Size = 0;
+        std::size_t KeyOffset = 0;
+        std::size_t KeySize = 0;
+    };
+
+    // The callers of these hold the lock.
     std::string HeadwordOfLineLocked(std::string_view line) const;
-    std::string HeadwordOfStoredLocked(const std::string& stored) const;
     THeadwordSettings SettingsLocked() const;
     void RebuildHeadwordsLocked();
+    std::string_view StoredLocked(std::size_t index) const;
+    std::string_view StoredLocked(const TLineSpan& span) const;
+    std::string_view HeadwordLocked(std::size_t index) const;
+    // Stores a line's bytes and its headword at the end of the buffers.
+    TLineSpan AppendLineLocked(std::string_view stored);
+    // Counts the bytes of a line that is replaced or deleted, and packs the
+    // buffers when they are mostly such bytes.
+    void ForgetLineLocked(TLineSpan span);
 
     std::string identity_;
     std::string fileName_;
@@ -140,8 +156,10 @@ class TCustomSlownikHasla {
     TCharSet cutSet_;
     TCharSet stripSet_;
     bool normalise_ = false;
-    std::vector<std::string> lines_;
-    std::vector<std::string> headwords_; // one per line
+    std::string text_; // the stored bytes of the lines (the file as read, then later lines)
+    std::string keys_; // the headwords of the lines, back to back
+    std::vector<TLineSpan> lines_;
+    std::size_t unusedBytes_ = 0; // of replaced and deleted lines in text_ and keys_
     std::vector<TBadLine> badLines_;
     unsigned settingsVersion_ = 0; // counts changes of coding and headword settings
     mutable std::shared_mutex lock_;

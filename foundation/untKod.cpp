@@ -75,7 +75,160 @@ std::string XorUnscrambleClasses(const TKodKeys& keys, std::string_view text, in
     return out;
 }
 
+// XOR of the key bytes at positions 1..count, as the XOR forms use them.
+Byte KeyStreamXor(const TKodKeys& keys, int variant, int keyKind, std::size_t count) {
+    const std::uint8_t* key = keys.Keys[variant - 1][keyKind - 1];
+    Byte cycle = 0;
+    for (int k = 0; k < KodKeyLength; ++k)
+        cycle ^= key[k];
+    Byte x = (count / KodKeyLength) % 2 ? cycle : 0;
+    for (std::size_t k = 1; k <= count % KodKeyLength; ++k)
+        x ^= key[k];
+    return x;
+}
+
+// The check byte as ScrambleText writes it for a text whose bytes XOR to plainXor.
+Byte StoredCheck(const TKodKeys& keys, Byte plainXor, int classCount) {
+    Byte check = keys.CheckStart ^ plainXor;
+    if (int cls = EscapeClass(keys, check, classCount)) check = static_cast<Byte>(check + Shift(keys, cls));
+    return check;
+}
+
+// IsScrambledForm of a XOR form, read as the unscrambler reads it: every
+// marker takes the next byte as an escaped one, which must be of the marker's
+// class; every other byte must be of no class; and the check byte must be
+// the one the unscrambled text gives.
+bool XorRoundTripsSequential(const TKodKeys& keys, std::string_view text, int variant, int keyKind,
+                             int classCount) {
+    if (text.size() < 2) return false; // a lone check byte unscrambles to nothing
+    const Byte check = static_cast<Byte>(text.back());
+    const std::string_view body = text.substr(0, text.size() - 1);
+    Byte bodyXor = 0;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < body.size(); ++i, ++count) {
+        Byte c = static_cast<Byte>(body[i]);
+        int escaped = 0;
+        for (int cls = 1; cls <= classCount; ++cls) {
+            if (c != Marker(keys, cls)) continue;
+            if (i + 1 >= body.size()) return false;
+            c = static_cast<Byte>(static_cast<Byte>(body[++i]) - Shift(keys, cls));
+            escaped = cls;
+            break;
+        }
+        if (EscapeClass(keys, c, classCount) != escaped) return false;
+        bodyXor ^= c;
+    }
+    const Byte plainXor = bodyXor ^ KeyStreamXor(keys, variant, keyKind, count) ^ (count % 2 ? check : 0);
+    return StoredCheck(keys, plainXor, classCount) == check;
+}
+
+// The same for the short form when no escaped byte can be the marker (as with
+// the product's keys): then every marker starts an escape, each byte is
+// judged by itself and the byte before it, and the loop has no branches.
+bool XorRoundTripsShort(const TKodKeys& keys, std::string_view text, int variant, int keyKind) {
+    const std::size_t n = text.size() - 1; // the body; text.size() >= 2
+    const Byte marker = Marker(keys, 1), shift = Shift(keys, 1);
+    const auto* t = reinterpret_cast<const Byte*>(text.data());
+    if (t[n - 1] == marker) return false; // a marker with nothing after it
+    // Masks (0 or 0xFF) rather than branches, so that the loops vectorise.
+    Byte bad = t[0] <= 32 ? 0xFF : 0; // the first byte cannot be an escaped one
+    Byte bodyXor = t[0] == marker ? 0 : t[0];
+    for (std::size_t i = 1; i < n; ++i) {
+        const Byte b = t[i];
+        const Byte afterMarker = static_cast<Byte>(-(t[i - 1] == marker));
+        const Byte isMarker = static_cast<Byte>(-(b == marker));
+        const Byte unshifted = static_cast<Byte>(b - shift);
+        const Byte escapedBad = static_cast<Byte>(~(-(unshifted <= 32) | -(unshifted == marker)));
+        const Byte plainBad = static_cast<Byte>(~(isMarker | -(b > 32)));
+        bad |= static_cast<Byte>((afterMarker & escapedBad) | (~afterMarker & plainBad));
+        bodyXor ^= static_cast<Byte>(((afterMarker & unshifted) | (~afterMarker & b)) & ~isMarker);
+    }
+    if (bad) return false;
+    std::size_t markers = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        markers += t[i] == marker;
+    const std::size_t count = n - markers;
+    const Byte check = t[n];
+    const Byte plainXor = bodyXor ^ KeyStreamXor(keys, variant, keyKind, count) ^ (count % 2 ? check : 0);
+    return StoredCheck(keys, plainXor, 1) == check;
+}
+
+// Whether an escaped byte of the short form can equal the marker.
+bool MarkerCanBeEscaped(const TKodKeys& keys) {
+    const Byte unshifted = static_cast<Byte>(Marker(keys, 1) - Shift(keys, 1));
+    return unshifted <= 32 || unshifted == Marker(keys, 1);
+}
+
 } // namespace
+
+bool TKod::IsScrambledForm(std::string_view text, int variant, bool longForm, int keyKind) const {
+    if (text.empty() || !ValidArgs(variant, keyKind)) return true; // both directions leave it as it is
+    if (variant <= 3) return ShiftScramble(ShiftUnscramble(text, variant, keyKind), variant, keyKind) == text;
+    if (UsesLongForm(variant, longForm, keyKind))
+        return XorRoundTripsSequential(*keys_, text, variant, keyKind, 3);
+    if (text.size() < 2) return false;
+    if (MarkerCanBeEscaped(*keys_)) return XorRoundTripsSequential(*keys_, text, variant, keyKind, 1);
+    return XorRoundTripsShort(*keys_, text, variant, keyKind);
+}
+
+bool TKod::UnscrambleUntil(std::string_view text, int variant, bool longForm, int keyKind,
+                           std::string_view separator, std::string& head) const {
+    head.clear();
+    const auto whole = [&] {
+        head = UnscrambleText(text, variant, longForm, keyKind);
+        const std::size_t at = separator.empty() ? std::string::npos : head.find(separator);
+        if (at == std::string::npos) return false;
+        head.resize(at);
+        return true;
+    };
+    // Only the XOR forms unscramble from the front; an unscrambler that would
+    // give the text back unchanged is left to UnscrambleText.
+    if (separator.empty() || text.size() < 2 || !ValidArgs(variant, keyKind) || variant <= 3) return whole();
+    const int classCount = UsesLongForm(variant, longForm, keyKind) ? 3 : 1;
+    const Byte check = static_cast<Byte>(text.back());
+    const std::string_view body = text.substr(0, text.size() - 1);
+    // A marker that ends the body with nothing to escape makes UnscrambleText
+    // give the text back as it is. Markers escape whatever follows them, so
+    // a run of markers at the end is read in pairs: an odd run leaves one alone.
+    const auto isMarker = [&](char ch) {
+        for (int cls = 1; cls <= classCount; ++cls)
+            if (static_cast<Byte>(ch) == Marker(*keys_, cls)) return true;
+        return false;
+    };
+    std::size_t run = 0;
+    while (run < body.size() && isMarker(body[body.size() - 1 - run]))
+        ++run;
+    if (run % 2) return whole();
+    const std::uint8_t* key = keys_->Keys[variant - 1][keyKind - 1];
+    Byte markers[3] = {}, shifts[3] = {};
+    for (int cls = 1; cls <= classCount; ++cls) {
+        markers[cls - 1] = Marker(*keys_, cls);
+        shifts[cls - 1] = Shift(*keys_, cls);
+    }
+    const char last = separator.back();
+    head.resize(body.size()); // the unscrambled text is never longer than the body
+    char* out = head.data();
+    std::size_t written = 0;
+    std::size_t position = 1; // of the key byte, mod KodKeyLength
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        Byte c = static_cast<Byte>(body[i]);
+        for (int k = 0; k < classCount; ++k) {
+            if (c != markers[k]) continue;
+            c = static_cast<Byte>(static_cast<Byte>(body[++i]) - shifts[k]); // an odd run was ruled out
+            break;
+        }
+        const char plain = static_cast<char>(check ^ key[position] ^ c);
+        out[written++] = plain;
+        position = position + 1 == KodKeyLength ? 0 : position + 1;
+        if (plain == last && written >= separator.size() &&
+            std::string_view(out + written - separator.size(), separator.size()) == separator) {
+            head.resize(written - separator.size());
+            return true;
+        }
+    }
+    head.resize(written);
+    return false;
+}
 
 std::string TKod::ScrambleText(std::string_view text, int variant, bool longForm, int keyKind) const {
     if (text.empty()) return std::string();

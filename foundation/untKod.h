@@ -22,6 +22,18 @@ class TKod {
     // have come from ScrambleText is returned unchanged.
     std::string UnscrambleText(std::string_view text, int variant, bool longForm, int keyKind) const;
 
+    // Whether ScrambleText of UnscrambleText of the text gives the text back,
+    // that is whether the text can have come from ScrambleText; decided in one
+    // pass over the text without building either text.
+    bool IsScrambledForm(std::string_view text, int variant, bool longForm, int keyKind) const;
+    // The unscrambled text in front of the first separator, unscrambling no
+    // further than needed: true with head set, or false (head then holds the
+    // whole unscrambled text) when the unscrambled text holds no separator or
+    // the separator is empty. The same as finding the separator in
+    // UnscrambleText of the text.
+    bool UnscrambleUntil(std::string_view text, int variant, bool longForm, int keyKind, std::string_view separator,
+                         std::string& head) const;
+
     std::string ShiftScramble(std::string_view text, int variant, int keyKind) const;
     std::string ShiftUnscramble(std::string_view text, int variant, int keyKind) const;
     std::string XorScramble(std::string_view text, int variant, int keyKind) const;

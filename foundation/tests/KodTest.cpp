@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "foundation/untKod.h"
@@ -96,4 +97,49 @@ TEST(Kod, BadArgumentsAndBadInput) {
     // A marker with nothing after it cannot have been written by the scrambler.
     EXPECT_EQ(kod.UnscrambleText("ab#Z", 24, false, 1), "ab#Z");
     EXPECT_EQ(kod.UnscrambleText("ab|Z", 24, true, 1), "ab|Z");
+}
+
+// Scrambled lines, some left whole and some damaged (a byte changed to a
+// marker, a control byte or anything, a byte added or dropped, the end cut
+// off), against the definitions by whole texts.
+TEST(Kod, OnePassChecksAgreeWithWholeTexts) {
+    const TKod& kod = Kod();
+    const TKodKeys& keys = AppConst().Kod;
+    std::mt19937 random(8);
+    const auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    const auto anyByte = [&] { return static_cast<char>(below(256)); };
+    for (int variant : {1, 3, 4, 11, 12, 24, 26}) {
+        for (int kind = 1; kind <= 6; ++kind) {
+            for (bool longForm : {false, true}) {
+                for (int k = 0; k < 400; ++k) {
+                    std::string plain;
+                    for (std::size_t n = below(12); n > 0; --n) plain += anyByte();
+                    if (k % 2) plain.insert(below(plain.size() + 1), "_");
+                    std::string text = kod.ScrambleText(plain, variant, longForm, kind);
+                    for (std::size_t edits = below(3); edits > 0 && !text.empty(); --edits) {
+                        const std::size_t at = below(text.size());
+                        switch (below(6)) {
+                        case 0: text[at] = static_cast<char>(keys.Escapes[below(3)].Marker); break;
+                        case 1: text[at] = static_cast<char>(below(33)); break;
+                        case 2: text[at] = anyByte(); break;
+                        case 3: text.insert(at, 1, anyByte()); break;
+                        case 4: text.erase(at, 1); break;
+                        default: text.resize(at); break;
+                        }
+                    }
+                    const std::string unscrambled = kod.UnscrambleText(text, variant, longForm, kind);
+                    EXPECT_EQ(kod.IsScrambledForm(text, variant, longForm, kind),
+                              kod.ScrambleText(unscrambled, variant, longForm, kind) == text)
+                        << variant << " " << kind << " " << longForm << " " << k;
+                    for (std::string_view separator : {"_", "_#"}) {
+                        std::string head;
+                        const std::size_t at = unscrambled.find(separator);
+                        EXPECT_EQ(kod.UnscrambleUntil(text, variant, longForm, kind, separator, head),
+                                  at != std::string::npos);
+                        EXPECT_EQ(head, unscrambled.substr(0, at)) << variant << " " << kind << " " << k;
+                    }
+                }
+            }
+        }
+    }
 }
