@@ -62,6 +62,9 @@ void BM_ParseMainDictionary(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));
+    std::size_t bytes = 0;
+    for (const std::string& line : lines) bytes += line.size();
+    state.counters["bytes_per_line"] = static_cast<double>(bytes) / static_cast<double>(lines.size());
     // Seconds a line, shown with its unit prefix ("1.9u" is 1.9 microseconds).
     state.counters["per_line"] =
         benchmark::Counter(static_cast<double>(lines.size()),
