@@ -139,9 +139,21 @@ std::uint64_t NonBlankHash(const TTransSlownikZnaczenie& m) {
 }
 
 bool MayHaveEqualTexts(const TTransSlownikZnaczenia& list) {
+    const int count = list.Count();
+    // A few meanings are compared pairwise, without a buffer to allocate.
+    constexpr int Small = 16;
+    if (count <= Small) {
+        std::uint64_t hashes[Small];
+        for (int i = 0; i < count; ++i) {
+            hashes[i] = NonBlankHash(*list.Get(i));
+            for (int j = 0; j < i; ++j)
+                if (hashes[j] == hashes[i]) return true;
+        }
+        return false;
+    }
     std::vector<std::uint64_t> hashes;
-    hashes.reserve(static_cast<std::size_t>(list.Count()));
-    for (int i = 0; i < list.Count(); ++i)
+    hashes.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
         hashes.push_back(NonBlankHash(*list.Get(i)));
     std::sort(hashes.begin(), hashes.end());
     return std::adjacent_find(hashes.begin(), hashes.end()) != hashes.end();
@@ -600,6 +612,17 @@ int TTransSlownikZnaczenia::AddParsedChecked(std::string_view text, bool angleVa
 int TTransSlownikZnaczenia::AddCopy(const TTransSlownikZnaczenie& other) {
     NewItem(false)->Assign(other);
     return Count() - 1;
+}
+
+void TTransSlownikZnaczenia::TakeAll(TTransSlownikZnaczenia& other) {
+    if (&other == this || other.Items.empty()) return;
+    for (auto& item : other.Items) {
+        item->Owner = this;
+        Items.push_back(std::move(item));
+    }
+    other.Items.clear();
+    other.CurrentItem = nullptr;
+    CurrentItem = Items.back().get();
 }
 
 bool TTransSlownikZnaczenia::Delete(int index) {

@@ -123,6 +123,10 @@ class TTransSlownikZnaczenia {
 
   private:
     friend class TTransSlownikPodrekord;
+    friend class TTransSlownikSlowo;
+    // Moves every meaning of other to the end of this list and leaves other
+    // empty: what copying them and clearing other gives, without the copies.
+    void TakeAll(TTransSlownikZnaczenia& other);
     int AddParsedChecked(std::string_view text, bool angleVariant, bool angleVariantB1, bool endsGroup,
                          bool hasRareBytes, const TMainLineGrammar& view);
     TTransSlownikZnaczenie* NewItem(bool clear);
