@@ -29,9 +29,9 @@ const char* CodedLineFault(std::string_view line, int variant, int keyKind) {
         if (std::memchr(line.data(), 0, line.size())) return "stray control byte";
     } else {
         // The XOR forms never write a byte 0..32.
-        unsigned low = 0;
+        unsigned char low = 0; // a byte wide, so that the loop runs sixteen bytes a step
         for (char ch : line)
-            low |= static_cast<unsigned char>(ch) <= 32;
+            low |= static_cast<unsigned char>(static_cast<unsigned char>(ch) <= 32);
         if (low) return "stray control byte";
     }
     if (!Kod().IsScrambledForm(line, variant, false, keyKind)) return "line does not unscramble";
@@ -71,8 +71,9 @@ std::string HeadwordOfKeyText(std::string_view key, const TCharSet& cutSet, cons
 // each to a buffer; most headwords are the key text as it stands.
 class THeadwordMaker {
   public:
-    explicit THeadwordMaker(const THeadwordSettings& settings)
-        : settings_(settings),
+    // plain is a buffer for unscrambled text that the caller keeps.
+    THeadwordMaker(const THeadwordSettings& settings, std::string& plain)
+        : settings_(settings), plain_(plain),
           convert_(settings.Normalise && UsesInternalFormForHeadwords(settings.Language)) {
         // Bytes that make the headword differ from the key text: cut bytes,
         // and, when bytes are stripped, those and the blanks that may collapse.
@@ -82,6 +83,7 @@ class THeadwordMaker {
 
     // Appends the headword of the stored line to keys; answers its length.
     std::size_t Append(std::string_view stored, std::string& keys) {
+        if (stored.empty()) return 0; // in every form a line without a separator
         const std::string& separator = settings_.KeySeparator;
         if (separator.empty()) return 0;
         std::string_view key;
@@ -115,9 +117,9 @@ class THeadwordMaker {
 
   private:
     const THeadwordSettings& settings_;
+    std::string& plain_;
     bool convert_;
     TCharSet attention_;
-    std::string plain_;
 };
 
 } // namespace
@@ -177,21 +179,47 @@ std::string TCustomSlownikHasla::HeadwordOfLineLocked(std::string_view line) con
 }
 
 void TCustomSlownikHasla::RebuildHeadwordsLocked() {
-    ++settingsVersion_;
-    const THeadwordSettings settings = SettingsLocked();
-    THeadwordMaker maker(settings);
-    std::string keys;
-    keys.reserve(keys_.size());
-    for (TLineSpan& span : lines_) {
-        span.KeyOffset = keys.size();
-        span.KeySize = maker.Append(StoredLocked(span), keys);
-    }
-    keys_ = std::move(keys);
-    // What is left unused now lies in the stored bytes only.
-    std::size_t used = 0;
+    headwordSettings_ = SettingsLocked();
+    DropHeadwordsLocked();
+}
+
+void TCustomSlownikHasla::DropHeadwordsLocked() {
     for (const TLineSpan& span : lines_)
-        used += span.Size;
-    unusedBytes_ = text_.size() - used;
+        span.Key.store(nullptr, std::memory_order_relaxed);
+    std::lock_guard<std::mutex> guard(keyLock_);
+    keyBlocks_.clear();
+    keyNext_ = nullptr;
+    keyBlockFree_ = 0;
+}
+
+const char* TCustomSlownikHasla::DeriveHeadwordLocked(const TLineSpan& span) const {
+    thread_local std::string headword, plain;
+    headword.clear();
+    THeadwordMaker(headwordSettings_, plain).Append(StoredLocked(span), headword);
+    const std::uint32_t size = static_cast<std::uint32_t>(headword.size());
+    const std::size_t need = sizeof size + headword.size();
+    char* at;
+    {
+        std::lock_guard<std::mutex> guard(keyLock_);
+        constexpr std::size_t blockSize = 64 * 1024;
+        if (need > keyBlockFree_) {
+            // Blocks never move, so the bytes stay where the pointer says.
+            const std::size_t bytes = std::max(blockSize, need);
+            keyBlocks_.push_back(std::make_unique_for_overwrite<char[]>(bytes));
+            keyNext_ = keyBlocks_.back().get();
+            keyBlockFree_ = bytes;
+        }
+        at = keyNext_;
+        keyNext_ += need;
+        keyBlockFree_ -= need;
+    }
+    std::memcpy(at, &size, sizeof size);
+    std::memcpy(at + sizeof size, headword.data(), headword.size());
+    // Another reader may have derived the same headword meanwhile: the first one counts.
+    const char* expected = nullptr;
+    if (span.Key.compare_exchange_strong(expected, at, std::memory_order_acq_rel, std::memory_order_acquire))
+        return at;
+    return expected;
 }
 
 std::string_view TCustomSlownikHasla::StoredLocked(std::size_t index) const {
@@ -204,38 +232,34 @@ std::string_view TCustomSlownikHasla::StoredLocked(const TLineSpan& span) const 
 
 std::string_view TCustomSlownikHasla::HeadwordLocked(std::size_t index) const {
     const TLineSpan& span = lines_[index];
-    return std::string_view(keys_).substr(span.KeyOffset, span.KeySize);
+    const char* key = span.Key.load(std::memory_order_acquire);
+    if (!key) key = DeriveHeadwordLocked(span);
+    std::uint32_t size;
+    std::memcpy(&size, key, sizeof size);
+    return std::string_view(key + sizeof size, size);
 }
 
 TCustomSlownikHasla::TLineSpan TCustomSlownikHasla::AppendLineLocked(std::string_view stored) {
-    const THeadwordSettings settings = SettingsLocked();
-    TLineSpan span;
-    span.Offset = text_.size();
-    span.Size = stored.size();
+    TLineSpan span(text_.size(), stored.size());
     text_.append(stored);
-    span.KeyOffset = keys_.size();
-    span.KeySize = THeadwordMaker(settings).Append(stored, keys_);
     return span;
 }
 
-void TCustomSlownikHasla::ForgetLineLocked(TLineSpan span) {
-    unusedBytes_ += span.Size + span.KeySize;
-    const std::size_t total = text_.size() + keys_.size();
-    if (unusedBytes_ < (std::size_t{1} << 20) || unusedBytes_ < total / 2) return;
-    // Mostly bytes of lines no longer held: copy the held ones to new buffers.
-    std::string text, keys;
-    text.reserve(total - unusedBytes_);
-    keys.reserve(keys_.size());
+void TCustomSlownikHasla::ForgetLineLocked(const TLineSpan& span) {
+    unusedBytes_ += span.Size;
+    if (unusedBytes_ < (std::size_t{1} << 20) || unusedBytes_ < text_.size() / 2) return;
+    // Mostly bytes of lines no longer held: copy the held ones to a new buffer,
+    // and let the headwords be derived again.
+    std::string text;
+    text.reserve(text_.size() - unusedBytes_);
     for (TLineSpan& line : lines_) {
-        const std::size_t offset = text.size(), keyOffset = keys.size();
+        const std::size_t offset = text.size();
         text.append(text_, line.Offset, line.Size);
-        keys.append(keys_, line.KeyOffset, line.KeySize);
         line.Offset = offset;
-        line.KeyOffset = keyOffset;
     }
     text_ = std::move(text);
-    keys_ = std::move(keys);
     unusedBytes_ = 0;
+    DropHeadwordsLocked();
 }
 
 std::string TCustomSlownikHasla::FileName() const {
@@ -255,7 +279,7 @@ THeadwordSettings TCustomSlownikHasla::SettingsLocked() const {
 bool TCustomSlownikHasla::CachedHeadword(int index, const THeadwordSettings& settings,
                                          std::string& headword) const {
     std::shared_lock<std::shared_mutex> guard(lock_);
-    if (index < 0 || index >= static_cast<int>(lines_.size()) || !(SettingsLocked() == settings))
+    if (index < 0 || index >= static_cast<int>(lines_.size()) || !(headwordSettings_ == settings))
         return false;
     headword = std::string(HeadwordLocked(static_cast<std::size_t>(index)));
     return true;
@@ -320,8 +344,8 @@ void TSlownikHaslaLocal::Clear() {
     std::unique_lock<std::shared_mutex> guard(lock_);
     lines_.clear();
     text_.clear();
-    keys_.clear();
     unusedBytes_ = 0;
+    DropHeadwordsLocked();
 }
 
 std::string TSlownikHaslaLocal::HeadwordAt(int index) const {
@@ -388,24 +412,22 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
     const fs::file_time_type modified = fs::last_write_time(name, ec);
     if (ec) return false;
 
-    THeadwordSettings settings;
-    unsigned version;
+    bool coded;
+    int variant, keyKind;
     {
         std::shared_lock<std::shared_mutex> guard(lock_);
         if (onlyIfNewer && !lines_.empty() && modified <= fileDate_) return true;
-        settings = SettingsLocked();
-        version = settingsVersion_;
+        coded = coded_;
+        variant = variant_;
+        keyKind = keyKind_;
     }
 
     // The bytes stay as read: every line is a span of them.
     std::string text;
     if (!ReadWholeFile(name, text)) return false;
     std::vector<TLineSpan> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    std::string keys;
-    keys.reserve(text.size() / 4);
+    lines.reserve(text.size() / 32 + 1); // a guess: dictionary lines are rarely shorter
     std::vector<TBadLine> bad;
-    THeadwordMaker maker(settings);
     std::size_t unused = 0;
     // Line ends: LF or CR LF; a last line may lack its end.
     for (std::size_t start = 0, number = 1; start < text.size(); ++number) {
@@ -415,31 +437,25 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         std::size_t size = end - start;
         if (size > 0 && text[end - 1] == '\r') --size;
         const std::string_view line(text.data() + start, size);
-        if (settings.Coded && !line.empty()) {
-            if (const char* fault = CodedLineFault(line, settings.Variant, settings.KeyKind)) {
+        if (coded && !line.empty()) {
+            if (const char* fault = CodedLineFault(line, variant, keyKind)) {
                 bad.push_back({static_cast<int>(number), fault});
                 unused += size;
                 start = next;
                 continue;
             }
         }
-        TLineSpan span;
-        span.Offset = start;
-        span.Size = size;
-        span.KeyOffset = keys.size();
-        span.KeySize = maker.Append(line, keys);
-        lines.push_back(span);
+        lines.emplace_back(start, size);
         start = next;
     }
 
     std::unique_lock<std::shared_mutex> guard(lock_);
     text_ = std::move(text);
-    keys_ = std::move(keys);
     lines_ = std::move(lines);
+    DropHeadwordsLocked();
     unusedBytes_ = unused;
     badLines_ = std::move(bad);
     fileDate_ = modified;
-    if (version != settingsVersion_) RebuildHeadwordsLocked(); // settings changed while loading
     return true;
 }
 

@@ -8,10 +8,11 @@
 // index is ignored (reads give an empty text) rather than trusted.
 //
 // The file keeps the bytes of the loaded file whole, each line a span of
-// them (lines added or changed later are appended to the same bytes), and the
-// headword of every line beside them, derived when a line is loaded, added or
-// changed and again when the coding or the headword settings change, so that
-// a search unscrambles nothing.
+// them (lines added or changed later are appended to the same bytes). The
+// headword of a line is derived the first time a search or a reader needs it
+// and kept beside the lines, until the coding or the headword settings
+// change; so a load unscrambles no headword, and a search unscrambles each
+// line it visits once at most.
 //
 // Every file object carries one reader-writer lock: reads of lines (and the
 // whole of a Find) share it, every change of the lines, the coding or the
@@ -19,7 +20,10 @@
 // translation run while the user-interface thread adds to it.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
@@ -121,12 +125,24 @@ class TCustomSlownikHasla {
     bool CachedHeadword(int index, const THeadwordSettings& settings, std::string& headword) const;
 
   protected:
-    // Where one line lies: its stored bytes in text_, its headword in keys_.
+    // Where one line lies: its stored bytes in text_, and its headword once
+    // derived: a 4-byte length followed by the bytes, in one of keyBlocks_.
+    // Readers that share the lock may derive a headword at the same time, so
+    // the pointer is atomic; the spans themselves move only under the
+    // exclusive lock.
     struct TLineSpan {
         std::size_t Offset = 0;
         std::size_t Size = 0;
-        std::size_t KeyOffset = 0;
-        std::size_t KeySize = 0;
+        mutable std::atomic<const char*> Key{nullptr};
+        TLineSpan() = default;
+        TLineSpan(std::size_t offset, std::size_t size) : Offset(offset), Size(size) {}
+        TLineSpan(const TLineSpan& o) : Offset(o.Offset), Size(o.Size), Key(o.Key.load(std::memory_order_relaxed)) {}
+        TLineSpan& operator=(const TLineSpan& o) {
+            Offset = o.Offset;
+            Size = o.Size;
+            Key.store(o.Key.load(std::memory_order_relaxed), std::memory_order_relaxed);
+            return *this;
+        }
     };
 
     // The callers of these hold the lock.
@@ -136,11 +152,15 @@ class TCustomSlownikHasla {
     std::string_view StoredLocked(std::size_t index) const;
     std::string_view StoredLocked(const TLineSpan& span) const;
     std::string_view HeadwordLocked(std::size_t index) const;
-    // Stores a line's bytes and its headword at the end of the buffers.
+    // Stores a line's bytes at the end of the buffer.
     TLineSpan AppendLineLocked(std::string_view stored);
     // Counts the bytes of a line that is replaced or deleted, and packs the
-    // buffers when they are mostly such bytes.
-    void ForgetLineLocked(TLineSpan span);
+    // buffer when it is mostly such bytes.
+    void ForgetLineLocked(const TLineSpan& span);
+    // Forgets every derived headword (the exclusive lock is held).
+    void DropHeadwordsLocked();
+    // Derives and keeps the headword of a line (the lock is held, shared or not).
+    const char* DeriveHeadwordLocked(const TLineSpan& span) const;
 
     std::string identity_;
     std::string fileName_;
@@ -157,11 +177,16 @@ class TCustomSlownikHasla {
     TCharSet stripSet_;
     bool normalise_ = false;
     std::string text_; // the stored bytes of the lines (the file as read, then later lines)
-    std::string keys_; // the headwords of the lines, back to back
     std::vector<TLineSpan> lines_;
-    std::size_t unusedBytes_ = 0; // of replaced and deleted lines in text_ and keys_
+    std::size_t unusedBytes_ = 0; // of replaced and deleted lines in text_
+    THeadwordSettings headwordSettings_; // the settings the headwords are derived under
+    // Derived headwords; blocks are added under keyLock_ and freed only under
+    // the exclusive lock.
+    mutable std::mutex keyLock_;
+    mutable std::vector<std::unique_ptr<char[]>> keyBlocks_;
+    mutable char* keyNext_ = nullptr;      // the free bytes of the last block
+    mutable std::size_t keyBlockFree_ = 0; // and their number
     std::vector<TBadLine> badLines_;
-    unsigned settingsVersion_ = 0; // counts changes of coding and headword settings
     mutable std::shared_mutex lock_;
 };
 

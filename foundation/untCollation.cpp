@@ -370,13 +370,18 @@ std::uint8_t LetterRankAt(const TShortcut& shortcut, TAlphabetId alphabet, std::
     return shortcut.Rank[alphabet][c];
 }
 
-inline bool HasSoftHyphen(std::string_view s) { return Contains(s, SoftHyphenByte); }
+// Whether s has a soft hyphen among its bytes from..to-1 (those that exist).
+inline bool SoftHyphenIn(std::string_view s, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to && i < s.size(); ++i)
+        if (Byte(s[i]) == SoftHyphenByte) return true;
+    return false;
+}
 
 // What the shortcut makes of the place where two words first differ.
 enum TShortcutStep { Undecided, Decided, CaseOnly };
 
 // Two words that first differ at p in an alphabet with digraphs (soft
-// hyphens that the comparison drops are ruled out by the caller).
+// hyphens that the comparison drops are ruled out by the caller up to p + 2).
 TShortcutStep DigraphStep(const TShortcut& shortcut, std::string_view a, std::string_view b, std::size_t p,
                           TAlphabetId alphabet, int& result) {
     const bool withLl = shortcut.Digraphs[alphabet] == DigraphChLl;
@@ -460,8 +465,15 @@ bool ShortcutCompare(std::string_view a, std::string_view b, TAlphabetId alphabe
     if (alphabet == AlphabetGerman && (flags & (CmpSharpS | CmpUmlauts))) return false;
     if (alphabet == AlphabetFrench && (IsApostropheLike(Byte(a[0])) || IsApostropheLike(Byte(b[0])))) return false;
     const bool digraphs = shortcut.Digraphs[alphabet] != NoDigraphs;
-    if (digraphs && (flags & CmpIgnoreSoftHyphens) && (HasSoftHyphen(a) || HasSoftHyphen(b))) return false;
+    // A soft hyphen that the comparison drops joins its neighbours, which
+    // may make a digraph; the letters up to two bytes after p must not have one.
+    const bool watchSoftHyphens = digraphs && (flags & CmpIgnoreSoftHyphens);
+    std::size_t watched = 0;
     for (;;) {
+        if (watchSoftHyphens) {
+            if (SoftHyphenIn(a, watched, p + 3) || SoftHyphenIn(b, watched, p + 3)) return false;
+            watched = p + 3;
+        }
         const TShortcutStep step =
             digraphs ? DigraphStep(shortcut, a, b, p, alphabet, result)
                      : PlainStep(shortcut, a, b, p, alphabet, flags, result);

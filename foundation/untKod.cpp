@@ -1,6 +1,7 @@
 #include "foundation/untKod.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -125,28 +126,67 @@ bool XorRoundTripsSequential(const TKodKeys& keys, std::string_view text, int va
 // The same for the short form when no escaped byte can be the marker (as with
 // the product's keys): then every marker starts an escape, each byte is
 // judged by itself and the byte before it, and the loop has no branches.
-bool XorRoundTripsShort(const TKodKeys& keys, std::string_view text, int variant, int keyKind) {
-    const std::size_t n = text.size() - 1; // the body; text.size() >= 2
-    const Byte marker = Marker(keys, 1), shift = Shift(keys, 1);
-    const auto* t = reinterpret_cast<const Byte*>(text.data());
-    if (t[n - 1] == marker) return false; // a marker with nothing after it
-    // Masks (0 or 0xFF) rather than branches, so that the loops vectorise.
-    Byte bad = t[0] <= 32 ? 0xFF : 0; // the first byte cannot be an escaped one
-    Byte bodyXor = t[0] == marker ? 0 : t[0];
-    for (std::size_t i = 1; i < n; ++i) {
-        const Byte b = t[i];
-        const Byte afterMarker = static_cast<Byte>(-(t[i - 1] == marker));
+// Sixteen bytes of the body with the byte before each: the lanes collect
+// the faults, the XOR of the unscrambled-to-be bytes and the markers. Masks
+// (0 or 0xFF) rather than branches, so that the compiler makes vector code.
+constexpr std::size_t LaneCount = 16;
+struct TShortLanes {
+    Byte Bad[LaneCount] = {};
+    Byte Xor[LaneCount] = {};
+    Byte Markers[LaneCount] = {}; // at most 15 blocks before they are counted
+};
+
+inline void ShortBlock(const Byte* before, const Byte* bytes, Byte marker, Byte shift, TShortLanes& lanes) {
+    for (std::size_t k = 0; k < LaneCount; ++k) {
+        const Byte b = bytes[k];
+        const Byte afterMarker = static_cast<Byte>(-(before[k] == marker));
         const Byte isMarker = static_cast<Byte>(-(b == marker));
         const Byte unshifted = static_cast<Byte>(b - shift);
         const Byte escapedBad = static_cast<Byte>(~(-(unshifted <= 32) | -(unshifted == marker)));
         const Byte plainBad = static_cast<Byte>(~(isMarker | -(b > 32)));
-        bad |= static_cast<Byte>((afterMarker & escapedBad) | (~afterMarker & plainBad));
-        bodyXor ^= static_cast<Byte>(((afterMarker & unshifted) | (~afterMarker & b)) & ~isMarker);
+        lanes.Bad[k] |= static_cast<Byte>((afterMarker & escapedBad) | (~afterMarker & plainBad));
+        lanes.Xor[k] ^= static_cast<Byte>(((afterMarker & unshifted) | (~afterMarker & b)) & ~isMarker);
+        lanes.Markers[k] = static_cast<Byte>(lanes.Markers[k] + (isMarker & 1));
+    }
+}
+
+bool XorRoundTripsShort(const TKodKeys& keys, std::string_view text, int variant, int keyKind) {
+    const std::size_t n = text.size() - 1; // the body; text.size() >= 2
+    const Byte marker = Marker(keys, 1), shift = Shift(keys, 1);
+    const auto* t = reinterpret_cast<const Byte*>(text.data());
+    if (t[n - 1] == marker) return false;         // a marker with nothing after it
+    if (t[0] <= 32 && t[0] != marker) return false; // the first byte cannot be an escaped one
+    Byte bodyXor = t[0] == marker ? 0 : t[0];
+    std::size_t markers = t[0] == marker;
+    TShortLanes lanes;
+    std::size_t i = 1, blocks = 0;
+    const auto countMarkers = [&] {
+        for (Byte& m : lanes.Markers) {
+            markers += m;
+            m = 0;
+        }
+    };
+    for (; i + LaneCount <= n; i += LaneCount) {
+        ShortBlock(t + i - 1, t + i, marker, shift, lanes);
+        if (++blocks % 15 == 0) countMarkers();
+    }
+    if (i < n) {
+        // The last bytes, padded with a plain byte that counts for nothing
+        // but the XOR, which is taken out again.
+        constexpr Byte pad = 'A';
+        Byte last[LaneCount + 1];
+        std::memset(last, pad, sizeof last);
+        std::memcpy(last, t + i - 1, n - i + 1);
+        ShortBlock(last, last + 1, marker, shift, lanes);
+        if ((LaneCount - (n - i)) % 2) bodyXor ^= pad;
+    }
+    countMarkers();
+    Byte bad = 0;
+    for (std::size_t k = 0; k < LaneCount; ++k) {
+        bad |= lanes.Bad[k];
+        bodyXor ^= lanes.Xor[k];
     }
     if (bad) return false;
-    std::size_t markers = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        markers += t[i] == marker;
     const std::size_t count = n - markers;
     const Byte check = t[n];
     const Byte plainXor = bodyXor ^ KeyStreamXor(keys, variant, keyKind, count) ^ (count % 2 ? check : 0);

@@ -350,3 +350,31 @@ TEST(DictionaryFile, EditsAfterALoadKeepEveryLineThroughPacking) {
     EXPECT_EQ(ReadBytes(name), Scrambled("alto_1") + "\r\n" + Scrambled("barco_" + longRest + "29") + "\r\n" +
                                    Scrambled("cosa_4") + "\r\n");
 }
+
+// Headwords are derived when first needed, possibly by several readers at once.
+TEST(DictionaryFile, ReadersDeriveHeadwordsTogether) {
+    TTempFolder dir;
+    const std::string name = dir.File("esppol2.sg");
+    std::string bytes;
+    for (int i = 0; i < 2000; ++i)
+        bytes += Scrambled("w" + std::to_string(10000 + i) + " _x") + "\r\n";
+    WriteBytes(name, bytes);
+    TSlownikHaslaLocal file;
+    Configure(file, true);
+    ASSERT_TRUE(file.LoadFromFile(name, false));
+    std::atomic<int> misses{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t)
+        readers.emplace_back([&, t] {
+            for (int k = 0; k < 2000; ++k) {
+                const int i = (k * 7 + t * 501) % 2000;
+                int at = -1;
+                if (!file.Find("w" + std::to_string(10000 + i), at) || at != i ||
+                    file.HeadwordAt(i) != "w" + std::to_string(10000 + i))
+                    ++misses;
+            }
+        });
+    for (std::thread& r : readers)
+        r.join();
+    EXPECT_EQ(misses, 0);
+}

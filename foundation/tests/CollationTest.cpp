@@ -66,6 +66,7 @@ std::vector<TCase> Cases() {
         {es("Chile"), es("chile"), AlphabetSpanish, Std, -1, true, "Ch a capital ch"},
         {es("CHILE"), es("cine"), AlphabetSpanish, Std, 1, true, "CH after ci"},
         {es("c\u00ADha"), es("c\u00ADxa"), AlphabetSpanish, Std, 1, true, "a dropped soft hyphen joins ch"},
+        {es("xLl\u00ADl"), es("xlz"), AlphabetSpanish, Std, -1, true, "a dropped soft hyphen makes a run of l"},
         {es("nube"), es("ñame"), AlphabetSpanish, Std, -1, true, "n before ñ"},
         {es("ñame"), es("oso"), AlphabetSpanish, Std, -1, true, "ñ before o"},
         {es("cafe"), es("café"), AlphabetSpanish, Std, -1, true, "plain before accented"},
