@@ -33,8 +33,8 @@ void SplitSide(std::string_view side, std::string& preposition, std::string& cas
     std::size_t d = 0;
     while (d < side.size() && !(side[d] >= '0' && side[d] <= '9'))
         ++d;
-    preposition = std::string(side.substr(0, d));
-    caseText = std::string(side.substr(d));
+    preposition.assign(side.data(), d);
+    caseText.assign(side.data() + d, side.size() - d);
 }
 
 template <typename T> T* GetItem(std::vector<std::unique_ptr<T>>& items, int index, T*& current) {
@@ -83,7 +83,15 @@ int TTransSlownikRekcja::TargetCase() const {
 }
 
 int TTransSlownikRekcje::AddParsed(std::string_view text, const TMainLineGrammar& view) {
-    auto item = std::make_unique<TTransSlownikRekcja>();
+    std::unique_ptr<TTransSlownikRekcja> item;
+    if (Spare.empty()) {
+        item = std::make_unique<TTransSlownikRekcja>();
+    } else {
+        // The four texts are all assigned below; only the flags need resetting.
+        item = std::move(Spare.back());
+        Spare.pop_back();
+        item->EndingJ = item->EndingE = false;
+    }
     std::size_t colon = text.find(':');
     std::string_view source = colon == std::string_view::npos ? std::string_view() : text.substr(0, colon);
     std::string_view target = colon == std::string_view::npos ? text : text.substr(colon + 1);
@@ -136,6 +144,9 @@ bool TTransSlownikRekcje::Delete(int index) {
 }
 
 void TTransSlownikRekcje::Clear() {
+    constexpr std::size_t MaxSpare = 16;
+    for (auto& item : Items)
+        if (Spare.size() < MaxSpare) Spare.push_back(std::move(item));
     Items.clear();
     CurrentItem = nullptr;
 }

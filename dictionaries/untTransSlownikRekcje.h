@@ -45,6 +45,8 @@ class TTransSlownikRekcje {
 
   private:
     std::vector<std::unique_ptr<TTransSlownikRekcja>> Items;
+    // Items taken out by Clear, kept for reuse by the next parse.
+    std::vector<std::unique_ptr<TTransSlownikRekcja>> Spare;
     TTransSlownikRekcja* CurrentItem = nullptr;
 };
 

@@ -48,6 +48,19 @@ std::string_view TrimView(std::string_view s) {
     return s;
 }
 
+// RemoveBracketed, run only over the text from the first opener on: the
+// text before it comes through unchanged anyway.
+void RemoveBracketedFromFirst(std::string& s, const TCharSet& openers) {
+    std::size_t first = 0;
+    while (first < s.size() && !openers.Has(static_cast<unsigned char>(s[first])))
+        ++first;
+    if (first == s.size()) return;
+    std::string tail = s.substr(first);
+    RemoveBracketed(tail, openers);
+    s.resize(first);
+    s += tail;
+}
+
 // Sets a flag in the class of every member of the set.
 void MarkMembers(std::uint8_t (&kind)[256], const TCharSet& set, std::uint8_t flag) {
     for (int w = 0; w < 4; ++w)
@@ -288,8 +301,8 @@ struct TTransSlownikZnaczenie::TViewBytes {
     enum : std::uint8_t { Opener = 1, Separator = 2, Dropped = 4, Rare = 8 };
 
     // The classes of the view, built anew only when the view's sets differ
-    // from those of the last call on this thread. Callers keep a copy, so a
-    // nested call for another view cannot change what they read.
+    // from those of the last call on this thread. A parse calls nested
+    // parses with its own view only, so the classes it reads stay put.
     static const TViewBytes& For(const TMainLineGrammar& view) {
         thread_local TViewBytes last{TMainLineGrammar{}};
         if (!last.IsFor(view)) last = TViewBytes(view);
@@ -334,7 +347,7 @@ struct TTransSlownikZnaczenie::TViewBytes {
 
 void TTransSlownikZnaczenie::Parse(std::string_view text, bool angleVariant, bool angleVariantB1,
                                    const TMainLineGrammar& view) {
-    const TViewBytes bytes = TViewBytes::For(view);
+    const TViewBytes& bytes = TViewBytes::For(view);
     ParseChecked(text, angleVariant, angleVariantB1, ContainsCharInSet(text, bytes.RareBytes), bytes, view);
 }
 
@@ -372,7 +385,7 @@ void TTransSlownikZnaczenie::ParseChecked(std::string_view text, bool angleVaria
                                         bytes, view);
             }
         }
-        RemoveBracketed(s, TCharSet{'<'});
+        RemoveBracketedFromFirst(s, TCharSet{'<'});
     }
 
     if (hasMark && MarksItemsOfProduct(view.ProductNumber)) {
@@ -650,7 +663,7 @@ TTransSlownikZnaczenie* TTransSlownikZnaczenia::NewItem(bool clear) {
 
 int TTransSlownikZnaczenia::AddParsed(std::string_view text, bool angleVariant, bool angleVariantB1,
                                       bool endsGroup, const TMainLineGrammar& view) {
-    const TTransSlownikZnaczenie::TViewBytes bytes = TTransSlownikZnaczenie::TViewBytes::For(view);
+    const TTransSlownikZnaczenie::TViewBytes& bytes = TTransSlownikZnaczenie::TViewBytes::For(view);
     return AddParsedChecked(text, angleVariant, angleVariantB1, endsGroup,
                             ContainsCharInSet(text, bytes.RareBytes), bytes, view);
 }
@@ -813,7 +826,7 @@ void TTransSlownikPodrekord::Parse(std::string_view text, std::string_view defau
     // One scan splits the meanings and notes what the meaning parse and the
     // removal of dropped brackets will have to look at.
     using TBytes = TTransSlownikZnaczenie::TViewBytes;
-    const TBytes bytes = TBytes::For(view);
+    const TBytes& bytes = TBytes::For(view);
     const std::uint8_t* kind = bytes.Kind;
     std::size_t from = SkipBlanks(s, 0);
     while (from < s.size()) {
@@ -841,14 +854,8 @@ void TTransSlownikPodrekord::Parse(std::string_view text, std::string_view defau
         const bool endsGroup = p < s.size() && view.NewGroupSeparators.Has(static_cast<unsigned char>(s[p]));
         std::string_view meaning = s.substr(from, p - from);
         if (seen & TBytes::Dropped) {
-            // The removal only changes the text from the first dropped opener on.
-            std::size_t first = 0;
-            while (first < meaning.size() && !(kind[static_cast<unsigned char>(meaning[first])] & TBytes::Dropped))
-                ++first;
-            std::string tail(meaning.substr(first));
-            RemoveBracketed(tail, view.DroppedOpeners);
-            std::string kept(meaning.substr(0, first));
-            kept += tail;
+            std::string kept(meaning);
+            RemoveBracketedFromFirst(kept, view.DroppedOpeners);
             const std::string_view trimmed = TrimView(kept);
             if (!trimmed.empty())
                 Meanings.AddParsedChecked(trimmed, false, false, endsGroup,
