@@ -125,7 +125,8 @@ void TTransSlownikSlowo::Parse(std::string_view line, bool withPhrases, const TM
     if (!view.HeadwordRemoveChars.Empty()) {
         // The key is trimmed already; only a removal can bare blanks at its ends.
         const std::size_t keyLength = Headword.size();
-        RemoveCharsInSetVar(Headword, view.HeadwordRemoveChars);
+        if (ContainsCharInSet(Headword, view.HeadwordRemoveChars))
+            RemoveCharsInSetVar(Headword, view.HeadwordRemoveChars);
         if (Headword.find("  ") != std::string::npos) Headword = ReplaceAllText(Headword, "  ", " ");
         if (Headword.size() != keyLength) Headword = TrimBlanks(Headword);
     }
@@ -593,13 +594,15 @@ void TTransSlownikSlowo::PairSpellingVariants(const TMainLineGrammar& view) {
 
 void TTransSlownikSlowo::GroupIds() {
     int counter = 1;
+    const TTransSlownikPodrekord* previous = nullptr;
     for (int i = 0; i < SubRecords.Count(); ++i) {
-        if (i > 0 && CodeOf(i) != CodeOf(i - 1)) ++counter;
-        char digits[16];
-        const auto end = std::to_chars(digits, digits + sizeof digits, counter).ptr;
-        std::string& id = SubRecords.Get(i)->GroupId;
-        id.assign(1, static_cast<char>(GroupMarkChar));
-        id.append(digits, end);
+        TTransSlownikPodrekord* s = SubRecords.Get(i);
+        if (previous && s->Code != previous->Code) ++counter;
+        char id[16];
+        id[0] = static_cast<char>(GroupMarkChar);
+        const auto end = std::to_chars(id + 1, id + sizeof id, counter).ptr;
+        s->GroupId.assign(id, static_cast<std::size_t>(end - id));
+        previous = s;
     }
 }
 

@@ -71,8 +71,11 @@ void MarkMembers(std::uint8_t (&kind)[256], const TCharSet& set, std::uint8_t fl
 // Index of the partner of the opening bracket at p; the last index when the
 // bracket is not closed.
 std::size_t PartnerIndex(std::string_view s, std::size_t p) {
-    std::size_t e = s.find(BracketPartner(s[p]), p + 1);
-    return e == std::string_view::npos ? s.size() - 1 : e;
+    // Brackets are short: a plain loop beats a library search here.
+    const char close = BracketPartner(s[p]);
+    for (std::size_t e = p + 1; e < s.size(); ++e)
+        if (s[e] == close) return e;
+    return s.size() - 1;
 }
 
 void NormaliseBracketsIn(std::string& s) {
@@ -889,12 +892,23 @@ void TTransSlownikPodrekord::MergeDuplicateMeanings(const TMainLineGrammar& view
     };
     if (Meanings.Count() < 2) return;
     if (!englishVerb && !MayHaveEqualTexts(Meanings)) return;
-    std::vector<std::string> keys;
-    for (int i = 0; i < Meanings.Count(); ++i)
-        keys.push_back(Meanings.Get(i)->TextWithBrackets());
+    // Without the English verb rule only equal texts merge, and equal texts
+    // hash equal: a meaning whose hash no other shares needs no text.
+    const int count = Meanings.Count();
+    std::vector<std::uint64_t> hashes(static_cast<std::size_t>(count), 0);
+    if (!englishVerb)
+        for (int i = 0; i < count; ++i)
+            hashes[i] = NonBlankHash(*Meanings.Get(i));
+    std::vector<std::string> keys(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        bool shared = englishVerb;
+        for (int j = 0; j < count && !shared; ++j)
+            shared = j != i && hashes[j] == hashes[i];
+        if (shared) keys[i] = Meanings.Get(i)->TextWithBrackets();
+    }
     for (int i = 0; i < Meanings.Count() - 1; ++i) {
         for (int j = 0; j < Meanings.Count();) {
-            if (j == i || !same(keys[i], keys[j])) {
+            if (j == i || hashes[i] != hashes[j] || !same(keys[i], keys[j])) {
                 ++j;
                 continue;
             }
@@ -904,6 +918,7 @@ void TTransSlownikPodrekord::MergeDuplicateMeanings(const TMainLineGrammar& view
             if (mj->Preferred) mi->Preferred = true;
             Meanings.Delete(j);
             keys.erase(keys.begin() + j);
+            hashes.erase(hashes.begin() + j);
             if (j < i) --i;
         }
     }
