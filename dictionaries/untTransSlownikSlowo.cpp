@@ -123,9 +123,11 @@ void TTransSlownikSlowo::Parse(std::string_view line, bool withPhrases, const TM
         key.remove_suffix(1);
     Headword.assign(key);
     if (!view.HeadwordRemoveChars.Empty()) {
+        // The key is trimmed already; only a removal can bare blanks at its ends.
+        const std::size_t keyLength = Headword.size();
         RemoveCharsInSetVar(Headword, view.HeadwordRemoveChars);
         if (Headword.find("  ") != std::string::npos) Headword = ReplaceAllText(Headword, "  ", " ");
-        Headword = TrimBlanks(Headword);
+        if (Headword.size() != keyLength) Headword = TrimBlanks(Headword);
     }
     if (!view.HeadwordNoteOpeners.Empty()) {
         for (std::size_t i = 0; i < Headword.size(); ++i)
@@ -138,7 +140,8 @@ void TTransSlownikSlowo::Parse(std::string_view line, bool withPhrases, const TM
     if (view.ConvertLang1 && ConvertsFromInternalForm(view.Lang1))
         Headword = FromInternalForm(Headword, view.Lang1);
 
-    std::string rest(sep == std::string_view::npos ? line : line.substr(sep + 1));
+    std::string& rest = ParseBuffer;
+    rest.assign(sep == std::string_view::npos ? line : line.substr(sep + 1));
     if (rest.find('/') != std::string::npos) {
         rest = ReplaceAllText(rest, " // ", " ");
         rest = ReplaceAllText(rest, "/-/", "");
@@ -277,8 +280,7 @@ bool TTransSlownikSlowo::MergeSubRecords(int a, int b, const TMainLineGrammar& v
     TTransSlownikPodrekord* sa = SubRecords.Get(a);
     TTransSlownikPodrekord* sb = SubRecords.Get(b);
     if (!sa || !sb || a == b) return false;
-    for (int i = 0; i < sb->Meanings.Count(); ++i)
-        sa->Meanings.AddCopy(*sb->Meanings.Get(i));
+    sa->Meanings.TakeAll(sb->Meanings);
     if (!newCode.empty()) sa->Code = std::string(newCode);
     sa->MergeDuplicateMeanings(view);
     SubRecords.Delete(b);
@@ -339,8 +341,7 @@ void TTransSlownikSlowo::MoveMeanings(int from, int to) {
     TTransSlownikPodrekord* a = SubRecords.Get(from);
     TTransSlownikPodrekord* b = SubRecords.Get(to);
     if (!a || !b || from == to) return;
-    for (int i = 0; i < a->Meanings.Count(); ++i)
-        b->Meanings.AddCopy(*a->Meanings.Get(i));
+    b->Meanings.TakeAll(a->Meanings);
     SubRecords.Delete(from);
 }
 

@@ -80,6 +80,10 @@ class TTransSlownikSlowo {
     bool Visible = true;
 
   private:
+    // The line after the key while Parse works on it; kept so that parsing
+    // line after line reuses its buffer.
+    std::string ParseBuffer;
+
     const std::string& CodeOf(int index) const;
     const std::string& MarkerOf(int index) const;
     void MoveMeanings(int from, int to);

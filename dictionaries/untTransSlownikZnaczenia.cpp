@@ -1,6 +1,8 @@
 #include "dictionaries/untTransSlownikZnaczenia.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untSlowniki.h"
@@ -31,9 +33,26 @@ std::size_t SkipBlanks(std::string_view s, std::size_t p) {
     return p;
 }
 
+// Words are short: a plain loop beats a library search here.
 std::size_t NextBlank(std::string_view s, std::size_t p) {
-    std::size_t b = s.find(' ', p);
-    return b == std::string_view::npos ? s.size() : b;
+    while (p < s.size() && s[p] != ' ')
+        ++p;
+    return p;
+}
+
+std::string_view TrimView(std::string_view s) {
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+// Sets a flag in the class of every member of the set.
+void MarkMembers(std::uint8_t (&kind)[256], const TCharSet& set, std::uint8_t flag) {
+    for (int w = 0; w < 4; ++w)
+        for (std::uint64_t bits = set.Bits[w]; bits != 0; bits &= bits - 1)
+            kind[w * 64 + std::countr_zero(bits)] |= flag;
 }
 
 // Index of the partner of the opening bracket at p; the last index when the
@@ -43,14 +62,13 @@ std::size_t PartnerIndex(std::string_view s, std::size_t p) {
     return e == std::string_view::npos ? s.size() - 1 : e;
 }
 
-std::string NormaliseBrackets(std::string s) {
+void NormaliseBracketsIn(std::string& s) {
     for (char& c : s) {
         if (c == '{' || c == '[')
             c = '(';
         else if (c == '}' || c == ']')
             c = ')';
     }
-    return s;
 }
 
 bool MarksItemsOfProduct(int p) {
@@ -139,9 +157,21 @@ std::uint64_t NonBlankHash(const TTransSlownikZnaczenie& m) {
 }
 
 bool MayHaveEqualTexts(const TTransSlownikZnaczenia& list) {
+    const int count = list.Count();
+    // A few meanings are compared pairwise, without a buffer to allocate.
+    constexpr int Small = 16;
+    if (count <= Small) {
+        std::uint64_t hashes[Small];
+        for (int i = 0; i < count; ++i) {
+            hashes[i] = NonBlankHash(*list.Get(i));
+            for (int j = 0; j < i; ++j)
+                if (hashes[j] == hashes[i]) return true;
+        }
+        return false;
+    }
     std::vector<std::uint64_t> hashes;
-    hashes.reserve(static_cast<std::size_t>(list.Count()));
-    for (int i = 0; i < list.Count(); ++i)
+    hashes.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
         hashes.push_back(NonBlankHash(*list.Get(i)));
     std::sort(hashes.begin(), hashes.end());
     return std::adjacent_find(hashes.begin(), hashes.end()) != hashes.end();
@@ -253,19 +283,64 @@ void TTransSlownikZnaczenie::Assign(const TTransSlownikZnaczenie& other) {
     Attributes = other.Attributes;
 }
 
-TCharSet TTransSlownikZnaczenie::RareBytes(const TMainLineGrammar& view) {
-    TCharSet rare = view.CategoryOpeners | TCharSet{'<', ProductMarkByte, '/'};
-    if (view.Lang2 == LangEnglish) rare.Add('(');
-    return rare;
-}
+struct TTransSlownikZnaczenie::TViewBytes {
+    // Classes of a byte for the scan that splits the meanings of a sub-record.
+    enum : std::uint8_t { Opener = 1, Separator = 2, Dropped = 4, Rare = 8 };
+
+    // The classes of the view, built anew only when the view's sets differ
+    // from those of the last call on this thread. Callers keep a copy, so a
+    // nested call for another view cannot change what they read.
+    static const TViewBytes& For(const TMainLineGrammar& view) {
+        thread_local TViewBytes last{TMainLineGrammar{}};
+        if (!last.IsFor(view)) last = TViewBytes(view);
+        return last;
+    }
+
+    explicit TViewBytes(const TMainLineGrammar& view)
+        : Affix(view.AffixOpeners), Extra(view.ExtraOpeners), Category(view.CategoryOpeners),
+          CodeMarkers(view.CodeMarkers), CodeRemove(view.CodeRemoveChars), Separators(view.MeaningSeparators),
+          DroppedSet(view.DroppedOpeners), GovernmentMarker(view.GovernmentMarker),
+          EnglishTarget(view.Lang2 == LangEnglish), Openers(view.AffixOpeners | view.ExtraOpeners),
+          RareBytes(view.CategoryOpeners | TCharSet{'<', ProductMarkByte, '/'}),
+          NotWord(TCharSet{'+'} | view.CodeMarkers | view.AffixOpeners | view.ExtraOpeners |
+                  TCharSet{static_cast<unsigned char>(view.GovernmentMarker)}),
+          CodeDrop((view.CodeRemoveChars | TCharSet{SpecialCodeByte}) - view.CodeMarkers) {
+        if (view.Lang2 == LangEnglish) RareBytes.Add('(');
+        std::memset(Kind, 0, sizeof Kind);
+        MarkMembers(Kind, Openers, Opener);
+        MarkMembers(Kind, view.MeaningSeparators, Separator);
+        MarkMembers(Kind, view.DroppedOpeners, Dropped);
+        MarkMembers(Kind, RareBytes, Rare);
+    }
+
+    bool IsFor(const TMainLineGrammar& view) const {
+        return Affix == view.AffixOpeners && Extra == view.ExtraOpeners && Category == view.CategoryOpeners &&
+               CodeMarkers == view.CodeMarkers && CodeRemove == view.CodeRemoveChars &&
+               Separators == view.MeaningSeparators && DroppedSet == view.DroppedOpeners &&
+               GovernmentMarker == view.GovernmentMarker && EnglishTarget == (view.Lang2 == LangEnglish);
+    }
+
+    // The settings of the view the classes come from.
+    TCharSet Affix, Extra, Category, CodeMarkers, CodeRemove, Separators, DroppedSet;
+    char GovernmentMarker;
+    bool EnglishTarget;
+
+    TCharSet Openers;   // affix and extra openers
+    TCharSet RareBytes; // bytes that only the rarer steps of the parse look for
+    TCharSet NotWord;   // bytes that cannot start a word
+    TCharSet CodeDrop;  // bytes removed from a word's code
+    std::uint8_t Kind[256];
+};
 
 void TTransSlownikZnaczenie::Parse(std::string_view text, bool angleVariant, bool angleVariantB1,
                                    const TMainLineGrammar& view) {
-    ParseChecked(text, angleVariant, angleVariantB1, ContainsCharInSet(text, RareBytes(view)), view);
+    const TViewBytes bytes = TViewBytes::For(view);
+    ParseChecked(text, angleVariant, angleVariantB1, ContainsCharInSet(text, bytes.RareBytes), bytes, view);
 }
 
 void TTransSlownikZnaczenie::ParseChecked(std::string_view text, bool angleVariant, bool angleVariantB1,
-                                          bool hasRareBytes, const TMainLineGrammar& view) {
+                                          bool hasRareBytes, const TViewBytes& bytes,
+                                          const TMainLineGrammar& view) {
     Clear();
     AngleVariant = angleVariant;
     AngleVariantB1 = angleVariantB1;
@@ -273,7 +348,7 @@ void TTransSlownikZnaczenie::ParseChecked(std::string_view text, bool angleVaria
     // Most meanings hold none of the bytes that the rarer steps look for and
     // are read in place.
     if (view.DictType != 2 && !hasRareBytes) {
-        ParseSlots(text, view);
+        ParseSlots(text, bytes, view);
         return;
     }
     bool hasAngle = false, hasMark = false, hasSlash = false, hasCategory = false;
@@ -293,7 +368,8 @@ void TTransSlownikZnaczenie::ParseChecked(std::string_view text, bool angleVaria
             std::string variant = StripAngleComments(s, view.CodeMarkers);
             if (!variant.empty() && Owner) {
                 const bool b1 = s.find('\xB1') != std::string::npos;
-                Owner->AddParsed(variant, !b1, b1, false, view);
+                Owner->AddParsedChecked(variant, !b1, b1, false, ContainsCharInSet(variant, bytes.RareBytes),
+                                        bytes, view);
             }
         }
         RemoveBracketed(s, TCharSet{'<'});
@@ -330,25 +406,25 @@ void TTransSlownikZnaczenie::ParseChecked(std::string_view text, bool angleVaria
         }
     }
 
-    ParseSlots(s, view);
+    ParseSlots(s, bytes, view);
 }
 
-void TTransSlownikZnaczenie::ParseSlots(std::string_view s, const TMainLineGrammar& view) {
+void TTransSlownikZnaczenie::ParseSlots(std::string_view s, const TViewBytes& bytes,
+                                        const TMainLineGrammar& view) {
     const bool angleVariant = AngleVariant, angleVariantB1 = AngleVariantB1;
     const bool germanTarget = view.Lang2 == LangGerman;
-    auto bracketText = [&](std::size_t& p) {
+    auto readBracket = [&](std::size_t& p, std::string& b) {
         std::size_t e = PartnerIndex(s, p);
-        std::string b = NormaliseBrackets(std::string(s.substr(p, e - p + 1)));
+        b.assign(s.data() + p, e - p + 1);
+        NormaliseBracketsIn(b);
         if (germanTarget) {
             if (b == "(nowa pisownia)") NewSpelling = true;
             if (b == "(stara pisownia)") OldSpelling = true;
         }
         p = e + 1;
-        return b;
     };
-    const TCharSet codeDrop = (view.CodeRemoveChars | TCharSet{SpecialCodeByte}) - view.CodeMarkers;
-    const TCharSet notWord = TCharSet{'+'} | view.CodeMarkers | view.AffixOpeners | view.ExtraOpeners |
-                             TCharSet{static_cast<unsigned char>(view.GovernmentMarker)};
+    const TCharSet& codeDrop = bytes.CodeDrop;
+    const TCharSet& notWord = bytes.NotWord;
 
     std::size_t p = 0;
     while (true) {
@@ -387,13 +463,13 @@ void TTransSlownikZnaczenie::ParseSlots(std::string_view s, const TMainLineGramm
         const int slot = AddWord();
         p = SkipBlanks(s, p);
         if (p < s.size() && view.AffixOpeners.Has(static_cast<unsigned char>(s[p])))
-            Prefixes[slot] = bracketText(p);
+            readBracket(p, Prefixes[slot]);
         p = SkipBlanks(s, p);
         if (p < s.size() && !notWord.Has(static_cast<unsigned char>(s[p]))) {
             std::size_t b = NextBlank(s, p);
             std::string& word = Words[slot];
             if (view.WordRemoveChars.Empty())
-                word.assign(s.substr(p, b - p));
+                word.assign(s.data() + p, b - p);
             else
                 word = RemoveCharsInSet(s.substr(p, b - p), view.WordRemoveChars);
             if (germanTarget && !word.empty() && static_cast<unsigned char>(word.back()) == GroupMarkChar)
@@ -405,21 +481,22 @@ void TTransSlownikZnaczenie::ParseSlots(std::string_view s, const TMainLineGramm
         p = SkipBlanks(s, p);
         if (p < s.size() && view.CodeMarkers.Has(static_cast<unsigned char>(s[p]))) {
             std::size_t b = NextBlank(s, p);
-            std::string code(s.substr(p, b - p));
+            std::string& code = Codes[slot];
+            code.assign(s.data() + p, b - p);
             code[0] = '*';
             if (code.find(static_cast<char>(SpecialCodeByte)) != std::string::npos) SpecialCode = true;
-            Codes[slot] = RemoveCharsInSet(code, codeDrop);
+            if (ContainsCharInSet(code, codeDrop)) RemoveCharsInSetVar(code, codeDrop);
             p = b;
         }
         p = SkipBlanks(s, p);
         if (p < s.size() && view.ExtraOpeners.Has(static_cast<unsigned char>(s[p]))) {
             std::size_t b = NextBlank(s, PartnerIndex(s, p) + 1);
-            Extras[slot] = std::string(s.substr(p, b - p));
+            Extras[slot].assign(s.data() + p, b - p);
             p = b;
         }
         p = SkipBlanks(s, p);
         if (p < s.size() && view.AffixOpeners.Has(static_cast<unsigned char>(s[p])))
-            Suffixes[slot] = bracketText(p);
+            readBracket(p, Suffixes[slot]);
         if (p == start) {
             // A byte that opens no part of a slot (a "+" that is no qualifier
             // marker) is passed over.
@@ -472,8 +549,11 @@ void TTransSlownikZnaczenie::SetWordCode(int slot, std::string_view text) {
 }
 
 int TTransSlownikZnaczenie::AddWord() {
-    for (auto* list : {&Words, &Codes, &Prefixes, &Suffixes, &Extras})
-        list->emplace_back();
+    Words.emplace_back();
+    Codes.emplace_back();
+    Prefixes.emplace_back();
+    Suffixes.emplace_back();
+    Extras.emplace_back();
     return WordCount() - 1;
 }
 
@@ -506,18 +586,6 @@ std::string TTransSlownikZnaczenie::TextWithCodes() const {
 }
 
 namespace {
-
-bool IsTrimmed(unsigned char c) {
-    return c <= ' ';
-}
-
-std::string_view TrimView(std::string_view s) {
-    while (!s.empty() && IsTrimmed(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && IsTrimmed(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
 
 // Appends TrimBlanks(a + " " + b) without building the joined text.
 void AppendJoinedTrimmed(std::string& out, std::string_view a, std::string_view b) {
@@ -582,17 +650,19 @@ TTransSlownikZnaczenie* TTransSlownikZnaczenia::NewItem(bool clear) {
 
 int TTransSlownikZnaczenia::AddParsed(std::string_view text, bool angleVariant, bool angleVariantB1,
                                       bool endsGroup, const TMainLineGrammar& view) {
+    const TTransSlownikZnaczenie::TViewBytes bytes = TTransSlownikZnaczenie::TViewBytes::For(view);
     return AddParsedChecked(text, angleVariant, angleVariantB1, endsGroup,
-                            ContainsCharInSet(text, TTransSlownikZnaczenie::RareBytes(view)), view);
+                            ContainsCharInSet(text, bytes.RareBytes), bytes, view);
 }
 
 int TTransSlownikZnaczenia::AddParsedChecked(std::string_view text, bool angleVariant, bool angleVariantB1,
                                              bool endsGroup, bool hasRareBytes,
+                                             const TTransSlownikZnaczenie::TViewBytes& bytes,
                                              const TMainLineGrammar& view) {
     // Parse and Assign clear the item themselves.
     TTransSlownikZnaczenie* m = NewItem(text.empty());
     const int index = Count() - 1;
-    if (!text.empty()) m->ParseChecked(text, angleVariant, angleVariantB1, hasRareBytes, view);
+    if (!text.empty()) m->ParseChecked(text, angleVariant, angleVariantB1, hasRareBytes, bytes, view);
     if (endsGroup) m->EndsGroup = true;
     return index;
 }
@@ -600,6 +670,17 @@ int TTransSlownikZnaczenia::AddParsedChecked(std::string_view text, bool angleVa
 int TTransSlownikZnaczenia::AddCopy(const TTransSlownikZnaczenie& other) {
     NewItem(false)->Assign(other);
     return Count() - 1;
+}
+
+void TTransSlownikZnaczenia::TakeAll(TTransSlownikZnaczenia& other) {
+    if (&other == this || other.Items.empty()) return;
+    for (auto& item : other.Items) {
+        item->Owner = this;
+        Items.push_back(std::move(item));
+    }
+    other.Items.clear();
+    other.CurrentItem = nullptr;
+    CurrentItem = Items.back().get();
 }
 
 bool TTransSlownikZnaczenia::Delete(int index) {
@@ -731,32 +812,26 @@ void TTransSlownikPodrekord::Parse(std::string_view text, std::string_view defau
 
     // One scan splits the meanings and notes what the meaning parse and the
     // removal of dropped brackets will have to look at.
-    const TCharSet openers = view.AffixOpeners | view.ExtraOpeners;
-    const TCharSet separators = view.MeaningSeparators;
-    const TCharSet dropped = view.DroppedOpeners;
-    const TCharSet rare = TTransSlownikZnaczenie::RareBytes(view);
-    const TCharSet watched = openers | separators | dropped | rare;
+    using TBytes = TTransSlownikZnaczenie::TViewBytes;
+    const TBytes bytes = TBytes::For(view);
+    const std::uint8_t* kind = bytes.Kind;
     std::size_t from = SkipBlanks(s, 0);
     while (from < s.size()) {
         std::size_t p = from;
-        bool hasDropped = false, hasRare = false;
+        std::uint8_t seen = 0; // classes met inside the meaning
         while (p < s.size()) {
-            const unsigned char c = static_cast<unsigned char>(s[p]);
-            if (!watched.Has(c)) {
+            const std::uint8_t k = kind[static_cast<unsigned char>(s[p])];
+            if (k == 0) {
                 ++p;
                 continue;
             }
-            hasDropped |= dropped.Has(c);
-            hasRare |= rare.Has(c);
-            if (openers.Has(c)) {
+            seen |= k;
+            if (k & TBytes::Opener) {
                 const std::size_t e = PartnerIndex(s, p);
-                for (std::size_t i = p + 1; i <= e && i < s.size(); ++i) {
-                    const unsigned char inner = static_cast<unsigned char>(s[i]);
-                    hasDropped |= dropped.Has(inner);
-                    hasRare |= rare.Has(inner);
-                }
+                for (std::size_t i = p + 1; i <= e && i < s.size(); ++i)
+                    seen |= kind[static_cast<unsigned char>(s[i])];
                 p = e + 1;
-            } else if (separators.Has(c)) {
+            } else if (k & TBytes::Separator) {
                 break;
             } else {
                 ++p;
@@ -765,17 +840,24 @@ void TTransSlownikPodrekord::Parse(std::string_view text, std::string_view defau
         p = std::min(p, s.size());
         const bool endsGroup = p < s.size() && view.NewGroupSeparators.Has(static_cast<unsigned char>(s[p]));
         std::string_view meaning = s.substr(from, p - from);
-        if (hasDropped) {
-            std::string kept(meaning);
-            RemoveBracketed(kept, dropped);
-            kept = TrimBlanks(kept);
-            if (!kept.empty()) Meanings.AddParsed(kept, false, false, endsGroup, view);
+        if (seen & TBytes::Dropped) {
+            // The removal only changes the text from the first dropped opener on.
+            std::size_t first = 0;
+            while (first < meaning.size() && !(kind[static_cast<unsigned char>(meaning[first])] & TBytes::Dropped))
+                ++first;
+            std::string tail(meaning.substr(first));
+            RemoveBracketed(tail, view.DroppedOpeners);
+            std::string kept(meaning.substr(0, first));
+            kept += tail;
+            const std::string_view trimmed = TrimView(kept);
+            if (!trimmed.empty())
+                Meanings.AddParsedChecked(trimmed, false, false, endsGroup,
+                                          ContainsCharInSet(trimmed, bytes.RareBytes), bytes, view);
         } else {
-            while (!meaning.empty() && static_cast<unsigned char>(meaning.back()) <= ' ')
-                meaning.remove_suffix(1);
-            while (!meaning.empty() && static_cast<unsigned char>(meaning.front()) <= ' ')
-                meaning.remove_prefix(1);
-            if (!meaning.empty()) Meanings.AddParsedChecked(meaning, false, false, endsGroup, hasRare, view);
+            meaning = TrimView(meaning);
+            if (!meaning.empty())
+                Meanings.AddParsedChecked(meaning, false, false, endsGroup, (seen & TBytes::Rare) != 0, bytes,
+                                          view);
         }
         from = SkipBlanks(s, p + 1);
     }

@@ -86,13 +86,15 @@ class TTransSlownikZnaczenie {
   private:
     friend class TTransSlownikZnaczenia;
     friend class TTransSlownikPodrekord;
-    // Bytes that only the rarer steps of the parse look for.
-    static TCharSet RareBytes(const TMainLineGrammar& view);
-    // Parse, told whether the text holds any of the rare bytes.
+    // The byte classes of a view that meanings are read with, worked out
+    // once for all the meanings of a sub-record.
+    struct TViewBytes;
+    // Parse, told whether the text holds any of the bytes that only the
+    // rarer steps of the parse look for.
     void ParseChecked(std::string_view text, bool angleVariant, bool angleVariantB1, bool hasRareBytes,
-                      const TMainLineGrammar& view);
+                      const TViewBytes& bytes, const TMainLineGrammar& view);
     // The word slots, qualifiers and government items of a prepared text.
-    void ParseSlots(std::string_view text, const TMainLineGrammar& view);
+    void ParseSlots(std::string_view text, const TViewBytes& bytes, const TMainLineGrammar& view);
 };
 
 class TTransSlownikZnaczenia {
@@ -122,9 +124,15 @@ class TTransSlownikZnaczenia {
     std::string ToText() const;
 
   private:
+    friend class TTransSlownikZnaczenie;
     friend class TTransSlownikPodrekord;
+    friend class TTransSlownikSlowo;
+    // Moves every meaning of other to the end of this list and leaves other
+    // empty: what copying them and clearing other gives, without the copies.
+    void TakeAll(TTransSlownikZnaczenia& other);
     int AddParsedChecked(std::string_view text, bool angleVariant, bool angleVariantB1, bool endsGroup,
-                         bool hasRareBytes, const TMainLineGrammar& view);
+                         bool hasRareBytes, const TTransSlownikZnaczenie::TViewBytes& bytes,
+                         const TMainLineGrammar& view);
     TTransSlownikZnaczenie* NewItem(bool clear);
 
     std::vector<std::unique_ptr<TTransSlownikZnaczenie>> Items;
