@@ -211,6 +211,16 @@ bool TKod::IsScrambledForm(std::string_view text, int variant, bool longForm, in
     return XorRoundTripsShort(*keys_, text, variant, keyKind);
 }
 
+bool TKod::CanWriteControlBytes(int variant, bool longForm, int keyKind) const {
+    if (!ValidArgs(variant, keyKind) || variant <= 3) return true;
+    const int classCount = UsesLongForm(variant, longForm, keyKind) ? 3 : 1;
+    for (int c = 0; c < 256; ++c) {
+        const int cls = EscapeClass(*keys_, static_cast<Byte>(c), classCount);
+        if (cls && (Marker(*keys_, cls) <= 32 || static_cast<Byte>(c + Shift(*keys_, cls)) <= 32)) return true;
+    }
+    return false;
+}
+
 bool TKod::UnscrambleUntil(std::string_view text, int variant, bool longForm, int keyKind,
                            std::string_view separator, std::string& head) const {
     head.clear();

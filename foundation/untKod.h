@@ -26,6 +26,10 @@ class TKod {
     // that is whether the text can have come from ScrambleText; decided in one
     // pass over the text without building either text.
     bool IsScrambledForm(std::string_view text, int variant, bool longForm, int keyKind) const;
+    // Whether a text that ScrambleText gives may hold a byte 0..32: always in
+    // the additive form, in the XOR forms only when a marker or an escaped
+    // byte can be one (never with the product's keys).
+    bool CanWriteControlBytes(int variant, bool longForm, int keyKind) const;
     // The unscrambled text in front of the first separator, unscrambling no
     // further than needed: true with head set, or false (head then holds the
     // whole unscrambled text) when the unscrambled text holds no separator or

@@ -99,6 +99,15 @@ TEST(Kod, BadArgumentsAndBadInput) {
     EXPECT_EQ(kod.UnscrambleText("ab|Z", 24, true, 1), "ab|Z");
 }
 
+TEST(Kod, OnlyTheAdditiveFormWritesControlBytesWithTheProductKeys) {
+    const TKod& kod = Kod();
+    EXPECT_TRUE(kod.CanWriteControlBytes(2, false, 1));
+    EXPECT_TRUE(kod.CanWriteControlBytes(24, false, 9)); // bad arguments leave texts as they are
+    for (int kind = 1; kind <= 6; ++kind)
+        for (bool longForm : {false, true})
+            EXPECT_FALSE(kod.CanWriteControlBytes(24, longForm, kind));
+}
+
 // Scrambled lines, some left whole and some damaged (a byte changed to a
 // marker, a control byte or anything, a byte added or dropped, the end cut
 // off), against the definitions by whole texts.
@@ -128,9 +137,12 @@ TEST(Kod, OnePassChecksAgreeWithWholeTexts) {
                         }
                     }
                     const std::string unscrambled = kod.UnscrambleText(text, variant, longForm, kind);
-                    EXPECT_EQ(kod.IsScrambledForm(text, variant, longForm, kind),
-                              kod.ScrambleText(unscrambled, variant, longForm, kind) == text)
+                    const bool scrambledForm = kod.IsScrambledForm(text, variant, longForm, kind);
+                    EXPECT_EQ(scrambledForm, kod.ScrambleText(unscrambled, variant, longForm, kind) == text)
                         << variant << " " << kind << " " << longForm << " " << k;
+                    if (scrambledForm && !kod.CanWriteControlBytes(variant, longForm, kind)) {
+                        EXPECT_FALSE(HasControlOrBlank(text)) << variant << " " << kind << " " << k;
+                    }
                     for (std::string_view separator : {"_", "_#"}) {
                         std::string head;
                         const std::size_t at = unscrambled.find(separator);
