@@ -2,6 +2,7 @@
 // registry entry. It only obscures text; it protects nothing.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,7 @@
 class TKod {
   public:
     // Scrambles with the given keys; the keys must outlive the object.
-    explicit TKod(const TKodKeys& keys) : keys_(&keys) {}
+    explicit TKod(const TKodKeys& keys);
 
     // Variants 1..26, key kinds 1..6; anything else returns the text
     // unchanged, as does an empty text. Variants 1..3 use the additive form
@@ -47,6 +48,9 @@ class TKod {
 
   private:
     const TKodKeys* keys_;
+    // XOR of the key bytes at positions 1..r of the key stream, r = 0..10
+    // (r = 10 is one whole turn of the key), per variant and key kind.
+    std::uint8_t streamXor_[KodVariantCount][KodKeyKindCount][KodKeyLength + 1];
 };
 
 // The process-wide scrambler, over the keys of the installed product record.

@@ -122,7 +122,8 @@ TEST(Kod, OnePassChecksAgreeWithWholeTexts) {
             for (bool longForm : {false, true}) {
                 for (int k = 0; k < 400; ++k) {
                     std::string plain;
-                    for (std::size_t n = below(k % 4 ? 12 : 60); n > 0; --n) plain += anyByte();
+                    const std::size_t longest = k % 100 == 0 ? 3000 : k % 4 ? 12 : 60; // a few lines of many markers
+                    for (std::size_t n = below(longest); n > 0; --n) plain += anyByte();
                     if (k % 2) plain.insert(below(plain.size() + 1), "_");
                     std::string text = kod.ScrambleText(plain, variant, longForm, kind);
                     for (std::size_t edits = below(3); edits > 0 && !text.empty(); --edits) {
