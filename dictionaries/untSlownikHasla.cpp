@@ -22,20 +22,22 @@ bool UsesInternalFormForHeadwords(TLanguageId lang) {
            lang == LangTurkish;
 }
 
-// Why a stored line cannot be a line of a coded file, or empty when it can.
-const char* CodedLineFault(std::string_view line, int variant, int keyKind) {
-    if (variant <= 3) {
-        // The additive form keeps bytes 0..29 as they are; only a NUL is stray.
-        if (std::memchr(line.data(), 0, line.size())) return "stray control byte";
-    } else {
-        // The XOR forms never write a byte 0..32.
+// Why a stored line cannot be a line of a coded file, or null when it can.
+// A stray control byte is named first; when the scrambler never writes one,
+// a line that unscrambles cleanly holds none, and only a damaged line is
+// searched for one.
+const char* CodedLineFault(std::string_view line, int variant, int keyKind, bool mayHoldControlBytes) {
+    const auto stray = [&] {
+        if (variant <= 3) // the additive form keeps bytes 0..29 as they are; only a NUL is stray
+            return std::memchr(line.data(), 0, line.size()) != nullptr;
         unsigned char low = 0; // a byte wide, so that the loop runs sixteen bytes a step
         for (char ch : line)
             low |= static_cast<unsigned char>(static_cast<unsigned char>(ch) <= 32);
-        if (low) return "stray control byte";
-    }
-    if (!Kod().IsScrambledForm(line, variant, false, keyKind)) return "line does not unscramble";
-    return nullptr;
+        return low != 0;
+    };
+    if (!Kod().IsScrambledForm(line, variant, false, keyKind))
+        return stray() ? "stray control byte" : "line does not unscramble";
+    return mayHoldControlBytes && stray() ? "stray control byte" : nullptr;
 }
 
 // The headword made of the text in front of the key separator.
@@ -422,6 +424,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         keyKind = keyKind_;
     }
 
+    const bool mayHoldControlBytes = Kod().CanWriteControlBytes(variant, false, keyKind);
     // The bytes stay as read: every line is a span of them.
     std::string text;
     if (!ReadWholeFile(name, text)) return false;
@@ -438,7 +441,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         if (size > 0 && text[end - 1] == '\r') --size;
         const std::string_view line(text.data() + start, size);
         if (coded && !line.empty()) {
-            if (const char* fault = CodedLineFault(line, variant, keyKind)) {
+            if (const char* fault = CodedLineFault(line, variant, keyKind, mayHoldControlBytes)) {
                 bad.push_back({static_cast<int>(number), fault});
                 unused += size;
                 start = next;

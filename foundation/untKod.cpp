@@ -76,16 +76,11 @@ std::string XorUnscrambleClasses(const TKodKeys& keys, std::string_view text, in
     return out;
 }
 
-// XOR of the key bytes at positions 1..count, as the XOR forms use them.
-Byte KeyStreamXor(const TKodKeys& keys, int variant, int keyKind, std::size_t count) {
-    const std::uint8_t* key = keys.Keys[variant - 1][keyKind - 1];
-    Byte cycle = 0;
-    for (int k = 0; k < KodKeyLength; ++k)
-        cycle ^= key[k];
-    Byte x = (count / KodKeyLength) % 2 ? cycle : 0;
-    for (std::size_t k = 1; k <= count % KodKeyLength; ++k)
-        x ^= key[k];
-    return x;
+// XOR of the key bytes at positions 1..count, as the XOR forms use them,
+// from the table of XORs over the first positions of the key.
+Byte KeyStreamXor(const std::uint8_t* prefixes, std::size_t count) {
+    return static_cast<Byte>(((count / KodKeyLength) % 2 ? prefixes[KodKeyLength] : 0) ^
+                             prefixes[count % KodKeyLength]);
 }
 
 // The check byte as ScrambleText writes it for a text whose bytes XOR to plainXor.
@@ -99,7 +94,7 @@ Byte StoredCheck(const TKodKeys& keys, Byte plainXor, int classCount) {
 // marker takes the next byte as an escaped one, which must be of the marker's
 // class; every other byte must be of no class; and the check byte must be
 // the one the unscrambled text gives.
-bool XorRoundTripsSequential(const TKodKeys& keys, std::string_view text, int variant, int keyKind,
+bool XorRoundTripsSequential(const TKodKeys& keys, const std::uint8_t* prefixes, std::string_view text,
                              int classCount) {
     if (text.size() < 2) return false; // a lone check byte unscrambles to nothing
     const Byte check = static_cast<Byte>(text.back());
@@ -119,7 +114,7 @@ bool XorRoundTripsSequential(const TKodKeys& keys, std::string_view text, int va
         if (EscapeClass(keys, c, classCount) != escaped) return false;
         bodyXor ^= c;
     }
-    const Byte plainXor = bodyXor ^ KeyStreamXor(keys, variant, keyKind, count) ^ (count % 2 ? check : 0);
+    const Byte plainXor = bodyXor ^ KeyStreamXor(prefixes, count) ^ (count % 2 ? check : 0);
     return StoredCheck(keys, plainXor, classCount) == check;
 }
 
@@ -127,16 +122,26 @@ bool XorRoundTripsSequential(const TKodKeys& keys, std::string_view text, int va
 // the product's keys): then every marker starts an escape, each byte is
 // judged by itself and the byte before it, and the loop has no branches.
 // Sixteen bytes of the body with the byte before each: the lanes collect
-// the faults, the XOR of the unscrambled-to-be bytes and the markers. Masks
-// (0 or 0xFF) rather than branches, so that the compiler makes vector code.
+// the faults, the XOR of the bytes to be unscrambled and the markers, each
+// only where use[k] is 0xFF. Masks (0 or 0xFF) rather than branches, so that
+// the compiler makes vector code.
 constexpr std::size_t LaneCount = 16;
 struct TShortLanes {
     Byte Bad[LaneCount] = {};
     Byte Xor[LaneCount] = {};
-    Byte Markers[LaneCount] = {}; // at most 15 blocks before they are counted
+    Byte Markers[LaneCount] = {}; // counted before they can overflow
 };
 
-inline void ShortBlock(const Byte* before, const Byte* bytes, Byte marker, Byte shift, TShortLanes& lanes) {
+// Sixteen lanes out, sixteen in use, sixteen out: the sixteen from
+// LaneWindow + 16 - k leave out the first k lanes, those from
+// LaneWindow + 32 - k use only the first k.
+constexpr Byte LaneWindow[3 * LaneCount] = {
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
+
+inline void ShortBlock(const Byte* before, const Byte* bytes, const Byte* use, Byte marker, Byte shift,
+                       TShortLanes& lanes) {
     for (std::size_t k = 0; k < LaneCount; ++k) {
         const Byte b = bytes[k];
         const Byte afterMarker = static_cast<Byte>(-(before[k] == marker));
@@ -144,52 +149,60 @@ inline void ShortBlock(const Byte* before, const Byte* bytes, Byte marker, Byte 
         const Byte unshifted = static_cast<Byte>(b - shift);
         const Byte escapedBad = static_cast<Byte>(~(-(unshifted <= 32) | -(unshifted == marker)));
         const Byte plainBad = static_cast<Byte>(~(isMarker | -(b > 32)));
-        lanes.Bad[k] |= static_cast<Byte>((afterMarker & escapedBad) | (~afterMarker & plainBad));
-        lanes.Xor[k] ^= static_cast<Byte>(((afterMarker & unshifted) | (~afterMarker & b)) & ~isMarker);
-        lanes.Markers[k] = static_cast<Byte>(lanes.Markers[k] + (isMarker & 1));
+        lanes.Bad[k] |= static_cast<Byte>(((afterMarker & escapedBad) | (~afterMarker & plainBad)) & use[k]);
+        lanes.Xor[k] ^= static_cast<Byte>(((afterMarker & unshifted) | (~afterMarker & b)) & ~isMarker & use[k]);
+        lanes.Markers[k] = static_cast<Byte>(lanes.Markers[k] + (isMarker & use[k] & 1));
     }
 }
 
-bool XorRoundTripsShort(const TKodKeys& keys, std::string_view text, int variant, int keyKind) {
+// Eight lanes as one number.
+std::uint64_t EightLanes(const Byte* lanes) {
+    std::uint64_t x;
+    std::memcpy(&x, lanes, sizeof x);
+    return x;
+}
+
+bool XorRoundTripsShort(const TKodKeys& keys, const std::uint8_t* prefixes, std::string_view text) {
     const std::size_t n = text.size() - 1; // the body; text.size() >= 2
     const Byte marker = Marker(keys, 1), shift = Shift(keys, 1);
     const auto* t = reinterpret_cast<const Byte*>(text.data());
-    if (t[n - 1] == marker) return false;         // a marker with nothing after it
+    if (t[n - 1] == marker) return false;           // a marker with nothing after it
     if (t[0] <= 32 && t[0] != marker) return false; // the first byte cannot be an escaped one
     Byte bodyXor = t[0] == marker ? 0 : t[0];
     std::size_t markers = t[0] == marker;
     TShortLanes lanes;
-    std::size_t i = 1, blocks = 0;
     const auto countMarkers = [&] {
-        for (Byte& m : lanes.Markers) {
-            markers += m;
-            m = 0;
-        }
+        // At most fifteen blocks a lane: the sums of eight lanes stay below 256 each.
+        const std::uint64_t sums = EightLanes(lanes.Markers) + EightLanes(lanes.Markers + 8);
+        markers += static_cast<std::size_t>((sums * 0x0101010101010101ull) >> 56);
+        std::memset(lanes.Markers, 0, sizeof lanes.Markers);
     };
+    std::size_t i = 1, blocks = 0;
     for (; i + LaneCount <= n; i += LaneCount) {
-        ShortBlock(t + i - 1, t + i, marker, shift, lanes);
-        if (++blocks % 15 == 0) countMarkers();
+        ShortBlock(t + i - 1, t + i, LaneWindow + LaneCount, marker, shift, lanes);
+        if (++blocks % 7 == 0) countMarkers();
     }
     if (i < n) {
-        // The last bytes, padded with a plain byte that counts for nothing
-        // but the XOR, which is taken out again.
-        constexpr Byte pad = 'A';
-        Byte last[LaneCount + 1];
-        std::memset(last, pad, sizeof last);
-        std::memcpy(last, t + i - 1, n - i + 1);
-        ShortBlock(last, last + 1, marker, shift, lanes);
-        if ((LaneCount - (n - i)) % 2) bodyXor ^= pad;
+        if (n > LaneCount) {
+            // The last sixteen bytes again, leaving out those already taken.
+            const std::size_t start = n - LaneCount;
+            ShortBlock(t + start - 1, t + start, LaneWindow + LaneCount - (i - start), marker, shift, lanes);
+        } else {
+            Byte last[LaneCount + 1] = {};
+            std::memcpy(last, t + i - 1, n - i + 1);
+            ShortBlock(last, last + 1, LaneWindow + 2 * LaneCount - (n - i), marker, shift, lanes);
+        }
     }
     countMarkers();
-    Byte bad = 0;
-    for (std::size_t k = 0; k < LaneCount; ++k) {
-        bad |= lanes.Bad[k];
-        bodyXor ^= lanes.Xor[k];
-    }
-    if (bad) return false;
+    if (EightLanes(lanes.Bad) | EightLanes(lanes.Bad + 8)) return false;
+    std::uint64_t x = EightLanes(lanes.Xor) ^ EightLanes(lanes.Xor + 8);
+    x ^= x >> 32;
+    x ^= x >> 16;
+    x ^= x >> 8;
+    bodyXor ^= static_cast<Byte>(x);
     const std::size_t count = n - markers;
     const Byte check = t[n];
-    const Byte plainXor = bodyXor ^ KeyStreamXor(keys, variant, keyKind, count) ^ (count % 2 ? check : 0);
+    const Byte plainXor = bodyXor ^ KeyStreamXor(prefixes, count) ^ (count % 2 ? check : 0);
     return StoredCheck(keys, plainXor, 1) == check;
 }
 
@@ -201,14 +214,35 @@ bool MarkerCanBeEscaped(const TKodKeys& keys) {
 
 } // namespace
 
+TKod::TKod(const TKodKeys& keys) : keys_(&keys) {
+    for (int variant = 0; variant < KodVariantCount; ++variant)
+        for (int kind = 0; kind < KodKeyKindCount; ++kind) {
+            // Position k of the stream uses key byte k mod 10: positions 1..9, then 0.
+            std::uint8_t* prefixes = streamXor_[variant][kind];
+            prefixes[0] = 0;
+            for (int r = 1; r <= KodKeyLength; ++r)
+                prefixes[r] = prefixes[r - 1] ^ keys.Keys[variant][kind][r % KodKeyLength];
+        }
+}
+
 bool TKod::IsScrambledForm(std::string_view text, int variant, bool longForm, int keyKind) const {
     if (text.empty() || !ValidArgs(variant, keyKind)) return true; // both directions leave it as it is
     if (variant <= 3) return ShiftScramble(ShiftUnscramble(text, variant, keyKind), variant, keyKind) == text;
-    if (UsesLongForm(variant, longForm, keyKind))
-        return XorRoundTripsSequential(*keys_, text, variant, keyKind, 3);
+    const std::uint8_t* prefixes = streamXor_[variant - 1][keyKind - 1];
+    if (UsesLongForm(variant, longForm, keyKind)) return XorRoundTripsSequential(*keys_, prefixes, text, 3);
     if (text.size() < 2) return false;
-    if (MarkerCanBeEscaped(*keys_)) return XorRoundTripsSequential(*keys_, text, variant, keyKind, 1);
-    return XorRoundTripsShort(*keys_, text, variant, keyKind);
+    if (MarkerCanBeEscaped(*keys_)) return XorRoundTripsSequential(*keys_, prefixes, text, 1);
+    return XorRoundTripsShort(*keys_, prefixes, text);
+}
+
+bool TKod::CanWriteControlBytes(int variant, bool longForm, int keyKind) const {
+    if (!ValidArgs(variant, keyKind) || variant <= 3) return true;
+    const int classCount = UsesLongForm(variant, longForm, keyKind) ? 3 : 1;
+    for (int c = 0; c < 256; ++c) {
+        const int cls = EscapeClass(*keys_, static_cast<Byte>(c), classCount);
+        if (cls && (Marker(*keys_, cls) <= 32 || static_cast<Byte>(c + Shift(*keys_, cls)) <= 32)) return true;
+    }
+    return false;
 }
 
 bool TKod::UnscrambleUntil(std::string_view text, int variant, bool longForm, int keyKind,

@@ -2,6 +2,7 @@
 // registry entry. It only obscures text; it protects nothing.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,7 @@
 class TKod {
   public:
     // Scrambles with the given keys; the keys must outlive the object.
-    explicit TKod(const TKodKeys& keys) : keys_(&keys) {}
+    explicit TKod(const TKodKeys& keys);
 
     // Variants 1..26, key kinds 1..6; anything else returns the text
     // unchanged, as does an empty text. Variants 1..3 use the additive form
@@ -26,6 +27,10 @@ class TKod {
     // that is whether the text can have come from ScrambleText; decided in one
     // pass over the text without building either text.
     bool IsScrambledForm(std::string_view text, int variant, bool longForm, int keyKind) const;
+    // Whether a text that ScrambleText gives may hold a byte 0..32: always in
+    // the additive form, in the XOR forms only when a marker or an escaped
+    // byte can be one (never with the product's keys).
+    bool CanWriteControlBytes(int variant, bool longForm, int keyKind) const;
     // The unscrambled text in front of the first separator, unscrambling no
     // further than needed: true with head set, or false (head then holds the
     // whole unscrambled text) when the unscrambled text holds no separator or
@@ -43,6 +48,9 @@ class TKod {
 
   private:
     const TKodKeys* keys_;
+    // XOR of the key bytes at positions 1..r of the key stream, r = 0..10
+    // (r = 10 is one whole turn of the key), per variant and key kind.
+    std::uint8_t streamXor_[KodVariantCount][KodKeyKindCount][KodKeyLength + 1];
 };
 
 // The process-wide scrambler, over the keys of the installed product record.

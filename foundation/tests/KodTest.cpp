@@ -99,6 +99,15 @@ TEST(Kod, BadArgumentsAndBadInput) {
     EXPECT_EQ(kod.UnscrambleText("ab|Z", 24, true, 1), "ab|Z");
 }
 
+TEST(Kod, OnlyTheAdditiveFormWritesControlBytesWithTheProductKeys) {
+    const TKod& kod = Kod();
+    EXPECT_TRUE(kod.CanWriteControlBytes(2, false, 1));
+    EXPECT_TRUE(kod.CanWriteControlBytes(24, false, 9)); // bad arguments leave texts as they are
+    for (int kind = 1; kind <= 6; ++kind)
+        for (bool longForm : {false, true})
+            EXPECT_FALSE(kod.CanWriteControlBytes(24, longForm, kind));
+}
+
 // Scrambled lines, some left whole and some damaged (a byte changed to a
 // marker, a control byte or anything, a byte added or dropped, the end cut
 // off), against the definitions by whole texts.
@@ -113,7 +122,8 @@ TEST(Kod, OnePassChecksAgreeWithWholeTexts) {
             for (bool longForm : {false, true}) {
                 for (int k = 0; k < 400; ++k) {
                     std::string plain;
-                    for (std::size_t n = below(k % 4 ? 12 : 60); n > 0; --n) plain += anyByte();
+                    const std::size_t longest = k % 100 == 0 ? 3000 : k % 4 ? 12 : 60; // a few lines of many markers
+                    for (std::size_t n = below(longest); n > 0; --n) plain += anyByte();
                     if (k % 2) plain.insert(below(plain.size() + 1), "_");
                     std::string text = kod.ScrambleText(plain, variant, longForm, kind);
                     for (std::size_t edits = below(3); edits > 0 && !text.empty(); --edits) {
@@ -128,9 +138,12 @@ TEST(Kod, OnePassChecksAgreeWithWholeTexts) {
                         }
                     }
                     const std::string unscrambled = kod.UnscrambleText(text, variant, longForm, kind);
-                    EXPECT_EQ(kod.IsScrambledForm(text, variant, longForm, kind),
-                              kod.ScrambleText(unscrambled, variant, longForm, kind) == text)
+                    const bool scrambledForm = kod.IsScrambledForm(text, variant, longForm, kind);
+                    EXPECT_EQ(scrambledForm, kod.ScrambleText(unscrambled, variant, longForm, kind) == text)
                         << variant << " " << kind << " " << longForm << " " << k;
+                    if (scrambledForm && !kod.CanWriteControlBytes(variant, longForm, kind)) {
+                        EXPECT_FALSE(HasControlOrBlank(text)) << variant << " " << kind << " " << k;
+                    }
                     for (std::string_view separator : {"_", "_#"}) {
                         std::string head;
                         const std::size_t at = unscrambled.find(separator);
