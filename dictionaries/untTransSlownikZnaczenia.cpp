@@ -316,11 +316,16 @@ struct TTransSlownikZnaczenie::TViewBytes {
         : Affix(view.AffixOpeners), Extra(view.ExtraOpeners), Category(view.CategoryOpeners),
           CodeMarkers(view.CodeMarkers), CodeRemove(view.CodeRemoveChars), Separators(view.MeaningSeparators),
           DroppedSet(view.DroppedOpeners), GovernmentMarker(view.GovernmentMarker),
+          SubRecordSeparator(view.SubRecordSeparator), Lang1(view.Lang1),
           EnglishTarget(view.Lang2 == LangEnglish), Openers(view.AffixOpeners | view.ExtraOpeners),
           RareBytes(view.CategoryOpeners | TCharSet{'<', ProductMarkByte, '/'}),
           NotWord(TCharSet{'+'} | view.CodeMarkers | view.AffixOpeners | view.ExtraOpeners |
                   TCharSet{static_cast<unsigned char>(view.GovernmentMarker)}),
-          CodeDrop((view.CodeRemoveChars | TCharSet{SpecialCodeByte}) - view.CodeMarkers) {
+          CodeDrop((view.CodeRemoveChars | TCharSet{SpecialCodeByte}) - view.CodeMarkers),
+          CodeTouched(view.CodeRemoveChars | TCharSet{static_cast<unsigned char>(view.SubRecordSeparator)} |
+                      TCharSet{'#', '_', 0x86, 0x87, SpecialCodeByte}) {
+        const TAlphabetId alphabet = LangToAlphabet(view.Lang1);
+        PlainCodesKept = alphabet != AlphabetEnglish && alphabet != AlphabetGerman;
         if (view.Lang2 == LangEnglish) RareBytes.Add('(');
         std::memset(Kind, 0, sizeof Kind);
         MarkMembers(Kind, Openers, Opener);
@@ -333,18 +338,25 @@ struct TTransSlownikZnaczenie::TViewBytes {
         return Affix == view.AffixOpeners && Extra == view.ExtraOpeners && Category == view.CategoryOpeners &&
                CodeMarkers == view.CodeMarkers && CodeRemove == view.CodeRemoveChars &&
                Separators == view.MeaningSeparators && DroppedSet == view.DroppedOpeners &&
-               GovernmentMarker == view.GovernmentMarker && EnglishTarget == (view.Lang2 == LangEnglish);
+               GovernmentMarker == view.GovernmentMarker && SubRecordSeparator == view.SubRecordSeparator &&
+               Lang1 == view.Lang1 && EnglishTarget == (view.Lang2 == LangEnglish);
     }
 
     // The settings of the view the classes come from.
     TCharSet Affix, Extra, Category, CodeMarkers, CodeRemove, Separators, DroppedSet;
     char GovernmentMarker;
+    char SubRecordSeparator;
+    TLanguageId Lang1;
     bool EnglishTarget;
 
     TCharSet Openers;   // affix and extra openers
     TCharSet RareBytes; // bytes that only the rarer steps of the parse look for
     TCharSet NotWord;   // bytes that cannot start a word
     TCharSet CodeDrop;  // bytes removed from a word's code
+    // A sub-record code without these bytes is kept as written, when the
+    // source alphabet leaves plain codes alone.
+    TCharSet CodeTouched;
+    bool PlainCodesKept = false;
     std::uint8_t Kind[256];
 };
 
@@ -771,6 +783,8 @@ void TTransSlownikPodrekord::Assign(const TTransSlownikPodrekord& other) {
 void TTransSlownikPodrekord::Parse(std::string_view text, std::string_view defaultCode,
                                    const TMainLineGrammar& view) {
     Clear();
+    using TBytes = TTransSlownikZnaczenie::TViewBytes;
+    const TBytes& bytes = TBytes::For(view);
     // The text is read in place; only the rare steps that delete inside it
     // work on a copy.
     std::string_view s = text;
@@ -780,7 +794,11 @@ void TTransSlownikPodrekord::Parse(std::string_view text, std::string_view defau
 
     if (!s.empty() && s[0] != ' ') {
         const std::size_t b = NextBlank(s, 0);
-        Code = ReadSubRecordCode(s.substr(0, b), view, SpecialCode);
+        const std::string_view raw = s.substr(0, b);
+        if (bytes.PlainCodesKept && !ContainsCharInSet(raw, bytes.CodeTouched))
+            Code.assign(raw);
+        else
+            Code = ReadSubRecordCode(raw, view, SpecialCode);
         s.remove_prefix(std::min(s.size(), b + 1));
     } else if (!s.empty()) {
         s.remove_prefix(1);
@@ -828,8 +846,6 @@ void TTransSlownikPodrekord::Parse(std::string_view text, std::string_view defau
 
     // One scan splits the meanings and notes what the meaning parse and the
     // removal of dropped brackets will have to look at.
-    using TBytes = TTransSlownikZnaczenie::TViewBytes;
-    const TBytes& bytes = TBytes::For(view);
     const std::uint8_t* kind = bytes.Kind;
     std::size_t from = SkipBlanks(s, 0);
     while (from < s.size()) {

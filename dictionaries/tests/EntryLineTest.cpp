@@ -217,6 +217,13 @@ TEST(EntryLine, MergesAndDrops) {
     EXPECT_TRUE(entry.MergeSubRecords(0, 1, es, "9"));
     EXPECT_EQ(Shape(entry), (std::vector<TSubRecordShape>{{"9", {"a", "b"}}, {"3", {"c"}}}));
 
+    // Merged meanings belong to their new list: a variant made by parsing
+    // one of them again lands there, not in the merged-away sub-record.
+    TTransSlownikZnaczenie* moved = entry.SubRecords.Get(0)->Meanings.Get(1);
+    EXPECT_EQ(moved->Owner, &entry.SubRecords.Get(0)->Meanings);
+    moved->Parse("b <bb>", false, false, es);
+    EXPECT_EQ(Shape(entry), (std::vector<TSubRecordShape>{{"9", {"a", "b", "bb"}}, {"3", {"c"}}}));
+
     entry.Parse("x _#1 a#2 b#3 c#2 d", false, es);
     entry.MergeCodeInto(es, "2", "1");
     EXPECT_EQ(Shape(entry), (std::vector<TSubRecordShape>{{"1", {"a", "b", "d"}}, {"3", {"c"}}}));
