@@ -307,13 +307,15 @@ struct TTransSlownikZnaczenie::TViewBytes {
     // from those of the last call on this thread. A parse calls nested
     // parses with its own view only, so the classes it reads stay put.
     static const TViewBytes& For(const TMainLineGrammar& view) {
-        thread_local TViewBytes last{TMainLineGrammar{}};
-        if (!last.IsFor(view)) last = TViewBytes(view);
+        thread_local TViewBytes last; // constant-initialised, so read without a guard
+        if (!last.Built || !last.IsFor(view)) last = TViewBytes(view);
         return last;
     }
 
+    TViewBytes() = default;
+
     explicit TViewBytes(const TMainLineGrammar& view)
-        : Affix(view.AffixOpeners), Extra(view.ExtraOpeners), Category(view.CategoryOpeners),
+        : Built(false), Affix(view.AffixOpeners), Extra(view.ExtraOpeners), Category(view.CategoryOpeners),
           CodeMarkers(view.CodeMarkers), CodeRemove(view.CodeRemoveChars), Separators(view.MeaningSeparators),
           DroppedSet(view.DroppedOpeners), GovernmentMarker(view.GovernmentMarker),
           SubRecordSeparator(view.SubRecordSeparator), Lang1(view.Lang1),
@@ -324,6 +326,7 @@ struct TTransSlownikZnaczenie::TViewBytes {
           CodeDrop((view.CodeRemoveChars | TCharSet{SpecialCodeByte}) - view.CodeMarkers),
           CodeTouched(view.CodeRemoveChars | TCharSet{static_cast<unsigned char>(view.SubRecordSeparator)} |
                       TCharSet{'#', '_', 0x86, 0x87, SpecialCodeByte}) {
+        Built = true;
         const TAlphabetId alphabet = LangToAlphabet(view.Lang1);
         PlainCodesKept = alphabet != AlphabetEnglish && alphabet != AlphabetGerman;
         if (view.Lang2 == LangEnglish) RareBytes.Add('(');
@@ -335,19 +338,32 @@ struct TTransSlownikZnaczenie::TViewBytes {
     }
 
     bool IsFor(const TMainLineGrammar& view) const {
-        return Affix == view.AffixOpeners && Extra == view.ExtraOpeners && Category == view.CategoryOpeners &&
-               CodeMarkers == view.CodeMarkers && CodeRemove == view.CodeRemoveChars &&
-               Separators == view.MeaningSeparators && DroppedSet == view.DroppedOpeners &&
-               GovernmentMarker == view.GovernmentMarker && SubRecordSeparator == view.SubRecordSeparator &&
-               Lang1 == view.Lang1 && EnglishTarget == (view.Lang2 == LangEnglish);
+        // All words at once: cheaper than stopping at the first difference,
+        // as the sets nearly always match.
+        std::uint64_t diff = 0;
+        auto compare = [&diff](const TCharSet& a, const TCharSet& b) {
+            for (int w = 0; w < 4; ++w)
+                diff |= a.Bits[w] ^ b.Bits[w];
+        };
+        compare(Affix, view.AffixOpeners);
+        compare(Extra, view.ExtraOpeners);
+        compare(Category, view.CategoryOpeners);
+        compare(CodeMarkers, view.CodeMarkers);
+        compare(CodeRemove, view.CodeRemoveChars);
+        compare(Separators, view.MeaningSeparators);
+        compare(DroppedSet, view.DroppedOpeners);
+        return diff == 0 && GovernmentMarker == view.GovernmentMarker &&
+               SubRecordSeparator == view.SubRecordSeparator && Lang1 == view.Lang1 &&
+               EnglishTarget == (view.Lang2 == LangEnglish);
     }
 
     // The settings of the view the classes come from.
+    bool Built = false;
     TCharSet Affix, Extra, Category, CodeMarkers, CodeRemove, Separators, DroppedSet;
-    char GovernmentMarker;
-    char SubRecordSeparator;
-    TLanguageId Lang1;
-    bool EnglishTarget;
+    char GovernmentMarker = 0;
+    char SubRecordSeparator = 0;
+    TLanguageId Lang1 = 0;
+    bool EnglishTarget = false;
 
     TCharSet Openers;   // affix and extra openers
     TCharSet RareBytes; // bytes that only the rarer steps of the parse look for
@@ -357,7 +373,7 @@ struct TTransSlownikZnaczenie::TViewBytes {
     // source alphabet leaves plain codes alone.
     TCharSet CodeTouched;
     bool PlainCodesKept = false;
-    std::uint8_t Kind[256];
+    std::uint8_t Kind[256] = {};
 };
 
 void TTransSlownikZnaczenie::Parse(std::string_view text, bool angleVariant, bool angleVariantB1,
