@@ -157,7 +157,11 @@ void TTransSlownikSlowo::Parse(std::string_view line, bool withPhrases, const TM
         rest = FromInternalFormPart(rest, LangToAlphabet(view.Lang1), InternalFormPartRuns, TCharSet{'$'},
                                     TCharSet{' ', ':'});
     }
-    if (std::size_t np = rest.find("{NOPRIOR}"); np != std::string::npos) {
+    // Most lines hold no brace at all: one search answers for both steps
+    // that look for one.
+    const std::size_t firstBrace = rest.find('{');
+    if (std::size_t np = firstBrace == std::string::npos ? firstBrace : rest.find("{NOPRIOR}", firstBrace);
+        np != std::string::npos) {
         NoPriority = NoPriorityMark = true;
         rest.erase(np, 9);
     }
@@ -165,7 +169,7 @@ void TTransSlownikSlowo::Parse(std::string_view line, bool withPhrases, const TM
     const bool polish = view.Lang1 == LangPolish;
     if (const TCharSet categoryOpeners = view.CategoryOpeners; !categoryOpeners.Empty()) {
         const int single = SingleMember(categoryOpeners);
-        std::size_t p = 0;
+        std::size_t p = single == '{' && firstBrace == std::string::npos ? rest.size() : 0;
         while (p < rest.size()) {
             if (single >= 0) {
                 p = rest.find(static_cast<char>(single), p);

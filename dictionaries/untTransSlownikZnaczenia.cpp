@@ -162,13 +162,14 @@ int SubjectNumber(std::string_view name) {
 
 // Order-sensitive hash of the bytes above the blank in a meaning's slots:
 // TextWithBrackets only adds and trims blanks, so equal texts hash equal.
+// A rotate and add a byte keeps the chain short; equal hashes are only a
+// hint, the texts decide.
 std::uint64_t NonBlankHash(const TTransSlownikZnaczenie& m) {
-    std::uint64_t h = 14695981039346656037ull;
+    std::uint64_t h = 0;
     for (int i = 0; i < m.WordCount(); ++i)
         for (const std::string* part : {&m.Prefixes[i], &m.Words[i], &m.Suffixes[i]})
             for (char c : *part)
-                if (static_cast<unsigned char>(c) > ' ')
-                    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+                if (static_cast<unsigned char>(c) > ' ') h = std::rotl(h, 7) + static_cast<unsigned char>(c);
     return h;
 }
 
@@ -513,7 +514,7 @@ void TTransSlownikZnaczenie::ParseSlots(std::string_view s, const TViewBytes& by
             std::size_t b = NextBlank(s, p);
             std::string& word = Words[slot];
             if (view.WordRemoveChars.Empty())
-                word.assign(s.data() + p, b - p);
+                word.append(s.data() + p, b - p); // the slot's word is new and empty
             else
                 word = RemoveCharsInSet(s.substr(p, b - p), view.WordRemoveChars);
             if (germanTarget && !word.empty() && static_cast<unsigned char>(word.back()) == GroupMarkChar)
@@ -535,7 +536,7 @@ void TTransSlownikZnaczenie::ParseSlots(std::string_view s, const TViewBytes& by
         p = SkipBlanks(s, p);
         if (p < s.size() && view.ExtraOpeners.Has(static_cast<unsigned char>(s[p]))) {
             std::size_t b = NextBlank(s, PartnerIndex(s, p) + 1);
-            Extras[slot].assign(s.data() + p, b - p);
+            Extras[slot].append(s.data() + p, b - p); // new and empty
             p = b;
         }
         p = SkipBlanks(s, p);
