@@ -303,6 +303,16 @@ void TTransSlownikZnaczenie::Assign(const TTransSlownikZnaczenie& other) {
 struct TTransSlownikZnaczenie::TViewBytes {
     // Classes of a byte for the scan that splits the meanings of a sub-record.
     enum : std::uint8_t { Opener = 1, Separator = 2, Dropped = 4, Rare = 8 };
+    // Classes of a byte that starts a part of a meaning's word slot.
+    enum : std::uint8_t {
+        SlotDropped = 1,
+        SlotQualifier = 2,
+        SlotGovernment = 4,
+        SlotAffix = 8,
+        SlotExtra = 16,
+        SlotCode = 32,
+        SlotNotWord = 64
+    };
 
     // The classes of the view, built anew only when the view's sets differ
     // from those of the last call on this thread. A parse calls nested
@@ -318,7 +328,8 @@ struct TTransSlownikZnaczenie::TViewBytes {
     explicit TViewBytes(const TMainLineGrammar& view)
         : Built(false), Affix(view.AffixOpeners), Extra(view.ExtraOpeners), Category(view.CategoryOpeners),
           CodeMarkers(view.CodeMarkers), CodeRemove(view.CodeRemoveChars), Separators(view.MeaningSeparators),
-          DroppedSet(view.DroppedOpeners), GovernmentMarker(view.GovernmentMarker),
+          DroppedSet(view.DroppedOpeners), Qualifiers(view.QualifierMarkers),
+          GovernmentMarker(view.GovernmentMarker),
           SubRecordSeparator(view.SubRecordSeparator), Lang1(view.Lang1),
           EnglishTarget(view.Lang2 == LangEnglish), Openers(view.AffixOpeners | view.ExtraOpeners),
           RareBytes(view.CategoryOpeners | TCharSet{'<', ProductMarkByte, '/'}),
@@ -336,6 +347,13 @@ struct TTransSlownikZnaczenie::TViewBytes {
         MarkMembers(Kind, view.MeaningSeparators, Separator);
         MarkMembers(Kind, view.DroppedOpeners, Dropped);
         MarkMembers(Kind, RareBytes, Rare);
+        MarkMembers(Slot, view.DroppedOpeners, SlotDropped);
+        MarkMembers(Slot, view.QualifierMarkers, SlotQualifier);
+        Slot[static_cast<unsigned char>(view.GovernmentMarker)] |= SlotGovernment;
+        MarkMembers(Slot, view.AffixOpeners, SlotAffix);
+        MarkMembers(Slot, view.ExtraOpeners, SlotExtra);
+        MarkMembers(Slot, view.CodeMarkers, SlotCode);
+        MarkMembers(Slot, NotWord, SlotNotWord);
     }
 
     bool IsFor(const TMainLineGrammar& view) const {
@@ -353,6 +371,7 @@ struct TTransSlownikZnaczenie::TViewBytes {
         compare(CodeRemove, view.CodeRemoveChars);
         compare(Separators, view.MeaningSeparators);
         compare(DroppedSet, view.DroppedOpeners);
+        compare(Qualifiers, view.QualifierMarkers);
         return diff == 0 && GovernmentMarker == view.GovernmentMarker &&
                SubRecordSeparator == view.SubRecordSeparator && Lang1 == view.Lang1 &&
                EnglishTarget == (view.Lang2 == LangEnglish);
@@ -360,7 +379,7 @@ struct TTransSlownikZnaczenie::TViewBytes {
 
     // The settings of the view the classes come from.
     bool Built = false;
-    TCharSet Affix, Extra, Category, CodeMarkers, CodeRemove, Separators, DroppedSet;
+    TCharSet Affix, Extra, Category, CodeMarkers, CodeRemove, Separators, DroppedSet, Qualifiers;
     char GovernmentMarker = 0;
     char SubRecordSeparator = 0;
     TLanguageId Lang1 = 0;
@@ -375,6 +394,7 @@ struct TTransSlownikZnaczenie::TViewBytes {
     TCharSet CodeTouched;
     bool PlainCodesKept = false;
     std::uint8_t Kind[256] = {};
+    std::uint8_t Slot[256] = {};
 };
 
 void TTransSlownikZnaczenie::Parse(std::string_view text, bool angleVariant, bool angleVariantB1,
@@ -469,18 +489,21 @@ void TTransSlownikZnaczenie::ParseSlots(std::string_view s, const TViewBytes& by
         p = e + 1;
     };
     const TCharSet& codeDrop = bytes.CodeDrop;
-    const TCharSet& notWord = bytes.NotWord;
+    const std::uint8_t* slotClasses = bytes.Slot;
+    auto slotOf = [slotClasses](char ch) { return slotClasses[static_cast<unsigned char>(ch)]; };
+    const bool removeFromWords = !view.WordRemoveChars.Empty();
 
     std::size_t p = 0;
     while (true) {
         p = SkipBlanks(s, p);
         if (p >= s.size()) break;
         const unsigned char c = static_cast<unsigned char>(s[p]);
-        if (view.DroppedOpeners.Has(c)) {
+        const std::uint8_t k = slotOf(c);
+        if (k & TViewBytes::SlotDropped) {
             p = PartnerIndex(s, p) + 1;
             continue;
         }
-        if (view.QualifierMarkers.Has(c)) {
+        if (k & TViewBytes::SlotQualifier) {
             std::size_t b = NextBlank(s, p);
             std::string_view item = s.substr(p, b - p);
             p = b;
@@ -497,7 +520,7 @@ void TTransSlownikZnaczenie::ParseSlots(std::string_view s, const TViewBytes& by
             }
             continue;
         }
-        if (c == static_cast<unsigned char>(view.GovernmentMarker)) {
+        if (k & TViewBytes::SlotGovernment) {
             std::size_t b = NextBlank(s, p);
             if (b > p + 1) Government.AddParsed(s.substr(p + 1, b - p - 1), view);
             p = b;
@@ -507,13 +530,12 @@ void TTransSlownikZnaczenie::ParseSlots(std::string_view s, const TViewBytes& by
         const std::size_t start = p;
         const int slot = AddWord();
         p = SkipBlanks(s, p);
-        if (p < s.size() && view.AffixOpeners.Has(static_cast<unsigned char>(s[p])))
-            readBracket(p, Prefixes[slot]);
+        if (p < s.size() && (slotOf(s[p]) & TViewBytes::SlotAffix)) readBracket(p, Prefixes[slot]);
         p = SkipBlanks(s, p);
-        if (p < s.size() && !notWord.Has(static_cast<unsigned char>(s[p]))) {
+        if (p < s.size() && !(slotOf(s[p]) & TViewBytes::SlotNotWord)) {
             std::size_t b = NextBlank(s, p);
             std::string& word = Words[slot];
-            if (view.WordRemoveChars.Empty())
+            if (!removeFromWords)
                 word.append(s.data() + p, b - p); // the slot's word is new and empty
             else
                 word = RemoveCharsInSet(s.substr(p, b - p), view.WordRemoveChars);
@@ -524,7 +546,7 @@ void TTransSlownikZnaczenie::ParseSlots(std::string_view s, const TViewBytes& by
             p = b;
         }
         p = SkipBlanks(s, p);
-        if (p < s.size() && view.CodeMarkers.Has(static_cast<unsigned char>(s[p]))) {
+        if (p < s.size() && (slotOf(s[p]) & TViewBytes::SlotCode)) {
             std::size_t b = NextBlank(s, p);
             std::string& code = Codes[slot];
             code.assign(s.data() + p, b - p);
@@ -534,14 +556,13 @@ void TTransSlownikZnaczenie::ParseSlots(std::string_view s, const TViewBytes& by
             p = b;
         }
         p = SkipBlanks(s, p);
-        if (p < s.size() && view.ExtraOpeners.Has(static_cast<unsigned char>(s[p]))) {
+        if (p < s.size() && (slotOf(s[p]) & TViewBytes::SlotExtra)) {
             std::size_t b = NextBlank(s, PartnerIndex(s, p) + 1);
             Extras[slot].append(s.data() + p, b - p); // new and empty
             p = b;
         }
         p = SkipBlanks(s, p);
-        if (p < s.size() && view.AffixOpeners.Has(static_cast<unsigned char>(s[p])))
-            readBracket(p, Suffixes[slot]);
+        if (p < s.size() && (slotOf(s[p]) & TViewBytes::SlotAffix)) readBracket(p, Suffixes[slot]);
         if (p == start) {
             // A byte that opens no part of a slot (a "+" that is no qualifier
             // marker) is passed over.
