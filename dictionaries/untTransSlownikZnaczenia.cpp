@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untSlowniki.h"
@@ -132,8 +133,9 @@ bool DeleteItem(std::vector<std::unique_ptr<T>>& items, std::vector<std::unique_
 
 template <typename T>
 void ClearItems(std::vector<std::unique_ptr<T>>& items, std::vector<std::unique_ptr<T>>& spare, T*& current) {
-    for (auto& item : items)
-        if (spare.size() < MaxSpare) spare.push_back(std::move(item));
+    const std::size_t room = spare.size() < MaxSpare ? MaxSpare - spare.size() : 0;
+    const auto kept = items.begin() + static_cast<std::ptrdiff_t>(std::min(room, items.size()));
+    spare.insert(spare.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(kept));
     items.clear();
     current = nullptr;
 }
@@ -1003,9 +1005,12 @@ int TTransSlownikPodrekordy::Insert(int index, std::string_view text, const TMai
     } else {
         item = std::move(Spare.back());
         Spare.pop_back();
-        item->Clear();
     }
-    if (!text.empty() || !defaultCode.empty()) item->Parse(text, defaultCode, view);
+    // Parse clears the item itself.
+    if (!text.empty() || !defaultCode.empty())
+        item->Parse(text, defaultCode, view);
+    else
+        item->Clear();
     CurrentItem = item.get();
     Items.insert(Items.begin() + index, std::move(item));
     return index;
