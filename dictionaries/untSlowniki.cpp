@@ -307,7 +307,8 @@ std::string CleanMeaningText(std::string_view text, TAlphabetId alphabet, bool d
 }
 
 std::string StripAngleComments(std::string_view text, const TCharSet& codeMarkers) {
-    const TCharSet inEmpty{' ', 0xB1, 0xB5};
+    static constexpr TCharSet inEmpty{' ', 0xB1, 0xB5};
+    static constexpr TCharSet angleMarks{'<', '>', 0xB1, 0xB5};
     std::string s(text);
     bool replaced = false;
     std::size_t p = 0;
@@ -341,7 +342,7 @@ std::string StripAngleComments(std::string_view text, const TCharSet& codeMarker
         p = start;
     }
     if (!replaced) return {};
-    RemoveCharsInSetVar(s, TCharSet{'<', '>', 0xB1, 0xB5});
+    RemoveCharsInSetVar(s, angleMarks);
     return s;
 }
 

@@ -439,7 +439,8 @@ void TTransSlownikZnaczenie::ParseChecked(std::string_view text, bool angleVaria
                                         bytes, view);
             }
         }
-        RemoveBracketedFromFirst(s, TCharSet{'<'});
+        static constexpr TCharSet angleOpener{'<'};
+        RemoveBracketedFromFirst(s, angleOpener);
     }
 
     if (hasMark && MarksItemsOfProduct(view.ProductNumber)) {
