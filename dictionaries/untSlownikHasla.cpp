@@ -15,6 +15,15 @@
 
 namespace {
 
+// A hint to bring memory into the cache; nothing where the compiler has no way to say it.
+inline void PrefetchLine(const void* at) {
+#if defined(__GNUC__)
+    __builtin_prefetch(at);
+#else
+    (void)at;
+#endif
+}
+
 constexpr TCharSet BlankBytes = TCharSet().AddRange(0, 32);
 
 bool UsesInternalFormForHeadwords(TLanguageId lang) {
@@ -370,6 +379,12 @@ bool TSlownikHaslaLocal::Find(std::string_view word, int& index) const {
     int hi = static_cast<int>(lines_.size()) - 1;
     for (;;) {
         int mid = (lo + hi) / 2; // toward zero: an empty file probes index 0
+        // Either half may come next: fetch the middle lines of both while this
+        // one is compared, so that the deep probes wait less for memory.
+        if (hi - lo > 2) {
+            PrefetchLine(&lines_[static_cast<std::size_t>((lo + mid) / 2)]);
+            PrefetchLine(&lines_[static_cast<std::size_t>((mid + 1 + hi) / 2)]);
+        }
         const int c = compare(mid);
         if (c == 0) {
             while (mid > 0 && compare(mid - 1) == 0)
