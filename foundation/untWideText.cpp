@@ -20,11 +20,11 @@ bool IsLowerWide(char16_t c) {
     return WideLowerChar(c) == c;
 }
 
-// --- The 8-bit formatter of one specification. ---
+// --- The 8-bit formatter of one directive. ---
 
 constexpr int MaxWidth = 1024;
 
-struct TSpec {
+struct TFormatDirective {
     bool LeftAlign = false;
     int Width = 0;
     int Precision = -1; // none
@@ -56,10 +56,10 @@ std::u16string Placeholder(char conversion, std::string_view what) {
     return r;
 }
 
-std::string Padded(std::string body, const TSpec& spec) {
-    if (static_cast<int>(body.size()) < spec.Width) {
-        const std::string pad(static_cast<std::size_t>(spec.Width) - body.size(), ' ');
-        body = spec.LeftAlign ? body + pad : pad + body;
+std::string Padded(std::string body, const TFormatDirective& directive) {
+    if (static_cast<int>(body.size()) < directive.Width) {
+        const std::string pad(static_cast<std::size_t>(directive.Width) - body.size(), ' ');
+        body = directive.LeftAlign ? body + pad : pad + body;
     }
     return body;
 }
@@ -109,29 +109,29 @@ std::string GroupedNumber(double v, int precision, TLanguageId lang) {
 }
 
 // Formats one argument; false when its kind does not fit the conversion.
-bool FormatOne(const TSpec& spec, const TFormatArg& arg, TLanguageId lang, std::string& out) {
+bool FormatOne(const TFormatDirective& directive, const TFormatArg& arg, TLanguageId lang, std::string& out) {
     const auto* integer = std::get_if<std::int64_t>(&arg);
     const auto* floating = std::get_if<double>(&arg);
-    switch (spec.Conversion) {
+    switch (directive.Conversion) {
     case 'd': {
         if (!integer) return false;
         const std::int64_t v = *integer;
         const std::uint64_t magnitude =
             v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-        out = (v < 0 ? "-" : "") + DigitsOf(magnitude, 10, spec.Precision);
+        out = (v < 0 ? "-" : "") + DigitsOf(magnitude, 10, directive.Precision);
         return true;
     }
     case 'u':
         if (!integer) return false;
-        out = DigitsOf(static_cast<std::uint64_t>(*integer), 10, spec.Precision);
+        out = DigitsOf(static_cast<std::uint64_t>(*integer), 10, directive.Precision);
         return true;
     case 'x':
         if (!integer) return false;
-        out = DigitsOf(static_cast<std::uint64_t>(*integer), 16, spec.Precision);
+        out = DigitsOf(static_cast<std::uint64_t>(*integer), 16, directive.Precision);
         return true;
     case 'p':
         if (!integer) return false;
-        out = DigitsOf(static_cast<std::uint64_t>(*integer), 16, std::max(8, spec.Precision));
+        out = DigitsOf(static_cast<std::uint64_t>(*integer), 16, std::max(8, directive.Precision));
         return true;
     case 'e':
     case 'f':
@@ -140,13 +140,13 @@ bool FormatOne(const TSpec& spec, const TFormatArg& arg, TLanguageId lang, std::
     case 'm': {
         if (!integer && !floating) return false;
         const double v = floating ? *floating : static_cast<double>(*integer);
-        if (spec.Conversion == 'n' || spec.Conversion == 'm') {
-            out = GroupedNumber(v, spec.Precision < 0 ? 2 : spec.Precision, lang);
+        if (directive.Conversion == 'n' || directive.Conversion == 'm') {
+            out = GroupedNumber(v, directive.Precision < 0 ? 2 : directive.Precision, lang);
             return true;
         }
-        const int precision = spec.Precision < 0 ? 6 : spec.Precision;
-        out = PrintfDouble(spec.Conversion == 'e'   ? "%.*E"
-                           : spec.Conversion == 'f' ? "%.*f"
+        const int precision = directive.Precision < 0 ? 6 : directive.Precision;
+        out = PrintfDouble(directive.Conversion == 'e'   ? "%.*E"
+                           : directive.Conversion == 'f' ? "%.*f"
                                                     : "%.*G",
                            precision, v);
         return true;
@@ -158,8 +158,8 @@ bool FormatOne(const TSpec& spec, const TFormatArg& arg, TLanguageId lang, std::
             out = WideToAnsiLang(*wide, lang);
         else
             return false;
-        if (spec.Precision >= 0 && static_cast<int>(out.size()) > spec.Precision)
-            out.resize(static_cast<std::size_t>(spec.Precision));
+        if (directive.Precision >= 0 && static_cast<int>(out.size()) > directive.Precision)
+            out.resize(static_cast<std::size_t>(directive.Precision));
         return true;
     }
     default:
@@ -172,7 +172,7 @@ bool FormatOne(const TSpec& spec, const TFormatArg& arg, TLanguageId lang, std::
 enum class TSpecResult { Ok, Malformed, BadStar };
 
 TSpecResult ParseSpec(std::u16string_view body, const std::vector<TFormatArg>& args, std::size_t& argIndex,
-                      TSpec& spec) {
+                      TFormatDirective& directive) {
     std::size_t i = 0;
     auto readNumber = [&](int& value) -> TSpecResult {
         if (i < body.size() && body[i] == u'*') {
@@ -192,22 +192,22 @@ TSpecResult ParseSpec(std::u16string_view body, const std::vector<TFormatArg>& a
         return TSpecResult::Ok;
     };
     if (i < body.size() && body[i] == u'-') {
-        spec.LeftAlign = true;
+        directive.LeftAlign = true;
         ++i;
     }
     if (i < body.size() && body[i] != u'.') {
-        const TSpecResult r = readNumber(spec.Width);
+        const TSpecResult r = readNumber(directive.Width);
         if (r != TSpecResult::Ok) return r;
-        if (spec.Width < 0) {
-            spec.LeftAlign = true;
-            spec.Width = -spec.Width;
+        if (directive.Width < 0) {
+            directive.LeftAlign = true;
+            directive.Width = -directive.Width;
         }
     }
     if (i < body.size() && body[i] == u'.') {
         ++i;
-        const TSpecResult r = readNumber(spec.Precision);
+        const TSpecResult r = readNumber(directive.Precision);
         if (r != TSpecResult::Ok) return r;
-        if (spec.Precision < 0) spec.Precision = -1;
+        if (directive.Precision < 0) directive.Precision = -1;
     }
     return i == body.size() ? TSpecResult::Ok : TSpecResult::Malformed;
 }
@@ -322,26 +322,26 @@ std::u16string WideFormatVar(std::u16string_view format, const std::vector<TForm
             pos = percent;
             break;
         }
-        const std::u16string_view specText = format.substr(percent, conv + 1 - percent);
+        const std::u16string_view directiveText = format.substr(percent, conv + 1 - percent);
         pos = conv + 1;
-        TSpec spec;
-        spec.Conversion = static_cast<char>(format[conv]);
+        TFormatDirective directive;
+        directive.Conversion = static_cast<char>(format[conv]);
         const TSpecResult parsed =
-            ParseSpec(format.substr(percent + 1, conv - percent - 1), args, argIndex, spec);
+            ParseSpec(format.substr(percent + 1, conv - percent - 1), args, argIndex, directive);
         if (parsed == TSpecResult::Malformed) {
-            out.append(specText);
+            out.append(directiveText);
         } else if (parsed == TSpecResult::BadStar) {
-            out += Placeholder(spec.Conversion, "width");
+            out += Placeholder(directive.Conversion, "width");
         } else if (argIndex >= args.size()) {
-            out += Placeholder(spec.Conversion, "missing");
-        } else if (specText == u"%s" && std::holds_alternative<std::u16string>(args[argIndex])) {
+            out += Placeholder(directive.Conversion, "missing");
+        } else if (directiveText == u"%s" && std::holds_alternative<std::u16string>(args[argIndex])) {
             out += std::get<std::u16string>(args[argIndex]);
         } else {
             std::string formatted;
-            if (FormatOne(spec, args[argIndex], lang, formatted))
-                out += AnsiToWideLang(Padded(std::move(formatted), spec), lang, codePageFlag);
+            if (FormatOne(directive, args[argIndex], lang, formatted))
+                out += AnsiToWideLang(Padded(std::move(formatted), directive), lang, codePageFlag);
             else
-                out += Placeholder(spec.Conversion, KindName(args[argIndex]));
+                out += Placeholder(directive.Conversion, KindName(args[argIndex]));
         }
         ++argIndex;
     }

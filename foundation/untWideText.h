@@ -48,7 +48,7 @@ std::u16string WideApplyCaseStyle(std::u16string_view word, TCaseStyle style, bo
 // code page of the language given to the formatter) or Unicode text.
 using TFormatArg = std::variant<std::int64_t, double, std::string, std::u16string>;
 
-// Formats a Unicode message. "%%" gives "%". Each other specification is
+// Formats a Unicode message. "%%" gives "%". Each other directive is
 // "%" [-] [width or *] [.precision or *] and one of the conversions
 //   d u x   integer in decimal, unsigned decimal, upper-case hexadecimal,
 //           the precision giving the least number of digits;
@@ -59,12 +59,12 @@ using TFormatArg = std::variant<std::int64_t, double, std::string, std::u16strin
 //           for every other language;
 //   s       text; a precision cuts it.
 // A bare "%s" with Unicode text inserts it unchanged; every other
-// specification formats 8-bit text, so Unicode text is first taken into the
+// directive formats 8-bit text, so Unicode text is first taken into the
 // code page of lang (characters it lacks are lost), and the result is read
 // back with AnsiToWideLang(lang, codePageFlag). Each "*" takes the next
 // argument as the width or precision. The format text itself is never
 // interpreted beyond this: an argument of the wrong kind gives "%!c(kind)",
-// a missing one "%!c(missing)"; a malformed specification is copied as it
+// a missing one "%!c(missing)"; a malformed directive is copied as it
 // stands and still takes its argument; widths and precisions above 1024
 // count as 1024.
 std::u16string WideFormatVar(std::u16string_view format, const std::vector<TFormatArg>& args,

@@ -110,7 +110,7 @@ TEST(WideText, FormatPlainArguments) {
 TEST(WideText, FormatTextArguments) {
     // A bare %s keeps every Unicode character.
     EXPECT_EQ(WideFormatVar(u"<%s>", {W("жук")}, LangPolish), W("<жук>"));
-    // Any other specification goes through the code page of the language:
+    // Any other directive goes through the code page of the language:
     // the Polish code page has no ж.
     const std::u16string padded = WideFormatVar(u"<%5s>", {W("ж")}, LangPolish);
     EXPECT_EQ(padded.size(), 7u);
