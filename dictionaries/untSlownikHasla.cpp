@@ -377,6 +377,7 @@ bool TSlownikHaslaLocal::Find(std::string_view word, int& index) const {
     };
     int lo = 0;
     int hi = static_cast<int>(lines_.size()) - 1;
+    int below = -1; // the line in front of lo, when the word was found to follow it
     for (;;) {
         int mid = (lo + hi) / 2; // toward zero: an empty file probes index 0
         // Either half may come next: fetch the middle lines of both while this
@@ -387,7 +388,8 @@ bool TSlownikHaslaLocal::Find(std::string_view word, int& index) const {
         }
         const int c = compare(mid);
         if (c == 0) {
-            while (mid > 0 && compare(mid - 1) == 0)
+            // Back to the first equal line; a line already found smaller ends the walk.
+            while (mid > 0 && mid - 1 != below && compare(mid - 1) == 0)
                 --mid;
             index = mid;
             return true;
@@ -396,10 +398,12 @@ bool TSlownikHaslaLocal::Find(std::string_view word, int& index) const {
             index = lo + (lo == hi && c > 0 ? 1 : 0);
             return false;
         }
-        if (c < 0)
+        if (c < 0) {
             hi = mid;
-        else
+        } else {
+            below = mid;
             lo = mid + 1;
+        }
     }
 }
 

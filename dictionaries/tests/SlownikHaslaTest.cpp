@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +121,28 @@ TEST(DictionaryFile, FindGivesFirstEqualLineOrInsertionPoint) {
             int index = -7;
             EXPECT_EQ(file.Find(c.Word, index), c.Found) << c.Word << " coded " << coded;
             EXPECT_EQ(index, c.Index) << c.Word << " coded " << coded;
+        }
+    }
+}
+
+// Every layout of runs of equal lines, against a scan from the front: the
+// search stops its walk back at a line it already found smaller.
+TEST(DictionaryFile, FindAgreesWithAScanOverRunsOfEqualLines) {
+    for (int runs = 0; runs < 5 * 5 * 5; ++runs) {
+        TSlownikHaslaLocal file;
+        Configure(file, false);
+        std::vector<std::string> headwords;
+        for (int letter = 0, rest = runs; letter < 3; ++letter, rest /= 5)
+            for (int n = rest % 5; n > 0; --n)
+                headwords.push_back(std::string(1, static_cast<char>('b' + letter)));
+        for (std::size_t i = 0; i < headwords.size(); ++i)
+            file.Add(headwords[i] + "_" + std::to_string(i));
+        for (const char* word : {"a", "b", "c", "d", "e"}) {
+            const auto at = std::lower_bound(headwords.begin(), headwords.end(), std::string(word));
+            const bool found = at != headwords.end() && *at == word;
+            int index = -7;
+            EXPECT_EQ(file.Find(word, index), found) << runs << " " << word;
+            EXPECT_EQ(index, at - headwords.begin()) << runs << " " << word;
         }
     }
 }
