@@ -372,7 +372,7 @@ bool TSlownikHaslaLocal::Find(std::string_view word, int& index) const {
     const auto compare = [&](int i) {
         const std::string_view headword =
             i < static_cast<int>(lines_.size()) ? HeadwordLocked(static_cast<std::size_t>(i)) : std::string_view();
-        if (headword == word) return 0; // the same bytes always compare equal
+        // The same bytes compare equal there first, without a call of their own.
         return CompareLangWords(word, headword, compareAlphabet_, StandardCompareFlags);
     };
     int lo = 0;
