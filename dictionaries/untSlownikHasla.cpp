@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 #include <utility>
@@ -407,20 +406,6 @@ bool TSlownikHaslaLocal::Find(std::string_view word, int& index) const {
     }
 }
 
-namespace {
-
-bool ReadWholeFile(const std::string& name, std::string& content) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    in.seekg(0, std::ios::beg);
-    content.resize(static_cast<std::size_t>(size));
-    return size == 0 || static_cast<bool>(in.read(content.data(), size));
-}
-
-} // namespace
 
 bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer) {
     namespace fs = std::filesystem;
@@ -446,7 +431,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
     const bool mayHoldControlBytes = Kod().CanWriteControlBytes(variant, false, keyKind);
     // The bytes stay as read: every line is a span of them.
     std::string text;
-    if (!ReadWholeFile(name, text)) return false;
+    if (ReadWholeFile(name, text) != TFileRead::Ok) return false;
     std::vector<TLineSpan> lines;
     lines.reserve(text.size() / 32 + 1); // a guess: dictionary lines are rarely shorter
     std::vector<TBadLine> bad;

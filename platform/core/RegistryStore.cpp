@@ -327,27 +327,6 @@ bool Parse(const std::string& content, TNode& root, std::string& error) {
 
 // ---------------------------------------------------------------- files
 
-enum class TFileRead { Ok, Missing, Error };
-
-TFileRead ReadWholeFile(const std::string& path, std::string& content) {
-    content.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? TFileRead::Missing : TFileRead::Error;
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return TFileRead::Error;
-        }
-        if (n == 0) break;
-        content.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return TFileRead::Ok;
-}
-
 bool WriteAll(int fd, const std::string& data) {
     std::size_t done = 0;
     while (done < data.size()) {
@@ -362,6 +341,34 @@ bool WriteAll(int fd, const std::string& data) {
 }
 
 } // namespace
+
+TFileRead ReadWholeFile(const std::string& path, std::string& content) {
+    content.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? TFileRead::Missing : TFileRead::Error;
+    // Read straight into a buffer one byte larger than the file, so the read
+    // that finds the end needs no growth; a file that grows meanwhile is still
+    // read to its end.
+    struct stat st {};
+    std::size_t size = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    content.resize(size > 0 ? size + 1 : 65536);
+    std::size_t done = 0;
+    for (;;) {
+        if (done == content.size()) content.resize(content.size() * 2);
+        const ssize_t n = ::read(fd, content.data() + done, content.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            content.clear();
+            return TFileRead::Error;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    content.resize(done);
+    return TFileRead::Ok;
+}
 
 // Temporary file in the same folder, flushed to disk, renamed over the old one.
 bool WriteFileAtomically(const std::string& path, const std::string& data) {

@@ -30,6 +30,11 @@
 #include <string>
 #include <vector>
 
+// Reads a whole file into content. Missing tells a file that does not exist
+// apart from one that cannot be read (content is then empty).
+enum class TFileRead { Ok, Missing, Error };
+TFileRead ReadWholeFile(const std::string& path, std::string& content);
+
 // Writes data to a temporary file in the folder of path, flushes it to disk
 // and renames it over path. False on any failure; the old file then stays.
 bool WriteFileAtomically(const std::string& path, const std::string& data);
