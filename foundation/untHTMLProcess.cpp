@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/untHTMLProcessTables.h"
+#include "foundation/untUtils.h"
 
 namespace {
 
@@ -50,22 +51,9 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
-bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view what) {
-    if (at > text.size() || text.size() - at < what.size()) return false;
-    for (std::size_t i = 0; i < what.size(); ++i)
-        if (LowerAscii(text[at + i]) != LowerAscii(what[i])) return false;
-    return true;
-}
-
-std::string LowerAsciiText(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        c = LowerAscii(c);
-    return r;
+// A name of the document at a 0-based index, letter case ignored.
+bool NameAt(std::string_view text, std::size_t at, std::string_view name) {
+    return TextAtPos(name, text, static_cast<int>(at) + 1, false);
 }
 
 std::string TrimQuotes(std::string_view s) {
@@ -191,7 +179,7 @@ bool TagAttrValueAt(std::string_view text, std::string_view name, int start, int
         while (p < limit && IsBlank(text[p]))
             ++p;
         if (p >= limit) break;
-        if (StartsWithNoCase(text, p, name) && p + name.size() < text.size() &&
+        if (NameAt(text, p, name) && p + name.size() < text.size() &&
             text[p + name.size()] == '=') {
             const std::size_t valueStart = p + name.size() + 1;
             std::size_t valueEnd; // just after the value
@@ -230,7 +218,7 @@ int FindTagStart(std::string_view text, std::string_view tagName, int from) {
         p = text.find('<', p);
         if (p == std::string_view::npos) break;
         const std::size_t after = p + 1 + tagName.size();
-        if (StartsWithNoCase(text, p + 1, tagName) && after < text.size() &&
+        if (NameAt(text, p + 1, tagName) && after < text.size() &&
             (IsBlank(text[after]) || text[after] == '>'))
             return static_cast<int>(p) + 1;
         ++p;
@@ -248,7 +236,7 @@ bool FindHtmlCharset(std::string_view text, int& pos, int& length) {
         const int tagEnd = static_cast<int>(TagEnd(text, static_cast<std::size_t>(tag))) + 1;
         int p = 0, l = 0;
         if (TagAttrValueAt(text, "http-equiv", tag, tagEnd, value, p, l) &&
-            LowerAsciiText(value) == "content-type")
+            value.size() == 12 && NameAt(value, 0, "content-type"))
             found = TagAttrValueAt(text, "content", tag, tagEnd, value, contentPos, contentLength);
     }
     if (!found) return false;

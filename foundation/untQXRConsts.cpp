@@ -9,6 +9,7 @@
 #include "foundation/untLanguages.h"
 #include "foundation/untQXRConstsTables.h"
 #include "foundation/untSystemInfo.h"
+#include "foundation/untUtils.h"
 
 namespace {
 
@@ -45,16 +46,6 @@ constexpr TModeSwitch ModeSwitches[] = {
     {"/trint", AppModeTrInt},
     {"/trplik", AppModeTrFile},
 };
-
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char c = s[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
 
 bool IsDirectionEnabled(TDirectionId direction) {
     return direction >= 1 && direction <= DirectionCount &&
@@ -203,7 +194,7 @@ std::string AppModeName(TAppMode mode) {
 bool ParseModeSwitch(std::string_view argument, TAppMode& mode, TDirectionId& direction) {
     for (const TModeSwitch& sw : ModeSwitches) {
         std::string_view name = sw.Switch;
-        if (!StartsWithNoCase(argument, name)) continue;
+        if (!TextAtPos(name, argument, 1, false)) continue;
         TDirectionId d = DirectionOfCode(argument.substr(name.size()));
         mode = sw.Mode;
         direction = IsDirectionEnabled(d) ? d : AppConst().DefaultDirection;
