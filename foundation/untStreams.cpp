@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/untUtils.h"
+
 namespace fs = std::filesystem;
 
 // ---------------------------------------------------------------- streams
@@ -84,31 +86,10 @@ void StreamWriteString(std::ostream& stream, const std::string& text) {
 
 namespace {
 
-char FoldAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// "*" matches any run of bytes, "?" any one byte; "*.*" matches every name.
+// "*" matches any run of bytes, "?" any one byte, letter case of A..Z ignored;
+// "*.*" matches every name.
 bool MaskMatches(const std::string& mask, const std::string& name) {
-    if (mask == "*.*") return true;
-    std::size_t m = 0, n = 0, starM = std::string::npos, starN = 0;
-    while (n < name.size()) {
-        if (m < mask.size() && mask[m] == '*') {
-            starM = m++;
-            starN = n;
-        } else if (m < mask.size() && (mask[m] == '?' || FoldAscii(mask[m]) == FoldAscii(name[n]))) {
-            ++m;
-            ++n;
-        } else if (starM != std::string::npos) {
-            m = starM + 1;
-            n = ++starN;
-        } else {
-            return false;
-        }
-    }
-    while (m < mask.size() && mask[m] == '*')
-        ++m;
-    return m == mask.size();
+    return mask == "*.*" || MatchWildcard(name, mask, false, '*', '?');
 }
 
 int AttributesOf(const fs::directory_entry& entry, const std::string& name) {
