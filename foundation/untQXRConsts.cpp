@@ -52,12 +52,6 @@ bool IsDirectionEnabled(TDirectionId direction) {
            ((AppConst().EnabledDirections >> direction) & 1u) != 0;
 }
 
-std::string AsciiUpper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 } // namespace
 
 // --- Product constants ---
@@ -258,7 +252,7 @@ std::u16string TQXRAppFunctions::VersionText(bool withRelease) const {
 }
 
 std::string TQXRAppFunctions::ModeTag(TAppMode mode, TDirectionId direction) const {
-    return AsciiUpper((mode == AppModeExtDict ? "SL" : "TR") + DirectionCode(direction));
+    return PlUpperCase((mode == AppModeExtDict ? "SL" : "TR") + DirectionCode(direction));
 }
 
 void TQXRAppFunctions::MakeTranslatedMarker() {
