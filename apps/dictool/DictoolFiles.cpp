@@ -123,12 +123,6 @@ void Configure(TSlownikHaslaLocal& file, const TFileKind& kind) {
     file.SetCharSets(AlphabetOf(kind), TCharSet(), TCharSet(), false);
 }
 
-// Text of one language, 8-bit as the engine holds it.
-std::string TextOf(std::string_view utf8, TLanguageId lang) {
-    std::string bytes = Lit(utf8, lang);
-    return HasOwnInternalForm(lang) ? ToInternalForm(bytes, lang) : bytes;
-}
-
 // One source line to the 8-bit line; false with the reason.
 bool SourceLineToBytes(std::string_view source, const TFileKind& kind, std::string& line,
                        std::string& error) {
@@ -137,7 +131,7 @@ bool SourceLineToBytes(std::string_view source, const TFileKind& kind, std::stri
     std::string pending; // UTF-8 text not yet converted
     line.clear();
     const auto flush = [&] {
-        line += TextOf(pending, lang);
+        line += Lit(pending, lang); // 8-bit as the engine holds it
         pending.clear();
     };
     try {
@@ -196,7 +190,7 @@ std::string BytesToUtf8(std::string_view bytes, TLanguageId lang) {
     std::string out;
     std::string run;
     const auto flush = [&] {
-        out += AnsiToUtf8Text(HasOwnInternalForm(lang) ? FromInternalForm(run, lang) : run, lang);
+        out += AnsiToUtf8Text(FromInternalForm(run, lang), lang);
         run.clear();
     };
     for (char c : bytes) {

@@ -97,6 +97,13 @@ TEST_F(DictoolFiles, BuildSortsPerFieldLanguageAndDumpsBack) {
               "millas\\{{#2}}milla\nvino\\{{#88}}venir@\nvino\\{{#1}}vino+\n");
 }
 
+TEST_F(DictoolFiles, InternalFormLanguagesComeBackAsWritten) {
+    // Italian moves è in its internal form; the build must move it once only.
+    Write("it.txt", "caffè _##1 kawa *2\ncittà _##1 miasto *2\n");
+    ASSERT_EQ(Run("build " + Path("it.txt") + " " + Path("itapol2.sg")).ExitCode, 0);
+    EXPECT_EQ(Run("dump " + Path("itapol2.sg")).Out, "caffè _##1 kawa *2\ncittà _##1 miasto *2\n");
+}
+
 TEST_F(DictoolFiles, CheckReportsDisorderAndLinesThatDoNotUnscramble) {
     Write("src.txt", "b_1\na_2\n");
     ASSERT_EQ(Run("build " + Path("src.txt") + " " + Path("polesp2.sg") + " --plain").ExitCode, 0);
