@@ -379,7 +379,7 @@ int TTransSlownik::Search(std::string_view pattern, bool wholeWords, bool matchC
         if (Lang1 == LangRussian) key = FoldStress(key, false);
         bool match = false;
         if (anyRun) {
-            match = MatchWildcard(key, mask, true, '*', '?');
+            match = MatchWildcard(key, mask, TCase::Exact, '*', '?');
         } else if (!anyOne) {
             const std::size_t pos = key.find(mask);
             match = pos != std::string::npos;
