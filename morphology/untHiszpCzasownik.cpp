@@ -89,7 +89,6 @@ struct TVerbRules {
     std::string PpCompounds = "cubrir=cubierto,scribir=scrito";
     std::string PpEndings = Es("ar=ado,olver=uelto,aer=aído,eer=eído,oer=oído,ir=ido,ír=ído,er=ido");
     std::string InfinitiveEndings = Es("ar,er,ir,ír");
-    std::string StemEndings = Es("ar,er,ir,ír");
     std::string Class7Forms = "desosar=deshuesa,jugar=juega,errar=yerra,oler=huele";
     std::string DecirFamily =
         "<decir><condecir><contradecir><desdecir><entredecir><interdecir><predecir><redecir><bendecir><maldecir>";
@@ -124,16 +123,16 @@ const TVerbRules& Rules() {
 thread_local TSpanishVerbForms verbState;
 
 // Endings are compared without regard to letter case throughout.
-bool EndsIn(std::string_view s, std::string_view ending) { return EndsWithText(s, ending, false); }
+bool EndsIn(std::string_view s, std::string_view ending) { return EndsWithText(s, ending, TCase::Ignore); }
 
-bool InList(std::string_view word, std::string_view list) { return IsWordInList(word, list, false, false); }
+bool InList(std::string_view word, std::string_view list) { return IsWordInList(word, list, TCase::Exact, false); }
 
 // out := the first matching ending pair applied to word; out is left as it
 // was when none matches or word is empty (so a derived row stays empty when
 // its source row is).
 bool Endings(std::string_view list, std::string_view word, std::string& out) {
     if (word.empty()) return false;
-    return ReplaceEndingFromList(word, list, out, false);
+    return ReplaceEndingFromList(word, list, out, TCase::Ignore);
 }
 
 // out := the value of key in a key=value list, when there is one.
@@ -449,7 +448,7 @@ std::string ReplaceLastInStem(std::string_view text, std::string_view oldText, s
     std::string result(text);
     if (oldText.empty()) return result;
     std::size_t start = text.size();  // one past the last position the search may begin at
-    if (EndsWithAnyOf(text, Rules().StemEndings, false))
+    if (EndsWithAnyOf(text, Rules().InfinitiveEndings, TCase::Ignore))
         start = text.size() >= 2 ? text.size() - 2 : 0;
     else if (EndsIn(text, oldText))
         start = text.size() - oldText.size();
@@ -537,7 +536,7 @@ TSpanishConjugateResult ConjugateSpanishVerb(std::string_view word, std::string_
     TSpanishConjugateResult result = scrBuilt;
     if (verb.empty())
         result = scrEmptyWord;
-    else if (!EndsWithAnyOf(infinitive, Rules().InfinitiveEndings, false))
+    else if (!EndsWithAnyOf(infinitive, Rules().InfinitiveEndings, TCase::Ignore))
         result = scrNotInfinitive;
     else if (c.empty())
         result = scrEmptyCode;
