@@ -71,7 +71,7 @@ bool TOdmianaPolskiInne::GenerateParadigm() {
             PartOfSpeech = s.Pos;
             break;
         }
-    if (slot == OtherNoneSlot && IsWordInList(Code, "<7>", false, false)) slot = OtherNoGenerateSlot;
+    if (slot == OtherNoneSlot && IsWordInList(Code, "<7>", TCase::Exact, false)) slot = OtherNoGenerateSlot;
     SetForm(slot, 0, 1, Lemma);
     PresentSlots[0] = {};
     PresentSlots[0].Add(static_cast<unsigned char>(slot));
