@@ -10,7 +10,7 @@
 #include "foundation/untInternalForm.h"
 #include "foundation/untKod.h"
 #include "foundation/untUtils.h"
-#include "platform/core/RegistryStore.h"
+#include "platform/core/FileIO.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "foundation/untCollation.h"
 #include "foundation/untStreams.h"
-#include "platform/core/RegistryStore.h"
+#include "platform/core/FileIO.h"
 
 namespace {
 
