@@ -339,7 +339,7 @@ bool TTransSlownikGlowny::SpliceReference(std::string& line, std::string_view he
                 ++codeEnd;
             const std::string code = RemoveCharsInSet(std::string_view(line).substr(q, codeEnd - q),
                                                       CodeRemoveChars | CodeMarkers);
-            if (IsWordInList(code, "<6><7><8>", false, false)) {
+            if (IsWordInList(code, "<6><7><8>", TCase::Exact, false)) {
                 const std::size_t next = line.find('#', codeEnd);
                 if (next != std::string::npos) line.erase(next);
             }
@@ -383,7 +383,7 @@ void TTransSlownikGlowny::ImportEntries(const TSlownikExportSettings& settings,
         if (settings.KeySeparatorText.empty()) {
             head = line;
         } else {
-            SplitAtText(line, settings.KeySeparatorText, head, rest, false, true);
+            SplitAtText(line, settings.KeySeparatorText, head, rest, TSeparator::Drop);
         }
         head = CollapseBlanks(head);
         if (head.empty()) continue;
