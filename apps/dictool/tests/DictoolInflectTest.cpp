@@ -26,6 +26,8 @@ TResult RunInflect(const std::string& args) {
 }
 
 TEST(DictoolInflect, PrintsEveryFilledSlot) {
+    EXPECT_EQ(RunInflect("es 'hablar *6'").Out.find("1 singular\t0\t1\thablo\n") != std::string::npos, true);
+    EXPECT_EQ(RunInflect("es 'xyz *6'").ExitCode, 1);
     struct {
         const char* Args;
         int Exit;
@@ -40,7 +42,12 @@ TEST(DictoolInflect, PrintsEveryFilledSlot) {
         {"pl --form 'w *75' --case 2 --number 2", 0, "w\n"},
         {"pl --form 'kot'", 0, "kot\n"},
         {"pl --form 'żaba *2' --as-adverb", 0, "żaba\n"},
-        {"es 'casa *2'", 2, ""},
+        {"es 'casa *2'", 0, "3\tfeminine singular\t0\t1\tcasa\n4\tfeminine plural\t0\t1\tcasas\n"},
+        {"es 'de *x'", 0, "1\tform\t0\t1\tde\n"},
+        {"es --form 'hablar *6' --person 1 --tense 1", 0, "hablo\n"},
+        {"es --form 'niño *1' --number 2", 0, "niños\n"},
+        {"es --form 'niño *1' --case 2", 2, ""},
+        {"pl --form 'w *75' --tense 1", 2, ""},
         {"de 'x *1'", 2, ""},
         {"pl", 2, ""},
         {"pl --form 'w *75' --case", 2, ""},
