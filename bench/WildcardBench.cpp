@@ -22,21 +22,24 @@ std::string LongText() {
 void BM_MatchWildcardLongTextMatches(benchmark::State& state) {
     const std::string text = LongText();
     for (auto _ : state)
-        benchmark::DoNotOptimize(MatchWildcard(text, "?*b*c*d*e*a*b*c*d*e*a*b*c*d*e*", true, '*', '?'));
+        benchmark::DoNotOptimize(
+            MatchWildcard(text, "?*b*c*d*e*a*b*c*d*e*a*b*c*d*e*", TCase::Exact, '*', '?'));
 }
 BENCHMARK(BM_MatchWildcardLongTextMatches)->Unit(benchmark::kMicrosecond);
 
 void BM_MatchWildcardLongTextFails(benchmark::State& state) {
     const std::string text = LongText();
     for (auto _ : state)
-        benchmark::DoNotOptimize(MatchWildcard(text, "z*b*c*d*e*a*b*c*d*e*a*b*c*d*e*", true, '*', '?'));
+        benchmark::DoNotOptimize(
+            MatchWildcard(text, "z*b*c*d*e*a*b*c*d*e*a*b*c*d*e*", TCase::Exact, '*', '?'));
 }
 BENCHMARK(BM_MatchWildcardLongTextFails)->Unit(benchmark::kMicrosecond);
 
 void BM_MatchWildcardLongTextIgnoringCase(benchmark::State& state) {
     const std::string text = LongText();
     for (auto _ : state)
-        benchmark::DoNotOptimize(MatchWildcard(text, "Z*B*C*D*E*A*B*C*D*E*A*B*C*D*E*", false, '*', '?'));
+        benchmark::DoNotOptimize(
+            MatchWildcard(text, "Z*B*C*D*E*A*B*C*D*E*A*B*C*D*E*", TCase::Ignore, '*', '?'));
 }
 BENCHMARK(BM_MatchWildcardLongTextIgnoringCase)->Unit(benchmark::kMicrosecond);
 
@@ -44,7 +47,7 @@ BENCHMARK(BM_MatchWildcardLongTextIgnoringCase)->Unit(benchmark::kMicrosecond);
 void BM_MatchWildcardHeadword(benchmark::State& state) {
     const std::string headword = Lit("przedsiębiorstwo", LangPolish);
     for (auto _ : state)
-        benchmark::DoNotOptimize(MatchWildcard(headword, "prz*bi?r*", true, '*', '?'));
+        benchmark::DoNotOptimize(MatchWildcard(headword, "prz*bi?r*", TCase::Exact, '*', '?'));
 }
 BENCHMARK(BM_MatchWildcardHeadword);
 

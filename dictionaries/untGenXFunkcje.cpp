@@ -12,7 +12,9 @@ bool FirstIs(std::string_view s, std::string_view chars) {
 }
 
 // A code list test: the text, enclosed in "<" and ">", occurs in the list.
-bool InList(std::string_view code, std::string_view list) { return IsWordInList(code, list, false, false); }
+bool InList(std::string_view code, std::string_view list) {
+    return IsWordInList(code, list, TCase::Exact, false);
+}
 
 // The caller's code without a leading "*" (with strip) and without its
 // leading "%", "<" and ">".

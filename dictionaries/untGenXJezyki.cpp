@@ -68,7 +68,8 @@ bool PlPrepositionVowel(std::string_view preposition, std::string_view word) {
     const std::string w = PlLowerCase(word);
     const TLetterSets& sets = Sets();
     static const std::string me = Lit("<mnie><mną>", LangPolish);
-    if (IsWordInList(p, "<przez><bez><z><w><od><przed><nad><pod>", true, false) && IsWordInList(w, me, true, false))
+    if (IsWordInList(p, "<przez><bez><z><w><od><przed><nad><pod>", TCase::Ignore, false) &&
+        IsWordInList(w, me, TCase::Ignore, false))
         return true;
     if (p == "w") {
         if (word.size() > 1 && (w[0] == 'f' || w[0] == 'w') && !sets.PlVowels.Has(static_cast<unsigned char>(w[1])))
@@ -83,7 +84,7 @@ bool PlPrepositionVowel(std::string_view preposition, std::string_view word) {
         if (StartsWith(w, "wzgl") || StartsWith(w, "wsch")) return true;
         static const std::string common =
             Lit("<wszech><wspólnego><wspólnym><wspólnoty><wspólnotą>", LangPolish);
-        return IsWordInList(w, common, false, false);
+        return IsWordInList(w, common, TCase::Exact, false);
     }
     return false;
 }
@@ -98,7 +99,9 @@ std::string RuPrepositionVowel(std::string_view preposition, std::string_view wo
         return TLists{ru(r.P1), ru(r.A),  ru(r.B),  ru(r.C),  ru(r.D),  ru(r.E), ru(r.W1),
                       ru(r.W2), ru(r.W3), ru(r.W4), ru(r.W5), ru(r.B1), ru(r.B2)};
     }();
-    auto in = [](std::string_view w, const std::string& list) { return IsWordInList(w, list, true, false); };
+    auto in = [](std::string_view w, const std::string& list) {
+        return IsWordInList(w, list, TCase::Ignore, false);
+    };
     const TLetterSets& sets = Sets();
     auto secondIsConsonant = [&] {
         return word.size() > 1 && sets.RuConsonants.Has(static_cast<unsigned char>(word[1]));
@@ -117,7 +120,7 @@ std::string RuPrepositionVowel(std::string_view preposition, std::string_view wo
         if (in(word, l.W5)) return "o";
     } else if (in(preposition, l.E)) {
         if (in(base, l.B1)) return "o";
-        if (in(base, l.B2) && StartsWithText(word, "vs", false)) return "o";
+        if (in(base, l.B2) && StartsWithText(word, "vs", TCase::Ignore)) return "o";
     }
     return {};
 }
@@ -157,8 +160,8 @@ bool EsStressedAWord(std::string_view word) {
 }
 
 bool ItTakesLo(std::string_view word) {
-    if (StartsWithText(word, "z", false) || StartsWithText(word, "x", false) || StartsWithText(word, "gn", false) ||
-        StartsWithText(word, "ps", false))
+    if (StartsWithText(word, "z", TCase::Ignore) || StartsWithText(word, "x", TCase::Ignore) ||
+        StartsWithText(word, "gn", TCase::Ignore) || StartsWithText(word, "ps", TCase::Ignore))
         return true;
     if (word.size() < 2) return false;
     const auto second = static_cast<unsigned char>(word[1]);
@@ -189,15 +192,17 @@ bool FrHAspireWord(std::string_view word, bool lemma) {
     static const std::string lemmas = Lit(FrHAspireLemmas, LangFrench);
     static const std::string forms = Lit(FrHAspireForms, LangFrench);
     // The lists are in lower case: lowering the word alone compares ignoring case.
-    return IsWordInList(PlLowerCase(word), lemma ? lemmas : forms, false, false);
+    return IsWordInList(PlLowerCase(word), lemma ? lemmas : forms, TCase::Exact, false);
 }
 
 int PlNumeralAgreementClass(std::string_view word, double value) {
     static const std::string likeFive = Lit(PlNumeralsLikeFive, LangPolish);
     static const std::string collectives = Lit(PlCollectiveNumeralList, LangPolish);
     static const std::string quantities = Lit(PlQuantityNouns, LangPolish);
-    if (IsWordInList(word, likeFive, false, false)) return 1;
-    if (IsWordInList(word, collectives, false, false) || IsWordInList(word, quantities, false, false)) return 2;
+    if (IsWordInList(word, likeFive, TCase::Exact, false)) return 1;
+    if (IsWordInList(word, collectives, TCase::Exact, false) ||
+        IsWordInList(word, quantities, TCase::Exact, false))
+        return 2;
     if (std::isfinite(value) && value != std::trunc(value)) return 3;
     // A value beyond the 64-bit range counts as a whole number with no digits.
     std::int64_t t = 0;
@@ -230,7 +235,7 @@ std::string PlCollectiveNumeral(std::string_view word) {
 std::string EsAmericanPronounForm(std::string_view word, std::string_view previous, std::string_view polishSource,
                                   int mode) {
     if (mode != 1) return std::string(word);
-    if (IsWordInList(polishSource, "<wy><wasz>", false, false)) {
+    if (IsWordInList(polishSource, "<wy><wasz>", TCase::Exact, false)) {
         if (word == "vosotros") return "ustedes";
         if (word == "el vuestro") return "el suyo";
         if (word == "vuestro") return previous == "el" ? "suyo" : "su";
@@ -268,7 +273,7 @@ std::string DoubledConsonantCandidates(std::string_view stem, bool iToY) {
     const std::string w(stem);
     const std::string shorter = w.substr(0, w.size() - 1);
     if (SameLetterIgnoringCase(w[w.size() - 1], w[w.size() - 2])) return QuoteCandidates(shorter + "," + w + "," + w + "e");
-    if (iToY && EndsWithText(w, "i", false)) return QuoteCandidates(shorter + "y," + w + "e," + w);
+    if (iToY && EndsWithText(w, "i", TCase::Ignore)) return QuoteCandidates(shorter + "y," + w + "e," + w);
     const TLetterSets& sets = Sets();
     if (!sets.EnNotDoubled.Has(static_cast<unsigned char>(w[w.size() - 1])) &&
         sets.EnVowels.Has(static_cast<unsigned char>(w[w.size() - 2])))
@@ -283,7 +288,7 @@ std::string EnCandidatesDoubledConsonant(std::string_view stem) { return Doubled
 std::string EnCandidatesIToY(std::string_view stem) { return DoubledConsonantCandidates(stem, true); }
 
 std::string EnCandidatesPlural(std::string_view stem) {
-    if (stem.size() < 2 || EndsWithText(stem, "s", false)) return {};
+    if (stem.size() < 2 || EndsWithText(stem, "s", TCase::Ignore)) return {};
     std::string list(stem);
     if (EndsWith(stem, "e")) {
         const std::string_view shorter = stem.substr(0, stem.size() - 1);

@@ -101,8 +101,8 @@ std::string DerivedFormLabel(std::string_view word, std::string_view code, std::
     switch (lang) {
     case LangPolish: {
         // ‰ is the byte 0x89, ř the byte 0xF8: the reflexive markers of verbs.
-        if (IsWordInList(markerCode, "<*R><*r><*\x89><*\xF8>", false, false)) return pl("(~ się)");
-        if (IsWordInList(markerCode, "<*C><*T>", false, false)) return pl("(~ sobie)");
+        if (IsWordInList(markerCode, "<*R><*r><*\x89><*\xF8>", TCase::Exact, false)) return pl("(~ się)");
+        if (IsWordInList(markerCode, "<*C><*T>", TCase::Exact, false)) return pl("(~ sobie)");
         if (code == "781") return pl("forma imiesłowu czynnego od");
         if (code == "782") return pl("forma imiesłowu biernego od");
         if (code == "783") return pl("forma rzeczownika odsłownego od");
@@ -128,7 +128,8 @@ std::string DerivedFormLabel(std::string_view word, std::string_view code, std::
             if (code == l.Code) return pl(l.Label);
         return {};
     }
-    case LangFrench: return IsWordInList(code, "<6><R><*r>", false, false) ? "(se ~)" : "";
+    case LangFrench:
+        return IsWordInList(code, "<6><R><*r>", TCase::Exact, false) ? "(se ~)" : "";
     case LangGerman:
         if (markerCode == "*r" || markerCode == "*R" || markerCode == "*\xF8") return "(sich ~)";  // ř: 0xF8
         if (markerCode == "*s") return "(perf. z sein)";
@@ -139,7 +140,7 @@ std::string DerivedFormLabel(std::string_view word, std::string_view code, std::
         if (code != "71" || word.find(' ') != std::string_view::npos) return {};
         std::string infinitive;
         const char* endings = lang == LangItalian ? "rre=rsi,re=rsi" : "rse=r";
-        if (!ReplaceEndingFromList(word, endings, infinitive, false)) return {};
+        if (!ReplaceEndingFromList(word, endings, infinitive, TCase::Ignore)) return {};
         return "(" + infinitive + ") ";
     }
     default: return {};

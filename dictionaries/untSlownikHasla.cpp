@@ -11,7 +11,7 @@
 #include "foundation/untInternalForm.h"
 #include "foundation/untKod.h"
 #include "foundation/untUtils.h"
-#include "platform/core/RegistryStore.h"
+#include "platform/core/FileIO.h"
 
 namespace {
 
@@ -147,6 +147,67 @@ std::string DictionaryHeadword(std::string_view line, std::string_view keySepara
     return HeadwordOfKeyText(line.substr(0, sep), cutSet, stripSet, normalise, lang, alphabet, markedWords);
 }
 
+// --- Read guards ---
+
+namespace {
+
+// The files this thread holds a read guard on. A handful at most: a look-up
+// holds its own file; a guard beyond the table still locks, it only does not
+// let the reads inside it skip the lock.
+constexpr int MaxHeldFiles = 16;
+thread_local const TCustomSlownikHasla* heldFiles[MaxHeldFiles];
+thread_local int heldFileCount = 0;
+
+} // namespace
+
+bool TCustomSlownikHasla::HeldByThisThread() const {
+    for (int i = 0; i < heldFileCount; ++i)
+        if (heldFiles[i] == this) return true;
+    return false;
+}
+
+TCustomSlownikHasla::TSharedHold::TSharedHold(const TCustomSlownikHasla& file)
+    : mutex_(file.HeldByThisThread() ? nullptr : &file.lock_) {
+    if (mutex_) mutex_->lock_shared();
+}
+
+TCustomSlownikHasla::TSharedHold::~TSharedHold() {
+    if (mutex_) mutex_->unlock_shared();
+}
+
+TCustomSlownikHasla::TReadGuard::TReadGuard(const TCustomSlownikHasla& file)
+    : file_(file), owns_(!file.HeldByThisThread()) {
+    if (!owns_) return;
+    file_.lock_.lock_shared();
+    listed_ = heldFileCount < MaxHeldFiles;
+    if (listed_) heldFiles[heldFileCount++] = &file_;
+}
+
+TCustomSlownikHasla::TReadGuard::~TReadGuard() {
+    if (!owns_) return;
+    if (listed_) {
+        // Guards of several files need not end in the reverse order of their start.
+        const auto end = heldFiles + heldFileCount;
+        const auto at = std::find(heldFiles, end, &file_);
+        std::copy(at + 1, end, at);
+        --heldFileCount;
+    }
+    file_.lock_.unlock_shared();
+}
+
+int TCustomSlownikHasla::TReadGuard::Count() const {
+    return static_cast<int>(file_.lines_.size());
+}
+
+std::string_view TCustomSlownikHasla::TReadGuard::RawLine(int index) const {
+    if (index < 0 || index >= Count()) return {};
+    return file_.StoredLocked(static_cast<std::size_t>(index));
+}
+
+bool TCustomSlownikHasla::TReadGuard::Find(std::string_view word, int& index) const {
+    return file_.FindLocked(word, index);
+}
+
 // --- TCustomSlownikHasla ---
 
 void TCustomSlownikHasla::SetCoding(int variant, bool coded, std::string_view keySeparator, int keyKind) {
@@ -184,7 +245,7 @@ void TCustomSlownikHasla::SetIdentity(int product, TDictionaryType type, TLangua
 }
 
 std::string TCustomSlownikHasla::HeadwordOfLine(std::string_view line) const {
-    std::shared_lock<std::shared_mutex> guard(lock_);
+    TSharedHold guard(*this);
     return HeadwordOfLineLocked(line);
 }
 
@@ -278,12 +339,12 @@ void TCustomSlownikHasla::ForgetLineLocked(const TLineSpan& span) {
 }
 
 std::string TCustomSlownikHasla::FileName() const {
-    std::shared_lock<std::shared_mutex> guard(lock_);
+    TSharedHold guard(*this);
     return fileName_;
 }
 
 std::string TCustomSlownikHasla::KeySeparator() const {
-    std::shared_lock<std::shared_mutex> guard(lock_);
+    TSharedHold guard(*this);
     return keySeparator_;
 }
 
@@ -300,7 +361,7 @@ bool TCustomSlownikHasla::FirstRewriteSinceLoad(unsigned kind) {
 
 bool TCustomSlownikHasla::CachedHeadword(int index, const THeadwordSettings& settings,
                                          std::string& headword) const {
-    std::shared_lock<std::shared_mutex> guard(lock_);
+    TSharedHold guard(*this);
     if (index < 0 || index >= static_cast<int>(lines_.size()) || !(headwordSettings_ == settings))
         return false;
     headword = std::string(HeadwordLocked(static_cast<std::size_t>(index)));
@@ -308,7 +369,7 @@ bool TCustomSlownikHasla::CachedHeadword(int index, const THeadwordSettings& set
 }
 
 std::vector<TBadLine> TCustomSlownikHasla::BadLines() const {
-    std::shared_lock<std::shared_mutex> guard(lock_);
+    TSharedHold guard(*this);
     return badLines_;
 }
 
@@ -319,7 +380,7 @@ std::string DictionaryFileNameOf(const TCustomSlownikHasla& file, const std::str
 // --- TSlownikHaslaLocal ---
 
 std::string TSlownikHaslaLocal::RawLine(int index) const {
-    std::shared_lock<std::shared_mutex> guard(lock_);
+    TSharedHold guard(*this);
     if (index < 0 || index >= static_cast<int>(lines_.size())) return {};
     return std::string(StoredLocked(static_cast<std::size_t>(index)));
 }
@@ -338,7 +399,7 @@ void TSlownikHaslaLocal::PutLine(int index, std::string_view text) {
 }
 
 int TSlownikHaslaLocal::Count() const {
-    std::shared_lock<std::shared_mutex> guard(lock_);
+    TSharedHold guard(*this);
     return static_cast<int>(lines_.size());
 }
 
@@ -394,15 +455,14 @@ void TSlownikHaslaLocal::Clear() {
 }
 
 std::string TSlownikHaslaLocal::HeadwordAt(int index) const {
-    std::shared_lock<std::shared_mutex> guard(lock_);
+    TSharedHold guard(*this);
     if (index < 0 || index >= static_cast<int>(lines_.size())) return {};
     return std::string(HeadwordLocked(static_cast<std::size_t>(index)));
 }
 
-bool TSlownikHaslaLocal::Find(std::string_view word, int& index) const {
+bool TCustomSlownikHasla::FindLocked(std::string_view word, int& index) const {
     index = 0;
     if (word.empty()) return false;
-    std::shared_lock<std::shared_mutex> guard(lock_);
     const auto compare = [&](int i) {
         const std::string_view headword =
             i < static_cast<int>(lines_.size()) ? HeadwordLocked(static_cast<std::size_t>(i)) : std::string_view();
@@ -441,6 +501,12 @@ bool TSlownikHaslaLocal::Find(std::string_view word, int& index) const {
     }
 }
 
+bool TSlownikHaslaLocal::Find(std::string_view word, int& index) const {
+    TSharedHold guard(*this);
+    return FindLocked(word, index);
+}
+
+
 
 bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer) {
     namespace fs = std::filesystem;
@@ -456,7 +522,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
     bool coded;
     int variant, keyKind;
     {
-        std::shared_lock<std::shared_mutex> guard(lock_);
+        TSharedHold guard(*this);
         if (onlyIfNewer && !lines_.empty() && modified <= fileDate_) return true;
         coded = coded_;
         variant = variant_;
@@ -508,7 +574,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
 bool TSlownikHaslaLocal::SaveToFile(const std::string& name, bool skipIfEmpty) {
     std::string data;
     {
-        std::shared_lock<std::shared_mutex> guard(lock_);
+        TSharedHold guard(*this);
         if (skipIfEmpty && lines_.empty()) {
             std::error_code ec;
             std::filesystem::remove(name, ec);
@@ -532,6 +598,6 @@ bool TSlownikHaslaLocal::DeleteFile(const std::string& name) {
 }
 
 std::filesystem::file_time_type TSlownikHaslaLocal::FileDate() const {
-    std::shared_lock<std::shared_mutex> guard(lock_);
+    TSharedHold guard(*this);
     return fileDate_;
 }

@@ -18,6 +18,11 @@
 // whole of a Find) share it, every change of the lines, the coding or the
 // headword settings takes it alone. A file may therefore be searched by a
 // translation run while the user-interface thread adds to it.
+//
+// A run of reads that must see one state of the lines (a search and then the
+// line it found) holds a TReadGuard across the run: while a thread holds one,
+// every read of that file on the same thread goes on under it without taking
+// the lock again. Such a thread must not change the file before it lets go.
 #pragma once
 
 #include <atomic>
@@ -69,6 +74,27 @@ struct THeadwordSettings {
 
 class TCustomSlownikHasla {
   public:
+    // Holds the file's lock shared for its lifetime; nests on one thread.
+    class TReadGuard {
+      public:
+        explicit TReadGuard(const TCustomSlownikHasla& file);
+        ~TReadGuard();
+        TReadGuard(const TReadGuard&) = delete;
+        TReadGuard& operator=(const TReadGuard&) = delete;
+
+        int Count() const;
+        // The line as stored; the bytes stay valid while the guard is held.
+        // Empty outside 0..Count-1.
+        std::string_view RawLine(int index) const;
+        // The file's halving search, as TCustomSlownikHasla::Find.
+        bool Find(std::string_view word, int& index) const;
+
+      private:
+        const TCustomSlownikHasla& file_;
+        bool owns_;          // false when this thread already held the file
+        bool listed_ = false; // in this thread's table of held files
+    };
+
     TCustomSlownikHasla() = default;
     TCustomSlownikHasla(const TCustomSlownikHasla&) = delete;
     TCustomSlownikHasla& operator=(const TCustomSlownikHasla&) = delete;
@@ -144,6 +170,22 @@ class TCustomSlownikHasla {
     bool CachedHeadword(int index, const THeadwordSettings& settings, std::string& headword) const;
 
   protected:
+    // Takes the lock shared unless this thread holds a TReadGuard on the file.
+    class TSharedHold {
+      public:
+        explicit TSharedHold(const TCustomSlownikHasla& file);
+        ~TSharedHold();
+        TSharedHold(const TSharedHold&) = delete;
+        TSharedHold& operator=(const TSharedHold&) = delete;
+
+      private:
+        std::shared_mutex* mutex_;
+    };
+    bool HeldByThisThread() const;
+
+    // The halving search; the lock is held.
+    bool FindLocked(std::string_view word, int& index) const;
+
     // Where one line lies: its stored bytes in text_, and its headword once
     // derived: a 4-byte length followed by the bytes, in one of keyBlocks_.
     // Readers that share the lock may derive a headword at the same time, so

@@ -354,7 +354,7 @@ std::string FindFieldWithWord(std::string_view text, std::string_view wordList) 
         while (e < text.size() && !CodeEndMarks.Has(static_cast<unsigned char>(text[e])))
             ++e;
         std::string field = TrimBlanks(text.substr(p, e - p));
-        if (IsWordInList(field, wordList, false, false)) return field;
+        if (IsWordInList(field, wordList, TCase::Exact, false)) return field;
         p = e + 1;
     }
     return {};

@@ -121,12 +121,12 @@ int TTransSlownikRekcje::AddParsed(std::string_view text, const TMainLineGrammar
     }
     if (view.Lang1 == LangGerman || view.Lang2 == LangGerman) {
         std::string& t = item->TargetCaseText;
-        if (EndsWithText(t, "je", false)) {
+        if (EndsWithText(t, "je", TCase::Ignore)) {
             t.resize(t.size() - 2);
-        } else if (EndsWithText(t, "j", false)) {
+        } else if (EndsWithText(t, "j", TCase::Ignore)) {
             t.pop_back();
             item->EndingJ = true;
-        } else if (EndsWithText(t, "e", false)) {
+        } else if (EndsWithText(t, "e", TCase::Ignore)) {
             t.pop_back();
             item->EndingE = true;
         }

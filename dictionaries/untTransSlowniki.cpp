@@ -43,6 +43,10 @@ void InitFindOptionsAt(std::string_view word, bool sentenceStart, TZnajdzOpcje& 
     InitFindOptions(word, sentenceStart, false, false, 0, false, false, options);
 }
 
+TTransSlownik::TReadGuard::TReadGuard(const TTransSlownik& view) : view_(view.Lock) {
+    if (view.File) file_.emplace(*view.File);
+}
+
 // --- Construction and settings ---
 
 TTransSlownik::TTransSlownik(TDictionaryType dictType, int keyKind, TLanguageId lang1, TLanguageId lang2,
@@ -173,6 +177,7 @@ bool TTransSlownik::FindStep(std::string_view word, std::uint16_t flags, int& n,
 }
 
 bool TTransSlownik::Find(TZnajdzOpcje& o) {
+    const TReadGuard guard(*this);
     o.Index = 0;
     if (Count() == 0 || o.Word.empty()) return false;
 
@@ -286,6 +291,7 @@ bool TTransSlownik::AcceptMatch(std::string_view searched, std::string_view foun
 }
 
 bool TTransSlownik::FindOrNearest(TZnajdzOpcje& o, int& position) {
+    const TReadGuard guard(*this);
     position = -1;
     if (Count() == 0) return false;
     const bool hit = Find(o);
@@ -297,6 +303,7 @@ bool TTransSlownik::FindOrNearest(TZnajdzOpcje& o, int& position) {
 }
 
 bool TTransSlownik::FindPrefixFrom(TZnajdzOpcje& o, int& position) const {
+    const TReadGuard guard(*this);
     CompareFlags flags = StandardCompareFlags | RelaxationFlags(o.LangOptions);
     if (o.SentenceStart || o.LowerFirst) flags |= CmpFirstLetterCase;
     if (o.IgnoreCase) flags |= CmpIgnoreCase;
@@ -344,6 +351,7 @@ bool TTransSlownik::FindPrefixFrom(TZnajdzOpcje& o, int& position) const {
 }
 
 int TTransSlownik::IndexOfWord(std::string_view word) {
+    const TReadGuard guard(*this);
     if (Count() == 0) return -1;
     if (PlUpperCase(word) == "A") return 0;
     int index = 0;
@@ -371,7 +379,7 @@ int TTransSlownik::Search(std::string_view pattern, bool wholeWords, bool matchC
         if (Lang1 == LangRussian) key = FoldStress(key, false);
         bool match = false;
         if (anyRun) {
-            match = MatchWildcard(key, mask, true, '*', '?');
+            match = MatchWildcard(key, mask, TCase::Exact, '*', '?');
         } else if (!anyOne) {
             const std::size_t pos = key.find(mask);
             match = pos != std::string::npos;

@@ -8,16 +8,22 @@
 // Indexes of entries are 0-based; -1 means "none" where an operation says so.
 //
 // Locking: each view has a re-entrant lock (the thread that holds it may take
-// it again), held only while one line is read from the bound file and
-// unscrambled and while one hit is copied into the result list. The file's own
-// reader-writer lock is taken inside the file's operations, always after the
-// view's lock and never the other way round. A view keeps working state of its
-// look-ups, so one view serves one thread at a time.
+// it again), held while one line is read from the bound file and unscrambled,
+// while one hit is copied into the result list, and across a whole look-up.
+// A look-up (Find, FindWord, FindOrNearest, FindPrefixFrom, IndexOfWord) also
+// holds the bound file's read lock from its first read to its last, so a line
+// inserted or deleted by another thread cannot move its hit between the
+// search and the reading of the hit. A caller that reads the hit afterwards
+// (EntryKey, EntryRest of Index) holds a TReadGuard across the look-up and the
+// reads. The file's own lock is always taken after the view's lock and never
+// the other way round. A view keeps working state of its look-ups, so one
+// view serves one thread at a time.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,6 +83,18 @@ class TTransSlownik {
                   char governmentMarker, std::string_view linkMarker, const TCharSet& headwordNoteOpeners,
                   const TCharSet& headwordCutChars, const TCharSet& extraOpeners,
                   const TCharSet& affixOpeners, const TCharSet& droppedOpeners);
+    // Holds the view's lock and the bound file's read lock: the look-ups and
+    // entry reads of this thread inside it see one state of the file. The
+    // thread must not change the file while it holds one.
+    class TReadGuard {
+      public:
+        explicit TReadGuard(const TTransSlownik& view);
+
+      private:
+        std::unique_lock<std::recursive_mutex> view_;
+        std::optional<TCustomSlownikHasla::TReadGuard> file_;
+    };
+
     TTransSlownik(const TTransSlownik&) = delete;
     TTransSlownik& operator=(const TTransSlownik&) = delete;
     virtual ~TTransSlownik();

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "foundation/untStreams.h"
-#include "platform/core/RegistryStore.h"
+#include "platform/core/FileIO.h"
 
 namespace {
 

@@ -53,7 +53,7 @@ bool IsBlank(char c) {
 
 // A name of the document at a 0-based index, letter case ignored.
 bool NameAt(std::string_view text, std::size_t at, std::string_view name) {
-    return TextAtPos(name, text, static_cast<int>(at) + 1, false);
+    return TextAtPos(name, text, static_cast<int>(at) + 1, TCase::Ignore);
 }
 
 std::string TrimQuotes(std::string_view s) {

@@ -137,10 +137,11 @@ double TextToNumber(std::string_view s, TLanguageId lang) {
 
     // Ordinal endings: 21st, 3ème.
     if (lang == LangEnglish) {
-        if (!EndsWithText(t, "thousand", false)) ReplaceEndingFromList(t, "st=,nd=,rd=,th=", t, false);
+        if (!EndsWithText(t, "thousand", TCase::Ignore))
+            ReplaceEndingFromList(t, "st=,nd=,rd=,th=", t, TCase::Ignore);
     } else if (lang == LangFrench) {
         static const std::string frenchEndings = Lit("er=,ère=,ème=", LangFrench);
-        ReplaceEndingFromList(t, frenchEndings, t, false);
+        ReplaceEndingFromList(t, frenchEndings, t, TCase::Ignore);
     }
     if (t.size() >= 2 && IsCurrencySign(ByteOf(t[0])) && IsDigitChar(ByteOf(t[1]))) t.erase(0, 1);
 

@@ -188,7 +188,7 @@ std::string AppModeName(TAppMode mode) {
 bool ParseModeSwitch(std::string_view argument, TAppMode& mode, TDirectionId& direction) {
     for (const TModeSwitch& sw : ModeSwitches) {
         std::string_view name = sw.Switch;
-        if (!TextAtPos(name, argument, 1, false)) continue;
+        if (!TextAtPos(name, argument, 1, TCase::Ignore)) continue;
         TDirectionId d = DirectionOfCode(argument.substr(name.size()));
         mode = sw.Mode;
         direction = IsDirectionEnabled(d) ? d : AppConst().DefaultDirection;

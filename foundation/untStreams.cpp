@@ -89,7 +89,7 @@ namespace {
 // "*" matches any run of bytes, "?" any one byte, letter case of A..Z ignored;
 // "*.*" matches every name.
 bool MaskMatches(const std::string& mask, const std::string& name) {
-    return mask == "*.*" || MatchWildcard(name, mask, false, '*', '?');
+    return mask == "*.*" || MatchWildcard(name, mask, TCase::Ignore, '*', '?');
 }
 
 int AttributesOf(const fs::directory_entry& entry, const std::string& name) {

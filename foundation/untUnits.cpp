@@ -59,7 +59,7 @@ TUnitCode UnitCodeOfText(std::string_view text, TLanguageId lang) {
     if (text.find_first_of("<>") != std::string_view::npos) return 0;
     const std::vector<std::string>& lists = UnitWordLists();
     for (int i = 0; i < UnitWordRowCount; ++i)
-        if (TJednostkaMiaryTekst[i].Lang == lang && IsWordInList(text, lists[i], true, false))
+        if (TJednostkaMiaryTekst[i].Lang == lang && IsWordInList(text, lists[i], TCase::Ignore, false))
             return TJednostkaMiaryTekst[i].Code;
     return 0;
 }

@@ -238,7 +238,7 @@ bool EndsSentence(std::string_view s, TLanguageId lang, int pos) {
     int next = pos + 1;
     if (!SkipCharsInSet(s, next, SentenceEnds | TCharSet{' '}, false)) return false;
     if (lang >= LangCount || !LangConsts[lang].UpperSet.Has(ByteAt(s, next))) return false;
-    return pos < 3 || !HasListItemAt(s, "mr.,st.", pos - 2, false, TCharSet{','});
+    return pos < 3 || !HasListItemAt(s, "mr.,st.", pos - 2, TCase::Ignore, TCharSet{','});
 }
 
 } // namespace
@@ -603,53 +603,55 @@ std::string RemoveBracketPart(std::string_view s, const TCharSet& open, const TC
 
 namespace {
 
-bool SameByte(char a, char b, bool caseSensitive) {
-    return a == b || (!caseSensitive &&
+bool SameByte(char a, char b, TCase textCase) {
+    return a == b || (textCase == TCase::Ignore &&
                       PlLowerChar(static_cast<std::uint8_t>(a)) == PlLowerChar(static_cast<std::uint8_t>(b)));
 }
 
 } // namespace
 
-bool TextAtPos(std::string_view sub, std::string_view s, int pos, bool caseSensitive) {
+bool TextAtPos(std::string_view sub, std::string_view s, int pos, TCase textCase) {
     if (sub.empty()) return true;
     const std::size_t from = static_cast<std::size_t>(std::max(pos, 1) - 1);
     if (from > s.size() || s.size() - from < sub.size()) return false;
     for (std::size_t k = 0; k < sub.size(); ++k)
-        if (!SameByte(sub[k], s[from + k], caseSensitive)) return false;
+        if (!SameByte(sub[k], s[from + k], textCase)) return false;
     return true;
 }
 
-bool ContainsSubText(std::string_view sub, std::string_view s, bool caseSensitive) {
+bool ContainsSubText(std::string_view sub, std::string_view s, TCase textCase) {
     if (sub.empty()) return false;
-    if (caseSensitive) return s.find(sub) != std::string_view::npos;
-    return ContainsSubText(PlLowerCase(sub), PlLowerCase(s), true);
+    if (textCase == TCase::Exact) return s.find(sub) != std::string_view::npos;
+    return ContainsSubText(PlLowerCase(sub), PlLowerCase(s), TCase::Exact);
 }
 
-bool ContainsAnyOf(std::string_view s, const std::vector<std::string>& values, bool caseSensitive) {
-    const std::string lowered = caseSensitive ? std::string() : PlLowerCase(s);
+bool ContainsAnyOf(std::string_view s, const std::vector<std::string>& values, TCase textCase) {
+    const bool exact = textCase == TCase::Exact;
+    const std::string lowered = exact ? std::string() : PlLowerCase(s);
     for (const std::string& v : values) {
-        if (caseSensitive ? ContainsSubText(v, s, true) : ContainsSubText(PlLowerCase(v), lowered, true))
+        if (exact ? ContainsSubText(v, s, TCase::Exact)
+                  : ContainsSubText(PlLowerCase(v), lowered, TCase::Exact))
             return true;
     }
     return false;
 }
 
-int ListItemLengthAt(std::string_view s, std::string_view list, int pos, bool caseSensitive,
+int ListItemLengthAt(std::string_view s, std::string_view list, int pos, TCase textCase,
                      const TCharSet& delims) {
     int from = 1;
     while (SkipCharsInSet(list, from, delims, false)) {
         int to = from;
         FindCharInSet(list, to, delims, false);
         const std::string_view item = list.substr(from - 1, to - from);
-        if (TextAtPos(item, s, pos, caseSensitive)) return static_cast<int>(item.size());
+        if (TextAtPos(item, s, pos, textCase)) return static_cast<int>(item.size());
         from = to;
     }
     return 0;
 }
 
-bool HasListItemAt(std::string_view s, std::string_view list, int pos, bool caseSensitive,
+bool HasListItemAt(std::string_view s, std::string_view list, int pos, TCase textCase,
                    const TCharSet& delims) {
-    return ListItemLengthAt(s, list, pos, caseSensitive, delims) > 0;
+    return ListItemLengthAt(s, list, pos, textCase, delims) > 0;
 }
 
 bool ContainsCharInSet(std::string_view s, const TCharSet& set) {
@@ -720,11 +722,11 @@ std::size_t EndOfLastOne(const std::uint8_t* row, std::size_t count) {
 // those of an ordinary glob at i == n, and a run of anyRun bytes gives the
 // same row as a single one everywhere else. Time O(text * mask), memory
 // O(text), no recursion.
-bool MatchWildcard(std::string_view text, std::string_view mask, bool caseSensitive, char anyRun,
-                   char anyOne) {
+bool MatchWildcard(std::string_view text, std::string_view mask, TCase textCase, char anyRun, char anyOne) {
     const std::size_t n = text.size();
     const std::size_t k = mask.size();
-    const auto maskAt = [&](std::size_t j) { return caseSensitive ? mask[j] : FoldAsciiUpper(mask[j]); };
+    const bool exact = textCase == TCase::Exact;
+    const auto maskAt = [&](std::size_t j) { return exact ? mask[j] : FoldAsciiUpper(mask[j]); };
 
     constexpr std::size_t SmallText = 255;
     std::array<std::uint8_t, 2 * (SmallText + 1)> small{};
@@ -756,7 +758,7 @@ bool MatchWildcard(std::string_view text, std::string_view mask, bool caseSensit
             std::fill(next, next + last, std::uint8_t{1});
             next[n] = atEnd;
         } else {
-            const char alt = !caseSensitive && m >= 'A' && m <= 'Z' ? static_cast<char>(m - 'A' + 'a') : m;
+            const char alt = !exact && m >= 'A' && m <= 'Z' ? static_cast<char>(m - 'A' + 'a') : m;
             StepOneByte(cur, next, text, m, alt);
             cur[n] = 0;
             std::swap(cur, next);

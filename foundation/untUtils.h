@@ -17,6 +17,11 @@
 
 #include "foundation/untLangTypes.h"
 
+// Whether a text comparison tells letter case apart. An enum and not a bool:
+// callers elsewhere write this flag both ways round ("case sensitive" and
+// "ignore case"), and a bool would take either without a word.
+enum class TCase { Exact, Ignore };
+
 // ---------------------------------------------------------------------------
 // Scanning primitives. Backward moves to lower positions, forward to higher.
 
@@ -197,29 +202,28 @@ std::string RemoveBracketPart(std::string_view s, const TCharSet& open, const TC
                               const TCharSet& stops, bool cutAtStop);
 
 // ---------------------------------------------------------------------------
-// Searching. Case-insensitive comparisons lower both sides with PlLowerChar.
+// Searching. TCase::Ignore lowers both sides with PlLowerChar.
 
 // The length(sub) bytes of s from pos equal sub. A pos below 1 counts as 1;
 // a slice running past the end does not match; an empty sub always matches.
-bool TextAtPos(std::string_view sub, std::string_view s, int pos, bool caseSensitive);
+bool TextAtPos(std::string_view sub, std::string_view s, int pos, TCase textCase);
 // sub occurs in s; an empty sub never does.
-bool ContainsSubText(std::string_view sub, std::string_view s, bool caseSensitive);
+bool ContainsSubText(std::string_view sub, std::string_view s, TCase textCase);
 // Some value occurs in s.
-bool ContainsAnyOf(std::string_view s, const std::vector<std::string>& values, bool caseSensitive);
+bool ContainsAnyOf(std::string_view s, const std::vector<std::string>& values, TCase textCase);
 bool ContainsCharInSet(std::string_view s, const TCharSet& set);
 // The items of list are the runs between bytes of delims. The length of the
 // first item, in list order, that stands in s at pos (TextAtPos); 0 when none.
-int ListItemLengthAt(std::string_view s, std::string_view list, int pos, bool caseSensitive,
+int ListItemLengthAt(std::string_view s, std::string_view list, int pos, TCase textCase,
                      const TCharSet& delims);
-bool HasListItemAt(std::string_view s, std::string_view list, int pos, bool caseSensitive,
+bool HasListItemAt(std::string_view s, std::string_view list, int pos, TCase textCase,
                    const TCharSet& delims);
 
 // ---------------------------------------------------------------------------
 // Wildcards.
 
 // text against mask: anyOne stands for one byte, anyRun for any run of bytes.
-// Without caseSensitive only a..z are folded. A mask whose rest is one anyRun
+// With TCase::Ignore only a..z are folded. A mask whose rest is one anyRun
 // matches an empty rest of text, but a rest of two anyRun bytes does not: "**"
 // matches "x" but not "". Time is linear in text times mask.
-bool MatchWildcard(std::string_view text, std::string_view mask, bool caseSensitive, char anyRun,
-                   char anyOne);
+bool MatchWildcard(std::string_view text, std::string_view mask, TCase textCase, char anyRun, char anyOne);

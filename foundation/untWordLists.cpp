@@ -7,9 +7,9 @@
 
 namespace {
 
-bool SameText(std::string_view a, std::string_view b, bool caseSensitive) {
+bool SameText(std::string_view a, std::string_view b, TCase textCase) {
     if (a.size() != b.size()) return false;
-    if (caseSensitive) return a == b;
+    if (textCase == TCase::Exact) return a == b;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (PlLowerChar(static_cast<std::uint8_t>(a[i])) != PlLowerChar(static_cast<std::uint8_t>(b[i])))
             return false;
@@ -63,9 +63,9 @@ std::size_t Clamp(int n, std::size_t size) {
 
 } // namespace
 
-bool IsWordInList(std::string_view word, std::string_view list, bool ignoreCase, bool stripDigits) {
+bool IsWordInList(std::string_view word, std::string_view list, TCase textCase, bool stripDigits) {
     const std::string key = "<" + (stripDigits ? StripTrailingDigits(word) : std::string(word)) + ">";
-    return ContainsSubText(key, list, !ignoreCase);
+    return ContainsSubText(key, list, textCase);
 }
 
 bool IsInCommaList(std::string_view item, std::string_view list) {
@@ -73,12 +73,12 @@ bool IsInCommaList(std::string_view item, std::string_view list) {
     return AnyItem(list, [&](std::string_view it) { return it == item; });
 }
 
-bool StartsWithText(std::string_view s, std::string_view prefix, bool caseSensitive) {
-    return prefix.size() <= s.size() && SameText(s.substr(0, prefix.size()), prefix, caseSensitive);
+bool StartsWithText(std::string_view s, std::string_view prefix, TCase textCase) {
+    return prefix.size() <= s.size() && SameText(s.substr(0, prefix.size()), prefix, textCase);
 }
 
-bool EndsWithText(std::string_view s, std::string_view suffix, bool caseSensitive) {
-    return suffix.size() <= s.size() && SameText(s.substr(s.size() - suffix.size()), suffix, caseSensitive);
+bool EndsWithText(std::string_view s, std::string_view suffix, TCase textCase) {
+    return suffix.size() <= s.size() && SameText(s.substr(s.size() - suffix.size()), suffix, textCase);
 }
 
 std::string LeftChars(std::string_view s, int n) {
@@ -98,19 +98,18 @@ std::string DropLastChars(std::string_view s, int n) {
 }
 
 bool EndsWithAfterCharIn(std::string_view s, const TCharSet& set, std::string_view suffix) {
-    return suffix.size() < s.size() && EndsWithText(s, suffix, false) &&
+    return suffix.size() < s.size() && EndsWithText(s, suffix, TCase::Ignore) &&
            set.Has(static_cast<unsigned char>(s[s.size() - suffix.size() - 1]));
 }
 
 bool ReplacePrefix(std::string& s, std::string_view oldPrefix, std::string_view newPrefix) {
-    if (!StartsWithText(s, oldPrefix, true)) return false;
+    if (!StartsWithText(s, oldPrefix, TCase::Exact)) return false;
     s = std::string(newPrefix) + s.substr(oldPrefix.size());
     return true;
 }
 
-bool ReplaceEnding(std::string& s, std::string_view oldEnding, std::string_view newEnding,
-                   bool caseSensitive) {
-    if (!EndsWithText(s, oldEnding, caseSensitive)) return false;
+bool ReplaceEnding(std::string& s, std::string_view oldEnding, std::string_view newEnding, TCase textCase) {
+    if (!EndsWithText(s, oldEnding, textCase)) return false;
     s = s.substr(0, s.size() - oldEnding.size()) + std::string(newEnding);
     return true;
 }
@@ -121,36 +120,36 @@ int LastConsonantPos(std::string_view word) {
     return 0;
 }
 
-bool StartsWithAnyOf(std::string_view s, std::string_view list, bool caseSensitive) {
-    return AnyItem(list, [&](std::string_view it) { return StartsWithText(s, it, caseSensitive); });
+bool StartsWithAnyOf(std::string_view s, std::string_view list, TCase textCase) {
+    return AnyItem(list, [&](std::string_view it) { return StartsWithText(s, it, textCase); });
 }
 
-bool EndsWithAnyOf(std::string_view s, std::string_view list, bool caseSensitive) {
-    return AnyItem(list, [&](std::string_view it) { return EndsWithText(s, it, caseSensitive); });
+bool EndsWithAnyOf(std::string_view s, std::string_view list, TCase textCase) {
+    return AnyItem(list, [&](std::string_view it) { return EndsWithText(s, it, textCase); });
 }
 
 bool EndsWithAnyOfAfterCharIn(std::string_view s, const TCharSet& set, std::string_view list,
-                              bool caseSensitive) {
+                              TCase textCase) {
     return AnyItem(list, [&](std::string_view it) {
-        return it.size() < s.size() && EndsWithText(s, it, caseSensitive) &&
+        return it.size() < s.size() && EndsWithText(s, it, textCase) &&
                set.Has(static_cast<unsigned char>(s[s.size() - it.size() - 1]));
     });
 }
 
-std::string RemovePrefixFromList(std::string_view s, std::string_view list, bool caseSensitive) {
+std::string RemovePrefixFromList(std::string_view s, std::string_view list, TCase textCase) {
     std::string_view rest = s;
     AnyItem(list, [&](std::string_view it) {
-        if (!StartsWithText(s, it, caseSensitive)) return false;
+        if (!StartsWithText(s, it, textCase)) return false;
         rest = s.substr(it.size());
         return true;
     });
     return std::string(rest);
 }
 
-std::string RemoveEndingFromList(std::string_view s, std::string_view list, bool caseSensitive) {
+std::string RemoveEndingFromList(std::string_view s, std::string_view list, TCase textCase) {
     std::string_view rest = s;
     AnyItem(list, [&](std::string_view it) {
-        if (!EndsWithText(s, it, caseSensitive)) return false;
+        if (!EndsWithText(s, it, textCase)) return false;
         rest = s.substr(0, s.size() - it.size());
         return true;
     });
@@ -158,9 +157,9 @@ std::string RemoveEndingFromList(std::string_view s, std::string_view list, bool
 }
 
 bool SplitEndingFromList(std::string_view s, std::string_view list, std::string& stem, std::string& ending,
-                         bool caseSensitive) {
+                         TCase textCase) {
     return AnyItem(list, [&](std::string_view it) {
-        if (!EndsWithText(s, it, caseSensitive)) return false;
+        if (!EndsWithText(s, it, textCase)) return false;
         std::string newStem(s.substr(0, s.size() - it.size()));
         std::string newEnding(s.substr(s.size() - it.size()));
         stem = std::move(newStem);
@@ -169,19 +168,17 @@ bool SplitEndingFromList(std::string_view s, std::string_view list, std::string&
     });
 }
 
-bool ReplaceEndingFromList(std::string_view s, std::string_view list, std::string& result,
-                           bool caseSensitive) {
+bool ReplaceEndingFromList(std::string_view s, std::string_view list, std::string& result, TCase textCase) {
     return AnyPair(list, [&](std::string_view oldSide, std::string_view newSide) {
-        if (!EndsWithText(s, oldSide, caseSensitive)) return false;
+        if (!EndsWithText(s, oldSide, textCase)) return false;
         result = std::string(s.substr(0, s.size() - oldSide.size())) + std::string(newSide);
         return true;
     });
 }
 
-bool ReplacePrefixFromList(std::string_view s, std::string_view list, std::string& result,
-                           bool caseSensitive) {
+bool ReplacePrefixFromList(std::string_view s, std::string_view list, std::string& result, TCase textCase) {
     return AnyPair(list, [&](std::string_view oldSide, std::string_view newSide) {
-        if (!StartsWithText(s, oldSide, caseSensitive)) return false;
+        if (!StartsWithText(s, oldSide, textCase)) return false;
         result = std::string(newSide) + std::string(s.substr(oldSide.size()));
         return true;
     });
@@ -202,7 +199,7 @@ bool ReplaceLastFromList(std::string_view list, int n, std::string& s) {
         const std::string_view window = std::string_view(s).substr(start - 1, width);
         std::string replaced;
         const bool found = AnyPair(list, [&](std::string_view oldSide, std::string_view newSide) {
-            if (!StartsWithText(window, oldSide, true)) return false;
+            if (!StartsWithText(window, oldSide, TCase::Exact)) return false;
             replaced = s.substr(0, start - 1) + std::string(newSide) + s.substr(start - 1 + oldSide.size());
             return true;
         });
@@ -229,12 +226,13 @@ void SplitAtStarMark(std::string_view s, std::string& name, std::string& marks, 
 }
 
 void SplitAtText(std::string_view s, std::string_view sep, std::string& left, std::string& right,
-                 bool sepToLeft, bool dropSep) {
+                 TSeparator place) {
     // An empty separator would be found everywhere without ever cutting
     // anything, so repeated splitting would not end; it counts as absent.
     std::size_t at = std::string_view::npos;
     if (!sep.empty()) {
-        const std::size_t from = !dropSep && !sepToLeft && StartsWithText(s, sep, true) ? sep.size() : 0;
+        const std::size_t from =
+            place == TSeparator::ToRight && StartsWithText(s, sep, TCase::Exact) ? sep.size() : 0;
         at = s.find(sep, from);
     }
     if (at == std::string_view::npos) {
@@ -243,20 +241,19 @@ void SplitAtText(std::string_view s, std::string_view sep, std::string& left, st
         right.clear();
         return;
     }
-    const std::size_t leftEnd = sepToLeft && !dropSep ? at + sep.size() : at;
-    const std::size_t rightStart = dropSep || sepToLeft ? at + sep.size() : at;
+    const std::size_t leftEnd = place == TSeparator::ToLeft ? at + sep.size() : at;
+    const std::size_t rightStart = place == TSeparator::ToRight ? at : at + sep.size();
     std::string l(s.substr(0, leftEnd));
     std::string r(s.substr(rightStart));
     left = std::move(l);
     right = std::move(r);
 }
 
-void SplitToList(std::string_view s, std::string_view sep, std::vector<std::string>& list, bool sepToLeft,
-                 bool dropSep) {
+void SplitToList(std::string_view s, std::string_view sep, std::vector<std::string>& list, TSeparator place) {
     list.clear();
     std::string rest(s), left, right;
     while (!rest.empty()) {
-        SplitAtText(rest, sep, left, right, sepToLeft, dropSep);
+        SplitAtText(rest, sep, left, right, place);
         if (!left.empty()) list.push_back(left);
         rest = std::move(right);
         right.clear();

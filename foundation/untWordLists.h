@@ -9,11 +9,10 @@
 //                                   first "="; tried in order, the first that
 //                                   applies wins
 //
-// Positions are 1-based (0 = none); lengths are in bytes. A case-insensitive
-// comparison lowers both sides with PlLowerCase; caseSensitive true compares
-// exactly. An operation that finds nothing returns false and leaves its output
-// variables as they were. The output variables may be the very string passed
-// as input (rewriting in place).
+// Positions are 1-based (0 = none); lengths are in bytes. TCase::Ignore
+// lowers both sides with PlLowerCase; TCase::Exact compares bytes. An operation that finds nothing returns
+// false and leaves its output variables as they were. The output variables may be the very string passed as
+// input (rewriting in place).
 #pragma once
 
 #include <string>
@@ -21,20 +20,21 @@
 #include <vector>
 
 #include "foundation/untLangTypes.h"
+#include "foundation/untUtils.h"
 
 // --- Word lists and comma lists. ---
 
 // "<" + word + ">" occurs in the list; stripDigits first removes the word's
-// trailing digits, ignoreCase lowers word and list.
-bool IsWordInList(std::string_view word, std::string_view list, bool ignoreCase, bool stripDigits);
+// trailing digits.
+bool IsWordInList(std::string_view word, std::string_view list, TCase textCase, bool stripDigits);
 // item is one of the items of the list (exact); never true for an empty item.
 bool IsInCommaList(std::string_view item, std::string_view list);
 
 // --- Prefixes and suffixes of one text. ---
 
 // An empty prefix or suffix is always there.
-bool StartsWithText(std::string_view s, std::string_view prefix, bool caseSensitive);
-bool EndsWithText(std::string_view s, std::string_view suffix, bool caseSensitive);
+bool StartsWithText(std::string_view s, std::string_view prefix, TCase textCase);
+bool EndsWithText(std::string_view s, std::string_view suffix, TCase textCase);
 // Cut by count; a count beyond the length takes or drops everything, a
 // negative count counts as 0.
 std::string LeftChars(std::string_view s, int n);
@@ -46,34 +46,30 @@ bool EndsWithAfterCharIn(std::string_view s, const TCharSet& set, std::string_vi
 // When s begins with oldPrefix (exact), it becomes newPrefix + the rest.
 bool ReplacePrefix(std::string& s, std::string_view oldPrefix, std::string_view newPrefix);
 // When s ends with oldEnding, it becomes s without it + newEnding.
-bool ReplaceEnding(std::string& s, std::string_view oldEnding, std::string_view newEnding,
-                   bool caseSensitive);
+bool ReplaceEnding(std::string& s, std::string_view oldEnding, std::string_view newEnding, TCase textCase);
 // Position of the last Polish consonant letter (Q, V and Y are not), 0 when none.
 int LastConsonantPos(std::string_view word);
 
 // --- Comma lists of prefixes and endings. An empty item matches every text. ---
 
-bool StartsWithAnyOf(std::string_view s, std::string_view list, bool caseSensitive);
-bool EndsWithAnyOf(std::string_view s, std::string_view list, bool caseSensitive);
+bool StartsWithAnyOf(std::string_view s, std::string_view list, TCase textCase);
+bool EndsWithAnyOf(std::string_view s, std::string_view list, TCase textCase);
 // Some item ends s and the byte just before it is in set.
-bool EndsWithAnyOfAfterCharIn(std::string_view s, const TCharSet& set, std::string_view list,
-                              bool caseSensitive);
+bool EndsWithAnyOfAfterCharIn(std::string_view s, const TCharSet& set, std::string_view list, TCase textCase);
 // s without the first item (in list order) that begins or ends it; s when none.
-std::string RemovePrefixFromList(std::string_view s, std::string_view list, bool caseSensitive);
-std::string RemoveEndingFromList(std::string_view s, std::string_view list, bool caseSensitive);
+std::string RemovePrefixFromList(std::string_view s, std::string_view list, TCase textCase);
+std::string RemoveEndingFromList(std::string_view s, std::string_view list, TCase textCase);
 // For the first item that ends s: stem = s without it, ending = the last bytes
 // of s of the item's length (as written in s).
 bool SplitEndingFromList(std::string_view s, std::string_view list, std::string& stem, std::string& ending,
-                         bool caseSensitive);
+                         TCase textCase);
 
 // --- Pair lists. ---
 
 // For the first pair whose old side ends (begins) s, result = s with that
 // ending (prefix) replaced by the new side.
-bool ReplaceEndingFromList(std::string_view s, std::string_view list, std::string& result,
-                           bool caseSensitive);
-bool ReplacePrefixFromList(std::string_view s, std::string_view list, std::string& result,
-                           bool caseSensitive);
+bool ReplaceEndingFromList(std::string_view s, std::string_view list, std::string& result, TCase textCase);
+bool ReplacePrefixFromList(std::string_view s, std::string_view list, std::string& result, TCase textCase);
 // value = the new side of the first pair whose old side equals key exactly.
 bool ListValueOfKey(std::string_view key, std::string_view list, std::string& value);
 // Looks at the windows of n bytes of s from the last one back to the first;
@@ -88,12 +84,17 @@ bool ReplaceLastFromList(std::string_view list, int n, std::string& s);
 // the star on (from after the star with dropStar). Without the mark name = s
 // and marks is empty.
 void SplitAtStarMark(std::string_view s, std::string& name, std::string& marks, bool dropStar);
-// Splits at the first occurrence of sep. dropSep: sep goes to neither side;
-// else sepToLeft: sep ends left; else sep begins right, and a sep that begins s
-// is passed over before searching (so repeated splitting makes progress).
+// Where a separator goes when a text is split at it. One enum in place of two
+// flags: the two flags come in either order in callers' habits, and a swapped
+// pair of bools would compile and split the other way.
+enum class TSeparator { ToLeft, ToRight, Drop };
+
+// Splits at the first occurrence of sep.
+// TSeparator::ToLeft: sep ends left; TSeparator::ToRight: sep begins right,
+// and a sep that begins s is passed over before searching (so repeated
+// splitting makes progress); TSeparator::Drop: sep goes to neither side.
 // Without sep in s (or with an empty sep) left = s and right is empty.
 void SplitAtText(std::string_view s, std::string_view sep, std::string& left, std::string& right,
-                 bool sepToLeft, bool dropSep);
+                 TSeparator place);
 // list = the non-empty left parts of splitting s again and again with SplitAtText.
-void SplitToList(std::string_view s, std::string_view sep, std::vector<std::string>& list, bool sepToLeft,
-                 bool dropSep);
+void SplitToList(std::string_view s, std::string_view sep, std::vector<std::string>& list, TSeparator place);

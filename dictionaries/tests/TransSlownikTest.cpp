@@ -1,7 +1,9 @@
 // Dictionary views over the sample dictionary folder and small in-memory files.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dictionaries/untSlownikHasla.h"
@@ -242,6 +244,65 @@ TEST(DictionaryView, LockIsReentrant) {
     std::lock_guard<std::recursive_mutex> outer(d.View->Lock);
     EXPECT_EQ(d.View->EntryKey(0), "abc");
     EXPECT_EQ(d.View->EntryRest(0), "1");
+}
+
+TEST(DictionaryView, LookUpSeesOneStateOfTheFileWhileAnotherThreadEdits) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 300; ++i)
+        lines.push_back("m" + std::to_string(1000 + i) + "_" + std::to_string(i));
+    TMemoryDictionary d(lines);
+    auto editor = MainView();
+    editor->Bind(&d.File);
+    const std::string early = editor->EncodeLine("a_0");
+    std::atomic<bool> stop{false};
+    // Lines come and go in front of the words looked up, moving their indexes.
+    std::thread writer([&] {
+        for (int i = 0; i < 20000; ++i) {
+            d.File.Insert(0, early);
+            d.File.Delete(0);
+        }
+        stop = true;
+    });
+    int misses = 0, wrongRests = 0, lookUps = 0;
+    for (int i = 0; !stop || lookUps < 2000; ++i, ++lookUps) {
+        const int n = 10 + i % 280;
+        TZnajdzOpcje o;
+        InitFindOptions("m" + std::to_string(1000 + n), false, false, false, 0, false, false, o);
+        if (i % 2 == 0) {
+            misses += d.View->Find(o) ? 0 : 1;
+            continue;
+        }
+        const TTransSlownik::TReadGuard guard(*d.View); // the hit is read in the same state
+        if (!d.View->Find(o))
+            ++misses;
+        else if (d.View->EntryRest(o.Index) != std::to_string(n))
+            ++wrongRests;
+    }
+    writer.join();
+    EXPECT_EQ(misses, 0) << "of " << lookUps;
+    EXPECT_EQ(wrongRests, 0) << "of " << lookUps;
+}
+
+TEST(DictionaryView, ReadGuardsNestAndLetOtherFilesBe) {
+    TMemoryDictionary a({"abc_1", "abd_2"});
+    TMemoryDictionary b({"xyz_3"});
+    {
+        const TTransSlownik::TReadGuard outer(*a.View);
+        const TTransSlownik::TReadGuard inner(*a.View);
+        const TCustomSlownikHasla::TReadGuard other(b.File);
+        int index = -1;
+        EXPECT_TRUE(a.View->FindWord("abd", index));
+        EXPECT_EQ(index, 1);
+        EXPECT_EQ(a.View->EntryRest(index), "2");
+        EXPECT_TRUE(other.Find("xyz", index));
+        EXPECT_EQ(other.RawLine(0), b.File.RawLine(0));
+        EXPECT_EQ(other.RawLine(1), "");
+    }
+    // Every guard let go: the files can be changed again.
+    a.File.Add(a.View->EncodeLine("abe_3"));
+    b.File.Delete(0);
+    EXPECT_EQ(a.View->Count(), 3);
+    EXPECT_EQ(b.View->Count(), 0);
 }
 
 TEST(DictionaryView, ViewsSharingAFileReadTheirOwnKeys) {

@@ -83,9 +83,9 @@ TEST(LangLists, WordListMembership) {
     };
     for (const Case& c : cases) {
         const std::string word = Lit(c.word, c.lang);
-        EXPECT_EQ(
-            IsWordInList(word, QXRLangConsts(c.lang).Lists[static_cast<std::size_t>(c.list)], false, false),
-            c.found)
+        EXPECT_EQ(IsWordInList(word, QXRLangConsts(c.lang).Lists[static_cast<std::size_t>(c.list)],
+                               TCase::Exact, false),
+                  c.found)
             << int(c.lang) << " " << c.list << " " << c.word;
     }
     for (int lang = LangHungarian; lang < LangCount; ++lang)

@@ -433,8 +433,8 @@ namespace {
 
 // The matcher as its rules read, by trying every split at each anyRun. Only
 // for small inputs.
-bool ReferenceMatch(std::string text, std::string mask, bool caseSensitive, char anyRun, char anyOne) {
-    if (!caseSensitive) {
+bool ReferenceMatch(std::string text, std::string mask, TCase textCase, char anyRun, char anyOne) {
+    if (textCase == TCase::Ignore) {
         for (char& c : text)
             c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
         for (char& c : mask)
@@ -468,25 +468,25 @@ TEST(Utils, MatchWildcardCases) {
     struct Case {
         const char* text;
         const char* mask;
-        bool caseSensitive;
+        TCase textCase;
         bool match;
     } cases[] = {
-        {"dog", "d?g*", true, true}, {"dogs", "d?g*", true, true}, {"do", "d?g*", true, false},
-        {"", "*", true, true},       {"", "**", true, false},      {"x", "**", true, true},
-        {"ab", "a*b", true, true},   {"axxb", "a*b", true, true},  {"axx", "a*b", true, false},
-        {"", "", true, true},        {"a", "", true, false},       {"", "?", true, false},
-        {"x", "x**", true, false},   {"xy", "x**", true, true},    {"DOG", "d?g", false, true},
-        {"DOG", "d?g", true, false},
+        {"dog", "d?g*", TCase::Exact, true}, {"dogs", "d?g*", TCase::Exact, true},
+        {"do", "d?g*", TCase::Exact, false}, {"", "*", TCase::Exact, true},
+        {"", "**", TCase::Exact, false},     {"x", "**", TCase::Exact, true},
+        {"ab", "a*b", TCase::Exact, true},   {"axxb", "a*b", TCase::Exact, true},
+        {"axx", "a*b", TCase::Exact, false}, {"", "", TCase::Exact, true},
+        {"a", "", TCase::Exact, false},      {"", "?", TCase::Exact, false},
+        {"x", "x**", TCase::Exact, false},   {"xy", "x**", TCase::Exact, true},
+        {"DOG", "d?g", TCase::Ignore, true}, {"DOG", "d?g", TCase::Exact, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MatchWildcard(c.text, c.mask, c.caseSensitive, '*', '?'), c.match)
-            << c.text << " ~ " << c.mask;
-        EXPECT_EQ(ReferenceMatch(c.text, c.mask, c.caseSensitive, '*', '?'), c.match)
-            << c.text << " ~ " << c.mask;
+        EXPECT_EQ(MatchWildcard(c.text, c.mask, c.textCase, '*', '?'), c.match) << c.text << " ~ " << c.mask;
+        EXPECT_EQ(ReferenceMatch(c.text, c.mask, c.textCase, '*', '?'), c.match) << c.text << " ~ " << c.mask;
     }
     // Only a..z fold: Ż and ż stay apart.
-    EXPECT_FALSE(MatchWildcard(Lit("żaba", LangPolish), Lit("ŻABA", LangPolish), false, '*', '?'));
-    EXPECT_TRUE(MatchWildcard(Lit("Żaba", LangPolish), Lit("ŻA*", LangPolish), false, '*', '?'));
+    EXPECT_FALSE(MatchWildcard(Lit("żaba", LangPolish), Lit("ŻABA", LangPolish), TCase::Ignore, '*', '?'));
+    EXPECT_TRUE(MatchWildcard(Lit("Żaba", LangPolish), Lit("ŻA*", LangPolish), TCase::Ignore, '*', '?'));
 }
 
 TEST(Utils, MatchWildcardAgreesWithTheRulesOnEverySmallInput) {
@@ -501,9 +501,9 @@ TEST(Utils, MatchWildcardAgreesWithTheRulesOnEverySmallInput) {
             masks.push_back(masks[k] + c);
     for (const std::string& t : texts)
         for (const std::string& m : masks)
-            for (bool cs : {true, false})
+            for (TCase cs : {TCase::Exact, TCase::Ignore})
                 ASSERT_EQ(MatchWildcard(t, m, cs, '*', '?'), ReferenceMatch(t, m, cs, '*', '?'))
-                    << "'" << t << "' ~ '" << m << "' " << cs;
+                    << "'" << t << "' ~ '" << m << "' " << static_cast<int>(cs);
 }
 
 TEST(Utils, MatchWildcardAgreesWithTheRulesOnLongerInputs) {
@@ -522,10 +522,10 @@ TEST(Utils, MatchWildcardAgreesWithTheRulesOnLongerInputs) {
             text += letters[next(3)];
         for (std::uint32_t len = next(8); len > 0; --len)
             mask += (letters + "*?AB")[next(7)];
-        for (bool cs : {true, false}) {
+        for (TCase cs : {TCase::Exact, TCase::Ignore}) {
             const bool match = MatchWildcard(text, mask, cs, '*', '?');
             ASSERT_EQ(match, ReferenceMatch(text, mask, cs, '*', '?'))
-                << "'" << text << "' ~ '" << mask << "' " << cs;
+                << "'" << text << "' ~ '" << mask << "' " << static_cast<int>(cs);
             matches += match;
         }
     }
@@ -535,9 +535,9 @@ TEST(Utils, MatchWildcardAgreesWithTheRulesOnLongerInputs) {
 TEST(Utils, MatchWildcardOnLongTexts) {
     std::string text(10000, 'a');
     text[5000] = 'b';
-    EXPECT_TRUE(MatchWildcard(text, "*a*a*a*a*a*a*a*a*a*a*b*a*a*a*a*", true, '*', '?'));
-    EXPECT_FALSE(MatchWildcard(text, "*a*a*a*a*a*a*a*a*a*a*b*a*a*b*a*", true, '*', '?'));
-    EXPECT_TRUE(MatchWildcard(text + "c", "*b*?c", true, '*', '?'));
+    EXPECT_TRUE(MatchWildcard(text, "*a*a*a*a*a*a*a*a*a*a*b*a*a*a*a*", TCase::Exact, '*', '?'));
+    EXPECT_FALSE(MatchWildcard(text, "*a*a*a*a*a*a*a*a*a*a*b*a*a*b*a*", TCase::Exact, '*', '?'));
+    EXPECT_TRUE(MatchWildcard(text + "c", "*b*?c", TCase::Exact, '*', '?'));
 }
 
 // ---------------------------------------------------------------------------
@@ -548,32 +548,33 @@ TEST(Utils, TextAtPos) {
         const char* sub;
         const char* text;
         int pos;
-        bool caseSensitive;
+        TCase textCase;
         bool result;
     } cases[] = {
-        {"ab", "cab", 2, true, true},  {"ab", "cab", 3, true, false}, // runs past the end
-        {"ca", "cab", 0, true, true},                                 // below 1 counts as 1
-        {"ca", "cab", -9, true, true}, {"", "cab", 9, true, true},    {"AB", "cab", 2, true, false},
-        {"AB", "cab", 2, false, true}, {"b", "cab", 4, true, false},
+        {"ab", "cab", 2, TCase::Exact, true},  {"ab", "cab", 3, TCase::Exact, false}, // runs past the end
+        {"ca", "cab", 0, TCase::Exact, true},                                         // below 1 counts as 1
+        {"ca", "cab", -9, TCase::Exact, true}, {"", "cab", 9, TCase::Exact, true},
+        {"AB", "cab", 2, TCase::Exact, false}, {"AB", "cab", 2, TCase::Ignore, true},
+        {"b", "cab", 4, TCase::Exact, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TextAtPos(c.sub, c.text, c.pos, c.caseSensitive), c.result) << c.sub << " " << c.pos;
+        EXPECT_EQ(TextAtPos(c.sub, c.text, c.pos, c.textCase), c.result) << c.sub << " " << c.pos;
     // Letters beyond a..z fold through the engine's own case mapping.
-    EXPECT_TRUE(TextAtPos(Lit("ŻÓŁ", LangPolish), Lit("zażółć", LangPolish), 3, false));
-    EXPECT_FALSE(TextAtPos(Lit("ŻÓŁ", LangPolish), Lit("zażółć", LangPolish), 3, true));
+    EXPECT_TRUE(TextAtPos(Lit("ŻÓŁ", LangPolish), Lit("zażółć", LangPolish), 3, TCase::Ignore));
+    EXPECT_FALSE(TextAtPos(Lit("ŻÓŁ", LangPolish), Lit("zażółć", LangPolish), 3, TCase::Exact));
 }
 
 TEST(Utils, ContainsSubTextAndAnyOf) {
-    EXPECT_TRUE(ContainsSubText("at", "the cat", true));
-    EXPECT_FALSE(ContainsSubText("AT", "the cat", true));
-    EXPECT_TRUE(ContainsSubText(Lit("ĆMA", LangPolish), Lit("dwie ćmy, ćma", LangPolish), false));
-    EXPECT_FALSE(ContainsSubText("", "the cat", true));
-    EXPECT_FALSE(ContainsSubText("cats", "cat", false));
-    EXPECT_TRUE(ContainsAnyOf("the cat", {"dog", "cat"}, true));
-    EXPECT_FALSE(ContainsAnyOf("the cat", {"dog", "CAT"}, true));
-    EXPECT_TRUE(ContainsAnyOf("the cat", {"dog", "CAT"}, false));
-    EXPECT_FALSE(ContainsAnyOf("the cat", {}, false));
-    EXPECT_FALSE(ContainsAnyOf("the cat", {""}, false));
+    EXPECT_TRUE(ContainsSubText("at", "the cat", TCase::Exact));
+    EXPECT_FALSE(ContainsSubText("AT", "the cat", TCase::Exact));
+    EXPECT_TRUE(ContainsSubText(Lit("ĆMA", LangPolish), Lit("dwie ćmy, ćma", LangPolish), TCase::Ignore));
+    EXPECT_FALSE(ContainsSubText("", "the cat", TCase::Exact));
+    EXPECT_FALSE(ContainsSubText("cats", "cat", TCase::Ignore));
+    EXPECT_TRUE(ContainsAnyOf("the cat", {"dog", "cat"}, TCase::Exact));
+    EXPECT_FALSE(ContainsAnyOf("the cat", {"dog", "CAT"}, TCase::Exact));
+    EXPECT_TRUE(ContainsAnyOf("the cat", {"dog", "CAT"}, TCase::Ignore));
+    EXPECT_FALSE(ContainsAnyOf("the cat", {}, TCase::Ignore));
+    EXPECT_FALSE(ContainsAnyOf("the cat", {""}, TCase::Ignore));
 }
 
 TEST(Utils, ListItemAt) {
@@ -582,22 +583,20 @@ TEST(Utils, ListItemAt) {
         const char* text;
         const char* list;
         int pos;
-        bool caseSensitive;
+        TCase textCase;
         int length;
     } cases[] = {
-        {"Mr. Ox", "mr.,st.", 1, false, 3},
-        {"Mr. Ox", "mr.,st.", 1, true, 0},
-        {"x St. y", "mr.,st.", 3, false, 3},
-        {"abcd", "a,ab,abc", 1, true, 1}, // the first item in list order, not the longest
-        {"abcd", ",,abc,,", 1, true, 3},  // runs of delimiters make no empty items
-        {"abcd", "", 1, true, 0},
-        {"ab", "abc", 1, true, 0},
+        {"Mr. Ox", "mr.,st.", 1, TCase::Ignore, 3},
+        {"Mr. Ox", "mr.,st.", 1, TCase::Exact, 0},
+        {"x St. y", "mr.,st.", 3, TCase::Ignore, 3},
+        {"abcd", "a,ab,abc", 1, TCase::Exact, 1}, // the first item in list order, not the longest
+        {"abcd", ",,abc,,", 1, TCase::Exact, 3},  // runs of delimiters make no empty items
+        {"abcd", "", 1, TCase::Exact, 0},
+        {"ab", "abc", 1, TCase::Exact, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ListItemLengthAt(c.text, c.list, c.pos, c.caseSensitive, comma), c.length)
-            << c.text << c.list;
-        EXPECT_EQ(HasListItemAt(c.text, c.list, c.pos, c.caseSensitive, comma), c.length > 0)
-            << c.text << c.list;
+        EXPECT_EQ(ListItemLengthAt(c.text, c.list, c.pos, c.textCase, comma), c.length) << c.text << c.list;
+        EXPECT_EQ(HasListItemAt(c.text, c.list, c.pos, c.textCase, comma), c.length > 0) << c.text << c.list;
     }
 }
 

@@ -15,22 +15,23 @@ TEST(WordLists, WordAndCommaListMembership) {
     struct Case {
         const char* word;
         const char* list;
-        bool ignoreCase, stripDigits, found;
+        TCase textCase;
+        bool stripDigits, found;
     } cases[] = {
-        {"nie1", "<nie><nie1><nie2>", false, false, true},
-        {"nie2", "<nie><nie1>", false, true, true}, // found as nie
-        {"nie2", "<nie><nie1>", false, false, false},
-        {"Wy", "<wy><wasz>", true, false, true},
-        {"Wy", "<wy><wasz>", false, false, false},
-        {"wy", "<WY>", true, false, true},
-        {"bardzo dużo", "<bardzo dużo><nie>", false, false, true},
-        {"wa", "<wasz>", false, false, false},
-        {"", "<a><>", false, false, true},
-        {"", "<a>", false, false, false},
-        {"ŻÓŁW", "<żółw>", true, false, true},
+        {"nie1", "<nie><nie1><nie2>", TCase::Exact, false, true},
+        {"nie2", "<nie><nie1>", TCase::Exact, true, true}, // found as nie
+        {"nie2", "<nie><nie1>", TCase::Exact, false, false},
+        {"Wy", "<wy><wasz>", TCase::Ignore, false, true},
+        {"Wy", "<wy><wasz>", TCase::Exact, false, false},
+        {"wy", "<WY>", TCase::Ignore, false, true},
+        {"bardzo dużo", "<bardzo dużo><nie>", TCase::Exact, false, true},
+        {"wa", "<wasz>", TCase::Exact, false, false},
+        {"", "<a><>", TCase::Exact, false, true},
+        {"", "<a>", TCase::Exact, false, false},
+        {"ŻÓŁW", "<żółw>", TCase::Ignore, false, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(IsWordInList(Pl(c.word), Pl(c.list), c.ignoreCase, c.stripDigits), c.found)
+        EXPECT_EQ(IsWordInList(Pl(c.word), Pl(c.list), c.textCase, c.stripDigits), c.found)
             << c.word << " in " << c.list;
 
     struct Item {
@@ -47,13 +48,13 @@ TEST(WordLists, WordAndCommaListMembership) {
 }
 
 TEST(WordLists, PrefixSuffixAndCounts) {
-    EXPECT_TRUE(StartsWithText("abc", "", true));
-    EXPECT_TRUE(StartsWithText(Pl("Żaba"), Pl("ża"), false));
-    EXPECT_FALSE(StartsWithText(Pl("Żaba"), Pl("ża"), true));
-    EXPECT_FALSE(StartsWithText("a", "ab", false));
-    EXPECT_FALSE(EndsWithText("a", "abc", false));
-    EXPECT_TRUE(EndsWithText("abc", "", true));
-    EXPECT_TRUE(EndsWithText("1ST", "st", false));
+    EXPECT_TRUE(StartsWithText("abc", "", TCase::Exact));
+    EXPECT_TRUE(StartsWithText(Pl("Żaba"), Pl("ża"), TCase::Ignore));
+    EXPECT_FALSE(StartsWithText(Pl("Żaba"), Pl("ża"), TCase::Exact));
+    EXPECT_FALSE(StartsWithText("a", "ab", TCase::Ignore));
+    EXPECT_FALSE(EndsWithText("a", "abc", TCase::Ignore));
+    EXPECT_TRUE(EndsWithText("abc", "", TCase::Exact));
+    EXPECT_TRUE(EndsWithText("1ST", "st", TCase::Ignore));
 
     EXPECT_EQ(LeftChars("abc", 2), "ab");
     EXPECT_EQ(LeftChars("abc", 9), "abc");
@@ -75,9 +76,9 @@ TEST(WordLists, PrefixSuffixAndCounts) {
     EXPECT_TRUE(ReplacePrefix(s, "przed", "po"));
     EXPECT_EQ(s, "poszkole");
     EXPECT_FALSE(ReplacePrefix(s, "PO", "x"));
-    EXPECT_TRUE(ReplaceEnding(s, "OLE", "ow", false));
+    EXPECT_TRUE(ReplaceEnding(s, "OLE", "ow", TCase::Ignore));
     EXPECT_EQ(s, "poszkow");
-    EXPECT_FALSE(ReplaceEnding(s, "xx", "", true));
+    EXPECT_FALSE(ReplaceEnding(s, "xx", "", TCase::Exact));
 
     EXPECT_EQ(LastConsonantPos(Pl("kość")), 4);
     EXPECT_EQ(LastConsonantPos("boya"), 1); // y and a are no consonants
@@ -87,53 +88,54 @@ TEST(WordLists, PrefixSuffixAndCounts) {
 }
 
 TEST(WordLists, CommaListsOfPrefixesAndEndings) {
-    EXPECT_TRUE(StartsWithAnyOf("anything", ",x", true));  // a leading comma is an empty item
-    EXPECT_FALSE(StartsWithAnyOf("anything", "x,", true)); // a trailing comma adds none
-    EXPECT_FALSE(StartsWithAnyOf("abc", "", true));
-    EXPECT_TRUE(StartsWithAnyOf("Nad", "pod,nad", false));
-    EXPECT_TRUE(EndsWithAnyOf("rogi", "ki,gi", true));
-    EXPECT_FALSE(EndsWithAnyOf("ROGI", "ki,gi", true));
+    EXPECT_TRUE(StartsWithAnyOf("anything", ",x", TCase::Exact));  // a leading comma is an empty item
+    EXPECT_FALSE(StartsWithAnyOf("anything", "x,", TCase::Exact)); // a trailing comma adds none
+    EXPECT_FALSE(StartsWithAnyOf("abc", "", TCase::Exact));
+    EXPECT_TRUE(StartsWithAnyOf("Nad", "pod,nad", TCase::Ignore));
+    EXPECT_TRUE(EndsWithAnyOf("rogi", "ki,gi", TCase::Exact));
+    EXPECT_FALSE(EndsWithAnyOf("ROGI", "ki,gi", TCase::Exact));
 
     const TCharSet nasal{'n', 'm'};
-    EXPECT_TRUE(EndsWithAnyOfAfterCharIn("domki", nasal, "ki,mki", true));
-    EXPECT_FALSE(EndsWithAnyOfAfterCharIn("mki", nasal, "mki", true));
+    EXPECT_TRUE(EndsWithAnyOfAfterCharIn("domki", nasal, "ki,mki", TCase::Exact));
+    EXPECT_FALSE(EndsWithAnyOfAfterCharIn("mki", nasal, "mki", TCase::Exact));
 
-    EXPECT_EQ(RemovePrefixFromList("Niedobry", "nie,nied", false), "dobry");
-    EXPECT_EQ(RemovePrefixFromList("dobry", "nie", false), "dobry");
-    EXPECT_EQ(RemoveEndingFromList("domami", "ami,mi", true), "dom");
-    EXPECT_EQ(RemoveEndingFromList("dom", "ami", true), "dom");
+    EXPECT_EQ(RemovePrefixFromList("Niedobry", "nie,nied", TCase::Ignore), "dobry");
+    EXPECT_EQ(RemovePrefixFromList("dobry", "nie", TCase::Ignore), "dobry");
+    EXPECT_EQ(RemoveEndingFromList("domami", "ami,mi", TCase::Exact), "dom");
+    EXPECT_EQ(RemoveEndingFromList("dom", "ami", TCase::Exact), "dom");
 
     std::string stem = "old", ending = "old";
-    EXPECT_TRUE(SplitEndingFromList("DOMAMI", "mi,ami", stem, ending, false));
+    EXPECT_TRUE(SplitEndingFromList("DOMAMI", "mi,ami", stem, ending, TCase::Ignore));
     EXPECT_EQ(stem, "DOMA");
     EXPECT_EQ(ending, "MI"); // as written in the text
-    EXPECT_FALSE(SplitEndingFromList("dom", "mi", stem, ending, false));
+    EXPECT_FALSE(SplitEndingFromList("dom", "mi", stem, ending, TCase::Ignore));
     EXPECT_EQ(stem, "DOMA");
     EXPECT_EQ(ending, "MI");
 }
 
 TEST(WordLists, PairLists) {
     std::string result = "unchanged";
-    EXPECT_TRUE(ReplaceEndingFromList("kota", "ta=t,a=", result, true));
+    EXPECT_TRUE(ReplaceEndingFromList("kota", "ta=t,a=", result, TCase::Exact));
     EXPECT_EQ(result, "kot");
     result = "unchanged";
-    EXPECT_FALSE(ReplaceEndingFromList("kot", "ta=t,a=", result, true));
+    EXPECT_FALSE(ReplaceEndingFromList("kot", "ta=t,a=", result, TCase::Exact));
     EXPECT_EQ(result, "unchanged");
-    EXPECT_TRUE(ReplaceEndingFromList("1st", "st=,nd=,rd=,th=", result, false));
+    EXPECT_TRUE(ReplaceEndingFromList("1st", "st=,nd=,rd=,th=", result, TCase::Ignore));
     EXPECT_EQ(result, "1");
-    EXPECT_TRUE(ReplaceEndingFromList("1ST", "st=,nd=,rd=,th=", result, false));
+    EXPECT_TRUE(ReplaceEndingFromList("1ST", "st=,nd=,rd=,th=", result, TCase::Ignore));
     EXPECT_EQ(result, "1");
-    EXPECT_TRUE(ReplaceEndingFromList("mama", "=ka", result, true)); // an empty old side always applies
+    EXPECT_TRUE(
+        ReplaceEndingFromList("mama", "=ka", result, TCase::Exact)); // an empty old side always applies
     EXPECT_EQ(result, "mamaka");
     // Rewriting in place: the same variable as text and result.
     std::string word = Pl("liści");
-    EXPECT_TRUE(ReplaceEndingFromList(word, Pl("owie=,dzy=g,ści=st,ci=t,e=,i="), word, true));
+    EXPECT_TRUE(ReplaceEndingFromList(word, Pl("owie=,dzy=g,ści=st,ci=t,e=,i="), word, TCase::Exact));
     EXPECT_EQ(word, "list");
 
-    EXPECT_TRUE(ReplacePrefixFromList("naj", "naj=,na=x", result, true));
+    EXPECT_TRUE(ReplacePrefixFromList("naj", "naj=,na=x", result, TCase::Exact));
     EXPECT_EQ(result, "");
     word = "nadto";
-    EXPECT_TRUE(ReplacePrefixFromList(word, "naj=,na=po", word, true));
+    EXPECT_TRUE(ReplacePrefixFromList(word, "naj=,na=po", word, TCase::Exact));
     EXPECT_EQ(word, "podto");
 
     std::string value = "keep";
@@ -176,32 +178,32 @@ TEST(WordLists, SplittingAtMarksAndSeparators) {
     struct Case {
         const char* s;
         const char* sep;
-        bool sepToLeft, dropSep;
+        TSeparator place;
         const char* left;
         const char* right;
     } cases[] = {
-        {"a,b,c", ",", false, false, "a", ",b,c"}, {",b,c", ",", false, false, ",b", ",c"},
-        {",c", ",", false, false, ",c", ""},       {"a,b,c", ",", true, false, "a,", "b,c"},
-        {"a,b,c", ",", false, true, "a", "b,c"},   {",b", ",", true, false, ",", "b"},
-        {"a::b", "::", false, true, "a", "b"},     {"abc", ",", false, false, "abc", ""},
-        {"abc", "", false, false, "abc", ""},
+        {"a,b,c", ",", TSeparator::ToRight, "a", ",b,c"}, {",b,c", ",", TSeparator::ToRight, ",b", ",c"},
+        {",c", ",", TSeparator::ToRight, ",c", ""},       {"a,b,c", ",", TSeparator::ToLeft, "a,", "b,c"},
+        {"a,b,c", ",", TSeparator::Drop, "a", "b,c"},     {",b", ",", TSeparator::ToLeft, ",", "b"},
+        {"a::b", "::", TSeparator::Drop, "a", "b"},       {"abc", ",", TSeparator::ToRight, "abc", ""},
+        {"abc", "", TSeparator::ToRight, "abc", ""},
     };
     for (const Case& c : cases) {
         std::string left = "x", right = "y";
-        SplitAtText(c.s, c.sep, left, right, c.sepToLeft, c.dropSep);
+        SplitAtText(c.s, c.sep, left, right, c.place);
         EXPECT_EQ(left, c.left) << c.s;
         EXPECT_EQ(right, c.right) << c.s;
     }
 
     std::vector<std::string> list = {"stale"};
-    SplitToList("a,b,c", ",", list, false, false);
+    SplitToList("a,b,c", ",", list, TSeparator::ToRight);
     EXPECT_EQ(list, (std::vector<std::string>{"a", ",b", ",c"}));
-    SplitToList("a,,b,c,", ",", list, false, true);
+    SplitToList("a,,b,c,", ",", list, TSeparator::Drop);
     EXPECT_EQ(list, (std::vector<std::string>{"a", "b", "c"}));
-    SplitToList("a,b", ",", list, true, false);
+    SplitToList("a,b", ",", list, TSeparator::ToLeft);
     EXPECT_EQ(list, (std::vector<std::string>{"a,", "b"}));
-    SplitToList("ab", "", list, false, false); // an empty separator cuts nothing and ends
+    SplitToList("ab", "", list, TSeparator::ToRight); // an empty separator cuts nothing and ends
     EXPECT_EQ(list, (std::vector<std::string>{"ab"}));
-    SplitToList("", ",", list, false, false);
+    SplitToList("", ",", list, TSeparator::ToRight);
     EXPECT_TRUE(list.empty());
 }

@@ -1,5 +1,7 @@
 #include "platform/core/RegistryStore.h"
 
+#include "platform/core/FileIO.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,6 +25,12 @@ namespace {
 const char* const kSignature = "Vertanix registry 1";
 const char* const kEndLine = "end";
 const char* const kIntPrefix = "int:";
+// Bounds of a key path, as the desktop registry has them: deeper or longer
+// paths are refused by writes and make a hive file damaged.
+constexpr std::size_t kMaxKeyDepth = 512;
+constexpr std::size_t kMaxKeyPathLength = 32767;
+// The largest hive file read; a larger one is an I/O error.
+constexpr std::size_t kMaxHiveSize = std::size_t{64} << 20;
 
 std::string Fold(const std::string& s) {
     std::string r = s;
@@ -58,6 +66,25 @@ struct TNode {
     std::vector<TValue> values;                             // in the order of creation
     std::map<std::string, std::size_t> valueIndex;          // folded name -> index in values
     std::map<std::string, std::unique_ptr<TNode>> children; // by folded name, so listed sorted
+
+    TNode() = default;
+    TNode(const TNode&) = delete;
+    TNode& operator=(const TNode&) = delete;
+    // Frees the subtree without recursion, however deep it is.
+    ~TNode() {
+        std::vector<std::unique_ptr<TNode>> pending;
+        const auto takeChildren = [&](TNode& node) {
+            for (auto& [folded, child] : node.children)
+                pending.push_back(std::move(child));
+            node.children.clear();
+        };
+        takeChildren(*this);
+        while (!pending.empty()) {
+            std::unique_ptr<TNode> node = std::move(pending.back());
+            pending.pop_back();
+            takeChildren(*node);
+        }
+    }
 
     const TValue* FindValue(const std::string& valueName) const {
         auto it = valueIndex.find(Fold(valueName));
@@ -136,6 +163,18 @@ void AppendKeyName(std::string& out, const std::string& name) {
     }
 }
 
+// Whether a key of these parts can be written and read back.
+bool KeyPathWithinBounds(const std::vector<std::string>& parts) {
+    if (parts.size() > kMaxKeyDepth) return false;
+    std::string text;
+    for (const std::string& part : parts) {
+        if (!text.empty()) text += '\\';
+        AppendKeyName(text, part);
+        if (text.size() > kMaxKeyPathLength) return false;
+    }
+    return true;
+}
+
 // Value names and string data: in double quotes, with \\, \" and \xHH.
 void AppendQuoted(std::string& out, const std::string& text) {
     out += '"';
@@ -155,36 +194,50 @@ void AppendQuoted(std::string& out, const std::string& text) {
     out += '"';
 }
 
-void AppendNode(std::string& out, const TNode& node, const std::string& path, bool isRoot) {
-    if (!isRoot || !node.values.empty()) {
-        out += '[';
-        out += path;
-        out += "]\n";
-        for (const TValue& v : node.values) {
-            AppendQuoted(out, v.name);
-            out += '=';
-            if (v.type == TRegValueType::Integer) {
-                out += kIntPrefix;
-                out += std::to_string(v.intValue);
-            } else {
-                AppendQuoted(out, v.strValue);
-            }
-            out += '\n';
+void AppendValues(std::string& out, const TNode& node, const std::string& path) {
+    out += '[';
+    out += path;
+    out += "]\n";
+    for (const TValue& v : node.values) {
+        AppendQuoted(out, v.name);
+        out += '=';
+        if (v.type == TRegValueType::Integer) {
+            out += kIntPrefix;
+            out += std::to_string(v.intValue);
+        } else {
+            AppendQuoted(out, v.strValue);
         }
         out += '\n';
     }
-    for (const auto& [folded, child] : node.children) {
-        std::string childPath = path;
-        if (!isRoot) childPath += '\\';
-        AppendKeyName(childPath, child->name);
-        AppendNode(out, *child, childPath, false);
-    }
+    out += '\n';
 }
 
+// Every key in the order of its path, each after its parent; one path text
+// grows and shrinks on the way, so the work follows the size of the output.
 std::string Serialize(const TNode& root) {
     std::string out = kSignature;
     out += "\n\n";
-    AppendNode(out, root, "", true);
+    if (!root.values.empty()) AppendValues(out, root, "");
+    struct TLevel {
+        const TNode* node;
+        std::map<std::string, std::unique_ptr<TNode>>::const_iterator next;
+        std::size_t pathLength;
+    };
+    std::string path;
+    std::vector<TLevel> stack{{&root, root.children.begin(), 0}};
+    while (!stack.empty()) {
+        TLevel& level = stack.back();
+        if (level.next == level.node->children.end()) {
+            stack.pop_back();
+            continue;
+        }
+        const TNode& child = *(level.next++)->second;
+        path.resize(level.pathLength);
+        if (stack.size() > 1) path += '\\';
+        AppendKeyName(path, child.name);
+        AppendValues(out, child, path);
+        stack.push_back({&child, child.children.begin(), path.size()});
+    }
     out += kEndLine;
     out += '\n';
     return out;
@@ -218,6 +271,7 @@ bool ParseQuoted(const std::string& line, std::size_t& pos, std::string& out) {
 
 bool ParseKeyPath(const std::string& text, std::vector<std::string>& parts) {
     parts.clear();
+    if (text.size() > kMaxKeyPathLength) return false;
     std::string cur;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%') {
@@ -225,7 +279,7 @@ bool ParseKeyPath(const std::string& text, std::vector<std::string>& parts) {
             cur += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
             i += 2;
         } else if (text[i] == '\\') {
-            if (cur.empty()) return false;
+            if (cur.empty() || parts.size() + 1 >= kMaxKeyDepth) return false;
             parts.push_back(std::move(cur));
             cur.clear();
         } else {
@@ -327,64 +381,6 @@ bool Parse(const std::string& content, TNode& root, std::string& error) {
 
 // ---------------------------------------------------------------- files
 
-bool WriteAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-} // namespace
-
-TFileRead ReadWholeFile(const std::string& path, std::string& content) {
-    content.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? TFileRead::Missing : TFileRead::Error;
-    // Read straight into a buffer one byte larger than the file, so the read
-    // that finds the end needs no growth; a file that grows meanwhile is still
-    // read to its end.
-    struct stat st {};
-    std::size_t size = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
-    content.resize(size > 0 ? size + 1 : 65536);
-    std::size_t done = 0;
-    for (;;) {
-        if (done == content.size()) content.resize(content.size() * 2);
-        const ssize_t n = ::read(fd, content.data() + done, content.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            content.clear();
-            return TFileRead::Error;
-        }
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    content.resize(done);
-    return TFileRead::Ok;
-}
-
-// Temporary file in the same folder, flushed to disk, renamed over the old one.
-bool WriteFileAtomically(const std::string& path, const std::string& data) {
-    std::string tmp = path + ".XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return false;
-    const bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    return true;
-}
-
-namespace {
-
 class THiveLock {
   public:
     bool Take(const std::string& hivePath) {
@@ -421,8 +417,11 @@ void Report(TRegDamageReport report) {
     gReports.push_back(std::move(report));
 }
 
-// Moves a damaged file to a name that is not taken; the new name, or "" on failure.
-std::string MoveAside(const std::string& path) {
+// Moves a damaged file (the file its links lead to) to a name that is not
+// taken; the new name, or "" on failure.
+std::string MoveAside(const std::string& hivePath) {
+    std::string path;
+    if (!FollowFileLinks(hivePath, path)) return "";
     char stamp[32];
     const std::time_t now = std::time(nullptr);
     std::tm tmNow{};
@@ -452,7 +451,7 @@ std::shared_ptr<const TNode> EmptyTree() {
 std::shared_ptr<const TNode> LoadForRead(const std::string& path, bool writable) {
     if (path.empty()) return EmptyTree();
     std::string content;
-    TFileRead r = ReadWholeFile(path, content);
+    TFileRead r = ReadWholeFile(path, content, kMaxHiveSize);
     if (r == TFileRead::Error) return nullptr;
     if (r == TFileRead::Missing) return EmptyTree();
     {
@@ -475,15 +474,27 @@ std::shared_ptr<const TNode> LoadForRead(const std::string& path, bool writable)
         }
         // Under the lock, so that no writer is overtaken: look again, then set it aside.
         THiveLock lock;
-        if (!lock.Take(path)) return nullptr;
-        r = ReadWholeFile(path, content);
+        if (!lock.Take(path)) {
+            // Nothing can be set aside (a folder that cannot be written, say):
+            // reads fail, and remembering the content reports it once.
+            {
+                std::lock_guard<std::mutex> guard(gMutex);
+                gCache[path] = {content, nullptr};
+            }
+            Report({path, "", error});
+            return nullptr;
+        }
+        r = ReadWholeFile(path, content, kMaxHiveSize);
         if (r == TFileRead::Error) return nullptr;
         if (r == TFileRead::Missing) return EmptyTree();
         tree = std::make_shared<TNode>();
         if (!Parse(content, *tree, error)) {
             const std::string movedTo = MoveAside(path);
             Report({path, movedTo, error});
-            return movedTo.empty() ? nullptr : EmptyTree();
+            if (!movedTo.empty()) return EmptyTree();
+            std::lock_guard<std::mutex> guard(gMutex);
+            gCache[path] = {content, nullptr};
+            return nullptr;
         }
     }
     std::lock_guard<std::mutex> guard(gMutex);
@@ -501,7 +512,7 @@ TRegStatus Modify(const std::string& path, const std::function<TRegStatus(TNode&
     THiveLock lock;
     if (!lock.Take(path)) return TRegStatus::IoError;
     std::string content;
-    const TFileRead r = ReadWholeFile(path, content);
+    const TFileRead r = ReadWholeFile(path, content, kMaxHiveSize);
     if (r == TFileRead::Error) return TRegStatus::IoError;
     auto tree = std::make_shared<TNode>();
     if (r == TFileRead::Ok) {
@@ -602,8 +613,10 @@ TRegStatus FindValue(const TRegistryStore& store, TRegRoot root, const std::stri
 TRegStatus WriteValue(const TRegistryStore& store, TRegRoot root, const std::string& key,
                       const TValue& value) {
     if (root != TRegRoot::CurrentUser) return TRegStatus::AccessDenied;
+    const std::vector<std::string> parts = SplitKeyPath(key);
+    if (!KeyPathWithinBounds(parts)) return TRegStatus::NoKey;
     return Modify(store.HiveFile(root), [&](TNode& tree, bool& changed) {
-        TNode* node = CreateKeyPath(tree, SplitKeyPath(key), changed);
+        TNode* node = CreateKeyPath(tree, parts, changed);
         TValue* old = node->FindValue(value.name);
         if (!old) {
             node->AddValue(value);
@@ -628,9 +641,11 @@ bool TRegistryStore::KeyExists(TRegRoot root, const std::string& key) const {
 
 TRegStatus TRegistryStore::CreateKey(TRegRoot root, const std::string& key) {
     if (root != TRegRoot::CurrentUser) return TRegStatus::AccessDenied;
+    const std::vector<std::string> parts = SplitKeyPath(key);
+    if (!KeyPathWithinBounds(parts)) return TRegStatus::NoKey;
     if (KeyExists(root, key)) return TRegStatus::Ok;
     return Modify(userFile_, [&](TNode& tree, bool& changed) {
-        CreateKeyPath(tree, SplitKeyPath(key), changed);
+        CreateKeyPath(tree, parts, changed);
         return TRegStatus::Ok;
     });
 }

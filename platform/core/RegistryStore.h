@@ -20,24 +20,23 @@
 //   it and writes it to a temporary file in the same folder that is flushed,
 //   synced and renamed over the hive, so several processes can share one hive
 //   and a failed write leaves the old file.
+// - Key paths are at most 512 keys deep and 32767 bytes long as written in the
+//   file; a write of a longer path answers NoKey, and a hive file holding one is
+//   damaged.
+// - Hive files are read through FileIO: only regular files (or links to them),
+//   at most 64 MiB; anything else answers IoError. A hive that is a link is
+//   written through it.
 // - A hive file that cannot be parsed is never overwritten: the user's is renamed
-//   to "<hive>.damaged-<date>-<time>" and the hive starts empty; the machine's is
-//   ignored. Either way a report is queued (TakeRegistryDamageReports) and a line
-//   goes to stderr.
+//   to "<hive>.damaged-<date>-<time>" (beside the file its links lead to) and the
+//   hive starts empty; the machine's is ignored. Either way a report is queued
+//   (TakeRegistryDamageReports) and a line goes to stderr. A user's hive that
+//   cannot be moved (a folder that cannot be written) is reported once and its
+//   reads answer IoError.
 // Nothing here throws, except std::bad_alloc.
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// Reads a whole file into content. Missing tells a file that does not exist
-// apart from one that cannot be read (content is then empty).
-enum class TFileRead { Ok, Missing, Error };
-TFileRead ReadWholeFile(const std::string& path, std::string& content);
-
-// Writes data to a temporary file in the folder of path, flushes it to disk
-// and renames it over path. False on any failure; the old file then stays.
-bool WriteFileAtomically(const std::string& path, const std::string& data);
 
 enum class TRegRoot : std::uint8_t { CurrentUser, LocalMachine };
 

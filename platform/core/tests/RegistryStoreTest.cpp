@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdlib>
 #include <filesystem>
@@ -277,6 +282,121 @@ TEST_F(RegistryStoreTest, DamagedHiveIsSetAsideAndReported) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].movedTo.empty());
     EXPECT_EQ(ReadFile(Machine()), "garbage\n");
+}
+
+// Runs body in a child process with a bound on its memory and time; the
+// child's exit status, or -1 when it had to be killed.
+template <class Body>
+int RunBounded(Body body, std::chrono::seconds timeout = std::chrono::seconds(20)) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit memory{std::size_t{2} << 30, std::size_t{2} << 30};
+        ::setrlimit(RLIMIT_AS, &memory);
+        ::_exit(body());
+    }
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+TEST_F(RegistryStoreTest, DeeplyNestedKeysAreDamageNotACrash) {
+    // One key 200,000 levels deep: a small file that must not exhaust the stack.
+    std::string deep = "[a";
+    for (int i = 1; i < 200000; ++i)
+        deep += "\\a";
+    WriteFile(User(), "Vertanix registry 1\n\n" + deep + "]\n\"v\"=int:1\n\nend\n");
+    const int status = RunBounded([&] {
+        TRegistryStore s = Store();
+        std::int32_t v = 0;
+        const TRegStatus read = s.ReadInt(TRegRoot::CurrentUser, "a", "v", v);
+        const auto reports = TakeRegistryDamageReports();
+        return read == TRegStatus::NoKey && reports.size() == 1 && !reports[0].movedTo.empty() ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+
+    // As deep as the bound allows: written, read back and listed; one more
+    // level is refused.
+    TRegistryStore s = Store();
+    std::string key = "k";
+    for (int i = 1; i < 512; ++i)
+        key += "\\k";
+    EXPECT_EQ(s.WriteInt(TRegRoot::CurrentUser, key, "v", 7), TRegStatus::Ok);
+    EXPECT_EQ(s.WriteInt(TRegRoot::CurrentUser, "other", "w", 8), TRegStatus::Ok);
+    std::int32_t v = 0;
+    EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, key, "v", v), TRegStatus::Ok);
+    EXPECT_EQ(v, 7);
+    EXPECT_EQ(s.WriteInt(TRegRoot::CurrentUser, key + "\\k", "v", 7), TRegStatus::NoKey);
+    EXPECT_EQ(s.CreateKey(TRegRoot::CurrentUser, key + "\\k"), TRegStatus::NoKey);
+    EXPECT_EQ(s.WriteInt(TRegRoot::CurrentUser, std::string(40000, 'x'), "v", 7), TRegStatus::NoKey);
+    EXPECT_TRUE(TakeRegistryDamageReports().empty());
+    const std::string text = ReadFile(User());
+    EXPECT_NE(text.find("[" + key + "]\n\"v\"=int:7\n"), std::string::npos);
+}
+
+TEST_F(RegistryStoreTest, HivesThatAreNotRegularFilesFailWithoutHanging) {
+    // A named pipe (opening it would wait for a writer) and a link to an
+    // endless device.
+    ASSERT_EQ(::mkfifo(User().c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", Machine());
+    const int status = RunBounded(
+        [&] {
+            TRegistryStore s = Store();
+            std::int32_t v = 0;
+            const bool ok = s.ReadInt(TRegRoot::CurrentUser, kKey, "A", v) == TRegStatus::IoError &&
+                            s.WriteInt(TRegRoot::CurrentUser, kKey, "A", 1) == TRegStatus::IoError &&
+                            TRegistryStore(Machine(), "").ReadInt(TRegRoot::CurrentUser, kKey, "A", v) ==
+                                TRegStatus::IoError;
+            return ok ? 0 : 1;
+        },
+        std::chrono::seconds(10));
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(fs::status(User()).type(), fs::file_type::fifo);
+}
+
+TEST_F(RegistryStoreTest, HiveThatIsALinkIsWrittenThroughIt) {
+    const fs::path real = dir_ / "real" / "hive.txt";
+    fs::create_directories(real.parent_path());
+    fs::create_symlink("real/hive.txt", User());
+    TRegistryStore s = Store();
+    ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, kKey, "A", 1), TRegStatus::Ok);
+    ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, kKey, "B", 2), TRegStatus::Ok);
+    EXPECT_TRUE(fs::is_symlink(User()));
+    EXPECT_NE(ReadFile(real).find("\"B\"=int:2"), std::string::npos);
+    // A damaged target is set aside; the link stays and leads to the new hive.
+    WriteFile(real, "garbage\n");
+    std::int32_t v = 0;
+    EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, kKey, "A", v), TRegStatus::NoKey);
+    const auto reports = TakeRegistryDamageReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(ReadFile(reports[0].movedTo), "garbage\n");
+    EXPECT_EQ(fs::path(reports[0].movedTo).parent_path(), real.parent_path());
+    ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, kKey, "C", 3), TRegStatus::Ok);
+    EXPECT_TRUE(fs::is_symlink(User()));
+    EXPECT_NE(ReadFile(real).find("\"C\"=int:3"), std::string::npos);
+}
+
+TEST_F(RegistryStoreTest, DamagedHiveThatCannotBeSetAsideIsReportedOnce) {
+    // The lock beside the hive cannot be made: a folder has its name (a
+    // folder that cannot be written does the same for users other than root).
+    WriteFile(User(), "garbage\n");
+    fs::create_directory(User() + ".lock");
+    TRegistryStore s = Store();
+    std::int32_t v = 0;
+    EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, kKey, "A", v), TRegStatus::IoError);
+    EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, kKey, "A", v), TRegStatus::IoError);
+    const auto reports = TakeRegistryDamageReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].hiveFile, User());
+    EXPECT_TRUE(reports[0].movedTo.empty());
+    EXPECT_EQ(ReadFile(User()), "garbage\n");
 }
 
 TEST_F(RegistryStoreTest, FailedWriteLeavesTheOldFile) {

@@ -1,0 +1,172 @@
+// Whole-file reading and the atomic write: regular files only, links
+// followed, modes kept, writes killed midway leave the old file and their
+// temporary files are cleaned up later.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/FileIO.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileIOTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vertanix-fileio-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(name, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::vector<std::string> TemporaryFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            if (entry.path().filename().string().find(".tmp~") != std::string::npos)
+                names.push_back(entry.path().string());
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 0777;
+}
+
+} // namespace
+
+TEST_F(FileIOTest, ReadsOnlyRegularFilesUpToABound) {
+    const std::string file = Path("a.txt");
+    ASSERT_TRUE(WriteFileAtomically(file, "0123456789"));
+    std::string content = "old";
+    EXPECT_EQ(ReadWholeFile(file, content), TFileRead::Ok);
+    EXPECT_EQ(content, "0123456789");
+    EXPECT_EQ(ReadWholeFile(file, content, 10), TFileRead::Ok);
+    EXPECT_EQ(ReadWholeFile(file, content, 9), TFileRead::Error);
+    EXPECT_EQ(content, "");
+    EXPECT_EQ(ReadWholeFile(Path("missing"), content), TFileRead::Missing);
+
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", Path("zero"));
+    fs::create_symlink("missing", Path("dangling"));
+    EXPECT_EQ(ReadWholeFile(Path("pipe"), content), TFileRead::Error); // without waiting for a writer
+    EXPECT_EQ(ReadWholeFile(Path("zero"), content), TFileRead::Error);
+    EXPECT_EQ(ReadWholeFile(dir_.string(), content), TFileRead::Error);
+    EXPECT_EQ(ReadWholeFile(Path("dangling"), content), TFileRead::Missing);
+    // A file that reports no size (as those under /proc do) is still bounded.
+    EXPECT_EQ(ReadWholeFile("/proc/self/status", content, 16), TFileRead::Error);
+    EXPECT_EQ(ReadWholeFile("/proc/self/status", content), TFileRead::Ok);
+    EXPECT_NE(content.find("Pid:"), std::string::npos);
+}
+
+TEST_F(FileIOTest, WriteKeepsTheModeAndFollowsLinks) {
+    const std::string file = Path("shared.txt");
+    const mode_t oldMask = ::umask(022);
+    ASSERT_TRUE(WriteFileAtomically(file, "one"));
+    EXPECT_EQ(ModeOf(file), 0644u); // a new file follows the umask
+    ::chmod(file.c_str(), 0640);
+    ASSERT_TRUE(WriteFileAtomically(file, "two"));
+    EXPECT_EQ(ModeOf(file), 0640u);
+    ::umask(oldMask);
+
+    // Through a chain of two links, one of them relative: the file at the end
+    // is replaced, the links stay.
+    fs::create_directory(dir_ / "sub");
+    fs::create_symlink("../shared.txt", dir_ / "sub" / "link1");
+    fs::create_symlink(dir_ / "sub" / "link1", dir_ / "link2");
+    ASSERT_TRUE(WriteFileAtomically(Path("link2"), "three"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link2"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "sub" / "link1"));
+    EXPECT_EQ(Read(file), "three");
+    EXPECT_EQ(ModeOf(file), 0640u);
+    // A dangling link makes its target; a loop fails.
+    fs::create_symlink("made.txt", dir_ / "dangling");
+    ASSERT_TRUE(WriteFileAtomically(Path("dangling"), "made"));
+    EXPECT_EQ(Read(Path("made.txt")), "made");
+    fs::create_symlink("loop", dir_ / "loop");
+    EXPECT_FALSE(WriteFileAtomically(Path("loop"), "x"));
+
+    // Never over a folder or a pipe.
+    fs::create_directory(dir_ / "folder");
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(WriteFileAtomically(Path("folder"), "x"));
+    EXPECT_FALSE(WriteFileAtomically(Path("pipe"), "x"));
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder"));
+    EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+TEST_F(FileIOTest, DeletesOnlyRegularFiles) {
+    fs::create_directory(dir_ / "empty folder");
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    ASSERT_TRUE(WriteFileAtomically(Path("target"), "kept"));
+    fs::create_symlink("target", dir_ / "link");
+    fs::create_symlink("empty folder", dir_ / "folder link");
+    EXPECT_FALSE(DeleteRegularFile(Path("empty folder")));
+    EXPECT_FALSE(DeleteRegularFile(Path("folder link")));
+    EXPECT_FALSE(DeleteRegularFile(Path("pipe")));
+    EXPECT_FALSE(DeleteRegularFile(Path("missing")));
+    EXPECT_TRUE(fs::is_directory(dir_ / "empty folder"));
+    EXPECT_TRUE(DeleteRegularFile(Path("link"))); // the link goes, the file it led to stays
+    EXPECT_FALSE(fs::is_symlink(dir_ / "link"));
+    EXPECT_EQ(Read(Path("target")), "kept");
+    EXPECT_TRUE(DeleteRegularFile(Path("target")));
+    EXPECT_FALSE(fs::exists(dir_ / "target"));
+}
+
+TEST_F(FileIOTest, WritesKilledMidwayLeaveAWholeFileAndTheirLeftoversGo) {
+    const std::string file = Path("big.txt");
+    const std::string a(4 << 20, 'a'), b(4 << 20, 'b');
+    ASSERT_TRUE(WriteFileAtomically(file, a));
+    bool leftOver = false;
+    for (int round = 0; round < 40 && !leftOver; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i)
+                WriteFileAtomically(file, i % 2 ? a : b);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + round % 7 * 4));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const std::string now = Read(file);
+        ASSERT_TRUE(now == a || now == b) << "a write killed midway left a partial file";
+        leftOver = !TemporaryFiles().empty();
+    }
+    ASSERT_TRUE(leftOver) << "no write was killed before its rename";
+
+    // A temporary file that a write still holds stays; those of killed writes go.
+    const std::string busy = file + ".tmp~BUSY01";
+    const int held = ::open(busy.c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    RemoveStaleTemporaryFiles(file);
+    EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{busy});
+    ::close(held);
+    ASSERT_TRUE(WriteFileAtomically(file, "small"));
+    EXPECT_TRUE(TemporaryFiles().empty());
+    EXPECT_EQ(Read(file), "small");
+}
