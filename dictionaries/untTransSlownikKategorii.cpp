@@ -11,6 +11,7 @@ TTransSlownikKategorii::TTransSlownikKategorii(TLanguageId lang)
                     TCharSet(), TCharSet()) {}
 
 std::string TTransSlownikKategorii::MembersOf(std::string_view name) {
+    const TReadGuard guard(*this);
     int index = 0;
     return FindWord(name, index) ? EntryRest(index) : std::string();
 }

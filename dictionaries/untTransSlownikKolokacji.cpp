@@ -235,6 +235,7 @@ TKolokacja& TTransSlownikKolokacji::RecordAt(int index) {
 
 bool TTransSlownikKolokacji::FindAll(TZnajdzOpcje& options) {
     Found.Clear();
+    const TReadGuard guard(*this);
     if (!Find(options)) return false;
     const std::string key = options.Word;
     int i = FoundIndex;

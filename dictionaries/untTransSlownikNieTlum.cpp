@@ -60,6 +60,8 @@ bool TTransSlownikNieTlum::DeleteWord(int index) {
 }
 
 bool TTransSlownikNieTlum::IsNotTranslated(std::string_view word, bool withForms) {
+    // The flags read belong to the entry found, whatever another view adds.
+    const TReadGuard guard(*this);
     int index = 0;
     if (FindWord(word, index) && (!withForms || (FlagsAt(index) & NoTranslateWithForms))) return true;
     const std::string lower = PlLowerCase(word);

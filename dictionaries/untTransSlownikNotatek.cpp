@@ -47,6 +47,7 @@ std::string TTransSlownikNotatek::NoteAt(int index) const {
 }
 
 std::string TTransSlownikNotatek::NoteOf(std::string_view headword) {
+    const TReadGuard guard(*this);
     int index = 0;
     return FindWord(headword, index) ? NoteAt(index) : std::string();
 }

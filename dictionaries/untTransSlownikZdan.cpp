@@ -183,9 +183,10 @@ bool TTransSlownikZdan::ScanAtLevel(std::string_view sentence, int level, int& i
     // Only a plain text that the mask matches can read as the sentence; the
     // line behind it is read and parsed only then.
     const std::string mask = PlaceholderMask(sentence);
+    const TReadGuard guard(*this);
     const int count = Count();
     for (int i = 0; i < count; ++i) {
-        if (!MatchWildcard(PlainKeyAt(i), mask, true, '*', '\0')) continue;
+        if (!MatchWildcard(PlainKeyAt(i), mask, TCase::Exact, '*', '\0')) continue;
         if (KeyOfLine(LineAt(i), level) == sentence) {
             index = i;
             return true;
@@ -198,34 +199,24 @@ bool TTransSlownikZdan::ScanAtLevel(std::string_view sentence, int level, int& i
 bool TTransSlownikZdan::FindPlain(std::string_view sentence, int& index) {
     index = 0;
     if (!File || sentence.empty()) return false;
-    // The halving search holds the file's lock, reading the key found takes it
-    // again: a line that another view inserted or deleted in between moves
-    // the key, and the search is made again.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        int at = 0;
-        if (!File->Find(sentence, at)) {
-            index = FoundIndex = at;
-            return false;
-        }
-        const int count = Count();
-        bool moved = true;
+    // One state of the file from the search to the reading of its hit.
+    const TReadGuard guard(*this);
+    int at = 0;
+    bool found = false;
+    if (File->Find(sentence, at)) {
         // Keys that the collation holds equal may differ in their bytes.
-        for (int i = at; i < count; ++i) {
+        for (int i = at, count = Count(); i < count; ++i) {
             const std::string key = PlainKeyAt(i);
             if (key == sentence) {
-                index = FoundIndex = i;
-                return true;
+                at = i;
+                found = true;
+                break;
             }
             if (CompareLangWords(sentence, key, CompareAlphabet, StandardCompareFlags) != 0) break;
-            moved = false;
-        }
-        if (!moved) {
-            index = FoundIndex = at;
-            return false;
         }
     }
-    index = FoundIndex;
-    return false;
+    index = FoundIndex = at;
+    return found;
 }
 
 bool TTransSlownikZdan::FindAtLevel(std::string_view sentence, int level, int& index) {
@@ -239,6 +230,7 @@ bool TTransSlownikZdan::FindAtLevel(std::string_view sentence, int level, int& i
 bool TTransSlownikZdan::LocateSentence(std::string_view sentence, int& index) {
     if (!ResultMode) return FindAtLevel(sentence, 100, index);
     // The result list keeps no headwords of its own: look at each line.
+    const TReadGuard guard(*this);
     for (int i = 0; i < Count(); ++i)
         if (KeyOfLine(LineAt(i), 100) == sentence) {
             index = i;
@@ -291,6 +283,7 @@ bool TTransSlownikZdan::AddTranslation(std::string_view sentenceText, std::strin
 void TTransSlownikZdan::DeleteEntry(int index, bool notify) {
     if (!File || index < 0 || index >= Count()) return;
     {
+        std::lock_guard<std::recursive_mutex> change(RealFile()->ChangeLock());
         std::lock_guard<std::recursive_mutex> guard(Lock);
         File->Delete(index);
     }
