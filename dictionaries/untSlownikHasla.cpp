@@ -1,6 +1,9 @@
 #include "dictionaries/untSlownikHasla.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <system_error>
@@ -361,6 +364,11 @@ std::vector<TBadLine> TCustomSlownikHasla::BadLines() const {
     return badLines_;
 }
 
+std::vector<int> TCustomSlownikHasla::LinesOutOfOrder() const {
+    TSharedHold guard(*this);
+    return outOfOrder_;
+}
+
 std::string DictionaryFileNameOf(const TCustomSlownikHasla& file, const std::string& userFolder) {
     return DictionaryFileName(file.DictType(), file.Language(), file.SecondLanguage(), userFolder);
 }
@@ -479,6 +487,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         std::unique_lock<std::shared_mutex> guard(lock_);
         fileName_ = name;
     }
+    RemoveStaleTemporaryFiles(name);
     std::error_code ec;
     if (!fs::is_regular_file(name, ec)) return false; // missing, or a folder
     const fs::file_time_type modified = fs::last_write_time(name, ec);
@@ -486,12 +495,14 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
 
     bool coded;
     int variant, keyKind;
+    bool checkOrder;
     {
         TSharedHold guard(*this);
         if (onlyIfNewer && !lines_.empty() && modified <= fileDate_) return true;
         coded = coded_;
         variant = variant_;
         keyKind = keyKind_;
+        checkOrder = dictType_ < DictionaryTypeCount && DictionaryTypes[dictType_].UserData;
     }
 
     const bool mayHoldControlBytes = Kod().CanWriteControlBytes(variant, false, keyKind);
@@ -501,7 +512,10 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
     std::vector<TLineSpan> lines;
     lines.reserve(text.size() / 32 + 1); // a guess: dictionary lines are rarely shorter
     std::vector<TBadLine> bad;
+    std::vector<std::string> damaged;
+    std::vector<int> numbers; // of the lines read, in files that are checked for order
     std::size_t unused = 0;
+    std::size_t read = 0; // lines with text that were read
     // Line ends: LF or CR LF; a last line may lack its end.
     for (std::size_t start = 0, number = 1; start < text.size(); ++number) {
         const void* lf = std::memchr(text.data() + start, '\n', text.size() - start);
@@ -513,12 +527,15 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         if (coded && !line.empty()) {
             if (const char* fault = CodedLineFault(line, variant, keyKind, mayHoldControlBytes)) {
                 bad.push_back({static_cast<int>(number), fault});
+                damaged.emplace_back(line);
                 unused += size;
                 start = next;
                 continue;
             }
         }
         lines.emplace_back(start, size);
+        read += size > 0 ? 1 : 0;
+        if (checkOrder) numbers.push_back(static_cast<int>(number));
         start = next;
     }
 
@@ -528,25 +545,54 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
     DropHeadwordsLocked();
     unusedBytes_ = unused;
     badLines_ = std::move(bad);
+    damagedLines_ = std::move(damaged);
+    outOfOrder_.clear();
+    if (checkOrder) SortLoadedLinesLocked(numbers);
     fileDate_ = modified;
-    return true;
+    // Not one line could be read (lines of another key kind, say): a failure,
+    // though the damaged lines are kept to be written back.
+    return read > 0 || damagedLines_.empty();
+}
+
+void TCustomSlownikHasla::SortLoadedLinesLocked(const std::vector<int>& numbers) {
+    const auto before = [&](std::size_t a, std::size_t b) {
+        return CompareLangWords(HeadwordLocked(a), HeadwordLocked(b), compareAlphabet_, StandardCompareFlags) < 0;
+    };
+    for (std::size_t i = 1; i < lines_.size(); ++i)
+        if (before(i, i - 1)) outOfOrder_.push_back(numbers[i]);
+    if (outOfOrder_.empty()) return;
+    std::vector<std::size_t> order(lines_.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), before);
+    std::vector<TLineSpan> sorted;
+    sorted.reserve(lines_.size());
+    for (const std::size_t i : order)
+        sorted.push_back(lines_[i]);
+    lines_ = std::move(sorted);
 }
 
 bool TSlownikHaslaLocal::SaveToFile(const std::string& name, bool skipIfEmpty) {
     std::string data;
     {
         TSharedHold guard(*this);
-        if (skipIfEmpty && lines_.empty()) {
-            std::error_code ec;
-            std::filesystem::remove(name, ec);
-            return !ec;
+        if (skipIfEmpty && lines_.empty() && damagedLines_.empty()) {
+            struct stat st {};
+            return (::lstat(name.c_str(), &st) != 0 && errno == ENOENT) || DeleteRegularFile(name);
         }
         std::size_t size = 0;
         for (const TLineSpan& line : lines_)
             size += line.Size + 2;
+        for (const std::string& line : damagedLines_)
+            size += line.size() + 2;
         data.reserve(size);
         for (const TLineSpan& line : lines_) {
             data += StoredLocked(line);
+            data += "\r\n";
+        }
+        // Lines the load could not read go back as they were, after the rest.
+        for (const std::string& line : damagedLines_) {
+            data += line;
             data += "\r\n";
         }
     }
@@ -554,8 +600,7 @@ bool TSlownikHaslaLocal::SaveToFile(const std::string& name, bool skipIfEmpty) {
 }
 
 bool TSlownikHaslaLocal::DeleteFile(const std::string& name) {
-    std::error_code ec;
-    return std::filesystem::remove(name, ec) && !ec;
+    return DeleteRegularFile(name);
 }
 
 std::filesystem::file_time_type TSlownikHaslaLocal::FileDate() const {

@@ -114,18 +114,29 @@ class TCustomSlownikHasla {
     virtual void Delete(int index) = 0;
     // Inserts before index (index = Count appends).
     virtual void Insert(int index, std::string_view text) = 0;
+    // Removes every line; the damaged lines of the last load stay, to be
+    // written back.
     virtual void Clear() = 0;
     // Replaces the lines with the file's lines. False when the file is missing
     // (the lines stay) or cannot be read. With onlyIfNewer, lines already held
     // are kept unless the file changed since the last load. Damaged lines are
-    // left out and listed by BadLines(); the rest loads.
+    // left out and listed by BadLines(); the rest loads, and the damaged lines'
+    // bytes are kept to be written back by the next save. A file of which no
+    // line could be read although some were there also answers false (the
+    // lines held are then none, and the damaged ones are kept as ever).
+    // Files that a person or another program may write (the user-data types of
+    // the type table) are checked for order: the lines out of order are listed
+    // by LinesOutOfOrder() and every line is sorted in memory.
     virtual bool LoadFromFile(const std::string& name, bool onlyIfNewer) = 0;
-    // Writes every line as stored, CR LF ends, through a temporary file in the
-    // same folder renamed over the old one; a failed write leaves the old file
-    // and answers false. With skipIfEmpty and no lines, no file is left behind
-    // (an existing one is removed) and the answer is true.
+    // Writes every line as stored, then the damaged lines of the last load as
+    // they were read, CR LF ends, through WriteFileAtomically (links followed,
+    // the mode kept); a failed write leaves the old file and answers false.
+    // With skipIfEmpty and no lines at all, no file is left behind (an
+    // existing regular file is removed) and the answer is true; a folder or
+    // another thing of that name stays and the answer is false.
     virtual bool SaveToFile(const std::string& name, bool skipIfEmpty) = 0;
-    // Deletes the file; true when it existed and is gone.
+    // Deletes the file when it is a regular file (a link to one: the link);
+    // true when it existed and is gone.
     virtual bool DeleteFile(const std::string& name) = 0;
 
     void SetIdentity(int product, TDictionaryType type, TLanguageId lang, TLanguageId lang2);
@@ -145,6 +156,10 @@ class TCustomSlownikHasla {
     TAlphabetId CompareAlphabet() const { return compareAlphabet_; }
     // The lines that the last load left out.
     std::vector<TBadLine> BadLines() const;
+    // The 1-based line numbers in the file of the lines that the last load
+    // found sorting before the line read above them; empty for types that are
+    // not checked.
+    std::vector<int> LinesOutOfOrder() const;
     // The headword of a line as kept by the file, when the file derives its
     // headwords under exactly these settings and the index is valid; a view
     // reads its keys this way without unscrambling the line again.
@@ -166,6 +181,9 @@ class TCustomSlownikHasla {
 
     // The halving search; the lock is held.
     bool FindLocked(std::string_view word, int& index) const;
+    // Lists the lines out of order (numbers: their line numbers in the file)
+    // and sorts the lines; the exclusive lock is held.
+    void SortLoadedLinesLocked(const std::vector<int>& numbers);
 
     // Where one line lies: its stored bytes in text_, and its headword once
     // derived: a 4-byte length followed by the bytes, in one of keyBlocks_.
@@ -229,6 +247,8 @@ class TCustomSlownikHasla {
     mutable char* keyNext_ = nullptr;      // the free bytes of the last block
     mutable std::size_t keyBlockFree_ = 0; // and their number
     std::vector<TBadLine> badLines_;
+    std::vector<std::string> damagedLines_; // their bytes as read
+    std::vector<int> outOfOrder_;
     mutable std::shared_mutex lock_;
 };
 

@@ -230,11 +230,51 @@ bool Load(const std::string& path, const TDictoolArgs& options, TSlownikHaslaLoc
         return false;
     }
     Configure(file, kind);
-    if (!file.LoadFromFile(path, false)) {
+    // A file of which no line reads (scrambled with another key, say) still
+    // lists its lines as damaged: the commands report them.
+    if (!file.LoadFromFile(path, false) && file.BadLines().empty()) {
         err << "dictool: cannot read " << path << '\n';
         return false;
     }
     return true;
+}
+
+// Reports the damaged lines and the lines out of order, numbered as they
+// stand in the file; true when there was none.
+bool CheckLoadedFile(const TSlownikHaslaLocal& file, const TFileKind& kind, std::ostream& out) {
+    const std::vector<TBadLine> bad = file.BadLines();
+    for (const TBadLine& line : bad)
+        out << "line " << line.LineNumber << ": " << line.Reason << '\n';
+    // Files that people write are sorted as they load, and say what was not.
+    const std::vector<int> outOfOrder = file.LinesOutOfOrder();
+    for (const int number : outOfOrder)
+        out << "line " << number << " is out of order\n";
+    bool faults = !bad.empty() || !outOfOrder.empty();
+    // The other files keep the order of the file; the lines left out are
+    // counted back in to give each line its number.
+    const TAlphabetId alphabet = AlphabetOf(kind);
+    std::size_t nextBad = 0;
+    int number = 0;
+    const auto nextNumber = [&] {
+        ++number;
+        while (nextBad < bad.size() && bad[nextBad].LineNumber == number) {
+            ++nextBad;
+            ++number;
+        }
+        return number;
+    };
+    std::string previous;
+    for (int i = 0; i < file.Count(); ++i) {
+        std::string current = file.HeadwordAt(i);
+        const int line = nextNumber();
+        if (i > 0 && CompareLangWords(previous, current, alphabet, StandardCompareFlags) > 0) {
+            out << "line " << line << " is out of order: " << BytesToUtf8(current, kind.Lang1) << " sorts before "
+                << BytesToUtf8(previous, kind.Lang1) << '\n';
+            faults = true;
+        }
+        previous = std::move(current);
+    }
+    return !faults;
 }
 
 } // namespace
@@ -296,6 +336,15 @@ int RunBuildCommand(const TDictoolArgs& args, std::istream&, std::ostream&, std:
         err << "dictool: cannot write " << outputPath << '\n';
         return ExitUsage;
     }
+    // The program trusts the order of shipped files: read the file back as
+    // it loads them and check it.
+    TSlownikHaslaLocal written;
+    Configure(written, kind);
+    if (!written.LoadFromFile(outputPath, false) || written.Count() != static_cast<int>(lines.size()) ||
+        !CheckLoadedFile(written, kind, err)) {
+        err << "dictool: " << outputPath << " does not read back as built\n";
+        return ExitFound;
+    }
     return ExitOk;
 }
 
@@ -308,15 +357,18 @@ int RunDumpCommand(const TDictoolArgs& args, std::istream&, std::ostream& out, s
     TFileKind kind;
     if (!Load(std::string(args[0]), TDictoolArgs(args.begin() + 1, args.end()), file, kind, err))
         return ExitUsage;
-    for (const TBadLine& bad : file.BadLines())
-        err << "dictool: line " << bad.LineNumber << " left out: " << bad.Reason << '\n';
     for (int i = 0; i < file.Count(); ++i) {
         const std::string stored = file.RawLine(i);
         const std::string plain =
             kind.Coded ? Kod().UnscrambleText(stored, AppProductNumber(), false, kind.KeyKind) : stored;
         out << LineToSource(plain, kind) << '\n';
     }
-    return out.good() ? ExitOk : ExitUsage;
+    if (!out.good()) return ExitUsage;
+    // The source written lacks these lines: say so, and fail.
+    const std::vector<TBadLine> bad = file.BadLines();
+    for (const TBadLine& line : bad)
+        err << "dictool: line " << line.LineNumber << " cannot be read (" << line.Reason << "), left out\n";
+    return bad.empty() ? ExitOk : ExitFound;
 }
 
 int RunCheckFileCommand(const TDictoolArgs& args, std::istream&, std::ostream& out, std::ostream& err) {
@@ -324,23 +376,7 @@ int RunCheckFileCommand(const TDictoolArgs& args, std::istream&, std::ostream& o
     TFileKind kind;
     if (!Load(std::string(args[0]), TDictoolArgs(args.begin() + 1, args.end()), file, kind, err))
         return ExitUsage;
-    bool faults = false;
-    for (const TBadLine& bad : file.BadLines()) {
-        out << "line " << bad.LineNumber << ": " << bad.Reason << '\n';
-        faults = true;
-    }
-    const TAlphabetId alphabet = AlphabetOf(kind);
-    std::string previous = file.HeadwordAt(0);
-    for (int i = 1; i < file.Count(); ++i) {
-        std::string current = file.HeadwordAt(i);
-        if (CompareLangWords(previous, current, alphabet, StandardCompareFlags) > 0) {
-            out << "entry " << i + 1 << " is out of order: " << BytesToUtf8(current, kind.Lang1)
-                << " sorts before " << BytesToUtf8(previous, kind.Lang1) << '\n';
-            faults = true;
-        }
-        previous = std::move(current);
-    }
-    return faults ? ExitFound : ExitOk;
+    return CheckLoadedFile(file, kind, out) ? ExitOk : ExitFound;
 }
 
 int RunCheckAnyCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err) {

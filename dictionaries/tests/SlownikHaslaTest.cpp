@@ -1,7 +1,12 @@
 // The dictionary file object: halving search, headwords, loading, saving,
 // naming and the type table.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <algorithm>
 #include <atomic>
@@ -273,6 +278,134 @@ TEST(DictionaryFile, SaveIsAtomicAndReportsFailure) {
 
     EXPECT_TRUE(empty.DeleteFile(name));
     EXPECT_FALSE(empty.DeleteFile(name));
+}
+
+TEST(DictionaryFile, DamagedLinesAreWrittenBackBySaves) {
+    TTempFolder dir;
+    const std::string name = dir.File("esppol2.su");
+    const std::string good1 = Scrambled("alto_1", 3), good2 = Scrambled("bajo_2", 3);
+    std::string damaged = Scrambled("casa_3", 3);
+    damaged.insert(2, std::string(1, '\x01'));
+    WriteBytes(name, good1 + "\r\n" + damaged + "\r\n" + good2 + "\r\n");
+
+    TSlownikHaslaLocal file;
+    Configure(file, true, 3);
+    ASSERT_TRUE(file.LoadFromFile(name, false));
+    ASSERT_EQ(file.BadLines().size(), 1u);
+    file.Add(Scrambled("dedo_4", 3));
+    file.Clear(); // every line the user can see goes; the damaged one is kept
+    file.Add(Scrambled("dedo_4", 3));
+    ASSERT_TRUE(file.SaveToFile(name, true));
+    EXPECT_EQ(ReadBytes(name), Scrambled("dedo_4", 3) + "\r\n" + damaged + "\r\n");
+    ASSERT_TRUE(file.LoadFromFile(name, false));
+    EXPECT_EQ(file.Count(), 1);
+    ASSERT_EQ(file.BadLines().size(), 1u);
+    EXPECT_EQ(file.BadLines()[0].LineNumber, 2);
+
+    // Read with the wrong key kind not one line reads: the load fails, and a
+    // save afterwards gives every line back as it was.
+    WriteBytes(name, good1 + "\r\n" + good2 + "\r\n");
+    TSlownikHaslaLocal wrong;
+    Configure(wrong, true, 1);
+    EXPECT_FALSE(wrong.LoadFromFile(name, false));
+    EXPECT_EQ(wrong.Count(), 0);
+    EXPECT_EQ(wrong.BadLines().size(), 2u);
+    ASSERT_TRUE(wrong.SaveToFile(name, true));
+    EXPECT_EQ(ReadBytes(name), good1 + "\r\n" + good2 + "\r\n");
+    // An empty file is no failure.
+    WriteBytes(name, "");
+    EXPECT_TRUE(wrong.LoadFromFile(name, false));
+}
+
+TEST(DictionaryFile, UserWrittenFilesOutOfOrderAreReportedAndSorted) {
+    TTempFolder dir;
+    const std::string name = dir.File("esppol2.su");
+    WriteBytes(name, "casa_1\nalto_2\nbajo_3\nbajo_4\ndedo_5\n");
+    const struct {
+        TDictionaryType Type;
+        std::vector<int> OutOfOrder;
+    } cases[] = {
+        {DictUser, {2}}, {DictSentences, {2}}, {DictNotTranslated, {2}}, {DictNotes, {2}},
+        {DictMain, {}}, // shipped files are checked when they are built
+    };
+    for (const auto& c : cases) {
+        TSlownikHaslaLocal file;
+        Configure(file, false);
+        file.SetIdentity(AppProductNumber(), c.Type, LangSpanish, LangPolish);
+        ASSERT_TRUE(file.LoadFromFile(name, false));
+        EXPECT_EQ(file.LinesOutOfOrder(), c.OutOfOrder) << int(c.Type);
+        if (c.OutOfOrder.empty()) continue;
+        std::vector<std::string> lines;
+        for (int i = 0; i < file.Count(); ++i)
+            lines.push_back(file.RawLine(i));
+        EXPECT_EQ(lines, (std::vector<std::string>{"alto_2", "bajo_3", "bajo_4", "casa_1", "dedo_5"}));
+        int at = -1;
+        for (const char* word : {"alto", "bajo", "casa", "dedo"})
+            EXPECT_TRUE(file.Find(word, at)) << word;
+    }
+}
+
+TEST(DictionaryFile, SavesGoThroughLinksKeepTheModeAndDeleteOnlyFiles) {
+    TTempFolder dir;
+    fs::create_directory(dir.File("data"));
+    const std::string real = dir.File("data/esppol2.su");
+    const std::string link = dir.File("esppol2.su");
+    WriteBytes(real, "a_1\r\n");
+    ::chmod(real.c_str(), 0644);
+    fs::create_symlink("data/esppol2.su", link);
+    TSlownikHaslaLocal file;
+    Configure(file, false);
+    ASSERT_TRUE(file.LoadFromFile(link, false));
+    file.Add("b_2");
+    ASSERT_TRUE(file.SaveToFile(link, false));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), "a_1\r\nb_2\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+
+    // An empty folder of the file's name is not the file: it stays.
+    TSlownikHaslaLocal empty;
+    const std::string folder = dir.File("espfra2.su");
+    fs::create_directory(folder);
+    EXPECT_FALSE(empty.SaveToFile(folder, true));
+    EXPECT_FALSE(empty.DeleteFile(folder));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(empty.SaveToFile(dir.File("missing.su"), true));
+}
+
+TEST(DictionaryFile, SaveKilledMidwayLeavesTheOldFileAndNoLeftovers) {
+    TTempFolder dir;
+    const std::string name = dir.File("esppol2.su");
+    TSlownikHaslaLocal file;
+    Configure(file, false);
+    for (int i = 0; i < 100000; ++i)
+        file.Add("w" + std::to_string(100000 + i) + "_" + std::string(30, 'x'));
+    ASSERT_TRUE(file.SaveToFile(name, false));
+    const std::string saved = ReadBytes(name);
+    const auto leftovers = [&] {
+        int n = 0;
+        for (const auto& entry : fs::directory_iterator(dir.Folder()))
+            n += entry.path().filename() != "esppol2.su";
+        return n;
+    };
+    for (int round = 0; round < 40 && leftovers() == 0; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            for (;;)
+                file.SaveToFile(name, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10 + round * 17 % 150));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_EQ(ReadBytes(name), saved);
+    }
+    ASSERT_GT(leftovers(), 0) << "no save was killed before its rename";
+    TSlownikHaslaLocal again;
+    Configure(again, false);
+    ASSERT_TRUE(again.LoadFromFile(name, false)); // a load cleans up as well as a save
+    EXPECT_EQ(leftovers(), 0);
+    EXPECT_EQ(again.Count(), 100000);
 }
 
 TEST(DictionaryFile, ReadersAndWritersShareOneFile) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "dictionaries/untSlownikHasla.h"
 #include "foundation/untKod.h"
@@ -20,6 +21,7 @@ namespace {
 struct TRun {
     int ExitCode = -1;
     std::string Out;
+    std::string Err;
 };
 
 class DictoolFiles : public ::testing::Test {
@@ -40,14 +42,15 @@ class DictoolFiles : public ::testing::Test {
         ss << in.rdbuf();
         return ss.str();
     }
-    TRun Run(const std::string& args) const {
-        const std::string out = Path("stdout.txt");
-        const std::string command =
-            std::string("\"") + DICTOOL_PATH + "\" " + args + " > \"" + out + "\" 2> /dev/null";
+    TRun Run(const std::string& args) const { return RunWithErrors(args); }
+    TRun RunWithErrors(const std::string& args) const {
+        const std::string command = std::string("\"") + DICTOOL_PATH + "\" " + args + " > \"" +
+                                    Path("stdout.txt") + "\" 2> \"" + Path("stderr.txt") + "\"";
         const int status = std::system(command.c_str());
         TRun r;
         r.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         r.Out = Read("stdout.txt");
+        r.Err = Read("stderr.txt");
         return r;
     }
 
@@ -111,7 +114,12 @@ TEST_F(DictoolFiles, CheckReportsDisorderAndLinesThatDoNotUnscramble) {
     Write("polesp2.sg", "b_1\r\na_2\r\n");
     const TRun disorder = Run("check " + Path("polesp2.sg") + " --plain");
     EXPECT_EQ(disorder.ExitCode, 1);
-    EXPECT_EQ(disorder.Out, "entry 2 is out of order: a sorts before b\n");
+    EXPECT_EQ(disorder.Out, "line 2 is out of order: a sorts before b\n");
+    // A user dictionary is sorted as it loads; its disorder is reported all the same.
+    Write("polesp2.su", "b_1\r\na_2\r\n");
+    const TRun user = Run("check " + Path("polesp2.su") + " --plain");
+    EXPECT_EQ(user.ExitCode, 1);
+    EXPECT_EQ(user.Out, "line 2 is out of order\n");
 
     if (!AppConst().ScrambledDictionaries) GTEST_SKIP() << "the product does not scramble";
     ASSERT_EQ(Run("build " + Path("src.txt") + " " + Path("polesp2.sg")).ExitCode, 0);
@@ -121,6 +129,26 @@ TEST_F(DictoolFiles, CheckReportsDisorderAndLinesThatDoNotUnscramble) {
     const TRun damaged = Run("check " + Path("polesp2.sg"));
     EXPECT_EQ(damaged.ExitCode, 1);
     EXPECT_EQ(damaged.Out, "line 1: stray control byte\n");
+
+    // Lines after a damaged one keep their numbers in the file.
+    Write("src.txt", "a_1\nb_2\nc_3\nd_4\n");
+    ASSERT_EQ(Run("build " + Path("src.txt") + " " + Path("polesp2.sg")).ExitCode, 0);
+    std::vector<std::string> lines;
+    std::istringstream split(Read("polesp2.sg"));
+    for (std::string line; std::getline(split, line);)
+        lines.push_back(line + "\n");
+    ASSERT_EQ(lines.size(), 4u);
+    lines[1].insert(1, "\t");
+    Write("polesp2.sg", lines[1] + lines[0] + lines[3] + lines[2]);
+    const TRun both = Run("check " + Path("polesp2.sg"));
+    EXPECT_EQ(both.ExitCode, 1);
+    EXPECT_EQ(both.Out, "line 1: stray control byte\nline 4 is out of order: c sorts before d\n");
+
+    // dump of a damaged file writes what it can, says what it left out and fails.
+    const TRun dump = RunWithErrors("dump " + Path("polesp2.sg"));
+    EXPECT_EQ(dump.ExitCode, 1);
+    EXPECT_EQ(dump.Out, "a_1\nd_4\nc_3\n");
+    EXPECT_NE(dump.Err.find("line 1 cannot be read"), std::string::npos) << dump.Err;
 }
 
 TEST_F(DictoolFiles, RefusesBadNamesAndSources) {

@@ -142,14 +142,14 @@ TEST_F(FileIOTest, WritesKilledMidwayLeaveAWholeFileAndTheirLeftoversGo) {
     const std::string a(4 << 20, 'a'), b(4 << 20, 'b');
     ASSERT_TRUE(WriteFileAtomically(file, a));
     bool leftOver = false;
-    for (int round = 0; round < 40 && !leftOver; ++round) {
+    for (int round = 0; round < 80 && !leftOver; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int i = 0;; ++i)
                 WriteFileAtomically(file, i % 2 ? a : b);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 + round % 7 * 4));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2 + round * 13 % 60));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         const std::string now = Read(file);

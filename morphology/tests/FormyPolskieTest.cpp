@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/untLiteral.h"
+#include "morphology/untFormyPolskie.h"
+
+namespace {
+
+std::string Pl(const char* utf8) {
+    return Lit(utf8, LangPolish);
+}
+
+TEST(PolishFormTest, CategoriesOutsideTheirRangesGetTheirDefaults) {
+    struct {
+        int Person, Expected;
+    } persons[] = {{1, 1}, {6, 6}, {9, 9}, {10, 10}, {23, 2}, {100, 1}, {99, 3}, {0, 3},
+                   {7, 3}, {8, 3},  {-4, 3}, {65, 6}, {1000, 1}};
+    for (auto p : persons) {
+        TPolishForm f;
+        f.Person = p.Person;
+        EXPECT_EQ(NormalisePolishForm(f).Person, p.Expected) << p.Person;
+    }
+    TPolishForm f;
+    f.Case = 9;
+    f.Number = 3;
+    f.Number2 = 0;
+    f.Gender = -1;
+    f.VerbGender = 5;
+    f.Degree = 3;
+    f.TenseMood = 61;
+    f.Voice = -2;
+    const TPolishForm n = NormalisePolishForm(f);
+    EXPECT_EQ(n.Case, 1);
+    EXPECT_EQ(n.Number, 1);
+    EXPECT_EQ(n.Number2, 1);
+    EXPECT_EQ(n.Gender, 1);
+    EXPECT_EQ(n.VerbGender, 1);
+    EXPECT_EQ(n.Degree, 0);
+    EXPECT_EQ(n.TenseMood, 61);
+    EXPECT_EQ(n.Voice, -2);
+    f = {};
+    f.Case = 7;
+    f.Number = 2;
+    f.Gender = 0;
+    f.Degree = 2;
+    const TPolishForm kept = NormalisePolishForm(f);
+    EXPECT_EQ(kept.Case, 7);
+    EXPECT_EQ(kept.Number, 2);
+    EXPECT_EQ(kept.Gender, 0);
+    EXPECT_EQ(kept.Degree, 2);
+}
+
+TEST(PolishFormTest, WhateverCannotBeInflectedComesBackAsTheLemma) {
+    TPolishForm f;
+    f.Case = 3;
+    f.NormalisePronoun = true;
+    struct {
+        std::string In, Out;
+    } cases[] = {
+        {"kot", "kot"},
+        {"  kot \t", "kot"},       // no code: the lemma trimmed
+        {"w *75", "w"},            // a preposition has no module
+        {"z *75", "z"},
+        {"kot *", "kot"},          // an empty code
+        {"kot *  \x86 1", "kot"},  // the code ends at 0x86
+        {"w *75\x87xyz", "w"},
+        {"pies *1", "pies"},
+        {Pl("iść") + " *81", Pl("iść")},
+        {"mnie *51", "mnie"},
+        {"ta *52", "ta"},
+        {"szybko *6", "szybko"},
+        {"a *zzz", "a"},
+        {" *1", ""},               // nothing to return
+        {"", ""},
+        {"x *\x01\x02", "x"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GeneratePolishForm(c.In, f), c.Out) << c.In;
+    EXPECT_EQ(GeneratePolishFormSimple("w *75", 2, 2, 3, 0, 3, 0, 0), "w");
+    EXPECT_EQ(AdjectiveNounForm("nowy", "5"), "nowy");
+    EXPECT_EQ(PolishApostropheForm("Bush'a", 1, 2), "Bush'a");
+}
+
+TEST(PolishFormTest, FormCodesOfTheIndexOfInflectedForms) {
+    TFormCodeInfo info;
+    info.Person = 5;
+    EXPECT_TRUE(DecodeFormCode(50, info));
+    EXPECT_EQ(info.Person, 0);
+    EXPECT_EQ(info.TenseMood, 0);
+    EXPECT_EQ(info.Spare, -1);
+    EXPECT_EQ(info.PatternDigit, -1);
+    EXPECT_EQ(info.PatternGroup, 0);
+    EXPECT_TRUE(info.Slots.Empty());
+    for (int code : {0, -1, 100, 101, 120, 149, 180, 251, 1000}) EXPECT_FALSE(DecodeFormCode(code, info)) << code;
+    for (int code : {1, 99, 181, 250}) EXPECT_TRUE(DecodeFormCode(code, info)) << code;
+    // A pattern code names the number and case of its first case.
+    ASSERT_TRUE(DecodeFormCode(181, info));
+    EXPECT_TRUE(info.PatternGroup == 1 || info.PatternGroup == 2);
+    EXPECT_GE(info.PatternDigit, 1);
+    EXPECT_LE(info.PatternDigit, 7);
+}
+
+TEST(PolishFormTest, AddressWords) {
+    EXPECT_EQ(PolishAddressForm(Pl("Pani"), 9), Pl("Pani"));
+    EXPECT_EQ(PolishAddressForm(Pl("Pani"), 4), Pl("Panią"));
+    EXPECT_EQ(PolishAddressForm("pan", 2), "pan");
+    EXPECT_EQ(PolishAddressForm("Pan", 7), "Panie");
+    EXPECT_EQ(PolishAddressForm("Pan", 0), "Pan");
+    EXPECT_EQ(PolishAddressForm("ty", 5), Pl("tobą"));
+    EXPECT_EQ(PolishAddressForm("Panowie", 2), Pl("Panów"));
+    EXPECT_EQ(PolishAddressForm("Panie", 2), Pl("Pań"));
+    EXPECT_EQ(PolishAddressForm(Pl("Państwo"), 5), Pl("Państwem"));
+    EXPECT_EQ(PolishAddressForm("wy", 6), "was");
+    EXPECT_EQ(PolishAddressForm("", 3), "");
+}
+
+TEST(PolishFormTest, ObliquePersonalPronounsToTheirNominative) {
+    struct {
+        const char* In;
+        const char* Out;
+    } cases[] = {{"mnie", "ja"}, {"mną", "ja"}, {"cię", "ty"}, {"jemu", "on"}, {"ją", "ona"}, {"niej", "ona"},
+                 {"tym", "to"},  {"nami", "my"}, {"wam", "wy"}, {"nich", "oni"}, {"kot", "kot"}, {"", ""},
+                 {"Mnie", "Mnie"}};
+    for (const auto& c : cases) EXPECT_EQ(NormalisePersonalPronoun(Pl(c.In)), Pl(c.Out)) << c.In;
+}
+
+} // namespace

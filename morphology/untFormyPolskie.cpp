@@ -1,0 +1,188 @@
+#include "morphology/untFormyPolskie.h"
+
+#include <array>
+
+#include "dictionaries/untGenXFunkcje.h"
+#include "dictionaries/untGenXNazwy.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untUtils.h"
+#include "foundation/untWordLists.h"
+#include "morphology/untOdmianaPolski.h"
+
+namespace {
+
+bool InList(std::string_view word, const std::string& list) {
+    return IsWordInList(word, list, TCase::Exact, false);
+}
+
+struct TPronounLists {
+    std::string Ta = Lit("<ta>", LangPolish);
+    std::string AsDeterminer = Lit("<który><wszystek><ten><tamten><jeden>", LangPolish);
+    std::string Oblique = Lit("<mnie><mi><mną><ciebie><tobie><cię><tobą><jego><jemu><nim><jej><ją><nią><niej>"
+                              "<tego><temu><tym><nas><nam><nami><was><wam><wami><ich><im><nimi><nich>",
+                              LangPolish);
+    // Oblique forms and their nominative, tried in this order.
+    std::array<std::pair<std::string, std::string>, 8> Nominatives{{
+        {Lit("<mnie><mi><mną>", LangPolish), "ja"},
+        {Lit("<ciebie><tobie><cię><tobą>", LangPolish), "ty"},
+        {Lit("<jego><jemu><nim>", LangPolish), "on"},
+        {Lit("<jej><ją><nią><niej>", LangPolish), "ona"},
+        {Lit("<tego><temu><tym>", LangPolish), "to"},
+        {Lit("<nas><nam><nami>", LangPolish), "my"},
+        {Lit("<was><wam><wami>", LangPolish), "wy"},
+        {Lit("<ich><im><nimi><nich>", LangPolish), "oni"},
+    }};
+};
+
+const TPronounLists& PronounLists() {
+    static const TPronounLists lists;
+    return lists;
+}
+
+struct TAddressRow {
+    std::string Word;
+    std::array<std::string, 7> Forms;
+};
+
+const std::array<TAddressRow, 7>& AddressTable() {
+    static const std::array<TAddressRow, 7> table = [] {
+        const char* const rows[7][8] = {
+            {"ty", "ty", "ciebie", "tobie", "ciebie", "tobą", "tobie", "ty"},
+            {"wy", "wy", "was", "wam", "was", "wami", "was", "wy"},
+            {"Pan", "Pan", "Pana", "Panu", "Pana", "Panem", "Panu", "Panie"},
+            {"Pani", "Pani", "Pani", "Pani", "Panią", "Panią", "Pani", "Pani"},
+            {"Panowie", "Panowie", "Panów", "Panom", "Panów", "Panami", "Panach", "Panowie"},
+            {"Panie", "Panie", "Pań", "Paniom", "Panie", "Paniami", "Paniach", "Panie"},
+            {"Państwo", "Państwo", "Państwa", "Państwu", "Państwa", "Państwem", "Państwu", "Państwo"},
+        };
+        std::array<TAddressRow, 7> t;
+        for (int r = 0; r < 7; ++r) {
+            t[r].Word = Lit(rows[r][0], LangPolish);
+            for (int c = 0; c < 7; ++c) t[r].Forms[c] = Lit(rows[r][c + 1], LangPolish);
+        }
+        return t;
+    }();
+    return table;
+}
+
+int NormalisePerson(int person) {
+    if (person == 9 || person == 10) return person;
+    while (person >= 10) person /= 10;
+    return person >= 1 && person <= 6 ? person : 3;
+}
+
+} // namespace
+
+TPolishForm NormalisePolishForm(const TPolishForm& in) {
+    TPolishForm f = in;
+    if (f.Case < 1 || f.Case > 7) f.Case = 1;
+    f.Number = f.Number == 2 ? 2 : 1;
+    f.Number2 = f.Number2 == 2 ? 2 : 1;
+    if (f.Gender < 0 || f.Gender > 4) f.Gender = 1;
+    if (f.VerbGender < 0 || f.VerbGender > 4) f.VerbGender = 1;
+    f.Person = NormalisePerson(f.Person);
+    if (f.Degree < 0 || f.Degree > 2) f.Degree = 0;
+    return f;
+}
+
+std::string GeneratePolishForm(std::string_view lemmaAndCode, const TPolishForm& given) {
+    std::string lemma;
+    std::string code;
+    const std::size_t star = lemmaAndCode.find(" *");
+    if (star == std::string_view::npos) {
+        lemma = TrimBlanks(lemmaAndCode);
+    } else {
+        lemma = TrimBlanks(lemmaAndCode.substr(0, star));
+        std::string_view rest = lemmaAndCode.substr(star + 2);
+        rest = rest.substr(0, rest.find_first_of("\x86\x87"));
+        code = TrimBlanks(rest);
+    }
+    if (code.empty()) return lemma;
+
+    const TPolishForm form = NormalisePolishForm(given);
+    TPolishForm plain = form; // for the determiners declined as adjectives
+    plain.CompoundForm = false;
+    const TPronounLists& lists = PronounLists();
+    TOdmianaPolski& pl = PolishInflection();
+    std::string result;
+    if (code == "52" && InList(lemma, lists.Ta)) {
+        pl.Adjective->AdjectiveForm("ten", "52", plain, false, result);
+    } else if ((code == "51" || code == "53") && InList(lemma, lists.AsDeterminer)) {
+        pl.Adjective->AdjectiveForm(lemma, "52", plain, false, result);
+    } else if (code == "51" && lemma == "jej" && given.Case > 1) {
+        pl.Pronoun->PronounForm("ona", "51", form, result);
+    } else if (given.NormalisePronoun && given.Case > 1 && code == "51" && InList(lemma, lists.Oblique)) {
+        pl.Pronoun->PronounForm(NormalisePersonalPronoun(lemma), "51", form, result);
+    } else if (code == "51") {
+        pl.Pronoun->PronounForm(lemma, code, form, result);
+    } else if (code == "53") {
+        pl.Numeral->NumeralForm(lemma, code, form, result);
+    } else if (code == "6" && given.Degree > 0) {
+        pl.Adjective->AdjectiveForm(lemma, "6", plain, false, result);
+    } else {
+        switch (GrammarCodeToPos(code, LangPolish, true)) {
+        case PosNoun: pl.Noun->NounForm(lemma, code, form, result); break;
+        case PosVerb: pl.Verb->VerbForm(lemma, code, form, false, result); break;
+        case PosAdjective:
+        case PosDeterminer: pl.Adjective->AdjectiveForm(lemma, code, form, false, result); break;
+        default: break;
+        }
+    }
+    result = TrimBlanks(result);
+    return result.empty() ? lemma : result;
+}
+
+std::string GeneratePolishFormSimple(std::string_view lemmaAndCode, int caseNo, int number, int gender,
+                                     int tenseMood, int person, int degree, int voice) {
+    TPolishForm f;
+    f.Case = caseNo;
+    f.Number = f.Number2 = number;
+    f.Gender = f.VerbGender = gender;
+    f.TenseMood = tenseMood;
+    f.Person = person;
+    f.Degree = degree;
+    f.Voice = voice;
+    return GeneratePolishForm(lemmaAndCode, f);
+}
+
+std::string AdjectiveNounForm(std::string_view lemma, std::string_view code) {
+    TPolishForm f;
+    f.Case = 1;
+    f.Number = 1;
+    f.Gender = 0;
+    std::string result;
+    PolishInflection().Adjective->AdjectiveForm(lemma, code, NormalisePolishForm(f), true, result);
+    return result.empty() ? std::string(lemma) : result;
+}
+
+bool DecodeFormCode(int code, TFormCodeInfo& info) {
+    info = TFormCodeInfo{};
+    if (!InRange64(code, 1, 99) && !InRange64(code, 181, 250)) return false;
+    if (code >= 91) {
+        // Neither a gender nor the union of all: only the patterns that every
+        // gender shares.
+        constexpr std::uint8_t anyGenderAlike = 5;
+        InflectionPatternGroup(static_cast<std::uint8_t>(code), LangPolish, anyGenderAlike, info.PatternGroup,
+                               info.PatternDigit);
+    }
+    return true;
+}
+
+std::string PolishAddressForm(std::string_view word, int caseNo) {
+    if (caseNo < 1 || caseNo > 7) caseNo = 1;
+    for (const TAddressRow& row : AddressTable())
+        if (row.Word == word) return row.Forms[caseNo - 1];
+    return std::string(word);
+}
+
+std::string PolishApostropheForm(std::string_view word, int kind, int caseNo) {
+    std::string result;
+    PolishInflection().Noun->ApostropheForm(word, kind, caseNo, result);
+    return result.empty() ? std::string(word) : result;
+}
+
+std::string NormalisePersonalPronoun(std::string_view word) {
+    for (const auto& [list, nominative] : PronounLists().Nominatives)
+        if (InList(word, list)) return nominative;
+    return std::string(word);
+}
