@@ -3,92 +3,89 @@
 #include <algorithm>
 
 #include "foundation/untLanguages.h"
-#include "foundation/untLiteral.h"
-#include "foundation/untUtils.h"
-#include "foundation/untWordLists.h"
 #include "morphology/untHiszpCzasownikTables.h"
+#include "morphology/untHiszpReguly.h"
 
 namespace {
 
-std::string Es(std::string_view utf8) { return Lit(utf8, LangSpanish); }
 
 // The rule strings of the conjugation in Windows-1252, built once.
 struct TVerbRules {
-    std::string ListOUe = Es(EsVerbListOUe);
-    std::string ListEIe = Es(EsVerbListEIe);
-    std::string ListTenerVenir = Es(EsVerbListTenerVenir);
-    std::string ListEIeI = Es(EsVerbListEIeI);
-    std::string ListEI = Es(EsVerbListEI);
-    std::string Pr3Irregular = Es(
+    std::string ListOUe = EsLit(EsVerbListOUe);
+    std::string ListEIe = EsLit(EsVerbListEIe);
+    std::string ListTenerVenir = EsLit(EsVerbListTenerVenir);
+    std::string ListEIeI = EsLit(EsVerbListEIeI);
+    std::string ListEI = EsLit(EsVerbListEI);
+    std::string Pr3Irregular = EsLit(
         "estar=está,haber=ha,ir=va,ser=es,antever=antevé,entrever=entrevé,prever=prevé,erguir=irgue,"
         "podrir=pudre,inmiscuir=inmiscuye,poder=puede,querer=quiere,mover=mueve,reunir=reúne,prohibir=prohíbe");
     std::string Pr3AccentedIar = "<aviar><ampliar><confiar><contrariar><criar><chirriar><desafiar><enfriar>"
                                  "<enviar><espiar><expiar><extraviar><fiar><fotografiar><guiar><liar><rociar>";
-    std::string Pr3IarAccent = Es("iar=ía");
-    std::string Pr3Special = Es("iar=ia,cuar=cua,guar=gua,uar=úa,eñir=iñe,eír=íe,güir=guye,oír=oye");
-    std::string Pr1Irregular = Es(
+    std::string Pr3IarAccent = EsLit("iar=ía");
+    std::string Pr3Special = EsLit("iar=ia,cuar=cua,guar=gua,uar=úa,eñir=iñe,eír=íe,güir=guye,oír=oye");
+    std::string Pr1Irregular = EsLit(
         "dar=doy,estar=estoy,haber=he,ir=voy,saber=sé,ser=soy,asir=asgo,desasirse=desasgo,caber=quepo,"
         "caer=caigo,decaer=decaigo,raer=raigo,recaer=recaigo,oír=oigo,desoír=desoigo,placer=plazco,"
         "complacerse=me complazco,salir=salgo,valer=valgo,mecer=mezo,remecer=remezo,roer=roigo,yacer=yazco");
-    std::string Pr5Irregular = Es("ser=sois,podrir=pudrís,haber=habéis,ir=vais,dar=dais,ver=veis,");
-    std::string Pr5Endings = Es("ar=áis,er=éis,ir=ís,ír=ís");
-    std::string I13Endings = Es("ar=aba,er=ía,ir=ía,ír=ía");
-    std::string I13Family106 = Es("ver=veía");
-    std::string I13Irregular = Es("ser=era,ir=iba,podrir=pudría");
-    std::string I4Endings = Es("era=éramos,iba=íbamos,aba=ábamos,a=amos");
-    std::string Ps1Irregular = Es("andar=anduve,caber=cupe,dar=di,estar=estuve,haber=hube,ir=fui,ser=fui,"
+    std::string Pr5Irregular = EsLit("ser=sois,podrir=pudrís,haber=habéis,ir=vais,dar=dais,ver=veis,");
+    std::string Pr5Endings = EsLit("ar=áis,er=éis,ir=ís,ír=ís");
+    std::string I13Endings = EsLit("ar=aba,er=ía,ir=ía,ír=ía");
+    std::string I13Family106 = EsLit("ver=veía");
+    std::string I13Irregular = EsLit("ser=era,ir=iba,podrir=pudría");
+    std::string I4Endings = EsLit("era=éramos,iba=íbamos,aba=ábamos,a=amos");
+    std::string Ps1Irregular = EsLit("andar=anduve,caber=cupe,dar=di,estar=estuve,haber=hube,ir=fui,ser=fui,"
                                   "poder=pude,querer=quise,saber=supe,ver=vi,podrir=pudrí");
-    std::string Ps1Others = Es("ducir=duje,er=í,ir=í,ír=í,zar=cé,guar=güé,car=qué,gar=gué,ar=é");
+    std::string Ps1Others = EsLit("ducir=duje,er=í,ir=í,ír=í,zar=cé,guar=güé,car=qué,gar=gué,ar=é");
     std::string Ps2Endings =
-        Es("aí=aíste,eí=eíste,oí=oíste,í=iste,i=iste,e=iste,qué=caste,güé=guaste,gué=gaste,cé=zaste,é=aste");
-    std::string Ps3Irregular = Es("erguir=irguió,pudrir=pudrió,placer=plació,complacerse=complació");
-    std::string Ps3Endings = Es("ar=ó,eer=eyó,aer=ayó,oer=oyó,ñer=ñó,er=ió,eñir=iñó,llir=lló,ñir=ñó,güir=guyó,"
+        EsLit("aí=aíste,eí=eíste,oí=oíste,í=iste,i=iste,e=iste,qué=caste,güé=guaste,gué=gaste,cé=zaste,é=aste");
+    std::string Ps3Irregular = EsLit("erguir=irguió,pudrir=pudrió,placer=plació,complacerse=complació");
+    std::string Ps3Endings = EsLit("ar=ó,eer=eyó,aer=ayó,oer=oyó,ñer=ñó,er=ió,eñir=iñó,llir=lló,ñir=ñó,güir=guyó,"
                                 "guir=guió,uir=uyó,ir=ió,oír=oyó,eír=ió");
-    std::string OAcute = Es("ó");
-    std::string Ps6First = Es("ó=aron");
-    std::string Ps6Endings = Es("ó=eron,jo=jeron,zo=cieron,go=guieron,io=ieron,o=ieron,e=eron");
-    std::string F1Irregular = Es("caber=cabré,podrir=pudriré,decir=diré,haber=habré,poder=podré,querer=querré,"
+    std::string OAcute = EsLit("ó");
+    std::string Ps6First = EsLit("ó=aron");
+    std::string Ps6Endings = EsLit("ó=eron,jo=jeron,zo=cieron,go=guieron,io=ieron,o=ieron,e=eron");
+    std::string F1Irregular = EsLit("caber=cabré,podrir=pudriré,decir=diré,haber=habré,poder=podré,querer=querré,"
                                  "saber=sabré,salir=saldré,resalir=resaldré,valer=valdré");
-    std::string F1Decir = Es("decir=diré");
-    std::string F1Family103 = Es("acer=aré");
-    std::string F1Family104 = Es("poner=pondré");
-    std::string F1Family101 = Es("tener=tendré,venir=vendré");
-    std::string F1Others = Es("ír=iré,=é");
-    std::string F2 = Es("é=ás");
-    std::string F3 = Es("é=á");
-    std::string F4 = Es("é=emos");
-    std::string F6 = Es("é=án");
-    std::string C13 = Es("é=ía");
-    std::string Spr13Irregular = Es("dar=dé,estar=esté,haber=haya,ir=vaya,saber=sepa,ser=sea");
-    std::string Spr13Ar = Es("zo=ce,guo=güe,co=que,go=gue,o=e");
-    std::string Spr2Irregular = Es("dé=des");
+    std::string F1Decir = EsLit("decir=diré");
+    std::string F1Family103 = EsLit("acer=aré");
+    std::string F1Family104 = EsLit("poner=pondré");
+    std::string F1Family101 = EsLit("tener=tendré,venir=vendré");
+    std::string F1Others = EsLit("ír=iré,=é");
+    std::string F2 = EsLit("é=ás");
+    std::string F3 = EsLit("é=á");
+    std::string F4 = EsLit("é=emos");
+    std::string F6 = EsLit("é=án");
+    std::string C13 = EsLit("é=ía");
+    std::string Spr13Irregular = EsLit("dar=dé,estar=esté,haber=haya,ir=vaya,saber=sepa,ser=sea");
+    std::string Spr13Ar = EsLit("zo=ce,guo=güe,co=que,go=gue,o=e");
+    std::string Spr2Irregular = EsLit("dé=des");
     // reunir and prohibir lose the accent of their present stem (reúna, reunamos).
     std::string Spr4Irregular = "desosar=desosemos,jugar=juguemos,errar=erremos,oler=olamos,erguir=irgamos,"
                                 "poder=podamos,querer=queramos,reunir=reunamos,prohibir=prohibamos";
-    std::string Spr4Endings = Es("é=emos,íe=iemos,úe=uemos,ía=iamos,a=amos,e=emos");
-    std::string Spr5Endings = Es("amos=áis,emos=éis");
-    std::string Si4 = Es("era=éramos,ara=áramos");
-    std::string Sib4 = Es("ese=ésemos,ase=ásemos");
-    std::string Sf4 = Es("ere=éremos,are=áremos");
+    std::string Spr4Endings = EsLit("é=emos,íe=iemos,úe=uemos,ía=iamos,a=amos,e=emos");
+    std::string Spr5Endings = EsLit("amos=áis,emos=éis");
+    std::string Si4 = EsLit("era=éramos,ara=áramos");
+    std::string Sib4 = EsLit("ese=ésemos,ase=ásemos");
+    std::string Sf4 = EsLit("ere=éremos,are=áremos");
     // "ir" has an imperative of its own ("ve").
-    std::string Iv2Irregular = Es("ser=sé,haber=he,decir=di,salir=sal,resalir=resal,valer=val,yacer=yaz,ir=ve");
+    std::string Iv2Irregular = EsLit("ser=sé,haber=he,decir=di,salir=sal,resalir=resal,valer=val,yacer=yaz,ir=ve");
     // The compounds of tener, venir and poner end on a stressed syllable
     // ("mantén", "compón"); the simple verbs are one syllable without accent.
     std::string Iv2Family101 = "tener=ten,venir=ven";
-    std::string Iv2Family101Compound = Es("tener=tén,venir=vén");
+    std::string Iv2Family101Compound = EsLit("tener=tén,venir=vén");
     std::string Iv2Family104 = "poner=pon";
-    std::string Iv2Family104Compound = Es("poner=pón");
+    std::string Iv2Family104Compound = EsLit("poner=pón");
     std::string GerIrregular = "podrir=pudriendo,erguir=irguiendo,poder=pudiendo,ir=yendo";
-    std::string GerEndings = Es("guar=guando,ar=ando,eer=eyendo,aer=ayendo,oer=oyendo,ñer=ñendo,er=iendo,"
+    std::string GerEndings = EsLit("guar=guando,ar=ando,eer=eyendo,aer=ayendo,oer=oyendo,ñer=ñendo,er=iendo,"
                                 "eñir=iñendo,llir=llendo,ñir=ñendo,güir=guyendo,guir=guiendo,uir=uyendo,ir=iendo,"
                                 "oír=oyendo,eír=iendo");
-    std::string PpIrregular = Es(
+    std::string PpIrregular = EsLit(
         "abrir=abierto,cubrir=cubierto,escribir=escrito,imprimir=impreso,morir=muerto,antever=antevisto,"
         "entrever=entrevisto,prever=previsto,ver=visto,freír=frito,prender=preso,romper=roto,describir=descrito");
     // The compounds of cubrir and escribir share their participles.
     std::string PpCompounds = "cubrir=cubierto,scribir=scrito";
-    std::string PpEndings = Es("ar=ado,olver=uelto,aer=aído,eer=eído,oer=oído,ir=ido,ír=ído,er=ido");
-    std::string InfinitiveEndings = Es("ar,er,ir,ír");
+    std::string PpEndings = EsLit("ar=ado,olver=uelto,aer=aído,eer=eído,oer=oído,ir=ido,ír=ído,er=ido");
+    std::string InfinitiveEndings = EsLit("ar,er,ir,ír");
     std::string Class7Forms = "desosar=deshuesa,jugar=juega,errar=yerra,oler=huele";
     std::string DecirFamily =
         "<decir><condecir><contradecir><desdecir><entredecir><interdecir><predecir><redecir><bendecir><maldecir>";
@@ -104,15 +101,9 @@ struct TVerbRules {
     std::string VerFamily = "<ver><antever><entrever><prever>";
     // Vowels of the enclitic stress rule: the end test takes every vowel,
     // the walk back only the plain ones (and é).
-    TCharSet AllVowels = SetOf(Es("AEIOUYaeiouyÁÉÍÓÚÜáéíóúü"));
-    TCharSet AccentedVowels = SetOf(Es("ÁÉÍÓÚÜáéíóúü"));
-    TCharSet WalkVowels = SetOf(Es("AEIOUYaeiouyÉé"));
-
-    static TCharSet SetOf(std::string_view bytes) {
-        TCharSet set;
-        for (char c : bytes) set.Add(static_cast<unsigned char>(c));
-        return set;
-    }
+    TCharSet AllVowels = EsCharSet("AEIOUYaeiouyÁÉÍÓÚÜáéíóúü");
+    TCharSet AccentedVowels = EsCharSet("ÁÉÍÓÚÜáéíóúü");
+    TCharSet WalkVowels = EsCharSet("AEIOUYaeiouyÉé");
 };
 
 const TVerbRules& Rules() {
@@ -122,22 +113,6 @@ const TVerbRules& Rules() {
 
 thread_local TSpanishVerbForms verbState;
 
-// Endings are compared without regard to letter case throughout.
-bool EndsIn(std::string_view s, std::string_view ending) { return EndsWithText(s, ending, TCase::Ignore); }
-
-bool InList(std::string_view word, std::string_view list) { return IsWordInList(word, list, TCase::Exact, false); }
-
-// out := the first matching ending pair applied to word; out is left as it
-// was when none matches or word is empty (so a derived row stays empty when
-// its source row is).
-bool Endings(std::string_view list, std::string_view word, std::string& out) {
-    if (word.empty()) return false;
-    return ReplaceEndingFromList(word, list, out, TCase::Ignore);
-}
-
-// out := the value of key in a key=value list, when there is one.
-bool Value(std::string_view list, std::string_view key, std::string& out) { return ListValueOfKey(key, list, out); }
-
 std::string Plus(const std::string& form, std::string_view tail) {
     return form.empty() ? std::string() : form + std::string(tail);
 }
@@ -146,12 +121,12 @@ constexpr int ReflexivePersons = 6;
 const char* const reflexivePronouns[ReflexivePersons] = {"me", "te", "se", "nos", "os", "se"};
 
 const std::string& PerfectAuxiliary(int person) {
-    static const std::string aux[6] = {"he", "has", "ha", "hemos", Es("habéis"), "han"};
+    static const std::string aux[6] = {"he", "has", "ha", "hemos", EsLit("habéis"), "han"};
     return aux[person - 1];
 }
 
 const std::string& PerfectSubjunctiveAuxiliary(int person) {
-    static const std::string aux[6] = {"haya", "hayas", "haya", "hayamos", Es("hayáis"), "hayan"};
+    static const std::string aux[6] = {"haya", "hayas", "haya", "hayamos", EsLit("hayáis"), "hayan"};
     return aux[person - 1];
 }
 
@@ -179,7 +154,7 @@ std::string SubjunctiveImperative(const TSpanishVerbForms& v, int person, const 
     if (form.empty()) return {};
     if (negation == TVerbNegation::Negated) return clitics.Proclitic + form;
     if (clitics.Enclitic.empty()) return form;
-    if (person == 4 && clitics.Enclitic == "nos" && EndsIn(form, "s"))
+    if (person == 4 && clitics.Enclitic == "nos" && EsEndsIn(form, "s"))
         return AddStressForEnclitic(DropLastChars(form, 1)) + "nos";  // levantemos > levantémonos
     return AddStressForEnclitic(form) + clitics.Enclitic;
 }
@@ -187,12 +162,12 @@ std::string SubjunctiveImperative(const TSpanishVerbForms& v, int person, const 
 std::string AffirmativeImperative(const TSpanishVerbForms& v, int person, const TSpanishClitics& clitics) {
     const std::string& form = v[person == 2 ? svIv2 : svIv5];
     if (form.empty() || clitics.Enclitic.empty()) return form;
-    if (person == 5 && clitics.Enclitic == "os" && EndsIn(form, "d") && v.Infinitive != "ir") {
+    if (person == 5 && clitics.Enclitic == "os" && EsEndsIn(form, "d") && v.Infinitive != "ir") {
         // The d goes before "os" and the stress stays where it was: levantaos,
         // poneos; an -ir verb keeps its i stressed apart from the o: vestíos.
         // Only "idos" keeps its d.
         std::string stem = DropLastChars(form, 1);
-        if (EndsIn(stem, "i")) stem.back() = static_cast<char>(ComposeAccent('i', false, false, false));
+        if (EsEndsIn(stem, "i")) stem.back() = static_cast<char>(ComposeAccent('i', false, false, false));
         return stem + "os";
     }
     return AddStressForEnclitic(form) + clitics.Enclitic;
@@ -208,116 +183,116 @@ void FillRows(TSpanishVerbForms& v) {
     f[svInf] = v.VerbWord;
 
     // Present, third person singular: the base of most present forms.
-    if (!Value(r.Pr3Irregular, I, f[svPr3])) {
-        if (InList(I, r.Pr3AccentedIar))
-            Endings(r.Pr3IarAccent, I, f[svPr3]);
-        else if (!Endings(r.Pr3Special, I, f[svPr3])) {
+    if (!EsValue(r.Pr3Irregular, I, f[svPr3])) {
+        if (EsInList(I, r.Pr3AccentedIar))
+            EsEndings(r.Pr3IarAccent, I, f[svPr3]);
+        else if (!EsEndings(r.Pr3Special, I, f[svPr3])) {
             if (S == 7)
                 f[svPr3] = SpanishStemChange(I, S, TStemTense::Present);
             else
-                Endings("guir=gue,uir=uye,ar=a,er=e,ir=e", SpanishStemChange(I, S, TStemTense::Present), f[svPr3]);
+                EsEndings("guir=gue,uir=uye,ar=a,er=e,ir=e", SpanishStemChange(I, S, TStemTense::Present), f[svPr3]);
         }
     }
 
-    if (!Value(r.Pr1Irregular, I, f[svPr1])) {
+    if (!EsValue(r.Pr1Irregular, I, f[svPr1])) {
         bool done = true;
         switch (F) {
-        case 103: Endings("acer=ago", I, f[svPr1]); break;
-        case 104: Endings("poner=pongo", I, f[svPr1]); break;
-        case 105: Endings("traer=traigo", I, f[svPr1]); break;
-        case 106: Endings("ver=veo", I, f[svPr1]); break;
-        case 102: Endings("decir=digo", I, f[svPr1]); break;
-        case 101: Endings("tener=tengo,venir=vengo", I, f[svPr1]); break;
+        case 103: EsEndings("acer=ago", I, f[svPr1]); break;
+        case 104: EsEndings("poner=pongo", I, f[svPr1]); break;
+        case 105: EsEndings("traer=traigo", I, f[svPr1]); break;
+        case 106: EsEndings("ver=veo", I, f[svPr1]); break;
+        case 102: EsEndings("decir=digo", I, f[svPr1]); break;
+        case 101: EsEndings("tener=tengo,venir=vengo", I, f[svPr1]); break;
         default: done = false;
         }
         // cocer and its kin change the stem instead (cuezo), so o>ue verbs
         // skip the -ozco of conocer.
         const std::string_view zco = S == 1 ? "ducir=duzco,ucir=uzco,acer=azco,ecer=ezco,icer=izco,ucer=uzco"
                                             : "ducir=duzco,ucir=uzco,acer=azco,ecer=ezco,icer=izco,ocer=ozco,ucer=uzco";
-        if (!done && !Endings(zco, I, f[svPr1])) {
+        if (!done && !EsEndings(zco, I, f[svPr1])) {
             if (v.Conjugation == 1)
-                Endings("a=o", f[svPr3], f[svPr1]);
+                EsEndings("a=o", f[svPr3], f[svPr1]);
             else
-                Endings("ge=jo,ce=zo,gue=go,que=co,e=o", f[svPr3], f[svPr1]);
+                EsEndings("ge=jo,ce=zo,gue=go,que=co,e=o", f[svPr3], f[svPr1]);
         }
     }
 
-    if (!Value("ser=eres", I, f[svPr2])) f[svPr2] = Plus(f[svPr3], "s");
-    if (!Value("ser=somos,podrir=pudrimos,haber=hemos,ir=vamos", I, f[svPr4])) Endings("r=mos", I, f[svPr4]);
-    if (!Value(r.Pr5Irregular, I, f[svPr5])) Endings(r.Pr5Endings, I, f[svPr5]);
-    if (!Value("ser=son", I, f[svPr6])) f[svPr6] = Plus(f[svPr3], "n");
+    if (!EsValue("ser=eres", I, f[svPr2])) f[svPr2] = Plus(f[svPr3], "s");
+    if (!EsValue("ser=somos,podrir=pudrimos,haber=hemos,ir=vamos", I, f[svPr4])) EsEndings("r=mos", I, f[svPr4]);
+    if (!EsValue(r.Pr5Irregular, I, f[svPr5])) EsEndings(r.Pr5Endings, I, f[svPr5]);
+    if (!EsValue("ser=son", I, f[svPr6])) f[svPr6] = Plus(f[svPr3], "n");
 
-    if (!Value(r.I13Irregular, I, f[svI13])) {
+    if (!EsValue(r.I13Irregular, I, f[svI13])) {
         if (F == 106)
-            Endings(r.I13Family106, I, f[svI13]);
+            EsEndings(r.I13Family106, I, f[svI13]);
         else
-            Endings(r.I13Endings, I, f[svI13]);
+            EsEndings(r.I13Endings, I, f[svI13]);
     }
     f[svI2] = Plus(f[svI13], "s");
-    Endings(r.I4Endings, f[svI13], f[svI4]);
+    EsEndings(r.I4Endings, f[svI13], f[svI4]);
     f[svI5] = Plus(f[svI13], "is");
     f[svI6] = Plus(f[svI13], "n");
 
-    if (!Value(r.Ps1Irregular, I, f[svPs1])) {
+    if (!EsValue(r.Ps1Irregular, I, f[svPs1])) {
         switch (F) {
-        case 102: Endings("decir=dije", I, f[svPs1]); break;
-        case 103: Endings("acer=ice", I, f[svPs1]); break;
-        case 104: Endings("poner=puse", I, f[svPs1]); break;
-        case 101: Endings("tener=tuve,venir=vine", I, f[svPs1]); break;
-        case 105: Endings("traer=traje", I, f[svPs1]); break;
-        default: Endings(r.Ps1Others, I, f[svPs1]);
+        case 102: EsEndings("decir=dije", I, f[svPs1]); break;
+        case 103: EsEndings("acer=ice", I, f[svPs1]); break;
+        case 104: EsEndings("poner=puse", I, f[svPs1]); break;
+        case 101: EsEndings("tener=tuve,venir=vine", I, f[svPs1]); break;
+        case 105: EsEndings("traer=traje", I, f[svPs1]); break;
+        default: EsEndings(r.Ps1Others, I, f[svPs1]);
         }
     }
-    Endings(r.Ps2Endings, f[svPs1], f[svPs2]);
+    EsEndings(r.Ps2Endings, f[svPs1], f[svPs2]);
 
     const std::string& ps1 = f[svPs1];
-    if (EndsIn(ps1, "ce"))
-        Endings("ce=zo", ps1, f[svPs3]);
-    else if (EndsIn(ps1, "e"))
-        Endings("e=o", ps1, f[svPs3]);
-    else if (!(EndsIn(ps1, "i") && Value("dar=dio,ir=fue,ser=fue,ver=vio", I, f[svPs3])) &&
-             !Value(r.Ps3Irregular, I, f[svPs3])) {
+    if (EsEndsIn(ps1, "ce"))
+        EsEndings("ce=zo", ps1, f[svPs3]);
+    else if (EsEndsIn(ps1, "e"))
+        EsEndings("e=o", ps1, f[svPs3]);
+    else if (!(EsEndsIn(ps1, "i") && EsValue("dar=dio,ir=fue,ser=fue,ver=vio", I, f[svPs3])) &&
+             !EsValue(r.Ps3Irregular, I, f[svPs3])) {
         const bool narrow = S == 2 || S == 4 || S == 5;
-        Endings(r.Ps3Endings, narrow ? SpanishStemChange(I, S, TStemTense::Preterite) : I, f[svPs3]);
+        EsEndings(r.Ps3Endings, narrow ? SpanishStemChange(I, S, TStemTense::Preterite) : I, f[svPs3]);
     }
-    Endings("ste=mos", f[svPs2], f[svPs4]);
+    EsEndings("ste=mos", f[svPs2], f[svPs4]);
     f[svPs5] = Plus(f[svPs2], "is");
-    if (v.Conjugation == 1 && EndsIn(f[svPs3], r.OAcute))
-        Endings(r.Ps6First, f[svPs3], f[svPs6]);
+    if (v.Conjugation == 1 && EsEndsIn(f[svPs3], r.OAcute))
+        EsEndings(r.Ps6First, f[svPs3], f[svPs6]);
     else
-        Endings(r.Ps6Endings, f[svPs3], f[svPs6]);
+        EsEndings(r.Ps6Endings, f[svPs3], f[svPs6]);
 
-    if (!Value(r.F1Irregular, I, f[svF1])) {
-        if (InList(I, r.DecirCompounds))
-            Endings(r.F1Decir, I, f[svF1]);
+    if (!EsValue(r.F1Irregular, I, f[svF1])) {
+        if (EsInList(I, r.DecirCompounds))
+            EsEndings(r.F1Decir, I, f[svF1]);
         else if (F == 103)
-            Endings(r.F1Family103, I, f[svF1]);
+            EsEndings(r.F1Family103, I, f[svF1]);
         else if (F == 104)
-            Endings(r.F1Family104, I, f[svF1]);
+            EsEndings(r.F1Family104, I, f[svF1]);
         else if (F == 101)
-            Endings(r.F1Family101, I, f[svF1]);
+            EsEndings(r.F1Family101, I, f[svF1]);
         else
-            Endings(r.F1Others, I, f[svF1]);
+            EsEndings(r.F1Others, I, f[svF1]);
     }
-    Endings(r.F2, f[svF1], f[svF2]);
-    Endings(r.F3, f[svF1], f[svF3]);
-    Endings(r.F4, f[svF1], f[svF4]);
+    EsEndings(r.F2, f[svF1], f[svF2]);
+    EsEndings(r.F3, f[svF1], f[svF3]);
+    EsEndings(r.F4, f[svF1], f[svF4]);
     f[svF5] = Plus(f[svF1], "is");
-    Endings(r.F6, f[svF1], f[svF6]);
-    Endings(r.C13, f[svF1], f[svC13]);
+    EsEndings(r.F6, f[svF1], f[svF6]);
+    EsEndings(r.C13, f[svF1], f[svC13]);
     f[svC2] = Plus(f[svC13], "s");
     f[svC4] = Plus(f[svC13], "mos");
     f[svC5] = Plus(f[svC13], "is");
     f[svC6] = Plus(f[svC13], "n");
 
-    if (!Value(r.Spr13Irregular, I, f[svSpr13])) {
-        if (EndsIn(I, "ar"))
-            Endings(r.Spr13Ar, f[svPr1], f[svSpr13]);
+    if (!EsValue(r.Spr13Irregular, I, f[svSpr13])) {
+        if (EsEndsIn(I, "ar"))
+            EsEndings(r.Spr13Ar, f[svPr1], f[svSpr13]);
         else
-            Endings("o=a", f[svPr1], f[svSpr13]);
+            EsEndings("o=a", f[svPr1], f[svSpr13]);
     }
-    if (!Value(r.Spr2Irregular, f[svSpr13], f[svSpr2])) f[svSpr2] = Plus(f[svSpr13], "s");
-    if (!Value(r.Spr4Irregular, I, f[svSpr4])) {
+    if (!EsValue(r.Spr2Irregular, f[svSpr13], f[svSpr2])) f[svSpr2] = Plus(f[svSpr13], "s");
+    if (!EsValue(r.Spr4Irregular, I, f[svSpr4])) {
         if (I == "ir") {
             f[svSpr4] = "vayamos";
         } else if (!f[svSpr13].empty()) {
@@ -325,7 +300,7 @@ void FillRows(TSpanishVerbForms& v) {
             std::string stem = f[svSpr13];
             switch (S) {
             case 1: {
-                const std::string changed = ReplaceLastInStem(stem, Es("güe"), "go");
+                const std::string changed = ReplaceLastInStem(stem, EsLit("güe"), "go");
                 stem = changed != stem ? changed : ReplaceLastInStem(stem, "ue", "o");
                 break;
             }
@@ -337,11 +312,11 @@ void FillRows(TSpanishVerbForms& v) {
             case 6: stem = ReplaceLastInStem(stem, "ie", "i"); break;
             default: break;
             }
-            Endings(r.Spr4Endings, stem, f[svSpr4]);
+            EsEndings(r.Spr4Endings, stem, f[svSpr4]);
         }
     }
-    if (!Value("demos=deis", f[svSpr4], f[svSpr5])) Endings(r.Spr5Endings, f[svSpr4], f[svSpr5]);
-    Endings("s=n", f[svSpr2], f[svSpr6]);
+    if (!EsValue("demos=deis", f[svSpr4], f[svSpr5])) EsEndings(r.Spr5Endings, f[svSpr4], f[svSpr5]);
+    EsEndings("s=n", f[svSpr2], f[svSpr6]);
 
     // The three subjunctives on the stem of the preterite plural.
     struct TSubjunctive {
@@ -353,45 +328,45 @@ void FillRows(TSpanishVerbForms& v) {
         {svSi13, "ron=ra", r.Si4}, {svSib13, "ron=se", r.Sib4}, {svSf13, "ron=re", r.Sf4}};
     for (const TSubjunctive& s : subjunctives) {
         const int b = s.First;
-        Endings(s.Ending, f[svPs6], f[b]);
+        EsEndings(s.Ending, f[svPs6], f[b]);
         f[b + 1] = Plus(f[b], "s");
-        Endings(s.Plural, f[b], f[b + 2]);
+        EsEndings(s.Plural, f[b], f[b + 2]);
         f[b + 3] = Plus(f[b], "is");
         f[b + 4] = Plus(f[b], "n");
     }
 
-    if (!Value(r.Iv2Irregular, I, f[svIv2])) {
+    if (!EsValue(r.Iv2Irregular, I, f[svIv2])) {
         if (F == 103) {
-            if (!Value("satisfacer=satisface", I, f[svIv2])) Endings("acer=az", I, f[svIv2]);
+            if (!EsValue("satisfacer=satisface", I, f[svIv2])) EsEndings("acer=az", I, f[svIv2]);
         } else if (F == 104) {
-            Endings(I == "poner" ? r.Iv2Family104 : r.Iv2Family104Compound, I, f[svIv2]);
+            EsEndings(I == "poner" ? r.Iv2Family104 : r.Iv2Family104Compound, I, f[svIv2]);
         } else if (F == 101) {
-            Endings(I == "tener" || I == "venir" ? r.Iv2Family101 : r.Iv2Family101Compound, I, f[svIv2]);
+            EsEndings(I == "tener" || I == "venir" ? r.Iv2Family101 : r.Iv2Family101Compound, I, f[svIv2]);
         } else {
             f[svIv2] = f[svPr3];
         }
     }
-    Endings("r=d", I, f[svIv5]);
+    EsEndings("r=d", I, f[svIv5]);
 
     if (F == 101) {
-        Endings("tener=teniendo,venir=viniendo", I, f[svGer]);
+        EsEndings("tener=teniendo,venir=viniendo", I, f[svGer]);
     } else {
         const bool narrow = S == 2 || S == 4 || S == 5;
         const std::string T = narrow ? SpanishStemChange(I, S, TStemTense::Preterite) : I;
-        if (!Value(r.GerIrregular, T, f[svGer])) Endings(r.GerEndings, T, f[svGer]);
+        if (!EsValue(r.GerIrregular, T, f[svGer])) EsEndings(r.GerEndings, T, f[svGer]);
     }
 
-    if (!Value(r.PpIrregular, I, f[svPp1])) {
+    if (!EsValue(r.PpIrregular, I, f[svPp1])) {
         if (F == 103)
-            Endings("acer=echo", I, f[svPp1]);
+            EsEndings("acer=echo", I, f[svPp1]);
         else if (F == 104)
-            Endings("poner=puesto", I, f[svPp1]);
-        else if (InList(I, r.DecirParticiple))
-            Endings("decir=dicho", I, f[svPp1]);
-        else if (!Endings(r.PpCompounds, I, f[svPp1]))
-            Endings(r.PpEndings, I, f[svPp1]);
+            EsEndings("poner=puesto", I, f[svPp1]);
+        else if (EsInList(I, r.DecirParticiple))
+            EsEndings("decir=dicho", I, f[svPp1]);
+        else if (!EsEndings(r.PpCompounds, I, f[svPp1]))
+            EsEndings(r.PpEndings, I, f[svPp1]);
     }
-    Endings("o=a", f[svPp1], f[svPp2]);
+    EsEndings("o=a", f[svPp1], f[svPp2]);
     f[svPp3] = Plus(f[svPp1], "s");
     f[svPp4] = Plus(f[svPp2], "s");
 
@@ -416,29 +391,29 @@ const TSpanishVerbForms& SpanishVerbForms() { return verbState; }
 TSpanishVerbClass SpanishVerbClass(std::string_view infinitive) {
     const TVerbRules& r = Rules();
     TSpanishVerbClass c;
-    if (InList(infinitive, r.ListOUe)) {
-        c.StemClass = InList(infinitive, "<aforar><apostar><atorar><encocar><follar>") ? 12 : 1;
-    } else if (InList(infinitive, "<morir><dormir>")) {
+    if (EsInList(infinitive, r.ListOUe)) {
+        c.StemClass = EsInList(infinitive, "<aforar><apostar><atorar><encocar><follar>") ? 12 : 1;
+    } else if (EsInList(infinitive, "<morir><dormir>")) {
         c.StemClass = 2;
-    } else if (InList(infinitive, r.ListEIe)) {
+    } else if (EsInList(infinitive, r.ListEIe)) {
         c.StemClass = 3;
-        if (InList(infinitive, r.ListTenerVenir)) c.Family = 101;
-    } else if (InList(infinitive, r.ListEIeI)) {
+        if (EsInList(infinitive, r.ListTenerVenir)) c.Family = 101;
+    } else if (EsInList(infinitive, r.ListEIeI)) {
         c.StemClass = 4;
-    } else if (InList(infinitive, r.ListEI)) {
+    } else if (EsInList(infinitive, r.ListEI)) {
         c.StemClass = 5;
-        if (InList(infinitive, r.DecirFamily)) c.Family = 102;
-    } else if (InList(infinitive, "<adquirir><inquirir><perquirir>")) {
+        if (EsInList(infinitive, r.DecirFamily)) c.Family = 102;
+    } else if (EsInList(infinitive, "<adquirir><inquirir><perquirir>")) {
         c.StemClass = 6;
-    } else if (InList(infinitive, "<desosar><jugar><errar><oler>")) {
+    } else if (EsInList(infinitive, "<desosar><jugar><errar><oler>")) {
         c.StemClass = 7;
-    } else if (InList(infinitive, r.HacerFamily)) {
+    } else if (EsInList(infinitive, r.HacerFamily)) {
         c.Family = 103;
-    } else if (InList(infinitive, r.PonerFamily)) {
+    } else if (EsInList(infinitive, r.PonerFamily)) {
         c.Family = 104;
-    } else if (InList(infinitive, r.TraerFamily)) {
+    } else if (EsInList(infinitive, r.TraerFamily)) {
         c.Family = 105;
-    } else if (InList(infinitive, r.VerFamily)) {
+    } else if (EsInList(infinitive, r.VerFamily)) {
         c.Family = 106;
     }
     return c;
@@ -450,7 +425,7 @@ std::string ReplaceLastInStem(std::string_view text, std::string_view oldText, s
     std::size_t start = text.size();  // one past the last position the search may begin at
     if (EndsWithAnyOf(text, Rules().InfinitiveEndings, TCase::Ignore))
         start = text.size() >= 2 ? text.size() - 2 : 0;
-    else if (EndsIn(text, oldText))
+    else if (EsEndsIn(text, oldText))
         start = text.size() - oldText.size();
     const std::string oldLower = PlLowerCase(oldText);
     const std::string lower = PlLowerCase(text);
@@ -468,7 +443,7 @@ std::string SpanishStemChange(std::string_view infinitive, int stemClass, TStemT
     switch (stemClass) {
     case 1:
     case 12: {
-        std::string changed = ReplaceLastInStem(infinitive, "go", Es("güe"));
+        std::string changed = ReplaceLastInStem(infinitive, "go", EsLit("güe"));
         if (changed != infinitive) return changed;
         return ReplaceLastInStem(infinitive, "o", "ue");
     }
@@ -479,7 +454,7 @@ std::string SpanishStemChange(std::string_view infinitive, int stemClass, TStemT
     case 6: return ReplaceLastInStem(infinitive, "i", "ie");
     case 7: {
         std::string form(infinitive);
-        Value(Rules().Class7Forms, infinitive, form);
+        EsValue(Rules().Class7Forms, infinitive, form);
         return form;
     }
     default: return std::string(infinitive);
@@ -529,9 +504,9 @@ TSpanishConjugateResult ConjugateSpanishVerb(std::string_view word, std::string_
     verb = StripTrailingDigits(verb);
 
     std::string infinitive = verb;
-    if (EndsIn(verb, "se")) {
+    if (EsEndsIn(verb, "se")) {
         v.Reflexive = "se";
-        Endings("rse=r", verb, infinitive);
+        EsEndings("rse=r", verb, infinitive);
     }
     TSpanishConjugateResult result = scrBuilt;
     if (verb.empty())
@@ -547,7 +522,7 @@ TSpanishConjugateResult ConjugateSpanishVerb(std::string_view word, std::string_
     v.VerbWord = verb;
     v.Infinitive = infinitive;
     v.Code = c;
-    v.Conjugation = EndsIn(infinitive, "ar") ? 1 : EndsIn(infinitive, "er") ? 2 : 3;
+    v.Conjugation = EsEndsIn(infinitive, "ar") ? 1 : EsEndsIn(infinitive, "er") ? 2 : 3;
     const TSpanishVerbClass cls = SpanishVerbClass(infinitive);
     v.Family = cls.Family;
     v.StemClass = cls.StemClass;
@@ -592,7 +567,7 @@ std::string SelectSpanishVerbForm(std::string_view word, int tense, int person, 
         if (!inf.empty()) {
             result = inf;
             if (!clitics.Enclitic.empty()) {
-                Endings("rse=r", inf, result);
+                EsEndings("rse=r", inf, result);
                 result += clitics.Enclitic;
             }
         }
