@@ -26,8 +26,8 @@ struct TFixedContents {
     TSubjectCodes Contains;
 };
 
-// Profiles of these codes always stand for these codes (105 stands for
-// geology's neighbour 14 alone).
+// Profiles of these codes always stand for these codes; the profile of 105
+// alone does not stand for its own code.
 const TFixedContents FixedContentsTable[] = {
     {3, {3, 4, 44, 48, 94, 99, 107}},
     {5, {5, 58}},
