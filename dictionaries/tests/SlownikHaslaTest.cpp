@@ -372,6 +372,8 @@ TEST(DictionaryFile, SavesGoThroughLinksKeepTheModeAndDeleteOnlyFiles) {
     EXPECT_FALSE(empty.DeleteFile(folder));
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_TRUE(empty.SaveToFile(dir.File("missing.su"), true));
+    fs::create_symlink("nowhere.su", dir.File("dangling.su")); // leads to no file: nothing to remove
+    EXPECT_TRUE(empty.SaveToFile(dir.File("dangling.su"), true));
 }
 
 TEST(DictionaryFile, SaveKilledMidwayLeavesTheOldFileAndNoLeftovers) {
@@ -389,13 +391,16 @@ TEST(DictionaryFile, SaveKilledMidwayLeavesTheOldFileAndNoLeftovers) {
             n += entry.path().filename() != "esppol2.su";
         return n;
     };
-    for (int round = 0; round < 40 && leftovers() == 0; ++round) {
+    for (int round = 0; round < 20 && leftovers() == 0; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0)
             for (;;)
                 file.SaveToFile(name, false);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10 + round * 17 % 150));
+        // Killed while one of its temporary files is there.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (leftovers() == 0 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         ASSERT_EQ(ReadBytes(name), saved);
