@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "foundation/untCollation.h"
 #include "foundation/untStreams.h"
 #include "platform/core/FileIO.h"
 
@@ -42,39 +43,75 @@ TFrekwencjaListaNowa::~TFrekwencjaListaNowa() {
     Clear();
 }
 
+bool TFrekwencjaListaNowa::TCollationLess::operator()(const std::string& a, const std::string& b) const {
+    return CompareLangWords(a, b, FrequencyAlphabet, StandardCompareFlags) < 0;
+}
+
+void TFrekwencjaListaNowa::JoinPending() const {
+    if (pending_.empty()) return;
+    std::vector<std::string>& old = words_.Strings;
+    std::vector<std::string> words;
+    std::vector<std::int32_t> counts;
+    words.reserve(old.size() + pending_.size());
+    counts.reserve(old.size() + pending_.size());
+    std::size_t i = 0;
+    for (auto& [word, count] : pending_) {
+        while (i < old.size() && TCollationLess()(old[i], word)) {
+            words.push_back(std::move(old[i]));
+            counts.push_back(counts_[i++]);
+        }
+        words.push_back(word);
+        counts.push_back(count);
+    }
+    for (; i < old.size(); ++i) {
+        words.push_back(std::move(old[i]));
+        counts.push_back(counts_[i]);
+    }
+    old = std::move(words);
+    counts_ = std::move(counts);
+    pending_.clear();
+}
+
 std::string TFrekwencjaListaNowa::Words(int index) const {
+    JoinPending();
     return index >= 0 && index < Count() ? words_.Strings[static_cast<std::size_t>(index)] : std::string();
 }
 
 std::int32_t TFrekwencjaListaNowa::Counts(int index) const {
-    const TIntObject* item = counts_.Items(index);
-    return item ? item->Value : 0;
+    JoinPending();
+    return index >= 0 && index < Count() ? counts_[static_cast<std::size_t>(index)] : 0;
 }
 
 void TFrekwencjaListaNowa::AddWord(std::string_view word) {
+    // A count that cannot grow stays at its highest value.
+    const auto countOne = [](std::int32_t& count) {
+        if (count < std::numeric_limits<std::int32_t>::max()) ++count;
+    };
     int index = 0;
     if (words_.Find(word, index)) {
-        // A count that cannot grow stays at its highest value.
-        if (Counts(index) < std::numeric_limits<std::int32_t>::max()) counts_.Increment(index);
+        countOne(counts_[static_cast<std::size_t>(index)]);
         return;
     }
-    words_.Insert(index, std::string(word));
-    counts_.InsertValue(index, 1);
+    const auto [it, added] = pending_.try_emplace(std::string(word), 1);
+    if (!added) countOne(it->second);
 }
 
 bool TFrekwencjaListaNowa::Delete(int index) {
     if (index < 0 || index >= Count()) return false;
+    JoinPending();
     words_.Delete(index);
-    counts_.Delete(index);
+    counts_.erase(counts_.begin() + index);
     return true;
 }
 
 void TFrekwencjaListaNowa::Clear() {
     words_.Clear();
-    counts_.Clear();
+    counts_.clear();
+    pending_.clear();
 }
 
 void TFrekwencjaListaNowa::SortByCount() {
+    JoinPending();
     const int n = Count();
     if (n < 2) return;
     std::vector<int> order(static_cast<std::size_t>(n));
@@ -89,8 +126,7 @@ void TFrekwencjaListaNowa::SortByCount() {
         counts.push_back(Counts(i));
     }
     words_.Strings = std::move(words);
-    for (int i = 0; i < n; ++i)
-        counts_.Items(i)->Value = counts[static_cast<std::size_t>(i)];
+    counts_ = std::move(counts);
 }
 
 void TFrekwencjaListaNowa::ToStrings(std::vector<std::string>& lines, bool sortFirst) {
@@ -100,6 +136,7 @@ void TFrekwencjaListaNowa::ToStrings(std::vector<std::string>& lines, bool sortF
 }
 
 void TFrekwencjaListaNowa::SaveToStream(std::ostream& stream) const {
+    JoinPending();
     std::string text;
     for (const std::string& word : words_.Strings) {
         text += word;
@@ -120,7 +157,7 @@ bool TFrekwencjaListaNowa::LoadFromStream(std::istream& stream) {
         // Words without their count are dropped, so that words and counts stay paired.
         if (!stream) return false;
         words_.Add(std::move(word));
-        counts_.AddValue(count);
+        counts_.push_back(count);
     }
     return true;
 }

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,14 +31,17 @@ class TFrekwencjaListaNowa {
     TFrekwencjaListaNowa& operator=(const TFrekwencjaListaNowa&) = delete;
     ~TFrekwencjaListaNowa();
 
-    int Count() const { return words_.Count(); }
+    int Count() const { return words_.Count() + static_cast<int>(pending_.size()); }
     // "" and 0 for an index out of range.
     std::string Words(int index) const;
     std::int32_t Counts(int index) const;
 
     // Counts one occurrence; a word the collation finds equal to a counted one
     // is counted under the spelling counted first. Relies on the collation
-    // order, so it must not follow SortByCount.
+    // order, so it must not follow SortByCount. New words wait in a side map
+    // and join the list at the next access by index (so counting n distinct
+    // words takes n log n, not n squared); even the const members may do
+    // that, so one list is never used from two threads at once.
     void AddWord(std::string_view word);
     // Removes the word and its count; false for an index out of range.
     bool Delete(int index);
@@ -56,8 +60,16 @@ class TFrekwencjaListaNowa {
     bool LoadFromStream(std::istream& stream);
 
   private:
-    TSortedStringList words_;
-    TIntList counts_; // counts_ item i belongs to words_ string i
+    struct TCollationLess {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+    // Merges the pending words into words_ and counts_.
+    void JoinPending() const;
+
+    mutable TSortedStringList words_;
+    mutable std::vector<std::int32_t> counts_; // counts_[i] belongs to words_ string i
+    // Words not yet in words_, none equal to one there.
+    mutable std::map<std::string, std::int32_t, TCollationLess> pending_;
 };
 
 // A numbered collection of word-count lists, stored in one file.

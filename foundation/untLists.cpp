@@ -1,5 +1,6 @@
 #include "foundation/untLists.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/untCollation.h"
@@ -10,22 +11,30 @@ TQXRBaseList::~TQXRBaseList() {
 }
 
 void TQXRBaseList::Clear() {
-    while (!items_.empty()) {
-        TQXRItem* item = items_.front();
-        items_.erase(items_.begin());
+    // Taken out whole first: erasing the front item one at a time would move
+    // every item left behind it, once per item.
+    std::vector<TQXRItem*> items = std::move(items_);
+    items_.clear();
+    for (TQXRItem* item : items)
         FreeItem(item);
-    }
+}
+
+void TQXRBaseList::ReserveOneMore() {
+    // Room is made before the item exists, so that adding the pointer cannot
+    // fail and leak it. Growth doubles: reserving exactly one more slot would
+    // copy the whole list on every append.
+    if (items_.size() == items_.capacity()) items_.reserve(std::max<std::size_t>(16, 2 * items_.capacity()));
 }
 
 int TQXRBaseList::Add() {
-    items_.reserve(items_.size() + 1); // so that push_back cannot fail after the item exists
+    ReserveOneMore();
     items_.push_back(CreateItem());
     return Count() - 1;
 }
 
 int TQXRBaseList::Insert(int index) {
     if (index < 0 || index > Count()) return -1;
-    items_.reserve(items_.size() + 1);
+    ReserveOneMore();
     items_.insert(items_.begin() + index, CreateItem());
     return index;
 }

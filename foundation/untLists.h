@@ -34,7 +34,7 @@ class TQXRBaseList {
     virtual ~TQXRBaseList();
 
     int Count() const { return static_cast<int>(items_.size()); }
-    // Frees the items from the front, one at a time.
+    // Takes every item out, then frees them from the front.
     void Clear();
     // Appends a new item; its index.
     int Add();
@@ -50,6 +50,8 @@ class TQXRBaseList {
     virtual void FreeItem(TQXRItem* item) = 0;
 
   private:
+    void ReserveOneMore();
+
     std::vector<TQXRItem*> items_;
 };
 

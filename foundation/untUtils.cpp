@@ -177,8 +177,10 @@ std::string ExtractUntilCharIn(std::string_view s, const TCharSet& set, int& sta
     end = start;
     if (!backward) {
         FindCharInSet(s, end, set, false);
-        return Slice(s, start, includeDelim ? end : end - 1);
+        // end - 1 below the text is as empty as 0 and cannot overflow.
+        return Slice(s, start, includeDelim ? end : std::max(end, 1) - 1);
     }
+    start = std::min(start, Length(s) + 1); // out of the text either way; keeps start + 1 defined
     FindCharInSet(s, start, set, true);
     if (!includeDelim) ++start;
     return Slice(s, start, end);
@@ -229,14 +231,39 @@ std::string WordAtPos(std::string_view s, TLanguageId lang, int pos, int& start,
 namespace {
 
 const TCharSet SentenceEnds{'\n', '\r', '!', '.', ':', ';', '?', '|', 0x97, 0xA6};
+const TCharSet EndsAndBlanks = SentenceEnds | TCharSet{' '};
+
+// The last run of ends and blanks measured: bytes From..End - 1 are all in
+// EndsAndBlanks and the byte at End is not (End is length + 1 at the end of
+// the text). Every point of a run asks for the same end, so a run of n
+// points is scanned once instead of n times.
+struct TRunAfterPoint {
+    int From = 0;
+    int End = -1;
+
+    // The first position at or after q that is not in EndsAndBlanks.
+    int EndOfRun(std::string_view s, int q) {
+        if (q >= From && q <= End) return End;
+        // Going back (a sentence searched backwards), a scan that reaches the
+        // run already measured stops there.
+        const bool joins = q < From;
+        const int len = Length(s);
+        int p = q;
+        while (p <= len && !(joins && p == From) && EndsAndBlanks.Has(ByteAt(s, p)))
+            ++p;
+        if (!(joins && p == From)) End = p;
+        From = q;
+        return End;
+    }
+};
 
 // Whether the byte at pos (a sentence end) closes a sentence: anything but a
 // point does; a point does when an upper-case letter follows the run of ends
 // and blanks after it and it does not end "mr." or "st.".
-bool EndsSentence(std::string_view s, TLanguageId lang, int pos) {
+bool EndsSentence(std::string_view s, TLanguageId lang, int pos, TRunAfterPoint& run) {
     if (ByteAt(s, pos) != '.') return true;
-    int next = pos + 1;
-    if (!SkipCharsInSet(s, next, SentenceEnds | TCharSet{' '}, false)) return false;
+    const int next = run.EndOfRun(s, pos + 1);
+    if (next > Length(s)) return false;
     if (lang >= LangCount || !LangConsts[lang].UpperSet.Has(ByteAt(s, next))) return false;
     return pos < 3 || !HasListItemAt(s, "mr.,st.", pos - 2, TCase::Ignore, TCharSet{','});
 }
@@ -246,11 +273,12 @@ bool EndsSentence(std::string_view s, TLanguageId lang, int pos) {
 std::string SentenceAt(std::string_view s, TLanguageId lang, int& pos, int& endPos, bool searchBack) {
     const int len = Length(s);
     endPos = std::clamp(pos, 0, len); // outside the text the sentence is empty either way
+    TRunAfterPoint run;
     if (searchBack && pos > 1) {
         for (;;) {
             --pos;
             FindCharInSet(s, pos, SentenceEnds, true);
-            if (!InRange64(pos, 1, len) || pos <= 1 || EndsSentence(s, lang, pos)) break;
+            if (!InRange64(pos, 1, len) || pos <= 1 || EndsSentence(s, lang, pos, run)) break;
         }
         ++pos;
     }
@@ -258,7 +286,7 @@ std::string SentenceAt(std::string_view s, TLanguageId lang, int& pos, int& endP
     for (;;) {
         ++endPos;
         FindCharInSet(s, endPos, SentenceEnds, false);
-        if (!InRange64(endPos, 1, len) || EndsSentence(s, lang, endPos)) break;
+        if (!InRange64(endPos, 1, len) || EndsSentence(s, lang, endPos, run)) break;
     }
     if (endPos > len) endPos = len;
     std::string sentence = Slice(s, pos, endPos);

@@ -71,9 +71,10 @@ class SampleDictionary : public ::testing::Test {
 
 TEST_F(SampleDictionary, LoadsSortedAndScrambled) {
     EXPECT_EQ(file_.FileName(), SampleFolder + "esppol2.sg");
-    const std::vector<std::string> order = {"alto", Es("año"),  "cuadrado", "chico", "hablar",
-                                            "luz",  "llave",    "Madrid",   "metro", "milla",
-                                            "pie",  "tonelada", "venir",    "vino"};
+    const std::vector<std::string> order = {
+        "alto",   Es("año"),    "casa",     "casona", "castillo", "cuadrado", "chico", Es("fácil"),
+        "hablar", "hogar",      "ida",      "luz",    "llave",    "Madrid",   "metro", "milla",
+        "pie",    Es("rápido"), "tonelada", "venir",  "vino",     "vuelta"};
     ASSERT_EQ(view_->Count(), static_cast<int>(order.size()));
     for (int i = 0; i < view_->Count(); ++i) {
         EXPECT_EQ(view_->EntryKey(i), order[static_cast<std::size_t>(i)]);
@@ -127,7 +128,7 @@ TEST_F(SampleDictionary, LookUpWithRelaxations) {
         // A relaxed hit that the validation rejects: the caller's text stays.
         {"mADRID\xF7x", false, false, true, false, "mADRID\xF7x", "", madrid, false, false},
         {"", false, false, true, false, "", "", 0, false, true}, // flags as given
-        {"zumo", false, false, false, false, "zumo", "", 14, false, false},
+        {"zumo", false, false, false, false, "zumo", "", view_->Count(), false, false},
         {Es("Año"), true, false, false, true, Es("año"), "", 1, false, false},
     };
     for (const auto& c : cases) {

@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "foundation/untCollation.h"
 #include "foundation/untFrequency.h"
 
 namespace fs = std::filesystem;
@@ -208,4 +210,32 @@ TEST(Frequency, SetCountAndDelete) {
     EXPECT_EQ(freq.Count(), 3);
     freq.SetCount(-1);
     EXPECT_EQ(freq.Count(), 0);
+}
+
+TEST(Frequency, CountsManyDistinctWordsQuickly) {
+    // Each new word used to be inserted into the sorted list at once, moving
+    // half the list every time: most of a minute for 200,000 words.
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    TFrekwencjaListaNowa list;
+    std::uint32_t seed = 7;
+    const auto word = [](std::uint32_t n) { return "w" + std::to_string(n % 1000003); };
+    for (int i = 0; i < 200000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        list.AddWord(word(seed >> 4));
+        if (i == 100000) list.AddWord(list.Words(0)); // words already joined and new ones after
+        if (i % 4096 == 0) {
+            ASSERT_TRUE(Clock::now() < deadline) << "still counting at " << i;
+        }
+    }
+    std::int64_t total = 0;
+    for (int i = 0; i < list.Count(); ++i) {
+        total += list.Counts(i);
+        if (i > 0) {
+            ASSERT_LT(CompareLangWords(list.Words(i - 1), list.Words(i), 0, StandardCompareFlags), 0) << i;
+        }
+    }
+    EXPECT_EQ(total, 200001);
+    EXPECT_GT(list.Count(), 150000);
+    EXPECT_TRUE(Clock::now() < deadline);
 }

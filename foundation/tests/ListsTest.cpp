@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 #include "foundation/untLists.h"
@@ -87,4 +88,26 @@ TEST(Lists, SortedStringListFind) {
     }
     EXPECT_EQ(words.Strings, (std::vector<std::string>{"ala", "ala", "kot", "kota", "ma"}));
     EXPECT_FALSE(words.Insert(9, "x"));
+}
+
+TEST(Lists, AppendsAndClearTakeLinearTime) {
+    // Growing by one slot per append, or clearing from the front item by
+    // item, takes minutes here; done right it takes milliseconds.
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds(3);
+    TIntList list;
+    for (int i = 0; i < 400000; ++i) {
+        if (i % 2 == 0)
+            list.AddValue(i);
+        else
+            list.InsertValue(list.Count(), i);
+        if (i % 4096 == 0) {
+            ASSERT_TRUE(Clock::now() < deadline) << "still appending at " << i;
+        }
+    }
+    ASSERT_EQ(list.Count(), 400000);
+    EXPECT_EQ(list.Items(123456)->Value, 123456);
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_TRUE(Clock::now() < deadline);
 }

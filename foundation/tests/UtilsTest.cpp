@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untUtils.h"
 
@@ -174,6 +178,15 @@ TEST(Utils, CuttingAtSetCharacters) {
             << c.start << c.backward << c.includeDelim;
         EXPECT_EQ(start, c.newStart) << c.start << c.backward << c.includeDelim;
         EXPECT_EQ(end, c.newEnd) << c.start << c.backward << c.includeDelim;
+    }
+    // Far outside the text: nothing, and no position steps past the int range.
+    for (bool includeDelim : {false, true}) {
+        int start = std::numeric_limits<int>::max(), end = 0;
+        EXPECT_EQ(ExtractUntilCharIn("ab;cd;ef", Set(";"), start, end, true, includeDelim), "");
+        EXPECT_GT(start, 8);
+        start = std::numeric_limits<int>::min();
+        EXPECT_EQ(ExtractUntilCharIn("ab;cd;ef", Set(";"), start, end, false, includeDelim), "");
+        EXPECT_LT(end, 1);
     }
 }
 
@@ -684,4 +697,86 @@ TEST(Utils, SentenceAt) {
     EXPECT_EQ(SentenceAt(Lit("Tak. Żaba", LangPolish), LangPolish, pos, endPos, true), "Tak.");
     pos = 99;
     EXPECT_EQ(SentenceAt(text, LangEnglish, pos, endPos, true), "");
+}
+
+namespace {
+
+// The sentence rules read literally: every point looks again at the whole run
+// of ends and blanks after it. Only for short texts.
+std::string ReferenceSentenceAt(std::string_view s, int& pos, int& endPos, bool searchBack) {
+    const TCharSet ends{'\n', '\r', '!', '.', ':', ';', '?', '|', 0x97, 0xA6};
+    const int len = static_cast<int>(s.size());
+    const auto closes = [&](int at) {
+        if (s[at - 1] != '.') return true;
+        int next = at + 1;
+        if (!SkipCharsInSet(s, next, ends | TCharSet{' '}, false)) return false;
+        if (!IsLangUpperAt(s, next, LangEnglish)) return false;
+        return at < 3 || !HasListItemAt(s, "mr.,st.", at - 2, TCase::Ignore, TCharSet{','});
+    };
+    endPos = std::clamp(pos, 0, len);
+    if (searchBack && pos > 1) {
+        do {
+            --pos;
+            FindCharInSet(s, pos, ends, true);
+        } while (pos >= 2 && pos <= len && !closes(pos));
+        ++pos;
+    }
+    pos = std::max(pos, 1);
+    do {
+        ++endPos;
+        FindCharInSet(s, endPos, ends, false);
+    } while (endPos >= 1 && endPos <= len && !closes(endPos));
+    endPos = std::min(endPos, len);
+    std::string sentence = pos <= endPos ? std::string(s.substr(pos - 1, endPos - pos + 1)) : "";
+    ++endPos;
+    return sentence;
+}
+
+} // namespace
+
+TEST(Utils, SentenceAtAgreesWithTheRulesOnRandomTexts) {
+    const std::string letters = "..  ..!aAbBmMrsSt";
+    std::uint32_t seed = 99;
+    const auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % bound;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (std::uint32_t len = next(20); len > 0; --len)
+            text += letters[next(static_cast<std::uint32_t>(letters.size()))];
+        for (int start = -1; start <= static_cast<int>(text.size()) + 1; ++start)
+            for (bool back : {false, true}) {
+                int pos = start, endPos = 0, refPos = start, refEnd = 0;
+                ASSERT_EQ(SentenceAt(text, LangEnglish, pos, endPos, back),
+                          ReferenceSentenceAt(text, refPos, refEnd, back))
+                    << "'" << text << "' " << start << " " << back;
+                ASSERT_EQ(pos, refPos) << "'" << text << "' " << start << " " << back;
+                ASSERT_EQ(endPos, refEnd) << "'" << text << "' " << start << " " << back;
+            }
+    }
+}
+
+TEST(Utils, SentenceAtOnLongRunsOfPointsTakesLinearTime) {
+    // Every point of a run used to scan the rest of the run again: seconds
+    // for 100,000 points under the cursor, minutes for a megabyte.
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds(2);
+    std::string spaced;
+    for (int i = 0; i < 150000; ++i)
+        spaced += ". ";
+    for (const std::string& run : {std::string(300000, '.'), spaced}) {
+        const std::string text = "Ab" + run + "c";
+        const int len = static_cast<int>(text.size());
+        for (int start : {1, len / 2, len}) {
+            for (bool back : {false, true}) {
+                int pos = start, endPos = 0;
+                const std::string sentence = SentenceAt(text, LangEnglish, pos, endPos, back);
+                EXPECT_EQ(pos, back ? 1 : start);
+                EXPECT_EQ(sentence.size(), static_cast<std::size_t>(len - pos + 1));
+                EXPECT_EQ(endPos, len + 1);
+                ASSERT_TRUE(Clock::now() < deadline) << "from " << start << " " << back;
+            }
+        }
+    }
 }

@@ -1,0 +1,264 @@
+// Main-type views: references spliced into entries, export and import, and
+// the editing of user entries.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MainViews.h"
+#include "dictionaries/untTransSlownikGlowny.h"
+
+namespace {
+
+std::vector<std::string> MeaningTexts(const TTransSlownikPodrekord& sub) {
+    std::vector<std::string> texts;
+    for (int k = 0; k < sub.Meanings.Count(); ++k)
+        texts.push_back(sub.Meanings.Get(k)->Text());
+    return texts;
+}
+
+using Texts = std::vector<std::string>;
+
+struct TChange {
+    int Kind;
+    int Index;
+    bool operator==(const TChange&) const = default;
+};
+
+} // namespace
+
+TEST(MainViewReferences, SampleSpanishEntriesTakeTheReferencedMeanings) {
+    TMainDictionary d(SpanishPolishView());
+    ASSERT_TRUE(d.LoadSample());
+    TTransSlownikGlowny& v = *d.View;
+
+    // A whole-entry reference takes the referenced sub-records with their codes.
+    TTransSlownikSlowo& hogar = v.EntryAt(d.IndexOf("hogar"));
+    EXPECT_TRUE(v.ReferencesSpliced);
+    ASSERT_EQ(hogar.SubRecords.Count(), 2) << v.EntryTextAt(d.IndexOf("hogar"));
+    EXPECT_EQ(hogar.Headword, "hogar");
+    EXPECT_EQ(hogar.SubRecords.Get(0)->Code, "1");
+    EXPECT_EQ(MeaningTexts(*hogar.SubRecords.Get(0)), (Texts{"dom", Pl("mieszkanie")}));
+    EXPECT_EQ(hogar.SubRecords.Get(1)->Code, "4");
+    EXPECT_EQ(MeaningTexts(*hogar.SubRecords.Get(1)), (Texts{"domowy"}));
+
+    // A reference after a meaning adds the referenced meanings to its sub-record.
+    TTransSlownikSlowo& casona = v.EntryAt(d.IndexOf("casona"));
+    ASSERT_EQ(casona.SubRecords.Count(), 2);
+    EXPECT_EQ(MeaningTexts(*casona.SubRecords.Get(0)), (Texts{Pl("duży dom"), "dom", "mieszkanie"}));
+    EXPECT_EQ(MeaningTexts(*casona.SubRecords.Get(1)), (Texts{"domowy"}));
+
+    // Entries that refer to each other expand once; the repeated headword
+    // stays as a bare word.
+    const std::string ida = v.EntryTextAt(d.IndexOf("ida"));
+    EXPECT_EQ(ida.find("=="), std::string::npos) << ida;
+    EXPECT_EQ(MeaningTexts(*v.EntryAt(d.IndexOf("ida")).SubRecords.Get(0)),
+              (Texts{"wyjazd", Pl("powrót"), "ida"}));
+    EXPECT_EQ(MeaningTexts(*v.EntryAt(d.IndexOf("vuelta")).SubRecords.Get(0)),
+              (Texts{Pl("powrót"), "wyjazd", "vuelta"}));
+
+    // A reference to a missing headword leaves the word as a meaning.
+    const int castillo = d.IndexOf("castillo");
+    EXPECT_EQ(v.EntryTextAt(castillo).find("=="), std::string::npos);
+    EXPECT_EQ(MeaningTexts(*v.EntryAt(castillo).SubRecords.Get(0)), (Texts{"zamek", "palacete"}));
+
+    // A line without references is read as it stands.
+    v.EntryAt(d.IndexOf("casa"));
+    EXPECT_FALSE(v.ReferencesSpliced);
+}
+
+TEST(MainViewReferences, PolishSourceMeaningsAfterTheReferenceFollowTheFirstSubRecord) {
+    TMainDictionary d(PolishSpanishView());
+    ASSERT_TRUE(d.LoadSample());
+    TTransSlownikSlowo& domek = d.View->EntryAt(d.IndexOf("domek"));
+    ASSERT_EQ(domek.SubRecords.Count(), 2) << d.View->EntryTextAt(d.IndexOf("domek"));
+    EXPECT_EQ(MeaningTexts(*domek.SubRecords.Get(0)), (Texts{"casa", "hogar", "casita"}));
+    EXPECT_EQ(MeaningTexts(*domek.SubRecords.Get(1)), (Texts{Es("doméstico")}));
+}
+
+TEST(MainViewReferences, CyclesAndMissingWordsInMemory) {
+    TMainDictionary d(SpanishPolishView(), {"a _ ==b", "b _ ==c", "c _##1 x, ==a", "d _##1 y, == ,z"});
+    TTransSlownikGlowny& v = *d.View;
+    // a -> b -> c -> a: c's reference to a comes back as the bare headword.
+    const TTransSlownikSlowo& a = v.EntryAt(0);
+    ASSERT_EQ(a.SubRecords.Count(), 1) << v.EntryTextAt(0);
+    EXPECT_EQ(MeaningTexts(*a.SubRecords.Get(0)), (Texts{"x", "a"}));
+    // An empty reference goes and leaves nothing behind.
+    EXPECT_EQ(MeaningTexts(*v.EntryAt(3).SubRecords.Get(0)), (Texts{"y", "z"}));
+    // Out of range: the entry as it stands, and an empty text.
+    EXPECT_EQ(&v.EntryAt(99), &v.EntryAt(3));
+    EXPECT_EQ(v.EntryTextAt(-1), "");
+}
+
+TEST(MainViewReferences, ResultModeIsKeptWhileReferencesResolve) {
+    TMainDictionary d(SpanishPolishView(), {"casa _##1 dom", "hogar _ ==casa"});
+    TTransSlownikGlowny& v = *d.View;
+    ASSERT_EQ(v.Search("hogar", false, false), 1);
+    v.SetResultMode(true);
+    const TTransSlownikSlowo& hogar = v.EntryAt(0);
+    EXPECT_TRUE(v.ResultMode);
+    EXPECT_EQ(hogar.Headword, "hogar");
+    ASSERT_EQ(hogar.SubRecords.Count(), 1);
+    EXPECT_EQ(MeaningTexts(*hogar.SubRecords.Get(0)), (Texts{"dom"}));
+    v.SetResultMode(false);
+}
+
+TEST(MainViewEditing, AddEntryToAnExistingCodeAndToANewSubRecord) {
+    TMainDictionary d(UserView(), {"casa _##1 dom", "perro _##1 pies"});
+    TTransSlownikGlowny& v = *d.View;
+    std::vector<TChange> changes;
+    v.OnChange = [&](TTransSlownikGlowny&, int kind, int index) { changes.push_back({kind, index}); };
+
+    EXPECT_EQ(v.AddEntry("casa", "mieszkanie", 0, TCharSet(), false, false, "1", false, "", ""), 0);
+    EXPECT_EQ(v.AddEntry("casa", "domowy", 4, TCharSet{7, 9}, false, false, "4", true, "5", ""), 0);
+    const TTransSlownikSlowo& casa = v.EntryAt(0);
+    ASSERT_EQ(casa.SubRecords.Count(), 2) << v.EntryTextAt(0);
+    EXPECT_EQ(MeaningTexts(*casa.SubRecords.Get(0)), (Texts{"dom", "mieszkanie"}));
+    EXPECT_EQ(casa.SubRecords.Get(0)->Meanings.Get(1)->Qualifiers, TCharSet{0});
+    EXPECT_EQ(casa.SubRecords.Get(1)->Code, "4");
+    EXPECT_EQ(casa.SubRecords.Get(1)->Meanings.Get(0)->Qualifiers, (TCharSet{7, 9}));
+    EXPECT_TRUE(casa.SubRecords.Get(1)->Info.Forms);
+
+    // A new headword goes into its sorted place; a preferred meaning comes first.
+    EXPECT_EQ(v.AddEntry("gato", "kot", 0, TCharSet(), false, false, "1", false, "", ""), 1);
+    EXPECT_EQ(v.AddEntry("gato", "kocur", 0, TCharSet(), true, true, "2", false, "", ""), 1);
+    EXPECT_EQ(v.Count(), 3);
+    EXPECT_EQ(v.EntryKey(1), "gato");
+    EXPECT_EQ(v.EntryAt(1).SubRecords.Get(0)->Code, "2");
+    EXPECT_EQ(v.EntryKey(2), "perro");
+    EXPECT_TRUE(v.Modified);
+    EXPECT_EQ(changes, (std::vector<TChange>{{EntryAdded, 0}, {EntryAdded, 0}, {EntryAdded, 1}}));
+}
+
+TEST(MainViewEditing, QuickAddTakesItemsOfKnownLetters) {
+    TMainDictionary d(UserView());
+    TTransSlownikGlowny& v = *d.View;
+    std::vector<TChange> changes;
+    v.OnChange = [&](TTransSlownikGlowny&, int kind, int index) { changes.push_back({kind, index}); };
+    struct TCase {
+        std::string Text;
+        TLanguageId Interface;
+        int Count;
+        std::string Back;
+    };
+    const std::vector<TCase> cases = {
+        {"casa+r+dom;x+q+y", LangPolish, 1, "x+q+y;"},
+        {";;perro+s+pies\r\n\r\nrojo+z+czerwony\n+r+z;a+rr", LangSpanish, 1, "rojo+z+czerwony;+r+z;a+rr;"},
+        {"comer+c+jeść", LangPolish, 1, ""},
+        {"x+r+", LangPolish, 0, "x+r+;"},
+    };
+    for (const TCase& c : cases) {
+        std::string text = c.Text;
+        int count = -1;
+        v.QuickAdd(text, count, c.Interface);
+        EXPECT_EQ(count, c.Count) << c.Text;
+        EXPECT_EQ(text, c.Back) << c.Text;
+    }
+    ASSERT_EQ(v.Count(), 3);
+    const TTransSlownikSlowo& casa = v.EntryAt(0);
+    EXPECT_EQ(casa.Headword, "casa");
+    ASSERT_EQ(casa.SubRecords.Count(), 1);
+    EXPECT_EQ(casa.SubRecords.Get(0)->Info.PartOfSpeech, 0);
+    EXPECT_EQ(MeaningTexts(*casa.SubRecords.Get(0)), (Texts{"dom"}));
+    EXPECT_EQ(v.EntryAt(1).SubRecords.Get(0)->Info.PartOfSpeech, 1); // "c": verb
+    // One change per quick add that added something, for all its entries.
+    EXPECT_EQ(changes, (std::vector<TChange>{{EntryAdded, -1}, {EntryAdded, -1}, {EntryAdded, -1}}));
+}
+
+TEST(MainViewEditing, RenameReplaceAndDelete) {
+    TMainDictionary d(UserView(), {"casa _##1 dom, chata", "perro _##1 pies", "zorro _##1 lis"});
+    TTransSlownikGlowny& v = *d.View;
+    std::vector<TChange> changes;
+    v.OnChange = [&](TTransSlownikGlowny&, int kind, int index) { changes.push_back({kind, index}); };
+
+    EXPECT_TRUE(v.ReplaceMeaning(0, 0, 1, Pl("chałupa"), TCharSet(), "", ""));
+    EXPECT_EQ(MeaningTexts(*v.EntryAt(0).SubRecords.Get(0)), (Texts{"dom", Pl("chałupa")}));
+
+    // Renaming moves the entry to its new place; into an existing headword it merges.
+    EXPECT_EQ(v.RenameEntry(0, "vivienda"), 1);
+    EXPECT_EQ(v.EntryKey(1), "vivienda");
+    EXPECT_EQ(MeaningTexts(*v.EntryAt(1).SubRecords.Get(0)), (Texts{"dom", Pl("chałupa")}));
+    EXPECT_EQ(v.RenameEntry(0, "zorro"), 1);
+    EXPECT_EQ(v.Count(), 2);
+    EXPECT_EQ(v.EntryAt(1).SubRecords.Count(), 2);
+    EXPECT_EQ(v.RenameEntry(7, "x"), 7);
+
+    // Deleting the last meaning keeps the headword line.
+    EXPECT_TRUE(v.DeleteMeaning(0, 0, 1));
+    EXPECT_TRUE(v.DeleteMeaning(0, 0, 0));
+    EXPECT_EQ(v.Count(), 2);
+    EXPECT_EQ(v.EntryAt(0).Headword, "vivienda");
+    EXPECT_EQ(v.EntryAt(0).SubRecords.Count(), 0);
+    EXPECT_EQ(v.EntryKey(0), "vivienda");
+    EXPECT_FALSE(v.DeleteMeaning(0, 0, 0));
+    EXPECT_FALSE(v.DeleteMeaning(5, 0, 0));
+
+    EXPECT_FALSE(v.DeleteEntry(2));
+    EXPECT_TRUE(v.DeleteEntry(0));
+    EXPECT_EQ(v.Count(), 1);
+    EXPECT_EQ(v.EntryAt(0).Headword, "zorro");
+    EXPECT_EQ(changes, (std::vector<TChange>{{EntryChanged, 0},
+                                             {EntryChanged, 1},
+                                             {EntryChanged, 1},
+                                             {EntryChanged, 0},
+                                             {EntryChanged, 0},
+                                             {EntryDeleted, 0}}));
+}
+
+TEST(MainViewEditing, ChangesOfOtherTypesAreNotReported) {
+    TMainDictionary d(SpanishPolishView(), {"casa _##1 dom"});
+    int calls = 0;
+    d.View->OnChange = [&](TTransSlownikGlowny&, int, int) { ++calls; };
+    d.View->AddEntry("casa", "chata", 0, TCharSet(), false, false, "1", false, "", "");
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(MainViewExchange, ExportAndImportText) {
+    std::vector<std::string> lines;
+    for (char c = 'a'; c <= 'z'; ++c)
+        lines.push_back(std::string(1, c) + c + " _##1 x" + c + ", y" + c);
+    TMainDictionary d(UserView(), lines);
+    TTransSlownikGlowny& v = *d.View;
+    const TSlownikExportSettings settings{" = ", "; "};
+    std::vector<std::string> out;
+    v.ExportEntries(settings, out, 20);
+    EXPECT_EQ(out.size(), 21u);
+    EXPECT_EQ(out[0], "aa = xa; ya");
+    v.ExportEntries(settings, out, 0);
+    EXPECT_EQ(out.size(), 26u);
+    v.ExportEntries(settings, out, 100);
+    EXPECT_EQ(out.size(), 26u);
+
+    TMainDictionary target(UserView());
+    TCustomSlownikHasloItems items(0, 0);
+    const std::vector<std::string> in = {"  uno  = jeden;  raz ;; ", " = nic", "dos =", "tres = trzy"};
+    const TSlownikExportSettings semicolon{"=", ";"};
+    target.View->ImportEntries(semicolon, in, items, 20);
+    ASSERT_EQ(items.Count(), 2);
+    EXPECT_EQ(items.GetItem(0)->Entry().Headword, "uno");
+    const TCustomSlownikPodrekord* sub = items.GetItem(0)->Entry().SubRecords.Get(0);
+    ASSERT_EQ(sub->Meanings.Count(), 2);
+    EXPECT_EQ(sub->Meanings.Get(1)->Text, "raz");
+    EXPECT_EQ(target.View->Count(), 0);
+
+    target.View->ImportEntries(semicolon, in, items, 0);
+    ASSERT_EQ(target.View->Count(), 2);
+    EXPECT_EQ(target.View->EntryKey(0), "tres");
+    EXPECT_EQ(MeaningTexts(*target.View->EntryAt(1).SubRecords.Get(0)), (Texts{"jeden", "raz"}));
+}
+
+TEST(MainViewPositions, EntriesKeepTheirPlaceInTheLinkedMainView) {
+    TMainDictionary main(SpanishPolishView(), {"b _##1 x", "d _##1 x", "f _##1 x"});
+    TMainDictionary user(UserView(), {"a _##1 y", "d _##1 y", "e _##1 y", "g _##1 y"});
+    user.View->LinkedMain = main.View.get();
+    EXPECT_EQ(user.View->MainPositionAt(2), 2); // not rebuilt yet: worked out
+    user.View->RebuildMainPositions();
+    EXPECT_EQ(user.View->MainPositions, (std::vector<std::string>{"0", "1", "2", "3"}));
+    EXPECT_EQ(user.View->MainPositionAt(3), 3);
+    EXPECT_EQ(user.View->MainPositionAt(9), 0);
+    user.View->AddEntry("c", "z", 0, TCharSet(), false, true, "1", false, "", "");
+    EXPECT_EQ(user.View->MainPositions, (std::vector<std::string>{"0", "1", "1", "2", "3"}));
+    user.View->DeleteEntry(0);
+    EXPECT_EQ(user.View->MainPositions, (std::vector<std::string>{"1", "1", "2", "3"}));
+    EXPECT_EQ(main.View->MainPositionOf("a"), 0); // no linked view
+}

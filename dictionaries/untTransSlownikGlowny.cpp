@@ -1,0 +1,653 @@
+#include "dictionaries/untTransSlownikGlowny.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "dictionaries/untGenXFunkcje.h"
+#include "foundation/untCodePages.h"
+#include "foundation/untCollation.h"
+#include "foundation/untInternalForm.h"
+#include "foundation/untNumbers.h"
+#include "foundation/untUtils.h"
+#include "foundation/untWordLists.h"
+
+namespace {
+
+constexpr char PhraseChar = static_cast<char>(PhraseSeparatorChar);
+
+bool IsBlank(char c) {
+    return c == ' ';
+}
+
+std::size_t SkipBlanksFrom(std::string_view s, std::size_t p) {
+    while (p < s.size() && IsBlank(s[p]))
+        ++p;
+    return p;
+}
+
+// The first byte at or after p that is "#" or "×"; the end when none.
+std::size_t NextSubRecordOrPhrase(std::string_view s, std::size_t p) {
+    while (p < s.size() && s[p] != '#' && s[p] != PhraseChar)
+        ++p;
+    return p;
+}
+
+// Parts that German lines mark as one spelling or the other.
+const std::vector<std::string> SpellingNotes = {"(nowa pisownia)", "[nowa pisownia]", "(stara pisownia)",
+                                                "[stara pisownia]"};
+
+} // namespace
+
+std::string_view QuickAddLetters(TLanguageId interfaceLang) {
+    switch (interfaceLang) {
+    case LangEnglish:
+    case LangFrench:
+        return "nvjeprcik";
+    case LangGerman:
+        return "svadprkin";
+    case LangItalian:
+        return "svabprcei";
+    case LangSpanish:
+        return "svadprcei";
+    case LangHungarian:
+        return "fimhnekdx";
+    default:
+        return "rcpezmswn";
+    }
+}
+
+TTransSlownikGlowny::TTransSlownikGlowny(TDictionaryType dictType, int keyKind, TLanguageId lang1,
+                                         TLanguageId lang2, char keySeparator, char subRecordSeparator,
+                                         char meaningSeparator, char phraseSeparator, char governmentMarker,
+                                         std::string_view linkMarker, const TCharSet& headwordNoteOpeners,
+                                         const TCharSet& headwordCutChars, const TCharSet& extraOpeners,
+                                         const TCharSet& affixOpeners, const TCharSet& droppedOpeners)
+    : TTransSlownik(dictType, keyKind, lang1, lang2, keySeparator, subRecordSeparator, meaningSeparator,
+                    phraseSeparator, governmentMarker, linkMarker, headwordNoteOpeners, headwordCutChars,
+                    extraOpeners, affixOpeners, droppedOpeners),
+      Entry(dictType) {
+    MeaningSeparators = TCharSet{',', ';'};
+    QualifierMarkers = TCharSet{'+'};
+}
+
+const TMainLineGrammar& TTransSlownikGlowny::LineGrammar() {
+    TMainLineGrammar& g = Grammar;
+    g.DictType = DictType;
+    g.Lang1 = Lang1;
+    g.Lang2 = Lang2;
+    g.ProductNumber = AppProductNumber();
+    g.KeySeparator = KeySeparator;
+    g.SubRecordSeparator = SubRecordSeparator;
+    g.PhraseSeparator = PhraseSeparator;
+    g.GovernmentMarker = GovernmentMarker;
+    if (g.LinkMarker != LinkMarker) g.LinkMarker = LinkMarker;
+    if (g.CutMarker != CutMarker) g.CutMarker = CutMarker;
+    g.HeadwordNoteOpeners = HeadwordNoteOpeners;
+    g.HeadwordCutChars = HeadwordCutChars;
+    g.HeadwordRemoveChars = HeadwordRemoveChars;
+    g.CategoryOpeners = CategoryOpeners;
+    g.DroppedOpeners = DroppedOpeners;
+    g.AffixOpeners = AffixOpeners;
+    g.ExtraOpeners = ExtraOpeners;
+    g.MeaningSeparators = MeaningSeparators;
+    g.NewGroupSeparators = NewGroupSeparators;
+    g.CodeMarkers = CodeMarkers;
+    g.QualifierMarkers = QualifierMarkers;
+    g.CodeRemoveChars = CodeRemoveChars;
+    g.WordRemoveChars = WordRemoveChars;
+    g.HiddenAttributes = HiddenAttributes;
+    g.ConvertLang1 = ConvertLang1;
+    g.ConvertLang2 = ConvertLang2;
+    g.ReferencesSpliced = ReferencesSpliced;
+    return g;
+}
+
+// --- Reading entries ---
+
+std::string TTransSlownikGlowny::DecodedLine(int index) {
+    std::lock_guard<std::recursive_mutex> guard(Lock);
+    if (!File || index < 0 || index >= Count()) return {};
+    return DecodeLine(File->Line(index));
+}
+
+TTransSlownikSlowo& TTransSlownikGlowny::EntryAt(int index) {
+    if (index == CachedIndex && !Entry.Narrowed) return Entry;
+    if (index < 0 || index >= Count()) return Entry;
+    const std::string line = ExpandedEntryText(index);
+    // Set after the expansion: leaving result mode for it drops the cache.
+    CachedIndex = index;
+    Entry.EntryIndex = index;
+    Entry.Parse(line, WithPhrases, LineGrammar());
+    return Entry;
+}
+
+std::string TTransSlownikGlowny::EntryTextAt(int index) {
+    if (index < 0 || index >= Count()) return {};
+    return ExpandedEntryText(index);
+}
+
+std::string TTransSlownikGlowny::ExpandedEntryText(int index) {
+    ReferencesSpliced = false;
+    std::string line = DecodedLine(index);
+    if (line.empty()) return line;
+    // The headwords spliced so far, the entry's own first: a cycle of
+    // references ends at the first headword met again.
+    std::vector<std::string> visited{CleanKey(line)};
+    const bool wasResultMode = ResultMode;
+    const std::int32_t savedFound = FoundIndex;
+    if (wasResultMode) SetResultMode(false);
+    // Every pass takes one " ==" out of the line; spliced lines bring in new
+    // ones only for headwords not visited yet, so the loop ends.
+    while (SpliceReference(line, visited.front(), visited)) {
+    }
+    if (wasResultMode) SetResultMode(true);
+    FoundIndex = savedFound;
+    return line;
+}
+
+bool TTransSlownikGlowny::SpliceReference(std::string& line, std::string_view headword,
+                                          std::vector<std::string>& visited) {
+    // References of English lines take other forms that this product's
+    // pairs do not use; other languages mark them with " ==".
+    if (Lang1 == LangEnglish || Lang1 > LangHungarian) return false;
+    const std::size_t blank = line.find(" ==");
+    if (blank == std::string::npos) return false;
+    std::size_t s = blank + 1;
+
+    // Categories of the meaning in front of the reference that the
+    // referenced meanings take over.
+    std::string categoryPrefix;
+    if (DictType == DictMain && CategoryOpeners != TCharSet()) {
+        std::size_t from = s;
+        while (from > 0) {
+            const char c = line[from - 1];
+            if (c == KeySeparator || c == SubRecordSeparator ||
+                MeaningSeparators.Has(static_cast<unsigned char>(c)))
+                break;
+            --from;
+        }
+        for (std::size_t p = from; p < s; ++p) {
+            if (!CategoryOpeners.Has(static_cast<unsigned char>(line[p]))) continue;
+            const std::size_t close = line.find(BracketPartner(line[p]), p + 1);
+            if (close == std::string::npos || close >= s) break;
+            const std::string text = line.substr(p, close - p + 1);
+            TAttributeSet attributes;
+            NameCategoryAttributes(text, attributes);
+            if (attributes.Has(223) || attributes.Has(224) || attributes.Has(225) || attributes.Has(226))
+                categoryPrefix += " " + text + " ";
+            p = close;
+        }
+    }
+
+    std::size_t p = s;
+    while (p < line.size() && line[p] == '=')
+        ++p;
+    const int level = static_cast<int>(p - s);
+    p = SkipBlanksFrom(line, p);
+    const TCharSet stops =
+        (TCharSet{'(', '<', '[', '{', static_cast<unsigned char>(PhraseChar)} | MeaningSeparators) -
+        HeadwordRemoveChars;
+    std::size_t end = p;
+    while (end < line.size() && !stops.Has(static_cast<unsigned char>(line[end])))
+        ++end;
+    std::string word = RemoveCharsInSet(std::string_view(line).substr(p, end - p), HeadwordRemoveChars);
+    // Codes written with the word ("casa *2") are no part of it.
+    for (std::size_t m = 0; m < word.size();) {
+        if (!CodeMarkers.Has(static_cast<unsigned char>(word[m]))) {
+            ++m;
+            continue;
+        }
+        std::size_t b = word.find(' ', m);
+        word.erase(m, (b == std::string::npos ? word.size() : b) - m);
+    }
+    word = CollapseBlanks(word);
+    line.erase(s, end - s);
+
+    bool dropFirstCode = false;
+    bool lookUp = true;
+    bool trimAfterFirstCode = false;
+    const auto lastNonBlankBefore = [&](std::size_t at) -> std::size_t {
+        while (at > 0 && IsBlank(line[at - 1]))
+            --at;
+        return at; // the byte at at - 1 is the one, at == 0 when none
+    };
+    if (Lang1 == LangFrench || Lang1 == LangSpanish) {
+        const std::size_t at = lastNonBlankBefore(s);
+        if (at > 0 && (line[at - 1] == '#' || line[at - 1] == KeySeparator))
+            s = at; // a whole sub-record: the referenced sub-records stand for it
+        else
+            dropFirstCode = true;
+    } else if (Lang1 == LangItalian) {
+        dropFirstCode = true;
+        std::size_t codeStart = s;
+        while (codeStart > 0 && line[codeStart - 1] != '#' && line[codeStart - 1] != KeySeparator)
+            --codeStart;
+        if (codeStart > 0) {
+            const std::string code = TrimBlanks(
+                RemoveCharsInSet(std::string_view(line).substr(codeStart, s - codeStart), CodeRemoveChars));
+            if (code == "978" || code == "X" || code == "Y") {
+                line.erase(codeStart, s - codeStart);
+                s = codeStart;
+                dropFirstCode = false;
+                if (code == "978" && !headword.empty() && headword.back() == 'r' &&
+                    std::string(headword) + "e" == word)
+                    trimAfterFirstCode = true;
+            } else if (code == "977") {
+                lookUp = false;
+            }
+        }
+    }
+
+    int found = -1;
+    if (!word.empty() && lookUp) {
+        const std::int32_t saved = FoundIndex;
+        if (!FindWord(word, found)) found = -1;
+        FoundIndex = saved;
+    }
+    if (found < 0) {
+        line.insert(s, " " + word + " ");
+        return true;
+    }
+
+    const std::string referenced = DecodedLine(found);
+    const std::string referencedHead = CleanKey(referenced);
+    std::string text;
+    if (std::find(visited.begin(), visited.end(), referencedHead) != visited.end()) {
+        text = " " + referencedHead;
+    } else {
+        visited.push_back(referencedHead);
+        text = RestOfLine(referenced);
+        const std::size_t phrase = text.find(PhraseChar);
+        if (phrase != std::string::npos) text.erase(phrase);
+        const bool keepsOnlyMeanings = Lang1 == LangPolish || Lang1 == LangGerman || Lang1 == LangRussian;
+        if (keepsOnlyMeanings || dropFirstCode) {
+            const std::size_t b = text.find(' ');
+            text = b == std::string::npos ? std::string() : text.substr(b + 1);
+        } else {
+            text.insert(0, "#");
+        }
+        if (Lang1 == LangGerman) text = RemoveSubstrings(text, SpellingNotes);
+        if (level >= 3) RemoveBracketed(text, AffixOpeners);
+    }
+
+    if (!categoryPrefix.empty()) {
+        std::string withPrefix;
+        std::size_t runStart = 0;
+        for (std::size_t q = 0; q <= text.size(); ++q) {
+            const bool atEnd = q == text.size();
+            const char c = atEnd ? '\0' : text[q];
+            if (!atEnd && c != KeySeparator && c != SubRecordSeparator &&
+                !MeaningSeparators.Has(static_cast<unsigned char>(c)))
+                continue;
+            std::string run = text.substr(runStart, q - runStart);
+            std::string bare = run;
+            RemoveBracketed(bare, TCharSet{'(', '[', '{', '<'});
+            if (!RemoveCharsInSet(bare, ControlAndBlank).empty()) {
+                // After a sub-record separator the run begins with its code.
+                std::size_t at = 0;
+                if (runStart > 0 && text[runStart - 1] == SubRecordSeparator) {
+                    at = SkipBlanksFrom(run, 0);
+                    while (at < run.size() && !IsBlank(run[at]))
+                        ++at;
+                }
+                run.insert(at, categoryPrefix);
+            }
+            withPrefix += run;
+            if (!atEnd) withPrefix += c;
+            runStart = q + 1;
+        }
+        text = std::move(withPrefix);
+    }
+
+    if (Lang1 == LangPolish || Lang1 == LangGerman || Lang1 == LangRussian) {
+        line.insert(s, text);
+        // What followed the reference in its sub-record comes after the first
+        // sub-record of the referenced entry.
+        const std::size_t afterText = s + text.size();
+        const std::size_t followStart = SkipBlanksFrom(line, afterText);
+        const std::size_t followEnd = NextSubRecordOrPhrase(line, followStart);
+        std::string follow = line.substr(followStart, followEnd - followStart);
+        if (!TrimBlanks(follow).empty()) {
+            line.erase(afterText, followEnd - afterText);
+            std::size_t q = s;
+            for (;;) {
+                q = SkipBlanksFrom(line, q);
+                if (q < line.size() && line[q] == '{') {
+                    while (q < line.size() && !IsBlank(line[q]))
+                        ++q;
+                    continue;
+                }
+                break;
+            }
+            while (q < line.size() && line[q] == '#')
+                ++q;
+            q = NextSubRecordOrPhrase(line, q);
+            line.insert(q, " " + TrimBlanks(follow) + " ");
+        }
+    } else {
+        line.insert(s, text + " ");
+    }
+
+    if (trimAfterFirstCode) {
+        const std::size_t key = line.find(KeySeparator);
+        if (key != std::string::npos) {
+            std::size_t q = key + 1;
+            while (q < line.size() && line[q] == '#')
+                ++q;
+            std::size_t codeEnd = q;
+            while (codeEnd < line.size() && !IsBlank(line[codeEnd]))
+                ++codeEnd;
+            const std::string code = RemoveCharsInSet(std::string_view(line).substr(q, codeEnd - q),
+                                                      CodeRemoveChars | CodeMarkers);
+            if (IsWordInList(code, "<6><7><8>", TCase::Exact, false)) {
+                const std::size_t next = line.find('#', codeEnd);
+                if (next != std::string::npos) line.erase(next);
+            }
+        }
+    }
+    ReferencesSpliced = true;
+    return true;
+}
+
+// --- Export and import ---
+
+void TTransSlownikGlowny::ExportEntries(const TSlownikExportSettings& settings,
+                                        std::vector<std::string>& list, int n) {
+    list.clear();
+    const int last = n <= 0 ? Count() - 1 : std::min(n, Count() - 1);
+    for (int i = 0; i <= last; ++i) {
+        const TTransSlownikSlowo& entry = EntryAt(i);
+        std::string out = entry.Headword + settings.KeySeparatorText;
+        bool first = true;
+        for (int j = 0; j < entry.SubRecords.Count(); ++j) {
+            const TTransSlownikZnaczenia& meanings = entry.SubRecords.Get(j)->Meanings;
+            for (int k = 0; k < meanings.Count(); ++k) {
+                if (!first) out += settings.MeaningSeparatorText;
+                out += meanings.Get(k)->Text();
+                first = false;
+            }
+        }
+        list.push_back(std::move(out));
+    }
+}
+
+void TTransSlownikGlowny::ImportEntries(const TSlownikExportSettings& settings,
+                                        const std::vector<std::string>& list, TCustomSlownikHasloItems& items,
+                                        int n) {
+    const int count = static_cast<int>(list.size());
+    const int last = n <= 0 ? count - 1 : std::min(n, count - 1);
+    for (int i = 0; i <= last; ++i) {
+        const std::string& line = list[static_cast<std::size_t>(i)];
+        std::string head;
+        std::string rest;
+        if (settings.KeySeparatorText.empty()) {
+            head = line;
+        } else {
+            SplitAtText(line, settings.KeySeparatorText, head, rest, TSeparator::Drop);
+        }
+        head = CollapseBlanks(head);
+        if (head.empty()) continue;
+        std::vector<std::string> meanings;
+        std::string remaining = rest;
+        while (!remaining.empty()) {
+            std::string item;
+            std::string after;
+            if (settings.MeaningSeparatorText.empty()) {
+                item = remaining;
+            } else {
+                const std::size_t at = remaining.find(settings.MeaningSeparatorText);
+                item = remaining.substr(0, at);
+                if (at != std::string::npos)
+                    after = remaining.substr(at + settings.MeaningSeparatorText.size());
+            }
+            item = CollapseBlanks(item);
+            if (!item.empty()) meanings.push_back(std::move(item));
+            remaining = std::move(after);
+        }
+        if (meanings.empty()) continue;
+        if (n != 0) {
+            TCustomSlownikHaslo& entry = items.Add().Entry();
+            entry.Headword = head;
+            entry.SubRecords.AddNew();
+            TCustomSlownikPodrekord* sub = entry.SubRecords.Get(0);
+            for (const std::string& text : meanings)
+                sub->Meanings.Get(sub->Meanings.AddNew())->Text = text;
+        } else {
+            for (const std::string& text : meanings)
+                AddEntry(head, text, 13, TCharSet(), false, false, "", false, "", "");
+        }
+    }
+}
+
+// --- Editing ---
+
+int TTransSlownikGlowny::FindOrInsert(std::string_view headword) {
+    int index = 0;
+    if (FindWord(headword, index)) {
+        EntryAt(index);
+        return index;
+    }
+    CachedIndex = -1;
+    {
+        std::lock_guard<std::recursive_mutex> guard(Lock);
+        if (index < Count() && CompareLangWords(headword, EntryKey(index), CompareAlphabet, 0) > 0) ++index;
+        File->Insert(index, "");
+        const int position = MainPositionOf(headword);
+        MainPositions.insert(MainPositions.begin() + std::min<std::ptrdiff_t>(index, MainPositions.size()),
+                             std::to_string(position));
+    }
+    Entry.Clear();
+    Entry.Headword = std::string(headword);
+    Entry.EntryIndex = index;
+    return index;
+}
+
+void TTransSlownikGlowny::WriteEntry(int index) {
+    const std::string line = Entry.ToLine(LineGrammar());
+    std::lock_guard<std::recursive_mutex> guard(Lock);
+    File->PutLine(index, EncodeLine(line));
+}
+
+void TTransSlownikGlowny::Changed(int kind, int index) {
+    if (DictType == DictUser && OnChange) OnChange(*this, kind, index);
+}
+
+void TTransSlownikGlowny::SetMeaning(TTransSlownikZnaczenie& meaning, std::string_view translation,
+                                     const TCharSet& qualifiers, std::string_view meaningQualifier,
+                                     std::string_view meaningInflectionQualifier) {
+    meaning.Qualifiers = qualifiers == TCharSet() ? TCharSet{0} : qualifiers;
+    meaning.SetWord(meaning.AddWord(), translation);
+    meaning.Info.Qualifier = std::string(meaningQualifier);
+    meaning.Info.PartOfSpeech = GrammarCodeToPos(meaningQualifier, Lang2, true);
+    meaning.Info.InflectionQualifier = std::string(meaningInflectionQualifier);
+}
+
+int TTransSlownikGlowny::AddEntry(std::string_view headword, std::string_view translation,
+                                  TWordClassId partOfSpeech, const TCharSet& qualifiers, bool preferred,
+                                  bool silent, std::string_view codeText, bool forms,
+                                  std::string_view meaningQualifier,
+                                  std::string_view meaningInflectionQualifier) {
+    if (!File) return -1;
+    const int index = FindOrInsert(headword);
+    const std::string code =
+        codeText.empty() ? DefaultGrammarCodeText(partOfSpeech, Lang1) : std::string(codeText);
+    const TMainLineGrammar& g = LineGrammar();
+    int j = 0;
+    while (j < Entry.SubRecords.Count() && Entry.SubRecords.Get(j)->Code != code)
+        ++j;
+    if (j == Entry.SubRecords.Count()) {
+        j = Entry.SubRecords.Insert(Entry.SubRecords.Count(), "", g, "");
+        Entry.SubRecords.Get(j)->Code = code;
+    }
+    TTransSlownikPodrekord& sub = *Entry.SubRecords.Get(j);
+    sub.Info.PartOfSpeech = partOfSpeech;
+    sub.Info.Qualifier = code;
+    sub.Info.Forms = forms;
+    const int k = sub.Meanings.AddParsed("", false, false, false, g);
+    SetMeaning(*sub.Meanings.Get(k), translation, qualifiers, meaningQualifier, meaningInflectionQualifier);
+    if (preferred) {
+        sub.Meanings.Move(k, 0);
+        Entry.SubRecords.Move(j, 0);
+    }
+    WriteEntry(index);
+    Modified = true;
+    if (!silent) Changed(EntryAdded, index);
+    CachedIndex = -1;
+    return index;
+}
+
+int TTransSlownikGlowny::AddEntryW(std::u16string_view headword, std::u16string_view translation,
+                                   TWordClassId partOfSpeech, const TCharSet& qualifiers, bool preferred,
+                                   bool silent, std::string_view codeText, bool forms,
+                                   std::string_view meaningQualifier,
+                                   std::string_view meaningInflectionQualifier) {
+    return AddEntry(WideToLangText(headword, Lang1), WideToLangText(translation, Lang2), partOfSpeech,
+                    qualifiers, preferred, silent, codeText, forms, meaningQualifier,
+                    meaningInflectionQualifier);
+}
+
+void TTransSlownikGlowny::QuickAdd(std::string& text, int& count, TLanguageId interfaceLang) {
+    count = 0;
+    std::string all = ReplaceCharsInSet(text, TCharSet{'\r', '\n'}, ";");
+    all = ReplaceAllText(all, ";;", ";");
+    const std::string_view letters = QuickAddLetters(interfaceLang);
+    std::string back;
+    std::size_t p = 0;
+    while (p < all.size()) {
+        std::size_t e = all.find(';', p);
+        if (e == std::string::npos) e = all.size();
+        const std::string item = all.substr(p, e - p);
+        p = e + 1;
+        if (item.empty()) continue;
+        const std::size_t plus = item.find('+', 1);
+        const bool shaped = plus != std::string::npos && plus + 3 < item.size() && item[plus + 2] == '+';
+        const std::size_t letterAt = shaped ? letters.find(item[plus + 1]) : std::string_view::npos;
+        if (!shaped || letterAt == std::string_view::npos) {
+            back += item + ";";
+            continue;
+        }
+        std::string word = item.substr(0, plus);
+        std::string translation = item.substr(plus + 3);
+        if (Lang1 == LangRussian) word = ToInternalForm(word, Lang1);
+        if (Lang2 == LangRussian) translation = ToInternalForm(translation, Lang2);
+        AddEntry(word, translation, static_cast<TWordClassId>(letterAt), TCharSet(), false, true, "", false,
+                 "", "");
+        ++count;
+    }
+    text = back;
+    if (count > 0) Changed(EntryAdded, -1);
+}
+
+int TTransSlownikGlowny::RenameEntry(int index, std::string_view newHeadword) {
+    if (!File || index < 0 || index >= Count()) return index;
+    TTransSlownikSlowo copy(DictType);
+    copy.Assign(EntryAt(index));
+    CachedIndex = -1;
+    {
+        std::lock_guard<std::recursive_mutex> guard(Lock);
+        File->Delete(index);
+        if (index < static_cast<int>(MainPositions.size()))
+            MainPositions.erase(MainPositions.begin() + index);
+    }
+    const int newIndex = FindOrInsert(newHeadword);
+    const TMainLineGrammar& g = LineGrammar();
+    for (int j = 0; j < copy.SubRecords.Count(); ++j) {
+        const int at = Entry.SubRecords.Insert(Entry.SubRecords.Count(), "", g, "");
+        Entry.SubRecords.Get(at)->Assign(*copy.SubRecords.Get(j));
+    }
+    WriteEntry(newIndex);
+    Modified = true;
+    Changed(EntryChanged, newIndex);
+    CachedIndex = -1;
+    return newIndex;
+}
+
+int TTransSlownikGlowny::RenameEntryW(int index, std::u16string_view newHeadword) {
+    return RenameEntry(index, WideToLangText(newHeadword, Lang1));
+}
+
+bool TTransSlownikGlowny::ReplaceMeaning(int entry, int subRecord, int meaning, std::string_view translation,
+                                         const TCharSet& qualifiers, std::string_view meaningQualifier,
+                                         std::string_view meaningInflectionQualifier) {
+    TTransSlownikSlowo& e = EntryAt(entry);
+    TTransSlownikPodrekord* sub = e.SubRecords.Get(subRecord);
+    TTransSlownikZnaczenie* m = sub ? sub->Meanings.Get(meaning) : nullptr;
+    if (!m || e.EntryIndex != entry) return false;
+    m->Clear();
+    SetMeaning(*m, translation, qualifiers, meaningQualifier, meaningInflectionQualifier);
+    WriteEntry(entry);
+    Modified = true;
+    Changed(EntryChanged, entry);
+    return true;
+}
+
+bool TTransSlownikGlowny::ReplaceMeaningW(int entry, int subRecord, int meaning,
+                                          std::u16string_view translation, const TCharSet& qualifiers,
+                                          std::string_view meaningQualifier,
+                                          std::string_view meaningInflectionQualifier) {
+    return ReplaceMeaning(entry, subRecord, meaning, WideToLangText(translation, Lang2), qualifiers,
+                          meaningQualifier, meaningInflectionQualifier);
+}
+
+bool TTransSlownikGlowny::DeleteEntry(int index) {
+    if (!File || index < 0 || index >= Count()) return false;
+    if (CachedIndex == index) CachedIndex = -1;
+    {
+        std::lock_guard<std::recursive_mutex> guard(Lock);
+        File->Delete(index);
+        if (index < static_cast<int>(MainPositions.size()))
+            MainPositions.erase(MainPositions.begin() + index);
+    }
+    // Later entries moved down by one.
+    if (CachedIndex > index) CachedIndex = -1;
+    Modified = true;
+    Changed(EntryDeleted, index);
+    return true;
+}
+
+bool TTransSlownikGlowny::DeleteMeaning(int entry, int subRecord, int meaning) {
+    if (entry < 0 || entry >= Count()) return false;
+    TTransSlownikSlowo& e = EntryAt(entry);
+    TTransSlownikPodrekord* sub = e.SubRecords.Get(subRecord);
+    if (!sub || !sub->Meanings.Get(meaning)) return false;
+    sub->Meanings.Delete(meaning);
+    if (sub->Meanings.Count() == 0) e.SubRecords.Delete(subRecord);
+    WriteEntry(entry);
+    Modified = true;
+    Changed(EntryChanged, entry);
+    return true;
+}
+
+// --- Positions in the linked main view ---
+
+int TTransSlownikGlowny::MainPositionOf(std::string_view headword) {
+    if (!LinkedMain) return 0;
+    int index = 0;
+    LinkedMain->FindWord(headword, index);
+    if (index < LinkedMain->Count() &&
+        CompareLangWords(headword, LinkedMain->EntryKey(index), CompareAlphabet, 0) > 0)
+        ++index;
+    return index;
+}
+
+int TTransSlownikGlowny::MainPositionAt(int index) {
+    if (index < 0 || index >= Count()) return 0;
+    if (index < static_cast<int>(MainPositions.size())) {
+        const std::string& text = MainPositions[static_cast<std::size_t>(index)];
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (!text.empty() && error == std::errc() && end == text.data() + text.size()) return value;
+    }
+    return MainPositionOf(EntryKey(index));
+}
+
+void TTransSlownikGlowny::RebuildMainPositions() {
+    const std::size_t count = static_cast<std::size_t>(Count());
+    if (MainPositions.size() > count)
+        MainPositions.erase(MainPositions.begin(), MainPositions.begin() + static_cast<std::ptrdiff_t>(
+                                                                               MainPositions.size() - count));
+    MainPositions.resize(count);
+    if (!LinkedMain) return;
+    for (std::size_t i = 0; i < count; ++i)
+        MainPositions[i] = std::to_string(MainPositionOf(EntryKey(static_cast<int>(i))));
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The Qt side of the calls that workers hand to the window thread
+// (platform/core/BaseThread.h): the calls are posted to the event loop of
+// the thread that installs the dispatcher.
+
+class TBaseThread;
+
+// Installs the dispatcher on the calling thread, which becomes the window
+// thread; call it once the application object exists. It is removed when the
+// application object goes.
+void InstallQtSyncDispatcher();
+void RemoveQtSyncDispatcher();
+
+// Waits on the window thread until the worker has finished, processing
+// events meanwhile (and so the calls the worker hands over), then joins it.
+void WaitForWorker(TBaseThread& worker);

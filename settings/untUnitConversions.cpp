@@ -1,0 +1,142 @@
+#include "settings/untUnitConversions.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "foundation/untRegistry.h"
+#include "settings/untSettingsLists.h"
+
+namespace {
+
+bool Written(TRegStatus status) {
+    return status == TRegStatus::Ok;
+}
+
+std::string Numbered(const char* name, int n) {
+    return name + std::to_string(n);
+}
+
+} // namespace
+
+// ---- defaults of a new translation tab
+
+void TTranslationWindowDefaults::ReadFromRegistry(const TRegistryKey& key) {
+    FollowWords = RegReadBoolDef(&key, "DefSledzSlowa", FollowWords);
+    FollowSentences = RegReadBoolDef(&key, "DefSledzZdania", FollowSentences);
+    HorizontalView = RegReadBoolDef(&key, "DefWidokPoziomy", HorizontalView);
+    const std::int32_t pane = RegReadIntDef(&key, "DefSlownikWOknie", -1);
+    if (pane >= 0 && pane < 3) DictionaryPane = static_cast<std::uint8_t>(pane);
+}
+
+bool TTranslationWindowDefaults::WriteToRegistry(TRegistryKey& key) const {
+    bool ok = Written(key.WriteInt("DefSledzSlowa", FollowWords ? 1 : 0));
+    ok = Written(key.WriteInt("DefSledzZdania", FollowSentences ? 1 : 0)) && ok;
+    ok = Written(key.WriteInt("DefWidokPoziomy", HorizontalView ? 1 : 0)) && ok;
+    ok = Written(key.WriteInt("DefSlownikWOknie", DictionaryPane)) && ok;
+    return ok;
+}
+
+// ---- the conversions of one pair
+
+int TUnitConversionCollection::Count() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(items_.size());
+}
+
+bool TUnitConversionCollection::GetItem(int index, TUnitConversionItem& item) const {
+    std::lock_guard lock(mutex_);
+    if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) return false;
+    item = items_[static_cast<std::size_t>(index)];
+    return true;
+}
+
+std::vector<TUnitConversionItem> TUnitConversionCollection::Items() const {
+    std::lock_guard lock(mutex_);
+    return items_;
+}
+
+void TUnitConversionCollection::SetItems(std::vector<TUnitConversionItem> items) {
+    std::lock_guard lock(mutex_);
+    items_ = std::move(items);
+}
+
+void TUnitConversionCollection::ReadFromRegistry(const TRegistryKey& key) {
+    const std::int32_t stored = RegReadIntDef(&key, "ConversionCount", 0);
+    const int count = std::clamp<std::int32_t>(stored, 0, MaxStoredListEntries);
+    std::vector<TUnitConversionItem> items(static_cast<std::size_t>(count));
+    for (int n = 0; n < count; ++n) {
+        TUnitConversionItem& item = items[static_cast<std::size_t>(n)];
+        item.FromUnit = static_cast<TUnitCode>(RegReadIntDef(&key, Numbered("ConversionFrom", n), 0) & 0xFF);
+        item.ToUnit = static_cast<TUnitCode>(RegReadIntDef(&key, Numbered("ConversionTo", n), 0) & 0xFF);
+        item.Precision = RegReadIntDef(&key, Numbered("ConvertPrecision", n), 2);
+    }
+    SetItems(std::move(items));
+}
+
+bool TUnitConversionCollection::WriteToRegistry(TRegistryKey& key) const {
+    const std::vector<TUnitConversionItem> items = Items();
+    bool ok = Written(key.WriteInt("ConversionCount", static_cast<std::int32_t>(items.size())));
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        const int i = static_cast<int>(n);
+        ok = Written(key.WriteInt(Numbered("ConversionFrom", i), items[n].FromUnit)) && ok;
+        ok = Written(key.WriteInt(Numbered("ConversionTo", i), items[n].ToUnit)) && ok;
+        ok = Written(key.WriteInt(Numbered("ConvertPrecision", i), items[n].Precision)) && ok;
+    }
+    return ok;
+}
+
+// ---- every offered pair
+
+int TLangugagePairUnitConversionCollection::Count() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(items_.size());
+}
+
+std::shared_ptr<TLangugagePairUnitConversionItem> TLangugagePairUnitConversionCollection::GetItem(int index) const {
+    std::lock_guard lock(mutex_);
+    if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) return nullptr;
+    return items_[static_cast<std::size_t>(index)];
+}
+
+std::shared_ptr<TLangugagePairUnitConversionItem>
+TLangugagePairUnitConversionCollection::ItemOfPair(TDirectionId pair) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& item : items_)
+        if (item->Pair == pair) return item;
+    return nullptr;
+}
+
+void TLangugagePairUnitConversionCollection::SetPairs(const std::vector<TDirectionId>& pairs) {
+    std::vector<std::shared_ptr<TLangugagePairUnitConversionItem>> items;
+    items.reserve(pairs.size());
+    for (TDirectionId pair : pairs) items.push_back(std::make_shared<TLangugagePairUnitConversionItem>(pair));
+    std::lock_guard lock(mutex_);
+    items_ = std::move(items);
+}
+
+std::vector<std::shared_ptr<TLangugagePairUnitConversionItem>> TLangugagePairUnitConversionCollection::Snapshot() const {
+    std::lock_guard lock(mutex_);
+    return items_;
+}
+
+bool TLangugagePairUnitConversionCollection::LoadAll() {
+    TRegistryKey reg(TRegistryStore::FromEnvironment(), TRegRoot::CurrentUser, true);
+    if (!reg.OpenKey(AppConst().RegistryKey, false)) return false;
+    for (const auto& item : Snapshot()) {
+        if (reg.OpenKey(AppFunctions().PairRegKey(item->Pair), false))
+            item->Conversions.ReadFromRegistry(reg);
+        else
+            item->Conversions.Clear();
+    }
+    return true;
+}
+
+bool TLangugagePairUnitConversionCollection::SaveAll() const {
+    TRegistryKey reg(TRegistryStore::FromEnvironment(), TRegRoot::CurrentUser, false);
+    if (!reg.OpenKey(AppConst().RegistryKey, true)) return false;
+    bool ok = true;
+    for (const auto& item : Snapshot())
+        ok = reg.OpenKey(AppFunctions().PairRegKey(item->Pair), true) && item->Conversions.WriteToRegistry(reg) && ok;
+    return ok;
+}
