@@ -147,10 +147,10 @@ std::string DerivedFormLabel(std::string_view word, std::string_view code, std::
     }
 }
 
-std::string PlInflectionPatternText(std::uint8_t code, std::uint8_t gender) {
+std::string PlInflectionPatternText(std::uint8_t code, int gender) {
     if (const char* p = PatternOfNumber(code)) return p;
     if (const char* p = FindFixed(PlFixedPatterns, PlFixedPatternCount, code)) return p;
-    const int column = gender <= 4 ? gender : gender == AnyGender ? 5 : -1;
+    const int column = gender >= 0 && gender <= 4 ? gender : gender == AnyGender ? 5 : -1;
     if (column < 0) return {};
     for (int i = 0; i < PlGenderPatternCount; ++i)
         for (std::uint8_t c : PlGenderPatterns[i].Codes)
@@ -161,13 +161,13 @@ std::string PlInflectionPatternText(std::uint8_t code, std::uint8_t gender) {
     return {};
 }
 
-std::string RuInflectionPatternText(std::uint8_t code, std::uint8_t /*gender: Russian patterns ignore it*/) {
+std::string RuInflectionPatternText(std::uint8_t code, int /*gender: Russian patterns ignore it*/) {
     if (const char* p = PatternOfNumber(code)) return p;
     if (const char* p = FindFixed(RuFixedPatterns, RuFixedPatternCount, code)) return p;
     return {};
 }
 
-std::string InflectionPatternText(std::uint8_t code, TLanguageId lang, std::uint8_t gender) {
+std::string InflectionPatternText(std::uint8_t code, TLanguageId lang, int gender) {
     std::string pattern;
     switch (lang) {
     case LangPolish: pattern = PlInflectionPatternText(code, gender); break;
@@ -190,7 +190,7 @@ int InflectionPatternToNumber(std::string_view pattern) {
     return 0;
 }
 
-bool InflectionPatternGroup(std::uint8_t code, TLanguageId lang, std::uint8_t gender, int& number, int& caseNo) {
+bool InflectionPatternGroup(std::uint8_t code, TLanguageId lang, int gender, int& number, int& caseNo) {
     const std::string pattern = InflectionPatternText(code, lang, gender);
     if (pattern.empty()) return false;
     const char c = pattern[0];

@@ -32,21 +32,24 @@ std::string DerivedFormLabel(std::string_view word, std::string_view code, std::
                              TLanguageId lang);
 
 // Gender 0..4 selects that gender's pattern, 255 the union over all genders;
-// any other value selects only the patterns that do not depend on gender.
-constexpr std::uint8_t AnyGender = 255;
+// any other value, NoGender (-1) among them, selects only the patterns that
+// do not depend on gender. The gender is an int, not a byte, so that -1 does
+// not turn into 255.
+constexpr int AnyGender = 255;
+constexpr int NoGender = -1;
 
 // Case pattern of a numeric code of the forms dictionary, or empty. For
 // Polish and Russian every "G" is dropped unless the pattern is "G" alone.
-std::string InflectionPatternText(std::uint8_t code, TLanguageId lang, std::uint8_t gender);
+std::string InflectionPatternText(std::uint8_t code, TLanguageId lang, int gender);
 // Polish and Russian patterns with their "G" kept.
-std::string PlInflectionPatternText(std::uint8_t code, std::uint8_t gender);
-std::string RuInflectionPatternText(std::uint8_t code, std::uint8_t gender);
+std::string PlInflectionPatternText(std::uint8_t code, int gender);
+std::string RuInflectionPatternText(std::uint8_t code, int gender);
 // Pattern number 181..250 of a pattern text (with "G" as listed), else 0.
 int InflectionPatternToNumber(std::string_view pattern);
 // Number (1 singular, 2 plural) and case of the first case of a code's
 // pattern; false, with the outputs unchanged, when the code has no pattern.
 // German plural cases come back as 5 to 8.
-bool InflectionPatternGroup(std::uint8_t code, TLanguageId lang, std::uint8_t gender, int& number, int& caseNo);
+bool InflectionPatternGroup(std::uint8_t code, TLanguageId lang, int gender, int& number, int& caseNo);
 
 // Closed word lists ("<a><al><ante>..."); bit 7 of the language is ignored,
 // languages 7 and up have empty lists. French, Italian and Russian lists are

@@ -309,16 +309,21 @@ std::string FoldDiacritics(std::string_view text, TLanguageId lang, bool foldYo,
     }
     const TFoldMap map = MakeFoldMap(lang, foldPolishLetters, foldCzechLetters);
     const bool german = lang == LangGerman, french = lang == LangFrench;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::uint8_t c = At(text, i);
-        const bool afterUpper = i > 0 && UpperOrNonLetter(At(text, i - 1));
+    // The table reads Windows bytes: a letter that the internal form moved is
+    // looked up as the letter it stands for, and given back as it came when
+    // it does not fold.
+    const std::string converted = HasOwnInternalForm(lang) ? FromInternalForm(text, lang) : std::string();
+    const std::string_view windows = HasOwnInternalForm(lang) ? std::string_view(converted) : text;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const std::uint8_t c = At(windows, i);
+        const bool afterUpper = i > 0 && UpperOrNonLetter(At(windows, i - 1));
         if (french && c == 0x8C) { // [Œ]
             out.append(afterUpper ? "OE" : "Oe");
         } else if (french && c == 0x9C) { // [œ]
             out.append("oe");
         } else if (german && (c == 0xC4 || c == 0xD6 || c == 0xDC)) { // Ä Ö Ü
             // Capitals before a capital or a sign; title case before a small letter or at the end.
-            const bool beforeUpper = i + 1 < text.size() && UpperOrNonLetter(At(text, i + 1));
+            const bool beforeUpper = i + 1 < windows.size() && UpperOrNonLetter(At(windows, i + 1));
             out.push_back(static_cast<char>(map.To[c]));
             out.push_back(beforeUpper ? 'E' : 'e');
         } else if (german && (c == 0xE4 || c == 0xF6 || c == 0xFC)) { // ä ö ü
@@ -327,7 +332,7 @@ std::string FoldDiacritics(std::string_view text, TLanguageId lang, bool foldYo,
         } else if (german && c == 0xDF) { // ß
             out.append(afterUpper ? "SS" : "ss");
         } else {
-            out.push_back(static_cast<char>(map.To[c]));
+            out.push_back(map.To[c] != c ? static_cast<char>(map.To[c]) : text[i]);
         }
     }
     return out;
@@ -410,15 +415,19 @@ std::string ExpandOeLigature(std::string_view text, TLanguageId lang) {
     return out;
 }
 
-int CountSyllables(std::string_view word, TLanguageId lang) {
+int CountSyllables(std::string_view internalWord, TLanguageId lang) {
     const TCharSet& vowels = SyllableVowelSet(lang);
-    const auto isVowel = [&](std::size_t i) { return vowels.Has(At(word, i)); };
     int count = 0;
     if (lang == LangRussian) {
-        for (std::size_t i = 0; i < word.size(); ++i)
-            count += isVowel(i);
+        for (char c : internalWord)
+            count += vowels.Has(static_cast<std::uint8_t>(c));
         return count;
     }
+    // The vowel sets hold Windows bytes: moved letters count as the letters they stand for.
+    const std::string converted =
+        HasOwnInternalForm(lang) ? FromInternalForm(internalWord, lang) : std::string();
+    const std::string_view word = HasOwnInternalForm(lang) ? std::string_view(converted) : internalWord;
+    const auto isVowel = [&](std::size_t i) { return vowels.Has(At(word, i)); };
     const auto lowerSlice = [&](std::size_t i, std::size_t n) { return PlLowerCase(word.substr(i, n)); };
     std::size_t i = 0;
     while (i < word.size()) {

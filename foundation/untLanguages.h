@@ -133,7 +133,9 @@ std::string LanguageNamePl(TLanguageId lang, int form);
 // Accented letters to base letters. Russian folds only its stress marks (and
 // ё to е with foldYo); Polish letters fold only with foldPolishLetters, the
 // Czech č š ž ř only with foldCzechLetters. German umlauts and ß and the
-// French œ become two letters.
+// French œ become two letters. text is in the internal form of lang; a letter
+// that form moved folds as the letter it stands for (French and Italian è to
+// e, not to the i of the byte it sits on), and comes back moved when it stays.
 std::string FoldDiacritics(std::string_view text, TLanguageId lang, bool foldYo, bool foldPolishLetters,
                            bool foldCzechLetters);
 // Russian: stressed vowels to plain ones, with the acute sign put after
@@ -146,5 +148,7 @@ std::uint8_t ComposeAccent(std::uint8_t c, bool diaeresis, bool grave, bool stre
 std::string DigraphsToUmlauts(std::string_view text);
 // French only: Œ to "Oe", œ to "oe"; other languages unchanged.
 std::string ExpandOeLigature(std::string_view text, TLanguageId lang);
-// Syllables counted by vowel groups of the language; 0 for Danish and unknown ids.
+// Syllables counted by vowel groups of the language; 0 for Danish and unknown
+// ids. The word is in the internal form of lang; moved letters count as the
+// letters they stand for.
 int CountSyllables(std::string_view word, TLanguageId lang);

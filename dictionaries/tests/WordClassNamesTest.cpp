@@ -37,18 +37,36 @@ TEST(InflectionPatterns, GenderPatternsAndTheDroppedG) {
         int Gender;
         const char* Pattern;
     } cases[] = {
-        {53, LangPolish, 1, "147"},   {53, LangPolish, 255, "147A"}, {53, LangPolish, 3, ""},
-        {53, LangPolish, 7, ""},      {92, LangPolish, 7, "2AD"},    {194, LangPolish, 0, "17A"},
-        {249, LangPolish, 7, "G"},    {183, LangPolish, 2, "1234567ABCDEF"}, {159, LangPolish, 0, "ABDF"},
-        {158, LangPolish, 255, "BDF"}, {99, LangRussian, 0, "6"},    {92, LangRussian, 0, "2AD"},
-        {190, LangRussian, 0, "147AD"}, {53, LangRussian, 255, ""},  {12, LangGerman, 0, "12345678"},
-        {24, LangGerman, 0, ""},      {238, LangGerman, 0, "2"},     {53, LangSpanish, 255, ""},
+        {53, LangPolish, 1, "147"},
+        {53, LangPolish, 255, "147A"},
+        {53, LangPolish, 3, ""},
+        {53, LangPolish, 7, ""},
+        {92, LangPolish, 7, "2AD"},
+        {194, LangPolish, 0, "17A"},
+        {249, LangPolish, 7, "G"},
+        {183, LangPolish, 2, "1234567ABCDEF"},
+        {159, LangPolish, 0, "ABDF"},
+        {158, LangPolish, 255, "BDF"},
+        {99, LangRussian, 0, "6"},
+        {92, LangRussian, 0, "2AD"},
+        {190, LangRussian, 0, "147AD"},
+        {53, LangRussian, 255, ""},
+        {12, LangGerman, 0, "12345678"},
+        {24, LangGerman, 0, ""},
+        {238, LangGerman, 0, "2"},
+        {53, LangSpanish, 255, ""},
+        // -1 asks for the patterns that hold whatever the gender; it is not 255.
+        {53, LangPolish, -1, ""},
+        {92, LangPolish, -1, "2AD"},
+        {158, LangPolish, -1, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(InflectionPatternText(c.Code, c.Lang, c.Gender), c.Pattern)
             << c.Code << " lang " << int(c.Lang) << " gender " << c.Gender;
     EXPECT_EQ(PlInflectionPatternText(194, 0), "17AG");
     EXPECT_EQ(RuInflectionPatternText(92, 0), "2ADG");
+    EXPECT_EQ(PlInflectionPatternText(53, NoGender), "");
+    EXPECT_EQ(PlInflectionPatternText(53, AnyGender), "147A");
 }
 
 TEST(InflectionPatterns, NumbersAreTheInverseOfThePatternList) {
@@ -76,6 +94,11 @@ TEST(InflectionPatterns, GroupOfTheFirstCase) {
         EXPECT_EQ(number, c.Number) << c.Code;
         EXPECT_EQ(caseNo, c.Case) << c.Code;
     }
+    int number = 9, caseNo = 9;
+    EXPECT_FALSE(InflectionPatternGroup(53, LangPolish, -1, number, caseNo));
+    EXPECT_EQ(number, 9);
+    EXPECT_TRUE(InflectionPatternGroup(92, LangPolish, -1, number, caseNo));
+    EXPECT_EQ(caseNo, 2);
 }
 
 TEST(DerivedFormLabel, PerLanguage) {

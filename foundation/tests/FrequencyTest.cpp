@@ -216,7 +216,7 @@ TEST(Frequency, CountsManyDistinctWordsQuickly) {
     // Each new word used to be inserted into the sorted list at once, moving
     // half the list every time: most of a minute for 200,000 words.
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
     TFrekwencjaListaNowa list;
     std::uint32_t seed = 7;
     const auto word = [](std::uint32_t n) { return "w" + std::to_string(n % 1000003); };

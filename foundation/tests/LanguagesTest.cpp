@@ -194,6 +194,13 @@ TEST(FoldDiacritics, PerLanguageRules) {
         {LangFrench, "SŒUR sœur", false, false, "SOEUR soeur"},
         {LangFrench, "xŒ -Œ", false, false, "xOe -OE"},
         {LangFrench, "Noël ça", false, false, "Noel ca"},
+        // Letters the internal form moves fold as the letters they stand for;
+        // one that does not fold comes back as it came.
+        {LangFrench, "très père À Où Ïle", false, false, "tres pere A Ou Ile"},
+        {LangItalian, "caffè città perché Ì Ò", false, false, "caffe citta perche I O"},
+        {LangPortuguese, "à È ò Ù", false, false, "a E o U"},
+        {LangSwedish, "Åsa då", false, false, "Åsa då"},
+        {LangTurkish, "Ğ ğ", false, false, "Ğ ğ"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FoldDiacritics(Lit(c.in, c.lang), c.lang, false, c.foldPolish, c.foldCzech),
@@ -251,11 +258,28 @@ TEST(CountSyllables, PerLanguageVowelGroups) {
         const char* word;
         int count;
     } cases[] = {
-        {LangFrench, "beau", 2},     {LangFrench, "oeuvre", 2}, {LangFrench, "OEUVRE", 2},
-        {LangFrench, "maison", 2},   {LangFrench, "yeux", 1},   {LangSpanish, "aeiou", 1},
-        {LangSpanish, "canción", 2}, {LangPolish, "żółć", 1},   {LangPolish, "pięćdziesiąt", 3},
-        {LangGerman, "Mädchen", 2},  {LangHungarian, "hy", 0},  {LangDanish, "aeiou", 0},
-        {LangEnglish, "", 0},        {LangCzech, "ýý", 1},
+        {LangFrench, "beau", 2},
+        {LangFrench, "oeuvre", 2},
+        {LangFrench, "OEUVRE", 2},
+        {LangFrench, "maison", 2},
+        {LangFrench, "yeux", 1},
+        {LangSpanish, "aeiou", 1},
+        {LangSpanish, "canción", 2},
+        {LangPolish, "żółć", 1},
+        {LangPolish, "pięćdziesiąt", 3},
+        {LangGerman, "Mädchen", 2},
+        {LangHungarian, "hy", 0},
+        {LangDanish, "aeiou", 0},
+        {LangEnglish, "", 0},
+        {LangCzech, "ýý", 1},
+        // Moved letters count as the vowels they stand for.
+        {LangFrench, "père", 2},
+        {LangFrench, "très", 1},
+        {LangFrench, "voilà", 3},
+        {LangItalian, "città", 2},
+        {LangItalian, "Però", 2},
+        {LangPortuguese, "àò", 1},
+        {LangSwedish, "då", 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CountSyllables(Lit(c.word, c.lang), c.lang), c.count) << c.word;

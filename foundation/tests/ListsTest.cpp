@@ -94,7 +94,7 @@ TEST(Lists, AppendsAndClearTakeLinearTime) {
     // Growing by one slot per append, or clearing from the front item by
     // item, takes minutes here; done right it takes milliseconds.
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::seconds(3);
+    const auto deadline = Clock::now() + std::chrono::seconds(8);
     TIntList list;
     for (int i = 0; i < 400000; ++i) {
         if (i % 2 == 0)

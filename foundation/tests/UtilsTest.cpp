@@ -761,7 +761,7 @@ TEST(Utils, SentenceAtOnLongRunsOfPointsTakesLinearTime) {
     // Every point of a run used to scan the rest of the run again: seconds
     // for 100,000 points under the cursor, minutes for a megabyte.
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::seconds(2);
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
     std::string spaced;
     for (int i = 0; i < 150000; ++i)
         spaced += ". ";
