@@ -24,3 +24,6 @@ int RunCheckAnyCommand(const TDictoolArgs& args, std::istream& in, std::ostream&
 // Scrambles or unscrambles every line with the dictionary-line scrambler.
 int RunScrambleCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunUnscrambleCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
+// dictool inflect pl|es "LEMMA *CODE": every filled slot of the lemma's
+// paradigm; with --form and the categories, the one form.
+int RunInflectCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);

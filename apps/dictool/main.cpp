@@ -7,6 +7,8 @@
 //   dictool check FILE [--plain] [--key-separator C]
 //   dictool build SOURCE OUTPUT [--plain] [--key-separator C]
 //   dictool dump FILE [--plain] [--key-separator C]
+//   dictool inflect pl|es "LEMMA *CODE"
+//   dictool inflect pl|es --form "LEMMA *CODE" [--case N] [--number N] ...
 //
 // Input comes from standard input, output goes to standard output.
 #include <iostream>
@@ -30,6 +32,7 @@ constexpr TCommand Commands[] = {
     {"dump", RunDumpCommand, "write a dictionary file back as its UTF-8 source"},
     {"scramble", RunScrambleCommand, "scramble every line of standard input"},
     {"unscramble", RunUnscrambleCommand, "unscramble every line of standard input"},
+    {"inflect", RunInflectCommand, "print every form of a lemma's paradigm, or with --form one form (UTF-8)"},
 };
 
 void Usage(std::ostream& err) {
@@ -46,7 +49,9 @@ void Usage(std::ostream& err) {
            "\noptions of scramble and unscramble (and --from-utf8, --to-utf8):\n"
            "  --key-kind K        key kind, 1 to 6 (required)\n"
            "  --variant N         variant, 1 to 26 (default: the product number)\n"
-           "  --long              the long form\n";
+           "  --long              the long form\n"
+           "\ninflect pl|es \"LEMMA *CODE\" prints slot, slot name, variant, spelling and form, a\n"
+           "line each; --form takes the categories of a single form (dictool inflect pl for the list).\n";
 }
 
 }  // namespace
