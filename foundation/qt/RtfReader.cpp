@@ -1,0 +1,453 @@
+#include "foundation/qt/RtfReader.h"
+
+#include <QColor>
+#include <QHash>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "foundation/untCodePages.h"
+
+namespace {
+
+constexpr int MaxFonts = 4096;
+constexpr int MaxColours = 4096;
+constexpr int MaxWordLength = 32;
+constexpr int MaxUnicodeSkip = 16;
+
+enum class TDest : std::uint8_t { Text, Skip, FontTable, ColourTable };
+enum class TVAlign : std::uint8_t { Normal, Super, Sub };
+
+// The character format a run of text is written with.
+struct TRunFormat {
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    TVAlign VAlign = TVAlign::Normal;
+    int HalfPoints = 0; // 0: not given
+    int Colour = 0;     // index into the colour table; 0: automatic
+    bool operator==(const TRunFormat&) const = default;
+};
+
+struct TState {
+    TDest Dest = TDest::Text;
+    TRunFormat Format;
+    int Font = -1;
+    int UnicodeSkip = 1;
+};
+
+// The language whose code page reads bytes of a Windows code page.
+TLanguageId LanguageOfCodePage(int cp) {
+    switch (cp) {
+    case 1250:
+        return LangPolish;
+    case 1251:
+        return LangRussian;
+    case 1254:
+        return LangTurkish;
+    default:
+        return LangEnglish;
+    }
+}
+
+int CodePageOfCharset(int charset) {
+    switch (charset) {
+    case 238:
+        return 1250;
+    case 204:
+        return 1251;
+    case 162:
+        return 1254;
+    case 0:
+        return 1252;
+    default:
+        return 0; // no single-byte page of ours: the document's page
+    }
+}
+
+bool IsSkippedDestination(const QByteArray& w) {
+    static const char* const names[] = {
+        "stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer",
+        "footerl", "footerr", "footerf", "footnote", "annotation", "object", "objdata",
+        "fldinst", "filetbl", "revtbl", "listtable", "listoverridetable", "rsidtbl",
+        "generator", "xmlnstbl", "themedata", "colorschememapping", "latentstyles",
+        "datastore", "pgdsctbl", "private", "nonshppict", "shp", "shpinst", "atnid",
+        "atnauthor", "bkmkstart", "bkmkend", "template", "userprops", "xe", "tc", "txe"};
+    for (const char* n : names)
+        if (w == n) return true;
+    return false;
+}
+
+class TRtfParser {
+public:
+    TRtfParser(QByteArrayView in, QTextDocument& doc) : In_(in), Cursor_(&doc) {}
+
+    TRtfReadResult Run();
+
+private:
+    QByteArrayView In_;
+    qsizetype Pos_ = 0;
+    QTextCursor Cursor_;
+    std::vector<TState> Stack_;
+    TState S_;
+    int AnsiCodePage_ = 1252;
+    int DefaultFont_ = -1;
+    QHash<int, int> FontCodePage_;
+    int DefiningFont_ = -1;
+    std::vector<QColor> Colours_{QColor()}; // entry 0 is automatic
+    int Red_ = 0, Green_ = 0, Blue_ = 0;
+    bool ColourGiven_ = false;
+    bool FirstColourEntry_ = true;
+    void EndColourEntry();
+    int SkipChars_ = 0; // fall-back characters of a \uN still to skip
+
+    QString Run_;
+    TRunFormat RunFormat_;
+    int PendingPars_ = 0;
+    bool PendingCell_ = false;
+
+    void Flush();
+    void FlushBreaks();
+    void AddChar(char16_t c);
+    void AddByte(std::uint8_t b);
+    void ControlWord(const QByteArray& word, bool hasParam, int param);
+    void ControlSymbol(char c);
+    bool ReadHexByte(std::uint8_t& out);
+    int CodePage() const;
+};
+
+// Entry 0 is the colour of "\cf0", automatic when the entry is empty.
+void TRtfParser::EndColourEntry() {
+    QColor c = ColourGiven_ ? QColor(Red_, Green_, Blue_) : QColor();
+    if (FirstColourEntry_) Colours_[0] = c;
+    else if (static_cast<int>(Colours_.size()) < MaxColours) Colours_.push_back(c);
+    FirstColourEntry_ = false;
+    ColourGiven_ = false;
+    Red_ = Green_ = Blue_ = 0;
+}
+
+int TRtfParser::CodePage() const {
+    int f = S_.Font >= 0 ? S_.Font : DefaultFont_;
+    auto it = FontCodePage_.constFind(f);
+    if (it != FontCodePage_.constEnd() && it.value() != 0) return it.value();
+    return AnsiCodePage_;
+}
+
+void TRtfParser::Flush() {
+    if (Run_.isEmpty()) return;
+    QTextCharFormat f;
+    const TRunFormat& r = RunFormat_;
+    if (r.Bold) f.setFontWeight(QFont::Bold);
+    if (r.Italic) f.setFontItalic(true);
+    if (r.Underline) f.setFontUnderline(true);
+    if (r.VAlign == TVAlign::Super) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    if (r.VAlign == TVAlign::Sub) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    if (r.HalfPoints > 0) f.setFontPointSize(r.HalfPoints / 2.0);
+    if (r.Colour < static_cast<int>(Colours_.size()) && Colours_[r.Colour].isValid())
+        f.setForeground(Colours_[r.Colour]);
+    Cursor_.insertText(Run_, f);
+    Run_.clear();
+}
+
+// Paragraph and cell breaks are put in only when text follows them, so that
+// the "\par" that ends the last paragraph and the "\cell" before "\row" give
+// no empty paragraph or cell.
+void TRtfParser::FlushBreaks() {
+    if (PendingPars_ == 0 && !PendingCell_) return;
+    Flush();
+    for (; PendingPars_ > 0; --PendingPars_) Cursor_.insertBlock();
+    if (PendingCell_) {
+        PendingCell_ = false;
+        Cursor_.insertText(QStringLiteral("\t"));
+    }
+}
+
+void TRtfParser::AddChar(char16_t c) {
+    if (S_.Dest != TDest::Text) return;
+    // Control characters and the document's own structure marks never come
+    // in as text: they would split blocks or frames behind the reader's back.
+    if ((c < 0x20 && c != u'\t') || c == 0xFDD0 || c == 0xFDD1) return;
+    if (c == u'\u2029') {
+        Flush();
+        ++PendingPars_;
+        return;
+    }
+    FlushBreaks();
+    if (!(S_.Format == RunFormat_)) {
+        Flush();
+        RunFormat_ = S_.Format;
+    }
+    Run_.append(QChar(c));
+}
+
+void TRtfParser::AddByte(std::uint8_t b) {
+    if (SkipChars_ > 0) {
+        --SkipChars_;
+        return;
+    }
+    if (S_.Dest == TDest::Text)
+        AddChar(b < 0x80 ? char16_t(b) : LangCharToWide(b, LanguageOfCodePage(CodePage())));
+}
+
+bool TRtfParser::ReadHexByte(std::uint8_t& out) {
+    int v = 0;
+    for (int k = 0; k < 2; ++k) {
+        if (Pos_ >= In_.size()) return false;
+        char c = In_[Pos_];
+        int d;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        else return false;
+        ++Pos_;
+        v = v * 16 + d;
+    }
+    out = static_cast<std::uint8_t>(v);
+    return true;
+}
+
+void TRtfParser::ControlSymbol(char c) {
+    switch (c) {
+    case '\\':
+    case '{':
+    case '}':
+        AddByte(static_cast<std::uint8_t>(c));
+        break;
+    case '~':
+        if (SkipChars_ > 0) --SkipChars_;
+        else AddChar(u'\u00A0');
+        break;
+    case '-':
+        if (SkipChars_ > 0) --SkipChars_;
+        else AddChar(u'\u00AD');
+        break;
+    case '_':
+        if (SkipChars_ > 0) --SkipChars_;
+        else AddChar(u'\u2011');
+        break;
+    case '*':
+        S_.Dest = TDest::Skip;
+        break;
+    case '\n':
+    case '\r':
+        if (SkipChars_ > 0) --SkipChars_;
+        else if (S_.Dest == TDest::Text) {
+            Flush();
+            ++PendingPars_;
+        }
+        break;
+    default:
+        if (SkipChars_ > 0) --SkipChars_;
+        break;
+    }
+}
+
+void TRtfParser::ControlWord(const QByteArray& w, bool hasParam, int param) {
+    // A control word counts as one fall-back character of a \uN.
+    if (SkipChars_ > 0 && w != "bin") {
+        --SkipChars_;
+        return;
+    }
+    TRunFormat& f = S_.Format;
+    const bool on = !hasParam || param != 0;
+    if (S_.Dest == TDest::FontTable) {
+        if (w == "f") DefiningFont_ = param;
+        else if (w == "fcharset" && DefiningFont_ >= 0 &&
+                 (FontCodePage_.size() < MaxFonts || FontCodePage_.contains(DefiningFont_)))
+            FontCodePage_.insert(DefiningFont_, CodePageOfCharset(param));
+        else if (w == "cpg" && DefiningFont_ >= 0 &&
+                 (FontCodePage_.size() < MaxFonts || FontCodePage_.contains(DefiningFont_)))
+            FontCodePage_.insert(DefiningFont_, param);
+        return;
+    }
+    if (S_.Dest == TDest::ColourTable) {
+        int v = qBound(0, param, 255);
+        if (w == "red") Red_ = v, ColourGiven_ = true;
+        else if (w == "green") Green_ = v, ColourGiven_ = true;
+        else if (w == "blue") Blue_ = v, ColourGiven_ = true;
+        return;
+    }
+    if (w == "fonttbl") S_.Dest = TDest::FontTable;
+    else if (w == "colortbl") {
+        S_.Dest = TDest::ColourTable;
+        Colours_.assign(1, QColor());
+        FirstColourEntry_ = true;
+        ColourGiven_ = false;
+        Red_ = Green_ = Blue_ = 0;
+    } else if (S_.Dest == TDest::Skip) return;
+    else if (IsSkippedDestination(w)) S_.Dest = TDest::Skip;
+    else if (w == "ansicpg") AnsiCodePage_ = param;
+    else if (w == "deff") DefaultFont_ = param;
+    else if (w == "f") S_.Font = param;
+    else if (w == "uc") S_.UnicodeSkip = qBound(0, param, MaxUnicodeSkip);
+    else if (w == "u") {
+        AddChar(static_cast<char16_t>(static_cast<std::uint16_t>(param)));
+        SkipChars_ = S_.UnicodeSkip;
+    } else if (w == "par" || w == "sect" || w == "page") {
+        if (S_.Dest == TDest::Text) {
+            Flush();
+            ++PendingPars_;
+        }
+    } else if (w == "row" || w == "nestrow") {
+        PendingCell_ = false;
+        Flush();
+        ++PendingPars_;
+    } else if (w == "cell" || w == "nestcell") {
+        FlushBreaks();
+        Flush();
+        PendingCell_ = true;
+    } else if (w == "line") AddChar(u'\u2028');
+    else if (w == "tab") AddChar(u'\t');
+    else if (w == "emdash") AddChar(u'\u2014');
+    else if (w == "endash") AddChar(u'\u2013');
+    else if (w == "lquote") AddChar(u'\u2018');
+    else if (w == "rquote") AddChar(u'\u2019');
+    else if (w == "ldblquote") AddChar(u'\u201C');
+    else if (w == "rdblquote") AddChar(u'\u201D');
+    else if (w == "bullet") AddChar(u'\u2022');
+    else if (w == "plain") {
+        f = TRunFormat();
+        S_.Font = -1;
+    } else if (w == "b") f.Bold = on;
+    else if (w == "i") f.Italic = on;
+    else if (w == "ul" || w == "uld" || w == "uldb" || w == "uldash" || w == "ulw" || w == "ulth" ||
+             w == "ulwave" || w == "uldashd" || w == "uldashdd")
+        f.Underline = on;
+    else if (w == "ulnone") f.Underline = false;
+    else if (w == "super") f.VAlign = TVAlign::Super;
+    else if (w == "sub") f.VAlign = TVAlign::Sub;
+    else if (w == "nosupersub") f.VAlign = TVAlign::Normal;
+    else if (w == "fs") f.HalfPoints = qBound(0, param, 3276);
+    else if (w == "cf") f.Colour = qBound(0, param, MaxColours);
+}
+
+TRtfReadResult TRtfParser::Run() {
+    if (In_.size() > MaxRtfInputSize)
+        return {TRtfReadStatus::TooLarge, QStringLiteral("The RTF file is too large to read.")};
+    if (!In_.startsWith(QByteArrayView("{\\rtf")))
+        return {TRtfReadStatus::NotRtf, QStringLiteral("The file is not an RTF document.")};
+
+    QTextDocument* doc = Cursor_.document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    doc->clear();
+    Cursor_ = QTextCursor(doc);
+    Cursor_.beginEditBlock();
+
+    TRtfReadResult result;
+    auto damaged = [&](const char* why) {
+        result = {TRtfReadStatus::Damaged, QString::fromLatin1(why)};
+    };
+    bool ended = false;
+    QByteArray word;
+    while (Pos_ < In_.size() && !ended) {
+        const char c = In_[Pos_++];
+        switch (c) {
+        case '{':
+            if (static_cast<int>(Stack_.size()) >= MaxRtfGroupDepth) {
+                damaged("The RTF document is nested too deeply; the text before that point was read.");
+                ended = true;
+                break;
+            }
+            Stack_.push_back(S_);
+            break;
+        case '}':
+            if (S_.Dest == TDest::ColourTable && ColourGiven_) EndColourEntry(); // a last entry without its ';'
+            if (Stack_.empty()) {
+                ended = true; // the end of the document's group
+                break;
+            }
+            S_ = Stack_.back();
+            Stack_.pop_back();
+            if (Stack_.empty()) ended = true;
+            break;
+        case '\\': {
+            if (Pos_ >= In_.size()) break;
+            const char d = In_[Pos_];
+            if (!((d >= 'a' && d <= 'z') || (d >= 'A' && d <= 'Z'))) {
+                ++Pos_;
+                if (d == '\'') {
+                    std::uint8_t b;
+                    if (ReadHexByte(b)) {
+                        if (S_.Dest == TDest::Text) AddByte(b);
+                        else if (SkipChars_ > 0) --SkipChars_;
+                    }
+                } else {
+                    ControlSymbol(d);
+                }
+                break;
+            }
+            word.clear();
+            while (Pos_ < In_.size()) {
+                const char e = In_[Pos_];
+                if (!((e >= 'a' && e <= 'z') || (e >= 'A' && e <= 'Z'))) break;
+                if (word.size() < MaxWordLength) word.append(e);
+                ++Pos_;
+            }
+            bool hasParam = false;
+            bool negative = false;
+            std::int64_t value = 0;
+            if (Pos_ < In_.size() && In_[Pos_] == '-') {
+                negative = true;
+                ++Pos_;
+            }
+            int digits = 0;
+            while (Pos_ < In_.size() && In_[Pos_] >= '0' && In_[Pos_] <= '9') {
+                if (digits < 10) value = value * 10 + (In_[Pos_] - '0');
+                ++digits;
+                ++Pos_;
+            }
+            hasParam = digits > 0;
+            if (value > INT32_MAX) value = INT32_MAX;
+            int param = static_cast<int>(negative ? -value : value);
+            if (Pos_ < In_.size() && In_[Pos_] == ' ') ++Pos_; // the delimiting space
+            if (word == "bin") {
+                // binary data: skipped as it stands
+                qsizetype n = hasParam && param > 0 ? param : 0;
+                Pos_ += qMin(n, In_.size() - Pos_);
+                break;
+            }
+            ControlWord(word, hasParam, param);
+            break;
+        }
+        case '\r':
+        case '\n':
+            break;
+        case ';':
+            if (S_.Dest == TDest::ColourTable) {
+                EndColourEntry();
+                break;
+            }
+            if (S_.Dest == TDest::FontTable) {
+                DefiningFont_ = -1;
+                break;
+            }
+            AddByte(static_cast<std::uint8_t>(c));
+            break;
+        default:
+            AddByte(static_cast<std::uint8_t>(c));
+            break;
+        }
+    }
+    if (result.Ok() && !ended)
+        damaged("The RTF document is cut short; the text before that point was read.");
+    // The break that ends the last paragraph gives no empty paragraph.
+    if (PendingPars_ > 0) --PendingPars_;
+    PendingCell_ = false;
+    FlushBreaks();
+    Flush();
+    Cursor_.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
+    return result;
+}
+
+} // namespace
+
+TRtfReadResult ReadRtf(QByteArrayView rtf, QTextDocument& doc) {
+    TRtfParser parser(rtf, doc);
+    return parser.Run();
+}

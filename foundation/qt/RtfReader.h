@@ -1,0 +1,35 @@
+#pragma once
+// Reading RTF into a QTextDocument: the text with its paragraphs and line
+// breaks, and the character formats bold, italic, underline, size, colour,
+// superscript and subscript. Tables come in as text: a tab between cells, a
+// paragraph break after each row. Groups the reader does not know, and every
+// "\*" group, are skipped whole. 8-bit text is read in the code page of its
+// font's character set, else of "\ansicpg" (Windows-1250, -1251, -1252 and
+// -1254; any other page reads as Windows-1252).
+//
+// The input is outside input: nesting, table sizes and the file size are
+// bounded, every step consumes input, and damage never throws.
+
+#include <QByteArrayView>
+#include <QString>
+
+class QTextDocument;
+
+enum class TRtfReadStatus {
+    Ok,
+    NotRtf,   // no "{\rtf" at the start; the document is left as it was
+    TooLarge, // over MaxRtfInputSize; the document is left as it was
+    Damaged   // cut short, nested too deep or unbalanced: the document holds the text read so far
+};
+
+inline constexpr qsizetype MaxRtfInputSize = qsizetype{512} * 1024 * 1024;
+inline constexpr int MaxRtfGroupDepth = 200;
+
+struct TRtfReadResult {
+    TRtfReadStatus Status = TRtfReadStatus::Ok;
+    QString Error; // empty when Status is Ok
+    bool Ok() const { return Status == TRtfReadStatus::Ok; }
+};
+
+// Replaces the document's contents with the RTF's.
+TRtfReadResult ReadRtf(QByteArrayView rtf, QTextDocument& doc);

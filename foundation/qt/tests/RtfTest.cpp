@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "foundation/qt/RtfReader.h"
+#include "foundation/qt/RtfWriter.h"
+
+namespace {
+
+QTextCharFormat FormatAt(const QTextDocument& doc, int pos) {
+    QTextCursor c(const_cast<QTextDocument*>(&doc));
+    c.setPosition(pos + 1);
+    return c.charFormat();
+}
+
+// The document's text with a '\n' for each paragraph break and every other
+// character as it stands (line separators, no-break spaces).
+QString Text(const QTextDocument& doc) {
+    QString s = doc.toRawText();
+    s.replace(QChar::ParagraphSeparator, u'\n');
+    return s;
+}
+
+int IndexOf(const QTextDocument& doc, const QString& s) {
+    return Text(doc).indexOf(s);
+}
+
+QString ReadPlain(const QByteArray& rtf, TRtfReadStatus expect = TRtfReadStatus::Ok) {
+    QTextDocument doc;
+    TRtfReadResult r = ReadRtf(rtf, doc);
+    EXPECT_EQ(r.Status, expect) << rtf.constData() << " : " << r.Error.toStdString();
+    return Text(doc);
+}
+
+// A document with each format on its own word, in Polish and Spanish.
+void BuildSample(QTextDocument& doc) {
+    QTextCursor c(&doc);
+    QTextCharFormat plain;
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    QTextCharFormat red;
+    red.setForeground(QColor(200, 10, 20));
+    QTextCharFormat sup;
+    sup.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    QTextCharFormat sub;
+    sub.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    sub.setFontUnderline(true);
+    QTextCharFormat big;
+    big.setFontPointSize(17);
+    big.setForeground(QColor(0, 0, 255));
+    c.insertText(QStringLiteral("Zażółć "), plain);
+    c.insertText(QStringLiteral("gęślą"), bold);
+    c.insertText(QStringLiteral(" jaźń "), italic);
+    c.insertText(QStringLiteral("m²"), red);
+    c.insertText(QStringLiteral("2"), sup);
+    c.insertBlock();
+    c.insertText(QStringLiteral("¿Qué tal, señor? {x}\\y\tz"), plain);
+    c.insertText(QStringLiteral("H"), plain);
+    c.insertText(QStringLiteral("2"), sub);
+    c.insertText(QString(QChar(0x2028)) + QStringLiteral("Año "), big);
+    c.insertText(QString::fromUtf8("\xF0\x9F\x98\x80"), plain); // outside the BMP
+    c.insertBlock();
+    c.insertBlock();
+    c.insertText(QStringLiteral("koniec"), plain);
+}
+
+} // namespace
+
+TEST(Rtf, RoundTripKeepsTextAndFormats) {
+    QTextDocument doc;
+    BuildSample(doc);
+    QByteArray rtf = WriteRtf(doc);
+    for (char ch : rtf) ASSERT_LT(static_cast<unsigned char>(ch), 0x80) << "RTF is 7-bit";
+    QTextDocument back;
+    ASSERT_TRUE(ReadRtf(rtf, back).Ok());
+    EXPECT_EQ(Text(back), Text(doc));
+    EXPECT_EQ(back.blockCount(), 4);
+    EXPECT_TRUE(FormatAt(back, IndexOf(back, "gęślą")).fontWeight() >= QFont::Bold);
+    EXPECT_FALSE(FormatAt(back, IndexOf(back, "Zażółć")).fontWeight() >= QFont::Bold);
+    EXPECT_TRUE(FormatAt(back, IndexOf(back, "jaźń")).fontItalic());
+    EXPECT_EQ(FormatAt(back, IndexOf(back, "m²")).foreground().color(), QColor(200, 10, 20));
+    EXPECT_EQ(FormatAt(back, IndexOf(back, "m²") + 2).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    const int h = IndexOf(back, "H2");
+    EXPECT_EQ(FormatAt(back, h).verticalAlignment(), QTextCharFormat::AlignNormal);
+    EXPECT_EQ(FormatAt(back, h + 1).verticalAlignment(), QTextCharFormat::AlignSubScript);
+    EXPECT_TRUE(FormatAt(back, h + 1).fontUnderline());
+    const QTextCharFormat big = FormatAt(back, IndexOf(back, "Año"));
+    EXPECT_DOUBLE_EQ(big.fontPointSize(), 17);
+    EXPECT_EQ(big.foreground().color(), QColor(0, 0, 255));
+    // Written again, the text is the same RTF.
+    EXPECT_EQ(WriteRtf(back), rtf);
+}
+
+TEST(Rtf, EmptyAndTrailingParagraphs) {
+    for (QString text : {QString(), QStringLiteral("a"), QStringLiteral("a\n"), QStringLiteral("\n\nb\n\n")}) {
+        QTextDocument doc;
+        doc.setPlainText(text);
+        QTextDocument back;
+        ASSERT_TRUE(ReadRtf(WriteRtf(doc), back).Ok());
+        EXPECT_EQ(back.toPlainText(), text);
+    }
+}
+
+TEST(Rtf, ReadsWhatWordProcessorsWrite) {
+    struct Case {
+        const char* Rtf;
+        const char* Text; // UTF-8
+    };
+    const Case cases[] = {
+        // code page of the document, and of the font's character set
+        {R"({\rtf1\ansi\ansicpg1250 Za\'bf\'f3\'b3\'e6 \'9cwi\'ea\par})", "Zażółć świę"},
+        {R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0 Arial;}{\f1\fcharset238 Arial CE;}}\f1 \'b9\f0 \'b9})", "ą¹"},
+        {R"({\rtf1\ansi\ansicpg1252 se\'f1or \'bfqu\'e9?})", "señor ¿qué?"},
+        {R"({\rtf1\ansi\ansicpg1251 \'e4\'e0})", "да"},
+        // \uN with its fall-back count, negative values and surrogates
+        {R"({\rtf1\ansi\uc1 \u322?\u-10179?\u-8704? x})", "ł😀 x"},
+        {R"({\rtf1\ansi\uc2 \u322\'b3\'b3y{\uc0 \u261 z}})", "łyąz"},
+        {R"({\rtf1\ansi\uc1 \u322\'b3y})", "ły"},
+        // skipped groups, known and starred
+        {R"({\rtf1{\*\generator Foo;}{\info{\title T}}{\stylesheet{\s0 Normal;}}{\*\unknown{x}y}a{\pict\bin3 }}}}b})", "ab"},
+        {R"({\rtf1 {\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}})", "link"},
+        // paragraphs, line breaks, tabs and special characters
+        {"{\\rtf1 a\\par b\\line c\\tab d\\~e\\emdash\\{\\}\\\\\r\n\\par}", "a\nb\u2028c\td\u00A0e—{}\\"},
+        {"{\\rtf1 a\\\nb}", "a\nb"},
+        // tables as text
+        {R"({\rtf1\trowd\cellx100\cellx200\intbl a\cell b\cell\row\trowd\intbl c\cell d\cell\row after\par})", "a\tb\nc\td\nafter"},
+        // text after the end of the document is not read
+        {R"({\rtf1 x}tail)", "x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReadPlain(c.Rtf), QString::fromUtf8(c.Text)) << c.Rtf;
+}
+
+TEST(Rtf, ReadsFormatsAndColourTable) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(R"({\rtf1{\colortbl;\red255\green0\blue0;\red0\green128\blue0})"
+                        R"(\b B\b0 n{\i I}n\ul U\ulnone n\fs40 S\plain n\cf2 G\cf9 g{\super P}\sub s\nosupersub n})",
+                        doc).Ok());
+    ASSERT_EQ(Text(doc), "BnInUnSnGgPsn");
+    auto at = [&](QChar ch) { return FormatAt(doc, Text(doc).indexOf(ch)); };
+    EXPECT_EQ(at('B').fontWeight(), QFont::Bold);
+    EXPECT_NE(at('n').fontWeight(), QFont::Bold);
+    EXPECT_TRUE(at('I').fontItalic());
+    EXPECT_TRUE(at('U').fontUnderline());
+    EXPECT_DOUBLE_EQ(at('S').fontPointSize(), 20);
+    EXPECT_EQ(at('G').foreground().color(), QColor(0, 128, 0));
+    EXPECT_EQ(at('g').foreground().style(), Qt::NoBrush); // no such colour
+    EXPECT_EQ(at('P').verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(at('s').verticalAlignment(), QTextCharFormat::AlignSubScript);
+}
+
+TEST(Rtf, DamagedInputGivesErrorOrTextSoFar) {
+    QTextDocument doc;
+    doc.setPlainText("kept");
+    EXPECT_EQ(ReadRtf("plain text", doc).Status, TRtfReadStatus::NotRtf);
+    EXPECT_EQ(ReadRtf("", doc).Status, TRtfReadStatus::NotRtf);
+    EXPECT_EQ(doc.toPlainText(), "kept");
+
+    EXPECT_EQ(ReadPlain(R"({\rtf1 abc\par de)", TRtfReadStatus::Damaged), "abc\nde");
+    EXPECT_EQ(ReadPlain(R"({\rtf1 ab\)", TRtfReadStatus::Damaged), "ab");
+    EXPECT_EQ(ReadPlain(R"({\rtf1 ab\'4)", TRtfReadStatus::Damaged), "ab");
+    EXPECT_EQ(ReadPlain(R"({\rtf1 ab\bin999999 xyz)", TRtfReadStatus::Damaged), "ab");
+    EXPECT_EQ(ReadPlain(R"({\rtf1 a\u99999999999999999999?b\fs-2147483648 c\uc99999 \u65 d})"), "a\uFFFFbcA");
+    EXPECT_EQ(ReadPlain(QByteArray("{\\rtf1 a\\") + QByteArray(100000, 'x') + " b}"), "ab");
+
+    QByteArray deep = "{\\rtf1 top";
+    for (int i = 0; i < 100000; ++i) deep += "{x";
+    EXPECT_EQ(ReadPlain(deep, TRtfReadStatus::Damaged).left(3), "top");
+}
