@@ -153,19 +153,7 @@ std::string TTransSlownikZdan::KeyOfLine(std::string_view line, int level) const
 }
 
 std::string TTransSlownikZdan::PlainKeyAt(int index) const {
-    std::string key;
-    const THeadwordSettings settings{Coded,
-                                     AppProductNumber(),
-                                     KeyKind,
-                                     std::string(1, KeySeparator),
-                                     HeadwordNoteOpeners | HeadwordCutChars,
-                                     HeadwordRemoveChars,
-                                     ConvertLang1,
-                                     Lang1,
-                                     Alphabet1,
-                                     true};
-    if (File && File->CachedHeadword(index, settings, key)) return key;
-    return KeyOfLine(LineAt(index), 100);
+    return TTransSlownik::EntryKey(index);
 }
 
 std::string TTransSlownikZdan::EntryKey(int index) const {
