@@ -60,21 +60,6 @@ void TTransSlownikZdanCustomTlumZdanie::ParseInfoText(std::string_view text, boo
     ParseMarkedText(text, numbered, Forms);
 }
 
-int TTransSlownikZdanTlumaczenia::Add() {
-    Items.push_back(std::make_unique<TTransSlownikZdanTlumaczenie>());
-    return Count() - 1;
-}
-
-TTransSlownikZdanTlumaczenie* TTransSlownikZdanTlumaczenia::Get(int index) const {
-    return index >= 0 && index < Count() ? Items[static_cast<std::size_t>(index)].get() : nullptr;
-}
-
-bool TTransSlownikZdanTlumaczenia::Delete(int index) {
-    if (index < 0 || index >= Count()) return false;
-    Items.erase(Items.begin() + index);
-    return true;
-}
-
 void TTransSlownikZdanZdanie::ParseEntry(std::string_view line, const TTransSlownik& view) {
     Translations.Clear();
     std::size_t rest = 0;
