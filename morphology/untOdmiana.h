@@ -23,7 +23,11 @@
 //     is one form), fills cells with SetForm from Lemma / Code, narrows
 //     PresentSlots, and ends with ApplyAffixes unless it assembles
 //     AdjectiveBefore / AdjectiveAfter / SecondWord itself;
-//   - a single-form operation calls Generate and reads one cell with Form.
+//   - a single-form operation calls Generate and reads one cell with Form;
+//   - lemmas of one or two letters are real ("z", "w", "a"): read letters
+//     counted from a word's end only through the guarded helpers
+//     (IsCharFromEndInSet, EndsWithText, RightChars, DropLastChars), which
+//     answer "no match" outside the word, never by indexing.
 //
 // A module has no lock: every request rewrites its whole state, so one module
 // must never serve two threads at once (the Polish object is per thread).
