@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 
+#include "dictionaries/untSlowniki.h"
 #include "foundation/untCollation.h"
 #include "foundation/untInternalForm.h"
 #include "foundation/untKod.h"
@@ -53,8 +54,9 @@ const char* CodedLineFault(std::string_view line, int variant, int keyKind, bool
 
 // The headword made of the text in front of the key separator.
 std::string HeadwordOfKeyText(std::string_view key, const TCharSet& cutSet, const TCharSet& stripSet,
-                              bool normalise, TLanguageId lang, TAlphabetId alphabet) {
+                              bool normalise, TLanguageId lang, TAlphabetId alphabet, bool markedWords) {
     std::string headword = TrimBlanks(key);
+    if (markedWords) headword = MarkedTextPlain(headword);
     if (!cutSet.Empty()) {
         for (std::size_t i = 0; i < headword.size(); ++i) {
             if (cutSet.Has(static_cast<unsigned char>(headword[i]))) {
@@ -92,6 +94,7 @@ class THeadwordMaker {
         // and, when bytes are stripped, those and the blanks that may collapse.
         attention_ = settings.CutSet;
         if (!settings.StripSet.Empty()) attention_ = attention_ | settings.StripSet | BlankBytes;
+        if (settings.MarkedWords) attention_ = attention_ | TCharSet{'<'};
     }
 
     // Appends the headword of the stored line to keys; answers its length.
@@ -122,8 +125,9 @@ class THeadwordMaker {
             keys.append(trimmed);
             return trimmed.size();
         }
-        const std::string headword = HeadwordOfKeyText(key, settings_.CutSet, settings_.StripSet,
-                                                       settings_.Normalise, settings_.Language, settings_.Alphabet);
+        const std::string headword =
+            HeadwordOfKeyText(key, settings_.CutSet, settings_.StripSet, settings_.Normalise,
+                              settings_.Language, settings_.Alphabet, settings_.MarkedWords);
         keys.append(headword);
         return headword.size();
     }
@@ -139,11 +143,11 @@ class THeadwordMaker {
 
 std::string DictionaryHeadword(std::string_view line, std::string_view keySeparator, const TCharSet& cutSet,
                                const TCharSet& stripSet, bool normalise, TLanguageId lang,
-                               TAlphabetId alphabet) {
+                               TAlphabetId alphabet, bool markedWords) {
     if (keySeparator.empty()) return {};
     const std::size_t sep = line.find(keySeparator);
     if (sep == std::string_view::npos) return {};
-    return HeadwordOfKeyText(line.substr(0, sep), cutSet, stripSet, normalise, lang, alphabet);
+    return HeadwordOfKeyText(line.substr(0, sep), cutSet, stripSet, normalise, lang, alphabet, markedWords);
 }
 
 // --- Read guards ---
@@ -249,7 +253,8 @@ std::string TCustomSlownikHasla::HeadwordOfLine(std::string_view line) const {
 }
 
 std::string TCustomSlownikHasla::HeadwordOfLineLocked(std::string_view line) const {
-    return DictionaryHeadword(line, keySeparator_, cutSet_, stripSet_, normalise_, language_, alphabet_);
+    return DictionaryHeadword(line, keySeparator_, cutSet_, stripSet_, normalise_, language_, alphabet_,
+                              dictType_ == DictSentences);
 }
 
 void TCustomSlownikHasla::RebuildHeadwordsLocked() {
@@ -347,7 +352,14 @@ std::string TCustomSlownikHasla::KeySeparator() const {
 }
 
 THeadwordSettings TCustomSlownikHasla::SettingsLocked() const {
-    return {coded_, variant_, keyKind_, keySeparator_, cutSet_, stripSet_, normalise_, language_, alphabet_};
+    return {coded_,     variant_,   keyKind_,  keySeparator_, cutSet_,
+            stripSet_,  normalise_, language_, alphabet_,     dictType_ == DictSentences};
+}
+
+bool TCustomSlownikHasla::FirstRewriteSinceLoad(unsigned kind) {
+    if (rewritesDone_ & kind) return false;
+    rewritesDone_ |= kind;
+    return true;
 }
 
 bool TCustomSlownikHasla::CachedHeadword(int index, const THeadwordSettings& settings,
@@ -419,7 +431,30 @@ void TSlownikHaslaLocal::Insert(int index, std::string_view text) {
     lines_.insert(lines_.begin() + index, AppendLineLocked(text));
 }
 
+void TSlownikHaslaLocal::ReplaceLines(const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const std::string& line : lines)
+        size += line.size();
+    std::string text;
+    text.reserve(size);
+    std::vector<TLineSpan> spans;
+    spans.reserve(lines.size());
+    for (const std::string& line : lines) {
+        spans.emplace_back(text.size(), line.size());
+        text += line;
+    }
+    std::unique_lock<std::shared_mutex> guard(lock_);
+    text_ = std::move(text);
+    lines_ = std::move(spans);
+    unusedBytes_ = 0;
+    DropHeadwordsLocked();
+}
+
 void TSlownikHaslaLocal::Clear() {
+    {
+        std::lock_guard<std::recursive_mutex> change(changeLock_);
+        rewritesDone_ = 0;
+    }
     std::unique_lock<std::shared_mutex> guard(lock_);
     lines_.clear();
     text_.clear();
@@ -539,6 +574,10 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         start = next;
     }
 
+    {
+        std::lock_guard<std::recursive_mutex> change(changeLock_);
+        rewritesDone_ = 0; // new lines: the load-time rewrites run again
+    }
     std::unique_lock<std::shared_mutex> guard(lock_);
     text_ = std::move(text);
     lines_ = std::move(lines);

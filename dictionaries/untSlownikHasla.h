@@ -49,10 +49,11 @@ struct TBadLine {
 // stripSet with runs of blanks made one; and, with normalise, converted from
 // the internal 8-bit form for the languages that use it (French, Italian,
 // Swedish, Portuguese, Turkish). Views derive their keys with it too, so a
-// file and its views agree on every headword.
+// file and its views agree on every headword. With markedWords (the sentence
+// archive) a marked word of the key reads as the word it marks.
 std::string DictionaryHeadword(std::string_view line, std::string_view keySeparator, const TCharSet& cutSet,
                                const TCharSet& stripSet, bool normalise, TLanguageId lang,
-                               TAlphabetId alphabet);
+                               TAlphabetId alphabet, bool markedWords = false);
 
 // Everything a file's headwords are derived under.
 struct THeadwordSettings {
@@ -65,6 +66,9 @@ struct THeadwordSettings {
     bool Normalise = false;
     TLanguageId Language = 0;
     TAlphabetId Alphabet = 0;
+    // Keys hold marked words (sentence archive files): the file is ordered
+    // and searched by the plain text of its keys.
+    bool MarkedWords = false;
     bool operator==(const THeadwordSettings&) const = default;
 };
 
@@ -138,6 +142,21 @@ class TCustomSlownikHasla {
     // Deletes the file when it is a regular file (a link to one: the link);
     // true when it existed and is gone.
     virtual bool DeleteFile(const std::string& name) = 0;
+    // Replaces every line at once (stored form): readers see the old lines
+    // or the new ones, never a mixture.
+    virtual void ReplaceLines(const std::vector<std::string>& lines) = 0;
+
+    // Serialises the changes that views make after looking at the lines (an
+    // edit that finds its line and then writes it, a load-time rewrite): two
+    // views of one file in two threads would otherwise both decide on the
+    // same old lines. Reads do not take it; each line change still takes the
+    // file's own lock, so readers see every change whole. Take it before a
+    // view's lock.
+    std::recursive_mutex& ChangeLock() const { return changeLock_; }
+    // The load-time rewrites run once per load of the lines: true (and the
+    // kind, one bit, marked done) the first time a kind is asked since the
+    // last load or Clear. The caller holds ChangeLock.
+    bool FirstRewriteSinceLoad(unsigned kind);
 
     void SetIdentity(int product, TDictionaryType type, TLanguageId lang, TLanguageId lang2);
     // The headword of an unscrambled line under this file's settings.
@@ -250,6 +269,8 @@ class TCustomSlownikHasla {
     std::vector<std::string> damagedLines_; // their bytes as read
     std::vector<int> outOfOrder_;
     mutable std::shared_mutex lock_;
+    mutable std::recursive_mutex changeLock_;
+    unsigned rewritesDone_ = 0; // load-time rewrites run since the last load (under changeLock_)
 };
 
 // DictionaryFileName with the type and languages of the file object.
@@ -269,6 +290,7 @@ class TSlownikHaslaLocal : public TCustomSlownikHasla {
     bool LoadFromFile(const std::string& name, bool onlyIfNewer) override;
     bool SaveToFile(const std::string& name, bool skipIfEmpty) override;
     bool DeleteFile(const std::string& name) override;
+    void ReplaceLines(const std::vector<std::string>& lines) override;
 
     // The headword of a line; empty outside 0..Count-1.
     std::string HeadwordAt(int index) const;

@@ -1,6 +1,7 @@
 #include "dictionaries/untSlowniki.h"
 
 #include "dictionaries/untGenXFunkcje.h"
+#include "foundation/untHTMLProcess.h"
 #include "foundation/untInternalForm.h"
 #include "foundation/untUtils.h"
 #include "foundation/untWordLists.h"
@@ -357,6 +358,84 @@ std::string FindFieldWithWord(std::string_view text, std::string_view wordList) 
         p = e + 1;
     }
     return {};
+}
+
+// ---------------------------------------------------------------------------
+// Marked words of archive texts.
+
+namespace {
+
+constexpr std::string_view MarkOpener = "<info ";
+
+// The highest level at which a class reads as a placeholder; 0 for never.
+int PlaceholderLevel(std::string_view cls) {
+    if (cls == "%number%" || cls == "%propname%" || cls == "%cityname%") return 90;
+    if (cls == "%numeral%" || cls == "%determiner%") return 80;
+    if (cls == "%verb%" || cls == "%article%" || cls == "%perspron%") return 70;
+    return 0;
+}
+
+// Walks the marks of a text: copy(part) for the text between them and
+// mark(word, class) for each mark (a mark without its ">" runs to the end).
+template <class Copy, class Mark> void WalkMarkedText(std::string_view text, Copy copy, Mark mark) {
+    std::size_t from = 0;
+    std::size_t at = 0;
+    while ((at = text.find('<', at)) != std::string_view::npos) {
+        if (text.substr(at, MarkOpener.size()) != MarkOpener) {
+            ++at; // any other "<" is text
+            continue;
+        }
+        copy(text.substr(from, at - from));
+        const std::size_t close = text.find('>', at);
+        const std::size_t end = close == std::string_view::npos ? text.size() : close + 1;
+        const std::string_view tag = text.substr(at, end - at);
+        mark(TagAttrValue(tag, "tekst"), TagAttrValue(tag, "typ"));
+        from = at = end;
+    }
+    copy(text.substr(from));
+}
+
+} // namespace
+
+void ParseMarkedText(std::string_view text, bool numbered, TMarkedTextForms& forms) {
+    forms.Plain.clear();
+    forms.Level90.clear();
+    forms.Level80.clear();
+    forms.Level70.clear();
+    int number = 0;
+    WalkMarkedText(
+        text,
+        [&](std::string_view part) {
+            forms.Plain += part;
+            forms.Level90 += part;
+            forms.Level80 += part;
+            forms.Level70 += part;
+        },
+        [&](const std::string& word, const std::string& cls) {
+            ++number;
+            const std::string placeholder = numbered ? "%" + std::to_string(number) + "%" : cls;
+            const int level = PlaceholderLevel(cls);
+            forms.Plain += word;
+            forms.Level90 += level >= 90 ? placeholder : word;
+            forms.Level80 += level >= 80 ? placeholder : word;
+            forms.Level70 += level >= 70 ? placeholder : word;
+        });
+}
+
+std::string MarkedTextPlain(std::string_view text) {
+    if (text.find(MarkOpener) == std::string_view::npos) return std::string(text);
+    std::string plain;
+    WalkMarkedText(
+        text, [&](std::string_view part) { plain += part; },
+        [&](const std::string& word, const std::string&) { plain += word; });
+    return plain;
+}
+
+const std::string& MarkedTextForLevel(const TMarkedTextForms& forms, int level) {
+    if (level <= 70) return forms.Level70;
+    if (level <= 80) return forms.Level80;
+    if (level <= 90) return forms.Level90;
+    return forms.Plain;
 }
 
 // ---------------------------------------------------------------------------

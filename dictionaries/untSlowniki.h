@@ -98,6 +98,27 @@ std::string StripAngleComments(std::string_view text, const TCharSet& codeMarker
 // The first field (split at 0x86 and 0x87, trimmed) that is in the word list.
 std::string FindFieldWithWord(std::string_view text, std::string_view wordList);
 
+// --- Marked words of sentence-archive texts. A marked word is the tag
+// <info tekst="word" typ="%class%"> standing for the word; at a lower
+// similarity level some classes read as a placeholder instead. ---
+
+// The four readings of a text with marked words: every mark as its word
+// (Plain), and with the marks of the classes that count as placeholders at
+// levels 90, 80 and 70 replaced by one. The placeholder is the class name, or
+// with numbered the running number of the mark between percent signs (%1%).
+struct TMarkedTextForms {
+    std::string Plain;
+    std::string Level90;
+    std::string Level80;
+    std::string Level70;
+};
+void ParseMarkedText(std::string_view text, bool numbered, TMarkedTextForms& forms);
+// Only the plain reading; a text without marks comes back as it is.
+std::string MarkedTextPlain(std::string_view text);
+// The reading for a similarity level: Level70 at 70 and below, Level80 up to
+// 80, Level90 up to 90, Plain above.
+const std::string& MarkedTextForLevel(const TMarkedTextForms& forms, int level);
+
 // --- Exchange entry model of the user-dictionary import. ---
 
 class TCustomSlownikHaslo;

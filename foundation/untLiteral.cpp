@@ -35,6 +35,36 @@ std::u16string Utf8ToUtf16(std::string_view s) {
     return r;
 }
 
+std::string Utf16ToUtf8(std::u16string_view s) {
+    std::string r;
+    r.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char32_t cp = s[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD;
+        }
+        if (cp < 0x80) {
+            r.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            r.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            r.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            r.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            r.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            r.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            r.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            r.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            r.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            r.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return r;
+}
+
 std::string Lit(std::string_view utf8, TLanguageId lang) {
     std::u16string wide = Utf8ToUtf16(utf8);
     std::string bytes;

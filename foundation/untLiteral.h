@@ -18,3 +18,5 @@ std::string Lit(std::string_view utf8, TLanguageId lang);
 // Decodes UTF-8 into UTF-16 (characters above U+FFFF become surrogate pairs).
 // Malformed bytes are taken as the code point of the same value.
 std::u16string Utf8ToUtf16(std::string_view utf8);
+// Encodes UTF-16 as UTF-8; a lone surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view utf16);

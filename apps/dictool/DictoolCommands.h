@@ -27,3 +27,6 @@ int RunUnscrambleCommand(const TDictoolArgs& args, std::istream& in, std::ostrea
 // dictool inflect pl|es "LEMMA *CODE": every filled slot of the lemma's
 // paradigm; with --form and the categories, the one form.
 int RunInflectCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
+// dictool lookup es|pl WORD: the readings of the forms dictionary, the affix
+// rule that fired and the entries the word leads to (UTF-8).
+int RunLookupCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);

@@ -27,17 +27,20 @@ struct TCommand {
 
 constexpr TCommand Commands[] = {
     {"sort", RunSortCommand, "sort the lines of standard input by the comparison of the alphabet"},
-    {"check", RunCheckAnyCommand, "report the first line out of order (exit code 1); with FILE, every bad line"},
+    {"check", RunCheckAnyCommand,
+     "report the first line out of order (exit code 1); with FILE, every bad line"},
     {"build", RunBuildCommand, "make a sorted, scrambled dictionary file from its UTF-8 source"},
     {"dump", RunDumpCommand, "write a dictionary file back as its UTF-8 source"},
     {"scramble", RunScrambleCommand, "scramble every line of standard input"},
     {"unscramble", RunUnscrambleCommand, "unscramble every line of standard input"},
+    {"lookup", RunLookupCommand, "show how a word reaches its entries: forms, affix rule, entries (UTF-8)"},
     {"inflect", RunInflectCommand, "print every form of a lemma's paradigm, or with --form one form (UTF-8)"},
 };
 
 void Usage(std::ostream& err) {
     err << "usage: dictool COMMAND [options]\n\ncommands:\n";
-    for (const TCommand& c : Commands) err << "  " << c.Name << "  " << c.Summary << '\n';
+    for (const TCommand& c : Commands)
+        err << "  " << c.Name << "  " << c.Summary << '\n';
     err << "\noptions of sort and check:\n"
            "  --alphabet N        alphabet of the comparison, 0 to 16 (required)\n"
            "  --flags HEX         comparison options (default 0900)\n"
@@ -54,7 +57,7 @@ void Usage(std::ostream& err) {
            "line each; --form takes the categories of a single form (dictool inflect pl for the list).\n";
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);

@@ -381,7 +381,10 @@ TEST(DictionaryFile, SaveKilledMidwayLeavesTheOldFileAndNoLeftovers) {
     Configure(file, false);
     for (int i = 0; i < 100000; ++i)
         file.Add("w" + std::to_string(100000 + i) + "_" + std::string(30, 'x'));
+    // Kill points spread over a few saves' time, however busy the machine is.
+    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(file.SaveToFile(name, false));
+    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     const std::string saved = ReadBytes(name);
     const auto leftovers = [&] {
         int n = 0;
@@ -395,7 +398,7 @@ TEST(DictionaryFile, SaveKilledMidwayLeavesTheOldFileAndNoLeftovers) {
         if (child == 0)
             for (;;)
                 file.SaveToFile(name, false);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10 + round * 17 % 150));
+        std::this_thread::sleep_for(saveTime * (1 + round * 7 % 30) / 10);
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         ASSERT_EQ(ReadBytes(name), saved);

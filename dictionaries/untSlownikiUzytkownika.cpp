@@ -1,0 +1,265 @@
+#include "dictionaries/untSlownikiUzytkownika.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+
+#include "foundation/untCodePages.h"
+#include "foundation/untInternalForm.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untWideText.h"
+#include "platform/core/FileIO.h"
+#include "platform/core/RegistryStore.h"
+
+namespace {
+
+constexpr const char* ValuePath = "Lokalizacja";
+constexpr const char* ValueDescription = "Opis";
+constexpr const char* ValueCurrent = "Biezacy";
+
+// Row 0 is the name of the default dictionary, rows 1..3 the error messages;
+// columns are the interface languages 0..5 (Polish, English, French, German,
+// Italian, Spanish).
+constexpr const char* MessageTable[4][6] = {
+    {"(słownik domyślny)", "(default dictionary)", "(dictionnaire de l'utilisateur par défaut)",
+     "(voreingestelltes Benutzerwörterbuch)", "(dizionario implicito)", "(diccionario preseleccionado)"},
+    {"Błąd: podany plik już istnieje. Wybierz inny plik.",
+     "Error: the given file already exists. Choose another file.",
+     "Erreur: le fichier choisi existe déjà. Sélectionnez un autre fichier SVP.",
+     "Fehler: Angegebene Datei ist schon vorhanden. Wählen Sie andere Datei.",
+     "Errore: il file somministrato è già esistente. Scegli un'altro file.",
+     "Error: El archivo seleccionado ya existe. Seleccionar otro archivo."},
+    {"Błąd: nie można odczytać pliku w podanej lokalizacji.", "Error: cannot read selected file.",
+     "Erreur: on ne peut pas lire le fichier dans la localisation choisie.",
+     "Fehler: Keine Möglichkeit des Dateilesens in angegebener Lokalisierung.",
+     "Errore: la lettura del file nella localizzazione determinata non è possibile.",
+     "Error: No se puede leer el archivo en la ubicación señalada."},
+    {"Błąd: nie można zapisać pliku w podanej lokalizacji.", "Error: cannot write file.",
+     "Erreur: on ne peut pas enregistrer le fichier dans la localisation choisie.",
+     "Fehler: Keine Möglichkeit des Speicherns der Datei in angegebener Lokalisierung.",
+     "Errore: non si può salvare il file nella localizzazione proposta.",
+     "Error: no se puede guardar el archivo en la ubicación señalada."},
+};
+// The Russian column's own default name (the errors repeat the Polish text).
+constexpr const char* RussianDefaultName = "(domyślny słownik użytkownika)";
+
+std::u16string MessageRow(TLanguageId uiLanguage, int row, bool codePageFlag) {
+    const int column = LangToUiColumn(static_cast<TLanguageId>(uiLanguage & 0x7F));
+    if (column == LangRussian) {
+        const char* polish = row == 0 ? RussianDefaultName : MessageTable[row][LangPolish];
+        std::string bytes = "\xD7" + WideToAnsiLang(Utf8ToUtf16(polish), LangPolish);
+        return AnsiToWideLang(bytes, LangPolish, codePageFlag);
+    }
+    const auto lang = static_cast<TLanguageId>(column);
+    return AnsiToWideLang(WideToAnsiLang(Utf8ToUtf16(MessageTable[row][column]), lang), lang, codePageFlag);
+}
+
+std::u16string FoldedPath(const std::string& path) { return WideToLower(Utf8ToUtf16(path)); }
+
+std::string SubkeyOf(const std::string& key, int n) { return key + "\\Slownik" + std::to_string(n); }
+
+bool IsNumberedSubkey(const std::string& name) {
+    static const std::string prefix = "slownik";
+    if (name.size() <= prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (static_cast<char>(std::tolower(static_cast<unsigned char>(name[i]))) != prefix[i]) return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    return true;
+}
+
+} // namespace
+
+int TSlownikUzytkownika::EntryCount() const {
+    std::string content;
+    switch (ReadWholeFile(Path, content)) {
+    case TFileRead::Missing: return 0;
+    case TFileRead::Error: return -1;
+    case TFileRead::Ok: break;
+    }
+    int lines = 0;
+    for (char c : content)
+        if (c == '\n') ++lines;
+    if (!content.empty() && content.back() != '\n') ++lines;
+    return lines;
+}
+
+TSlownikUzytkownika* TSlownikiUzytkownika::Get(int index) {
+    return index >= 0 && index < Count() ? Items[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+const TSlownikUzytkownika* TSlownikiUzytkownika::Get(int index) const {
+    return index >= 0 && index < Count() ? Items[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+void TSlownikiUzytkownika::SetCurrent(int index) {
+    if (index == Current) return;
+    Current = index;
+    Changed = true;
+}
+
+int TSlownikiUzytkownika::IndexOfFile(const std::string& path) const {
+    const std::u16string folded = FoldedPath(path);
+    for (int i = 0; i < Count(); ++i)
+        if (FoldedPath(Items[static_cast<std::size_t>(i)]->Path) == folded) return i;
+    return -1;
+}
+
+bool TSlownikiUzytkownika::CanCreateFile(const std::string& path) {
+    if (path.empty()) return false;
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0) return S_ISREG(st.st_mode) && access(path.c_str(), W_OK) == 0;
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return false;
+    close(fd);
+    unlink(path.c_str());
+    return true;
+}
+
+bool TSlownikiUzytkownika::Add(const std::string& path, const std::string& description, bool skipTest) {
+    LastError = UserDictErrorNone;
+    if (IndexOfFile(path) >= 0) {
+        LastError = UserDictErrorListed;
+        return false;
+    }
+    if (!skipTest && !CanCreateFile(path)) {
+        LastError = UserDictErrorCannotWrite;
+        return false;
+    }
+    TSlownikUzytkownika& d = AppendNew();
+    d.Path = path;
+    d.Description = description;
+    Changed = true;
+    return true;
+}
+
+bool TSlownikiUzytkownika::AddW(const std::u16string& path, const std::u16string& description, bool skipTest) {
+    return Add(Utf16ToUtf8(path), WideToAnsiLang(description, LangEnglish), skipTest);
+}
+
+bool TSlownikiUzytkownika::Modify(int index, const std::string& newPath, const std::string& newDescription) {
+    LastError = UserDictErrorNone;
+    TSlownikUzytkownika* d = Get(index);
+    if (!d) return false;
+    if (FoldedPath(newPath) != FoldedPath(d->Path)) {
+        const int listed = IndexOfFile(newPath);
+        if (listed >= 0 && listed != index) {
+            LastError = UserDictErrorListed;
+            return false;
+        }
+        std::string content;
+        const TFileRead read = ReadWholeFile(d->Path, content);
+        if (read == TFileRead::Error || (read == TFileRead::Ok && !WriteFileAtomically(newPath, content))) {
+            // The entries stay where they are rather than be left behind.
+            LastError = UserDictErrorCannotWrite;
+            return false;
+        }
+        if (read == TFileRead::Ok) DeleteRegularFile(d->Path);
+        d->Path = newPath;
+    }
+    d->Description = newDescription;
+    Changed = true;
+    return true;
+}
+
+bool TSlownikiUzytkownika::ModifyW(int index, const std::u16string& newPath, const std::u16string& newDescription) {
+    return Modify(index, Utf16ToUtf8(newPath), WideToAnsiLang(newDescription, LangEnglish));
+}
+
+bool TSlownikiUzytkownika::Delete(int index, bool keepFile) {
+    LastError = UserDictErrorNone;
+    TSlownikUzytkownika* d = Get(index);
+    if (!d) return false;
+    if (!keepFile) DeleteRegularFile(d->Path);
+    DeleteAt(index);
+    if (index < Current || Current >= Count()) --Current;
+    if (Count() == 0) Current = -1;
+    Changed = true;
+    return true;
+}
+
+void TSlownikiUzytkownika::LoadFromRegistry(const std::string& key, const std::string& defaultPath,
+                                            const std::string& defaultDescription, bool force) {
+    if (Loaded && !force) return;
+    RegistryKey = key;
+    Clear();
+    const TRegistryStore store = TRegistryStore::FromEnvironment();
+    for (int n = 0;; ++n) {
+        const std::string sub = SubkeyOf(key, n);
+        if (!store.KeyExists(TRegRoot::CurrentUser, sub)) break;
+        TSlownikUzytkownika& d = AppendNew();
+        store.ReadStr(TRegRoot::CurrentUser, sub, ValuePath, d.Path);
+        store.ReadStr(TRegRoot::CurrentUser, sub, ValueDescription, d.Description);
+    }
+    if (IndexOfFile(defaultPath) < 0) {
+        TSlownikUzytkownika& d = InsertNew(0);
+        d.Path = defaultPath;
+        d.Description = defaultDescription;
+    }
+    Items.front()->IsDefault = true;
+    std::int32_t current = 0;
+    if (store.ReadInt(TRegRoot::CurrentUser, key, ValueCurrent, current) == TRegStatus::Ok) Current = current;
+    if (Current < 0 || Current >= Count()) Current = 0;
+    Loaded = true;
+}
+
+bool TSlownikiUzytkownika::SaveToRegistry(const std::string& key) {
+    if (!Changed) return true;
+    if (!key.empty()) RegistryKey = key;
+    TRegistryStore store = TRegistryStore::FromEnvironment();
+    bool ok = true;
+    // Every numbered subkey goes, not only those up to the first gap: one
+    // left behind would bring a deleted dictionary back at the next load.
+    std::vector<std::string> names;
+    if (store.GetKeyNames(TRegRoot::CurrentUser, RegistryKey, names) == TRegStatus::Ok) {
+        for (const std::string& name : names)
+            if (IsNumberedSubkey(name) && store.DeleteKey(TRegRoot::CurrentUser, RegistryKey + "\\" + name) != TRegStatus::Ok)
+                ok = false;
+    }
+    for (int i = 0; i < Count(); ++i) {
+        const std::string sub = SubkeyOf(RegistryKey, i);
+        const TSlownikUzytkownika& d = *Items[static_cast<std::size_t>(i)];
+        ok = store.WriteStr(TRegRoot::CurrentUser, sub, ValuePath, d.Path) == TRegStatus::Ok && ok;
+        ok = store.WriteStr(TRegRoot::CurrentUser, sub, ValueDescription, d.Description) == TRegStatus::Ok && ok;
+    }
+    ok = store.WriteInt(TRegRoot::CurrentUser, RegistryKey, ValueCurrent, Current) == TRegStatus::Ok && ok;
+    if (ok) Changed = false;
+    return ok;
+}
+
+std::u16string TSlownikiUzytkownika::LastErrorText(TLanguageId uiLanguage) const {
+    return UserDictMessage(uiLanguage, LastError, true);
+}
+
+void TSlownikiUzytkownika::Clear() {
+    Items.clear();
+    Current = -1;
+    LastError = UserDictErrorNone;
+}
+
+TSlownikUzytkownika& TSlownikiUzytkownika::AppendNew() {
+    Items.push_back(std::make_unique<TSlownikUzytkownika>());
+    return *Items.back();
+}
+
+TSlownikUzytkownika& TSlownikiUzytkownika::InsertNew(int index) {
+    if (index < 0) index = 0;
+    if (index > Count()) index = Count();
+    return **Items.insert(Items.begin() + index, std::make_unique<TSlownikUzytkownika>());
+}
+
+void TSlownikiUzytkownika::DeleteAt(int index) {
+    if (index >= 0 && index < Count()) Items.erase(Items.begin() + index);
+}
+
+std::u16string UserDictMessage(TLanguageId uiLanguage, int number, bool codePageFlag) {
+    if (number < 1 || number > 3) return {};
+    return MessageRow(uiLanguage, number, codePageFlag);
+}
+
+std::u16string DefaultUserDictionaryName(TLanguageId uiLanguage, bool codePageFlag) {
+    return MessageRow(uiLanguage, 0, codePageFlag);
+}
