@@ -211,15 +211,15 @@ TEST(WordLists, SplittingAtMarksAndSeparators) {
 }
 
 TEST(WordLists, SplitToListOfALongTextTakesLinearTime) {
-    // Each piece used to copy the whole rest of the text: tens of seconds
-    // for 300,000 pieces.
+    // Each piece used to copy the whole rest of the text: about twenty
+    // seconds for 600,000 pieces.
     std::string text;
-    for (int i = 0; i < 300000; ++i)
+    for (int i = 0; i < 600000; ++i)
         text += "ab,";
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::string> list;
     SplitToList(text, ",", list, TSeparator::ToLeft);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    ASSERT_EQ(list.size(), 300000u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+    ASSERT_EQ(list.size(), 600000u);
     EXPECT_EQ(list.back(), "ab,");
 }
