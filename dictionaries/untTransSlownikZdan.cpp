@@ -60,21 +60,6 @@ void TTransSlownikZdanCustomTlumZdanie::ParseInfoText(std::string_view text, boo
     ParseMarkedText(text, numbered, Forms);
 }
 
-int TTransSlownikZdanTlumaczenia::Add() {
-    Items.push_back(std::make_unique<TTransSlownikZdanTlumaczenie>());
-    return Count() - 1;
-}
-
-TTransSlownikZdanTlumaczenie* TTransSlownikZdanTlumaczenia::Get(int index) const {
-    return index >= 0 && index < Count() ? Items[static_cast<std::size_t>(index)].get() : nullptr;
-}
-
-bool TTransSlownikZdanTlumaczenia::Delete(int index) {
-    if (index < 0 || index >= Count()) return false;
-    Items.erase(Items.begin() + index);
-    return true;
-}
-
 void TTransSlownikZdanZdanie::ParseEntry(std::string_view line, const TTransSlownik& view) {
     Translations.Clear();
     std::size_t rest = 0;
@@ -153,19 +138,7 @@ std::string TTransSlownikZdan::KeyOfLine(std::string_view line, int level) const
 }
 
 std::string TTransSlownikZdan::PlainKeyAt(int index) const {
-    std::string key;
-    const THeadwordSettings settings{Coded,
-                                     AppProductNumber(),
-                                     KeyKind,
-                                     std::string(1, KeySeparator),
-                                     HeadwordNoteOpeners | HeadwordCutChars,
-                                     HeadwordRemoveChars,
-                                     ConvertLang1,
-                                     Lang1,
-                                     Alphabet1,
-                                     true};
-    if (File && File->CachedHeadword(index, settings, key)) return key;
-    return KeyOfLine(LineAt(index), 100);
+    return TTransSlownik::EntryKey(index);
 }
 
 std::string TTransSlownikZdan::EntryKey(int index) const {
