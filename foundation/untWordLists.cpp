@@ -225,8 +225,12 @@ void SplitAtStarMark(std::string_view s, std::string& name, std::string& marks, 
     marks = std::move(after);
 }
 
-void SplitAtText(std::string_view s, std::string_view sep, std::string& left, std::string& right,
-                 TSeparator place) {
+namespace {
+
+// Where SplitAtText cuts s: left is s[0, leftEnd), right is s[rightStart, end).
+// Without sep in s leftEnd is the whole length and rightStart too.
+void FindSplit(std::string_view s, std::string_view sep, TSeparator place, std::size_t& leftEnd,
+               std::size_t& rightStart) {
     // An empty separator would be found everywhere without ever cutting
     // anything, so repeated splitting would not end; it counts as absent.
     std::size_t at = std::string_view::npos;
@@ -236,13 +240,19 @@ void SplitAtText(std::string_view s, std::string_view sep, std::string& left, st
         at = s.find(sep, from);
     }
     if (at == std::string_view::npos) {
-        std::string whole(s);
-        left = std::move(whole);
-        right.clear();
+        leftEnd = rightStart = s.size();
         return;
     }
-    const std::size_t leftEnd = place == TSeparator::ToLeft ? at + sep.size() : at;
-    const std::size_t rightStart = place == TSeparator::ToRight ? at : at + sep.size();
+    leftEnd = place == TSeparator::ToLeft ? at + sep.size() : at;
+    rightStart = place == TSeparator::ToRight ? at : at + sep.size();
+}
+
+} // namespace
+
+void SplitAtText(std::string_view s, std::string_view sep, std::string& left, std::string& right,
+                 TSeparator place) {
+    std::size_t leftEnd = 0, rightStart = 0;
+    FindSplit(s, sep, place, leftEnd, rightStart);
     std::string l(s.substr(0, leftEnd));
     std::string r(s.substr(rightStart));
     left = std::move(l);
@@ -251,11 +261,13 @@ void SplitAtText(std::string_view s, std::string_view sep, std::string& left, st
 
 void SplitToList(std::string_view s, std::string_view sep, std::vector<std::string>& list, TSeparator place) {
     list.clear();
-    std::string rest(s), left, right;
+    // The rest is a view of s, not a copy, so a long text is not copied
+    // again for every piece.
+    std::string_view rest = s;
     while (!rest.empty()) {
-        SplitAtText(rest, sep, left, right, place);
-        if (!left.empty()) list.push_back(left);
-        rest = std::move(right);
-        right.clear();
+        std::size_t leftEnd = 0, rightStart = 0;
+        FindSplit(rest, sep, place, leftEnd, rightStart);
+        if (leftEnd > 0) list.emplace_back(rest.substr(0, leftEnd));
+        rest.remove_prefix(rightStart);
     }
 }

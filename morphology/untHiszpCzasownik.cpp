@@ -90,8 +90,7 @@ struct TVerbRules {
     std::string DecirFamily =
         "<decir><condecir><contradecir><desdecir><entredecir><interdecir><predecir><redecir><bendecir><maldecir>";
     std::string DecirCompounds = "<condecir><contradecir><desdecir><entredecir><interdecir><predecir><redecir>";
-    std::string DecirParticiple = "<decir><condecir><contradecir><desdecir><entredecir><interdecir><predecir>"
-                                  "<redecir>";
+    std::string DecirParticiple = "<decir>" + DecirCompounds;
     std::string HacerFamily = "<hacer><contrahacer><deshacer><licuefacer><rarefacer><rehacer><satisfacer>";
     std::string PonerFamily =
         "<poner><anteponer><componer><contraponer><decomponer><desimponer><disponer><exponer><imponer>"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "foundation/untLiteral.h"
 #include "foundation/untWordLists.h"
 
@@ -206,4 +208,18 @@ TEST(WordLists, SplittingAtMarksAndSeparators) {
     EXPECT_EQ(list, (std::vector<std::string>{"ab"}));
     SplitToList("", ",", list, TSeparator::ToRight);
     EXPECT_TRUE(list.empty());
+}
+
+TEST(WordLists, SplitToListOfALongTextTakesLinearTime) {
+    // Each piece used to copy the whole rest of the text: about twenty
+    // seconds for 600,000 pieces.
+    std::string text;
+    for (int i = 0; i < 600000; ++i)
+        text += "ab,";
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::string> list;
+    SplitToList(text, ",", list, TSeparator::ToLeft);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+    ASSERT_EQ(list.size(), 600000u);
+    EXPECT_EQ(list.back(), "ab,");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "foundation/untCodePages.h"
 #include "foundation/untLiteral.h"
@@ -123,6 +124,38 @@ TEST(SpanishForm, GenerateDispatchesByPartOfSpeech) {
     verb.Voice = 0;
     EXPECT_EQ(GenerateSpanishForm("hablar", "61", verb), "hablaron");
     EXPECT_EQ(GenerateSpanishForm("casa", "61", verb), "casa");
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged words and codes: every entry answers without failing, and answers
+// the word when it has no form for it.
+TEST(SpanishForm, HostileInputAnswersTheWord) {
+    std::vector<std::string> words = {"", " ", "%", "se", "rse", "ar", "r", "a", "s", "n", "í", "ís", "888",
+                                      "a b c d e", "  hablar  ", "%hablar", "hablar%", "\x86", std::string(5000, 'a') + "ar"};
+    std::string bytes;
+    for (int b = 1; b < 256; ++b) bytes += static_cast<char>(b);
+    words.push_back(bytes);
+    words.push_back(bytes + "ar");
+    const char* codes[] = {"", "%", "%%", "<", ">", "<>", "88", "8", "0", "1", "3", "4", "48", "6", "61", "%71",
+                           "96", "95", "90", "\x86", "*", "**61", ">%2", "12", "01"};
+    for (const std::string& word : words)
+        for (const char* code : codes) {
+            for (int tense : {0, 1, 10, 11, 25, 26, 28, 30, 99})
+                for (int person : {-1, 2, 4, 5, 7}) {
+                    TSpanishForm form;
+                    form.Tense = tense;
+                    form.Person = person;
+                    form.Number = person == 4 ? 2 : 1;
+                    form.Voice = person == 7 ? EsVoicePassive : 0;
+                    form.Negation = person == 5 ? TVerbNegation::Negated : TVerbNegation::Affirmative;
+                    EXPECT_FALSE(GenerateSpanishForm(word, code, form).empty() && !word.empty());
+                }
+            EXPECT_FALSE(SpanishNounForm(word, code, 2).empty() && !word.empty());
+            EXPECT_FALSE(SpanishAdjectiveForm(word, code, 2, 2).empty() && !word.empty());
+        }
 }
 
 }  // namespace

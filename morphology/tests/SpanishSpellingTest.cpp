@@ -19,6 +19,7 @@
 #include "foundation/untLiteral.h"
 #include "morphology/untHiszpCzasownik.h"
 #include "morphology/untHiszpFormy.h"
+#include "morphology/untHiszpTabela.h"
 
 namespace {
 
@@ -54,6 +55,12 @@ const char* const commonVerbs[] = {
     "lavar",      "medir",      "mentir",     "merecer",     "negar",      "obedecer",   "oler",
     "preferir",   "probar",     "prohibir",   "proteger",    "reír",       "rogar",      "sonar",
     "sonreír",    "soñar",      "traducir",   "vestir",      "averiguar",  "actuar",
+};
+
+// Reflexive verbs, whose whole inflection table is checked with its pronouns.
+const char* const reflexiveVerbs[] = {
+    "levantarse", "sentarse", "vestirse", "irse",     "ponerse",   "quedarse",  "llamarse", "acostarse",
+    "despertarse", "divertirse", "sentirse", "moverse", "reírse", "dormirse", "quejarse", "hacerse",
 };
 
 // Common nouns with their gender codes (1 masculine, 2 feminine, 3 both).
@@ -126,6 +133,7 @@ const std::map<std::string, std::string> knownGoodRejects = {
     {"habed", "old imperative of haber, the only one the verb has"},
     {"convirtiereis", "future subjunctive, missing from the dictionary for stem-changing verbs"},
     {"durmiereis", "future subjunctive"},
+    {"divirtiereis", "future subjunctive"},
     {"mintiereis", "future subjunctive"},
     {"muriereis", "future subjunctive"},
     {"prefiriereis", "future subjunctive"},
@@ -210,6 +218,16 @@ TEST(SpanishSpelling, CommonWordsAreSpeltRight) {
         ASSERT_EQ(ConjugateSpanishVerb(Lit(verb, LangSpanish), "61"), scrBuilt) << verb;
         for (int row = 0; row < svRowCount; ++row)
             if (RowShownFor(verb, row)) AddWords(SpanishVerbForms().Rows[row], words);
+    }
+    for (const char* verb : reflexiveVerbs) {
+        TOdmianaTabArray rows;
+        ASSERT_TRUE(SpanishVerbTable(Lit(verb, LangSpanish), "61", rows)) << verb;
+        ASSERT_GT(rows.size(), 50u) << verb;
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            if (!rows[i].Singular.empty()) {
+                AddWords(rows[i].Singular, words);
+                AddWords(rows[i].Plural, words);
+            }
     }
     for (const auto& noun : commonNouns) {
         const std::string word = Lit(noun.Word, LangSpanish);

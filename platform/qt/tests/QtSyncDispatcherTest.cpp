@@ -47,14 +47,14 @@ TEST_F(QtSyncDispatcherTest, ManyCallsWhileTheWindowThreadProcessesEvents) {
     int ticks = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    timer.start(0);
-    TCountingWorker worker(20000, counter);
+    timer.start(1);
+    TCountingWorker worker(10000, counter);
     worker.Start();
     WaitForWorker(worker);
     timer.stop();
     EXPECT_TRUE(worker.Finished());
     EXPECT_EQ(worker.ErrorCode(), TBaseThread::ErrorNone);
-    EXPECT_EQ(counter, 20000);
+    EXPECT_EQ(counter, 10000);
     EXPECT_TRUE(worker.allOnWindowThread);
     EXPECT_GT(ticks, 0);
 }

@@ -1,0 +1,2 @@
+// Gives moc the catcher of the tests.
+#include "UrlCatcher.h"

@@ -1,0 +1,187 @@
+#include "foundation/untSystemHelpers.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <string_view>
+#include <system_error>
+#include <filesystem>
+
+#include "foundation/untHTMLProcess.h"
+#include "foundation/untLanguages.h"
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+// An XDG base folder: the variable when it holds an absolute path, else the
+// fall-back below the home folder.
+std::string XdgHome(const char* variable, const char* underHome) {
+    const std::string value = Env(variable);
+    if (!value.empty() && value[0] == '/') return value;
+    const std::string home = Env("HOME");
+    return home.empty() ? std::string() : home + "/" + underHome;
+}
+
+// XDG_DESKTOP_DIR of user-dirs.dirs: a quoted absolute path or one starting
+// with $HOME; "" when the file or the line is missing or unusable.
+std::string UserDirsDesktop() {
+    const std::string config = XdgHome("XDG_CONFIG_HOME", ".config");
+    if (config.empty()) return {};
+    std::ifstream in(config + "/user-dirs.dirs");
+    std::string line;
+    const std::string_view key = "XDG_DESKTOP_DIR=\"";
+    while (std::getline(in, line)) {
+        if (line.compare(0, key.size(), key) != 0) continue;
+        const std::size_t end = line.find('"', key.size());
+        if (end == std::string::npos) return {};
+        std::string value = line.substr(key.size(), end - key.size());
+        if (value.compare(0, 5, "$HOME") == 0) value = Env("HOME") + value.substr(5);
+        return !value.empty() && value[0] == '/' ? value : std::string();
+    }
+    return {};
+}
+
+std::string Desktop() {
+    const std::string fromUserDirs = UserDirsDesktop();
+    if (!fromUserDirs.empty()) return fromUserDirs;
+    const std::string home = Env("HOME");
+    return home.empty() ? std::string() : home + "/Desktop";
+}
+
+std::string UserPrograms() {
+    const std::string data = XdgHome("XDG_DATA_HOME", ".local/share");
+    return data.empty() ? std::string() : data + "/applications";
+}
+
+std::string CommonPrograms() {
+    std::string dirs = Env("XDG_DATA_DIRS");
+    if (dirs.empty()) dirs = "/usr/local/share:/usr/share";
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        std::size_t colon = dirs.find(':', start);
+        if (colon == std::string::npos) colon = dirs.size();
+        const std::string dir = dirs.substr(start, colon - start);
+        std::error_code ec;
+        if (!dir.empty() && dir[0] == '/' && std::filesystem::is_directory(dir + "/applications", ec))
+            return dir + "/applications";
+        start = colon + 1;
+    }
+    return UserPrograms();
+}
+
+struct TCharsetNameRow {
+    int Value;
+    const char* Name;
+};
+
+constexpr TCharsetNameRow CharsetNames[] = {
+    {0, "ANSI_CHARSET"},          {1, "DEFAULT_CHARSET"},     {2, "SYMBOL_CHARSET"},
+    {128, "SHIFTJIS_CHARSET"},    {129, "HANGEUL_CHARSET"},   {134, "GB2312_CHARSET"},
+    {136, "CHINESEBIG5_CHARSET"}, {255, "OEM_CHARSET"},       {130, "JOHAB_CHARSET"},
+    {177, "HEBREW_CHARSET"},      {178, "ARABIC_CHARSET"},    {161, "GREEK_CHARSET"},
+    {162, "TURKISH_CHARSET"},     {163, "VIETNAMESE_CHARSET"}, {222, "THAI_CHARSET"},
+    {238, "EASTEUROPE_CHARSET"},  {204, "RUSSIAN_CHARSET"},   {77, "MAC_CHARSET"},
+    {186, "BALTIC_CHARSET"},
+};
+
+// The encyclopedia's article address: the language code goes in front, the
+// escaped article name at the end.
+constexpr std::string_view EncyclopediaScheme = "https://";
+constexpr std::string_view EncyclopediaArticlePath = ".wikipedia.org/wiki/";
+
+} // namespace
+
+std::string SpecialFolderPath(int folderId) {
+    switch (folderId) {
+    case FolderDesktop:
+    case FolderCommonDesktop:
+        return IncludeTrailingSlash(Desktop());
+    case FolderPrograms:
+        return IncludeTrailingSlash(UserPrograms());
+    case FolderCommonPrograms:
+        return IncludeTrailingSlash(CommonPrograms());
+    case FolderAppData:
+        return IncludeTrailingSlash(XdgHome("XDG_DATA_HOME", ".local/share"));
+    default:
+        return {};
+    }
+}
+
+std::string IncludeTrailingSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+int ShiftBitsToHotKeyMods(int bits) {
+    return ((bits & ShiftBitShift) ? HotKeyModShift : 0) | ((bits & ShiftBitAlt) ? HotKeyModAlt : 0) |
+           ((bits & ShiftBitCtrl) ? HotKeyModCtrl : 0);
+}
+
+int HotKeyModsToShiftBits(int modifiers) {
+    return ((modifiers & HotKeyModShift) ? ShiftBitShift : 0) | ((modifiers & HotKeyModAlt) ? ShiftBitAlt : 0) |
+           ((modifiers & HotKeyModCtrl) ? ShiftBitCtrl : 0);
+}
+
+std::string CharsetName(int charset) {
+    for (const TCharsetNameRow& row : CharsetNames)
+        if (row.Value == charset) return row.Name;
+    return "Unknown charset " + std::to_string(charset);
+}
+
+TKeyboardLayout LoadKeyboardLayoutFor(TLanguageId lang) {
+    TKeyboardLayout layout;
+    switch (lang) {
+    case LangFrench:
+        layout.Name = "0000040c";
+        break;
+    case LangItalian:
+        layout.Name = "00000410";
+        break;
+    case LangSpanish:
+        layout.Name = "0000040a";
+        break;
+    case LangRussian:
+        layout.Name = "00000419";
+        break;
+    default:
+        layout.Name = "00000415";
+        break;
+    }
+    return layout;
+}
+
+bool ActivateKeyboardLayout(const TKeyboardLayout&) { return false; }
+
+int PlaceBelowTop(TControlKind referenceKind, bool referenceHidden, int referenceTop, int referenceHeight,
+                  int currentTop) {
+    if (referenceHidden) return referenceTop;
+    switch (referenceKind) {
+    case TControlKind::GroupBox:
+        return referenceTop + referenceHeight + 8;
+    case TControlKind::CheckBox:
+        return referenceTop + referenceHeight + 4;
+    case TControlKind::ComboBox:
+        return referenceTop + referenceHeight + 24;
+    case TControlKind::Other:
+        break;
+    }
+    return currentTop;
+}
+
+std::string EncyclopediaArticleAddress(const std::string& word, TLanguageId wordLang,
+                                       TLanguageId encyclopediaLang) {
+    std::string address(EncyclopediaScheme);
+    address += LangCode(encyclopediaLang);
+    address += EncyclopediaArticlePath;
+    // "?" would start a query and cut the article name short.
+    for (const char c : UrlEscapeUtf8(word, wordLang)) {
+        if (c == '?')
+            address += "%3F";
+        else
+            address += c;
+    }
+    return address;
+}
