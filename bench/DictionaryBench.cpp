@@ -1,6 +1,9 @@
 // A main dictionary of 200,000 lines, made by dictool from a synthetic UTF-8
 // source: loading it against a plain read of the same bytes, and look-ups
-// through a view (exact, and relaxed to a lowered first letter).
+// through a view (exact, and relaxed to a lowered first letter). Entries read
+// through the main-type view (unscrambled, references resolved, parsed)
+// against the parse of the same line alone, and the readings of a form from
+// a forms dictionary of 400,000 lines against the plain look-up of the form.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,6 +17,8 @@
 #include <vector>
 
 #include "dictionaries/untSlownikHasla.h"
+#include "dictionaries/untTransSlownikGlowny.h"
+#include "dictionaries/untTransSlownikOdwolan.h"
 #include "dictionaries/untTransSlowniki.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
@@ -25,6 +30,7 @@ constexpr int LineCount = 200000;
 
 struct TBenchData {
     std::string FileName;
+    std::string FormsFileName;
     std::vector<std::string> Words; // 8-bit Spanish headwords
 };
 
@@ -39,6 +45,7 @@ const TBenchData& Data() {
         std::uniform_int_distribution<std::size_t> pick(0, syllables.size() - 1);
         std::uniform_int_distribution<int> length(2, 6);
         std::set<std::string> seen;
+        std::vector<std::string> utf8Words;
         const auto dir = std::filesystem::temp_directory_path() / ("dictbench_" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         const std::string source = (dir / "source.txt").string();
@@ -51,23 +58,37 @@ const TBenchData& Data() {
                 if (!seen.insert(word).second) continue;
                 out << word << " _##1 słowo *1, wyraz *1 ##2 znaczenie *3\n";
                 d.Words.push_back(Lit(word, LangSpanish));
+                utf8Words.push_back(word);
             }
         }
         d.FileName = (dir / "esppol2.sg").string();
         static const std::filesystem::path removeAtExit = dir;
         std::atexit([] { std::filesystem::remove_all(removeAtExit); });
-        const std::string command =
-            std::string("\"") + DICTOOL_PATH + "\" build \"" + source + "\" \"" + d.FileName + "\"";
-        if (std::system(command.c_str()) != 0) std::abort();
+        const auto build = [](const std::string& from, const std::string& to) {
+            const std::string command =
+                std::string("\"") + DICTOOL_PATH + "\" build \"" + from + "\" \"" + to + "\"";
+            if (std::system(command.c_str()) != 0) std::abort();
+        };
+        build(source, d.FileName);
+        // Two readings per word: the form itself and a plural, the plural
+        // heavier than the base reading.
+        const std::string formsSource = (dir / "forms.txt").string();
+        {
+            std::ofstream out(formsSource, std::ios::binary);
+            for (const std::string& word : utf8Words)
+                out << word << "\\{{#1}}" << word << "\n" << word << "\\{{#3}}" << word << "s+\n";
+        }
+        d.FormsFileName = (dir / "esp2.so").string();
+        build(formsSource, d.FormsFileName);
         return d;
     }();
     return data;
 }
 
-std::unique_ptr<TTransSlownik> MainView() {
-    auto view = std::make_unique<TTransSlownik>(DictMain, 1, LangSpanish, LangPolish, '_', '#', ',', '\xD7',
-                                                '$', "``", TCharSet(), TCharSet(), TCharSet(), TCharSet{'('},
-                                                TCharSet{'[', '{'});
+template <typename TView = TTransSlownik> std::unique_ptr<TView> MainView() {
+    auto view =
+        std::make_unique<TView>(DictMain, 1, LangSpanish, LangPolish, '_', '#', ',', '\xD7', '$', "``",
+                                TCharSet(), TCharSet(), TCharSet(), TCharSet{'('}, TCharSet{'[', '{'});
     view->Coded = AppConst().ScrambledDictionaries;
     view->HeadwordRemoveChars = TCharSet{'[', ']'};
     return view;
@@ -127,5 +148,83 @@ void BM_RelaxedLookUp(benchmark::State& state) {
 }
 BENCHMARK(BM_ExactLookUp)->Iterations(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RelaxedLookUp)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+
+// Entries at random indexes through the main-type view, and the same lines
+// unscrambled and parsed without it.
+void BM_ParseLineAlone(benchmark::State& state) {
+    TSlownikHaslaLocal file;
+    file.SetIdentity(AppProductNumber(), DictMain, LangSpanish, LangPolish);
+    auto view = MainView<TTransSlownikGlowny>();
+    view->Bind(&file);
+    file.LoadFromFile(Data().FileName, false);
+    const TMainLineGrammar& grammar = view->LineGrammar();
+    TTransSlownikSlowo entry;
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> pick(0, file.Count() - 1);
+    for (auto _ : state) {
+        entry.Parse(view->DecodeLine(file.Line(pick(random))), false, grammar);
+        if (entry.SubRecords.Count() != 2) state.SkipWithError("wrong parse");
+    }
+}
+BENCHMARK(BM_ParseLineAlone)->Iterations(200000)->Unit(benchmark::kMicrosecond);
+
+void BM_MainViewEntryAt(benchmark::State& state) {
+    TSlownikHaslaLocal file;
+    file.SetIdentity(AppProductNumber(), DictMain, LangSpanish, LangPolish);
+    auto view = MainView<TTransSlownikGlowny>();
+    view->Bind(&file);
+    file.LoadFromFile(Data().FileName, false);
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> pick(0, file.Count() - 1);
+    for (auto _ : state) {
+        if (view->EntryAt(pick(random)).SubRecords.Count() != 2) state.SkipWithError("wrong parse");
+    }
+}
+BENCHMARK(BM_MainViewEntryAt)->Iterations(200000)->Unit(benchmark::kMicrosecond);
+
+// The same entry asked for again: the cached parse.
+void BM_MainViewEntryAtCached(benchmark::State& state) {
+    TSlownikHaslaLocal file;
+    file.SetIdentity(AppProductNumber(), DictMain, LangSpanish, LangPolish);
+    auto view = MainView<TTransSlownikGlowny>();
+    view->Bind(&file);
+    file.LoadFromFile(Data().FileName, false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(&view->EntryAt(1234));
+}
+BENCHMARK(BM_MainViewEntryAtCached)->Iterations(1000000)->Unit(benchmark::kNanosecond);
+
+// Random forms: the plain look-up of the forms view, then every reading.
+void Forms(benchmark::State& state, bool readings) {
+    TSlownikHaslaLocal file;
+    TTransSlownikOdwolan view(LangSpanish, LangPolish);
+    view.Coded = AppConst().ScrambledDictionaries;
+    file.SetIdentity(AppProductNumber(), DictForms, LangSpanish, LangPolish);
+    view.Bind(&file);
+    file.LoadFromFile(Data().FormsFileName, false);
+    const std::vector<std::string>& words = Data().Words;
+    std::mt19937 random(13);
+    std::uniform_int_distribution<std::size_t> pick(0, words.size() - 1);
+    TZnajdzOpcje o;
+    std::int64_t wrong = 0;
+    for (auto _ : state) {
+        InitFindOptions(words[pick(random)], false, false, false, 0, false, false, o);
+        if (readings) {
+            if (!view.FindForms(o) || view.References.Count() != 2 || view.References.Get(0)->Weight != 100)
+                ++wrong;
+        } else if (!view.Find(o)) {
+            ++wrong;
+        }
+    }
+    if (wrong) state.SkipWithError("a look-up went wrong");
+}
+void BM_FormsPlainFind(benchmark::State& state) {
+    Forms(state, false);
+}
+void BM_FindForms(benchmark::State& state) {
+    Forms(state, true);
+}
+BENCHMARK(BM_FormsPlainFind)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindForms)->Iterations(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -616,8 +616,9 @@ bool TSlownikHaslaLocal::SaveToFile(const std::string& name, bool skipIfEmpty) {
     {
         TSharedHold guard(*this);
         if (skipIfEmpty && lines_.empty() && damagedLines_.empty()) {
+            // Nothing there (a link to nothing included) is what was asked.
             struct stat st {};
-            return (::lstat(name.c_str(), &st) != 0 && errno == ENOENT) || DeleteRegularFile(name);
+            return (::stat(name.c_str(), &st) != 0 && errno == ENOENT) || DeleteRegularFile(name);
         }
         std::size_t size = 0;
         for (const TLineSpan& line : lines_)

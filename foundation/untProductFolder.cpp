@@ -15,11 +15,6 @@ namespace {
 // variant and key kind 5.
 constexpr int FolderEntryKeyKind = 5;
 
-std::string WithSlash(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder;
-}
-
 // The program of a product on this system: its recorded file name without
 // the ".exe" that other systems give it.
 std::string ProgramFileOnThisSystem(std::string name) {
@@ -42,6 +37,7 @@ std::string ProductRegKey(int productNumber) {
 
 std::string ProductInstallFolder(int productNumber) {
     const std::string key = ProductRegKey(productNumber);
+    if (key.empty()) return {}; // a product without a record of constants
     const TKod& kod = Kod();
     const std::string valueName = kod.ScrambleText("Katalog", productNumber, false, FolderEntryKeyKind);
     std::string folder;
@@ -55,7 +51,7 @@ std::string ProductInstallFolder(int productNumber) {
 }
 
 std::string ProductInstallFolderSlash(int productNumber) {
-    return WithSlash(ProductInstallFolder(productNumber));
+    return IncludeTrailingSlash(ProductInstallFolder(productNumber));
 }
 
 bool IsProductInstalled(int productNumber) {
@@ -81,6 +77,6 @@ std::string ProductDataFolder(int productNumber) {
     const std::string data = appData + record.DataFolderName;
     std::error_code ec;
     if (std::filesystem::is_directory(data, ec) || std::filesystem::create_directories(data, ec))
-        return WithSlash(data);
+        return IncludeTrailingSlash(data);
     return folder;
 }

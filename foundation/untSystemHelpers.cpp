@@ -16,11 +16,6 @@ std::string Env(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
-std::string WithSlash(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder;
-}
-
 // An XDG base folder: the variable when it holds an absolute path, else the
 // fall-back below the home folder.
 std::string XdgHome(const char* variable, const char* underHome) {
@@ -103,16 +98,21 @@ std::string SpecialFolderPath(int folderId) {
     switch (folderId) {
     case FolderDesktop:
     case FolderCommonDesktop:
-        return WithSlash(Desktop());
+        return IncludeTrailingSlash(Desktop());
     case FolderPrograms:
-        return WithSlash(UserPrograms());
+        return IncludeTrailingSlash(UserPrograms());
     case FolderCommonPrograms:
-        return WithSlash(CommonPrograms());
+        return IncludeTrailingSlash(CommonPrograms());
     case FolderAppData:
-        return WithSlash(XdgHome("XDG_DATA_HOME", ".local/share"));
+        return IncludeTrailingSlash(XdgHome("XDG_DATA_HOME", ".local/share"));
     default:
         return {};
     }
+}
+
+std::string IncludeTrailingSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
 }
 
 int ShiftBitsToHotKeyMods(int bits) {

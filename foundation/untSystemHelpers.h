@@ -25,6 +25,8 @@ constexpr int FolderAppData = 26;
 // $XDG_DATA_DIRS (/usr/local/share:/usr/share when unset) that exists, else
 // the user's; there is no common desktop, so it is the user's.
 std::string SpecialFolderPath(int folderId);
+// The folder with a "/" added at its end when it is not empty and lacks one.
+std::string IncludeTrailingSlash(std::string folder);
 
 // Modifier bits of the program and of a registered hot key.
 constexpr int ShiftBitShift = 1;

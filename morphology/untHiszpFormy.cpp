@@ -250,16 +250,11 @@ TSpanishInflectResult InflectSpanishAdjective(std::string_view word, std::string
     } else {
         f[sacMascSingular] = w;
         std::string& fem = f[sacFemSingular];
-        if (EsInList(w, r.AdjInvariableFeminine))
-            fem = w;
-        else if (EsValue(r.AdjFeminineIrregular, w, fem))
-            ;
-        else if (EsInList(w, r.AdjDemonstratives))
-            EsEndings("e=a,l=lla", w, fem);
-        else if (EsValue(r.AdjFeminineShort, w, fem))
-            ;
-        else if (!EsEndings(r.AdjFeminineEndings, w, fem))
-            fem = w;
+        const bool found = !EsInList(w, r.AdjInvariableFeminine) &&
+                           (EsValue(r.AdjFeminineIrregular, w, fem) ||
+                            (EsInList(w, r.AdjDemonstratives) && EsEndings("e=a,l=lla", w, fem)) ||
+                            EsValue(r.AdjFeminineShort, w, fem) || EsEndings(r.AdjFeminineEndings, w, fem));
+        if (!found) fem = w;
         f[sacMascPlural] = AdjectivePlural(f[sacMascSingular]);
         f[sacFemPlural] = AdjectivePlural(f[sacFemSingular]);
     }

@@ -26,8 +26,8 @@ struct TFixedContents {
     TSubjectCodes Contains;
 };
 
-// Profiles of these codes always stand for these codes (105 stands for
-// geology's neighbour 14 alone).
+// Profiles of these codes always stand for these codes; the profile of 105
+// alone does not stand for its own code.
 const TFixedContents FixedContentsTable[] = {
     {3, {3, 4, 44, 48, 94, 99, 107}},
     {5, {5, 58}},
@@ -105,56 +105,53 @@ bool FixedProfileContents(std::int32_t code, TSubjectCodes& contents) {
 // ---- reading
 
 int TProfileTekstu::Count() const {
-    std::lock_guard lock(mutex_);
-    return static_cast<int>(profiles_.size());
+    return profiles_.Count();
 }
 
 bool TProfileTekstu::GetProfile(int index, TProfilTekstu& profile) const {
-    std::lock_guard lock(mutex_);
-    if (index < 0 || static_cast<std::size_t>(index) >= profiles_.size()) return false;
-    profile = profiles_[static_cast<std::size_t>(index)];
-    return true;
+    return profiles_.Get(index, profile);
 }
 
 std::vector<TProfilTekstu> TProfileTekstu::Profiles() const {
-    std::lock_guard lock(mutex_);
-    return profiles_;
+    return profiles_.Snapshot();
 }
 
 TSubjectCodes TProfileTekstu::SelectedCodes() const {
-    std::lock_guard lock(mutex_);
-    TSubjectCodes codes;
-    for (const TProfilTekstu& profile : profiles_) {
-        if (!profile.Selected) continue;
-        codes = codes | profile.Contains;
-        if (IsSubjectCode(profile.Code)) codes.Add(static_cast<unsigned char>(profile.Code));
-    }
-    if (codes.Empty() && !profiles_.empty()) codes.Add(0);
-    return codes;
+    return profiles_.Read([](const std::vector<TProfilTekstu>& profiles) {
+        TSubjectCodes codes;
+        for (const TProfilTekstu& profile : profiles) {
+            if (!profile.Selected) continue;
+            codes = codes | profile.Contains;
+            if (IsSubjectCode(profile.Code)) codes.Add(static_cast<unsigned char>(profile.Code));
+        }
+        if (codes.Empty() && !profiles.empty()) codes.Add(0);
+        return codes;
+    });
 }
 
 // ---- changes
 
 void TProfileTekstu::Assign(std::vector<TProfilTekstu> profiles) {
     std::lock_guard change(changeMutex_);
-    std::lock_guard lock(mutex_);
-    profiles_ = std::move(profiles);
+    profiles_.Replace(std::move(profiles));
 }
 
 bool TProfileTekstu::SetProfile(int index, const TProfilTekstu& profile) {
     std::lock_guard change(changeMutex_);
-    std::lock_guard lock(mutex_);
-    if (index < 0 || static_cast<std::size_t>(index) >= profiles_.size()) return false;
-    profiles_[static_cast<std::size_t>(index)] = profile;
-    return true;
+    return profiles_.Modify([&](std::vector<TProfilTekstu>& profiles) {
+        if (index < 0 || static_cast<std::size_t>(index) >= profiles.size()) return false;
+        profiles[static_cast<std::size_t>(index)] = profile;
+        return true;
+    });
 }
 
 int TProfileTekstu::AddProfile(std::string_view name, std::int32_t code) {
     TProfilTekstu profile = NewProfile(name, code);
     std::lock_guard change(changeMutex_);
-    std::lock_guard lock(mutex_);
-    profiles_.push_back(std::move(profile));
-    return static_cast<int>(profiles_.size()) - 1;
+    return profiles_.Modify([&](std::vector<TProfilTekstu>& profiles) {
+        profiles.push_back(std::move(profile));
+        return static_cast<int>(profiles.size()) - 1;
+    });
 }
 
 int TProfileTekstu::AddProfileW(std::u16string_view name, std::int32_t code) {
@@ -163,48 +160,49 @@ int TProfileTekstu::AddProfileW(std::u16string_view name, std::int32_t code) {
 
 bool TProfileTekstu::DeleteProfile(int index) {
     std::lock_guard change(changeMutex_);
-    std::lock_guard lock(mutex_);
-    if (index < 0 || static_cast<std::size_t>(index) >= profiles_.size()) return false;
-    const std::int32_t code = profiles_[static_cast<std::size_t>(index)].Code;
-    profiles_.erase(profiles_.begin() + index);
-    if (IsSubjectCode(code))
-        for (TProfilTekstu& profile : profiles_) profile.Contains.Remove(static_cast<unsigned char>(code));
-    return true;
+    return profiles_.Modify([&](std::vector<TProfilTekstu>& profiles) {
+        if (index < 0 || static_cast<std::size_t>(index) >= profiles.size()) return false;
+        const std::int32_t code = profiles[static_cast<std::size_t>(index)].Code;
+        profiles.erase(profiles.begin() + index);
+        if (IsSubjectCode(code))
+            for (TProfilTekstu& profile : profiles) profile.Contains.Remove(static_cast<unsigned char>(code));
+        return true;
+    });
 }
 
 void TProfileTekstu::Clear() {
-    std::lock_guard change(changeMutex_);
-    std::lock_guard lock(mutex_);
-    profiles_.clear();
+    Assign({});
 }
 
 void TProfileTekstu::SelectByCodes(const TSubjectCodes& codes) {
     std::lock_guard change(changeMutex_);
-    std::lock_guard lock(mutex_);
-    for (TProfilTekstu& profile : profiles_)
-        profile.Selected = IsSubjectCode(profile.Code) && codes.Has(static_cast<unsigned char>(profile.Code));
+    profiles_.Modify([&](std::vector<TProfilTekstu>& profiles) {
+        for (TProfilTekstu& profile : profiles)
+            profile.Selected = IsSubjectCode(profile.Code) && codes.Has(static_cast<unsigned char>(profile.Code));
+    });
 }
 
 void TProfileTekstu::ApplyPredefinedProfiles(const TQXRAppConst& product) {
     const int predefined = std::clamp<std::int32_t>(product.PredefinedProfileCount, 0, PredefinedProfileSlots);
     std::lock_guard change(changeMutex_);
-    std::lock_guard lock(mutex_);
-    for (std::size_t i = 0; i < profiles_.size(); ++i) {
-        TProfilTekstu& profile = profiles_[i];
-        if (i < static_cast<std::size_t>(predefined)) {
-            profile.Code = product.ProfileCodes[i];
-            profile.Contains = TSubjectCodes();
-            if (IsSubjectCode(profile.Code)) profile.Contains.Add(static_cast<unsigned char>(profile.Code));
+    profiles_.Modify([&](std::vector<TProfilTekstu>& profiles) {
+        for (std::size_t i = 0; i < profiles.size(); ++i) {
+            TProfilTekstu& profile = profiles[i];
+            if (i < static_cast<std::size_t>(predefined)) {
+                profile.Code = product.ProfileCodes[i];
+                profile.Contains = TSubjectCodes();
+                if (IsSubjectCode(profile.Code)) profile.Contains.Add(static_cast<unsigned char>(profile.Code));
+            }
+            FixedProfileContents(profile.Code, profile.Contains);
         }
-        FixedProfileContents(profile.Code, profile.Contains);
-    }
+    });
 }
 
 // ---- registry
 
 bool TProfileTekstu::LoadFromRegistry(const std::string& keyPath) {
     std::lock_guard change(changeMutex_);
-    std::vector<TProfilTekstu> loaded = Profiles();
+    std::vector<TProfilTekstu> loaded = profiles_.Snapshot();
     bool ok = true;
     TRegistryKey reg(TRegistryStore::FromEnvironment(), TRegRoot::CurrentUser, true);
     for (int i = 0; i < MaxStoredListEntries; ++i) {
@@ -230,14 +228,13 @@ bool TProfileTekstu::LoadFromRegistry(const std::string& keyPath) {
         }
         if (!ok) break;
     }
-    std::lock_guard lock(mutex_);
-    profiles_ = std::move(loaded);
+    profiles_.Replace(std::move(loaded));
     return ok;
 }
 
 bool TProfileTekstu::SaveToRegistry(const std::string& keyPath) const {
     std::lock_guard change(changeMutex_);
-    const std::vector<TProfilTekstu> profiles = Profiles();
+    const std::vector<TProfilTekstu> profiles = profiles_.Snapshot();
     TRegistryStore store = TRegistryStore::FromEnvironment();
     TRegistryKey reg(store, TRegRoot::CurrentUser, false);
     bool ok = true;

@@ -20,6 +20,7 @@
 
 #include "foundation/untLangTypes.h"
 #include "foundation/untQXRConsts.h"
+#include "settings/untLockedList.h"
 
 // A set of subject-area codes 0 to 255.
 using TSubjectCodes = TCharSet;
@@ -88,11 +89,9 @@ class TProfileTekstu {
 
   private:
     // Taken by every change for its whole length (a registry load or save
-    // included); readers never take it.
+    // included), so that changes never interleave; readers never take it.
     mutable std::mutex changeMutex_;
-    // Guards profiles_; held only while the list is read or swapped.
-    mutable std::mutex mutex_;
-    std::vector<TProfilTekstu> profiles_;
+    TLockedList<TProfilTekstu> profiles_;
 };
 
 // The fixed contents of the profile of that code; false when its code has

@@ -39,28 +39,6 @@ bool TTranslationWindowDefaults::WriteToRegistry(TRegistryKey& key) const {
 
 // ---- the conversions of one pair
 
-int TUnitConversionCollection::Count() const {
-    std::lock_guard lock(mutex_);
-    return static_cast<int>(items_.size());
-}
-
-bool TUnitConversionCollection::GetItem(int index, TUnitConversionItem& item) const {
-    std::lock_guard lock(mutex_);
-    if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) return false;
-    item = items_[static_cast<std::size_t>(index)];
-    return true;
-}
-
-std::vector<TUnitConversionItem> TUnitConversionCollection::Items() const {
-    std::lock_guard lock(mutex_);
-    return items_;
-}
-
-void TUnitConversionCollection::SetItems(std::vector<TUnitConversionItem> items) {
-    std::lock_guard lock(mutex_);
-    items_ = std::move(items);
-}
-
 void TUnitConversionCollection::ReadFromRegistry(const TRegistryKey& key) {
     const std::int32_t stored = RegReadIntDef(&key, "ConversionCount", 0);
     const int count = std::clamp<std::int32_t>(stored, 0, MaxStoredListEntries);
@@ -88,42 +66,32 @@ bool TUnitConversionCollection::WriteToRegistry(TRegistryKey& key) const {
 
 // ---- every offered pair
 
-int TLangugagePairUnitConversionCollection::Count() const {
-    std::lock_guard lock(mutex_);
-    return static_cast<int>(items_.size());
-}
-
 std::shared_ptr<TLangugagePairUnitConversionItem> TLangugagePairUnitConversionCollection::GetItem(int index) const {
-    std::lock_guard lock(mutex_);
-    if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) return nullptr;
-    return items_[static_cast<std::size_t>(index)];
+    std::shared_ptr<TLangugagePairUnitConversionItem> item;
+    items_.Get(index, item);
+    return item;
 }
 
 std::shared_ptr<TLangugagePairUnitConversionItem>
 TLangugagePairUnitConversionCollection::ItemOfPair(TDirectionId pair) const {
-    std::lock_guard lock(mutex_);
-    for (const auto& item : items_)
-        if (item->Pair == pair) return item;
-    return nullptr;
+    return items_.Read([pair](const auto& items) -> std::shared_ptr<TLangugagePairUnitConversionItem> {
+        for (const auto& item : items)
+            if (item->Pair == pair) return item;
+        return nullptr;
+    });
 }
 
 void TLangugagePairUnitConversionCollection::SetPairs(const std::vector<TDirectionId>& pairs) {
     std::vector<std::shared_ptr<TLangugagePairUnitConversionItem>> items;
     items.reserve(pairs.size());
     for (TDirectionId pair : pairs) items.push_back(std::make_shared<TLangugagePairUnitConversionItem>(pair));
-    std::lock_guard lock(mutex_);
-    items_ = std::move(items);
-}
-
-std::vector<std::shared_ptr<TLangugagePairUnitConversionItem>> TLangugagePairUnitConversionCollection::Snapshot() const {
-    std::lock_guard lock(mutex_);
-    return items_;
+    items_.Replace(std::move(items));
 }
 
 bool TLangugagePairUnitConversionCollection::LoadAll() {
     TRegistryKey reg(TRegistryStore::FromEnvironment(), TRegRoot::CurrentUser, true);
     if (!reg.OpenKey(AppConst().RegistryKey, false)) return false;
-    for (const auto& item : Snapshot()) {
+    for (const auto& item : items_.Snapshot()) {
         if (reg.OpenKey(AppFunctions().PairRegKey(item->Pair), false))
             item->Conversions.ReadFromRegistry(reg);
         else
@@ -136,7 +104,7 @@ bool TLangugagePairUnitConversionCollection::SaveAll() const {
     TRegistryKey reg(TRegistryStore::FromEnvironment(), TRegRoot::CurrentUser, false);
     if (!reg.OpenKey(AppConst().RegistryKey, true)) return false;
     bool ok = true;
-    for (const auto& item : Snapshot())
+    for (const auto& item : items_.Snapshot())
         ok = reg.OpenKey(AppFunctions().PairRegKey(item->Pair), true) && item->Conversions.WriteToRegistry(reg) && ok;
     return ok;
 }

@@ -12,12 +12,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "foundation/untQXRConsts.h"
 #include "foundation/untUnits.h"
 #include "platform/core/RegistryStore.h"
+#include "settings/untLockedList.h"
 
 // ---- defaults of a new translation tab
 
@@ -47,13 +48,13 @@ struct TUnitConversionItem {
 // The conversions of one pair, in order.
 class TUnitConversionCollection {
   public:
-    int Count() const;
+    int Count() const { return items_.Count(); }
     // A copy of the item; false (item untouched) outside the list.
-    bool GetItem(int index, TUnitConversionItem& item) const;
+    bool GetItem(int index, TUnitConversionItem& item) const { return items_.Get(index, item); }
     // A copy of the whole list.
-    std::vector<TUnitConversionItem> Items() const;
+    std::vector<TUnitConversionItem> Items() const { return items_.Snapshot(); }
     // Replaces the whole list in one step.
-    void SetItems(std::vector<TUnitConversionItem> items);
+    void SetItems(std::vector<TUnitConversionItem> items) { items_.Replace(std::move(items)); }
     void Clear() { SetItems({}); }
 
     // Replaces the list with the conversions stored in the open key:
@@ -67,8 +68,7 @@ class TUnitConversionCollection {
     bool WriteToRegistry(TRegistryKey& key) const;
 
   private:
-    mutable std::mutex mutex_;
-    std::vector<TUnitConversionItem> items_;
+    TLockedList<TUnitConversionItem> items_;
 };
 
 struct TLangugagePairUnitConversionItem {
@@ -81,7 +81,7 @@ struct TLangugagePairUnitConversionItem {
 // are shared: one handed out stays valid after the pairs are set up anew.
 class TLangugagePairUnitConversionCollection {
   public:
-    int Count() const;
+    int Count() const { return items_.Count(); }
     // nullptr outside the list.
     std::shared_ptr<TLangugagePairUnitConversionItem> GetItem(int index) const;
     // The item of that pair; nullptr when the pair is not offered.
@@ -98,8 +98,5 @@ class TLangugagePairUnitConversionCollection {
     bool SaveAll() const;
 
   private:
-    std::vector<std::shared_ptr<TLangugagePairUnitConversionItem>> Snapshot() const;
-
-    mutable std::mutex mutex_;
-    std::vector<std::shared_ptr<TLangugagePairUnitConversionItem>> items_;
+    TLockedList<std::shared_ptr<TLangugagePairUnitConversionItem>> items_;
 };

@@ -372,6 +372,8 @@ TEST(DictionaryFile, SavesGoThroughLinksKeepTheModeAndDeleteOnlyFiles) {
     EXPECT_FALSE(empty.DeleteFile(folder));
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_TRUE(empty.SaveToFile(dir.File("missing.su"), true));
+    fs::create_symlink("nowhere.su", dir.File("dangling.su")); // leads to no file: nothing to remove
+    EXPECT_TRUE(empty.SaveToFile(dir.File("dangling.su"), true));
 }
 
 TEST(DictionaryFile, SaveKilledMidwayLeavesTheOldFileAndNoLeftovers) {
@@ -381,10 +383,7 @@ TEST(DictionaryFile, SaveKilledMidwayLeavesTheOldFileAndNoLeftovers) {
     Configure(file, false);
     for (int i = 0; i < 100000; ++i)
         file.Add("w" + std::to_string(100000 + i) + "_" + std::string(30, 'x'));
-    // Kill points spread over a few saves' time, however busy the machine is.
-    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(file.SaveToFile(name, false));
-    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     const std::string saved = ReadBytes(name);
     const auto leftovers = [&] {
         int n = 0;
@@ -392,13 +391,16 @@ TEST(DictionaryFile, SaveKilledMidwayLeavesTheOldFileAndNoLeftovers) {
             n += entry.path().filename() != "esppol2.su";
         return n;
     };
-    for (int round = 0; round < 40 && leftovers() == 0; ++round) {
+    for (int round = 0; round < 20 && leftovers() == 0; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0)
             for (;;)
                 file.SaveToFile(name, false);
-        std::this_thread::sleep_for(saveTime * (1 + round * 7 % 30) / 10);
+        // Killed while one of its temporary files is there.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (leftovers() == 0 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         ASSERT_EQ(ReadBytes(name), saved);

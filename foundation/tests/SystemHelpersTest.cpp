@@ -197,14 +197,14 @@ TEST(ProductFolder, InstallFolderComesFromTheUserBeforeTheMachine) {
     EXPECT_TRUE(IsProductInstalled(ThisProductNumber));
 }
 
-TEST(ProductFolder, OlderProductsKeepTheirDataInTheInstallFolder) {
+TEST(ProductFolder, ProductsWithoutARecordUseTheProgramsFolder) {
     TTempHome home;
-    TQXRAppConst older;
-    ProductAppConst(11, older);
-    if (older.ProductNumber != 11) GTEST_SKIP() << "no record of product 11";
-    EXPECT_EQ(ProductDataFolder(11), AppDir());
-    home.RecordInstallFolder(TRegRoot::CurrentUser, 11, home.Str("old"));
-    EXPECT_EQ(ProductDataFolder(11), home.Str("old") + "/");
+    // Older products (below 13) and products this build has no record of.
+    for (const int product : {11, 12, 20}) {
+        EXPECT_EQ(ProductInstallFolder(product), "") << product;
+        EXPECT_FALSE(IsProductInstalled(product)) << product;
+        EXPECT_EQ(ProductDataFolder(product), AppDir()) << product;
+    }
 }
 
 } // namespace

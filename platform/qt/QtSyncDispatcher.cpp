@@ -53,6 +53,13 @@ void RunQueued(TShared& shared) {
 std::mutex gInstalledMutex;
 TShared* gInstalled = nullptr;
 
+// Stands in once the application object has gone: calls are refused rather
+// than run on the worker against windows that no longer exist.
+class TClosedDispatcher final : public TSyncDispatcher {
+  public:
+    bool Post(TSyncCall) override { return false; }
+};
+
 // Lives on the window thread as a child of the application object, so it
 // goes with it; its notifier runs the tasks when a worker signals the eventfd.
 class TSyncReceiver final : public QObject {
@@ -85,7 +92,7 @@ class TSyncReceiver final : public QObject {
             if (installed) gInstalled = nullptr;
         }
         // Outside the lock: this drops the dispatcher, whose destructor runs now.
-        if (installed) SetSyncDispatcher(nullptr);
+        if (installed) SetSyncDispatcher(std::make_shared<TClosedDispatcher>());
     }
 
   private:

@@ -6,9 +6,11 @@
 class TBaseThread;
 
 // Installs the dispatcher on the calling thread, which becomes the window
-// thread; call it once the application object exists. It is removed when the
-// application object goes.
+// thread; call it once the application object exists. When the application
+// object goes, calls are refused from then on (Synchronize answers false).
 void InstallQtSyncDispatcher();
+// Removes it; calls then run on the thread that makes them, as in a process
+// without a window thread.
 void RemoveQtSyncDispatcher();
 
 // Waits on the window thread until the worker has finished, processing

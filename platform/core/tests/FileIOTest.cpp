@@ -142,14 +142,19 @@ TEST_F(FileIOTest, WritesKilledMidwayLeaveAWholeFileAndTheirLeftoversGo) {
     const std::string a(4 << 20, 'a'), b(4 << 20, 'b');
     ASSERT_TRUE(WriteFileAtomically(file, a));
     bool leftOver = false;
-    for (int round = 0; round < 80 && !leftOver; ++round) {
+    for (int round = 0; round < 20 && !leftOver; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int i = 0;; ++i)
                 WriteFileAtomically(file, i % 2 ? a : b);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2 + round * 13 % 60));
+        // Killed while one of its temporary files is there, after a few
+        // writes have gone through.
+        std::this_thread::sleep_for(std::chrono::milliseconds(round * 7 % 40));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (TemporaryFiles().empty() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         const std::string now = Read(file);

@@ -290,8 +290,11 @@ template <class Body>
 int RunBounded(Body body, std::chrono::seconds timeout = std::chrono::seconds(20)) {
     const pid_t child = ::fork();
     if (child == 0) {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+        // The sanitizers reserve far more address space than this.
         const rlimit memory{std::size_t{2} << 30, std::size_t{2} << 30};
         ::setrlimit(RLIMIT_AS, &memory);
+#endif
         ::_exit(body());
     }
     const auto until = std::chrono::steady_clock::now() + timeout;
