@@ -11,7 +11,6 @@
 // pattern whose categories are spelled out.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>

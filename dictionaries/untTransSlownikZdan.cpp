@@ -1,7 +1,6 @@
 #include "dictionaries/untTransSlownikZdan.h"
 
 #include <mutex>
-#include <optional>
 
 #include "dictionaries/untGenXJezyki.h"
 #include "foundation/untCollation.h"

@@ -18,10 +18,8 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "dictionaries/untSlowniki.h"
 #include "dictionaries/untTransSlowniki.h"
