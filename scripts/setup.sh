@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian 12. Quick when everything is there.
 set -euo pipefail
-pkgs=(g++ cmake ninja-build ccache python3 libgtest-dev libgmock-dev libbenchmark-dev hunspell hunspell-es
+pkgs=(g++ cmake ninja-build ccache python3 libgtest-dev libgmock-dev libbenchmark-dev hunspell hunspell-es hunspell-pl
       qt6-base-dev dbus xdg-utils fonts-dejavu-core)
 missing=()
 for p in "${pkgs[@]}"; do
