@@ -17,6 +17,7 @@
 #include "dictionaries/untSlownikHasla.h"
 #include "dictionaries/untTransSlownikZdan.h"
 #include "foundation/untCollation.h"
+#include "foundation/untInternalForm.h"
 #include "foundation/untQXRConsts.h"
 
 namespace {

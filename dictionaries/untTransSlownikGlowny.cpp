@@ -428,11 +428,12 @@ int TTransSlownikGlowny::FindOrInsert(std::string_view headword) {
         return index;
     }
     CachedIndex = -1;
+    if (index < Count() && CompareLangWords(headword, EntryKey(index), CompareAlphabet, 0) > 0) ++index;
+    // Outside this view's lock: the linked view takes its own.
+    const int position = MainPositionOf(headword);
     {
         std::lock_guard<std::recursive_mutex> guard(Lock);
-        if (index < Count() && CompareLangWords(headword, EntryKey(index), CompareAlphabet, 0) > 0) ++index;
         File->Insert(index, "");
-        const int position = MainPositionOf(headword);
         MainPositions.insert(MainPositions.begin() + std::min<std::ptrdiff_t>(index, MainPositions.size()),
                              std::to_string(position));
     }

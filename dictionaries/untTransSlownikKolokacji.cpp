@@ -127,21 +127,6 @@ void TKolokacja::Parse(std::string_view text, const TTransSlownik& view) {
     }
 }
 
-int TKolokacje::Add() {
-    Items.push_back(std::make_unique<TKolokacja>());
-    return Count() - 1;
-}
-
-TKolokacja* TKolokacje::Get(int index) const {
-    return index >= 0 && index < Count() ? Items[static_cast<std::size_t>(index)].get() : nullptr;
-}
-
-bool TKolokacje::Delete(int index) {
-    if (index < 0 || index >= Count()) return false;
-    Items.erase(Items.begin() + index);
-    return true;
-}
-
 // --- Load-time rewrites of one line ---
 
 std::string KolokacjaFactorAlternatives(std::string_view text) {

@@ -11,13 +11,13 @@
 // pattern whose categories are spelled out.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dictionaries/untTransSlownikKategorii.h"
 #include "dictionaries/untTransSlowniki.h"
+#include "foundation/untLists.h"
 
 // One collocation.
 class TKolokacja {
@@ -34,18 +34,7 @@ class TKolokacja {
     std::string Conditions; // each "<" + condition + ">", in order
 };
 
-// An owning list; Get answers nullptr out of range (0-based).
-class TKolokacje {
-  public:
-    int Add();
-    TKolokacja* Get(int index) const;
-    bool Delete(int index);
-    int Count() const { return static_cast<int>(Items.size()); }
-    void Clear() { Items.clear(); }
-
-  private:
-    std::vector<std::unique_ptr<TKolokacja>> Items;
-};
+class TKolokacje : public TOwnedList<TKolokacja> {};
 
 // A line split at its first ";"-alternative or "sb"/"sth"/"time$" alternative
 // is written as one pattern per line; these are the steps, open for tests.

@@ -1,7 +1,6 @@
 #include "dictionaries/untTransSlownikZdan.h"
 
 #include <mutex>
-#include <optional>
 
 #include "dictionaries/untGenXJezyki.h"
 #include "foundation/untCollation.h"
@@ -58,21 +57,6 @@ std::string_view SentencePart(std::string_view line, char keySeparator, std::siz
 void TTransSlownikZdanCustomTlumZdanie::ParseInfoText(std::string_view text, bool numbered) {
     RawText = std::string(text);
     ParseMarkedText(text, numbered, Forms);
-}
-
-int TTransSlownikZdanTlumaczenia::Add() {
-    Items.push_back(std::make_unique<TTransSlownikZdanTlumaczenie>());
-    return Count() - 1;
-}
-
-TTransSlownikZdanTlumaczenie* TTransSlownikZdanTlumaczenia::Get(int index) const {
-    return index >= 0 && index < Count() ? Items[static_cast<std::size_t>(index)].get() : nullptr;
-}
-
-bool TTransSlownikZdanTlumaczenia::Delete(int index) {
-    if (index < 0 || index >= Count()) return false;
-    Items.erase(Items.begin() + index);
-    return true;
 }
 
 void TTransSlownikZdanZdanie::ParseEntry(std::string_view line, const TTransSlownik& view) {
@@ -153,19 +137,7 @@ std::string TTransSlownikZdan::KeyOfLine(std::string_view line, int level) const
 }
 
 std::string TTransSlownikZdan::PlainKeyAt(int index) const {
-    std::string key;
-    const THeadwordSettings settings{Coded,
-                                     AppProductNumber(),
-                                     KeyKind,
-                                     std::string(1, KeySeparator),
-                                     HeadwordNoteOpeners | HeadwordCutChars,
-                                     HeadwordRemoveChars,
-                                     ConvertLang1,
-                                     Lang1,
-                                     Alphabet1,
-                                     true};
-    if (File && File->CachedHeadword(index, settings, key)) return key;
-    return KeyOfLine(LineAt(index), 100);
+    return TTransSlownik::EntryKey(index);
 }
 
 std::string TTransSlownikZdan::EntryKey(int index) const {

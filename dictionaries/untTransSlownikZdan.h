@@ -18,13 +18,12 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "dictionaries/untSlowniki.h"
 #include "dictionaries/untTransSlowniki.h"
+#include "foundation/untLists.h"
 
 // The key separator and the separator of further translations.
 constexpr char SentenceKeySeparator = '\x14';
@@ -47,18 +46,7 @@ class TTransSlownikZdanCustomTlumZdanie {
 
 class TTransSlownikZdanTlumaczenie : public TTransSlownikZdanCustomTlumZdanie {};
 
-// An owning list of translations; Get answers nullptr out of range.
-class TTransSlownikZdanTlumaczenia {
-  public:
-    int Add();
-    TTransSlownikZdanTlumaczenie* Get(int index) const;
-    bool Delete(int index);
-    int Count() const { return static_cast<int>(Items.size()); }
-    void Clear() { Items.clear(); }
-
-  private:
-    std::vector<std::unique_ptr<TTransSlownikZdanTlumaczenie>> Items;
-};
+class TTransSlownikZdanTlumaczenia : public TOwnedList<TTransSlownikZdanTlumaczenie> {};
 
 class TTransSlownikZdan;
 

@@ -112,7 +112,8 @@ std::string TTransSlownik::EntryKey(int index) const {
                                      HeadwordRemoveChars,
                                      ConvertLang1,
                                      Lang1,
-                                     Alphabet1};
+                                     Alphabet1,
+                                     DictType == DictSentences};
     if (File->CachedHeadword(index, settings, key)) return key;
     if (index >= Count()) return {};
     std::string line;
@@ -136,7 +137,7 @@ std::string TTransSlownik::EntryRest(int index) const {
 std::string TTransSlownik::CleanKey(std::string_view line) const {
     return DictionaryHeadword(line, std::string_view(&KeySeparator, 1),
                               HeadwordNoteOpeners | HeadwordCutChars, HeadwordRemoveChars, ConvertLang1,
-                              Lang1, Alphabet1);
+                              Lang1, Alphabet1, DictType == DictSentences);
 }
 
 std::string TTransSlownik::RestOfLine(std::string_view line) const {

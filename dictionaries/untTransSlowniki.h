@@ -107,7 +107,8 @@ class TTransSlownik {
     // Lines of the bound file (of the result list in result mode); 0 unbound.
     int Count() const;
 
-    // The headword of an entry; empty outside 0..Count-1.
+    // The headword of an entry; empty outside 0..Count-1. A sentence-archive
+    // view (type 9) reads the marked words of a key as their words, as its file does.
     virtual std::string EntryKey(int index) const;
     // The unscrambled line after the first key separator; empty outside the range.
     virtual std::string EntryRest(int index) const;

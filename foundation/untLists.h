@@ -3,11 +3,36 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/untLangTypes.h"
+
+// An owning list of records made empty by Add (which answers the new index).
+// Indexes are 0-based; out of range Get gives nullptr and Delete false.
+template <class T>
+class TOwnedList {
+  public:
+    int Add() {
+        items_.push_back(std::make_unique<T>());
+        return Count() - 1;
+    }
+    T* Get(int index) const {
+        return index >= 0 && index < Count() ? items_[static_cast<std::size_t>(index)].get() : nullptr;
+    }
+    bool Delete(int index) {
+        if (index < 0 || index >= Count()) return false;
+        items_.erase(items_.begin() + index);
+        return true;
+    }
+    int Count() const { return static_cast<int>(items_.size()); }
+    void Clear() { items_.clear(); }
+
+  private:
+    std::vector<std::unique_ptr<T>> items_;
+};
 
 // Base of the items that an owning list holds.
 class TQXRItem {

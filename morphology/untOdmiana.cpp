@@ -41,7 +41,6 @@ void TBaseOdmiana::AddSyncRecord(const TSlotSet& slots, std::uint8_t code, std::
 TBaseModulOdmiany::TBaseModulOdmiany(TBaseOdmiana* owner, TWordClassId partOfSpeech, std::uint8_t subKind)
     : Owner(owner), Language(owner ? owner->Language : LangPolish), PartOfSpeech(partOfSpeech),
       SubKind(subKind) {
-    Weights.fill(OdmDefaultWeight);
     ++liveModules;
 }
 
@@ -57,14 +56,27 @@ void TBaseModulOdmiany::Initialise() {
     if (Initialised) return;
     Initialised = true;
     InitSlots();
+    // Cells only for what the module lists: most modules use a few dozen of
+    // the 99 slots and one variant, and every thread has its own modules.
+    SlotCount = std::clamp(SlotCount, 0, OdmSlotCount);
+    CellPosition.fill(0);
+    for (int p = 1; p <= SlotCount; ++p)
+        if (SlotOrder[p] >= 1 && SlotOrder[p] <= OdmSlotCount && CellPosition[SlotOrder[p]] == 0)
+            CellPosition[SlotOrder[p]] = static_cast<std::uint8_t>(p);
+    CellFirstVariant = std::clamp(FirstVariant, 0, OdmVariantCount - 1);
+    CellVariants = std::clamp(LastVariant, CellFirstVariant, OdmVariantCount - 1) - CellFirstVariant + 1;
+    const std::size_t cells = static_cast<std::size_t>(SlotCount) * CellVariants * OdmSpellingCount;
+    Forms.assign(cells, std::string());
+    Weights.assign(cells, OdmDefaultWeight);
     BuildSyncretism();
 }
 
-int TBaseModulOdmiany::CellIndex(int slot, int variant, int spelling) {
-    if (slot < 1 || slot > OdmSlotCount || variant < 0 || variant >= OdmVariantCount || spelling < 1 ||
-        spelling > OdmSpellingCount)
-        return -1;
-    return ((slot - 1) * OdmVariantCount + variant) * OdmSpellingCount + (spelling - 1);
+int TBaseModulOdmiany::CellIndex(int slot, int variant, int spelling) const {
+    if (slot < 1 || slot > OdmSlotCount || spelling < 1 || spelling > OdmSpellingCount) return -1;
+    const int position = CellPosition[slot];
+    const int v = variant - CellFirstVariant;
+    if (position == 0 || v < 0 || v >= CellVariants) return -1;
+    return ((position - 1) * CellVariants + v) * OdmSpellingCount + (spelling - 1);
 }
 
 void TBaseModulOdmiany::SetForm(int slot, int variant, int spelling, std::string_view text) {
@@ -293,7 +305,7 @@ void TBaseModulOdmiany::ExportFormLines(std::vector<std::string>& lines, std::ve
     const int kind = SubKind < 9 ? SubKind : 0;
     const int syncCount = std::min<int>(SyncCount, static_cast<int>(SyncTable.size()));
     // Cells already written as part of an earlier form's line.
-    std::vector<bool> done(OdmCellCount, false);
+    std::vector<bool> done(Forms.size(), false);
     for (int p = 1; p <= SlotCount; ++p) {
         const int slot = SlotOrder[p];
         for (int v = FirstVariant; v <= LastVariant; ++v) {
@@ -305,6 +317,7 @@ void TBaseModulOdmiany::ExportFormLines(std::vector<std::string>& lines, std::ve
             }
             for (int s = 1; s <= OdmSpellingCount; ++s) {
                 const int cell = CellIndex(slot, v, s);
+                if (cell < 0) continue;
                 const std::string& form = Forms[cell];
                 if (form.empty()) continue;
                 if (done[cell] && !RecheckSlots[v].Has(static_cast<unsigned char>(slot))) continue;

@@ -9,9 +9,10 @@
 //                    module's own vocabulary (its slot names)
 //   variant   0..7   an alternative paradigm (every Polish module uses 0)
 //   spelling  1..4   alternative spellings of one form, 1 preferred
-// An empty cell is a form that does not exist or was not generated. Reading
-// or writing a cell outside these ranges reads an empty text and writes
-// nothing.
+// An empty cell is a form that does not exist or was not generated. Only the
+// slots a module lists (InitSlots) in its variant range have cells, held in
+// the module and reused by every request; reading any other cell gives an
+// empty text and writing it does nothing.
 //
 // Writing a module (see also untOdmianaPolski.h):
 //   - derive from TBaseModulOdmiany and pass the owner, part of speech and
@@ -23,7 +24,11 @@
 //     is one form), fills cells with SetForm from Lemma / Code, narrows
 //     PresentSlots, and ends with ApplyAffixes unless it assembles
 //     AdjectiveBefore / AdjectiveAfter / SecondWord itself;
-//   - a single-form operation calls Generate and reads one cell with Form.
+//   - a single-form operation calls Generate and reads one cell with Form;
+//   - lemmas of one or two letters are real ("z", "w", "a"): read letters
+//     counted from a word's end only through the guarded helpers
+//     (IsCharFromEndInSet, EndsWithText, RightChars, DropLastChars), which
+//     answer "no match" outside the word, never by indexing.
 //
 // A module has no lock: every request rewrites its whole state, so one module
 // must never serve two threads at once (the Polish object is per thread).
@@ -44,14 +49,14 @@
 constexpr int OdmSlotCount = 99;     // slots 1..99
 constexpr int OdmVariantCount = 8;   // variants 0..7
 constexpr int OdmSpellingCount = 4;  // spellings 1..4
-constexpr int OdmCellCount = OdmSlotCount * OdmVariantCount * OdmSpellingCount;
 constexpr int OdmDefaultWeight = 50; // weight of every cell after a clear
 
 // A set of slot numbers: bit n stands for slot n.
 using TSlotSet = TCharSet;
 
-// The form cells, slot-major, then variant, then spelling.
-using TOdmianaArray = std::array<std::string, OdmCellCount>;
+// The form cells of the listed slots, slot-major (in listing order), then
+// variant, then spelling.
+using TOdmianaArray = std::vector<std::string>;
 // Slot names by position in a module's slot-order list (position 1 at index 0).
 using TNazwyFormArray = std::array<std::string, OdmSlotCount>;
 
@@ -219,7 +224,8 @@ class TBaseModulOdmiany {
     std::uint8_t ModuleOptions = 0; // bit n: option n of the listing request
     std::uint8_t ModuleOptions2 = 0;
 
-    // Runs InitSlots and BuildSyncretism once; CreateModule calls it.
+    // Runs InitSlots, makes the cells of the listed slots and runs
+    // BuildSyncretism, once; CreateModule calls it.
     void Initialise();
 
   protected:
@@ -235,11 +241,17 @@ class TBaseModulOdmiany {
     // Runs after a listing request; true.
     virtual bool AfterParadigm() = 0;
 
-    static int CellIndex(int slot, int variant, int spelling);
+    // Index of a cell in Forms, -1 for a cell the module does not have.
+    int CellIndex(int slot, int variant, int spelling) const;
 
   private:
     TOdmianaArray Forms;
-    std::array<std::int32_t, OdmCellCount> Weights{};
+    std::vector<std::int32_t> Weights;
+    // Position of each slot in the slot-order list (0: not listed) and the
+    // variant range, as the cells were made.
+    std::array<std::uint8_t, OdmSlotCount + 1> CellPosition{};
+    int CellFirstVariant = 0;
+    int CellVariants = 0;
     bool Initialised = false;
 };
 

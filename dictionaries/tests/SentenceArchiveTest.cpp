@@ -111,6 +111,28 @@ TEST(SentenceArchive, StoringAgainNeverDuplicatesAndKeepsTheFileOrdered) {
     std::filesystem::remove(name);
 }
 
+// A file that a person or another program wrote is checked and sorted at
+// load by the same plain texts that the look-up searches.
+TEST(SentenceArchive, LoadedFilesAreOrderedByTheirPlainTexts) {
+    const std::string marked = "Tengo <info tekst=\"3\" typ=\"%number%\"> perros \x14 Mam 3 psy";
+    const std::string plain = "Tengo 2 gatos \x14 Mam 2 koty";
+    const std::string name = testing::TempDir() + "/archive-disorder.szd";
+    for (const bool inOrder : {true, false}) {
+        TArchive written;
+        written.File.Add(written.View.EncodeLine(inOrder ? plain : marked));
+        written.File.Add(written.View.EncodeLine(inOrder ? marked : plain));
+        ASSERT_TRUE(written.File.SaveToFile(name, false));
+        TArchive a;
+        ASSERT_TRUE(a.File.LoadFromFile(name, false));
+        EXPECT_EQ(a.File.LinesOutOfOrder().empty(), inOrder);
+        EXPECT_TRUE(a.Ordered());
+        int index = -1;
+        EXPECT_TRUE(a.View.FindAtLevel("Tengo 3 perros", 100, index));
+        EXPECT_TRUE(a.View.FindAtLevel("Tengo 2 gatos", 100, index));
+    }
+    std::filesystem::remove(name);
+}
+
 TEST(SentenceArchive, TranslationsAreAddedChangedAndDeleted) {
     TArchive a;
     std::vector<std::pair<int, int>> changes;

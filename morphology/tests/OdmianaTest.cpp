@@ -71,8 +71,13 @@ TEST_F(FrameworkTest, CellsOutsideTheTableReadEmptyAndIgnoreWrites) {
         EXPECT_EQ(module->Form(slot, variant, spelling), "");
         EXPECT_EQ(module->FormWeight(slot, variant, spelling), 0);
     }
-    module->SetForm(99, 7, 4, "last");
-    EXPECT_EQ(module->Form(99, 7, 4), "last");
+    // Only the listed slots in the variant range have cells.
+    for (auto [slot, variant, spelling] : {std::tuple{3, 0, 1}, {99, 0, 4}, {2, 1, 1}}) {
+        module->SetForm(slot, variant, spelling, "x");
+        EXPECT_EQ(module->Form(slot, variant, spelling), "");
+    }
+    module->SetForm(2, 0, 4, "last");
+    EXPECT_EQ(module->Form(2, 0, 4), "last");
 }
 
 TEST_F(FrameworkTest, EmptyWordGeneratesNothing) {

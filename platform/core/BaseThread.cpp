@@ -102,6 +102,7 @@ void TBaseThread::Run() {
 }
 
 void TBaseThread::WaitFor(const std::function<void()>& pump) {
+    if (!thread_.joinable()) return; // never started, or already joined
     while (!Finished()) pump();
     if (thread_.joinable()) thread_.join();
 }

@@ -80,7 +80,8 @@ class TBaseThread {
     // Waits until the worker has finished, calling pump between looks. The
     // window thread passes its event pump (one that may block until something
     // arrives: the worker posts a wake-up when it finishes), so the calls
-    // the worker hands it keep running. Then joins the thread.
+    // the worker hands it keep running. Then joins the thread. Returns at
+    // once for a worker that was never started.
     void WaitFor(const std::function<void()>& pump);
     // Cancels the call the worker waits on and every later one (Synchronize
     // answers false), asks it to terminate and joins it. Safe on the window

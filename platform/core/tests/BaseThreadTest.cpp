@@ -111,6 +111,12 @@ TEST_F(BaseThreadTest, TerminateIsSeenByTheWorker) {
     EXPECT_TRUE(worker.Finished());
 }
 
+TEST_F(BaseThreadTest, WaitingForAWorkerNeverStartedReturns) {
+    TFnThread worker([](TFnThread&) {});
+    worker.WaitFor([&] { Pump(); });
+    EXPECT_FALSE(worker.Finished());
+}
+
 TEST(BaseThreadNoDispatcher, CallsRunDirectly) {
     SetSyncDispatcher(nullptr);
     EXPECT_FALSE(IsWindowThread());
