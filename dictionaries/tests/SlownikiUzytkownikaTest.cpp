@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +9,7 @@
 #include "dictionaries/untSlownikiUzytkownika.h"
 #include "foundation/untLiteral.h"
 #include "platform/core/RegistryStore.h"
+#include "platform/core/tests/TempRegistry.h"
 
 namespace fs = std::filesystem;
 
@@ -18,27 +18,8 @@ namespace {
 const std::string Key = "SOFTWARE\\Talvik\\Vertanix\\espl";
 
 // A registry and a folder of files of the test's own.
-class UserDictListTest : public ::testing::Test {
+class UserDictListTest : public TTempRegistryTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vertanix-udl-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        const char* old = std::getenv("VERTANIX_REGISTRY_DIR");
-        hadOld_ = old != nullptr;
-        if (old) old_ = old;
-        ::setenv("VERTANIX_REGISTRY_DIR", dir_.c_str(), 1);
-    }
-    void TearDown() override {
-        if (hadOld_)
-            ::setenv("VERTANIX_REGISTRY_DIR", old_.c_str(), 1);
-        else
-            ::unsetenv("VERTANIX_REGISTRY_DIR");
-        fs::remove_all(dir_);
-    }
-    TRegistryStore Store() const { return TRegistryStore::FromEnvironment(); }
     void PutSubkey(int n, const std::string& path, const std::string& description) {
         const std::string sub = Key + "\\Slownik" + std::to_string(n);
         ASSERT_EQ(Store().WriteStr(TRegRoot::CurrentUser, sub, "Lokalizacja", path), TRegStatus::Ok);
@@ -51,9 +32,6 @@ class UserDictListTest : public ::testing::Test {
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    fs::path dir_;
-    bool hadOld_ = false;
-    std::string old_;
 };
 
 TEST_F(UserDictListTest, LoadStopsAtAGapAndSaveRemovesEveryNumberedSubkey) {

@@ -10,6 +10,7 @@
 #include "foundation/untRegistry.h"
 #include "foundation/untStreams.h"
 #include "platform/core/RegistryStore.h"
+#include "platform/core/tests/TempRegistry.h"
 
 namespace fs = std::filesystem;
 
@@ -23,30 +24,10 @@ fs::path TestFolder(const char* kind) {
 
 // Moves the registry to a folder of the test's own and fills the machine hive
 // the way an installer would.
-class RegistryTest : public ::testing::Test {
+class RegistryTest : public TTempRegistryTest {
   protected:
-    void SetUp() override {
-        dir_ = TestFolder("regh");
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        const char* old = std::getenv("VERTANIX_REGISTRY_DIR");
-        hadOld_ = old != nullptr;
-        if (old) old_ = old;
-        ::setenv("VERTANIX_REGISTRY_DIR", dir_.c_str(), 1);
-    }
-    void TearDown() override {
-        if (hadOld_)
-            ::setenv("VERTANIX_REGISTRY_DIR", old_.c_str(), 1);
-        else
-            ::unsetenv("VERTANIX_REGISTRY_DIR");
-        fs::remove_all(dir_);
-    }
     TRegistryStore Machine() const { return TRegistryStore((dir_ / "machine-registry.txt").string(), ""); }
     TRegistryStore User() const { return TRegistryStore((dir_ / "user-registry.txt").string(), ""); }
-
-    fs::path dir_;
-    bool hadOld_ = false;
-    std::string old_;
 };
 
 const std::string kKey = "SOFTWARE\\Talvik\\Vertanix";

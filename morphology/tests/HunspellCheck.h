@@ -1,6 +1,5 @@
-// Runs the hunspell spelling checker over a set of words, for the tests that
-// compare generated forms with an independent dictionary. hunspell runs with
-// an argument list (no shell), reading the words from a temporary file.
+// Running hunspell on generated forms, for the spelling tests of the
+// morphology: with an argument list, no shell.
 #pragma once
 
 #include <sys/wait.h>
@@ -13,8 +12,6 @@
 #include <sstream>
 #include <string>
 
-namespace hunspell_check {
-
 inline std::string FindProgram(const std::string& name) {
     const char* path = std::getenv("PATH");
     std::stringstream dirs(path ? path : "");
@@ -26,18 +23,18 @@ inline std::string FindProgram(const std::string& name) {
     return {};
 }
 
-inline bool HaveDictionary(const std::string& name) {
+// The dictionary (such as "es_ES") is installed where hunspell looks.
+inline bool HaveHunspellDictionary(const std::string& dictionary) {
     for (const char* dir : {"/usr/share/hunspell", "/usr/share/myspell", "/usr/share/myspell/dicts"})
-        if (std::filesystem::exists(std::filesystem::path(dir) / (name + ".dic"))) return true;
+        if (std::filesystem::exists(std::filesystem::path(dir) / (dictionary + ".dic"))) return true;
     return false;
 }
 
-// The words (UTF-8) that hunspell with the dictionary rejects; a single
-// "<...>" entry when hunspell could not run.
-inline std::set<std::string> Rejects(const std::string& program, const std::string& dictionary,
-                                     const std::set<std::string>& words) {
+// The words (UTF-8) that hunspell with the dictionary rejects.
+inline std::set<std::string> HunspellRejects(const std::string& program, const std::string& dictionary,
+                                             const std::set<std::string>& words) {
     const std::filesystem::path input = std::filesystem::temp_directory_path() /
-                                        ("vertanix-" + dictionary + "-" + std::to_string(::getpid()) + ".txt");
+                                        ("vertanix-" + dictionary + "-forms-" + std::to_string(::getpid()) + ".txt");
     {
         std::ofstream out(input);
         for (const std::string& w : words) out << w << "\n";
@@ -69,5 +66,3 @@ inline std::set<std::string> Rejects(const std::string& program, const std::stri
         if (!line.empty()) rejects.insert(line);
     return rejects;
 }
-
-} // namespace hunspell_check

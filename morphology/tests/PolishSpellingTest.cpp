@@ -73,8 +73,8 @@ const std::map<std::string, std::string> knownRejects = {
 };
 
 TEST(PolishSpelling, CommonAdjectivesAreSpeltRight) {
-    const std::string program = hunspell_check::FindProgram("hunspell");
-    if (program.empty() || !hunspell_check::HaveDictionary("pl_PL"))
+    const std::string program = FindProgram("hunspell");
+    if (program.empty() || !HaveHunspellDictionary("pl_PL"))
         GTEST_SKIP() << "hunspell or its pl_PL dictionary is not installed (scripts/setup.sh installs them)";
     TOdmianaPolskiPrzymiotnik& m = *PolishInflection().Adjective;
     std::set<std::string> words;
@@ -88,7 +88,7 @@ TEST(PolishSpelling, CommonAdjectivesAreSpeltRight) {
             }
         }
     }
-    for (const std::string& w : hunspell_check::Rejects(program, "pl_PL", words))
+    for (const std::string& w : HunspellRejects(program, "pl_PL", words))
         EXPECT_TRUE(knownRejects.count(w)) << "hunspell rejects \"" << w << "\"";
 }
 

@@ -17,6 +17,7 @@
 
 #include "foundation/untCodePages.h"
 #include "foundation/untLiteral.h"
+#include "morphology/tests/HunspellCheck.h"
 #include "morphology/untHiszpCzasownik.h"
 #include "morphology/untHiszpFormy.h"
 #include "morphology/untHiszpTabela.h"
@@ -151,59 +152,6 @@ bool RowShownFor(std::string_view verb, int row) {
     return verb != "soler" || (row >= svPr1 && row <= svI6);
 }
 
-std::string FindProgram(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    std::string dir;
-    while (std::getline(dirs, dir, ':')) {
-        const std::filesystem::path candidate = std::filesystem::path(dir) / name;
-        if (!dir.empty() && ::access(candidate.c_str(), X_OK) == 0) return candidate.string();
-    }
-    return {};
-}
-
-bool HaveSpanishDictionary() {
-    for (const char* dir : {"/usr/share/hunspell", "/usr/share/myspell", "/usr/share/myspell/dicts"})
-        if (std::filesystem::exists(std::filesystem::path(dir) / "es_ES.dic")) return true;
-    return false;
-}
-
-// The words (UTF-8) that hunspell rejects; run with an argument list, no shell.
-std::set<std::string> HunspellRejects(const std::string& program, const std::set<std::string>& words) {
-    const std::filesystem::path input =
-        std::filesystem::temp_directory_path() / ("vertanix-es-forms-" + std::to_string(::getpid()) + ".txt");
-    {
-        std::ofstream out(input);
-        for (const std::string& w : words) out << w << "\n";
-    }
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return {"<pipe failed>"};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(pipeFds[1], STDOUT_FILENO);
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        const std::string file = input.string();
-        const char* argv[] = {program.c_str(), "-i", "utf-8", "-d", "es_ES", "-l", file.c_str(), nullptr};
-        ::execv(program.c_str(), const_cast<char* const*>(argv));
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    std::string output;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, n);
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    std::filesystem::remove(input);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {"<hunspell failed>"};
-    std::set<std::string> rejects;
-    std::stringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty()) rejects.insert(line);
-    return rejects;
-}
-
 void AddWords(std::string_view form8bit, std::set<std::string>& words) {
     std::stringstream parts(AnsiToUtf8Text(form8bit, LangSpanish));
     for (std::string w; parts >> w;) words.insert(w);
@@ -211,7 +159,7 @@ void AddWords(std::string_view form8bit, std::set<std::string>& words) {
 
 TEST(SpanishSpelling, CommonWordsAreSpeltRight) {
     const std::string program = FindProgram("hunspell");
-    if (program.empty() || !HaveSpanishDictionary())
+    if (program.empty() || !HaveHunspellDictionary("es_ES"))
         GTEST_SKIP() << "hunspell or its es_ES dictionary is not installed (scripts/setup.sh installs them)";
     std::set<std::string> words;
     for (const char* verb : commonVerbs) {
@@ -238,7 +186,7 @@ TEST(SpanishSpelling, CommonWordsAreSpeltRight) {
         ASSERT_EQ(InflectSpanishAdjective(Lit(adjective, LangSpanish), "4"), sirDone) << adjective;
         for (const std::string& form : SpanishAdjectiveForms().Forms) AddWords(form, words);
     }
-    const std::set<std::string> rejects = HunspellRejects(program, words);
+    const std::set<std::string> rejects = HunspellRejects(program, "es_ES", words);
     for (const std::string& w : rejects)
         EXPECT_TRUE(knownGoodRejects.count(w)) << "hunspell rejects \"" << w << "\"";
 }

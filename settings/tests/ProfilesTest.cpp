@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "RegistryFixture.h"
+#include "platform/core/tests/TempRegistry.h"
 #include "settings/untProfileTekstu.h"
 #include "settings/untSettingsLists.h"
 
@@ -99,7 +99,7 @@ TEST(ProfilesTest, AddProfileW) {
     EXPECT_TRUE(p.Contains.Empty());
 }
 
-using ProfilesRegistryTest = SettingsRegistryTest;
+using ProfilesRegistryTest = TTempRegistryTest;
 
 TEST_F(ProfilesRegistryTest, UserProfileRoundTrip) {
     TProfileTekstu profiles;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "RegistryFixture.h"
+#include "platform/core/tests/TempRegistry.h"
 #include "foundation/untRegistry.h"
 #include "foundation/untTransTeksty.h"
 #include "settings/untSettingsLists.h"
@@ -44,7 +44,7 @@ TEST(LanguageListsTest, LookUps) {
     EXPECT_EQ(pairs.GetItem(0)->TargetLanguage(), LangPolish);
 }
 
-using SavedDocumentsTest = SettingsRegistryTest;
+using SavedDocumentsTest = TTempRegistryTest;
 
 TEST_F(SavedDocumentsTest, RoundTripKeepsPathBytes) {
     TPlikiTymczasowe saved;

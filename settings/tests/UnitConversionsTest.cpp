@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "RegistryFixture.h"
+#include "platform/core/tests/TempRegistry.h"
 #include "settings/untSettingsLists.h"
 #include "settings/untUnitConversions.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 const std::string kProduct = "SOFTWARE\\Talvik\\Vertanix";
 
-using WindowDefaultsTest = SettingsRegistryTest;
+using WindowDefaultsTest = TTempRegistryTest;
 
 TEST_F(WindowDefaultsTest, ReadWriteAndPaneRange) {
     TTranslationWindowDefaults defaults;
@@ -40,7 +40,7 @@ TEST_F(WindowDefaultsTest, ReadWriteAndPaneRange) {
     EXPECT_TRUE(back.FollowSentences);
 }
 
-using UnitConversionsTest = SettingsRegistryTest;
+using UnitConversionsTest = TTempRegistryTest;
 
 TEST_F(UnitConversionsTest, StoredChoices) {
     TLangugagePairUnitConversionCollection all;

@@ -11,11 +11,11 @@
 
 #include "platform/core/RegistryStore.h"
 
-class SettingsRegistryTest : public ::testing::Test {
+class TTempRegistryTest : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("vertanix-settings-" + std::to_string(::getpid()) + "-" +
+               ("vertanix-registry-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);

@@ -1,0 +1,72 @@
+// The case forms of common Polish nouns checked against an independent
+// spelling dictionary (hunspell with pl_PL, installed by scripts/setup.sh).
+// The test skips, saying so, when either is missing.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "foundation/untCodePages.h"
+#include "foundation/untLiteral.h"
+#include "morphology/tests/HunspellCheck.h"
+#include "morphology/untOdmianaPolski.h"
+#include "morphology/untOdmianaPolskiRzeczownik.h"
+
+namespace {
+
+struct TLemma {
+    const char* Word;
+    const char* Code;
+};
+
+// Common nouns with their dictionary codes, of every declension built.
+constexpr TLemma commonNouns[] = {
+    // neuter in -o
+    {"miasto", "3"}, {"okno", "3"}, {"słowo", "3"}, {"oko", "3"}, {"ucho", "3"}, {"dziecko", "3"},
+    {"jabłko", "3"}, {"koło", "3"}, {"krzesło", "3"}, {"pióro", "3"}, {"biuro", "3"}, {"auto", "3"},
+    {"lato", "3"}, {"ciało", "3"}, {"światło", "3"}, {"gniazdo", "3"}, {"mięso", "3"}, {"wojsko", "3"},
+    {"piwo", "3"}, {"wino", "3"}, {"drzewo", "3"}, {"prawo", "3"}, {"niebo", "3"}, {"dno", "3"},
+    {"lustro", "3"}, {"jezioro", "3"}, {"żelazo", "3"}, {"złoto", "3"}, {"srebro", "3"}, {"szkło", "3"},
+    {"piętro", "3"}, {"wiadro", "3"}, {"łóżko", "3"}, {"nazwisko", "3"}, {"lotnisko", "3"}, {"jajko", "3"},
+    {"mleko", "3"}, {"radio", "3"}, {"studio", "3"}, {"święto", "3"}, {"czoło", "3"}, {"zło", "3"},
+    {"dobro", "3"}, {"ciasto", "3"}, {"państwo", "3"}, {"towarzystwo", "3"}, {"zwycięstwo", "3"},
+    {"kino", "3"}, {"metro", "3"}, {"hasło", "3"}, {"wiosło", "3"}, {"masło", "3"}, {"żebro", "3"},
+    // neuter in -e
+    {"morze", "3"}, {"pole", "3"}, {"serce", "3"}, {"słońce", "3"}, {"zdanie", "3"}, {"pytanie", "3"},
+    {"mieszkanie", "3"}, {"zadanie", "3"}, {"życie", "3"}, {"zdjęcie", "3"}, {"zdrowie", "3"},
+    {"wesele", "3"}, {"przedszkole", "3"}, {"zboże", "3"}, {"łoże", "3"}, {"miejsce", "3"},
+    {"narzędzie", "3"}, {"wybrzeże", "3"}, {"podwórze", "3"}, {"mnóstwo", "3"}, {"jajo", "3"},
+    // neuter in -ę and -um
+    {"imię", "3"}, {"ramię", "3"}, {"plemię", "3"}, {"zwierzę", "3"}, {"dziewczę", "3"}, {"cielę", "3"},
+    {"kurczę", "3"}, {"muzeum", "3"}, {"liceum", "3"}, {"gimnazjum", "3"}, {"centrum", "3"},
+    {"akwarium", "3"}, {"stypendium", "3"},
+};
+
+// Forms hunspell rejects that are right all the same, with the reason.
+const std::map<std::string, std::string> knownGoodRejects = {};
+
+void AddWords(const std::string& form8bit, std::set<std::string>& words) {
+    std::stringstream parts(AnsiToUtf8Text(form8bit, LangPolish));
+    for (std::string w; parts >> w;) words.insert(w);
+}
+
+TEST(PolishNounSpelling, CommonNounsAreSpeltRight) {
+    const std::string program = FindProgram("hunspell");
+    if (program.empty() || !HaveHunspellDictionary("pl_PL"))
+        GTEST_SKIP() << "hunspell or its pl_PL dictionary is not installed (scripts/setup.sh installs them)";
+    TOdmianaPolski polish;
+    std::set<std::string> words;
+    for (const TLemma& lemma : commonNouns) {
+        const std::string word = Lit(lemma.Word, LangPolish);
+        ASSERT_TRUE(polish.Noun->Generate(word, lemma.Code, word, {}, {})) << lemma.Word;
+        for (int slot = 1; slot <= 14; ++slot)
+            for (int s = 1; s <= OdmSpellingCount; ++s) AddWords(polish.Noun->Form(slot, 0, s), words);
+    }
+    const std::set<std::string> rejects = HunspellRejects(program, "pl_PL", words);
+    for (const std::string& w : rejects)
+        EXPECT_TRUE(knownGoodRejects.count(w)) << "hunspell rejects \"" << w << "\"";
+}
+
+} // namespace

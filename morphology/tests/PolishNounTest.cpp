@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/untCodePages.h"
+#include "foundation/untLiteral.h"
+#include "morphology/untFormyPolskie.h"
+#include "morphology/untOdmianaPolski.h"
+#include "morphology/untOdmianaPolskiRzeczownik.h"
+
+namespace {
+
+std::string Pl(const std::string& utf8) {
+    return Lit(utf8, LangPolish);
+}
+std::string Utf(const std::string& text) {
+    return AnsiToUtf8Text(text, LangPolish);
+}
+
+// The first spellings of the given slots, joined with ","; further spellings
+// follow their first one after "/".
+std::string Slots(const TBaseModulOdmiany& m, int from, int to) {
+    std::string out;
+    for (int slot = from; slot <= to; ++slot) {
+        if (slot > from) out += ',';
+        for (int s = 1; s <= OdmSpellingCount; ++s) {
+            const std::string& f = m.Form(slot, 0, s);
+            if (f.empty()) continue;
+            if (s > 1) out += '/';
+            out += Utf(f);
+        }
+    }
+    return out;
+}
+
+struct PolishNounTest : ::testing::Test {
+    TOdmianaPolski polish;
+    TOdmianaPolskiRzeczownik& noun = *polish.Noun;
+
+    bool Decline(const std::string& lemma, const std::string& code) {
+        return noun.Generate(Pl(lemma), code, Pl(lemma), {}, {});
+    }
+    std::string Singular() const { return Slots(noun, 1, 7); }
+    std::string Plural() const { return Slots(noun, 8, 14); }
+    std::string Stem(const std::string& lemma, const std::string& code) {
+        Decline(lemma, code);
+        noun.MasculineObliqueStem();
+        return Utf(noun.ObliqueStem);
+    }
+};
+
+TEST_F(PolishNounTest, SlotsAreListedInTheirOrderWithTheirNames) {
+    ASSERT_EQ(noun.SlotCount, 20);
+    const char* names[] = {"nom",  "gen",  "dat",  "acc",       "ins", "loc", "voc", "pnom", "pgen",  "pdat",
+                           "pacc", "pins", "ploc", "pgen-arch", "owy", "ski", "anin", "zdrob", "femin"};
+    for (int p = 1; p <= 14; ++p) EXPECT_EQ(noun.SlotAt(p), p);
+    EXPECT_EQ(noun.SlotAt(15), 18);
+    EXPECT_EQ(noun.SlotAt(16), 15);
+    EXPECT_EQ(noun.SlotAt(20), 17);
+    EXPECT_EQ(noun.SlotNameAt(15), "pgen-arch");
+    EXPECT_EQ(noun.SlotNameAt(1), names[0]);
+    EXPECT_EQ(noun.SlotNameAt(19), "zdrob");
+}
+
+TEST_F(PolishNounTest, NeuterNounsDeclineThroughEveryCase) {
+    struct {
+        const char* Lemma;
+        const char* Code;
+        const char* Singular;
+        const char* Plural;
+    } cases[] = {
+        {"miasto", "3", "miasto,miasta,miastu,miasto,miastem,mieście,miasto",
+         "miasta,miast,miastom,miasta,miastami,miastach,miasta"},
+        {"imię", "3", "imię,imienia,imieniu,imię,imieniem,imieniu,imię",
+         "imiona,imion,imionom,imiona,imionami,imionach,imiona"},
+        {"zwierzę", "3", "zwierzę,zwierzęcia,zwierzęciu,zwierzę,zwierzęciem,zwierzęciu,zwierzę",
+         "zwierzęta,zwierząt,zwierzętom,zwierzęta,zwierzętami,zwierzętach,zwierzęta"},
+        {"morze", "3", "morze,morza,morzu,morze,morzem,morzu,morze",
+         "morza,mórz,morzom,morza,morzami,morzach,morza"},
+        {"okno", "3", "okno,okna,oknu,okno,oknem,oknie,okno", "okna,okien,oknom,okna,oknami,oknach,okna"},
+        {"słowo", "3", "słowo,słowa,słowu,słowo,słowem,słowie,słowo",
+         "słowa,słów,słowom,słowa,słowami/słowy,słowach,słowa"},
+        {"muzeum", "3", "muzeum,muzeum,muzeum,muzeum,muzeum,muzeum,muzeum",
+         "muzea,muzeów,muzeom,muzea,muzeami,muzeach,muzea"},
+        {"oko", "3", "oko,oka,oku,oko,okiem,oku,oko",
+         "oczy/oka,oczu/ok/oczów,oczom,oczy/oka,oczyma/oczami,oczach,oczy/oka"},
+        {"jabłko", "3", "jabłko,jabłka,jabłku,jabłko,jabłkiem,jabłku,jabłko",
+         "jabłka,jabłek,jabłkom,jabłka,jabłkami,jabłkach,jabłka"},
+        {"zdanie", "3", "zdanie,zdania,zdaniu,zdanie,zdaniem,zdaniu,zdanie",
+         "zdania,zdań,zdaniom,zdania,zdaniami,zdaniach,zdania"},
+        {"jajo", "3", "jajo,jaja,jaju,jajo,jajem,jaju,jajo", "jaja,jaj,jajom,jaja,jajami,jajach,jaja"},
+        {"krzesło", "3", "krzesło,krzesła,krzesłu,krzesło,krzesłem,krześle,krzesło",
+         "krzesła,krzeseł,krzesłom,krzesła,krzesłami,krzesłach,krzesła"},
+        // An adjectival neuter noun.
+        {"dobre", "35", "dobre,dobrego,dobremu,dobre,dobrym,dobrym,dobre",
+         "dobre,dobrych,dobrym,dobre,dobrymi,dobrych,dobre"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Lemma);
+        ASSERT_TRUE(Decline(c.Lemma, c.Code));
+        EXPECT_EQ(Singular(), c.Singular);
+        EXPECT_EQ(Plural(), c.Plural);
+    }
+}
+
+TEST_F(PolishNounTest, IndeclinableCodesAndEndingsGiveTheLemmaEverywhere) {
+    for (const char* code : {"300", "301", "302", "39"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(Decline("kakao", code));
+        EXPECT_EQ(Singular(), "kakao,kakao,kakao,kakao,kakao,kakao,kakao");
+        EXPECT_EQ(Plural(), "kakao,kakao,kakao,kakao,kakao,kakao,kakao");
+    }
+    ASSERT_TRUE(Decline("kakao", "300"));
+    EXPECT_TRUE(noun.RequiredSlots[0].Bits[0] == 0);
+    ASSERT_TRUE(Decline("tabu", "3")); // no neuter ending
+    EXPECT_EQ(Singular(), "tabu,tabu,tabu,tabu,tabu,tabu,tabu");
+}
+
+TEST_F(PolishNounTest, MnostwoHasNoPlural) {
+    ASSERT_TRUE(Decline("mnóstwo", "3"));
+    EXPECT_EQ(Singular(), "mnóstwo,mnóstwa,mnóstwu,mnóstwo,mnóstwem,mnóstwie,mnóstwo");
+    EXPECT_FALSE(noun.PresentSlots[0].Has(8));
+    TPolishForm plural;
+    plural.Number = 2;
+    plural.Case = 2;
+    EXPECT_EQ(Utf(GeneratePolishForm(Pl("mnóstwo *3"), plural)), "mnóstwa");
+}
+
+TEST_F(PolishNounTest, NiePrefixGoesOnEveryForm) {
+    ASSERT_TRUE(Decline("nie miasto", "3"));
+    EXPECT_EQ(Utf(noun.Form(2, 0, 1)), "nie miasta");
+    EXPECT_EQ(Utf(noun.Form(13, 0, 1)), "nie miastach");
+    EXPECT_EQ(Utf(noun.Lemma), "miasto");
+}
+
+TEST_F(PolishNounTest, CodesAreNormalisedBeforeTheyAreRead) {
+    struct {
+        const char* Code;
+        int Class;
+        int Subtype;
+    } cases[] = {{"3", 4, 0}, {"32", 4, 0}, {"35ab", 4, 5}, {"2", 3, 0}, {"25", 3, 5},
+                 {"10", 2, 0}, {"1", 1, 0}, {"0", 0, 0}, {"4", 5, 0},  {"40", 6, 0}, {"x", -1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Code);
+        Decline("okno", c.Code);
+        EXPECT_EQ(noun.NounClass, c.Class);
+        EXPECT_EQ(noun.NounSubtype, c.Subtype);
+    }
+    Decline("okno", "32");
+    EXPECT_EQ(noun.StemMarker, 7);
+    Decline("okno", "33");
+    EXPECT_EQ(noun.StemMarker, 8);
+}
+
+TEST_F(PolishNounTest, NounFormClampsItsCategories) {
+    TPolishForm f;
+    std::string out;
+    f.Number = 5;
+    f.Case = 2;
+    EXPECT_TRUE(noun.NounForm(Pl("okno"), "3", f, out));
+    EXPECT_EQ(Utf(out), "okna");
+    f.Number = 2;
+    f.Case = 0;
+    EXPECT_TRUE(noun.NounForm(Pl("okno"), "3", f, out));
+    EXPECT_EQ(Utf(out), "okna");
+    f.Case = 8;
+    f.Number = 1;
+    EXPECT_TRUE(noun.NounForm(Pl("okno"), "3", f, out));
+    EXPECT_EQ(Utf(out), "okno");
+    f.Case = 6;
+    f.CompoundForm = true; // the genitive of a compound's first part
+    EXPECT_TRUE(noun.NounForm(Pl("okno"), "3", f, out));
+    EXPECT_EQ(Utf(out), "okna");
+    EXPECT_FALSE(noun.NounForm(Pl("okno"), "x", f, out));
+    EXPECT_EQ(Utf(out), "okno");
+    EXPECT_FALSE(noun.NounForm("", "3", f, out));
+    EXPECT_EQ(out, "");
+}
+
+TEST_F(PolishNounTest, MasculineObliqueStems) {
+    struct {
+        const char* Lemma;
+        const char* Code;
+        const char* Stem;
+        int Marker;
+    } cases[] = {
+        {"pies", "10", "ps", 7},       {"orzeł", "10", "orł", 7},     {"kwiecień", "1", "kwietń", 7},
+        {"dąb", "1", "dęb", 8},        {"stół", "1", "stoł", 8},     {"kamień", "17", "kamień", 0},
+        {"lew", "1", "lew", 0},        {"lew", "10", "lw", 7},       {"król", "0", "król", 0},
+        {"sweter", "1", "swetr", 7},   {"rower", "1", "rower", 0},   {"majster", "0", "majstr", 7},
+        {"piec", "1", "piec", 0},     {"domek", "1", "domk", 7},
+        {"człowiek", "0", "człowiek", 0}, {"lek", "1", "lek", 0},    {"koniec", "1", "końc", 7},
+        {"wróg", "0", "wrog", 8},      {"sen", "1", "sn", 7},        {"Kowel", "1", "Kowl", 7},
+        {"ogień", "1", "ogń", 7},      {"jeleń", "10", "jeleń", 0},
+        {"dworzec", "1", "dworzc", 7}, {"wąż", "10", "węż", 8},       {"ksiądz", "0", "księdz", 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Lemma) + " *" + c.Code);
+        EXPECT_EQ(Stem(c.Lemma, c.Code), c.Stem);
+        EXPECT_EQ(noun.StemMarker, c.Marker);
+    }
+    // A marker from the code stands when no row speaks for the word.
+    EXPECT_EQ(Stem("rower", "17"), "rowr");
+    // The chain is for masculine nouns only.
+    EXPECT_EQ(Stem("pies", "10"), "ps");
+    EXPECT_EQ(Stem("sweter", "3"), "sweter");
+}
+
+TEST_F(PolishNounTest, PluralOnlyNouns) {
+    struct {
+        const char* Lemma;
+        const char* Code;
+        const char* Plural;
+    } cases[] = {
+        {"Państwo", "4", "Państwo,Państwa,Państwu,Państwa,Państwem,Państwu,Państwo"},
+        {"Niemcy", "40", "Niemcy,Niemców,Niemcom,Niemców,Niemcami,Niemcach,Niemcy"},
+        {"Niemcy", "4", "Niemcy,Niemiec,Niemcom,Niemcy,Niemcami,Niemczech,Niemcy"},
+        {"nożyczki", "412", "nożyczki,nożyczek,nożyczkom,nożyczki,nożyczkami,nożyczkach,nożyczki"},
+        {"drzwi", "44", "drzwi,drzwi,drzwiom,drzwi,drzwiami,drzwiach,drzwi"},
+        {"okulary", "4", "okulary,okularów,okularom,okulary,okularami,okularach,okulary"},
+        {"Beatles", "4", "Beatles,Beatles,Beatles,Beatles,Beatles,Beatles,Beatles"},
+        {"Prusy", "4", "Prusy,Prusów,Prusom,Prusy,Prusami,Prusach/Prusiech,Prusy"},
+        // Declined like plural adjectives.
+        {"starsi", "45", "starsi,starszych,starszym,starszych,starszymi,starszych,starsi"},
+        {"bliscy", "45", "bliscy,bliskich,bliskim,bliskich,bliskimi,bliskich,bliscy"},
+        {"nowe", "45", "nowe,nowych,nowym,nowe,nowymi,nowych,nowe"},
+        // A pattern-7 nominative that no pair fits keeps the whole lemma as its stem.
+        {"Alpow", "47", "Alpow,Alpowów,Alpowom,Alpow,Alpowami,Alpowach,Alpow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Lemma) + " *" + c.Code);
+        ASSERT_TRUE(Decline(c.Lemma, c.Code));
+        EXPECT_EQ(Plural(), c.Plural);
+        EXPECT_EQ(Singular(), ",,,,,,");
+        for (int slot = 1; slot <= 7; ++slot) EXPECT_FALSE(noun.PresentSlots[0].Has(static_cast<unsigned char>(slot)));
+    }
+    TPolishForm singular;
+    singular.Case = 3;
+    EXPECT_EQ(Utf(GeneratePolishForm(Pl("Państwo *4"), singular)), "Państwu");
+}
+
+} // namespace
