@@ -74,6 +74,8 @@ class TOdmianaPolskiRzeczownik : public TBaseModulOdmiany {
     void NormaliseCode();
     void FillIndeclinable();
     void DeclineNeuter();
+    void DeclinePluralOnly();
+    void DeclineAdjectivalPlural();
     void AssembleParts();
 
     // Rule helpers on the working text. Lists and pairs are 8-bit texts.

@@ -59,3 +59,7 @@ const char* const NounWazKeepList = "";
 // sen, snu; łeb, łba; chrzest, chrztu).
 const char* const NounFleetingWordList =
     "<pies><sen><bez><owies><mech><łeb><lew><len><szew><dech><chrzest><giez><kiep><Lew>";
+
+// Bands known by one plural foreign word: Polish leaves the name undeclined
+// (koncert Beatles).
+const char* const NounBandNameList = "<Beatles><Doors><Eagles><Ramones><Kinks><Monkees><Pixies><Smiths>";

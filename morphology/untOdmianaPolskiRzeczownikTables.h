@@ -31,6 +31,8 @@ extern const char* const NounTelFleetingList;
 extern const char* const NounVelFleetingList;
 extern const char* const NounWazKeepList;
 extern const char* const NounFleetingWordList;
+// Bands known by one plural foreign word, left undeclined.
+extern const char* const NounBandNameList;
 
 #include "foundation/untLangTypes.h"
 

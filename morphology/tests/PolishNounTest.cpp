@@ -206,4 +206,37 @@ TEST_F(PolishNounTest, MasculineObliqueStems) {
     EXPECT_EQ(Stem("sweter", "3"), "sweter");
 }
 
+TEST_F(PolishNounTest, PluralOnlyNouns) {
+    struct {
+        const char* Lemma;
+        const char* Code;
+        const char* Plural;
+    } cases[] = {
+        {"Państwo", "4", "Państwo,Państwa,Państwu,Państwa,Państwem,Państwu,Państwo"},
+        {"Niemcy", "40", "Niemcy,Niemców,Niemcom,Niemców,Niemcami,Niemcach,Niemcy"},
+        {"Niemcy", "4", "Niemcy,Niemiec,Niemcom,Niemcy,Niemcami,Niemczech,Niemcy"},
+        {"nożyczki", "412", "nożyczki,nożyczek,nożyczkom,nożyczki,nożyczkami,nożyczkach,nożyczki"},
+        {"drzwi", "44", "drzwi,drzwi,drzwiom,drzwi,drzwiami,drzwiach,drzwi"},
+        {"okulary", "4", "okulary,okularów,okularom,okulary,okularami,okularach,okulary"},
+        {"Beatles", "4", "Beatles,Beatles,Beatles,Beatles,Beatles,Beatles,Beatles"},
+        {"Prusy", "4", "Prusy,Prusów,Prusom,Prusy,Prusami,Prusach/Prusiech,Prusy"},
+        // Declined like plural adjectives.
+        {"starsi", "45", "starsi,starszych,starszym,starszych,starszymi,starszych,starsi"},
+        {"bliscy", "45", "bliscy,bliskich,bliskim,bliskich,bliskimi,bliskich,bliscy"},
+        {"nowe", "45", "nowe,nowych,nowym,nowe,nowymi,nowych,nowe"},
+        // A pattern-7 nominative that no pair fits keeps the whole lemma as its stem.
+        {"Alpow", "47", "Alpow,Alpowów,Alpowom,Alpow,Alpowami,Alpowach,Alpow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Lemma) + " *" + c.Code);
+        ASSERT_TRUE(Decline(c.Lemma, c.Code));
+        EXPECT_EQ(Plural(), c.Plural);
+        EXPECT_EQ(Singular(), ",,,,,,");
+        for (int slot = 1; slot <= 7; ++slot) EXPECT_FALSE(noun.PresentSlots[0].Has(static_cast<unsigned char>(slot)));
+    }
+    TPolishForm singular;
+    singular.Case = 3;
+    EXPECT_EQ(Utf(GeneratePolishForm(Pl("Państwo *4"), singular)), "Państwu");
+}
+
 } // namespace
