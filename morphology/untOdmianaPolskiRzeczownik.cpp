@@ -219,6 +219,8 @@ bool TOdmianaPolskiRzeczownik::GenerateParadigm() {
         DeclineAdjectivalPlural();
     } else if (indeclinableCode) {
         FillIndeclinable();
+    } else if (NounClass == 3) {
+        DeclineFeminine();
     } else if (NounClass == 4) {
         DeclineNeuter();
     } else if (NounClass == 5 || NounClass == 6) {

@@ -75,6 +75,9 @@ class TOdmianaPolskiRzeczownik : public TBaseModulOdmiany {
     void FillIndeclinable();
     void DeclineNeuter();
     void DeclinePluralOnly();
+    void DeclineFeminine();
+    void FeminineGenitivePlural(const std::string& gen);
+    void CopySpellings(int from, int to);
     void DeclineAdjectivalPlural();
     void AssembleParts();
 
