@@ -67,8 +67,6 @@ TEST(PolishFormTest, WhateverCannotBeInflectedComesBackAsTheLemma) {
         {"w *75\x87xyz", "w"},
         {"pies *1", "pies"},
         {Pl("iść") + " *81", Pl("iść")},
-        {"mnie *51", "mnie"},
-        {"ta *52", "ta"},
         {"szybko *6", "szybko"},
         {"a *zzz", "a"},
         {" *1", ""},               // nothing to return
@@ -77,7 +75,9 @@ TEST(PolishFormTest, WhateverCannotBeInflectedComesBackAsTheLemma) {
     };
     for (const auto& c : cases) EXPECT_EQ(GeneratePolishForm(c.In, f), c.Out) << c.In;
     EXPECT_EQ(GeneratePolishFormSimple("w *75", 2, 2, 3, 0, 3, 0, 0), "w");
-    EXPECT_EQ(AdjectiveNounForm("nowy", "5"), "nowy");
+    EXPECT_EQ(AdjectiveNounForm("nowy", "5"), Pl("nowość"));
+    EXPECT_EQ(GeneratePolishForm("mnie *51", f), "mi"); // normalised to "ja", then its dative
+    EXPECT_EQ(GeneratePolishForm("ta *52", f), "temu"); // declined as "ten"
     EXPECT_EQ(PolishApostropheForm("Bush'a", 1, 2), "Bush'a");
 }
 

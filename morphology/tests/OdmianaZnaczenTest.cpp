@@ -121,17 +121,17 @@ TEST(AdaptMeaningsTest, QualityNoun) {
         TWords Words;
         const char* Expected;
     } cases[] = {
-        {{{"nowy", "*5"}}, "nowy *2"},
+        {{{"nowy", "*5"}}, "nowość *2"},
         {{{"nowy", "*1"}}, "nowy *1"},
         {{{"kot", "*5"}}, "kot *5"},
-        {{{"bardzo", "*6"}, {"dobry", "*5"}}, "bycie *3 bardzo dobry"},
-        {{{"", ""}, {"dobry", "*5"}}, "_ dobry *2"},
+        {{{"bardzo", "*6"}, {"dobry", "*5"}}, "bycie *3 bardzo dobrym"},
+        {{{"", ""}, {Lit("miły", LangPolish), "*5"}}, "_ miłość *2"},
     };
     for (const auto& c : cases) {
         TTransSlownikSlowo entry;
         TTransSlownikZnaczenie& m = AddMeaning(entry, c.Words);
         AdaptMeaningsToForm(LangSpanish, LangPolish, entry, Derived({18}));
-        EXPECT_EQ(Show(m), c.Expected);
+        EXPECT_EQ(Show(m), Lit(c.Expected, LangPolish));
     }
 }
 
@@ -145,7 +145,7 @@ TEST(AdaptMeaningsTest, AffixTextsGoAroundTheWordsWithText) {
         {"nie ", "", {{"dom", "*1"}}, "nie dom *1"},
         {"pod", "", {{"", ""}, {"dom", "*1"}}, "_ poddom *1"},
         {"bardzo *6 ", "", {{"dom", "*1"}}, "bardzo *6 dom *1"},
-        {"$2 ", "", {{"dom", "*1"}, {"stary", "*5"}, {"i", "*76"}}, "dom stary i *76"},
+        {"$2 ", "", {{"dom", "*1"}, {"stary", "*5"}, {"i", "*76"}}, "dom starego i *76"},
         {"$x ", "", {{"dom", "*1"}}, "dom *1"},
         {"", "ek", {{"dom", "*1"}, {"", ""}}, "domek *1 _"},
         {"", " bardzo *6", {{"dom", "*1"}, {"", ""}}, "dom *1 bardzo *6 _"},
