@@ -4,7 +4,6 @@
 // entries of the main-type dictionaries that the bases lead to.
 #include <charconv>
 #include <filesystem>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -12,39 +11,13 @@
 
 #include "DictoolCommands.h"
 #include "DictoolCommon.h"
-#include "dictionaries/untSlownikHasla.h"
 #include "dictionaries/untSlowniki.h"
 #include "dictionaries/untSlownikiTypy.h"
-#include "dictionaries/untTransSlownikGlowny.h"
-#include "dictionaries/untTransSlownikOdwolan.h"
+#include "dictionaries/untZestawSlownikow.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untQXRConsts.h"
 
 namespace {
-
-// One loaded dictionary file with its view.
-struct TLoadedMain {
-    std::string Name;
-    TSlownikHaslaLocal File;
-    std::unique_ptr<TTransSlownikGlowny> View;
-};
-
-std::unique_ptr<TTransSlownikGlowny> NewMainView(TDictionaryType type, TLanguageId lang, TLanguageId lang2) {
-    const bool polish = lang == LangPolish;
-    auto view = std::make_unique<TTransSlownikGlowny>(
-        type, type == DictUser ? 3 : 1, lang, lang2, '_', '#', ',', static_cast<char>(PhraseSeparatorChar),
-        '$', DefaultLinkMarker, TCharSet(), TCharSet(), TCharSet(),
-        polish ? TCharSet{'(', '{'} : TCharSet{'('}, polish ? TCharSet{'['} : TCharSet{'[', '{'});
-    view->Coded = AppConst().ScrambledDictionaries;
-    if (type != DictUser) {
-        view->HeadwordRemoveChars = polish ? TCharSet{'<', '>', '{', '}'} : TCharSet{'[', ']'};
-        view->CategoryOpeners = TCharSet{'{'};
-        view->MeaningSeparators = BaseMeaningSeparators;
-        view->CodeMarkers = DefaultCodeMarkers;
-        view->QualifierMarkers = DefaultQualifierMarkers;
-    }
-    return view;
-}
 
 std::string Utf8(std::string_view text, TLanguageId lang) {
     return AnsiToUtf8Text(text, lang);
@@ -91,38 +64,33 @@ int RunLookupCommand(const TDictoolArgs& args, std::istream&, std::ostream& out,
     const std::string word = Utf8ToAnsi(args[1], lang);
     if (!folder.empty()) SetDictionaryDataFolder(folder);
 
-    TSlownikHaslaLocal formsFile;
-    TTransSlownikOdwolan forms(lang, lang2);
-    forms.Coded = AppConst().ScrambledDictionaries;
-    formsFile.SetIdentity(AppProductNumber(), DictForms, lang, lang2);
-    forms.Bind(&formsFile);
-    const std::string formsName = DictionaryFileNameOf(formsFile, "");
-    const bool haveForms = formsFile.LoadFromFile(formsName, false);
+    // The pair's dictionary set as a translation opens it; the user
+    // dictionary is the default one of the folder.
+    TZestawSlownikow set(lang, lang2);
+    TPodZestawSlownikow& views = set.SubSet(ClientKeyTranslation);
+    set.Open(true, false, std::string(), folder, false);
+    if (!folder.empty()) SetDictionaryDataFolder("");
+    TTransSlownikOdwolan& forms = views.FormsView;
+    const std::string formsName = set.FormsFile.FileName();
+    const bool haveForms = set.FormsFile.Count() > 0;
 
     // The main-type dictionaries in the order a translation consults them.
-    std::vector<std::unique_ptr<TLoadedMain>> mains;
-    for (TDictionaryType type : {DictUser, DictSecondMain, DictMain, DictNames}) {
-        auto loaded = std::make_unique<TLoadedMain>();
-        loaded->View = NewMainView(type, lang, lang2);
-        loaded->File.SetIdentity(AppProductNumber(), type, lang, lang2);
-        loaded->View->Bind(&loaded->File);
-        loaded->Name = DictionaryFileNameOf(loaded->File, "");
-        if (loaded->File.LoadFromFile(loaded->Name, false)) mains.push_back(std::move(loaded));
-    }
-    if (!folder.empty()) SetDictionaryDataFolder("");
+    std::vector<TTransSlownikGlowny*> mains;
+    for (TTransSlownikGlowny* view : {&views.UserView, &views.SecondMainView, &views.MainView, &views.NamesView})
+        if (view->Count() > 0) mains.push_back(view);
     if (!haveForms && mains.empty()) {
         err << "no dictionary of the pair found in " << (folder.empty() ? DictionaryDataFolder() : folder)
             << '\n';
         return ExitUsage;
     }
 
-    const auto printEntry = [&](const TLoadedMain& m, std::string_view headword) {
+    const auto printEntry = [&](TTransSlownikGlowny* view, std::string_view headword) {
         int index = -1;
-        if (!m.View->FindWord(headword, index)) return false;
+        if (!view->FindWord(headword, index)) return false;
         // The headword is in the first language, the rest in the second.
-        const std::string line = m.View->EntryTextAt(index);
-        const std::size_t separator = line.find(m.View->KeySeparator);
-        out << "  " << std::filesystem::path(m.Name).filename().string() << " #" << index << ": "
+        const std::string line = view->EntryTextAt(index);
+        const std::size_t separator = line.find(view->KeySeparator);
+        out << "  " << std::filesystem::path(view->File->FileName()).filename().string() << " #" << index << ": "
             << Utf8(line.substr(0, separator), lang)
             << (separator == std::string::npos ? std::string() : Utf8(line.substr(separator), lang2)) << '\n';
         return true;
@@ -132,13 +100,13 @@ int RunLookupCommand(const TDictoolArgs& args, std::istream&, std::ostream& out,
     bool any = false;
     out << "entries under the word itself:\n";
     for (const auto& m : mains)
-        any = printEntry(*m, word) || any;
+        any = printEntry(m, word) || any;
 
     out << "forms (" << (haveForms ? std::filesystem::path(formsName).filename().string() : "none") << "):\n";
     TZnajdzOpcje o;
     InitFindOptions(word, sentenceStart, false, ignoreCase, langOptions, true, true, o);
     for (const auto& m : mains)
-        forms.LinkedViews.push_back(m->View.get());
+        forms.LinkedViews.push_back(m);
     const bool found = haveForms && forms.FindForms(o);
     forms.LinkedViews.clear();
     if (!found) out << "  no reading\n";
@@ -160,7 +128,7 @@ int RunLookupCommand(const TDictoolArgs& args, std::istream&, std::ostream& out,
         out << "  " << Utf8(r.Form, lang) << " -> " << Utf8(base, lang) << "  code " << int(r.Code)
             << "  weight " << r.Weight << '\n';
         for (const auto& m : mains)
-            any = printEntry(*m, base) || any;
+            any = printEntry(m, base) || any;
     }
     if (!any) out << "no entry found\n";
     return any ? ExitOk : ExitFound;

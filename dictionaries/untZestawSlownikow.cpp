@@ -1,0 +1,375 @@
+#include "dictionaries/untZestawSlownikow.h"
+
+#include <algorithm>
+
+#include "dictionaries/untSlowniki.h"
+#include "dictionaries/untSlownikiTypy.h"
+#include "foundation/untQXRConsts.h"
+
+namespace {
+
+constexpr char MainKeySeparator = '_';
+constexpr char MainSubRecordSeparator = '#';
+constexpr char MainMeaningSeparator = ';';
+constexpr char MainPhraseSeparator = static_cast<char>(0xD7);
+constexpr char MainGovernmentMarker = '$';
+constexpr TCharSet AllAffixOpeners{'(', '[', '{'};
+
+// The conversion flag of a language: whether its texts are held in the
+// internal 8-bit form.
+bool ConvertsLang(TLanguageId lang) {
+    return HasLangFeature(lang, 2);
+}
+
+bool Coded() {
+    return AppConst().ScrambledDictionaries;
+}
+
+bool SavesUserData() {
+    return AppMode() != AppModeTrInt && AppMode() != AppModeTrFile;
+}
+
+// A main-type view as its constructor makes it: the main views drop "[" and
+// open affixes with "(", "[" and "{"; the others open affixes with "(" only.
+TTransSlownikGlowny MainTypeView(TDictionaryType type, int keyKind, TLanguageId lang1, TLanguageId lang2,
+                                 bool mainView) {
+    return TTransSlownikGlowny(type, keyKind, lang1, lang2, MainKeySeparator, MainSubRecordSeparator,
+                               MainMeaningSeparator, MainPhraseSeparator, MainGovernmentMarker, "", TCharSet(),
+                               TCharSet(), TCharSet(), mainView ? AllAffixOpeners : TCharSet{'('},
+                               mainView ? TCharSet{'['} : TCharSet());
+}
+
+} // namespace
+
+TPairCharSets CharSetsForPair(TLanguageId lang1, TLanguageId lang2) {
+    TPairCharSets s;
+    s.CodeMarkers = DefaultCodeMarkers;
+    if (lang1 == LangSpanish && lang2 == LangPolish) {
+        s.HeadwordRemoveChars = TCharSet{'[', ']'};
+        s.CodeRemoveChars = TCharSet{0x9E, 0xB1, 0xBB, 0xD0};
+        s.DroppedOpeners = TCharSet{'[', '{'};
+        s.CategoryOpeners = TCharSet{'{'};
+    } else if (lang1 == LangPolish && lang2 == LangSpanish) {
+        s.HeadwordRemoveChars = TCharSet{'<', '>', '{', '}'};
+        s.CodeRemoveChars = TCharSet{0x89, 0xA4, 0xA7, 0xB1, 0xB5, 0xBA, 0xD0};
+        s.DroppedOpeners = TCharSet{'['};
+        s.CategoryOpeners = TCharSet{'{'};
+    }
+    return s;
+}
+
+// --- TPodZestawSlownikow ---
+
+TPodZestawSlownikow::TPodZestawSlownikow(TZestawSlownikow& owner, int key, TLanguageId lang1, TLanguageId lang2)
+    : Owner(owner), Lang1(lang1), Lang2(lang2), ClientKey(key),
+      MainView(MainTypeView(DictMain, 1, lang1, lang2, true)),
+      MainView2(MainTypeView(DictMain, 1, lang1, lang2, true)),
+      SecondMainView(MainTypeView(DictSecondMain, 4, lang1, lang2, false)),
+      UserView(MainTypeView(DictUser, 3, lang1, lang2, false)),
+      NamesView(MainTypeView(DictNames, 4, lang1, lang2, false)), FormsView(lang1, lang2),
+      CollocView1(DictCollocations1, lang1, lang2), CollocView2(DictCollocations1, lang1, lang2),
+      CategoryView1(lang1), CategoryView2(lang2), SentenceView(lang1, lang2), NoTranslateView(lang1),
+      NotesView(lang1, lang2), DataView1(DictData1, lang1, lang1), DataView2(DictData2, lang2, lang2),
+      RussianView(DictRussianReplace, LangRussian, LangRussian),
+      PronunciationView(DictData1, lang1, lang1) {
+    Displayed.Add(&MainView);
+    Displayed.Add(&UserView);
+
+    MainView.Bind(&owner.MainFile);
+    MainView2.Bind(&owner.MainFile);
+    SecondMainView.Bind(&owner.SecondMainFile);
+    UserView.Bind(&owner.UserFile);
+    NamesView.Bind(&owner.NamesFile);
+    FormsView.Bind(&owner.FormsFile);
+    CollocView1.Bind(&owner.CollocFile1);
+    CollocView2.Bind(&owner.CollocFile2);
+    CategoryView1.Bind(&owner.CategoryFile1);
+    CategoryView2.Bind(&owner.CategoryFile2);
+    SentenceView.Bind(&owner.SentenceFile);
+    NoTranslateView.Bind(&owner.NoTranslateFile);
+    NotesView.Bind(&owner.NotesFile);
+    DataView1.Bind(&owner.DataFile1);
+    DataView2.Bind(&owner.DataFile2);
+    RussianView.Bind(&owner.RussianFile);
+    PronunciationView.Bind(&owner.PronunciationFile);
+
+    NamesView.LinkedMain = &MainView;
+    UserView.LinkedMain = &MainView;
+    UserView.OnChange = [&owner](TTransSlownikGlowny& view, int kind, int index) {
+        owner.UserDictChanged(view, kind, index);
+    };
+    SentenceView.ChangeHandler = [&owner](TTransSlownikZdan& view, int kind, int index) {
+        owner.SentencesChanged(view, kind, index);
+    };
+    Configure();
+}
+
+template <class F> void TPodZestawSlownikow::ForEachView(F f) {
+    for (TTransSlownik* view : std::initializer_list<TTransSlownik*>{
+             &MainView, &MainView2, &SecondMainView, &UserView, &NamesView, &FormsView, &CollocView1,
+             &CollocView2, &CategoryView1, &CategoryView2, &SentenceView, &NoTranslateView, &NotesView,
+             &DataView1, &DataView2, &RussianView, &PronunciationView})
+        f(*view);
+}
+
+void TPodZestawSlownikow::ConfigureMainType(TTransSlownikGlowny& view, bool withPhrases, bool withCutMarker) {
+    const TPairCharSets sets = CharSetsForPair(Lang1, Lang2);
+    view.HeadwordRemoveChars = sets.HeadwordRemoveChars;
+    view.CodeMarkers = sets.CodeMarkers;
+    view.NewGroupSeparators = sets.NewGroupSeparators;
+    view.DroppedOpeners = sets.DroppedOpeners;
+    view.ExtraOpeners = sets.ExtraOpeners;
+    view.CategoryOpeners = sets.CategoryOpeners;
+    view.HeadwordNoteOpeners = sets.HeadwordNoteOpeners;
+    view.WordRemoveChars = sets.WordRemoveChars;
+    view.CodeRemoveChars = sets.CodeRemoveChars;
+    view.AffixOpeners = AllAffixOpeners - sets.DroppedOpeners - sets.WordRemoveChars;
+    view.MeaningSeparators = BaseMeaningSeparators - sets.WordRemoveChars;
+    view.CutMarker = withCutMarker ? sets.CutMarker : std::string();
+    view.LinkMarker = std::string(DefaultLinkMarker);
+    view.QualifierMarkers = DefaultQualifierMarkers;
+    view.HeadwordCutChars = TCharSet();
+    view.WithPhrases = withPhrases;
+    view.ConvertLang1 = ConvertsLang(Lang1);
+    view.ConvertLang2 = ConvertsLang(Lang2);
+}
+
+void TPodZestawSlownikow::Configure() {
+    ForEachView([](TTransSlownik& view) { view.Coded = Coded(); });
+    ConfigureMainType(MainView, true, true);
+    ConfigureMainType(NamesView, true, false);
+    ConfigureMainType(MainView2, false, true);
+    ConfigureMainType(SecondMainView, false, false);
+    // The user view keeps the character classes of its constructor.
+    UserView.MeaningSeparators = TCharSet{',', ';'};
+    UserView.QualifierMarkers = DefaultQualifierMarkers;
+    DataView1.ConvertLang1 = DataView1.ConvertLang2 = ConvertsLang(Lang1);
+    DataView2.ConvertLang1 = DataView2.ConvertLang2 = ConvertsLang(Lang2);
+    RussianView.CompareAlphabet = 0;
+    RussianView.ConvertLang1 = ConvertsLang(LangRussian);
+    PronunciationView.ConvertLang1 = ConvertsLang(Lang1);
+    PronunciationView.ConvertLang2 = false;
+    ForEachView([](TTransSlownik& view) { view.ApplySettings(); });
+}
+
+void TPodZestawSlownikow::Refresh() {
+    CategoryView1.ExpandReferences();
+    CategoryView2.ExpandReferences();
+    CollocView1.BuildIndex();
+    CollocView1.ExpandCategories(CategoryView1);
+    CollocView2.BuildIndex();
+    CollocView2.ExpandCategories(CategoryView1);
+    ForEachView([](TTransSlownik& view) { view.CachedIndex = -1; });
+    NamesView.RebuildMainPositions();
+    RefreshUserView();
+}
+
+void TPodZestawSlownikow::RefreshUserView() {
+    if (UserView.File == nullptr) return;
+    UserView.RebuildMainPositions();
+    UserView.CachedIndex = -1;
+}
+
+void TPodZestawSlownikow::Release() {
+    Owner.FreeSubSet(ClientKey);
+}
+
+// --- TZestawSlownikow ---
+
+TZestawSlownikow::TZestawSlownikow(TLanguageId lang1, TLanguageId lang2) : Lang1(lang1), Lang2(lang2) {
+    SetIdentities();
+}
+
+TZestawSlownikow::~TZestawSlownikow() = default;
+
+void TZestawSlownikow::SetIdentities() {
+    const int product = AppProductNumber();
+    MainFile.SetIdentity(product, DictMain, Lang1, Lang2);
+    FormsFile.SetIdentity(product, DictForms, Lang1, Lang1);
+    SecondMainFile.SetIdentity(product, DictSecondMain, Lang1, Lang2);
+    CollocFile1.SetIdentity(product, DictCollocations1, Lang1, Lang2);
+    CollocFile2.SetIdentity(product, DictCollocations2, Lang1, Lang2);
+    CategoryFile1.SetIdentity(product, DictCategories, Lang1, Lang2);
+    CategoryFile2.SetIdentity(product, DictCategories, Lang2, Lang1);
+    UserFile.SetIdentity(product, DictUser, Lang1, Lang2);
+    SentenceFile.SetIdentity(product, DictSentences, Lang1, Lang2);
+    NoTranslateFile.SetIdentity(product, DictNotTranslated, Lang1, Lang2);
+    NotesFile.SetIdentity(product, DictNotes, Lang1, Lang2);
+    DataFile1.SetIdentity(product, DictData1, Lang1, Lang2);
+    DataFile2.SetIdentity(product, DictData2, Lang2, Lang1);
+    NamesFile.SetIdentity(product, DictNames, Lang1, Lang2);
+    RussianFile.SetIdentity(product, DictRussianReplace, LangRussian, LangRussian);
+    PronunciationFile.SetIdentity(product, DictPronunciation, Lang1, Lang2);
+}
+
+std::vector<TPodZestawSlownikow*> TZestawSlownikow::SubSetsSnapshot() {
+    std::lock_guard<std::mutex> guard(subSetsLock_);
+    std::vector<TPodZestawSlownikow*> list;
+    for (const auto& s : subSets_) list.push_back(s.get());
+    return list;
+}
+
+TPodZestawSlownikow* TZestawSlownikow::FindSubSet(int key) {
+    std::lock_guard<std::mutex> guard(subSetsLock_);
+    for (const auto& s : subSets_)
+        if (s->ClientKey == key) return s.get();
+    return nullptr;
+}
+
+TPodZestawSlownikow& TZestawSlownikow::SubSet(int key) {
+    TPodZestawSlownikow* made = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(subSetsLock_);
+        for (const auto& s : subSets_)
+            if (s->ClientKey == key) return *s;
+        subSets_.push_back(std::make_unique<TPodZestawSlownikow>(*this, key, Lang1, Lang2));
+        made = subSets_.back().get();
+    }
+    if (Opened) made->Refresh();
+    return *made;
+}
+
+void TZestawSlownikow::FreeSubSet(int key) {
+    std::unique_ptr<TPodZestawSlownikow> gone;
+    std::lock_guard<std::mutex> guard(subSetsLock_);
+    auto it = std::find_if(subSets_.begin(), subSets_.end(), [key](const auto& s) { return s->ClientKey == key; });
+    if (it == subSets_.end()) return;
+    gone = std::move(*it);
+    subSets_.erase(it);
+}
+
+int TZestawSlownikow::NextKeyValue() {
+    std::lock_guard<std::mutex> guard(keyLock_);
+    return nextKey_++;
+}
+
+void TZestawSlownikow::Open(bool full, bool notes, const std::string& registryKey, const std::string& userFolder,
+                            bool onlyIfNewer) {
+    UserDictionaries.LoadFromRegistry(registryKey, DictionaryFileName(DictUser, Lang1, Lang2, userFolder), "",
+                                      false);
+    SetIdentities();
+    // A cleared file is emptied first, so a missing file leaves it empty; the
+    // others keep their lines when their file is missing or not newer.
+    auto load = [](TSlownikHaslaLocal& file, bool cleared, bool newer) {
+        if (cleared) file.Clear();
+        file.LoadFromFile(DictionaryFileNameOf(file, ""), newer);
+    };
+    load(MainFile, false, onlyIfNewer);
+    if (full) load(FormsFile, false, onlyIfNewer);
+    load(DataFile1, true, onlyIfNewer);
+    load(DataFile2, true, onlyIfNewer);
+    load(RussianFile, false, onlyIfNewer);
+    load(PronunciationFile, true, onlyIfNewer);
+    load(NamesFile, true, onlyIfNewer);
+    if (full) {
+        load(SecondMainFile, false, onlyIfNewer);
+        for (TSlownikHaslaLocal* file : {&CollocFile1, &CollocFile2, &CategoryFile1, &CategoryFile2})
+            load(*file, true, false);
+    }
+    LoadUserData(full, notes, userFolder);
+    Opened = true;
+    for (TPodZestawSlownikow* s : SubSetsSnapshot()) s->Refresh();
+}
+
+void TZestawSlownikow::LoadUserData(bool full, bool notes, const std::string& userFolder) {
+    auto load = [&userFolder](TSlownikHaslaLocal& file) {
+        file.Clear();
+        file.LoadFromFile(DictionaryFileNameOf(file, userFolder), false);
+    };
+    if (full) {
+        load(SentenceFile);
+        load(NoTranslateFile);
+    } else if (notes) {
+        load(NotesFile);
+    }
+    LoadUserDictionary();
+}
+
+void TZestawSlownikow::LoadUserDictionary() {
+    UserFile.Clear();
+    const TSlownikUzytkownika* current = UserDictionaries.Get(UserDictionaries.Current);
+    userFileName_ = current != nullptr ? current->Path : std::string();
+    if (!userFileName_.empty()) UserFile.LoadFromFile(userFileName_, false);
+    for (TPodZestawSlownikow* s : SubSetsSnapshot()) s->RefreshUserView();
+}
+
+bool TZestawSlownikow::SaveUserDictionary() {
+    if (!SavesUserData() || userFileName_.empty()) return true;
+    return UserFile.SaveToFile(userFileName_, true);
+}
+
+bool TZestawSlownikow::Save(bool full, bool notes) {
+    if (!SavesUserData()) return true;
+    bool ok = UserDictionaries.SaveToRegistry();
+    ok = SaveUserDictionary() && ok;
+    // Only files that were loaded know where they belong.
+    auto save = [&ok](TSlownikHaslaLocal& file) {
+        const std::string name = file.FileName();
+        if (!name.empty()) ok = file.SaveToFile(name, true) && ok;
+    };
+    if (full) {
+        save(SentenceFile);
+        save(NoTranslateFile);
+    } else if (notes) {
+        save(NotesFile);
+    }
+    return ok;
+}
+
+void TZestawSlownikow::UserDictChanged(TTransSlownikGlowny& view, int kind, int index) {
+    for (TPodZestawSlownikow* s : SubSetsSnapshot()) s->UserView.CachedIndex = -1;
+    if (OnUserDictChanged) OnUserDictChanged(view, kind, index);
+}
+
+void TZestawSlownikow::SentencesChanged(TTransSlownikZdan& view, int kind, int index) {
+    if (OnSentencesChanged) OnSentencesChanged(view, kind, index);
+}
+
+// --- TZestawySlownikow ---
+
+TZestawSlownikow& TZestawySlownikow::SetOfPair(TLanguageId lang1, TLanguageId lang2) {
+    std::lock_guard<std::mutex> guard(lock_);
+    for (const auto& item : items_)
+        if (item->Lang1 == lang1 && item->Lang2 == lang2) return *item->Set;
+    items_.push_back(std::make_unique<TZestawySlownikowItem>(
+        TZestawySlownikowItem{lang1, lang2, std::make_unique<TZestawSlownikow>(lang1, lang2)}));
+    return *items_.back()->Set;
+}
+
+TZestawSlownikow& TZestawySlownikow::SetOfDirection(TDirectionId direction) {
+    return SetOfPair(DirectionSource(direction), DirectionTarget(direction));
+}
+
+TPodZestawSlownikow& TZestawySlownikow::SubSetOfPair(TLanguageId lang1, TLanguageId lang2, int key) {
+    return SetOfPair(lang1, lang2).SubSet(key);
+}
+
+TPodZestawSlownikow& TZestawySlownikow::SubSetOfDirection(TDirectionId direction, int key) {
+    return SetOfDirection(direction).SubSet(key);
+}
+
+int TZestawySlownikow::NewClientKey(TLanguageId lang1, TLanguageId lang2) {
+    return SetOfPair(lang1, lang2).NextKeyValue();
+}
+
+bool TZestawySlownikow::SaveAll(bool full, bool notes) {
+    bool ok = true;
+    for (int i = 0; TZestawySlownikowItem* item = Get(i); ++i) ok = item->Set->Save(full, notes) && ok;
+    return ok;
+}
+
+int TZestawySlownikow::Count() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return static_cast<int>(items_.size());
+}
+
+TZestawySlownikowItem* TZestawySlownikow::Get(int index) {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
+    return items_[static_cast<std::size_t>(index)].get();
+}
+
+TZestawySlownikow& DictionarySets() {
+    static TZestawySlownikow sets;
+    return sets;
+}
