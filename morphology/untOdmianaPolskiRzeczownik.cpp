@@ -215,7 +215,9 @@ bool TOdmianaPolskiRzeczownik::GenerateParadigm() {
 
     const bool indeclinableCode = Code == "400" || Code == "401" || Code == "402";
     bool result = true;
-    if (PluralPattern == "5") {
+    if (IsIrregularCompound()) {
+        DeclineIrregularCompound();
+    } else if (PluralPattern == "5") {
         DeclineAdjectivalPlural();
     } else if (indeclinableCode) {
         FillIndeclinable();

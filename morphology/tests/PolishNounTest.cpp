@@ -288,4 +288,21 @@ TEST_F(PolishNounTest, IndeclinableFeminineCodesChangeOnlyTheGenitive) {
     EXPECT_TRUE(noun.RequiredSlots[0].Bits[0] == 0);
 }
 
+
+TEST_F(PolishNounTest, CompoundsWithTwoDecliningPartsComeFromTheirTable) {
+    ASSERT_TRUE(Decline("Wielkanoc", "2"));
+    EXPECT_EQ(Singular(), "Wielkanoc,Wielkiejnocy/Wielkanocy,Wielkiejnocy/Wielkanocy,Wielkanoc,Wielkąnocą/Wielkanocą,"
+                          "Wielkiejnocy/Wielkanocy,Wielkanocy");
+    EXPECT_FALSE(noun.PresentSlots[0].Has(8));
+    ASSERT_TRUE(Decline("wielkanoc", "2")); // the plain noun declines by the rules
+    EXPECT_EQ(Utf(noun.Form(2, 0, 1)), "wielkanocy");
+    EXPECT_TRUE(noun.PresentSlots[0].Has(8));
+    ASSERT_TRUE(Decline("Gwinea-Bissau", "2"));
+    EXPECT_EQ(Singular(), "Gwinea-Bissau,Gwinei-Bissau,Gwinei-Bissau,Gwineę-Bissau,Gwineą-Bissau,Gwinei-Bissau,"
+                          "Gwineo-Bissau");
+    ASSERT_TRUE(Decline("Rzeczpospolita", "2"));
+    EXPECT_EQ(Utf(noun.Form(2, 0, 1)), "Rzeczypospolitej");
+    EXPECT_EQ(Utf(noun.Form(12, 0, 2)), "Rzeczpospolitymi");
+}
+
 } // namespace
