@@ -215,10 +215,14 @@ bool TOdmianaPolskiRzeczownik::GenerateParadigm() {
 
     const bool indeclinableCode = Code == "400" || Code == "401" || Code == "402";
     bool result = true;
-    if (PluralPattern == "5") {
+    if (IsIrregularCompound()) {
+        DeclineIrregularCompound();
+    } else if (PluralPattern == "5") {
         DeclineAdjectivalPlural();
     } else if (indeclinableCode) {
         FillIndeclinable();
+    } else if (NounClass == 3) {
+        DeclineFeminine();
     } else if (NounClass == 4) {
         DeclineNeuter();
     } else if (NounClass == 5 || NounClass == 6) {

@@ -75,6 +75,11 @@ class TOdmianaPolskiRzeczownik : public TBaseModulOdmiany {
     void FillIndeclinable();
     void DeclineNeuter();
     void DeclinePluralOnly();
+    bool IsIrregularCompound() const;
+    void DeclineIrregularCompound();
+    void DeclineFeminine();
+    void FeminineGenitivePlural(const std::string& gen);
+    void CopySpellings(int from, int to);
     void DeclineAdjectivalPlural();
     void AssembleParts();
 

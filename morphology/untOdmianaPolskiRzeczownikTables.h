@@ -31,6 +31,14 @@ extern const char* const NounTelFleetingList;
 extern const char* const NounVelFleetingList;
 extern const char* const NounWazKeepList;
 extern const char* const NounFleetingWordList;
+// Exception lists of the feminine declension.
+extern const char* const NounIaNameList;
+extern const char* const NounIaGenitiveIList;
+extern const char* const NounEndearingList;
+extern const char* const NounOAlternationList;
+extern const char* const NounNiaLiFirstList;
+extern const char* const NounLaGenitiveLiList;
+extern const char* const NounNiaNiiList;
 // Bands known by one plural foreign word, left undeclined.
 extern const char* const NounBandNameList;
 
@@ -38,3 +46,5 @@ extern const char* const NounBandNameList;
 
 // The vowels of the stem rules: A E I O U Y a e i o u y Ą ą Ę Ó ę ó.
 const TCharSet& NounVowels();
+// The lower-case vowels a e i o u y ą ę ó.
+const TCharSet& NounLowerVowels();

@@ -23,6 +23,14 @@ struct TLemma {
 
 // Common nouns with their dictionary codes, of every declension built.
 constexpr TLemma commonNouns[] = {
+    // feminine
+    {"matka", "2"}, {"kobieta", "2"}, {"droga", "2"}, {"ręka", "2"}, {"noga", "2"}, {"głowa", "2"},
+    {"woda", "2"}, {"szkoła", "2"}, {"praca", "2"}, {"ulica", "2"}, {"rzeka", "2"}, {"książka", "2"},
+    {"córka", "2"}, {"siostra", "2"}, {"żona", "2"}, {"godzina", "2"}, {"rodzina", "2"}, {"sprawa", "2"},
+    {"wojna", "2"}, {"ziemia", "2"}, {"kuchnia", "2"}, {"historia", "2"}, {"lekcja", "2"}, {"aleja", "2"},
+    {"szyja", "2"}, {"babcia", "2"}, {"ciocia", "2"}, {"noc", "2"}, {"rzecz", "2"}, {"kość", "2"},
+    {"myśl", "2"}, {"pieśń", "2"}, {"wieś", "2"}, {"twarz", "2"}, {"krew", "2"}, {"pani", "2"},
+    {"osoba", "2"}, {"gwiazda", "2"}, {"wiara", "2"}, {"księgowa", "25"}, {"cegła", "2"}, {"kropla", "2"},
     // neuter in -o
     {"miasto", "3"}, {"okno", "3"}, {"słowo", "3"}, {"oko", "3"}, {"ucho", "3"}, {"dziecko", "3"},
     {"jabłko", "3"}, {"koło", "3"}, {"krzesło", "3"}, {"pióro", "3"}, {"biuro", "3"}, {"auto", "3"},
@@ -45,7 +53,9 @@ constexpr TLemma commonNouns[] = {
 };
 
 // Forms hunspell rejects that are right all the same, with the reason.
-const std::map<std::string, std::string> knownGoodRejects = {};
+const std::map<std::string, std::string> knownGoodRejects = {
+    {"ręcami", "a dialect instrumental plural of ręka, kept as the third spelling with weight 0"},
+};
 
 void AddWords(const std::string& form8bit, std::set<std::string>& words) {
     std::stringstream parts(AnsiToUtf8Text(form8bit, LangPolish));

@@ -239,4 +239,70 @@ TEST_F(PolishNounTest, PluralOnlyNouns) {
     EXPECT_EQ(Utf(GeneratePolishForm(Pl("Państwo *4"), singular)), "Państwu");
 }
 
+
+TEST_F(PolishNounTest, FeminineNounsDeclineThroughEveryCase) {
+    struct {
+        const char* Lemma;
+        const char* Code;
+        const char* Singular;
+        const char* Plural;
+    } cases[] = {
+        {"matka", "2", "matka,matki,matce,matkę,matką,matce,matko",
+         "matki,matek,matkom,matki,matkami,matkach,matki"},
+        {"noc", "2", "noc,nocy,nocy,noc,nocą,nocy,nocy", "noce,nocy,nocom,noce,nocami,nocach,noce"},
+        {"droga", "2", "droga,drogi,drodze,drogę,drogą,drodze,drogo",
+         "drogi,dróg,drogom,drogi,drogami,drogach,drogi"},
+        {"ręka", "2", "ręka,ręki,ręce,rękę,ręką,ręce/ręku,ręko",
+         "ręce,rąk,rękom,ręce,rękami/rękoma/ręcami,rękach,ręce"},
+        {"księgowa", "25", "księgowa,księgowej,księgowej,księgową,księgową,księgowej,księgowa",
+         "księgowe,księgowych,księgowym,księgowe,księgowymi,księgowych,księgowe"},
+        {"kobieta", "2", "kobieta,kobiety,kobiecie,kobietę,kobietą,kobiecie,kobieto",
+         "kobiety,kobiet,kobietom,kobiety,kobietami,kobietach,kobiety"},
+        {"ziemia", "2", "ziemia,ziemi,ziemi,ziemię,ziemią,ziemi,ziemio", "ziemie,ziem,ziemiom,ziemie,ziemiami,ziemiach,ziemie"},
+        {"kość", "2", "kość,kości,kości,kość,kością,kości,kości", "kości,kości,kościom,kości,kośćmi,kościach,kości"},
+        {"pani", "2", "pani,pani,pani,panią,panią,pani,pani", "panie,pań,paniom,panie,paniami,paniach,panie"},
+        {"wojna", "2", "wojna,wojny,wojnie,wojnę,wojną,wojnie,wojno",
+         "wojny,wojen,wojnom,wojny,wojnami,wojnach,wojny"},
+        {"babcia", "2", "babcia,babci,babci,babcię,babcią,babci,babciu",
+         "babcie,babć,babciom,babcie,babciami,babciach,babcie"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Lemma);
+        ASSERT_TRUE(Decline(c.Lemma, c.Code));
+        EXPECT_EQ(Singular(), c.Singular);
+        EXPECT_EQ(Plural(), c.Plural);
+    }
+    ASSERT_TRUE(Decline("ręka", "2"));
+    EXPECT_EQ(noun.FormWeight(12, 0, 3), 0);
+    ASSERT_TRUE(Decline("historia", "2"));
+    EXPECT_EQ(Utf(noun.Form(2, 0, 1)), "historii");
+    EXPECT_EQ(Utf(noun.Form(18, 0, 1)), "historyj");
+    EXPECT_EQ(noun.FormWeight(18, 0, 1), 20);
+}
+
+TEST_F(PolishNounTest, IndeclinableFeminineCodesChangeOnlyTheGenitive) {
+    ASSERT_TRUE(Decline("menu", "2"));
+    EXPECT_EQ(Singular(), "menu,menu,menu,menu,menu,menu,menu");
+    ASSERT_TRUE(Decline("Nowakową", "2945"));
+    EXPECT_EQ(Singular(), "Nowakową,Nowakowej,Nowakową,Nowakową,Nowakową,Nowakową,Nowakową");
+    EXPECT_TRUE(noun.RequiredSlots[0].Bits[0] == 0);
+}
+
+
+TEST_F(PolishNounTest, CompoundsWithTwoDecliningPartsComeFromTheirTable) {
+    ASSERT_TRUE(Decline("Wielkanoc", "2"));
+    EXPECT_EQ(Singular(), "Wielkanoc,Wielkiejnocy/Wielkanocy,Wielkiejnocy/Wielkanocy,Wielkanoc,Wielkąnocą/Wielkanocą,"
+                          "Wielkiejnocy/Wielkanocy,Wielkanocy");
+    EXPECT_FALSE(noun.PresentSlots[0].Has(8));
+    ASSERT_TRUE(Decline("wielkanoc", "2")); // the plain noun declines by the rules
+    EXPECT_EQ(Utf(noun.Form(2, 0, 1)), "wielkanocy");
+    EXPECT_TRUE(noun.PresentSlots[0].Has(8));
+    ASSERT_TRUE(Decline("Gwinea-Bissau", "2"));
+    EXPECT_EQ(Singular(), "Gwinea-Bissau,Gwinei-Bissau,Gwinei-Bissau,Gwineę-Bissau,Gwineą-Bissau,Gwinei-Bissau,"
+                          "Gwineo-Bissau");
+    ASSERT_TRUE(Decline("Rzeczpospolita", "2"));
+    EXPECT_EQ(Utf(noun.Form(2, 0, 1)), "Rzeczypospolitej");
+    EXPECT_EQ(Utf(noun.Form(12, 0, 2)), "Rzeczpospolitymi");
+}
+
 } // namespace
