@@ -4,9 +4,12 @@
 // through the main-type view (unscrambled, references resolved, parsed)
 // against the parse of the same line alone, and the readings of a form from
 // a forms dictionary of 400,000 lines against the plain look-up of the form.
+// Opening the dictionary set of a pair (the sample folder, and the folder of
+// the two large files) against a plain read of the files it loads.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +23,7 @@
 #include "dictionaries/untTransSlownikGlowny.h"
 #include "dictionaries/untTransSlownikOdwolan.h"
 #include "dictionaries/untTransSlowniki.h"
+#include "dictionaries/untZestawSlownikow.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
 #include "foundation/untQXRConsts.h"
@@ -226,5 +230,58 @@ void BM_FindForms(benchmark::State& state) {
 }
 BENCHMARK(BM_FormsPlainFind)->Iterations(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindForms)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+
+std::vector<std::string> SampleSetFiles() {
+    const std::string folder = SAMPLE_DICTIONARIES "/";
+    return {folder + "esppol2.sg", folder + "esp2.so", folder + "esppol2.su"};
+}
+std::vector<std::string> BenchSetFiles() {
+    return {Data().FileName, Data().FormsFileName};
+}
+
+void PlainRead(benchmark::State& state, const std::vector<std::string>& files) {
+    for (auto _ : state)
+        for (const std::string& name : files) {
+            std::ifstream in(name, std::ios::binary);
+            in.seekg(0, std::ios::end);
+            std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+            in.seekg(0, std::ios::beg);
+            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            if (bytes.empty()) state.SkipWithError("missing file");
+            benchmark::DoNotOptimize(bytes.data());
+        }
+}
+
+// The set of Spanish-Polish from the folder of the files, as a translation
+// opens it, with its translation sub-set refreshed; the user folder is the
+// same folder.
+void OpenSet(benchmark::State& state, const std::vector<std::string>& files, int mainLines) {
+    const std::string folder = std::filesystem::path(files.front()).parent_path().string() + "/";
+    SetDictionaryDataFolder(folder);
+    for (auto _ : state) {
+        TZestawSlownikow set(LangSpanish, LangPolish);
+        TPodZestawSlownikow& s = set.SubSet(ClientKeyTranslation);
+        set.Open(true, false, std::string(), folder, false);
+        if (s.MainView.Count() < mainLines || s.FormsView.Count() == 0) state.SkipWithError("open failed");
+    }
+    SetDictionaryDataFolder("");
+}
+
+void BM_PlainReadOfTheSampleSet(benchmark::State& state) {
+    PlainRead(state, SampleSetFiles());
+}
+void BM_OpenSampleSet(benchmark::State& state) {
+    OpenSet(state, SampleSetFiles(), 1);
+}
+void BM_PlainReadOfTheBenchSet(benchmark::State& state) {
+    PlainRead(state, BenchSetFiles());
+}
+void BM_OpenBenchSet(benchmark::State& state) {
+    OpenSet(state, BenchSetFiles(), LineCount);
+}
+BENCHMARK(BM_PlainReadOfTheSampleSet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenSampleSet)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PlainReadOfTheBenchSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenBenchSet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -37,7 +37,8 @@ const char* ArchiveTextOf(int column, int number) {
         {"Diccionario del usuario desde el traductor", "Diccionario del usuario externo",
          "Diccionario de apuntes", "Diccionario del archivo de tareas", "Diccionario de palabras no traducidas"},
     };
-    static const char* const firstForms[ArchiveColumns][7] = {
+    // The languages' names; only Polish has a second form of its own.
+    static const char* const languageNames[ArchiveColumns][7] = {
         {"polsko", "angielsko", "francusko", "niemiecko", "włosko", "hiszpańsko", "rosyjsko"},
         {"polish", "english", "french", "german", "italian", "spanish", "russian"},
         {"polonais", "anglais", "français", "allemand", "italien", "espagnol", "russe"},
@@ -45,17 +46,12 @@ const char* ArchiveTextOf(int column, int number) {
         {"polacco", "inglese", "francese", "tedesco", "italiano", "spagnolo", "russo"},
         {"polaco", "inglés", "francés", "alemán", "italiano", "español", "ruso"},
     };
-    static const char* const secondForms[ArchiveColumns][7] = {
-        {"polski", "angielski", "francuski", "niemiecki", "włoski", "hiszpański", "rosyjski"},
-        {"polish", "english", "french", "german", "italian", "spanish", "russian"},
-        {"polonais", "anglais", "français", "allemand", "italien", "espagnol", "russe"},
-        {"polnisch", "englisch", "französisch", "deutsch", "italienisch", "spanisch", "russisch"},
-        {"polacco", "inglese", "francese", "tedesco", "italiano", "spagnolo", "russo"},
-        {"polaco", "inglés", "francés", "alemán", "italiano", "español", "ruso"},
-    };
+    static const char* const polishSecondForms[7] = {"polski",  "angielski",  "francuski", "niemiecki",
+                                                      "włoski", "hiszpański", "rosyjski"};
     if (number >= 1 && number <= UserDataKindCount) return kinds[column][number - 1];
-    if (number >= 11 && number <= 17) return firstForms[column][number - 11];
-    if (number >= 21 && number <= 27) return secondForms[column][number - 21];
+    if (number >= 11 && number <= 17) return languageNames[column][number - 11];
+    if (number >= 21 && number <= 27)
+        return column == LangPolish ? polishSecondForms[number - 21] : languageNames[column][number - 21];
     return "";
 }
 
