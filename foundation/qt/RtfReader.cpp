@@ -7,7 +7,6 @@
 #include <QTextDocument>
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "foundation/untCodePages.h"

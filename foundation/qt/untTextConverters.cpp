@@ -1,7 +1,6 @@
 #include "foundation/qt/untTextConverters.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>

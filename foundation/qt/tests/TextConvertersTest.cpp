@@ -6,11 +6,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <cstdlib>
 
 #include "foundation/qt/RtfWriter.h"
 #include "foundation/qt/untTextConverters.h"
 #include "platform/core/RegistryStore.h"
+#include "platform/core/tests/TempRegistry.h"
 
 namespace {
 
@@ -42,18 +42,12 @@ class TFakeConverter : public TTextConverter {
     }
 };
 
-// Points the registry at a folder of the test's own; the machine's hive is
-// written as an installer would, through a store whose user file it is.
-class ConverterRegistry : public ::testing::Test {
+// The machine's hive is written as an installer would, through a store
+// whose user file it is.
+class ConverterRegistry : public TTempRegistryTest {
   protected:
-    QTemporaryDir dir_;
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        ::setenv("VERTANIX_REGISTRY_DIR", dir_.path().toLocal8Bit().constData(), 1);
-    }
-    void TearDown() override { ::unsetenv("VERTANIX_REGISTRY_DIR"); }
     void Add(const char* dir, const char* sub, const char* name, const char* ext, const char* path) {
-        TRegistryStore machine(dir_.filePath("machine-registry.txt").toStdString(), "");
+        TRegistryStore machine((dir_ / "machine-registry.txt").string(), "");
         const std::string key = std::string(TextConvertersKey) + dir + "\\" + sub;
         ASSERT_EQ(machine.CreateKey(TRegRoot::CurrentUser, key), TRegStatus::Ok);
         if (name) machine.WriteStr(TRegRoot::CurrentUser, key, "Name", name);
