@@ -33,6 +33,14 @@ std::string Slots(const TBaseModulOdmiany& m, int from, int to) {
     return out;
 }
 
+// A lemma with its code and its seven singular and seven plural forms.
+struct TParadigmCase {
+    const char* Lemma;
+    const char* Code;
+    const char* Singular;
+    const char* Plural;
+};
+
 struct PolishNounTest : ::testing::Test {
     TOdmianaPolski polish;
     TOdmianaPolskiRzeczownik& noun = *polish.Noun;
@@ -42,6 +50,15 @@ struct PolishNounTest : ::testing::Test {
     }
     std::string Singular() const { return Slots(noun, 1, 7); }
     std::string Plural() const { return Slots(noun, 8, 14); }
+    template <std::size_t N>
+    void ExpectParadigms(const TParadigmCase (&cases)[N]) {
+        for (const TParadigmCase& c : cases) {
+            SCOPED_TRACE(c.Lemma);
+            ASSERT_TRUE(Decline(c.Lemma, c.Code));
+            EXPECT_EQ(Singular(), c.Singular);
+            EXPECT_EQ(Plural(), c.Plural);
+        }
+    }
     std::string Stem(const std::string& lemma, const std::string& code) {
         Decline(lemma, code);
         noun.MasculineObliqueStem();
@@ -63,12 +80,7 @@ TEST_F(PolishNounTest, SlotsAreListedInTheirOrderWithTheirNames) {
 }
 
 TEST_F(PolishNounTest, NeuterNounsDeclineThroughEveryCase) {
-    struct {
-        const char* Lemma;
-        const char* Code;
-        const char* Singular;
-        const char* Plural;
-    } cases[] = {
+    const TParadigmCase cases[] = {
         {"miasto", "3", "miasto,miasta,miastu,miasto,miastem,mieście,miasto",
          "miasta,miast,miastom,miasta,miastami,miastach,miasta"},
         {"imię", "3", "imię,imienia,imieniu,imię,imieniem,imieniu,imię",
@@ -95,12 +107,7 @@ TEST_F(PolishNounTest, NeuterNounsDeclineThroughEveryCase) {
         {"dobre", "35", "dobre,dobrego,dobremu,dobre,dobrym,dobrym,dobre",
          "dobre,dobrych,dobrym,dobre,dobrymi,dobrych,dobre"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Lemma);
-        ASSERT_TRUE(Decline(c.Lemma, c.Code));
-        EXPECT_EQ(Singular(), c.Singular);
-        EXPECT_EQ(Plural(), c.Plural);
-    }
+    ExpectParadigms(cases);
 }
 
 TEST_F(PolishNounTest, IndeclinableCodesAndEndingsGiveTheLemmaEverywhere) {
@@ -241,12 +248,7 @@ TEST_F(PolishNounTest, PluralOnlyNouns) {
 
 
 TEST_F(PolishNounTest, FeminineNounsDeclineThroughEveryCase) {
-    struct {
-        const char* Lemma;
-        const char* Code;
-        const char* Singular;
-        const char* Plural;
-    } cases[] = {
+    const TParadigmCase cases[] = {
         {"matka", "2", "matka,matki,matce,matkę,matką,matce,matko",
          "matki,matek,matkom,matki,matkami,matkach,matki"},
         {"noc", "2", "noc,nocy,nocy,noc,nocą,nocy,nocy", "noce,nocy,nocom,noce,nocami,nocach,noce"},
@@ -266,12 +268,7 @@ TEST_F(PolishNounTest, FeminineNounsDeclineThroughEveryCase) {
         {"babcia", "2", "babcia,babci,babci,babcię,babcią,babci,babciu",
          "babcie,babć,babciom,babcie,babciami,babciach,babcie"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Lemma);
-        ASSERT_TRUE(Decline(c.Lemma, c.Code));
-        EXPECT_EQ(Singular(), c.Singular);
-        EXPECT_EQ(Plural(), c.Plural);
-    }
+    ExpectParadigms(cases);
     ASSERT_TRUE(Decline("ręka", "2"));
     EXPECT_EQ(noun.FormWeight(12, 0, 3), 0);
     ASSERT_TRUE(Decline("historia", "2"));
