@@ -96,13 +96,12 @@ TEST(AdaptMeaningsTest, PolishVerbDerivationsInsertTheirWords) {
         std::initializer_list<int> Derivations;
         const char* Expected;
     } cases[] = {
-        // Until the verb module lands a verb form falls back to its lemma.
-        {{6}, "możliwy *5 do *75 czytać"},
-        {{8}, "czytać *3"},
-        {{8, 6}, "czytać *3"},
-        {{24}, "czytać *05"},
-        {{19}, "mający *588 cechę czytać"},
-        {{10}, "o *75 charakterze czytać"},
+        {{6}, "możliwy *5 do *75 czytania"},
+        {{8}, "czytanie *3"},
+        {{8, 6}, "czytanie *3"},
+        {{24}, "czytający *05"},
+        {{19}, "mający *588 cechę czytania"},
+        {{10}, "o *75 charakterze czytania"},
     };
     for (const auto& c : cases) {
         TTransSlownikSlowo entry;

@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/untCodePages.h"
+#include "foundation/untLiteral.h"
+#include "morphology/untFormyPolskie.h"
+#include "morphology/untOdmianaPolski.h"
+#include "morphology/untOdmianaPolskiCzasownik.h"
+
+namespace {
+
+std::string Pl(const std::string& utf8) {
+    return Lit(utf8, LangPolish);
+}
+
+std::string Utf8(const std::string& text) {
+    return AnsiToUtf8Text(text, LangPolish);
+}
+
+struct TRequest {
+    int TenseMood = 1;
+    int Person = 3;
+    int VerbGender = 1;
+    int Number = 1;
+    int Gender = 1;
+    int Case = 1;
+    int Voice = 0;
+};
+
+std::string Form(const std::string& entry, const TRequest& r) {
+    TPolishForm f;
+    f.TenseMood = r.TenseMood;
+    f.Person = r.Person;
+    f.VerbGender = r.VerbGender;
+    f.Number = f.Number2 = r.Number;
+    f.Gender = r.Gender;
+    f.Case = r.Case;
+    f.Voice = r.Voice;
+    return Utf8(GeneratePolishForm(Pl(entry), f));
+}
+
+// The spellings of one slot, in order.
+std::vector<std::string> Cells(TOdmianaPolski& polish, int slot) {
+    std::vector<std::string> cells;
+    for (int s = 1; s <= OdmSpellingCount; ++s) {
+        const std::string& cell = polish.Verb->Form(slot, 0, s);
+        if (!cell.empty()) cells.push_back(Utf8(cell));
+    }
+    return cells;
+}
+
+using TCells = std::vector<std::string>;
+
+struct TCellCase {
+    const char* Lemma;
+    const char* Code;
+    int Slot;
+    TCells Expected;
+};
+
+void CheckCells(const std::vector<TCellCase>& cases) {
+    TOdmianaPolski polish;
+    for (const TCellCase& c : cases) {
+        ASSERT_TRUE(polish.Verb->Generate(Pl(c.Lemma), c.Code, Pl(c.Lemma), {}, {})) << c.Lemma;
+        EXPECT_EQ(Cells(polish, c.Slot), c.Expected) << c.Lemma << " *" << c.Code << " slot "
+                                                     << polish.Verb->SlotName(c.Slot);
+    }
+}
+
+TEST(PolishVerbTest, ConjugatesTheClassesOfInfinitive) {
+    CheckCells({
+        // -ować outside the exceptions: "uje", "uję", "ują", "uj", "ował", "owany".
+        {"kupować", "8", VbP3, {"kupuje"}},
+        {"kupować", "8", VbP1, {"kupuję"}},
+        {"kupować", "8", VbP6, {"kupują"}},
+        {"kupować", "8", VbIv2, {"kupuj"}},
+        {"kupować", "8", VbI3m, {"kupował"}},
+        {"kupować", "8", VbI6f, {"kupowały"}},
+        {"kupować", "8", VbPp, {"kupowany"}},
+        {"chować", "8", VbP3, {"chowa"}},
+        {"czytać", "8", VbP2, {"czytasz"}},
+        {"czytać", "8", VbI1m, {"czytałem"}},
+        {"czytać", "8", VbI2f, {"czytałaś"}},
+        {"czytać", "8", VbI4m, {"czytaliśmy"}},
+        {"czytać", "8", VbCn5f, {"czytałybyście"}},
+        {"czytać", "8", VbPt2m, {"abyś czytał"}},
+        {"czytać", "8", VbF3m, {"będzie czytał"}},
+        {"czytać", "8", VbF1, {"będę czytać"}},
+        {"czytać", "8", VbPpd, {"czytając"}},
+        {"czytać", "8", VbPpa, {"czytający"}},
+        {"czytać", "8", VbRzeczodsl, {"czytanie"}},
+        {"czytać", "8", VbNoto, {"czytano"}},
+        {"czytać", "8", VbAlny, {"czytalny"}},
+        {"pisać", "8", VbP1, {"piszę"}},
+        {"dawać", "8", VbIv2, {"dawaj"}},
+        {"płakać", "8", VbP1, {"płaczę"}},
+        {"robić", "8", VbIv2, {"rób"}},
+        {"robić", "8", VbPp, {"robiony"}},
+        {"mówić", "8", VbP1, {"mówię"}},
+        {"chodzić", "8", VbP1, {"chodzę"}},
+        {"chodzić", "8", VbIv2, {"chodź"}},
+        {"pić", "8", VbP3, {"pije"}},
+        {"pić", "8", VbPp, {"pity"}},
+        {"widzieć", "8", VbP1, {"widzę"}},
+        {"widzieć", "8", VbI6m, {"widzieli"}},
+        {"widzieć", "8", VbIv2, {"zobacz"}},
+        {"widzieć", "8", VbRzeczodsl, {"widzenie"}},
+        {"leżeć", "8", VbP3, {"leży"}},
+        {"leżeć", "8", VbIv2, {"leż"}},
+        {"mieć", "8", VbP6, {"mają"}},
+        {"mieć", "8", VbIv2, {"miej"}},
+        {"wiedzieć", "8", VbP1, {"wiem"}},
+        {"wiedzieć", "8", VbP6, {"wiedzą"}},
+        {"uczyć", "8", VbP1, {"uczę"}},
+        {"czuć", "8", VbP3, {"czuje"}},
+        {"iść", "8", VbI3m, {"szedł"}},
+        {"iść", "8", VbI6m, {"szli"}},
+        {"iść", "8", VbIv2, {"idź"}},
+        {"jeść", "8", VbP1, {"jem"}},
+        {"jeść", "8", VbP6, {"jedzą"}},
+        {"jeść", "8", VbI3f, {"jadła"}},
+        {"nieść", "8", VbI6m, {"nieśli"}},
+        {"móc", "8", VbP1, {"mogę"}},
+        {"móc", "8", VbI3m, {"mógł"}},
+        {"móc", "8", VbI1m, {"mogłem"}},
+        {"piec", "8", VbI3m, {"piekł"}},
+        {"wziąć", "9", VbP3, {"weźmie"}},
+        {"wziąć", "9", VbI3f, {"wzięła"}},
+        {"wziąć", "9", VbIv2, {"weź"}},
+        {"zacząć", "9", VbI3m, {"zaczął"}},
+        {"zacząć", "9", VbIv2, {"zacznij"}},
+        {"zacząć", "9", VbPp, {"zaczęty"}},
+        {"zacząć", "9", VbNoto, {"zaczęto"}},
+        {"minąć", "9", VbIv2, {"miń"}},
+        {"przyjść", "9", VbI3f, {"przyszła"}},
+        {"znaleźć", "9", VbP3, {"znajdzie"}},
+        {"przeczytać", "9", VbPpds, {"przeczytawszy"}},
+        // ssać: "ssie", "ssę" by "ssie=ssę", "ssij" from the list of exceptions.
+        {"ssać", "8", VbP3, {"ssie"}},
+        {"ssać", "8", VbP1, {"ssę"}},
+        {"ssać", "8", VbIv2, {"ssij"}},
+        // Capitalised lemmas conjugate like lower-case ones.
+        {"Czytać", "8", VbP3, {"Czyta"}},
+        {"Kupować", "8", VbI3m, {"Kupował"}},
+        // A lemma of no class has only the forms built on the infinitive.
+        {"xyz", "8", VbP3, {}},
+        {"xyz", "8", VbInf, {"xyz"}},
+    });
+}
+
+TEST(PolishVerbTest, DigitsOfTheCodeChooseTheConjugation) {
+    CheckCells({
+        {"boleć", "82", VbP3, {"boli"}},
+        {"boleć", "81", VbP3, {"boleje"}},
+        {"boleć", "8", VbP3, {"boli", "boleje"}},
+        {"boleć", "8", VbP1, {"bolę", "boleję"}},
+        {"słać", "81", VbP3, {"śle"}},
+        {"słać", "82", VbP3, {"ściele"}},
+        {"stać", "8", VbP3, {"stoi"}},
+        {"stać", "9", VbP3, {"stanie"}},
+    });
+}
+
+TEST(PolishVerbTest, BeHasItsOwnForms) {
+    CheckCells({
+        {"być", "8", VbP3, {"jest"}},
+        {"być", "8", VbP1, {"jestem"}},
+        {"być", "8", VbP2, {"jesteś"}},
+        {"być", "8", VbP6, {"są"}},
+        {"być", "8", VbF1, {"będę"}},
+        {"być", "8", VbF3, {"będzie"}},
+        {"być", "8", VbF6, {"będą"}},
+        {"być", "8", VbF1m, {}},
+        {"być", "8", VbF3n, {}},
+        {"być", "8", VbIv2, {"bądź"}},
+        {"być", "8", VbIv1, {"niech będę"}},
+        {"być", "8", VbPpd, {"będąc"}},
+        {"być", "8", VbPp, {"były"}},
+        {"być", "8", VbNoto, {"było się", "byto"}},
+    });
+    TOdmianaPolski polish;
+    polish.Verb->Generate(Pl("być"), "8", Pl("być"), {}, {});
+    EXPECT_FALSE(polish.Verb->PresentSlots[0].Has(VbF1m));
+    EXPECT_TRUE(polish.Verb->PresentSlots[0].Has(VbF1));
+}
+
+TEST(PolishVerbTest, PerfectiveFutureIsThePresent) {
+    TOdmianaPolski polish;
+    ASSERT_TRUE(polish.Verb->Generate(Pl("przeczytać"), "9", Pl("przeczytać"), {}, {}));
+    EXPECT_TRUE(polish.Verb->Perfective());
+    const int present[] = {VbP1, VbP2, VbP3, VbP4, VbP5, VbP6};
+    const int future[] = {VbF1, VbF2, VbF3, VbF4, VbF5, VbF6};
+    for (int p = 0; p < 6; ++p) {
+        EXPECT_FALSE(polish.Verb->Form(present[p], 0, 1).empty());
+        EXPECT_EQ(polish.Verb->Form(future[p], 0, 1), polish.Verb->Form(present[p], 0, 1));
+    }
+    const TSlotSet& slots = polish.Verb->PresentSlots[0];
+    for (int s : {VbP1, VbP3, VbP6f, VbPpd, VbPpa, VbF1m, VbF6f}) EXPECT_FALSE(slots.Has(s)) << s;
+    for (int s : {VbF1, VbPpds, VbPp, VbIv2}) EXPECT_TRUE(slots.Has(s)) << s;
+
+    // An imperfective verb has no perfect adverbial participle.
+    polish.Verb->Generate(Pl("czytać"), "8", Pl("czytać"), {}, {});
+    EXPECT_TRUE(polish.Verb->PresentSlots[0].Has(VbPpd));
+    EXPECT_FALSE(polish.Verb->PresentSlots[0].Has(VbPpds));
+}
+
+TEST(PolishVerbTest, NegatedAndMultiwordEntries) {
+    CheckCells({
+        {"nie czytać", "%8", VbInf, {"nie czytać"}},
+        {"nie czytać", "%8", VbP3, {"nie czyta"}},
+        {"nie czytać", "%8", VbCn1m, {"nie czytałbym"}},
+        {"nie czytać", "%8", VbPpa, {"nieczytający"}},
+        {"nie czytać", "%8", VbPp, {"nieczytany"}},
+        {"nie czytać", "%8", VbRzeczodsl, {"nieczytanie"}},
+        {"nie czytać", "%8", VbPt1m, {"abym nie czytał"}},
+        {"nie czytać", "%8", VbPt6f, {"aby nie czytały"}},
+        {"nie czytać", "%8", VbIv1, {"niech nie czytam"}},
+        {"nie czytać", "%8", VbIv3, {"niech nie czyta"}},
+        {"nie czytać", "%8", VbIv6, {"niech nie czytają"}},
+        {"nie czytać", "%8", VbIv2, {"nie czytaj"}},
+        {"nie czytać", "%8", VbF1, {"nie będę czytać"}},
+        // "%": the first word conjugates, the rest stays.
+        {"dać radę", "%9", VbP3, {"da radę"}},
+        {"dać radę", "%9", VbI3f, {"dała radę"}},
+        // A code beginning with a digit: the last word conjugates.
+        {"dobrze wyglądać", "8", VbP3, {"dobrze wygląda"}},
+    });
+}
+
+TEST(PolishVerbTest, SingleFormsByTenseAndMood) {
+    struct {
+        const char* Entry;
+        TRequest Request;
+        const char* Expected;
+    } cases[] = {
+        {"czytać *8", {.TenseMood = 0}, "czytać"},
+        {"czytać *8", {.TenseMood = 99}, "czytać"},
+        {"czytać *8", {.TenseMood = 27, .Person = 1}, "czytać"},
+        {"czytać *8", {.TenseMood = 1, .Person = 1}, "czytam"},
+        {"czytać *8", {.TenseMood = 2, .Person = 3, .VerbGender = 3}, "czytała"},
+        {"czytać *8", {.TenseMood = 2, .Person = 9}, "czytało"},
+        {"czytać *8", {.TenseMood = 2, .Person = 6, .VerbGender = 0}, "czytali"},
+        {"czytać *8", {.TenseMood = 2, .Person = 6, .VerbGender = 3}, "czytały"},
+        {"czytać *8", {.TenseMood = 4, .Person = 1, .VerbGender = 3}, "czytałabym"},
+        {"czytać *8", {.TenseMood = 10, .Person = 5, .VerbGender = 0}, "abyście czytali"},
+        {"czytać *8", {.TenseMood = 11, .Person = 1}, "czytał"},
+        {"czytać *8", {.TenseMood = 52}, "czytaj"},
+        {"czytać *8", {.TenseMood = 55}, "czytajcie"},
+        {"czytać *8", {.TenseMood = 6}, "czytając"},
+        {"czytać *8", {.TenseMood = 73}, "czytająco"},
+        {"czytać *8", {.TenseMood = 8}, "czytawszy"},
+        // The declined participles and verbal noun.
+        {"czytać *8", {.TenseMood = 61, .Gender = 3, .Case = 2}, "czytającej"},
+        {"czytać *8", {.TenseMood = 7, .Number = 2, .Gender = 0}, "czytani"},
+        {"czytać *8", {.TenseMood = 9, .Case = 2}, "czytania"},
+        {"czytać *8", {.TenseMood = 9, .Number = 2, .Case = 5}, "czytaniami"},
+        // The future: perfective = present, modal verbs with the past form,
+        // other verbs with the infinitive.
+        {"przeczytać *9", {.TenseMood = 3, .Person = 1}, "przeczytam"},
+        {"przeczytać *9", {.TenseMood = 70, .Person = 6}, "przeczytają"},
+        {"móc *8", {.TenseMood = 3, .Person = 3}, "będzie mógł"},
+        {"musieć *8", {.TenseMood = 3, .Person = 3, .VerbGender = 3}, "będzie musiała"},
+        {"chcieć *8", {.TenseMood = 3, .Person = 9}, "będzie chciało"},
+        {"czytać *8", {.TenseMood = 3, .Person = 3}, "będzie czytać"},
+        {"czytać *8", {.TenseMood = 70, .Person = 4, .VerbGender = 0}, "będziemy czytali"},
+        {"być *8", {.TenseMood = 70, .Person = 2}, "będziesz"},
+        // The polite imperative.
+        {"czytać *8", {.TenseMood = 71, .Person = 3}, "niech Pan czyta"},
+        {"czytać *8", {.TenseMood = 71, .Person = 3, .VerbGender = 3}, "niech Pani czyta"},
+        {"czytać *8", {.TenseMood = 71, .Person = 10}, "niech Państwo czytają"},
+        {"czytać *8", {.TenseMood = 71, .Person = 6, .VerbGender = 0}, "niech Panowie czytają"},
+        {"czytać *8", {.TenseMood = 71, .Person = 6, .VerbGender = 3}, "niech Panie czytają"},
+        {"czytać *8", {.TenseMood = 71, .Person = 2}, "czytaj"},
+        // The relative clause agrees with Gender and Number, whatever VerbGender is.
+        {"czytać *8", {.TenseMood = 69, .VerbGender = 3, .Number = 2, .Gender = 0}, "którzy czytali"},
+        {"czytać *8", {.TenseMood = 69, .VerbGender = 3, .Gender = 2}, "który czytał"},
+        {"czytać *8", {.TenseMood = 69, .VerbGender = 0, .Number = 2, .Gender = 3}, "które czytały"},
+        {"czytać *8", {.TenseMood = 69, .Gender = 4}, "które czytało"},
+        {"czytać *8", {.TenseMood = 69, .Number = 2, .Gender = 1}, "które czytały"},
+        {"czytać *8", {.TenseMood = 69, .Number = 2, .Gender = 4}, "które czytały"},
+        // "to" for "być"; "powinien" by gender.
+        {"być *8", {.TenseMood = 72}, "to"},
+        {"czytać *8", {.TenseMood = 72}, "czytać"},
+        {"powinien *8", {.TenseMood = 1, .Person = 3, .VerbGender = 3}, "powinna"},
+        {"powinien *8", {.TenseMood = 1, .Person = 9}, "powinno"},
+        {"powinien *8", {.TenseMood = 2, .Person = 1}, "powinienem był"},
+        {"winien *8", {.TenseMood = 1, .Person = 6, .VerbGender = 3}, "winny"},
+        // Impersonal forms.
+        {"móc *8", {.TenseMood = 21}, "można"},
+        {"musieć *8", {.TenseMood = 24}, "trzeba byłoby"},
+        {"powinien *8", {.TenseMood = 22}, "powinno było się"},
+        {"czytać *8", {.TenseMood = 21}, "czyta się"},
+        {"czytać *8", {.TenseMood = 22}, "czytano"},
+        {"czytać *8", {.TenseMood = 23}, "będzie się czytać"},
+        {"przeczytać *9", {.TenseMood = 23}, "przeczyta się"},
+        {"czytać *8", {.TenseMood = 24}, "czytałoby się"},
+        // "móc" coded "89" is "wolno".
+        {"móc *89", {.TenseMood = 1, .Person = 1}, "wolno"},
+        {"móc *89", {.TenseMood = 2}, "wolno było"},
+        {"móc *89", {.TenseMood = 4}, "wolno byłoby"},
+        {"móc *8", {.TenseMood = 1, .Person = 1}, "mogę"},
+        // The passive voice.
+        {"czytać *8", {.TenseMood = 1, .Person = 3, .Voice = 1}, "jest czytany"},
+        {"czytać *8", {.TenseMood = 2, .Person = 3, .VerbGender = 3, .Gender = 3, .Voice = 1}, "była czytana"},
+        {"czytać *8", {.TenseMood = 1, .Person = 3, .Voice = 4}, "zostaje"},
+        {"czytać *8", {.TenseMood = 2, .Person = 6, .VerbGender = 0, .Voice = 4}, "zostawali"},
+        // Without a present the present-based forms give the lemma.
+        {"xyz *8", {.TenseMood = 1}, "xyz"},
+        {"xyz *8", {.TenseMood = 71}, "xyz"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Form(c.Entry, c.Request), c.Expected)
+            << c.Entry << " mood " << c.Request.TenseMood << " person " << c.Request.Person << " voice "
+            << c.Request.Voice;
+}
+
+TEST(PolishVerbTest, ListingDeclinesTheParticiplesAndTheVerbalNoun) {
+    TOdmianaPolski polish;
+    std::vector<std::string> lines;
+    polish.ListingTarget = &lines;
+    ASSERT_TRUE(polish.InflectEntry(Pl("czytać"), "8", Pl("czytać"), 0));
+    auto has = [&](const std::string& line) {
+        for (const std::string& l : lines)
+            if (Utf8(l) == line) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("p3\tczyta"));
+    EXPECT_TRUE(has("fgen\tczytającej"));
+    EXPECT_TRUE(has("pzgen\tczytanych"));
+    EXPECT_TRUE(has("ppa\tczytający"));
+}
+
+} // namespace
