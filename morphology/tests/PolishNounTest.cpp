@@ -282,6 +282,30 @@ TEST_F(PolishNounTest, FeminineNounsDeclineThroughEveryCase) {
     EXPECT_EQ(noun.FormWeight(18, 0, 1), 20);
 }
 
+// One row per exception list of the feminine declension, with a word the
+// list does not hold beside it where the rules would take it the other way.
+TEST_F(PolishNounTest, FeminineExceptionListsOverrideTheEndingRules) {
+    struct {
+        const char* Lemma;
+        int Slot;
+        const char* Forms;
+    } cases[] = {
+        {"Gdynia", 2, "Gdyni"},          {"Hiszpania", 2, "Hiszpanii"},   {"ziemia", 2, "ziemi"},
+        {"chemia", 2, "chemii"},         {"Lucia", 2, "Lucii"},           {"Kasia", 2, "Kasi"},
+        {"Ola", 7, "Olu"},               {"babcia", 7, "babciu"},         {"Ala", 7, "Alo"},
+        {"siostra", 9, "sióstr"},        {"osoba", 9, "osób"},            {"metoda", 9, "metod"},
+        {"kawiarnia", 9, "kawiarni/kawiarń"}, {"kopalnia", 9, "kopalni/kopalń"},
+        {"sypialnia", 9, "sypialni/sypialń"}, {"kapela", 9, "kapel/kapeli"},
+        {"kontrola", 9, "kontroli/kontrol"},  {"motela", 9, "moteli"}, {"tabela", 9, "tabel"},
+        {"kalumnia", 9, "kalumnii"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Lemma);
+        ASSERT_TRUE(Decline(c.Lemma, "2"));
+        EXPECT_EQ(Slots(noun, c.Slot, c.Slot), c.Forms);
+    }
+}
+
 TEST_F(PolishNounTest, IndeclinableFeminineCodesChangeOnlyTheGenitive) {
     ASSERT_TRUE(Decline("menu", "2"));
     EXPECT_EQ(Singular(), "menu,menu,menu,menu,menu,menu,menu");
