@@ -221,6 +221,8 @@ bool TOdmianaPolskiRzeczownik::GenerateParadigm() {
         DeclineAdjectivalPlural();
     } else if (indeclinableCode) {
         FillIndeclinable();
+    } else if (NounClass >= 0 && NounClass <= 2) {
+        DeclineMasculine();
     } else if (NounClass == 3) {
         DeclineFeminine();
     } else if (NounClass == 4) {

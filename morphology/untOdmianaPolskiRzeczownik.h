@@ -77,6 +77,10 @@ class TOdmianaPolskiRzeczownik : public TBaseModulOdmiany {
     void DeclinePluralOnly();
     bool IsIrregularCompound() const;
     void DeclineIrregularCompound();
+    void DeclineMasculine();
+    void MasculineGenitive(bool& aStem);
+    bool MasculinePlural(const std::string& genitiveStem, bool aStem);
+    void SpellXAsKs(int from, int to);
     void DeclineFeminine();
     void FeminineGenitivePlural(const std::string& gen);
     void CopySpellings(int from, int to);
