@@ -221,6 +221,10 @@ bool TOdmianaPolskiRzeczownik::GenerateParadigm() {
         DeclineAdjectivalPlural();
     } else if (indeclinableCode) {
         FillIndeclinable();
+    } else if ((ModuleOptions & 1) || IsEnkoSurname()) {
+        ModuleFlags[0] = 1;
+        if (ModuleOptions & 1) DeclineForeignName();
+        else DeclineEnkoSurname();
     } else if (NounClass == 3) {
         DeclineFeminine();
     } else if (NounClass == 4) {
@@ -230,6 +234,7 @@ bool TOdmianaPolskiRzeczownik::GenerateParadigm() {
     } else {
         result = false;
     }
+    DeriveWords();
 
     // Slot sets.
     PresentSlots[0] = {};
@@ -292,6 +297,9 @@ bool TOdmianaPolskiRzeczownik::AfterParadigm() {
 bool TOdmianaPolskiRzeczownik::NounForm(std::string_view lemma, std::string_view code, const TPolishForm& form,
                                         std::string& result) {
     result.clear();
+    // A listing asked for a foreign name may have left its option behind;
+    // a single form is always declined by the rules.
+    ModuleOptions = 0;
     const bool generated = Generate(lemma, code, lemma, {}, {});
     if (generated) {
         int number = ModuleFlags[0] ? 1 : ModuleFlags[1] ? 2 : form.Number;
@@ -310,10 +318,4 @@ bool TOdmianaPolskiRzeczownik::NounForm(std::string_view lemma, std::string_view
     }
     if (result.empty()) result.assign(lemma);
     return generated;
-}
-
-bool TOdmianaPolskiRzeczownik::ApostropheForm(std::string_view /*word*/, int /*kind*/, int /*caseNo*/,
-                                              std::string& result) {
-    result.clear();
-    return false;
 }

@@ -77,6 +77,21 @@ class TOdmianaPolskiRzeczownik : public TBaseModulOdmiany {
     void DeclinePluralOnly();
     bool IsIrregularCompound() const;
     void DeclineIrregularCompound();
+    // Slots 1..14 of a name with apostrophe endings: rules 3 feminine, 0
+    // masculine, any other value the name unchanged; pointIsVowel lets a
+    // final "." stop the masculine endings as a vowel does.
+    void DeclineWithApostrophe(const std::string& w, int rules, bool pointIsVowel);
+    void DeclineForeignName();
+    bool IsEnkoSurname() const;
+    void DeclineEnkoSurname();
+    // The derived words (slots 15..17, 19, 20) from the lemma and the case forms.
+    void DeriveWords();
+    void DeriveOwyAdjective();
+    void DeriveSkiAdjective();
+    void DeriveAninNoun();
+    void DeriveDiminutive();
+    void DeriveFeminine();
+    void DiminutivePass(const std::string& w, int first);
     void DeclineFeminine();
     void FeminineGenitivePlural(const std::string& gen);
     void CopySpellings(int from, int to);

@@ -175,9 +175,14 @@ TEST_F(PolishNounTest, NounFormClampsItsCategories) {
     EXPECT_TRUE(noun.NounForm(Pl("okno"), "3", f, out));
     EXPECT_EQ(Utf(out), "okno");
     f.Case = 6;
-    f.CompoundForm = true; // the genitive of a compound's first part
+    // A compound's first part: the -owy adjective agreeing in the asked
+    // case, or the genitive when it is the nominative as written.
+    f.CompoundForm = true;
     EXPECT_TRUE(noun.NounForm(Pl("okno"), "3", f, out));
-    EXPECT_EQ(Utf(out), "okna");
+    EXPECT_EQ(Utf(out), "oknowym");
+    EXPECT_TRUE(noun.NounForm(Pl("menu"), "2", f, out));
+    EXPECT_EQ(Utf(out), "menu");
+    EXPECT_EQ(Utf(noun.Form(15, 0, 1)), "menowy");
     EXPECT_FALSE(noun.NounForm(Pl("okno"), "x", f, out));
     EXPECT_EQ(Utf(out), "okno");
     EXPECT_FALSE(noun.NounForm("", "3", f, out));
@@ -277,6 +282,30 @@ TEST_F(PolishNounTest, FeminineNounsDeclineThroughEveryCase) {
     EXPECT_EQ(noun.FormWeight(18, 0, 1), 20);
 }
 
+// One row per exception list of the feminine declension, with a word the
+// list does not hold beside it where the rules would take it the other way.
+TEST_F(PolishNounTest, FeminineExceptionListsOverrideTheEndingRules) {
+    struct {
+        const char* Lemma;
+        int Slot;
+        const char* Forms;
+    } cases[] = {
+        {"Gdynia", 2, "Gdyni"},          {"Hiszpania", 2, "Hiszpanii"},   {"ziemia", 2, "ziemi"},
+        {"chemia", 2, "chemii"},         {"Lucia", 2, "Lucii"},           {"Kasia", 2, "Kasi"},
+        {"Ola", 7, "Olu"},               {"babcia", 7, "babciu"},         {"Ala", 7, "Alo"},
+        {"siostra", 9, "sióstr"},        {"osoba", 9, "osób"},            {"metoda", 9, "metod"},
+        {"kawiarnia", 9, "kawiarni/kawiarń"}, {"kopalnia", 9, "kopalni/kopalń"},
+        {"sypialnia", 9, "sypialni/sypialń"}, {"kapela", 9, "kapel/kapeli"},
+        {"kontrola", 9, "kontroli/kontrol"},  {"motela", 9, "moteli"}, {"tabela", 9, "tabel"},
+        {"kalumnia", 9, "kalumnii"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Lemma);
+        ASSERT_TRUE(Decline(c.Lemma, "2"));
+        EXPECT_EQ(Slots(noun, c.Slot, c.Slot), c.Forms);
+    }
+}
+
 TEST_F(PolishNounTest, IndeclinableFeminineCodesChangeOnlyTheGenitive) {
     ASSERT_TRUE(Decline("menu", "2"));
     EXPECT_EQ(Singular(), "menu,menu,menu,menu,menu,menu,menu");
@@ -300,6 +329,122 @@ TEST_F(PolishNounTest, CompoundsWithTwoDecliningPartsComeFromTheirTable) {
     ASSERT_TRUE(Decline("Rzeczpospolita", "2"));
     EXPECT_EQ(Utf(noun.Form(2, 0, 1)), "Rzeczypospolitej");
     EXPECT_EQ(Utf(noun.Form(12, 0, 2)), "Rzeczpospolitymi");
+}
+
+TEST_F(PolishNounTest, ApostropheFormsOfForeignNames) {
+    struct {
+        const char* Word;
+        int Kind;
+        int Case;
+        const char* Form;
+    } cases[] = {
+        // -y after a consonant takes the adjectival endings, after a vowel the noun ones.
+        {"Harry", 1, 2, "Harry'ego"}, {"Harry", 1, 3, "Harry'emu"}, {"Harry", 1, 4, "Harry'ego"},
+        {"Harry", 1, 5, "Harrym"},    {"Harry", 1, 6, "Harrym"},    {"Grey", 1, 2, "Greya"},
+        {"Grey", 1, 5, "Greyem"},     {"Grey", 1, 6, "Greyu"},
+        // -e after a consonant is not pronounced: the ending follows an apostrophe.
+        {"Mike", 1, 2, "Mike'a"},     {"Mike", 1, 3, "Mike'owi"},   {"Mike", 1, 5, "Mike'em"},
+        {"Mike", 1, 6, "Mike"},
+        // A final consonant takes the plain endings; the locative by the consonant.
+        {"John", 1, 2, "Johna"},      {"John", 1, 6, "Johnie"},     {"Clark", 1, 5, "Clarkiem"},
+        {"Bush", 1, 6, "Bushu"},      {"Peter", 1, 6, "Peterze"},   {"Bradford", 1, 6, "Bradfordzie"},
+        {"Hollywood", 1, 6, "Hollywoodzie"}, {"Kurt", 1, 6, "Kurcie"}, {"Craig", 1, 5, "Craigiem"},
+        // A final vowel or point stops the masculine endings.
+        {"Pablo", 1, 2, "Pablo"},     {"Bush'a", 1, 2, "Bush'a"},   {"Jr.", 1, 2, "Jr."},
+        // Feminine names in -a.
+        {"Monika", 3, 3, "Monice"},   {"Monika", 3, 2, "Moniki"},   {"Maria", 3, 3, "Marii"},
+        {"Tina", 3, 3, "Tinie"},      {"Tina", 3, 2, "Tiny"},       {"Tina", 3, 4, "Tinę"},
+        {"Tina", 3, 5, "Tiną"},       {"Olga", 3, 6, "Oldze"},      {"Carmen", 3, 2, "Carmen"},
+        // A case outside 1..7 is the nominative.
+        {"Harry", 1, 9, "Harry"},     {"Tina", 3, 0, "Tina"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Word) + " " + std::to_string(c.Kind) + " " + std::to_string(c.Case));
+        std::string out;
+        EXPECT_TRUE(noun.ApostropheForm(Pl(c.Word), c.Kind, c.Case, out));
+        EXPECT_EQ(Utf(out), c.Form);
+    }
+    EXPECT_EQ(PolishApostropheForm("", 1, 2), "");
+}
+
+TEST_F(PolishNounTest, ForeignNamesAndEnkoSurnamesAreSingularOnly) {
+    const TParadigmCase cases[] = {
+        {"Harry", "0", "Harry,Harry'ego,Harry'emu,Harry'ego,Harrym,Harrym,Harry", ""},
+        {"Tina", "2", "Tina,Tiny,Tinie,Tinę,Tiną,Tinie,Tina", ""},
+        {"Mike", "1", "Mike,Mike,Mike,Mike,Mike,Mike,Mike", ""}, // only personal and feminine names decline
+    };
+    noun.ModuleOptions = 1; // the listing's "decline as a foreign name"
+    for (const TParadigmCase& c : cases) {
+        SCOPED_TRACE(c.Lemma);
+        ASSERT_TRUE(Decline(c.Lemma, c.Code));
+        EXPECT_EQ(Singular(), c.Singular);
+        EXPECT_FALSE(noun.PresentSlots[0].Has(8));
+    }
+    // A single form is declined by the rules whatever the last listing asked.
+    TPolishForm f;
+    f.Case = 2;
+    std::string out;
+    EXPECT_TRUE(noun.NounForm(Pl("noc"), "2", f, out));
+    EXPECT_EQ(Utf(out), "nocy");
+
+    noun.ModuleOptions = 0;
+    const TParadigmCase surnames[] = {
+        {"Szewczenko", "0",
+         "Szewczenko,Szewczenki,Szewczence,Szewczenkę,Szewczenką,Szewczence,Szewczenko", ""},
+        {"Kościuszko", "0", "Kościuszko,Kościuszki,Kościuszce,Kościuszkę,Kościuszką,Kościuszce,Kościuszko", ""},
+    };
+    for (const TParadigmCase& c : surnames) {
+        SCOPED_TRACE(c.Lemma);
+        ASSERT_TRUE(Decline(c.Lemma, c.Code));
+        EXPECT_EQ(Singular(), c.Singular);
+        EXPECT_FALSE(noun.PresentSlots[0].Has(8));
+    }
+    // Only a capitalised personal noun is such a surname.
+    Decline("Szewczenko", "1");
+    EXPECT_NE(Utf(noun.Form(2, 0, 1)), "Szewczenki");
+    Decline("szewczenko", "0");
+    EXPECT_NE(Utf(noun.Form(2, 0, 1)), "szewczenki");
+}
+
+TEST_F(PolishNounTest, DerivedWords) {
+    struct {
+        const char* Lemma;
+        const char* Code;
+        int Slot;
+        const char* Forms;
+    } cases[] = {
+        // The -owy adjective: from the genitive, by the lemma's ending, or
+        // the adjective of a person or place.
+        {"lampa", "2", 15, "lampowy"},           {"historia", "2", 15, "historyczny/historyjny"},
+        {"telewizja", "2", 15, "telewizyjny"},   {"nauczyciel", "0", 15, "nauczycielski"},
+        {"pan", "0", 15, "pański"},              {"Kraków", "1", 15, "Krakowski"},
+        {"państwo", "3", 15, "pański"},       {"miesiąc", "1", 15, "miesięczny"},
+        {"muzyka", "2", 15, "muzyczny"},         {"energia", "2", 15, "energiczny/energijny"},
+        // The -ski adjective keeps the capital; Białystok comes from its table.
+        {"Białystok", "1", 19, "Białostocki"},   {"Kraków", "1", 19, "Krakowski"},
+        {"Gdynia", "2", 19, "Gdyński"},          {"Warszawa", "2", 19, "Warszawski"},
+        // The inhabitant noun.
+        {"Kraków", "1", 20, "Krakowianin"},      {"Gdańsk", "1", 20, "Gdańszczanin"},
+        {"Warszawa", "2", 20, "Warszawianin"},   {"Lublin", "1", 20, "Lublinianin"},
+        // Diminutives of feminine and neuter nouns, from the genitive plural.
+        {"ręka", "2", 16, "rączka"},             {"matka", "2", 16, "mateczka"},
+        {"historia", "2", 16, "historyjka"},
+        {"okno", "3", 16, "okienko"},            {"kawiarnia", "2", 16, "kawiarenka"},
+        {"jabłko", "3", 16, "jabłeczko"},           {"kość", "2", 16, ""},
+        // Feminine counterparts of personal and animate masculine nouns.
+        {"nauczyciel", "0", 17, "nauczycielka"}, {"pan", "0", 17, "pani/panka"},
+        {"Polak", "0", 17, "Polaczka"},          {"mistrz", "0", 17, "mistrzyni"},
+        {"Amerykanin", "0", 17, "Amerykanka"},   {"stół", "1", 17, ""},
+        // No diminutive or feminine counterpart for a plural-only noun.
+        {"nożyczki", "412", 16, ""},             {"Niemcy", "40", 17, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Lemma) + " *" + c.Code + " slot " + std::to_string(c.Slot));
+        Decline(c.Lemma, c.Code);
+        EXPECT_EQ(Slots(noun, c.Slot, c.Slot), c.Forms);
+        EXPECT_EQ(noun.PresentSlots[0].Has(static_cast<unsigned char>(c.Slot)), *c.Forms != '\0');
+        EXPECT_FALSE(noun.RequiredSlots[0].Has(static_cast<unsigned char>(c.Slot)));
+    }
 }
 
 } // namespace

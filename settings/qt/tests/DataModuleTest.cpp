@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QImage>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QTest>
+
+#include <set>
+
+#include "DialogTestTools.h"
+#include "settings/qt/untTransDataModule.h"
+
+namespace {
+
+TEST(DataModule, TitlesAndFilters) {
+    TdmTrans dm;
+    struct TCase {
+        QFileDialog* dialog;
+        const char* title;
+        QStringList filters;
+        bool save;
+    };
+    const QStringList textFilters = {QStringLiteral("Pliki tekstowe (*.TXT)"),
+                                     QStringLiteral("Wszystkie pliki (*.*)")};
+    const QStringList workspaceFilters = {QStringLiteral("Plik obszaru roboczego (*.ORT)")};
+    const TCase cases[] = {
+        {dm.dlgPlikOtworz, "Otwórz plik",
+         {QStringLiteral("Wszystkie dokumenty (*.rtf *.txt)"), QStringLiteral("Tekst sformatowany RTF (*.rtf)"),
+          QStringLiteral("Pliki tekstowe (*.txt)"), QStringLiteral("Pliki tekstowe Unicode (*.txt)"),
+          QStringLiteral("Wszystkie pliki (*.*)")},
+         false},
+        {dm.dlgPlikZapisz, "Zapisz plik jako",
+         {QStringLiteral("Tekst sformatowany RTF (*.rtf)"), QStringLiteral("Plik tekstowy (*.txt)"),
+          QStringLiteral("Plik tekstowy Unicode (*.txt)"), QStringLiteral("Dokument Word (*.doc)"),
+          QStringLiteral("Dowolny plik (*.*)")},
+         true},
+        {dm.dlgWorkplaceOpen, "Otwórz obszar roboczy...", workspaceFilters, false},
+        {dm.dlgWorkplaceSave, "Zapisz obszar roboczy...", workspaceFilters, true},
+        {dm.dlgSlownikImport, "Otwórz plik", textFilters, false},
+        {dm.dlgSlownikEksport, "Zapisz plik jako", textFilters, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(c.dialog->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(c.dialog->nameFilters(), c.filters);
+        EXPECT_EQ(c.dialog->acceptMode(), c.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        // Open dialogs take only an existing file; save dialogs confirm an overwrite.
+        EXPECT_EQ(c.dialog->fileMode(), c.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        EXPECT_FALSE(c.dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    }
+    EXPECT_EQ(dm.dlgImport->windowTitle(), QStringLiteral("Importuj plik"));
+    EXPECT_EQ(dm.dlgEksport->windowTitle(), QStringLiteral("Eksportuj plik"));
+    EXPECT_EQ(dm.dlgImport->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(dm.dlgWorkplaceSave->defaultSuffix(), QStringLiteral("ort"));
+    EXPECT_NE(dm.dlgPlikDrukuj, nullptr);
+    EXPECT_NE(dm.dlgUstawieniaDrukarki, nullptr);
+    EXPECT_NE(dm.dlgNarzedziaCzcionka, nullptr);
+}
+
+// Choosing a file type in the save dialog (as the user does, in its type
+// list) makes that type's extension the default one.
+TEST(DataModule, SaveDialogFollowsTheChosenType) {
+    TdmTrans dm;
+    QFileDialog* dialog = dm.dlgPlikZapisz;
+    EXPECT_EQ(dialog->selectedNameFilter(), QStringLiteral("Plik tekstowy (*.txt)"));
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("txt"));
+
+    dialog->show();
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    ASSERT_EQ(types->currentIndex(), 1);
+    QTest::keyClick(types, Qt::Key_Down); // Plik tekstowy Unicode
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("txt"));
+    QTest::keyClick(types, Qt::Key_Down); // Dokument Word
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("doc"));
+    QTest::keyClick(types, Qt::Key_Up);
+    QTest::keyClick(types, Qt::Key_Up);
+    QTest::keyClick(types, Qt::Key_Up); // RTF
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("rtf"));
+    QTest::keyClick(types, Qt::Key_End); // any file: no extension of its own
+    EXPECT_EQ(dialog->defaultSuffix(), QString());
+    EXPECT_TRUE(WritePicture(*dialog, QStringLiteral("save-document")));
+    dialog->hide();
+
+    // Applying the texts again keeps the user's choice.
+    types->setCurrentIndex(2);
+    dm.ApplyTexts();
+    EXPECT_EQ(types->currentIndex(), 2);
+}
+
+TEST(DataModule, SharedImagesAreOurOwnAndDistinct) {
+    const QList<QIcon> icons = DrawSharedIcons();
+    ASSERT_EQ(icons.size(), IkonaCount);
+    std::set<QByteArray> seen;
+    QImage sheet(IkonaCount * 36, 36, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    for (int i = 0; i < IkonaCount; ++i) {
+        const QImage image = icons[i].pixmap(16, 16).toImage();
+        ASSERT_EQ(image.size(), QSize(16, 16)) << i;
+        const QByteArray bits(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+        EXPECT_TRUE(seen.insert(bits).second) << "image " << i << " repeats another";
+        EXPECT_FALSE(icons[i].pixmap(32, 32).isNull());
+        painter.drawPixmap(i * 36 + 2, 2, icons[i].pixmap(32, 32));
+    }
+    painter.end();
+    QDir().mkpath(QStringLiteral(VERTANIX_BUILD_DIR "/dialog-pictures"));
+    EXPECT_TRUE(sheet.save(QStringLiteral(VERTANIX_BUILD_DIR "/dialog-pictures/shared-images.png")));
+}
+
+} // namespace

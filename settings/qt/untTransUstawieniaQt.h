@@ -1,0 +1,18 @@
+#pragma once
+// The Qt side of the settings: what the shared dialogs read of the settings
+// object, in the form widgets take.
+
+#include <QFont>
+
+#include "foundation/untLangTypes.h"
+
+class TFormatyPlikow;
+
+// The current interface language.
+TLanguageId InterfaceLanguage();
+// The interface font (name and size) as a widget font.
+QFont InterfaceWidgetFont();
+// The document formats for opening and for saving, described in the
+// interface language.
+const TFormatyPlikow& OpenFormatList();
+const TFormatyPlikow& SaveFormatList();
