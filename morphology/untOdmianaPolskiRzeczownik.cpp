@@ -225,6 +225,8 @@ bool TOdmianaPolskiRzeczownik::GenerateParadigm() {
         ModuleFlags[0] = 1;
         if (ModuleOptions & 1) DeclineForeignName();
         else DeclineEnkoSurname();
+    } else if (NounClass >= 0 && NounClass <= 2) {
+        DeclineMasculine();
     } else if (NounClass == 3) {
         DeclineFeminine();
     } else if (NounClass == 4) {

@@ -77,6 +77,10 @@ class TOdmianaPolskiRzeczownik : public TBaseModulOdmiany {
     void DeclinePluralOnly();
     bool IsIrregularCompound() const;
     void DeclineIrregularCompound();
+    void DeclineMasculine();
+    void MasculineGenitive(bool& aStem);
+    bool MasculinePlural(const std::string& genitiveStem, bool aStem);
+    void SpellXAsKs(int from, int to);
     // Slots 1..14 of a name with apostrophe endings: rules 3 feminine, 0
     // masculine, any other value the name unchanged; pointIsVowel lets a
     // final "." stop the masculine endings as a vowel does.

@@ -31,6 +31,13 @@ extern const char* const NounTelFleetingList;
 extern const char* const NounVelFleetingList;
 extern const char* const NounWazKeepList;
 extern const char* const NounFleetingWordList;
+// Exception lists of the masculine declension.
+extern const char* const NounDeclinableEList;
+extern const char* const NounSoftLabialList;
+extern const char* const NounOSurnameList;
+extern const char* const NounGenitivePluralOwList;
+extern const char* const NounAStemThingPluralList;
+extern const char* const NounNoPluralNameList;
 // Exception lists of the feminine declension.
 extern const char* const NounIaNameList;
 extern const char* const NounIaGenitiveIList;

@@ -65,7 +65,7 @@ TEST(PolishFormTest, WhateverCannotBeInflectedComesBackAsTheLemma) {
         {"kot *", "kot"},          // an empty code
         {"kot *  \x86 1", "kot"},  // the code ends at 0x86
         {"w *75\x87xyz", "w"},
-        {"pies *1", "pies"},
+        {"pies *19", "pies"},      // subtype 9: undeclined
         {Pl("iść") + " *81", Pl("iść")},
         {"szybko *6", "szybko"},
         {"a *zzz", "a"},

@@ -145,7 +145,7 @@ TEST(AdaptMeaningsTest, AffixTextsGoAroundTheWordsWithText) {
         {"nie ", "", {{"dom", "*1"}}, "nie dom *1"},
         {"pod", "", {{"", ""}, {"dom", "*1"}}, "_ poddom *1"},
         {"bardzo *6 ", "", {{"dom", "*1"}}, "bardzo *6 dom *1"},
-        {"$2 ", "", {{"dom", "*1"}, {"stary", "*5"}, {"i", "*76"}}, "dom starego i *76"},
+        {"$2 ", "", {{"dom", "*11"}, {"stary", "*5"}, {"i", "*76"}}, "domu starego i *76"},
         {"$x ", "", {{"dom", "*1"}}, "dom *1"},
         {"", "ek", {{"dom", "*1"}, {"", ""}}, "domek *1 _"},
         {"", " bardzo *6", {{"dom", "*1"}, {"", ""}}, "dom *1 bardzo *6 _"},

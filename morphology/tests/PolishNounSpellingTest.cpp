@@ -23,6 +23,37 @@ struct TLemma {
 
 // Common nouns with their dictionary codes, of every declension built.
 constexpr TLemma commonNouns[] = {
+    // masculine personal (with the a-stems and the adjectival nouns)
+    {"student", "02"}, {"Polak", "0"}, {"chłopiec", "02"}, {"Niemiec", "02"}, {"mieszkaniec", "02"},
+    {"kierowca", "02"}, {"kolega", "02"}, {"poeta", "02"}, {"turysta", "02"}, {"artysta", "02"}, {"dentysta", "02"},
+    {"sportowiec", "02"}, {"aktor", "02"}, {"dyrektor", "02"}, {"autor", "02"}, {"profesor", "03"}, {"pilot", "02"},
+    {"żołnierz", "0"}, {"kelner", "02"}, {"rolnik", "02"}, {"urzędnik", "02"}, {"pracownik", "02"},
+    {"robotnik", "02"}, {"uczeń", "03"}, {"przyjaciel", "0"}, {"nauczyciel", "0"}, {"lekarz", "0"}, {"malarz", "0"},
+    {"kucharz", "0"}, {"listonosz", "0"}, {"chłop", "02"}, {"mąż", "03"}, {"ojciec", "03"}, {"syn", "03"},
+    {"pan", "03"}, {"brat", "0"}, {"dziadek", "03"}, {"wujek", "03"}, {"kuzyn", "02"}, {"sąsiad", "02"},
+    {"Francuz", "02"}, {"Rosjanin", "0"}, {"Amerykanin", "0"}, {"mieszczanin", "0"}, {"chirurg", "02"},
+    {"biolog", "0"}, {"psycholog", "0"}, {"policjant", "02"}, {"pasażer", "03"}, {"klient", "02"},
+    {"inżynier", "03"}, {"mężczyzna", "0"}, {"tata", "0"}, {"sędzia", "0"}, {"hrabia", "0"}, {"uczony", "05"},
+    {"znajomy", "05"}, {"chory", "05"}, {"dorosły", "05"}, {"człowiek", "0"}, {"ksiądz", "0"}, {"książę", "0"},
+    {"gość", "0"},
+    // masculine inanimate
+    {"stół", "11"}, {"dom", "11"}, {"samochód", "11"}, {"dąb", "11"}, {"kraj", "11"}, {"pokój", "11"},
+    {"komputer", "1"}, {"telefon", "11"}, {"ołówek", "1"}, {"nóż", "1"}, {"klucz", "1"}, {"chleb", "1"},
+    {"ser", "1"}, {"sklep", "11"}, {"kościół", "1"}, {"las", "11"}, {"ogród", "11"}, {"świat", "1"}, {"rok", "11"},
+    {"tydzień", "1"}, {"dzień", "1"}, {"miesiąc", "1"}, {"czas", "11"}, {"język", "1"}, {"zeszyt", "11"},
+    {"list", "11"}, {"obraz", "11"}, {"pociąg", "11"}, {"autobus", "11"}, {"tramwaj", "11"}, {"most", "11"},
+    {"plac", "11"}, {"hotel", "11"}, {"szpital", "1"}, {"kamień", "1"}, {"ogień", "1"}, {"ząb", "1"},
+    {"brzeg", "11"}, {"śnieg", "11"}, {"deszcz", "11"}, {"wiatr", "11"}, {"kwiat", "11"}, {"sen", "11"},
+    {"ból", "11"}, {"koniec", "1"}, {"palec", "1"}, {"telewizor", "1"}, {"talerz", "1"}, {"kosz", "1"},
+    {"garnek", "1"}, {"budynek", "11"}, {"sweter", "1"}, {"cukier", "11"}, {"papier", "11"}, {"rower", "11"},
+    {"problem", "11"}, {"temat", "11"}, {"pomysł", "11"}, {"zamek", "11"}, {"głos", "11"}, {"dach", "11"},
+    // masculine animate
+    {"pies", "10"}, {"kot", "10"}, {"koń", "10"}, {"wół", "10"}, {"ptak", "10"}, {"lew", "10"}, {"wilk", "10"},
+    {"niedźwiedź", "10"}, {"słoń", "10"}, {"zając", "10"}, {"lis", "10"}, {"wąż", "10"}, {"gołąb", "10"},
+    {"orzeł", "10"}, {"osioł", "10"}, {"kozioł", "10"}, {"byk", "10"}, {"baran", "10"}, {"królik", "10"},
+    {"żółw", "10"}, {"karp", "10"}, {"komar", "10"}, {"motyl", "10"}, {"robak", "10"}, {"pająk", "10"},
+    {"wróbel", "10"}, {"bocian", "10"}, {"łabędź", "10"}, {"indyk", "10"}, {"kogut", "10"}, {"grzyb", "10"},
+    {"pomidor", "10"}, {"ziemniak", "10"},
     // feminine
     {"matka", "2"}, {"kobieta", "2"}, {"droga", "2"}, {"ręka", "2"}, {"noga", "2"}, {"głowa", "2"},
     {"woda", "2"}, {"szkoła", "2"}, {"praca", "2"}, {"ulica", "2"}, {"rzeka", "2"}, {"książka", "2"},
@@ -72,12 +103,26 @@ constexpr TLemma commonNouns[] = {
 };
 
 // Forms hunspell rejects that are right all the same, with the reason.
-const std::map<std::string, std::string> knownGoodRejects = {
-    {"ręcami", "a dialect instrumental plural of ręka, kept as the third spelling with weight 0"},
-    {"kontrol", "the second genitive plural beside kontroli that every -la noun of its list gets; rare"},
-    {"fasol", "the second genitive plural beside fasoli that every -la noun of its list gets; rare"},
-    {"uczelń", "the second genitive plural beside uczelni that every -nia noun of its list gets; rare"},
-};
+const std::map<std::string, std::string> knownGoodRejects = [] {
+    std::map<std::string, std::string> known = {
+        {"ręcami", "a dialect instrumental plural of ręka, kept as the third spelling with weight 0"},
+        {"kontrol", "the second genitive plural beside kontroli that every -la noun of its list gets; rare"},
+        {"fasol", "the second genitive plural beside fasoli that every -la noun of its list gets; rare"},
+        {"uczelń", "the second genitive plural beside uczelni that every -nia noun of its list gets; rare"},
+        {"chłopowi", "the rarer dative of chłop, second spelling beside chłopu"},
+        {"kozłu", "the older dative of kozioł, first spelling beside kozłowi as for osioł and pies"},
+    };
+    // Masculine soft and hushing stems get a colloquial or older genitive
+    // plural in -ów (or -cy after c) as their second spelling.
+    for (const char* w : {"żołnierzów", "nauczycielów", "lekarzów", "malarzów", "kluczów", "tygodniów", "dniów",
+                          "szpitalów", "kamieniów", "talerzów", "koniów", "niedźwiedziów", "słoniów", "gołębiów",
+                          "żółwiów", "karpiów", "wróblów", "łabędziów", "placy", "końcy", "palcy"})
+        known[w] = "second genitive plural spelling of a masculine soft stem";
+    // Nouns in -iec and -lec of any class get the vocative in -cze as a rare
+    // second spelling (weight 20).
+    for (const char* w : {"kończe", "palcze"}) known[w] = "rare second vocative spelling in -cze";
+    return known;
+}();
 
 void AddWords(const std::string& form8bit, std::set<std::string>& words) {
     std::stringstream parts(AnsiToUtf8Text(form8bit, LangPolish));

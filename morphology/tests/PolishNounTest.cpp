@@ -205,6 +205,10 @@ TEST_F(PolishNounTest, MasculineObliqueStems) {
         {"wróg", "0", "wrog", 8},      {"sen", "1", "sn", 7},        {"Kowel", "1", "Kowl", 7},
         {"ogień", "1", "ogń", 7},      {"jeleń", "10", "jeleń", 0},
         {"dworzec", "1", "dworzc", 7}, {"wąż", "10", "węż", 8},       {"ksiądz", "0", "księdz", 8},
+        // Words the exception lists decide.
+        {"bęben", "1", "bębn", 7},     {"ocet", "11", "oct", 7},      {"kitel", "1", "kitl", 7},
+        {"portfel", "1", "portfel", 0}, {"Jankiel", "0", "Jankiel", 0}, {"spec", "0", "spec", 0},
+        {"Odrowąż", "0", "Odrowąż", 0}, {"jaskier", "1", "jaskr", 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Lemma) + " *" + c.Code);
@@ -445,6 +449,105 @@ TEST_F(PolishNounTest, DerivedWords) {
         EXPECT_EQ(noun.PresentSlots[0].Has(static_cast<unsigned char>(c.Slot)), *c.Forms != '\0');
         EXPECT_FALSE(noun.RequiredSlots[0].Has(static_cast<unsigned char>(c.Slot)));
     }
+}
+
+TEST_F(PolishNounTest, MasculineNounsDeclineThroughEveryCase) {
+    const TParadigmCase cases[] = {
+        {"ojciec", "03", "ojciec,ojca,ojcu/ojcowi,ojca,ojcem,ojcu,ojcze",
+         "ojcowie,ojców,ojcom,ojców,ojcami,ojcach,ojcowie"},
+        {"kolega", "02", "kolega,kolegi,koledze,kolegę,kolegą,koledze,kolego",
+         "koledzy,kolegów,kolegom,kolegów,kolegami,kolegach,koledzy"},
+        {"poeta", "03", "poeta,poety,poecie,poetę,poetą,poecie,poeto",
+         "poetowie,poetów,poetom,poetów,poetami,poetach,poetowie"},
+        {"mężczyzna", "0", "mężczyzna,mężczyzny,mężczyźnie,mężczyznę,mężczyzną,mężczyźnie,mężczyzno",
+         "mężczyźni,mężczyzn,mężczyznom,mężczyzn,mężczyznami,mężczyznach,mężczyźni"},
+        {"pies", "10", "pies,psa,psu,psa,psem,psie,psie", "psy,psów,psom,psy,psami,psach,psy"},
+        {"stół", "11", "stół,stołu,stołowi,stół,stołem,stole,stole", "stoły,stołów,stołom,stoły,stołami,stołach,stoły"},
+        {"koń", "10", "koń,konia,koniowi,konia,koniem,koniu,koniu",
+         "konie,koni/koniów,koniom,konie,końmi,koniach,konie"},
+        {"gołąb", "10", "gołąb,gołębia,gołębiowi,gołębia,gołębiem,gołębiu,gołębiu",
+         "gołębie,gołębi/gołębiów,gołębiom,gołębie,gołębiami,gołębiach,gołębie"},
+        {"las", "11", "las,lasu,lasowi,las,lasem,lesie,lesie", "lasy,lasów,lasom,lasy,lasami,lasach,lasy"},
+        {"człowiek", "0", "człowiek,człowieka,człowiekowi,człowieka,człowiekiem,człowieku,człowieku/człowiecze",
+         "ludzie,ludzi,ludziom,ludzi,ludźmi,ludziach,ludzie"},
+        {"Amerykanin", "0", "Amerykanin,Amerykanina,Amerykaninowi,Amerykanina,Amerykaninem,Amerykaninie,Amerykaninie",
+         "Amerykanie,Amerykanów/Amerykan,Amerykanom,Amerykanów/Amerykan,Amerykanami,Amerykanach,Amerykanie"},
+        {"mieszkaniec", "02", "mieszkaniec,mieszkańca,mieszkańcowi,mieszkańca,mieszkańcem,mieszkańcu,mieszkańcu/mieszkańcze",
+         "mieszkańcy,mieszkańców,mieszkańcom,mieszkańców,mieszkańcami,mieszkańcach,mieszkańcy"},
+        {"hrabia", "0", "hrabia,hrabiego/hrabi,hrabiemu/hrabi,hrabiego/hrabię,hrabią/hrabim,hrabi/hrabim,hrabio",
+         "hrabiowie,hrabiów,hrabiom,hrabiów,hrabiami,hrabiach,hrabiowie"},
+        {"Kowalski", "05", "Kowalski,Kowalskiego,Kowalskiemu,Kowalskiego,Kowalskim,Kowalskim,Kowalski",
+         "Kowalscy,Kowalskich,Kowalskim,Kowalskich,Kowalskimi,Kowalskich,Kowalscy"},
+        {"uczony", "05", "uczony,uczonego,uczonemu,uczonego,uczonym,uczonym,uczony",
+         "uczeni,uczonych,uczonym,uczonych,uczonymi,uczonych,uczeni"},
+        {"deszcz", "11", "deszcz,deszczu/dżdżu,deszczowi/dżdżowi,deszcz,deszczem/dżdżem,deszczu/dżdżu,deszczu/dżdżu",
+         "deszcze/dżdże,deszczów/dżdżów/deszczy/dżdży,deszczom/dżdżom,deszcze/dżdże,deszczami/dżdżami,"
+         "deszczach/dżdżach,deszcze/dżdże"},
+        {"Max", "0", "Max,Maxa/Maksa,Maxowi/Maksowi,Maxa/Maksa,Maxem/Maksem,Maxie/Maksie,Maxie/Maksie",
+         "Maxy/Maksy,Maxów/Maksów,Maxom/Maksom,Maxów/Maksów,Maxami/Maksami,Maxach/Maksach,Maxy/Maksy"},
+    };
+    ExpectParadigms(cases);
+    ASSERT_TRUE(Decline("mieszkaniec", "02"));
+    EXPECT_EQ(noun.FormWeight(7, 0, 2), 20);
+}
+
+TEST_F(PolishNounTest, MasculineAccusativeFollowsAnimacy) {
+    // Inanimate: accusative = nominative in both numbers; animate: singular
+    // accusative = genitive, plural = nominative; personal: both = genitive.
+    const struct {
+        const char* Lemma;
+        const char* Code;
+        const char* Accusatives;
+    } cases[] = {
+        {"zeszyt", "11", "zeszyt,zeszyty"},
+        {"kot", "10", "kota,koty"},
+        {"student", "02", "studenta,studentów"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Lemma);
+        ASSERT_TRUE(Decline(c.Lemma, c.Code));
+        EXPECT_EQ(Slots(noun, 4, 4) + "," + Slots(noun, 11, 11), c.Accusatives);
+    }
+}
+
+TEST_F(PolishNounTest, MasculineNounsWithoutAPlural) {
+    for (const char* lemma : {"Harry", "Kościuszko", "Jezus"}) {
+        SCOPED_TRACE(lemma);
+        ASSERT_TRUE(Decline(lemma, "0"));
+        EXPECT_EQ(Plural(), ",,,,,,");
+        EXPECT_FALSE(noun.PresentSlots[0].Has(8));
+    }
+    ASSERT_TRUE(Decline("Harry", "0"));
+    EXPECT_EQ(Singular(), "Harry,Harry'ego,Harry'emu,Harry'ego,Harrym,Harrym,Harry");
+    // A surname in -o declines like a feminine noun and keeps its k soft.
+    ASSERT_TRUE(Decline("Kościuszko", "0"));
+    EXPECT_EQ(Singular(), "Kościuszko,Kościuszki,Kościuszce,Kościuszkę,Kościuszką,Kościuszce,Kościuszko");
+}
+
+TEST_F(PolishNounTest, UndeclinedMasculineNouns) {
+    for (const auto& [lemma, code] : {std::pair{"Bonifacy", "09"}, {"guru", "0"}, {"Goethe", "0"}}) {
+        SCOPED_TRACE(lemma);
+        ASSERT_TRUE(Decline(lemma, code));
+        const std::string l = lemma;
+        EXPECT_EQ(Singular(), l + "," + l + "," + l + "," + l + "," + l + "," + l + "," + l);
+    }
+    // A noun in -e declines with subtype 5 like an adjective, or with an
+    // apostrophe when it is listed.
+    ASSERT_TRUE(Decline("Goethe", "05"));
+    EXPECT_EQ(Slots(noun, 2, 3), "Goethego,Goethemu");
+    ASSERT_TRUE(Decline("Shakespeare", "0"));
+    EXPECT_EQ(Singular(), "Shakespeare,Shakespeare'a,Shakespeare'owi,Shakespeare'a,Shakespeare'em,Shakespearze,"
+                          "Shakespearze");
+}
+
+TEST_F(PolishNounTest, NiePrefixOnAMasculineNoun) {
+    ASSERT_TRUE(Decline("nie przyjaciel", "0"));
+    EXPECT_EQ(Slots(noun, 2, 2), "nie przyjaciela");
+    EXPECT_EQ(Slots(noun, 9, 9), "nie przyjaciół");
+    TPolishForm form;
+    form.Case = 5;
+    form.Number = 2;
+    EXPECT_EQ(Utf(GeneratePolishForm(Pl("pies *10"), form)), "psami");
 }
 
 } // namespace
