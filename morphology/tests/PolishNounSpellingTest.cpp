@@ -7,12 +7,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/untCodePages.h"
 #include "foundation/untLiteral.h"
 #include "morphology/tests/HunspellCheck.h"
 #include "morphology/untOdmianaPolski.h"
 #include "morphology/untOdmianaPolskiRzeczownik.h"
+#include "morphology/untOdmianaPolskiRzeczownikTables.h"
 
 namespace {
 
@@ -47,6 +49,12 @@ constexpr TLemma commonNouns[] = {
     {"ból", "11"}, {"koniec", "1"}, {"palec", "1"}, {"telewizor", "1"}, {"talerz", "1"}, {"kosz", "1"},
     {"garnek", "1"}, {"budynek", "11"}, {"sweter", "1"}, {"cukier", "11"}, {"papier", "11"}, {"rower", "11"},
     {"problem", "11"}, {"temat", "11"}, {"pomysł", "11"}, {"zamek", "11"}, {"głos", "11"}, {"dach", "11"},
+    {"zegar", "1"}, {"obiad", "11"}, {"wieczór", "11"}, {"wtorek", "11"}, {"poniedziałek", "11"}, {"piątek", "11"},
+    {"czwartek", "11"}, {"styczeń", "1"}, {"marzec", "1"}, {"maj", "1"}, {"czerwiec", "1"}, {"lipiec", "1"},
+    {"sierpień", "1"}, {"wrzesień", "1"}, {"październik", "1"}, {"listopad", "1"}, {"grudzień", "1"},
+    {"dworzec", "1"}, {"port", "11"}, {"ołtarz", "1"}, {"bank", "11"}, {"uniwersytet", "11"}, {"rynek", "11"},
+    {"przedmiot", "11"}, {"wynik", "11"}, {"sukces", "11"}, {"błąd", "11"}, {"urząd", "11"}, {"nos", "1"},
+    {"brzuch", "11"}, {"łokieć", "1"}, {"mózg", "11"}, {"policzek", "1"},
     // masculine animate
     {"pies", "10"}, {"kot", "10"}, {"koń", "10"}, {"wół", "10"}, {"ptak", "10"}, {"lew", "10"}, {"wilk", "10"},
     {"niedźwiedź", "10"}, {"słoń", "10"}, {"zając", "10"}, {"lis", "10"}, {"wąż", "10"}, {"gołąb", "10"},
@@ -54,6 +62,13 @@ constexpr TLemma commonNouns[] = {
     {"żółw", "10"}, {"karp", "10"}, {"komar", "10"}, {"motyl", "10"}, {"robak", "10"}, {"pająk", "10"},
     {"wróbel", "10"}, {"bocian", "10"}, {"łabędź", "10"}, {"indyk", "10"}, {"kogut", "10"}, {"grzyb", "10"},
     {"pomidor", "10"}, {"ziemniak", "10"},
+    {"szczur", "10"}, {"jeż", "10"}, {"dzik", "10"}, {"jeleń", "10"}, {"sokół", "10"}, {"bażant", "10"},
+    {"struś", "10"}, {"kruk", "10"}, {"kos", "10"}, {"dzięcioł", "10"}, {"szpak", "10"}, {"łoś", "10"},
+    {"borsuk", "10"}, {"chomik", "10"}, {"kret", "10"}, {"szczupak", "10"}, {"pstrąg", "10"}, {"węgorz", "10"},
+    {"śledź", "10"}, {"rak", "10"}, {"homar", "10"}, {"delfin", "10"}, {"wieloryb", "10"}, {"rekin", "10"},
+    {"tygrys", "10"}, {"wielbłąd", "10"}, {"muł", "10"}, {"pingwin", "10"}, {"kanarek", "10"}, {"skowronek", "10"},
+    {"słowik", "10"}, {"bóbr", "10"}, {"banan", "10"}, {"ogórek", "10"}, {"pączek", "10"}, {"grosz", "10"},
+    {"dolar", "10"}, {"papieros", "10"},
     // feminine
     {"matka", "2"}, {"kobieta", "2"}, {"droga", "2"}, {"ręka", "2"}, {"noga", "2"}, {"głowa", "2"},
     {"woda", "2"}, {"szkoła", "2"}, {"praca", "2"}, {"ulica", "2"}, {"rzeka", "2"}, {"książka", "2"},
@@ -116,11 +131,12 @@ const std::map<std::string, std::string> knownGoodRejects = [] {
     // plural in -ów (or -cy after c) as their second spelling.
     for (const char* w : {"żołnierzów", "nauczycielów", "lekarzów", "malarzów", "kluczów", "tygodniów", "dniów",
                           "szpitalów", "kamieniów", "talerzów", "koniów", "niedźwiedziów", "słoniów", "gołębiów",
-                          "żółwiów", "karpiów", "wróblów", "łabędziów", "placy", "końcy", "palcy"})
+                          "żółwiów", "karpiów", "wróblów", "łabędziów", "łosiów", "śledziów", "groszów", "łokciów", "placy",
+                          "końcy", "palcy", "marcy", "czerwcy", "lipcy", "dworcy"})
         known[w] = "second genitive plural spelling of a masculine soft stem";
     // Nouns in -iec and -lec of any class get the vocative in -cze as a rare
     // second spelling (weight 20).
-    for (const char* w : {"kończe", "palcze"}) known[w] = "rare second vocative spelling in -cze";
+    for (const char* w : {"kończe", "palcze", "czerwcze", "lipcze"}) known[w] = "rare second vocative spelling in -cze";
     return known;
 }();
 
@@ -144,6 +160,70 @@ TEST(PolishNounSpelling, CommonNounsAreSpeltRight) {
     const std::set<std::string> rejects = HunspellRejects(program, "pl_PL", words);
     for (const std::string& w : rejects)
         EXPECT_TRUE(knownGoodRejects.count(w)) << "hunspell rejects \"" << w << "\"";
+}
+
+// The words of an angle-bracket list (UTF-8).
+std::vector<std::string> ListWords(const char* list) {
+    std::vector<std::string> words;
+    std::string text = list;
+    for (std::size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
+        const std::size_t close = text.find('>', open);
+        if (close == std::string::npos) break;
+        words.push_back(text.substr(open + 1, close - open - 1));
+    }
+    return words;
+}
+
+// Every word of the masculine exception lists gets the form its list stands
+// for: hunspell accepts the genitive the stem lists imply (swetra, leku,
+// gołębia), the genitive plural in -ów and the plural of things. Words that
+// hunspell does not know at all are left out: it cannot tell.
+TEST(PolishNounSpelling, MasculineExceptionListsImplyAcceptedForms) {
+    const std::string program = FindProgram("hunspell");
+    if (program.empty() || !HaveHunspellDictionary("pl_PL"))
+        GTEST_SKIP() << "hunspell or its pl_PL dictionary is not installed (scripts/setup.sh installs them)";
+    struct {
+        const char* List;
+        int Slot; // the form the list decides
+    } lists[] = {
+        {NounErFleetingList, 2},  {NounEcKeepList, 2},      {NounEcAccentKeepList, 2}, {NounEkKeepList, 2},
+        {NounKielKeepList, 2},    {NounBelKeepList, 2},     {NounDelKeepList, 2},      {NounFelKeepList, 2},
+        {NounChelKeepList, 2},    {NounHelFleetingList, 2}, {NounMelFleetingList, 2},  {NounSelKeepList, 2},
+        {NounTelFleetingList, 2}, {NounVelFleetingList, 2}, {NounWazKeepList, 2},      {NounFleetingWordList, 2},
+        {NounSoftLabialList, 2},  {NounOSurnameList, 2},    {NounGenitivePluralOwList, 9},
+        {NounAStemThingPluralList, 8},
+    };
+    TOdmianaPolski polish;
+    struct TCheck {
+        std::string Word;
+        std::vector<std::string> Forms; // one of them must be accepted
+    };
+    std::vector<TCheck> checks;
+    std::set<std::string> words;
+    for (const auto& l : lists)
+        for (const std::string& w : ListWords(l.List)) {
+            TCheck check{w, {}};
+            // Personal, then inanimate with the genitive in -a and in -u.
+            for (const char* code : {"0", "1", "11"}) {
+                const std::string word = Lit(w, LangPolish);
+                ASSERT_TRUE(polish.Noun->Generate(word, code, word, {}, {})) << w;
+                check.Forms.push_back(AnsiToUtf8Text(polish.Noun->Form(l.Slot, 0, 1), LangPolish));
+            }
+            words.insert(check.Word);
+            words.insert(check.Forms.begin(), check.Forms.end());
+            checks.push_back(check);
+        }
+    const std::set<std::string> rejects = HunspellRejects(program, "pl_PL", words);
+    int checked = 0;
+    for (const TCheck& c : checks) {
+        if (rejects.count(c.Word)) continue;
+        ++checked;
+        bool accepted = false;
+        for (const std::string& f : c.Forms) accepted = accepted || (!f.empty() && !rejects.count(f));
+        EXPECT_TRUE(accepted) << c.Word << ": hunspell rejects " << c.Forms[0] << ", " << c.Forms[1] << ", "
+                              << c.Forms[2];
+    }
+    EXPECT_GT(checked, 400);
 }
 
 } // namespace
