@@ -47,3 +47,34 @@ class TLockedList {
     mutable std::mutex mutex_;
     std::vector<TItem> items_;
 };
+
+// One value that one thread may change while others read it (a font of the
+// settings that a translation run reads): it goes in and out as a copy under
+// the lock.
+template <typename T>
+class TLockedValue {
+  public:
+    TLockedValue() = default;
+    explicit TLockedValue(T value) : value_(std::move(value)) {}
+    TLockedValue(const TLockedValue&) = delete;
+    TLockedValue& operator=(const TLockedValue&) = delete;
+
+    T Get() const {
+        std::lock_guard lock(mutex_);
+        return value_;
+    }
+    void Set(T value) {
+        std::lock_guard lock(mutex_);
+        value_ = std::move(value);
+    }
+    // Runs f on the value under the lock; keep f short.
+    template <typename F>
+    auto Modify(F&& f) {
+        std::lock_guard lock(mutex_);
+        return std::forward<F>(f)(value_);
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    T value_{};
+};

@@ -447,9 +447,35 @@ std::shared_ptr<const TNode> EmptyTree() {
     return std::make_shared<const TNode>();
 }
 
+// A change of a hive's tree; it sets its flag when it changed something.
+using TChange = std::function<TRegStatus(TNode&, bool&)>;
+
+// The batch open on this thread (TRegistryBatch): its hive, the tree that
+// this thread reads and changes meanwhile, and the changes to replay.
+struct TBatchState {
+    std::string path;
+    std::shared_ptr<TNode> tree;
+    std::vector<TChange> changes;
+};
+thread_local TBatchState* tlsBatch = nullptr;
+
+TBatchState* BatchOf(const std::string& path) {
+    return tlsBatch && tlsBatch->tree && tlsBatch->path == path ? tlsBatch : nullptr;
+}
+
+std::unique_ptr<TNode> CloneTree(const TNode& node) {
+    auto copy = std::make_unique<TNode>();
+    copy->name = node.name;
+    copy->values = node.values;
+    copy->valueIndex = node.valueIndex;
+    for (const auto& [folded, child] : node.children) copy->children[folded] = CloneTree(*child);
+    return copy;
+}
+
 // The current tree of a hive for reading; null when the file cannot be read.
 std::shared_ptr<const TNode> LoadForRead(const std::string& path, bool writable) {
     if (path.empty()) return EmptyTree();
+    if (const TBatchState* batch = BatchOf(path)) return batch->tree;
     std::string content;
     TFileRead r = ReadWholeFile(path, content, kMaxHiveSize);
     if (r == TFileRead::Error) return nullptr;
@@ -504,8 +530,14 @@ std::shared_ptr<const TNode> LoadForRead(const std::string& path, bool writable)
 
 // Runs `change` on a fresh copy of the hive under the lock and writes the result
 // back when it says it changed something.
-TRegStatus Modify(const std::string& path, const std::function<TRegStatus(TNode&, bool&)>& change) {
+TRegStatus Modify(const std::string& path, const TChange& change) {
     if (path.empty()) return TRegStatus::IoError;
+    if (TBatchState* batch = BatchOf(path)) {
+        bool changed = false;
+        const TRegStatus status = change(*batch->tree, changed);
+        if (status == TRegStatus::Ok && changed) batch->changes.push_back(change);
+        return status;
+    }
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
@@ -615,7 +647,7 @@ TRegStatus WriteValue(const TRegistryStore& store, TRegRoot root, const std::str
     if (root != TRegRoot::CurrentUser) return TRegStatus::AccessDenied;
     const std::vector<std::string> parts = SplitKeyPath(key);
     if (!KeyPathWithinBounds(parts)) return TRegStatus::NoKey;
-    return Modify(store.HiveFile(root), [&](TNode& tree, bool& changed) {
+    return Modify(store.HiveFile(root), [parts, value](TNode& tree, bool& changed) {
         TNode* node = CreateKeyPath(tree, parts, changed);
         TValue* old = node->FindValue(value.name);
         if (!old) {
@@ -644,7 +676,7 @@ TRegStatus TRegistryStore::CreateKey(TRegRoot root, const std::string& key) {
     const std::vector<std::string> parts = SplitKeyPath(key);
     if (!KeyPathWithinBounds(parts)) return TRegStatus::NoKey;
     if (KeyExists(root, key)) return TRegStatus::Ok;
-    return Modify(userFile_, [&](TNode& tree, bool& changed) {
+    return Modify(userFile_, [parts](TNode& tree, bool& changed) {
         CreateKeyPath(tree, parts, changed);
         return TRegStatus::Ok;
     });
@@ -653,7 +685,7 @@ TRegStatus TRegistryStore::CreateKey(TRegRoot root, const std::string& key) {
 TRegStatus TRegistryStore::DeleteKey(TRegRoot root, const std::string& key) {
     const std::vector<std::string> parts = SplitKeyPath(key);
     if (root != TRegRoot::CurrentUser || parts.empty()) return TRegStatus::AccessDenied;
-    return Modify(userFile_, [&](TNode& tree, bool& changed) {
+    return Modify(userFile_, [parts](TNode& tree, bool& changed) {
         std::vector<std::string> parentParts(parts.begin(), parts.end() - 1);
         TNode* parent = &tree;
         for (const std::string& part : parentParts) {
@@ -736,7 +768,7 @@ TRegStatus TRegistryStore::WriteStr(TRegRoot root, const std::string& key, const
 
 TRegStatus TRegistryStore::DeleteValue(TRegRoot root, const std::string& key, const std::string& name) {
     if (root != TRegRoot::CurrentUser) return TRegStatus::AccessDenied;
-    return Modify(userFile_, [&](TNode& tree, bool& changed) {
+    return Modify(userFile_, [key, name](TNode& tree, bool& changed) {
         TNode* node = FindKey(tree, key);
         if (!node) return TRegStatus::NoKey;
         if (!node->RemoveValue(name)) return TRegStatus::NoValue;
@@ -835,4 +867,40 @@ TRegStatus TRegistryKey::GetKeyNames(std::vector<std::string>& names) const {
 TRegStatus TRegistryKey::GetValueNames(std::vector<std::string>& names) const {
     names.clear();
     return open_ ? store_.GetValueNames(root_, path_, names) : TRegStatus::NoKey;
+}
+
+// ---------------------------------------------------------------- TRegistryBatch
+
+struct TRegistryBatch::TState : TBatchState {};
+
+TRegistryBatch::TRegistryBatch(const TRegistryStore& store) {
+    if (tlsBatch) return; // joins the batch open on this thread
+    const std::string& path = store.HiveFile(TRegRoot::CurrentUser);
+    const std::shared_ptr<const TNode> tree = LoadForRead(path, true);
+    if (!tree || path.empty()) return; // an unreadable hive: writes go straight to it
+    state_ = std::make_unique<TState>();
+    state_->path = path;
+    state_->tree = CloneTree(*tree);
+    tlsBatch = state_.get();
+}
+
+TRegistryBatch::~TRegistryBatch() {
+    if (state_ && tlsBatch == state_.get()) tlsBatch = nullptr;
+}
+
+TRegStatus TRegistryBatch::Commit() {
+    if (!state_ || tlsBatch != state_.get()) return TRegStatus::Ok;
+    tlsBatch = nullptr;
+    const std::unique_ptr<TState> state = std::move(state_);
+    if (state->changes.empty()) return TRegStatus::Ok;
+    // Replayed on the hive as it is now, so that what other processes wrote
+    // meanwhile stays wherever this batch did not write.
+    return Modify(state->path, [&state](TNode& tree, bool& changed) {
+        for (const TChange& change : state->changes) {
+            bool one = false;
+            change(tree, one);
+            changed = changed || one;
+        }
+        return TRegStatus::Ok;
+    });
 }

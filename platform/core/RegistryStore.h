@@ -35,6 +35,7 @@
 // Nothing here throws, except std::bad_alloc.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,4 +133,28 @@ class TRegistryKey {
     bool readOnly_;
     bool open_ = false;
     std::string path_;
+};
+
+// Many writes to the user's hive in one change of its file. While a batch
+// lives, the writes that this thread makes to that hive (through any store
+// or key over the same file) go to a copy of the hive taken when the batch
+// began, and this thread's reads of the hive answer from that copy. Commit
+// takes the hive's lock once, re-reads the file, replays the writes that
+// changed something on it and writes the file once; so what another process
+// wrote meanwhile stays, except where this batch wrote the same value. A
+// batch ended without Commit drops its writes. A batch begun on a thread
+// that has one open joins it: its Commit does nothing. When the hive cannot
+// be read the batch does nothing and writes go straight to the file.
+class TRegistryBatch {
+  public:
+    explicit TRegistryBatch(const TRegistryStore& store);
+    ~TRegistryBatch();
+    TRegistryBatch(const TRegistryBatch&) = delete;
+    TRegistryBatch& operator=(const TRegistryBatch&) = delete;
+    // Ok when nothing needed writing or the hive was written.
+    TRegStatus Commit();
+
+  private:
+    struct TState;
+    std::unique_ptr<TState> state_;
 };

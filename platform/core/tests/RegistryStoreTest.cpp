@@ -463,3 +463,71 @@ TEST_F(RegistryStoreTest, EnvironmentVariableMovesBothHives) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RegistryStoreTest, BatchWritesOnceAndKeepsWhatOthersWroteMeanwhile) {
+    TRegistryStore s = Store();
+    ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, kKey, "Kept", 1), TRegStatus::Ok);
+    ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, kKey, "Same", 5), TRegStatus::Ok);
+    const auto inodeOf = [&] {
+        struct stat st {};
+        ::stat(User().c_str(), &st);
+        return st.st_ino;
+    };
+    {
+        TRegistryBatch batch(s);
+        const auto inode = inodeOf();
+        for (int i = 0; i < 500; ++i)
+            ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, kKey + "\\Many", "V" + std::to_string(i), i), TRegStatus::Ok);
+        ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, kKey, "Same", 5), TRegStatus::Ok); // no change
+        ASSERT_EQ(s.WriteStr(TRegRoot::CurrentUser, kKey, "Kept", "mine"), TRegStatus::Ok);
+        ASSERT_EQ(s.DeleteValue(TRegRoot::CurrentUser, kKey, "Same"), TRegStatus::Ok);
+        // This thread reads its own writes; the file is untouched so far.
+        std::int32_t v = -1;
+        EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, kKey + "\\Many", "V499", v), TRegStatus::Ok);
+        EXPECT_EQ(v, 499);
+        EXPECT_EQ(inodeOf(), inode);
+        // Another writer (another thread here, another process alike) meanwhile.
+        std::thread other([&] {
+            TRegistryStore o = Store();
+            EXPECT_EQ(o.WriteInt(TRegRoot::CurrentUser, kKey, "Other", 7), TRegStatus::Ok);
+            EXPECT_EQ(o.WriteInt(TRegRoot::CurrentUser, kKey, "Same", 6), TRegStatus::Ok);
+        });
+        other.join();
+        EXPECT_EQ(batch.Commit(), TRegStatus::Ok);
+    }
+    std::int32_t v = -1;
+    EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, kKey, "Other", v), TRegStatus::Ok);
+    EXPECT_EQ(v, 7);
+    EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, kKey, "Same", v), TRegStatus::NoValue); // the batch deleted it
+    std::string text;
+    EXPECT_EQ(s.ReadStr(TRegRoot::CurrentUser, kKey, "Kept", text), TRegStatus::Ok);
+    EXPECT_EQ(text, "mine");
+    std::vector<std::string> names;
+    ASSERT_EQ(s.GetValueNames(TRegRoot::CurrentUser, kKey + "\\Many", names), TRegStatus::Ok);
+    EXPECT_EQ(names.size(), 500u);
+}
+
+TEST_F(RegistryStoreTest, BatchWithoutCommitDropsItsWritesAndNestedBatchesJoin) {
+    TRegistryStore s = Store();
+    {
+        TRegistryBatch batch(s);
+        ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, kKey, "Dropped", 1), TRegStatus::Ok);
+    }
+    EXPECT_FALSE(s.KeyExists(TRegRoot::CurrentUser, kKey));
+    {
+        TRegistryBatch outer(s);
+        {
+            TRegistryBatch inner(s);
+            ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, kKey, "Inner", 1), TRegStatus::Ok);
+            EXPECT_EQ(inner.Commit(), TRegStatus::Ok);
+        }
+        EXPECT_FALSE(fs::exists(User())); // the outer batch writes
+        EXPECT_EQ(outer.Commit(), TRegStatus::Ok);
+    }
+    std::int32_t v = -1;
+    EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, kKey, "Inner", v), TRegStatus::Ok);
+}
+
+} // namespace

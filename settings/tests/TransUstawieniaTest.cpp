@@ -1,0 +1,504 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/untCodePages.h"
+#include "foundation/untQXRConsts.h"
+#include "foundation/untQXRLangConsts.h"
+#include "foundation/untTransTeksty.h"
+#include "platform/core/tests/TempRegistry.h"
+#include "settings/untProfileTekstu.h"
+#include "settings/untSettingsLists.h"
+#include "settings/untTransUstawienia.h"
+#include "settings/untTransUstawieniaTables.h"
+
+namespace {
+
+const std::string kBase = "SOFTWARE\\Talvik\\Vertanix";
+const std::string kTrans = kBase + "\\Trans";
+const std::string kExtDict = kBase + "\\ExtDict";
+
+// Keeps the problem reports instead of printing them.
+class TRecordingPlatform : public TSettingsPlatform {
+  public:
+    void ReportProblem(const std::string& text) override { Reports.push_back(text); }
+    std::vector<std::string> Reports;
+};
+
+// A settings object of the test's own, as the program body starts it.
+class SettingsTest : public TTempRegistryTest {
+  protected:
+    void SetUp() override {
+        TTempRegistryTest::SetUp();
+        dataHome_ = dir_ / "data";
+        ::setenv("XDG_DATA_HOME", dataHome_.c_str(), 1);
+        platform_ = std::make_shared<TRecordingPlatform>();
+        SetSettingsPlatform(platform_);
+    }
+    void TearDown() override {
+        SetSettingsPlatform(nullptr);
+        ::unsetenv("XDG_DATA_HOME");
+        SetAppMode(AppModeTrans);
+        TTempRegistryTest::TearDown();
+    }
+
+    static void Start(TTransUstawienia& s, std::vector<std::string> args = {}) {
+        s.InitDefaults(AppModeTrans, args);
+        s.Load();
+    }
+
+    std::int32_t StoredInt(const std::string& key, const std::string& name) const {
+        std::int32_t v = -12345;
+        EXPECT_EQ(Store().ReadInt(TRegRoot::CurrentUser, key, name, v), TRegStatus::Ok) << key << " " << name;
+        return v;
+    }
+    void PutInt(const std::string& key, const std::string& name, std::int32_t v) {
+        ASSERT_EQ(Store().WriteInt(TRegRoot::CurrentUser, key, name, v), TRegStatus::Ok);
+    }
+    void PutStr(const std::string& key, const std::string& name, const std::string& v) {
+        ASSERT_EQ(Store().WriteStr(TRegRoot::CurrentUser, key, name, v), TRegStatus::Ok);
+    }
+
+    std::filesystem::path dataHome_;
+    std::shared_ptr<TRecordingPlatform> platform_;
+};
+
+const TOptionRow& Row(std::span<const TOptionRow> rows, const std::string& name) {
+    for (const TOptionRow& row : rows)
+        if (name == row.Name) return row;
+    ADD_FAILURE() << "no row " << name;
+    return rows[0];
+}
+
+// The option of an integer-like row as a number.
+std::int32_t Value(const TTransUstawienia& s, const TOptionRow& row) {
+    switch (row.Kind) {
+    case TOptionKind::Bool: return (s.*row.BoolField) ? 1 : 0;
+    case TOptionKind::Int: return s.*row.IntField;
+    case TOptionKind::Byte: return s.*row.ByteField;
+    default: ADD_FAILURE() << row.Name << " is not a number"; return 0;
+    }
+}
+
+TEST(SettingsTables, RowsAreCompleteAndNamedOnce) {
+    EXPECT_EQ(TranslatorOptionRows().size(), 139u);
+    EXPECT_EQ(DictionaryOptionRows().size(), 45u);
+    for (const auto rows : {TranslatorOptionRows(), TranslatorGeometryRows(), DictionaryOptionRows()}) {
+        std::set<std::string> names;
+        for (const TOptionRow& row : rows) {
+            EXPECT_TRUE(names.insert(row.Name).second) << row.Name;
+            const bool hasField = row.BoolField || row.IntField || row.ByteField || row.StrField || row.FontField ||
+                                  row.Kind == TOptionKind::History;
+            EXPECT_TRUE(hasField) << row.Name;
+            EXPECT_TRUE(!row.BoolSetter || row.Kind == TOptionKind::Bool) << row.Name;
+            EXPECT_TRUE(!row.IntSetter || row.Kind == TOptionKind::Int) << row.Name;
+        }
+    }
+}
+
+TEST_F(SettingsTest, FirstStartWritesEveryRowAtItsDefaultAndThePredefinedProfiles) {
+    TTransUstawienia s;
+    const auto started = std::chrono::steady_clock::now();
+    Start(s);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_TRUE(s.LastProblems().empty());
+    for (const TOptionRow& row : TranslatorOptionRows()) {
+        switch (row.Kind) {
+        case TOptionKind::Bool:
+        case TOptionKind::Int:
+        case TOptionKind::Byte:
+            if (row.Name == std::string("JezykInterfejsu")) {
+                EXPECT_EQ(StoredInt(kTrans, row.Name), AppConst().DefaultUiLanguage);
+            } else if (row.Name == std::string("PasekWymowy")) {
+                EXPECT_EQ(StoredInt(kTrans, row.Name), 0); // no speech feature in this product
+            } else {
+                EXPECT_EQ(StoredInt(kTrans, row.Name), row.Default) << row.Name;
+                EXPECT_EQ(Value(s, row), row.Default) << row.Name;
+            }
+            break;
+        case TOptionKind::Str: {
+            std::string v;
+            EXPECT_EQ(Store().ReadStr(TRegRoot::CurrentUser, kTrans, row.Name, v), TRegStatus::Ok);
+            EXPECT_EQ(v, row.StrDefault);
+            break;
+        }
+        case TOptionKind::Font: {
+            const TSettingsFont font = (s.*row.FontField).Get();
+            if (row.FontMask & FontPropName) {
+                std::string name;
+                EXPECT_EQ(Store().ReadStr(TRegRoot::CurrentUser, kTrans, row.Name + std::string("Name"), name),
+                          TRegStatus::Ok);
+                EXPECT_EQ(name, "Arial");
+                EXPECT_EQ(StoredInt(kTrans, row.Name + std::string("Size")), font.Size);
+            } else {
+                EXPECT_EQ(StoredInt(kTrans, row.Name + std::string("Colour")), font.Colour) << row.Name;
+            }
+            break;
+        }
+        case TOptionKind::History: break;
+        }
+    }
+    EXPECT_EQ(s.CzcionkaSlownika.Get().Size, 12);
+    EXPECT_EQ(s.CzcionkaListySlow.Get(), s.CzcionkaInterfejsu.Get());
+    EXPECT_EQ(s.WieloznaczneCzcionka.Get().Colour, ColourTeal);
+    std::vector<std::string> profiles;
+    ASSERT_EQ(Store().GetKeyNames(TRegRoot::CurrentUser, kBase + "\\Profiles", profiles), TRegStatus::Ok);
+    EXPECT_EQ(profiles.size(), 61u);
+    EXPECT_EQ(s.Profiles().Count(), 61);
+    // The keyboard maps of both offered languages.
+    EXPECT_EQ(StoredInt(kBase + "\\es", "ES"), 1);
+    EXPECT_EQ(StoredInt(kBase + "\\pl", "PL_TabNr"), 1);
+    EXPECT_FALSE(Store().KeyExists(TRegRoot::CurrentUser, kBase + "\\en"));
+}
+
+TEST_F(SettingsTest, LoadRulesAndAWrongTypedValueThatSkipsOnlyItself) {
+    {
+        TTransUstawienia first;
+        Start(first);
+    }
+    const struct {
+        const char* name;
+        std::int32_t stored;
+        std::int32_t loaded;
+    } cases[] = {
+        {"DeuZaimekSie", 7, 4},        {"FrZaimekVousFrDe", 5, 1},   {"EnZaimekYouEnPl", 8, 0},
+        {"EnZaimekYouEnPl", 263, 7},   {"EnZaimekYouEnDe", 3, 0},    {"EsTekstWyjsciowy", -3, 0},
+        {"EnTekstWyjsciowy", -1, 0},   {"ArchiwumProcent", 250, 250}, {"KopiujTekstZrodlowy", 9, 9},
+        {"FormatTekstuIn", 8, 0},      {"FormatTekstuIn", 5, 5},     {"WyswietlajWymowe", 3, 0},
+        {"RusWyswietlajPodHaslem", 9, 9}, {"ItZaimekLoro", 3, 0},    {"DeuSS", 0, 0},
+        {"UzywajArchiwum", 7, 1},      {"HotKey", 65, 65},           {"TrybPracy", 12, 0},
+        {"TrybPracy", 17, 0},          {"TrybPracy", 3, 3},          {"TrybPracy", 256 + 4, 4},
+        {"JezykInterfejsu", 5, 5},     {"JezykInterfejsu", 3, 0},    {"AutozapisTimeMin", 25, 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.stored));
+        PutInt(kTrans, c.name, c.stored);
+        // A string where an integer belongs, early in the table, and one late.
+        PutStr(kTrans, "TransWszystkieSlowniki", "yes");
+        PutStr(kTrans, "HotKeyWlaczony", "1");
+        PutInt(kTrans, "UsuwajPrzetlumaczone", 0);
+        TTransUstawienia s;
+        platform_->Reports.clear();
+        Start(s);
+        EXPECT_EQ(platform_->Reports.size(), 1u); // once for the whole load
+        EXPECT_EQ(Value(s, Row(TranslatorOptionRows(), c.name)), c.loaded);
+        EXPECT_FALSE(s.UsuwajPrzetlumaczone); // read after the bad values
+        EXPECT_EQ(s.LastProblems(), (std::vector<std::string>{"Trans\\TransWszystkieSlowniki", "Trans\\HotKeyWlaczony"}));
+        PutInt(kTrans, c.name, Row(TranslatorOptionRows(), c.name).Default);
+    }
+}
+
+TEST_F(SettingsTest, GeometryHistoryAndRecentFiles) {
+    {
+        TTransUstawienia first;
+        Start(first);
+    }
+    Store().DeleteValue(TRegRoot::CurrentUser, kTrans, "Top");
+    PutInt(kTrans, "Left", 10);
+    for (const char* name : {"SULeft", "SUTop", "SUWidth", "SUHeight"}) PutInt(kTrans, name, 7);
+    PutInt(kTrans, "SlHistoriaCount", 50);
+    for (int i = 0; i < 30; ++i)
+        if (i != 5) PutStr(kTrans, "SlHistoria" + std::to_string(i), "w" + std::to_string(i));
+    PutStr(kTrans, "Plik0", "a.rtf");
+    PutStr(kTrans, "Plik1", "b.rtf");
+    PutStr(kTrans, "Plik2", "");
+    PutStr(kTrans, "Plik3", "d.rtf");
+
+    TTransUstawienia s;
+    int recentEvents = 0;
+    s.OnRecentFilesChanged = [&](TTransUstawienia&) { ++recentEvents; };
+    Start(s);
+    EXPECT_EQ(s.Left, -1);
+    EXPECT_EQ(s.SUHeight, 7);
+    ASSERT_EQ(s.SearchHistory.size(), 19u); // 0..19 without 5
+    EXPECT_EQ(s.SearchHistory[5], "w6");
+    EXPECT_EQ(s.SearchHistory.back(), "w19");
+    EXPECT_EQ(s.RecentFiles, (std::vector<std::string>{"a.rtf", "b.rtf", "d.rtf"}));
+    EXPECT_EQ(recentEvents, 1);
+}
+
+TEST_F(SettingsTest, SaveWithoutAutomaticSavingKeepsTheStoredOptions) {
+    TTransUstawienia s;
+    Start(s);
+    s.AutozapisPreferencji = false;
+    s.SetTranslationMode(3);
+    s.DeuZaimekSie = 2;
+    s.AddRecentFile("x.rtf");
+    s.Left = 40;
+    s.SaveTranslatorModes();
+    EXPECT_EQ(StoredInt(kTrans, "TrybPracy"), 0);
+    EXPECT_EQ(StoredInt(kTrans, "DeuZaimekSie"), 4);
+    EXPECT_EQ(StoredInt(kTrans, "AutozapisPreferencji"), 0);
+    EXPECT_EQ(StoredInt(kTrans, "Left"), 40);
+    std::string recent;
+    EXPECT_EQ(Store().ReadStr(TRegRoot::CurrentUser, kTrans, "Plik0", recent), TRegStatus::Ok);
+    EXPECT_EQ(recent, "x.rtf");
+
+    s.AutozapisPreferencji = true;
+    s.WriteTranslatorValues();
+    EXPECT_EQ(StoredInt(kTrans, "TrybPracy"), 3);
+    EXPECT_EQ(StoredInt(kTrans, "DeuZaimekSie"), 2);
+}
+
+TEST_F(SettingsTest, CommandLines) {
+    const struct {
+        std::vector<std::string> args;
+        TAppMode mode;
+        TDirectionId direction;
+        bool hidden;
+    } cases[] = {
+        {{}, AppModeTrans, 9, false},
+        {{"/slzewples", "/m"}, AppModeExtDict, 10, true},
+        {{"/m", "/slzewples"}, AppModeTrans, 9, false},
+        {{"/m"}, AppModeTrans, 9, false},
+        {{"/slzewenpl"}, AppModeExtDict, 9, false},
+        {{"/SLZEWplES", "/M"}, AppModeExtDict, 10, false},
+        {{"/trint"}, AppModeTrInt, 9, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? std::string("(none)") : c.args[0]);
+        TTransUstawienia s;
+        s.InitDefaults(AppModeTrans, c.args);
+        EXPECT_EQ(AppMode(), c.mode);
+        EXPECT_EQ(s.TranslatorPair, c.direction);
+        EXPECT_EQ(s.DictionaryPair, c.direction);
+        EXPECT_EQ(s.HiddenStart, c.hidden);
+        ASSERT_GE(s.Pairs().Count(), 2);
+        EXPECT_EQ(s.Pairs().Items()[0].Pair, 9); // the default direction first, always
+    }
+}
+
+TEST_F(SettingsTest, SettersEventsAndRecentFiles) {
+    TTransUstawienia s;
+    s.InitDefaults(AppModeTrans);
+    int modeEvents = 0;
+    s.OnTranslationModeChanged = [&](TTransUstawienia& sender) {
+        EXPECT_EQ(&sender, &s);
+        ++modeEvents;
+    };
+    s.SetTranslationMode(12);
+    EXPECT_EQ(s.TrybPracy, 0);
+    EXPECT_EQ(modeEvents, 0);
+    s.SetTranslationMode(3);
+    s.SetTranslationMode(3);
+    EXPECT_EQ(s.TrybPracy, 3);
+    EXPECT_EQ(modeEvents, 2);
+    EXPECT_EQ(s.TranslationModes().size(), 11u);
+
+    int toolbarEvents = 0;
+    s.OnToolbarChanged = [&](TTransUstawienia&) { ++toolbarEvents; };
+    s.SetToolbarVisible(true);
+    EXPECT_EQ(toolbarEvents, 1);
+
+    for (const char* f : {"1.rtf", "2.rtf", "3.rtf", "4.rtf", "5.rtf"}) s.AddRecentFile(f);
+    EXPECT_EQ(s.RecentFiles, (std::vector<std::string>{"5.rtf", "4.rtf", "3.rtf", "2.rtf"}));
+    s.AddRecentFile("3.RTF");
+    EXPECT_EQ(s.RecentFiles, (std::vector<std::string>{"3.RTF", "5.rtf", "4.rtf", "2.rtf"}));
+    s.RemoveRecentFile("5.RTF");
+    EXPECT_EQ(s.RecentFiles, (std::vector<std::string>{"3.RTF", "4.rtf", "2.rtf"}));
+
+    int languageCalls = 0;
+    s.AddLanguageHandler([&] { ++languageCalls; });
+    s.SetUILanguage(LangGerman); // not offered
+    s.SetUILanguage(s.JezykInterfejsu);
+    EXPECT_EQ(languageCalls, 0);
+    s.SetSimilarLetters(true);
+    EXPECT_EQ(languageCalls, 1);
+}
+
+TEST_F(SettingsTest, InterfaceLanguageNamesProfilesModesAndTitles) {
+    TTransUstawienia s;
+    Start(s);
+    std::vector<TProfilTekstu> profiles = s.Profiles().Profiles();
+    profiles[0].Code = 5;
+    profiles[1].Code = 200;
+    profiles[1].Name = "Mine";
+    s.Profiles().Assign(profiles);
+    s.SetUILanguage(LangSpanish);
+    ASSERT_EQ(s.JezykInterfejsu, LangSpanish);
+    TProfilTekstu p;
+    ASSERT_TRUE(s.Profiles().GetProfile(0, p));
+    EXPECT_EQ(p.Name, WideToAnsiLang(UiTextW(LangSpanish, 1816, true), LangEnglish));
+    ASSERT_TRUE(s.Profiles().GetProfile(1, p));
+    EXPECT_EQ(p.Name, "Mine");
+    EXPECT_EQ(s.TranslationModes()[3].NameW, UiTextW(LangSpanish, 726, true));
+    EXPECT_EQ(s.TekstyW().Text(23), UiTextW(LangSpanish, 23, false));
+    EXPECT_EQ(s.TekstyW().TwoState(TTwoStateCaption::Toolbar, true), UiTextW(LangSpanish, 461, false));
+    EXPECT_EQ(s.Teksty().Text(134), UiText(LangSpanish, 134));
+    EXPECT_EQ(s.Teksty().Text(33), ""); // not cached in the 8-bit record
+
+    EXPECT_EQ(s.WindowTitle(AppModeTrans, LangPolish, 9, true), UiTextW(LangPolish, 40, true) + u" 2.0");
+    EXPECT_EQ(s.WindowTitle(AppModeTrans, LangPolish, 10, false), UiTextW(LangPolish, 41, true));
+    EXPECT_EQ(s.WindowTitle(AppModeExtDict, LangSpanish, 10, false), UiTextW(LangSpanish, 1420, true));
+    EXPECT_EQ(s.WindowTitle(2, LangPolish, 9, true), u"");
+
+    // The language chosen is stored and read back by the next start.
+    s.WriteTranslatorValues();
+    TTransUstawienia again;
+    Start(again);
+    EXPECT_EQ(again.JezykInterfejsu, LangSpanish);
+}
+
+TEST_F(SettingsTest, DictionaryModeFirstStartAndKeyboardMaps) {
+    TTransUstawienia s;
+    int toolbarEvents = 0;
+    s.OnToolbarChanged = [&](TTransUstawienia&) { ++toolbarEvents; };
+    Start(s, {"/slzewespl"});
+    ASSERT_EQ(AppMode(), AppModeExtDict);
+    EXPECT_EQ(toolbarEvents, 1); // applied through its setter
+    for (const TOptionRow& row : DictionaryOptionRows()) {
+        const std::string name = row.Kind == TOptionKind::Font ? row.Name + std::string("Name") : row.Name;
+        TRegValueType type;
+        EXPECT_EQ(Store().ValueType(TRegRoot::CurrentUser, kExtDict, name, type), TRegStatus::Ok) << name;
+    }
+    EXPECT_EQ(StoredInt(kExtDict, "KolorGramRodzaj"), ColourPurple);
+    EXPECT_FALSE(Store().KeyExists(TRegRoot::CurrentUser, kTrans));
+    EXPECT_FALSE(Store().KeyExists(TRegRoot::CurrentUser, kBase + "\\Profiles"));
+    const TMapKeysInfo& es = QXRLangConsts(LangSpanish).Keys;
+    ASSERT_GE(es.KeyCount, 5);
+    EXPECT_EQ(StoredInt(kBase + "\\es", "ES_TabNr"), 1);
+    EXPECT_EQ(StoredInt(kBase + "\\pl", "PL"), 1);
+
+    // A Spanish layout 2 loads as 1; a missing fourth shortcut gives the
+    // default while the fifth is still read; the switch is read.
+    PutInt(kBase + "\\es", "ES_TabNr", 2);
+    PutInt(kBase + "\\es", "ES", 0);
+    Store().DeleteValue(TRegRoot::CurrentUser, kBase + "\\es", "ES4");
+    PutStr(kBase + "\\es", "ES5", "Ctrl+Alt+Q");
+    PutStr(kExtDict, "NaWierzchu", "bad");
+    TTransUstawienia d;
+    int topEvents = 0;
+    d.OnStayOnTopChanged = [&](TTransUstawienia&) { ++topEvents; };
+    Start(d, {"/slzewespl"});
+    EXPECT_EQ(d.KeyMapLayout[LangSpanish], 1);
+    EXPECT_FALSE(d.KeyMapEnabled[LangSpanish]);
+    ASSERT_EQ(d.KeyMapTexts[LangSpanish].size(), static_cast<std::size_t>(es.KeyCount));
+    EXPECT_EQ(d.KeyMapTexts[LangSpanish][3], es.Keys[3].ShortCut);
+    EXPECT_EQ(d.KeyMapTexts[LangSpanish][4], "Ctrl+Alt+Q");
+    EXPECT_EQ(topEvents, 1); // a bad value applies the current one, as a missing one
+    EXPECT_EQ(d.LastProblems(), std::vector<std::string>{"ExtDict\\NaWierzchu"});
+
+    d.KeyMapTexts[LangSpanish][0] = "Ctrl+Alt+W";
+    d.SaveDictionaryMode();
+    std::string text;
+    EXPECT_EQ(Store().ReadStr(TRegRoot::CurrentUser, kBase + "\\es", "ES1", text), TRegStatus::Ok);
+    EXPECT_EQ(text, "Ctrl+Alt+W");
+    EXPECT_EQ(Store().ReadStr(TRegRoot::CurrentUser, kBase + "\\es", "ES4", text), TRegStatus::Ok);
+    EXPECT_EQ(text, es.Keys[3].ShortCut);
+    EXPECT_FALSE(Store().KeyExists(TRegRoot::CurrentUser, kTrans));
+}
+
+// Two processes load the same settings, change different options and save,
+// at once or one after the other: neither change is lost.
+TEST_F(SettingsTest, TwoProcessesSavingAtOnceKeepBothChanges) {
+    {
+        TTransUstawienia first;
+        Start(first);
+    }
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const bool together = round % 2 == 0;
+        int go[2][2], ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        std::vector<pid_t> children;
+        for (int child = 0; child < 2; ++child) {
+            ASSERT_EQ(::pipe(go[child]), 0);
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(go[child][1]);
+                ::close(ready[0]);
+                TTransUstawienia s;
+                Start(s);
+                if (::write(ready[1], "r", 1) != 1) ::_exit(2);
+                char c;
+                if (::read(go[child][0], &c, 1) != 1) ::_exit(2);
+                if (child == 0) {
+                    s.DeuZaimekSie = static_cast<std::uint8_t>(round);
+                    s.AddRecentFile("child0-" + std::to_string(round));
+                } else {
+                    s.ArchiwumProcent = 50 + round;
+                    s.SearchHistory.push_back("child1-" + std::to_string(round));
+                }
+                s.SaveTranslatorModes();
+                ::_exit(s.LastProblems().empty() ? 0 : 3);
+            }
+            ::close(go[child][0]);
+            children.push_back(pid);
+        }
+        ::close(ready[1]);
+        // Both have loaded before either saves.
+        char buffer[2];
+        for (int got = 0; got < 2;) {
+            const ssize_t n = ::read(ready[0], buffer, sizeof buffer - static_cast<std::size_t>(got));
+            ASSERT_GT(n, 0);
+            got += static_cast<int>(n);
+        }
+        ::close(ready[0]);
+        const auto finish = [&](int child) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(children[static_cast<std::size_t>(child)], &status, 0), children[static_cast<std::size_t>(child)]);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        };
+        if (together) {
+            for (int child = 0; child < 2; ++child) ASSERT_EQ(::write(go[child][1], "g", 1), 1);
+            finish(0);
+            finish(1);
+        } else {
+            // The second saves after the first has finished, over what it
+            // loaded before.
+            ASSERT_EQ(::write(go[1][1], "g", 1), 1);
+            finish(1);
+            ASSERT_EQ(::write(go[0][1], "g", 1), 1);
+            finish(0);
+        }
+        for (int child = 0; child < 2; ++child) ::close(go[child][1]);
+        TTransUstawienia s;
+        Start(s);
+        EXPECT_EQ(s.DeuZaimekSie, round);
+        EXPECT_EQ(s.ArchiwumProcent, 50 + round);
+        ASSERT_FALSE(s.RecentFiles.empty());
+        EXPECT_EQ(s.RecentFiles[0], "child0-" + std::to_string(round));
+        ASSERT_FALSE(s.SearchHistory.empty());
+        EXPECT_EQ(s.SearchHistory.back(), "child1-" + std::to_string(round));
+    }
+}
+
+} // namespace
+
+namespace {
+
+using SettingsFontTest = TTempRegistryTest;
+
+TEST_F(SettingsFontTest, StoredFontsRoundTripAndStylesReadOnlyCapitals) {
+    TRegistryKey key(Store(), TRegRoot::CurrentUser, false);
+    ASSERT_TRUE(key.OpenKey(kTrans, true));
+    TSettingsFont font;
+    font.Name = "Tahoma";
+    font.Size = 14;
+    font.Charset = 238;
+    font.Style = FontStyleBold | FontStyleUnderline;
+    font.Colour = ColourTeal;
+    ASSERT_TRUE(WriteFontToRegistry(key, font, "F", FontPropAll));
+    std::string style;
+    ASSERT_EQ(key.ReadStr("FStyle", style), TRegStatus::Ok);
+    EXPECT_EQ(style, "BU");
+    TSettingsFont back;
+    EXPECT_TRUE(ReadFontFromRegistry(key, back, "F", FontPropAll));
+    EXPECT_EQ(back, font);
+
+    ASSERT_EQ(key.WriteStr("FStyle", "bu"), TRegStatus::Ok);
+    ASSERT_EQ(key.WriteStr("FSize", "big"), TRegStatus::Ok);
+    EXPECT_FALSE(ReadFontFromRegistry(key, back, "F", FontPropAll)); // the size is of the wrong type
+    EXPECT_EQ(back.Style, 0);
+    EXPECT_EQ(back.Size, 14);
+    EXPECT_EQ(back.Name, "Tahoma");
+}
+
+} // namespace
