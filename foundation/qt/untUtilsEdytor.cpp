@@ -1,9 +1,138 @@
 #include "foundation/qt/untUtilsEdytor.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 
+#include <array>
+
+#include "foundation/qt/RtfReader.h"
+#include "foundation/qt/RtfWriter.h"
+#include "foundation/untCodePages.h"
+#include "foundation/untLanguages.h"
+#include "foundation/untLiteral.h"
 #include "foundation/untQXRLangConsts.h"
+#include "foundation/untUtils.h"
 #include "foundation/untWordLists.h"
+#include "platform/core/FileIO.h"
+#include "settings/untFormatyPlikow.h"
+
+namespace {
+
+std::u16string_view View(const QString& s) {
+    return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
+}
+
+QString FromWide(const std::u16string& s) {
+    return QString::fromStdU16String(s);
+}
+
+// 8-bit text in textForm to the Unicode a control in controlForm shows.
+QString ToControl(std::string_view text, TLanguageId lang, TRuTextForm controlForm, TRuTextForm textForm) {
+    return FromWide(
+        AnsiToWideLang(ConvertTextForm(text, lang, textForm, controlForm), EditTextLang(lang, controlForm)));
+}
+
+// A control's Unicode in controlForm to 8-bit text in wantedForm.
+std::string FromControl(const QString& text, TLanguageId lang, TRuTextForm controlForm,
+                        TRuTextForm wantedForm) {
+    return ConvertTextForm(WideToAnsiLang(View(text), EditTextLang(lang, controlForm)), lang, controlForm,
+                           wantedForm);
+}
+
+// The paragraphs and lines of a control's text.
+std::vector<QString> EditLines(const QWidget* control) {
+    std::vector<QString> lines;
+    const QString text = EditTextW(control);
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == u'\r' || text[i] == u'\n' || text[i] == u'\v') {
+            lines.push_back(text.mid(from, i - from));
+            from = i + 1;
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+TLanguageId EditTextLang(TLanguageId lang, TRuTextForm form) {
+    return form == RuFormCyrillic ? lang : LangPolish;
+}
+
+std::string ConvertTextForm(std::string_view text, TLanguageId lang, TRuTextForm source, TRuTextForm target) {
+    if (source == target || source == 1 || source == 5 || source == 6) return std::string(text);
+    return TransliterateRu(text, lang, source, target);
+}
+
+std::string GetEditText(const QWidget* control, TLanguageId lang, TRuTextForm controlForm,
+                        TRuTextForm wantedForm) {
+    return FromControl(EditTextW(control), lang, controlForm, wantedForm);
+}
+
+void SetEditText(std::string_view text, QWidget* control, TLanguageId lang, TRuTextForm controlForm,
+                 TRuTextForm textForm) {
+    SetEditTextW(control, ToControl(text, lang, controlForm, textForm));
+}
+
+void SetEditSelText(std::string_view text, QWidget* control, TLanguageId lang, TRuTextForm controlForm,
+                    TRuTextForm textForm) {
+    SetEditSelTextW(control, ToControl(text, lang, controlForm, textForm));
+}
+
+bool SetGridCell(std::string_view text, QTableWidget* grid, int column, int row, TLanguageId lang,
+                 TRuTextForm gridForm, TRuTextForm textForm) {
+    if (!grid || column < 0 || row < 0 || column >= grid->columnCount() || row >= grid->rowCount())
+        return false;
+    const QString cell = ToControl(text, lang, gridForm, textForm);
+    if (QTableWidgetItem* item = grid->item(row, column))
+        item->setText(cell);
+    else
+        grid->setItem(row, column, new QTableWidgetItem(cell));
+    return true;
+}
+
+void AddListItem(QListWidget* list, std::string_view text, TLanguageId lang, TRuTextForm listForm,
+                 TRuTextForm textForm, const QString& suffix) {
+    if (list) list->addItem(ToControl(text, lang, listForm, textForm) + suffix);
+}
+
+std::string GetEditSubText(const QWidget* control, int start, int count, TLanguageId lang,
+                           TRuTextForm controlForm, TRuTextForm wantedForm) {
+    return FromControl(GetEditSubTextW(control, start, count), lang, controlForm, wantedForm);
+}
+
+int EditFindText(const QWidget* control, std::string_view text, TLanguageId lang,
+                 const TFindTextOptions& options, int start, int length) {
+    return EditFindTextW(control, FromWide(AnsiToWideLang(text, lang)), options, start, length);
+}
+
+namespace {
+
+// The word is looked for in this many characters around the point.
+constexpr int WordWindowLength = 200;
+constexpr int WordWindowBefore = 99;
+
+} // namespace
+
+bool EditWordAtPoint(const QWidget* control, QPoint point, TLanguageId lang, TWordAtPoint& word) {
+    const int at = EditCharAtPoint(control, point);
+    if (at < 0) return false;
+    const int windowStart = std::max(at - WordWindowBefore, 1);
+    const std::string window =
+        GetEditSubText(control, windowStart, WordWindowLength, lang, RuFormCyrillic, RuFormInternal);
+    int start = 0, length = 0;
+    std::string found = WordAtPos(window, lang, at - windowStart + 1, start, length);
+    if (found.empty()) return false;
+    word.Word = std::move(found);
+    word.Start = windowStart + start - 1;
+    word.Length = length;
+    return true;
+}
 
 bool IsUtf16File(const QString& fileName) {
     QFile f(fileName);
@@ -15,11 +144,201 @@ bool IsUtf16File(const QString& fileName) {
 
 namespace {
 
+std::string NativePath(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
+
+bool ReadFileBytes(const QString& fileName, std::string& bytes) {
+    return ReadWholeFile(NativePath(fileName), bytes) == TFileRead::Ok;
+}
+
+bool WriteFileBytes(const QString& fileName, const std::string& bytes) {
+    return WriteFileAtomically(NativePath(fileName), bytes);
+}
+
+bool StartsWithUtf16Mark(const std::string& bytes) {
+    return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+           static_cast<unsigned char>(bytes[1]) == 0xFE;
+}
+
+// Little-endian UTF-16 after the byte-order mark when there is one; an odd
+// last byte is dropped.
+QString DecodeUtf16(const std::string& bytes) {
+    const std::size_t from = StartsWithUtf16Mark(bytes) ? 2 : 0;
+    std::u16string text((bytes.size() - from) / 2, u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[from + 2 * i]) |
+                                        static_cast<unsigned char>(bytes[from + 2 * i + 1]) << 8);
+    return FromWide(text);
+}
+
+// Plain-text files end their lines with CR LF.
+QString WithFileLineEnds(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    for (QChar c : text) {
+        if (c == u'\r' || c == u'\v')
+            out += u"\r\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string EncodeUtf16(const QString& text) {
+    const QString lines = WithFileLineEnds(text);
+    std::string bytes("\xFF\xFE", 2);
+    bytes.reserve(2 + 2 * static_cast<std::size_t>(lines.size()));
+    for (QChar c : lines) {
+        bytes += static_cast<char>(c.unicode() & 0xFF);
+        bytes += static_cast<char>(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
+// The control's contents as a document (a QTextEdit's own, with formats).
+const QTextDocument& EditAsDocument(const QWidget* control, QTextDocument& scratch) {
+    if (auto* e = qobject_cast<const QTextEdit*>(control)) return *e->document();
+    scratch.setPlainText(EditTextW(control));
+    return scratch;
+}
+
+bool CanHoldText(const QWidget* control) {
+    return IsRichEdit(control) || qobject_cast<const QLineEdit*>(control);
+}
+
+// A rich edit's plain-text mode set for the time of a load or a save and
+// put back as it was at the end.
+class TPlainTextModeFor {
+  public:
+    TPlainTextModeFor(QWidget* control, bool plain) : Control_(control), Was_(IsEditPlainText(control)) {
+        SetEditPlainText(Control_, plain);
+    }
+    ~TPlainTextModeFor() { SetEditPlainText(Control_, Was_); }
+    TPlainTextModeFor(const TPlainTextModeFor&) = delete;
+    TPlainTextModeFor& operator=(const TPlainTextModeFor&) = delete;
+
+  private:
+    QWidget* Control_;
+    bool Was_;
+};
+
+bool IsPlainTextType(int type) {
+    return type == FormatText || type == FormatUnicodeText || type == FormatAnyFile;
+}
+
+} // namespace
+
+bool LoadEditLines(QWidget* control, const QString& fileName) {
+    std::string bytes;
+    if (!CanHoldText(control) || !ReadFileBytes(fileName, bytes)) return false;
+    if (!IsEditPlainText(control) && IsRichEdit(control)) {
+        QTextDocument doc;
+        const TRtfReadResult read =
+            ReadRtf(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), doc);
+        if (read.Ok()) {
+            SetEditDocument(control, doc);
+            return true;
+        }
+        if (read.Status != TRtfReadStatus::NotRtf) return false;
+    }
+    SetEditTextW(control, StartsWithUtf16Mark(bytes)
+                              ? DecodeUtf16(bytes)
+                              : FromWide(AnsiToWideLang(bytes, SystemLocale().Language)));
+    return true;
+}
+
+bool SaveEditLines(QWidget* control, const QString& fileName, bool plain) {
+    if (!CanHoldText(control)) return false;
+    if (plain || IsEditPlainText(control) || !IsRichEdit(control))
+        return WriteFileBytes(fileName, EncodeUtf16(EditTextW(control)));
+    QTextDocument scratch;
+    const QByteArray rtf = WriteRtf(EditAsDocument(control, scratch));
+    return WriteFileBytes(fileName, std::string(rtf.constData(), static_cast<std::size_t>(rtf.size())));
+}
+
+bool LoadUtf16File(QWidget* control, const QString& fileName) {
+    std::string bytes;
+    if (!CanHoldText(control) || !ReadFileBytes(fileName, bytes)) return false;
+    TPlainTextModeFor mode(control, true);
+    SetEditTextW(control, DecodeUtf16(bytes));
+    return true;
+}
+
+bool SaveUtf16File(QWidget* control, const QString& fileName) {
+    if (!CanHoldText(control)) return false;
+    return WriteFileBytes(fileName, EncodeUtf16(EditTextW(control)));
+}
+
+bool LoadCodePageFile(QWidget* control, const QString& fileName, TLanguageId lang) {
+    if (IsUtf16File(fileName)) return LoadUtf16File(control, fileName);
+    std::string bytes;
+    if (!CanHoldText(control) || !ReadFileBytes(fileName, bytes)) return false;
+    TPlainTextModeFor mode(control, true);
+    SetEditTextW(control, FromWide(AnsiToWideLang(bytes, lang)));
+    return true;
+}
+
+bool SaveAnsiFile(QWidget* control, const QString& fileName) {
+    if (!CanHoldText(control)) return false;
+    return WriteFileBytes(fileName, WideToAnsiLang(View(WithFileLineEnds(EditTextW(control))), LangEnglish));
+}
+
+bool LoadEditWithConverter(QWidget* control, const QString& fileName, const std::string& converterName) {
+    if (!CanHoldText(control)) return false;
+    const std::unique_ptr<TTextConverter> converter =
+        LoadConverter(converterName, TConverterDirection::Import);
+    QTextDocument doc;
+    if (!converter || !ImportWithConverter(*converter, fileName, doc)) return false;
+    SetEditDocument(control, doc);
+    return true;
+}
+
+bool SaveEditWithConverter(QWidget* control, const QString& fileName, const std::string& converterName) {
+    if (!CanHoldText(control)) return false;
+    const std::unique_ptr<TTextConverter> converter =
+        LoadConverter(converterName, TConverterDirection::Export);
+    QTextDocument scratch;
+    return converter && ExportWithConverter(*converter, fileName, EditAsDocument(control, scratch));
+}
+
+bool LoadEditFile(QWidget* control, const QString& fileName, int type, TLanguageId lang, bool byCodePage,
+                  const std::string& converterName) {
+    if (!QFileInfo::exists(fileName)) return false;
+    TPlainTextModeFor mode(control, converterName.empty() && IsPlainTextType(type));
+    if (!converterName.empty()) return LoadEditWithConverter(control, fileName, converterName);
+    if (type == FormatUnicodeText) return LoadUtf16File(control, fileName);
+    if (IsPlainTextType(type) && byCodePage) return LoadCodePageFile(control, fileName, lang);
+    return LoadEditLines(control, fileName);
+}
+
+bool SaveEditFile(QWidget* control, const QString& fileName, int type, const std::string& converterName) {
+    TPlainTextModeFor mode(control, converterName.empty() && IsPlainTextType(type));
+    // The user asked to save over this file: a read-only one becomes writable.
+    const QFileInfo existing(fileName);
+    if (existing.isFile() && !existing.isWritable())
+        QFile::setPermissions(fileName, existing.permissions() | QFileDevice::WriteOwner);
+    if (!converterName.empty()) return SaveEditWithConverter(control, fileName, converterName);
+    if (type == FormatUnicodeText) return SaveUtf16File(control, fileName);
+    if (IsPlainTextType(type)) return SaveAnsiFile(control, fileName);
+    return SaveEditLines(control, fileName, false);
+}
+
+std::string ConverterNameAt(int index, TConverterDirection dir) {
+    std::vector<std::string> names;
+    ConverterNames(dir, &names);
+    return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)]
+                                                                : std::string();
+}
+
+namespace {
+
 // Letters of the Latin internal form of Russian, and letters only Polish has.
 constexpr TCharSet RussianInternalLetters{36,  39,  86,  118, 138, 142, 154, 158, 170, 186, 193, 194,
                                           196, 200, 201, 203, 204, 205, 218, 219, 220, 221, 225, 226,
                                           228, 232, 233, 235, 236, 237, 250, 251, 252, 253};
-constexpr TCharSet PolishOnlyLetters{'W', 'X', 'w', 'x', 143, 159, 163, 165, 175, 179, 185, 191, 198, 209, 230, 241};
+constexpr TCharSet PolishOnlyLetters{'W', 'X', 'w', 'x', 143, 159, 163, 165,
+                                     175, 179, 185, 191, 198, 209, 230, 241};
 
 constexpr int DetectionThreshold = 10;
 
@@ -46,12 +365,97 @@ TLanguageId DetectTextLanguage(const std::vector<std::string>& lines, TLanguageI
             if (end == std::string::npos) end = line.size();
             const std::string_view word(line.data() + at, end - at);
             if (!word.empty()) {
-                if (IsWordInList(word, list1, TCase::Ignore, false)) ++count1;
-                else if (IsWordInList(word, list2, TCase::Ignore, false)) ++count2;
+                if (IsWordInList(word, list1, TCase::Ignore, false))
+                    ++count1;
+                else if (IsWordInList(word, list2, TCase::Ignore, false))
+                    ++count2;
             }
             at = end + 1;
         }
         if (count1 > DetectionThreshold || count2 > DetectionThreshold) break;
     }
     return count2 > DetectionThreshold ? second : first;
+}
+
+TLanguageId DetectTextLanguage(const QWidget* control, TLanguageId first, TLanguageId second,
+                               TRuTextForm textForm) {
+    const TLanguageId lang = first == LangRussian || second == LangRussian ? LangRussian : first;
+    std::vector<std::string> lines;
+    for (const QString& line : EditLines(control))
+        lines.push_back(FromControl(line, lang, textForm, RuFormInternal));
+    return DetectTextLanguage(lines, first, second);
+}
+
+namespace {
+
+// Words that mark a text's subject area, by language; a word counts for the
+// first row that lists it. Only Polish has rows.
+struct TProfileSlowa {
+    TLanguageId Language;
+    int Code;          // subject-area code
+    std::string Words; // word list
+};
+
+const std::vector<TProfileSlowa>& ProfileWords() {
+    static const std::vector<TProfileSlowa> rows = [] {
+        const std::array<std::pair<int, const char*>, 7> polish{{
+            {3, "<białko><błona><gatunek><obupłciowość>"},
+            {6, "<roztwór><alkohol><bezwodny><siarczan><formuła><kwas><nienasycony>"},
+            {8, "<akcja><bilans><marża><makroekonomia>"},
+            {19, "<komputer><programować><algorytm><programowanie><kompresja>"},
+            {25, "<autopsja><bezwład><dren><operacja><guz><nowotwór>"},
+            {30, "<ustawa><egzekwować><przepis><paragraf><kasacja><rozprawa>"},
+            {39, "<hartować><izolacja><młotek><łożysko>"},
+        }};
+        std::vector<TProfileSlowa> table;
+        for (const auto& [code, words] : polish)
+            table.push_back({LangPolish, code, Lit(words, LangPolish)});
+        return table;
+    }();
+    return rows;
+}
+
+constexpr int ProfileHitsNeeded = 10;
+constexpr int ProfileWordsRead = 200;
+
+bool IsProfileWordChar(unsigned char c, TLanguageId lang) {
+    return IsLangLetterOrDigit(c, lang) || c == '\'' || c == '-';
+}
+
+} // namespace
+
+int DetectTextProfile(const std::vector<std::string>& lines, TLanguageId lang) {
+    std::vector<const TProfileSlowa*> rows;
+    for (const TProfileSlowa& row : ProfileWords())
+        if (row.Language == lang) rows.push_back(&row);
+    if (rows.empty()) return 0;
+    std::vector<int> hits(rows.size(), 0);
+    int result = 0, words = 0;
+    for (const std::string& line : lines) {
+        std::size_t at = 0;
+        while (at < line.size()) {
+            while (at < line.size() && !IsProfileWordChar(static_cast<unsigned char>(line[at]), lang))
+                ++at;
+            const std::size_t start = at;
+            while (at < line.size() && IsProfileWordChar(static_cast<unsigned char>(line[at]), lang))
+                ++at;
+            const std::string word = TrimBlanks(std::string_view(line).substr(start, at - start));
+            if (word.empty()) continue;
+            ++words;
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                if (!IsWordInList(word, rows[r]->Words, TCase::Ignore, false)) continue;
+                if (++hits[r] == ProfileHitsNeeded && result == 0) result = rows[r]->Code;
+                break;
+            }
+        }
+        if (result != 0 || words >= ProfileWordsRead) break;
+    }
+    return result;
+}
+
+int DetectTextProfile(const QWidget* control, TLanguageId lang) {
+    std::vector<std::string> lines;
+    for (const QString& line : EditLines(control))
+        lines.push_back(WideToAnsiLang(View(line), lang));
+    return DetectTextProfile(lines, lang);
 }

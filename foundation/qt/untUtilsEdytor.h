@@ -1,19 +1,121 @@
 #pragma once
-// Helpers that move language text in and out of controls and read documents
-// of the editor's file types. The parts here work on plain data (lines of a
-// control's text, files), so they test without widgets.
+// Helpers that move 8-bit language text in and out of controls, find and
+// select text, read and write documents of the editor's file types, and
+// guess the language and the subject of a text.
+//
+// Every control holds Unicode; 8-bit text crosses into it and out of it in
+// the code page of EditTextLang (the language's own for Cyrillic Russian,
+// Polish for the Latin forms of Russian). Positions count in the control's
+// text and are 1-based (see untControlText.h); -1 is "none".
+//
+// The language and subject guesses work on lists of lines, so they test
+// without widgets; their control forms read the control's paragraphs.
+// Window thread only.
 
+#include <QPoint>
 #include <QString>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "foundation/qt/untControlText.h"
+#include "foundation/qt/untTextConverters.h"
 #include "foundation/untLangTypes.h"
+#include "foundation/untRuTranslit.h"
+
+class QListWidget;
+class QTableWidget;
+class QWidget;
+
+// --- Text in and out of controls. ---
+
+// The language whose code page a control's text uses in a form of Russian
+// text: the language itself for form 0, Polish for every other form.
+TLanguageId EditTextLang(TLanguageId lang, TRuTextForm form);
+// The text unchanged when the forms are equal or the source form cannot be
+// converted back (1, 5, 6); otherwise TransliterateRu.
+std::string ConvertTextForm(std::string_view text, TLanguageId lang, TRuTextForm source, TRuTextForm target);
+
+// The control's whole text as 8-bit text in the wanted form.
+std::string GetEditText(const QWidget* control, TLanguageId lang, TRuTextForm controlForm,
+                        TRuTextForm wantedForm);
+// Sets the whole text of a rich edit or an edit from 8-bit text in textForm.
+void SetEditText(std::string_view text, QWidget* control, TLanguageId lang, TRuTextForm controlForm,
+                 TRuTextForm textForm);
+// The same for the selection: the text replaces it.
+void SetEditSelText(std::string_view text, QWidget* control, TLanguageId lang, TRuTextForm controlForm,
+                    TRuTextForm textForm);
+// One cell of a grid (0-based column and row); false outside the grid.
+bool SetGridCell(std::string_view text, QTableWidget* grid, int column, int row, TLanguageId lang,
+                 TRuTextForm gridForm, TRuTextForm textForm);
+// Adds an item of the text followed by the suffix (when not empty).
+void AddListItem(QListWidget* list, std::string_view text, TLanguageId lang, TRuTextForm listForm,
+                 TRuTextForm textForm, const QString& suffix);
+// Part of the control's text, from start over count characters, as 8-bit
+// text in the wanted form.
+std::string GetEditSubText(const QWidget* control, int start, int count, TLanguageId lang,
+                           TRuTextForm controlForm, TRuTextForm wantedForm);
+
+// --- Finding. ---
+
+// EditFindTextW with 8-bit text of the language.
+int EditFindText(const QWidget* control, std::string_view text, TLanguageId lang,
+                 const TFindTextOptions& options, int start, int length);
+
+struct TWordAtPoint {
+    std::string Word; // 8-bit text of the language
+    int Start = -1;   // position in the control's text
+    int Length = 0;
+};
+// The word of the language under a point of a rich edit's viewport, found
+// by WordAtPos in the 200 characters from 99 before the character under the
+// point; false (and word untouched) when no character or no word lies there.
+bool EditWordAtPoint(const QWidget* control, QPoint point, TLanguageId lang, TWordAtPoint& word);
+
+// --- Files. ---
 
 // True when the file starts with the bytes FF FE and its fourth byte is 32 or
 // less (UTF-16 text that begins with a character below U+2100); false when the
 // file cannot be read.
 bool IsUtf16File(const QString& fileName);
+
+// Loads a document of an editor file type (FormatText 3, FormatUnicodeText 4,
+// FormatAnyFile 6 are plain text; every other type is RTF) into a rich edit
+// or an edit, through the named import converter when one is given. 8-bit
+// text is read in the code page of lang when byCodePage is set, else in the
+// code page of the system's language. False when the file is missing or
+// cannot be read; the control is then left as it was.
+bool LoadEditFile(QWidget* control, const QString& fileName, int type, TLanguageId lang, bool byCodePage,
+                  const std::string& converterName);
+// Saves the control's text in a file type: 3 and 6 as 8-bit text with CR LF
+// line ends, 4 as UTF-16 with a byte-order mark, any other as RTF, or through
+// the named export converter. The file is written whole to a temporary file
+// and renamed over the old one, so a failed save leaves the old file; a
+// read-only file is made writable for the owner first. False on failure.
+bool SaveEditFile(QWidget* control, const QString& fileName, int type, const std::string& converterName);
+
+// The file as the control takes it: RTF into a rich edit that is not in
+// plain-text mode; otherwise plain text (UTF-16 after FF FE, else 8-bit text
+// in the code page of the system's language). False when it cannot be read.
+bool LoadEditLines(QWidget* control, const QString& fileName);
+// The control's text as RTF, or with plain set (or for a control in
+// plain-text mode) as UTF-16 text with a byte-order mark.
+bool SaveEditLines(QWidget* control, const QString& fileName, bool plain);
+bool LoadUtf16File(QWidget* control, const QString& fileName);
+bool SaveUtf16File(QWidget* control, const QString& fileName);
+// UTF-16 text when IsUtf16File, else every byte in the code page of lang.
+bool LoadCodePageFile(QWidget* control, const QString& fileName, TLanguageId lang);
+// The text as 8-bit text (every Western, Central European and Cyrillic
+// letter at its Windows code-page byte, others '?') with CR LF line ends.
+bool SaveAnsiFile(QWidget* control, const QString& fileName);
+bool LoadEditWithConverter(QWidget* control, const QString& fileName, const std::string& converterName);
+bool SaveEditWithConverter(QWidget* control, const QString& fileName, const std::string& converterName);
+// The name of the installed import or export converter at a 0-based index;
+// "" outside the list.
+std::string ConverterNameAt(int index, TConverterDirection dir);
+
+// --- Language and subject. ---
 
 // Which of two languages a text is in, from its lines as 8-bit text in the
 // internal form. With Russian on either side the first line decides by its
@@ -21,3 +123,13 @@ bool IsUtf16File(const QString& fileName);
 // (letter case ignored) until one count passes 10: the second language when
 // its count passes 10, else the first.
 TLanguageId DetectTextLanguage(const std::vector<std::string>& lines, TLanguageId first, TLanguageId second);
+// The same over the paragraphs of a control whose text is in textForm.
+TLanguageId DetectTextLanguage(const QWidget* control, TLanguageId first, TLanguageId second,
+                               TRuTextForm textForm);
+
+// The subject-area code of a text in a language (8-bit lines): the first
+// code whose profile words (letter case ignored) occur 10 times within the
+// lines that hold its first 200 words; 0 when none does or the language has
+// no profile words (only Polish has them).
+int DetectTextProfile(const std::vector<std::string>& lines, TLanguageId lang);
+int DetectTextProfile(const QWidget* control, TLanguageId lang);

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include "foundation/qt/untUtilsEdytor.h"
+#include "foundation/untCodePages.h"
+#include "foundation/untLiteral.h"
 #include "foundation/untQXRLangConsts.h"
 
 #include <string>
+
+using namespace Qt::StringLiterals;
 
 TEST(UtilsEdytor, IsUtf16File) {
     QTemporaryDir dir;
@@ -37,17 +46,227 @@ TEST(UtilsEdytor, DetectTextLanguageNeedsMoreThanTenWords) {
     const std::string& list = QXRLangConsts(LangPolish).Lists[LangListDetect];
     const std::string& spanish = QXRLangConsts(LangSpanish).Lists[LangListDetect];
     std::string word;
-    for (std::size_t open = list.find('<'); open != std::string::npos && word.empty(); open = list.find('<', open + 1)) {
+    for (std::size_t open = list.find('<'); open != std::string::npos && word.empty();
+         open = list.find('<', open + 1)) {
         const std::string w = list.substr(open + 1, list.find('>', open) - open - 1);
         if (!w.empty() && spanish.find("<" + w + ">") == std::string::npos) word = w;
     }
     ASSERT_FALSE(word.empty());
     std::string ten;
-    for (int i = 0; i < 10; ++i) ten += word + " ";
+    for (int i = 0; i < 10; ++i)
+        ten += word + " ";
     EXPECT_EQ(DetectTextLanguage({ten}, LangSpanish, LangPolish), LangSpanish);
     EXPECT_EQ(DetectTextLanguage({ten, word}, LangSpanish, LangPolish), LangPolish);
     EXPECT_EQ(DetectTextLanguage({}, LangSpanish, LangPolish), LangSpanish);
     // Russian: the first line's letters decide
     EXPECT_EQ(DetectTextLanguage({"\xC1\xC2 w"}, LangPolish, LangRussian), LangRussian);
     EXPECT_EQ(DetectTextLanguage({"\xB9\xE6 x"}, LangRussian, LangPolish), LangPolish);
+}
+
+namespace {
+
+QByteArray ReadBytes(const QString& name) {
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& name, const QByteArray& bytes) {
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The point in the middle of the character at a position of a rich edit.
+QPoint PointOfChar(const QTextEdit& edit, int position) {
+    QTextCursor c(edit.document());
+    c.setPosition(position - 1);
+    const QRect left = edit.cursorRect(c);
+    c.setPosition(position);
+    return {(left.left() + edit.cursorRect(c).left()) / 2, left.center().y()};
+}
+
+} // namespace
+
+TEST(UtilsEdytor, PlainTextFilesRoundTrip) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        int Type;
+        TLanguageId Lang;
+        QString Text;
+        QByteArray File; // what the saved file holds (its start for UTF-16)
+    };
+    const Case cases[] = {
+        {3, LangPolish, u"Zażółć\rgęślą"_s, QByteArray("Za\xBF\xF3\xB3\xE6\r\ng\xEA\x9Cl\xB9")},
+        {3, LangSpanish, u"señor\r\r¿qué?"_s, QByteArray("se\xF1or\r\n\r\n\xBFqu\xE9?")},
+        {6, LangPolish, u"łódź"_s,
+         QByteArray("\xB3\xF3"
+                    "d\x9F")},
+        {4, LangPolish, u"Zażółć € 😀\rдa"_s, QByteArray("\xFF\xFEZ\0a\0", 6)},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString name = dir.filePath(QString::number(n++));
+        QTextEdit edit;
+        SetEditTextW(&edit, c.Text);
+        ASSERT_TRUE(SaveEditFile(&edit, name, c.Type, "")) << n;
+        EXPECT_TRUE(ReadBytes(name).startsWith(c.File)) << n;
+        EXPECT_FALSE(IsEditPlainText(&edit));
+        QTextEdit back;
+        ASSERT_TRUE(LoadEditFile(&back, name, c.Type, c.Lang, true, "")) << n;
+        EXPECT_EQ(EditTextW(&back), c.Text) << n;
+        EXPECT_FALSE(IsEditPlainText(&back));
+    }
+}
+
+TEST(UtilsEdytor, RichTextFilesAndFailures) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath("doc.rtf");
+    QTextEdit edit;
+    SetEditTextW(&edit, u"Zażółć\rgęślą"_s);
+    QTextCursor c(edit.document());
+    c.setPosition(0);
+    c.setPosition(3, QTextCursor::KeepAnchor);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    c.mergeCharFormat(bold);
+    ASSERT_TRUE(SaveEditFile(&edit, name, 2, ""));
+    EXPECT_TRUE(ReadBytes(name).startsWith("{\\rtf1"));
+    QTextEdit back;
+    ASSERT_TRUE(LoadEditFile(&back, name, 2, LangPolish, true, ""));
+    EXPECT_EQ(EditTextW(&back), EditTextW(&edit));
+    QTextCursor at(back.document());
+    at.setPosition(2);
+    EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
+    at.setPosition(5);
+    EXPECT_NE(at.charFormat().fontWeight(), QFont::Bold);
+
+    // a text file opened as a document comes in as text
+    const QString text = dir.filePath("plain.txt");
+    WriteBytes(text, "just text");
+    ASSERT_TRUE(LoadEditFile(&back, text, 2, LangPolish, true, ""));
+    EXPECT_EQ(EditTextW(&back), "just text");
+
+    // a missing file, a damaged document, an unknown converter: false and the
+    // control keeps its text
+    const QString damaged = dir.filePath("damaged.rtf");
+    WriteBytes(damaged, "{\\rtf1 cut sh");
+    for (const auto& [file, converter] :
+         {std::pair{dir.filePath("missing.rtf"), std::string()}, std::pair{damaged, std::string()},
+          std::pair{name, std::string("No such converter")}}) {
+        EXPECT_FALSE(LoadEditFile(&back, file, 2, LangPolish, true, converter)) << file.toStdString();
+        EXPECT_EQ(EditTextW(&back), "just text");
+    }
+    EXPECT_FALSE(SaveEditFile(&back, dir.filePath("none/x.rtf"), 2, ""));
+
+    // saving over a read-only file of the user's succeeds
+    QFile::setPermissions(text, QFileDevice::ReadOwner);
+    SetEditTextW(&back, u"żółw"_s);
+    ASSERT_TRUE(SaveEditFile(&back, text, 3, ""));
+    EXPECT_EQ(ReadBytes(text), QByteArray("\xBF\xF3\xB3w"));
+}
+
+TEST(UtilsEdytor, TextInAndOutOfControls) {
+    const std::string polish = Lit("Zażółć gęślą", LangPolish);
+    QTextEdit edit;
+    SetEditText(polish, &edit, LangPolish, RuFormCyrillic, RuFormCyrillic);
+    EXPECT_EQ(EditTextW(&edit), u"Zażółć gęślą"_s);
+    EXPECT_EQ(GetEditText(&edit, LangPolish, RuFormCyrillic, RuFormCyrillic), polish);
+    EXPECT_EQ(GetEditSubText(&edit, 8, 5, LangPolish, RuFormCyrillic, RuFormCyrillic),
+              Lit("gęślą", LangPolish));
+    EXPECT_EQ(EditFindText(&edit, Lit("GĘŚ", LangPolish), LangPolish, {}, 1, 99), 8);
+
+    // Russian: Cyrillic (Windows-1251) in a control that shows Cyrillic or the
+    // Latin transliteration; read back in the internal form
+    const std::string da = "\xE4\xE0";
+    SetEditText(da, &edit, LangRussian, RuFormCyrillic, RuFormCyrillic);
+    EXPECT_EQ(EditTextW(&edit), u"да"_s);
+    EXPECT_EQ(GetEditText(&edit, LangRussian, RuFormCyrillic, RuFormInternal), "da");
+    SetEditText(da, &edit, LangRussian, RuFormLatin, RuFormCyrillic);
+    EXPECT_EQ(EditTextW(&edit), u"da"_s);
+    SetEditSelStart(&edit, 3);
+    SetEditSelText(da, &edit, LangRussian, RuFormCyrillic, RuFormCyrillic);
+    EXPECT_EQ(EditTextW(&edit), u"daда"_s);
+
+    QTableWidget grid(2, 3);
+    EXPECT_TRUE(SetGridCell(polish, &grid, 2, 1, LangPolish, RuFormCyrillic, RuFormCyrillic));
+    ASSERT_NE(grid.item(1, 2), nullptr);
+    EXPECT_EQ(grid.item(1, 2)->text(), u"Zażółć gęślą"_s);
+    EXPECT_FALSE(SetGridCell(polish, &grid, 3, 0, LangPolish, RuFormCyrillic, RuFormCyrillic));
+    QListWidget list;
+    AddListItem(&list, da, LangRussian, RuFormCyrillic, RuFormCyrillic, u" (1)"_s);
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.item(0)->text(), u"да (1)"_s);
+}
+
+TEST(UtilsEdytor, WordAtPoint) {
+    QTextEdit edit;
+    edit.resize(400, 300);
+    edit.show();
+    SetEditTextW(&edit, u"Ala ma kota,\rżółw"_s);
+    QApplication::processEvents();
+    struct Case {
+        int Position;
+        const char* Word; // nullptr: none
+        int Start;
+    };
+    const Case cases[] = {{1, nullptr, 0}, {2, "Ala", 1},    {6, "ma", 5},
+                          {8, "kota", 8},  {12, nullptr, 0}, {15, "żółw", 14}};
+    for (const Case& c : cases) {
+        TWordAtPoint word;
+        const bool found = EditWordAtPoint(&edit, PointOfChar(edit, c.Position), LangPolish, word);
+        ASSERT_EQ(found, c.Word != nullptr) << c.Position;
+        if (!found) continue;
+        EXPECT_EQ(word.Word, Lit(c.Word, LangPolish)) << c.Position;
+        EXPECT_EQ(word.Start, c.Start) << c.Position;
+        EXPECT_EQ(word.Length, static_cast<int>(word.Word.size())) << c.Position;
+    }
+}
+
+TEST(UtilsEdytor, DetectTextProfile) {
+    auto repeat = [](const std::string& word, int times) {
+        std::string line;
+        for (int i = 0; i < times; ++i)
+            line += word + " ";
+        return line;
+    };
+    const std::string kwas = Lit("kwas", LangPolish);
+    const std::string filler = repeat(Lit("woda", LangPolish), 200);
+    struct Case {
+        std::vector<std::string> Lines;
+        TLanguageId Lang;
+        int Code;
+    };
+    const Case cases[] = {
+        {{repeat(kwas, 10)}, LangPolish, 6},
+        {{repeat(kwas, 9)}, LangPolish, 0},
+        {{repeat("Kwas,", 4), repeat("(kwas)", 6)}, LangPolish, 6}, // across lines, any case, signs around
+        {{repeat(Lit("nowotwór", LangPolish), 10) + repeat(kwas, 10)}, LangPolish, 25},
+        {{filler, repeat(kwas, 10)}, LangPolish, 0}, // only the first 200 words are read
+        {{repeat(kwas, 10)}, LangSpanish, 0},        // no profile words for Spanish
+        {{repeat("el ácido sulfúrico", 20)}, LangSpanish, 0},
+        {{}, LangPolish, 0},
+    };
+    int n = 0;
+    for (const Case& c : cases)
+        EXPECT_EQ(DetectTextProfile(c.Lines, c.Lang), c.Code) << n++;
+
+    QTextEdit edit;
+    SetEditTextW(&edit, u"Kwas siarkowy.\r"_s.repeated(10));
+    EXPECT_EQ(DetectTextProfile(&edit, LangPolish), 6);
+}
+
+TEST(UtilsEdytor, DetectTextLanguageOfControl) {
+    // the Spanish detection list is read from the control's paragraphs
+    const std::string& list = QXRLangConsts(LangSpanish).Lists[LangListDetect];
+    const std::string word = list.substr(1, list.find('>') - 1);
+    QTextEdit edit;
+    QString text;
+    for (int i = 0; i < 11; ++i)
+        text += QString::fromStdU16String(AnsiToWideLang(word, LangSpanish)) + "\r";
+    SetEditTextW(&edit, text);
+    EXPECT_EQ(DetectTextLanguage(&edit, LangPolish, LangSpanish, RuFormCyrillic), LangSpanish);
+    SetEditTextW(&edit, text.left(text.size() / 11 * 10));
+    EXPECT_EQ(DetectTextLanguage(&edit, LangPolish, LangSpanish, RuFormCyrillic), LangPolish);
 }

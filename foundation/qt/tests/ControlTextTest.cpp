@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextTable>
+
+#include <memory>
+
+#include "foundation/qt/untControlText.h"
+
+namespace {
+
+// The point in the middle of the character at a position of a rich edit.
+QPoint PointOfChar(const QTextEdit& edit, int position) {
+    QTextCursor c(edit.document());
+    c.setPosition(position - 1);
+    const QRect left = edit.cursorRect(c);
+    c.setPosition(position);
+    const QRect right = edit.cursorRect(c);
+    return {(left.left() + right.left()) / 2, left.center().y()};
+}
+
+} // namespace
+
+TEST(ControlText, OneCharacterForEveryBreak) {
+    QTextEdit rich;
+    QPlainTextEdit plain;
+    for (QWidget* edit : {static_cast<QWidget*>(&rich), static_cast<QWidget*>(&plain)}) {
+        SetEditTextW(edit, QString::fromUtf16(u"ab\r\ncd\ref\ngh\u2029i\vj"));
+        EXPECT_EQ(EditTextW(edit), "ab\rcd\ref\rgh\ri\vj");
+        EXPECT_EQ(EditTextLength(edit), 15);
+        EXPECT_EQ(GetEditSubTextW(edit, 4, 5), "cd\ref");
+        EXPECT_EQ(GetEditSubTextW(edit, 14, 99), "\vj");
+        EXPECT_EQ(GetEditSubTextW(edit, 16, 1), "");
+        EXPECT_EQ(GetEditSubTextW(edit, 0, 3), "");
+
+        SetEditSelStart(edit, 7);
+        SetEditSelLength(edit, 4);
+        EXPECT_EQ(EditSelStart(edit), 7);
+        EXPECT_EQ(EditSelLength(edit), 4);
+        SetEditSelTextW(edit, "X\nY");
+        EXPECT_EQ(EditTextW(edit), "ab\rcd\rX\rYh\ri\vj");
+        EXPECT_EQ(EditSelStart(edit), 10);
+        SetEditSelStart(edit, 99);
+        EXPECT_EQ(EditSelStart(edit), EditTextLength(edit) + 1);
+    }
+    // a table: each cell boundary counts one character too, and positions
+    // still match the document's
+    QTextCursor c(rich.document());
+    rich.clear();
+    c.insertText("x");
+    QTextTable* table = c.insertTable(1, 2);
+    table->cellAt(0, 0).firstCursorPosition().insertText("a");
+    table->cellAt(0, 1).firstCursorPosition().insertText("b");
+    const QString text = EditTextW(&rich);
+    EXPECT_EQ(text.size(), EditTextLength(&rich));
+    const int b = static_cast<int>(text.indexOf('b')) + 1;
+    EXPECT_EQ(rich.document()->characterAt(b - 1), 'b');
+
+    QLineEdit line;
+    SetEditTextW(&line, "jeden dwa");
+    SetEditSelStart(&line, 7);
+    SetEditSelLength(&line, 99);
+    EXPECT_EQ(EditSelStart(&line), 7);
+    EXPECT_EQ(EditSelLength(&line), 3);
+    SetEditSelTextW(&line, "trzy");
+    EXPECT_EQ(EditTextW(&line), "jeden trzy");
+}
+
+TEST(ControlText, LineBounds) {
+    QTextEdit edit;
+    SetEditTextW(&edit, "ab\rcd\r\rx");
+    struct Case {
+        int Position, Start, End;
+    };
+    const Case cases[] = {
+        {1, 1, 3}, {2, 1, 3},  {3, 1, 3}, // the caret at the end of a line stays on it
+        {4, 4, 6}, {6, 4, 6},             // the second line
+        {7, 7, 7},                        // an empty line
+        {8, 8, 9}, {9, 8, 9},             // the last line has no break after it
+        {0, 1, 3}, {99, 8, 9},            // outside the text
+    };
+    for (const Case& c : cases) {
+        int start = c.Position, end = 0;
+        EditLineBounds(&edit, start, end);
+        EXPECT_EQ(start, c.Start) << c.Position;
+        EXPECT_EQ(end, c.End) << c.Position;
+    }
+}
+
+TEST(ControlText, FindText) {
+    QTextEdit edit;
+    SetEditTextW(&edit, "Kot i kotek.\rKOT kot");
+    struct Case {
+        const char* Text;
+        TFindTextOptions Options;
+        int Start, Length, Found;
+    };
+    const Case cases[] = {
+        {"kot", {}, 1, 99, 1},
+        {"kot", {.MatchCase = true}, 1, 99, 7},
+        {"kot", {.WholeWord = true}, 2, 99, 14},
+        {"kot", {.WholeWord = true, .MatchCase = true}, 1, 99, 18},
+        {"kot", {.Backward = true}, 1, 99, 18},
+        {"kot", {.MatchCase = true, .Backward = true}, 1, 17, 7},
+        {"kot", {.WholeWord = true, .Backward = true}, 1, 16, 14},
+        {"kot", {}, 7, 2, -1},    // the range cuts the occurrence
+        {"k.\rK", {}, 1, 99, 11}, // across a paragraph break
+        {"pies", {}, 1, 99, -1},
+        {"", {}, 1, 99, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EditFindTextW(&edit, QString::fromUtf8(c.Text), c.Options, c.Start, c.Length), c.Found)
+            << c.Text;
+    QLineEdit line("kot");
+    EXPECT_EQ(EditFindTextW(&line, "kot", {}, 1, 3), -1);
+}
+
+TEST(ControlText, CharacterAtPoint) {
+    QTextEdit edit;
+    edit.resize(400, 300);
+    edit.show();
+    SetEditTextW(&edit, "Ala ma kota\rpies");
+    QApplication::processEvents();
+    EXPECT_EQ(EditCharAtPoint(&edit, PointOfChar(edit, 1)), -1); // the first character counts as none
+    for (int position : {2, 5, 11, 13, 16})
+        EXPECT_EQ(EditCharAtPoint(&edit, PointOfChar(edit, position)), position);
+    const QPoint lastOfLine = PointOfChar(edit, 11);
+    EXPECT_EQ(EditCharAtPoint(&edit, lastOfLine + QPoint(40, 0)), -1); // beyond the line's text
+    const QPoint lastOfText = PointOfChar(edit, 16);
+    EXPECT_EQ(EditCharAtPoint(&edit, {lastOfText.x(), 290}), -1); // below the last line
+    QLineEdit line("abc");
+    EXPECT_EQ(EditCharAtPoint(&line, {5, 5}), -1);
+}
+
+TEST(ControlText, Superscript) {
+    QTextEdit edit;
+    SetEditTextW(&edit, "m2 x");
+    QTextCursor c(edit.document());
+    c.setPosition(0);
+    c.setPosition(4, QTextCursor::KeepAnchor);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    c.mergeCharFormat(bold);
+    c.setPosition(1);
+    c.setPosition(2, QTextCursor::KeepAnchor);
+    edit.setTextCursor(c);
+    auto formatOf = [&](int position) {
+        QTextCursor at(edit.document());
+        at.setPosition(position); // the format of the character before
+        return at.charFormat();
+    };
+    struct Case {
+        TSuperscript Kind;
+        QTextCharFormat::VerticalAlignment Alignment;
+    };
+    for (const Case& k : {Case{TSuperscript::Superscript, QTextCharFormat::AlignSuperScript},
+                          Case{TSuperscript::Subscript, QTextCharFormat::AlignSubScript},
+                          Case{TSuperscript::Normal, QTextCharFormat::AlignNormal}}) {
+        SetSelSuperscript(&edit, k.Kind);
+        EXPECT_EQ(formatOf(2).verticalAlignment(), k.Alignment);
+        EXPECT_EQ(formatOf(1).verticalAlignment(), QTextCharFormat::AlignNormal); // the "m"
+        EXPECT_EQ(formatOf(2).fontWeight(), QFont::Bold);                         // nothing else changes
+    }
+}

@@ -1,0 +1,278 @@
+#include "foundation/qt/untControlText.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char16_t ParagraphBreak = u'\r';
+constexpr char16_t LineBreak = u'\v';
+// The frame markers a document holds around tables.
+constexpr char16_t BeginningOfFrame = 0xFDD0;
+constexpr char16_t EndOfFrame = 0xFDD1;
+
+QTextCursor EditCursor(const QWidget* control) {
+    if (auto* e = qobject_cast<const QTextEdit*>(control)) return e->textCursor();
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(control)) return e->textCursor();
+    return {};
+}
+
+void SetEditCursor(QWidget* control, const QTextCursor& cursor) {
+    if (auto* e = qobject_cast<QTextEdit*>(control))
+        e->setTextCursor(cursor);
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(control))
+        e->setTextCursor(cursor);
+}
+
+// A rich edit's cursor at a document position, cut to the document.
+QTextCursor CursorAt(QTextDocument* doc, int docPosition) {
+    QTextCursor c(doc);
+    c.setPosition(std::clamp(docPosition, 0, doc->characterCount() - 1));
+    return c;
+}
+
+bool IsBreak(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
+} // namespace
+
+QTextDocument* EditDocument(const QWidget* control) {
+    if (auto* e = qobject_cast<const QTextEdit*>(control)) return e->document();
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(control)) return e->document();
+    return nullptr;
+}
+
+bool IsRichEdit(const QWidget* control) {
+    return EditDocument(control) != nullptr;
+}
+
+QString DocumentText(const QTextDocument& doc) {
+    QString text = doc.toRawText();
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case BeginningOfFrame:
+        case EndOfFrame:
+            c = ParagraphBreak;
+            break;
+        case QChar::LineSeparator:
+            c = LineBreak;
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+QString EditTextW(const QWidget* control) {
+    if (QTextDocument* doc = EditDocument(control)) return DocumentText(*doc);
+    if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text();
+    return {};
+}
+
+namespace {
+
+// The text as a rich edit takes it: "\v" becomes a line break; the cursor
+// turns every form of paragraph break into one.
+QString RichEditInput(const QString& text) {
+    QString in = text;
+    in.replace(LineBreak, QChar(QChar::LineSeparator));
+    return in;
+}
+
+} // namespace
+
+void SetEditTextW(QWidget* control, const QString& text) {
+    if (auto* e = qobject_cast<QTextEdit*>(control))
+        e->setPlainText(RichEditInput(text));
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(control))
+        e->setPlainText(RichEditInput(text));
+    else if (auto* e = qobject_cast<QLineEdit*>(control))
+        e->setText(text);
+}
+
+void SetEditDocument(QWidget* control, const QTextDocument& doc) {
+    if (auto* e = qobject_cast<QTextEdit*>(control)) {
+        e->document()->clear();
+        QTextCursor(e->document()).insertFragment(QTextDocumentFragment(&doc));
+    } else {
+        SetEditTextW(control, DocumentText(doc));
+    }
+}
+
+int EditTextLength(const QWidget* control) {
+    if (QTextDocument* doc = EditDocument(control)) return doc->characterCount() - 1;
+    if (auto* e = qobject_cast<const QLineEdit*>(control)) return static_cast<int>(e->text().size());
+    return 0;
+}
+
+QString GetEditSubTextW(const QWidget* control, int start, int count) {
+    const QString text = EditTextW(control);
+    if (start < 1 || start > text.size() || count <= 0) return {};
+    return text.mid(start - 1, count);
+}
+
+int EditSelStart(const QWidget* control) {
+    if (IsRichEdit(control)) return EditCursor(control).selectionStart() + 1;
+    if (auto* e = qobject_cast<const QLineEdit*>(control))
+        return (e->hasSelectedText() ? e->selectionStart() : e->cursorPosition()) + 1;
+    return 1;
+}
+
+int EditSelLength(const QWidget* control) {
+    if (IsRichEdit(control)) {
+        const QTextCursor c = EditCursor(control);
+        return c.selectionEnd() - c.selectionStart();
+    }
+    if (auto* e = qobject_cast<const QLineEdit*>(control))
+        return e->hasSelectedText() ? e->selectionLength() : 0;
+    return 0;
+}
+
+void SetEditSelStart(QWidget* control, int position) {
+    if (QTextDocument* doc = EditDocument(control))
+        SetEditCursor(control, CursorAt(doc, position - 1));
+    else if (auto* e = qobject_cast<QLineEdit*>(control))
+        e->setCursorPosition(std::clamp(position - 1, 0, static_cast<int>(e->text().size())));
+}
+
+void SetEditSelLength(QWidget* control, int length) {
+    const int start = EditSelStart(control) - 1;
+    if (QTextDocument* doc = EditDocument(control)) {
+        QTextCursor c = CursorAt(doc, start);
+        c.setPosition(std::clamp(start + std::max(length, 0), 0, doc->characterCount() - 1),
+                      QTextCursor::KeepAnchor);
+        SetEditCursor(control, c);
+    } else if (auto* e = qobject_cast<QLineEdit*>(control)) {
+        e->setSelection(start, std::clamp(length, 0, static_cast<int>(e->text().size()) - start));
+    }
+}
+
+void SetEditSelTextW(QWidget* control, const QString& text) {
+    if (IsRichEdit(control)) {
+        QTextCursor c = EditCursor(control);
+        c.insertText(RichEditInput(text));
+        SetEditCursor(control, c);
+    } else if (auto* e = qobject_cast<QLineEdit*>(control)) {
+        e->insert(text);
+    }
+}
+
+void EditLineBounds(const QWidget* control, int& position, int& end) {
+    const QString text = EditTextW(control);
+    const int length = static_cast<int>(text.size());
+    const int at = std::clamp(position, 1, length + 1);
+    int start = at - 1; // the search back begins before the position
+    while (start >= 1 && !IsBreak(text[start - 1]))
+        --start;
+    position = start + 1;
+    end = at;
+    while (end <= length && !IsBreak(text[end - 1]))
+        ++end;
+}
+
+int EditCharAtPoint(const QWidget* control, QPoint point) {
+    QTextCursor c;
+    QRect caret;
+    if (auto* e = qobject_cast<const QTextEdit*>(control)) {
+        c = e->cursorForPosition(point);
+        caret = e->cursorRect(c);
+    } else if (auto* e = qobject_cast<const QPlainTextEdit*>(control)) {
+        c = e->cursorForPosition(point);
+        caret = e->cursorRect(c);
+    } else {
+        return -1;
+    }
+    const QTextBlock block = c.block();
+    const QTextLayout* layout = block.layout();
+    if (!layout) return -1;
+    const int inBlock = c.position() - block.position();
+    const QTextLine line = layout->lineForTextPosition(inBlock);
+    if (!line.isValid()) return -1;
+    // The nearest caret may lie on another line than the point (above or
+    // below the text); the point must lie within the caret's line.
+    if (point.y() < caret.top() || point.y() > caret.bottom()) return -1;
+    const qreal lineLeft = caret.left() - line.cursorToX(inBlock);
+    const int onChar = line.xToCursor(point.x() - lineLeft, QTextLine::CursorOnCharacter);
+    if (onChar < line.textStart() || onChar >= line.textStart() + line.textLength()) return -1;
+    if (point.x() - lineLeft >= line.cursorToX(line.textStart() + line.textLength())) return -1;
+    const int position = block.position() + onChar + 1;
+    return position <= 1 ? -1 : position;
+}
+
+namespace {
+
+bool IsWordChar(QChar c) {
+    return c.isLetterOrNumber();
+}
+
+bool IsWholeWordAt(const QString& text, qsizetype at, qsizetype length) {
+    return (at == 0 || !IsWordChar(text[at - 1])) &&
+           (at + length >= text.size() || !IsWordChar(text[at + length]));
+}
+
+} // namespace
+
+int EditFindTextW(const QWidget* control, const QString& text, const TFindTextOptions& options, int start,
+                  int length) {
+    if (!IsRichEdit(control) || text.isEmpty()) return -1;
+    const QString all = EditTextW(control);
+    const qsizetype from = std::clamp<qsizetype>(start - 1, 0, all.size());
+    const qsizetype to = std::clamp<qsizetype>(from + std::max(length, 0), from, all.size());
+    const QStringView range = QStringView(all).sliced(from, to - from);
+    const Qt::CaseSensitivity cs = options.MatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    qsizetype at = options.Backward ? range.lastIndexOf(text, -1, cs) : range.indexOf(text, 0, cs);
+    while (at >= 0 && options.WholeWord && !IsWholeWordAt(all, from + at, text.size())) {
+        if (options.Backward)
+            at = at == 0 ? -1 : range.lastIndexOf(text, at - 1, cs);
+        else
+            at = range.indexOf(text, at + 1, cs);
+    }
+    return at < 0 ? -1 : static_cast<int>(from + at + 1);
+}
+
+bool IsEditReadOnly(const QWidget* control) {
+    if (auto* e = qobject_cast<const QTextEdit*>(control)) return e->isReadOnly();
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(control)) return e->isReadOnly();
+    return false;
+}
+
+void SetEditReadOnly(QWidget* control, bool readOnly) {
+    if (auto* e = qobject_cast<QTextEdit*>(control))
+        e->setReadOnly(readOnly);
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(control))
+        e->setReadOnly(readOnly);
+}
+
+bool IsEditPlainText(const QWidget* control) {
+    if (auto* e = qobject_cast<const QTextEdit*>(control)) return !e->acceptRichText();
+    return qobject_cast<const QPlainTextEdit*>(control) != nullptr;
+}
+
+void SetEditPlainText(QWidget* control, bool plain) {
+    if (auto* e = qobject_cast<QTextEdit*>(control)) e->setAcceptRichText(!plain);
+}
+
+void EditBeginUpdate(QWidget* control, bool begin) {
+    if (control) control->setUpdatesEnabled(!begin);
+}
+
+void SetSelSuperscript(QWidget* control, TSuperscript kind) {
+    auto* e = qobject_cast<QTextEdit*>(control);
+    if (!e) return;
+    QTextCharFormat format;
+    format.setVerticalAlignment(kind == TSuperscript::Superscript ? QTextCharFormat::AlignSuperScript
+                                : kind == TSuperscript::Subscript ? QTextCharFormat::AlignSubScript
+                                                                  : QTextCharFormat::AlignNormal);
+    e->mergeCurrentCharFormat(format);
+}
