@@ -20,15 +20,6 @@ constexpr int Persons = 6;
 constexpr int PresentSlot[Persons] = {VbP1, VbP2, VbP3, VbP4, VbP5, VbP6};
 constexpr int FutureSlot[Persons] = {VbF1, VbF2, VbF3, VbF4, VbF5, VbF6};
 
-const TCharSet& Vowels() {
-    static const TCharSet set = [] {
-        TCharSet s;
-        for (char c : Lit("aeiouyąęóAEIOUYĄĘÓ", LangPolish)) s.Add(static_cast<unsigned char>(c));
-        return s;
-    }();
-    return set;
-}
-
 bool Ends(std::string_view word, std::string_view list) {
     return EndsWithAnyOf(word, list, TCase::Ignore);
 }
@@ -47,6 +38,8 @@ std::array<std::string, N> RowTexts(const TPastRow (&rows)[N]) {
     for (std::size_t i = 0; i < N; ++i) texts[i] = Lit(rows[i].Text, LangPolish);
     return texts;
 }
+
+enum class TTextPlace { Before, After };
 
 // The generator's working view of the module: the cells of variant 0 and the
 // tests on the lemma.
@@ -118,6 +111,16 @@ class TConjugation {
         else if (Digit[d2]) Rule(slot, list2);
         else if (secondFirst) Rule(slot, list2, list1);
         else Rule(slot, list1, list2);
+    }
+
+    // Each row's slot := its text and every spelling of its past slot.
+    template <std::size_t N>
+    void FromPast(const TPastRow (&rows)[N], const std::array<std::string, N>& texts, TTextPlace place) {
+        for (std::size_t i = 0; i < N; ++i)
+            for (int k = 1; k <= OdmSpellingCount; ++k) {
+                const std::string past = Cell(rows[i].From, k);
+                if (!past.empty()) Put(rows[i].Slot, place == TTextPlace::Before ? texts[i] + past : past + texts[i], k);
+            }
     }
 
     void SlotSets();
@@ -768,7 +771,7 @@ void TConjugation::ImperativeOf(const std::string& p3, int k) {
             return Next(iv2, k, PL("skamleć=skamlij,skomleć=skomlij,kaszleć=kaszlaj,kaszlać=kaszlaj,bóść=bodź"));
         if (EndsIn(PL("eć")) && Pairs(p3, "rze=rzyj", iv2, k)) return;
         if (Pairs(p3, PL("wre=wrzyj,będzie=bądź,chce=chciej"), iv2, k)) return;
-        if (EndsWithAnyOfAfterCharIn(p3, Vowels(), "mie,nie", TCase::Ignore))
+        if (EndsWithAnyOfAfterCharIn(p3, NounVowels(), "mie,nie", TCase::Ignore))
             return void(Pairs(p3, PL("mie=m,nie=ń"), iv2, k));
         if (Pairs(p3, "mie=mij,nie=nij", iv2, k)) return;
         return void(Pairs(p3, PL("zie=ź,sie=ś,cie=ć,nie=ń,ie=,je=j,e="), iv2, k));
@@ -786,11 +789,7 @@ void TConjugation::AbyMood() {
         {VbPt6f, VbI6f, "aby "},
     };
     static const auto particles = RowTexts(rows);
-    for (std::size_t i = 0; i < std::size(rows); ++i)
-        for (int k = 1; k <= OdmSpellingCount; ++k) {
-            const std::string past = Cell(rows[i].From, k);
-            if (!past.empty()) Put(rows[i].Slot, particles[i] + past, k);
-        }
+    FromPast(rows, particles, TTextPlace::Before);
 }
 
 void TConjugation::Future() {
@@ -831,11 +830,7 @@ void TConjugation::Conditional() {
         {VbCn6f, VbI6f, "by"},
     };
     static const auto endings = RowTexts(rows);
-    for (std::size_t i = 0; i < std::size(rows); ++i)
-        for (int k = 1; k <= OdmSpellingCount; ++k) {
-            const std::string past = Cell(rows[i].From, k);
-            if (!past.empty()) Put(rows[i].Slot, past + endings[i], k);
-        }
+    FromPast(rows, endings, TTextPlace::After);
 }
 
 void TConjugation::Participles() {
