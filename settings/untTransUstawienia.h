@@ -84,6 +84,13 @@ class TSettingsPlatform {
     // Reports damage found in the stored settings (one report per load or
     // save). Default: a line on stderr.
     virtual void ReportProblem(const std::string& text);
+    // The application's title and icon (the icon resource is named by the
+    // mode tag, "TRESPL", "SLPLES"). Default: nothing to show them on.
+    virtual void SetApplicationTitle(const std::u16string& title);
+    virtual void SetApplicationIcon(const std::string& resourceName);
+    // The screen's hint, icon and menu fonts take the name, size and
+    // character set of the interface font. Default: nothing.
+    virtual void SetScreenFonts(const TSettingsFont& font, TLanguageId language);
 };
 
 // Installs the platform's answers (nullptr: the defaults again).

@@ -115,6 +115,9 @@ constexpr TLemma commonNouns[] = {
     {"imię", "3"}, {"ramię", "3"}, {"plemię", "3"}, {"zwierzę", "3"}, {"dziewczę", "3"}, {"cielę", "3"},
     {"kurczę", "3"}, {"muzeum", "3"}, {"liceum", "3"}, {"gimnazjum", "3"}, {"centrum", "3"},
     {"akwarium", "3"}, {"stypendium", "3"},
+    // adjectival neuters and feminines, and nouns that do not decline
+    {"wpisowe", "35"}, {"czesne", "35"}, {"krawcowa", "25"}, {"bratowa", "25"}, {"kakao", "300"},
+    {"jury", "39"}, {"guru", "0"}, {"alibi", "39"},
 };
 
 // Forms hunspell rejects that are right all the same, with the reason.
