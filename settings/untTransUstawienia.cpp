@@ -223,6 +223,11 @@ void TTransUstawienia::InitDefaults(TAppMode defaultMode, const std::vector<std:
     IsWin2000 = IsNt5OrLater();
     CzcionkaW2K = IsWin2000.Get();
     AnsiCodePage = SettingsPlatform().AnsiCodePage();
+    // The options of no registry table.
+    AutozapisPreferencji = true;
+    ClipboardImport = false;
+    TypingThroughLayout = false;
+    RusWymowaOstrzezenie = false;
     RecentFiles.clear();
     SearchHistory.clear();
 

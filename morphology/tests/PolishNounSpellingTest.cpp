@@ -157,8 +157,10 @@ TEST(PolishNounSpelling, CommonNounsAreSpeltRight) {
     for (const TLemma& lemma : commonNouns) {
         const std::string word = Lit(lemma.Word, LangPolish);
         ASSERT_TRUE(polish.Noun->Generate(word, lemma.Code, word, {}, {})) << lemma.Word;
-        for (int slot = 1; slot <= 14; ++slot)
-            for (int s = 1; s <= OdmSpellingCount; ++s) AddWords(polish.Noun->Form(slot, 0, s), words);
+        // The fourteen cases and the archaic genitive plural.
+        for (int slot = 1; slot <= 18; ++slot)
+            if (slot <= 14 || slot == 18)
+                for (int s = 1; s <= OdmSpellingCount; ++s) AddWords(polish.Noun->Form(slot, 0, s), words);
     }
     const std::set<std::string> rejects = HunspellRejects(program, "pl_PL", words);
     for (const std::string& w : rejects)

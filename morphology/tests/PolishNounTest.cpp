@@ -180,6 +180,17 @@ TEST_F(PolishNounTest, NounFormClampsItsCategories) {
     f.CompoundForm = true;
     EXPECT_TRUE(noun.NounForm(Pl("okno"), "3", f, out));
     EXPECT_EQ(Utf(out), "oknowym");
+    // In the gender the caller asks, whatever the noun's own class.
+    f.Gender = 3;
+    EXPECT_TRUE(noun.NounForm(Pl("okno"), "3", f, out));
+    EXPECT_EQ(Utf(out), "oknowej");
+    f.Gender = 0;
+    f.Number = 2;
+    f.Case = 1;
+    EXPECT_TRUE(noun.NounForm(Pl("lampa"), "2", f, out));
+    EXPECT_EQ(Utf(out), "lampowi");
+    f.Number = 1;
+    f.Case = 6;
     EXPECT_TRUE(noun.NounForm(Pl("menu"), "2", f, out));
     EXPECT_EQ(Utf(out), "menu");
     EXPECT_EQ(Utf(noun.Form(15, 0, 1)), "menowy");

@@ -322,7 +322,10 @@ TEST_F(SettingsTest, SettersEventsAndRecentFiles) {
     s.SetTranslationMode(3);
     EXPECT_EQ(s.TrybPracy, 3);
     EXPECT_EQ(modeEvents, 2);
+    // A second start-up adds no profile and no working mode twice.
+    s.InitDefaults(AppModeTrans);
     EXPECT_EQ(s.TranslationModes().size(), 11u);
+    EXPECT_EQ(s.Profiles().Count(), 61);
 
     int toolbarEvents = 0;
     s.OnToolbarChanged = [&](TTransUstawienia&) { ++toolbarEvents; };
