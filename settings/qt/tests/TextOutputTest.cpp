@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QTest>
 
+#include "DialogTestTools.h"
 #include "foundation/qt/untControlText.h"
 #include "foundation/untLiteral.h"
 #include "settings/qt/untTextOutputQt.h"
@@ -104,6 +105,25 @@ TEST_F(TextOutputQtTest, LinesBeforeAndAfterGoAtTheEnd) {
     WriteEntryPart(&edit, "b", 1, LangPolish, true, true, false);
     WriteEntryPart(&edit, "c", 1, LangPolish, false, false, false);
     EXPECT_EQ(EditTextW(&edit), QStringLiteral("a\rb\rc"));
+}
+
+// A picture of an entry written part by part, for a person to look at.
+TEST_F(TextOutputQtTest, PictureOfAnEntry) {
+    const struct {
+        const char* utf8;
+        int kind;
+        bool lineAfter;
+    } parts[] = {
+        {"casa", 0, false}, {" ", 1, false}, {"[kasa]", 14, false}, {" ", 1, false}, {"f", 10, true},
+        {"1. ", 1, false},  {"rz.", 9, false}, {" dom", 5, false},  {", ", 5, false}, {"mieszkanie", 8, true},
+        {"2. ", 1, false},  {"(przen.) ", 11, false}, {"rodzina", 7, false}, {"ukryte", 6, false},
+    };
+    for (const auto& part : parts) {
+        const TLanguageId lang = part.kind >= 5 && part.kind != 10 ? LangPolish : LangSpanish;
+        WriteEntryPart(&edit, Lit(part.utf8, lang), part.kind, lang, false, part.lineAfter, false);
+    }
+    edit.resize(360, 120);
+    EXPECT_TRUE(WritePicture(edit, QStringLiteral("entry-parts")));
 }
 
 TEST_F(TextOutputQtTest, InsertLangTextIntoEdits) {
