@@ -3,16 +3,22 @@
 // fifteen words is fifteen requests. Measured against trimming the same
 // entries (the least any request does), and the first request of a new
 // thread (which makes that thread's inflection object) against starting an
-// idle thread.
+// idle thread. The whole conjugation of a verb, which every verb request
+// builds again, is measured against two hundred ending tests on the same
+// infinitives, about the number its cascade of rules makes.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "foundation/untLiteral.h"
 #include "foundation/untUtils.h"
+#include "foundation/untWordLists.h"
 #include "morphology/untFormyPolskie.h"
+#include "morphology/untOdmianaPolski.h"
+#include "morphology/untOdmianaPolskiCzasownik.h"
 
 namespace {
 
@@ -104,5 +110,47 @@ void BM_ReferenceIdleThread(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReferenceIdleThread)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Verbs of every class of infinitive, with their codes.
+std::vector<std::pair<std::string, std::string>> Verbs() {
+    const char* const verbs[][2] = {
+        {"czytać", "8"}, {"kupować", "8"}, {"pisać", "8"}, {"robić", "8"},   {"widzieć", "8"}, {"być", "8"},
+        {"iść", "8"},    {"móc", "8"},     {"wziąć", "9"}, {"zamknąć", "9"}, {"pić", "8"},     {"żyć", "8"},
+        {"czuć", "8"},   {"znaleźć", "9"}, {"boleć", "8"}, {"przyjść", "9"},
+    };
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& v : verbs)
+        out.emplace_back(Lit(v[0], LangPolish), v[1]);
+    return out;
+}
+
+void BM_VerbConjugation(benchmark::State& state) {
+    const auto verbs = Verbs();
+    TOdmianaPolski polish;
+    for (const auto& [lemma, code] : verbs)
+        if (!polish.Verb->Generate(lemma, code, lemma, {}, {}) || polish.Verb->Form(VbI3m, 0, 1).empty()) {
+            state.SkipWithError("a verb gave no past form");
+            return;
+        }
+    for (auto _ : state)
+        for (const auto& [lemma, code] : verbs) {
+            polish.Verb->Generate(lemma, code, lemma, {}, {});
+            benchmark::DoNotOptimize(polish.Verb->Form(VbP3, 0, 1).size());
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(verbs.size()));
+}
+BENCHMARK(BM_VerbConjugation)->Unit(benchmark::kMicrosecond);
+
+// Reference: two hundred ending tests on each infinitive.
+void BM_ReferenceTwoHundredEndingTests(benchmark::State& state) {
+    const auto verbs = Verbs();
+    const std::string endings = Lit("ować,iwać,ywać,ać,ąć,eć,ić,yć,uć,ść", LangPolish);
+    for (auto _ : state)
+        for (const auto& [lemma, code] : verbs)
+            for (int i = 0; i < 20; ++i)
+                benchmark::DoNotOptimize(EndsWithAnyOf(lemma, endings, TCase::Ignore));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(verbs.size()));
+}
+BENCHMARK(BM_ReferenceTwoHundredEndingTests)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -288,7 +288,8 @@ bool TOdmianaPolskiLiczebnik::NumeralForm(std::string_view lemma, std::string_vi
         } else {
             result = Form(NumeralTable[h][caseNo - 1], 0, 1);
         }
-        if (form.CompoundForm && !ListValueOfKey(lemma, Rules().CompoundStems, result))
+        // The stem list is an ending list: "obydwa" takes "dwu" like "dwa".
+        if (form.CompoundForm && !ReplaceEndingFromList(lemma, Rules().CompoundStems, result, TCase::Ignore))
             ReplaceEndingFromList(result, "u=o", result, TCase::Ignore);
     }
     if (!result.empty()) return true;

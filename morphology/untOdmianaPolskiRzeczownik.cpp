@@ -266,6 +266,9 @@ void TOdmianaPolskiRzeczownik::AssembleParts() {
     const std::string before = AdjectiveBefore;
     const std::string after = AdjectiveAfter;
     const std::string second = SecondWord;
+    // The adjectives agree with the noun's class.
+    BeforeAdjective->DefaultGender = NounClass;
+    AfterAdjective->DefaultGender = NounClass;
     if (!before.empty()) BeforeAdjective->Generate(before, "5", before, {}, {});
     if (!after.empty()) AfterAdjective->Generate(after, "5", after, {}, {});
     if (!second.empty() && SecondNoun) SecondNoun->Generate(second, SecondCode, second, {}, {});
@@ -312,6 +315,8 @@ bool TOdmianaPolskiRzeczownik::NounForm(std::string_view lemma, std::string_view
         if (form.CompoundForm && result != Cell(CaseSlot(1, number)) && !Cell(SlotOwy).empty()) {
             TPolishForm adjectiveForm = form;
             adjectiveForm.CompoundForm = false;
+            // The -owy adjective takes the caller's gender, not the noun's class.
+            BeforeAdjective->DefaultGender = -1;
             std::string adjective;
             if (BeforeAdjective->AdjectiveForm(Cell(SlotOwy), "5", adjectiveForm, false, adjective) &&
                 !adjective.empty())

@@ -87,7 +87,7 @@ const char* const NounWazKeepList = "<Odrowąż>";
 // łeb, łba; ocet, octu; bęben, bębna; najem, najmu).
 const char* const NounFleetingWordList =
     "<pies><sen><bez><owies><mech><łeb><lew><len><szew><dech><chrzest><giez><kiep><Lew><kunopies><półsen>"
-    "<ocet><oset><bęben><pozew><bochen><półbochen><błazen><rożen><najem><wynajem><podnajem><poczet><półwysep>"
+    "<ocet><oset><bęben><pozew><bochen><półbochen><błazen><rożen><najem><wynajem><podnajem><zajem><poczet><półwysep>"
     "<Łobez><mrówkolew><Mniszech><Pies><wełnolen><elanolen>";
 
 // Masculine nouns and names in -e that decline with an apostrophe (remake'a,

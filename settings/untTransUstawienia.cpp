@@ -13,6 +13,7 @@
 #include "foundation/untProductFolder.h"
 #include "foundation/untQXRLangConsts.h"
 #include "foundation/untRegistry.h"
+#include "foundation/untStreams.h"
 #include "foundation/untSystemInfo.h"
 #include "foundation/untTransTeksty.h"
 #include "foundation/untUtils.h"
@@ -45,6 +46,12 @@ bool TSettingsPlatform::RegisterHotKey(int, std::int32_t, std::int32_t, bool) {
 void TSettingsPlatform::ReportProblem(const std::string& text) {
     std::fprintf(stderr, "settings: %s\n", text.c_str());
 }
+
+void TSettingsPlatform::SetApplicationTitle(const std::u16string&) {}
+
+void TSettingsPlatform::SetApplicationIcon(const std::string&) {}
+
+void TSettingsPlatform::SetScreenFonts(const TSettingsFont&, TLanguageId) {}
 
 namespace {
 
@@ -192,6 +199,9 @@ void TTransUstawienia::InitDefaults(TAppMode defaultMode, const std::vector<std:
     MeaningLanguage = product.MeaningLanguage;
     FindHelpFiles();
     BuildConversionPairs();
+    SettingsPlatform().SetApplicationTitle(
+        WindowTitle(AppMode(), product.DefaultUiLanguage, TranslatorPair, true));
+    SettingsPlatform().SetApplicationIcon(AppFunctions().ModeTag(AppMode(), TranslatorPair));
 
     while (profiles_->Count() < product.PredefinedProfileCount &&
            profiles_->Count() < PredefinedProfileSlots)
@@ -212,9 +222,14 @@ void TTransUstawienia::InitDefaults(TAppMode defaultMode, const std::vector<std:
     PasekWymowy = HasProductFeature(2);
     HiddenStart = AppMode() == AppModeExtDict &&
                   ((args.size() > 0 && args[0] == "/m") || (args.size() > 1 && args[1] == "/m"));
-    IsWin2000 = true;
+    IsWin2000 = IsNt5OrLater();
     CzcionkaW2K = IsWin2000.Get();
     AnsiCodePage = SettingsPlatform().AnsiCodePage();
+    // The options of no registry table.
+    AutozapisPreferencji = true;
+    ClipboardImport = false;
+    TypingThroughLayout = false;
+    RusWymowaOstrzezenie = false;
     RecentFiles.clear();
     SearchHistory.clear();
 
@@ -491,7 +506,7 @@ void TTransUstawienia::NameFormats() {
 
 void TTransUstawienia::ApplyUILanguage() {
     FindMainHelpFile();
-    SettingsUi().ApplyScreenFonts(CzcionkaInterfejsu.Get(), JezykInterfejsu);
+    SettingsPlatform().SetScreenFonts(CzcionkaInterfejsu.Get(), JezykInterfejsu);
     LoadCommonTexts();
     NameProfiles();
     NameFormats();

@@ -86,6 +86,13 @@ class TSettingsPlatform {
     // Reports damage found in the stored settings (one report per load or
     // save). Default: a line on stderr.
     virtual void ReportProblem(const std::string& text);
+    // The application's title and icon (the icon resource is named by the
+    // mode tag, "TRESPL", "SLPLES"). Default: nothing to show them on.
+    virtual void SetApplicationTitle(const std::u16string& title);
+    virtual void SetApplicationIcon(const std::string& resourceName);
+    // The screen's hint, icon and menu fonts take the name, size and
+    // character set of the interface font. Default: nothing.
+    virtual void SetScreenFonts(const TSettingsFont& font, TLanguageId language);
 };
 
 // Installs the platform's answers (nullptr: the defaults again).
@@ -146,6 +153,28 @@ class TTekstyW {
     std::vector<std::pair<int, std::u16string>> texts_; // sorted by number
     std::array<std::array<std::u16string, 2>, TwoStateCaptionCount> twoState_;
 };
+
+// A special letter found in a keyboard map: a byte of the code page of the
+// map's language (Russian: Windows-1251).
+struct TMappedLetter {
+    std::uint8_t Letter = 0;
+    TLanguageId Language = 0; // the language whose map typed it
+};
+
+// The system services of the update check and the autostart entry; an empty
+// member means the real one.
+struct TServiceHooks {
+    std::string ProgramPath;   // the running program (absolute)
+    std::string ProgramFolder; // where the updater is looked for, with a trailing "/"
+    // Starts a program with an argument list without waiting.
+    std::function<bool(const std::string& program, const std::vector<std::string>& arguments)> StartProgram;
+    std::function<std::int64_t()> Now; // seconds since 1970-01-01 UTC
+};
+
+// The desktop's autostart entry of the dictionary mode
+// ($XDG_CONFIG_HOME/autostart, ~/.config/autostart when that is not set);
+// "" without a home folder.
+std::string AutostartEntryPath();
 
 constexpr int LanguageCount = 13;
 constexpr int MaxRecentFiles = 4;
@@ -283,6 +312,67 @@ class TTransUstawienia {
 
     // The look-up options read now from the options.
     TFindOptionSettings FindOptionSettings() const;
+
+    // ---- keyboard typing, hot key, updates, start with the desktop
+    // (untTransUstawieniaUslugi.cpp). Keys are virtual-key codes and
+    // modifier states the program's bits (untKeyShortcuts.h).
+
+    // The language whose keyboard map an edit of the language uses (the
+    // language itself; windows keep it in the edit's tag), and back.
+    static TLanguageId KeyboardLanguage(TLanguageId language) { return language; }
+    static TLanguageId TagLanguage(int tag) { return static_cast<TLanguageId>(tag); }
+    // The special letter that a key with a modifier state types in an edit
+    // of the tag's language, as a byte of the map language's code page (see
+    // TMappedLetter); false when the key types none and goes on as typed.
+    // The modifier state has Shift already inverted by Caps Lock.
+    bool FindMappedLetter(int tag, int key, int shiftState, TMappedLetter& letter) const;
+    // Whether the system's code page holds the language's letters (the
+    // language id's low seven bits count).
+    bool CodePageSuits(TLanguageId language) const;
+    // Whether text of the language must go into a plain edit as typed
+    // characters through its keyboard layout.
+    bool NeedsKeyboardTyping(TLanguageId language) const;
+    // When the loads asked for it and the mode is "Trans" or "ExtDict":
+    // asks (Yes/No) which layout Cyrillic letters are typed with, stores the
+    // answer in the Russian map and writes the maps; the flag is cleared.
+    void AskRussianLayout(const std::function<bool(const std::u16string& question)>& askYesNo);
+    // Whether the key with the modifier state can become the hot key: the
+    // registered hot key itself is, without a trial registration.
+    bool HotKeyFree(int key, int shiftState);
+    // Stores the key when it is free (registered again when the hot key is
+    // on); the answer of HotKeyFree.
+    bool SetHotKey(int key, int shiftState);
+    static std::string ShortcutText(int key, int shiftState);
+    // Whether the updater program lies in the program's folder.
+    bool UpdaterPresent() const;
+    // Starts the updater with "/lang:" and the interface language's code,
+    // and "/s" when silent, without waiting; false when it is missing or
+    // could not start.
+    bool RunUpdater(bool silent);
+    // Starts the updater when the automatic check is on and its days have
+    // passed since the last check; true when it was started. A stored date
+    // that cannot be read counts as missing: no check runs.
+    bool AutoUpdateCheck(bool silent);
+    void GetUpdateOptions(bool& check, std::int32_t& days) const;
+    void SetUpdateOptions(bool check, std::int32_t days);
+    // The option takes the flag in "ExtDict" (false in every other mode);
+    // then the desktop's autostart entry of the dictionary mode is written
+    // or removed. Failures are swallowed.
+    void SetRunAtStartup(bool on);
+    // The name of the next new document: "Dokument<n>.rtf" for the first
+    // counter value whose names do not exist in the current folder.
+    std::string NewDocumentName();
+    // Whether a font or text attributes carry the marking of unknown words.
+    bool IsUnknownMarkFont(const TSettingsFont& font) const;
+    bool IsUnknownMarkAttr(std::uint8_t style, std::int32_t colour) const;
+
+    // What the services above ask of the system; tests replace it.
+    TServiceHooks ServiceHooks;
+    // A key-down was just turned into a special letter: the key press that
+    // follows is swallowed.
+    bool KeyMapped = false;
+    // A mapped letter is being inserted into a rich edit.
+    bool TypingLetter = false;
 
     // ---- owned lists
 

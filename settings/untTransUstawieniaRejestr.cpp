@@ -157,10 +157,14 @@ class TWriter {
     std::vector<std::string>& problems_;
 };
 
-const TOptionRow& RowNamed(std::span<const TOptionRow> rows, std::string_view name) {
-    for (const TOptionRow& row : rows)
-        if (name == row.Name) return row;
+std::size_t RowIndex(std::span<const TOptionRow> rows, std::string_view name) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (name == rows[i].Name) return i;
     std::terminate(); // the tables name every row the code asks for
+}
+
+const TOptionRow& RowNamed(std::span<const TOptionRow> rows, std::string_view name) {
+    return rows[RowIndex(rows, name)];
 }
 
 // A value read for an integer row, into its field or through its setter.
@@ -289,6 +293,7 @@ void TTransUstawienia::Load() {
 }
 
 void TTransUstawienia::LoadTranslatorModes() {
+    SettingsPlatform().SetApplicationIcon(AppFunctions().ModeTag(AppMode(), TranslatorPair));
     {
         TRegistryScope scope(*this);
         ReadRussianNotices();
@@ -376,6 +381,8 @@ void TTransUstawienia::ReadTranslatorValues() {
         } else {
             SetTranslationMode(0);
         }
+        // Written by every save, outside the table.
+        if (r.Int("AutozapisPreferencji", value)) AutozapisPreferencji = value != 0;
 
         ReadRows(*this, r, TranslatorOptionRows());
         ReadRows(*this, r, TranslatorGeometryRows());
@@ -394,8 +401,13 @@ void TTransUstawienia::WriteTranslatorValues() {
         if (!windowDefaults_->WriteToRegistry(key)) scope.Problems().push_back(ReportName(key, "Def*"));
         w.Bool("AutozapisPreferencji", AutozapisPreferencji);
         if (!AutozapisPreferencji) return;
-        WriteRows(*this, w, TranslatorOptionRows());
+        // The language keys go between the marking fonts and the print
+        // options, as the values were always laid out.
+        const std::span<const TOptionRow> rows = TranslatorOptionRows();
+        const std::size_t split = RowIndex(rows, "WieloznaczneCzcionka") + 1;
+        WriteRows(*this, w, rows.first(split));
         WriteKeyMaps();
+        WriteRows(*this, w, rows.subspan(split));
         key.CloseKey();
         if (!profiles_->SaveToRegistry(AppFunctions().ProfilesRegKey())) scope.Problems().push_back("Profiles");
     });
@@ -413,6 +425,7 @@ void TTransUstawienia::SaveTranslatorModes() {
 // ---------------------------------------------------------------- dictionary mode
 
 void TTransUstawienia::LoadDictionaryMode() {
+    SettingsPlatform().SetApplicationIcon(AppFunctions().ModeTag(AppMode(), DictionaryPair));
     {
         TRegistryScope scope(*this);
         ReadRussianNotices();

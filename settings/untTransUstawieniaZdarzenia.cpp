@@ -19,8 +19,6 @@ bool TSettingsUi::AskYesNo(const std::u16string&) {
     return false;
 }
 
-void TSettingsUi::ApplyScreenFonts(const TSettingsFont&, TLanguageId) {}
-
 namespace {
 
 std::mutex gUiMutex;

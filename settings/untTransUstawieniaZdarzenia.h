@@ -5,9 +5,9 @@
 // plain C++:
 //
 // - TSettingsUi: the wait box with the busy cursor, the processing of pending
-//   window events, messages and Yes/No questions over the main window, and
-//   the screen fonts. Without a window layer nothing is shown, a question is
-//   answered No and a message goes to TSettingsPlatform::ReportProblem.
+//   window events, and messages and Yes/No questions over the main window.
+//   Without a window layer nothing is shown, a question is answered No and a
+//   message goes to TSettingsPlatform::ReportProblem.
 // - TUserDictMessenger: posts the "TransZmianaSU" message to every running
 //   copy and tells this copy's identity. Without one (no session bus) the
 //   program works alone: nothing is posted and nothing arrives.
@@ -17,10 +17,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "foundation/untLangTypes.h"
-
-struct TSettingsFont;
 
 class TSettingsUi {
   public:
@@ -35,9 +31,6 @@ class TSettingsUi {
     virtual void ShowMessage(const std::u16string& text);
     // A Yes/No question over the main window; true for Yes.
     virtual bool AskYesNo(const std::u16string& text);
-    // The screen's hint, icon and menu fonts take name and size of the font;
-    // the language chooses the letters the font must show.
-    virtual void ApplyScreenFonts(const TSettingsFont& font, TLanguageId language);
 };
 
 // Installs the window layer's answers (nullptr: the plain ones again).

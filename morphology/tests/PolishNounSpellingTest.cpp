@@ -115,6 +115,9 @@ constexpr TLemma commonNouns[] = {
     {"imię", "3"}, {"ramię", "3"}, {"plemię", "3"}, {"zwierzę", "3"}, {"dziewczę", "3"}, {"cielę", "3"},
     {"kurczę", "3"}, {"muzeum", "3"}, {"liceum", "3"}, {"gimnazjum", "3"}, {"centrum", "3"},
     {"akwarium", "3"}, {"stypendium", "3"},
+    // adjectival neuters and feminines, and nouns that do not decline
+    {"wpisowe", "35"}, {"czesne", "35"}, {"krawcowa", "25"}, {"bratowa", "25"}, {"kakao", "300"},
+    {"jury", "39"}, {"guru", "0"}, {"alibi", "39"},
 };
 
 // Forms hunspell rejects that are right all the same, with the reason.
@@ -154,8 +157,10 @@ TEST(PolishNounSpelling, CommonNounsAreSpeltRight) {
     for (const TLemma& lemma : commonNouns) {
         const std::string word = Lit(lemma.Word, LangPolish);
         ASSERT_TRUE(polish.Noun->Generate(word, lemma.Code, word, {}, {})) << lemma.Word;
-        for (int slot = 1; slot <= 14; ++slot)
-            for (int s = 1; s <= OdmSpellingCount; ++s) AddWords(polish.Noun->Form(slot, 0, s), words);
+        // The fourteen cases and the archaic genitive plural.
+        for (int slot = 1; slot <= 18; ++slot)
+            if (slot <= 14 || slot == 18)
+                for (int s = 1; s <= OdmSpellingCount; ++s) AddWords(polish.Noun->Form(slot, 0, s), words);
     }
     const std::set<std::string> rejects = HunspellRejects(program, "pl_PL", words);
     for (const std::string& w : rejects)

@@ -180,6 +180,17 @@ TEST_F(PolishNounTest, NounFormClampsItsCategories) {
     f.CompoundForm = true;
     EXPECT_TRUE(noun.NounForm(Pl("okno"), "3", f, out));
     EXPECT_EQ(Utf(out), "oknowym");
+    // In the gender the caller asks, whatever the noun's own class.
+    f.Gender = 3;
+    EXPECT_TRUE(noun.NounForm(Pl("okno"), "3", f, out));
+    EXPECT_EQ(Utf(out), "oknowej");
+    f.Gender = 0;
+    f.Number = 2;
+    f.Case = 1;
+    EXPECT_TRUE(noun.NounForm(Pl("lampa"), "2", f, out));
+    EXPECT_EQ(Utf(out), "lampowi");
+    f.Number = 1;
+    f.Case = 6;
     EXPECT_TRUE(noun.NounForm(Pl("menu"), "2", f, out));
     EXPECT_EQ(Utf(out), "menu");
     EXPECT_EQ(Utf(noun.Form(15, 0, 1)), "menowy");
@@ -419,7 +430,7 @@ TEST_F(PolishNounTest, DerivedWords) {
     } cases[] = {
         // The -owy adjective: from the genitive, by the lemma's ending, or
         // the adjective of a person or place.
-        {"lampa", "2", 15, "lampowy"},           {"historia", "2", 15, "historyczny/historyjny"},
+        {"stół", "11", 15, "stołowy"},           {"lampa", "2", 15, "lampowy"},           {"historia", "2", 15, "historyczny/historyjny"},
         {"telewizja", "2", 15, "telewizyjny"},   {"nauczyciel", "0", 15, "nauczycielski"},
         {"pan", "0", 15, "pański"},              {"Kraków", "1", 15, "Krakowski"},
         {"państwo", "3", 15, "pański"},       {"miesiąc", "1", 15, "miesięczny"},
@@ -430,6 +441,10 @@ TEST_F(PolishNounTest, DerivedWords) {
         // The inhabitant noun.
         {"Kraków", "1", 20, "Krakowianin"},      {"Gdańsk", "1", 20, "Gdańszczanin"},
         {"Warszawa", "2", 20, "Warszawianin"},   {"Lublin", "1", 20, "Lublinianin"},
+        // Masculine diminutives from the oblique stem, and with a fleeting
+        // e a second pass from the lemma.
+        {"pies", "10", 16, "psek/psik/piesek/piesik"}, {"stół", "11", 16, "stołek/stolik"},
+        {"kot", "10", 16, "kotek/kocik"},        {"piec", "1", 16, "piecyk"},
         // Diminutives of feminine and neuter nouns, from the genitive plural.
         {"ręka", "2", 16, "rączka"},             {"matka", "2", 16, "mateczka"},
         {"historia", "2", 16, "historyjka"},
@@ -538,6 +553,34 @@ TEST_F(PolishNounTest, UndeclinedMasculineNouns) {
     ASSERT_TRUE(Decline("Shakespeare", "0"));
     EXPECT_EQ(Singular(), "Shakespeare,Shakespeare'a,Shakespeare'owi,Shakespeare'a,Shakespeare'em,Shakespearze,"
                           "Shakespearze");
+}
+
+// A multiword entry: the adjectives agree with the noun in case, number and
+// the noun's class; a hyphenated second noun declines beside the first.
+TEST_F(PolishNounTest, AdjectivesAndSecondNounAgreeWithTheNoun) {
+    const TParadigmCase cases[] = {
+        {"biała róża", "<2", "biała róża,białej róży,białej róży,białą różę,białą różą,białej róży,biała różo",
+         "białe róże,białych róż,białym różom,białe róże,białymi różami,białych różach,białe róże"},
+        {"kwas solny", ">11", "kwas solny,kwasu solnego,kwasowi solnemu,kwas solny,kwasem solnym,kwasie solnym,"
+                              "kwasie solny",
+         "kwasy solne,kwasów solnych,kwasom solnym,kwasy solne,kwasami solnymi,kwasach solnych,kwasy solne"},
+        // Personal: the plural adjective takes the personal forms, and the
+        // accusative is the genitive.
+        {"młody lekarz", "<0", "młody lekarz,młodego lekarza,młodemu lekarzowi,młodego lekarza,młodym lekarzem,"
+                               "młodym lekarzu,młody lekarzu",
+         "młodzi lekarze,młodych lekarzy/młodych lekarzów,młodym lekarzom,młodych lekarzy/młodych lekarzów,"
+         "młodymi lekarzami,młodych lekarzach,młodzi lekarze"},
+        {"kobieta-kierowca", "2-02",
+         "kobieta-kierowca,kobiety-kierowcy,kobiecie-kierowcy,kobietę-kierowcę,kobietą-kierowcą,"
+         "kobiecie-kierowcy,kobieto-kierowco",
+         // Each part takes its own class's accusative.
+         "kobiety-kierowcy,kobiet-kierowców,kobietom-kierowcom,kobiety-kierowców,kobietami-kierowcami,"
+         "kobietach-kierowcach,kobiety-kierowcy"},
+    };
+    ExpectParadigms(cases);
+    // Only the first word declines after "%"; the rest is kept as written.
+    ASSERT_TRUE(Decline("dom mody", "%11"));
+    EXPECT_EQ(Slots(noun, 2, 2), "domu mody");
 }
 
 TEST_F(PolishNounTest, NiePrefixOnAMasculineNoun) {

@@ -63,6 +63,8 @@ TEST(PolishNumeralTest, CompoundWordStemsAndSpellings) {
     EXPECT_EQ(Numeral("pięć", 1, 1, 1, true), Pl("pięcio"));
     EXPECT_EQ(Numeral("cztery", 1, 1, 1, true), Pl("cztero"));
     EXPECT_EQ(Numeral("siedem", 1, 1, 1, true), Pl("siedmio"));
+    EXPECT_EQ(Numeral("obydwa", 1, 1, 1, true), Pl("obydwu"));
+    EXPECT_EQ(Numeral("sto", 1, 1, 1, true), Pl("stu"));
     TOdmianaPolskiLiczebnik& m = *PolishInflection().Numeral;
     ASSERT_TRUE(m.Generate(Pl("pięć"), "53", "", "", ""));
     EXPECT_EQ(m.Form(NumInsMos, 0, 2), Pl("pięciu"));

@@ -56,30 +56,38 @@ constexpr TLemma commonVerbs[] = {
     {"zrozumieć", "9"},   {"poznać", "9"},      {"nauczyć", "9"},      {"obudzić", "9"},     {"wziąć", "9"},
 };
 
-// Common adjectives (code 5).
-constexpr const char* commonAdjectives[] = {
-    "dobry",      "zły",         "duży",       "mały",        "wysoki",     "niski",      "długi",
-    "krótki",     "nowy",        "stary",      "młody",       "ładny",      "brzydki",    "piękny",
-    "szybki",     "wolny",       "ciepły",     "zimny",       "gorący",     "chłodny",    "biały",
-    "czarny",     "czerwony",    "zielony",    "niebieski",   "żółty",      "szary",      "brązowy",
-    "różowy",     "fioletowy",   "jasny",      "ciemny",      "ciężki",     "lekki",      "łatwy",
-    "trudny",     "prosty",      "szeroki",    "wąski",       "gruby",      "chudy",      "cienki",
-    "głęboki",    "płytki",      "tani",       "drogi",       "bogaty",     "biedny",     "mądry",
-    "głupi",      "miły",        "wesoły",     "smutny",      "zdrowy",     "chory",      "silny",
-    "słaby",      "czysty",      "brudny",     "pełny",       "pusty",      "suchy",      "mokry",
-    "ostry",      "tępy",        "miękki",     "twardy",      "słodki",     "kwaśny",     "gorzki",
-    "słony",      "świeży",      "cichy",      "głośny",      "spokojny",   "ważny",      "ciekawy",
-    "nudny",      "pewny",       "gotowy",     "polski",      "hiszpański", "angielski",  "niemiecki",
-    "francuski",  "europejski",  "miejski",    "wiejski",     "letni",      "zimowy",     "wiosenny",
-    "jesienny",   "dzienny",     "nocny",      "ostatni",     "pierwszy",   "drugi",      "trzeci",
-    "następny",   "ulubiony",    "znany",      "dziwny",      "straszny",   "okropny",    "wspaniały",
-    "doskonały",  "zwykły",      "specjalny",  "prawdziwy",   "fałszywy",   "pracowity",  "leniwy",
-    "grzeczny",   "uprzejmy",    "wdzięczny",  "szczęśliwy",  "samotny",    "bliski",     "daleki",
-    "prawy",      "lewy",        "górny",      "dolny",       "główny",     "boczny",     "średni",
-    "ogromny",    "olbrzymi",    "drewniany",  "szklany",     "metalowy",   "złoty",      "srebrny",
-    "żelazny",    "kamienny",    "papierowy",  "wełniany",    "skórzany",   "męski",      "kobiecy",
-    "ludzki",     "domowy",      "szkolny",    "rodzinny",    "narodowy",   "publiczny",  "prywatny",
-    "otwarty",    "zamknięty",   "zmęczony",
+// Common adjectives with their dictionary code (5, an adjective that compares).
+constexpr TLemma commonAdjectives[] = {
+    {"dobry", "5"},    {"zły", "5"},      {"duży", "5"},     {"mały", "5"},     {"wysoki", "5"},
+    {"niski", "5"},    {"długi", "5"},    {"krótki", "5"},   {"nowy", "5"},     {"stary", "5"},
+    {"młody", "5"},    {"ładny", "5"},    {"brzydki", "5"},  {"piękny", "5"},   {"szybki", "5"},
+    {"wolny", "5"},    {"ciepły", "5"},   {"zimny", "5"},    {"gorący", "5"},   {"chłodny", "5"},
+    {"biały", "5"},    {"czarny", "5"},   {"czerwony", "5"}, {"zielony", "5"},  {"niebieski", "5"},
+    {"żółty", "5"},    {"szary", "5"},    {"brązowy", "5"},  {"różowy", "5"},   {"fioletowy", "5"},
+    {"jasny", "5"},    {"ciemny", "5"},   {"ciężki", "5"},   {"lekki", "5"},    {"łatwy", "5"},
+    {"trudny", "5"},   {"prosty", "5"},   {"szeroki", "5"},  {"wąski", "5"},    {"gruby", "5"},
+    {"chudy", "5"},    {"cienki", "5"},   {"głęboki", "5"},  {"płytki", "5"},   {"tani", "5"},
+    {"drogi", "5"},    {"bogaty", "5"},   {"biedny", "5"},   {"mądry", "5"},    {"głupi", "5"},
+    {"miły", "5"},     {"wesoły", "5"},   {"smutny", "5"},   {"zdrowy", "5"},   {"chory", "5"},
+    {"silny", "5"},    {"słaby", "5"},    {"czysty", "5"},   {"brudny", "5"},   {"pełny", "5"},
+    {"pusty", "5"},    {"suchy", "5"},    {"mokry", "5"},    {"ostry", "5"},    {"tępy", "5"},
+    {"miękki", "5"},   {"twardy", "5"},   {"słodki", "5"},   {"kwaśny", "5"},   {"gorzki", "5"},
+    {"słony", "5"},    {"świeży", "5"},   {"cichy", "5"},    {"głośny", "5"},   {"spokojny", "5"},
+    {"ważny", "5"},    {"ciekawy", "5"},  {"nudny", "5"},    {"pewny", "5"},    {"gotowy", "5"},
+    {"polski", "5"},   {"hiszpański", "5"}, {"angielski", "5"}, {"niemiecki", "5"}, {"francuski", "5"},
+    {"europejski", "5"}, {"miejski", "5"},  {"wiejski", "5"},  {"letni", "5"},    {"zimowy", "5"},
+    {"wiosenny", "5"}, {"jesienny", "5"}, {"dzienny", "5"},  {"nocny", "5"},    {"ostatni", "5"},
+    {"pierwszy", "5"}, {"drugi", "5"},    {"trzeci", "5"},   {"następny", "5"}, {"ulubiony", "5"},
+    {"znany", "5"},    {"dziwny", "5"},   {"straszny", "5"}, {"okropny", "5"},  {"wspaniały", "5"},
+    {"doskonały", "5"}, {"zwykły", "5"},   {"specjalny", "5"}, {"prawdziwy", "5"}, {"fałszywy", "5"},
+    {"pracowity", "5"}, {"leniwy", "5"},   {"grzeczny", "5"}, {"uprzejmy", "5"}, {"wdzięczny", "5"},
+    {"szczęśliwy", "5"}, {"samotny", "5"},  {"bliski", "5"},   {"daleki", "5"},   {"prawy", "5"},
+    {"lewy", "5"},     {"górny", "5"},    {"dolny", "5"},    {"główny", "5"},   {"boczny", "5"},
+    {"średni", "5"},   {"ogromny", "5"},  {"olbrzymi", "5"}, {"drewniany", "5"}, {"szklany", "5"},
+    {"metalowy", "5"}, {"złoty", "5"},    {"srebrny", "5"},  {"żelazny", "5"},  {"kamienny", "5"},
+    {"papierowy", "5"}, {"wełniany", "5"}, {"skórzany", "5"}, {"męski", "5"},    {"kobiecy", "5"},
+    {"ludzki", "5"},   {"domowy", "5"},   {"szkolny", "5"},  {"rodzinny", "5"}, {"narodowy", "5"},
+    {"publiczny", "5"}, {"prywatny", "5"}, {"otwarty", "5"},  {"zamknięty", "5"}, {"zmęczony", "5"},
 };
 
 // Words hunspell rejects although the generator is right to build them, with
@@ -145,7 +153,8 @@ TEST(PolishVerbSpelling, CommonVerbsAndAdjectivesAreSpeltRight) {
     TOdmianaPolski polish;
     TWords words;
     for (const TLemma& verb : commonVerbs) AddParadigm(*polish.Verb, verb.Word, verb.Code, words);
-    for (const char* adjective : commonAdjectives) AddParadigm(*polish.Adjective, adjective, "5", words);
+    for (const TLemma& adjective : commonAdjectives)
+        AddParadigm(*polish.Adjective, adjective.Word, adjective.Code, words);
     std::set<std::string> all;
     for (const auto& [w, origins] : words) all.insert(w);
     for (const std::string& w : HunspellRejects(program, "pl_PL", all)) {

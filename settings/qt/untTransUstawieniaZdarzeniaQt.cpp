@@ -1,11 +1,8 @@
 #include "settings/qt/untTransUstawieniaZdarzeniaQt.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QToolTip>
 
 #include "settings/qt/untPytanie.h"
-#include "settings/untSettingsFont.h"
 
 namespace {
 
@@ -43,15 +40,6 @@ void TSettingsUiQt::ShowMessage(const std::u16string& text) {
 bool TSettingsUiQt::AskYesNo(const std::u16string& text) {
     QWidget* owner = MainForm ? MainForm.data() : QApplication::activeWindow();
     return frmPytanie().Ask(owner, ToQString(text), TfrmPytanie::KindYesNo) == TfrmPytanie::ResultYes;
-}
-
-void TSettingsUiQt::ApplyScreenFonts(const TSettingsFont& font, TLanguageId) {
-    // Qt fonts are Unicode: the language's letters need no character set.
-    QFont screen(QString::fromStdString(font.Name));
-    if (font.Size > 0) screen.setPointSize(font.Size);
-    QToolTip::setFont(screen);
-    QApplication::setFont(screen, "QMenu");
-    QApplication::setFont(screen, "QMenuBar");
 }
 
 std::shared_ptr<TSettingsUiQt> InstallSettingsUi() {

@@ -1,7 +1,7 @@
 #pragma once
 // The window side of the settings' dictionary loading and user-dictionary
 // messages: the wait box and questions through the shared question dialog,
-// the busy cursor, pending events, and the screen fonts of hints and menus.
+// the busy cursor and pending events.
 
 #include <QPointer>
 #include <QWidget>
@@ -17,9 +17,6 @@ class TSettingsUiQt : public TSettingsUi {
     void ProcessPendingEvents() override;
     void ShowMessage(const std::u16string& text) override;
     bool AskYesNo(const std::u16string& text) override;
-    // Hints, menus and menu bars take the font's name and size. Icon titles
-    // belong to the desktop, which keeps its own font for them.
-    void ApplyScreenFonts(const TSettingsFont& font, TLanguageId language) override;
 
     // The window messages and questions are shown over; the active window
     // while none is set.

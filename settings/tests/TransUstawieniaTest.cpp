@@ -3,11 +3,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "dictionaries/untZestawSlownikow.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untQXRConsts.h"
 #include "foundation/untQXRLangConsts.h"
@@ -28,7 +31,17 @@ const std::string kExtDict = kBase + "\\ExtDict";
 class TRecordingPlatform : public TSettingsPlatform {
   public:
     void ReportProblem(const std::string& text) override { Reports.push_back(text); }
+    void SetApplicationTitle(const std::u16string& title) override { Title = title; }
+    void SetApplicationIcon(const std::string& resourceName) override { Icons.push_back(resourceName); }
+    void SetScreenFonts(const TSettingsFont& font, TLanguageId language) override {
+        ScreenFont = font;
+        ScreenFontLanguage = language;
+    }
     std::vector<std::string> Reports;
+    std::u16string Title;
+    std::vector<std::string> Icons;
+    TSettingsFont ScreenFont;
+    int ScreenFontLanguage = -1;
 };
 
 // A settings object of the test's own, as the program body starts it.
@@ -175,6 +188,8 @@ TEST_F(SettingsTest, LoadRulesAndAWrongTypedValueThatSkipsOnlyItself) {
         {"UzywajArchiwum", 7, 1},      {"HotKey", 65, 65},           {"TrybPracy", 12, 0},
         {"TrybPracy", 17, 0},          {"TrybPracy", 3, 3},          {"TrybPracy", 256 + 4, 4},
         {"JezykInterfejsu", 5, 5},     {"JezykInterfejsu", 3, 0},    {"AutozapisTimeMin", 25, 25},
+        // Read only by products with the speech feature or a similar-letters map.
+        {"PasekWymowy", 1, 0},         {"CzcionkaW2K", 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.stored));
@@ -192,6 +207,17 @@ TEST_F(SettingsTest, LoadRulesAndAWrongTypedValueThatSkipsOnlyItself) {
         EXPECT_EQ(s.LastProblems(), (std::vector<std::string>{"Trans\\TransWszystkieSlowniki", "Trans\\HotKeyWlaczony"}));
         PutInt(kTrans, c.name, Row(TranslatorOptionRows(), c.name).Default);
     }
+
+    // The save that follows a damaged load keeps the values read after the
+    // damage and puts a proper value in place of the bad one.
+    PutInt(kTrans, "ArchiwumProcent", 60);
+    TTransUstawienia s;
+    Start(s);
+    s.SaveTranslatorModes();
+    EXPECT_EQ(StoredInt(kTrans, "UsuwajPrzetlumaczone"), 0);
+    EXPECT_EQ(StoredInt(kTrans, "ArchiwumProcent"), 60);
+    EXPECT_EQ(StoredInt(kTrans, "TransWszystkieSlowniki"), 0);
+    EXPECT_EQ(StoredInt(kTrans, "HotKeyWlaczony"), 0);
 }
 
 TEST_F(SettingsTest, GeometryHistoryAndRecentFiles) {
@@ -239,6 +265,13 @@ TEST_F(SettingsTest, SaveWithoutAutomaticSavingKeepsTheStoredOptions) {
     std::string recent;
     EXPECT_EQ(Store().ReadStr(TRegRoot::CurrentUser, kTrans, "Plik0", recent), TRegStatus::Ok);
     EXPECT_EQ(recent, "x.rtf");
+    {
+        TTransUstawienia next;
+        Start(next);
+        EXPECT_FALSE(next.AutozapisPreferencji);
+        EXPECT_EQ(next.TrybPracy, 0);
+        EXPECT_EQ(next.Left, 40);
+    }
 
     s.AutozapisPreferencji = true;
     s.WriteTranslatorValues();
@@ -289,7 +322,10 @@ TEST_F(SettingsTest, SettersEventsAndRecentFiles) {
     s.SetTranslationMode(3);
     EXPECT_EQ(s.TrybPracy, 3);
     EXPECT_EQ(modeEvents, 2);
+    // A second start-up adds no profile and no working mode twice.
+    s.InitDefaults(AppModeTrans);
     EXPECT_EQ(s.TranslationModes().size(), 11u);
+    EXPECT_EQ(s.Profiles().Count(), 61);
 
     int toolbarEvents = 0;
     s.OnToolbarChanged = [&](TTransUstawienia&) { ++toolbarEvents; };
@@ -392,6 +428,140 @@ TEST_F(SettingsTest, DictionaryModeFirstStartAndKeyboardMaps) {
     EXPECT_EQ(Store().ReadStr(TRegRoot::CurrentUser, kBase + "\\es", "ES4", text), TRegStatus::Ok);
     EXPECT_EQ(text, es.Keys[3].ShortCut);
     EXPECT_FALSE(Store().KeyExists(TRegRoot::CurrentUser, kTrans));
+}
+
+TEST_F(SettingsTest, SettersFireTheirEventEvenWithoutAChange) {
+    using T = TTransUstawienia;
+    const struct {
+        const char* name;
+        std::function<void(T&)> set;
+        TSettingsEvent T::*event;
+        std::function<bool(const T&)> stored;
+    } cases[] = {
+        {"toolbar", [](T& s) { s.SetToolbarVisible(false); }, &T::OnToolbarChanged,
+         [](const T& s) { return !s.PasekNarzedziowy; }},
+        {"letter bar", [](T& s) { s.SetLetterBarVisible(true); }, &T::OnLetterBarChanged,
+         [](const T& s) { return s.PasekLitery.Get(); }},
+        {"stay on top", [](T& s) { s.SetStayOnTop(true); }, &T::OnStayOnTopChanged,
+         [](const T& s) { return s.NaWierzchu.Get(); }},
+        {"autosave", [](T& s) { s.SetAutosave(true); }, &T::OnAutosaveChanged,
+         [](const T& s) { return s.Autozapis.Get(); }},
+        {"autosave minutes", [](T& s) { s.SetAutosaveMinutes(25); }, &T::OnAutosaveChanged,
+         [](const T& s) { return s.AutozapisTimeMin == 25; }},
+        {"working mode", [](T& s) { s.SetTranslationMode(5); }, &T::OnTranslationModeChanged,
+         [](const T& s) { return s.TrybPracy == 5; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        T s;
+        s.InitDefaults(AppModeTrans);
+        int fired = 0;
+        s.*c.event = [&](T& sender) {
+            EXPECT_EQ(&sender, &s);
+            EXPECT_TRUE(c.stored(sender)); // stored before the event
+            ++fired;
+        };
+        c.set(s);
+        c.set(s);
+        EXPECT_EQ(fired, 2);
+    }
+
+    // The dictionary pair has no event; the language setters refresh the texts.
+    T s;
+    s.InitDefaults(AppModeTrans);
+    int fired = 0;
+    for (TSettingsEvent T::*event : {&T::OnTranslationModeChanged, &T::OnToolbarChanged, &T::OnRecentFilesChanged,
+                                     &T::OnAutosaveChanged, &T::OnDictionariesReloaded, &T::OnLetterBarChanged,
+                                     &T::OnStayOnTopChanged})
+        s.*event = [&](T&) { ++fired; };
+    s.SetDictionaryPair(10);
+    EXPECT_EQ(s.DictionaryPair, 10);
+    EXPECT_EQ(s.TranslatorPair, 9);
+    EXPECT_EQ(fired, 0);
+}
+
+TEST_F(SettingsTest, HandlerListsAndEventsAroundLoadAndSave) {
+    TTransUstawienia s;
+    s.InitDefaults(AppModeTrans);
+    std::vector<std::string> calls;
+    s.AddAfterLoadHandler([&] { calls.push_back("after load 1"); });
+    s.AddAfterLoadHandler([&] { calls.push_back("after load 2"); });
+    s.AddLanguageHandler([&] { calls.push_back("texts"); });
+    s.AddBeforeSaveHandler([&] {
+        calls.push_back("before save");
+        s.Left = 77; // a window copies its position in
+    });
+    for (auto event : {&TTransUstawienia::OnTranslationModeChanged, &TTransUstawienia::OnToolbarChanged,
+                       &TTransUstawienia::OnRecentFilesChanged, &TTransUstawienia::OnAutosaveChanged})
+        s.*event = [&calls, event](TTransUstawienia&) {
+            calls.push_back(event == &TTransUstawienia::OnTranslationModeChanged ? "mode"
+                            : event == &TTransUstawienia::OnToolbarChanged       ? "toolbar"
+                            : event == &TTransUstawienia::OnRecentFilesChanged   ? "recent"
+                                                                                 : "autosave");
+        };
+    s.Load();
+    // The events of the options read through their setters come in read
+    // order; the handlers after every option is in place.
+    EXPECT_EQ(calls, (std::vector<std::string>{"recent", "mode", "toolbar", "autosave", "autosave", "after load 1",
+                                               "after load 2", "texts"}));
+    calls.clear();
+    s.SaveTranslatorModes();
+    EXPECT_EQ(calls, std::vector<std::string>{"before save"});
+    EXPECT_EQ(StoredInt(kTrans, "Left"), 77);
+}
+
+TEST_F(SettingsTest, ApplicationTitleIconAndScreenFonts) {
+    {
+        TTransUstawienia s;
+        Start(s);
+        EXPECT_EQ(platform_->Title, UiTextW(LangPolish, 40, true) + u" 2.0");
+        EXPECT_EQ(platform_->Icons, (std::vector<std::string>{"TRESPL", "TRESPL"}));
+        EXPECT_EQ(platform_->ScreenFont, s.CzcionkaInterfejsu.Get());
+        EXPECT_EQ(platform_->ScreenFontLanguage, LangPolish);
+        s.SetUILanguage(LangSpanish);
+        EXPECT_EQ(platform_->ScreenFontLanguage, LangSpanish);
+    }
+    platform_->Icons.clear();
+    TTransUstawienia d;
+    Start(d, {"/slzewples"});
+    EXPECT_EQ(platform_->Title, UiTextW(LangPolish, 1420, true) + u" 2.0");
+    EXPECT_EQ(platform_->Icons, (std::vector<std::string>{"SLPLES", "SLPLES"}));
+}
+
+TEST_F(SettingsTest, SwitchingTheUserDictionarySavesAndReloadsBetweenItsHandlers) {
+    TTransUstawienia s;
+    s.InitDefaults(AppModeTrans);
+    const std::filesystem::path first = dir_ / "first.dic", second = dir_ / "second.dic";
+    std::ofstream(first) << "a\n";
+    std::ofstream(second) << "b\nc\n";
+    TZestawSlownikow& set = DictionarySets().SetOfDirection(10);
+    set.UserDictionaries.Clear();
+    set.UserDictionaries.AppendNew().Path = first.string();
+    set.UserDictionaries.AppendNew().Path = second.string();
+    set.UserDictionaries.Current = 0;
+    set.LoadUserDictionary();
+    ASSERT_EQ(set.UserFile.Count(), 1);
+    set.UserFile.Add("d");
+
+    std::vector<std::string> calls;
+    const auto state = [&] {
+        return std::to_string(set.UserDictionaries.Current) + "/" + std::to_string(set.UserFile.Count());
+    };
+    s.AddBeforeUserDictHandler([&] { calls.push_back("before " + state()); });
+    s.AddAfterUserDictHandler([&] { calls.push_back("after " + state()); });
+    s.OnDictionariesReloaded = [&](TTransUstawienia&) { calls.push_back("reloaded " + state()); };
+
+    s.SetCurrentUserDictionary(10, 0, false, true); // current already
+    EXPECT_TRUE(calls.empty());
+    s.SetCurrentUserDictionary(10, 1, false, true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"before 0/2", "reloaded 1/2", "after 1/2"}));
+    EXPECT_EQ(set.UserDictionaries.Get(0)->EntryCount(), 2); // saved before the switch
+    calls.clear();
+    s.SetCurrentUserDictionary(10, 1, true, false); // forced
+    EXPECT_EQ(calls, (std::vector<std::string>{"before 1/2", "reloaded 1/2", "after 1/2"}));
+
+    set.UserDictionaries.Clear();
+    set.LoadUserDictionary();
 }
 
 // Two processes load the same settings, change different options and save,

@@ -33,10 +33,6 @@ class TRecordingUi : public TSettingsUi {
         Calls.push_back("ask " + Utf8(text));
         return Answer;
     }
-    void ApplyScreenFonts(const TSettingsFont& font, TLanguageId language) override {
-        Calls.push_back("fonts " + font.Name + " " + std::to_string(font.Size) + " " +
-                        std::to_string(language));
-    }
     static std::string Utf8(const std::u16string& text) {
         std::string out;
         for (char16_t c : text)
@@ -183,18 +179,6 @@ TEST_F(UserDictEvents, LoadingASetBehindTheWaitBox) {
     view.AddEntry("kot", "gato", 0, TCharSet(), false, false, "", false, "", "");
     EXPECT_EQ(messenger_->Posts.size(), 1u);
     EXPECT_TRUE(fs::exists(UserFolder() + "polesp2.su"));
-}
-
-TEST_F(UserDictEvents, TheInterfaceLanguageSetsTheScreenFonts) {
-    settings_.InitDefaults(AppModeTrans);
-    TSettingsFont font = settings_.CzcionkaInterfejsu.Get();
-    font.Name = "Liberation Sans";
-    font.Size = 11;
-    settings_.CzcionkaInterfejsu.Set(font);
-    ui_->Calls.clear();
-    settings_.ApplyUILanguage();
-    EXPECT_EQ(ui_->Calls, (std::vector<std::string>{"fonts Liberation Sans 11 " +
-                                                    std::to_string(settings_.JezykInterfejsu.Get())}));
 }
 
 TEST(UserDataSync, MergeTakesInWhatOthersWroteAndKeepsWhatThisCopyDid) {

@@ -1,0 +1,82 @@
+#include "settings/qt/untQXRInputBox.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "foundation/untQXRConsts.h"
+#include "foundation/untTransTeksty.h"
+#include "settings/qt/untKeyTyping.h"
+#include "settings/untTransUstawienia.h"
+
+TfrmQXRInputBox::TfrmQXRInputBox(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmQXRInputBox"));
+    setModal(true);
+    setSizeGripEnabled(true);
+
+    edtText = new QLineEdit(this);
+    edtText->setObjectName(QStringLiteral("edtText"));
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnOK->setAutoDefault(true);
+    btnCancel = new QPushButton(this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setAutoDefault(false);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The edit stretches across the top; the buttons keep to the bottom right.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(edtText);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    resize(FormWidth, FormHeight);
+
+    ApplyTexts();
+    QPointer<TfrmQXRInputBox> self(this);
+    Settings().AddLanguageHandler([self] {
+        if (self) self->ApplyTexts();
+    });
+    Settings().AddAfterLoadHandler([self] {
+        if (self) self->HookKeyboard();
+    });
+}
+
+bool TfrmQXRInputBox::Execute(TDirectionId pair, QString& text) {
+    SetLanguage(pair);
+    edtText->setText(text);
+    edtText->selectAll();
+    edtText->setFocus();
+    const bool ok = exec() == QDialog::Accepted;
+    text = edtText->text();
+    return ok;
+}
+
+void TfrmQXRInputBox::SetLanguage(TDirectionId pair) {
+    const TLanguageId language = DirectionSource(pair);
+    // The character set of the font has no meaning for Unicode widgets, so
+    // face and size are what the edit takes.
+    const TSettingsFont source = Settings().CzcionkaInterfejsu.Get();
+    QFont font = edtText->font();
+    font.setFamily(QString::fromStdString(source.Name));
+    if (source.Size > 0) font.setPointSize(source.Size);
+    edtText->setFont(font);
+    SetEditTag(edtText, TTransUstawienia::KeyboardLanguage(language));
+}
+
+void TfrmQXRInputBox::ApplyTexts() {
+    const TLanguageId language = Settings().JezykInterfejsu;
+    setWindowTitle(QString::fromStdU16String(UiTextW(language, 56, true)));
+    btnCancel->setText(QString::fromStdU16String(UiTextW(language, 23, true)));
+}
+
+void TfrmQXRInputBox::HookKeyboard() {
+    HookEditKeys(edtText, TEditKeyKind::Plain);
+}
