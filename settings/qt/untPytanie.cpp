@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -15,6 +16,7 @@
 
 #include "foundation/untTransTeksty.h"
 #include "settings/qt/untTransUstawieniaQt.h"
+#include "settings/untTransUstawienia.h"
 
 namespace {
 
@@ -314,6 +316,11 @@ TfrmPytanie* instance = nullptr;
 TfrmPytanie& frmPytanie() {
     if (!instance) {
         instance = new TfrmPytanie();
+        // The texts follow the interface language; the guard keeps a late
+        // language change after exit from reaching the freed dialog.
+        Settings().AddLanguageHandler([dialog = QPointer<TfrmPytanie>(instance)] {
+            if (dialog) dialog->ApplyTexts();
+        });
         // Freed while the application object is still whole.
         qAddPostRoutine([] {
             delete instance;

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 
 #include <cmath>
 
@@ -17,6 +18,7 @@
 #include "foundation/untTransTeksty.h"
 #include "settings/qt/untTransUstawieniaQt.h"
 #include "settings/untFormatyPlikow.h"
+#include "settings/untTransUstawienia.h"
 
 namespace {
 
@@ -277,6 +279,9 @@ TdmTrans* dataModule = nullptr;
 TdmTrans& dmTrans() {
     if (!dataModule) {
         dataModule = new TdmTrans();
+        Settings().AddLanguageHandler([module = QPointer<TdmTrans>(dataModule)] {
+            if (module) module->ApplyTexts();
+        });
         qAddPostRoutine([] {
             delete dataModule;
             dataModule = nullptr;

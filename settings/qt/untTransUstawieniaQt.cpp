@@ -1,27 +1,33 @@
 #include "settings/qt/untTransUstawieniaQt.h"
 
-#include "foundation/untQXRConsts.h"
+#include "settings/qt/untTextOutputQt.h"
 #include "settings/untFormatyPlikow.h"
+#include "settings/untTransUstawienia.h"
 
-TLanguageId InterfaceLanguage() { return AppConst().DefaultUiLanguage; }
+TLanguageId InterfaceLanguage() { return Settings().JezykInterfejsu; }
 
-QFont InterfaceWidgetFont() { return QFont(QStringLiteral("Arial"), 8); }
+QFont InterfaceWidgetFont() {
+    QFont font;
+    CopyFontProps(font, Settings().CzcionkaInterfejsu.Get(), InterfaceLanguage(),
+                  FontPropName | FontPropSize | FontPropCharset);
+    return font;
+}
 
 namespace {
-TFormatyPlikow MakeList(const TCharSet& types, TFormatListKind kind) {
-    TFormatyPlikow list;
-    list.FillFromTable(types);
-    list.SetDescriptions(kind, InterfaceLanguage());
-    return list;
+// The lists are built with the defaults at start-up; a program part that
+// runs before that (or a test) gets them built here.
+void EnsureFormatLists() {
+    if (Settings().OpenFormats().Count() == 0 && Settings().SaveFormats().Count() == 0)
+        Settings().BuildFormatLists();
 }
 } // namespace
 
 const TFormatyPlikow& OpenFormatList() {
-    static TFormatyPlikow list = MakeList(AppConst().OpenFormats, TFormatListKind::Open);
-    return list;
+    EnsureFormatLists();
+    return Settings().OpenFormats();
 }
 
 const TFormatyPlikow& SaveFormatList() {
-    static TFormatyPlikow list = MakeList(AppConst().SaveFormats, TFormatListKind::Save);
-    return list;
+    EnsureFormatLists();
+    return Settings().SaveFormats();
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -12,6 +13,8 @@
 
 #include "DialogTestTools.h"
 #include "settings/qt/untPytanie.h"
+#include "settings/qt/untTransDataModule.h"
+#include "settings/untTransUstawienia.h"
 
 namespace {
 
@@ -244,6 +247,21 @@ TEST(Pytanie, SharedInstance) {
     TfrmPytanie& shared = frmPytanie();
     EXPECT_EQ(&shared, &frmPytanie());
     EXPECT_FALSE(shared.isVisible());
+}
+
+// The shared dialogs take the texts of a new interface language at once.
+TEST(Pytanie, SharedDialogsFollowTheInterfaceLanguage) {
+    TfrmPytanie& question = frmPytanie();
+    TdmTrans& module = dmTrans();
+    Settings().JezykInterfejsu = LangSpanish;
+    Settings().ApplyUILanguage();
+    EXPECT_EQ(question.windowTitle(), QStringLiteral("Atención"));
+    EXPECT_EQ(question.btnTak->text(), QStringLiteral("&Sí"));
+    EXPECT_EQ(module.dlgPlikOtworz->windowTitle(), QStringLiteral("Abrir archivo"));
+    Settings().JezykInterfejsu = LangPolish;
+    Settings().ApplyUILanguage();
+    EXPECT_EQ(question.windowTitle(), QStringLiteral("Uwaga"));
+    EXPECT_EQ(module.dlgPlikOtworz->windowTitle(), QStringLiteral("Otwórz plik"));
 }
 
 TEST(Pytanie, PicturesOfEveryKind) {
