@@ -430,6 +430,35 @@ TEST_F(SettingsTest, DictionaryModeFirstStartAndKeyboardMaps) {
     EXPECT_FALSE(Store().KeyExists(TRegRoot::CurrentUser, kTrans));
 }
 
+TEST_F(SettingsTest, DictionaryModeLoadRules) {
+    {
+        TTransUstawienia first;
+        Start(first, {"/slzewespl"});
+    }
+    const struct {
+        const char* name;
+        std::int32_t stored;
+        std::int32_t loaded;
+    } cases[] = {
+        {"WyswietlajWymowe", 3, 0}, {"FormatTekstuIn", 8, 0},  {"FormatTekstuIn", 2, 2},
+        {"RusWyswietlajPodHaslem", 9, 9}, {"KolorTlo", 0x123456, 0x123456}, {"HotKey", 65, 65},
+        {"CzcionkaW2K", 0, 0}, // read in this mode, unlike the translator modes
+        {"JezykInterfejsu", 5, 5}, {"JezykInterfejsu", 3, 0}, {"UruchomPrzyStarcie", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.stored));
+        PutInt(kExtDict, c.name, c.stored);
+        PutStr(kExtDict, "MinimalizujDoTraya", "bad"); // early in the table
+        PutInt(kExtDict, "SUListaSlowWidth", 33);      // the last row
+        TTransUstawienia s;
+        Start(s, {"/slzewespl"});
+        EXPECT_EQ(Value(s, Row(DictionaryOptionRows(), c.name)), c.loaded);
+        EXPECT_EQ(s.SUListaSlowWidth, 33);
+        EXPECT_EQ(s.LastProblems(), std::vector<std::string>{"ExtDict\\MinimalizujDoTraya"});
+        PutInt(kExtDict, c.name, Row(DictionaryOptionRows(), c.name).Default);
+    }
+}
+
 TEST_F(SettingsTest, SettersFireTheirEventEvenWithoutAChange) {
     using T = TTransUstawienia;
     const struct {
