@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/untLanguages.h"
+#include "foundation/untNumbers.h"
 #include "foundation/untUtils.h"
 #include "foundation/untWordLists.h"
 #include "morphology/untOdmianaPolskiCzasownik.h"
@@ -54,6 +56,7 @@ class TConjugation {
     const std::string& L;
     bool Perfective = false;
     std::array<bool, 10> Digit{};
+    TCaseStyle Style = CaseStyleLower; // of a capitalised or upper-case lemma
 
     std::string Cell(int slot, int spelling = 1) const { return M.Form(slot, 0, spelling); }
     void Put(int slot, std::string_view text, int spelling = 1) { M.SetForm(slot, 0, spelling, text); }
@@ -140,6 +143,7 @@ class TConjugation {
     void Participles();
     void PassiveParticiple();
     void VerbalNoun();
+    void RestoreCase();
     void Assemble();
 };
 
@@ -159,6 +163,14 @@ void TConjugation::Run() {
     }
     M.SplitWord = M.Word;
     M.Lemma = StripTrailingDigits(M.Word);
+    // A capitalised (or upper-case) lemma conjugates as its lower-case form,
+    // so that the exceptions find it; its letter case goes back on the verb's
+    // own word of every form.
+    Style = DetectCaseStyle(M.Lemma);
+    if (Style == CaseStyleUpper || Style == CaseStyleCapitalised)
+        M.Lemma = PlLowerCase(M.Lemma);
+    else
+        Style = CaseStyleLower;
     M.ModuleFlags[0] = M.ModuleFlags[1] = M.ModuleFlags[2] = 0;
     if (!M.Code.empty()) {
         Perfective = StartsWithAnyOf(M.Code, "9,%9", TCase::Exact);
@@ -181,6 +193,7 @@ void TConjugation::Run() {
         Conditional();
         Participles();
     }
+    RestoreCase();
     Assemble();
 }
 
@@ -1001,6 +1014,26 @@ void TConjugation::VerbalNoun() {
                   PL("ciony=cenie,dziony=dzenie,ony=enie,any=anie,ty=cie,siadły=siądnięcie,padły=padnięcie,"
                      "ły=cie"),
                   noun, k);
+    }
+}
+
+// The lemma's letter case on the verb's own word: the last word of the forms
+// with a particle or an auxiliary before the verb ("abym", "będę", "niech"),
+// the first word of the others ("czytano", "było się", "powinienem był").
+void TConjugation::RestoreCase() {
+    if (Style == CaseStyleLower) return;
+    for (int slot = VbInf; slot <= VbAlny; ++slot) {
+        const bool verbLast = (slot >= VbPt1m && slot <= VbPt6f) || (slot >= VbF1 && slot <= VbF6f) ||
+                              slot == VbIv1 || slot == VbIv3 || slot == VbIv6;
+        for (int k = 1; k <= OdmSpellingCount; ++k) {
+            const std::string cell = Cell(slot, k);
+            if (cell.empty()) continue;
+            const std::size_t space = verbLast ? cell.rfind(' ') : cell.find(' ');
+            const std::size_t from = verbLast && space != std::string::npos ? space + 1 : 0;
+            const std::size_t to = !verbLast && space != std::string::npos ? space : cell.size();
+            Put(slot, cell.substr(0, from) + ApplyCaseStyle(cell.substr(from, to - from), Style, false) +
+                          cell.substr(to), k);
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "morphology/untOdmianaPolskiPrzymiotnik.h"
 
+#include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
+#include "foundation/untNumbers.h"
 #include "foundation/untUtils.h"
 #include "foundation/untWordLists.h"
 
@@ -244,9 +246,15 @@ bool TOdmianaPolskiPrzymiotnik::AfterParadigm() {
 
 std::string TOdmianaPolskiPrzymiotnik::AdjectiveDegree(std::string_view lemma, std::string_view code, int degree) {
     if (degree <= 0) return std::string(lemma);
-    std::string result = Comparative(lemma, code);
+    // A capitalised or upper-case word compares as its lower-case form, so
+    // that the word lists find it, unless a list holds it as it is.
+    const TCaseStyle style = DetectCaseStyle(lemma);
+    const bool folded = (style == CaseStyleUpper || style == CaseStyleCapitalised) &&
+                        !InList(lemma, Rules().AnalyticAdjectives);
+    std::string result = Comparative(folded ? PlLowerCase(lemma) : std::string(lemma), code);
     if (result.empty()) return (degree == 1 ? "bardziej " : "najbardziej ") + std::string(lemma);
-    return degree == 2 ? "naj" + result : result;
+    if (degree == 2) result = "naj" + result;
+    return folded ? ApplyCaseStyle(result, style, false) : result;
 }
 
 bool TOdmianaPolskiPrzymiotnik::GenerateParadigm() {
@@ -277,6 +285,13 @@ bool TOdmianaPolskiPrzymiotnik::GenerateParadigm() {
             particle = RightChars(Lemma, 1);
         Endings(Lemma, r.ParticleOff, Lemma);
     }
+    // A capitalised or upper-case lemma declines as its lower-case form, so
+    // that the word lists find it; every form gets its letter case back.
+    TCaseStyle style = DetectCaseStyle(Lemma);
+    if (style == CaseStyleUpper || style == CaseStyleCapitalised)
+        Lemma = PlLowerCase(Lemma);
+    else
+        style = CaseStyleLower;
     if (InList(Lemma, r.AllPlural))
         Lemma = "wszystek";
     else if (Lemma == "ci")
@@ -430,6 +445,11 @@ bool TOdmianaPolskiPrzymiotnik::GenerateParadigm() {
     RequiredSlots[0] = present;
     if (RequireAdverb) RequiredSlots[0].Add(AdjAdv);
 
+    if (style != CaseStyleLower)
+        for (int slot = AdjMNom; slot <= AdjOsc; ++slot)
+            for (int sp = 1; sp <= OdmSpellingCount; ++sp)
+                if (!Get(slot, sp).empty()) Set(slot, ApplyCaseStyle(Get(slot, sp), style, false), sp);
+
     // The texts around every form, with the particle and the hyphenated part.
     if (HasAffixes() || !particle.empty() || !SecondWord.empty()) {
         for (int slot = AdjMNom; slot <= AdjOsc; ++slot)
@@ -474,7 +494,8 @@ bool TOdmianaPolskiPrzymiotnik::AdjectiveForm(std::string_view lemma, std::strin
         if (g < 0 || g > 6) g = 1;
         int number = form.Number == 2 ? 2 : 1;
         const int caseNo = form.Case >= 1 && form.Case <= 7 ? form.Case : 1;
-        if (InList(lemma, Rules().AllPlural) || lemma == "ci") number = 2;
+        const std::string lower = PlLowerCase(lemma);
+        if (InList(lower, Rules().AllPlural) || lower == "ci") number = 2;
         if (abstractNoun) {
             result = Get(AdjOsc);
         } else if (form.CompoundForm) {

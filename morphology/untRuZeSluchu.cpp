@@ -154,9 +154,11 @@ bool THeardWord::Attempt(int pos, u16string& r, int noSplit, int mode, int varia
     while (pos <= Length()) {
         if (clusterMode && pos != noSplit && IsIn(At(pos), ClusterLetters) && IsClusterPointW(l_, pos, s_.Lang)) {
             // The plain spelling of this cluster point first, unless this is
-            // the opening attempt of cluster mode and the point is the last:
-            // the plain spellings were all tried before cluster mode began.
-            if (mode != 4 || HasClusterPointFromW(l_, pos + 1, 0, s_.Lang)) {
+            // the opening attempt of cluster mode (started with mode 1) and
+            // the point is the last: the plain spellings were all tried
+            // before cluster mode began. A nested attempt needs it even at
+            // the last point, where a doubled consonant would end the search.
+            if (mode == 4 || HasClusterPointFromW(l_, pos + 1, 0, s_.Lang)) {
                 r = b;
                 if (Attempt(pos, r, pos, variant, nested)) return true;
             }

@@ -47,6 +47,7 @@ TEST(PolishAdjectiveTest, DeclinesByGenderNumberAndCase) {
         {"ekstra *59", 3, 2, 3, "ekstra"},    {"tę *54", 2, 1, 1, "tej"},
         // Capitalised lemmas decline like lower-case ones.
         {"Dobry *5", 2, 1, 1, "Dobrego"},     {"Wysoki *5", 1, 2, 0, "Wysocy"},
+        {"Ten *52", 4, 1, 3, "Tę"},           {"Wszyscy *52", 2, 1, 0, "Wszystkich"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Form(c.Entry, c.Case, c.Number, c.Gender), Pl(c.Expected))
@@ -77,7 +78,9 @@ TEST(PolishAdjectiveTest, ComparesSyntheticallyOrWithBardziej) {
         {"szybko", "6", 1, "szybciej"},       {"szybko", "6", 2, "najszybciej"},
         {"ładnie", "6", 1, "ładniej"},        {"cicho", "6", 1, "ciszej"},
         {"dziko", "6", 1, "bardziej dziko"},  {"dobry", "5", 0, "dobry"},
-        {"Ładny", "5", 1, "Ładniejszy"},
+        {"Ładny", "5", 1, "Ładniejszy"},      {"Dobry", "5", 2, "Najlepszy"},
+        {"Chory", "5", 2, "najbardziej Chory"}, {"Szybko", "6", 1, "Szybciej"},
+        {"Rh-dodatni", "5", 1, "bardziej Rh-dodatni"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TOdmianaPolskiPrzymiotnik::AdjectiveDegree(Pl(c.Lemma), c.Code, c.Degree), Pl(c.Expected))

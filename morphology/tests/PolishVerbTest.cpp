@@ -144,6 +144,14 @@ TEST(PolishVerbTest, ConjugatesTheClassesOfInfinitive) {
         // Capitalised lemmas conjugate like lower-case ones.
         {"Czytać", "8", VbP3, {"Czyta"}},
         {"Kupować", "8", VbI3m, {"Kupował"}},
+        // ... the exceptions too, with the capital kept on the verb's own word.
+        {"Być", "8", VbP3, {"Jest"}},
+        {"Być", "8", VbIv1, {"niech Będę"}},
+        {"Mieć", "8", VbP3, {"Ma"}},
+        {"Spać", "8", VbP3, {"Śpi"}},
+        {"Czytać", "8", VbF1, {"będę Czytać"}},
+        {"Czytać", "8", VbNoto, {"Czytano"}},
+        {"CZYTAĆ", "8", VbPt1m, {"abym CZYTAŁ"}},
         // A lemma of no class has only the forms built on the infinitive.
         {"xyz", "8", VbP3, {}},
         {"xyz", "8", VbInf, {"xyz"}},
