@@ -12,6 +12,7 @@
 #include "foundation/untCodePages.h"
 #include "foundation/untSystemHelpers.h"
 #include "settings/qt/untHotKey.h"
+#include "settings/qt/untPytanie.h"
 #include "settings/untKeyShortcuts.h"
 #include "settings/untTransUstawienia.h"
 
@@ -138,6 +139,13 @@ bool EditKeyPress(QWidget*, char16_t& key) {
 
 void EditKeyUp(QWidget*, int, int) {
     Settings().KeyMapped = false;
+}
+
+void AskRussianLayout(QWidget* mainWindow) {
+    Settings().AskRussianLayout([mainWindow](const std::u16string& question) {
+        return frmPytanie().Ask(mainWindow, QString::fromStdU16String(question), TfrmPytanie::KindYesNo) ==
+               TfrmPytanie::ResultYes;
+    });
 }
 
 TEditKeyFilter::TEditKeyFilter(TEditKeyKind kind, QObject* parent) : QObject(parent), kind_(kind) {}

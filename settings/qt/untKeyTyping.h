@@ -47,6 +47,11 @@ void EditKeyUp(QWidget* sender, int key, int shiftState);
 // the key was turned into a letter. A read-only edit is left alone.
 bool TypeMappedLetter(QWidget* edit, bool richEdit, int key, int shiftState);
 
+// Asks over the main window (Yes/No question) which keyboard layout Cyrillic
+// letters are typed with, when the settings' loads asked for it; see
+// TTransUstawienia::AskRussianLayout.
+void AskRussianLayout(QWidget* mainWindow);
+
 // Which key-down handler an edit gets.
 enum class TEditKeyKind { Plain, Search, Rich };
 

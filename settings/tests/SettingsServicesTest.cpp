@@ -30,6 +30,8 @@ class THotKeyPlatform : public TSettingsPlatform {
         return !doRegister || !Taken.count({modifiers, key});
     }
     void ReportProblem(const std::string&) override {}
+    std::string CurrentKeyboardLayout() const override { return Layout; }
+    std::string Layout = "00000415";
     struct TCall {
         int Id;
         std::int32_t Modifiers, Key;
@@ -208,6 +210,17 @@ TEST_F(SettingsServicesTest, TheRussianLayoutIsAskedOnceInTheModesThatType) {
     SetAppMode(AppModeExtDict);
     S().AskRussianLayout([](const std::u16string&) { return false; });
     EXPECT_EQ(S().KeyMapLayout[LangRussian], 1);
+}
+
+TEST_F(SettingsServicesTest, LockingTakesTheLayoutActiveNow) {
+    platform_->Layout = "0000040a";
+    S().SetLockLayout(true);
+    EXPECT_TRUE(S().BlokujUkladKlawiatury);
+    EXPECT_EQ(S().LockedLayout, "0000040a");
+    platform_->Layout = "00000419";
+    S().SetLockLayout(false);
+    EXPECT_FALSE(S().BlokujUkladKlawiatury);
+    EXPECT_EQ(S().LockedLayout, "0000040a") << "unlocking keeps the last locked layout";
 }
 
 // ---------------------------------------------------------------- hot key

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -8,7 +11,11 @@
 #include <memory>
 
 #include "foundation/untQXRLangConsts.h"
+#include "foundation/untQXRConsts.h"
 #include "foundation/untSystemHelpers.h"
+#include "platform/core/tests/TempRegistry.h"
+#include "DialogTestTools.h"
+#include "settings/qt/untPytanie.h"
 #include "settings/qt/untHotKey.h"
 #include "settings/qt/untKeyTyping.h"
 #include "settings/qt/untSettingsPlatformQt.h"
@@ -126,6 +133,52 @@ TEST_F(KeyTypingTest, RichReadOnlyAndRussianEdits) {
     QTest::keyClick(russian.get(), Qt::Key_A);
     QTest::keyClick(russian.get(), Qt::Key_NumberSign, Qt::ShiftModifier);
     EXPECT_EQ(russian->text(), QStringLiteral("да№"));
+}
+
+TEST_F(KeyTypingTest, ALetterKeyGoesToTheEditBeforeAWindowShortcut) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* edit = new QLineEdit(&window);
+    layout->addWidget(edit);
+    SetEditTag(edit, LangPolish);
+    HookEditKeys(edit);
+    QAction action(&window);
+    action.setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+    window.addAction(&action);
+    QAction other(&window);
+    other.setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_B));
+    window.addAction(&other);
+    int triggered = 0, otherTriggered = 0;
+    QObject::connect(&action, &QAction::triggered, [&] { ++triggered; });
+    QObject::connect(&other, &QAction::triggered, [&] { ++otherTriggered; });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, kCtrlAlt);
+    EXPECT_EQ(edit->text(), QStringLiteral("ą"));
+    EXPECT_EQ(triggered, 0);
+    QTest::keyClick(edit, Qt::Key_B, kCtrlAlt);
+    EXPECT_EQ(otherTriggered, 1) << "a key without a letter keeps its shortcut";
+}
+
+class RussianLayoutQuestionTest : public TTempRegistryTest {};
+
+TEST_F(RussianLayoutQuestionTest, TheAnswerChoosesTheLayout) {
+    TTransUstawienia& s = Settings();
+    SetAppMode(AppModeTrans);
+    for (const auto& [button, layout] : {std::pair{"btnTak", 2}, std::pair{"btnNie", 1}}) {
+        s.AskRussianLayoutFlag = true;
+        s.KeyMapLayout[LangRussian] = 0;
+        WhileModal(frmPytanie(), [name = button] {
+            QTest::mouseClick(frmPytanie().findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
+        }, [] {
+            AskRussianLayout(nullptr);
+            return 0;
+        });
+        EXPECT_EQ(s.KeyMapLayout[LangRussian], layout) << button;
+        EXPECT_FALSE(s.AskRussianLayoutFlag);
+    }
 }
 
 // ---------------------------------------------------------------- hot key
