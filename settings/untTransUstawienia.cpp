@@ -23,6 +23,7 @@
 #include "settings/untSettingsLists.h"
 #include "settings/untTransUstawieniaTables.h"
 #include "settings/untUnitConversions.h"
+#include "settings/untUserDataSync.h"
 
 // ---------------------------------------------------------------- platform
 
@@ -161,7 +162,8 @@ TTransUstawienia::TTransUstawienia()
       helpFiles_(std::make_unique<TPlikiPomocy>()),
       unitConversions_(std::make_unique<TLangugagePairUnitConversionCollection>()),
       windowDefaults_(std::make_unique<TTranslationWindowDefaults>()),
-      stored_(std::make_unique<TStoredValues>()) {
+      stored_(std::make_unique<TStoredValues>()),
+      userDataSync_(std::make_unique<TUserDataSync>()) {
     LockedLayout = SettingsPlatform().CurrentKeyboardLayout();
     KeyMapLayout.fill(1);
     DataFolder = AppDir();
@@ -516,6 +518,11 @@ void TTransUstawienia::ApplyUILanguage() {
     CallHandlers(languageHandlers_);
 }
 
+std::u16string TTransUstawienia::CommonTextW(int number) const {
+    const std::u16string& cached = tekstyW_.Text(number);
+    return cached.empty() ? UiTextW(JezykInterfejsu, number, false) : cached;
+}
+
 // ---------------------------------------------------------------- dictionary sets
 
 namespace {
@@ -534,29 +541,78 @@ void TTransUstawienia::LoadPairDictionaries(TDirectionId direction, bool quiet, 
     LoadDictionarySet(source, target, quiet, reload);
 }
 
-void TTransUstawienia::LoadDictionarySet(TLanguageId source, TLanguageId target, bool /*quiet*/, bool reload) {
+void TTransUstawienia::LoadDictionarySet(TLanguageId source, TLanguageId target, bool quiet, bool reload) {
     TZestawSlownikow& set = DictionarySets().SetOfPair(source, target);
     if (set.Opened && !reload) return;
     set.OnUserDictChanged = [this](TTransSlownikGlowny&, int, int) { UserDictionaryChanged(); };
+    TSettingsUi& ui = SettingsUi();
+    if (!quiet) ui.ShowWaitBox(CommonTextW(148));
+    int failure = 0;
     try {
         set.Open(FullSet(), !FullSet(), AppFunctions().PairRegKeyOfLangs(source, target), DataFolder, reload);
     } catch (const std::bad_alloc&) {
-        SettingsPlatform().ReportProblem(AnsiToUtf8Text(UiText(JezykInterfejsu, 128), JezykInterfejsu));
+        failure = 128;
     } catch (...) {
-        SettingsPlatform().ReportProblem(AnsiToUtf8Text(UiText(JezykInterfejsu, 129), JezykInterfejsu));
+        failure = 129;
     }
+    if (failure != 0) {
+        ui.ProcessPendingEvents();
+        if (!quiet) ui.HideWaitBox();
+        ui.ShowMessage(CommonTextW(failure));
+    }
+    userDataSync_->Remember(set);
+    ui.ProcessPendingEvents();
+    if (!quiet) ui.HideWaitBox();
 }
 
+namespace {
+
+// The modes whose sets write user data; the others only tell the others.
+bool SavesUserData() {
+    return AppMode() != AppModeTrInt && AppMode() != AppModeTrFile;
+}
+
+} // namespace
+
 void TTransUstawienia::UserDictionaryChanged() {
-    DictionarySets().SaveAll(FullSet(), !FullSet());
+    TZestawySlownikow& sets = DictionarySets();
+    if (SavesUserData()) {
+        // Another copy may have saved since this one last read the files:
+        // its lines come in first, so this save does not write them away.
+        TUserDataLock lock(DataFolder);
+        for (int i = 0; i < sets.Count(); ++i)
+            if (TZestawySlownikowItem* item = sets.Get(i); item && item->Set)
+                userDataSync_->MergeFromDisk(*item->Set);
+        sets.SaveAll(FullSet(), !FullSet());
+        for (int i = 0; i < sets.Count(); ++i)
+            if (TZestawySlownikowItem* item = sets.Get(i); item && item->Set)
+                userDataSync_->Remember(*item->Set);
+    }
+    if (TUserDictMessenger* messenger = UserDictMessenger())
+        messenger->Post({AppProductNumber(), AppMode(), messenger->Identity()});
     Fire(OnDictionariesReloaded);
+}
+
+TUserDictMessageAction TTransUstawienia::HandleUserDictMessage(const TUserDictMessage& message) {
+    if (message.Product != AppProductNumber()) return TUserDictMessageAction::OtherProduct;
+    if (AppMode() != AppModeTrans && AppMode() != AppModeExtDict) return TUserDictMessageAction::NotListening;
+    // By the sender's identity, not by a flag of "my message is on its way":
+    // another copy's message may arrive before this copy's own one.
+    const TUserDictMessenger* messenger = UserDictMessenger();
+    if (messenger != nullptr && !message.Sender.empty() && message.Sender == messenger->Identity())
+        return TUserDictMessageAction::OwnMessage;
+    if (!SettingsUi().AskYesNo(CommonTextW(147))) return TUserDictMessageAction::Declined;
+    ReloadUserDictionaries();
+    return TUserDictMessageAction::Reloaded;
 }
 
 void TTransUstawienia::ReloadUserDictionaries() {
     TZestawySlownikow& sets = DictionarySets();
     for (int i = 0; i < sets.Count(); ++i)
-        if (TZestawySlownikowItem* item = sets.Get(i); item && item->Set)
+        if (TZestawySlownikowItem* item = sets.Get(i); item && item->Set) {
             item->Set->LoadUserData(FullSet(), !FullSet(), DataFolder);
+            userDataSync_->Remember(*item->Set);
+        }
     Fire(OnDictionariesReloaded);
 }
 
@@ -564,7 +620,11 @@ void TTransUstawienia::SetCurrentUserDictionary(TDirectionId direction, int inde
     TZestawSlownikow& set = DictionarySets().SetOfDirection(direction);
     if (!force && index == set.UserDictionaries.Current) return;
     CallHandlers(beforeUserDict_);
-    if (save) set.Save(FullSet(), !FullSet());
+    if (save && SavesUserData()) {
+        TUserDataLock lock(DataFolder);
+        userDataSync_->MergeFromDisk(set);
+        set.Save(FullSet(), !FullSet());
+    }
     set.UserDictionaries.SetCurrent(index);
     ReloadUserDictionaries();
     CallHandlers(afterUserDict_);

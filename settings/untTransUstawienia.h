@@ -33,6 +33,7 @@
 #include "foundation/untQXRConsts.h"
 #include "settings/untLockedList.h"
 #include "settings/untSettingsFont.h"
+#include "settings/untTransUstawieniaZdarzenia.h"
 
 class TFormatyPlikow;
 class TJezyki;
@@ -41,6 +42,7 @@ class TPlikiPomocy;
 class TPlikiTymczasowe;
 class TProfileTekstu;
 class TTranslationPairs;
+class TUserDataSync;
 struct TFindOptionSettings;
 struct TTranslationWindowDefaults;
 
@@ -285,10 +287,23 @@ class TTransUstawienia {
 
     // Opens the dictionary set of the direction (quietly: no wait box).
     void LoadPairDictionaries(TDirectionId direction, bool quiet, bool reload);
+    // Opens the set of the pair unless it is open already and reload is
+    // false (then nothing at all happens). Not quiet: behind the wait box
+    // (text 148) with the busy cursor. A reload takes again only the files
+    // that are newer on disk. A failure to open (out of memory: text 128,
+    // anything else: text 129) is shown in a message; the set stays as the
+    // open left it.
     void LoadDictionarySet(TLanguageId source, TLanguageId target, bool quiet, bool reload);
     // The change handler given to every set opened here: saves the user data
-    // and fires the dictionaries-reloaded event.
+    // of every set (first taking in what other copies wrote to the user
+    // dictionaries meanwhile), posts "TransZmianaSU" to the other running
+    // copies, in every mode, and fires the dictionaries-reloaded event.
     void UserDictionaryChanged();
+    // A "TransZmianaSU" message that reached this copy: ignored when it is of
+    // another product, when this copy is in neither "Trans" nor "ExtDict", or
+    // when this copy sent it; otherwise the user is asked (text 147) and on
+    // Yes the user dictionaries are reloaded.
+    TUserDictMessageAction HandleUserDictMessage(const TUserDictMessage& message);
     // Reloads the user data of every set and fires the event.
     void ReloadUserDictionaries();
     // Makes index the current user dictionary of the direction's set (see
@@ -588,6 +603,7 @@ class TTransUstawienia {
     void ResetKeyMaps();
     void ResetFonts();
     void FixInterfaceLanguage();
+    std::u16string CommonTextW(int number) const;
 
     std::unique_ptr<TProfileTekstu> profiles_;
     std::unique_ptr<TFormatyPlikow> openFormats_;
@@ -612,6 +628,8 @@ class TTransUstawienia {
     // The values as last read from or written to the registry, so that a
     // save writes only what changed and keeps what another process stored.
     std::unique_ptr<TStoredValues> stored_;
+    // What each set's user dictionary held when last read or written here.
+    std::unique_ptr<TUserDataSync> userDataSync_;
     std::vector<std::string> problems_;
 };
 

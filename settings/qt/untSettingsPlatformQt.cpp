@@ -1,8 +1,11 @@
 #include "settings/qt/untSettingsPlatformQt.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QLocale>
+#include <QToolTip>
 
 #include "foundation/qt/untDesktop.h"
 #include "foundation/untLanguages.h"
@@ -31,4 +34,13 @@ bool TQtSettingsPlatform::RegisterHotKey(int id, std::int32_t modifiers, std::in
         return true;
     }
     return hotKeys_->Grab(id, modifiers, key);
+}
+
+void TQtSettingsPlatform::SetScreenFonts(const TSettingsFont& font, TLanguageId) {
+    if (!qApp) return;
+    QFont screen(QString::fromStdString(font.Name));
+    if (font.Size > 0) screen.setPointSize(font.Size);
+    QToolTip::setFont(screen);
+    QApplication::setFont(screen, "QMenu");
+    QApplication::setFont(screen, "QMenuBar");
 }

@@ -19,6 +19,10 @@ class TQtSettingsPlatform : public TSettingsPlatform {
     // LoadKeyboardLayoutFor); "" when the desktop does not say.
     std::string CurrentKeyboardLayout() const override;
     bool RegisterHotKey(int id, std::int32_t modifiers, std::int32_t key, bool doRegister) override;
+    // Hints, menus and menu bars take the font's name and size; Qt fonts are
+    // Unicode, so the language needs no character set. Icon titles belong to
+    // the desktop, which keeps its own font for them.
+    void SetScreenFonts(const TSettingsFont& font, TLanguageId language) override;
     THotKeyBackend& HotKeys() { return *hotKeys_; }
 
   private:

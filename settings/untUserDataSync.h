@@ -1,0 +1,72 @@
+#pragma once
+// Several running copies share the user dictionaries and each writes its
+// whole user dictionary when it saves. Without care, a copy that saves
+// after another one's change, but before it reloaded that change, writes
+// the other change away. TUserDataSync keeps the lines of each user
+// dictionary as this copy last read or wrote them; before a save, under a
+// lock that every copy takes, it brings the lines that other copies added or
+// removed since then into this copy's lines, so the save writes everybody's
+// changes.
+//
+// The merge works on whole stored lines: a line this copy added since it
+// last read the file is added, one it removed is removed, and everything
+// else is taken from the file as it is now. An entry that two copies both
+// changed ends up in both forms, which loses nothing.
+//
+// The user-interface thread uses it; the lock is a file lock, so it also
+// orders the copies' saves against each other.
+
+#include <map>
+#include <string>
+#include <vector>
+
+class TSlownikHaslaLocal;
+class TZestawSlownikow;
+
+// Holds the lock on the user-data folder while it lives (a lock file in the
+// folder). Without a folder, or when the lock file cannot be made, it holds
+// nothing and the save goes on unlocked.
+class TUserDataLock {
+  public:
+    explicit TUserDataLock(const std::string& folder);
+    ~TUserDataLock();
+    TUserDataLock(const TUserDataLock&) = delete;
+    TUserDataLock& operator=(const TUserDataLock&) = delete;
+    bool Held() const { return fd_ >= 0; }
+
+  private:
+    int fd_ = -1;
+};
+
+class TUserDataSync {
+  public:
+    // After the set's user dictionary was read or written: its lines now are
+    // what the file holds.
+    void Remember(const TZestawSlownikow& set);
+    // Brings into the set's user dictionary what other copies wrote to its
+    // file since Remember (the caller holds the TUserDataLock). True when the
+    // lines changed; the set's views are refreshed then. Nothing happens for
+    // a set never remembered, or one whose file changed to another name.
+    bool MergeFromDisk(TZestawSlownikow& set);
+    void Forget(const TZestawSlownikow& set);
+
+    // The merge itself, on stored lines: the lines of `disk`, without those
+    // that `base` has more often than `mine`, with those that `mine` has more
+    // often than `base`.
+    static std::vector<std::string> MergeLines(const std::vector<std::string>& base,
+                                               const std::vector<std::string>& mine,
+                                               const std::vector<std::string>& disk);
+
+  private:
+    struct TBase {
+        std::string FileName;
+        std::vector<std::string> Lines;
+    };
+    std::map<const TZestawSlownikow*, TBase> bases_;
+};
+
+// The lines of a file as stored (line ends LF or CR LF; a last line may lack
+// its end); false when the file cannot be read. A missing file has no lines.
+bool ReadStoredLines(const std::string& fileName, std::vector<std::string>& lines);
+// The lines the file object holds now, as stored.
+std::vector<std::string> StoredLines(const TSlownikHaslaLocal& file);
