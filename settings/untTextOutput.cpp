@@ -40,12 +40,23 @@ constexpr std::uint8_t B = FontStyleBold;
 constexpr std::uint8_t I = FontStyleItalic;
 
 constexpr TPartLook PartLooks[EntryPartCount] = {
-    {B, 2, TPartLook::Headword},     {0, 0, TPartLook::Headword},   {I, 2, TPartLook::OtherGrammar},
-    {I, 2, TPartLook::Headword},     {B, 0, TPartLook::Headword},   {0, 0, TPartLook::Meaning},
-    {0, 0, TPartLook::Background},   {I, 0, TPartLook::Meaning},    {B, 0, TPartLook::Meaning},
-    {I, 0, TPartLook::WordClass},    {I, 0, TPartLook::Gender},     {I, 0, TPartLook::OtherGrammar},
-    {I, 0, TPartLook::Meaning},      {B, 2, TPartLook::Headword},   {0, 2, TPartLook::Headword},
-    {0, 2, TPartLook::Headword},     {0, 2, TPartLook::Headword},
+    {B, 2, TPartLook::Headword},     // 0
+    {0, 0, TPartLook::Headword},     // 1
+    {I, 2, TPartLook::OtherGrammar}, // 2
+    {I, 2, TPartLook::Headword},     // 3
+    {B, 0, TPartLook::Headword},     // 4
+    {0, 0, TPartLook::Meaning},      // 5
+    {0, 0, TPartLook::Background},   // 6
+    {I, 0, TPartLook::Meaning},      // 7
+    {B, 0, TPartLook::Meaning},      // 8
+    {I, 0, TPartLook::WordClass},    // 9
+    {I, 0, TPartLook::Gender},       // 10
+    {I, 0, TPartLook::OtherGrammar}, // 11
+    {I, 0, TPartLook::Meaning},      // 12
+    {B, 2, TPartLook::Headword},     // 13
+    {0, 2, TPartLook::Headword},     // 14
+    {0, 2, TPartLook::Headword},     // 15
+    {0, 2, TPartLook::Headword},     // 16
 };
 
 std::int32_t PartColour(const TPartLook& look, std::int32_t background) {

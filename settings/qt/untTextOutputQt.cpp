@@ -1,8 +1,8 @@
 #include "settings/qt/untTextOutputQt.h"
 
 #include <QCursor>
-#include <QFontInfo>
 #include <QFont>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPalette>
 #include <QTextCharFormat>
@@ -87,30 +87,6 @@ class TWritable {
     bool readOnly_;
 };
 
-// Whether the code page of the system shows the language's letters.
-bool CodePageSuits(TLanguageId lang) {
-    const std::int32_t codePage = Settings().AnsiCodePage;
-    switch (lang & 0x7F) {
-    case LangPolish:
-    case 7: // Hungarian
-        return codePage == 1250;
-    case 3: // German
-        return codePage == 1250 || codePage == 1252;
-    case 1: // English
-        return true;
-    case LangRussian:
-        return codePage == 1251;
-    default:
-        return codePage == 1252;
-    }
-}
-
-bool NeedsKeyboardTyping(TLanguageId lang) {
-    const TTransUstawienia& s = Settings();
-    if (!s.IsWin2000 && !s.CzcionkaW2K) return false;
-    return !s.LiteryPodobne && !CodePageSuits(lang);
-}
-
 // Bytes that only typing shows right on the old systems that needed it.
 bool HasTypedOnlyBytes(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) {
@@ -167,11 +143,13 @@ void InsertLangText(QWidget* control, std::string_view text, TLanguageId lang, T
     const TWritable writable(control);
     const std::string converted = ConvertTextForm(text, lang, sourceForm, targetForm);
     const bool similar = Settings().LiteryPodobne;
-    if (!IsRichEdit(control) && (NeedsKeyboardTyping(lang) || (Settings().IsWin2000 && HasTypedOnlyBytes(converted)))) {
+    if (!IsRichEdit(control) &&
+        (Settings().NeedsKeyboardTyping(lang) || (Settings().IsWin2000 && HasTypedOnlyBytes(converted)))) {
         TypeIntoEdit(control, converted, lang, targetForm);
         return;
     }
-    SetEditSelText(SimilarLettersText(converted, lang, similar, false), control, lang, targetForm, targetForm);
+    SetEditSelText(SimilarLettersText(converted, lang, similar, false), control, lang, targetForm,
+                   targetForm);
 }
 
 void InsertSymbolText(QWidget* control, std::string_view text) {

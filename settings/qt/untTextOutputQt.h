@@ -33,7 +33,8 @@ std::int32_t ColourOf(const QColor& colour);
 // character set and no colour).
 void CopyFontProps(QFont& target, const TSettingsFont& source, TLanguageId lang, int mask);
 // The same onto text attributes, with the colour.
-void CopyFontToAttributes(QTextCharFormat& attributes, const TSettingsFont& source, TLanguageId lang, int mask);
+void CopyFontToAttributes(QTextCharFormat& attributes, const TSettingsFont& source, TLanguageId lang,
+                          int mask);
 // The font onto a plain edit (its text colour with the colour bit); other
 // controls are left alone.
 void ApplyFontToEdit(QWidget* control, const TSettingsFont& font, TLanguageId lang, int mask);

@@ -4,7 +4,9 @@
 #include "settings/untFormatyPlikow.h"
 #include "settings/untTransUstawienia.h"
 
-TLanguageId InterfaceLanguage() { return Settings().JezykInterfejsu; }
+TLanguageId InterfaceLanguage() {
+    return Settings().JezykInterfejsu;
+}
 
 QFont InterfaceWidgetFont() {
     QFont font;

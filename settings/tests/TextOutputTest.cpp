@@ -99,7 +99,8 @@ TEST_F(TextOutputTest, EntryPartLooks) {
         {-1, LangPolish, false, {"Arial", 10, 238, 0, ColourBlack}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(EntryPartFont(c.kind, c.lang, c.small, defaults, background), c.expected) << "kind " << c.kind;
+        EXPECT_EQ(EntryPartFont(c.kind, c.lang, c.small, defaults, background), c.expected)
+            << "kind " << c.kind;
 
     // Small never goes below 1 point.
     EXPECT_EQ(EntryPartFont(1, LangPolish, true, TSettingsFont{"Arial", 2, 0, 0, 0}, 0).Size, 1);

@@ -3,12 +3,13 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLineEdit>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTest>
 
+#include "DialogTestTools.h"
 #include "foundation/qt/untControlText.h"
 #include "foundation/untLiteral.h"
 #include "settings/qt/untTextOutputQt.h"
@@ -106,6 +107,26 @@ TEST_F(TextOutputQtTest, LinesBeforeAndAfterGoAtTheEnd) {
     EXPECT_EQ(EditTextW(&edit), QStringLiteral("a\rb\rc"));
 }
 
+// A picture of an entry written part by part, for a person to look at.
+TEST_F(TextOutputQtTest, PictureOfAnEntry) {
+    const struct {
+        const char* utf8;
+        int kind;
+        bool lineAfter;
+    } parts[] = {
+        {"casa", 0, false},    {" ", 1, false},         {"[kasa]", 14, false}, {" ", 1, false},
+        {"f", 10, true},       {"1. ", 1, false},       {"rz.", 9, false},     {" dom", 5, false},
+        {", ", 5, false},      {"mieszkanie", 8, true}, {"2. ", 1, false},     {"(przen.) ", 11, false},
+        {"rodzina", 7, false}, {"ukryte", 6, false},
+    };
+    for (const auto& part : parts) {
+        const TLanguageId lang = part.kind >= 5 && part.kind != 10 ? LangPolish : LangSpanish;
+        WriteEntryPart(&edit, Lit(part.utf8, lang), part.kind, lang, false, part.lineAfter, false);
+    }
+    edit.resize(360, 120);
+    EXPECT_TRUE(WritePicture(edit, QStringLiteral("entry-parts")));
+}
+
 TEST_F(TextOutputQtTest, InsertLangTextIntoEdits) {
     // A read-only rich edit takes the text and stays read-only.
     edit.setReadOnly(true);
@@ -127,7 +148,8 @@ TEST_F(TextOutputQtTest, InsertLangTextIntoEdits) {
     QLineEdit line;
     line.setReadOnly(true);
     std::vector<bool> typing;
-    QObject::connect(&line, &QLineEdit::textChanged, [&] { typing.push_back(Settings().TypingThroughLayout); });
+    QObject::connect(&line, &QLineEdit::textChanged,
+                     [&] { typing.push_back(Settings().TypingThroughLayout); });
     InsertLangText(&line, "\xE0", LangFrench, 0, 0);
     EXPECT_EQ(line.text(), QStringLiteral("á"));
     InsertLangText(&line, "\xE0\xF1", LangFrench, 0, 0);
@@ -183,7 +205,7 @@ TEST_F(TextOutputQtTest, MouseInControlCountsTheEdges) {
         QPoint at;
         bool inside;
     } cases[] = {
-        {{0, 0}, true},  {{50, 40}, true},  {{25, 20}, true},
+        {{0, 0}, true},   {{50, 40}, true},  {{25, 20}, true},
         {{-1, 0}, false}, {{51, 40}, false}, {{25, 41}, false},
     };
     for (const auto& c : cases) {
