@@ -356,6 +356,7 @@ TRtfReadResult TRtfParser::Run() {
             break;
         case '}':
             if (S_.Dest == TDest::ColourTable && ColourGiven_) EndColourEntry(); // a last entry without its ';'
+            SkipChars_ = 0; // the fall-back of a \uN never reaches past its group
             if (Stack_.empty()) {
                 ended = true; // the end of the document's group
                 break;
@@ -405,7 +406,8 @@ TRtfReadResult TRtfParser::Run() {
             int param = static_cast<int>(negative ? -value : value);
             if (Pos_ < In_.size() && In_[Pos_] == ' ') ++Pos_; // the delimiting space
             if (word == "bin") {
-                // binary data: skipped as it stands
+                // binary data: skipped as it stands, one fall-back character of a \uN
+                if (SkipChars_ > 0) --SkipChars_;
                 qsizetype n = hasParam && param > 0 ? param : 0;
                 Pos_ += qMin(n, In_.size() - Pos_);
                 break;

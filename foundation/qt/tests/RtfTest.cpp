@@ -121,6 +121,8 @@ TEST(Rtf, ReadsWhatWordProcessorsWrite) {
         {R"({\rtf1\ansi\uc1 \u322?\u-10179?\u-8704? x})", "ł😀 x"},
         {R"({\rtf1\ansi\uc2 \u322\'b3\'b3y{\uc0 \u261 z}})", "łyąz"},
         {R"({\rtf1\ansi\uc1 \u322\'b3y})", "ły"},
+        // the fall-back ends with its group; binary data is one fall-back character
+        {R"({\rtf1\ansi\uc1 {\u322}y\u261\bin2 ??z})", "łyąz"},
         // skipped groups, known and starred
         {R"({\rtf1{\*\generator Foo;}{\info{\title T}}{\stylesheet{\s0 Normal;}}{\*\unknown{x}y}a{\pict\bin3 }}}}b})", "ab"},
         {R"({\rtf1 {\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}})", "link"},
