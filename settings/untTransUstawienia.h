@@ -306,8 +306,10 @@ class TTransUstawienia {
     TUserDictMessageAction HandleUserDictMessage(const TUserDictMessage& message);
     // Reloads the user data of every set and fires the event.
     void ReloadUserDictionaries();
-    // Makes index the current user dictionary of the direction's set (see
-    // the handler lists); nothing when it is current already, unless forced.
+    // Makes index (0-based, as in the user-dictionary list) the current user
+    // dictionary of the direction's set: the before handlers, the save of
+    // the set's user data when asked, the switch, the reload of every set,
+    // the after handlers. Nothing when it is current already, unless forced.
     void SetCurrentUserDictionary(TDirectionId direction, int index, bool force, bool save);
 
     // The look-up options read now from the options.
