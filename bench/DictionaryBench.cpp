@@ -1,21 +1,43 @@
-// A main dictionary of 200,000 lines, made by dictool from a synthetic UTF-8
-// source: loading it against a plain read of the same bytes, and look-ups
-// through a view (exact, and relaxed to a lowered first letter). Entries read
-// through the main-type view (unscrambled, references resolved, parsed)
-// against the parse of the same line alone, and the readings of a form from
-// a forms dictionary of 400,000 lines against the plain look-up of the form.
-// Opening the dictionary set of a pair (the sample folder, and the folder of
-// the two large files) against a plain read of the files it loads.
+// What a user waits for with the dictionaries: opening a file or a set in a
+// fresh process, and the look-ups of a translation, from the first one after
+// the load, hits and misses mixed, every answer checked.
+//
+// The data: a Polish-Spanish main dictionary whose headwords are the words of
+// the Polish spelling dictionary (all but every eighth, kept back as real
+// words that the file lacks), each with one to three sub-records of Spanish
+// meanings drawn from the Spanish spelling dictionary, scrambled as the
+// product ships its files (made by dictool build); beside it a Polish forms
+// file, so that the pair's set has two large files.
+//
+// Run with --ratios (scripts/dictionary-ratios.sh) for the figures against
+// their references, each measured in the same run:
+// - a load in a fresh process against reading the same bytes (warm page
+//   cache) into a buffer the program reuses;
+// - the whole process "open the file, look up one word, exit" against
+//   cat FILE > /dev/null;
+// - the mean time of 100,000 look-ups, half of them absent, from the first
+//   look-up after the load (so the headwords the search needs are derived on
+//   the way), and the same look-ups again;
+// - the memory the process grows by, against the bytes of the file.
+// Without --ratios it runs the micro benchmarks below. The data is made in a
+// temporary folder, or in the folder that DICTIONARY_BENCH_DATA names, kept.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <iostream>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,125 +46,429 @@
 #include "dictionaries/untTransSlownikOdwolan.h"
 #include "dictionaries/untTransSlowniki.h"
 #include "dictionaries/untZestawSlownikow.h"
-#include "foundation/untLiteral.h"
+#include "foundation/untCodePages.h"
+#include "foundation/untCollation.h"
+#include "foundation/untInternalForm.h"
 #include "foundation/untNumbers.h"
 #include "foundation/untQXRConsts.h"
 
+extern char** environ;
+
 namespace {
 
-constexpr int LineCount = 200000;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+const char PolishWordList[] = "/usr/share/hunspell/pl_PL.dic";
+const char SpanishWordList[] = "/usr/share/hunspell/es_ES.dic";
+constexpr int LookUpCount = 100000;
+
+// The words of a spelling dictionary in UTF-8: its first line is a count,
+// every other line a word and, after "/", its affix flags.
+std::vector<std::string> WordList(const char* name, bool latin2) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) {
+        std::cerr << "missing " << name << " (install hunspell-pl and hunspell-es)\n";
+        std::exit(2);
+    }
+    std::vector<std::string> words;
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        line = line.substr(0, line.find('/'));
+        line = line.substr(0, line.find('\t'));
+        if (line.empty() || line.find('_') != std::string::npos || line.find('\\') != std::string::npos) continue;
+        const TLanguageId lang = latin2 ? LangPolish : LangSpanish;
+        const std::string utf8 = latin2 ? AnsiToUtf8Text(Iso88592ToCp1250(line), lang) : line;
+        if (AnsiToUtf8Text(Utf8ToAnsi(utf8, lang), lang) == utf8) words.push_back(utf8); // letters of the code page
+
+    }
+    return words;
+}
 
 struct TBenchData {
-    std::string FileName;
-    std::string FormsFileName;
-    std::vector<std::string> Words; // 8-bit Spanish headwords
+    fs::path Folder;
+    std::string MainFile;  // polesp2.sg
+    std::string FormsFile; // pol2.so
+    int MainLines = 0;
+    std::vector<std::string> Present; // 8-bit Polish headwords of the main file
+    std::vector<std::string> Absent;  // 8-bit Polish words that the main file lacks
 };
 
-// Spanish-looking words from syllables, unique, with Polish meanings.
+void Build(const std::string& from, const std::string& to) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl(DICTOOL_PATH, DICTOOL_PATH, "build", from.c_str(), to.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::cerr << "dictool build " << to << " failed\n";
+        std::exit(2);
+    }
+}
+
 const TBenchData& Data() {
     static const TBenchData data = [] {
         TBenchData d;
-        const std::vector<std::string> syllables = {"ca", "che", "lla", "ño",  "ra", "te", "mi",
-                                                    "lu", "so",  "pa",  "ven", "di", "go", "al",
-                                                    "tu", "qui", "ba",  "es",  "ro", "ma"};
+        const std::vector<std::string> polish = WordList(PolishWordList, true);
+        const std::vector<std::string> spanish = WordList(SpanishWordList, false);
+        const char* keep = std::getenv("DICTIONARY_BENCH_DATA"); // a folder to make the data in and keep
+        d.Folder = keep ? fs::path(keep) : fs::temp_directory_path() / ("dictbench_" + std::to_string(getpid()));
+        fs::create_directories(d.Folder);
+        static const fs::path removeAtExit = d.Folder;
+        if (!keep)
+            std::atexit([] {
+                std::error_code ec;
+                fs::remove_all(removeAtExit, ec);
+            });
         std::mt19937 random(2026);
-        std::uniform_int_distribution<std::size_t> pick(0, syllables.size() - 1);
-        std::uniform_int_distribution<int> length(2, 6);
-        std::set<std::string> seen;
-        std::vector<std::string> utf8Words;
-        const auto dir = std::filesystem::temp_directory_path() / ("dictbench_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        const std::string source = (dir / "source.txt").string();
+        std::uniform_int_distribution<std::size_t> meaning(0, spanish.size() - 1);
+        std::uniform_int_distribution<int> few(1, 3);
+        std::uniform_int_distribution<int> code(1, 120);
+        const std::string source = (d.Folder / "main.txt").string();
+        const std::string formsSource = (d.Folder / "forms.txt").string();
         {
             std::ofstream out(source, std::ios::binary);
-            while (static_cast<int>(seen.size()) < LineCount) {
-                std::string word;
-                for (int n = length(random); n > 0; --n)
-                    word += syllables[pick(random)];
+            std::ofstream forms(formsSource, std::ios::binary);
+            std::set<std::string> seen;
+            for (std::size_t i = 0; i < polish.size(); ++i) {
+                const std::string& word = polish[i];
                 if (!seen.insert(word).second) continue;
-                out << word << " _##1 słowo *1, wyraz *1 ##2 znaczenie *3\n";
-                d.Words.push_back(Lit(word, LangSpanish));
-                utf8Words.push_back(word);
+                if (i % 8 == 7) {
+                    d.Absent.push_back(Utf8ToAnsi(word, LangPolish));
+                    continue;
+                }
+                out << word << " _";
+                for (int r = few(random); r > 0; --r) {
+                    out << "##" << code(random) << ' ';
+                    for (int m = few(random); m > 0; --m)
+                        out << spanish[meaning(random)] << " *" << code(random) << (m > 1 ? ", " : " ");
+                }
+                out << '\n';
+                d.Present.push_back(Utf8ToAnsi(word, LangPolish));
+                if (i % 2 == 0) forms << word << "\\{{#1}}" << polish[i - i % 8] << '\n';
             }
+            d.MainLines = static_cast<int>(d.Present.size());
         }
-        d.FileName = (dir / "esppol2.sg").string();
-        static const std::filesystem::path removeAtExit = dir;
-        std::atexit([] { std::filesystem::remove_all(removeAtExit); });
-        const auto build = [](const std::string& from, const std::string& to) {
-            const std::string command =
-                std::string("\"") + DICTOOL_PATH + "\" build \"" + from + "\" \"" + to + "\"";
-            if (std::system(command.c_str()) != 0) std::abort();
-        };
-        build(source, d.FileName);
-        // Two readings per word: the form itself and a plural, the plural
-        // heavier than the base reading.
-        const std::string formsSource = (dir / "forms.txt").string();
-        {
-            std::ofstream out(formsSource, std::ios::binary);
-            for (const std::string& word : utf8Words)
-                out << word << "\\{{#1}}" << word << "\n" << word << "\\{{#3}}" << word << "s+\n";
-        }
-        d.FormsFileName = (dir / "esp2.so").string();
-        build(formsSource, d.FormsFileName);
+        d.MainFile = (d.Folder / "polesp2.sg").string();
+        d.FormsFile = (d.Folder / "pol2.so").string();
+        Build(source, d.MainFile);
+        Build(formsSource, d.FormsFile);
+        fs::remove(source);
+        fs::remove(formsSource);
         return d;
     }();
     return data;
 }
 
-template <typename TView = TTransSlownik> std::unique_ptr<TView> MainView() {
+std::unique_ptr<TTransSlownik> MainView(TCustomSlownikHasla& file) {
     auto view =
-        std::make_unique<TView>(DictMain, 1, LangSpanish, LangPolish, '_', '#', ',', '\xD7', '$', "``",
-                                TCharSet(), TCharSet(), TCharSet(), TCharSet{'('}, TCharSet{'[', '{'});
+        std::make_unique<TTransSlownik>(DictMain, 1, LangPolish, LangSpanish, '_', '#', ',', '\xD7', '$', "``",
+                                        TCharSet(), TCharSet(), TCharSet(), TCharSet{'('}, TCharSet{'[', '{'});
     view->Coded = AppConst().ScrambledDictionaries;
     view->HeadwordRemoveChars = TCharSet{'[', ']'};
+    file.SetIdentity(AppProductNumber(), DictMain, LangPolish, LangSpanish);
+    view->Bind(&file);
     return view;
 }
 
-void BM_PlainReadOfTheFile(benchmark::State& state) {
-    const std::string& name = Data().FileName;
+// The resident memory of this process in bytes.
+long ResidentBytes() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6) * 1024;
+    return 0;
+}
+
+double Nanoseconds(Clock::duration d) {
+    return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// --- The modes that run in a fresh process ---
+
+// Loads the file once; prints the load time (ns) and the growth of the
+// resident memory (bytes).
+int LoadOnce(const std::string& name) {
+    TSlownikHaslaLocal file;
+    auto view = MainView(file);
+    const long before = ResidentBytes();
+    const auto start = Clock::now();
+    const bool ok = file.LoadFromFile(name, false) && file.Count() > 0;
+    const double ns = Nanoseconds(Clock::now() - start);
+    std::printf("%.0f %ld\n", ns, ResidentBytes() - before);
+    return ok ? 0 : 1;
+}
+
+// Opens the Polish-Spanish set of the folder as a translation does.
+int OpenSetOnce(const std::string& folder) {
+    SetDictionaryDataFolder(folder);
+    const long before = ResidentBytes();
+    const auto start = Clock::now();
+    TZestawSlownikow set(LangPolish, LangSpanish);
+    TPodZestawSlownikow& s = set.SubSet(ClientKeyTranslation);
+    set.Open(true, false, std::string(), folder, false);
+    const double ns = Nanoseconds(Clock::now() - start);
+    std::printf("%.0f %ld\n", ns, ResidentBytes() - before);
+    return s.MainView.Count() > 0 && s.FormsView.Count() > 0 ? 0 : 1;
+}
+
+// The whole program: open the file, look up one word, exit.
+int OpenAndLookUp(const std::string& name, const std::string& word) {
+    TSlownikHaslaLocal file;
+    auto view = MainView(file);
+    if (!file.LoadFromFile(name, false)) return 1;
+    TZnajdzOpcje o;
+    InitFindOptions(word, false, false, false, 0, false, false, o);
+    return view->Find(o) ? 0 : 1;
+}
+
+// The answers of the look-ups against a plain scan of the file: the
+// headword of every line unscrambled and derived on its own, the lines in
+// order, a hit on the first line equal to the word and a miss on the place
+// where it belongs.
+bool CheckAnswers(const TSlownikHaslaLocal& file, const TTransSlownik& view, const std::vector<std::string>& words,
+                  const std::vector<int>& indexes, const std::vector<char>& found, int& hits) {
+    std::vector<std::string> headwords(static_cast<std::size_t>(file.Count()));
+    for (int i = 0; i < file.Count(); ++i)
+        headwords[static_cast<std::size_t>(i)] =
+            DictionaryHeadword(view.DecodeLine(file.RawLine(i)), "_", TCharSet{'(', '[', '{'},
+                               TCharSet{'[', ']'}, false, LangPolish, LangToAlphabet(LangPolish));
+    const TAlphabetId alphabet = LangToAlphabet(LangPolish);
+    const auto compare = [&](const std::string& w, std::size_t i) {
+        return CompareLangWords(w, headwords[i], alphabet, StandardCompareFlags);
+    };
+    for (std::size_t i = 1; i < headwords.size(); ++i)
+        if (CompareLangWords(headwords[i - 1], headwords[i], alphabet, StandardCompareFlags) > 0) {
+            std::cerr << "line " << i << " out of order\n";
+            return false;
+        }
+    hits = 0;
+    for (std::size_t q = 0; q < words.size(); ++q) {
+        const std::size_t at = static_cast<std::size_t>(indexes[q]);
+        const bool afterAbove = at == 0 || compare(words[q], at - 1) > 0;
+        const bool ok = found[q] ? at < headwords.size() && compare(words[q], at) == 0 && afterAbove
+                                 : at <= headwords.size() && afterAbove &&
+                                       (at == headwords.size() || compare(words[q], at) < 0);
+        if (!ok) {
+            std::cerr << "wrong answer for " << words[q] << " at " << at << '\n';
+            return false;
+        }
+        hits += found[q] ? 1 : 0;
+    }
+    return true;
+}
+
+// 100,000 look-ups through a main view, hits and misses alternating in a
+// random order, from the first look-up after the load, then the same again.
+// Prints the mean of each (ns), the hits, and the memory growth after the
+// load and after the look-ups (bytes).
+int LookUps(const std::string& name, const std::string& wordFile) {
+    std::vector<std::string> words;
+    {
+        std::ifstream in(wordFile, std::ios::binary);
+        for (std::string w; std::getline(in, w);)
+            words.push_back(w);
+    }
+    TSlownikHaslaLocal file;
+    auto view = MainView(file); // the process-wide tables are made here, before the count starts
+    const long before = ResidentBytes();
+    if (!file.LoadFromFile(name, false)) return 1;
+    const long loaded = ResidentBytes() - before;
+    std::vector<int> indexes(words.size());
+    std::vector<char> found(words.size());
+    double means[2];
+    for (double& mean : means) {
+        TZnajdzOpcje o;
+        const auto start = Clock::now();
+        for (std::size_t q = 0; q < words.size(); ++q) {
+            InitFindOptions(words[q], false, false, false, 0, false, false, o);
+            found[q] = view->Find(o);
+            indexes[q] = o.Index;
+        }
+        mean = Nanoseconds(Clock::now() - start) / static_cast<double>(words.size());
+    }
+    const long afterLookUps = ResidentBytes() - before;
+    int hits = 0;
+    if (!CheckAnswers(file, *view, words, indexes, found, hits)) return 1;
+    std::printf("%.1f %.1f %d %ld %ld\n", means[0], means[1], hits, loaded, afterLookUps);
+    return 0;
+}
+
+// --- The parent of the ratios ---
+
+// Runs a program to its end with its output to a file (or nowhere); the wall time.
+double Run(const std::vector<std::string>& args, const std::string& output = "/dev/null") {
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    int status = 0;
+    const bool ok = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
+                    waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const double ns = Nanoseconds(Clock::now() - start);
+    posix_spawn_file_actions_destroy(&actions);
+    if (!ok) {
+        std::cerr << args[0] << " " << (args.size() > 1 ? args[1] : "") << " failed\n";
+        std::exit(1);
+    }
+    return ns;
+}
+
+std::vector<double> NumbersOf(const std::string& file) {
+    std::ifstream in(file);
+    std::vector<double> out;
+    double x;
+    while (in >> x)
+        out.push_back(x);
+    return out;
+}
+
+// Reads the files into one buffer that every run reuses; the median (ns).
+double ReadIntoReusedBuffer(const std::vector<std::string>& names, int runs) {
+    std::uintmax_t largest = 0;
+    for (const std::string& name : names)
+        largest = std::max(largest, fs::file_size(name));
+    std::vector<char> buffer(largest + 1, 1);
+    std::vector<double> times;
+    for (int r = 0; r < runs; ++r) {
+        const auto start = Clock::now();
+        for (const std::string& name : names) {
+            const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+            std::size_t done = 0;
+            for (ssize_t n; (n = ::read(fd, buffer.data() + done, buffer.size() - done)) > 0;)
+                done += static_cast<std::size_t>(n);
+            ::close(fd);
+            benchmark::DoNotOptimize(buffer.data());
+        }
+        times.push_back(Nanoseconds(Clock::now() - start));
+    }
+    return Median(times);
+}
+
+int Ratios(const std::string& self, int runs) {
+    const TBenchData& d = Data();
+    const std::string out = (d.Folder / "out.txt").string();
+    const double fileBytes = static_cast<double>(fs::file_size(d.MainFile));
+    const double setBytes = fileBytes + static_cast<double>(fs::file_size(d.FormsFile));
+    std::printf("main file: %d lines, %.1f MiB; forms file %.1f MiB\n", d.MainLines, fileBytes / 1048576,
+                (setBytes - fileBytes) / 1048576);
+    Run({"/bin/cat", d.MainFile}); // the page cache holds the files from here on
+    Run({"/bin/cat", d.FormsFile});
+
+    std::vector<double> loads, loadMemory, sets, setMemory, wholes, cats;
+    for (int r = 0; r < runs; ++r) {
+        Run({self, "--load-once", d.MainFile}, out);
+        const std::vector<double> l = NumbersOf(out);
+        loads.push_back(l.at(0));
+        loadMemory.push_back(l.at(1));
+        Run({self, "--open-set", d.Folder.string() + "/"}, out);
+        const std::vector<double> s = NumbersOf(out);
+        sets.push_back(s.at(0));
+        setMemory.push_back(s.at(1));
+        wholes.push_back(Run({self, "--open-look-up", d.MainFile, d.Present[d.Present.size() / 3]}));
+        cats.push_back(Run({"/bin/cat", d.MainFile}));
+    }
+    const double read = ReadIntoReusedBuffer({d.MainFile}, 4 * runs);
+    const double readSet = ReadIntoReusedBuffer({d.MainFile, d.FormsFile}, 4 * runs);
+    const std::string wordFile = (d.Folder / "words.txt").string();
+    {
+        std::ofstream words(wordFile, std::ios::binary);
+        std::mt19937 random(7);
+        std::uniform_int_distribution<std::size_t> present(0, d.Present.size() - 1),
+            absent(0, d.Absent.size() - 1);
+        for (int i = 0; i < LookUpCount; ++i)
+            words << (i % 2 ? d.Absent[absent(random)] : d.Present[present(random)]) << '\n';
+    }
+    Run({self, "--look-ups", d.MainFile, wordFile}, out);
+    const std::vector<double> l = NumbersOf(out);
+
+    const auto ms = [](double ns) { return ns / 1e6; };
+    std::printf("load of the main file in a fresh process   %8.2f ms  / read into a reused buffer %6.2f ms = %5.2fx "
+                "(goal <= 2)\n",
+                ms(Median(loads)), ms(read), Median(loads) / read);
+    std::printf("open of the set in a fresh process         %8.2f ms  / read into a reused buffer %6.2f ms = %5.2fx "
+                "(goal <= 2)\n",
+                ms(Median(sets)), ms(readSet), Median(sets) / readSet);
+    std::printf("process: open, look up one word, exit      %8.2f ms  / cat FILE > /dev/null      %6.2f ms = %5.2fx "
+                "(goal <= 3)\n",
+                ms(Median(wholes)), ms(Median(cats)), Median(wholes) / Median(cats));
+    std::printf("exact look-up from the first after the load %7.3f us  (%d look-ups, %d hits, answers checked; "
+                "goal < 1.5)\n",
+                l.at(0) / 1000, LookUpCount, static_cast<int>(l.at(2)));
+    std::printf("the same look-ups again                     %7.3f us\n", l.at(1) / 1000);
+    std::printf("memory after the load                      %8.2f MiB / file %.2f MiB = %5.2fx (goal <= 1.3)\n",
+                Median(loadMemory) / 1048576, fileBytes / 1048576, Median(loadMemory) / fileBytes);
+    std::printf("memory after the load and the look-ups     %8.2f MiB / file %.2f MiB = %5.2fx (goal <= 1.3)\n",
+                l.at(4) / 1048576, fileBytes / 1048576, l.at(4) / fileBytes);
+    std::printf("memory of the opened set                   %8.2f MiB / files %.2f MiB = %5.2fx (goal <= 1.3)\n",
+                Median(setMemory) / 1048576, setBytes / 1048576, Median(setMemory) / setBytes);
+    return 0;
+}
+
+// --- Micro benchmarks ---
+
+void BM_ReadIntoReusedBuffer(benchmark::State& state) {
+    std::vector<char> buffer(fs::file_size(Data().MainFile) + 1);
     for (auto _ : state) {
-        std::ifstream in(name, std::ios::binary);
-        in.seekg(0, std::ios::end);
-        std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
-        in.seekg(0, std::ios::beg);
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        benchmark::DoNotOptimize(bytes.data());
+        const int fd = ::open(Data().MainFile.c_str(), O_RDONLY | O_CLOEXEC);
+        std::size_t done = 0;
+        for (ssize_t n; (n = ::read(fd, buffer.data() + done, buffer.size() - done)) > 0;)
+            done += static_cast<std::size_t>(n);
+        ::close(fd);
+        benchmark::DoNotOptimize(buffer.data());
     }
 }
-BENCHMARK(BM_PlainReadOfTheFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadIntoReusedBuffer)->Unit(benchmark::kMillisecond);
 
+// Each load into a new file object, as a program start does.
 void BM_LoadFromFile(benchmark::State& state) {
-    const std::string& name = Data().FileName;
-    TSlownikHaslaLocal file;
-    file.SetIdentity(AppProductNumber(), DictMain, LangSpanish, LangPolish);
-    auto view = MainView();
-    view->Bind(&file);
     for (auto _ : state) {
-        if (!file.LoadFromFile(name, false) || file.Count() != LineCount) state.SkipWithError("load failed");
+        TSlownikHaslaLocal file;
+        auto view = MainView(file);
+        if (!file.LoadFromFile(Data().MainFile, false) || file.Count() != Data().MainLines)
+            state.SkipWithError("load failed");
     }
 }
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One look-up per iteration, each of a random headword of the file.
+// Look-ups of words of the file and words it lacks, alternating, through a
+// view whose headwords are all known by then.
 void LookUps(benchmark::State& state, bool relaxed) {
     TSlownikHaslaLocal file;
-    file.SetIdentity(AppProductNumber(), DictMain, LangSpanish, LangPolish);
-    auto view = MainView();
-    view->Bind(&file);
-    file.LoadFromFile(Data().FileName, false);
-    std::vector<std::string> words = Data().Words;
+    auto view = MainView(file);
+    file.LoadFromFile(Data().MainFile, false);
+    std::vector<std::string> present = Data().Present;
     if (relaxed)
-        for (std::string& w : words)
+        for (std::string& w : present)
             w = CapitaliseWord(w, false); // found by lowering the first letter
+    const std::vector<std::string>& absent = Data().Absent;
     std::mt19937 random(7);
-    std::uniform_int_distribution<std::size_t> pick(0, words.size() - 1);
+    std::uniform_int_distribution<std::size_t> pickPresent(0, present.size() - 1), pickAbsent(0, absent.size() - 1);
     TZnajdzOpcje o;
-    std::int64_t misses = 0;
-    for (auto _ : state) {
-        InitFindOptions(words[pick(random)], relaxed, false, false, 0, false, false, o);
-        if (!view->Find(o)) ++misses;
+    for (const std::string& w : present) { // every headword derived before the timing
+        InitFindOptions(w, relaxed, false, false, 0, false, false, o);
+        view->Find(o);
     }
-    if (misses) state.SkipWithError("a look-up missed");
+    std::int64_t n = 0, hits = 0;
+    for (auto _ : state) {
+        const std::string& word = n++ % 2 ? absent[pickAbsent(random)] : present[pickPresent(random)];
+        InitFindOptions(word, relaxed, false, false, 0, false, false, o);
+        hits += view->Find(o) ? 1 : 0;
+    }
+    if (hits < n / 2) state.SkipWithError("a look-up of a word of the file missed");
 }
 void BM_ExactLookUp(benchmark::State& state) {
     LookUps(state, false);
@@ -150,75 +476,65 @@ void BM_ExactLookUp(benchmark::State& state) {
 void BM_RelaxedLookUp(benchmark::State& state) {
     LookUps(state, true);
 }
-BENCHMARK(BM_ExactLookUp)->Iterations(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RelaxedLookUp)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExactLookUp)->Iterations(LookUpCount)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RelaxedLookUp)->Iterations(LookUpCount)->Unit(benchmark::kMicrosecond);
 
 // Entries at random indexes through the main-type view, and the same lines
 // unscrambled and parsed without it.
+template <typename TView> std::unique_ptr<TView> BoundMainView(TCustomSlownikHasla& file) {
+    auto view = std::make_unique<TView>(DictMain, 1, LangPolish, LangSpanish, '_', '#', ',', '\xD7', '$', "``",
+                                        TCharSet(), TCharSet(), TCharSet(), TCharSet{'('}, TCharSet{'[', '{'});
+    view->Coded = AppConst().ScrambledDictionaries;
+    file.SetIdentity(AppProductNumber(), DictMain, LangPolish, LangSpanish);
+    view->Bind(&file);
+    return view;
+}
+
 void BM_ParseLineAlone(benchmark::State& state) {
     TSlownikHaslaLocal file;
-    file.SetIdentity(AppProductNumber(), DictMain, LangSpanish, LangPolish);
-    auto view = MainView<TTransSlownikGlowny>();
-    view->Bind(&file);
-    file.LoadFromFile(Data().FileName, false);
+    auto view = BoundMainView<TTransSlownikGlowny>(file);
+    file.LoadFromFile(Data().MainFile, false);
     const TMainLineGrammar& grammar = view->LineGrammar();
     TTransSlownikSlowo entry;
     std::mt19937 random(11);
     std::uniform_int_distribution<int> pick(0, file.Count() - 1);
     for (auto _ : state) {
         entry.Parse(view->DecodeLine(file.Line(pick(random))), false, grammar);
-        if (entry.SubRecords.Count() != 2) state.SkipWithError("wrong parse");
+        if (entry.SubRecords.Count() < 1) state.SkipWithError("wrong parse");
     }
 }
 BENCHMARK(BM_ParseLineAlone)->Iterations(200000)->Unit(benchmark::kMicrosecond);
 
 void BM_MainViewEntryAt(benchmark::State& state) {
     TSlownikHaslaLocal file;
-    file.SetIdentity(AppProductNumber(), DictMain, LangSpanish, LangPolish);
-    auto view = MainView<TTransSlownikGlowny>();
-    view->Bind(&file);
-    file.LoadFromFile(Data().FileName, false);
+    auto view = BoundMainView<TTransSlownikGlowny>(file);
+    file.LoadFromFile(Data().MainFile, false);
     std::mt19937 random(11);
     std::uniform_int_distribution<int> pick(0, file.Count() - 1);
     for (auto _ : state) {
-        if (view->EntryAt(pick(random)).SubRecords.Count() != 2) state.SkipWithError("wrong parse");
+        if (view->EntryAt(pick(random)).SubRecords.Count() < 1) state.SkipWithError("wrong parse");
     }
 }
 BENCHMARK(BM_MainViewEntryAt)->Iterations(200000)->Unit(benchmark::kMicrosecond);
 
-// The same entry asked for again: the cached parse.
-void BM_MainViewEntryAtCached(benchmark::State& state) {
-    TSlownikHaslaLocal file;
-    file.SetIdentity(AppProductNumber(), DictMain, LangSpanish, LangPolish);
-    auto view = MainView<TTransSlownikGlowny>();
-    view->Bind(&file);
-    file.LoadFromFile(Data().FileName, false);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(&view->EntryAt(1234));
-}
-BENCHMARK(BM_MainViewEntryAtCached)->Iterations(1000000)->Unit(benchmark::kNanosecond);
-
 // Random forms: the plain look-up of the forms view, then every reading.
 void Forms(benchmark::State& state, bool readings) {
     TSlownikHaslaLocal file;
-    TTransSlownikOdwolan view(LangSpanish, LangPolish);
+    TTransSlownikOdwolan view(LangPolish, LangSpanish);
     view.Coded = AppConst().ScrambledDictionaries;
-    file.SetIdentity(AppProductNumber(), DictForms, LangSpanish, LangPolish);
+    file.SetIdentity(AppProductNumber(), DictForms, LangPolish, LangPolish);
     view.Bind(&file);
-    file.LoadFromFile(Data().FormsFileName, false);
-    const std::vector<std::string>& words = Data().Words;
+    file.LoadFromFile(Data().FormsFile, false);
+    std::vector<std::string> words;
+    for (int i = 0; i < file.Count(); i += 7)
+        words.push_back(view.EntryKey(i));
     std::mt19937 random(13);
     std::uniform_int_distribution<std::size_t> pick(0, words.size() - 1);
     TZnajdzOpcje o;
     std::int64_t wrong = 0;
     for (auto _ : state) {
         InitFindOptions(words[pick(random)], false, false, false, 0, false, false, o);
-        if (readings) {
-            if (!view.FindForms(o) || view.References.Count() != 2 || view.References.Get(0)->Weight != 100)
-                ++wrong;
-        } else if (!view.Find(o)) {
-            ++wrong;
-        }
+        if (readings ? !view.FindForms(o) || view.References.Count() < 1 : !view.Find(o)) ++wrong;
     }
     if (wrong) state.SkipWithError("a look-up went wrong");
 }
@@ -228,60 +544,23 @@ void BM_FormsPlainFind(benchmark::State& state) {
 void BM_FindForms(benchmark::State& state) {
     Forms(state, true);
 }
-BENCHMARK(BM_FormsPlainFind)->Iterations(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FindForms)->Iterations(100000)->Unit(benchmark::kMicrosecond);
-
-std::vector<std::string> SampleSetFiles() {
-    const std::string folder = SAMPLE_DICTIONARIES "/";
-    return {folder + "esppol2.sg", folder + "esp2.so", folder + "esppol2.su"};
-}
-std::vector<std::string> BenchSetFiles() {
-    return {Data().FileName, Data().FormsFileName};
-}
-
-void PlainRead(benchmark::State& state, const std::vector<std::string>& files) {
-    for (auto _ : state)
-        for (const std::string& name : files) {
-            std::ifstream in(name, std::ios::binary);
-            in.seekg(0, std::ios::end);
-            std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-            in.seekg(0, std::ios::beg);
-            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            if (bytes.empty()) state.SkipWithError("missing file");
-            benchmark::DoNotOptimize(bytes.data());
-        }
-}
-
-// The set of Spanish-Polish from the folder of the files, as a translation
-// opens it, with its translation sub-set refreshed; the user folder is the
-// same folder.
-void OpenSet(benchmark::State& state, const std::vector<std::string>& files, int mainLines) {
-    const std::string folder = std::filesystem::path(files.front()).parent_path().string() + "/";
-    SetDictionaryDataFolder(folder);
-    for (auto _ : state) {
-        TZestawSlownikow set(LangSpanish, LangPolish);
-        TPodZestawSlownikow& s = set.SubSet(ClientKeyTranslation);
-        set.Open(true, false, std::string(), folder, false);
-        if (s.MainView.Count() < mainLines || s.FormsView.Count() == 0) state.SkipWithError("open failed");
-    }
-    SetDictionaryDataFolder("");
-}
-
-void BM_PlainReadOfTheSampleSet(benchmark::State& state) {
-    PlainRead(state, SampleSetFiles());
-}
-void BM_OpenSampleSet(benchmark::State& state) {
-    OpenSet(state, SampleSetFiles(), 1);
-}
-void BM_PlainReadOfTheBenchSet(benchmark::State& state) {
-    PlainRead(state, BenchSetFiles());
-}
-void BM_OpenBenchSet(benchmark::State& state) {
-    OpenSet(state, BenchSetFiles(), LineCount);
-}
-BENCHMARK(BM_PlainReadOfTheSampleSet)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OpenSampleSet)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_PlainReadOfTheBenchSet)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenBenchSet)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FormsPlainFind)->Iterations(LookUpCount)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindForms)->Iterations(LookUpCount)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv, argv + argc);
+    if (args.size() == 3 && args[1] == "--load-once") return LoadOnce(args[2]);
+    if (args.size() == 3 && args[1] == "--open-set") return OpenSetOnce(args[2]);
+    if (args.size() == 4 && args[1] == "--open-look-up") return OpenAndLookUp(args[2], args[3]);
+    if (args.size() == 4 && args[1] == "--look-ups") return LookUps(args[2], args[3]);
+    if (args.size() >= 2 && args[1] == "--ratios") {
+        const int runs = args.size() >= 3 ? std::max(3, std::atoi(args[2].c_str())) : 21;
+        return Ratios(fs::canonical("/proc/self/exe").string(), runs);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

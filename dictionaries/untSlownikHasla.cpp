@@ -1,12 +1,15 @@
 #include "dictionaries/untSlownikHasla.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "dictionaries/untSlowniki.h"
@@ -139,6 +142,30 @@ class THeadwordMaker {
     TCharSet attention_;
 };
 
+// The line feeds among the bytes, sixteen bytes a step: a comparison gives
+// -1 in each lane that holds one, and each lane counts up to 255 of them
+// before the lanes are added up.
+using TSixteenBytes = signed char __attribute__((vector_size(16)));
+
+std::size_t CountLineFeeds(const char* bytes, std::size_t size) {
+    std::size_t lines = 0, i = 0;
+    while (i + 16 <= size) {
+        TSixteenBytes counts = {};
+        for (int steps = 0; steps < 255 && i + 16 <= size; ++steps, i += 16) {
+            TSixteenBytes block;
+            std::memcpy(&block, bytes + i, sizeof block);
+            counts -= block == '\n';
+        }
+        unsigned char lanes[16];
+        std::memcpy(lanes, &counts, sizeof lanes);
+        for (const unsigned char lane : lanes)
+            lines += lane;
+    }
+    for (; i < size; ++i)
+        lines += bytes[i] == '\n' ? 1 : 0;
+    return lines;
+}
+
 } // namespace
 
 std::string DictionaryHeadword(std::string_view line, std::string_view keySeparator, const TCharSet& cutSet,
@@ -262,43 +289,71 @@ void TCustomSlownikHasla::RebuildHeadwordsLocked() {
     DropHeadwordsLocked();
 }
 
-void TCustomSlownikHasla::DropHeadwordsLocked() {
-    for (const TLineSpan& span : lines_)
-        span.Key.store(nullptr, std::memory_order_relaxed);
-    std::lock_guard<std::mutex> guard(keyLock_);
-    keyBlocks_.clear();
-    keyNext_ = nullptr;
-    keyBlockFree_ = 0;
+TCustomSlownikHasla::~TCustomSlownikHasla() {
+    if (keyStore_) ::munmap(keyStore_, keyCapacity_);
 }
 
-const char* TCustomSlownikHasla::DeriveHeadwordLocked(const TLineSpan& span) const {
+void TCustomSlownikHasla::DropHeadwordsLocked() {
+    for (const TLineSpan& span : lines_)
+        std::atomic_ref<std::uint32_t>(span.Key).store(0, std::memory_order_relaxed);
+    ResetKeyStoreLocked();
+}
+
+void TCustomSlownikHasla::ResetKeyStoreLocked() {
+    // Room for every headword of the lines held: none is longer than its
+    // stored line, and each has a length of at most five bytes in front.
+    // Address space only; pages are taken as headwords are derived.
+    const std::size_t need = std::max<std::size_t>(
+        std::size_t{1} << 16, HeldBytesLocked() - std::min(unusedBytes_, HeldBytesLocked()) + 5 * lines_.size() + 1);
+    const std::size_t limit = std::size_t{1} << 32; // places are 32-bit
+    if (keyStore_ && (need > keyCapacity_ || keyCapacity_ > 4 * need)) {
+        ::munmap(keyStore_, keyCapacity_);
+        keyStore_ = nullptr;
+    } else if (keyStore_ && keyUsed_.load(std::memory_order_relaxed) > 1) {
+        ::madvise(keyStore_, keyCapacity_, MADV_DONTNEED); // the pages go back, the space stays
+    }
+    if (!keyStore_) {
+        keyCapacity_ = std::min(need + need / 4, limit - 1);
+        void* at = ::mmap(nullptr, keyCapacity_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                          -1, 0);
+        keyStore_ = at == MAP_FAILED ? nullptr : static_cast<char*>(at);
+        if (!keyStore_) keyCapacity_ = 0;
+    }
+    keyUsed_.store(1, std::memory_order_relaxed); // place 0 means none
+    keyPromised_ = need;
+}
+
+std::string_view TCustomSlownikHasla::DeriveHeadwordLocked(const TLineSpan& span) const {
+    // Without room (not expected: the store is sized for the lines) the
+    // headword lives in one of a few buffers of the thread, long enough for
+    // the two headwords that a comparison holds at once.
+    thread_local std::string spare[4];
+    thread_local unsigned nextSpare = 0;
     thread_local std::string headword, plain;
     headword.clear();
     THeadwordMaker(headwordSettings_, plain).Append(StoredLocked(span), headword);
-    const std::uint32_t size = static_cast<std::uint32_t>(headword.size());
-    const std::size_t need = sizeof size + headword.size();
-    char* at;
-    {
-        std::lock_guard<std::mutex> guard(keyLock_);
-        constexpr std::size_t blockSize = 64 * 1024;
-        if (need > keyBlockFree_) {
-            // Blocks never move, so the bytes stay where the pointer says.
-            const std::size_t bytes = std::max(blockSize, need);
-            keyBlocks_.push_back(std::make_unique_for_overwrite<char[]>(bytes));
-            keyNext_ = keyBlocks_.back().get();
-            keyBlockFree_ = bytes;
-        }
-        at = keyNext_;
-        keyNext_ += need;
-        keyBlockFree_ -= need;
+    const std::size_t lengthBytes = headword.size() < 255 ? 1 : 5;
+    const std::size_t need = lengthBytes + headword.size();
+    const std::size_t at = keyStore_ ? keyUsed_.fetch_add(need, std::memory_order_relaxed) : keyCapacity_;
+    if (at + need > keyCapacity_) {
+        std::string& kept = spare[nextSpare++ % 4];
+        kept = headword;
+        return kept;
     }
-    std::memcpy(at, &size, sizeof size);
-    std::memcpy(at + sizeof size, headword.data(), headword.size());
+    char* entry = keyStore_ + at;
+    if (lengthBytes == 1) {
+        entry[0] = static_cast<char>(headword.size());
+    } else {
+        const std::uint32_t size = static_cast<std::uint32_t>(headword.size());
+        entry[0] = static_cast<char>(255);
+        std::memcpy(entry + 1, &size, sizeof size);
+    }
+    std::memcpy(entry + lengthBytes, headword.data(), headword.size());
     // Another reader may have derived the same headword meanwhile: the first one counts.
-    const char* expected = nullptr;
-    if (span.Key.compare_exchange_strong(expected, at, std::memory_order_acq_rel, std::memory_order_acquire))
-        return at;
-    return expected;
+    std::uint32_t expected = 0;
+    std::atomic_ref<std::uint32_t>(span.Key).compare_exchange_strong(
+        expected, static_cast<std::uint32_t>(at), std::memory_order_acq_rel, std::memory_order_acquire);
+    return std::string_view(entry + lengthBytes, headword.size());
 }
 
 std::string_view TCustomSlownikHasla::StoredLocked(std::size_t index) const {
@@ -306,37 +361,47 @@ std::string_view TCustomSlownikHasla::StoredLocked(std::size_t index) const {
 }
 
 std::string_view TCustomSlownikHasla::StoredLocked(const TLineSpan& span) const {
-    return std::string_view(text_).substr(span.Offset, span.Size);
+    const std::size_t loaded = base_.Size();
+    if (span.Offset < loaded) return std::string_view(base_.Data() + span.Offset, span.Size);
+    return std::string_view(added_.data() + (span.Offset - loaded), span.Size);
 }
 
 std::string_view TCustomSlownikHasla::HeadwordLocked(std::size_t index) const {
     const TLineSpan& span = lines_[index];
-    const char* key = span.Key.load(std::memory_order_acquire);
-    if (!key) key = DeriveHeadwordLocked(span);
+    const std::uint32_t key = std::atomic_ref<std::uint32_t>(span.Key).load(std::memory_order_acquire);
+    if (key == 0) return DeriveHeadwordLocked(span);
+    const char* entry = keyStore_ + key;
+    if (static_cast<unsigned char>(entry[0]) < 255)
+        return std::string_view(entry + 1, static_cast<unsigned char>(entry[0]));
     std::uint32_t size;
-    std::memcpy(&size, key, sizeof size);
-    return std::string_view(key + sizeof size, size);
+    std::memcpy(&size, entry + 1, sizeof size);
+    return std::string_view(entry + 5, size);
 }
 
 TCustomSlownikHasla::TLineSpan TCustomSlownikHasla::AppendLineLocked(std::string_view stored) {
-    TLineSpan span(text_.size(), stored.size());
-    text_.append(stored);
+    TLineSpan span(HeldBytesLocked(), stored.size());
+    added_.append(stored);
+    // The key store was sized for the lines then held; past that, it is
+    // sized again for all of them (their headwords derived anew).
+    keyPromised_ += stored.size() + 5;
+    if (keyPromised_ > keyCapacity_) DropHeadwordsLocked();
     return span;
 }
 
 void TCustomSlownikHasla::ForgetLineLocked(const TLineSpan& span) {
     unusedBytes_ += span.Size;
-    if (unusedBytes_ < (std::size_t{1} << 20) || unusedBytes_ < text_.size() / 2) return;
-    // Mostly bytes of lines no longer held: copy the held ones to a new buffer,
+    if (unusedBytes_ < (std::size_t{1} << 20) || unusedBytes_ < HeldBytesLocked() / 2) return;
+    // Mostly bytes of lines no longer held: copy the held ones to new bytes,
     // and let the headwords be derived again.
     std::string text;
-    text.reserve(text_.size() - unusedBytes_);
+    text.reserve(HeldBytesLocked() - std::min(unusedBytes_, HeldBytesLocked()));
     for (TLineSpan& line : lines_) {
         const std::size_t offset = text.size();
-        text.append(text_, line.Offset, line.Size);
+        text.append(StoredLocked(line));
         line.Offset = offset;
     }
-    text_ = std::move(text);
+    base_.Reset();
+    added_ = std::move(text);
     unusedBytes_ = 0;
     DropHeadwordsLocked();
 }
@@ -437,14 +502,15 @@ void TSlownikHaslaLocal::ReplaceLines(const std::vector<std::string>& lines) {
         size += line.size();
     std::string text;
     text.reserve(size);
-    std::vector<TLineSpan> spans;
+    TLineSpans spans;
     spans.reserve(lines.size());
     for (const std::string& line : lines) {
         spans.emplace_back(text.size(), line.size());
         text += line;
     }
     std::unique_lock<std::shared_mutex> guard(lock_);
-    text_ = std::move(text);
+    base_.Reset();
+    added_ = std::move(text);
     lines_ = std::move(spans);
     unusedBytes_ = 0;
     DropHeadwordsLocked();
@@ -457,7 +523,8 @@ void TSlownikHaslaLocal::Clear() {
     }
     std::unique_lock<std::shared_mutex> guard(lock_);
     lines_.clear();
-    text_.clear();
+    base_.Reset();
+    added_.clear();
     unusedBytes_ = 0;
     DropHeadwordsLocked();
 }
@@ -540,49 +607,122 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         checkOrder = dictType_ < DictionaryTypeCount && DictionaryTypes[dictType_].UserData;
     }
 
-    const bool mayHoldControlBytes = Kod().CanWriteControlBytes(variant, false, keyKind);
-    // The bytes stay as read: every line is a span of them.
-    std::string text;
-    if (ReadWholeFile(name, text) != TFileRead::Ok) return false;
-    std::vector<TLineSpan> lines;
-    lines.reserve(text.size() / 32 + 1); // a guess: dictionary lines are rarely shorter
-    std::vector<TBadLine> bad;
-    std::vector<std::string> damaged;
-    std::vector<int> numbers; // of the lines read, in files that are checked for order
-    std::size_t unused = 0;
-    std::size_t read = 0; // lines with text that were read
-    // Line ends: LF or CR LF; a last line may lack its end.
-    for (std::size_t start = 0, number = 1; start < text.size(); ++number) {
-        const void* lf = std::memchr(text.data() + start, '\n', text.size() - start);
-        const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
-        const std::size_t next = lf ? end + 1 : end;
-        std::size_t size = end - start;
-        if (size > 0 && text[end - 1] == '\r') --size;
-        const std::string_view line(text.data() + start, size);
-        if (coded && !line.empty()) {
-            if (const char* fault = CodedLineFault(line, variant, keyKind, mayHoldControlBytes)) {
-                bad.push_back({static_cast<int>(number), fault});
-                damaged.emplace_back(line);
-                unused += size;
-                start = next;
-                continue;
+    TFileBytes bytes;
+    if (ReadFileBytes(name, bytes) != TFileRead::Ok) return false;
+    const char* text = bytes.Data();
+    const std::size_t size = bytes.Size();
+
+    // Every line of the file, empty ones too, so that the index of a span is
+    // its line number less one until the damaged lines are taken out. Line
+    // ends: LF or CR LF; a last line may lack its end. A large file is cut
+    // into pieces at line starts, each counted, then split and checked, on a
+    // thread of its own, straight into its part of the one list of spans
+    // (spans made on other threads would stay in those threads' heaps).
+    struct TPiece {
+        std::size_t Begin = 0, End = 0; // bytes
+        std::size_t FirstLine = 0, Lines = 0, WithText = 0;
+        std::vector<std::size_t> Faults; // indexes of damaged lines, in order
+        std::vector<const char*> Reasons;
+    };
+    constexpr std::size_t bytesPerThread = std::size_t{2} << 20;
+    const std::size_t pieceCount =
+        std::clamp<std::size_t>(size / bytesPerThread, 1, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<TPiece> pieces(pieceCount);
+    for (std::size_t p = 1; p < pieceCount; ++p) {
+        const std::size_t at = std::max(size * p / pieceCount, pieces[p - 1].Begin);
+        const void* lf = at < size ? std::memchr(text + at, '\n', size - at) : nullptr;
+        pieces[p].Begin = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text) + 1 : size;
+    }
+    for (std::size_t p = 0; p < pieceCount; ++p)
+        pieces[p].End = p + 1 < pieceCount ? pieces[p + 1].Begin : size;
+
+    TLineSpans lines;
+    const bool mayHoldControlBytes = coded && Kod().CanWriteControlBytes(variant, false, keyKind);
+    const auto count = [&](TPiece& piece) {
+        piece.Lines = CountLineFeeds(text + piece.Begin, piece.End - piece.Begin);
+        if (piece.End > piece.Begin && text[piece.End - 1] != '\n') ++piece.Lines; // the last line, without its end
+    };
+    const auto split = [&](TPiece& piece) {
+        TLineSpan* span = lines.data() + piece.FirstLine;
+        for (std::size_t start = piece.Begin, index = piece.FirstLine; start < piece.End; ++index, ++span) {
+            const void* lf = std::memchr(text + start, '\n', piece.End - start);
+            const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text) : piece.End;
+            const std::size_t lineSize = end - start - (end > start && text[end - 1] == '\r' ? 1 : 0);
+            *span = TLineSpan(start, lineSize);
+            if (lineSize > 0) {
+                ++piece.WithText;
+                if (coded) {
+                    const std::string_view line(text + start, lineSize);
+                    if (const char* fault = CodedLineFault(line, variant, keyKind, mayHoldControlBytes)) {
+                        piece.Faults.push_back(index);
+                        piece.Reasons.push_back(fault);
+                    }
+                }
+            }
+            start = lf ? end + 1 : end;
+        }
+    };
+    // Runs the step on every piece, the first on this thread.
+    const auto onEveryPiece = [&](const auto& step) {
+        std::vector<std::thread> workers;
+        for (std::size_t p = 1; p < pieceCount; ++p) {
+            try {
+                workers.emplace_back([&step, &pieces, p] { step(pieces[p]); });
+            } catch (const std::system_error&) {
+                step(pieces[p]); // no thread to be had: this one does it
             }
         }
-        lines.emplace_back(start, size);
-        read += size > 0 ? 1 : 0;
-        if (checkOrder) numbers.push_back(static_cast<int>(number));
-        start = next;
+        step(pieces[0]);
+        for (std::thread& worker : workers)
+            worker.join();
+    };
+    onEveryPiece(count);
+    std::size_t lineCount = 0;
+    for (TPiece& piece : pieces) {
+        piece.FirstLine = lineCount;
+        lineCount += piece.Lines;
     }
+    lines.resize(lineCount);
+    onEveryPiece(split);
+    std::size_t withText = 0;
+    std::vector<std::size_t> faults; // indexes of damaged lines in the file, in order
+    std::vector<const char*> reasons;
+    for (const TPiece& piece : pieces) {
+        faults.insert(faults.end(), piece.Faults.begin(), piece.Faults.end());
+        reasons.insert(reasons.end(), piece.Reasons.begin(), piece.Reasons.end());
+        withText += piece.WithText;
+    }
+
+    std::vector<TBadLine> bad;
+    std::vector<std::string> damaged;
+    std::size_t unused = 0;
+    std::vector<int> numbers; // of the lines kept, in files that are checked for order
+    if (!faults.empty() || checkOrder) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0, f = 0; i < lines.size(); ++i) {
+            if (f < faults.size() && faults[f] == i) {
+                bad.push_back({static_cast<int>(i + 1), reasons[f++]});
+                damaged.emplace_back(text + lines[i].Offset, lines[i].Size);
+                unused += lines[i].Size;
+                continue;
+            }
+            if (checkOrder) numbers.push_back(static_cast<int>(i + 1));
+            lines[kept++] = lines[i];
+        }
+        lines.resize(kept);
+    }
+    const bool anyRead = withText > faults.size(); // only lines with text are ever damaged
 
     {
         std::lock_guard<std::recursive_mutex> change(changeLock_);
         rewritesDone_ = 0; // new lines: the load-time rewrites run again
     }
     std::unique_lock<std::shared_mutex> guard(lock_);
-    text_ = std::move(text);
+    base_ = std::move(bytes);
+    added_.clear();
     lines_ = std::move(lines);
-    DropHeadwordsLocked();
     unusedBytes_ = unused;
+    ResetKeyStoreLocked(); // the new spans know no headword yet
     badLines_ = std::move(bad);
     damagedLines_ = std::move(damaged);
     outOfOrder_.clear();
@@ -590,7 +730,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
     fileDate_ = modified;
     // Not one line could be read (lines of another key kind, say): a failure,
     // though the damaged lines are kept to be written back.
-    return read > 0 || damagedLines_.empty();
+    return anyRead || damagedLines_.empty();
 }
 
 void TCustomSlownikHasla::SortLoadedLinesLocked(const std::vector<int>& numbers) {
@@ -604,7 +744,7 @@ void TCustomSlownikHasla::SortLoadedLinesLocked(const std::vector<int>& numbers)
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), before);
-    std::vector<TLineSpan> sorted;
+    TLineSpans sorted;
     sorted.reserve(lines_.size());
     for (const std::size_t i : order)
         sorted.push_back(lines_[i]);

@@ -7,12 +7,14 @@
 // Delete, Insert) expect a valid index: callers range-check first; a bad
 // index is ignored (reads give an empty text) rather than trusted.
 //
-// The file keeps the bytes of the loaded file whole, each line a span of
-// them (lines added or changed later are appended to the same bytes). The
-// headword of a line is derived the first time a search or a reader needs it
-// and kept beside the lines, until the coding or the headword settings
-// change; so a load unscrambles no headword, and a search unscrambles each
-// line it visits once at most.
+// The file keeps the bytes of the loaded file whole, as ReadFileBytes holds
+// them (mapped under a lease, or read), each line a span of them; lines added
+// or changed later go to bytes of the file object's own. The headword of a
+// line is derived the first time a search or a reader needs it and kept
+// beside the lines, until the coding or the headword settings change; so a
+// load unscrambles no headword, and a search unscrambles each line it visits
+// once at most. A large file's lines are checked for damage on several
+// threads.
 //
 // Every file object carries one reader-writer lock: reads of lines (and the
 // whole of a Find) share it, every change of the lines, the coding or the
@@ -26,6 +28,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -36,6 +39,7 @@
 
 #include "dictionaries/untSlownikiTypy.h"
 #include "foundation/untLangTypes.h"
+#include "platform/core/FileIO.h"
 
 // One line that LoadFromFile left out because it was damaged.
 struct TBadLine {
@@ -98,7 +102,7 @@ class TCustomSlownikHasla {
     TCustomSlownikHasla() = default;
     TCustomSlownikHasla(const TCustomSlownikHasla&) = delete;
     TCustomSlownikHasla& operator=(const TCustomSlownikHasla&) = delete;
-    virtual ~TCustomSlownikHasla() = default;
+    virtual ~TCustomSlownikHasla();
 
     // The line as stored (scrambled when coded).
     virtual std::string RawLine(int index) const = 0;
@@ -204,25 +208,34 @@ class TCustomSlownikHasla {
     // and sorts the lines; the exclusive lock is held.
     void SortLoadedLinesLocked(const std::vector<int>& numbers);
 
-    // Where one line lies: its stored bytes in text_, and its headword once
-    // derived: a 4-byte length followed by the bytes, in one of keyBlocks_.
-    // Readers that share the lock may derive a headword at the same time, so
-    // the pointer is atomic; the spans themselves move only under the
-    // exclusive lock.
+    // Where one line lies: its stored bytes (at Offset of the loaded bytes,
+    // or from the end of those on, of the bytes added later), and its
+    // headword once derived: the place of a length and the bytes in the
+    // key store, 0 until then. Readers that share the lock may derive a
+    // headword at the same time, so Key is read and written through
+    // std::atomic_ref; the spans themselves move only under the exclusive
+    // lock. Sixteen bytes a line, copied as bytes.
     struct TLineSpan {
-        std::size_t Offset = 0;
-        std::size_t Size = 0;
-        mutable std::atomic<const char*> Key{nullptr};
-        TLineSpan() = default;
-        TLineSpan(std::size_t offset, std::size_t size) : Offset(offset), Size(size) {}
-        TLineSpan(const TLineSpan& o) : Offset(o.Offset), Size(o.Size), Key(o.Key.load(std::memory_order_relaxed)) {}
-        TLineSpan& operator=(const TLineSpan& o) {
-            Offset = o.Offset;
-            Size = o.Size;
-            Key.store(o.Key.load(std::memory_order_relaxed), std::memory_order_relaxed);
-            return *this;
+        std::uint64_t Offset;
+        std::uint32_t Size;
+        mutable std::uint32_t Key;
+        TLineSpan() = default; // left as it is: a load fills every span itself
+        TLineSpan(std::uint64_t offset, std::size_t size)
+            : Offset(offset), Size(static_cast<std::uint32_t>(size)), Key(0) {}
+    };
+    // Makes a vector of spans grow without zeroing them first.
+    template <typename T> struct TUninitialised : std::allocator<T> {
+        template <typename U> struct rebind {
+            using other = TUninitialised<U>;
+        };
+        TUninitialised() = default;
+        template <typename U> TUninitialised(const TUninitialised<U>&) {}
+        template <typename U> void construct(U* at) { ::new (static_cast<void*>(at)) U; }
+        template <typename U, typename... A> void construct(U* at, A&&... args) {
+            ::new (static_cast<void*>(at)) U(std::forward<A>(args)...);
         }
     };
+    using TLineSpans = std::vector<TLineSpan, TUninitialised<TLineSpan>>;
 
     // The callers of these hold the lock.
     std::string HeadwordOfLineLocked(std::string_view line) const;
@@ -238,8 +251,14 @@ class TCustomSlownikHasla {
     void ForgetLineLocked(const TLineSpan& span);
     // Forgets every derived headword (the exclusive lock is held).
     void DropHeadwordsLocked();
-    // Derives and keeps the headword of a line (the lock is held, shared or not).
-    const char* DeriveHeadwordLocked(const TLineSpan& span) const;
+    // Empties the key store and sizes it for the lines held, whose spans
+    // then know no headword (the exclusive lock is held).
+    void ResetKeyStoreLocked();
+    // Derives the headword of a line and keeps it when the key store has
+    // room (the lock is held, shared or not).
+    std::string_view DeriveHeadwordLocked(const TLineSpan& span) const;
+    // All the bytes of lines held now, loaded and added.
+    std::size_t HeldBytesLocked() const { return base_.Size() + added_.size(); }
 
     std::string identity_;
     std::string fileName_;
@@ -255,16 +274,19 @@ class TCustomSlownikHasla {
     TCharSet cutSet_;
     TCharSet stripSet_;
     bool normalise_ = false;
-    std::string text_; // the stored bytes of the lines (the file as read, then later lines)
-    std::vector<TLineSpan> lines_;
-    std::size_t unusedBytes_ = 0; // of replaced and deleted lines in text_
+    TFileBytes base_;   // the bytes of the loaded file
+    std::string added_; // the stored bytes of the lines added or changed since
+    TLineSpans lines_;
+    std::size_t unusedBytes_ = 0; // of replaced and deleted lines, and of damaged ones
     THeadwordSettings headwordSettings_; // the settings the headwords are derived under
-    // Derived headwords; blocks are added under keyLock_ and freed only under
-    // the exclusive lock.
-    mutable std::mutex keyLock_;
-    mutable std::vector<std::unique_ptr<char[]>> keyBlocks_;
-    mutable char* keyNext_ = nullptr;      // the free bytes of the last block
-    mutable std::size_t keyBlockFree_ = 0; // and their number
+    // The derived headwords: address space reserved for the lines held (a
+    // length byte, or 255 and four bytes, then the bytes), filled from the
+    // front by readers that share the lock and emptied only under the
+    // exclusive lock. Place 0 means none.
+    char* keyStore_ = nullptr;
+    std::size_t keyCapacity_ = 0;
+    mutable std::atomic<std::size_t> keyUsed_{0};
+    std::size_t keyPromised_ = 0; // the most the lines held may need
     std::vector<TBadLine> badLines_;
     std::vector<std::string> damagedLines_; // their bytes as read
     std::vector<int> outOfOrder_;

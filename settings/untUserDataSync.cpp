@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <unordered_map>
@@ -93,17 +94,44 @@ std::vector<std::string> TUserDataSync::MergeLines(const std::vector<std::string
     return merged;
 }
 
+namespace {
+
+// The files of a set that hold the user's own data.
+std::array<TSlownikHaslaLocal*, 4> UserDataFiles(TZestawSlownikow& set) {
+    return {&set.UserFile, &set.SentenceFile, &set.NoTranslateFile, &set.NotesFile};
+}
+
+std::array<const TSlownikHaslaLocal*, 4> UserDataFiles(const TZestawSlownikow& set) {
+    return {&set.UserFile, &set.SentenceFile, &set.NoTranslateFile, &set.NotesFile};
+}
+
+} // namespace
+
 void TUserDataSync::Remember(const TZestawSlownikow& set) {
-    bases_[&set] = TBase{set.UserFile.FileName(), StoredLines(set.UserFile)};
+    for (const TSlownikHaslaLocal* file : UserDataFiles(set)) {
+        const std::string name = file->FileName();
+        if (name.empty())
+            bases_.erase(file);
+        else
+            bases_[file] = TBase{name, StoredLines(*file)};
+    }
 }
 
 void TUserDataSync::Forget(const TZestawSlownikow& set) {
-    bases_.erase(&set);
+    for (const TSlownikHaslaLocal* file : UserDataFiles(set))
+        bases_.erase(file);
 }
 
 bool TUserDataSync::MergeFromDisk(TZestawSlownikow& set) {
-    auto it = bases_.find(&set);
-    const std::string name = set.UserFile.FileName();
+    bool changed = false;
+    for (TSlownikHaslaLocal* file : UserDataFiles(set))
+        changed = MergeFile(set, *file) || changed;
+    return changed;
+}
+
+bool TUserDataSync::MergeFile(TZestawSlownikow& set, TSlownikHaslaLocal& file) {
+    auto it = bases_.find(&file);
+    const std::string name = file.FileName();
     if (it == bases_.end() || name.empty() || it->second.FileName != name) return false;
     std::vector<std::string> disk;
     if (!ReadStoredLines(name, disk)) return false;
@@ -111,15 +139,18 @@ bool TUserDataSync::MergeFromDisk(TZestawSlownikow& set) {
     std::sort(sortedDisk.begin(), sortedDisk.end());
     std::sort(sortedBase.begin(), sortedBase.end());
     if (sortedDisk == sortedBase) return false; // nobody else wrote it
-    const std::vector<std::string> merged = MergeLines(it->second.Lines, StoredLines(set.UserFile), disk);
+    const std::vector<std::string> merged = MergeLines(it->second.Lines, StoredLines(file), disk);
     std::string data;
     for (const std::string& line : merged) {
         data += line;
         data += "\r\n";
     }
-    // Through the file, so the lines come back sorted and every view of the
-    // set sees them; the save that follows writes them in order.
+    // Through the file, so the lines come back sorted; the save that follows
+    // writes them in order.
     if (!WriteFileAtomically(name, data)) return false;
-    set.LoadUserDictionary();
+    if (&file == &set.UserFile)
+        set.LoadUserDictionary(); // also refreshes the user views
+    else
+        file.LoadFromFile(name, false);
     return true;
 }

@@ -1,10 +1,11 @@
 #pragma once
-// Several running copies share the user dictionaries and each writes its
-// whole user dictionary when it saves. Without care, a copy that saves
+// Several running copies share the user data of a set (the user dictionary,
+// the sentence archive, the words never translated, the notes) and each
+// writes every file whole when it saves. Without care, a copy that saves
 // after another one's change, but before it reloaded that change, writes
-// the other change away. TUserDataSync keeps the lines of each user
-// dictionary as this copy last read or wrote them; before a save, under a
-// lock that every copy takes, it brings the lines that other copies added or
+// the other change away. TUserDataSync keeps the lines of each user-data
+// file as this copy last read or wrote them; before a save, under a lock
+// that every copy takes, it brings the lines that other copies added or
 // removed since then into this copy's lines, so the save writes everybody's
 // changes.
 //
@@ -40,13 +41,13 @@ class TUserDataLock {
 
 class TUserDataSync {
   public:
-    // After the set's user dictionary was read or written: its lines now are
-    // what the file holds.
+    // After the set's user data was read or written: the lines of each of
+    // its user-data files that was loaded are what its file holds.
     void Remember(const TZestawSlownikow& set);
-    // Brings into the set's user dictionary what other copies wrote to its
-    // file since Remember (the caller holds the TUserDataLock). True when the
-    // lines changed; the set's views are refreshed then. Nothing happens for
-    // a set never remembered, or one whose file changed to another name.
+    // Brings into the set's user-data files what other copies wrote to them
+    // since Remember (the caller holds the TUserDataLock). True when lines
+    // changed; a changed user dictionary refreshes the set's user views.
+    // Nothing happens for a file never remembered, or one whose name changed.
     bool MergeFromDisk(TZestawSlownikow& set);
     void Forget(const TZestawSlownikow& set);
 
@@ -62,7 +63,8 @@ class TUserDataSync {
         std::string FileName;
         std::vector<std::string> Lines;
     };
-    std::map<const TZestawSlownikow*, TBase> bases_;
+    bool MergeFile(TZestawSlownikow& set, TSlownikHaslaLocal& file);
+    std::map<const TSlownikHaslaLocal*, TBase> bases_;
 };
 
 // The lines of a file as stored (line ends LF or CR LF; a last line may lack

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -23,6 +24,7 @@
 #include "foundation/untKod.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRConsts.h"
+#include "platform/core/FileIO.h"
 
 namespace fs = std::filesystem;
 
@@ -538,4 +540,80 @@ TEST(DictionaryFile, ReadersDeriveHeadwordsTogether) {
     for (std::thread& r : readers)
         r.join();
     EXPECT_EQ(misses, 0);
+}
+
+// The lines of a loaded file stay as they were read whatever happens to the
+// file on disk afterwards; a save still replaces the file with them whole.
+TEST(DictionaryFile, LoadedLinesOutliveChangesOfTheFileOnDisk) {
+    TTempFolder dir;
+    const std::string name = dir.File("esppol2.sg");
+    std::vector<std::string> lines;
+    std::string bytes;
+    for (int i = 0; i < 3000; ++i) { // several pages
+        lines.push_back(Scrambled("w" + std::to_string(10000 + i) + " _##1 znaczenie *1"));
+        bytes += lines.back() + "\r\n";
+    }
+    const struct {
+        const char* What;
+        std::function<void()> Change;
+    } changes[] = {
+        {"written over", [&] { WriteBytes(name, Scrambled("inny_x") + "\r\n"); }},
+        {"cut", [&] { ASSERT_EQ(::truncate(name.c_str(), 0), 0); }},
+        {"replaced", [&] { ASSERT_TRUE(WriteFileAtomically(name, "x_y\r\n")); }},
+        {"removed", [&] { ASSERT_TRUE(fs::remove(name)); }},
+    };
+    for (const auto& c : changes) {
+        WriteBytes(name, bytes);
+        TSlownikHaslaLocal file;
+        Configure(file, true);
+        ASSERT_TRUE(file.LoadFromFile(name, false));
+        int index = -1;
+        ASSERT_TRUE(file.Find("w10005", index)); // a few headwords known before the change
+        c.Change();
+        ASSERT_EQ(file.Count(), 3000) << c.What;
+        for (int i = 0; i < 3000; ++i)
+            ASSERT_EQ(file.RawLine(i), lines[static_cast<std::size_t>(i)]) << c.What << " " << i;
+        EXPECT_TRUE(file.Find("w12999", index)) << c.What;
+        EXPECT_EQ(index, 2999) << c.What;
+        EXPECT_EQ(file.HeadwordAt(1234), "w11234") << c.What;
+        ASSERT_TRUE(file.SaveToFile(name, false)) << c.What;
+        EXPECT_EQ(ReadBytes(name), bytes) << c.What;
+    }
+}
+
+// A large file is split and checked in pieces: the damaged lines of every
+// piece are left out and listed by their numbers in the file, wherever they
+// lie, with LF and CR LF ends, empty lines and a last line without its end.
+TEST(DictionaryFile, LargeFilesReportEveryDamagedLineByItsNumber) {
+    TTempFolder dir;
+    const std::string name = dir.File("esppol2.sg");
+    const int lineCount = 90000; // about 8 MB: several pieces
+    const std::string rest = " _##1 " + std::string(70, 'r');
+    std::string bytes;
+    std::vector<int> damagedNumbers;
+    std::vector<std::string> kept;
+    for (int number = 1; number <= lineCount; ++number) {
+        std::string line = number % 20011 == 0 ? std::string() : Scrambled("w" + std::to_string(100000 + number) + rest);
+        if (number == 1 || number % 9973 == 0 || number == lineCount) {
+            line.insert(1, "\t");
+            damagedNumbers.push_back(number);
+        } else {
+            kept.push_back(line);
+        }
+        bytes += line + (number == lineCount ? "" : number % 3 ? "\n" : "\r\n");
+    }
+    WriteBytes(name, bytes);
+    TSlownikHaslaLocal file;
+    Configure(file, true);
+    ASSERT_TRUE(file.LoadFromFile(name, false));
+    ASSERT_EQ(file.Count(), static_cast<int>(kept.size()));
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        ASSERT_EQ(file.RawLine(static_cast<int>(i)), kept[i]) << i;
+    std::vector<int> reported;
+    for (const TBadLine& bad : file.BadLines())
+        reported.push_back(bad.LineNumber);
+    EXPECT_EQ(reported, damagedNumbers);
+    int index = -1;
+    EXPECT_TRUE(file.Find("w150000", index));
+    EXPECT_EQ(file.HeadwordAt(index), "w150000");
 }

@@ -9,8 +9,12 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <csignal>
 #include <cctype>
 #include <cstring>
+
+#include <sys/types.h>
+#include <unistd.h>
 
 #include "foundation/qt/RtfReader.h"
 #include "foundation/qt/RtfWriter.h"
@@ -221,12 +225,17 @@ bool TCommandConverter::RunCommand(const QStringList& args, const QString& workF
     QProcess p;
     p.setWorkingDirectory(workFolder);
     p.setProcessChannelMode(QProcess::MergedChannels);
+    // A process group of its own, so that a timeout stops what the converter
+    // started too (an office suite runs its program under a wrapper).
+    p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start(Program_, args, QIODevice::ReadOnly);
     if (!p.waitForStarted(10000)) {
         LastError = QStringLiteral("The converter %1 could not be started.").arg(Program_);
         return false;
     }
     if (!p.waitForFinished(TimeoutMs_)) {
+        // The converter is not reaped yet, so its id still names its group.
+        if (const qint64 pid = p.processId(); pid > 0) ::kill(static_cast<pid_t>(-pid), SIGKILL);
         p.kill();
         p.waitForFinished(5000);
         LastError = QStringLiteral("The converter %1 did not finish within %2 seconds and was stopped.")

@@ -8,7 +8,8 @@
 //   Path --from-rtf SOURCE.rtf TARGET    (export)
 // and LibreOffice, when installed, is built in (run headless with a private
 // profile). Every command gets its program and file names as separate
-// arguments (no shell), runs with a timeout after which it is killed, and
+// arguments (no shell), runs in a process group of its own with a timeout
+// after which it is killed together with what it started, and
 // writes into a temporary folder; a saved document replaces the user's file
 // only once the conversion has succeeded (WriteFileAtomically).
 // Window thread only.

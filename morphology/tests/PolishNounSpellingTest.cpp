@@ -179,24 +179,31 @@ std::vector<std::string> ListWords(const char* list) {
     return words;
 }
 
-// Every word of the masculine exception lists gets the form its list stands
-// for: hunspell accepts the genitive the stem lists imply (swetra, leku,
-// gołębia), the genitive plural in -ów and the plural of things. Words that
-// hunspell does not know at all are left out: it cannot tell.
-TEST(PolishNounSpelling, MasculineExceptionListsImplyAcceptedForms) {
+// Every word of the exception lists gets the form its list stands for:
+// hunspell accepts the masculine genitive the stem lists imply (swetra, leku,
+// gołębia), the genitive plural in -ów and the plural of things, and the
+// feminine genitive in -i, vocative in -u and genitive plurals (dróg,
+// kawiarni, kontroli). Words that hunspell does not know at all are left
+// out: it cannot tell.
+TEST(PolishNounSpelling, ExceptionListsImplyAcceptedForms) {
     const std::string program = FindProgram("hunspell");
     if (program.empty() || !HaveHunspellDictionary("pl_PL"))
         GTEST_SKIP() << "hunspell or its pl_PL dictionary is not installed (scripts/setup.sh installs them)";
     struct {
         const char* List;
         int Slot; // the form the list decides
+        bool Feminine;
     } lists[] = {
-        {NounErFleetingList, 2},  {NounEcKeepList, 2},      {NounEcAccentKeepList, 2}, {NounEkKeepList, 2},
-        {NounKielKeepList, 2},    {NounBelKeepList, 2},     {NounDelKeepList, 2},      {NounFelKeepList, 2},
-        {NounChelKeepList, 2},    {NounHelFleetingList, 2}, {NounMelFleetingList, 2},  {NounSelKeepList, 2},
-        {NounTelFleetingList, 2}, {NounVelFleetingList, 2}, {NounWazKeepList, 2},      {NounFleetingWordList, 2},
-        {NounSoftLabialList, 2},  {NounOSurnameList, 2},    {NounGenitivePluralOwList, 9},
-        {NounAStemThingPluralList, 8},
+        {NounErFleetingList, 2, false},       {NounEcKeepList, 2, false},       {NounEcAccentKeepList, 2, false},
+        {NounEkKeepList, 2, false},           {NounKielKeepList, 2, false},     {NounBelKeepList, 2, false},
+        {NounDelKeepList, 2, false},          {NounFelKeepList, 2, false},      {NounChelKeepList, 2, false},
+        {NounHelFleetingList, 2, false},      {NounMelFleetingList, 2, false},  {NounSelKeepList, 2, false},
+        {NounTelFleetingList, 2, false},      {NounVelFleetingList, 2, false},  {NounWazKeepList, 2, false},
+        {NounFleetingWordList, 2, false},     {NounSoftLabialList, 2, false},   {NounOSurnameList, 2, false},
+        {NounGenitivePluralOwList, 9, false}, {NounAStemThingPluralList, 8, false},
+        {NounIaNameList, 2, true},            {NounIaGenitiveIList, 2, true},   {NounEndearingList, 7, true},
+        {NounOAlternationList, 9, true},      {NounNiaLiFirstList, 9, true},    {NounLaGenitiveLiList, 9, true},
+        {NounNiaNiiList, 9, true},
     };
     TOdmianaPolski polish;
     struct TCheck {
@@ -208,8 +215,10 @@ TEST(PolishNounSpelling, MasculineExceptionListsImplyAcceptedForms) {
     for (const auto& l : lists)
         for (const std::string& w : ListWords(l.List)) {
             TCheck check{w, {}};
-            // Personal, then inanimate with the genitive in -a and in -u.
-            for (const char* code : {"0", "1", "11"}) {
+            // Masculine: personal, then inanimate with the genitive in -a and in -u.
+            const std::vector<const char*> codes =
+                l.Feminine ? std::vector<const char*>{"2"} : std::vector<const char*>{"0", "1", "11"};
+            for (const char* code : codes) {
                 const std::string word = Lit(w, LangPolish);
                 ASSERT_TRUE(polish.Noun->Generate(word, code, word, {}, {})) << w;
                 check.Forms.push_back(AnsiToUtf8Text(polish.Noun->Form(l.Slot, 0, 1), LangPolish));
@@ -224,11 +233,14 @@ TEST(PolishNounSpelling, MasculineExceptionListsImplyAcceptedForms) {
         if (rejects.count(c.Word)) continue;
         ++checked;
         bool accepted = false;
-        for (const std::string& f : c.Forms) accepted = accepted || (!f.empty() && !rejects.count(f));
-        EXPECT_TRUE(accepted) << c.Word << ": hunspell rejects " << c.Forms[0] << ", " << c.Forms[1] << ", "
-                              << c.Forms[2];
+        std::string forms;
+        for (const std::string& f : c.Forms) {
+            accepted = accepted || (!f.empty() && !rejects.count(f));
+            forms += (forms.empty() ? "" : ", ") + f;
+        }
+        EXPECT_TRUE(accepted) << c.Word << ": hunspell rejects " << forms;
     }
-    EXPECT_GT(checked, 400);
+    EXPECT_GT(checked, 600);
 }
 
 } // namespace

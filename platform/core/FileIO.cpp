@@ -2,12 +2,18 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -107,7 +113,242 @@ int CreateTemporaryFile(const std::string& target, std::string& name) {
     return -1;
 }
 
+// --- Files mapped under a read lease ---
+//
+// Every mapped file has a slot in a fixed table that the signal handler can
+// read without locks. A slot goes Free -> SetUp -> Live; a lease break turns
+// Live into Copying and then Copied (the pages are this process's own and the
+// lease is given up); the owner turns Live or Copied into Closing and frees it.
+enum : int { SlotFree, SlotSetUp, SlotLive, SlotCopying, SlotCopied, SlotClosing };
+
+struct TLeaseSlot {
+    std::atomic<int> State{SlotFree};
+    std::atomic<int> Fd{-1};
+    std::atomic<bool> BreakPending{false};
+    std::atomic<char*> Data{nullptr};
+    std::atomic<std::size_t> Size{0};
+};
+
+constexpr int LeaseSlotCount = 128;
+TLeaseSlot leaseSlots[LeaseSlotCount];
+std::size_t pageSize = 4096;
+
+// Puts a copy of the mapped bytes in this process's own memory at the same
+// address; false when no memory is to be had. A private mapping alone would
+// not do: cutting a file takes even the copied pages of its private
+// mappings away. The move takes the address over whole, so a reader on
+// another thread sees the file's bytes or the copy, never a hole.
+bool CopyMappedPages(const TLeaseSlot& slot) {
+    char* data = slot.Data.load();
+    const std::size_t size = (slot.Size.load() + pageSize - 1) / pageSize * pageSize;
+    void* copy = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (copy == MAP_FAILED) return false;
+    std::memcpy(copy, data, slot.Size.load());
+    if (::mprotect(copy, size, PROT_READ) != 0 ||
+        ::mremap(copy, size, size, MREMAP_MAYMOVE | MREMAP_FIXED, data) == MAP_FAILED) {
+        ::munmap(copy, size);
+        return false;
+    }
+    return true;
+}
+
+// Without a copy the lease is kept: the writer then waits for the system's
+// lease-break time, which is all that can be done.
+void GiveUpLease(TLeaseSlot& slot) {
+    if (!CopyMappedPages(slot)) {
+        slot.State.store(SlotLive);
+        return;
+    }
+    ::fcntl(slot.Fd.load(), F_SETLEASE, F_UNLCK);
+    slot.State.store(SlotCopied);
+}
+
+// Another process opens a leased file for writing or cuts it: it waits until
+// the lease is given up, so the pages are copied first.
+void OnLeaseBreak(int, siginfo_t* info, void*) {
+    const int savedErrno = errno;
+    for (TLeaseSlot& slot : leaseSlots) {
+        if (slot.Fd.load() != info->si_fd) continue;
+        slot.BreakPending.store(true); // a slot still being set up copies when it is ready
+        int live = SlotLive;
+        if (slot.State.compare_exchange_strong(live, SlotCopying)) GiveUpLease(slot);
+    }
+    errno = savedErrno;
+}
+
+// Installs the handler once; false when the signal already has another one.
+bool LeaseHandlerInstalled() {
+    static const bool installed = [] {
+        const long page = ::sysconf(_SC_PAGESIZE);
+        if (page > 0) pageSize = static_cast<std::size_t>(page);
+        struct sigaction old {};
+        if (::sigaction(LeaseBreakSignal(), nullptr, &old) != 0) return false;
+        if ((old.sa_flags & SA_SIGINFO) ? old.sa_sigaction != nullptr : old.sa_handler != SIG_DFL) return false;
+        struct sigaction action {};
+        action.sa_sigaction = OnLeaseBreak;
+        action.sa_flags = SA_SIGINFO | SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        return ::sigaction(LeaseBreakSignal(), &action, nullptr) == 0;
+    }();
+    return installed;
+}
+
+void FreeSlot(TLeaseSlot& slot) {
+    slot.Fd.store(-1);
+    slot.Data.store(nullptr);
+    slot.Size.store(0);
+    slot.BreakPending.store(false);
+    slot.State.store(SlotFree);
+}
+
+// Maps the open file of the given size under a read lease; the slot's index,
+// or -1 when no lease can be had (the descriptor then stays the caller's).
+int MapUnderLease(int fd, std::size_t size, char*& data) {
+    if (size == 0 || !LeaseHandlerInstalled()) return -1;
+    int index = -1;
+    for (int i = 0; i < LeaseSlotCount && index < 0; ++i) {
+        int free = SlotFree;
+        if (leaseSlots[i].State.compare_exchange_strong(free, SlotSetUp)) index = i;
+    }
+    if (index < 0) return -1;
+    TLeaseSlot& slot = leaseSlots[index];
+    slot.BreakPending.store(false);
+    slot.Fd.store(fd);
+    struct stat st {};
+    void* at = MAP_FAILED;
+    // The size is read again under the lease: a writer may have come between.
+    if (::fcntl(fd, F_SETSIG, LeaseBreakSignal()) == 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
+        if (::fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) == size)
+            at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (at == MAP_FAILED) ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    }
+    if (at == MAP_FAILED) {
+        FreeSlot(slot);
+        return -1;
+    }
+    data = static_cast<char*>(at);
+    slot.Data.store(data);
+    slot.Size.store(size);
+    slot.State.store(SlotLive);
+    // A break that came while the slot was set up found nothing to copy yet.
+    int live = SlotLive;
+    if (slot.BreakPending.load() && slot.State.compare_exchange_strong(live, SlotCopying)) GiveUpLease(slot);
+    return index;
+}
+
+// Reads the rest of the open file into memory that is not zeroed first;
+// false on an error or beyond maxSize.
+bool ReadInto(int fd, std::size_t size, std::size_t maxSize, std::unique_ptr<char[]>& buffer, std::size_t& done) {
+    // One byte more than the file, so the read that finds the end needs no growth.
+    std::size_t capacity = size > 0 ? size + 1 : std::min<std::size_t>(65536, maxSize + 1);
+    buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    done = 0;
+    for (;;) {
+        if (done == capacity) {
+            if (done > maxSize) return false;
+            const std::size_t larger = std::min(capacity * 2, maxSize + 1);
+            auto grown = std::make_unique_for_overwrite<char[]>(larger);
+            std::memcpy(grown.get(), buffer.get(), done);
+            buffer = std::move(grown);
+            capacity = larger;
+        }
+        const ssize_t n = ::read(fd, buffer.get() + done, capacity - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return done <= maxSize;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
 } // namespace
+
+int LeaseBreakSignal() {
+    return SIGRTMIN + 5;
+}
+
+TFileBytes::TFileBytes() = default;
+
+TFileBytes::~TFileBytes() {
+    Reset();
+}
+
+TFileBytes::TFileBytes(TFileBytes&& other) noexcept
+    : data_(other.data_), size_(other.size_), read_(std::move(other.read_)), slot_(other.slot_) {
+    other.data_ = nullptr;
+    other.size_ = 0;
+    other.slot_ = -1;
+}
+
+TFileBytes& TFileBytes::operator=(TFileBytes&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        data_ = other.data_;
+        size_ = other.size_;
+        read_ = std::move(other.read_);
+        slot_ = other.slot_;
+        other.data_ = nullptr;
+        other.size_ = 0;
+        other.slot_ = -1;
+    }
+    return *this;
+}
+
+bool TFileBytes::Mapped() const {
+    return slot_ >= 0 && leaseSlots[slot_].State.load() != SlotCopied;
+}
+
+void TFileBytes::Reset() {
+    if (slot_ >= 0) {
+        TLeaseSlot& slot = leaseSlots[slot_];
+        for (;;) {
+            int state = slot.State.load();
+            if (state == SlotCopying) { // a break being served on another thread
+                sched_yield();
+                continue;
+            }
+            if (slot.State.compare_exchange_strong(state, SlotClosing)) break;
+        }
+        ::munmap(const_cast<char*>(data_), size_);
+        ::close(slot.Fd.load()); // gives up the lease, if it is still held
+        FreeSlot(slot);
+    }
+    read_.reset();
+    data_ = nullptr;
+    size_ = 0;
+    slot_ = -1;
+}
+
+TFileRead ReadFileBytes(const std::string& path, TFileBytes& bytes, std::size_t maxSize) {
+    bytes.Reset();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? TFileRead::Missing : TFileRead::Error;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > maxSize) {
+        ::close(fd);
+        return TFileRead::Error;
+    }
+    const std::size_t size = static_cast<std::size_t>(st.st_size);
+    char* mapped = nullptr;
+    const int slot = MapUnderLease(fd, size, mapped);
+    if (slot >= 0) {
+        bytes.data_ = mapped;
+        bytes.size_ = size;
+        bytes.slot_ = slot;
+        return TFileRead::Ok; // the descriptor stays open with the lease
+    }
+    std::size_t done = 0;
+    const bool ok = ReadInto(fd, size, maxSize, bytes.read_, done);
+    ::close(fd);
+    if (!ok) {
+        bytes.read_.reset();
+        return TFileRead::Error;
+    }
+    bytes.data_ = bytes.read_.get();
+    bytes.size_ = done;
+    return TFileRead::Ok;
+}
 
 TFileRead ReadWholeFile(const std::string& path, std::string& content, std::size_t maxSize) {
     content.clear();

@@ -15,6 +15,7 @@
 // Nothing here throws, except std::bad_alloc.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 // The largest file ReadWholeFile reads unless the caller gives a bound.
@@ -26,6 +27,51 @@ constexpr std::size_t DefaultMaxFileSize = std::size_t{1} << 30;
 enum class TFileRead { Ok, Missing, Error };
 TFileRead ReadWholeFile(const std::string& path, std::string& content,
                         std::size_t maxSize = DefaultMaxFileSize);
+
+// The bytes of a whole file, held read-only for as long as the program needs
+// them (a dictionary while it is loaded). Move-only.
+//
+// Where the system lets this process hold a read lease on the file, the
+// bytes are the file's pages mapped privately: nothing is copied or zeroed
+// up front. Another program that then opens the file for writing, or cuts
+// it, waits while the pages are copied into this process's own memory, so
+// what was read never changes under the program. Without a lease (another
+// owner, a file system that has none, a file already open for writing) the
+// file is read into memory that is not zero-filled first.
+//
+// The lease break arrives as the real-time signal LeaseBreakSignal, handled
+// by whichever thread does not block it; a program that blocks it in every
+// thread gives up the guarantee (the system breaks the lease itself after
+// its lease-break time).
+class TFileBytes {
+  public:
+    TFileBytes();
+    ~TFileBytes();
+    TFileBytes(TFileBytes&& other) noexcept;
+    TFileBytes& operator=(TFileBytes&& other) noexcept;
+    TFileBytes(const TFileBytes&) = delete;
+    TFileBytes& operator=(const TFileBytes&) = delete;
+
+    const char* Data() const { return data_; }
+    std::size_t Size() const { return size_; }
+    // The pages are still those of the file (no write has come since).
+    bool Mapped() const;
+    void Reset();
+
+  private:
+    friend TFileRead ReadFileBytes(const std::string&, TFileBytes&, std::size_t);
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::unique_ptr<char[]> read_; // the bytes when they were read
+    int slot_ = -1;                // of the mapped file in the table of leases
+};
+
+// The signal number of lease breaks (a real-time signal).
+int LeaseBreakSignal();
+
+// Reads the file whole into bytes (see TFileBytes), with the answers of
+// ReadWholeFile; on failure bytes are empty.
+TFileRead ReadFileBytes(const std::string& path, TFileBytes& bytes, std::size_t maxSize = DefaultMaxFileSize);
 
 // Writes data to a temporary file beside the file that path names (through
 // its links), flushes it to disk and renames it over that file. False on any

@@ -9,6 +9,7 @@
 #include "foundation/untQXRConsts.h"
 #include "foundation/untTransTeksty.h"
 #include "settings/qt/untKeyTyping.h"
+#include "settings/qt/untTextOutputQt.h"
 #include "settings/untTransUstawienia.h"
 
 TfrmQXRInputBox::TfrmQXRInputBox(QWidget* parent) : QDialog(parent) {
@@ -61,12 +62,8 @@ bool TfrmQXRInputBox::Execute(TDirectionId pair, QString& text) {
 
 void TfrmQXRInputBox::SetLanguage(TDirectionId pair) {
     const TLanguageId language = DirectionSource(pair);
-    // The character set of the font has no meaning for Unicode widgets, so
-    // face and size are what the edit takes.
-    const TSettingsFont source = Settings().CzcionkaInterfejsu.Get();
     QFont font = edtText->font();
-    font.setFamily(QString::fromStdString(source.Name));
-    if (source.Size > 0) font.setPointSize(source.Size);
+    CopyFontProps(font, Settings().CzcionkaInterfejsu.Get(), language, FontPropName | FontPropSize | FontPropCharset);
     edtText->setFont(font);
     SetEditTag(edtText, TTransUstawienia::KeyboardLanguage(language));
 }

@@ -199,7 +199,7 @@ TEST(UserDataSync, MergeTakesInWhatOthersWroteAndKeepsWhatThisCopyDid) {
 }
 
 // Two copies in one test: two sets on the same user folder, each with what
-// it last read.
+// it last read. The user dictionary and the sentence archive are shown.
 TEST_F(UserDictEvents, TheSecondOfTwoSavesKeepsTheFirstOnesEntry) {
     TZestawSlownikow a(LangSpanish, LangPolish), b(LangSpanish, LangPolish);
     TUserDataSync syncA, syncB;
@@ -221,9 +221,12 @@ TEST_F(UserDictEvents, TheSecondOfTwoSavesKeepsTheFirstOnesEntry) {
         return merged;
     };
     add(a, "perro", "pies");
+    a.SentenceFile.Add(a.SubSet(ClientKeyOtherWindows).SentenceView.EncodeLine("hola_cześć"));
     EXPECT_FALSE(save(a, syncA)); // nobody else wrote
     add(b, "gato", "kot");
+    b.SentenceFile.Add(b.SubSet(ClientKeyOtherWindows).SentenceView.EncodeLine("adiós_pa"));
     EXPECT_TRUE(save(b, syncB));
+    EXPECT_EQ(b.SentenceFile.Count(), 2); // the archive too
     TTransSlownikGlowny& viewB = b.SubSet(ClientKeyOtherWindows).UserView;
     ASSERT_EQ(viewB.Count(), 2);
     EXPECT_EQ(viewB.EntryKey(0), "gato");

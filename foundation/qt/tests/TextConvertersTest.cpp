@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -160,6 +161,64 @@ TEST(TextConverters, CommandsRunWithArgumentsAndTimeout) {
     const QByteArray after = [&] { QFile g(odd); g.open(QIODevice::ReadOnly); return g.readAll(); }();
     EXPECT_EQ(after, before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no half-written file beside it
+}
+
+namespace {
+
+// Whether a process runs (a zombie waiting for its parent counts as gone).
+bool IsRunning(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close > 0 && line.size() > close + 2 && line[close + 2] != 'Z';
+}
+
+} // namespace
+
+// A converter that crashes is reported; one that hangs is stopped after its
+// timeout together with the processes it started (an office suite runs its
+// program under a wrapper). The user's file stays as it was either way.
+TEST(TextConverters, CrashedOrHungConverterIsStoppedWithItsChildren) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("doc.doc");
+    const QString pidFile = dir.filePath("child.pid");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("original");
+    }
+    struct Case {
+        const char* Script; // run by sh with the pid file as $1
+        const char* Error;  // what the reason holds
+    };
+    const Case cases[] = {
+        {"kill -SEGV $$", "failed"},
+        {"sleep 60 & echo $! > \"$1\"; wait", "stopped"},
+    };
+    QTextDocument doc;
+    doc.setPlainText("new text");
+    for (const Case& c : cases) {
+        auto args = [&](const QString&, const QString&, const QString&) {
+            return QStringList{"-c", c.Script, "sh", pidFile};
+        };
+        TCommandConverter converter("/bin/sh", args, args, {"doc"}, 1000);
+        QString error;
+        EXPECT_FALSE(ExportWithConverter(converter, file, doc, &error)) << c.Script;
+        EXPECT_TRUE(error.contains(c.Error)) << error.toStdString();
+        EXPECT_FALSE(ImportWithConverter(converter, file, doc, &error)) << c.Script;
+        EXPECT_EQ(doc.toPlainText(), "new text");
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "original");
+    }
+    QFile pids(pidFile);
+    ASSERT_TRUE(pids.open(QIODevice::ReadOnly));
+    const qint64 child = pids.readAll().trimmed().toLongLong();
+    ASSERT_GT(child, 0);
+    for (int i = 0; i < 50 && IsRunning(child); ++i) QThread::msleep(20);
+    EXPECT_FALSE(IsRunning(child)) << "the converter's child " << child << " still runs";
 }
 
 // Through LibreOffice: a document written as .docx and .odt reads back with

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -174,4 +175,120 @@ TEST_F(FileIOTest, WritesKilledMidwayLeaveAWholeFileAndTheirLeftoversGo) {
     ASSERT_TRUE(WriteFileAtomically(file, "small"));
     EXPECT_TRUE(TemporaryFiles().empty());
     EXPECT_EQ(Read(file), "small");
+}
+
+TEST_F(FileIOTest, FileBytesAnswerAsAWholeFileRead) {
+    const std::string text = std::string(10000, 'x') + "end";
+    ASSERT_TRUE(WriteFileAtomically(Path("a.txt"), text));
+    ASSERT_TRUE(WriteFileAtomically(Path("empty.txt"), ""));
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    const struct {
+        std::string Name;
+        std::size_t Bound;
+        TFileRead Answer;
+        std::string Bytes;
+    } cases[] = {
+        {Path("a.txt"), DefaultMaxFileSize, TFileRead::Ok, text},
+        {Path("a.txt"), text.size(), TFileRead::Ok, text},
+        {Path("a.txt"), text.size() - 1, TFileRead::Error, ""},
+        {Path("empty.txt"), DefaultMaxFileSize, TFileRead::Ok, ""},
+        {Path("missing"), DefaultMaxFileSize, TFileRead::Missing, ""},
+        {Path("pipe"), DefaultMaxFileSize, TFileRead::Error, ""},
+        {dir_.string(), DefaultMaxFileSize, TFileRead::Error, ""},
+        {"/proc/self/status", 16, TFileRead::Error, ""}, // no size given, still bounded
+    };
+    for (const auto& c : cases) {
+        TFileBytes bytes;
+        EXPECT_EQ(ReadFileBytes(c.Name, bytes, c.Bound), c.Answer) << c.Name;
+        EXPECT_EQ(std::string(bytes.Data() ? bytes.Data() : "", bytes.Size()), c.Bytes) << c.Name;
+    }
+    TFileBytes status;
+    ASSERT_EQ(ReadFileBytes("/proc/self/status", status), TFileRead::Ok);
+    EXPECT_NE(std::string(status.Data(), status.Size()).find("Pid:"), std::string::npos);
+
+    // Moved bytes stay where they were; the old holder is empty.
+    TFileBytes first;
+    ASSERT_EQ(ReadFileBytes(Path("a.txt"), first), TFileRead::Ok);
+    const char* at = first.Data();
+    TFileBytes second = std::move(first);
+    EXPECT_EQ(second.Data(), at);
+    EXPECT_EQ(first.Size(), 0u);
+    second = TFileBytes();
+    EXPECT_EQ(second.Data(), nullptr);
+}
+
+// Whatever another program does to the file after it was read, the bytes
+// held stay those that were read, and reading them never faults.
+TEST_F(FileIOTest, FileBytesOutliveWritesAndCutsOfTheFile) {
+    const std::size_t size = 5 * 4096 + 17;
+    std::string text(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        text[i] = static_cast<char>('a' + i % 26);
+    const auto inAnotherProcess = [](const std::function<void()>& change) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            change();
+            ::_exit(0);
+        }
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    const std::string name = Path("held.bin");
+    const struct {
+        const char* What;
+        std::function<void()> Change;
+    } changes[] = {
+        {"written over in place", [&] { std::ofstream(name, std::ios::binary | std::ios::trunc) << "short"; }},
+        {"cut", [&] { (void)::truncate(name.c_str(), 100); }},
+        {"cut to nothing through an open file", [&] {
+             const int fd = ::open(name.c_str(), O_WRONLY);
+             (void)::ftruncate(fd, 0);
+             ::close(fd);
+         }},
+        {"changed by this process", [&] { std::ofstream(name, std::ios::binary | std::ios::in) << "XYZ"; }},
+    };
+    // Leases are on unless the system turned them off.
+    std::ifstream leases("/proc/sys/fs/leases-enable");
+    int leasesOn = 1;
+    leases >> leasesOn;
+    for (const auto& c : changes) {
+        ASSERT_TRUE(WriteFileAtomically(name, text));
+        TFileBytes bytes;
+        ASSERT_EQ(ReadFileBytes(name, bytes), TFileRead::Ok);
+        if (leasesOn) {
+            EXPECT_TRUE(bytes.Mapped()) << c.What; // the file's own pages until the change
+        }
+        const bool thisProcess = std::string(c.What) == "changed by this process";
+        if (thisProcess)
+            c.Change();
+        else
+            ASSERT_TRUE(inAnotherProcess(c.Change)) << c.What;
+        EXPECT_NE(Read(name), text) << c.What; // the change was made
+        ASSERT_EQ(bytes.Size(), size) << c.What;
+        EXPECT_EQ(std::string(bytes.Data(), bytes.Size()), text) << c.What;
+        EXPECT_FALSE(bytes.Mapped()) << c.What; // its own copy now
+    }
+
+    // Saves replace the file by a new one: the bytes held need no copy.
+    ASSERT_TRUE(WriteFileAtomically(name, text));
+    TFileBytes bytes;
+    ASSERT_EQ(ReadFileBytes(name, bytes), TFileRead::Ok);
+    const bool mapped = bytes.Mapped();
+    ASSERT_TRUE(WriteFileAtomically(name, "saved"));
+    EXPECT_EQ(std::string(bytes.Data(), bytes.Size()), text);
+    EXPECT_EQ(bytes.Mapped(), mapped);
+}
+
+// Far more files held at once than can be mapped under leases: the rest are read.
+TEST_F(FileIOTest, ManyFilesHeldAtOnce) {
+    std::vector<TFileBytes> held(140);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const std::string name = Path("f" + std::to_string(i));
+        ASSERT_TRUE(WriteFileAtomically(name, "file " + std::to_string(i)));
+        ASSERT_EQ(ReadFileBytes(name, held[i]), TFileRead::Ok);
+    }
+    for (std::size_t i = 0; i < held.size(); ++i)
+        EXPECT_EQ(std::string(held[i].Data(), held[i].Size()), "file " + std::to_string(i));
 }

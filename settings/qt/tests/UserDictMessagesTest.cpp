@@ -144,8 +144,8 @@ TEST_F(UserDictMessages, ATranslationServerCopySendsButNeverAsks) {
 
     ASSERT_EQ(trans.Ask("add gato kot", "ADDED"), "ADDED");
     EXPECT_EQ(trans.WaitFor("HEARD "), Heard(trans, AppModeTrans, "OwnMessage"));
-    EXPECT_EQ(server.WaitFor("HEARD " + server.Identity), Heard(server, AppModeTrInt, "NotListening"));
-    EXPECT_EQ(server.WaitFor("HEARD " + trans.Identity), Heard(trans, AppModeTrans, "NotListening"));
+    EXPECT_EQ(server.WaitFor("HEARD " + server.Identity + " "), Heard(server, AppModeTrInt, "NotListening"));
+    EXPECT_EQ(server.WaitFor("HEARD " + trans.Identity + " "), Heard(trans, AppModeTrans, "NotListening"));
     EXPECT_EQ(server.Count("ASKED "), 0);
     EXPECT_EQ(trans.Count("ASKED "), 1);
 }
@@ -184,7 +184,7 @@ TEST_F(UserDictMessages, TwoCopiesChangingAtOnceEachReloadTheOthersChangeAndLose
     }
     // A later change of one copy keeps the other's word on disk too.
     ASSERT_EQ(a.Ask("add casa dom", "ADDED"), "ADDED");
-    EXPECT_EQ(b.WaitFor("HEARD " + a.Identity), Heard(a, AppModeTrans, "Reloaded"));
+    EXPECT_EQ(b.WaitFor("HEARD " + a.Identity + " "), Heard(a, AppModeTrans, "Reloaded"));
     EXPECT_EQ(b.Words(), "WORDS [alfa,beta,casa]");
 }
 
