@@ -542,7 +542,7 @@ void TConjugation::PresentOthers() {
 // The third person singular masculine of the past.
 void TConjugation::PastThird() {
     constexpr int i3m = VbI3m;
-    if (L == "otworzyć") return Set(i3m, PL("otworzył"), PL("otwarł"));
+    if (L == PL("otworzyć")) return Set(i3m, PL("otworzył"), PL("otwarł"));
     if (EndsIn(PL("nąć"))) {
         if (Rule(i3m, PL("rosnąć=rósł,więznąć=wiązł,grzęznąć=grzązł"))) return;
         if (Rule(i3m,

@@ -352,8 +352,10 @@ class TTransUstawienia {
     // could not start.
     bool RunUpdater(bool silent);
     // Starts the updater when the automatic check is on and its days have
-    // passed since the last check; true when it was started. A stored date
-    // that cannot be read counts as missing: no check runs.
+    // passed since the last check ("UpdateLastCheck", written by the updater
+    // as "2026-12-14" or "14.12.2026"; whole local days count); true when it
+    // was started. A stored date that cannot be read counts as missing: no
+    // check runs.
     bool AutoUpdateCheck(bool silent);
     void GetUpdateOptions(bool& check, std::int32_t& days) const;
     void SetUpdateOptions(bool check, std::int32_t days);

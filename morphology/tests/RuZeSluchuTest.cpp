@@ -32,7 +32,7 @@ class HeardRussianTest : public ::testing::Test {
                      {"požalujsta_##9 proszę *6", "s_##75 z *75", "solnce_##3 słońce *4",
                       "zdravstvujte_##9 dzień dobry *6", "myš'_##2 mysz *2", "pod$ezd_##1 podjazd *1",
                       "privet_##9 cześć *6", "klass_##1 klasa *2",
-                      "čuvstvovat'_##6 czuć *6"});
+                      "čuvstvovat'_##6 czuć *6", "hleb_##1 chleb *1", "lev_##1 lew *1"});
         WriteAndLoad(set_->FormsFile, sub.FormsView, '\\', "ros.so", {"solnca\\\x01solnce"});
         WriteAndLoad(set_->RussianFile, sub.RussianView, '_', "ros.sr", {"spasiba_spasibo"});
         sub.Refresh();
@@ -85,6 +85,8 @@ TEST_F(HeardRussianTest, WordsTheDictionaryKnows) {
         {"podjezd", "pod$ezd"},           // the hard sign before a j
         {"zdrastwujtie", "zdravstvujte"}, // cluster mode: a silent v
         {"kłas", "klass"},                // cluster mode: a doubled consonant
+        {"chlep", "hleb"},                // cluster mode: a final consonant heard voiceless
+        {"lef", "lev"},
         // A cluster rewritten early, the last point spelt plainly although
         // it might be doubled.
         {"czustwowat'", "čuvstvovat'"},

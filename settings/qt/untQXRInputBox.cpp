@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 #include "foundation/untQXRConsts.h"
 #include "foundation/untTransTeksty.h"
@@ -76,4 +77,20 @@ void TfrmQXRInputBox::ApplyTexts() {
 
 void TfrmQXRInputBox::HookKeyboard() {
     HookEditKeys(edtText, TEditKeyKind::Plain);
+}
+
+namespace {
+TfrmQXRInputBox* instance = nullptr;
+}
+
+TfrmQXRInputBox& frmQXRInputBox() {
+    if (!instance) {
+        instance = new TfrmQXRInputBox();
+        // Freed while the application object is still whole.
+        qAddPostRoutine([] {
+            delete instance;
+            instance = nullptr;
+        });
+    }
+    return *instance;
 }

@@ -40,3 +40,7 @@ class TfrmQXRInputBox : public QDialog {
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
 };
+
+// The shared instance, made on first use; the program makes it with its
+// other windows at start-up, before the settings are loaded.
+TfrmQXRInputBox& frmQXRInputBox();

@@ -91,6 +91,23 @@ TEST(DataModule, SaveDialogFollowsTheChosenType) {
     EXPECT_EQ(types->currentIndex(), 2);
 }
 
+TEST(DataModule, PicturesOfTheDialogs) {
+    TdmTrans dm;
+    const struct {
+        QWidget* dialog;
+        const char* name;
+    } dialogs[] = {
+        {dm.dlgPlikOtworz, "open-document"},
+        {dm.dlgWorkplaceSave, "save-workspace"},
+        {dm.dlgNarzedziaCzcionka, "font"},
+    };
+    for (const auto& d : dialogs) {
+        d.dialog->show();
+        EXPECT_TRUE(WritePicture(*d.dialog, QLatin1String(d.name))) << d.name;
+        d.dialog->hide();
+    }
+}
+
 TEST(DataModule, SharedImagesAreOurOwnAndDistinct) {
     const QList<QIcon> icons = DrawSharedIcons();
     ASSERT_EQ(icons.size(), IkonaCount);

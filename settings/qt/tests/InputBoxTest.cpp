@@ -50,6 +50,8 @@ class InputBoxTest : public ::testing::Test {
 TEST_F(InputBoxTest, AnswersAndTheTextHandedBack) {
     // The text comes in all selected, so typing replaces it.
     auto [ok, text] = Run(QStringLiteral("casa"), [&] {
+        EXPECT_EQ(box_.focusWidget(), box_.edtText);
+        EXPECT_EQ(box_.edtText->selectedText(), QStringLiteral("casa"));
         QTest::keyClicks(box_.edtText, QStringLiteral("perro"));
         QTest::mouseClick(box_.btnCancel, Qt::LeftButton);
     });
@@ -120,6 +122,24 @@ TEST_F(InputBoxTest, FormTextsFontAndPicture) {
     QApplication::processEvents();
     EXPECT_TRUE(WritePicture(box_, QStringLiteral("input-box")));
     box_.hide();
+}
+
+TEST_F(InputBoxTest, TheSharedInstance) {
+    TfrmQXRInputBox& shared = frmQXRInputBox();
+    EXPECT_EQ(&shared, &frmQXRInputBox());
+    shared.HookKeyboard();
+    QString text = QStringLiteral("ni");
+    bool ok = false;
+    WhileModal(shared, [&] {
+        QTest::keyClick(shared.edtText, Qt::Key_End);
+        QTest::keyClick(shared.edtText, Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(shared.edtText, Qt::Key_Return);
+    }, [&] {
+        ok = shared.Execute(kSpanishPolish, text);
+        return 0;
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(text, QStringLiteral("niñ"));
 }
 
 TEST_F(InputBoxTest, AFormThatEndedIsNotCalledByTheSettings) {
