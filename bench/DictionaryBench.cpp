@@ -39,6 +39,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dictionaries/untSlownikHasla.h"
@@ -209,6 +210,16 @@ int LoadOnce(const std::string& name) {
 
 // Opens the Polish-Spanish set of the folder as a translation does.
 int OpenSetOnce(const std::string& folder) {
+    {
+        // A set of a folder without files first: the process-wide tables that
+        // any set makes are not the set's memory.
+        const fs::path none = fs::path(folder) / "none";
+        fs::create_directories(none);
+        SetDictionaryDataFolder(none.string() + "/");
+        TZestawSlownikow empty(LangPolish, LangSpanish);
+        empty.SubSet(ClientKeyTranslation);
+        empty.Open(true, false, std::string(), none.string() + "/", false);
+    }
     SetDictionaryDataFolder(folder);
     const long before = ResidentBytes();
     const auto start = Clock::now();
@@ -277,13 +288,13 @@ int LookUps(const std::string& name, const std::string& wordFile) {
         for (std::string w; std::getline(in, w);)
             words.push_back(w);
     }
+    std::vector<int> indexes(words.size());
+    std::vector<char> found(words.size());
     TSlownikHaslaLocal file;
     auto view = MainView(file); // the process-wide tables are made here, before the count starts
     const long before = ResidentBytes();
     if (!file.LoadFromFile(name, false)) return 1;
     const long loaded = ResidentBytes() - before;
-    std::vector<int> indexes(words.size());
-    std::vector<char> found(words.size());
     double means[2];
     for (double& mean : means) {
         TZnajdzOpcje o;
@@ -392,8 +403,19 @@ int Ratios(const std::string& self, int runs) {
         for (int i = 0; i < LookUpCount; ++i)
             words << (i % 2 ? d.Absent[absent(random)] : d.Present[present(random)]) << '\n';
     }
-    Run({self, "--look-ups", d.MainFile, wordFile}, out);
-    const std::vector<double> l = NumbersOf(out);
+    // Each figure of the look-ups from a fresh process; the medians.
+    std::vector<double> firsts, agains, lookUpMemory;
+    int hits = 0;
+    for (int r = 0; r < std::max(3, runs / 4); ++r) {
+        Run({self, "--look-ups", d.MainFile, wordFile}, out);
+        const std::vector<double> l = NumbersOf(out);
+        firsts.push_back(l.at(0));
+        agains.push_back(l.at(1));
+        hits = static_cast<int>(l.at(2));
+        lookUpMemory.push_back(l.at(4));
+    }
+    double load1 = 0;
+    std::ifstream("/proc/loadavg") >> load1;
 
     const auto ms = [](double ns) { return ns / 1e6; };
     std::printf("load of the main file in a fresh process   %8.2f ms  / read into a reused buffer %6.2f ms = %5.2fx "
@@ -407,14 +429,16 @@ int Ratios(const std::string& self, int runs) {
                 ms(Median(wholes)), ms(Median(cats)), Median(wholes) / Median(cats));
     std::printf("exact look-up from the first after the load %7.3f us  (%d look-ups, %d hits, answers checked; "
                 "goal < 1.5)\n",
-                l.at(0) / 1000, LookUpCount, static_cast<int>(l.at(2)));
-    std::printf("the same look-ups again                     %7.3f us\n", l.at(1) / 1000);
+                Median(firsts) / 1000, LookUpCount, hits);
+    std::printf("the same look-ups again                     %7.3f us\n", Median(agains) / 1000);
     std::printf("memory after the load                      %8.2f MiB / file %.2f MiB = %5.2fx (goal <= 1.3)\n",
                 Median(loadMemory) / 1048576, fileBytes / 1048576, Median(loadMemory) / fileBytes);
     std::printf("memory after the load and the look-ups     %8.2f MiB / file %.2f MiB = %5.2fx (goal <= 1.3)\n",
-                l.at(4) / 1048576, fileBytes / 1048576, l.at(4) / fileBytes);
+                Median(lookUpMemory) / 1048576, fileBytes / 1048576, Median(lookUpMemory) / fileBytes);
     std::printf("memory of the opened set                   %8.2f MiB / files %.2f MiB = %5.2fx (goal <= 1.3)\n",
                 Median(setMemory) / 1048576, setBytes / 1048576, Median(setMemory) / setBytes);
+    std::printf("(medians of %d fresh processes; %u cores, load average %.1f: threads of the load share them)\n",
+                runs, std::thread::hardware_concurrency(), load1);
     return 0;
 }
 

@@ -1,9 +1,13 @@
 #include "dictionaries/untSlownikHasla.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <barrier>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -164,6 +168,25 @@ std::size_t CountLineFeeds(const char* bytes, std::size_t size) {
     for (; i < size; ++i)
         lines += bytes[i] == '\n' ? 1 : 0;
     return lines;
+}
+
+// The place of the first line feed from the byte at from on, or end. Lines
+// are short: an inline scan of sixteen bytes a step beats a call of memchr.
+inline std::size_t NextLineFeed(const char* bytes, std::size_t from, std::size_t end) {
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; from + 16 <= end; from += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + from));
+        if (const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)))
+            return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found)));
+    }
+    for (; from < end; ++from)
+        if (bytes[from] == '\n') return from;
+    return end;
+#else
+    const void* lf = std::memchr(bytes + from, '\n', end - from);
+    return lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - bytes) : end;
+#endif
 }
 
 } // namespace
@@ -645,8 +668,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
     const auto split = [&](TPiece& piece) {
         TLineSpan* span = lines.data() + piece.FirstLine;
         for (std::size_t start = piece.Begin, index = piece.FirstLine; start < piece.End; ++index, ++span) {
-            const void* lf = std::memchr(text + start, '\n', piece.End - start);
-            const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text) : piece.End;
+            const std::size_t end = NextLineFeed(text, start, piece.End);
             const std::size_t lineSize = end - start - (end > start && text[end - 1] == '\r' ? 1 : 0);
             *span = TLineSpan(start, lineSize);
             if (lineSize > 0) {
@@ -659,31 +681,50 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
                     }
                 }
             }
-            start = lf ? end + 1 : end;
+            start = end + 1; // past the end of the piece when its last line has no end
         }
     };
-    // Runs the step on every piece, the first on this thread.
-    const auto onEveryPiece = [&](const auto& step) {
-        std::vector<std::thread> workers;
-        for (std::size_t p = 1; p < pieceCount; ++p) {
-            try {
-                workers.emplace_back([&step, &pieces, p] { step(pieces[p]); });
-            } catch (const std::system_error&) {
-                step(pieces[p]); // no thread to be had: this one does it
-            }
-        }
-        step(pieces[0]);
-        for (std::thread& worker : workers)
-            worker.join();
-    };
-    onEveryPiece(count);
+    // Each thread counts its piece, waits for the others, and splits it into
+    // its place in the list, which the last one to arrive has made room for.
+    // A piece for which no thread can be had is this thread's too.
     std::size_t lineCount = 0;
-    for (TPiece& piece : pieces) {
-        piece.FirstLine = lineCount;
-        lineCount += piece.Lines;
+    bool outOfMemory = false;
+    const auto makeRoom = [&]() noexcept {
+        for (TPiece& piece : pieces) {
+            piece.FirstLine = lineCount;
+            lineCount += piece.Lines;
+        }
+        try {
+            lines.resize(lineCount);
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+        }
+    };
+    std::barrier counted(static_cast<std::ptrdiff_t>(pieceCount), makeRoom);
+    std::vector<std::thread> workers;
+    std::vector<std::size_t> ours{0};
+    for (std::size_t p = 1; p < pieceCount; ++p) {
+        try {
+            workers.emplace_back([&, p] {
+                count(pieces[p]);
+                counted.arrive_and_wait();
+                if (!outOfMemory) split(pieces[p]);
+            });
+        } catch (const std::system_error&) {
+            ours.push_back(p);
+        }
     }
-    lines.resize(lineCount);
-    onEveryPiece(split);
+    for (const std::size_t p : ours)
+        count(pieces[p]);
+    for (std::size_t i = 1; i < ours.size(); ++i)
+        counted.arrive_and_drop(); // for the pieces without a thread, all counted by now
+    counted.arrive_and_wait();
+    if (!outOfMemory)
+        for (const std::size_t p : ours)
+            split(pieces[p]);
+    for (std::thread& worker : workers)
+        worker.join();
+    if (outOfMemory) throw std::bad_alloc();
     std::size_t withText = 0;
     std::vector<std::size_t> faults; // indexes of damaged lines in the file, in order
     std::vector<const char*> reasons;

@@ -117,11 +117,6 @@ void TUserDataSync::Remember(const TZestawSlownikow& set) {
     }
 }
 
-void TUserDataSync::Forget(const TZestawSlownikow& set) {
-    for (const TSlownikHaslaLocal* file : UserDataFiles(set))
-        bases_.erase(file);
-}
-
 bool TUserDataSync::MergeFromDisk(TZestawSlownikow& set) {
     bool changed = false;
     for (TSlownikHaslaLocal* file : UserDataFiles(set))

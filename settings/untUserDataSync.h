@@ -49,7 +49,6 @@ class TUserDataSync {
     // changed; a changed user dictionary refreshes the set's user views.
     // Nothing happens for a file never remembered, or one whose name changed.
     bool MergeFromDisk(TZestawSlownikow& set);
-    void Forget(const TZestawSlownikow& set);
 
     // The merge itself, on stored lines: the lines of `disk`, without those
     // that `base` has more often than `mine`, with those that `mine` has more
