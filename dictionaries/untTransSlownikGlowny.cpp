@@ -137,8 +137,10 @@ std::string TTransSlownikGlowny::ExpandedEntryText(int index) {
     const std::int32_t savedFound = FoundIndex;
     if (wasResultMode) SetResultMode(false);
     // Every pass takes one " ==" out of the line; spliced lines bring in new
-    // ones only for headwords not visited yet, so the loop ends.
-    while (SpliceReference(line, visited.front(), visited)) {
+    // ones only for headwords not visited yet, so the loop ends. Nothing in
+    // front of a splice changes, so each search goes on from there.
+    std::size_t from = 0;
+    while (SpliceReference(line, visited.front(), visited, from)) {
     }
     if (wasResultMode) SetResultMode(true);
     FoundIndex = savedFound;
@@ -146,11 +148,11 @@ std::string TTransSlownikGlowny::ExpandedEntryText(int index) {
 }
 
 bool TTransSlownikGlowny::SpliceReference(std::string& line, std::string_view headword,
-                                          std::vector<std::string>& visited) {
+                                          std::vector<std::string>& visited, std::size_t& from) {
     // References of English lines take other forms that this product's
     // pairs do not use; other languages mark them with " ==".
     if (Lang1 == LangEnglish || Lang1 > LangHungarian) return false;
-    const std::size_t blank = line.find(" ==");
+    const std::size_t blank = line.find(" ==", from);
     if (blank == std::string::npos) return false;
     std::size_t s = blank + 1;
 
@@ -244,6 +246,9 @@ bool TTransSlownikGlowny::SpliceReference(std::string& line, std::string_view he
         if (!FindWord(word, found)) found = -1;
         FoundIndex = saved;
     }
+    // Only text from s on changes; a blank in front of it may begin the next
+    // reference with what is spliced in.
+    from = s > 0 ? s - 1 : 0;
     if (found < 0) {
         line.insert(s, " " + word + " ");
         return true;

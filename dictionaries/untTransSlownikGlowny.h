@@ -116,8 +116,10 @@ class TTransSlownikGlowny : public TTransSlownik {
     void Changed(int kind, int index);
     void SetMeaning(TTransSlownikZnaczenie& meaning, std::string_view translation, const TCharSet& qualifiers,
                     std::string_view meaningQualifier, std::string_view meaningInflectionQualifier);
-    // One reference of the line resolved; false when none is left.
-    bool SpliceReference(std::string& line, std::string_view headword, std::vector<std::string>& visited);
+    // The first reference at or after from resolved; false when none is
+    // left. from is then where the next search may begin.
+    bool SpliceReference(std::string& line, std::string_view headword, std::vector<std::string>& visited,
+                         std::size_t& from);
 
     TMainLineGrammar Grammar;
 };

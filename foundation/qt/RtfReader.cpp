@@ -83,7 +83,8 @@ bool IsSkippedDestination(const QByteArray& w) {
 
 class TRtfParser {
 public:
-    TRtfParser(QByteArrayView in, QTextDocument& doc) : In_(in), Cursor_(&doc) {}
+    TRtfParser(QByteArrayView in, QTextDocument& doc, const TRtfReadLimits& limits)
+        : In_(in), Cursor_(&doc), Limits_(limits) {}
 
     TRtfReadResult Run();
 
@@ -91,6 +92,10 @@ private:
     QByteArrayView In_;
     qsizetype Pos_ = 0;
     QTextCursor Cursor_;
+    TRtfReadLimits Limits_;
+    int Paragraphs_ = 1;
+    int Runs_ = 0;
+    bool Full_ = false; // a limit was reached: nothing more goes in
     std::vector<TState> Stack_;
     TState S_;
     int AnsiCodePage_ = 1252;
@@ -138,6 +143,11 @@ int TRtfParser::CodePage() const {
 
 void TRtfParser::Flush() {
     if (Run_.isEmpty()) return;
+    if (Full_ || ++Runs_ > Limits_.Runs) {
+        Full_ = true;
+        Run_.clear();
+        return;
+    }
     QTextCharFormat f;
     const TRunFormat& r = RunFormat_;
     if (r.Bold) f.setFontWeight(QFont::Bold);
@@ -158,11 +168,16 @@ void TRtfParser::Flush() {
 void TRtfParser::FlushBreaks() {
     if (PendingPars_ == 0 && !PendingCell_) return;
     Flush();
-    for (; PendingPars_ > 0; --PendingPars_) Cursor_.insertBlock();
-    if (PendingCell_) {
-        PendingCell_ = false;
-        Cursor_.insertText(QStringLiteral("\t"));
+    for (; PendingPars_ > 0 && !Full_; --PendingPars_) {
+        if (++Paragraphs_ > Limits_.Paragraphs) Full_ = true;
+        else Cursor_.insertBlock();
     }
+    if (PendingCell_ && !Full_) {
+        if (++Runs_ > Limits_.Runs) Full_ = true;
+        else Cursor_.insertText(QStringLiteral("\t"));
+    }
+    PendingPars_ = 0;
+    PendingCell_ = false;
 }
 
 void TRtfParser::AddChar(char16_t c) {
@@ -343,7 +358,7 @@ TRtfReadResult TRtfParser::Run() {
     };
     bool ended = false;
     QByteArray word;
-    while (Pos_ < In_.size() && !ended) {
+    while (Pos_ < In_.size() && !ended && !Full_) {
         const char c = In_[Pos_++];
         switch (c) {
         case '{':
@@ -434,13 +449,16 @@ TRtfReadResult TRtfParser::Run() {
             break;
         }
     }
-    if (result.Ok() && !ended)
+    if (result.Ok() && !ended && !Full_)
         damaged("The RTF document is cut short; the text before that point was read.");
     // The break that ends the last paragraph gives no empty paragraph.
     if (PendingPars_ > 0) --PendingPars_;
     PendingCell_ = false;
     FlushBreaks();
     Flush();
+    if (Full_)
+        damaged("The RTF document holds more paragraphs or runs of text than can be read; the text "
+                "before that point was read.");
     Cursor_.endEditBlock();
     doc->setUndoRedoEnabled(undo);
     return result;
@@ -448,7 +466,7 @@ TRtfReadResult TRtfParser::Run() {
 
 } // namespace
 
-TRtfReadResult ReadRtf(QByteArrayView rtf, QTextDocument& doc) {
-    TRtfParser parser(rtf, doc);
+TRtfReadResult ReadRtf(QByteArrayView rtf, QTextDocument& doc, const TRtfReadLimits& limits) {
+    TRtfParser parser(rtf, doc, limits);
     return parser.Run();
 }

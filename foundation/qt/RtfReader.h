@@ -19,7 +19,8 @@ enum class TRtfReadStatus {
     Ok,
     NotRtf,   // no "{\rtf" at the start; the document is left as it was
     TooLarge, // over MaxRtfInputSize; the document is left as it was
-    Damaged   // cut short, nested too deep or unbalanced: the document holds the text read so far
+    Damaged   // cut short, nested too deep, unbalanced or over the limits below: the document
+              // holds the text read so far
 };
 
 inline constexpr qsizetype MaxRtfInputSize = qsizetype{512} * 1024 * 1024;
@@ -31,5 +32,13 @@ struct TRtfReadResult {
     bool Ok() const { return Status == TRtfReadStatus::Ok; }
 };
 
+// What a document read from RTF may hold at most. A document costs far more
+// memory and time per paragraph and per run of one format than per byte of
+// its RTF, so these bound what a small file can make the reader build.
+struct TRtfReadLimits {
+    int Paragraphs = 1000000;
+    int Runs = 2000000; // runs of text of one format, tabs between table cells included
+};
+
 // Replaces the document's contents with the RTF's.
-TRtfReadResult ReadRtf(QByteArrayView rtf, QTextDocument& doc);
+TRtfReadResult ReadRtf(QByteArrayView rtf, QTextDocument& doc, const TRtfReadLimits& limits = {});

@@ -55,7 +55,12 @@ bool StartDetached(const std::string& program, const std::vector<std::string>& a
             ::_exit(1);
         }
         if (grandchild > 0) ::_exit(0);
+        // The program starts as from a fresh session: no signal blocked or
+        // ignored that the caller's thread had blocked or ignored.
         ::signal(SIGPIPE, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
         ::execv(program.c_str(), argv.data());
         const int err = errno;
         WriteAll(report[1], &err, sizeof err);

@@ -169,6 +169,26 @@ TEST(Rtf, DamagedInputGivesErrorOrTextSoFar) {
     EXPECT_EQ(ReadPlain(R"({\rtf1 a\u99999999999999999999?b\fs-2147483648 c\uc99999 \u65 d})"), "a\uFFFFbcA");
     EXPECT_EQ(ReadPlain(QByteArray("{\\rtf1 a\\") + QByteArray(100000, 'x') + " b}"), "ab");
 
+    // a small file cannot make the reader build an unbounded document
+    const TRtfReadLimits limits{3, 4};
+    struct Limited {
+        const char* Rtf;
+        TRtfReadStatus Status;
+        const char* Text;
+    };
+    const Limited limited[] = {
+        {R"({\rtf1 a\par b\par c\par})", TRtfReadStatus::Ok, "a\nb\nc"},
+        {R"({\rtf1 a\par b\par c\par d\par e})", TRtfReadStatus::Damaged, "a\nb\nc"},
+        {R"({\rtf1 {\b a}{\i b}{\b c}{\i d}})", TRtfReadStatus::Ok, "abcd"},
+        {R"({\rtf1 {\b a}{\i b}{\b c}{\i d}{\b e}})", TRtfReadStatus::Damaged, "abcd"},
+        {R"({\rtf1 a\cell b\cell c\cell\row})", TRtfReadStatus::Damaged, "a\tb\t"},
+    };
+    for (const Limited& c : limited) {
+        QTextDocument doc;
+        EXPECT_EQ(ReadRtf(c.Rtf, doc, limits).Status, c.Status) << c.Rtf;
+        EXPECT_EQ(Text(doc), c.Text) << c.Rtf;
+    }
+
     QByteArray deep = "{\\rtf1 top";
     for (int i = 0; i < 100000; ++i) deep += "{x";
     EXPECT_EQ(ReadPlain(deep, TRtfReadStatus::Damaged).left(3), "top");

@@ -530,4 +530,78 @@ TEST_F(RegistryStoreTest, BatchWithoutCommitDropsItsWritesAndNestedBatchesJoin) 
     EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, kKey, "Inner", v), TRegStatus::Ok);
 }
 
+TEST_F(RegistryStoreTest, EveryDamagedLineIsReportedAndGoodOddLinesRead) {
+    const auto hive = [](const std::string& body) { return "Vertanix registry 1\n\n" + body + "\nend\n"; };
+    struct TGood {
+        const char* what;
+        std::string file;
+        std::int32_t number;
+        std::string text;
+    };
+    const TGood good[] = {
+        {"CR LF ends", "Vertanix registry 1\r\n\r\n[k]\r\n\"n\"=int:5\r\n\"s\"=\"x\"\r\nend\r\n", 5, "x"},
+        {"comments, blanks, the smallest number",
+         hive("; note\n[k]\n\n; more\n\"n\"=int:-2147483648\n\"s\"=\"\""), INT32_MIN, ""},
+        {"every byte escaped, a NUL among them", hive("[K]\n\"N\"=int:2147483647\n\"S\"=\"a\\x00\\xFF\\\\\\\"\""),
+         INT32_MAX, std::string("a\0\xFF\\\"", 5)},
+        {"a value given twice: the last stands", hive("[k]\n\"n\"=int:1\n\"s\"=\"y\"\n\"n\"=int:9"), 9, "y"},
+    };
+    TRegistryStore s = Store();
+    for (const TGood& c : good) {
+        SCOPED_TRACE(c.what);
+        WriteFile(User(), c.file);
+        std::int32_t n = 0;
+        std::string text = "unset";
+        EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, "k", "n", n), TRegStatus::Ok);
+        EXPECT_EQ(s.ReadStr(TRegRoot::CurrentUser, "k", "s", text), TRegStatus::Ok);
+        EXPECT_EQ(n, c.number);
+        EXPECT_EQ(text, c.text);
+        EXPECT_TRUE(TakeRegistryDamageReports().empty());
+    }
+
+    const std::string damaged[] = {
+        hive("[k]\n\"n\"=int:2147483648"),        // beyond 32 bits
+        hive("[k]\n\"n\"=int:-2147483649"),       // below them
+        hive("[k]\n\"n\"=int:"),                  // no digits
+        hive("[k]\n\"n\"=int:-"),                 // a sign alone
+        hive("[k]\n\"n\"=int:99999999999999999"), // far too long
+        hive("[k]\n\"n\"=int: 1"),                // a blank in the number
+        hive("[k]\n\"s\"=\"abc"),                 // string not closed
+        hive("[k]\n\"s\"=\"a\\q\""),              // unknown escape
+        hive("[k]\n\"s\"=\"a\\x4\""),             // escape cut short
+        hive("[k]\n\"s\"=\"a\\"),                 // escape at the end of the line
+        hive("[k]\n\"s\"=\"a\"junk"),             // text after the string
+        hive("[k]\n\"n\" int:1"),                 // no '='
+        hive("[k]\n\"n"),                         // name not closed
+        hive("[k"),                               // key line not closed
+        hive("[k\\\\j]"),                         // empty key name inside
+        hive("[k\\]"),                            // trailing separator
+        hive("[%G1]"),                            // not hexadecimal
+        hive("[k%4]"),                            // escape cut short
+        hive("\"n\"=int:1\n[k]"),                 // value before any key
+        hive("[k]\n\x01\x02\xFF\xFE"),            // binary bytes
+        hive(std::string("[k]\n\0\0\0", 7)),      // NUL bytes
+        hive("[k]\n\"s\"=\"" + std::string(1 << 20, 'x')), // a huge line not closed
+        "Vertanix registry 1\n\n[k]\nend\n[j]\n",  // a key after the end
+        "Vertanix registry 2\n\n[k]\nend\n",       // another format
+        std::string("\xEF\xBB\xBFVertanix registry 1\n\nend\n"), // a byte-order mark
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 60));
+        WriteFile(User(), text);
+        std::int32_t n = 0;
+        EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, "k", "n", n), TRegStatus::NoKey);
+        const auto reports = TakeRegistryDamageReports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_FALSE(reports[0].reason.empty());
+        ASSERT_FALSE(reports[0].movedTo.empty());
+        EXPECT_EQ(ReadFile(reports[0].movedTo), text);
+        fs::remove(reports[0].movedTo);
+        // The next write starts a sound hive.
+        EXPECT_EQ(s.WriteInt(TRegRoot::CurrentUser, "k", "n", 3), TRegStatus::Ok);
+        EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, "k", "n", n), TRegStatus::Ok);
+        EXPECT_EQ(n, 3);
+    }
+}
+
 } // namespace
