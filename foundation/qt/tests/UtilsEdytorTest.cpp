@@ -15,6 +15,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 TEST(UtilsEdytor, IsUtf16File) {
@@ -39,6 +41,13 @@ TEST(UtilsEdytor, IsUtf16File) {
         EXPECT_EQ(IsUtf16File(name), c.Utf16) << n;
     }
     EXPECT_FALSE(IsUtf16File(dir.filePath("missing")));
+    // Neither a folder nor a pipe is read (a pipe without a writer would wait).
+    EXPECT_FALSE(IsUtf16File(dir.path()));
+    const QString pipe = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_FALSE(IsUtf16File(pipe));
+    QTextEdit edit;
+    for (int type : {2, 3, 4, 6}) EXPECT_FALSE(LoadEditFile(&edit, pipe, type, LangPolish, true, "")) << type;
 }
 
 TEST(UtilsEdytor, DetectTextLanguageNeedsMoreThanTenWords) {
@@ -269,4 +278,20 @@ TEST(UtilsEdytor, DetectTextLanguageOfControl) {
     EXPECT_EQ(DetectTextLanguage(&edit, LangPolish, LangSpanish, RuFormCyrillic), LangSpanish);
     SetEditTextW(&edit, text.left(text.size() / 11 * 10));
     EXPECT_EQ(DetectTextLanguage(&edit, LangPolish, LangSpanish, RuFormCyrillic), LangPolish);
+
+    // Words whose letters only the other language's code page has still count
+    // for that language, whichever side it is on.
+    const struct {
+        QString Text;
+        TLanguageId First, Second, Expected;
+    } cases[] = {
+        {u"się że "_s.repeated(6), LangSpanish, LangPolish, LangPolish},
+        {u"się że "_s.repeated(5), LangSpanish, LangPolish, LangSpanish},
+        {u"señor "_s.repeated(11), LangPolish, LangSpanish, LangSpanish},
+        {u"señor  \u00A0 señor\r\r"_s.repeated(6), LangPolish, LangSpanish, LangSpanish},
+    };
+    for (const auto& c : cases) {
+        SetEditTextW(&edit, c.Text);
+        EXPECT_EQ(DetectTextLanguage(&edit, c.First, c.Second, RuFormCyrillic), c.Expected) << c.Text.toStdString();
+    }
 }
