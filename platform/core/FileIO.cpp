@@ -124,7 +124,6 @@ enum : int { SlotFree, SlotSetUp, SlotLive, SlotCopying, SlotCopied, SlotClosing
 struct TLeaseSlot {
     std::atomic<int> State{SlotFree};
     std::atomic<int> Fd{-1};
-    std::atomic<bool> BreakPending{false};
     std::atomic<char*> Data{nullptr};
     std::atomic<std::size_t> Size{0};
 };
@@ -163,13 +162,20 @@ void GiveUpLease(TLeaseSlot& slot) {
     slot.State.store(SlotCopied);
 }
 
+// Whether the lease on the file is being broken: the system then reports the
+// lease it waits for, none, while this process still holds its read lease.
+bool LeaseBreakPending(const TLeaseSlot& slot) {
+    return ::fcntl(slot.Fd.load(), F_GETLEASE) == F_UNLCK;
+}
+
 // Another process opens a leased file for writing or cuts it: it waits until
-// the lease is given up, so the pages are copied first.
-void OnLeaseBreak(int, siginfo_t* info, void*) {
+// the lease is given up, so the pages are copied first. Every live file is
+// asked, rather than trusting the descriptor the signal names, which a
+// deferred delivery may not carry.
+void OnLeaseBreak(int, siginfo_t*, void*) {
     const int savedErrno = errno;
     for (TLeaseSlot& slot : leaseSlots) {
-        if (slot.Fd.load() != info->si_fd) continue;
-        slot.BreakPending.store(true); // a slot still being set up copies when it is ready
+        if (slot.State.load() != SlotLive || !LeaseBreakPending(slot)) continue;
         int live = SlotLive;
         if (slot.State.compare_exchange_strong(live, SlotCopying)) GiveUpLease(slot);
     }
@@ -197,7 +203,6 @@ void FreeSlot(TLeaseSlot& slot) {
     slot.Fd.store(-1);
     slot.Data.store(nullptr);
     slot.Size.store(0);
-    slot.BreakPending.store(false);
     slot.State.store(SlotFree);
 }
 
@@ -212,14 +217,13 @@ int MapUnderLease(int fd, std::size_t size, char*& data) {
     }
     if (index < 0) return -1;
     TLeaseSlot& slot = leaseSlots[index];
-    slot.BreakPending.store(false);
     slot.Fd.store(fd);
     struct stat st {};
     void* at = MAP_FAILED;
     // The size is read again under the lease: a writer may have come between.
     if (::fcntl(fd, F_SETSIG, LeaseBreakSignal()) == 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
         if (::fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) == size)
-            at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+            at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
         if (at == MAP_FAILED) ::fcntl(fd, F_SETLEASE, F_UNLCK);
     }
     if (at == MAP_FAILED) {
@@ -232,7 +236,7 @@ int MapUnderLease(int fd, std::size_t size, char*& data) {
     slot.State.store(SlotLive);
     // A break that came while the slot was set up found nothing to copy yet.
     int live = SlotLive;
-    if (slot.BreakPending.load() && slot.State.compare_exchange_strong(live, SlotCopying)) GiveUpLease(slot);
+    if (LeaseBreakPending(slot) && slot.State.compare_exchange_strong(live, SlotCopying)) GiveUpLease(slot);
     return index;
 }
 

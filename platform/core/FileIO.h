@@ -41,8 +41,10 @@ TFileRead ReadWholeFile(const std::string& path, std::string& content,
 //
 // The lease break arrives as the real-time signal LeaseBreakSignal, handled
 // by whichever thread does not block it; a program that blocks it in every
-// thread gives up the guarantee (the system breaks the lease itself after
-// its lease-break time).
+// thread, or runs under a tool that holds signals back until the thread it
+// stopped goes on (the thread sanitizer), gives up the guarantee: the writer
+// waits for the system's lease-break time, and the system then breaks the
+// lease itself.
 class TFileBytes {
   public:
     TFileBytes();
