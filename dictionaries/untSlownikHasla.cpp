@@ -701,6 +701,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         }
     };
     std::barrier counted(static_cast<std::ptrdiff_t>(pieceCount), makeRoom);
+    std::atomic<bool> splitOutOfMemory{false};
     std::vector<std::thread> workers;
     std::vector<std::size_t> ours{0};
     for (std::size_t p = 1; p < pieceCount; ++p) {
@@ -708,7 +709,11 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
             workers.emplace_back([&, p] {
                 count(pieces[p]);
                 counted.arrive_and_wait();
-                if (!outOfMemory) split(pieces[p]);
+                try {
+                    if (!outOfMemory) split(pieces[p]);
+                } catch (const std::bad_alloc&) {
+                    splitOutOfMemory = true; // the list of damaged lines could not grow
+                }
             });
         } catch (const std::system_error&) {
             ours.push_back(p);
@@ -719,12 +724,16 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
     for (std::size_t i = 1; i < ours.size(); ++i)
         counted.arrive_and_drop(); // for the pieces without a thread, all counted by now
     counted.arrive_and_wait();
-    if (!outOfMemory)
-        for (const std::size_t p : ours)
-            split(pieces[p]);
+    try {
+        if (!outOfMemory)
+            for (const std::size_t p : ours)
+                split(pieces[p]);
+    } catch (const std::bad_alloc&) {
+        splitOutOfMemory = true; // thrown once every thread is joined
+    }
     for (std::thread& worker : workers)
         worker.join();
-    if (outOfMemory) throw std::bad_alloc();
+    if (outOfMemory || splitOutOfMemory) throw std::bad_alloc();
     std::size_t withText = 0;
     std::vector<std::size_t> faults; // indexes of damaged lines in the file, in order
     std::vector<const char*> reasons;
