@@ -570,13 +570,31 @@ bool TCustomSlownikHasla::FindLocked(std::string_view word, int& index) const {
     int lo = 0;
     int hi = static_cast<int>(lines_.size()) - 1;
     int below = -1; // the line in front of lo, when the word was found to follow it
+    // The headword of a line that a probe may come to: its place in the key
+    // store, or the bytes of the line (both ends: the unscrambler reads the
+    // end first) when it is still to be derived.
+    const auto prefetchHeadword = [&](int i) {
+        const TLineSpan& span = lines_[static_cast<std::size_t>(i)];
+        if (const std::uint32_t key = std::atomic_ref<std::uint32_t>(span.Key).load(std::memory_order_relaxed)) {
+            PrefetchLine(keyStore_ + key);
+        } else if (span.Size > 0) {
+            const char* bytes = StoredLocked(span).data();
+            PrefetchLine(bytes);
+            PrefetchLine(bytes + span.Size - 1);
+        }
+    };
     for (;;) {
         int mid = (lo + hi) / 2; // toward zero: an empty file probes index 0
-        // Either half may come next: fetch the middle lines of both while this
-        // one is compared, so that the deep probes wait less for memory.
+        // Either half may come next: while this line is compared, fetch the
+        // headwords of the middle lines of both, whose spans the step before
+        // asked for, and the spans of the four middle lines after those, so
+        // that the deep probes wait less for memory.
         if (hi - lo > 2) {
-            PrefetchLine(&lines_[static_cast<std::size_t>((lo + mid) / 2)]);
-            PrefetchLine(&lines_[static_cast<std::size_t>((mid + 1 + hi) / 2)]);
+            const int left = (lo + mid) / 2, right = (mid + 1 + hi) / 2;
+            for (const int next : {(lo + left) / 2, (left + 1 + mid) / 2, (mid + 1 + right) / 2, (right + 1 + hi) / 2})
+                PrefetchLine(&lines_[static_cast<std::size_t>(next)]);
+            prefetchHeadword(left);
+            prefetchHeadword(right);
         }
         const int c = compare(mid);
         if (c == 0) {
