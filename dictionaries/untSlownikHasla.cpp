@@ -570,13 +570,31 @@ bool TCustomSlownikHasla::FindLocked(std::string_view word, int& index) const {
     int lo = 0;
     int hi = static_cast<int>(lines_.size()) - 1;
     int below = -1; // the line in front of lo, when the word was found to follow it
+    // The headword of a line that a probe may come to: its place in the key
+    // store, or the bytes of the line (both ends: the unscrambler reads the
+    // end first) when it is still to be derived.
+    const auto prefetchHeadword = [&](int i) {
+        const TLineSpan& span = lines_[static_cast<std::size_t>(i)];
+        if (const std::uint32_t key = std::atomic_ref<std::uint32_t>(span.Key).load(std::memory_order_relaxed)) {
+            PrefetchLine(keyStore_ + key);
+        } else if (span.Size > 0) {
+            const char* bytes = StoredLocked(span).data();
+            PrefetchLine(bytes);
+            PrefetchLine(bytes + span.Size - 1);
+        }
+    };
     for (;;) {
         int mid = (lo + hi) / 2; // toward zero: an empty file probes index 0
-        // Either half may come next: fetch the middle lines of both while this
-        // one is compared, so that the deep probes wait less for memory.
+        // Either half may come next: while this line is compared, fetch the
+        // headwords of the middle lines of both, whose spans the step before
+        // asked for, and the spans of the four middle lines after those, so
+        // that the deep probes wait less for memory.
         if (hi - lo > 2) {
-            PrefetchLine(&lines_[static_cast<std::size_t>((lo + mid) / 2)]);
-            PrefetchLine(&lines_[static_cast<std::size_t>((mid + 1 + hi) / 2)]);
+            const int left = (lo + mid) / 2, right = (mid + 1 + hi) / 2;
+            for (const int next : {(lo + left) / 2, (left + 1 + mid) / 2, (mid + 1 + right) / 2, (right + 1 + hi) / 2})
+                PrefetchLine(&lines_[static_cast<std::size_t>(next)]);
+            prefetchHeadword(left);
+            prefetchHeadword(right);
         }
         const int c = compare(mid);
         if (c == 0) {
@@ -701,6 +719,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         }
     };
     std::barrier counted(static_cast<std::ptrdiff_t>(pieceCount), makeRoom);
+    std::atomic<bool> splitOutOfMemory{false};
     std::vector<std::thread> workers;
     std::vector<std::size_t> ours{0};
     for (std::size_t p = 1; p < pieceCount; ++p) {
@@ -708,7 +727,11 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
             workers.emplace_back([&, p] {
                 count(pieces[p]);
                 counted.arrive_and_wait();
-                if (!outOfMemory) split(pieces[p]);
+                try {
+                    if (!outOfMemory) split(pieces[p]);
+                } catch (const std::bad_alloc&) {
+                    splitOutOfMemory = true; // the list of damaged lines could not grow
+                }
             });
         } catch (const std::system_error&) {
             ours.push_back(p);
@@ -719,12 +742,16 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
     for (std::size_t i = 1; i < ours.size(); ++i)
         counted.arrive_and_drop(); // for the pieces without a thread, all counted by now
     counted.arrive_and_wait();
-    if (!outOfMemory)
-        for (const std::size_t p : ours)
-            split(pieces[p]);
+    try {
+        if (!outOfMemory)
+            for (const std::size_t p : ours)
+                split(pieces[p]);
+    } catch (const std::bad_alloc&) {
+        splitOutOfMemory = true; // thrown once every thread is joined
+    }
     for (std::thread& worker : workers)
         worker.join();
-    if (outOfMemory) throw std::bad_alloc();
+    if (outOfMemory || splitOutOfMemory) throw std::bad_alloc();
     std::size_t withText = 0;
     std::vector<std::size_t> faults; // indexes of damaged lines in the file, in order
     std::vector<const char*> reasons;
