@@ -135,6 +135,8 @@ bool EditWordAtPoint(const QWidget* control, QPoint point, TLanguageId lang, TWo
 }
 
 bool IsUtf16File(const QString& fileName) {
+    // Only a regular file is opened: a pipe would wait for a writer.
+    if (!QFileInfo(fileName).isFile()) return false;
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray head = f.read(4);

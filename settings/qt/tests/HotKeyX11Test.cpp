@@ -3,6 +3,7 @@
 // environment of its own. Skipped where Xvfb or xdotool is not installed.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -20,7 +21,10 @@ class TPrivateXServer {
                              QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                              QStringLiteral("640x480x24")});
         if (!server_.waitForStarted(5000)) return;
-        while (!server_.canReadLine() && server_.state() == QProcess::Running) server_.waitForReadyRead(10000);
+        QElapsedTimer clock;
+        clock.start();
+        while (!server_.canReadLine() && server_.state() == QProcess::Running && clock.elapsed() < 20000)
+            server_.waitForReadyRead(1000);
         const QByteArray line = server_.readLine().trimmed();
         bool ok = false;
         const int number = line.toInt(&ok);

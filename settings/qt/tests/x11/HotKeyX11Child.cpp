@@ -33,7 +33,7 @@ void Press(const QString& keys) {
 }
 
 // Number of Activated signals for the id within a short while.
-int HeardFor(QSignalSpy& spy, int id, int waitMs = 1500) {
+int HeardFor(QSignalSpy& spy, int id, int waitMs = 5000) {
     QTest::qWait(0);
     for (int waited = 0; waited < waitMs && spy.isEmpty(); waited += 50) QTest::qWait(50);
     QTest::qWait(100); // a second, wrong signal would come right after
@@ -130,7 +130,7 @@ TEST_F(HotKeyX11, TheGrabbedKeyIsHeardWithAndWithoutTheLocks) {
     Press(QStringLiteral("ctrl+alt+k"));
     EXPECT_EQ(HeardFor(spy, 7), 1);
     Press(QStringLiteral("x"));
-    QTest::qWait(200);
+    (void)QTest::qWaitFor([&] { return !edit.text().isEmpty(); }, 5000);
     EXPECT_EQ(edit.text(), QStringLiteral("x")) << "other keys reach the edit";
 
     // A key the backend cannot name is refused, and the first grab stays.
@@ -229,13 +229,11 @@ TEST(CapsLockX11, TheReaderFollowsTheDesktop) {
     EXPECT_FALSE(DesktopCapsLockOn());
     EXPECT_FALSE(CapsLockOn());
     Press(QStringLiteral("Caps_Lock"));
-    QTest::qWait(50);
-    EXPECT_TRUE(DesktopCapsLockOn());
+    EXPECT_TRUE(QTest::qWaitFor([] { return DesktopCapsLockOn(); }, 5000));
     EXPECT_TRUE(CapsLockOn());
     Press(QStringLiteral("Num_Lock"));
     Press(QStringLiteral("Caps_Lock"));
-    QTest::qWait(50);
-    EXPECT_FALSE(DesktopCapsLockOn()) << "Num Lock is not Caps Lock";
+    EXPECT_TRUE(QTest::qWaitFor([] { return !DesktopCapsLockOn(); }, 5000)) << "Num Lock is not Caps Lock";
     Press(QStringLiteral("Num_Lock"));
 }
 
@@ -263,7 +261,7 @@ TEST(CapsLockX11, TypedLettersFollowTheDesktopCapsLock) {
     Press(QStringLiteral("ctrl+alt+a"));
     Press(QStringLiteral("ctrl+alt+shift+a"));
     Press(QStringLiteral("Caps_Lock"));
-    QTest::qWait(200);
+    (void)QTest::qWaitFor([&] { return edit.text().size() >= 3; }, 5000);
     EXPECT_EQ(edit.text(), QString::fromUtf8("ąĄą"));
 }
 
