@@ -270,6 +270,14 @@ TEST(PolishVerbTest, SingleFormsByTenseAndMood) {
         {"czytać *8", {.TenseMood = 11, .Person = 1}, "czytał"},
         {"czytać *8", {.TenseMood = 52}, "czytaj"},
         {"czytać *8", {.TenseMood = 55}, "czytajcie"},
+        {"czytać *8", {.TenseMood = 54}, "czytajmy"},
+        // The gender class of the persons: the plural is personal only for
+        // VerbGender 0; person 9 is neuter, 10 the personal plural.
+        {"czytać *8", {.TenseMood = 2, .Person = 4, .VerbGender = 1}, "czytałyśmy"},
+        {"czytać *8", {.TenseMood = 2, .Person = 10, .VerbGender = 3}, "czytali"},
+        {"czytać *8", {.TenseMood = 4, .Person = 9}, "czytałoby"},
+        {"czytać *8", {.TenseMood = 2, .Person = 0, .VerbGender = 4}, "czytało"},
+        {"czytać *8", {.TenseMood = 2, .Person = 7, .VerbGender = -1}, "czytał"},
         {"czytać *8", {.TenseMood = 6}, "czytając"},
         {"czytać *8", {.TenseMood = 73}, "czytająco"},
         {"czytać *8", {.TenseMood = 8}, "czytawszy"},
@@ -318,6 +326,9 @@ TEST(PolishVerbTest, SingleFormsByTenseAndMood) {
         {"czytać *8", {.TenseMood = 23}, "będzie się czytać"},
         {"przeczytać *9", {.TenseMood = 23}, "przeczyta się"},
         {"czytać *8", {.TenseMood = 24}, "czytałoby się"},
+        {"widzieć *8", {.TenseMood = 22}, "widać było"},
+        {"potrzebować *8", {.TenseMood = 24}, "potrzeba byłoby"},
+        {"słyszeć *8", {.TenseMood = 23}, "słychać będzie"},
         // "móc" coded "89" is "wolno".
         {"móc *89", {.TenseMood = 1, .Person = 1}, "wolno"},
         {"móc *89", {.TenseMood = 2}, "wolno było"},
@@ -327,6 +338,8 @@ TEST(PolishVerbTest, SingleFormsByTenseAndMood) {
         {"czytać *8", {.TenseMood = 1, .Person = 3, .Voice = 1}, "jest czytany"},
         {"czytać *8", {.TenseMood = 2, .Person = 3, .VerbGender = 3, .Gender = 3, .Voice = 1}, "była czytana"},
         {"czytać *8", {.TenseMood = 1, .Person = 3, .Voice = 4}, "zostaje"},
+        {"czytać *8", {.TenseMood = 1, .Person = 1, .Voice = 2}, "jestem czytany"},
+        {"czytać *8", {.TenseMood = 1, .Person = 3, .Voice = -3}, "czyta"},
         {"czytać *8", {.TenseMood = 2, .Person = 6, .VerbGender = 0, .Voice = 4}, "zostawali"},
         // Without a present the present-based forms give the lemma.
         {"xyz *8", {.TenseMood = 1}, "xyz"},
