@@ -582,6 +582,13 @@ TEST_F(PolishNounTest, AdjectivesAndSecondNounAgreeWithTheNoun) {
          "kobietach-kierowcach,kobiety-kierowcy"},
     };
     ExpectParadigms(cases);
+    // Plural-only nouns: the adjective takes the plural of their class.
+    ASSERT_TRUE(Decline("biały drzwi", "<44"));
+    EXPECT_EQ(Plural(), "białe drzwi,białych drzwi,białym drzwiom,białe drzwi,białymi drzwiami,białych drzwiach,"
+                        "białe drzwi");
+    ASSERT_TRUE(Decline("stary rodzice", "<40"));
+    EXPECT_EQ(Plural(), "starzy rodzice,starych rodziców,starym rodzicom,starych rodziców,starymi rodzicami,"
+                        "starych rodzicach,starzy rodzice");
     // Only the first word declines after "%"; the rest is kept as written.
     ASSERT_TRUE(Decline("dom mody", "%11"));
     EXPECT_EQ(Slots(noun, 2, 2), "domu mody");
