@@ -454,6 +454,10 @@ TEST_F(PolishNounTest, DerivedWords) {
         {"nauczyciel", "0", 17, "nauczycielka"}, {"pan", "0", 17, "pani/panka"},
         {"Polak", "0", 17, "Polaczka"},          {"mistrz", "0", 17, "mistrzyni"},
         {"Amerykanin", "0", 17, "Amerykanka"},   {"stół", "1", 17, ""},
+        {"lekarz", "0", 15, "lekarski"},         {"lekarz", "0", 17, "lekarka"},
+        {"student", "0", 17, "studentka"},       {"kot", "10", 17, "kotka"},
+        {"dom", "11", 16, "domek/domik"},        {"brat", "0", 16, "bratek/bracik"},
+        {"piwo", "3", 16, "piwko"},
         // No diminutive or feminine counterpart for a plural-only noun.
         {"nożyczki", "412", 16, ""},             {"Niemcy", "40", 17, ""},
     };
@@ -578,9 +582,109 @@ TEST_F(PolishNounTest, AdjectivesAndSecondNounAgreeWithTheNoun) {
          "kobietach-kierowcach,kobiety-kierowcy"},
     };
     ExpectParadigms(cases);
+    // Plural-only nouns: the adjective takes the plural of their class.
+    ASSERT_TRUE(Decline("biały drzwi", "<44"));
+    EXPECT_EQ(Plural(), "białe drzwi,białych drzwi,białym drzwiom,białe drzwi,białymi drzwiami,białych drzwiach,"
+                        "białe drzwi");
+    ASSERT_TRUE(Decline("stary rodzice", "<40"));
+    EXPECT_EQ(Plural(), "starzy rodzice,starych rodziców,starym rodzicom,starych rodziców,starymi rodzicami,"
+                        "starych rodzicach,starzy rodzice");
     // Only the first word declines after "%"; the rest is kept as written.
     ASSERT_TRUE(Decline("dom mody", "%11"));
     EXPECT_EQ(Slots(noun, 2, 2), "domu mody");
+}
+
+// Words that the fixed tables and word lists of the declensions take away
+// from the ending rules, each with its whole paradigm.
+TEST_F(PolishNounTest, TablesAndListsOverrideTheEndingRules) {
+    const TParadigmCase cases[] = {
+        // Masculine: irregular genitives, datives, vocatives and plurals.
+        {"pan", "03", "pan,pana,panu,pana,panem,panu,panie", "panowie,panów,panom,panów,panami,panach,panowie"},
+        {"dzień", "1", "dzień,dnia,dniowi,dzień,dniem,dniu,dniu",
+         "dni/dnie,dni/dniów,dniom,dni/dnie,dniami,dniach,dni/dnie"},
+        {"tydzień", "1", "tydzień,tygodnia,tygodniowi,tydzień,tygodniem,tygodniu,tygodniu",
+         "tygodnie,tygodni/tygodniów,tygodniom,tygodnie,tygodniami,tygodniach,tygodnie"},
+        {"Polak", "0", "Polak,Polaka,Polakowi,Polaka,Polakiem,Polaku,Polaku",
+         "Polacy,Polaków,Polakom,Polaków,Polakami,Polakach,Polacy"},
+        {"rok", "11", "rok,roku,rokowi,rok,rokiem,roku,roku", "lata,lat,latom,lata,latami/laty,latach,lata"},
+        {"koszt", "11", "koszt,kosztu,kosztowi,koszt,kosztem,koszcie,koszcie",
+         "koszty/koszta,kosztów,kosztom,koszty/koszta,kosztami,kosztach,koszty/koszta"},
+        {"biolog", "0", "biolog,biologa,biologowi,biologa,biologiem,biologu,biologu",
+         "biolodzy/biologowie,biologów,biologom,biologów,biologami,biologach,biolodzy/biologowie"},
+        {"Rosjanin", "0", "Rosjanin,Rosjanina,Rosjaninowi,Rosjanina,Rosjaninem,Rosjaninie,Rosjaninie",
+         "Rosjanie,Rosjan,Rosjanom,Rosjan,Rosjanami,Rosjanach,Rosjanie"},
+        {"książę", "0", "książę,księcia,księciu,księcia,księciem,księciu,książę",
+         "książęta,książąt,książętom,książąt,książętami,książętach,książęta"},
+        {"tata", "0", "tata,taty,tacie,tatę,tatą,tacie,tato", "tatowie,tatów,tatom,tatów,tatami,tatach,tatowie"},
+        {"dom", "11", "dom,domu,domowi,dom,domem,domu,domu", "domy,domów,domom,domy,domami,domach,domy"},
+        {"kwiat", "11", "kwiat,kwiatu,kwiatowi,kwiat,kwiatem,kwiecie,kwiecie",
+         "kwiaty,kwiatów,kwiatom,kwiaty,kwiatami,kwiatach,kwiaty"},
+        {"nóż", "1", "nóż,noża,nożowi,nóż,nożem,nożu,nożu", "noże,noży/nożów,nożom,noże,nożami,nożach,noże"},
+        {"klucz", "1", "klucz,klucza,kluczowi,klucz,kluczem,kluczu,kluczu",
+         "klucze,kluczy/kluczów,kluczom,klucze,kluczami,kluczach,klucze"},
+        {"hotel", "11", "hotel,hotelu,hotelowi,hotel,hotelem,hotelu,hotelu",
+         "hotele,hoteli/hotelów,hotelom,hotele,hotelami,hotelach,hotele"},
+        // Feminine.
+        {"myśl", "2", "myśl,myśli,myśli,myśl,myślą,myśli,myśli", "myśli,myśli,myślom,myśli,myślami,myślach,myśli"},
+        {"wieś", "2", "wieś,wsi,wsi,wieś,wsią,wsi,wsi", "wsie,wsi,wsiom,wsie,wsiami,wsiach,wsie"},
+        {"gwiazda", "2", "gwiazda,gwiazdy,gwieździe,gwiazdę,gwiazdą,gwieździe,gwiazdo",
+         "gwiazdy,gwiazd,gwiazdom,gwiazdy,gwiazdami,gwiazdach,gwiazdy"},
+        {"ulica", "2", "ulica,ulicy,ulicy,ulicę,ulicą,ulicy,ulico", "ulice,ulic,ulicom,ulice,ulicami,ulicach,ulice"},
+        {"kuchnia", "2", "kuchnia,kuchni,kuchni,kuchnię,kuchnią,kuchni,kuchnio",
+         "kuchnie,kuchni/kuchen,kuchniom,kuchnie,kuchniami,kuchniach,kuchnie"},
+        {"gałąź", "2", "gałąź,gałęzi,gałęzi,gałąź,gałęzią,gałęzi,gałęzi",
+         "gałęzie,gałęzi,gałęziom,gałęzie,gałęziami/gałęźmi,gałęziach,gałęzie"},
+        // Neuter.
+        {"dziecko", "3", "dziecko,dziecka,dziecku,dziecko,dzieckiem,dziecku,dziecko",
+         "dzieci,dzieci,dzieciom,dzieci,dziećmi,dzieciach,dzieci"},
+        {"ucho", "3", "ucho,ucha,uchu,ucho,uchem,uchu,ucho", "uszy/ucha,uszu/uch,uszom,uszy/ucha,uszami/uszyma,uszach,uszy/ucha"},
+        {"pole", "3", "pole,pola,polu,pole,polem,polu,pole", "pola,pól,polom,pola,polami,polach,pola"},
+        {"życie", "3", "życie,życia,życiu,życie,życiem,życiu,życie", "życia,żyć,życiom,życia,życiami,życiach,życia"},
+        {"radio", "3", "radio,radia,radiu,radio,radiem,radiu,radio", "radia,radiów,radiom,radia,radiami,radiach,radia"},
+        {"południe", "3", "południe,południa,południowi/południu,południe,południem,południu,południe",
+         "południa,południ,południom,południa,południami,południach,południa"},
+    };
+    ExpectParadigms(cases);
+    ASSERT_TRUE(Decline("lekcja", "2"));
+    EXPECT_EQ(Slots(noun, 9, 9), "lekcji");
+    EXPECT_EQ(Slots(noun, 18, 18), "lekcyj");
+    ASSERT_TRUE(Decline("żołądź", "2"));
+    EXPECT_EQ(Slots(noun, 2, 2), "żołędzi/żołędzia");
+    EXPECT_EQ(Slots(noun, 4, 4), "żołądź/żołędzia");
+    for (const auto& [lemma, vocative] : {std::pair{"Kozak", "Kozacze"}, {"syn", "synu"}, {"chłopiec", "chłopcze"}}) {
+        ASSERT_TRUE(Decline(lemma, "0"));
+        EXPECT_EQ(Slots(noun, 7, 7), vocative) << lemma;
+    }
+    for (const auto& [lemma, genitive] : {std::pair{"Tony", "Tony'ego"}, {"cowboy", "cowboya"}, {"remake", "remake'a"}}) {
+        ASSERT_TRUE(Decline(lemma, "1"));
+        EXPECT_EQ(Slots(noun, 2, 2), genitive) << lemma;
+    }
+}
+
+// The plural-only stems by their pattern digits, and nouns declined like
+// plural adjectives.
+TEST_F(PolishNounTest, PluralOnlyStemsFollowThePattern) {
+    struct {
+        const char* Lemma;
+        const char* Code;
+        const char* Plural;
+    } cases[] = {
+        {"sanki", "412", "sanki,sanek,sankom,sanki,sankami,sankach,sanki"},
+        {"skrzypce", "413", "skrzypce,skrzypiec,skrzypcom,skrzypce,skrzypcami,skrzypcach,skrzypce"},
+        {"wrota", "418", "wrota,wrót,wrotom,wrota,wrotami,wrotach,wrota"},
+        {"Włochy", "4", "Włochy,Włochów,Włochom,Włochy,Włochami,Włoszech,Włochy"},
+        {"rodzice", "40", "rodzice,rodziców,rodzicom,rodziców,rodzicami,rodzicach,rodzice"},
+        {"mali", "45", "mali,małych,małym,małych,małymi,małych,mali"},
+        {"weseli", "45", "weseli,wesołych,wesołym,wesołych,wesołymi,wesołych,weseli"},
+        {"wysocy", "45", "wysocy,wysokich,wysokim,wysokich,wysokimi,wysokich,wysocy"},
+        {"święci", "45", "święci,świętych,świętym,świętych,świętymi,świętych,święci"},
+        {"Beatlesi", "49", "Beatlesi,Beatlesi,Beatlesi,Beatlesi,Beatlesi,Beatlesi,Beatlesi"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Lemma) + " *" + c.Code);
+        ASSERT_TRUE(Decline(c.Lemma, c.Code));
+        EXPECT_EQ(Plural(), c.Plural);
+    }
 }
 
 TEST_F(PolishNounTest, NiePrefixOnAMasculineNoun) {

@@ -383,6 +383,16 @@ TEST_F(SettingsTest, InterfaceLanguageNamesProfilesModesAndTitles) {
     EXPECT_EQ(s.WindowTitle(AppModeTrFile, LangPolish, 10, false), UiTextW(LangPolish, 1361, true));
     EXPECT_EQ(s.WindowTitle(AppModeTrans, 200, 255, true), UiTextW(200, 40, true) + u" 2.0");
 
+    // The help file of the interface language, else the default language's
+    // whether that one is there or not.
+    EXPECT_EQ(s.MainHelpFile, AppFunctions().HelpFileName(AppModeTrans, LangPolish));
+    const std::string spanishHelp = AppFunctions().HelpFileName(AppModeTrans, LangSpanish);
+    ASSERT_FALSE(std::filesystem::exists(spanishHelp));
+    std::ofstream(spanishHelp) << "help";
+    s.ApplyUILanguage();
+    EXPECT_EQ(s.MainHelpFile, spanishHelp);
+    std::filesystem::remove(spanishHelp);
+
     // The language chosen is stored and read back by the next start.
     s.WriteTranslatorValues();
     TTransUstawienia again;
@@ -738,6 +748,22 @@ TEST_F(SettingsTest, InterfaceLanguageFromTheModeKeyElseTheBaseKeys) {
         EXPECT_EQ(s.JezykInterfejsu, c.language) << "load";
         Store().DeleteKey(TRegRoot::CurrentUser, kTrans);
     }
+
+    // A product of one interface language reads none of them.
+    const TQXRAppConst product = AppConst();
+    TQXRAppConst single = product;
+    single.UiLanguages = static_cast<std::uint16_t>(1u << LangPolish);
+    InstallAppConst(single);
+    PutInt(kBase, "JezykInterfejsu", LangSpanish);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, std::vector<std::string>{"/slzewespl"}}) {
+        TTransUstawienia s;
+        Start(s, args);
+        PutInt(AppFunctions().ModeRegKey(AppMode()), "JezykInterfejsu", LangSpanish);
+        TTransUstawienia again;
+        Start(again, args);
+        EXPECT_EQ(again.JezykInterfejsu, LangPolish) << AppMode();
+    }
+    InstallAppConst(product);
 }
 
 // What every save writes, and what it leaves alone when positions are not
