@@ -470,6 +470,50 @@ TEST_F(PolishNounTest, DerivedWords) {
     }
 }
 
+// The five derived words side by side, for one word of each ending that
+// picks its own rule: -owy (slot 15), diminutive (16), feminine (17), -ski
+// (19) and inhabitant noun (20).
+TEST_F(PolishNounTest, DerivedWordsByEnding) {
+    struct {
+        const char* Lemma;
+        const char* Code;
+        const char* Derived; // slots 15, 16, 17, 19, 20
+    } cases[] = {
+        {"Polak", "0", "Polacki/Polaczny,Polaczek,Polaczka,Polacki,Polaczanin"},
+        {"Piotr", "0", "Piotrski,Piotrek/Piotrzyk,Piotrka,Piotrski,Piotrianin"},
+        {"student", "0", "studencki,studentek/studencik,studentka,studencki,studencianin"},
+        {"kaleka", "0", "kalecki/kaleczny,,kaleka,kalecki,kalczanin/kalekczanin"},
+        {"sierota", "0", "sierocki,,sierotka,sierocki,sierocianin"},
+        {"gołąb", "10", "gołębiowy,,gołąbka,gołąbski,gołąbianin"},
+        {"koń", "10", "koniowy,,końka,koński,konianin"},
+        {"Gdańsk", "1", "Gdańscki/Gdańsczny,Gdańsczek,,Gdańscki,Gdańszczanin"},
+        {"Wrocław", "1", "Wrocławiowy,,,Wrocławski,Wrocławianin"},
+        {"cel", "11", "celowy,celek/celik,,celski,celanin"},
+        {"pokój", "11", "pokojowy,pokojek,,pokójski,pokójianin"},
+        {"Warszawa", "2", "Warszawowy,Warszawka,,Warszawski,Warszawianin"},
+        {"Hania", "2", "Hański,Hańka/Hanijka/Hanyjka,,Hański,Hanianin"},
+        {"babcia", "2", "babcyjny/babcyczny,babćka/babcijka/babcyjka,,babcki,babczanin"},
+        {"świnia", "2", "świniczny/świnijny,świńka/świnijka/świnyjka,,świński,świnianin"},
+        {"woda", "2", "wodowy,wódka,,wodzki,wodzianin"},
+        {"księga", "2", "księgowy,książka,,księski,księżanin"},
+        {"szkoła", "2", "szkołowy,szkółka,,szkolski,szkołianin"},
+        {"noga", "2", "nogowy,nóżka,,noski,nożanin"},
+        {"poczekalnia", "2", "poczekalniany,poczekalenka,,poczekalński,poczekalnianin"},
+        {"morela", "2", "morelowy,morelika,,morelski,morelanin"},
+        {"pizza", "2", "pizzowy,pizzka,,pizski,pizzianin"},
+        {"Zakopane", "3", "Zakopański,Zakopanko,,Zakopański,Zakopanianin"},
+        {"serce", "3", "sercowy,sercko,,sercki,serczanin"},
+        {"mieszkanie", "3", "mieszkaniowy,mieszkańko/mieszkanko,,mieszkański,mieszkanianin"},
+        {"nasienie", "3", "nasieniowy,nasionko,,nasieński,nasienianin"},
+        {"zdrowie", "3", "zdrowiowy,,,zdrowski,zdrowianin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Lemma) + " *" + c.Code);
+        ASSERT_TRUE(Decline(c.Lemma, c.Code));
+        EXPECT_EQ(Slots(noun, 15, 17) + "," + Slots(noun, 19, 20), c.Derived);
+    }
+}
+
 TEST_F(PolishNounTest, MasculineNounsDeclineThroughEveryCase) {
     const TParadigmCase cases[] = {
         {"ojciec", "03", "ojciec,ojca,ojcu/ojcowi,ojca,ojcem,ojcu,ojcze",
@@ -582,6 +626,13 @@ TEST_F(PolishNounTest, AdjectivesAndSecondNounAgreeWithTheNoun) {
          "kobietach-kierowcach,kobiety-kierowcy"},
     };
     ExpectParadigms(cases);
+    // Plural-only nouns: the adjective takes the plural of their class.
+    ASSERT_TRUE(Decline("biały drzwi", "<44"));
+    EXPECT_EQ(Plural(), "białe drzwi,białych drzwi,białym drzwiom,białe drzwi,białymi drzwiami,białych drzwiach,"
+                        "białe drzwi");
+    ASSERT_TRUE(Decline("stary rodzice", "<40"));
+    EXPECT_EQ(Plural(), "starzy rodzice,starych rodziców,starym rodzicom,starych rodziców,starymi rodzicami,"
+                        "starych rodzicach,starzy rodzice");
     // Only the first word declines after "%"; the rest is kept as written.
     ASSERT_TRUE(Decline("dom mody", "%11"));
     EXPECT_EQ(Slots(noun, 2, 2), "domu mody");
