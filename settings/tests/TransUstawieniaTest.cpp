@@ -628,8 +628,14 @@ TEST_F(SettingsTest, SwitchingTheUserDictionarySavesAndReloadsBetweenItsHandlers
     calls.clear();
     s.SetCurrentUserDictionary(10, 1, true, false); // forced
     EXPECT_EQ(calls, (std::vector<std::string>{"before 1/2", "reloaded 1/2", "after 1/2"}));
+    calls.clear();
+    for (int index : {-1, 2, 0x7FFFFFFF}) s.SetCurrentUserDictionary(10, index, true, true); // not in the list
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(set.UserDictionaries.Current, 1);
 
     set.UserDictionaries.Clear();
+    s.SetCurrentUserDictionary(10, -1, true, false); // an empty list has none
+    EXPECT_EQ(calls, (std::vector<std::string>{"before -1/2", "reloaded -1/0", "after -1/0"}));
     set.LoadUserDictionary();
 }
 
