@@ -321,6 +321,38 @@ TEST_F(PolishNounTest, FeminineExceptionListsOverrideTheEndingRules) {
     }
 }
 
+// The genitive plural of feminine and neuter nouns picks one of many rules
+// by the word: one word for each (spellings joined by "/").
+TEST_F(PolishNounTest, GenitivePluralRules) {
+    struct {
+        const char* Lemma;
+        const char* Code;
+        const char* Forms;
+    } cases[] = {
+        // Feminine.
+        {"gęba", "2", "gąb/gęb"},         {"doza", "2", "doz/dóz"},          {"głębia", "2", "głębi"},
+        {"msza", "2", "mszy"},            {"walka", "2", "walk"},            {"szkoła", "2", "szkół"},
+        {"studnia", "2", "studzien/studni"}, {"owca", "2", "owiec"},         {"topola", "2", "topoli/topól"},
+        {"klamra", "2", "klamer/klamr"},  {"brzytwa", "2", "brzytew/brzytw"}, {"bitwa", "2", "bitw/bitew"},
+        {"pomarańcza", "2", "pomarańczy/pomarańcz"}, {"cegła", "2", "cegieł"}, {"wojna", "2", "wojen"},
+        {"gra", "2", "gier"},             {"kropla", "2", "kropli/kropel"},  {"pełnia", "2", "pełni"},
+        {"kuźnia", "2", "kuźni/kuźń"},    {"aleja", "2", "alei/alej"},       {"szyja", "2", "szyj"},
+        {"nadzieja", "2", "nadziei"},     {"linia", "2", "linii"},           {"foka", "2", "fok"},
+        {"córka", "2", "córek"},          {"łódka", "2", "łódek"},           {"Kaśka", "2", "Kasiek"},
+        // Neuter.
+        {"faksymile", "3", "faksymiliów"}, {"wnętrze", "3", "wnętrz"},       {"bożyszcze", "3", "bożyszcz/bożyszczy"},
+        {"stulecie", "3", "stuleci"},     {"wojsko", "3", "wojsk"},          {"łóżko", "3", "łóżek"},
+        {"biuro", "3", "biur"},           {"mydło", "3", "mydeł"},           {"wiadro", "3", "wiader"},
+        {"szkło", "3", "szkieł"},         {"koło", "3", "kół"},              {"święto", "3", "świąt"},
+        {"zboże", "3", "zbóż"},           {"nazwisko", "3", "nazwisk"},      {"piętro", "3", "pięter"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Lemma) + " *" + c.Code);
+        ASSERT_TRUE(Decline(c.Lemma, c.Code));
+        EXPECT_EQ(Slots(noun, 9, 9), c.Forms);
+    }
+}
+
 TEST_F(PolishNounTest, IndeclinableFeminineCodesChangeOnlyTheGenitive) {
     ASSERT_TRUE(Decline("menu", "2"));
     EXPECT_EQ(Singular(), "menu,menu,menu,menu,menu,menu,menu");
@@ -552,6 +584,38 @@ TEST_F(PolishNounTest, MasculineNounsDeclineThroughEveryCase) {
     ExpectParadigms(cases);
     ASSERT_TRUE(Decline("mieszkaniec", "02"));
     EXPECT_EQ(noun.FormWeight(7, 0, 2), 20);
+}
+
+// Masculine cases that tables and word lists take from the ending rules,
+// one slot at a time (spellings joined by "/").
+TEST_F(PolishNounTest, MasculineCasesFromTablesAndLists) {
+    struct {
+        const char* Lemma;
+        const char* Code;
+        int Slot;
+        const char* Forms;
+    } cases[] = {
+        {"kozioł", "10", 2, "kozła"},         {"kozioł", "10", 3, "kozłu/kozłowi"},
+        {"marzec", "1", 2, "marca"},          {"przechodzień", "0", 2, "przechodnia"},
+        {"hyundai", "1", 2, "hyundaia"},      {"kotlet", "1", 2, "kotleta/kotletu"},
+        {"bar", "1", 2, "baru/bara"},         {"wół", "10", 2, "wołu"},
+        {"bawół", "10", 2, "bawoła/bawołu"},  {"sen", "11", 3, "snu/snowi"},
+        {"sen", "11", 6, "śnie"},             {"anioł", "0", 6, "aniele"},
+        {"świat", "1", 6, "świecie"},         {"sąsiad", "0", 6, "sąsiedzie"},
+        {"powiat", "1", 6, "powiecie/powiacie"}, {"oddział", "11", 6, "oddziale/oddziele"},
+        {"Cygan", "0", 8, "Cyganie"},         {"awans", "11", 8, "awanse/awansy"},
+        {"konwój", "1", 9, "konwojów/konwoi"}, {"miś", "10", 9, "misiów/misi"},
+        {"Maciej", "0", 9, "Maciejów/Maciei"}, {"garaż", "11", 9, "garaży/garażów"},
+        {"kosz", "11", 9, "koszów/koszy"},    {"tysiąc", "1", 9, "tysięcy"},
+        {"koala", "10", 9, "koali"},          {"rok", "11", 12, "latami/laty"},
+        {"brat", "0", 8, "bracia"},           {"brat", "0", 12, "braćmi"},
+        {"ksiądz", "0", 7, "księże"},         {"Bóg", "0", 7, "Boże"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Lemma) + " *" + c.Code + " slot " + std::to_string(c.Slot));
+        ASSERT_TRUE(Decline(c.Lemma, c.Code));
+        EXPECT_EQ(Slots(noun, c.Slot, c.Slot), c.Forms);
+    }
 }
 
 TEST_F(PolishNounTest, MasculineAccusativeFollowsAnimacy) {
