@@ -155,6 +155,15 @@ TEST(PolishAdjectiveTest, ParadigmSpellingsAndTextsAround) {
     EXPECT_EQ(m.Form(AdjMGen, 0, 1), Pl("tegoż"));
     EXPECT_EQ(m.Form(AdjFGen, 0, 1), Pl("tejże"));
     EXPECT_FALSE(m.PresentSlots[0].Has(AdjAdv));
+    // "że" is written "ż" after a cell whose fourth letter is a vowel.
+    EXPECT_EQ(m.Form(AdjNNom, 0, 1), Pl("toże"));
+    EXPECT_EQ(m.Form(AdjMIns, 0, 1), Pl("tymże"));
+    ASSERT_TRUE(m.Generate(Pl("jakiż"), "52", "", "", ""));
+    EXPECT_EQ(m.Form(AdjMGen, 0, 1), Pl("jakiegoż"));
+    EXPECT_EQ(m.Form(AdjFNom, 0, 1), Pl("jakaż"));
+    EXPECT_EQ(m.Form(AdjMIns, 0, 1), Pl("jakimż"));
+    EXPECT_EQ(m.Form(AdjMIns, 0, 2), Pl("jakimże"));
+    EXPECT_EQ(m.Form(AdjPZDat, 0, 2), Pl("jakimże"));
 
     ASSERT_TRUE(m.Generate(Pl("godzien"), "5", "", "", ""));
     EXPECT_EQ(m.Form(AdjMGen, 0, 1), Pl("godnego"));

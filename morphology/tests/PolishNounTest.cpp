@@ -226,6 +226,22 @@ TEST_F(PolishNounTest, MasculineObliqueStems) {
         EXPECT_EQ(Stem(c.Lemma, c.Code), c.Stem);
         EXPECT_EQ(noun.StemMarker, c.Marker);
     }
+    // Endings compare without regard to case, word lists and the "e" that
+    // drops with it.
+    struct {
+        const char* Lemma;
+        const char* Code;
+        const char* Stem;
+        int Marker;
+    } capitals[] = {
+        {"DĄB", "1", "DĘB", 8}, {"Stół", "1", "Stoł", 8}, {"KOTEK", "1", "KOTEK", 7},
+        {"PIES", "10", "PIES", 0}, {"Orzeł", "10", "Orł", 7}, {"KRÓL", "0", "KRÓL", 0},
+    };
+    for (const auto& c : capitals) {
+        SCOPED_TRACE(c.Lemma);
+        EXPECT_EQ(Stem(c.Lemma, c.Code), c.Stem);
+        EXPECT_EQ(noun.StemMarker, c.Marker);
+    }
     // A marker from the code stands when no row speaks for the word.
     EXPECT_EQ(Stem("rower", "17"), "rowr");
     // The chain is for masculine nouns only.
