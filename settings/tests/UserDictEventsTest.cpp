@@ -179,6 +179,14 @@ TEST_F(UserDictEvents, LoadingASetBehindTheWaitBox) {
     view.AddEntry("kot", "gato", 0, TCharSet(), false, false, "", false, "", "");
     EXPECT_EQ(messenger_->Posts.size(), 1u);
     EXPECT_TRUE(fs::exists(UserFolder() + "polesp2.su"));
+
+    // Languages and directions the product does not know open quietly
+    // whatever they can, and nothing breaks.
+    ui_->Calls.clear();
+    settings_.LoadDictionarySet(200, 201, true, false);
+    settings_.LoadPairDictionaries(0, true, false);
+    settings_.LoadPairDictionaries(255, true, true);
+    EXPECT_EQ(ui_->Count("message "), 0);
 }
 
 TEST(UserDataSync, MergeTakesInWhatOthersWroteAndKeepsWhatThisCopyDid) {
