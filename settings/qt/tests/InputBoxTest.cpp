@@ -136,6 +136,23 @@ TEST_F(InputBoxTest, FormTextsFontAndPicture) {
     box_.hide();
 }
 
+// A stored interface font of an absurd size shows without harm.
+TEST_F(InputBoxTest, AnAbsurdFontSizeShowsWithoutHarm) {
+    const TSettingsFont before = Settings().CzcionkaInterfejsu.Get();
+    for (int size : {0x7FFFFFFF, 100000, -5}) {
+        TSettingsFont font = Settings().CzcionkaInterfejsu.Get();
+        font.Size = size;
+        Settings().CzcionkaInterfejsu.Set(font);
+        box_.SetLanguage(kSpanishPolish);
+        box_.edtText->setText(QStringLiteral("año"));
+        box_.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(box_.grab().isNull()) << size;
+        box_.hide();
+    }
+    Settings().CzcionkaInterfejsu.Set(before);
+}
+
 TEST_F(InputBoxTest, TheSharedInstance) {
     TfrmQXRInputBox& shared = frmQXRInputBox();
     EXPECT_EQ(&shared, &frmQXRInputBox());
