@@ -142,6 +142,8 @@ TEST(NumberWithUnitTest, ExtremeValuesAndCodes) {
         NumberWithUnitForm(unit, wild, LangSpanish, 3, LangSpanish);
     }
     EXPECT_EQ(InflectMeaningItems(Items(Lit("mila *2 morska *5", LangPolish)), wild, LangPolish), Pl("mila morska"));
+    for (const char* items : {"casa *2 hablar *6 x *zzz", "* * *", "hablar *", "*6", "ser *6 estar *6 ir *6"})
+        InflectMeaningItems(Items(Lit(items, LangSpanish)), wild, LangSpanish);
     for (int person : {INT_MIN, -1, 0, 7, 255, 256, INT_MAX}) {
         const TInflectedFormLabels l = InflectedFormLabels(LangSpanish, INT_MAX, person, {}, INT_MAX, INT_MAX, 1);
         EXPECT_EQ(l.PersonsSingular, "") << person;

@@ -433,6 +433,8 @@ TEST(PolishVerbTest, SingleFormsByTenseAndMood) {
         {"czytać *8", {.TenseMood = 2, .Person = 3, .VerbGender = 3, .Gender = 3, .Voice = 1}, "była czytana"},
         {"czytać *8", {.TenseMood = 1, .Person = 3, .Voice = 4}, "zostaje"},
         {"czytać *8", {.TenseMood = 1, .Person = 1, .Voice = 2}, "jestem czytany"},
+        {"przeczytać *9", {.TenseMood = 3, .Person = 3, .Voice = 1}, "będzie przeczytany"},
+        {"czytać *8", {.TenseMood = 3, .Person = 3, .Voice = 4}, "będzie zostawać"},
         {"czytać *8", {.TenseMood = 1, .Person = 3, .Voice = -3}, "czyta"},
         {"czytać *8", {.TenseMood = 2, .Person = 6, .VerbGender = 0, .Voice = 4}, "zostawali"},
         // Without a present the present-based forms give the lemma.
