@@ -225,6 +225,47 @@ TEST_F(SettingsTest, LoadRulesAndAWrongTypedValueThatSkipsOnlyItself) {
     EXPECT_EQ(StoredInt(kTrans, "HotKeyWlaczony"), 0);
 }
 
+// The values read by steps of their own, before the table: one of the wrong
+// type is skipped like any other, and what comes before and after it loads.
+TEST_F(SettingsTest, AWrongTypedValueReadBeforeTheTableSkipsOnlyItself) {
+    {
+        TTransUstawienia first;
+        first.InitDefaults(AppModeTrans);
+        first.Load();
+        first.AddRecentFile("a.rtf");
+        first.KeyMapTexts[LangSpanish][0] = "Ctrl+Alt+W";
+        first.SaveTranslatorModes();
+    }
+    PutInt(kTrans, "DeuZaimekSie", 2);
+    for (const char* name : {"TrybPracy", "FormatTekstuIn", "JezykInterfejsu", "AutozapisPreferencji", "Plik1"}) {
+        SCOPED_TRACE(name);
+        PutInt(kTrans, "TrybPracy", 3);
+        PutInt(kTrans, "FormatTekstuIn", 2);
+        PutInt(kTrans, "JezykInterfejsu", LangSpanish);
+        PutInt(kTrans, "AutozapisPreferencji", 1);
+        PutStr(kTrans, "Plik1", "");
+        if (std::string(name) == "Plik1")
+            PutInt(kTrans, name, 5);
+        else
+            PutStr(kTrans, name, "bad");
+        TTransUstawienia s;
+        Start(s);
+        EXPECT_EQ(s.LastProblems(), std::vector<std::string>{std::string("Trans\\") + name});
+        EXPECT_EQ(s.RecentFiles, std::vector<std::string>{"a.rtf"});
+        EXPECT_EQ(s.KeyMapTexts[LangSpanish][0], "Ctrl+Alt+W");
+        EXPECT_EQ(s.DeuZaimekSie, 2);
+        EXPECT_EQ(s.TrybPracy, std::string(name) == "TrybPracy" ? 0 : 3);
+        EXPECT_EQ(s.FormatTekstuIn, std::string(name) == "FormatTekstuIn" ? 0 : 2);
+        EXPECT_EQ(s.JezykInterfejsu, std::string(name) == "JezykInterfejsu" ? LangPolish : LangSpanish);
+        EXPECT_TRUE(s.AutozapisPreferencji);
+    }
+    PutInt(kTrans, "DomyslneRozszerzenie", 7);
+    TTransUstawienia s;
+    Start(s);
+    EXPECT_EQ(s.DomyslneRozszerzenie, "_tlum");
+    EXPECT_EQ(s.DeuZaimekSie, 2);
+}
+
 TEST_F(SettingsTest, GeometryHistoryAndRecentFiles) {
     {
         TTransUstawienia first;
