@@ -329,6 +329,13 @@ TEST_F(PolishNounTest, FeminineExceptionListsOverrideTheEndingRules) {
         {"sypialnia", 9, "sypialni/sypialń"}, {"kapela", 9, "kapel/kapeli"},
         {"kontrola", 9, "kontroli/kontrol"},  {"motela", 9, "moteli"}, {"tabela", 9, "tabel"},
         {"kalumnia", 9, "kalumnii"},
+        // The dative of -a nouns, and the nominative plural of the others.
+        {"wataha", 3, "wataże/watadze/watasze"}, {"wiara", 3, "wierze"}, {"mucha", 3, "musze"},
+        {"siostra", 3, "siostrze"},      {"mama", 3, "mamie"},            {"róża", 3, "róży"},
+        {"idea", 3, "idei"},             {"statua", 3, "statui"},         {"gęś", 8, "gęsi"},
+        {"odpowiedź", 8, "odpowiedzi"},  {"pieśń", 8, "pieśni"},          {"krew", 8, "krwi"},
+        {"kiść", 8, "kiście"},           {"rzecz", 8, "rzeczy"},          {"postać", 8, "postacie/postaci"},
+        {"twarz", 8, "twarze"},          {"sól", 2, "soli"},              {"brew", 2, "brwi"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Lemma);
