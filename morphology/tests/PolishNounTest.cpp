@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dictionaries/untGenXNazwy.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untLiteral.h"
 #include "morphology/untFormyPolskie.h"
@@ -77,6 +78,47 @@ TEST_F(PolishNounTest, SlotsAreListedInTheirOrderWithTheirNames) {
     EXPECT_EQ(noun.SlotNameAt(15), "pgen-arch");
     EXPECT_EQ(noun.SlotNameAt(1), names[0]);
     EXPECT_EQ(noun.SlotNameAt(19), "zdrob");
+}
+
+// The syncretism records: one per inflection pattern 181..250 with its case
+// letters as slots ("1".."7" singular, "A".."G" plural), the archaic
+// genitive plural under 241, then the patterns 91..99 in the second field.
+TEST_F(PolishNounTest, SyncretismRecordsFollowThePatternTexts) {
+    EXPECT_EQ(noun.DefaultSyncCode, 183);
+    int patterns = 0;
+    bool archaic = false;
+    int extras = 0;
+    for (const TSyncEntry& e : noun.SyncTable) {
+        const int code = e.Codes[0][0];
+        const int extra = e.Codes[0][1];
+        const TSlotSet& slots = e.Slots[0];
+        if (code == 241 && slots.Has(18)) {
+            archaic = true;
+            continue;
+        }
+        const std::string text = PlInflectionPatternText(static_cast<std::uint8_t>(code ? code : extra), -1);
+        SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(extra) + " " + text);
+        if (code != 0) {
+            EXPECT_GE(code, 181);
+            EXPECT_LE(code, 250);
+            EXPECT_EQ(extra, 0);
+            ++patterns;
+        } else {
+            EXPECT_GE(extra, 91);
+            EXPECT_LE(extra, 99);
+            ++extras;
+        }
+        TSlotSet expected;
+        for (char ch : text) {
+            if (ch >= '1' && ch <= '7') expected.Add(static_cast<unsigned char>(ch - '0'));
+            if (ch >= 'A' && ch <= 'G') expected.Add(static_cast<unsigned char>(8 + ch - 'A'));
+        }
+        for (int slot = 0; slot < 256; ++slot)
+            EXPECT_EQ(slots.Has(static_cast<unsigned char>(slot)), expected.Has(static_cast<unsigned char>(slot))) << slot;
+    }
+    EXPECT_TRUE(archaic);
+    EXPECT_GT(patterns, 0);
+    EXPECT_GT(extras, 0);
 }
 
 TEST_F(PolishNounTest, NeuterNounsDeclineThroughEveryCase) {
