@@ -361,7 +361,7 @@ TEST_F(SettingsTest, SettersEventsAndRecentFiles) {
         EXPECT_EQ(&sender, &s);
         ++modeEvents;
     };
-    s.SetTranslationMode(12);
+    for (int mode : {12, 11, 16, 17, -1, 255, 256, -0x7FFFFFFF - 1}) s.SetTranslationMode(mode);
     EXPECT_EQ(s.TrybPracy, 0);
     EXPECT_EQ(modeEvents, 0);
     s.SetTranslationMode(3);
@@ -387,7 +387,8 @@ TEST_F(SettingsTest, SettersEventsAndRecentFiles) {
 
     int languageCalls = 0;
     s.AddLanguageHandler([&] { ++languageCalls; });
-    s.SetUILanguage(LangGerman); // not offered
+    for (TLanguageId language : {LangGerman, static_cast<TLanguageId>(13), static_cast<TLanguageId>(255)})
+        s.SetUILanguage(language); // not offered
     s.SetUILanguage(s.JezykInterfejsu);
     EXPECT_EQ(languageCalls, 0);
     s.SetSimilarLetters(true);
