@@ -169,6 +169,28 @@ TEST(PolishAdjectiveTest, ParadigmSpellingsAndTextsAround) {
     EXPECT_EQ(m.Form(AdjMGen, 0, 1), Pl("godnego"));
     EXPECT_EQ(m.FormWeight(AdjMGen, 0, 1), 0);
 
+    // The listed slots follow the gender the lemma's own form implies.
+    struct {
+        const char* Lemma;
+        const char* Code;
+        const char* Ranges;
+    } listed[] = {
+        {"dobry", "5", "1-37"},           {"dobra", "5", "9-15 30-37"}, {"dobre", "5", "16-22 30-37"},
+        {"dobre", "548", "30-37"},        {"dobrzy", "548", "23-29 37-37"}, {"szybko", "6", "37-37"},
+        {"ten", "52", "1-36"},
+    };
+    for (const auto& c : listed) {
+        ASSERT_TRUE(m.Generate(Pl(c.Lemma), c.Code, "", "", ""));
+        std::string ranges;
+        for (int s = 1; s <= 38; ++s) {
+            if (!m.PresentSlots[0].Has(static_cast<unsigned char>(s))) continue;
+            int last = s;
+            while (last < 38 && m.PresentSlots[0].Has(static_cast<unsigned char>(last + 1))) ++last;
+            ranges += (ranges.empty() ? "" : " ") + std::to_string(s) + "-" + std::to_string(last);
+            s = last;
+        }
+        EXPECT_EQ(ranges, c.Ranges) << c.Lemma << " *" << c.Code;
+    }
     ASSERT_TRUE(m.Generate(Pl("dobra"), "5", "", "", ""));
     EXPECT_EQ(m.LemmaGender, 3);
     EXPECT_TRUE(m.PresentSlots[0].Has(AdjFIns));
