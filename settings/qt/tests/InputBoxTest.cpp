@@ -76,14 +76,14 @@ TEST_F(InputBoxTest, AnswersAndTheTextHandedBack) {
 
     // A pair the product does not know, and a long text with a character
     // beyond the basic plane, come back as they went in.
-    QString odd = QString(2000, QChar(u'\u0105')) + QString::fromUcs4(U"\U0001F600\u00F1");
+    QString odd = QString(40000, QChar(u'\u0105')) + QString::fromUcs4(U"\U0001F600\u00F1");
     bool oddOk = false;
     WhileModal(box_, [&] { QTest::keyClick(box_.edtText, Qt::Key_Return); }, [&] {
         oddOk = box_.Execute(255, odd);
         return 0;
     });
     EXPECT_TRUE(oddOk);
-    EXPECT_EQ(odd.size(), 2000 + 3);
+    EXPECT_EQ(odd.size(), 40000 + 3) << "a long text is not cut";
     EXPECT_EQ(EditTag(box_.edtText), LangPolish);
 }
 
