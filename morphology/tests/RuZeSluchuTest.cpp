@@ -157,6 +157,15 @@ TEST(ClusterPointTest, PositionsWhoseSpellingMayDifferFromTheSound) {
         {"xbrand", 2, false},   // not after a vowel
         {"czustwo", 4, true},   // stw after a vowel
         {"sneg", 1, true},      // sn
+        {"miasto", 2, true},    // ia
+        {"zna", 1, true},       // zn anywhere
+        {"xhk", 2, true},       // hk anywhere
+        {"xh", 2, false},       // h alone is no point
+        {"munsz", 1, true},     // at the start
+        {"amunsz", 2, true},    // after a vowel
+        {"kmunsz", 2, false},   // after a consonant
+        {"xdoł", 2, false},
+        {"doł", 1, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsClusterPoint(Pl(c.Word), c.Pos, LangRussian), c.Expected) << c.Word << " " << c.Pos;
