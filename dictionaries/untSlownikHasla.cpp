@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <barrier>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -570,13 +569,31 @@ bool TCustomSlownikHasla::FindLocked(std::string_view word, int& index) const {
     int lo = 0;
     int hi = static_cast<int>(lines_.size()) - 1;
     int below = -1; // the line in front of lo, when the word was found to follow it
+    // The headword of a line that a probe may come to: its place in the key
+    // store, or the bytes of the line (both ends: the unscrambler reads the
+    // end first) when it is still to be derived.
+    const auto prefetchHeadword = [&](int i) {
+        const TLineSpan& span = lines_[static_cast<std::size_t>(i)];
+        if (const std::uint32_t key = std::atomic_ref<std::uint32_t>(span.Key).load(std::memory_order_relaxed)) {
+            PrefetchLine(keyStore_ + key);
+        } else if (span.Size > 0) {
+            const char* bytes = StoredLocked(span).data();
+            PrefetchLine(bytes);
+            PrefetchLine(bytes + span.Size - 1);
+        }
+    };
     for (;;) {
         int mid = (lo + hi) / 2; // toward zero: an empty file probes index 0
-        // Either half may come next: fetch the middle lines of both while this
-        // one is compared, so that the deep probes wait less for memory.
+        // Either half may come next: while this line is compared, fetch the
+        // headwords of the middle lines of both, whose spans the step before
+        // asked for, and the spans of the four middle lines after those, so
+        // that the deep probes wait less for memory.
         if (hi - lo > 2) {
-            PrefetchLine(&lines_[static_cast<std::size_t>((lo + mid) / 2)]);
-            PrefetchLine(&lines_[static_cast<std::size_t>((mid + 1 + hi) / 2)]);
+            const int left = (lo + mid) / 2, right = (mid + 1 + hi) / 2;
+            for (const int next : {(lo + left) / 2, (left + 1 + mid) / 2, (mid + 1 + right) / 2, (right + 1 + hi) / 2})
+                PrefetchLine(&lines_[static_cast<std::size_t>(next)]);
+            prefetchHeadword(left);
+            prefetchHeadword(right);
         }
         const int c = compare(mid);
         if (c == 0) {
@@ -637,101 +654,134 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
 
     // Every line of the file, empty ones too, so that the index of a span is
     // its line number less one until the damaged lines are taken out. Line
-    // ends: LF or CR LF; a last line may lack its end. A large file is cut
-    // into pieces at line starts, each counted, then split and checked, on a
-    // thread of its own, straight into its part of the one list of spans
-    // (spans made on other threads would stay in those threads' heaps).
-    struct TPiece {
+    // ends: LF or CR LF; a last line may lack its end. The file is cut into
+    // chunks at line starts; every chunk is counted, then split and checked
+    // straight into its part of the one list of spans (spans made elsewhere
+    // would stay in other threads' heaps). A large file has helper threads
+    // take chunks too, but this thread never waits for a helper to start: a
+    // helper that the system runs late finds the chunks taken and ends, so
+    // the helpers hold the shared state themselves and are not joined.
+    struct TChunk {
         std::size_t Begin = 0, End = 0; // bytes
         std::size_t FirstLine = 0, Lines = 0, WithText = 0;
-        std::vector<std::size_t> Faults; // indexes of damaged lines, in order
+        std::vector<std::size_t> Faults; // indexes in the file of damaged lines, in order
         std::vector<const char*> Reasons;
     };
-    constexpr std::size_t bytesPerThread = std::size_t{2} << 20;
-    const std::size_t pieceCount =
-        std::clamp<std::size_t>(size / bytesPerThread, 1, std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<TPiece> pieces(pieceCount);
-    for (std::size_t p = 1; p < pieceCount; ++p) {
-        const std::size_t at = std::max(size * p / pieceCount, pieces[p - 1].Begin);
-        const void* lf = at < size ? std::memchr(text + at, '\n', size - at) : nullptr;
-        pieces[p].Begin = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text) + 1 : size;
-    }
-    for (std::size_t p = 0; p < pieceCount; ++p)
-        pieces[p].End = p + 1 < pieceCount ? pieces[p + 1].Begin : size;
+    struct TWork {
+        const char* Text = nullptr;
+        bool Coded = false;
+        int Variant = 0, KeyKind = 0;
+        bool MayHoldControlBytes = false;
+        std::vector<TChunk> Chunks;
+        TLineSpan* Lines = nullptr;
+        std::atomic<std::size_t> NextCount{0}, Counted{0}, NextSplit{0}, SplitDone{0};
+        std::atomic<bool> SplitReady{false}, Abandoned{false}, OutOfMemory{false};
 
-    TLineSpans lines;
-    const bool mayHoldControlBytes = coded && Kod().CanWriteControlBytes(variant, false, keyKind);
-    const auto count = [&](TPiece& piece) {
-        piece.Lines = CountLineFeeds(text + piece.Begin, piece.End - piece.Begin);
-        if (piece.End > piece.Begin && text[piece.End - 1] != '\n') ++piece.Lines; // the last line, without its end
-    };
-    const auto split = [&](TPiece& piece) {
-        TLineSpan* span = lines.data() + piece.FirstLine;
-        for (std::size_t start = piece.Begin, index = piece.FirstLine; start < piece.End; ++index, ++span) {
-            const std::size_t end = NextLineFeed(text, start, piece.End);
-            const std::size_t lineSize = end - start - (end > start && text[end - 1] == '\r' ? 1 : 0);
-            *span = TLineSpan(start, lineSize);
-            if (lineSize > 0) {
-                ++piece.WithText;
-                if (coded) {
-                    const std::string_view line(text + start, lineSize);
-                    if (const char* fault = CodedLineFault(line, variant, keyKind, mayHoldControlBytes)) {
-                        piece.Faults.push_back(index);
-                        piece.Reasons.push_back(fault);
+        void Count(TChunk& chunk) const {
+            chunk.Lines = CountLineFeeds(Text + chunk.Begin, chunk.End - chunk.Begin);
+            if (chunk.End > chunk.Begin && Text[chunk.End - 1] != '\n') ++chunk.Lines; // the last line, without its end
+        }
+        void Split(TChunk& chunk) const {
+            TLineSpan* span = Lines + chunk.FirstLine;
+            for (std::size_t start = chunk.Begin, index = chunk.FirstLine; start < chunk.End; ++index, ++span) {
+                const std::size_t end = NextLineFeed(Text, start, chunk.End);
+                const std::size_t lineSize = end - start - (end > start && Text[end - 1] == '\r' ? 1 : 0);
+                *span = TLineSpan(start, lineSize);
+                if (lineSize > 0) {
+                    ++chunk.WithText;
+                    if (Coded) {
+                        const std::string_view line(Text + start, lineSize);
+                        if (const char* fault = CodedLineFault(line, Variant, KeyKind, MayHoldControlBytes)) {
+                            chunk.Faults.push_back(index);
+                            chunk.Reasons.push_back(fault);
+                        }
                     }
                 }
+                start = end + 1; // past the end of the chunk when its last line has no end
             }
-            start = end + 1; // past the end of the piece when its last line has no end
+        }
+        void CountChunks() {
+            for (std::size_t i; (i = NextCount.fetch_add(1)) < Chunks.size();) {
+                Count(Chunks[i]);
+                Counted.fetch_add(1, std::memory_order_release);
+            }
+        }
+        void SplitChunks() {
+            for (std::size_t i; (i = NextSplit.fetch_add(1)) < Chunks.size();) {
+                try {
+                    Split(Chunks[i]);
+                } catch (const std::bad_alloc&) {
+                    OutOfMemory = true; // the list of damaged lines could not grow
+                }
+                SplitDone.fetch_add(1, std::memory_order_release);
+            }
+        }
+        // Until the chunks taken by others are done.
+        static void WaitFor(const std::atomic<std::size_t>& done, std::size_t all) {
+            while (done.load(std::memory_order_acquire) < all)
+                std::this_thread::yield();
         }
     };
-    // Each thread counts its piece, waits for the others, and splits it into
-    // its place in the list, which the last one to arrive has made room for.
-    // A piece for which no thread can be had is this thread's too.
-    std::size_t lineCount = 0;
-    bool outOfMemory = false;
-    const auto makeRoom = [&]() noexcept {
-        for (TPiece& piece : pieces) {
-            piece.FirstLine = lineCount;
-            lineCount += piece.Lines;
-        }
+    const auto work = std::make_shared<TWork>();
+    work->Text = text;
+    work->Coded = coded;
+    work->Variant = variant;
+    work->KeyKind = keyKind;
+    work->MayHoldControlBytes = coded && Kod().CanWriteControlBytes(variant, false, keyKind);
+    constexpr std::size_t chunkBytes = std::size_t{256} << 10, bytesPerHelper = std::size_t{2} << 20;
+    const std::size_t chunkCount = std::clamp<std::size_t>(size / chunkBytes, 1, 4096);
+    work->Chunks.resize(chunkCount);
+    for (std::size_t c = 1; c < chunkCount; ++c) {
+        const std::size_t at = std::max(size * c / chunkCount, work->Chunks[c - 1].Begin);
+        const std::size_t lf = at < size ? NextLineFeed(text, at, size) : size;
+        work->Chunks[c].Begin = std::min(lf + 1, size);
+    }
+    for (std::size_t c = 0; c < chunkCount; ++c)
+        work->Chunks[c].End = c + 1 < chunkCount ? work->Chunks[c + 1].Begin : size;
+
+    const std::size_t helpers =
+        std::min<std::size_t>(size / bytesPerHelper, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    for (std::size_t h = 0; h < helpers; ++h) {
         try {
-            lines.resize(lineCount);
-        } catch (const std::bad_alloc&) {
-            outOfMemory = true;
-        }
-    };
-    std::barrier counted(static_cast<std::ptrdiff_t>(pieceCount), makeRoom);
-    std::vector<std::thread> workers;
-    std::vector<std::size_t> ours{0};
-    for (std::size_t p = 1; p < pieceCount; ++p) {
-        try {
-            workers.emplace_back([&, p] {
-                count(pieces[p]);
-                counted.arrive_and_wait();
-                if (!outOfMemory) split(pieces[p]);
-            });
+            std::thread([work] {
+                work->CountChunks();
+                work->SplitReady.wait(false);
+                if (!work->Abandoned) work->SplitChunks();
+            }).detach();
         } catch (const std::system_error&) {
-            ours.push_back(p);
+            break; // no thread to be had: the chunks are this thread's
         }
     }
-    for (const std::size_t p : ours)
-        count(pieces[p]);
-    for (std::size_t i = 1; i < ours.size(); ++i)
-        counted.arrive_and_drop(); // for the pieces without a thread, all counted by now
-    counted.arrive_and_wait();
-    if (!outOfMemory)
-        for (const std::size_t p : ours)
-            split(pieces[p]);
-    for (std::thread& worker : workers)
-        worker.join();
-    if (outOfMemory) throw std::bad_alloc();
+    work->CountChunks();
+    TWork::WaitFor(work->Counted, chunkCount);
+    std::size_t lineCount = 0;
+    for (TChunk& chunk : work->Chunks) {
+        chunk.FirstLine = lineCount;
+        lineCount += chunk.Lines;
+    }
+    TLineSpans lines;
+    try {
+        lines.resize(lineCount);
+    } catch (const std::bad_alloc&) {
+        work->Abandoned = true;
+        work->SplitReady = true;
+        work->SplitReady.notify_all();
+        throw;
+    }
+    work->Lines = lines.data();
+    work->SplitReady.store(true, std::memory_order_release);
+    work->SplitReady.notify_all();
+    work->SplitChunks();
+    TWork::WaitFor(work->SplitDone, chunkCount);
+    if (work->OutOfMemory) throw std::bad_alloc();
+
     std::size_t withText = 0;
     std::vector<std::size_t> faults; // indexes of damaged lines in the file, in order
     std::vector<const char*> reasons;
-    for (const TPiece& piece : pieces) {
-        faults.insert(faults.end(), piece.Faults.begin(), piece.Faults.end());
-        reasons.insert(reasons.end(), piece.Reasons.begin(), piece.Reasons.end());
-        withText += piece.WithText;
+    for (const TChunk& chunk : work->Chunks) {
+        faults.insert(faults.end(), chunk.Faults.begin(), chunk.Faults.end());
+        reasons.insert(reasons.end(), chunk.Reasons.begin(), chunk.Reasons.end());
+        withText += chunk.WithText;
     }
 
     std::vector<TBadLine> bad;

@@ -14,6 +14,7 @@
 #include "foundation/untLiteral.h"
 #include "foundation/untProductFolder.h"
 #include "foundation/untQXRConsts.h"
+#include "foundation/untQXRConstsTables.h"
 #include "foundation/untStreams.h"
 #include "platform/core/FileIO.h"
 
@@ -267,6 +268,13 @@ bool TZainstalowaneSlowniki::LoadFromStream(std::istream& stream) {
     Lang2 = LowByte(StreamReadInt(stream));
     if (!stream) {
         LastError = "The file is too short to be a user-data archive.";
+        return false;
+    }
+    // The number comes from the file: one without a record of constants has
+    // no data folder to restore into (and the reserved one throws).
+    TQXRAppConst record;
+    if (!FindProductRecord(ProductId, record)) {
+        LastError = "The archive belongs to an unknown product (" + std::to_string(ProductId) + ").";
         return false;
     }
     DataFolder = ProductDataFolder(ProductId);

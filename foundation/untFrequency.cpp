@@ -1,8 +1,6 @@
 #include "foundation/untFrequency.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <istream>
 #include <limits>
 #include <numeric>
@@ -219,15 +217,13 @@ bool TFrekwencja::LoadFromStream(std::istream& stream) {
 }
 
 bool TFrekwencja::LoadFromFile(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) {
-        std::error_code ec;
-        return !std::filesystem::exists(fileName, ec) && !ec;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) return false;
-    std::istringstream stream(std::move(content).str());
+    // Read through FileIO, which takes regular files only: a pipe in the
+    // file's place would otherwise wait for a writer for ever.
+    std::string content;
+    const TFileRead read = ReadWholeFile(fileName, content);
+    if (read == TFileRead::Missing) return true;
+    if (read != TFileRead::Ok) return false;
+    std::istringstream stream(std::move(content));
     return LoadFromStream(stream);
 }
 

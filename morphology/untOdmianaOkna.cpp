@@ -49,7 +49,10 @@ std::string GroupedNumber(double value, TLanguageId uiLang) {
         std::from_chars(buffer, sci.ptr, value);
     }
     const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    const std::string_view text(buffer, static_cast<std::size_t>(fixed.ptr - buffer));
+    std::string_view text(buffer, static_cast<std::size_t>(fixed.ptr - buffer));
+    // A value that rounds to zero is written without a sign: "-0,00" reads
+    // as a different number.
+    if (text.front() == '-' && text.find_first_not_of("0.", 1) == std::string_view::npos) text.remove_prefix(1);
     const std::size_t point = text.find('.');
     if (point == std::string_view::npos) return std::string(text); // inf, nan
     const char groupSign = uiLang == LangEnglish ? ',' : '.';

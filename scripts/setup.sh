@@ -2,7 +2,8 @@
 # Installs what the build needs on Debian 12. Quick when everything is there.
 set -euo pipefail
 pkgs=(g++ cmake ninja-build ccache python3 libgtest-dev libgmock-dev libbenchmark-dev hunspell hunspell-es hunspell-pl
-      qt6-base-dev dbus xdg-utils fonts-dejavu-core libreoffice-writer-nogui)
+      qt6-base-dev dbus xdg-utils fonts-dejavu-core libreoffice-writer-nogui
+      xvfb xdotool)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -618,6 +618,11 @@ void TTransUstawienia::ReloadUserDictionaries() {
 
 void TTransUstawienia::SetCurrentUserDictionary(TDirectionId direction, int index, bool force, bool save) {
     TZestawSlownikow& set = DictionarySets().SetOfDirection(direction);
+    // An index outside the list would leave the set without a user
+    // dictionary although it has some: what is added next would have nowhere
+    // to be saved. Only an empty list has none (-1).
+    const bool none = index == -1 && set.UserDictionaries.Count() == 0;
+    if (!none && !set.UserDictionaries.Get(index)) return;
     if (!force && index == set.UserDictionaries.Current) return;
     CallHandlers(beforeUserDict_);
     if (save && SavesUserData()) {

@@ -309,7 +309,8 @@ class TTransUstawienia {
     // Makes index (0-based, as in the user-dictionary list) the current user
     // dictionary of the direction's set: the before handlers, the save of
     // the set's user data when asked, the switch, the reload of every set,
-    // the after handlers. Nothing when it is current already, unless forced.
+    // the after handlers. Nothing when it is current already, unless forced,
+    // and nothing for an index outside the list (-1 only for an empty one).
     void SetCurrentUserDictionary(TDirectionId direction, int index, bool force, bool save);
 
     // The look-up options read now from the options.

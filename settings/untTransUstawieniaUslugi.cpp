@@ -37,8 +37,9 @@ int FindShortcut(const std::vector<std::string>& texts, const std::string& text)
 
 bool TTransUstawienia::FindMappedLetter(int tag, int key, int shiftState, TMappedLetter& letter) const {
     // Any input form of Russian other than Cyrillic is typed with Polish letters.
+    // A tag that names no language types nothing (not the language of its low byte).
+    if (FormatTekstuIn == 0 && (tag < 0 || tag >= LanguageCount)) return false;
     const int language = FormatTekstuIn != 0 ? LangPolish : TagLanguage(tag);
-    if (language < 0 || language >= LanguageCount) return false;
     const TMapKeysInfo& ownMap = QXRLangConsts(static_cast<TLanguageId>(language)).Keys;
     if (!ownMap.KeyMap || !(KeyMapEnabled[language] || FormatTekstuIn != 0)) return false;
 

@@ -57,9 +57,9 @@ class UserDataArchiveTest : public ::testing::Test {
     }
     // An archive of one entry as a hostile writer may make it.
     static std::string OneEntry(const std::string& name, std::int32_t kind, std::int32_t size,
-                                const std::string& bytes) {
+                                const std::string& bytes, std::int32_t product = ThisProductNumber) {
         std::ostringstream s;
-        for (std::int32_t v : {ThisProductNumber, std::int32_t(LangSpanish), std::int32_t(LangPolish),
+        for (std::int32_t v : {product, std::int32_t(LangSpanish), std::int32_t(LangPolish),
                                std::int32_t(LangSpanish), std::int32_t(LangPolish)})
             StreamWriteInt(s, v);
         StreamWriteString(s, name);
@@ -158,6 +158,8 @@ TEST_F(UserDataArchiveTest, DamagedAndHostileArchivesAreRefusedAndWriteNothing) 
         {"an unknown kind", OneEntry("esppol2.szd", 9, 3, "abc")},
         {"a size beyond the bytes", OneEntry("esppol2.szd", UserDataKindSentences, 0x7FFFFFFF, "abc")},
         {"a negative size", OneEntry("esppol2.szd", UserDataKindSentences, -5, "abc")},
+        {"the reserved product number", OneEntry("esppol2.szd", UserDataKindSentences, 3, "abc", 13)},
+        {"an unknown product", OneEntry("esppol2.szd", UserDataKindSentences, 3, "abc", 77)},
     };
     const std::string archive = (dir_ / "bad.arc").string();
     for (const TCase& c : cases) {

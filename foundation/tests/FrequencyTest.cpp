@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "foundation/untCollation.h"
 #include "foundation/untFrequency.h"
@@ -192,6 +196,29 @@ TEST(Frequency, MissingAndDamagedFiles) {
     // A file that cannot be written is reported and leaves no file.
     EXPECT_FALSE(freq.SaveToFile(folder.File("no-such-folder/freq.bin")));
     EXPECT_FALSE(freq.SaveReportToFile(folder.File("no-such-folder/report.txt"), false));
+}
+
+TEST(Frequency, FilesThatAreNotRegularFilesFailWithoutHanging) {
+    TempFolder folder;
+    const std::string fifo = folder.File("freq.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::atomic<int> result{-1};
+    std::thread loader([&] {
+        TFrekwencja freq;
+        result = freq.LoadFromFile(fifo) ? 1 : 0;
+    });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (result < 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool finished = result >= 0;
+    // A writer that leaves at once lets a blocked open go on.
+    if (!finished) ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+    loader.join();
+    EXPECT_TRUE(finished) << "the load waited for a writer of the pipe";
+    EXPECT_EQ(result, 0) << "a pipe is no frequency file";
+
+    TFrekwencja freq;
+    EXPECT_FALSE(freq.LoadFromFile(folder.File(".")));
 }
 
 TEST(Frequency, SetCountAndDelete) {

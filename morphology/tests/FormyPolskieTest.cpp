@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
+#include <vector>
 
 #include "foundation/untLiteral.h"
 #include "morphology/untFormyPolskie.h"
+#include "morphology/untOdmianaPolski.h"
 
 namespace {
 
@@ -79,6 +82,64 @@ TEST(PolishFormTest, WhateverCannotBeInflectedComesBackAsTheLemma) {
     EXPECT_EQ(GeneratePolishForm("mnie *51", f), "mi"); // normalised to "ja", then its dative
     EXPECT_EQ(GeneratePolishForm("ta *52", f), "temu"); // declined as "ten"
     EXPECT_EQ(PolishApostropheForm("Bush'a", 1, 2), "Bush'a");
+}
+
+// Entries no dictionary holds: empty and blank words, lone endings, runs of
+// markers, every byte value, very long words and categories at the ends of
+// int. Every module must answer (a form or the lemma) without crashing.
+TEST(PolishFormTest, HostileEntriesAnswerWithoutCrashing) {
+    std::string allBytes;
+    for (int b = 1; b < 256; ++b) allBytes += static_cast<char>(b);
+    const std::vector<std::string> lemmas = {
+        "", " ", "a", Pl("ą"), Pl("ść"), "nie", "nie ", "nie nie nie", "-", "a-", "-a", "'", "x'y",
+        "1", "kot2", allBytes, std::string(4000, 'a') + Pl("ować"), std::string(4000, 'e') + Pl("ść"),
+        std::string(3000, 'e') + "k", "a b c d e f g h", Pl("nie być"), Pl("Wielkanoc-Wielkanoc"),
+    };
+    const std::vector<std::string> codes = {
+        "", "0", "1", "10", "11", "17", "2", "25", "2945", "3", "300", "35", "39", "4", "40", "45", "47", "49",
+        "412", "418", "5", "51", "52", "53", "54", "548", "55", "588", "59", "6", "7", "8", "81", "89", "9",
+        "%8", "%9", "%5", "<2", ">11", "2-02", "-", "999999999", "4444444", "x", "\xF0", "%", "<", ">", "588\xF0",
+    };
+    std::vector<TPolishForm> forms;
+    for (int tense : {INT_MIN, -1, 0, 1, 2, 3, 4, 5, 7, 9, 10, 11, 21, 23, 24, 27, 52, 61, 69, 70, 71, 72, 73,
+                      INT_MAX}) {
+        TPolishForm f;
+        f.TenseMood = tense;
+        f.Case = tense;
+        f.Number = tense;
+        f.Gender = tense;
+        f.VerbGender = tense;
+        f.Number2 = tense;
+        f.Person = tense;
+        f.Degree = tense;
+        f.Voice = tense % 5;
+        f.AfterPreposition = f.AsAdverb = f.CompoundForm = tense % 2 != 0;
+        forms.push_back(f);
+    }
+    TOdmianaPolski listing;
+    std::vector<std::string> lines;
+    listing.ListingTarget = &lines;
+    for (const std::string& lemma : lemmas)
+        for (const std::string& code : codes) {
+            SCOPED_TRACE(lemma.substr(0, 20) + " *" + code);
+            for (const TPolishForm& f : forms) {
+                const std::string out = GeneratePolishForm(lemma + " *" + code, f);
+                EXPECT_LE(out.size(), 2 * lemma.size() + 100);
+            }
+            lines.clear();
+            listing.InflectEntry(lemma, code, lemma, 0);
+            listing.InflectEntry(lemma, code, lemma, 1);
+        }
+    for (const std::string& word : lemmas)
+        for (int n : {INT_MIN, -1, 0, 1, 2, 3, 7, 8, 9, INT_MAX}) {
+            PolishApostropheForm(word, n, n);
+            PolishApostropheForm(word, 3, n);
+            PolishAddressForm(word, n);
+        }
+    for (const std::string& word : lemmas) {
+        NormalisePersonalPronoun(word);
+        AdjectiveNounForm(word, "5");
+    }
 }
 
 TEST(PolishFormTest, FormCodesOfTheIndexOfInflectedForms) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <bitset>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <string>
 
 #include "../../dictionaries/tests/MainViews.h"
@@ -110,6 +113,60 @@ TEST(NumberWithUnitTest, TwoDecimalsGroupedByTheInterfaceLanguage) {
     for (const auto& c : cases)
         EXPECT_EQ(NumberWithUnitForm(c.Unit, c.Block, LangPolish, c.Value, c.UiLang), Pl(c.Expected))
             << c.Value;
+}
+
+// Values at the ends of their types: every call answers without crashing.
+TEST(NumberWithUnitTest, ExtremeValuesAndCodes) {
+    constexpr int foot = 6;
+    struct {
+        double Value;
+        const char* Expected;
+    } cases[] = {
+        {-0.0, "0,00"},
+        {-0.004, "0,00"},
+        {1e-300, "0,00"},
+        {-DBL_MIN, "0,00"},
+        {-0.006, "-0,01"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberWithUnitForm(0, Block(1, 1), LangPolish, c.Value, LangPolish), c.Expected) << c.Value;
+    for (double v : {DBL_MAX, -DBL_MAX, HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        const std::string text = NumberWithUnitForm(foot, Block(2, 2), LangPolish, v, LangEnglish);
+        EXPECT_FALSE(text.empty()) << v;
+    }
+    TFormBlock wild;
+    wild.Number = wild.Case = wild.Gender = wild.Person = wild.TenseMood = INT_MIN;
+    wild.VerbGender = wild.Number2 = wild.Voice = INT_MAX;
+    for (int unit : {INT_MIN, -1, 0, 1, 29, 30, 255, 256, INT_MAX}) {
+        NumberWithUnitForm(unit, wild, LangPolish, 3, LangPolish);
+        NumberWithUnitForm(unit, wild, LangSpanish, 3, LangSpanish);
+    }
+    EXPECT_EQ(InflectMeaningItems(Items(Lit("mila *2 morska *5", LangPolish)), wild, LangPolish), Pl("mila morska"));
+    for (const char* items : {"casa *2 hablar *6 x *zzz", "* * *", "hablar *", "*6", "ser *6 estar *6 ir *6"})
+        InflectMeaningItems(Items(Lit(items, LangSpanish)), wild, LangSpanish);
+    for (int person : {INT_MIN, -1, 0, 7, 255, 256, INT_MAX}) {
+        const TInflectedFormLabels l = InflectedFormLabels(LangSpanish, INT_MAX, person, {}, INT_MAX, INT_MAX, 1);
+        EXPECT_EQ(l.PersonsSingular, "") << person;
+        EXPECT_EQ(l.PersonsPlural, "") << person;
+    }
+}
+
+// Every one-byte form code of both source languages, decodable or not.
+TEST(TranslateInflectedFormTest, EveryFormCodeAnswers) {
+    TTransSlownikSlowo hablar;
+    SampleEntry("hablar", hablar);
+    TTransSlownikSlowo milla;
+    SampleEntry("milla", milla);
+    for (int code = 0; code < 256; ++code)
+        for (TLanguageId source : {LangPolish, LangSpanish, LangRussian}) {
+            TTransSlownikSlowo a;
+            a.Assign(hablar);
+            TTransSlownikSlowo b;
+            b.Assign(milla);
+            const TOdwolanie form = Form("x", static_cast<std::uint8_t>(code));
+            TranslateInflectedFormText(source, LangPolish, form, WithDerivations({23, 31}), a);
+            TranslateInflectedFormText(source, LangPolish, form, WithDerivations({23, 31}), b);
+        }
 }
 
 TEST(TranslateInflectedFormTest, SpanishVerbFormWithItsLabels) {

@@ -48,6 +48,12 @@ TEST(PolishAdjectiveTest, DeclinesByGenderNumberAndCase) {
         // Capitalised lemmas decline like lower-case ones.
         {"Dobry *5", 2, 1, 1, "Dobrego"},     {"Wysoki *5", 1, 2, 0, "Wysocy"},
         {"Ten *52", 4, 1, 3, "Tę"},           {"Wszyscy *52", 2, 1, 0, "Wszystkich"},
+        // The lemma's own form fixes the gender, and "ci" the number.
+        {"ci *52", 2, 1, 1, "tych"},          {"jedno *52", 3, 1, 3, "jednemu"},
+        {"dobra *5", 2, 1, 1, "dobrej"},      {"dobre *548", 2, 1, 0, "dobrych"},
+        {"czytani *548", 1, 1, 3, "czytani"}, {"ów *52", 2, 1, 1, "owego"},
+        // Out-of-range categories fall back to the nominative singular inanimate.
+        {"dobry *5", 9, 7, 9, "dobry"},       {"dobry *5", -1, 0, -5, "dobry"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Form(c.Entry, c.Case, c.Number, c.Gender), Pl(c.Expected))
@@ -81,6 +87,17 @@ TEST(PolishAdjectiveTest, ComparesSyntheticallyOrWithBardziej) {
         {"Ładny", "5", 1, "Ładniejszy"},      {"Dobry", "5", 2, "Najlepszy"},
         {"Chory", "5", 2, "najbardziej Chory"}, {"Szybko", "6", 1, "Szybciej"},
         {"Rh-dodatni", "5", 1, "bardziej Rh-dodatni"},
+        // Endings: after a vowel the short comparative, after a consonant
+        // the long one; some endings only compare analytically.
+        {"młody", "5", 1, "młodszy"},         {"ciepły", "5", 1, "cieplejszy"},
+        {"drogi", "5", 1, "droższy"},         {"biedny", "5", 2, "najbiedniejszy"},
+        {"głupi", "5", 1, "głupszy"},         {"gruby", "5", 1, "grubszy"},
+        {"mądry", "5", 1, "mądrzejszy"},      {"czysty", "5", 1, "bardziej czysty"},
+        {"wrogi", "5", 1, "bardziej wrogi"},  {"polski", "5", 1, "bardziej polski"},
+        {"grubo", "6", 1, "grubiej"},         {"drogo", "6", 2, "najdrożej"},
+        {"bogato", "6", 1, "bogaciej"},       {"tanio", "6", 1, "taniej"},
+        {"zdrowo", "6", 1, "bardziej zdrowo"}, {"jasno", "6", 1, "jaśniej"},
+        {"szybki", "7", 1, "bardziej szybki"},             {"dobry", "5", -1, "dobry"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TOdmianaPolskiPrzymiotnik::AdjectiveDegree(Pl(c.Lemma), c.Code, c.Degree), Pl(c.Expected))
@@ -105,6 +122,9 @@ TEST(PolishAdjectiveTest, AdverbsAbstractNounsAndCompoundForms) {
     EXPECT_EQ(one("dobry", "5", adverb(0)), Pl("dobrze"));
     EXPECT_EQ(one("ładny", "5", adverb(0)), Pl("ładnie"));
     EXPECT_EQ(one("cichy", "5", adverb(0)), Pl("cicho"));
+    for (const auto& [lemma, adv] : {std::pair{"lewy", "lewo"}, {"zielony", "zielono"}, {"ostatni", "ostatnio"},
+                                     {"drogi", "drogo"}, {"głupi", "głupio"}, {"pełen", "pełno"}})
+        EXPECT_EQ(one(lemma, "5", adverb(0)), Pl(adv)) << lemma;
     EXPECT_EQ(one("szybko", "6", adverb(1)), Pl("szybciej"));
     // Without AsAdverb no cell holds the comparative adverb: the lemma.
     EXPECT_EQ(one("szybko", "6", [](TPolishForm& f) { f.Degree = 1; }), Pl("szybko"));
@@ -135,11 +155,42 @@ TEST(PolishAdjectiveTest, ParadigmSpellingsAndTextsAround) {
     EXPECT_EQ(m.Form(AdjMGen, 0, 1), Pl("tegoż"));
     EXPECT_EQ(m.Form(AdjFGen, 0, 1), Pl("tejże"));
     EXPECT_FALSE(m.PresentSlots[0].Has(AdjAdv));
+    // "że" is written "ż" after a cell whose fourth letter is a vowel.
+    EXPECT_EQ(m.Form(AdjNNom, 0, 1), Pl("toże"));
+    EXPECT_EQ(m.Form(AdjMIns, 0, 1), Pl("tymże"));
+    ASSERT_TRUE(m.Generate(Pl("jakiż"), "52", "", "", ""));
+    EXPECT_EQ(m.Form(AdjMGen, 0, 1), Pl("jakiegoż"));
+    EXPECT_EQ(m.Form(AdjFNom, 0, 1), Pl("jakaż"));
+    EXPECT_EQ(m.Form(AdjMIns, 0, 1), Pl("jakimż"));
+    EXPECT_EQ(m.Form(AdjMIns, 0, 2), Pl("jakimże"));
+    EXPECT_EQ(m.Form(AdjPZDat, 0, 2), Pl("jakimże"));
 
     ASSERT_TRUE(m.Generate(Pl("godzien"), "5", "", "", ""));
     EXPECT_EQ(m.Form(AdjMGen, 0, 1), Pl("godnego"));
     EXPECT_EQ(m.FormWeight(AdjMGen, 0, 1), 0);
 
+    // The listed slots follow the gender the lemma's own form implies.
+    struct {
+        const char* Lemma;
+        const char* Code;
+        const char* Ranges;
+    } listed[] = {
+        {"dobry", "5", "1-37"},           {"dobra", "5", "9-15 30-37"}, {"dobre", "5", "16-22 30-37"},
+        {"dobre", "548", "30-37"},        {"dobrzy", "548", "23-29 37-37"}, {"szybko", "6", "37-37"},
+        {"ten", "52", "1-36"},
+    };
+    for (const auto& c : listed) {
+        ASSERT_TRUE(m.Generate(Pl(c.Lemma), c.Code, "", "", ""));
+        std::string ranges;
+        for (int s = 1; s <= 38; ++s) {
+            if (!m.PresentSlots[0].Has(static_cast<unsigned char>(s))) continue;
+            int last = s;
+            while (last < 38 && m.PresentSlots[0].Has(static_cast<unsigned char>(last + 1))) ++last;
+            ranges += (ranges.empty() ? "" : " ") + std::to_string(s) + "-" + std::to_string(last);
+            s = last;
+        }
+        EXPECT_EQ(ranges, c.Ranges) << c.Lemma << " *" << c.Code;
+    }
     ASSERT_TRUE(m.Generate(Pl("dobra"), "5", "", "", ""));
     EXPECT_EQ(m.LemmaGender, 3);
     EXPECT_TRUE(m.PresentSlots[0].Has(AdjFIns));

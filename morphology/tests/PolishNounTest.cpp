@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dictionaries/untGenXNazwy.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untLiteral.h"
 #include "morphology/untFormyPolskie.h"
@@ -77,6 +78,47 @@ TEST_F(PolishNounTest, SlotsAreListedInTheirOrderWithTheirNames) {
     EXPECT_EQ(noun.SlotNameAt(15), "pgen-arch");
     EXPECT_EQ(noun.SlotNameAt(1), names[0]);
     EXPECT_EQ(noun.SlotNameAt(19), "zdrob");
+}
+
+// The syncretism records: one per inflection pattern 181..250 with its case
+// letters as slots ("1".."7" singular, "A".."G" plural), the archaic
+// genitive plural under 241, then the patterns 91..99 in the second field.
+TEST_F(PolishNounTest, SyncretismRecordsFollowThePatternTexts) {
+    EXPECT_EQ(noun.DefaultSyncCode, 183);
+    int patterns = 0;
+    bool archaic = false;
+    int extras = 0;
+    for (const TSyncEntry& e : noun.SyncTable) {
+        const int code = e.Codes[0][0];
+        const int extra = e.Codes[0][1];
+        const TSlotSet& slots = e.Slots[0];
+        if (code == 241 && slots.Has(18)) {
+            archaic = true;
+            continue;
+        }
+        const std::string text = PlInflectionPatternText(static_cast<std::uint8_t>(code ? code : extra), -1);
+        SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(extra) + " " + text);
+        if (code != 0) {
+            EXPECT_GE(code, 181);
+            EXPECT_LE(code, 250);
+            EXPECT_EQ(extra, 0);
+            ++patterns;
+        } else {
+            EXPECT_GE(extra, 91);
+            EXPECT_LE(extra, 99);
+            ++extras;
+        }
+        TSlotSet expected;
+        for (char ch : text) {
+            if (ch >= '1' && ch <= '7') expected.Add(static_cast<unsigned char>(ch - '0'));
+            if (ch >= 'A' && ch <= 'G') expected.Add(static_cast<unsigned char>(8 + ch - 'A'));
+        }
+        for (int slot = 0; slot < 256; ++slot)
+            EXPECT_EQ(slots.Has(static_cast<unsigned char>(slot)), expected.Has(static_cast<unsigned char>(slot))) << slot;
+    }
+    EXPECT_TRUE(archaic);
+    EXPECT_GT(patterns, 0);
+    EXPECT_GT(extras, 0);
 }
 
 TEST_F(PolishNounTest, NeuterNounsDeclineThroughEveryCase) {
@@ -226,6 +268,22 @@ TEST_F(PolishNounTest, MasculineObliqueStems) {
         EXPECT_EQ(Stem(c.Lemma, c.Code), c.Stem);
         EXPECT_EQ(noun.StemMarker, c.Marker);
     }
+    // Endings compare without regard to case, word lists and the "e" that
+    // drops with it.
+    struct {
+        const char* Lemma;
+        const char* Code;
+        const char* Stem;
+        int Marker;
+    } capitals[] = {
+        {"DĄB", "1", "DĘB", 8}, {"Stół", "1", "Stoł", 8}, {"KOTEK", "1", "KOTEK", 7},
+        {"PIES", "10", "PIES", 0}, {"Orzeł", "10", "Orł", 7}, {"KRÓL", "0", "KRÓL", 0},
+    };
+    for (const auto& c : capitals) {
+        SCOPED_TRACE(c.Lemma);
+        EXPECT_EQ(Stem(c.Lemma, c.Code), c.Stem);
+        EXPECT_EQ(noun.StemMarker, c.Marker);
+    }
     // A marker from the code stands when no row speaks for the word.
     EXPECT_EQ(Stem("rower", "17"), "rowr");
     // The chain is for masculine nouns only.
@@ -313,11 +371,50 @@ TEST_F(PolishNounTest, FeminineExceptionListsOverrideTheEndingRules) {
         {"sypialnia", 9, "sypialni/sypialń"}, {"kapela", 9, "kapel/kapeli"},
         {"kontrola", 9, "kontroli/kontrol"},  {"motela", 9, "moteli"}, {"tabela", 9, "tabel"},
         {"kalumnia", 9, "kalumnii"},
+        // The dative of -a nouns, and the nominative plural of the others.
+        {"wataha", 3, "wataże/watadze/watasze"}, {"wiara", 3, "wierze"}, {"mucha", 3, "musze"},
+        {"siostra", 3, "siostrze"},      {"mama", 3, "mamie"},            {"róża", 3, "róży"},
+        {"idea", 3, "idei"},             {"statua", 3, "statui"},         {"gęś", 8, "gęsi"},
+        {"odpowiedź", 8, "odpowiedzi"},  {"pieśń", 8, "pieśni"},          {"krew", 8, "krwi"},
+        {"kiść", 8, "kiście"},           {"rzecz", 8, "rzeczy"},          {"postać", 8, "postacie/postaci"},
+        {"twarz", 8, "twarze"},          {"sól", 2, "soli"},              {"brew", 2, "brwi"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Lemma);
         ASSERT_TRUE(Decline(c.Lemma, "2"));
         EXPECT_EQ(Slots(noun, c.Slot, c.Slot), c.Forms);
+    }
+}
+
+// The genitive plural of feminine and neuter nouns picks one of many rules
+// by the word: one word for each (spellings joined by "/").
+TEST_F(PolishNounTest, GenitivePluralRules) {
+    struct {
+        const char* Lemma;
+        const char* Code;
+        const char* Forms;
+    } cases[] = {
+        // Feminine.
+        {"gęba", "2", "gąb/gęb"},         {"doza", "2", "doz/dóz"},          {"głębia", "2", "głębi"},
+        {"msza", "2", "mszy"},            {"walka", "2", "walk"},            {"szkoła", "2", "szkół"},
+        {"studnia", "2", "studzien/studni"}, {"owca", "2", "owiec"},         {"topola", "2", "topoli/topól"},
+        {"klamra", "2", "klamer/klamr"},  {"brzytwa", "2", "brzytew/brzytw"}, {"bitwa", "2", "bitw/bitew"},
+        {"pomarańcza", "2", "pomarańczy/pomarańcz"}, {"cegła", "2", "cegieł"}, {"wojna", "2", "wojen"},
+        {"gra", "2", "gier"},             {"kropla", "2", "kropli/kropel"},  {"pełnia", "2", "pełni"},
+        {"kuźnia", "2", "kuźni/kuźń"},    {"aleja", "2", "alei/alej"},       {"szyja", "2", "szyj"},
+        {"nadzieja", "2", "nadziei"},     {"linia", "2", "linii"},           {"foka", "2", "fok"},
+        {"córka", "2", "córek"},          {"łódka", "2", "łódek"},           {"Kaśka", "2", "Kasiek"},
+        // Neuter.
+        {"faksymile", "3", "faksymiliów"}, {"wnętrze", "3", "wnętrz"},       {"bożyszcze", "3", "bożyszcz/bożyszczy"},
+        {"stulecie", "3", "stuleci"},     {"wojsko", "3", "wojsk"},          {"łóżko", "3", "łóżek"},
+        {"biuro", "3", "biur"},           {"mydło", "3", "mydeł"},           {"wiadro", "3", "wiader"},
+        {"szkło", "3", "szkieł"},         {"koło", "3", "kół"},              {"święto", "3", "świąt"},
+        {"zboże", "3", "zbóż"},           {"nazwisko", "3", "nazwisk"},      {"piętro", "3", "pięter"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Lemma) + " *" + c.Code);
+        ASSERT_TRUE(Decline(c.Lemma, c.Code));
+        EXPECT_EQ(Slots(noun, 9, 9), c.Forms);
     }
 }
 
@@ -454,6 +551,10 @@ TEST_F(PolishNounTest, DerivedWords) {
         {"nauczyciel", "0", 17, "nauczycielka"}, {"pan", "0", 17, "pani/panka"},
         {"Polak", "0", 17, "Polaczka"},          {"mistrz", "0", 17, "mistrzyni"},
         {"Amerykanin", "0", 17, "Amerykanka"},   {"stół", "1", 17, ""},
+        {"lekarz", "0", 15, "lekarski"},         {"lekarz", "0", 17, "lekarka"},
+        {"student", "0", 17, "studentka"},       {"kot", "10", 17, "kotka"},
+        {"dom", "11", 16, "domek/domik"},        {"brat", "0", 16, "bratek/bracik"},
+        {"piwo", "3", 16, "piwko"},
         // No diminutive or feminine counterpart for a plural-only noun.
         {"nożyczki", "412", 16, ""},             {"Niemcy", "40", 17, ""},
     };
@@ -463,6 +564,50 @@ TEST_F(PolishNounTest, DerivedWords) {
         EXPECT_EQ(Slots(noun, c.Slot, c.Slot), c.Forms);
         EXPECT_EQ(noun.PresentSlots[0].Has(static_cast<unsigned char>(c.Slot)), *c.Forms != '\0');
         EXPECT_FALSE(noun.RequiredSlots[0].Has(static_cast<unsigned char>(c.Slot)));
+    }
+}
+
+// The five derived words side by side, for one word of each ending that
+// picks its own rule: -owy (slot 15), diminutive (16), feminine (17), -ski
+// (19) and inhabitant noun (20).
+TEST_F(PolishNounTest, DerivedWordsByEnding) {
+    struct {
+        const char* Lemma;
+        const char* Code;
+        const char* Derived; // slots 15, 16, 17, 19, 20
+    } cases[] = {
+        {"Polak", "0", "Polacki/Polaczny,Polaczek,Polaczka,Polacki,Polaczanin"},
+        {"Piotr", "0", "Piotrski,Piotrek/Piotrzyk,Piotrka,Piotrski,Piotrianin"},
+        {"student", "0", "studencki,studentek/studencik,studentka,studencki,studencianin"},
+        {"kaleka", "0", "kalecki/kaleczny,,kaleka,kalecki,kalczanin/kalekczanin"},
+        {"sierota", "0", "sierocki,,sierotka,sierocki,sierocianin"},
+        {"gołąb", "10", "gołębiowy,,gołąbka,gołąbski,gołąbianin"},
+        {"koń", "10", "koniowy,,końka,koński,konianin"},
+        {"Gdańsk", "1", "Gdańscki/Gdańsczny,Gdańsczek,,Gdańscki,Gdańszczanin"},
+        {"Wrocław", "1", "Wrocławiowy,,,Wrocławski,Wrocławianin"},
+        {"cel", "11", "celowy,celek/celik,,celski,celanin"},
+        {"pokój", "11", "pokojowy,pokojek,,pokójski,pokójianin"},
+        {"Warszawa", "2", "Warszawowy,Warszawka,,Warszawski,Warszawianin"},
+        {"Hania", "2", "Hański,Hańka/Hanijka/Hanyjka,,Hański,Hanianin"},
+        {"babcia", "2", "babcyjny/babcyczny,babćka/babcijka/babcyjka,,babcki,babczanin"},
+        {"świnia", "2", "świniczny/świnijny,świńka/świnijka/świnyjka,,świński,świnianin"},
+        {"woda", "2", "wodowy,wódka,,wodzki,wodzianin"},
+        {"księga", "2", "księgowy,książka,,księski,księżanin"},
+        {"szkoła", "2", "szkołowy,szkółka,,szkolski,szkołianin"},
+        {"noga", "2", "nogowy,nóżka,,noski,nożanin"},
+        {"poczekalnia", "2", "poczekalniany,poczekalenka,,poczekalński,poczekalnianin"},
+        {"morela", "2", "morelowy,morelika,,morelski,morelanin"},
+        {"pizza", "2", "pizzowy,pizzka,,pizski,pizzianin"},
+        {"Zakopane", "3", "Zakopański,Zakopanko,,Zakopański,Zakopanianin"},
+        {"serce", "3", "sercowy,sercko,,sercki,serczanin"},
+        {"mieszkanie", "3", "mieszkaniowy,mieszkańko/mieszkanko,,mieszkański,mieszkanianin"},
+        {"nasienie", "3", "nasieniowy,nasionko,,nasieński,nasienianin"},
+        {"zdrowie", "3", "zdrowiowy,,,zdrowski,zdrowianin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Lemma) + " *" + c.Code);
+        ASSERT_TRUE(Decline(c.Lemma, c.Code));
+        EXPECT_EQ(Slots(noun, 15, 17) + "," + Slots(noun, 19, 20), c.Derived);
     }
 }
 
@@ -504,6 +649,38 @@ TEST_F(PolishNounTest, MasculineNounsDeclineThroughEveryCase) {
     ExpectParadigms(cases);
     ASSERT_TRUE(Decline("mieszkaniec", "02"));
     EXPECT_EQ(noun.FormWeight(7, 0, 2), 20);
+}
+
+// Masculine cases that tables and word lists take from the ending rules,
+// one slot at a time (spellings joined by "/").
+TEST_F(PolishNounTest, MasculineCasesFromTablesAndLists) {
+    struct {
+        const char* Lemma;
+        const char* Code;
+        int Slot;
+        const char* Forms;
+    } cases[] = {
+        {"kozioł", "10", 2, "kozła"},         {"kozioł", "10", 3, "kozłu/kozłowi"},
+        {"marzec", "1", 2, "marca"},          {"przechodzień", "0", 2, "przechodnia"},
+        {"hyundai", "1", 2, "hyundaia"},      {"kotlet", "1", 2, "kotleta/kotletu"},
+        {"bar", "1", 2, "baru/bara"},         {"wół", "10", 2, "wołu"},
+        {"bawół", "10", 2, "bawoła/bawołu"},  {"sen", "11", 3, "snu/snowi"},
+        {"sen", "11", 6, "śnie"},             {"anioł", "0", 6, "aniele"},
+        {"świat", "1", 6, "świecie"},         {"sąsiad", "0", 6, "sąsiedzie"},
+        {"powiat", "1", 6, "powiecie/powiacie"}, {"oddział", "11", 6, "oddziale/oddziele"},
+        {"Cygan", "0", 8, "Cyganie"},         {"awans", "11", 8, "awanse/awansy"},
+        {"konwój", "1", 9, "konwojów/konwoi"}, {"miś", "10", 9, "misiów/misi"},
+        {"Maciej", "0", 9, "Maciejów/Maciei"}, {"garaż", "11", 9, "garaży/garażów"},
+        {"kosz", "11", 9, "koszów/koszy"},    {"tysiąc", "1", 9, "tysięcy"},
+        {"koala", "10", 9, "koali"},          {"rok", "11", 12, "latami/laty"},
+        {"brat", "0", 8, "bracia"},           {"brat", "0", 12, "braćmi"},
+        {"ksiądz", "0", 7, "księże"},         {"Bóg", "0", 7, "Boże"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Lemma) + " *" + c.Code + " slot " + std::to_string(c.Slot));
+        ASSERT_TRUE(Decline(c.Lemma, c.Code));
+        EXPECT_EQ(Slots(noun, c.Slot, c.Slot), c.Forms);
+    }
 }
 
 TEST_F(PolishNounTest, MasculineAccusativeFollowsAnimacy) {
@@ -578,9 +755,109 @@ TEST_F(PolishNounTest, AdjectivesAndSecondNounAgreeWithTheNoun) {
          "kobietach-kierowcach,kobiety-kierowcy"},
     };
     ExpectParadigms(cases);
+    // Plural-only nouns: the adjective takes the plural of their class.
+    ASSERT_TRUE(Decline("biały drzwi", "<44"));
+    EXPECT_EQ(Plural(), "białe drzwi,białych drzwi,białym drzwiom,białe drzwi,białymi drzwiami,białych drzwiach,"
+                        "białe drzwi");
+    ASSERT_TRUE(Decline("stary rodzice", "<40"));
+    EXPECT_EQ(Plural(), "starzy rodzice,starych rodziców,starym rodzicom,starych rodziców,starymi rodzicami,"
+                        "starych rodzicach,starzy rodzice");
     // Only the first word declines after "%"; the rest is kept as written.
     ASSERT_TRUE(Decline("dom mody", "%11"));
     EXPECT_EQ(Slots(noun, 2, 2), "domu mody");
+}
+
+// Words that the fixed tables and word lists of the declensions take away
+// from the ending rules, each with its whole paradigm.
+TEST_F(PolishNounTest, TablesAndListsOverrideTheEndingRules) {
+    const TParadigmCase cases[] = {
+        // Masculine: irregular genitives, datives, vocatives and plurals.
+        {"pan", "03", "pan,pana,panu,pana,panem,panu,panie", "panowie,panów,panom,panów,panami,panach,panowie"},
+        {"dzień", "1", "dzień,dnia,dniowi,dzień,dniem,dniu,dniu",
+         "dni/dnie,dni/dniów,dniom,dni/dnie,dniami,dniach,dni/dnie"},
+        {"tydzień", "1", "tydzień,tygodnia,tygodniowi,tydzień,tygodniem,tygodniu,tygodniu",
+         "tygodnie,tygodni/tygodniów,tygodniom,tygodnie,tygodniami,tygodniach,tygodnie"},
+        {"Polak", "0", "Polak,Polaka,Polakowi,Polaka,Polakiem,Polaku,Polaku",
+         "Polacy,Polaków,Polakom,Polaków,Polakami,Polakach,Polacy"},
+        {"rok", "11", "rok,roku,rokowi,rok,rokiem,roku,roku", "lata,lat,latom,lata,latami/laty,latach,lata"},
+        {"koszt", "11", "koszt,kosztu,kosztowi,koszt,kosztem,koszcie,koszcie",
+         "koszty/koszta,kosztów,kosztom,koszty/koszta,kosztami,kosztach,koszty/koszta"},
+        {"biolog", "0", "biolog,biologa,biologowi,biologa,biologiem,biologu,biologu",
+         "biolodzy/biologowie,biologów,biologom,biologów,biologami,biologach,biolodzy/biologowie"},
+        {"Rosjanin", "0", "Rosjanin,Rosjanina,Rosjaninowi,Rosjanina,Rosjaninem,Rosjaninie,Rosjaninie",
+         "Rosjanie,Rosjan,Rosjanom,Rosjan,Rosjanami,Rosjanach,Rosjanie"},
+        {"książę", "0", "książę,księcia,księciu,księcia,księciem,księciu,książę",
+         "książęta,książąt,książętom,książąt,książętami,książętach,książęta"},
+        {"tata", "0", "tata,taty,tacie,tatę,tatą,tacie,tato", "tatowie,tatów,tatom,tatów,tatami,tatach,tatowie"},
+        {"dom", "11", "dom,domu,domowi,dom,domem,domu,domu", "domy,domów,domom,domy,domami,domach,domy"},
+        {"kwiat", "11", "kwiat,kwiatu,kwiatowi,kwiat,kwiatem,kwiecie,kwiecie",
+         "kwiaty,kwiatów,kwiatom,kwiaty,kwiatami,kwiatach,kwiaty"},
+        {"nóż", "1", "nóż,noża,nożowi,nóż,nożem,nożu,nożu", "noże,noży/nożów,nożom,noże,nożami,nożach,noże"},
+        {"klucz", "1", "klucz,klucza,kluczowi,klucz,kluczem,kluczu,kluczu",
+         "klucze,kluczy/kluczów,kluczom,klucze,kluczami,kluczach,klucze"},
+        {"hotel", "11", "hotel,hotelu,hotelowi,hotel,hotelem,hotelu,hotelu",
+         "hotele,hoteli/hotelów,hotelom,hotele,hotelami,hotelach,hotele"},
+        // Feminine.
+        {"myśl", "2", "myśl,myśli,myśli,myśl,myślą,myśli,myśli", "myśli,myśli,myślom,myśli,myślami,myślach,myśli"},
+        {"wieś", "2", "wieś,wsi,wsi,wieś,wsią,wsi,wsi", "wsie,wsi,wsiom,wsie,wsiami,wsiach,wsie"},
+        {"gwiazda", "2", "gwiazda,gwiazdy,gwieździe,gwiazdę,gwiazdą,gwieździe,gwiazdo",
+         "gwiazdy,gwiazd,gwiazdom,gwiazdy,gwiazdami,gwiazdach,gwiazdy"},
+        {"ulica", "2", "ulica,ulicy,ulicy,ulicę,ulicą,ulicy,ulico", "ulice,ulic,ulicom,ulice,ulicami,ulicach,ulice"},
+        {"kuchnia", "2", "kuchnia,kuchni,kuchni,kuchnię,kuchnią,kuchni,kuchnio",
+         "kuchnie,kuchni/kuchen,kuchniom,kuchnie,kuchniami,kuchniach,kuchnie"},
+        {"gałąź", "2", "gałąź,gałęzi,gałęzi,gałąź,gałęzią,gałęzi,gałęzi",
+         "gałęzie,gałęzi,gałęziom,gałęzie,gałęziami/gałęźmi,gałęziach,gałęzie"},
+        // Neuter.
+        {"dziecko", "3", "dziecko,dziecka,dziecku,dziecko,dzieckiem,dziecku,dziecko",
+         "dzieci,dzieci,dzieciom,dzieci,dziećmi,dzieciach,dzieci"},
+        {"ucho", "3", "ucho,ucha,uchu,ucho,uchem,uchu,ucho", "uszy/ucha,uszu/uch,uszom,uszy/ucha,uszami/uszyma,uszach,uszy/ucha"},
+        {"pole", "3", "pole,pola,polu,pole,polem,polu,pole", "pola,pól,polom,pola,polami,polach,pola"},
+        {"życie", "3", "życie,życia,życiu,życie,życiem,życiu,życie", "życia,żyć,życiom,życia,życiami,życiach,życia"},
+        {"radio", "3", "radio,radia,radiu,radio,radiem,radiu,radio", "radia,radiów,radiom,radia,radiami,radiach,radia"},
+        {"południe", "3", "południe,południa,południowi/południu,południe,południem,południu,południe",
+         "południa,południ,południom,południa,południami,południach,południa"},
+    };
+    ExpectParadigms(cases);
+    ASSERT_TRUE(Decline("lekcja", "2"));
+    EXPECT_EQ(Slots(noun, 9, 9), "lekcji");
+    EXPECT_EQ(Slots(noun, 18, 18), "lekcyj");
+    ASSERT_TRUE(Decline("żołądź", "2"));
+    EXPECT_EQ(Slots(noun, 2, 2), "żołędzi/żołędzia");
+    EXPECT_EQ(Slots(noun, 4, 4), "żołądź/żołędzia");
+    for (const auto& [lemma, vocative] : {std::pair{"Kozak", "Kozacze"}, {"syn", "synu"}, {"chłopiec", "chłopcze"}}) {
+        ASSERT_TRUE(Decline(lemma, "0"));
+        EXPECT_EQ(Slots(noun, 7, 7), vocative) << lemma;
+    }
+    for (const auto& [lemma, genitive] : {std::pair{"Tony", "Tony'ego"}, {"cowboy", "cowboya"}, {"remake", "remake'a"}}) {
+        ASSERT_TRUE(Decline(lemma, "1"));
+        EXPECT_EQ(Slots(noun, 2, 2), genitive) << lemma;
+    }
+}
+
+// The plural-only stems by their pattern digits, and nouns declined like
+// plural adjectives.
+TEST_F(PolishNounTest, PluralOnlyStemsFollowThePattern) {
+    struct {
+        const char* Lemma;
+        const char* Code;
+        const char* Plural;
+    } cases[] = {
+        {"sanki", "412", "sanki,sanek,sankom,sanki,sankami,sankach,sanki"},
+        {"skrzypce", "413", "skrzypce,skrzypiec,skrzypcom,skrzypce,skrzypcami,skrzypcach,skrzypce"},
+        {"wrota", "418", "wrota,wrót,wrotom,wrota,wrotami,wrotach,wrota"},
+        {"Włochy", "4", "Włochy,Włochów,Włochom,Włochy,Włochami,Włoszech,Włochy"},
+        {"rodzice", "40", "rodzice,rodziców,rodzicom,rodziców,rodzicami,rodzicach,rodzice"},
+        {"mali", "45", "mali,małych,małym,małych,małymi,małych,mali"},
+        {"weseli", "45", "weseli,wesołych,wesołym,wesołych,wesołymi,wesołych,weseli"},
+        {"wysocy", "45", "wysocy,wysokich,wysokim,wysokich,wysokimi,wysokich,wysocy"},
+        {"święci", "45", "święci,świętych,świętym,świętych,świętymi,świętych,święci"},
+        {"Beatlesi", "49", "Beatlesi,Beatlesi,Beatlesi,Beatlesi,Beatlesi,Beatlesi,Beatlesi"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Lemma) + " *" + c.Code);
+        ASSERT_TRUE(Decline(c.Lemma, c.Code));
+        EXPECT_EQ(Plural(), c.Plural);
+    }
 }
 
 TEST_F(PolishNounTest, NiePrefixOnAMasculineNoun) {

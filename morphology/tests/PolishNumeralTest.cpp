@@ -53,6 +53,15 @@ TEST(PolishNumeralTest, CardinalsCollectivesAndPhrases) {
         {"pięć trzecich", 1, 3, "pięć trzecich"},
         {"pięć trzecich", 5, 3, "pięcioma trzecimi"},
         {"pięć trzecich", 4, 3, "pięć trzecich"},
+        {"osiem", 5, 1, "ośmioma"},        {"siedemset", 2, 1, "siedmiuset"},
+        {"osiemset", 2, 1, "ośmiuset"},    {"dwieście", 3, 1, "dwustu"},
+        {"kilkanaście", 2, 1, "kilkunastu"}, {"jeden", 2, 1, "jeden"},
+        {"trzydzieści trzy", 1, 0, "trzydziestu trzech"},
+        {"trzy czwarte", 1, 3, "trzy czwarte"},
+        {"trzy czwarte", 5, 3, "trzema czwartymi"},
+        {"obie", 1, 0, "obie"},            {"obydwie", 5, 1, "obydwoma"},
+        // Categories out of range read the nominative of the other genders.
+        {"pięć", 9, 9, "pięć"},            {"pięć", -3, -1, "pięć"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Numeral(c.Lemma, c.Case, c.Gender), Pl(c.Expected)) << c.Lemma << " " << c.Case << "/" << c.Gender;
@@ -65,6 +74,8 @@ TEST(PolishNumeralTest, CompoundWordStemsAndSpellings) {
     EXPECT_EQ(Numeral("siedem", 1, 1, 1, true), Pl("siedmio"));
     EXPECT_EQ(Numeral("obydwa", 1, 1, 1, true), Pl("obydwu"));
     EXPECT_EQ(Numeral("sto", 1, 1, 1, true), Pl("stu"));
+    EXPECT_EQ(Numeral("trzy", 3, 1, 1, true), Pl("trzy"));
+    EXPECT_EQ(Numeral("jeden", 1, 1, 1, true), Pl("jedno"));
     TOdmianaPolskiLiczebnik& m = *PolishInflection().Numeral;
     ASSERT_TRUE(m.Generate(Pl("pięć"), "53", "", "", ""));
     EXPECT_EQ(m.Form(NumInsMos, 0, 2), Pl("pięciu"));

@@ -65,6 +65,21 @@ TEST(PolishPronounTest, ParadigmSpellingsNumberAndSlots) {
     ASSERT_TRUE(m.Generate(Pl("onże"), "51", "", "", ""));
     EXPECT_EQ(m.Form(PronIns, 0, 1), Pl("nimże"));
     EXPECT_EQ(m.Form(PronGen, 0, 1), Pl("goż"));
+    // Only the cells a row fills stay listed.
+    auto listed = [&](const char* lemma) {
+        EXPECT_TRUE(m.Generate(Pl(lemma), "51", "", "", ""));
+        std::string slots;
+        for (int s = 1; s <= 24; ++s)
+            if (m.PresentSlots[0].Has(static_cast<unsigned char>(s))) slots += std::to_string(s) + " ";
+        return slots;
+    };
+    EXPECT_EQ(listed("ja"), "1 2 4 5 6 8 10 ");
+    EXPECT_EQ(listed("się"), "2 4 6 7 8 10 ");
+    EXPECT_EQ(listed("im"), "16 ");
+    EXPECT_EQ(listed("je"), "6 ");
+    EXPECT_EQ(listed("one"), "13 14 15 16 17 18 19 20 22 ");
+    EXPECT_EQ(listed("nam"), "24 ");
+    EXPECT_EQ(m.FormWeight(PronUnknown, 0, 1), 20);
     ASSERT_TRUE(m.Generate(Pl("cośtam"), "51", "", "", ""));
     EXPECT_EQ(m.Form(PronUnknown, 0, 1), Pl("cośtam"));
     EXPECT_EQ(m.Form(PronNom, 0, 1), "");

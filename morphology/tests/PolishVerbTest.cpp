@@ -155,6 +155,53 @@ TEST(PolishVerbTest, ConjugatesTheClassesOfInfinitive) {
         {"ssać", "8", VbP3, {"ssie"}},
         {"ssać", "8", VbP1, {"ssę"}},
         {"ssać", "8", VbIv2, {"ssij"}},
+        // Exceptions that propagate from the present to the first person
+        // and the imperative.
+        {"bać", "8", VbP1, {"boję"}},
+        {"bać", "8", VbIv2, {"bój"}},
+        {"spać", "8", VbP1, {"śpię"}},
+        {"spać", "8", VbIv2, {"śpij"}},
+        {"stać", "8", VbIv2, {"stój"}},
+        {"jechać", "8", VbP1, {"jadę"}},
+        {"wziąć", "9", VbP1, {"wezmę"}},
+        {"chcieć", "8", VbP1, {"chcę"}},
+        {"chcieć", "8", VbIv2, {"chciej"}},
+        {"rwać", "8", VbP1, {"rwę"}},
+        {"rwać", "8", VbIv2, {"rwij"}},
+        {"nieść", "8", VbP1, {"niosę"}},
+        {"móc", "8", VbIv2, {"móż"}},
+        {"wiedzieć", "8", VbIv2, {"wiedz"}},
+        {"umieć", "8", VbP1, {"umiem"}},
+        {"umieć", "8", VbIv2, {"umiej"}},
+        {"gnić", "8", VbP3, {"gnije"}},
+        {"myć", "8", VbIv2, {"myj"}},
+        {"myć", "8", VbPp, {"myty"}},
+        {"myć", "8", VbNoto, {"myto"}},
+        {"kłaść", "8", VbP1, {"kładę"}},
+        {"kłaść", "8", VbI3m, {"kładł"}},
+        {"mleć", "8", VbP3, {"miele", "mieli"}},
+        {"mleć", "8", VbI3m, {"mełł", "mielił"}},
+        {"iść", "8", VbPp, {"chodzony"}},
+        {"pić", "8", VbNoto, {"pito"}},
+        {"robić", "8", VbAlny, {}},
+        // Past forms of -nąć verbs: the short form, the long one, or both.
+        {"rosnąć", "8", VbI3m, {"rósł"}},
+        {"rosnąć", "8", VbI3f, {"rosła"}},
+        {"rosnąć", "8", VbI6m, {"rośli"}},
+        {"schnąć", "8", VbI3m, {"sechł", "schnął"}},
+        {"pęknąć", "9", VbI3m, {"pękł", "pęknął"}},
+        {"zniknąć", "9", VbI3m, {"zniknął", "znikł"}},
+        {"gasnąć", "8", VbI3m, {"gasł", "gasnął"}},
+        {"zdechnąć", "9", VbI3m, {"zdechł"}},
+        {"moknąć", "8", VbI3m, {"mókł", "moknął"}},
+        {"moknąć", "8", VbI3f, {"mokła", "moknęła"}},
+        // The other persons of the present.
+        {"dać", "9", VbP6, {"dadzą"}},
+        {"sprzedać", "9", VbP6, {"sprzedadzą"}},
+        {"powiedzieć", "9", VbP6, {"powiedzą"}},
+        {"być", "8", VbP4, {"jesteśmy"}},
+        {"czytać", "8", VbP5, {"czytacie"}},
+        {"umieć", "8", VbP6, {"umieją"}},
         // Capitalised lemmas conjugate like lower-case ones.
         {"Czytać", "8", VbP3, {"Czyta"}},
         {"Kupować", "8", VbI3m, {"Kupował"}},
@@ -170,6 +217,71 @@ TEST(PolishVerbTest, ConjugatesTheClassesOfInfinitive) {
         {"xyz", "8", VbP3, {}},
         {"xyz", "8", VbInf, {"xyz"}},
     });
+}
+
+// One verb of each rule family, twelve cells side by side: p1 p3 p6 i3m i3f
+// i6m iv2 ppd pp rzeczodsl noto ppds; "/" joins spellings, "-" marks an
+// empty cell. The present's exceptions must reach the imperative and the
+// participles built on them.
+TEST(PolishVerbTest, RuleFamiliesThroughTheirDerivedForms) {
+    struct {
+        const char* Lemma;
+        const char* Code;
+        const char* Cells;
+    } cases[] = {
+        {"łamać", "8", "łamię łamie łamią łamał łamała łamali łam łamiąc łamany łamanie łamano łamawszy"},
+        {"szeptać", "8", "szepczę/szepcę szepcze/szepce szepczą/szepcą szeptał szeptała szeptali szepcz/szepc szepcząc/szepcąc szeptany szeptanie szeptano szeptawszy"},
+        {"kołatać", "8", "kołaczę/kołacę/kołatam kołacze/kołace/kołata kołaczą/kołacą/kołatają kołatał kołatała kołatali kołacz/kołac/kołataj kołacząc/kołacąc/kołatając kołatany kołatanie kołatano kołatawszy"},
+        {"gwizdać", "8", "gwiżdżę gwiżdże gwiżdżą gwizdał gwizdała gwizdali gwiżdż gwiżdżąc gwizdany gwizdanie gwizdano gwizdawszy"},
+        {"kazać", "8", "każę każe każą kazał kazała kazali każ każąc kazany kazanie kazano kazawszy"},
+        {"brać", "8", "biorę bierze biorą brał brała brali bierz biorąc brany branie brano brawszy"},
+        {"lać", "8", "leję leje leją lał lała lali/leli lej lejąc lany lanie lano lawszy"},
+        {"kaszlać", "8", "kaszlę kaszle kaszlą kaszlał kaszlała kaszlali/kaszleli kaszl/kaszlaj kaszląc kaszlany kaszlanie kaszlano kaszlawszy"},
+        {"krajać", "8", "kraję/krajam kraje/kraja krają/krajają krajał krajała krajali kraj/krajaj krając/krajając krajany krajanie krajano krajawszy"},
+        {"głaskać", "8", "głaszczę/głaskam głaszcze/głaska głaszczą/głaskają głaskał głaskała głaskali głaszcz/głaskaj głaszcząc/głaskając głaskany głaskanie głaskano głaskawszy"},
+        {"łgać", "8", "łżę łże łżą łgał łgała łgali łżyj łżąc łgany łganie łgano łgawszy"},
+        {"śmiać", "8", "śmieję śmieje śmieją śmiał śmiała śmiali/śmieli śmiej śmiejąc śmiany śmianie śmiano śmiawszy"},
+        {"ciąć", "8", "tnę tnie tną ciął cięła cięli tnij tnąc cięty cięcie cięto ciąwszy"},
+        {"marznąć", "8", "marznę marznie marzną marzł/marznął marzła/marznęła marzli/marznęli marznij marznąc marznięty marznięcie marznięto marzłszy/marznąwszy"},
+        {"lecieć", "8", "lecę leci lecą leciał leciała lecieli leć lecąc leciany lecenie leciano leciawszy"},
+        {"musieć", "8", "muszę musi muszą musiał musiała musieli muś musząc musiany muszenie musiano musiawszy"},
+        {"trzeć", "8", "trę trze trą tarł tarła tarli trzyj trąc tarty tarcie tarto tarłszy"},
+        {"krzyczeć", "8", "krzyczę krzyczy krzyczą krzyczał krzyczała krzyczeli krzycz krzycząc krzyczany krzyczenie krzyczano krzyczawszy"},
+        {"bić", "8", "biję bije biją bił biła bili bij bijąc bity bicie bito biwszy"},
+        {"nosić", "8", "noszę nosi noszą nosił nosiła nosili noś nosząc noszony noszenie noszono nosiwszy"},
+        {"wozić", "8", "wożę wozi wożą woził woziła wozili wóź/woź wożąc wożony wożenie wożono woziwszy"},
+        {"żyć", "8", "żyję żyje żyją żył żyła żyli żyj żyjąc żyty życie żyto żywszy"},
+        {"paść", "8", "pasę pasie pasą pasł pasła paśli paś pasąc pasiony pasienie pasiono pasłszy"},
+        {"kraść", "8", "kradnę kradnie kradną kradł kradła kradli kradnij kradnąc kradziony kradzenie kradziono kradłszy"},
+        {"gnieść", "8", "gniotę gniecie gniotą gniótł gniotła gnietli gnieć gniotąc gnieciony gniecenie gnieciono gniótłszy"},
+        {"wieźć", "8", "wiozę wiezie wiozą wiózł wiozła wieźli wieź wioząc wieziony wiezienie wieziono wiózłszy"},
+        {"strzec", "8", "strzegę strzeże strzegą strzegł strzegła strzegli strzeż strzegąc strzeżony strzeżenie strzeżono strzegłszy"},
+        {"biec", "8", "biegnę biegnie biegną biegł biegła biegli biegnij biegnąc biegnięty biegnięcie biegnięto biegłszy"},
+        {"piec", "8", "piekę piecze pieką piekł piekła piekli piecz piekąc pieczony pieczenie pieczono piekłszy"},
+        {"przyjść", "9", "przyjdę przyjdzie przyjdą przyszedł przyszła przyszli przyjdź przyjdąc przyszły przyjście przyszło się przyszedłszy"},
+        {"zjeść", "9", "zjem zje zjedzą zjadł zjadła zjedli zjedz zjedząc zjedzony zjedzenie zjedzono zjadłszy"},
+        {"dać", "9", "dam da dadzą dał dała dali daj dadząc dany danie dano dawszy"},
+        {"oddawać", "8", "oddaję oddaje oddają oddawał oddawała oddawali oddawaj oddając oddawany oddawanie oddawano oddawawszy"},
+        {"pokazywać", "8", "pokazuję pokazuje pokazują pokazywał pokazywała pokazywali pokazuj pokazując pokazywany pokazywanie pokazywano pokazywawszy"},
+        {"tworzyć", "8", "tworzę tworzy tworzą tworzył tworzyła tworzyli twórz tworząc tworzony tworzenie tworzono tworzywszy"},
+        {"położyć", "9", "położę położy położą położył położyła położyli połóż położąc położony położenie położono położywszy"},
+        {"spojrzeć", "9", "spojrzę spojrzy spojrzą spojrzał spojrzała spojrzeli spójrz/spojrzyj spojrząc spojrzany spojrzenie spojrzano spojrzawszy"},
+        {"usiąść", "9", "usiądę usiądzie usiądą usiadł usiadła usiedli usiądź usiądąc usiadły usiądnięcie usiadło się usiadłszy"},
+        {"znaleźć", "9", "znajdę znajdzie znajdą znalazł znalazła znaleźli znajdź znajdąc znaleziony znalezienie znaleziono znalazłszy"},
+    };
+    const int slots[] = {VbP1, VbP3, VbP6, VbI3m, VbI3f, VbI6m, VbIv2, VbPpd, VbPp, VbRzeczodsl, VbNoto, VbPpds};
+    TOdmianaPolski polish;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(polish.Verb->Generate(Pl(c.Lemma), c.Code, Pl(c.Lemma), {}, {})) << c.Lemma;
+        std::string line;
+        for (int slot : slots) {
+            const TCells cells = Cells(polish, slot);
+            if (!line.empty()) line += ' ';
+            if (cells.empty()) line += '-';
+            for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? "/" : "") + cells[i];
+        }
+        EXPECT_EQ(line, c.Cells) << c.Lemma << " *" << c.Code;
+    }
 }
 
 TEST(PolishVerbTest, DigitsOfTheCodeChooseTheConjugation) {
@@ -270,6 +382,14 @@ TEST(PolishVerbTest, SingleFormsByTenseAndMood) {
         {"czytać *8", {.TenseMood = 11, .Person = 1}, "czytał"},
         {"czytać *8", {.TenseMood = 52}, "czytaj"},
         {"czytać *8", {.TenseMood = 55}, "czytajcie"},
+        {"czytać *8", {.TenseMood = 54}, "czytajmy"},
+        // The gender class of the persons: the plural is personal only for
+        // VerbGender 0; person 9 is neuter, 10 the personal plural.
+        {"czytać *8", {.TenseMood = 2, .Person = 4, .VerbGender = 1}, "czytałyśmy"},
+        {"czytać *8", {.TenseMood = 2, .Person = 10, .VerbGender = 3}, "czytali"},
+        {"czytać *8", {.TenseMood = 4, .Person = 9}, "czytałoby"},
+        {"czytać *8", {.TenseMood = 2, .Person = 0, .VerbGender = 4}, "czytało"},
+        {"czytać *8", {.TenseMood = 2, .Person = 7, .VerbGender = -1}, "czytał"},
         {"czytać *8", {.TenseMood = 6}, "czytając"},
         {"czytać *8", {.TenseMood = 73}, "czytająco"},
         {"czytać *8", {.TenseMood = 8}, "czytawszy"},
@@ -318,6 +438,9 @@ TEST(PolishVerbTest, SingleFormsByTenseAndMood) {
         {"czytać *8", {.TenseMood = 23}, "będzie się czytać"},
         {"przeczytać *9", {.TenseMood = 23}, "przeczyta się"},
         {"czytać *8", {.TenseMood = 24}, "czytałoby się"},
+        {"widzieć *8", {.TenseMood = 22}, "widać było"},
+        {"potrzebować *8", {.TenseMood = 24}, "potrzeba byłoby"},
+        {"słyszeć *8", {.TenseMood = 23}, "słychać będzie"},
         // "móc" coded "89" is "wolno".
         {"móc *89", {.TenseMood = 1, .Person = 1}, "wolno"},
         {"móc *89", {.TenseMood = 2}, "wolno było"},
@@ -327,6 +450,10 @@ TEST(PolishVerbTest, SingleFormsByTenseAndMood) {
         {"czytać *8", {.TenseMood = 1, .Person = 3, .Voice = 1}, "jest czytany"},
         {"czytać *8", {.TenseMood = 2, .Person = 3, .VerbGender = 3, .Gender = 3, .Voice = 1}, "była czytana"},
         {"czytać *8", {.TenseMood = 1, .Person = 3, .Voice = 4}, "zostaje"},
+        {"czytać *8", {.TenseMood = 1, .Person = 1, .Voice = 2}, "jestem czytany"},
+        {"przeczytać *9", {.TenseMood = 3, .Person = 3, .Voice = 1}, "będzie przeczytany"},
+        {"czytać *8", {.TenseMood = 3, .Person = 3, .Voice = 4}, "będzie zostawać"},
+        {"czytać *8", {.TenseMood = 1, .Person = 3, .Voice = -3}, "czyta"},
         {"czytać *8", {.TenseMood = 2, .Person = 6, .VerbGender = 0, .Voice = 4}, "zostawali"},
         // Without a present the present-based forms give the lemma.
         {"xyz *8", {.TenseMood = 1}, "xyz"},

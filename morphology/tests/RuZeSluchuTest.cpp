@@ -32,7 +32,8 @@ class HeardRussianTest : public ::testing::Test {
                      {"požalujsta_##9 proszę *6", "s_##75 z *75", "solnce_##3 słońce *4",
                       "zdravstvujte_##9 dzień dobry *6", "myš'_##2 mysz *2", "pod$ezd_##1 podjazd *1",
                       "privet_##9 cześć *6", "klass_##1 klasa *2",
-                      "čuvstvovat'_##6 czuć *6", "hleb_##1 chleb *1", "lev_##1 lew *1"});
+                      "čuvstvovat'_##6 czuć *6", "hleb_##1 chleb *1", "lev_##1 lew *1",
+                      "eto_##9 to *6", "den'_##1 dzień *1", "čaj_##1 herbata *2", "vožži_##4 lejce *4"});
         WriteAndLoad(set_->FormsFile, sub.FormsView, '\\', "ros.so", {"solnca\\\x01solnce"});
         WriteAndLoad(set_->RussianFile, sub.RussianView, '_', "ros.sr", {"spasiba_spasibo"});
         sub.Refresh();
@@ -90,6 +91,11 @@ TEST_F(HeardRussianTest, WordsTheDictionaryKnows) {
         // A cluster rewritten early, the last point spelt plainly although
         // it might be doubled.
         {"czustwowat'", "čuvstvovat'"},
+        {"eta", "eto"},                   // whole words of their own
+        {"Eta", "Eto"},
+        {"wożżi", "vožži"},
+        {"dień", "den'"},                 // i before e, a soft n
+        {"czaj", "čaj"},                  // cz, and an a that stays
         {"kot", "kot"},                   // unknown, also in cluster mode
         {"xyzzy", "xyzzy"},               // unknown, no alternatives at all
         {"", ""},
@@ -123,6 +129,13 @@ TEST_F(HeardRussianTest, LongNonsenseStopsAtTheLookUpLimit) {
 
     // The word stays as written, and the next word gets a fresh allowance.
     EXPECT_EQ(Heard(word + " sonce"), word + " solnce");
+    // Every byte value and a long run of words: each word answers alone.
+    std::string allBytes;
+    for (int b = 1; b < 256; ++b) allBytes += static_cast<char>(b);
+    EXPECT_EQ(Heard(allBytes).size(), allBytes.size());
+    std::string many;
+    for (int i = 0; i < 2000; ++i) many += Pl("pożałusta ");
+    EXPECT_EQ(Heard(many).size(), many.size() + 2000);
     // A word too long to search is left alone at once.
     const std::string longWord(MaxHeardWordLength + 1, 'a');
     EXPECT_EQ(Heard(longWord), longWord);
@@ -144,6 +157,15 @@ TEST(ClusterPointTest, PositionsWhoseSpellingMayDifferFromTheSound) {
         {"xbrand", 2, false},   // not after a vowel
         {"czustwo", 4, true},   // stw after a vowel
         {"sneg", 1, true},      // sn
+        {"miasto", 2, true},    // ia
+        {"zna", 1, true},       // zn anywhere
+        {"xhk", 2, true},       // hk anywhere
+        {"xh", 2, false},       // h alone is no point
+        {"munsz", 1, true},     // at the start
+        {"amunsz", 2, true},    // after a vowel
+        {"kmunsz", 2, false},   // after a consonant
+        {"xdoł", 2, false},
+        {"doł", 1, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsClusterPoint(Pl(c.Word), c.Pos, LangRussian), c.Expected) << c.Word << " " << c.Pos;

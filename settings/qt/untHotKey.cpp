@@ -3,6 +3,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "settings/untKeyShortcuts.h"
@@ -90,15 +92,21 @@ std::uint16_t X11Modifiers(int modifiers) {
     return mask;
 }
 
-// Caps Lock and Num Lock must not change what the hot key is, so every
-// combination of them is grabbed with the key.
-constexpr std::uint16_t kLockVariants[] = {0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2,
-                                           XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
+// The modifier that Num Lock sets on this server: Mod2 on most keymaps, but
+// the keymap decides.
+std::uint16_t NumLockMask(Display* dpy) {
+    const unsigned mask = XkbKeysymToModifiers(dpy, XK_Num_Lock);
+    return mask != 0 && mask <= 0xFF ? static_cast<std::uint16_t>(mask) : std::uint16_t(XCB_MOD_MASK_2);
+}
 
 class TX11HotKeyBackend : public THotKeyBackend, public QAbstractNativeEventFilter {
   public:
     explicit TX11HotKeyBackend(const TX11& x) : x_(x) {
         root_ = static_cast<xcb_window_t>(DefaultRootWindow(x_.Dpy));
+        // Caps Lock and Num Lock must not change what the hot key is, so
+        // every combination of them is grabbed with the key.
+        const std::uint16_t numLock = NumLockMask(x_.Dpy);
+        lockVariants_ = {0, XCB_MOD_MASK_LOCK, numLock, static_cast<std::uint16_t>(XCB_MOD_MASK_LOCK | numLock)};
         qGuiApp->installNativeEventFilter(this);
     }
     ~TX11HotKeyBackend() override {
@@ -115,14 +123,18 @@ class TX11HotKeyBackend : public THotKeyBackend, public QAbstractNativeEventFilt
         const xcb_keycode_t code = static_cast<xcb_keycode_t>(XKeysymToKeycode(x_.Dpy, sym));
         if (code == 0) return false;
         const std::uint16_t mods = X11Modifiers(modifiers);
+        // The server lets a client grab its own key again, and the release of
+        // either id would then take the key from the other.
+        for (const auto& [otherId, grab] : grabs_)
+            if (grab.first == code && grab.second == mods) return false;
         int done = 0;
-        for (std::uint16_t lock : kLockVariants) {
+        for (std::uint16_t lock : lockVariants_) {
             // A checked request: a key another program holds answers at once.
             xcb_void_cookie_t cookie = xcb_grab_key_checked(x_.Conn, 1, root_, mods | lock, code,
                                                             XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
             if (xcb_generic_error_t* error = xcb_request_check(x_.Conn, cookie)) {
                 std::free(error);
-                for (int i = 0; i < done; ++i) xcb_ungrab_key(x_.Conn, code, root_, mods | kLockVariants[i]);
+                for (int i = 0; i < done; ++i) xcb_ungrab_key(x_.Conn, code, root_, mods | lockVariants_[i]);
                 xcb_flush(x_.Conn);
                 return false;
             }
@@ -135,7 +147,7 @@ class TX11HotKeyBackend : public THotKeyBackend, public QAbstractNativeEventFilt
     void Release(int id) override {
         auto it = grabs_.find(id);
         if (it == grabs_.end()) return;
-        for (std::uint16_t lock : kLockVariants) xcb_ungrab_key(x_.Conn, it->second.first, root_, it->second.second | lock);
+        for (std::uint16_t lock : lockVariants_) xcb_ungrab_key(x_.Conn, it->second.first, root_, it->second.second | lock);
         xcb_flush(x_.Conn);
         grabs_.erase(it);
     }
@@ -158,6 +170,7 @@ class TX11HotKeyBackend : public THotKeyBackend, public QAbstractNativeEventFilt
   private:
     TX11 x_;
     xcb_window_t root_ = 0;
+    std::array<std::uint16_t, 4> lockVariants_{};
     std::map<int, std::pair<xcb_keycode_t, std::uint16_t>> grabs_;
 };
 
@@ -171,8 +184,10 @@ std::unique_ptr<THotKeyBackend> MakeHotKeyBackend() {
 
 bool DesktopCapsLockOn() {
     const TX11 x = ProgramX11();
-    unsigned int state = 0;
-    return x.Dpy && XkbGetIndicatorState(x.Dpy, XkbUseCoreKbd, &state) == Success && (state & 1u);
+    // The locked Lock modifier, not an indicator: which indicator shows
+    // Caps Lock is the keymap's choice.
+    XkbStateRec state{};
+    return x.Dpy && XkbGetState(x.Dpy, XkbUseCoreKbd, &state) == Success && (state.locked_mods & LockMask) != 0;
 }
 
 #else

@@ -1,5 +1,6 @@
 #include "settings/qt/untKeyTyping.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -96,6 +97,23 @@ bool CapsLockOn() {
     return reader ? reader() : DesktopCapsLockOn();
 }
 
+namespace {
+
+// Caps Lock as it was when the key was pressed. On X11 a key event carries
+// the lock in its state; asking the server instead gives the state of now,
+// which for keys typed ahead of the program (Caps Lock pressed and released
+// again before the letter is handled) is the wrong one. Synthetic events
+// carry no state and fall back to the server.
+bool CapsLockOnFor(const QKeyEvent& event) {
+    constexpr quint32 kX11LockMask = 0x2;
+    if (!CapsLockReader() && event.nativeScanCode() != 0 &&
+        QGuiApplication::platformName() == QLatin1String("xcb"))
+        return (event.nativeModifiers() & kX11LockMask) != 0;
+    return CapsLockOn();
+}
+
+} // namespace
+
 bool TypeMappedLetter(QWidget* edit, bool richEdit, int key, int shiftState) {
     if (!edit || ReadOnly(edit)) return false;
     TTransUstawienia& settings = Settings();
@@ -161,7 +179,7 @@ bool TEditKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         TMappedLetter letter;
         const int key = VirtualKeyOfQtKey(e->key());
         if (key > 30 && !ReadOnly(edit) &&
-            Settings().FindMappedLetter(EditTag(edit), key, KeyEventShiftState(*e, CapsLockOn()), letter)) {
+            Settings().FindMappedLetter(EditTag(edit), key, KeyEventShiftState(*e, CapsLockOnFor(*e)), letter)) {
             e->accept();
             return true;
         }
@@ -170,7 +188,7 @@ bool TEditKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         auto* e = static_cast<QKeyEvent*>(event);
         const int key = VirtualKeyOfQtKey(e->key());
-        const int state = KeyEventShiftState(*e, CapsLockOn());
+        const int state = KeyEventShiftState(*e, CapsLockOnFor(*e));
         switch (kind_) {
         case TEditKeyKind::Plain: EditKeyDown(edit, key, state); break;
         case TEditKeyKind::Search: SearchKeyDown(edit, key, state); break;
@@ -181,7 +199,7 @@ bool TEditKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyRelease: {
         auto* e = static_cast<QKeyEvent*>(event);
-        if (!e->isAutoRepeat()) EditKeyUp(edit, VirtualKeyOfQtKey(e->key()), KeyEventShiftState(*e, CapsLockOn()));
+        if (!e->isAutoRepeat()) EditKeyUp(edit, VirtualKeyOfQtKey(e->key()), KeyEventShiftState(*e, CapsLockOnFor(*e)));
         return false;
     }
     default: return false;

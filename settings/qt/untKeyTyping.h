@@ -6,7 +6,8 @@
 // An edit's tag (SetEditTag) holds the language whose map it uses
 // (TTransUstawienia::KeyboardLanguage). Keys are virtual-key codes and
 // modifier states the program's bits (Shift 1, Alt 2, Ctrl 4), Shift being
-// inverted by Caps Lock as the desktop reports it. QLineEdit and
+// inverted by Caps Lock as the desktop reports it (on X11, as the
+// key event carries it: the state when the key was pressed). QLineEdit and
 // QPlainTextEdit are plain edits, QTextEdit is a rich edit. Window thread
 // only.
 

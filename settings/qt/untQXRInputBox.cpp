@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <QCoreApplication>
 
+#include <limits>
+
 #include "foundation/untQXRConsts.h"
 #include "foundation/untTransTeksty.h"
 #include "settings/qt/untKeyTyping.h"
@@ -20,6 +22,9 @@ TfrmQXRInputBox::TfrmQXRInputBox(QWidget* parent) : QDialog(parent) {
 
     edtText = new QLineEdit(this);
     edtText->setObjectName(QStringLiteral("edtText"));
+    // The line edit would cut a text past 32767 characters, and the dialog
+    // hands the edit's text back even when cancelled.
+    edtText->setMaxLength(std::numeric_limits<int>::max());
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);

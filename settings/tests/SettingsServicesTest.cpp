@@ -223,10 +223,40 @@ TEST_F(SettingsServicesTest, LockingTakesTheLayoutActiveNow) {
     EXPECT_EQ(S().LockedLayout, "0000040a") << "unlocking keeps the last locked layout";
 }
 
+// Keys, tags and lists out of range find nothing and touch nothing.
+TEST_F(SettingsServicesTest, OutOfRangeKeysTagsAndMapsTypeNothing) {
+    TMappedLetter letter;
+    for (int tag : {-1, 13, 255, -0x7FFFFFFF - 1, 0x7FFFFFFF})
+        EXPECT_FALSE(S().FindMappedLetter(tag, 'A', kCtrlAlt, letter)) << tag;
+    for (int key : {-1, 0, 30, 256, 0x10000 + 'A', -0x7FFFFFFF - 1, 0x7FFFFFFF})
+        EXPECT_FALSE(S().FindMappedLetter(LangPolish, key, -1, letter)) << key;
+    for (int shift : {-1, 0x7FFFFFFF}) EXPECT_TRUE(S().FindMappedLetter(LangPolish, 'A', shift, letter));
+    EXPECT_EQ(ShortcutText(-0x7FFFFFFF - 1, -1), "");
+    EXPECT_EQ(ShortcutText(0x7FFFFFFF, -1), "");
+
+    // A shortcut text past the keys of the map types nothing.
+    std::vector<std::string>& polish = S().KeyMapTexts[LangPolish];
+    polish.resize(20, "Ctrl+Alt+Y");
+    polish.push_back("Ctrl+Alt+Q");
+    EXPECT_FALSE(S().FindMappedLetter(LangPolish, 'Q', kCtrlAlt, letter));
+    EXPECT_FALSE(S().FindMappedLetter(LangPolish, 'Y', kCtrlAlt, letter)) << "position 10 is past the nine keys";
+    polish.clear();
+    EXPECT_FALSE(S().FindMappedLetter(LangPolish, 'A', kCtrlAlt, letter));
+    S().KeyMapLayout[LangRussian] = 2;
+    S().KeyMapAltTexts[LangRussian].clear();
+    EXPECT_FALSE(S().FindMappedLetter(LangRussian, 'F', 0, letter));
+
+    for (int language : {13, 127, 255}) {
+        S().AnsiCodePage = 1252;
+        EXPECT_TRUE(S().CodePageSuits(static_cast<TLanguageId>(language)));
+    }
+}
+
 // ---------------------------------------------------------------- hot key
 
 TEST_F(SettingsServicesTest, HotKeyTrialsRegistrationAndChange) {
     using TCall = THotKeyPlatform::TCall;
+    EXPECT_EQ(ShortcutText(S().HotKey, HotKeyModsToShiftBits(S().HotKeyModifier)), "Ctrl+T") << "the default";
     S().HotKey = 'T';
     S().HotKeyModifier = HotKeyModCtrl;
     S().SetHotKeyEnabled(true);
@@ -256,6 +286,13 @@ TEST_F(SettingsServicesTest, HotKeyTrialsRegistrationAndChange) {
     EXPECT_EQ(platform_->Calls[platform_->Calls.size() - 2], (TCall{1, HotKeyModCtrl, 'T', false}));
     EXPECT_EQ(platform_->Calls.back(), (TCall{1, HotKeyModCtrl | HotKeyModShift, 'Y', true}));
     EXPECT_TRUE(S().HotKeyWlaczony);
+
+    // A code past 16 bits is taken as its low 16 bits.
+    platform_->Calls.clear();
+    EXPECT_TRUE(S().HotKeyFree(0x10000 + 'Y', -1));
+    ASSERT_FALSE(platform_->Calls.empty());
+    EXPECT_EQ(platform_->Calls[0].Key, 'Y');
+    EXPECT_EQ(platform_->Calls[0].Modifiers, HotKeyModCtrl | HotKeyModAlt | HotKeyModShift);
 }
 
 // ---------------------------------------------------------------- updates
@@ -328,6 +365,7 @@ TEST_F(UpdaterTest, OptionsOfAPresentUpdater) {
 
 TEST_F(UpdaterTest, TheAutomaticCheckRunsWhenItsDaysHavePassed) {
     InstallUpdater();
+    const std::string longDate(1 << 16, '1');
     struct {
         const char* name;
         bool check;
@@ -343,6 +381,13 @@ TEST_F(UpdaterTest, TheAutomaticCheckRunsWhenItsDaysHavePassed) {
         {"a date that is no date", true, 30, "yesterday", false},
         {"a day the month lacks", true, 30, "2026-02-30", false},
         {"empty", true, 30, "", false},
+        {"a last check in the future", true, 0, "2026-12-20", false},
+        {"no days to wait", true, 0, "2026-12-14", true},
+        {"a negative period", true, -0x7FFFFFFF - 1, "2026-12-14", true},
+        {"the longest period", true, 0x7FFFFFFF, "1900-01-01", false},
+        {"a year before the calendar's", true, 30, "0001-01-01", false},
+        {"a date and more", true, 30, "2026-11-14x", false},
+        {"a long text", true, 30, longDate.c_str(), false},
     };
     for (const auto& c : cases) {
         Started.clear();
@@ -469,6 +514,8 @@ TEST_F(SettingsServicesTest, NewDocumentNamesSkipTheFilesOfTheCurrentFolder) {
     EXPECT_EQ(S().NewDocumentName(), "Dokument2.rtf");
     EXPECT_EQ(S().NewDocumentName(), "Dokument4.rtf") << "a translation of number 3 is there";
     EXPECT_EQ(S().NewDocumentCounter, 5);
+    S().DomyslneRozszerzenie = std::string(5000, 'x') + "/../%s%n";
+    EXPECT_EQ(S().NewDocumentName(), "Dokument5.rtf");
     std::filesystem::current_path(old);
 }
 

@@ -14,8 +14,10 @@
 #include "foundation/untCodePages.h"
 #include "foundation/untQXRConsts.h"
 #include "foundation/untQXRLangConsts.h"
+#include "foundation/untSystemHelpers.h"
 #include "foundation/untTransTeksty.h"
 #include "platform/core/tests/TempRegistry.h"
+#include "settings/tests/FreshProcess.h"
 #include "settings/untProfileTekstu.h"
 #include "settings/untSettingsLists.h"
 #include "settings/untTransUstawienia.h"
@@ -37,6 +39,10 @@ class TRecordingPlatform : public TSettingsPlatform {
         ScreenFont = font;
         ScreenFontLanguage = language;
     }
+    bool FontHasScript(const std::string& face, int charset) const override {
+        return charset != CharsetRussian || !WithoutRussian.count(face);
+    }
+    std::set<std::string> WithoutRussian;
     std::vector<std::string> Reports;
     std::u16string Title;
     std::vector<std::string> Icons;
@@ -47,6 +53,7 @@ class TRecordingPlatform : public TSettingsPlatform {
 // A settings object of the test's own, as the program body starts it.
 class SettingsTest : public TTempRegistryTest {
   protected:
+    void SwitchingTheUserDictionarySavesAndReloadsBetweenItsHandlersBody();
     void SetUp() override {
         TTempRegistryTest::SetUp();
         dataHome_ = dir_ / "data";
@@ -220,6 +227,47 @@ TEST_F(SettingsTest, LoadRulesAndAWrongTypedValueThatSkipsOnlyItself) {
     EXPECT_EQ(StoredInt(kTrans, "HotKeyWlaczony"), 0);
 }
 
+// The values read by steps of their own, before the table: one of the wrong
+// type is skipped like any other, and what comes before and after it loads.
+TEST_F(SettingsTest, AWrongTypedValueReadBeforeTheTableSkipsOnlyItself) {
+    {
+        TTransUstawienia first;
+        first.InitDefaults(AppModeTrans);
+        first.Load();
+        first.AddRecentFile("a.rtf");
+        first.KeyMapTexts[LangSpanish][0] = "Ctrl+Alt+W";
+        first.SaveTranslatorModes();
+    }
+    PutInt(kTrans, "DeuZaimekSie", 2);
+    for (const char* name : {"TrybPracy", "FormatTekstuIn", "JezykInterfejsu", "AutozapisPreferencji", "Plik1"}) {
+        SCOPED_TRACE(name);
+        PutInt(kTrans, "TrybPracy", 3);
+        PutInt(kTrans, "FormatTekstuIn", 2);
+        PutInt(kTrans, "JezykInterfejsu", LangSpanish);
+        PutInt(kTrans, "AutozapisPreferencji", 1);
+        PutStr(kTrans, "Plik1", "");
+        if (std::string(name) == "Plik1")
+            PutInt(kTrans, name, 5);
+        else
+            PutStr(kTrans, name, "bad");
+        TTransUstawienia s;
+        Start(s);
+        EXPECT_EQ(s.LastProblems(), std::vector<std::string>{std::string("Trans\\") + name});
+        EXPECT_EQ(s.RecentFiles, std::vector<std::string>{"a.rtf"});
+        EXPECT_EQ(s.KeyMapTexts[LangSpanish][0], "Ctrl+Alt+W");
+        EXPECT_EQ(s.DeuZaimekSie, 2);
+        EXPECT_EQ(s.TrybPracy, std::string(name) == "TrybPracy" ? 0 : 3);
+        EXPECT_EQ(s.FormatTekstuIn, std::string(name) == "FormatTekstuIn" ? 0 : 2);
+        EXPECT_EQ(s.JezykInterfejsu, std::string(name) == "JezykInterfejsu" ? LangPolish : LangSpanish);
+        EXPECT_TRUE(s.AutozapisPreferencji);
+    }
+    PutInt(kTrans, "DomyslneRozszerzenie", 7);
+    TTransUstawienia s;
+    Start(s);
+    EXPECT_EQ(s.DomyslneRozszerzenie, "_tlum");
+    EXPECT_EQ(s.DeuZaimekSie, 2);
+}
+
 TEST_F(SettingsTest, GeometryHistoryAndRecentFiles) {
     {
         TTransUstawienia first;
@@ -315,7 +363,7 @@ TEST_F(SettingsTest, SettersEventsAndRecentFiles) {
         EXPECT_EQ(&sender, &s);
         ++modeEvents;
     };
-    s.SetTranslationMode(12);
+    for (int mode : {12, 11, 16, 17, -1, 255, 256, -0x7FFFFFFF - 1}) s.SetTranslationMode(mode);
     EXPECT_EQ(s.TrybPracy, 0);
     EXPECT_EQ(modeEvents, 0);
     s.SetTranslationMode(3);
@@ -341,7 +389,8 @@ TEST_F(SettingsTest, SettersEventsAndRecentFiles) {
 
     int languageCalls = 0;
     s.AddLanguageHandler([&] { ++languageCalls; });
-    s.SetUILanguage(LangGerman); // not offered
+    for (TLanguageId language : {LangGerman, static_cast<TLanguageId>(13), static_cast<TLanguageId>(255)})
+        s.SetUILanguage(language); // not offered
     s.SetUILanguage(s.JezykInterfejsu);
     EXPECT_EQ(languageCalls, 0);
     s.SetSimilarLetters(true);
@@ -373,6 +422,20 @@ TEST_F(SettingsTest, InterfaceLanguageNamesProfilesModesAndTitles) {
     EXPECT_EQ(s.WindowTitle(AppModeTrans, LangPolish, 10, false), UiTextW(LangPolish, 41, true));
     EXPECT_EQ(s.WindowTitle(AppModeExtDict, LangSpanish, 10, false), UiTextW(LangSpanish, 1420, true));
     EXPECT_EQ(s.WindowTitle(2, LangPolish, 9, true), u"");
+    EXPECT_EQ(s.WindowTitle(AppModeExtDict, LangPolish, 9, false), UiTextW(LangPolish, 1419, true));
+    EXPECT_EQ(s.WindowTitle(AppModeTrInt, LangPolish, 10, false), UiTextW(LangPolish, 1315, true));
+    EXPECT_EQ(s.WindowTitle(AppModeTrFile, LangPolish, 10, false), UiTextW(LangPolish, 1361, true));
+    EXPECT_EQ(s.WindowTitle(AppModeTrans, 200, 255, true), UiTextW(200, 40, true) + u" 2.0");
+
+    // The help file of the interface language, else the default language's
+    // whether that one is there or not.
+    EXPECT_EQ(s.MainHelpFile, AppFunctions().HelpFileName(AppModeTrans, LangPolish));
+    const std::string spanishHelp = AppFunctions().HelpFileName(AppModeTrans, LangSpanish);
+    ASSERT_FALSE(std::filesystem::exists(spanishHelp));
+    std::ofstream(spanishHelp) << "help";
+    s.ApplyUILanguage();
+    EXPECT_EQ(s.MainHelpFile, spanishHelp);
+    std::filesystem::remove(spanishHelp);
 
     // The language chosen is stored and read back by the next start.
     s.WriteTranslatorValues();
@@ -557,7 +620,32 @@ TEST_F(SettingsTest, ApplicationTitleIconAndScreenFonts) {
     EXPECT_EQ(platform_->Icons, (std::vector<std::string>{"SLPLES", "SLPLES"}));
 }
 
+// The face for pasted Russian text: the first of Arial, Tahoma and Times New
+// Roman that has the Russian script, else Arial.
+TEST_F(SettingsTest, TheCyrillicFaceIsTheFirstWithTheRussianScript) {
+    const struct {
+        std::set<std::string> without;
+        const char* face;
+    } cases[] = {
+        {{}, "Arial"},
+        {{"Arial"}, "Tahoma"},
+        {{"Arial", "Tahoma"}, "Times New Roman"},
+        {{"Arial", "Tahoma", "Times New Roman"}, "Arial"},
+    };
+    for (const auto& c : cases) {
+        platform_->WithoutRussian = c.without;
+        TTransUstawienia s;
+        s.InitDefaults(AppModeTrans);
+        EXPECT_EQ(s.CyrillicFontName, c.face);
+        EXPECT_EQ(s.CzcionkaInterfejsu.Get().Name, "Arial") << "the first language is not Russian";
+    }
+}
+
 TEST_F(SettingsTest, SwitchingTheUserDictionarySavesAndReloadsBetweenItsHandlers) {
+    RUN_IN_FRESH_PROCESS(SwitchingTheUserDictionarySavesAndReloadsBetweenItsHandlersBody());
+}
+
+void SettingsTest::SwitchingTheUserDictionarySavesAndReloadsBetweenItsHandlersBody() {
     TTransUstawienia s;
     s.InitDefaults(AppModeTrans);
     const std::filesystem::path first = dir_ / "first.dic", second = dir_ / "second.dic";
@@ -588,8 +676,14 @@ TEST_F(SettingsTest, SwitchingTheUserDictionarySavesAndReloadsBetweenItsHandlers
     calls.clear();
     s.SetCurrentUserDictionary(10, 1, true, false); // forced
     EXPECT_EQ(calls, (std::vector<std::string>{"before 1/2", "reloaded 1/2", "after 1/2"}));
+    calls.clear();
+    for (int index : {-1, 2, 0x7FFFFFFF}) s.SetCurrentUserDictionary(10, index, true, true); // not in the list
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(set.UserDictionaries.Current, 1);
 
     set.UserDictionaries.Clear();
+    s.SetCurrentUserDictionary(10, -1, true, false); // an empty list has none
+    EXPECT_EQ(calls, (std::vector<std::string>{"before -1/2", "reloaded -1/0", "after -1/0"}));
     set.LoadUserDictionary();
 }
 
@@ -667,6 +761,191 @@ TEST_F(SettingsTest, TwoProcessesSavingAtOnceKeepBothChanges) {
         ASSERT_FALSE(s.SearchHistory.empty());
         EXPECT_EQ(s.SearchHistory.back(), "child1-" + std::to_string(round));
     }
+}
+
+// The interface language comes from the mode key, else from the base key
+// of the user's hive, else of the machine's; the first found decides, and a
+// language that is not offered gives the default. InitDefaults and the load
+// ask alike.
+TEST_F(SettingsTest, InterfaceLanguageFromTheModeKeyElseTheBaseKeys) {
+    constexpr std::int32_t none = -1000;
+    const struct {
+        std::int32_t mode, user, machine;
+        TLanguageId language;
+    } cases[] = {
+        {none, LangSpanish, none, LangSpanish},  {none, none, LangSpanish, LangSpanish},
+        {LangPolish, LangSpanish, LangSpanish, LangPolish}, {none, LangGerman, LangSpanish, LangPolish},
+        {none, 256 + LangSpanish, none, LangSpanish}, {none, -1, LangSpanish, LangPolish},
+        {none, none, none, LangPolish},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.user) + " " + std::to_string(c.machine));
+        {
+            TTransUstawienia first;
+            Start(first);
+        }
+        Store().DeleteValue(TRegRoot::CurrentUser, kTrans, "JezykInterfejsu");
+        Store().DeleteValue(TRegRoot::CurrentUser, kBase, "JezykInterfejsu");
+        std::filesystem::remove(dir_ / "machine-registry.txt");
+        if (c.mode != none) PutInt(kTrans, "JezykInterfejsu", c.mode);
+        if (c.user != none) PutInt(kBase, "JezykInterfejsu", c.user);
+        if (c.machine != none) {
+            // The store only reads the machine's hive; write it as a user's.
+            TRegistryStore machine((dir_ / "machine-registry.txt").string(), "");
+            ASSERT_EQ(machine.WriteInt(TRegRoot::CurrentUser, kBase, "JezykInterfejsu", c.machine), TRegStatus::Ok);
+        }
+        TTransUstawienia s;
+        s.InitDefaults(AppModeTrans);
+        EXPECT_EQ(s.JezykInterfejsu, c.language) << "start-up";
+        s.JezykInterfejsu = LangPolish;
+        s.Load();
+        EXPECT_EQ(s.JezykInterfejsu, c.language) << "load";
+        Store().DeleteKey(TRegRoot::CurrentUser, kTrans);
+    }
+
+    // A product of one interface language reads none of them.
+    const TQXRAppConst product = AppConst();
+    TQXRAppConst single = product;
+    single.UiLanguages = static_cast<std::uint16_t>(1u << LangPolish);
+    InstallAppConst(single);
+    PutInt(kBase, "JezykInterfejsu", LangSpanish);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, std::vector<std::string>{"/slzewespl"}}) {
+        TTransUstawienia s;
+        Start(s, args);
+        PutInt(AppFunctions().ModeRegKey(AppMode()), "JezykInterfejsu", LangSpanish);
+        TTransUstawienia again;
+        Start(again, args);
+        EXPECT_EQ(again.JezykInterfejsu, LangPolish) << AppMode();
+    }
+    InstallAppConst(product);
+}
+
+// What every save writes, and what it leaves alone when positions are not
+// remembered; the dictionary mode writes its positions whatever the option.
+TEST_F(SettingsTest, WhatASaveWritesWhenPositionsAreNotRemembered) {
+    TTransUstawienia s;
+    Start(s);
+    s.AddRecentFile("a.rtf");
+    s.AddRecentFile("b.rtf");
+    s.ZapamietujPolozenieOkna = false;
+    s.Left = s.Top = s.Width = s.Height = 50;
+    s.SlHistoriaMax = 3;
+    s.SearchHistory = {"x"};
+    s.SaveTranslatorModes();
+    for (const char* name : {"Left", "Top", "Width", "Height"}) EXPECT_EQ(StoredInt(kTrans, name), -1) << name;
+    EXPECT_EQ(StoredInt(kTrans, "SlHistoriaMax"), 20);
+    EXPECT_EQ(StoredInt(kTrans, "SlHistoriaCount"), 0);
+    EXPECT_EQ(StoredInt(kTrans, "ZapamietujPolozenieOkna"), 0);
+    const std::string recent[] = {"b.rtf", "a.rtf", "", ""};
+    for (int i = 0; i < 4; ++i) {
+        std::string v = "?";
+        EXPECT_EQ(Store().ReadStr(TRegRoot::CurrentUser, kTrans, "Plik" + std::to_string(i), v), TRegStatus::Ok);
+        EXPECT_EQ(v, recent[i]) << i;
+    }
+
+    SetAppMode(AppModeTrans);
+    TTransUstawienia d;
+    Start(d, {"/slzewespl"});
+    d.ZapamietujPolozenieOkna = false;
+    d.AutozapisPreferencji = false;
+    d.SlLeft = d.SlTop = d.SlWidth = d.SlHeight = 60;
+    d.SearchHistory = {"uno", "dos"};
+    d.SaveDictionaryMode();
+    EXPECT_EQ(StoredInt(kExtDict, "SlLeft"), 60);
+    EXPECT_EQ(StoredInt(kExtDict, "SlHistoriaCount"), 2);
+    std::string v;
+    EXPECT_EQ(Store().ReadStr(TRegRoot::CurrentUser, kExtDict, "SlHistoria1", v), TRegStatus::Ok);
+    EXPECT_EQ(v, "dos");
+}
+
+// The bars of the dictionary window are applied through their setters,
+// stored or not; a group of four positions is read only whole; the history
+// is cut to its maximum.
+TEST_F(SettingsTest, DictionaryModeBarsPositionsAndHistory) {
+    {
+        TTransUstawienia first;
+        Start(first, {"/slzewespl"});
+    }
+    for (const char* name : {"PasekNarzedziowy", "PasekLitery", "NaWierzchu", "SlTop"})
+        Store().DeleteValue(TRegRoot::CurrentUser, kExtDict, name);
+    PutInt(kExtDict, "SlLeft", 5);
+    for (const char* name : {"SULeft", "SUTop", "SUWidth", "SUHeight"}) PutInt(kExtDict, name, 9);
+    PutInt(kExtDict, "SlHistoriaMax", 3);
+    PutInt(kExtDict, "SlHistoriaCount", 6);
+    for (int i = 0; i < 6; ++i)
+        if (i != 1) PutStr(kExtDict, "SlHistoria" + std::to_string(i), "h" + std::to_string(i));
+
+    TTransUstawienia s;
+    std::vector<std::string> events;
+    s.OnToolbarChanged = [&](TTransUstawienia& e) { events.push_back("toolbar " + std::to_string(e.PasekNarzedziowy)); };
+    s.OnLetterBarChanged = [&](TTransUstawienia& e) { events.push_back("letters " + std::to_string(e.PasekLitery)); };
+    s.OnStayOnTopChanged = [&](TTransUstawienia& e) { events.push_back("top " + std::to_string(e.NaWierzchu)); };
+    Start(s, {"/slzewespl"});
+    EXPECT_EQ(events, (std::vector<std::string>{"toolbar 1", "letters 0", "top 0"}));
+    EXPECT_EQ(s.SlLeft, 0);
+    EXPECT_EQ(s.SUHeight, 9);
+    EXPECT_EQ(s.SearchHistory, (std::vector<std::string>{"h0", "h2"}));
+}
+
+// Damaged or hostile stored values: out-of-range numbers, huge counts, long
+// texts and bytes of every value load without harm and round-trip.
+TEST_F(SettingsTest, HostileStoredValuesLoadWithoutHarm) {
+    {
+        TTransUstawienia first;
+        Start(first);
+    }
+    std::string everyByte;
+    for (int b = 1; b < 256; ++b) everyByte += static_cast<char>(b);
+    const std::string longText(1 << 20, 'x');
+    PutInt(kTrans, "TrybPracy", -1);
+    PutInt(kTrans, "JezykInterfejsu", -1);
+    PutInt(kTrans, "FormatTekstuIn", -1);
+    PutInt(kTrans, "SlHistoriaMax", 0x7FFFFFFF);
+    PutInt(kTrans, "SlHistoriaCount", 0x7FFFFFFF);
+    PutStr(kTrans, "SlHistoria0", longText);
+    PutStr(kTrans, "SlHistoria1", everyByte);
+    PutStr(kTrans, "SlHistoria2", "");
+    PutStr(kTrans, "Plik0", everyByte);
+    PutStr(kTrans, "DomyslneRozszerzenie", "/../%s%n");
+    for (const char* name : {"Left", "Top", "Width", "Height"}) PutInt(kTrans, name, -0x7FFFFFFF - 1);
+    PutStr(kTrans, "CzcionkaInterfejsuName", longText);
+    PutInt(kTrans, "CzcionkaInterfejsuSize", -0x7FFFFFFF - 1);
+    PutStr(kBase + "\\pl", "PL1", "");
+    PutStr(kBase + "\\pl", "PL2", "+++");
+    PutStr(kBase + "\\pl", "PL3", longText);
+    PutInt(kBase + "\\pl", "PL_TabNr", -0x7FFFFFFF - 1);
+
+    TTransUstawienia s;
+    const auto started = std::chrono::steady_clock::now();
+    Start(s);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    EXPECT_EQ(s.TrybPracy, 0);
+    EXPECT_EQ(s.JezykInterfejsu, LangPolish);
+    EXPECT_EQ(s.FormatTekstuIn, 0);
+    EXPECT_EQ(s.Left, -0x7FFFFFFF - 1);
+    ASSERT_EQ(s.SearchHistory.size(), 3u);
+    EXPECT_EQ(s.SearchHistory[0], longText);
+    EXPECT_EQ(s.SearchHistory[1], everyByte);
+    EXPECT_EQ(s.RecentFiles, std::vector<std::string>{everyByte});
+    EXPECT_EQ(s.KeyMapLayout[LangPolish], 1);
+    // The damaged shortcut texts type nothing, the others still do.
+    TMappedLetter letter;
+    for (int key = 0; key < 256; ++key)
+        for (int shift = 0; shift < 8; ++shift)
+            if (s.FindMappedLetter(LangPolish, key, shift, letter)) {
+                EXPECT_NE(letter.Letter, 0);
+            }
+    EXPECT_FALSE(s.FindMappedLetter(LangPolish, 'A', ShiftBitCtrl | ShiftBitAlt, letter));
+    EXPECT_FALSE(s.FindMappedLetter(LangPolish, 'E', ShiftBitCtrl | ShiftBitAlt, letter));
+    EXPECT_TRUE(s.FindMappedLetter(LangPolish, 'L', ShiftBitCtrl | ShiftBitAlt, letter));
+    s.Left = 1;
+    s.SaveTranslatorModes();
+    TTransUstawienia again;
+    Start(again);
+    EXPECT_EQ(again.Left, 1);
+    ASSERT_FALSE(again.SearchHistory.empty());
+    EXPECT_EQ(again.SearchHistory[1], everyByte);
+    EXPECT_EQ(again.DomyslneRozszerzenie, "/../%s%n");
 }
 
 } // namespace

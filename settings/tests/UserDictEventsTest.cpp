@@ -14,6 +14,7 @@
 #include "foundation/untQXRConsts.h"
 #include "foundation/untTransTeksty.h"
 #include "platform/core/tests/TempRegistry.h"
+#include "settings/tests/FreshProcess.h"
 #include "settings/untTransUstawienia.h"
 #include "settings/untUserDataSync.h"
 
@@ -61,6 +62,7 @@ class TRecordingMessenger : public TUserDictMessenger {
 
 class UserDictEvents : public TTempRegistryTest {
   protected:
+    void LoadingASetBehindTheWaitBoxBody();
     void SetUp() override {
         TTempRegistryTest::SetUp();
         fs::create_directories(dir_ / "user");
@@ -156,6 +158,10 @@ TEST_F(UserDictEvents, AChangeIsPostedInEveryModeAndWithoutAMessengerNothingIsSa
 }
 
 TEST_F(UserDictEvents, LoadingASetBehindTheWaitBox) {
+    RUN_IN_FRESH_PROCESS(LoadingASetBehindTheWaitBoxBody());
+}
+
+void UserDictEvents::LoadingASetBehindTheWaitBoxBody() {
     TZestawSlownikow& set = DictionarySets().SetOfPair(LangPolish, LangSpanish);
     ASSERT_FALSE(set.Opened);
     settings_.LoadDictionarySet(LangPolish, LangSpanish, false, false);
@@ -179,6 +185,14 @@ TEST_F(UserDictEvents, LoadingASetBehindTheWaitBox) {
     view.AddEntry("kot", "gato", 0, TCharSet(), false, false, "", false, "", "");
     EXPECT_EQ(messenger_->Posts.size(), 1u);
     EXPECT_TRUE(fs::exists(UserFolder() + "polesp2.su"));
+
+    // Languages and directions the product does not know open quietly
+    // whatever they can, and nothing breaks.
+    ui_->Calls.clear();
+    settings_.LoadDictionarySet(200, 201, true, false);
+    settings_.LoadPairDictionaries(0, true, false);
+    settings_.LoadPairDictionaries(255, true, true);
+    EXPECT_EQ(ui_->Count("message "), 0);
 }
 
 TEST(UserDataSync, MergeTakesInWhatOthersWroteAndKeepsWhatThisCopyDid) {

@@ -2,7 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -63,4 +69,54 @@ TEST(DictoolLookup, RefusesBadArguments) {
     EXPECT_EQ(RunLookup("es casa --lang-options x" + Folder).ExitCode, 2);
     EXPECT_EQ(RunLookup("es casa --bogus" + Folder).ExitCode, 2);
     EXPECT_EQ(RunLookup("es casa --folder /nonexistent/folder").ExitCode, 2);
+}
+
+TEST(DictoolLookup, DamagedDictionaryFilesGiveAnAnswerNotACrash) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("dictool-damaged-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const auto damage = [](std::string bytes, int kind) {
+        std::uint32_t seed = 12345;
+        const auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+        switch (kind) {
+        case 0: // bytes overwritten here and there
+            for (std::size_t i = 0; i < bytes.size() / 40; ++i)
+                bytes[next() % bytes.size()] = static_cast<char>(next() >> 16);
+            break;
+        case 1: // cut in the middle of a line
+            bytes.resize(bytes.size() / 2 + 3);
+            break;
+        case 2: // a long line without an end and a run of NUL bytes
+            bytes.insert(bytes.size() / 3, std::string(std::size_t{3} << 20, 'x'));
+            bytes.insert(bytes.size() / 2, std::string(100000, '\0'));
+            break;
+        default: // nothing of the file left but noise
+            for (char& c : bytes)
+                c = static_cast<char>(next() >> 16);
+        }
+        return bytes;
+    };
+    for (int kind = 0; kind < 4; ++kind) {
+        for (const auto& entry : fs::directory_iterator(SAMPLE_DICTIONARIES)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            std::ofstream(folder / entry.path().filename(), std::ios::binary) << damage(bytes.str(), kind);
+        }
+        for (const char* args : {"es casa", "pl dom", "es altísimo", "pl tenże"}) {
+            const TResult r = RunLookup(std::string(args) + " --folder '" + folder.string() + "'");
+            SCOPED_TRACE("damage " + std::to_string(kind) + ", " + args + ": " + r.Out);
+            // An answer, or for files with nothing readable left the plain
+            // refusal; never a signal, nor a sanitizer's report when built with one.
+            if (kind == 3) {
+                EXPECT_EQ(r.ExitCode, 2);
+                EXPECT_TRUE(Has(r, "no dictionary of the pair found"));
+            } else {
+                EXPECT_TRUE(r.ExitCode == 0 || r.ExitCode == 1);
+            }
+            EXPECT_FALSE(Has(r, "Sanitizer") || Has(r, "runtime error"));
+        }
+    }
+    fs::remove_all(folder);
 }

@@ -13,9 +13,14 @@
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRLangConsts.h"
 
-#include <string>
-
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -41,13 +46,24 @@ TEST(UtilsEdytor, IsUtf16File) {
         EXPECT_EQ(IsUtf16File(name), c.Utf16) << n;
     }
     EXPECT_FALSE(IsUtf16File(dir.filePath("missing")));
-    // Neither a folder nor a pipe is read (a pipe without a writer would wait).
     EXPECT_FALSE(IsUtf16File(dir.path()));
-    const QString pipe = dir.filePath("pipe");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    EXPECT_FALSE(IsUtf16File(pipe));
+
+    // A pipe in the file's place answers at once, without a writer.
+    const QString fifo = dir.filePath(u"pipe"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::atomic<int> answer{-1};
+    std::thread asker([&] { answer = IsUtf16File(fifo) ? 1 : 0; });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (answer < 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool answered = answer >= 0;
+    // A writer that leaves at once lets a blocked open go on.
+    if (!answered) ::close(::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK));
+    asker.join();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(answer, 0);
     QTextEdit edit;
-    for (int type : {2, 3, 4, 6}) EXPECT_FALSE(LoadEditFile(&edit, pipe, type, LangPolish, true, "")) << type;
+    for (int type : {2, 3, 4, 6}) EXPECT_FALSE(LoadEditFile(&edit, fifo, type, LangPolish, true, "")) << type;
 }
 
 TEST(UtilsEdytor, DetectTextLanguageNeedsMoreThanTenWords) {

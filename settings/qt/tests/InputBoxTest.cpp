@@ -73,6 +73,18 @@ TEST_F(InputBoxTest, AnswersAndTheTextHandedBack) {
     std::tie(ok, text) = Run(QString(), [&] { QTest::mouseClick(box_.btnOK, Qt::LeftButton); });
     EXPECT_TRUE(ok);
     EXPECT_TRUE(text.isEmpty());
+
+    // A pair the product does not know, and a long text with a character
+    // beyond the basic plane, come back as they went in.
+    QString odd = QString(40000, QChar(u'\u0105')) + QString::fromUcs4(U"\U0001F600\u00F1");
+    bool oddOk = false;
+    WhileModal(box_, [&] { QTest::keyClick(box_.edtText, Qt::Key_Return); }, [&] {
+        oddOk = box_.Execute(255, odd);
+        return 0;
+    });
+    EXPECT_TRUE(oddOk);
+    EXPECT_EQ(odd.size(), 40000 + 3) << "a long text is not cut";
+    EXPECT_EQ(EditTag(box_.edtText), LangPolish);
 }
 
 TEST_F(InputBoxTest, TheEditTypesTheSpecialLettersOfTheSourceLanguage) {
@@ -122,6 +134,23 @@ TEST_F(InputBoxTest, FormTextsFontAndPicture) {
     QApplication::processEvents();
     EXPECT_TRUE(WritePicture(box_, QStringLiteral("input-box")));
     box_.hide();
+}
+
+// A stored interface font of an absurd size shows without harm.
+TEST_F(InputBoxTest, AnAbsurdFontSizeShowsWithoutHarm) {
+    const TSettingsFont before = Settings().CzcionkaInterfejsu.Get();
+    for (int size : {0x7FFFFFFF, 100000, -5}) {
+        TSettingsFont font = Settings().CzcionkaInterfejsu.Get();
+        font.Size = size;
+        Settings().CzcionkaInterfejsu.Set(font);
+        box_.SetLanguage(kSpanishPolish);
+        box_.edtText->setText(QStringLiteral("año"));
+        box_.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(box_.grab().isNull()) << size;
+        box_.hide();
+    }
+    Settings().CzcionkaInterfejsu.Set(before);
 }
 
 TEST_F(InputBoxTest, TheSharedInstance) {

@@ -3,6 +3,8 @@
 // small copy in peer/ and drives them through their standard input.
 #include <gtest/gtest.h>
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -14,6 +16,7 @@
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRConsts.h"
 #include "foundation/untTransTeksty.h"
+#include "settings/qt/untUserDictMessenger.h"
 
 namespace {
 
@@ -186,6 +189,33 @@ TEST_F(UserDictMessages, TwoCopiesChangingAtOnceEachReloadTheOthersChangeAndLose
     ASSERT_EQ(a.Ask("add casa dom", "ADDED"), "ADDED");
     EXPECT_EQ(b.WaitFor("HEARD " + a.Identity + " "), Heard(a, AppModeTrans, "Reloaded"));
     EXPECT_EQ(b.Words(), "WORDS [alfa,beta,casa]");
+}
+
+// Anybody on the bus can send the signal: one of another shape is not
+// heard, and one that names a copy's own identity is still known by the
+// connection that sent it.
+TEST_F(UserDictMessages, MalformedAndForgedSignalsOfAStranger) {
+    TPeer trans(Start("/trans"));
+    QDBusConnection stranger = QDBusConnection::connectToBus(address_, QStringLiteral("stranger"));
+    ASSERT_TRUE(stranger.isConnected());
+    const auto signal = [] {
+        return QDBusMessage::createSignal(QLatin1String(TUserDictMessengerDBus::ObjectPath),
+                                          QLatin1String(TUserDictMessengerDBus::Interface),
+                                          QLatin1String(UserDictMessageName));
+    };
+    const qint32 wParam = (ThisProductNumber << 16) | AppModeTrans;
+    QDBusMessage empty = signal();
+    QDBusMessage text = signal();
+    text << QStringLiteral("x");
+    QDBusMessage swapped = signal();
+    swapped << QString::fromStdString(trans.Identity) << wParam << qint32(-1);
+    QDBusMessage forged = signal();
+    forged << wParam << qint32(-1) << QString::fromStdString(trans.Identity);
+    for (QDBusMessage* m : {&empty, &text, &swapped, &forged}) ASSERT_TRUE(stranger.send(*m));
+    EXPECT_EQ(trans.WaitFor("HEARD "),
+              "HEARD " + stranger.baseService().toStdString() + " " + std::to_string(ThisProductNumber) + " 1 Reloaded");
+    EXPECT_EQ(trans.Count("HEARD "), 1);
+    QDBusConnection::disconnectFromBus(QStringLiteral("stranger"));
 }
 
 TEST_F(UserDictMessages, WithoutASessionBusACopyWorksAloneAndSaysNothing) {
