@@ -225,6 +225,40 @@ TEST(UtilsEdytor, TextInAndOutOfControls) {
     EXPECT_EQ(list.item(0)->text(), u"да (1)"_s);
 }
 
+// Which code page a control's text uses, and which forms of Russian text
+// convert: the forms 1, 5 and 6 cannot be converted back and stay as they are.
+TEST(UtilsEdytor, TextFormsAndTheirCodePages) {
+    const struct {
+        TLanguageId Lang;
+        TRuTextForm Form;
+        TLanguageId CodePage;
+    } pages[] = {{LangRussian, RuFormCyrillic, LangRussian}, {LangRussian, RuFormLatin, LangPolish},
+                 {LangRussian, RuFormInternal, LangPolish},  {LangSpanish, RuFormCyrillic, LangSpanish},
+                 {LangSpanish, 5, LangPolish}};
+    for (const auto& c : pages) EXPECT_EQ(EditTextLang(c.Lang, c.Form), c.CodePage) << int(c.Lang) << " " << int(c.Form);
+
+    const std::string cyrillic = "\xE4\xE0"; // "да" in Windows-1251
+    const struct {
+        const char* Text;
+        TLanguageId Lang;
+        TRuTextForm Source, Target;
+        std::string Expected;
+    } forms[] = {
+        {"da", LangRussian, RuFormInternal, RuFormCyrillic, cyrillic},
+        {"da", LangRussian, RuFormLatin, RuFormCyrillic, cyrillic},
+        {"da", LangRussian, RuFormPolishPhonetic, RuFormCyrillic, "da"},
+        {"da", LangRussian, 5, RuFormCyrillic, "da"},
+        {"da", LangRussian, 6, RuFormCyrillic, "da"},
+        {"da", LangRussian, RuFormInternal, RuFormInternal, "da"},
+        {"da", LangRussian, 200, RuFormCyrillic, "da"},
+        {"da", LangSpanish, RuFormInternal, RuFormCyrillic, "da"},
+        {"", LangRussian, RuFormInternal, RuFormCyrillic, ""},
+    };
+    for (const auto& c : forms)
+        EXPECT_EQ(ConvertTextForm(c.Text, c.Lang, c.Source, c.Target), c.Expected)
+            << int(c.Source) << ">" << int(c.Target);
+}
+
 TEST(UtilsEdytor, WordAtPoint) {
     QTextEdit edit;
     edit.resize(400, 300);

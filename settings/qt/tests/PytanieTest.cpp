@@ -232,7 +232,11 @@ TEST(Pytanie, CheckBoxStartsUncheckedEveryTime) {
 
 TEST(Pytanie, WaitBoxReturnsAtOnceWithoutButtons) {
     TfrmPytanie dialog;
+    // A question before it left the focus on its Yes button.
+    AskWhile(dialog, QStringLiteral("Tak?"), 1, [&] { dialog.btnTak->click(); });
     EXPECT_EQ(dialog.AskInRect(Screen, QStringLiteral("Proszę czekać..."), 3), 0);
+    for (QPushButton* button : {dialog.btnTak, dialog.btnNie, dialog.btnAnuluj})
+        EXPECT_NE(dialog.focusWidget(), button);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.isModal());
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);

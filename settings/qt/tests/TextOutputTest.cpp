@@ -107,6 +107,38 @@ TEST_F(TextOutputQtTest, LinesBeforeAndAfterGoAtTheEnd) {
     EXPECT_EQ(EditTextW(&edit), QStringLiteral("a\rb\rc"));
 }
 
+// Every byte, marks with nothing between them, kinds outside 0 to 16 and a
+// control that is no rich edit: nothing breaks, and each mark still becomes
+// its own character.
+TEST_F(TextOutputQtTest, OddTextAndKinds) {
+    std::string everyByte;
+    for (int b = 1; b < 256; ++b) everyByte += static_cast<char>(b);
+    for (int kind : {-1000, -1, 0, 6, 13, 15, 16, 17, 1 << 30}) {
+        for (TLanguageId lang : {LangPolish, LangSpanish, LangRussian, TLanguageId{200}}) {
+            edit.clear();
+            WriteEntryPart(&edit, everyByte, kind, lang, true, true, true);
+            EXPECT_GE(EditTextW(&edit).size(), 250) << kind << " " << int(lang);
+        }
+    }
+    edit.clear();
+    WriteEntryPart(&edit, "^^", EntryPartTimesMarked, LangPolish, false, false, false);
+    EXPECT_EQ(EditTextW(&edit), QStringLiteral("ii"));
+    edit.clear();
+    WriteEntryPart(&edit, "\xB4\xB4", 5, LangRussian, false, false, false);
+    EXPECT_EQ(EditTextW(&edit), QString::fromUtf16(u"\u0301\u0301"));
+
+    QLineEdit line;
+    WriteEntryPart(&line, "abc", 0, LangPolish, true, true, false);
+    EXPECT_TRUE(line.text().isEmpty());
+    WriteEntryPart(nullptr, "abc", 0, LangPolish, true, true, false);
+    InsertLangText(nullptr, "abc", LangPolish, 0, 0);
+    InsertSymbolText(nullptr, "abc");
+    EXPECT_FALSE(MouseInControl(nullptr));
+    const std::string longText(1 << 20, 'a');
+    InsertLangText(&line, longText, LangSpanish, 0, 0);
+    EXPECT_EQ(line.text().size(), line.maxLength());
+}
+
 // A picture of an entry written part by part, for a person to look at.
 TEST_F(TextOutputQtTest, PictureOfAnEntry) {
     const struct {
