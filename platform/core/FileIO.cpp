@@ -324,16 +324,30 @@ void TFileBytes::Reset() {
     slot_ = -1;
 }
 
-TFileRead ReadFileBytes(const std::string& path, TFileBytes& bytes, std::size_t maxSize) {
-    bytes.Reset();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+namespace {
+
+// Opens a regular file of at most maxSize bytes for reading, without
+// blocking: opening a named pipe would otherwise wait for a writer.
+TFileRead OpenRegularFile(const std::string& path, std::size_t maxSize, int& fd, std::size_t& size) {
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? TFileRead::Missing : TFileRead::Error;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > maxSize) {
         ::close(fd);
+        fd = -1;
         return TFileRead::Error;
     }
-    const std::size_t size = static_cast<std::size_t>(st.st_size);
+    size = static_cast<std::size_t>(st.st_size);
+    return TFileRead::Ok;
+}
+
+} // namespace
+
+TFileRead ReadFileBytes(const std::string& path, TFileBytes& bytes, std::size_t maxSize) {
+    bytes.Reset();
+    int fd = -1;
+    std::size_t size = 0;
+    if (const TFileRead opened = OpenRegularFile(path, maxSize, fd, size); opened != TFileRead::Ok) return opened;
     char* mapped = nullptr;
     const int slot = MapUnderLease(fd, size, mapped);
     if (slot >= 0) {
@@ -356,18 +370,12 @@ TFileRead ReadFileBytes(const std::string& path, TFileBytes& bytes, std::size_t 
 
 TFileRead ReadWholeFile(const std::string& path, std::string& content, std::size_t maxSize) {
     content.clear();
-    // Without blocking: opening a named pipe would otherwise wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? TFileRead::Missing : TFileRead::Error;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > maxSize) {
-        ::close(fd);
-        return TFileRead::Error;
-    }
+    int fd = -1;
+    std::size_t size = 0;
+    if (const TFileRead opened = OpenRegularFile(path, maxSize, fd, size); opened != TFileRead::Ok) return opened;
     // Read straight into a buffer one byte larger than the file, so the read
     // that finds the end needs no growth; a file that grows meanwhile is still
     // read to its end, or to the bound.
-    const std::size_t size = static_cast<std::size_t>(st.st_size);
     content.resize(size > 0 ? size + 1 : std::min<std::size_t>(65536, maxSize + 1));
     std::size_t done = 0;
     for (;;) {

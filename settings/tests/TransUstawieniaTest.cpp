@@ -17,6 +17,7 @@
 #include "foundation/untSystemHelpers.h"
 #include "foundation/untTransTeksty.h"
 #include "platform/core/tests/TempRegistry.h"
+#include "settings/tests/FreshProcess.h"
 #include "settings/untProfileTekstu.h"
 #include "settings/untSettingsLists.h"
 #include "settings/untTransUstawienia.h"
@@ -52,6 +53,7 @@ class TRecordingPlatform : public TSettingsPlatform {
 // A settings object of the test's own, as the program body starts it.
 class SettingsTest : public TTempRegistryTest {
   protected:
+    void SwitchingTheUserDictionarySavesAndReloadsBetweenItsHandlersBody();
     void SetUp() override {
         TTempRegistryTest::SetUp();
         dataHome_ = dir_ / "data";
@@ -640,6 +642,10 @@ TEST_F(SettingsTest, TheCyrillicFaceIsTheFirstWithTheRussianScript) {
 }
 
 TEST_F(SettingsTest, SwitchingTheUserDictionarySavesAndReloadsBetweenItsHandlers) {
+    RUN_IN_FRESH_PROCESS(SwitchingTheUserDictionarySavesAndReloadsBetweenItsHandlersBody());
+}
+
+void SettingsTest::SwitchingTheUserDictionarySavesAndReloadsBetweenItsHandlersBody() {
     TTransUstawienia s;
     s.InitDefaults(AppModeTrans);
     const std::filesystem::path first = dir_ / "first.dic", second = dir_ / "second.dic";

@@ -14,6 +14,7 @@
 #include "foundation/untQXRConsts.h"
 #include "foundation/untTransTeksty.h"
 #include "platform/core/tests/TempRegistry.h"
+#include "settings/tests/FreshProcess.h"
 #include "settings/untTransUstawienia.h"
 #include "settings/untUserDataSync.h"
 
@@ -61,6 +62,7 @@ class TRecordingMessenger : public TUserDictMessenger {
 
 class UserDictEvents : public TTempRegistryTest {
   protected:
+    void LoadingASetBehindTheWaitBoxBody();
     void SetUp() override {
         TTempRegistryTest::SetUp();
         fs::create_directories(dir_ / "user");
@@ -156,6 +158,10 @@ TEST_F(UserDictEvents, AChangeIsPostedInEveryModeAndWithoutAMessengerNothingIsSa
 }
 
 TEST_F(UserDictEvents, LoadingASetBehindTheWaitBox) {
+    RUN_IN_FRESH_PROCESS(LoadingASetBehindTheWaitBoxBody());
+}
+
+void UserDictEvents::LoadingASetBehindTheWaitBoxBody() {
     TZestawSlownikow& set = DictionarySets().SetOfPair(LangPolish, LangSpanish);
     ASSERT_FALSE(set.Opened);
     settings_.LoadDictionarySet(LangPolish, LangSpanish, false, false);
