@@ -67,7 +67,9 @@ void GetFontValues(TSettingsFont& font, const std::string& prefix, int mask, FIn
     std::int32_t number = 0;
     if ((mask & FontPropName) && getStr(prefix + "Name", text)) font.Name = text;
     if ((mask & FontPropSize) && getInt(prefix + "Size", number)) font.Size = number;
-    if ((mask & FontPropCharset) && getInt(prefix + "Charset", number)) font.Charset = static_cast<std::uint8_t>(number);
+    // A character set outside 0 to 255 is no character set: the font keeps its own.
+    if ((mask & FontPropCharset) && getInt(prefix + "Charset", number) && number >= 0 && number <= 255)
+        font.Charset = static_cast<std::uint8_t>(number);
     if ((mask & FontPropStyle) && getStr(prefix + "Style", text)) font.Style = FontStyleFromText(text);
     if ((mask & FontPropColour) && getInt(prefix + "Colour", number)) font.Colour = number;
 }

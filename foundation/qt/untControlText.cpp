@@ -140,6 +140,8 @@ int EditSelLength(const QWidget* control) {
 }
 
 void SetEditSelStart(QWidget* control, int position) {
+    // Any int is a position: the smallest is cut to the start, not wrapped.
+    position = std::max(position, 1);
     if (QTextDocument* doc = EditDocument(control))
         SetEditCursor(control, CursorAt(doc, position - 1));
     else if (auto* e = qobject_cast<QLineEdit*>(control))
@@ -150,8 +152,10 @@ void SetEditSelLength(QWidget* control, int length) {
     const int start = EditSelStart(control) - 1;
     if (QTextDocument* doc = EditDocument(control)) {
         QTextCursor c = CursorAt(doc, start);
-        c.setPosition(std::clamp(start + std::max(length, 0), 0, doc->characterCount() - 1),
-                      QTextCursor::KeepAnchor);
+        // Counted wide, so that the largest length reaches the end instead of wrapping.
+        const qsizetype end = std::clamp<qsizetype>(qsizetype{start} + std::max(length, 0), 0,
+                                                    doc->characterCount() - 1);
+        c.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
         SetEditCursor(control, c);
     } else if (auto* e = qobject_cast<QLineEdit*>(control)) {
         e->setSelection(start, std::clamp(length, 0, static_cast<int>(e->text().size()) - start));

@@ -342,10 +342,49 @@ QStringList ExtensionList(const std::string& extensions) {
 
 } // namespace
 
+std::string WordPadFolder() {
+    std::unique_ptr<TRegistryKey> reg;
+    std::string program;
+    if (!OpenRegKey(reg, TRegRoot::LocalMachine, WordPadAppPathKey, true) ||
+        reg->ReadStr("", program) != TRegStatus::Ok)
+        program.clear();
+    CloseRegKey(reg);
+    const std::size_t slash = program.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : program.substr(0, slash + 1);
+}
+
+namespace {
+
+// The converter that comes with the word processor, for the names of its
+// converters registered without a command of their own.
+std::string WordPadConverterPath(const std::string& name) {
+    const char* file = name.find("Word 6.0/95") != std::string::npos     ? "mswd6_32.wpc"
+                       : name.find("Windows Write") != std::string::npos ? "write32.wpc"
+                       : name.find("WordPad") != std::string::npos       ? "mswd6_32.wpc"
+                                                                         : nullptr;
+    if (!file) return {};
+    const std::string folder = WordPadFolder();
+    if (folder.empty()) return {};
+    const std::string path = folder + file;
+    return QFileInfo(QString::fromStdString(path)).isFile() ? path : std::string();
+}
+
+} // namespace
+
 std::unique_ptr<TTextConverter> LoadConverter(const std::string& name, TConverterDirection dir, int timeoutMs) {
     std::string path, extensions;
+    bool registered = false;
     for (const TConverterEntry& e : RegisteredConverters(dir))
-        if (e.Name == name && !e.Path.empty()) path = e.Path, extensions = e.Extensions; // the last one wins
+        if (e.Name == name) {
+            registered = true;
+            if (!e.Path.empty()) { // the last one with a command wins
+                path = e.Path;
+                extensions = e.Extensions;
+            } else if (path.empty()) {
+                extensions = e.Extensions;
+            }
+        }
+    if (path.empty() && registered) path = WordPadConverterPath(name);
     if (!path.empty())
         return std::make_unique<TCommandConverter>(QString::fromStdString(path), RegisteredArgs("--to-rtf"),
                                                    RegisteredArgs("--from-rtf"), ExtensionList(extensions), timeoutMs);

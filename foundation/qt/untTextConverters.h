@@ -110,7 +110,15 @@ inline constexpr int DefaultConverterTimeoutMs = 120000;
 
 // The LibreOffice program, or "" when it is not installed.
 QString LibreOfficeProgram();
-// The converter of a name in the direction: a registered command or a
-// built-in LibreOffice converter; nullptr when there is none.
+// Where the word processor is registered (its default value names the
+// program), and the folder of that program with its trailing separator, or
+// "" when it is not registered.
+inline constexpr char WordPadAppPathKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\WORDPAD.EXE";
+std::string WordPadFolder();
+// The converter of a name in the direction: a registered command (a
+// registered name without "Path" that names a Word 6.0/95, Windows Write or
+// WordPad converter takes mswd6_32.wpc or write32.wpc from WordPadFolder when
+// that file exists) or a built-in LibreOffice converter; nullptr when there
+// is none.
 std::unique_ptr<TTextConverter> LoadConverter(const std::string& name, TConverterDirection dir,
                                               int timeoutMs = DefaultConverterTimeoutMs);

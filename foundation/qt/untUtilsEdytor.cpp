@@ -9,6 +9,11 @@
 #include <QTextEdit>
 
 #include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "foundation/qt/RtfReader.h"
 #include "foundation/qt/RtfWriter.h"
@@ -135,13 +140,25 @@ bool EditWordAtPoint(const QWidget* control, QPoint point, TLanguageId lang, TWo
 }
 
 bool IsUtf16File(const QString& fileName) {
-    // Only a regular file is opened: a pipe would wait for a writer.
-    if (!QFileInfo(fileName).isFile()) return false;
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = f.read(4);
-    return head.size() == 4 && static_cast<unsigned char>(head[0]) == 0xFF &&
-           static_cast<unsigned char>(head[1]) == 0xFE && static_cast<unsigned char>(head[3]) <= 32;
+    // Without blocking, and only a regular file: opening a pipe would wait
+    // for a writer.
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    unsigned char head[4] = {};
+    ssize_t got = 0;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        while (got < 4) {
+            const ssize_t n = ::read(fd, head + got, static_cast<std::size_t>(4 - got));
+            if (n > 0) {
+                got += n;
+            } else if (n == 0 || errno != EINTR) {
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return got == 4 && head[0] == 0xFF && head[1] == 0xFE && head[3] <= 32;
 }
 
 namespace {
@@ -346,6 +363,47 @@ constexpr int DetectionThreshold = 10;
 
 } // namespace
 
+namespace {
+
+// The words of a line cut at blanks (several blanks make no empty word).
+std::vector<std::string_view> BlankSeparatedWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        std::size_t end = line.find(' ', at);
+        if (end == std::string_view::npos) end = line.size();
+        if (end > at) words.push_back(line.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
+}
+
+// Counts the detection-list words of each language in its own lines: the
+// same text in each language's code page, so that neither loses the
+// letters the other's code page lacks.
+TLanguageId CountDetectionWords(const std::vector<std::string>& firstLines,
+                                const std::vector<std::string>& secondLines, TLanguageId first,
+                                TLanguageId second) {
+    const std::string& list1 = QXRLangConsts(first).Lists[LangListDetect];
+    const std::string& list2 = QXRLangConsts(second).Lists[LangListDetect];
+    int count1 = 0, count2 = 0;
+    const std::size_t lineCount = std::min(firstLines.size(), secondLines.size());
+    for (std::size_t n = 0; n < lineCount; ++n) {
+        const std::vector<std::string_view> words1 = BlankSeparatedWords(firstLines[n]);
+        const std::vector<std::string_view> words2 = BlankSeparatedWords(secondLines[n]);
+        for (std::size_t w = 0; w < words1.size(); ++w) {
+            if (IsWordInList(words1[w], list1, TCase::Ignore, false))
+                ++count1;
+            else if (w < words2.size() && IsWordInList(words2[w], list2, TCase::Ignore, false))
+                ++count2;
+        }
+        if (count1 > DetectionThreshold || count2 > DetectionThreshold) break;
+    }
+    return count2 > DetectionThreshold ? second : first;
+}
+
+} // namespace
+
 TLanguageId DetectTextLanguage(const std::vector<std::string>& lines, TLanguageId first, TLanguageId second) {
     if (first == LangRussian || second == LangRussian) {
         if (lines.empty()) return first;
@@ -357,35 +415,20 @@ TLanguageId DetectTextLanguage(const std::vector<std::string>& lines, TLanguageI
         if (polish < russian) return LangRussian;
         return polish != russian && first == LangRussian ? second : first;
     }
-    const std::string& list1 = QXRLangConsts(first).Lists[LangListDetect];
-    const std::string& list2 = QXRLangConsts(second).Lists[LangListDetect];
-    int count1 = 0, count2 = 0;
-    for (const std::string& line : lines) {
-        std::size_t at = 0;
-        while (at < line.size()) {
-            std::size_t end = line.find(' ', at);
-            if (end == std::string::npos) end = line.size();
-            const std::string_view word(line.data() + at, end - at);
-            if (!word.empty()) {
-                if (IsWordInList(word, list1, TCase::Ignore, false))
-                    ++count1;
-                else if (IsWordInList(word, list2, TCase::Ignore, false))
-                    ++count2;
-            }
-            at = end + 1;
-        }
-        if (count1 > DetectionThreshold || count2 > DetectionThreshold) break;
-    }
-    return count2 > DetectionThreshold ? second : first;
+    return CountDetectionWords(lines, lines, first, second);
 }
 
 TLanguageId DetectTextLanguage(const QWidget* control, TLanguageId first, TLanguageId second,
                                TRuTextForm textForm) {
-    const TLanguageId lang = first == LangRussian || second == LangRussian ? LangRussian : first;
-    std::vector<std::string> lines;
-    for (const QString& line : EditLines(control))
-        lines.push_back(FromControl(line, lang, textForm, RuFormInternal));
-    return DetectTextLanguage(lines, first, second);
+    const std::vector<QString> paragraphs = EditLines(control);
+    auto linesIn = [&](TLanguageId lang) {
+        std::vector<std::string> lines;
+        for (const QString& line : paragraphs) lines.push_back(FromControl(line, lang, textForm, RuFormInternal));
+        return lines;
+    };
+    if (first == LangRussian || second == LangRussian)
+        return DetectTextLanguage(linesIn(LangRussian), first, second);
+    return CountDetectionWords(linesIn(first), linesIn(second), first, second);
 }
 
 namespace {

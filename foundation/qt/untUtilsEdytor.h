@@ -123,7 +123,9 @@ std::string ConverterNameAt(int index, TConverterDirection dir);
 // (letter case ignored) until one count passes 10: the second language when
 // its count passes 10, else the first.
 TLanguageId DetectTextLanguage(const std::vector<std::string>& lines, TLanguageId first, TLanguageId second);
-// The same over the paragraphs of a control whose text is in textForm.
+// The same over the paragraphs of a control whose text is in textForm; each
+// language's words are looked for in the text as that language's code page
+// gives it (Polish words keep their letters beside Spanish ones).
 TLanguageId DetectTextLanguage(const QWidget* control, TLanguageId first, TLanguageId second,
                                TRuTextForm textForm);
 

@@ -51,8 +51,14 @@ QFileDialog* MakeFileDialog(std::vector<std::unique_ptr<QWidget>>& owned, const 
 }
 
 void SetFilter(QFileDialog* dialog, const QString& filter) {
-    // Setting the same filters again would reset the chosen one.
-    if (dialog->nameFilters().join(QStringLiteral(";;")) != filter) dialog->setNameFilter(filter);
+    // Setting the same filters again would reset the chosen one; filters in
+    // another language keep the chosen one by its place in the list.
+    const QStringList before = dialog->nameFilters();
+    if (before.join(QStringLiteral(";;")) == filter) return;
+    const qsizetype chosen = before.indexOf(dialog->selectedNameFilter());
+    dialog->setNameFilter(filter);
+    const QStringList after = dialog->nameFilters();
+    if (chosen > 0 && chosen < after.size()) dialog->selectNameFilter(after[chosen]);
 }
 
 // ---- the images, drawn on a grid of 16 units

@@ -979,4 +979,49 @@ TEST_F(SettingsFontTest, StoredFontsRoundTripAndStylesReadOnlyCapitals) {
     EXPECT_EQ(back.Name, "Tahoma");
 }
 
+// A style value replaces the whole style with the capital letters it holds;
+// only the properties of the mask are read, and a missing value or a
+// character set outside 0 to 255 leaves its property as it was.
+TEST_F(SettingsFontTest, StyleLettersMasksAndOddValues) {
+    TRegistryKey key(Store(), TRegRoot::CurrentUser, false);
+    ASSERT_TRUE(key.OpenKey(kTrans, true));
+    const struct {
+        const char* stored;
+        std::uint8_t style;
+    } styles[] = {
+        {"BU", FontStyleBold | FontStyleUnderline},
+        {"", 0},
+        {"bu", 0},
+        {"SUIB", FontStyleBold | FontStyleItalic | FontStyleUnderline | FontStyleStrikeOut},
+        {"xIx", FontStyleItalic},
+    };
+    for (const auto& c : styles) {
+        ASSERT_EQ(key.WriteStr("GStyle", c.stored), TRegStatus::Ok);
+        TSettingsFont font;
+        font.Style = FontStyleStrikeOut | FontStyleItalic;
+        EXPECT_TRUE(ReadFontFromRegistry(key, font, "G", FontPropStyle));
+        EXPECT_EQ(font.Style, c.style) << c.stored;
+    }
+
+    // Mask 8 writes and reads the style only.
+    TSettingsFont styled{"Courier", 20, 204, FontStyleItalic, ColourRed};
+    ASSERT_TRUE(WriteFontToRegistry(key, styled, "H", FontPropStyle));
+    std::string name;
+    EXPECT_EQ(key.ReadStr("HName", name), TRegStatus::NoValue);
+    TSettingsFont back;
+    ASSERT_TRUE(WriteFontToRegistry(key, TSettingsFont{"Verdana", 9, 0, 0, ColourBlue}, "H",
+                                    FontPropName | FontPropSize | FontPropColour));
+    EXPECT_TRUE(ReadFontFromRegistry(key, back, "H", FontPropStyle));
+    EXPECT_EQ(back, (TSettingsFont{"Arial", 10, 1, FontStyleItalic, ColourBlack}));
+
+    for (const std::int32_t odd : {256, -1, 100000}) {
+        ASSERT_EQ(key.WriteInt("HCharset", odd), TRegStatus::Ok);
+        TSettingsFont font;
+        font.Charset = 238;
+        ReadFontFromRegistry(key, font, "H", FontPropAll);
+        EXPECT_EQ(font.Charset, 238) << odd;
+        EXPECT_EQ(font.Name, "Verdana");
+    }
+}
+
 } // namespace

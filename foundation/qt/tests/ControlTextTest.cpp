@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <QTextTable>
 
+#include <limits>
 #include <memory>
 
 #include "foundation/qt/untControlText.h"
@@ -166,4 +167,50 @@ TEST(ControlText, Superscript) {
         EXPECT_EQ(formatOf(1).verticalAlignment(), QTextCharFormat::AlignNormal); // the "m"
         EXPECT_EQ(formatOf(2).fontWeight(), QFont::Bold);                         // nothing else changes
     }
+}
+
+// The extremes of int as positions and lengths, a missing control and an
+// empty text: every position function stays within the text.
+TEST(ControlText, ExtremeNumbersStayInTheText) {
+    QTextEdit rich;
+    QPlainTextEdit plain;
+    QLineEdit line;
+    constexpr int Min = std::numeric_limits<int>::min();
+    constexpr int Max = std::numeric_limits<int>::max();
+    for (QWidget* edit : {static_cast<QWidget*>(&rich), static_cast<QWidget*>(&plain), static_cast<QWidget*>(&line)}) {
+        for (const QString& text : {QString(), QStringLiteral("abc")}) {
+            SetEditTextW(edit, text);
+            const int length = static_cast<int>(text.size());
+            SetEditSelStart(edit, Min);
+            EXPECT_EQ(EditSelStart(edit), 1);
+            SetEditSelLength(edit, Max);
+            EXPECT_EQ(EditSelLength(edit), length);
+            SetEditSelLength(edit, Min);
+            EXPECT_EQ(EditSelLength(edit), 0);
+            SetEditSelStart(edit, Max);
+            EXPECT_EQ(EditSelStart(edit), length + 1);
+            SetEditSelLength(edit, Max);
+            EXPECT_EQ(EditSelLength(edit), 0);
+            for (int start : {Min, -1, 0, 1, Max})
+                for (int count : {Min, 0, 2, Max}) {
+                    const QString part = GetEditSubTextW(edit, start, count);
+                    EXPECT_LE(part.size(), length);
+                    EXPECT_GE(EditFindTextW(edit, QStringLiteral("b"), {}, start, count), -1);
+                }
+            for (int position : {Min, 0, Max}) {
+                int start = position, end = 0;
+                EditLineBounds(edit, start, end);
+                EXPECT_GE(start, 1);
+                EXPECT_LE(end, length + 1);
+            }
+        }
+    }
+    for (QPoint p : {QPoint(Min, Min), QPoint(Max, Max), QPoint(-5, 10)})
+        EXPECT_EQ(EditCharAtPoint(&rich, p), -1);
+    EXPECT_EQ(EditTextW(nullptr), QString());
+    EXPECT_EQ(EditTextLength(nullptr), 0);
+    SetEditSelStart(nullptr, 3);
+    SetEditSelTextW(nullptr, QStringLiteral("x"));
+    SetSelSuperscript(nullptr, TSuperscript::Subscript);
+    EXPECT_FALSE(IsEditReadOnly(nullptr));
 }

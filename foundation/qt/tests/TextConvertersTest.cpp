@@ -80,6 +80,56 @@ TEST_F(ConverterRegistry, FiltersOfImportAndExport) {
     EXPECT_EQ(LoadConverter("Windows Write", TConverterDirection::Import), nullptr); // no command
 }
 
+// Names and first extensions of the converters, and the word processor's own
+// converter taken from its folder for a name registered without "Path".
+TEST_F(ConverterRegistry, NamesExtensionsAndTheWordPadFolder) {
+    QTemporaryDir wordpad;
+    ASSERT_TRUE(wordpad.isValid());
+    {
+        // A converter that copies the document as it is, like one that reads RTF.
+        QFile f(wordpad.filePath("mswd6_32.wpc"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\ncp -- \"$2\" \"$3\"\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    EXPECT_EQ(WordPadFolder(), "");
+    {
+        TRegistryStore machine((dir_ / "machine-registry.txt").string(), "");
+        ASSERT_EQ(machine.CreateKey(TRegRoot::CurrentUser, WordPadAppPathKey), TRegStatus::Ok);
+        ASSERT_EQ(machine.WriteStr(TRegRoot::CurrentUser, WordPadAppPathKey, "",
+                                   wordpad.filePath("WORDPAD.EXE").toStdString()),
+                  TRegStatus::Ok);
+    }
+    Add("Import", "A", "Microsoft Word 6.0/95", "doc dot", nullptr);
+    Add("Import", "B", "Windows Write", "wri", nullptr); // its write32.wpc is missing
+    Add("Import", "C", "Rich", "rtf txt", "/usr/bin/true");
+    EXPECT_EQ(WordPadFolder(), wordpad.path().toStdString() + "/");
+
+    EXPECT_EQ(ConverterExtensions(TConverterDirection::Import).rfind(".doc\r\n.wri\r\n.rtf\r\n", 0), 0u);
+    std::vector<std::string> names{"kept"};
+    EXPECT_TRUE(ConverterNames(TConverterDirection::Import, &names));
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
+              (std::vector<std::string>{"kept", "Microsoft Word 6.0/95", "Windows Write", "Rich"}));
+    EXPECT_FALSE(ConverterNames(TConverterDirection::Import, nullptr));
+
+    std::unique_ptr<TTextConverter> word = LoadConverter("Microsoft Word 6.0/95", TConverterDirection::Import);
+    ASSERT_NE(word, nullptr);
+    const QString doc = wordpad.filePath("letter.doc");
+    {
+        QFile f(doc);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1 Hola}");
+    }
+    QTextDocument read;
+    QString error;
+    ASSERT_TRUE(ImportWithConverter(*word, doc, read, &error)) << error.toStdString();
+    EXPECT_EQ(read.toPlainText(), "Hola");
+    EXPECT_EQ(LoadConverter("Windows Write", TConverterDirection::Import), nullptr);
+    EXPECT_EQ(LoadConverter("Microsoft Word 6.0/95", TConverterDirection::Export), nullptr);
+}
+
 TEST(TextConverters, ImportGrowsTheStreamAndLoadsTheWholeText) {
     TFakeConverter fake;
     fake.PieceSize = 3000;

@@ -62,6 +62,8 @@ TEST(UtilsEdytor, IsUtf16File) {
     asker.join();
     EXPECT_TRUE(answered);
     EXPECT_EQ(answer, 0);
+    QTextEdit edit;
+    for (int type : {2, 3, 4, 6}) EXPECT_FALSE(LoadEditFile(&edit, fifo, type, LangPolish, true, "")) << type;
 }
 
 TEST(UtilsEdytor, DetectTextLanguageNeedsMoreThanTenWords) {
@@ -292,4 +294,20 @@ TEST(UtilsEdytor, DetectTextLanguageOfControl) {
     EXPECT_EQ(DetectTextLanguage(&edit, LangPolish, LangSpanish, RuFormCyrillic), LangSpanish);
     SetEditTextW(&edit, text.left(text.size() / 11 * 10));
     EXPECT_EQ(DetectTextLanguage(&edit, LangPolish, LangSpanish, RuFormCyrillic), LangPolish);
+
+    // Words whose letters only the other language's code page has still count
+    // for that language, whichever side it is on.
+    const struct {
+        QString Text;
+        TLanguageId First, Second, Expected;
+    } cases[] = {
+        {u"się że "_s.repeated(6), LangSpanish, LangPolish, LangPolish},
+        {u"się że "_s.repeated(5), LangSpanish, LangPolish, LangSpanish},
+        {u"señor "_s.repeated(11), LangPolish, LangSpanish, LangSpanish},
+        {u"señor  \u00A0 señor\r\r"_s.repeated(6), LangPolish, LangSpanish, LangSpanish},
+    };
+    for (const auto& c : cases) {
+        SetEditTextW(&edit, c.Text);
+        EXPECT_EQ(DetectTextLanguage(&edit, c.First, c.Second, RuFormCyrillic), c.Expected) << c.Text.toStdString();
+    }
 }

@@ -12,6 +12,7 @@
 
 #include "DialogTestTools.h"
 #include "settings/qt/untTransDataModule.h"
+#include "settings/untTransUstawienia.h"
 
 namespace {
 
@@ -89,6 +90,17 @@ TEST(DataModule, SaveDialogFollowsTheChosenType) {
     types->setCurrentIndex(2);
     dm.ApplyTexts();
     EXPECT_EQ(types->currentIndex(), 2);
+    // And so does a new interface language, whose filters read differently.
+    const TLanguageId ui = Settings().JezykInterfejsu;
+    Settings().JezykInterfejsu = LangSpanish;
+    Settings().ApplyUILanguage();
+    dm.ApplyTexts();
+    EXPECT_NE(dialog->nameFilters()[2], QStringLiteral("Plik tekstowy Unicode (*.txt)"));
+    EXPECT_EQ(dialog->selectedNameFilter(), dialog->nameFilters()[2]);
+    Settings().JezykInterfejsu = ui;
+    Settings().ApplyUILanguage();
+    dm.ApplyTexts();
+    EXPECT_EQ(dialog->selectedNameFilter(), QStringLiteral("Plik tekstowy Unicode (*.txt)"));
 }
 
 TEST(DataModule, PicturesOfTheDialogs) {

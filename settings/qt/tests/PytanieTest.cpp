@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -116,6 +117,92 @@ TEST(Pytanie, LayoutRules) {
         EXPECT_EQ(dialog.y(), 51 + static_cast<int>(std::floor((301 - dialog.height()) / 2.0)));
         dialog.btnTak->click();
     }, [&] { return dialog.AskInRect(odd, QStringLiteral("Tak?"), 0); });
+}
+
+// The alignment argument, which button takes the focus, and the height that
+// a progress bar adds, kind by kind.
+TEST(Pytanie, AlignmentFocusAndProgressBar) {
+    TfrmPytanie dialog;
+    const struct {
+        int kind;
+        int alignment;
+        Qt::Alignment horizontal;
+        bool progress;
+    } cases[] = {
+        {0, 0, Qt::AlignLeft, false},  {1, 1, Qt::AlignRight, false},   {2, 2, Qt::AlignHCenter, false},
+        {1, 0, Qt::AlignLeft, true},   {2, 1, Qt::AlignRight, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " alignment " << c.alignment);
+        WhileModal(dialog, [&] {
+            EXPECT_EQ(dialog.lblPytanie->alignment() & Qt::AlignHorizontal_Mask, c.horizontal);
+            EXPECT_EQ(dialog.focusWidget(), dialog.btnTak);
+            EXPECT_FALSE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+            EXPECT_EQ(dialog.prbPostep->isVisible(), c.progress);
+            if (c.progress) {
+                // The bar sits under the label, as wide as it, and the buttons under the bar.
+                EXPECT_EQ(dialog.prbPostep->geometry().topLeft(), QPoint(16, 16 * 2 + dialog.lblPytanie->height()));
+                EXPECT_EQ(dialog.prbPostep->width(), dialog.lblPytanie->width());
+                EXPECT_EQ(dialog.height(), dialog.prbPostep->geometry().bottom() + 1 + 16 + 23 + 8);
+            } else {
+                EXPECT_EQ(dialog.height(), 16 + dialog.lblPytanie->height() + 16 + 23 + 8);
+            }
+            dialog.reject();
+        }, [&] { return dialog.AskInRect(Screen, QStringLiteral("Tak?"), c.kind, c.alignment, false, c.progress); });
+    }
+    // The stop box also gives its button the focus; the range resets the position.
+    dialog.AskInRect(Screen, QStringLiteral("Praca"), 4, 2, false, true);
+    EXPECT_EQ(dialog.focusWidget(), dialog.btnTak);
+    dialog.SetProgress(nullptr, 0, 0, 50);
+    dialog.SetProgressRange(nullptr, 20, 40, 0);
+    EXPECT_EQ(dialog.prbPostep->minimum(), 20);
+    EXPECT_EQ(dialog.prbPostep->maximum(), 40);
+    EXPECT_EQ(dialog.prbPostep->value(), 20);
+    dialog.hide();
+}
+
+// Centred on the owner window, or on the screen without one.
+TEST(Pytanie, CentredOnTheOwner) {
+    QWidget owner;
+    owner.setGeometry(200, 150, 600, 400);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    TfrmPytanie dialog;
+    for (QWidget* o : {&owner, static_cast<QWidget*>(nullptr)}) {
+        const QRect around = o ? o->frameGeometry() : QGuiApplication::primaryScreen()->geometry();
+        WhileModal(dialog, [&] {
+            EXPECT_LE(std::abs(dialog.x() + dialog.width() / 2 - around.center().x()), 1);
+            EXPECT_LE(std::abs(dialog.y() + dialog.height() / 2 - around.center().y()), 1);
+            dialog.btnTak->click();
+        }, [&] { return dialog.Ask(o, QStringLiteral("Tak?"), 0); });
+    }
+}
+
+// Odd input: kinds outside 0 to 4, an empty message, one very long word, a
+// huge text, and progress values outside the range do not crash the dialog
+// or make it wider than the label's limit allows.
+TEST(Pytanie, OddInputIsHarmless) {
+    TfrmPytanie dialog;
+    const QString messages[] = {QString(), QString(5000, u'W'), QStringLiteral("słowo ").repeated(20000),
+                                QStringLiteral("\n\t\0")};
+    for (const QString& message : messages) {
+        WhileModal(dialog, [&] {
+            EXPECT_LE(dialog.lblPytanie->width(), 400);
+            EXPECT_GE(dialog.lblPytanie->width(), 300);
+            dialog.btnTak->click();
+        }, [&] { return dialog.AskInRect(Screen, message, 0); });
+    }
+    EXPECT_EQ(dialog.AskInRect(Screen, QStringLiteral("x"), 99), 0);
+    dialog.hide();
+    WhileModal(dialog, [&] { dialog.reject(); }, [&] { return dialog.AskInRect(Screen, QStringLiteral("x"), -5); });
+    dialog.AskInRect(Screen, QStringLiteral("x"), 4, 2, false, true);
+    dialog.SetProgressRange(nullptr, 10, 5, 0);
+    dialog.SetProgress(nullptr, 0, 0, -1000);
+    dialog.SetProgress(nullptr, 0, 0, 1 << 30);
+    dialog.CounterCaption = true;
+    dialog.SetProgress(nullptr, -1, 2147483647, -2147483647 - 1);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("-2147483648/-1-2147483647"));
+    dialog.hide();
 }
 
 TEST(Pytanie, CheckBoxStartsUncheckedEveryTime) {
