@@ -16,7 +16,8 @@ std::string Ru(std::string_view utf8) {
         out += Lit(utf8.substr(start, plus == std::string_view::npos ? std::string_view::npos : plus - start),
                    LangRussian);
         if (plus == std::string_view::npos) return out;
-        out.back() = static_cast<char>(RuStressedVowel(static_cast<std::uint8_t>(out.back())));
+        // A "+" with nothing in front of it marks nothing.
+        if (!out.empty()) out.back() = static_cast<char>(RuStressedVowel(static_cast<std::uint8_t>(out.back())));
         start = plus + 1;
     }
 }
