@@ -231,7 +231,7 @@ int EditFindTextW(const QWidget* control, const QString& text, const TFindTextOp
                   int length) {
     if (!IsRichEdit(control) || text.isEmpty()) return -1;
     const QString all = EditTextW(control);
-    const qsizetype from = std::clamp<qsizetype>(start - 1, 0, all.size());
+    const qsizetype from = std::clamp<qsizetype>(qsizetype{start} - 1, 0, all.size());
     const qsizetype to = std::clamp<qsizetype>(from + std::max(length, 0), from, all.size());
     const QStringView range = QStringView(all).sliced(from, to - from);
     const Qt::CaseSensitivity cs = options.MatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
