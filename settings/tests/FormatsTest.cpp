@@ -53,6 +53,9 @@ TEST(FormatsTest, IndexForFileName) {
         {&save, "", FormatAllDocuments, 0, ""},
         {&open, "a.doc", FormatText, 4, "a.doc"},
         {&open, "plain", FormatRtf, 0, "plain"}, // no extension: the all-documents row
+        {&save, ".", FormatText, 4, "."},
+        {&save, "dir.d/", FormatText, 4, "dir.d/"}, // a folder's dot is no extension
+        {&save, "a.txt", 99, 1, "a"},
     };
     for (const Case& c : cases) {
         std::string name = c.name;
@@ -92,6 +95,10 @@ TEST(FormatsTest, QtDialogFilter) {
         {u"Notatki (robocze)|*.txt|", u"Notatki (robocze) (*.txt)"},
         {u"|*.txt|Pusty||Bez wzorca", u"(*.txt)"},
         {u"", u""},
+        {u"||||", u""},
+        {u"Opis (|*.x|", u"Opis ( (*.x)"},
+        {u"a)|*.a", u"a) (*.a)"},
+        {u"Bez końca (*.x", u""},
     };
     for (const Case& c : cases) EXPECT_EQ(QtFileDialogFilter(c.filter), c.qt);
 }
