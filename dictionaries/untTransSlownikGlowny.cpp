@@ -126,35 +126,105 @@ std::string TTransSlownikGlowny::EntryTextAt(int index) {
     return ExpandedEntryText(index);
 }
 
+// The line being expanded, split at the point the search for references has
+// reached: the settled text in front, which later splices only look back into
+// or cut short, and the text still to read behind it. The rest keeps free room
+// in front, so that putting spliced text before it costs the length of that
+// text only and the whole expansion stays linear in its result.
+class TTransSlownikGlowny::TSplicedLine {
+  public:
+    explicit TSplicedLine(std::string line) : Buffer(std::move(line)) {}
+
+    std::string Done;
+
+    std::string_view Rest() const { return std::string_view(Buffer).substr(Start); }
+    // Moves n bytes of the rest behind the settled text.
+    void Settle(std::size_t n) {
+        Done.append(Buffer, Start, n);
+        Start += n;
+    }
+    // Gives the last n settled bytes back to the rest.
+    void Unsettle(std::size_t n) {
+        n = std::min(n, Done.size());
+        Prepend(std::string_view(Done).substr(Done.size() - n));
+        Done.resize(Done.size() - n);
+    }
+    void Drop(std::size_t n) { Start += std::min(n, Buffer.size() - Start); }
+    void Prepend(std::string_view text) {
+        if (text.size() > Start) {
+            const std::size_t room = text.size() + Rest().size() + 16;
+            std::string grown(room, '\0');
+            grown.append(Rest());
+            Buffer = std::move(grown);
+            Start = room;
+        }
+        Start -= text.size();
+        Buffer.replace(Start, text.size(), text);
+    }
+    // The settled text and the rest seen as one line.
+    std::size_t Size() const { return Done.size() + Buffer.size() - Start; }
+    char At(std::size_t i) const { return i < Done.size() ? Done[i] : Buffer[Start + i - Done.size()]; }
+    std::size_t Find(char c, std::size_t from) const {
+        if (from < Done.size()) {
+            const std::size_t at = Done.find(c, from);
+            if (at != std::string::npos) return at;
+            from = Done.size();
+        }
+        const std::size_t at = Rest().find(c, from - Done.size());
+        return at == std::string_view::npos ? std::string::npos : at + Done.size();
+    }
+    // Cuts the line at i, which is inside it.
+    void Truncate(std::size_t i) {
+        if (i <= Done.size()) {
+            Done.resize(i);
+            Start = Buffer.size();
+        } else {
+            Buffer.resize(Start + (i - Done.size()));
+        }
+    }
+    std::string Take() {
+        Done.append(Rest());
+        Start = Buffer.size();
+        return std::move(Done);
+    }
+
+  private:
+    std::string Buffer;
+    std::size_t Start = 0;
+};
+
 std::string TTransSlownikGlowny::ExpandedEntryText(int index) {
     ReferencesSpliced = false;
-    std::string line = DecodedLine(index);
-    if (line.empty()) return line;
+    std::string text = DecodedLine(index);
+    if (text.empty()) return text;
     // The headwords spliced so far, the entry's own first: a cycle of
     // references ends at the first headword met again.
-    std::vector<std::string> visited{CleanKey(line)};
+    std::vector<std::string> visited{CleanKey(text)};
     const bool wasResultMode = ResultMode;
     const std::int32_t savedFound = FoundIndex;
     if (wasResultMode) SetResultMode(false);
     // Every pass takes one " ==" out of the line; spliced lines bring in new
-    // ones only for headwords not visited yet, so the loop ends. Nothing in
-    // front of a splice changes, so each search goes on from there.
-    std::size_t from = 0;
-    while (SpliceReference(line, visited.front(), visited, from)) {
+    // ones only for headwords not visited yet, so the loop ends.
+    TSplicedLine line(std::move(text));
+    while (SpliceReference(line, visited.front(), visited)) {
     }
     if (wasResultMode) SetResultMode(true);
     FoundIndex = savedFound;
-    return line;
+    return line.Take();
 }
 
-bool TTransSlownikGlowny::SpliceReference(std::string& line, std::string_view headword,
-                                          std::vector<std::string>& visited, std::size_t& from) {
+bool TTransSlownikGlowny::SpliceReference(TSplicedLine& line, std::string_view headword,
+                                          std::vector<std::string>& visited) {
     // References of English lines take other forms that this product's
     // pairs do not use; other languages mark them with " ==".
     if (Lang1 == LangEnglish || Lang1 > LangHungarian) return false;
-    const std::size_t blank = line.find(" ==", from);
-    if (blank == std::string::npos) return false;
-    std::size_t s = blank + 1;
+    const std::size_t blank = line.Rest().find(" ==");
+    if (blank == std::string_view::npos) return false;
+    line.Settle(blank + 1);
+    // From here on the reference starts the rest, and the settled text is
+    // all that stands in front of it.
+    std::string& done = line.Done;
+    std::size_t s = done.size();
 
     // Categories of the meaning in front of the reference that the
     // referenced meanings take over.
@@ -162,17 +232,17 @@ bool TTransSlownikGlowny::SpliceReference(std::string& line, std::string_view he
     if (DictType == DictMain && CategoryOpeners != TCharSet()) {
         std::size_t from = s;
         while (from > 0) {
-            const char c = line[from - 1];
+            const char c = done[from - 1];
             if (c == KeySeparator || c == SubRecordSeparator ||
                 MeaningSeparators.Has(static_cast<unsigned char>(c)))
                 break;
             --from;
         }
         for (std::size_t p = from; p < s; ++p) {
-            if (!CategoryOpeners.Has(static_cast<unsigned char>(line[p]))) continue;
-            const std::size_t close = line.find(BracketPartner(line[p]), p + 1);
+            if (!CategoryOpeners.Has(static_cast<unsigned char>(done[p]))) continue;
+            const std::size_t close = done.find(BracketPartner(done[p]), p + 1);
             if (close == std::string::npos || close >= s) break;
-            const std::string text = line.substr(p, close - p + 1);
+            const std::string text = done.substr(p, close - p + 1);
             TAttributeSet attributes;
             NameCategoryAttributes(text, attributes);
             if (attributes.Has(223) || attributes.Has(224) || attributes.Has(225) || attributes.Has(226))
@@ -181,18 +251,19 @@ bool TTransSlownikGlowny::SpliceReference(std::string& line, std::string_view he
         }
     }
 
-    std::size_t p = s;
-    while (p < line.size() && line[p] == '=')
+    const std::string_view rest = line.Rest();
+    std::size_t p = 0;
+    while (p < rest.size() && rest[p] == '=')
         ++p;
-    const int level = static_cast<int>(p - s);
-    p = SkipBlanksFrom(line, p);
+    const int level = static_cast<int>(p);
+    p = SkipBlanksFrom(rest, p);
     const TCharSet stops =
         (TCharSet{'(', '<', '[', '{', static_cast<unsigned char>(PhraseChar)} | MeaningSeparators) -
         HeadwordRemoveChars;
     std::size_t end = p;
-    while (end < line.size() && !stops.Has(static_cast<unsigned char>(line[end])))
+    while (end < rest.size() && !stops.Has(static_cast<unsigned char>(rest[end])))
         ++end;
-    std::string word = RemoveCharsInSet(std::string_view(line).substr(p, end - p), HeadwordRemoveChars);
+    std::string word = RemoveCharsInSet(rest.substr(p, end - p), HeadwordRemoveChars);
     // Codes written with the word ("casa *2") are no part of it.
     for (std::size_t m = 0; m < word.size();) {
         if (!CodeMarkers.Has(static_cast<unsigned char>(word[m]))) {
@@ -203,32 +274,33 @@ bool TTransSlownikGlowny::SpliceReference(std::string& line, std::string_view he
         word.erase(m, (b == std::string::npos ? word.size() : b) - m);
     }
     word = CollapseBlanks(word);
-    line.erase(s, end - s);
+    line.Drop(end);
 
     bool dropFirstCode = false;
     bool lookUp = true;
     bool trimAfterFirstCode = false;
-    const auto lastNonBlankBefore = [&](std::size_t at) -> std::size_t {
-        while (at > 0 && IsBlank(line[at - 1]))
-            --at;
-        return at; // the byte at at - 1 is the one, at == 0 when none
-    };
     if (Lang1 == LangFrench || Lang1 == LangSpanish) {
-        const std::size_t at = lastNonBlankBefore(s);
-        if (at > 0 && (line[at - 1] == '#' || line[at - 1] == KeySeparator))
-            s = at; // a whole sub-record: the referenced sub-records stand for it
-        else
+        std::size_t at = s;
+        while (at > 0 && IsBlank(done[at - 1]))
+            --at;
+        if (at > 0 && (done[at - 1] == '#' || done[at - 1] == KeySeparator)) {
+            // A whole sub-record: the referenced sub-records stand for it,
+            // in front of the blanks that stood before the reference.
+            line.Unsettle(s - at);
+            s = at;
+        } else {
             dropFirstCode = true;
+        }
     } else if (Lang1 == LangItalian) {
         dropFirstCode = true;
         std::size_t codeStart = s;
-        while (codeStart > 0 && line[codeStart - 1] != '#' && line[codeStart - 1] != KeySeparator)
+        while (codeStart > 0 && done[codeStart - 1] != '#' && done[codeStart - 1] != KeySeparator)
             --codeStart;
         if (codeStart > 0) {
             const std::string code = TrimBlanks(
-                RemoveCharsInSet(std::string_view(line).substr(codeStart, s - codeStart), CodeRemoveChars));
+                RemoveCharsInSet(std::string_view(done).substr(codeStart, s - codeStart), CodeRemoveChars));
             if (code == "978" || code == "X" || code == "Y") {
-                line.erase(codeStart, s - codeStart);
+                done.resize(codeStart);
                 s = codeStart;
                 dropFirstCode = false;
                 if (code == "978" && !headword.empty() && headword.back() == 'r' &&
@@ -247,10 +319,10 @@ bool TTransSlownikGlowny::SpliceReference(std::string& line, std::string_view he
         FoundIndex = saved;
     }
     // Only text from s on changes; a blank in front of it may begin the next
-    // reference with what is spliced in.
-    from = s > 0 ? s - 1 : 0;
+    // reference with what is spliced in, so the search goes on from there.
     if (found < 0) {
-        line.insert(s, " " + word + " ");
+        line.Prepend(" " + word + " ");
+        line.Unsettle(1);
         return true;
     }
 
@@ -305,51 +377,70 @@ bool TTransSlownikGlowny::SpliceReference(std::string& line, std::string_view he
     }
 
     if (Lang1 == LangPolish || Lang1 == LangGerman || Lang1 == LangRussian) {
-        line.insert(s, text);
         // What followed the reference in its sub-record comes after the first
         // sub-record of the referenced entry.
-        const std::size_t afterText = s + text.size();
-        const std::size_t followStart = SkipBlanksFrom(line, afterText);
-        const std::size_t followEnd = NextSubRecordOrPhrase(line, followStart);
-        std::string follow = line.substr(followStart, followEnd - followStart);
-        if (!TrimBlanks(follow).empty()) {
-            line.erase(afterText, followEnd - afterText);
-            std::size_t q = s;
+        const std::string_view after = line.Rest();
+        const std::size_t followStart = SkipBlanksFrom(after, 0);
+        const std::size_t followEnd = NextSubRecordOrPhrase(after, followStart);
+        const std::string follow = TrimBlanks(after.substr(followStart, followEnd - followStart));
+        if (follow.empty()) {
+            line.Prepend(text);
+        } else {
+            line.Drop(followEnd);
+            // The place is looked for in the spliced text and, past its end,
+            // in the rest of the line.
+            const std::string_view tail = line.Rest();
+            const std::size_t size = text.size() + tail.size();
+            const auto at = [&](std::size_t i) { return i < text.size() ? text[i] : tail[i - text.size()]; };
+            std::size_t q = 0;
             for (;;) {
-                q = SkipBlanksFrom(line, q);
-                if (q < line.size() && line[q] == '{') {
-                    while (q < line.size() && !IsBlank(line[q]))
+                while (q < size && IsBlank(at(q)))
+                    ++q;
+                if (q < size && at(q) == '{') {
+                    while (q < size && !IsBlank(at(q)))
                         ++q;
                     continue;
                 }
                 break;
             }
-            while (q < line.size() && line[q] == '#')
+            while (q < size && at(q) == '#')
                 ++q;
-            q = NextSubRecordOrPhrase(line, q);
-            line.insert(q, " " + TrimBlanks(follow) + " ");
+            while (q < size && at(q) != '#' && at(q) != PhraseChar)
+                ++q;
+            const std::string inserted = " " + follow + " ";
+            if (q <= text.size()) {
+                text.insert(q, inserted);
+                line.Prepend(text);
+            } else {
+                const std::string head(tail.substr(0, q - text.size()));
+                line.Drop(head.size());
+                line.Prepend(inserted);
+                line.Prepend(head);
+                line.Prepend(text);
+            }
         }
     } else {
-        line.insert(s, text + " ");
+        line.Prepend(text + " ");
     }
 
     if (trimAfterFirstCode) {
-        const std::size_t key = line.find(KeySeparator);
+        const std::size_t key = line.Find(KeySeparator, 0);
         if (key != std::string::npos) {
             std::size_t q = key + 1;
-            while (q < line.size() && line[q] == '#')
+            while (q < line.Size() && line.At(q) == '#')
                 ++q;
             std::size_t codeEnd = q;
-            while (codeEnd < line.size() && !IsBlank(line[codeEnd]))
-                ++codeEnd;
-            const std::string code = RemoveCharsInSet(std::string_view(line).substr(q, codeEnd - q),
-                                                      CodeRemoveChars | CodeMarkers);
+            std::string code;
+            while (codeEnd < line.Size() && !IsBlank(line.At(codeEnd)))
+                code += line.At(codeEnd++);
+            code = RemoveCharsInSet(code, CodeRemoveChars | CodeMarkers);
             if (IsWordInList(code, "<6><7><8>", TCase::Exact, false)) {
-                const std::size_t next = line.find('#', codeEnd);
-                if (next != std::string::npos) line.erase(next);
+                const std::size_t next = line.Find('#', codeEnd);
+                if (next != std::string::npos) line.Truncate(next);
             }
         }
     }
+    line.Unsettle(1);
     ReferencesSpliced = true;
     return true;
 }

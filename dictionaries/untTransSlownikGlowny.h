@@ -116,10 +116,9 @@ class TTransSlownikGlowny : public TTransSlownik {
     void Changed(int kind, int index);
     void SetMeaning(TTransSlownikZnaczenie& meaning, std::string_view translation, const TCharSet& qualifiers,
                     std::string_view meaningQualifier, std::string_view meaningInflectionQualifier);
-    // The first reference at or after from resolved; false when none is
-    // left. from is then where the next search may begin.
-    bool SpliceReference(std::string& line, std::string_view headword, std::vector<std::string>& visited,
-                         std::size_t& from);
+    class TSplicedLine;
+    // The next reference of the line resolved; false when none is left.
+    bool SpliceReference(TSplicedLine& line, std::string_view headword, std::vector<std::string>& visited);
 
     TMainLineGrammar Grammar;
 };

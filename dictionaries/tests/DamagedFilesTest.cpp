@@ -116,13 +116,26 @@ TEST_F(DamagedDictionaryFile, LinesFullOfReferencesReadInTime) {
         const std::string next = "w" + std::to_string(100 + i + 1);
         lines.push_back("w" + std::to_string(100 + i) + " _##1 x, ==" + next + ", ==" + next);
     }
-    lines.push_back("zz _##1 " + Repeat("y, ==nada, ", 20000) + "y");
+    lines.push_back("zy _##1 " + Repeat("y, ==nada, ", 20000) + "y");
+    // 3.5 MB: each splice used to move all that followed it.
+    const int huge = 320000;
+    lines.push_back("zz _##1 " + Repeat("y, ==nada, ", huge) + "y");
     TMainDictionary d(SpanishPolishView(), lines);
     const auto start = std::chrono::steady_clock::now();
     const std::string first = d.View->EntryTextAt(0);
     EXPECT_LT(first.size(), 4000u) << "every headword once";
-    const std::string many = d.View->EntryTextAt(d.View->Count() - 1);
+    const std::string many = d.View->EntryTextAt(d.View->Count() - 2);
     EXPECT_EQ(many.find("=="), std::string::npos);
     EXPECT_NE(many.find("nada"), std::string::npos);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+
+    const auto hugeStart = std::chrono::steady_clock::now();
+    const std::string all = d.View->EntryTextAt(d.View->Count() - 1);
+    // Well under a second in a plain build; the rest is room for sanitizers.
+    EXPECT_LT(std::chrono::steady_clock::now() - hugeStart, std::chrono::seconds(4));
+    EXPECT_EQ(all.find("=="), std::string::npos);
+    int missing = 0;
+    for (std::size_t at = all.find(" nada "); at != std::string::npos; at = all.find(" nada ", at + 1))
+        ++missing;
+    EXPECT_EQ(missing, huge) << "every missing word kept where it stood";
 }
