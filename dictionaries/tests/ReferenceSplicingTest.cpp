@@ -44,7 +44,7 @@ std::string DecodedAt(TTransSlownikGlowny& v, int index) {
 }
 
 bool SpliceByMoving(TTransSlownikGlowny& v, std::string& line, std::string_view headword,
-                                          std::vector<std::string>& visited, std::size_t& from) {
+                    std::vector<std::string>& visited, std::size_t& from) {
     // References of English lines take other forms that this product's
     // pairs do not use; other languages mark them with " ==".
     if (v.Lang1 == LangEnglish || v.Lang1 > LangHungarian) return false;
@@ -160,7 +160,8 @@ bool SpliceByMoving(TTransSlownikGlowny& v, std::string& line, std::string_view 
         text = v.RestOfLine(referenced);
         const std::size_t phrase = text.find(PhraseChar);
         if (phrase != std::string::npos) text.erase(phrase);
-        const bool keepsOnlyMeanings = v.Lang1 == LangPolish || v.Lang1 == LangGerman || v.Lang1 == LangRussian;
+        const bool keepsOnlyMeanings =
+            v.Lang1 == LangPolish || v.Lang1 == LangGerman || v.Lang1 == LangRussian;
         if (keepsOnlyMeanings || dropFirstCode) {
             const std::size_t b = text.find(' ');
             text = b == std::string::npos ? std::string() : text.substr(b + 1);
@@ -250,7 +251,6 @@ bool SpliceByMoving(TTransSlownikGlowny& v, std::string& line, std::string_view 
     return true;
 }
 
-
 std::string SplicedByMoving(TTransSlownikGlowny& v, int index) {
     v.ReferencesSpliced = false;
     std::string line = DecodedAt(v, index);
@@ -276,12 +276,12 @@ TEST(ReferenceSplicing, RandomLinesComeOutAsWhenTheRestWasMoved) {
     // "abr"/"abre" pair with its codes, categories that referenced meanings
     // take over, "{" tokens, phrases and blanks in odd places.
     const char* heads[] = {"a", "abr", "abre", "b", "c", "d"};
-    const char* parts[] = {"##1",      "#2",        "#978 ",   "#X ",     "#977 ",   "#6 ",     "#7 ",
-                           "==",       "===",       " ==a",    " ==b",    " ==abre", " ==c",    " ==zz",
-                           " == d",    " ===b",     " ==[b]",  " ==b *2", " ",       "  ",      ",",
-                           ";",        "{adjposs}", "{adverbium} ",       "{pot} ",  "(x)",     "[y]",
-                           "\xD7",    "*2 ",       "x",       "y ",      "(nowa pisownia)",    "#",
-                           "_",        "{a ",       "<q>",     " ==abr"};
+    const char* parts[] = {
+        "##1",    "#2",      "#978 ", "#X ",     "#977 ",  "#6 ",         "#7 ",       "==",
+        "===",    " ==a",    " ==b",  " ==abre", " ==c",   " ==zz",       " == d",     " ===b",
+        " ==[b]", " ==b *2", " ",     "  ",      ",",      ";",           "{adjposs}", "{adverbium} ",
+        "{pot} ", "(x)",     "[y]",   "\xD7",    "*2 ",    "x",           "y ",        "(nowa pisownia)",
+        "#",      "_",       "{a ",   "<q>",     " ==abr", "#978 ==abre", "#6 x"};
     const TLanguageId langs[] = {LangSpanish, LangPolish, LangItalian, LangFrench, LangGerman, LangRussian};
     std::mt19937 random(20261214);
     int spliced = 0;
