@@ -133,7 +133,7 @@ std::string TTransSlownikGlowny::EntryTextAt(int index) {
 // text only and the whole expansion stays linear in its result.
 class TTransSlownikGlowny::TSplicedLine {
   public:
-    explicit TSplicedLine(std::string line) : Buffer(std::move(line)) {}
+    explicit TSplicedLine(std::string line) : Buffer(std::move(line)) { IndexMarks(); }
 
     std::string Done;
 
@@ -141,7 +141,7 @@ class TTransSlownikGlowny::TSplicedLine {
     // Moves n bytes of the rest behind the settled text.
     void Settle(std::size_t n) {
         Done.append(Buffer, Start, n);
-        Start += n;
+        Drop(n);
     }
     // Gives the last n settled bytes back to the rest.
     void Unsettle(std::size_t n) {
@@ -149,7 +149,11 @@ class TTransSlownikGlowny::TSplicedLine {
         Prepend(std::string_view(Done).substr(Done.size() - n));
         Done.resize(Done.size() - n);
     }
-    void Drop(std::size_t n) { Start += std::min(n, Buffer.size() - Start); }
+    void Drop(std::size_t n) {
+        Start += std::min(n, Buffer.size() - Start);
+        while (!Marks.empty() && Marks.back() > Buffer.size() - Start)
+            Marks.pop_back();
+    }
     void Prepend(std::string_view text) {
         if (text.size() > Start) {
             const std::size_t room = text.size() + Rest().size() + 16;
@@ -160,6 +164,18 @@ class TTransSlownikGlowny::TSplicedLine {
         }
         Start -= text.size();
         Buffer.replace(Start, text.size(), text);
+        for (std::size_t i = text.size(); i-- > 0;)
+            if (IsMark(text[i])) Marks.push_back(Buffer.size() - Start - i);
+    }
+    // The offset in the rest of the first "#" or "×" at or after k; the
+    // size of the rest when there is none.
+    std::size_t NextMark(std::size_t k) const {
+        const std::size_t restSize = Buffer.size() - Start;
+        if (k >= restSize) return restSize;
+        // Marks are held as distances from the end of the buffer, rising
+        // towards the front of the rest.
+        const auto it = std::upper_bound(Marks.begin(), Marks.end(), restSize - k);
+        return it == Marks.begin() ? restSize : restSize - *(it - 1);
     }
     // The settled text and the rest seen as one line.
     std::size_t Size() const { return Done.size() + Buffer.size() - Start; }
@@ -181,6 +197,7 @@ class TTransSlownikGlowny::TSplicedLine {
         } else {
             Buffer.resize(Start + (i - Done.size()));
         }
+        IndexMarks();
     }
     std::string Take() {
         Done.append(Rest());
@@ -189,8 +206,18 @@ class TTransSlownikGlowny::TSplicedLine {
     }
 
   private:
+    static bool IsMark(char c) { return c == '#' || c == PhraseChar; }
+    void IndexMarks() {
+        Marks.clear();
+        for (std::size_t i = Buffer.size(); i-- > Start;)
+            if (IsMark(Buffer[i])) Marks.push_back(Buffer.size() - i);
+    }
+
     std::string Buffer;
     std::size_t Start = 0;
+    // Where the sub-records and phrases of the rest begin, so that finding
+    // the end of what follows a reference does not read it again each time.
+    std::vector<std::size_t> Marks;
 };
 
 std::string TTransSlownikGlowny::ExpandedEntryText(int index) {
@@ -381,11 +408,39 @@ bool TTransSlownikGlowny::SpliceReference(TSplicedLine& line, std::string_view h
         // sub-record of the referenced entry.
         const std::string_view after = line.Rest();
         const std::size_t followStart = SkipBlanksFrom(after, 0);
-        const std::size_t followEnd = NextSubRecordOrPhrase(after, followStart);
-        const std::string follow = TrimBlanks(after.substr(followStart, followEnd - followStart));
-        if (follow.empty()) {
+        const std::size_t followEnd = std::max(followStart, line.NextMark(followStart));
+        std::size_t first = followStart;
+        while (first < followEnd && ControlAndBlank.Has(static_cast<unsigned char>(after[first])))
+            ++first;
+        std::size_t last = followEnd;
+        while (last > first && ControlAndBlank.Has(static_cast<unsigned char>(after[last - 1])))
+            --last;
+        // Where the spliced text's first sub-record ends, when that is
+        // inside the text.
+        std::size_t cut = 0;
+        for (;;) {
+            while (cut < text.size() && IsBlank(text[cut]))
+                ++cut;
+            if (cut < text.size() && text[cut] == '{') {
+                while (cut < text.size() && !IsBlank(text[cut]))
+                    ++cut;
+                continue;
+            }
+            break;
+        }
+        while (cut < text.size() && text[cut] == '#')
+            ++cut;
+        const bool insideText = cut < text.size();
+        cut = NextSubRecordOrPhrase(text, cut);
+        if (first == last) {
             line.Prepend(text);
+        } else if (insideText && cut == text.size() && after.substr(last, followEnd - last) == " ") {
+            // The text ends its first sub-record and what followed stays
+            // where it is, between single blanks: nothing is moved.
+            line.Drop(first);
+            line.Prepend(text + " ");
         } else {
+            const std::string follow(after.substr(first, last - first));
             line.Drop(followEnd);
             // The place is looked for in the spliced text and, past its end,
             // in the rest of the line.

@@ -140,4 +140,13 @@ TEST_F(DamagedDictionaryFile, LinesFullOfReferencesReadInTime) {
     for (std::size_t at = all.find(" nada "); at != std::string::npos; at = all.find(" nada ", at + 1))
         ++missing;
     EXPECT_EQ(missing, huge) << "every missing word kept where it stood";
+
+    // Polish lines move what follows a reference behind the first
+    // sub-record of the spliced entry: here all the rest of the line.
+    TMainDictionary pl(PolishSpanishView(), {"a _##1 " + Repeat("x, ==b, ", huge) + "y", "b _##1 dom"});
+    const auto polishStart = std::chrono::steady_clock::now();
+    const std::string polish = pl.View->EntryTextAt(0);
+    EXPECT_LT(std::chrono::steady_clock::now() - polishStart, std::chrono::seconds(4));
+    EXPECT_EQ(polish.find("=="), std::string::npos);
+    EXPECT_NE(polish.find("dom"), std::string::npos);
 }
