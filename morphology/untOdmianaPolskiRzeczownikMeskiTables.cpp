@@ -23,8 +23,9 @@ const char* const NounErFleetingList =
     "<harmider><kamember><kamamber><Meleager><Odoaker><pater><diopter><lager><farwater><geter><luger><esker>"
     "<anker><skraber><cluster><Ulster><ulster><kliper><tekster>";
 
-// Nouns in -ec that keep their e (Quebec, Quebecu; spec, speca): foreign
-// names and words whose -ec is not the Polish suffix.
+// Nouns in -ec that keep their e (Quebec, Quebecu; Perec, Pereca): foreign
+// names and words whose -ec is not the Polish suffix, such as the colloquial
+// Polish word for an expert.
 const char* const NounEcKeepList = "<Quebec><Québec><spec><Perec><Lec><Lautrec><Alec>";
 
 // Nouns in -eć that keep their e (śmieć, śmiecia; kmieć, kmiecia).

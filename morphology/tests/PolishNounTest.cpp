@@ -260,7 +260,7 @@ TEST_F(PolishNounTest, MasculineObliqueStems) {
         {"dworzec", "1", "dworzc", 7}, {"wąż", "10", "węż", 8},       {"ksiądz", "0", "księdz", 8},
         // Words the exception lists decide.
         {"bęben", "1", "bębn", 7},     {"ocet", "11", "oct", 7},      {"kitel", "1", "kitl", 7},
-        {"portfel", "1", "portfel", 0}, {"Jankiel", "0", "Jankiel", 0}, {"spec", "0", "spec", 0},
+        {"portfel", "1", "portfel", 0}, {"Jankiel", "0", "Jankiel", 0}, {"Perec", "0", "Perec", 0},
         {"Odrowąż", "0", "Odrowąż", 0}, {"jaskier", "1", "jaskr", 7},
     };
     for (const auto& c : cases) {
