@@ -205,8 +205,18 @@ void TCustomWypSlowa::AddWord(std::string_view token, std::string_view before, s
         przedPo->Before.clear();
     }
     w.WideText = wideText;
+    const bool clauseStart = words_.empty();
     words_.push_back(std::move(word));
     przedPo_.push_back(std::move(przedPo));
+    // The analysis of the word's text may make it unknown, which clears its
+    // features; the first word stays the start of its clause.
+    struct TKeepClauseStart {
+        TCustomWypSlowo& Word;
+        bool On;
+        ~TKeepClauseStart() {
+            if (On) Word.SetFeature(49);
+        }
+    } keepClauseStart{w, clauseStart};
 
     auto keepUntranslated = [&w](std::string_view text) {
         w.Text = text;
@@ -350,6 +360,16 @@ bool IsClosingQuote(char c) {
 bool EndsWithOpeningQuote(const std::string& s) { return !s.empty() && IsOpeningQuote(s.back()); }
 bool StartsWithClosingQuote(const std::string& s) { return !s.empty() && IsClosingQuote(s.front()); }
 bool HasBlank(const std::string& s) { return s.find(' ') != std::string::npos; }
+// A quote put into the text before a word goes after its leading blanks, one
+// put into the text after a word before its trailing blanks.
+void PutBeforeWord(std::string& before, char q) {
+    const size_t at = before.find_first_not_of(' ');
+    before.insert(at == std::string::npos ? before.size() : at, 1, q);
+}
+void PutAfterWord(std::string& after, char q) {
+    const size_t last = after.find_last_not_of(' ');
+    after.insert(last == std::string::npos ? 0 : last + 1, 1, q);
+}
 bool BeginsOrEndsWithBlank(const std::string& s) { return !s.empty() && (s.front() == ' ' || s.back() == ' '); }
 } // namespace
 
@@ -386,9 +406,9 @@ void TCustomWypSlowa::KeepQuotesInPlace(int first, int last, bool forward) {
         const char q = head.Before.back();
         head.Before.pop_back();
         if (last + 1 < WordCount())
-            przedPo_[static_cast<size_t>(last + 1)]->Before.insert(0, 1, q);
+            PutBeforeWord(przedPo_[static_cast<size_t>(last + 1)]->Before, q);
         else if (first > 0)
-            przedPo_[static_cast<size_t>(first - 1)]->After += q;
+            PutAfterWord(przedPo_[static_cast<size_t>(first - 1)]->After, q);
         else
             head.Before += q;
     } else if (!forward && StartsWithClosingQuote(tail.After) && !EndsWithOpeningQuote(head.Before) &&
@@ -396,9 +416,9 @@ void TCustomWypSlowa::KeepQuotesInPlace(int first, int last, bool forward) {
         const char q = tail.After.front();
         tail.After.erase(0, 1);
         if (first > 0)
-            przedPo_[static_cast<size_t>(first - 1)]->After += q;
+            PutAfterWord(przedPo_[static_cast<size_t>(first - 1)]->After, q);
         else if (last + 1 < WordCount())
-            przedPo_[static_cast<size_t>(last + 1)]->Before.insert(0, 1, q);
+            PutBeforeWord(przedPo_[static_cast<size_t>(last + 1)]->Before, q);
         else
             tail.After.insert(0, 1, q);
     }
@@ -430,14 +450,12 @@ void TCustomWypSlowa::MoveBlock(int first, int last, int to, bool wholeGroup) {
         word(first).SetFeature(49);
     }
     if (length < count) KeepQuotesInPlace(first, last, forward);
-    // The texts at the edges of the utterance stay there.
-    std::string edgeBefore, edgeAfter;
-    if (wholeGroup) {
-        edgeBefore = std::move(przedPo_.front()->Before);
-        przedPo_.front()->Before.clear();
-        edgeAfter = std::move(przedPo_.back()->After);
-        przedPo_.back()->After.clear();
-    }
+    // The texts at the edges of the utterance (the final punctuation above
+    // all) stay there, whatever word comes to stand at the edge.
+    std::string edgeBefore = std::move(przedPo_.front()->Before);
+    przedPo_.front()->Before.clear();
+    std::string edgeAfter = std::move(przedPo_.back()->After);
+    przedPo_.back()->After.clear();
     TCustomWypSlowo* oldFirst = words_.front().get();
     const std::uint8_t sentenceStart = oldFirst->SentenceStart;
     if (!wholeGroup) ReturnToDefaultGroup(first);
@@ -457,10 +475,13 @@ void TCustomWypSlowa::MoveBlock(int first, int last, int to, bool wholeGroup) {
     }
     const int newLast = newFirst + length - 1;
 
-    if (wholeGroup) {
-        przedPo_.front()->Before.insert(0, edgeBefore);
-        przedPo_.back()->After += edgeAfter;
-    }
+    std::string& firstBefore = przedPo_.front()->Before;
+    firstBefore.erase(0, firstBefore.find_first_not_of(' ') == std::string::npos ? firstBefore.size()
+                                                                                   : firstBefore.find_first_not_of(' '));
+    firstBefore.insert(0, edgeBefore);
+    std::string& lastAfter = przedPo_.back()->After;
+    while (!lastAfter.empty() && lastAfter.back() == ' ') lastAfter.pop_back();
+    lastAfter += edgeAfter;
     if (words_.front().get() != oldFirst) {
         words_.front()->SentenceStart = sentenceStart;
         oldFirst->SentenceStart = 0;
