@@ -1,146 +1,166 @@
-// Reading choice, the sub-record that serves a word, and the choice of a
-// candidate with what it tells the group.
+// Readings, translation candidates and whole-sentence variants.
 #include <gtest/gtest.h>
 
-#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/tests/EngineFixture.h"
-#include "foundation/untLiteral.h"
 
 using namespace engine_test;
 
 namespace {
 
-std::string Order(TCustomWypSlowo& w) {
-    std::string s;
-    for (int i = 0; i < w.Readings.Count(); ++i) s += w.Readings.Get(i).Lemma;
-    return s;
+TCodeSet Codes(std::initializer_list<int> codes) {
+    TCodeSet set;
+    for (int c : codes) set.Add(static_cast<unsigned char>(c));
+    return set;
+}
+
+struct TReadingSpec {
+    int Priority;
+    int PosCode;
+    std::uint8_t DictionaryType = 15;
+};
+
+void Fill(TZnaczenia& readings, const std::vector<TReadingSpec>& specs) {
+    for (const TReadingSpec& s : specs) {
+        TZnaczenie& r = readings.Get(readings.Add());
+        r.Priority = s.Priority;
+        r.PosCode = s.PosCode;
+        r.DictionaryType = s.DictionaryType;
+    }
 }
 
 } // namespace
 
-TEST(Readings, SortByPriorityIsStableHighestFirst) {
-    TTestText t;
-    TCustomWypSlowo& w = AddTestWord(t.Words(), "x");
-    w.Readings.Clear();
-    AddTestReading(w, "a", 1, '2');
-    AddTestReading(w, "b", 1, 'd');
-    AddTestReading(w, "c", 1, '3');
-    AddTestReading(w, "e", 1, '2');
-    AddTestReading(w, "f", 1, '1');
-    w.SortReadingsByPriority();
-    EXPECT_EQ(Order(w), "bcaef");
-}
-
-TEST(Readings, SelectionByIndexClassAndLemma) {
-    TTestText t;
-    TCustomWypSlowo& w = AddTestWord(t.Words(), "x");
-    w.Readings.Clear();
-    AddTestReading(w, "noun", 1).Paradigm = 7; // Spanish code 1: a noun
-    AddTestReading(w, "verb", 86);             // a verb
-    for (TWordClassId c : {PosUnknown, PosSeveral}) EXPECT_FALSE(w.SelectReadingByClass(c)) << int(c);
-    EXPECT_EQ(w.ReadingSelected, 0);
-
-    ASSERT_TRUE(w.SelectReadingByClass(PosVerb));
-    EXPECT_EQ(Order(w), "verbnoun");
-    EXPECT_EQ(w.Lemma, "verb");
-    EXPECT_EQ(w.PosCode, 86);
-    EXPECT_EQ(w.WordClass, PosVerb);
-
-    // Keeping the codes takes only the lemma.
-    ASSERT_TRUE(w.SelectReadingByLemma("noun", true));
-    EXPECT_EQ(w.Lemma, "noun");
-    EXPECT_EQ(w.PosCode, 86);
-    EXPECT_FALSE(w.SelectReadingByLemma("none", false));
-
-    // An invalid index makes the word unknown.
-    EXPECT_FALSE(w.SelectReading(5, false));
-    EXPECT_EQ(w.Readings.Count(), 0);
-    EXPECT_TRUE(w.HasFeature(82));
-}
-
-TEST(Readings, VerbSubRecordsByLabel) {
-    TTestText t;
-    TCustomWypSlowo& w = AddTestWord(t.Words(), "x");
-    w.Readings.Clear();
-    // Parsed as a user line, so that sub-records of one code stay apart.
-    const auto parsed = [&](const char* line) -> TZnaczenie& {
-        TZnaczenie& reading = AddParsedReading(w, line, 2);
-        reading.DictionaryType = 0;
-        return reading;
-    };
-    TZnaczenie& r = parsed("x _##6 r *8 ##6 c *8 ##6 p *8 ##6 t *8");
-    ASSERT_EQ(r.Entry.SubRecords.Count(), 4);
-    const char* labels[] = {"*r", "*C", "", "*T"};
-    for (int s = 0; s < 4; ++s) r.Entry.SubRecords.Get(s)->MarkerCode = labels[s];
-    TZnaczenie& only = parsed("y _##6 c *8 ##6 m *8");
-    ASSERT_EQ(only.Entry.SubRecords.Count(), 2);
-    only.Entry.SubRecords.Get(0)->MarkerCode = "*C";
-    only.Entry.SubRecords.Get(1)->MarkerCode = Lit("*‰", LangPolish);
-    w.WordClass = PosVerb;
-
-    const struct {
-        int Reading, Feature, Flags;
-        bool AnyOfClass;
-        int Expected;
-    } cases[] = {
-        {0, 69, 0, false, 1}, // only "*C" or "*T"
-        {0, 55, 0, false, 0}, // the reflexive label
-        {0, 68, 0, false, 0},
-        {0, -1, 0, false, 2}, // none of the labelled ones
-        {1, -1, 0, false, -1}, {1, -1, 1, false, -1}, // not by the label steps either
-        {1, -1, 1, true, 0},  // any sub-record of the class
-    };
-    for (const auto& c : cases) {
-        w.Features.Clear();
-        if (c.Feature >= 0) w.SetFeature(c.Feature);
-        EXPECT_EQ(w.ChooseSubRecord(c.Reading, c.Flags, c.AnyOfClass, 0), c.Expected)
-            << c.Reading << " " << c.Feature << " " << c.Flags;
+TEST(Readings, OutOfRangeGivesTheDefaultAndKeepsTheCurrentReading) {
+    TZnaczenia readings(LangSpanish, LangPolish);
+    Fill(readings, {{'2', 5}, {'2', 7}});
+    TZnaczenie& second = readings.Get(1);
+    for (int i : {-1, 2, 100}) {
+        const TZnaczenie& r = readings.Get(i);
+        EXPECT_EQ(r.PosCode, -1) << i;
+        EXPECT_EQ(r.WordClass, PosUnknown) << i;
+        EXPECT_EQ(r.Priority, '2') << i;
+        EXPECT_EQ(readings.Current(), &second) << i;
     }
-    EXPECT_EQ(w.ChooseSubRecord(7, 1, true, 0), -1);
+    EXPECT_FALSE(readings.Delete(2));
+    EXPECT_FALSE(readings.Move(0, 3));
+    EXPECT_EQ(readings.Count(), 2);
 }
 
-TEST(Readings, ChosenCandidateGivesTheGroupNumberAndGender) {
-    TTestText t(LangSpanish, LangPolish);
-    TCustomWypSlowa& words = t.Words();
-    TCustomWypSlowo& w = AddTestWord(words, "todo");
-    AddTestWord(words, "esto");
-    TCustomWypGrupa& group = words.GetGroup(words.AddGroup(0, 0));
-    group.SetLast(1);
-    w.SetFeature(183);
-    for (bool feature85 : {true, false}) {
-        if (feature85) w.SetFeature(85); else w.ClearFeature(85);
-        group.TargetNumber = -5;
-        group.TargetGender = -5;
-        SetTestCandidates(w, {"dom *1", "wszystko *51"});
-        ASSERT_TRUE(w.ChooseTranslation(1));
-        EXPECT_EQ(w.Candidates.Get(0).TargetWords[0], "wszystko *51");
-        EXPECT_EQ(w.ChosenIndex, 0);
-        EXPECT_EQ(group.TargetNumber, feature85 ? 1 : 0);
-        EXPECT_EQ(group.TargetGender, 4);
+TEST(Readings, CodeSetsByPriorityTiers) {
+    struct TCase {
+        const char* Name;
+        std::vector<TReadingSpec> Readings;
+        bool Fallback;
+        bool TopTierOnly;
+        TCodeSet Expected;
+    };
+    const TCase cases[] = {
+        {"top tier of normal readings", {{'2', 5}, {'2', 7}}, false, true, Codes({5, 7})},
+        {"top tier: only the preferred", {{'3', 5}, {'2', 7}}, false, true, Codes({5})},
+        {"top tier: disfavoured when alone", {{'1', 9}, {0, 11}}, false, true, Codes({9})},
+        {"all tiers", {{'3', 5}, {'2', 7}, {'1', 9}, {0, 11}}, false, false, Codes({5, 7, 9, 11})},
+        {"fallback: preferred and normal", {{'3', 5}, {'2', 7}, {'1', 9}}, true, false, Codes({5, 7})},
+        {"fallback: first of the lower tiers", {{'1', 9}, {0, 11}}, true, false, Codes({9})},
+        {"fallback: the lowest tier", {{0, 11}, {-3, 12}}, true, false, Codes({11, 12})},
+        {"user dictionary and bad codes count nowhere", {{'d', 5, 2}, {'2', 300}, {'2', -1}, {'1', 8}}, false, true,
+         Codes({8})},
+    };
+    for (const TCase& c : cases) {
+        TZnaczenia readings(LangSpanish, LangPolish);
+        Fill(readings, c.Readings);
+        EXPECT_EQ(readings.PosCodeSetsByPriority(c.Fallback, c.TopTierOnly), c.Expected) << c.Name;
     }
 }
 
-TEST(Readings, OnChosenFiresOnceAndAlsoForAnInvalidIndex) {
-    TTestText t;
-    TCustomWypSlowo& w = AddTestWord(t.Words(), "x");
-    SetTestCandidates(w, {"a", "b", "c"});
-    int calls = 0;
-    int index = -2;
-    w.OnChosen = [&](TCustomWypSlowo& word, int i) {
-        ++calls;
-        index = i;
-        word.ChooseTranslation(2);
-    };
-    w.ChooseTranslation(1);
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(index, 0);
-    // The callback's own choice happened, without a second call.
-    EXPECT_EQ(w.Candidates.Get(0).TargetWords[0], "c");
+TEST(Readings, SubRecordCodes) {
+    TZnaczenia polish(LangPolish, LangSpanish);
+    TZnaczenie& noun = polish.Get(polish.Add());
+    noun.PosCode = 95;
+    SetTestSubRecords(noun, "##5 mucho *5", LangPolish, LangSpanish);
+    // Polish nouns of codes 91-99 answer "3" whatever their sub-records.
+    EXPECT_EQ(polish.SubRecordCodeOfReading(0, PosNoun), "3");
+    for (TWordClassId none : {13, 14, 15}) EXPECT_EQ(polish.SubRecordCodeOfReading(0, none), "") << int(none);
 
-    calls = 0;
-    w.OnChosen = [&](TCustomWypSlowo&, int) { ++calls; };
-    EXPECT_FALSE(w.ChooseTranslation(9));
-    EXPECT_EQ(w.ChosenIndex, -1);
-    EXPECT_EQ(calls, 1);
+    TZnaczenia spanish(LangSpanish, LangPolish);
+    Fill(spanish, {{'3', 1}, {'1', 50}, {'2', 1}});
+    SetTestSubRecords(spanish.Get(0), "##1 dom *1");
+    SetTestSubRecords(spanish.Get(1), "##4 duży *5");
+    SetTestSubRecords(spanish.Get(2), "##4 mały *5");
+    EXPECT_EQ(spanish.SubRecordCodeOfReading(0, PosNoun), "1");
+    EXPECT_EQ(spanish.SubRecordCodeOfReading(0, PosAdjective), "");
+    EXPECT_EQ(spanish.SubRecordCodeForClass(PosAdjective), "4");
+    EXPECT_EQ(spanish.FindSubRecordCode("4", false), 1);
+    EXPECT_EQ(spanish.FindSubRecordCodeInList("<7><1>", false), 0);
+    EXPECT_EQ(spanish.FindSubRecordCodeInList("", false), -1);
+    // The search stops at a reading whose priority drops below normal.
+    spanish.Get(0).Priority = '2';
+    EXPECT_EQ(spanish.FindSubRecordCode("4", true), -1);
+    spanish.Get(1).Priority = '2';
+    EXPECT_EQ(spanish.FindSubRecordCode("4", true), 1);
+}
+
+TEST(Readings, ClassesLemmasAndMerges) {
+    TZnaczenia readings(LangSpanish, LangPolish);
+    Fill(readings, {{'2', 1}, {'2', 2}, {'2', 3}});
+    readings.Get(0).WordClass = PosNoun;
+    readings.Get(1).WordClass = PosUnknown;
+    readings.Get(2).WordClass = PosVerb;
+    readings.Get(0).CaseLetters = "14A";
+    readings.Get(2).CaseLetters = "4AB";
+    readings.Get(0).Person = 3;
+    readings.Get(2).Persons.Add(1);
+    EXPECT_EQ(readings.MergedCodeLetters(), "14AB");
+    EXPECT_EQ(readings.CodeUnion(), Codes({0, 1, 3}));
+
+    readings.KeepClasses((1u << PosNoun) | (1u << PosVerb));
+    ASSERT_EQ(readings.Count(), 2);
+    EXPECT_EQ(readings.Get(1).WordClass, PosVerb);
+    readings.Get(0).Lemma = "casa";
+    readings.Get(1).Lemma = "ir";
+    readings.DeleteLemmas("<ir><ser>");
+    ASSERT_EQ(readings.Count(), 1);
+    EXPECT_EQ(readings.Get(0).Lemma, "casa");
+}
+
+TEST(Candidates, EditsAndText) {
+    TTlumaczenia c;
+    for (const char* t : {"a", "b", "c"}) c.Get(c.Add()).TargetWords.push_back(t);
+    // The first moves behind the second.
+    EXPECT_TRUE(c.Move(0, 2));
+    EXPECT_EQ(c.Get(0).TargetText() + c.Get(1).TargetText() + c.Get(2).TargetText(), "bac");
+    EXPECT_FALSE(c.Move(1, 1));
+    EXPECT_FALSE(c.Move(3, 0));
+    EXPECT_FALSE(c.Move(0, 4));
+    EXPECT_TRUE(c.InsertFixed(0, "12"));
+    EXPECT_EQ(c.Get(0).FixedText, "12");
+    EXPECT_FALSE(c.InsertFixed(6, "x"));
+    EXPECT_EQ(c.Get(-1).TargetText(), "");
+
+    TTlumaczenie t;
+    t.TargetWords = {"nowy *5", "dom *1", "x"};
+    EXPECT_EQ(t.TargetText(), "nowy dom x");
+}
+
+TEST(Variants, SubCountsAndCurrentItems) {
+    TZdanieSlowo item;
+    item.SetSubCount(3);
+    item.SetSub(1, 7);
+    item.SetSub(3, 9); // out of range: ignored
+    item.SetSubCount(3);
+    EXPECT_EQ(item.GetSub(1), 7);
+    EXPECT_EQ(item.GetSub(5), 0);
+    item.SetSubCount(2);
+    EXPECT_EQ(item.GetSub(1), 0);
+
+    TZdania variants;
+    variants.WordCount = 2;
+    variants.Add();
+    EXPECT_EQ(variants.Get(0)->Count(), 2);
+    TZdanie* current = variants.Get(0);
+    EXPECT_EQ(variants.Get(5), current);
+    variants.Clear();
+    EXPECT_EQ(variants.WordCount, 0);
 }
