@@ -344,6 +344,7 @@ std::string TCustomWypSlowa::GenerateForm(int wordIndex, int candidateIndex, int
     int articleGender = -1;
 
     if (!c->FixedText.empty()) {
+        person = 3;
         result = c->FixedText;
         if (depth < 1 && w.HasNestedWords()) {
             nestedText = GenerateNestedWords(wordIndex, 1, 1, 1);
@@ -408,6 +409,7 @@ std::string TCustomWypSlowa::GenerateForm(int wordIndex, int candidateIndex, int
         if ((ownGroup.HasFeature(37) || w.HasFeature(99)) && !groupOf(src.Number).HasFeature(43) &&
             controllerNumber > 0 && (person == 0 || person == 3 || person == 6))
             person = controllerNumber < 2 ? 3 : 6;
+        if (person <= 0) person = 3;
         if (source == LangEnglish && w.TargetPerson < 1) {
             TCustomWypGrupa& g = groupOf(src.Number);
             if (person == 3 && g.Number <= 1 && g.TargetNumber == 2) person = 6;
