@@ -30,3 +30,6 @@ int RunInflectCommand(const TDictoolArgs& args, std::istream& in, std::ostream& 
 // dictool lookup es|pl WORD: the readings of the forms dictionary, the affix
 // rule that fired and the entries the word leads to (UTF-8).
 int RunLookupCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
+// dictool translate es-pl|pl-es [TEXT]: TEXT or each line of standard input
+// through the engine (UTF-8).
+int RunTranslateCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
