@@ -1,0 +1,42 @@
+// The word and group feature numbers that the Spanish analysis sets and
+// tests, by name. The numbering is the engine's (0..231 for words, 0..47 for
+// groups); the names say what the Spanish rules mean by them.
+#pragma once
+
+#include "engine/untTransWypTypy.h"
+
+namespace es {
+
+// Word features.
+constexpr int FAspectPerfective = 20;   // "DOK": the verb is rendered perfective
+constexpr int FAspectImperfective = 21; // the verb is rendered imperfective
+constexpr int FClauseStart = 49;
+constexpr int FEnclitic = 62;           // a pronoun split off a verb
+constexpr int FAdjectiveAfterNoun = 91; // a word of class 27 that reads as an adjective
+constexpr int FArticleOfAl = 107;       // the "el" split off "al"
+constexpr int FPersonWord = 155;        // "quien" and its forms
+constexpr int FFirstName = 166;
+constexpr int FFirstNameMasculine = 167;
+constexpr int FFirstNameFeminine = 168;
+constexpr int FAfterFirstName = 169;    // a capitalised word after a first name
+constexpr int FGroupHead = 183;
+constexpr int FRestricted = 185;        // the translations were restricted to listed texts
+constexpr int FEncliticHost = 190;      // the verb part of an enclitic split
+constexpr int FSplitOffWord = 195;      // a word made by an enclitic split
+constexpr int FBuiltTwice = 204;        // candidates built again after the heads
+
+// Group features.
+constexpr int GUnknownName = 20;     // a capitalised unknown word after a subject
+constexpr int GIndefiniteOfDe = 21;  // "una/unos/unas de ..." before a prepositional group
+constexpr int GNoCase = 22;
+constexpr int GNoPersonAgreement = 35;
+constexpr int GPredicative = 36;
+constexpr int GSubjectAfterVerb = 40;
+
+// The two values the verb-group rules give a word: its participle value and
+// its form value (2: part of a participle construction). They live in the
+// engine word's further agreement values.
+inline std::int32_t& ParticipleValue(TCustomWypSlowo& w) { return w.AgreementValue2; }
+inline std::int32_t& FormValue(TCustomWypSlowo& w) { return w.AgreementValue3; }
+
+} // namespace es

@@ -1,0 +1,157 @@
+// The Spanish source utterance: its word, word-list and group classes and
+// the utterance class whose analysis passes prepare Spanish text for the
+// Polish generation.
+//
+// Word and group indexes count from 0, as everywhere in the engine. Every
+// pass reads neighbours through the word list, which answers a default word
+// (in the default group) for an index outside the list; the list hands out a
+// fresh default word and puts the default group back after every pass, so
+// that a rule that wrote to it cannot leak into the next pass's reads.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/untTransWypTypy.h"
+
+class TWypowiedzenieEs;
+
+class TWypGrupaEs : public TCustomWypGrupa {
+  public:
+    using TCustomWypGrupa::TCustomWypGrupa;
+};
+
+class TWypSlowoEs : public TCustomWypSlowo {
+  public:
+    using TCustomWypSlowo::TCustomWypSlowo;
+
+    void AnalyseWord() override;
+    void PrepareReadings() override;
+    void ResolveAgreement() override {}
+
+    // Splits enclitic pronouns off a verb form; false (nothing changed) when
+    // no split fits.
+    bool SplitEnclitics();
+    // Whether stem, before the pronoun, is a verb form; on success stem is
+    // the form to look up (accents folded or a letter restored).
+    bool MatchPronounHost(std::string& stem, std::string_view pronoun);
+
+  private:
+    TPrzedPo& Around();
+    // Appends a new word after the whole list (the analysis runs while the
+    // tokeniser appends this word, so it comes right after it).
+    TCustomWypSlowo& AppendWord(std::string_view text, std::string_view after, int start, int end,
+                                std::initializer_list<int> features);
+    bool MatchStemOnce(const std::string& stem, std::string_view pronoun, std::string& matched);
+};
+
+class TWypSlowaEs : public TCustomWypSlowa {
+  public:
+    explicit TWypSlowaEs(TWypowiedzenieEs& utterance);
+
+    // Out of range: the list's default word, fresh after every pass.
+    TCustomWypSlowo& GetWord(int i) override;
+    // The Spanish analysis never replaces list entries; these only make the
+    // given word or group the current one.
+    void SetWord(int i, std::unique_ptr<TCustomWypSlowo> word) override;
+    TCustomWypGrupa& GetGroup(int i) override;
+    void SetGroup(int i, std::unique_ptr<TCustomWypGrupa> group) override;
+    std::unique_ptr<TCustomWypSlowo> CreateWord() override;
+    std::unique_ptr<TCustomWypGrupa> CreateGroup() override;
+
+    // A new default word and the default group's first values.
+    void RestoreDefaults();
+
+    TCustomWypSlowo* CurrentWord = nullptr;
+    TCustomWypGrupa* CurrentGroup = nullptr;
+
+  private:
+    std::unique_ptr<TCustomWypSlowo> default_;
+};
+
+class TWypowiedzenieEs : public TCustomWypowiedzenie {
+  public:
+    explicit TWypowiedzenieEs(TWypowiedzenia& owner);
+    ~TWypowiedzenieEs() override;
+
+    TCustomWypSlowa& WordList() override { return words_; }
+    TWypSlowaEs& Words() { return words_; }
+
+    bool IsPredicateWord(int i, bool flag) override;
+    bool IsInfinitive(int i) override;
+    int InfinitiveOf(int i) override;
+    bool IsGroupVerb(int i) override;
+    bool IsAdjectivePhrase(int i) override;
+    int PredicateOf(int i, bool flag) override;
+    bool Analyse(int value) override;
+    void Finish() override;
+
+    // The pipeline's last steps
+    void TranslateWords();
+    void AppendAnalysisDump();
+
+    // Passes that later work fills in; they stand in the pipeline in their
+    // order and do nothing yet.
+    void ResolveReadings();
+    void JoinLemmaPhrases();
+    void JoinTextPhrases();
+    void BuildGroups();
+    void ResolveNegationAndQue();
+    void SetGroupPersons();
+    void AssignRoles();
+    void ResolveHaber();
+    void ExtendCoordination();
+    void MarkReflexives();
+    void JoinReflexivePhrases();
+    void ResolvePrepositions();
+    void ApplyFirstPerson();
+    void ResolveRelativeQue();
+    void ApplyPolishLexicalRules();
+    void ApplyGovernment();
+    void JoinNounAdjective();
+
+    // Rule predicates (they only read the model)
+    int SkipAdverbs(int i, TSearchDirection direction);
+    int SkipAdverbsAndNo(int i, TSearchDirection direction);
+    int SkipAdverbsAndPrepositions(int i, TSearchDirection direction);
+    int SkipClitics(int i, TSearchDirection direction);
+    TCodeSet PersonSetOf(int i, bool useSets);
+    bool PersonsMatch(int a, int b, bool byGroup, bool useSetsOfA, bool useSetsOfB);
+    bool GendersAgree(int a, int b, bool byGroup);
+    bool NumbersAgree(int a, int b, bool byGroup);
+    bool GenderNumberAgree(int a, int b, bool byGroup);
+    bool NextIsStressedA(int i);
+    // article and next are 8-bit Spanish texts; codes the codes of next's readings.
+    bool ArticleFitsNext(std::string_view article, std::string_view next, const TCodeSet& codes, int i);
+    bool IsDoubledPronoun(int c, int j);
+    bool IsPersonalA(int i, bool strict);
+    bool TargetMarksPerson(int i);
+    bool GroupHasNounOrPronoun(int i);
+
+    // Articles and agreement values
+    void MarkArticles();
+    void SetWordValues();
+    void SetGenderNumber(int i, bool useReadings);
+    void SetPersonTense(int i);
+    void MarkNames(int i);
+
+    // Aspect, cases and final rules
+    void MarkAspect();
+    void SetGroupCases();
+    void SetNominalCase(int a);
+    void SetVerbalNegation(int a);
+    void ApplyFinalRules();
+    static std::string UstedTranslation(bool capital);
+    static std::string UstedesTranslation(bool capital);
+
+  private:
+    // The verb of the nominal group at a, or -1.
+    int VerbOfGroup(int a);
+    // Runs one pass and puts the list's defaults back; true when a stop
+    // request came.
+    template <class TPass>
+    bool RunPass(TPass pass);
+
+    TWypSlowaEs words_;
+};
