@@ -1,5 +1,7 @@
 #include "DictoolAnalyses.h"
 
-// The analyses of Spanish and Polish source text register here when they are
-// built; until then dictool translate reports that none is there.
-void RegisterSourceAnalyses() {}
+#include "analysis/untTranslatorEs.h"
+
+// The source analyses that are built register here; a source language
+// without one cannot be translated.
+void RegisterSourceAnalyses() { RegisterSpanishAnalysis(); }
