@@ -122,8 +122,10 @@ void TWypSlowoEs::AnalyseWord() {
     const std::string text = Text;
     if (text != "." && text.back() == '.') {
         TCustomWypSlowa& list = *Words;
+        // The dot goes in front of the blanks that follow the word, so that
+        // it stays where it was written.
         TPrzedPo& last = list.GetPrzedPo(list.WordCount() - 1);
-        last.After += '.';
+        last.After.insert(0, 1, '.');
         --EndPos;
         SetText(text.substr(0, text.size() - 1));
         return;
