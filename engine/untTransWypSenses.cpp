@@ -135,7 +135,9 @@ void TCustomWypSlowo::RestrictTranslations(std::string_view list, bool force) {
 std::string TCustomWypSlowo::BaseTranslation(bool stopEarly) {
     if (!OutputOn) return {};
     if (!Translatable) return Text;
-    if (!FixedText.empty()) return FixedText;
+    // A fixed text may carry a grammar code after " *": the rules compare
+    // the translation itself with their word lists.
+    if (!FixedText.empty()) return FixedText.substr(0, FixedText.find(" *"));
     for (int r = 0; r < Readings.Count(); ++r) {
         if (Readings.Get(r).IsFromUserDictionary()) continue;
         const TTransSlownikZnaczenie* sense = FirstSense(*this, r, false);
