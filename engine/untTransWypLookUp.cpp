@@ -86,6 +86,8 @@ bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPre
     // The form may be this word's own Text, which the spelling found replaces.
     const std::string form(formText);
     TPodZestawSlownikow& d = *Dictionaries;
+    // Every step starts from the same options (the settings are read once).
+    const TZnajdzOpcje start = MakeLookUpOptions(form, relaxed);
     bool spellingTaken = false;
     const auto append = [&](const TZnajdzOpcje& matched) -> TZnaczenie& {
         if (relaxed && !spellingTaken) {
@@ -108,7 +110,7 @@ bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPre
     };
     // The form itself in a view; nullptr when it is not there.
     const auto lookUpIn = [&](TTransSlownikGlowny& view, bool noPriorityAllowed) -> TZnaczenie* {
-        TZnajdzOpcje o = MakeLookUpOptions(form, relaxed);
+        TZnajdzOpcje o = start;
         TTransSlownik::TReadGuard guard(view);
         if (!FindUsable(view, o, noPriorityAllowed)) return nullptr;
         return &take(view, o, o.Word, o.Index);
@@ -159,7 +161,7 @@ bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPre
     // 3. The index of inflected forms, leading to the user, main, second
     // main and names dictionaries.
     if (!inSecondMain) {
-        TZnajdzOpcje o = MakeLookUpOptions(form, relaxed);
+        TZnajdzOpcje o = start;
         std::vector<TOdwolanie> refs;
         {
             TLinkedForms links(d.FormsView, {&d.MainView, &d.NamesView, &d.SecondMainView});
