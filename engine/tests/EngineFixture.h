@@ -165,6 +165,32 @@ inline void OpenTestDictionaries(TLanguageId source, TLanguageId target,
     SetDictionaryDataFolder("");
 }
 
+// Opens the pair's set from the fixture folder while it lives and empties it
+// again after, so that later tests in the same process find no word.
+class TTestDictionaries {
+  public:
+    explicit TTestDictionaries(TLanguageId source = LangSpanish, TLanguageId target = LangPolish,
+                               const std::string& folder = TranslationDictionaryFolder())
+        : source_(source), target_(target) {
+        OpenTestDictionaries(source, target, folder);
+    }
+    ~TTestDictionaries() {
+        TZestawSlownikow& set = DictionarySets().SetOfPair(source_, target_);
+        for (TSlownikHaslaLocal* file : {&set.MainFile, &set.FormsFile, &set.SecondMainFile, &set.UserFile,
+                                         &set.NamesFile, &set.CategoryFile1, &set.CategoryFile2})
+            file->Clear();
+        TPodZestawSlownikow& views = set.SubSet(TWypowiedzenia::ClientKey);
+        views.Refresh();
+        views.RefreshUserView();
+    }
+    TTestDictionaries(const TTestDictionaries&) = delete;
+    TTestDictionaries& operator=(const TTestDictionaries&) = delete;
+
+  private:
+    TLanguageId source_;
+    TLanguageId target_;
+};
+
 // A reading whose entry is a main-dictionary line of the word's pair
 // ("dom _##1 casa *2, + hogar *1"), parsed as the main view parses it (the
 // user view's settings for dictionary type 2).

@@ -32,10 +32,10 @@ class TCountingWord : public TFakeWypSlowo {
 
 class LookUpTest : public ::testing::Test {
   protected:
-    void SetUp() override { OpenTestDictionaries(LangSpanish, LangPolish); }
     std::unique_ptr<TCountingWord> Word(const std::string& text) {
         return std::make_unique<TCountingWord>(t.Words(), text);
     }
+    TTestDictionaries dictionaries;
     TTestText t{LangSpanish, LangPolish};
 };
 
