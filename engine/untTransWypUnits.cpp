@@ -139,10 +139,3 @@ void TCustomWypowiedzenie::MarkAmbiguousWords() {
     }
 }
 
-// TEMPORARY until the sense queries land.
-void TCustomWypSlowo::RestrictTranslations(std::string_view list, bool) {
-    Candidates.Clear();
-    Candidates.Get(Candidates.Add()).TargetWords.push_back(std::string(list));
-    ChosenIndex = 0;
-    SetFeature(185);
-}
