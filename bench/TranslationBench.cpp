@@ -38,6 +38,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchDictionaryData.h"
 #include "dictionaries/untSlowniki.h"
 #include "dictionaries/untSlownikiTypy.h"
 #include "dictionaries/untTransSlownikOdwolan.h"
@@ -54,31 +55,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-const char PolishWordList[] = "/usr/share/hunspell/pl_PL.dic";
-const char SpanishWordList[] = "/usr/share/hunspell/es_ES.dic";
 const char SpanishManPages[] = "/usr/share/man/es";
 const char Sentence[] = "El perro come la carne en casa.";
-
-std::vector<std::string> SpellingWords(const char* name, bool latin2) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) {
-        std::cerr << "missing " << name << " (install hunspell-pl and hunspell-es)\n";
-        std::exit(2);
-    }
-    std::vector<std::string> words;
-    std::string line;
-    std::getline(in, line);
-    const TLanguageId lang = latin2 ? LangPolish : LangSpanish;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        line = line.substr(0, line.find('/'));
-        line = line.substr(0, line.find('\t'));
-        if (line.empty() || line.find_first_of("_\\ .'") != std::string::npos) continue;
-        const std::string utf8 = latin2 ? AnsiToUtf8Text(Iso88592ToCp1250(line), lang) : line;
-        if (AnsiToUtf8Text(Utf8ToAnsi(utf8, lang), lang) == utf8) words.push_back(utf8);
-    }
-    return words;
-}
 
 std::string Gunzip(const fs::path& file) {
     std::string text;
@@ -130,19 +108,6 @@ struct TBenchData {
     int ProseWords = 0;
 };
 
-void RunDictoolBuild(const std::string& from, const std::string& to) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execl(DICTOOL_PATH, DICTOOL_PATH, "build", from.c_str(), to.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::cerr << "dictool build " << to << " failed\n";
-        std::exit(2);
-    }
-}
-
 bool EndsWith(const std::string& s, const char* tail) {
     const std::string t(tail);
     return s.size() > t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
@@ -162,8 +127,10 @@ TBenchData MakeData() {
     d.Prose = d.Folder / "prose.txt";
     if (keep && fs::exists(d.Folder / "esppol2.sg") && fs::exists(d.Prose)) return d;
 
-    const std::vector<std::string> spanish = SpellingWords(SpanishWordList, false);
-    const std::vector<std::string> polish = SpellingWords(PolishWordList, true);
+    std::vector<std::string> spanish = bench::SpellingWords(bench::SpanishWordList, false);
+    // Abbreviations and words with an apostrophe make no headwords.
+    std::erase_if(spanish, [](const std::string& w) { return w.find_first_of(" .'") != std::string::npos; });
+    const std::vector<std::string> polish = bench::SpellingWords(bench::PolishWordList, true);
     std::vector<std::string> polishVerbs, polishNouns;
     for (const std::string& w : polish) (EndsWith(w, "ć") ? polishVerbs : polishNouns).push_back(w);
     std::mt19937 random(2026);
@@ -214,8 +181,8 @@ TBenchData MakeData() {
         main << "perro _##1 pies *1\ncomer _##6 jeść *8\ncarne _##2 mięso *4\nen _##91 w *75\n";
         forms << "come\\{{#90}}comer\n";
     }
-    RunDictoolBuild(mainSource, (d.Folder / "esppol2.sg").string());
-    RunDictoolBuild(formsSource, (d.Folder / "esp2.so").string());
+    bench::BuildDictionary(mainSource, (d.Folder / "esppol2.sg").string());
+    bench::BuildDictionary(formsSource, (d.Folder / "esp2.so").string());
     fs::remove(mainSource);
     fs::remove(formsSource);
 
