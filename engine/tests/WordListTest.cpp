@@ -73,9 +73,9 @@ TEST(WordList, TokensKeptUntranslatedAreNotAnalysed) {
     TTestText t;
     TFeatureSet keep;
     keep.Add(217);
-    TCustomWypSlowo& word = AddTestWord(t.Words(), "§§", "", " ", keep);
+    TCustomWypSlowo& word = AddTestWord(t.Words(), "\xA7\xA7", "", " ", keep);
     EXPECT_EQ(t.Words().WordCount(), 1);
-    EXPECT_EQ(word.Text, "§§");
+    EXPECT_EQ(word.Text, "\xA7\xA7");
     for (int f : {82, 83, 84, 217}) EXPECT_TRUE(word.HasFeature(f)) << f;
     // A word that is analysed and found nowhere is unknown, its own lemma.
     TCustomWypSlowo& other = AddTestWord(t.Words(), "casa");
