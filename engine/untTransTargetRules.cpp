@@ -243,9 +243,7 @@ void TCustomWypowiedzenie::CommonTargetRules() {
         if (!qualifies || w.HasFeature(180) || !w.OutputOn) continue;
         TCustomWypSlowo& previous = words.GetWord(i - 1);
         if (previous.Text == "," || previous.WordClass == PosConjunction) continue;
-        int a = i;
-        TCustomWypGrupa& g = w.GetGroup();
-        if (!g.IsDefault() && g.Kind == 0 && g.IsPrepositional()) a = g.First;
+        int a = InPrepositionalGroup(i) ? GroupStart(i, false) : i;
         if (words.GetWord(a - 1).WordClass == PosPreposition) --a;
         int k = a - 1;
         while (k >= 0 && !words.GetWord(k).OutputOn) --k;

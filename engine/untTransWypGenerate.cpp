@@ -30,24 +30,6 @@ bool HasAnyFeatureIn(const TCustomWypSlowo& w, int from, int to) {
 
 bool IsRealGroup(const TCustomWypGrupa& g) { return !g.IsDefault(); }
 
-// The nearest word at or before i that starts a clause, or word 0.
-int ClauseStartAtOrBefore(TCustomWypSlowa& words, int i) {
-    while (i > 0 && !words.GetWord(i).HasFeature(49)) --i;
-    return i < 0 ? 0 : i;
-}
-
-// The word where the chain of group i continues (group features 16 and 17),
-// or i.
-int ChainedWord(TCustomWypSlowa& words, int i) {
-    TCustomWypGrupa& g = words.GetWord(i).GetGroup();
-    if (!IsRealGroup(g) || !g.HasFeature(16)) return i;
-    for (int j = g.Last + 1; j < words.WordCount(); ++j) {
-        TCustomWypGrupa& other = words.GetWord(j).GetGroup();
-        if (other.HasFeature(16) || other.HasFeature(17)) return other.HasFeature(17) ? j : i;
-    }
-    return i;
-}
-
 // A letter of the language's own (the letters of its keyboard map).
 bool HasOwnLetter(std::string_view text, TLanguageId lang) {
     const TMapKeysInfo& keys = QXRLangConsts(lang).Keys;
@@ -146,7 +128,7 @@ int TCustomWypSlowa::FollowGroupChain(int wordIndex, int kind, int groupFeature,
             if (found < 0) break;
             current = found;
         }
-        const int r = Utterance.GroupHeadIndex(ChainedWord(*this, current));
+        const int r = Utterance.GroupHeadIndex(Utterance.ChainedGroupWord(current));
         if (r == start) return r;
         // Groups linked in a circle would lead the walk round for ever.
         for (int v : visited)
@@ -165,7 +147,7 @@ TCustomWypSlowa::TAgreementSources TCustomWypSlowa::FindAgreementSources(int wor
     TAgreementSources s;
     TCustomWypSlowo& w = GetWord(wordIndex);
     if (IsRealGroup(w.GetGroup())) {
-        const int chained = ChainedWord(*this, wordIndex);
+        const int chained = Utterance.ChainedGroupWord(wordIndex);
         s = {chained, chained, chained, chained, chained};
         const auto chain = [&](int kind, std::initializer_list<std::pair<int, bool>> links, int firstSteps) {
             bool firstLink = true;
@@ -234,7 +216,7 @@ void TCustomWypSlowa::FindControllers(int wordIndex, int& headIndex, int& gender
         return IsWordIndex(j) && IsRealGroup(g) && g.Kind == 0;
     };
     int j = wordIndex;
-    if (w.GetGroup().HasFeature(41)) j = ClauseStartAtOrBefore(*this, wordIndex) - 1;
+    if (w.GetGroup().HasFeature(41)) j = Utterance.ClauseFirst(wordIndex) - 1;
     while (IsWordIndex(j) && !subjectLike(j) && !(nominalStop && nominal(j))) {
         if (forward) {
             if (GetWord(j + 1).HasFeature(49)) break;
@@ -247,12 +229,12 @@ void TCustomWypSlowa::FindControllers(int wordIndex, int& headIndex, int& gender
     headIndex = subjectLike(j) ? Utterance.GroupHeadIndex(j) : -1;
     if (IsWordIndex(j) && HasAnyFeatureIn(GetWord(j), 129, 131)) {
         // A linked clause takes the subject of the clause it depends on.
-        int k = ClauseStartAtOrBefore(*this, j);
+        int k = Utterance.ClauseFirst(j);
         while (k >= 0 && HasAnyFeatureIn(GetWord(k), 129, 131)) {
-            int p = k == 0 ? -1 : ClauseStartAtOrBefore(*this, k - 1);
+            int p = k == 0 ? -1 : Utterance.ClauseFirst(k - 1);
             if (p > 0 && (GetWord(k).HasFeature(130) ||
                           (GetWord(k).HasFeature(131) && (GetWord(p).HasFeature(108) || GetWord(p).HasFeature(109)))))
-                p = ClauseStartAtOrBefore(*this, p - 1);
+                p = Utterance.ClauseFirst(p - 1);
             k = p;
         }
         if (k >= 0) {

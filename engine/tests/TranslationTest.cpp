@@ -6,8 +6,6 @@
 #include <string>
 #include <thread>
 
-#include "dictionaries/untSlownikiTypy.h"
-#include "dictionaries/untZestawSlownikow.h"
 #include "engine/tests/EngineFixture.h"
 #include "engine/tests/TestAnalysis.h"
 #include "engine/untTransThreadText.h"
@@ -20,18 +18,14 @@ namespace {
 
 class Translation : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        const std::string folder = SampleDictionaryFolder();
-        SetDictionaryDataFolder(folder);
-        for (auto [source, target] : {std::pair{LangSpanish, LangPolish}, {LangPolish, LangSpanish}})
-            DictionarySets().SetOfPair(source, target).Open(true, false, std::string(), folder, false);
-        SetDictionaryDataFolder("");
-    }
     void SetUp() override { RegisterTestAnalysis(); }
     void TearDown() override {
         RegisterUtteranceClass(LangSpanish, nullptr);
         RegisterUtteranceClass(LangPolish, nullptr);
     }
+
+    TTestDictionaries spanishPolish{LangSpanish, LangPolish, SampleDictionaryFolder()};
+    TTestDictionaries polishSpanish{LangPolish, LangSpanish, SampleDictionaryFolder()};
 
     // The UTF-8 translation of a UTF-8 text by a fresh plain worker.
     static std::string Translate(TLanguageId source, TLanguageId target, const std::string& utf8) {

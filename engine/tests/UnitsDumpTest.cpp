@@ -55,12 +55,15 @@ TEST(ConvertUnits, MilesBecomeKilometresInTheTargetsSigns) {
     TCustomWypSlowo& none = AddMeasure(words, "0", 0, "miles");
     TCustomWypSlowo& ordinal = AddMeasure(words, "5", 5, "miles");
     ordinal.FixedText = "5.";
+    for (int i : {1, 3, 5}) AddParsedReading(words.GetWord(i), "mile _##1 mila *2", 0, 1);
     t.Utterance().ConvertUnits();
 
     const double km = ConvertUnit(UnitCodeOfText("mile", LangEnglish), UnitCodeOfText("km", LangPolish), 1000);
     EXPECT_DOUBLE_EQ(far.NumberValue, km);
     EXPECT_EQ(far.FixedText, "1 852,00");
     EXPECT_TRUE(words.GetWord(1).HasFeature(185));
+    words.GetWord(1).SelectMeanings();
+    words.GetWord(1).BuildTranslations();
     EXPECT_EQ(words.GetWord(1).Candidates.Get(0).TargetText(), "kilometr");
     EXPECT_EQ(none.FixedText, "0");
     EXPECT_EQ(none.NumberValue, 0);

@@ -18,7 +18,7 @@ struct TRun {
 };
 
 // The tool with arguments; input, when given, is its standard input.
-TRun Run(const char* tool, const std::string& args, const std::string* input = nullptr) {
+TRun RunTool(const char* tool, const std::string& args, const std::string* input = nullptr) {
     std::string command = std::string("\"") + tool + "\" translate " + args;
     std::filesystem::path inputFile;
     if (input) {
@@ -42,7 +42,7 @@ TRun Run(const char* tool, const std::string& args, const std::string* input = n
 const std::string Folder = std::string(" --folder '") + SAMPLE_DICTIONARIES + "'";
 
 TRun Translate(const std::string& args, const std::string* input = nullptr) {
-    return Run(DICTOOL_TEST_ANALYSIS_PATH, args + Folder, input);
+    return RunTool(DICTOOL_TEST_ANALYSIS_PATH, args + Folder, input);
 }
 
 } // namespace
@@ -83,7 +83,7 @@ TEST(DictoolTranslate, ErrorsSayWhatIsWrong) {
         {DICTOOL_PATH, "pl-es dom" + Folder, "no analysis of Polish source text"},
     };
     for (const TCase& c : cases) {
-        const TRun r = Run(c.Tool, c.Args);
+        const TRun r = RunTool(c.Tool, c.Args);
         EXPECT_NE(r.ExitCode, 0) << c.Args;
         EXPECT_NE(r.Out.find(c.Message), std::string::npos) << c.Args << ": " << r.Out;
     }
