@@ -4,6 +4,7 @@
 // articles and case prepositions, forms of address, negation on the words).
 #include <string>
 
+#include "analysis/untCodesEs.h"
 #include "analysis/untFeaturesEs.h"
 #include "analysis/untTransWypTypyEs.h"
 #include "dictionaries/untGenXFunkcje.h"
@@ -11,22 +12,6 @@
 #include "foundation/untNumbers.h"
 #include "foundation/untWordLists.h"
 #include "settings/untTransUstawienia.h"
-
-namespace {
-
-bool CodeIn(int code, int first, int last) { return code >= first && code <= last; }
-
-constexpr std::string_view CliticList = "<me><te><se><nos><os><le><les><lo><la><los><las><lo2><la2><los2><las2>";
-
-bool Meets(const TCodeSet& a, const TCodeSet& b) { return !(a - (a - b)).Empty(); }
-
-TCodeSet Range(int first, int last) {
-    TCodeSet s;
-    s.AddRange(static_cast<unsigned char>(first), static_cast<unsigned char>(last));
-    return s;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 // Aspect
@@ -38,7 +23,7 @@ void TWypowiedzenieEs::MarkAspect() {
             if (w.SourceTense == 28) w.SetFeature(es::FAspectPerfective);
             continue;
         }
-        if (!w.OutputOn || !CodeIn(w.PosCode, 80, 198) || w.HasFeature(es::FAspectPerfective) ||
+        if (!w.OutputOn || !es::CodeIn(w.PosCode, 80, 198) || w.HasFeature(es::FAspectPerfective) ||
             w.HasFeature(es::FAspectImperfective))
             continue;
         const TCustomWypGrupa& g = GroupOf(i);
@@ -131,7 +116,7 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             if (v < 0) {
                 g.Case = 4;
             } else if (Word(v).Readings.FindSubRecordCodeInList("<6><8><71><%6><%8><%71>", false) >= 0 ||
-                       (Word(a).OutputOn && WordInList(a, CliticList))) {
+                       (Word(a).OutputOn && WordInList(a, es::CliticList))) {
                 g.Case = GroupOf(v).Negation > 0 || (g.First == v + 1 && Word(v).TargetTense == 9) ? 2 : 4;
             }
             break;
@@ -174,10 +159,10 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             g.TargetGender = Settings().EsZaimekTuMeski ? 0 : 3;
     } else if (g.Type == 17 || g.Type == 18) {
         g.AddFeature(es::GPredicative);
-        if (v >= 0 && !Meets(PersonSetOf(GroupOf(v).Last, true), TCodeSet{1, 2, 4, 5}))
+        if (v >= 0 && !CodeSetsMeet(PersonSetOf(GroupOf(v).Last, true), TCodeSet{1, 2, 4, 5}))
             g.AddFeature(es::GNoPersonAgreement);
     } else if (g.Type == 11 && WordIs(a, "lo") && g.Last == a + 1) {
-        const TCodeSet adjectival = Range(51, 69) | TCodeSet{181, 182} | Range(191, 198);
+        const TCodeSet adjectival = es::CodeRanges({{51, 69}}) | TCodeSet{181, 182} | es::CodeRanges({{191, 198}});
         if (PosCodeIn(a + 1, adjectival)) g.TargetGender = 4;
     }
 }
@@ -190,7 +175,7 @@ void TWypowiedzenieEs::SetVerbalNegation(int a) {
         for (const std::string& t : g.BeforeTexts) present = present || t.find("nie ") != std::string::npos;
         if (!present) g.BeforeTexts.push_back("nie ");
     }
-    if (es::FormValue(Word(g.Last)) == 2 && !Meets(PersonSetOf(g.First, false), TCodeSet{1, 2, 4, 5})) {
+    if (es::FormValue(Word(g.Last)) == 2 && !CodeSetsMeet(PersonSetOf(g.First, false), TCodeSet{1, 2, 4, 5})) {
         g.AddFeature(es::GNoPersonAgreement);
         return;
     }

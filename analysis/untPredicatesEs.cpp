@@ -3,6 +3,7 @@
 // fits the next word, and a few word tests. None of them changes the model.
 #include <string>
 
+#include "analysis/untCodesEs.h"
 #include "analysis/untFeaturesEs.h"
 #include "analysis/untTransWypTypyEs.h"
 #include "dictionaries/untGenXJezyki.h"
@@ -10,8 +11,6 @@
 #include "foundation/untWordLists.h"
 
 namespace {
-
-bool CodeIn(int code, int first, int last) { return code >= first && code <= last; }
 
 int Step(TSearchDirection direction) { return direction == TSearchDirection::Backward ? -1 : 1; }
 
@@ -21,22 +20,14 @@ TCodeSet One(int value) {
     return s;
 }
 
-bool Meets(const TCodeSet& a, const TCodeSet& b) { return !(a - (a - b)).Empty(); }
-
-TCodeSet Codes(std::initializer_list<std::pair<int, int>> ranges) {
-    TCodeSet s;
-    for (auto [first, last] : ranges) s.AddRange(static_cast<unsigned char>(first), static_cast<unsigned char>(last));
-    return s;
-}
-
 // The code sets of nouns, determiners and adjectives that can be
 // masculine, feminine, singular or plural.
 const TCodeSet& MasculineCodes() {
-    static const TCodeSet s = Codes({{1, 3}, {11, 14}, {31, 33}, {41, 43}, {51, 53}, {61, 63}});
+    static const TCodeSet s = es::CodeRanges({{1, 3}, {11, 14}, {31, 33}, {41, 43}, {51, 53}, {61, 63}});
     return s;
 }
 const TCodeSet& FeminineCodes() {
-    static const TCodeSet s = Codes({{5, 8}, {11, 14}, {35, 37}, {41, 43}, {55, 57}, {61, 63}});
+    static const TCodeSet s = es::CodeRanges({{5, 8}, {11, 14}, {35, 37}, {41, 43}, {55, 57}, {61, 63}});
     return s;
 }
 const TCodeSet& SingularCodes() {
@@ -44,11 +35,9 @@ const TCodeSet& SingularCodes() {
     return s;
 }
 const TCodeSet& PluralCodes() {
-    static const TCodeSet s = Codes({{2, 3}, {6, 8}, {12, 14}, {32, 33}, {36, 37}, {42, 43}, {52, 53}, {56, 57}, {62, 63}});
+    static const TCodeSet s = es::CodeRanges({{2, 3}, {6, 8}, {12, 14}, {32, 33}, {36, 37}, {42, 43}, {52, 53}, {56, 57}, {62, 63}});
     return s;
 }
-
-TCodeSet Both(const TCodeSet& a, const TCodeSet& b) { return a - (a - b); }
 
 } // namespace
 
@@ -72,7 +61,7 @@ int TWypowiedzenieEs::SkipAdverbsAndPrepositions(int i, TSearchDirection directi
 }
 
 int TWypowiedzenieEs::SkipClitics(int i, TSearchDirection direction) {
-    while (IsWordIndex(i) && WordInList(i, "<me><te><se><nos><os><le><les><lo><la><los><las><lo2><la2><los2><las2>"))
+    while (IsWordIndex(i) && WordInList(i, es::CliticList))
         i += Step(direction);
     return i;
 }
@@ -101,7 +90,7 @@ bool TWypowiedzenieEs::PersonsMatch(int a, int b, bool byGroup, bool useSetsOfA,
         sa = own(a, useSetsOfA);
         sb = own(b, useSetsOfB);
     }
-    return Meets(sa, sb);
+    return CodeSetsMeet(sa, sb);
 }
 
 bool TWypowiedzenieEs::GendersAgree(int a, int b, bool byGroup) {
@@ -130,12 +119,12 @@ bool TWypowiedzenieEs::ArticleFitsNext(std::string_view article, std::string_vie
         (is("<los><las>") && IsWordInList(next, "<cuales>", TCase::Ignore, false)))
         return true;
     if (is("<el>"))
-        return Meets(Both(codes, SingularCodes()), NextIsStressedA(i) ? FeminineCodes() : MasculineCodes());
-    if (is("<uno><un>")) return Meets(Both(codes, SingularCodes()), MasculineCodes());
-    if (is("<la><una>")) return Meets(Both(codes, SingularCodes()), FeminineCodes());
-    if (is("<lo>")) return Meets(codes, TCodeSet{51, 53, 61, 63});
-    if (is("<los><unos>")) return Meets(Both(codes, PluralCodes()), MasculineCodes());
-    if (is("<las><unas>")) return Meets(Both(codes, PluralCodes()), FeminineCodes());
+        return CodeSetsMeet(es::CodesInBoth(codes, SingularCodes()), NextIsStressedA(i) ? FeminineCodes() : MasculineCodes());
+    if (is("<uno><un>")) return CodeSetsMeet(es::CodesInBoth(codes, SingularCodes()), MasculineCodes());
+    if (is("<la><una>")) return CodeSetsMeet(es::CodesInBoth(codes, SingularCodes()), FeminineCodes());
+    if (is("<lo>")) return CodeSetsMeet(codes, TCodeSet{51, 53, 61, 63});
+    if (is("<los><unos>")) return CodeSetsMeet(es::CodesInBoth(codes, PluralCodes()), MasculineCodes());
+    if (is("<las><unas>")) return CodeSetsMeet(es::CodesInBoth(codes, PluralCodes()), FeminineCodes());
     return false;
 }
 
@@ -175,7 +164,7 @@ bool TWypowiedzenieEs::GroupHasNounOrPronoun(int i) {
     if (g.Type == 17 || g.Type == 18) return false;
     for (int k = g.First; k <= g.Last; ++k) {
         const int code = Word(k).PosCode;
-        if (CodeIn(code, 1, 19) || CodeIn(code, 201, 210)) return true;
+        if (es::CodeIn(code, 1, 19) || es::CodeIn(code, 201, 210)) return true;
     }
     return false;
 }

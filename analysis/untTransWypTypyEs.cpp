@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "analysis/untCodesEs.h"
 #include "analysis/untFeaturesEs.h"
 #include "dictionaries/untTransSlownikOdwolan.h"
 #include "dictionaries/untZestawSlownikow.h"
@@ -36,8 +37,6 @@ bool IsEdgeQuote(unsigned char c) {
 }
 
 constexpr std::string_view EncliticList = "me,te,se,nos,los,os,le,lo,la,les,las";
-
-bool CodeIn(int code, int first, int last) { return code >= first && code <= last; }
 
 // The Unicode text follows the 8-bit one byte for byte while their lengths
 // agree; otherwise it is made anew from the 8-bit text.
@@ -172,7 +171,7 @@ bool TWypSlowoEs::MatchStemOnce(const std::string& stem, std::string_view pronou
         TTransSlownik::TReadGuard guard(forms);
         if (forms.Count() == 0 || !forms.FindForms(options)) return false;
         for (int r = 0; r < forms.References.Count(); ++r)
-            if (CodeIn(forms.References.Get(r)->Code, first, last)) return true;
+            if (es::CodeIn(forms.References.Get(r)->Code, first, last)) return true;
         return false;
     };
     static const std::string lastVowels = Lit("aeí", LangSpanish);
@@ -262,9 +261,9 @@ void TWypSlowoEs::PrepareReadings() {
     while (i < Readings.Count() && Readings.Get(i).IsFromUserDictionary()) ++i;
     while (i < Readings.Count() && Readings.Count() > 1) {
         const int code = Readings.Get(i).PosCode;
-        const bool drop = (HasFeature(es::FEnclitic) && !CodeIn(code, 201, 210)) ||
+        const bool drop = (HasFeature(es::FEnclitic) && !es::CodeIn(code, 201, 210)) ||
                           (HasFeature(es::FArticleOfAl) && code != 216) ||
-                          (HasFeature(es::FEncliticHost) && !CodeIn(code, 80, 198));
+                          (HasFeature(es::FEncliticHost) && !es::CodeIn(code, 80, 198));
         if (drop)
             Readings.Delete(i);
         else
@@ -275,9 +274,9 @@ void TWypSlowoEs::PrepareReadings() {
         TZnaczenie& reading = Readings.Get(r);
         if (reading.IsFromUserDictionary()) continue;
         char lead;
-        if (CodeIn(reading.PosCode, 1, 3))
+        if (es::CodeIn(reading.PosCode, 1, 3))
             lead = '1';
-        else if (CodeIn(reading.PosCode, 5, 8))
+        else if (es::CodeIn(reading.PosCode, 5, 8))
             lead = '2';
         else
             continue;

@@ -5,13 +5,12 @@
 
 #include <cstdio>
 
+#include "analysis/untCodesEs.h"
 #include "analysis/untFeaturesEs.h"
 #include "analysis/untTransWypTypyEs.h"
 #include "dictionaries/untGenXTypy.h"
 
 namespace {
-
-bool CodeIn(int code, int first, int last) { return code >= first && code <= last; }
 
 std::string Formatted(const char* format, int a, int b) {
     char buffer[64];
@@ -34,7 +33,7 @@ TWypowiedzenieEs::~TWypowiedzenieEs() = default;
 // ---------------------------------------------------------------------------
 // Tests the shared rules ask
 
-bool TWypowiedzenieEs::IsPredicateWord(int i, bool) { return IsWordIndex(i) && CodeIn(Word(i).PosCode, 81, 179); }
+bool TWypowiedzenieEs::IsPredicateWord(int i, bool) { return IsWordIndex(i) && es::CodeIn(Word(i).PosCode, 81, 179); }
 
 bool TWypowiedzenieEs::IsInfinitive(int i) {
     if (!IsWordIndex(i)) return false;
@@ -46,12 +45,12 @@ bool TWypowiedzenieEs::IsInfinitive(int i) {
 
 int TWypowiedzenieEs::InfinitiveOf(int) { return -1; }
 
-bool TWypowiedzenieEs::IsGroupVerb(int i) { return InVerbalGroup(i) && CodeIn(Word(i).PosCode, 81, 179); }
+bool TWypowiedzenieEs::IsGroupVerb(int i) { return InVerbalGroup(i) && es::CodeIn(Word(i).PosCode, 81, 179); }
 
 bool TWypowiedzenieEs::IsAdjectivePhrase(int i) {
     if (!InNominalGroup(i)) return false;
     const int code = Word(GroupHeadIndex(i)).PosCode;
-    return !CodeIn(code, 1, 19) && !CodeIn(code, 201, 210);
+    return !es::CodeIn(code, 1, 19) && !es::CodeIn(code, 201, 210);
 }
 
 int TWypowiedzenieEs::PredicateOf(int i, bool) {

@@ -3,6 +3,7 @@
 // persons and tenses a form may have, from its text or its grammar code.
 #include <string>
 
+#include "analysis/untCodesEs.h"
 #include "analysis/untFeaturesEs.h"
 #include "analysis/untTransWypTypyEs.h"
 #include "foundation/untLanguages.h"
@@ -12,19 +13,9 @@
 
 namespace {
 
-bool CodeIn(int code, int first, int last) { return code >= first && code <= last; }
-
 bool InList(const std::string& text, std::string_view utf8List) {
     return IsWordInList(text, Lit(utf8List, LangSpanish), TCase::Exact, false);
 }
-
-TCodeSet Range(int first, int last) {
-    TCodeSet s;
-    s.AddRange(static_cast<unsigned char>(first), static_cast<unsigned char>(last));
-    return s;
-}
-
-bool Meets(const TCodeSet& a, const TCodeSet& b) { return !(a - (a - b)).Empty(); }
 
 // "éstes" is kept beside "éstos": the lists have always held it.
 constexpr std::string_view SingularPronouns = "<yo><me><mí><tú><te><tí><ti><le><él><lo><éste><ella><la><ésta>";
@@ -47,19 +38,19 @@ int NumberOfCode(int c) {
 }
 
 int GenderOfCode(int c) {
-    if (CodeIn(c, 1, 3) || CodeIn(c, 31, 33) || CodeIn(c, 51, 53) || c == 191 || c == 193) return 1;
-    if (CodeIn(c, 5, 8) || CodeIn(c, 35, 37) || CodeIn(c, 55, 57) || c == 192 || c == 194) return 2;
+    if (es::CodeIn(c, 1, 3) || es::CodeIn(c, 31, 33) || es::CodeIn(c, 51, 53) || c == 191 || c == 193) return 1;
+    if (es::CodeIn(c, 5, 8) || es::CodeIn(c, 35, 37) || es::CodeIn(c, 55, 57) || c == 192 || c == 194) return 2;
     return 0;
 }
 
 } // namespace
 
 void TWypowiedzenieEs::MarkArticles() {
-    TCodeSet pronouns = Range(201, 210);
+    TCodeSet pronouns = es::CodeRanges({{201, 210}});
     for (int i = 0; i < words_.WordCount(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (w.HasFeature(es::FEnclitic)) {
-            if (!CodeIn(w.PosCode, 201, 210)) w.SelectReadingByPosSet(pronouns, false);
+            if (!es::CodeIn(w.PosCode, 201, 210)) w.SelectReadingByPosSet(pronouns, false);
             continue;
         }
         if (w.HasFeature(es::FArticleOfAl) || WordInList(i, "<el><la><los><las><un><una><unos><unas>", true) ||
@@ -100,7 +91,7 @@ void TWypowiedzenieEs::SetGenderNumber(int i, bool useReadings) {
             number = 2;
             gender = 2;
         }
-    } else if (CodeIn(c, 201, 210) || InList(text, "<que><cual><cuales><cuál><cuáles>")) {
+    } else if (es::CodeIn(c, 201, 210) || InList(text, "<que><cual><cuales><cuál><cuáles>")) {
         if (InList(text, "<cual><cuál>"))
             number = 1;
         else if (InList(text, "<cuales><cuáles>"))
@@ -116,11 +107,11 @@ void TWypowiedzenieEs::SetGenderNumber(int i, bool useReadings) {
     } else {
         bool numberOpen = false;
         bool genderOpen = false;
-        if (useReadings && CodeIn(c, 1, 19) && w.Readings.Count() >= 2 && !w.Readings.Get(0).IsFromUserDictionary()) {
+        if (useReadings && es::CodeIn(c, 1, 19) && w.Readings.Count() >= 2 && !w.Readings.Get(0).IsFromUserDictionary()) {
             const TCodeSet r = w.Readings.PosCodeSetsByPriority(false, false);
-            numberOpen = Meets(r, TCodeSet{2, 6, 12}) ||
-                         (Meets(r, TCodeSet{1, 5, 11}) && Meets(r, TCodeSet{3, 7, 8, 13, 14}));
-            genderOpen = Meets(r, Range(11, 14)) || (Meets(r, Range(1, 3)) && Meets(r, Range(5, 8)));
+            numberOpen = CodeSetsMeet(r, TCodeSet{2, 6, 12}) ||
+                         (CodeSetsMeet(r, TCodeSet{1, 5, 11}) && CodeSetsMeet(r, TCodeSet{3, 7, 8, 13, 14}));
+            genderOpen = CodeSetsMeet(r, es::CodeRanges({{11, 14}})) || (CodeSetsMeet(r, es::CodeRanges({{1, 3}})) && CodeSetsMeet(r, es::CodeRanges({{5, 8}})));
         }
         number = numberOpen ? 0 : NumberOfCode(c);
         gender = genderOpen ? 0 : GenderOfCode(c);
@@ -133,7 +124,7 @@ void TWypowiedzenieEs::SetPersonTense(int i) {
     if (!IsWordIndex(i)) return;
     TCustomWypSlowo& w = Word(i);
     const int c = w.PosCode;
-    if (CodeIn(c, 201, 210)) {
+    if (es::CodeIn(c, 201, 210)) {
         const std::string text = PlLowerCase(w.Text);
         if (InList(text, "<yo><me><mí>"))
             w.SourcePerson = 1;
@@ -193,7 +184,7 @@ void TWypowiedzenieEs::SetPersonTense(int i) {
     default:
         break;
     }
-    if (!CodeIn(c, 101, 176)) return;
+    if (!es::CodeIn(c, 101, 176)) return;
     static constexpr int tenseOfTens[] = {6, 2, 3, 7, 8, 4, 5, 9}; // 10x .. 17x
     const int tens = c / 10;
     const int digit = c % 10;
