@@ -23,10 +23,15 @@ void TCustomWypSlowo::CacheOutput() {
     OutputLang = SourceLang;
 }
 
-std::string TCustomWypSlowo::FullText() const { return BeforeText + OutputText + AfterText; }
+std::string TCustomWypSlowo::FullText() const {
+    TPrzedPo& around = Words->GetPrzedPo(IndexInList());
+    return around.Before + BeforeText + BeforeText2 + OutputText + AfterText2 + AfterText + around.After;
+}
 
 std::string TCustomWypSlowo::CandidateFullText(int i) const {
-    return BeforeText + Candidates.Get(i).TargetText() + AfterText;
+    TPrzedPo& around = Words->GetPrzedPo(IndexInList());
+    return around.Before + BeforeText + BeforeText2 + Candidates.Get(i).TargetText() + AfterText2 + AfterText +
+           around.After;
 }
 
 void TCustomWypowiedzenie::ConvertUnits() {}

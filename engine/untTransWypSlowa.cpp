@@ -1,6 +1,8 @@
 // The word list of an utterance and its groups.
 #include "dictionaries/untZestawSlownikow.h"
 #include "engine/untTransWypTypy.h"
+#include <algorithm>
+
 #include "foundation/untLanguages.h"
 
 // ---------------------------------------------------------------------------
@@ -203,8 +205,18 @@ void TCustomWypSlowa::AddWord(std::string_view token, std::string_view before, s
         przedPo->Before.clear();
     }
     w.WideText = wideText;
+    const bool clauseStart = words_.empty();
     words_.push_back(std::move(word));
     przedPo_.push_back(std::move(przedPo));
+    // The analysis of the word's text may make it unknown, which clears its
+    // features; the first word stays the start of its clause.
+    struct TKeepClauseStart {
+        TCustomWypSlowo& Word;
+        bool On;
+        ~TKeepClauseStart() {
+            if (On) Word.SetFeature(49);
+        }
+    } keepClauseStart{w, clauseStart};
 
     auto keepUntranslated = [&w](std::string_view text) {
         w.Text = text;
@@ -336,23 +348,321 @@ void TCustomWypSlowa::MoveSentenceCapital() {
         }
 }
 
+namespace {
+bool IsOpeningQuote(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b == '"' || b == 132 || b == 147;
+}
+bool IsClosingQuote(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b == '"' || b == 148;
+}
+bool EndsWithOpeningQuote(const std::string& s) { return !s.empty() && IsOpeningQuote(s.back()); }
+bool StartsWithClosingQuote(const std::string& s) { return !s.empty() && IsClosingQuote(s.front()); }
+bool HasBlank(const std::string& s) { return s.find(' ') != std::string::npos; }
+// A quote put into the text before a word goes after its leading blanks, one
+// put into the text after a word before its trailing blanks.
+void PutBeforeWord(std::string& before, char q) {
+    const size_t at = before.find_first_not_of(' ');
+    before.insert(at == std::string::npos ? before.size() : at, 1, q);
+}
+void PutAfterWord(std::string& after, char q) {
+    const size_t last = after.find_last_not_of(' ');
+    after.insert(last == std::string::npos ? 0 : last + 1, 1, q);
+}
+bool BeginsOrEndsWithBlank(const std::string& s) { return !s.empty() && (s.front() == ' ' || s.back() == ' '); }
+} // namespace
+
 void TCustomWypSlowa::MoveWord(int from, int to) {
-    (void)from;
-    (void)to;
+    if (!IsWordIndex(from) || to < 0 || to > WordCount() || to == from || to == from + 1) return;
+    TCustomWypGrupa& group = words_[static_cast<size_t>(from)]->GetGroup();
+    if (!group.IsDefault() && group.First == from && group.Last == from) {
+        MoveGroup(from, to);
+        return;
+    }
+    MoveBlock(from, from, to, false);
 }
 
 void TCustomWypSlowa::MoveGroup(int i, int to) {
-    (void)i;
-    (void)to;
+    if (!IsWordIndex(i) || to < 0 || to > WordCount()) return;
+    TCustomWypGrupa& group = words_[static_cast<size_t>(i)]->GetGroup();
+    if (group.IsDefault()) return;
+    const int first = group.First;
+    const int last = group.Last;
+    if (to >= first && to <= last + 1) return;
+    // A group the block lands inside is cut before the block.
+    for (auto& g : groups_)
+        if (g.get() != &group && g->First < to && to <= g->Last) g->SetLast(to - 1);
+    MoveBlock(first, last, to, true);
 }
 
-void TCustomWypSlowa::FixSpacing() {}
+void TCustomWypSlowa::KeepQuotesInPlace(int first, int last, bool forward) {
+    TPrzedPo& head = *przedPo_[static_cast<size_t>(first)];
+    TPrzedPo& tail = *przedPo_[static_cast<size_t>(last)];
+    if (forward && EndsWithOpeningQuote(head.Before) && !StartsWithClosingQuote(head.After) &&
+        !StartsWithClosingQuote(tail.After)) {
+        // The quote opens the text that stays behind: it goes with the word
+        // that now begins that text.
+        const char q = head.Before.back();
+        head.Before.pop_back();
+        if (last + 1 < WordCount())
+            PutBeforeWord(przedPo_[static_cast<size_t>(last + 1)]->Before, q);
+        else if (first > 0)
+            PutAfterWord(przedPo_[static_cast<size_t>(first - 1)]->After, q);
+        else
+            head.Before += q;
+    } else if (!forward && StartsWithClosingQuote(tail.After) && !EndsWithOpeningQuote(head.Before) &&
+               !EndsWithOpeningQuote(tail.Before)) {
+        const char q = tail.After.front();
+        tail.After.erase(0, 1);
+        if (first > 0)
+            PutAfterWord(przedPo_[static_cast<size_t>(first - 1)]->After, q);
+        else if (last + 1 < WordCount())
+            PutBeforeWord(przedPo_[static_cast<size_t>(last + 1)]->Before, q);
+        else
+            tail.After.insert(0, 1, q);
+    }
+}
 
-std::int64_t TCustomWypSlowa::CountVariants() { return 0; }
+void TCustomWypSlowa::EnsureBlankBetween(int i, bool inAfterText) {
+    if (i < 0 || i + 1 >= WordCount()) return;
+    TPrzedPo& left = *przedPo_[static_cast<size_t>(i)];
+    TPrzedPo& right = *przedPo_[static_cast<size_t>(i + 1)];
+    if (HasBlank(left.After) || HasBlank(right.Before)) return;
+    if (inAfterText)
+        left.After += ' ';
+    else
+        right.Before.insert(0, 1, ' ');
+}
+
+void TCustomWypSlowa::MoveBlock(int first, int last, int to, bool wholeGroup) {
+    const int count = WordCount();
+    const int length = last - first + 1;
+    const bool forward = to > last;
+    auto word = [this](int k) -> TCustomWypSlowo& { return *words_[static_cast<size_t>(k)]; };
+
+    // The clause start stays with the position.
+    if (forward && word(first).HasFeature(49)) {
+        word(first).ClearFeature(49);
+        word(last + 1).SetFeature(49);
+    } else if (!forward && word(to).HasFeature(49)) {
+        word(to).ClearFeature(49);
+        word(first).SetFeature(49);
+    }
+    if (length < count) KeepQuotesInPlace(first, last, forward);
+    // The texts at the edges of the utterance (the final punctuation above
+    // all) stay there, whatever word comes to stand at the edge.
+    std::string edgeBefore = std::move(przedPo_.front()->Before);
+    przedPo_.front()->Before.clear();
+    std::string edgeAfter = std::move(przedPo_.back()->After);
+    przedPo_.back()->After.clear();
+    TCustomWypSlowo* oldFirst = words_.front().get();
+    const std::uint8_t sentenceStart = oldFirst->SentenceStart;
+    if (!wholeGroup) ReturnToDefaultGroup(first);
+
+    std::vector<std::unique_ptr<TCustomWypSlowo>> movedWords;
+    std::vector<std::unique_ptr<TPrzedPo>> movedTexts;
+    for (int k = first; k <= last; ++k) {
+        movedWords.push_back(std::move(words_[static_cast<size_t>(k)]));
+        movedTexts.push_back(std::move(przedPo_[static_cast<size_t>(k)]));
+    }
+    words_.erase(words_.begin() + first, words_.begin() + last + 1);
+    przedPo_.erase(przedPo_.begin() + first, przedPo_.begin() + last + 1);
+    const int newFirst = forward ? to - length : to;
+    for (int k = 0; k < length; ++k) {
+        words_.insert(words_.begin() + newFirst + k, std::move(movedWords[static_cast<size_t>(k)]));
+        przedPo_.insert(przedPo_.begin() + newFirst + k, std::move(movedTexts[static_cast<size_t>(k)]));
+    }
+    const int newLast = newFirst + length - 1;
+
+    std::string& firstBefore = przedPo_.front()->Before;
+    firstBefore.erase(0, firstBefore.find_first_not_of(' ') == std::string::npos ? firstBefore.size()
+                                                                                   : firstBefore.find_first_not_of(' '));
+    firstBefore.insert(0, edgeBefore);
+    std::string& lastAfter = przedPo_.back()->After;
+    while (!lastAfter.empty() && lastAfter.back() == ' ') lastAfter.pop_back();
+    lastAfter += edgeAfter;
+    if (words_.front().get() != oldFirst) {
+        words_.front()->SentenceStart = sentenceStart;
+        oldFirst->SentenceStart = 0;
+    }
+    // Words never run together: a blank on each side of the new place and
+    // between the words that met at the old one.
+    EnsureBlankBetween(newFirst - 1, false);
+    EnsureBlankBetween(newLast, true);
+    EnsureBlankBetween(forward ? first - 1 : first + length - 1, true);
+
+    if (!wholeGroup && newFirst > 0 && newLast + 1 < count) {
+        TCustomWypGrupa& left = word(newFirst - 1).GetGroup();
+        if (!left.IsDefault() && &left == &word(newLast + 1).GetGroup()) word(newFirst).SetGroup(left);
+    }
+    RecomputeGroupSpans();
+}
+
+void TCustomWypSlowa::RecomputeGroupSpans() {
+    for (auto& g : groups_) {
+        g->First = -1;
+        g->Last = -1;
+    }
+    for (int k = 0; k < WordCount(); ++k) {
+        TCustomWypGrupa& g = words_[static_cast<size_t>(k)]->GetGroup();
+        if (g.IsDefault()) continue;
+        if (g.First < 0) g.First = k;
+        g.Last = k;
+    }
+    std::stable_sort(groups_.begin(), groups_.end(),
+                     [](const std::unique_ptr<TCustomWypGrupa>& a, const std::unique_ptr<TCustomWypGrupa>& b) {
+                         return a->First < b->First;
+                     });
+}
+
+bool TCustomWypSlowa::ProducesOutput(int i) { return IsWordIndex(i) && words_[static_cast<size_t>(i)]->OutputOn != 0; }
+
+void TCustomWypSlowa::FixSpacing() {
+    const int count = WordCount();
+    TPrzedPo none;
+    for (int i = 0; i < count; ++i) {
+        TCustomWypSlowo& w = *words_[static_cast<size_t>(i)];
+        std::string& B = przedPo_[static_cast<size_t>(i)]->Before;
+        std::string& A = przedPo_[static_cast<size_t>(i)]->After;
+        // Texts outside the list are scratch: what is written there is lost.
+        none = TPrzedPo();
+        std::string& prevA = i > 0 ? przedPo_[static_cast<size_t>(i - 1)]->After : none.After;
+        std::string& nextB = i + 1 < count ? przedPo_[static_cast<size_t>(i + 1)]->Before : none.Before;
+        const std::string& G = w.BeforeText;
+        const bool isComma = w.Text == ",";
+        const bool isJoiner = isComma || w.Text == "-" || w.Text == "..";
+        if (!G.empty() && G.front() == ',') {
+            if (!B.empty() && B.back() == ' ')
+                B.pop_back();
+            else if (B.empty() && !prevA.empty() && prevA.back() == ' ')
+                prevA.pop_back();
+        } else if (ProducesOutput(i) || isJoiner) {
+            if (!(isComma && !ProducesOutput(i))) {
+                if (SourceLang == LangPolish && i > 0 && ProducesOutput(i - 1) && ProducesOutput(i) && !isJoiner) {
+                    const std::string& prev = words_[static_cast<size_t>(i - 1)]->Text;
+                    if (prev != "-" && prev != ".." && prevA.empty() && B.empty()) prevA = " ";
+                }
+            } else if (prevA.empty() && B.empty() && A.empty() && nextB.empty()) {
+                A = " ";
+            }
+        } else {
+            const std::string L = prevA + B;
+            const std::string R = A + nextB;
+            if (G.empty() && !B.empty() && B.back() == ' ' && BeginsOrEndsWithBlank(R)) {
+                B.pop_back();
+            } else if (G.empty() && B.empty() && !prevA.empty() && prevA.back() == ' ' && BeginsOrEndsWithBlank(R)) {
+                prevA.pop_back();
+            } else if ((ProducesOutput(i + 1) || (!G.empty() && G.back() == ' ')) &&
+                       (i == 0 || BeginsOrEndsWithBlank(L))) {
+                if (!A.empty() && A.front() == ' ')
+                    A.erase(0, 1);
+                else if (A.empty() && !nextB.empty() && nextB.back() == ' ')
+                    nextB.erase(0, 1);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Whole-sentence variants
+
+namespace {
+constexpr std::int64_t CountCap = 2147483647;
+
+// The word lists of a word's bracketed sub-utterances.
+std::vector<TCustomWypSlowa*> SubLists(TCustomWypSlowo& w) {
+    std::vector<TCustomWypSlowa*> lists;
+    if (!w.SubUtterances) return lists;
+    for (int k = 0; k < w.SubUtterances->Count(); ++k)
+        if (TCustomWypowiedzenie* u = w.SubUtterances->Get(k)) lists.push_back(&u->WordList());
+    return lists;
+}
+} // namespace
+
+std::int64_t TCustomWypSlowa::CountVariants() {
+    VariantIndex = 0;
+    std::int64_t count = 1;
+    bool overflow = false;
+    auto multiply = [&](std::int64_t factor) {
+        if (overflow) return;
+        std::int64_t product;
+        if (__builtin_mul_overflow(count, factor, &product))
+            overflow = true;
+        else
+            count = product;
+    };
+    for (auto& w : words_) {
+        if (w->Candidates.Count() > 0) multiply(w->Candidates.Count());
+        for (TCustomWypSlowa* sub : SubLists(*w)) multiply(sub->CountVariants());
+    }
+    if (overflow) count = CountCap;
+
+    // The stored variants: an odometer whose fastest digits are word 0's
+    // sub-utterances, then word 0's candidate, then word 1's sub-utterances
+    // and so on; each digit runs over what its word or list has.
+    Variants.Clear();
+    Variants.WordCount = WordCount();
+    struct TDigit {
+        int* Value;
+        int Limit;
+    };
+    std::vector<TDigit> digits;
+    for (auto& w : words_) {
+        for (TCustomWypSlowa* sub : SubLists(*w)) {
+            sub->VariantIndex = 0;
+            digits.push_back({&sub->VariantIndex, sub->Variants.Count()});
+        }
+        w->VariantCounter = 0;
+        digits.push_back({&w->VariantCounter, w->Candidates.Count()});
+    }
+    while (Variants.Count() < MaxVariants) {
+        StoreVariant();
+        size_t d = 0;
+        while (d < digits.size() && *digits[d].Value + 1 >= digits[d].Limit) ++d;
+        if (d == digits.size()) break;
+        for (size_t k = 0; k < d; ++k) *digits[k].Value = 0;
+        ++*digits[d].Value;
+    }
+    return count;
+}
+
+void TCustomWypSlowa::StoreVariant() {
+    TZdanie& variant = *Variants.Get(Variants.Add());
+    for (int i = 0; i < WordCount(); ++i) {
+        TCustomWypSlowo& w = *words_[static_cast<size_t>(i)];
+        TZdanieSlowo& item = *variant.Get(i);
+        item.CandidateIndex = w.VariantCounter;
+        const std::vector<TCustomWypSlowa*> subs = SubLists(w);
+        item.SetSubCount(static_cast<int>(subs.size()));
+        for (size_t j = 0; j < subs.size(); ++j) item.SetSub(static_cast<int>(j), subs[j]->VariantIndex);
+    }
+}
 
 std::string TCustomWypSlowa::RenderVariant(int n) {
-    (void)n;
-    return {};
+    if (n < 0 || n >= Variants.Count()) return {};
+    TZdanie& variant = *Variants.Get(n);
+    std::string text = LeadingText;
+    for (int i = 0; i < WordCount(); ++i) {
+        if (i >= variant.Count()) break;
+        TCustomWypSlowo& w = *words_[static_cast<size_t>(i)];
+        const TZdanieSlowo& item = *variant.Get(i);
+        text += w.CandidateFullText(item.CandidateIndex);
+        const std::vector<TCustomWypSlowa*> subs = SubLists(w);
+        for (size_t j = 0; j < subs.size(); ++j) text += subs[j]->RenderVariant(item.GetSub(static_cast<int>(j)));
+    }
+    return text + TrailingText;
 }
 
-void TCustomWypSlowa::ApplyVariant(int n) { (void)n; }
+void TCustomWypSlowa::ApplyVariant(int n) {
+    if (n < 0 || n >= Variants.Count()) return;
+    TZdanie& variant = *Variants.Get(n);
+    for (int i = 0; i < WordCount(); ++i) {
+        if (i >= variant.Count()) break;
+        TCustomWypSlowo& w = *words_[static_cast<size_t>(i)];
+        const TZdanieSlowo& item = *variant.Get(i);
+        w.ChooseTranslation(item.CandidateIndex);
+        const std::vector<TCustomWypSlowa*> subs = SubLists(w);
+        for (size_t j = 0; j < subs.size(); ++j) subs[j]->ApplyVariant(item.GetSub(static_cast<int>(j)));
+    }
+}

@@ -472,6 +472,14 @@ class TCustomWypSlowa {
     friend class TCustomWypGrupa;
     // Made on first use: they come from the subclass's factories.
     void EnsureDefaults();
+    // Moves words first..last before the word at to (outside the block).
+    void MoveBlock(int first, int last, int to, bool wholeGroup);
+    void KeepQuotesInPlace(int first, int last, bool forward);
+    // A blank between words i and i + 1 unless the texts between hold one.
+    void EnsureBlankBetween(int i, bool inAfterText);
+    void RecomputeGroupSpans();
+    bool ProducesOutput(int i);
+    void StoreVariant();
 
     std::vector<std::unique_ptr<TCustomWypSlowo>> words_;
     std::vector<std::unique_ptr<TPrzedPo>> przedPo_;

@@ -181,3 +181,19 @@ class TSampleDictionaries {
 };
 
 } // namespace engine_test
+
+namespace engine_test {
+
+// Gives a reading the sub-records of a main-dictionary line rest
+// ("##1 dom *1 ##5 duży *5"): each "##" opens one, with its code.
+inline void SetTestSubRecords(TZnaczenie& reading, const std::string& rest, TLanguageId lang1 = LangSpanish,
+                              TLanguageId lang2 = LangPolish) {
+    TMainLineGrammar view;
+    view.Lang1 = lang1;
+    view.Lang2 = lang2;
+    view.CodeMarkers = TCharSet{'*'};
+    view.MeaningSeparators = TCharSet{','};
+    reading.Entry.Parse("x _" + rest, false, view);
+}
+
+} // namespace engine_test
