@@ -47,13 +47,6 @@ void CutWide(TCustomWypSlowo& w, std::size_t from, std::size_t count) {
         w.WideText = AnsiToWideLang(w.Text, w.SourceLang);
 }
 
-// The engine's token analyses of numbers, addresses, Roman numerals and
-// hyphenated words; until they are merged in, no token is one of them.
-bool AnalyseNumberToken(TCustomWypSlowo&) { return false; }
-bool AnalyseUrlToken(TCustomWypSlowo&) { return false; }
-bool AnalyseRomanToken(TCustomWypSlowo&) { return false; }
-void AnalyseHyphenatedToken(TCustomWypSlowo& w) { w.SetUnknown(w.Text); }
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -89,7 +82,7 @@ void TWypSlowoEs::AnalyseWord() {
     }
 
     // 3: numbers and addresses.
-    if (AnalyseNumberToken(*this) || AnalyseUrlToken(*this)) return;
+    if (AnalyseNumber() || AnalyseUrl()) return;
 
     // 4: the contractions "del" and "al".
     const std::string lower = PlLowerCase(Text);
@@ -117,7 +110,7 @@ void TWypSlowoEs::AnalyseWord() {
 
     // 6: what a failed look-up leaves. A Roman numeral is written in capitals
     // and is tried only now, so that "mi", "vi" and "MIL" stay words.
-    if (AnalyseRomanToken(*this)) return;
+    if (AnalyseRoman(true)) return;
     const std::string text = Text;
     if (text != "." && text.back() == '.') {
         TCustomWypSlowa& list = *Words;
@@ -130,7 +123,7 @@ void TWypSlowoEs::AnalyseWord() {
         return;
     }
     if (text != "-" && text.find('-') != std::string::npos) {
-        AnalyseHyphenatedToken(*this);
+        AnalyseHyphenated();
         return;
     }
     const std::size_t apostrophe = text.find('\'');
