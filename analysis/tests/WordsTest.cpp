@@ -87,9 +87,11 @@ TEST(SpanishWords, SplitWordsKeepTheirReadings) {
 // is never one: "mi" and "MIL" stay words.
 TEST(SpanishWords, RomanNumeralsOnlyInCapitalsAndUnknown) {
     TEsText t;
-    t.Add({"mi", "MIL", "vi"});
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(t.W(i).HasFeature(22)) << t.W(i).Text;
+    t.Add({"mi", "MIL", "vi", "XIV", "civil"});
+    for (int i : {0, 1, 2, 4}) EXPECT_FALSE(t.W(i).HasFeature(22)) << t.W(i).Text;
     EXPECT_EQ(t.W(1).Lemma, "mil");
+    EXPECT_TRUE(t.W(3).HasFeature(22));
+    EXPECT_EQ(t.W(3).PosCode, 215);
 }
 
 // Pruning after a look-up: split words keep the readings of their kind, but
