@@ -108,6 +108,19 @@ TEST(SpanishPipeline, TheSlotsTheSharedRulesAsk) {
     EXPECT_EQ(u.PredicateOf(-5, false), -1);
 }
 
+// A word with feature 204 is built with the heads and again after them.
+TEST(SpanishPipeline, AWordOfFeature204IsBuiltTwice) {
+    TEsText t;
+    Sentence(t);
+    t.W(1).SetFeature(es::FGroupHead);
+    t.W(4).SetFeature(es::FBuiltTwice);
+    std::vector<int> built;
+    for (int i = 0; i < t.Words().WordCount(); ++i)
+        t.W(i).OnChosen = [&built](TCustomWypSlowo& w, int) { built.push_back(w.IndexInList()); };
+    t.U().TranslateWords();
+    EXPECT_EQ(built, (std::vector<int>{1, 4, 0, 2, 3, 4}));
+}
+
 TEST(SpanishPipeline, DumpOfATwoWordGroup) {
     TEsText t;
     Sentence(t);
