@@ -167,7 +167,7 @@ bool TWypSlowoEs::MatchStemOnce(const std::string& stem, std::string_view pronou
             if (es::CodeIn(forms.References.Get(r)->Code, first, last)) return true;
         return false;
     };
-    static const std::string lastVowels = Lit("aeí", LangSpanish);
+    static const std::string lastVowels = Lit("aeíAEÍ", LangSpanish);
     const bool osAfterVowel =
         pronoun == "os" && lastVowels.find(stem.back()) != std::string::npos;
     if (!osAfterVowel) {
