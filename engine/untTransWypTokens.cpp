@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "dictionaries/untGenXFunkcje.h"
+#include "engine/untTransWypSplit.h"
 #include "engine/untTransWypTypy.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untLanguages.h"
@@ -273,10 +274,7 @@ bool MaySplitAgain() {
     return ++context->Parts <= MaxSplitParts;
 }
 
-// No headword is this long: a longer text is not looked up at all, which
-// spares the look-ups of a huge token the cost of comparing all of it.
-constexpr size_t LookUpLimit = 1024;
-bool LookUpShort(TCustomWypSlowo& w) { return w.Text.size() <= LookUpLimit && w.LookUpWord(); }
+bool LookUpShort(TCustomWypSlowo& w) { return w.Text.size() <= LongestHeadword && w.LookUpWord(); }
 
 int DefaultCode(TWordClassId pos, TLanguageId lang) { return DefaultGrammarNumber(pos, lang, false); }
 
