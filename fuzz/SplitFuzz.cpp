@@ -5,57 +5,18 @@
 // sentence-start flag and whether the rest is read as UTF-16 (so that it
 // holds characters the 8-bit text cannot). Every word must point into the
 // text and the utterances must cover it without a gap.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "dictionaries/untSlownikiTypy.h"
-#include "dictionaries/untZestawSlownikow.h"
-#include "engine/untTransWypTypy.h"
+#include "engine/tests/EngineFixture.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untQXRConsts.h"
 #include "settings/untTransUstawienia.h"
 
 namespace {
-
-class TWord : public TCustomWypSlowo {
-  public:
-    using TCustomWypSlowo::TCustomWypSlowo;
-    void PrepareReadings() override {}
-    void ResolveAgreement() override {}
-};
-
-class TGroup : public TCustomWypGrupa {
-  public:
-    using TCustomWypGrupa::TCustomWypGrupa;
-};
-
-class TWords : public TCustomWypSlowa {
-  public:
-    using TCustomWypSlowa::TCustomWypSlowa;
-    std::unique_ptr<TCustomWypSlowo> CreateWord() override { return std::make_unique<TWord>(*this); }
-    std::unique_ptr<TCustomWypGrupa> CreateGroup() override { return std::make_unique<TGroup>(*this); }
-};
-
-class TUtterance : public TCustomWypowiedzenie {
-  public:
-    explicit TUtterance(TWypowiedzenia& owner) : TCustomWypowiedzenie(owner), words_(*this) {}
-    TCustomWypSlowa& WordList() override { return words_; }
-    bool IsPredicateWord(int, bool) override { return false; }
-    bool IsInfinitive(int) override { return false; }
-    int InfinitiveOf(int) override { return -1; }
-    bool IsGroupVerb(int) override { return false; }
-    bool IsAdjectivePhrase(int) override { return false; }
-    int PredicateOf(int, bool) override { return -1; }
-
-  private:
-    TWords words_;
-};
 
 void Check(bool ok) {
     if (!ok) std::abort();
@@ -86,17 +47,11 @@ std::unique_ptr<TWypowiedzenia> polish;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const std::filesystem::path registry =
-        std::filesystem::temp_directory_path() / ("vertanix-splitfuzz-" + std::to_string(::getpid()));
-    ::setenv("VERTANIX_REGISTRY_DIR", registry.c_str(), 1);
-    SetDictionaryDataFolder(VERTANIX_BUILD_DIR "/sample-dictionaries/");
-    for (TLanguageId source : {LangSpanish, LangPolish}) {
-        RegisterUtteranceClass(source, [](TWypowiedzenia& owner) -> std::unique_ptr<TCustomWypowiedzenie> {
-            return std::make_unique<TUtterance>(owner);
-        });
-        const TLanguageId target = source == LangSpanish ? LangPolish : LangSpanish;
-        DictionarySets().SetOfPair(source, target).Open(true, false, "Software\\VertanixFuzz", "", false);
-    }
+    // Kept for the whole run: the fake utterance class of the engine tests
+    // and the sample dictionaries of both directions.
+    static engine_test::TFakeUtteranceClass utteranceClass({LangSpanish, LangPolish});
+    static engine_test::TSampleDictionaries spanishSet(LangSpanish, LangPolish);
+    static engine_test::TSampleDictionaries polishSet(LangPolish, LangSpanish);
     spanish = std::make_unique<TWypowiedzenia>(nullptr, LangSpanish, LangPolish);
     polish = std::make_unique<TWypowiedzenia>(nullptr, LangPolish, LangSpanish);
     // A few phrases and abbreviations, so that those paths are taken too.
