@@ -21,10 +21,6 @@
 
 namespace {
 
-// No headword is this long; looking further would only cost time on text
-// without blanks.
-constexpr size_t PhraseScanLimit = 1024;
-
 constexpr unsigned char Bullet = 149;
 constexpr unsigned char EmDash = 151;
 
@@ -186,7 +182,7 @@ TStageHit RunStage(const TWypowiedzenia& text, std::string_view rest, size_t fir
 
 int TWypowiedzenia::MatchLongestPhrase(std::string_view text, TSentenceStart sentenceStart) {
     const TLanguageId lang = SourceLang;
-    const std::string_view rest = text.substr(0, std::min(text.size(), PhraseScanLimit));
+    const std::string_view rest = text.substr(0, std::min(text.size(), LongestHeadword));
     const size_t separator = rest.find_first_of(" &");
     if (separator == std::string_view::npos) return 0;
     const size_t firstEnd = WordEnd(rest, separator, lang);

@@ -194,8 +194,7 @@ int TWypowiedzenia::MatchArchivePrefix(std::string_view text, std::string& trans
 }
 
 bool TWypowiedzenia::IsKnownAbbreviation(std::string_view token, TSentenceStart sentenceStart) {
-    // No headword is this long (see the token analysis).
-    if (token.empty() || token.size() > 1024) return false;
+    if (token.empty() || token.size() > LongestHeadword) return false;
     const TFindOptionSettings settings = Settings().FindOptionSettings();
     const bool start = sentenceStart == TSentenceStart::Yes;
     for (TTransSlownik* view : {static_cast<TTransSlownik*>(&Dictionaries->UserView),

@@ -1,9 +1,15 @@
 // Helpers shared by the splitter and the longest-phrase match.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 class TTransSlownik;
+
+// No dictionary headword (a word, an abbreviation, a phrase) is longer. The
+// splitter and the token analysis look nothing longer up and grow no phrase
+// beyond it, so that a huge token costs no comparisons of all its bytes.
+constexpr std::size_t LongestHeadword = 1024;
 
 // The headword at position (0-based) of the view begins with the candidate,
 // letter case and accents aside. A forward scan of a view (FindPrefixFrom)

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "dictionaries/untGenXFunkcje.h"
+#include "engine/untTransWypSplit.h"
 #include "engine/untTransWypTypy.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untLanguages.h"
@@ -273,10 +274,7 @@ bool MaySplitAgain() {
     return ++context->Parts <= MaxSplitParts;
 }
 
-// No headword is this long: a longer text is not looked up at all, which
-// spares the look-ups of a huge token the cost of comparing all of it.
-constexpr size_t LookUpLimit = 1024;
-bool LookUpShort(TCustomWypSlowo& w) { return w.Text.size() <= LookUpLimit && w.LookUpWord(); }
+bool LookUpShort(TCustomWypSlowo& w) { return w.Text.size() <= LongestHeadword && w.LookUpWord(); }
 
 int DefaultCode(TWordClassId pos, TLanguageId lang) { return DefaultGrammarNumber(pos, lang, false); }
 
@@ -541,6 +539,19 @@ bool TCustomWypSlowo::AnalyseRoman(bool strict) {
 
 namespace {
 
+// Once the word's new text is analysed: the part split off it is appended,
+// then every word from this one to the last is marked as a part.
+void AppendPartAfterwards(TCustomWypSlowo& w, TJob part, TJob::TKind marking) {
+    TCustomWypSlowo* word = &w;
+    TJob marks(marking);
+    marks.Words = w.Words;
+    marks.Word = word;
+    Then(w, [word, part, marks]() mutable {
+        Produce(*word, std::move(part));
+        Produce(*word, std::move(marks));
+    });
+}
+
 void HyphenStep(TCustomWypSlowo& w) {
     const size_t at = w.Text.find_first_of(std::string_view("-\xAD", 2));
     if (at == std::string::npos) return;
@@ -580,15 +591,9 @@ void HyphenStep(TCustomWypSlowo& w) {
         const int oldEnd = w.EndPos;
         const int start = w.StartPos;
         w.EndPos = start + static_cast<int>(i);
-        TJob rest = AppendJob(w, text.substr(i), "", taken, WidePart(w, i, std::string::npos), false,
-                              start + static_cast<int>(i), oldEnd);
-        TJob marks(TJob::TKind::MarkParts);
-        marks.Words = w.Words;
-        marks.Word = word;
-        Then(w, [word, rest, marks]() mutable {
-            Produce(*word, std::move(rest));
-            Produce(*word, std::move(marks));
-        });
+        AppendPartAfterwards(w, AppendJob(w, text.substr(i), "", taken, WidePart(w, i, std::string::npos), false,
+                                          start + static_cast<int>(i), oldEnd),
+                             TJob::TKind::MarkParts);
         Reanalyse(w, std::string_view(text).substr(0, i));
         return;
     }
@@ -607,7 +612,6 @@ bool SlashStep(TCustomWypSlowo& w) {
     const size_t at = w.Text.find('/');
     if (at == std::string::npos) return false;
     const std::string text = w.Text;
-    TCustomWypSlowo* word = &w;
     if (at == 0) {
         const size_t n = LeadingRunToDrop(text, '/');
         SurroundOf(w).Before.append(n, '/');
@@ -627,15 +631,9 @@ bool SlashStep(TCustomWypSlowo& w) {
     w.EndPos = start + static_cast<int>(at);
     const std::string rest = text.substr(at + 1);
     if (!rest.empty()) {
-        TJob append = AppendJob(w, rest, "", taken, WidePart(w, at + 1, std::string::npos), false,
-                                start + static_cast<int>(at) + 1, oldEnd);
-        TJob marks(TJob::TKind::MarkSlashParts);
-        marks.Words = w.Words;
-        marks.Word = word;
-        Then(w, [word, append, marks]() mutable {
-            Produce(*word, std::move(append));
-            Produce(*word, std::move(marks));
-        });
+        AppendPartAfterwards(w, AppendJob(w, rest, "", taken, WidePart(w, at + 1, std::string::npos), false,
+                                          start + static_cast<int>(at) + 1, oldEnd),
+                             TJob::TKind::MarkSlashParts);
     } else {
         around.After += taken;
     }

@@ -95,6 +95,21 @@ TEST_F(SplitTest, CharacterReferencesStayWholeInTheAutomationMode) {
     EXPECT_EQ(Split("a&nbsp;b"), TRender{"[a]&nbsp;[b]|"});
 }
 
+// Developer builds translate only the text between the markers of the test
+// mode and can write each sentence's source after its translation.
+TEST_F(SplitTest, MarkersAndBilingualOutputOfTheTestMode) {
+    const int mode = Settings().TrybPracy.Get();
+    const bool diagnostics = EngineDiagnostics();
+    SetEngineDiagnostics(true);
+    Settings().TrybPracy = 14;
+    text.Split("aaa [[ hola ]] bbb", u"aaa [[ hola ]] bbb", TSentenceStart::Yes, 0, "[[", "]]", TBilingual::Yes);
+    EXPECT_EQ(RenderUtterances(text), (TRender{"aaa [[ [hola]|  {{hola}} ", "]] bbb| {{bbb}} "}));
+    Settings().TrybPracy = mode;
+    SetEngineDiagnostics(diagnostics);
+    // Without the diagnostics the markers are text like any other.
+    EXPECT_EQ(Split("aaa [[ hola"), (TRender{"[aaa] [[ [hola]|"}));
+}
+
 // Every word points at the characters it came from, also when quotes, dots
 // and apostrophes moved out of it and when it was split off another word.
 TEST_F(SplitTest, OffsetsPointAtTheSourceCharacters) {
@@ -247,6 +262,79 @@ TEST(SplitWorker, ThePlainWorkerWritesTheArchivedTranslation) {
     worker.WaitFor([] {});
     EXPECT_EQ(worker.ErrorCode(), 0);
     EXPECT_EQ(worker.OutputWideText, u"Mam 3 psy w Madrid.");
+}
+
+} // namespace
+
+// --- Longest-phrase match. ---
+
+namespace {
+
+class PhraseTest : public ::testing::Test {
+  protected:
+    int Match(const std::string& rest, TSentenceStart start = TSentenceStart::No) {
+        return text.MatchLongestPhrase(Es(rest.c_str()), start);
+    }
+    TPodZestawSlownikow& Dicts() { return *text.Dictionaries; }
+
+    TSampleDictionaries samples;
+    TDictUtteranceClass utteranceClass;
+    TWypowiedzenia text{nullptr, LangSpanish, LangPolish};
+};
+
+TEST_F(PhraseTest, TheLongestAcceptedHeadwordOfTheMostTrustedDictionary) {
+    AddEntryTo(Dicts().MainView, "casa de campo");
+    AddEntryTo(Dicts().MainView, "tener que");
+    AddEntryTo(Dicts().MainView, "echar de menos", PosVerb);
+    AddEntryTo(Dicts().MainView, "fin de semana");
+    AddEntryTo(Dicts().UserView, "fin de");
+    struct TCase {
+        const char* rest;
+        int length;
+    } cases[] = {
+        {"casa", 0},
+        {"casa.", 0},
+        {"casa de campo bonita", 13},
+        {"casa  de campo", 14},
+        {"casa de", 0},
+        {"tener que comer", 0},       // never one phrase
+        {"echar de menos a Ana", 0},  // a verb is left to the analysis
+        {"fin de semana largo", 6},   // the user's phrase wins over a longer one
+    };
+    for (const TCase& c : cases) EXPECT_EQ(Match(c.rest), c.length) << c.rest;
+    // The splitter takes the phrase as one word, its blanks reduced.
+    text.Clear();
+    SplitText(text, Es("Una casa  de campo."));
+    EXPECT_EQ(RenderUtterances(text), TRender{"[Una] [casa de campo]|."});
+}
+
+TEST_F(PhraseTest, RelaxedHitsThatOnlyCapitaliseTheTextAreRefused) {
+    struct TCase {
+        const char* candidate;
+        const char* found;
+        bool accepted;
+    } cases[] = {
+        {"nueva york", "nueva york", true},
+        {"nueva york", "Nueva York", false},
+        {"nueva york", "Nueva york", false},
+        {"Casa de campo", "casa de campo", true},
+    };
+    for (const TCase& c : cases) {
+        TZnajdzOpcje options;
+        text.PhraseLookUpOptions(c.candidate, TSentenceStart::Yes, options);
+        options.Word = c.found;
+        EXPECT_EQ(text.AcceptPhraseMatch(c.candidate, options, Dicts().MainView), c.accepted)
+            << c.candidate << " / " << c.found;
+    }
+}
+
+TEST(PhrasePolish, ASentenceOnlyPhraseMatchesOnlyBeforeTheFinalPunctuation) {
+    TSampleDictionaries samples(LangPolish, LangSpanish);
+    TWypowiedzenia text(nullptr, LangPolish, LangSpanish);
+    AddEntryTo(text.Dictionaries->MainView, "kto to");
+    EXPECT_EQ(text.MatchLongestPhrase("kto to?", TSentenceStart::No), 6);
+    EXPECT_EQ(text.MatchLongestPhrase("kto to", TSentenceStart::No), 6);
+    EXPECT_EQ(text.MatchLongestPhrase("kto to jest?", TSentenceStart::No), 0);
 }
 
 } // namespace

@@ -43,16 +43,11 @@ class TDictWordList : public TCustomWypSlowa {
     std::unique_ptr<TCustomWypGrupa> CreateGroup() override { return std::make_unique<TFakeWypGrupa>(*this); }
 };
 
-class TDictUtterance : public TCustomWypowiedzenie {
+// The fake utterance with the word list above in place of its own.
+class TDictUtterance : public TFakeWypowiedzenie {
   public:
-    explicit TDictUtterance(TWypowiedzenia& owner) : TCustomWypowiedzenie(owner), words_(*this) {}
+    explicit TDictUtterance(TWypowiedzenia& owner) : TFakeWypowiedzenie(owner), words_(*this) {}
     TCustomWypSlowa& WordList() override { return words_; }
-    bool IsPredicateWord(int, bool) override { return false; }
-    bool IsInfinitive(int) override { return false; }
-    int InfinitiveOf(int) override { return -1; }
-    bool IsGroupVerb(int) override { return false; }
-    bool IsAdjectivePhrase(int) override { return false; }
-    int PredicateOf(int, bool) override { return -1; }
 
   private:
     TDictWordList words_;
