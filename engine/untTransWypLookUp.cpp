@@ -86,6 +86,8 @@ bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPre
     // The form may be this word's own Text, which the spelling found replaces.
     const std::string form(formText);
     TPodZestawSlownikow& d = *Dictionaries;
+    // Every step starts from the same options (the settings are read once).
+    const TZnajdzOpcje start = MakeLookUpOptions(form, relaxed);
     bool spellingTaken = false;
     const auto append = [&](const TZnajdzOpcje& matched) -> TZnaczenie& {
         if (relaxed && !spellingTaken) {
@@ -95,25 +97,32 @@ bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPre
         return Readings.Get(Readings.Add());
     };
 
+    // A reading of the entry at index of a view, copied under the view's
+    // guard (which the caller holds).
+    const auto take = [&](TTransSlownikGlowny& view, const TZnajdzOpcje& matched, const std::string& lemma,
+                          int index) -> TZnaczenie& {
+        TZnaczenie& r = append(matched);
+        r.DictionaryType = view.DictType;
+        r.Lemma = lemma;
+        r.EntryIndex = index;
+        r.Entry.Assign(view.EntryAt(index));
+        return r;
+    };
+    // The form itself in a view; nullptr when it is not there.
+    const auto lookUpIn = [&](TTransSlownikGlowny& view, bool noPriorityAllowed) -> TZnaczenie* {
+        TZnajdzOpcje o = start;
+        TTransSlownik::TReadGuard guard(view);
+        if (!FindUsable(view, o, noPriorityAllowed)) return nullptr;
+        return &take(view, o, o.Word, o.Index);
+    };
+
     // 1. The user dictionary always first. Guards are never nested: the
     // entry is copied under the user view's, the forms are read after it.
-    {
-        TZnajdzOpcje o = MakeLookUpOptions(form, relaxed);
-        TZnaczenie* r = nullptr;
-        {
-            TTransSlownik::TReadGuard guard(d.UserView);
-            if (FindUsable(d.UserView, o, true)) {
-                r = &append(o);
-                r->DictionaryType = d.UserView.DictType;
-                r->Lemma = o.Word;
-                r->EntryIndex = o.Index;
-                r->Entry.Assign(d.UserView.EntryAt(o.Index));
-                CodesFromFirstSubRecord(*r, SourceLang, false);
-                r->Priority = 'd';
-            }
-        }
+    if (TZnaczenie* r = lookUpIn(d.UserView, true)) {
+        CodesFromFirstSubRecord(*r, SourceLang, false);
+        r->Priority = 'd';
         int formIndex = -1;
-        if (r != nullptr && r->Entry.SubRecords.Get(0)->Info.Forms) {
+        if (r->Entry.SubRecords.Get(0)->Info.Forms) {
             TTransSlownik::TReadGuard guard(d.FormsView);
             if (d.FormsView.Count() > 0 && d.FormsView.FindFormsWord(r->Lemma, formIndex)) {
                 const std::string key = d.FormsView.EntryKey(formIndex);
@@ -132,18 +141,7 @@ bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPre
     // the index of inflected forms.
     bool inSecondMain = false;
     {
-        TZnajdzOpcje o = MakeLookUpOptions(form, relaxed);
-        TZnaczenie* r = nullptr;
-        {
-            TTransSlownik::TReadGuard guard(d.SecondMainView);
-            if (FindUsable(d.SecondMainView, o, true)) {
-                r = &append(o);
-                r->DictionaryType = d.SecondMainView.DictType;
-                r->Lemma = o.Word;
-                r->EntryIndex = o.Index;
-                r->Entry.Assign(d.SecondMainView.EntryAt(o.Index));
-            }
-        }
+        TZnaczenie* r = lookUpIn(d.SecondMainView, true);
         if (r != nullptr) {
             inSecondMain = true;
             InsertSpanishDe(SourceLang, TargetLang, r->Entry);
@@ -163,7 +161,7 @@ bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPre
     // 3. The index of inflected forms, leading to the user, main, second
     // main and names dictionaries.
     if (!inSecondMain) {
-        TZnajdzOpcje o = MakeLookUpOptions(form, relaxed);
+        TZnajdzOpcje o = start;
         std::vector<TOdwolanie> refs;
         {
             TLinkedForms links(d.FormsView, {&d.MainView, &d.NamesView, &d.SecondMainView});
@@ -186,12 +184,8 @@ bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPre
                         const TTransSlownikPodrekord& sub = *entry.SubRecords.Get(s);
                         const TWordClassId pos = GrammarCodeToPos(sub.Code, SourceLang, true);
                         if (!sub.Info.Forms || pos >= 32 || ((refClasses >> pos) & 1u) == 0) continue;
-                        TZnaczenie& r = append(found);
-                        r.DictionaryType = d.UserView.DictType;
-                        r.Lemma = headword;
-                        r.EntryIndex = index;
+                        TZnaczenie& r = take(d.UserView, found, headword, index);
                         CodesFromReference(r, ref, SourceLang);
-                        r.Entry.Assign(entry);
                         break;
                     }
                 }
@@ -204,12 +198,8 @@ bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPre
                 InitFindOptionsAt(headword, false, exact);
                 TTransSlownik::TReadGuard guard(*view);
                 if (!FindUsable(*view, exact, view == &d.SecondMainView)) continue;
-                TZnaczenie& r = append(found);
-                r.DictionaryType = view->DictType;
-                r.Lemma = headword;
-                r.EntryIndex = exact.Index;
+                TZnaczenie& r = take(*view, found, headword, exact.Index);
                 CodesFromReference(r, ref, SourceLang);
-                r.Entry.Assign(view->EntryAt(exact.Index));
                 r.Entry.KeepGroup(groupId);
                 InsertSpanishDe(SourceLang, TargetLang, r.Entry);
                 break;
@@ -221,14 +211,8 @@ bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPre
     // 4. The main dictionary for the form itself, only when nothing else
     // gave a reading.
     if (Readings.Count() == 0) {
-        TZnajdzOpcje o = MakeLookUpOptions(form, relaxed);
-        TTransSlownik::TReadGuard guard(d.MainView);
-        if (FindUsable(d.MainView, o, false)) {
-            TZnaczenie& r = append(o);
-            r.DictionaryType = d.MainView.DictType;
-            r.Lemma = o.Word;
-            r.EntryIndex = o.Index;
-            r.Entry.Assign(d.MainView.EntryAt(o.Index));
+        if (TZnaczenie* hit = lookUpIn(d.MainView, false)) {
+            TZnaczenie& r = *hit;
             InsertSpanishDe(SourceLang, TargetLang, r.Entry);
             CodesFromFirstSubRecord(r, SourceLang, true);
             if (r.PosCode < 1) {

@@ -7,6 +7,7 @@
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untGenXJezyki.h"
 #include "dictionaries/untGenXNazwy.h"
+#include "engine/untTransWypSets.h"
 #include "engine/untTransWypTypy.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
@@ -19,14 +20,6 @@
 #include "settings/untTransUstawienia.h"
 
 namespace {
-
-bool InMask(std::uint32_t mask, int bit) { return bit >= 0 && bit < 32 && ((mask >> bit) & 1u); }
-
-bool SetsMeet(const TCharSet& a, const TCharSet& b) {
-    for (int k = 0; k < 4; ++k)
-        if (a.Bits[k] & b.Bits[k]) return true;
-    return false;
-}
 
 std::string JoinedWords(const std::vector<std::string>& words) {
     std::string text;
@@ -77,7 +70,7 @@ bool TCustomWypSlowo::CollectSenses(int readingIndex, int subRecordIndex, bool s
                 qualifies = !PreferredTargets.empty() &&
                             IsWordInList(sense.Text(), PreferredTargets, TCase::Exact, false);
                 break;
-            case 2: qualifies = !profile.Empty() && SetsMeet(profile, sense.Qualifiers); break;
+            case 2: qualifies = !profile.Empty() && CodeSetsMeet(profile, sense.Qualifiers); break;
             case 3: qualifies = sense.Preferred; break;
             default: qualifies = true; break;
             }
@@ -107,6 +100,9 @@ bool TCustomWypSlowo::CollectSenses(int readingIndex, int subRecordIndex, bool s
 // Readings and sub-records that fit the word
 
 void TCustomWypSlowo::SelectMeanings() {
+    // Readings and sub-records may go: senses collected before would point
+    // into them.
+    Senses.clear();
     if (HasFeature(84)) {
         Readings.Clear();
         return;
@@ -148,7 +144,7 @@ void TCustomWypSlowo::SelectMeanings() {
         for (int r = Readings.Count() - 1; r >= 0; --r) {
             TTransSlownikPodrekordy& subs = Readings.Get(r).Entry.SubRecords;
             for (int s = subs.Count() - 1; s >= 0; --s) {
-                if (InMask(SelectionClassSet, GrammarCodeToPos(subs.Get(s)->Code, SourceLang, false)))
+                if (ClassInMask(SelectionClassSet, GrammarCodeToPos(subs.Get(s)->Code, SourceLang, false)))
                     fitting = true;
                 else if (!(r == 0 && s == 0 && !fitting))
                     subs.Delete(s);
@@ -164,7 +160,7 @@ void TCustomWypSlowo::SelectMeanings() {
             TTransSlownikPodrekordy& subs = reading.Entry.SubRecords;
             for (int s = subs.Count() - 1; s >= 0; --s) {
                 const TWordClassId pos = GrammarCodeToPos(subs.Get(s)->Code, SourceLang, false);
-                if (!(InMask(classMask, pos) || InMask(own, pos) || pos == WordClass || pos == PosPhrase || pos == 27))
+                if (!(ClassInMask(classMask, pos) || ClassInMask(own, pos) || pos == WordClass || pos == PosPhrase || pos == 27))
                     subs.Delete(s);
             }
         }

@@ -6,6 +6,7 @@
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untTransSlownikKategorii.h"
 #include "dictionaries/untZestawSlownikow.h"
+#include "engine/untTransWypSets.h"
 #include "engine/untTransWypTypy.h"
 #include "foundation/untCollation.h"
 #include "foundation/untLanguages.h"
@@ -13,16 +14,6 @@
 #include "foundation/untWordLists.h"
 
 namespace {
-
-bool InSet(const TCodeSet& set, int value) { return value >= 0 && value <= 255 && set.Has(static_cast<unsigned char>(value)); }
-
-bool SetsMeet(const TCodeSet& a, const TCodeSet& b) {
-    for (int k = 0; k < 4; ++k)
-        if (a.Bits[k] & b.Bits[k]) return true;
-    return false;
-}
-
-bool InMask(std::uint32_t mask, int bit) { return bit >= 0 && bit < 32 && ((mask >> bit) & 1u); }
 
 int StepOf(TSearchDirection direction) { return direction == TSearchDirection::Backward ? -1 : 1; }
 
@@ -55,17 +46,17 @@ bool TCustomWypowiedzenie::SameGroup(int i, int j) {
 }
 
 bool TCustomWypowiedzenie::PosCodeIn(int i, const TCodeSet& codes) {
-    return IsWordIndex(i) && InSet(codes, Word(i).PosCode);
+    return IsWordIndex(i) && CodeInSet(codes, Word(i).PosCode);
 }
 
 bool TCustomWypowiedzenie::PosCodeIs(int i, int code) { return IsWordIndex(i) && Word(i).PosCode == code; }
 
 bool TCustomWypowiedzenie::PosCodeOrReadingIn(int i, const TCodeSet& codes, bool fallback, bool topTierOnly) {
     if (!IsWordIndex(i)) return false;
-    return PosCodeIn(i, codes) || SetsMeet(Word(i).Readings.PosCodeSetsByPriority(fallback, topTierOnly), codes);
+    return PosCodeIn(i, codes) || CodeSetsMeet(Word(i).Readings.PosCodeSetsByPriority(fallback, topTierOnly), codes);
 }
 
-bool TCustomWypowiedzenie::ClassInMask(int i, std::uint32_t mask) { return IsWordIndex(i) && InMask(mask, Word(i).WordClass); }
+bool TCustomWypowiedzenie::ClassInMask(int i, std::uint32_t mask) { return IsWordIndex(i) && ::ClassInMask(mask, Word(i).WordClass); }
 
 bool TCustomWypowiedzenie::ClassIs(int i, int wordClass) { return IsWordIndex(i) && Word(i).WordClass == wordClass; }
 
@@ -312,7 +303,7 @@ bool TCustomWypowiedzenie::GroupCaseMeets(int i, std::string_view cases, bool fi
 bool TCustomWypowiedzenie::GroupCaseGenderMeets(int i, std::string_view cases, const TCodeSet& genders,
                                                 bool byReadings) {
     if (!GroupCaseMeets(i, cases, false)) return false;
-    if (!byReadings) return InSet(genders, GroupOf(i).Gender);
+    if (!byReadings) return CodeInSet(genders, GroupOf(i).Gender);
     TZnaczenia& readings = Word(i).Readings;
     for (int r = 0; r < readings.Count(); ++r)
         if (readings.Get(r).GenderCase.NarrowForGenders(genders, cases)) return true;
@@ -324,20 +315,20 @@ bool TCustomWypowiedzenie::GroupCaseNoGender(int i, std::string_view cases) {
 }
 
 bool TCustomWypowiedzenie::GroupCaseNumberIn(int i, const TCodeSet& codes) {
-    return InNominalGroup(i) && InSet(codes, GroupOf(i).Case);
+    return InNominalGroup(i) && CodeInSet(codes, GroupOf(i).Case);
 }
 
 // A word outside every group is judged by the default group's value.
 bool TCustomWypowiedzenie::GroupVerbFormIn(int i, const TCodeSet& codes) {
-    return IsWordIndex(i) && InSet(codes, GroupOf(i).VerbForm);
+    return IsWordIndex(i) && CodeInSet(codes, GroupOf(i).VerbForm);
 }
 
 bool TCustomWypowiedzenie::PersonIn(int i, const TCodeSet& codes) {
-    return IsWordIndex(i) && InSet(codes, Word(i).SourcePerson);
+    return IsWordIndex(i) && CodeInSet(codes, Word(i).SourcePerson);
 }
 
 bool TCustomWypowiedzenie::TenseIn(int i, const TCodeSet& codes) {
-    return IsWordIndex(i) && InSet(codes, Word(i).SourceTense);
+    return IsWordIndex(i) && CodeInSet(codes, Word(i).SourceTense);
 }
 
 bool TCustomWypowiedzenie::TenseIs(int i, int code) {
@@ -406,6 +397,7 @@ bool TCustomWypowiedzenie::ReLookUpWord(int i, std::string_view key, int code, c
     // The old readings go first: a key the dictionaries lack leaves the word
     // without any (its text, lemma and codes as they were), which the rules
     // that call this rely on.
+    w.Senses.clear();
     w.Readings.Clear();
     const std::string lookUpKey(key);
     if (!w.LookUp(lookUpKey, false, false) && !w.LookUp(lookUpKey, true, false)) return false;

@@ -5,6 +5,7 @@
 
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untGenXJezyki.h"
+#include "engine/untTransWypSets.h"
 #include "engine/untTransWypTypy.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
@@ -15,18 +16,8 @@
 
 namespace {
 
-bool InMask(std::uint32_t mask, int bit) { return bit >= 0 && bit < 32 && ((mask >> bit) & 1u); }
-
 std::uint32_t ClassesOfCode(int code, TLanguageId lang) {
     return code >= 0 && code <= 255 ? GrammarNumberFeatures(static_cast<std::uint8_t>(code), lang) : 0;
-}
-
-bool CodeInSet(const TCodeSet& set, int code) { return code >= 0 && code <= 255 && set.Has(static_cast<unsigned char>(code)); }
-
-bool SetsMeet(const TCharSet& a, const TCharSet& b) {
-    for (int k = 0; k < 4; ++k)
-        if (a.Bits[k] & b.Bits[k]) return true;
-    return false;
 }
 
 // The sub-record labels of aspect pairs and reflexive verbs; the last two
@@ -80,7 +71,7 @@ bool TCustomWypSlowo::SelectReadingByClass(TWordClassId wordClass) {
     if (wordClass == PosUnknown || wordClass == PosSeveral || wordClass >= 32) return false;
     for (int i = 0; i < Readings.Count(); ++i) {
         const TZnaczenie& r = Readings.Get(i);
-        if (!InMask(ClassesOfCode(r.PosCode, SourceLang), wordClass)) continue;
+        if (!ClassInMask(ClassesOfCode(r.PosCode, SourceLang), wordClass)) continue;
         Lemma = r.Lemma;
         const auto code = static_cast<std::uint8_t>(r.PosCode);
         if (GrammarNumberToPos(code, SourceLang) == PosSeveral)
@@ -169,7 +160,7 @@ bool TCustomWypSlowo::ReplacePosCode(const TCodeSet& codes, int newCode, bool al
 
 bool TCustomWypSlowo::HasReadingOfClass(TWordClassId wordClass) const {
     for (int i = 0; i < Readings.Count(); ++i)
-        if (InMask(ClassesOfCode(Readings.Get(i).PosCode, SourceLang), wordClass)) return true;
+        if (ClassInMask(ClassesOfCode(Readings.Get(i).PosCode, SourceLang), wordClass)) return true;
     return false;
 }
 
@@ -202,7 +193,7 @@ int TCustomWypSlowo::ChooseSubRecord(int readingIndex, int flags, bool anyOfClas
         found = first([](const TTransSlownikPodrekord& sub) { return !Excluded(sub) && !LabelIn(sub, SpecialLabels()); });
     if (found < 0 && (anyOfClass || wordClass != PosVerb))
         found = first([&](const TTransSlownikPodrekord& sub) {
-            return InMask(classSet, GrammarCodeToPos(sub.Code, SourceLang, false));
+            return ClassInMask(classSet, GrammarCodeToPos(sub.Code, SourceLang, false));
         });
     return found;
 }
@@ -214,7 +205,7 @@ bool TCustomWypSlowo::ReadingFitsProfile(int readingIndex) const {
     for (int s = 0; s < subs.Count(); ++s) {
         const TTransSlownikZnaczenia& senses = subs.Get(s)->Meanings;
         for (int k = 0; k < senses.Count(); ++k)
-            if (SetsMeet(senses.Get(k)->Qualifiers, profile)) return true;
+            if (CodeSetsMeet(senses.Get(k)->Qualifiers, profile)) return true;
     }
     return false;
 }

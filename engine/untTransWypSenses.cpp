@@ -11,14 +11,13 @@
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untTransSlownikGlowny.h"
 #include "dictionaries/untZestawSlownikow.h"
+#include "engine/untTransWypSets.h"
 #include "engine/untTransWypTypy.h"
 #include "foundation/untNumbers.h"
 #include "foundation/untUtils.h"
 #include "foundation/untWordLists.h"
 
 namespace {
-
-bool InMask(std::uint32_t mask, int bit) { return bit >= 0 && bit < 32 && ((mask >> bit) & 1u); }
 
 // The first usable sense of reading r, or nullptr when it yields none.
 const TTransSlownikZnaczenie* FirstSense(TCustomWypSlowo& w, int r, bool withUser) {
@@ -136,7 +135,9 @@ void TCustomWypSlowo::RestrictTranslations(std::string_view list, bool force) {
 std::string TCustomWypSlowo::BaseTranslation(bool stopEarly) {
     if (!OutputOn) return {};
     if (!Translatable) return Text;
-    if (!FixedText.empty()) return FixedText;
+    // A fixed text may carry a grammar code after " *": the rules compare
+    // the translation itself with their word lists.
+    if (!FixedText.empty()) return FixedText.substr(0, FixedText.find(" *"));
     for (int r = 0; r < Readings.Count(); ++r) {
         if (Readings.Get(r).IsFromUserDictionary()) continue;
         const TTransSlownikZnaczenie* sense = FirstSense(*this, r, false);
@@ -166,7 +167,7 @@ std::string TCustomWypSlowo::FirstTargetCode(bool keepStar, std::uint32_t classM
             const std::string code = sense->WordCode(k);
             if (code.empty()) continue;
             const std::string bare = code[0] == '*' ? code.substr(1) : code;
-            if (!InMask(classMask, 14) && !InMask(classMask, GrammarCodeToPos(bare, TargetLang, true))) continue;
+            if (!ClassInMask(classMask, 14) && !ClassInMask(classMask, GrammarCodeToPos(bare, TargetLang, true))) continue;
             found = keepStar ? code : bare;
             break;
         }

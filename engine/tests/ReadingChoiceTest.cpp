@@ -119,6 +119,11 @@ TEST(ReadingChoice, ChosenCandidateGivesTheGroupNumberAndGender) {
         EXPECT_EQ(group.TargetNumber, feature85 ? 1 : 0);
         EXPECT_EQ(group.TargetGender, 4);
     }
+    // A word whose code has no gender does not end the search.
+    w.Candidates.Clear();
+    w.Candidates.Get(w.Candidates.Add()).TargetWords = {"dobrze *6", "dom *1"};
+    w.ChooseTranslation(0);
+    EXPECT_EQ(group.TargetGender, 1);
 }
 
 TEST(ReadingChoice, OnChosenFiresOnceAndAlsoForAnInvalidIndex) {
