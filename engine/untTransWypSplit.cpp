@@ -1,48 +1,746 @@
-// The text splitter and the token analysis of a word.
+// The text splitter: a piece of text into utterances and their words, with
+// the punctuation, blanks and brackets kept in the texts around the words,
+// bracketed parts as sub-utterances of the word before them, and archived
+// sentences taken whole.
 //
-// Until the splitter is built, a piece of text becomes one utterance of
-// blank-separated tokens, and a word's analysis is its look-up.
+// Everything that scans ahead (the next letter, the closing bracket, the end
+// of a character reference) goes through a cache that only moves forward, so
+// a piece of text costs time in proportion to its length however its
+// punctuation is arranged.
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "dictionaries/untTransSlownikZdan.h"
+#include "dictionaries/untZestawSlownikow.h"
+#include "engine/untTransWypSplit.h"
 #include "engine/untTransWypTypy.h"
 #include "foundation/untCodePages.h"
+#include "foundation/untLanguages.h"
+#include "foundation/untNumbers.h"
+#include "foundation/untQXRConsts.h"
+#include "foundation/untUtils.h"
+#include "settings/untFindOptions.h"
+#include "settings/untTransUstawienia.h"
 
-bool TWypowiedzenia::Split(std::string_view text, std::u16string_view wideText, TSentenceStart sentenceStart,
-                           int offset, const std::string& beginMarker, const std::string& endMarker,
-                           TBilingual bilingual) {
-    (void)beginMarker;
-    (void)endMarker;
-    (void)bilingual;
-    if (!HasUtteranceClass(SourceLang)) return false;
-    if (text.empty()) return true;
-    if (AddUtterance() < 0 || current_ == nullptr) return false;
-    TCustomWypowiedzenie& u = *current_;
-    u.StartOffset = offset;
-    u.EndOffset = offset + static_cast<int>(text.size());
-    u.SourceText = text;
-    std::u16string wide = wideText.size() == text.size() ? std::u16string(wideText) : AnsiToWideLang(text, SourceLang);
-    TCustomWypSlowa& words = u.WordList();
-    size_t pos = 0;
-    bool first = true;
-    while (pos < text.size()) {
-        const size_t start = text.find_first_not_of(' ', pos);
-        if (start == std::string_view::npos) {
-            words.TrailingText += text.substr(pos);
-            break;
+namespace {
+
+constexpr unsigned char LowDoubleQuote = 132;
+constexpr unsigned char Ellipsis = 133;
+constexpr unsigned char LeftDoubleQuote = 147;
+constexpr unsigned char RightDoubleQuote = 148;
+constexpr unsigned char Bullet = 149;
+constexpr unsigned char EmDash = 151;
+
+// Bracketed parts nest into sub-utterances only this deep; deeper brackets
+// stay punctuation, as unmatched ones do, so that text from outside cannot
+// exhaust the stack.
+constexpr int MaxBracketDepth = 16;
+thread_local int splitDepth = 0;
+
+TCharSet CharsOf(std::string_view chars, std::initializer_list<int> bytes = {}) {
+    TCharSet set;
+    for (char c : chars) set.Add(static_cast<unsigned char>(c));
+    for (int b : bytes) set.Add(b);
+    return set;
+}
+
+const TCharSet& StopSet() {
+    static const TCharSet set =
+        CharsOf("\n\r!\"$%',-.0123456789:;?@", {128, 132, 133, 147, 148, 149, 151, 163, 167, 173});
+    return set;
+}
+const TCharSet& EndSet() {
+    static const TCharSet set = CharsOf("\n\r!.:;?", {133, 149, 151});
+    return set;
+}
+const TCharSet& NextSentenceSet() {
+    static const TCharSet set = CharsOf("\n\r!-.:?", {133, 149, 151});
+    return set;
+}
+const TCharSet& TokenSet() {
+    static const TCharSet set = CharsOf("\"$%&',-./0123456789:@_", {128, 132, 133, 147, 148, 163, 167, 173});
+    return set;
+}
+const TCharSet& TrailingSet() {
+    static const TCharSet set = CharsOf(" !,-.:;?", {133, 149, 151, 173});
+    return set;
+}
+
+bool InSet(const TCharSet& set, unsigned char c) { return set.Has(c); }
+
+char PartnerOf(unsigned char c) {
+    switch (c) {
+    case '(': return ')';
+    case '<': return '>';
+    case '[': return ']';
+    case '{': return '}';
+    default: return 0;
+    }
+}
+
+bool IsQuoteForToken(unsigned char c) {
+    return c == '"' || c == '\'' || c == LowDoubleQuote || c == LeftDoubleQuote || c == RightDoubleQuote;
+}
+
+// The first position at or after `from` whose byte passes a test,
+// remembered so that asking again from a later position costs nothing until
+// the answer is passed.
+class TForwardScan {
+  public:
+    TForwardScan(std::string_view text, std::function<bool(unsigned char)> test)
+        : text_(text), test_(std::move(test)) {}
+    // npos when there is none.
+    size_t From(size_t from) {
+        if (!valid_ || from < asked_ || (found_ != std::string_view::npos && from > found_)) {
+            found_ = std::string_view::npos;
+            for (size_t i = from; i < text_.size(); ++i)
+                if (test_(static_cast<unsigned char>(text_[i]))) {
+                    found_ = i;
+                    break;
+                }
+            valid_ = true;
         }
-        size_t stop = text.find(' ', start);
-        if (stop == std::string_view::npos) stop = text.size();
-        size_t next = text.find_first_not_of(' ', stop);
-        if (next == std::string_view::npos) next = text.size();
-        const std::string_view before = first ? text.substr(pos, start - pos) : std::string_view();
-        words.AddWord(text.substr(start, stop - start), before, text.substr(stop, next - stop),
-                      std::u16string_view(wide).substr(start, stop - start),
-                      first ? sentenceStart : TSentenceStart::No, offset + static_cast<int>(start),
-                      offset + static_cast<int>(stop), TFeatureSet());
+        asked_ = from;
+        return found_;
+    }
+
+  private:
+    std::string_view text_;
+    std::function<bool(unsigned char)> test_;
+    bool valid_ = false;
+    size_t asked_ = 0;
+    size_t found_ = std::string_view::npos;
+};
+
+class TSplitDepthGuard {
+  public:
+    TSplitDepthGuard() { ++splitDepth; }
+    ~TSplitDepthGuard() { --splitDepth; }
+    TSplitDepthGuard(const TSplitDepthGuard&) = delete;
+    TSplitDepthGuard& operator=(const TSplitDepthGuard&) = delete;
+};
+
+// The 8-bit text of the language cannot hold the character: it has no byte
+// at all, or only the byte of another code page (Cyrillic in Spanish text),
+// which would read back as another letter.
+bool CannotHold(char16_t c, TLanguageId lang) {
+    if (c <= 0xFF) return false;
+    if (IsUnmappableWideChar(c, lang)) return true;
+    const std::string byte(1, static_cast<char>(WideCharToLangByte(c, lang)));
+    const std::u16string back = AnsiToWideLang(byte, lang);
+    return back.size() != 1 || back[0] != c;
+}
+
+std::string Trimmed(std::string_view s) {
+    size_t a = 0;
+    size_t b = s.size();
+    while (a < b && static_cast<unsigned char>(s[a]) <= ' ') ++a;
+    while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ') --b;
+    return std::string(s.substr(a, b - a));
+}
+
+std::string ReduceDoubleBlanks(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s)
+        if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
+    return out;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+int TWypowiedzenia::MatchArchivePrefix(std::string_view text, std::string& translation) {
+    translation.clear();
+    TTransSlownikZdan& view = Dictionaries->SentenceView;
+    if (view.Count() == 0) return 0;
+    const TLanguageId lang = SourceLang;
+    size_t i = 0;
+    const size_t n = text.size();
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == ' ' || c == '"' || c == '\'' || c == LowDoubleQuote || c == LeftDoubleQuote || PartnerOf(c))
+            ++i;
+        else
+            break;
+    }
+    int best = 0;
+    int position = -1;
+    bool first = true;
+    while (i < n) {
+        while (i < n && text[i] == ' ') ++i;
+        if (i >= n) break;
+        if (IsLangLetterOrDigit(static_cast<unsigned char>(text[i]), lang)) {
+            while (i < n && IsLangLetterOrDigit(static_cast<unsigned char>(text[i]), lang)) ++i;
+        } else {
+            ++i;
+        }
+        TZnajdzOpcje options;
+        InitFindOptions(text.substr(0, i), false, false, false, 0, false, false, options);
+        const bool hit = first ? view.FindOrNearest(options, position) : view.FindPrefixFrom(options, position);
         first = false;
-        pos = next;
+        if (hit && position >= 0) {
+            best = static_cast<int>(i);
+            const TTransSlownikZdanZdanie& sentence = view.SentenceAt(position);
+            const TTransSlownikZdanTlumaczenie* t = sentence.Translations.Get(0);
+            translation = t ? t->PlainText() : std::string();
+        }
+        if (position < 0 || (!hit && !HeadwordBeginsWith(view, position, text.substr(0, i)))) break;
+    }
+    return best;
+}
+
+bool TWypowiedzenia::IsKnownAbbreviation(std::string_view token, TSentenceStart sentenceStart) {
+    // No headword is this long (see the token analysis).
+    if (token.empty() || token.size() > 1024) return false;
+    const TFindOptionSettings settings = Settings().FindOptionSettings();
+    const bool start = sentenceStart == TSentenceStart::Yes;
+    for (TTransSlownik* view : {static_cast<TTransSlownik*>(&Dictionaries->UserView),
+                                static_cast<TTransSlownik*>(&Dictionaries->NamesView),
+                                static_cast<TTransSlownik*>(&Dictionaries->MainView)}) {
+        if (view->Count() == 0) continue;
+        TZnajdzOpcje options;
+        FindOptionsFromSettings(settings, SourceLang, token, start, options);
+        if (view->Find(options)) return true;
+    }
+    if (Dictionaries->FormsView.Count() == 0) return false;
+    TZnajdzOpcje options;
+    FindOptionsFromSettings(settings, SourceLang, token, start, options);
+    return Dictionaries->FormsView.FindForms(options);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// One call of the splitter: the text with its apostrophes unified, the
+// state kept from one utterance to the next and the forward scans.
+class TSplitter {
+  public:
+    TSplitter(TWypowiedzenia& text, std::string_view source, std::u16string_view wide, TSentenceStart start,
+              int offset, const std::string& beginMarker, const std::string& endMarker, bool bilingual)
+        : owner_(text),
+          lang_(text.SourceLang),
+          text_(Prepared(source)),
+          wide_(wide.size() == source.size() ? std::u16string(wide) : AnsiToWideLang(source, text.SourceLang)),
+          offset_(offset),
+          beginMarker_(beginMarker),
+          endMarker_(endMarker),
+          bilingual_(bilingual),
+          nextStartsSentence_(start == TSentenceStart::Yes),
+          letters_(text_, [lang = lang_](unsigned char c) { return IsLangLetter(c, lang); }),
+          blankOrSemicolon_(text_, [](unsigned char c) { return c == ' ' || c == ';'; }),
+          closers_{TForwardScan(text_, [](unsigned char c) { return c == ')'; }),
+                   TForwardScan(text_, [](unsigned char c) { return c == '>'; }),
+                   TForwardScan(text_, [](unsigned char c) { return c == ']'; }),
+                   TForwardScan(text_, [](unsigned char c) { return c == '}'; })} {
+        useArchive_ = Settings().UzywajArchiwum.Get();
+        markers_ = EngineDiagnostics() && CurrentTranslationMode() == 14 && !beginMarker_.empty() &&
+                   !endMarker_.empty();
+    }
+
+    bool Run();
+
+  private:
+    static std::string Prepared(std::string_view source) {
+        std::string s(source);
+        for (char& c : s) {
+            const unsigned char b = static_cast<unsigned char>(c);
+            if (b == 145 || b == 146 || b == '`') c = '\'';
+        }
+        return s;
+    }
+
+    // 1-based access to the current utterance's text E; 0 outside it.
+    unsigned char At(int p) const {
+        return p >= 1 && p <= len_ ? static_cast<unsigned char>(text_[static_cast<size_t>(base_ + p - 1)]) : 0;
+    }
+    bool HasAt(int p, std::string_view s) const {
+        if (p < 1 || p - 1 + static_cast<int>(s.size()) > len_) return false;
+        return std::string_view(text_).substr(static_cast<size_t>(base_ + p - 1), s.size()) == s;
+    }
+    std::string_view Slice(int from, int count) const {
+        if (from < 1 || count <= 0 || from > len_) return {};
+        count = std::min(count, len_ - from + 1);
+        return std::string_view(text_).substr(static_cast<size_t>(base_ + from - 1), static_cast<size_t>(count));
+    }
+    std::u16string_view WideSlice(int from, int count) const {
+        if (from < 1 || count <= 0 || from > len_) return {};
+        count = std::min(count, len_ - from + 1);
+        return std::u16string_view(wide_).substr(static_cast<size_t>(base_ + from - 1), static_cast<size_t>(count));
+    }
+    bool Unmappable(int p) const {
+        return p >= 1 && p <= len_ && CannotHold(wide_[static_cast<size_t>(base_ + p - 1)], lang_);
+    }
+    bool IsLetter(unsigned char c) const { return c != 0 && IsLangLetter(c, lang_); }
+    // The first letter after position p of E (0 when none).
+    unsigned char NextLetterAfter(int p) {
+        const size_t at = letters_.From(static_cast<size_t>(base_ + std::max(p, 0)));
+        if (at == std::string_view::npos || static_cast<int>(at) >= base_ + len_) return 0;
+        return static_cast<unsigned char>(text_[at]);
+    }
+    static bool IsUpperLetter(unsigned char c) { return c != 0 && PlUpperChar(c) == c; }
+    // 1-based position in E of the first partner bracket after p; 0 none.
+    int PartnerAfter(char partner, int p) {
+        const int k = partner == ')' ? 0 : partner == '>' ? 1 : partner == ']' ? 2 : 3;
+        const size_t at = closers_[static_cast<size_t>(k)].From(static_cast<size_t>(base_ + p));
+        if (at == std::string_view::npos || static_cast<int>(at) >= base_ + len_) return 0;
+        return static_cast<int>(at) - base_ + 1;
+    }
+
+    void SplitUtterance();
+    void Punctuation();
+    void ReadToken();
+    void Finish();
+
+    TWypowiedzenia& owner_;
+    const TLanguageId lang_;
+    const std::string text_;
+    const std::u16string wide_;
+    const int offset_;
+    const std::string& beginMarker_;
+    const std::string& endMarker_;
+    const bool bilingual_;
+    bool useArchive_ = true;
+    bool markers_ = false;
+
+    // Kept across utterances.
+    int nextStart_ = 0; // 0-based in text_
+    bool nextStartsSentence_;
+    bool quotePending_ = false;
+    bool dashPending_ = false;
+    char awaited_ = 0;
+    int utterances_ = 0;
+
+    // The current utterance.
+    TCustomWypowiedzenie* u_ = nullptr;
+    TCustomWypSlowa* words_ = nullptr;
+    int base_ = 0; // E begins at text_[base_]
+    int len_ = 0;  // length of E
+    int f_ = 1;
+    bool done_ = false;
+    bool curStartsSentence_ = false;
+    bool leaveForToken_ = false;
+    std::string pending_;
+
+    TForwardScan letters_;
+    TForwardScan blankOrSemicolon_;
+    std::array<TForwardScan, 4> closers_;
+};
+
+bool TSplitter::Run() {
+    const int total = static_cast<int>(text_.size());
+    while (nextStart_ < total) {
+        owner_.AddUtterance();
+        u_ = owner_.Current();
+        if (u_ == nullptr) return false;
+        words_ = &u_->WordList();
+        SplitUtterance();
+        ++utterances_;
+        if (owner_.IsTerminated()) break;
     }
     return true;
 }
 
-void TCustomWypSlowo::AnalyseWord() {
-    if (!LookUpWord()) SetUnknown(Text);
+void TSplitter::SplitUtterance() {
+    TCustomWypowiedzenie& u = *u_;
+    u.AfterCommaQuote = quotePending_ ? 1 : 0;
+    u.DashUtterance = dashPending_ ? 1 : 0;
+    quotePending_ = dashPending_ = false;
+    curStartsSentence_ = nextStartsSentence_;
+    base_ = nextStart_;
+    len_ = static_cast<int>(text_.size()) - base_;
+    u.StartOffset = nextStart_ + offset_;
+    f_ = 1;
+    done_ = false;
+
+    if (markers_) {
+        const std::string_view e = Slice(1, len_);
+        const size_t bFound = e.find(beginMarker_);
+        const size_t eFound = e.find(endMarker_);
+        const int b = bFound == std::string_view::npos ? 0 : static_cast<int>(bFound) + 1;
+        const int en = eFound == std::string_view::npos ? 0 : static_cast<int>(eFound) + 1;
+        if (en < 1 || (b > 0 && en >= b)) {
+            if (b >= 1) {
+                const int past = b + static_cast<int>(beginMarker_.size());
+                words_->LeadingText += Slice(1, past - 1);
+                f_ = past;
+                if (b < en) len_ = en - 1;
+            }
+        } else if (en == 1) {
+            if (b > 1) len_ = b - 1;
+            words_->LeadingText += Slice(1, len_);
+            f_ = len_ + 1;
+        } else {
+            len_ = en - 1;
+            f_ = 1;
+        }
+        done_ = f_ > len_;
+    }
+
+    while (!done_) {
+        // Blanks, and a dialogue dash that opens the utterance, before the next word.
+        pending_.clear();
+        while (At(f_) == ' ') pending_ += static_cast<char>(At(f_++));
+        if (words_->WordCount() == 0 && At(f_ + 1) == ' ' &&
+            (At(f_) == '-' || At(f_) == EmDash || At(f_) == SoftHyphen)) {
+            pending_ += static_cast<char>(At(f_));
+            pending_ += ' ';
+            f_ += 2;
+        }
+
+        if (useArchive_ && words_->WordCount() == 0 && f_ <= len_) {
+            std::string translation;
+            const int n = owner_.MatchArchivePrefix(Slice(f_, len_ - f_ + 1), translation);
+            if (n > 0) {
+                u.Archived = 1;
+                u.ArchivedSource = Slice(f_, n);
+                u.ArchivedTranslation = translation;
+                done_ = true;
+                nextStartsSentence_ = true;
+                f_ += n - 1;
+                break;
+            }
+        }
+
+        Punctuation();
+
+        if (done_) {
+            if (!pending_.empty()) {
+                if (words_->WordCount() > 0)
+                    words_->TrailingText.insert(0, pending_);
+                else
+                    words_->LeadingText += pending_;
+            }
+            break;
+        }
+        ReadToken();
+    }
+    Finish();
+}
+
+void TSplitter::Punctuation() {
+    for (;;) {
+        if (Unmappable(f_)) return;
+        leaveForToken_ = false;
+        while (!done_ && f_ <= len_) {
+            const unsigned char c = At(f_);
+            const bool letter = IsLetter(c) && !(lang_ == LangSpanish && (c == 161 || c == 191));
+            if (letter) break;
+            const bool dashes = HasAt(f_, "--");
+            if (InSet(StopSet(), c) && !dashes) break;
+            if (awaited_ != 0 && c == static_cast<unsigned char>(awaited_)) {
+                words_->TrailingText += static_cast<char>(c);
+                done_ = true;
+                break;
+            }
+            if (const char partner = PartnerOf(c)) {
+                awaited_ = partner;
+                const int close = PartnerAfter(partner, f_);
+                if (close > 0 && words_->WordCount() > 0 && splitDepth <= MaxBracketDepth) {
+                    TCustomWypSlowo& last = words_->GetWord(words_->WordCount() - 1);
+                    const int count = close - f_ + 1;
+                    last.EnsureSubUtterances().Split(Slice(f_, count), WideSlice(f_, count), TSentenceStart::No,
+                                                     offset_ + base_ + f_ - 1, beginMarker_, endMarker_,
+                                                     TBilingual::No);
+                    f_ = close + 1;
+                    awaited_ = 0;
+                    if (!pending_.empty()) {
+                        words_->GetPrzedPo(words_->WordCount() - 1).After += pending_;
+                        pending_.clear();
+                    }
+                    continue;
+                }
+                if (f_ == 1)
+                    words_->LeadingText += static_cast<char>(c);
+                else
+                    pending_ += static_cast<char>(c);
+                ++f_;
+                continue;
+            }
+            if (dashes) {
+                if (words_->WordCount() > 0) {
+                    done_ = true;
+                    --f_;
+                    nextStartsSentence_ = false;
+                    dashPending_ = true;
+                    break;
+                }
+                u_->DashUtterance = 1;
+                curStartsSentence_ = false;
+                pending_ += '-';
+                ++f_;
+                continue;
+            }
+            if (c == '&') {
+                if (AppMode() != AppModeTrInt) break;
+                const size_t at = blankOrSemicolon_.From(static_cast<size_t>(base_ + f_));
+                if (at == std::string_view::npos || static_cast<int>(at) >= base_ + len_ || text_[at] != ';') break;
+                const int semicolon = static_cast<int>(at) - base_ + 1;
+                pending_ += Slice(f_, semicolon - f_ + 1);
+                f_ = semicolon + 1;
+                continue;
+            }
+            pending_ += static_cast<char>(c);
+            ++f_;
+        }
+        if (done_) return;
+
+        // A comma before a closing quote ends the utterance after the quote.
+        if (f_ < len_ && At(f_) == ',') {
+            const auto quote = [](unsigned char q) { return q == '"' || q == '\'' || q == RightDoubleQuote; };
+            if (quote(At(f_ + 1)) || (At(f_ + 1) == ' ' && quote(At(f_ + 2)))) {
+                quotePending_ = true;
+                nextStartsSentence_ = IsUpperLetter(NextLetterAfter(f_ + 1));
+                pending_ += static_cast<char>(At(f_));
+                pending_ += static_cast<char>(At(f_ + 1));
+                ++f_;
+                done_ = true;
+                return;
+            }
+        }
+        if (f_ > len_ || Unmappable(f_)) {
+            done_ = true;
+            return;
+        }
+        const unsigned char c = At(f_);
+        const bool spacedDash = HasAt(f_ - 1, " - ") || (At(f_ - 1) == ' ' && At(f_ + 1) == ' ' &&
+                                                          (At(f_) == EmDash || At(f_) == SoftHyphen));
+        if (!InSet(EndSet(), c) && !spacedDash) return; // a token starts here
+        pending_ += static_cast<char>(c);
+        if (c == '.' || c == Ellipsis) {
+            const unsigned char next = NextLetterAfter(f_);
+            if (next == 0 || IsUpperLetter(next)) {
+                done_ = true;
+            } else {
+                ++f_;
+                continue;
+            }
+        } else if (InSet(EndSet(), c)) {
+            done_ = true;
+        } else {
+            // A dash between blanks is punctuation between two words.
+            ++f_;
+            continue;
+        }
+        nextStartsSentence_ = InSet(NextSentenceSet(), c);
+        return;
+    }
+}
+
+void TSplitter::ReadToken() {
+    TCustomWypowiedzenie& u = *u_;
+    const int first = f_;
+    const int start = offset_ + base_ + first - 1;
+    const unsigned char c0 = At(first);
+    if (c0 == '&' || c0 == ',') {
+        words_->AddWord(Slice(first, 1), pending_, "", WideSlice(first, 1), TSentenceStart::No, start, start + 1,
+                        TFeatureSet());
+        pending_.clear();
+        ++f_;
+    } else {
+        const TSentenceStart cur = curStartsSentence_ ? TSentenceStart::Yes : TSentenceStart::No;
+        std::string archived;
+        bool archiveHit = false;
+        int n = 0;
+        if (useArchive_ && words_->WordCount() == 0) {
+            n = owner_.MatchArchivePrefix(Slice(first, len_ - first + 1), archived);
+            archiveHit = n > 0;
+        } else {
+            n = owner_.MatchLongestPhrase(Slice(first, len_ - first + 1), cur);
+        }
+        std::string token;
+        std::u16string_view wide;
+        TFeatureSet features;
+        int tokenStart = first;
+        if (n > 0) {
+            token = ReduceDoubleBlanks(Slice(first, n));
+            f_ = first + n;
+        } else if (Unmappable(first)) {
+            while (f_ <= len_ && Unmappable(f_)) ++f_;
+            token = Slice(first, f_ - first);
+            wide = WideSlice(first, f_ - first);
+            features.Add(217);
+        } else {
+            while (f_ <= len_) {
+                const unsigned char c = At(f_);
+                if (!(IsLetter(c) || InSet(TokenSet(), c)) || HasAt(f_, "--")) break;
+                if (lang_ == LangRussian && (c == '$' || c == '\'')) {
+                    token += static_cast<char>(c);
+                    ++f_;
+                    continue;
+                }
+                if (c == ':') {
+                    if (HasAt(f_ + 1, "//")) {
+                        token += "://";
+                        f_ += 3;
+                        continue;
+                    }
+                    const std::string lower = PlLowerCase(std::string_view(token).substr(token.size() - std::min<size_t>(token.size(), 4)));
+                    const bool scheme = (lower.ends_with("ftp") || lower.ends_with("http")) && f_ < len_ &&
+                                        At(f_ + 1) != ' ';
+                    const bool time = !token.empty() && IsDigitChar(static_cast<unsigned char>(token.back())) &&
+                                      IsDigitChar(At(f_ + 1));
+                    if (!scheme && !time) break;
+                } else if (c == ',') {
+                    if (token.empty() || !IsDigitChar(static_cast<unsigned char>(token.back())) ||
+                        !IsDigitChar(At(f_ + 1)))
+                        break;
+                } else if (c == '&') {
+                    break;
+                } else if (IsQuoteForToken(c) && !token.empty() &&
+                           (token.back() == '.' || static_cast<unsigned char>(token.back()) == Ellipsis)) {
+                    break;
+                }
+                token += static_cast<char>(c);
+                ++f_;
+                // A quote or slash before a dictionary phrase stays outside it.
+                if (token.size() == 1 && (c == '"' || c == '\'' || c == '/') && IsLetter(At(f_))) {
+                    const int m = owner_.MatchLongestPhrase(Slice(f_, len_ - f_ + 1), cur);
+                    if (m > 0) {
+                        pending_ += token;
+                        tokenStart = f_;
+                        token = ReduceDoubleBlanks(Slice(f_, m));
+                        f_ += m;
+                        break;
+                    }
+                }
+                // French and Italian elision before a phrase: "l'" is a word of its own.
+                if ((lang_ == LangFrench || lang_ == LangItalian) && c == '\'' && token.size() > 1 &&
+                    IsLetter(At(f_)) && owner_.MatchLongestPhrase(Slice(f_, len_ - f_ + 1), cur) > 0)
+                    break;
+            }
+            if (token.empty()) {
+                // Nothing can be read here: keep the character as punctuation
+                // so that the split always moves on.
+                pending_ += static_cast<char>(At(f_));
+                ++f_;
+                return;
+            }
+        }
+        if (archiveHit) {
+            u.Archived = 1;
+            u.ArchivedSource = token;
+            u.ArchivedTranslation = archived;
+            done_ = true;
+            nextStartsSentence_ = true;
+            --f_;
+            return;
+        }
+        if (utterances_ == 0 && words_->WordCount() == 0 && IsListMarker(token)) {
+            words_->LeadingText += pending_;
+            words_->LeadingText += token;
+            pending_.clear();
+            return;
+        }
+        // A word glued to the next sentence by its full stop ("palabra.Casa").
+        if (n <= 0 && features.Empty()) {
+            const size_t dot = token.find_first_of(std::string_view(".\x85"));
+            if (dot != std::string::npos && dot >= 1 && dot + 1 < token.size() &&
+                IsLangUpper(static_cast<unsigned char>(token[dot + 1]), lang_) &&
+                !owner_.IsKnownAbbreviation(token, cur) &&
+                owner_.IsKnownAbbreviation(std::string_view(token).substr(dot + 1), TSentenceStart::Yes)) {
+                token.resize(dot + 1);
+                f_ = tokenStart + static_cast<int>(dot) + 1;
+            }
+        }
+        if (wide.empty() && n <= 0) wide = WideSlice(tokenStart, f_ - tokenStart);
+        const int wordStart = offset_ + base_ + tokenStart - 1;
+        const int wordEnd = offset_ + base_ + f_ - 1;
+        for (char ch : token) {
+            const unsigned char b = static_cast<unsigned char>(ch);
+            if (IsLetter(b)) {
+                if (!IsUpperLetter(b)) curStartsSentence_ = false;
+                break;
+            }
+        }
+        const int before = words_->WordCount();
+        words_->AddWord(token, pending_, "", wide, curStartsSentence_ ? TSentenceStart::Yes : TSentenceStart::No,
+                        wordStart, wordEnd, features);
+        pending_.clear();
+
+        // A full stop at the end of the token ends the sentence, unless the
+        // word keeps it as its own (an abbreviation, an ordinal number).
+        const std::string_view t = token;
+        if (t.ends_with('.') || t.ends_with(".'") || t.ends_with(".\"") ||
+            static_cast<unsigned char>(t.back()) == Ellipsis) {
+            bool keeps = false;
+            if (words_->WordCount() > before) {
+                TCustomWypSlowo& w = words_->GetWord(before);
+                keeps = w.Text.ends_with('.') && (lang_ == LangGerman || !w.HasFeature(24));
+            }
+            if (!keeps) {
+                const unsigned char next = NextLetterAfter(f_ - 1);
+                if (next == 0 || IsUpperLetter(next)) {
+                    done_ = true;
+                    --f_;
+                    nextStartsSentence_ = true;
+                    return;
+                }
+            }
+        }
+    }
+    const int count = words_->WordCount();
+    if (count > 0) {
+        const auto mark = [](const std::string& s) { return s == "-" || s == "," || s == ".."; };
+        if (!(mark(words_->GetWord(0).Text) && mark(words_->GetWord(count - 1).Text))) curStartsSentence_ = false;
+    }
+}
+
+void TSplitter::Finish() {
+    TCustomWypowiedzenie& u = *u_;
+    f_ = std::clamp(f_, 1, std::max(len_, 1));
+    u.EndOffset = u.StartOffset + f_;
+    u.EndsAtCommaQuote = quotePending_ ? 1 : 0;
+    u.SourceText = Slice(1, f_);
+    nextStart_ += std::min(f_, std::max(len_, 1));
+
+    TCustomWypSlowa& words = *words_;
+    const int count = words.WordCount();
+    if (count > 0 && !words.GetWord(count - 1).HasSubUtterances()) {
+        TCustomWypSlowo& last = words.GetWord(count - 1);
+        std::string& after = words.GetPrzedPo(count - 1).After;
+        size_t keep = after.size();
+        while (keep > 0 && InSet(TrailingSet(), static_cast<unsigned char>(after[keep - 1]))) --keep;
+        words.TrailingText.insert(0, after.substr(keep));
+        after.resize(keep);
+        // An ordinal that ends the sentence gives its dot back to the sentence.
+        if (last.HasFeature(24) && last.Text.ends_with('.') && after.empty() && words.TrailingText.empty()) {
+            const int end = last.EndPos;
+            last.SetText(std::string_view(last.Text).substr(0, last.Text.size() - 1));
+            last.EndPos = end - 1;
+            words.TrailingText = ".";
+        }
+    }
+    if (bilingual_ && EngineDiagnostics()) {
+        std::string source = u.SourceText;
+        if (!beginMarker_.empty()) {
+            const size_t b = source.find(beginMarker_);
+            if (b != std::string::npos) source.erase(0, b + beginMarker_.size());
+        }
+        for (const std::string* marker : {&beginMarker_, &endMarker_})
+            if (!marker->empty())
+                for (size_t at = source.find(*marker); at != std::string::npos; at = source.find(*marker, at))
+                    source.erase(at, marker->size());
+        source = Trimmed(source);
+        if (!source.empty()) words.TrailingText += " {{" + source + "}} ";
+    }
+    u.DetectTitle();
+    u.LookUpSentenceArchive();
+}
+
+} // namespace
+
+bool TWypowiedzenia::Split(std::string_view text, std::u16string_view wideText, TSentenceStart sentenceStart,
+                           int offset, const std::string& beginMarker, const std::string& endMarker,
+                           TBilingual bilingual) {
+    if (!HasUtteranceClass(SourceLang)) return false;
+    if (text.empty()) return true;
+    const TSplitDepthGuard depth;
+    TSplitter splitter(*this, text, wideText, sentenceStart, offset, beginMarker, endMarker,
+                       bilingual == TBilingual::Yes);
+    return splitter.Run();
 }

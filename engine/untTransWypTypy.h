@@ -43,6 +43,7 @@ class TBaseThread;
 class TPodZestawSlownikow;
 class TKolokacja;
 struct TZnajdzOpcje;
+class TTransSlownik;
 class TCustomWypSlowa;
 class TCustomWypSlowo;
 class TCustomWypGrupa;
@@ -596,6 +597,15 @@ class TCustomWypSlowo {
     // the form as written, and the letter-case flags say how they differ.
     void TakeFoundSpelling(const TZnajdzOpcje& options);
 
+    // Token analysis (AnalyseWord is slot 2 above). The offsets StartPos and
+    // EndPos follow the characters as they move out of the word; EndPos is
+    // the offset just past the word's last character.
+    bool AnalyseNumber();
+    bool AnalyseUrl();
+    bool AnalyseRoman(bool strict);
+    bool AnalyseHyphenated();
+    bool AnalyseSlash();
+
     // Reading choice and candidate choice
     // The first reading's lemma (and with codes its codes) become the word's;
     // nothing once a reading was selected.
@@ -942,6 +952,10 @@ class TCustomWypowiedzenie {
     // True when the key was found.
     bool ReLookUpWord(int i, std::string_view key, int code, const std::optional<std::string>& text = std::nullopt);
 
+    // Titles and the sentence archive
+    void DetectTitle();
+    void LookUpSentenceArchive();
+
     // Unit conversion in text, analysis dump and ambiguity marks
     void ConvertUnits();
     // Appends the readable analysis of the utterance to DumpText.
@@ -1038,9 +1052,26 @@ class TWypowiedzenia {
 
     // Text splitter
     // Appends the utterances of text; false (nothing added) when the source
-    // language has no utterance class.
+    // language has no utterance class. wideText is the Unicode text beside
+    // it, one UTF-16 unit per byte of text; characters that the 8-bit form
+    // cannot hold survive in the words' WideText. Offsets of utterances and
+    // words are 0-based: the first character of text has offset `offset`
+    // (the translator window maps them to its own 1-based positions).
     bool Split(std::string_view text, std::u16string_view wideText, TSentenceStart sentenceStart, int offset,
                const std::string& beginMarker, const std::string& endMarker, TBilingual bilingual);
+    // The length in bytes of the longest archived sentence that begins text
+    // (0 when none) and its first translation.
+    int MatchArchivePrefix(std::string_view text, std::string& translation);
+    // The token is a word of the user, names or main dictionary or a form of
+    // the forms index, looked up with the options of the settings.
+    bool IsKnownAbbreviation(std::string_view token, TSentenceStart sentenceStart);
+    // The length in bytes of the longest multi-word headword at the start of
+    // text (the rest of the utterance); 0 when none.
+    int MatchLongestPhrase(std::string_view text, TSentenceStart sentenceStart);
+    std::string NormalisePhrase(std::string_view candidate) const;
+    void PhraseLookUpOptions(std::string_view candidate, TSentenceStart sentenceStart, TZnajdzOpcje& options) const;
+    // options: as the look-up of the candidate left them (Word the headword found).
+    bool AcceptPhraseMatch(std::string_view candidate, const TZnajdzOpcje& options, const TTransSlownik& view) const;
 
     const TLanguageId SourceLang;
     const TLanguageId TargetLang;

@@ -215,6 +215,7 @@ constexpr TListRow ListRows[] = {
     {LangEnglish, 1,
      "<the><and><is><are><was><were><of><to><that><this><with><have><has><you><what><which><it's><don't>"
      "<not><from>"},
+    {LangEnglish, 5, "<beef up><set off><sets off>"},
 
     {LangFrench, 0,
      "<être><avoir><je><de><ne><pas><le><la><tu><vous><il><et><à><un><que><qui><en><ça><une><ce><on><pour>"
@@ -231,6 +232,8 @@ constexpr TListRow ListRows[] = {
     {LangGerman, 1,
      "<der><die><das><und><ist><sind><nicht><ich><sie><wir><ein><eine><mit><auch><auf><für><war><wird><über>"
      "<dass><können>"},
+    {LangGerman, 5, "<kennen lernen>"},
+    {LangGerman, 7, "<20er Jahre>"},
 
     {LangItalian, 0,
      "<essere><avere><non><di><che><e><la><il><un><a><per><è><in><una><mi><sono><ho><ma><lo><ha><le><si>"

@@ -24,6 +24,7 @@
 #include "DictoolCommon.h"
 #include "dictionaries/untSlownikHasla.h"
 #include "dictionaries/untSlownikiTypy.h"
+#include "dictionaries/untTransSlownikZdan.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untCollation.h"
 #include "foundation/untInternalForm.h"
@@ -97,7 +98,7 @@ bool ParseFileKind(const std::string& path, const TDictoolArgs& options, TFileKi
         error = "the file name does not start with the language codes of its type: " + name;
         return false;
     }
-    kind.KeySeparator = kind.Type == DictForms ? '\\' : '_';
+    kind.KeySeparator = kind.Type == DictForms ? '\\' : kind.Type == DictSentences ? SentenceKeySeparator : '_';
     kind.KeyKind = KeyKindOfType(kind.Type);
     kind.Coded = AppConst().ScrambledDictionaries;
     for (std::size_t i = 0; i < options.size(); ++i) {
@@ -157,6 +158,12 @@ bool SourceLineToBytes(std::string_view source, const TFileKind& kind, std::stri
                         return false;
                     }
                     line.push_back(static_cast<char>(value));
+                    // A key separator written as a byte (the archive's is a
+                    // control character) ends the key like a typed one.
+                    if (inKey && static_cast<char>(value) == kind.KeySeparator) {
+                        lang = kind.RestLang();
+                        inKey = false;
+                    }
                 } else {
                     const TLanguageId switched = LangIdOfCode(token);
                     if (token.size() != 2 || LangCode(switched) != PlLowerCase(token)) {

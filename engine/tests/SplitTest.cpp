@@ -1,0 +1,252 @@
+// The splitter: utterance ends, tokens, brackets, quotes and offsets, and
+// what it does with hostile text.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+#include "SplitTest.h"
+#include "engine/untTranslatorThreadCommon.h"
+#include "settings/untTransUstawienia.h"
+
+using namespace engine_test;
+
+namespace {
+
+class SplitTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        archive_ = Settings().UzywajArchiwum.Get();
+        level_ = Settings().ArchiwumProcent.Get();
+        mode_ = AppMode();
+        SetAppMode(AppModeTrans);
+    }
+    void TearDown() override {
+        Settings().UzywajArchiwum = archive_;
+        Settings().ArchiwumProcent = level_;
+        SetAppMode(mode_);
+    }
+    TPodZestawSlownikow& Dicts() { return *text.Dictionaries; }
+    std::vector<std::string> Split(const std::string& source, TSentenceStart start = TSentenceStart::Yes) {
+        text.Clear();
+        SplitText(text, source, start);
+        return RenderUtterances(text);
+    }
+
+    TSampleDictionaries samples;
+    TDictUtteranceClass utteranceClass;
+    TWypowiedzenia text{nullptr, LangSpanish, LangPolish};
+    bool archive_ = true;
+    int level_ = 100;
+    TAppMode mode_ = AppModeTrans;
+};
+
+using TRender = std::vector<std::string>;
+
+TEST_F(SplitTest, UtteranceEndsAndTokens) {
+    AddEntryTo(Dicts().UserView, "Sr.");
+    struct TCase {
+        const char* input;
+        TRender expected;
+    } cases[] = {
+        // A known abbreviation keeps its dot and the sentence goes on; the
+        // final stop ends it.
+        {"Sr. Pérez vino. Luego", {"[Sr.] [Pérez] [vino]|.", " [Luego]|"}},
+        // An unknown one loses its dot, which then ends the sentence.
+        {"Dr. Pérez vino.", {"[Dr]|.", " [Pérez] [vino]|."}},
+        {"Cuesta 12,50 a las 10:30 en http://example.org/a/b hoy.",
+         {"[Cuesta] [12,50] [a] [las] [10:30] [en] [http://example.org/a/b] [hoy]|."}},
+        {"Casa (con jardín) grande.", {"[Casa] {([con] [jardín]|)} [grande]|."}},
+        {"(Hola) adiós", {"([Hola]|)", " [adiós]|"}},
+        {"\"Sí,\" dijo él.", {"\"[Sí]|,\"", " [dijo] [él]|."}},
+        {"1. Casa grande", {"1. [Casa] [grande]|"}},
+        {"palabra.Casa", {"[palabra]|.", "[Casa]|"}},
+        {"palabra.Perro", {"[palabra.Perro]|"}},
+        {"uno , dos", {"[uno] [,] [dos]|"}},
+        {"a&nbsp;b", {"[a][&][nbsp]|;", "[b]|"}},
+        {"¿Qué? No.", {"¿[Qué]|?", " [No]|."}},
+        // A dialogue dash: the first dash goes before the words, the second
+        // stands as a word; a dash after words ends the utterance.
+        {"-- Hola -- dijo.", {"-[-] [Hola]| ", "-[-] [dijo]|."}},
+    };
+    for (const TCase& c : cases) {
+        TRender expected;
+        for (const std::string& e : c.expected) expected.push_back(Es(e.c_str()));
+        EXPECT_EQ(Split(Es(c.input)), expected) << c.input;
+    }
+}
+
+TEST_F(SplitTest, SentenceStartAndCommaQuote) {
+    Split(Es("\"Sí,\" dijo él. Bien"));
+    ASSERT_EQ(text.Count(), 3);
+    EXPECT_TRUE(text.Get(0)->EndsAtCommaQuote);
+    EXPECT_TRUE(text.Get(1)->AfterCommaQuote);
+    EXPECT_EQ(text.Get(0)->WordList().GetWord(0).SentenceStart, 1);
+    EXPECT_EQ(text.Get(1)->WordList().GetWord(0).SentenceStart, 0);
+    EXPECT_EQ(text.Get(2)->WordList().GetWord(0).SentenceStart, 1);
+    // Utterances cover the text without a gap.
+    EXPECT_EQ(text.Get(0)->StartOffset, 0);
+    for (int i = 1; i < text.Count(); ++i) EXPECT_EQ(text.Get(i)->StartOffset, text.Get(i - 1)->EndOffset);
+    EXPECT_EQ(text.Get(2)->EndOffset, 19);
+}
+
+TEST_F(SplitTest, CharacterReferencesStayWholeInTheAutomationMode) {
+    SetAppMode(AppModeTrInt);
+    EXPECT_EQ(Split("a&nbsp;b"), TRender{"[a]&nbsp;[b]|"});
+}
+
+// Every word points at the characters it came from, also when quotes, dots
+// and apostrophes moved out of it and when it was split off another word.
+TEST_F(SplitTest, OffsetsPointAtTheSourceCharacters) {
+    AddEntryTo(Dicts().UserView, "l'");
+    const std::string source = Es("Dijo „Casa” y l'homme, y/o bien-estar (fin \"sí\") ok.");
+    text.Split(source, AnsiToWideLang(source, LangSpanish), TSentenceStart::Yes, 7, "", "", TBilingual::No);
+    std::vector<std::string> seen;
+    std::function<void(TWypowiedzenia&)> visit = [&](TWypowiedzenia& t) {
+        for (int i = 0; i < t.Count(); ++i) {
+            TCustomWypSlowa& words = t.Get(i)->WordList();
+            for (int j = 0; j < words.WordCount(); ++j) {
+                TCustomWypSlowo& w = words.GetWord(j);
+                seen.push_back(w.Text);
+                EXPECT_EQ(source.substr(static_cast<size_t>(w.StartPos - 7), static_cast<size_t>(w.EndPos - w.StartPos)),
+                          w.Text);
+                if (w.SubUtterances) visit(*w.SubUtterances);
+            }
+        }
+    };
+    visit(text);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Dijo", "Casa", "y", "l'", "homme", ",", "y", "o", "bien", "-", "estar",
+                                              "fin", Es("sí"), "ok"}));
+}
+
+TEST_F(SplitTest, CharactersOutsideTheCodePageStayOneToken) {
+    const std::u16string wide = u"Hola \u041f\u0440\u0438\u0432\u0435\u0442 y \U0001F600 casa";
+    text.Split(WideToAnsiLang(wide, LangSpanish), wide, TSentenceStart::Yes, 0, "", "", TBilingual::No);
+    ASSERT_EQ(text.Count(), 1);
+    TCustomWypSlowa& words = text.Get(0)->WordList();
+    ASSERT_EQ(words.WordCount(), 5);
+    for (int i : {1, 3}) {
+        TCustomWypSlowo& w = words.GetWord(i);
+        EXPECT_TRUE(w.HasFeature(217));
+        EXPECT_EQ(w.WideText, wide.substr(static_cast<size_t>(w.StartPos), static_cast<size_t>(w.EndPos - w.StartPos)));
+    }
+    EXPECT_EQ(words.GetWord(3).WideText, u"\U0001F600");
+}
+
+// Text from outside the program may hold anything: each of these must
+// split in linear time and without deep recursion.
+TEST_F(SplitTest, HostileTextSplitsInBoundedTimeAndDepth) {
+    std::string nested;
+    for (int i = 0; i < 20000; ++i) nested += "a (";
+    nested += "a" + std::string(20000, ')');
+    std::string hyphens;
+    for (int i = 0; i < 500000; ++i) hyphens += "a-";
+    std::string controls;
+    for (int i = 0; i < 3000; ++i) controls += std::string("a\0b\x01\x1f c\r\n", 10);
+    const std::vector<std::string> inputs = {
+        "palabra" + std::string(100000, '.') + " fin",
+        nested,
+        std::string(1 << 20, 'a'),
+        hyphens,
+        std::string(100000, '\''),
+        std::string(50000, '"') + "a" + std::string(50000, '"'),
+        std::string(100000, '&'),
+        controls,
+        std::string(100000, '('),
+        std::string(30000, '-') + std::string(30000, ':'),
+    };
+    for (const std::string& input : inputs) {
+        const auto start = std::chrono::steady_clock::now();
+        Split(input);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 20.0) << input.substr(0, 20);
+        EXPECT_GT(text.Count(), 0);
+    }
+    // The nested brackets become sub-utterances only so deep.
+    Split(nested);
+    int depth = 0;
+    TWypowiedzenia* t = &text;
+    while (t->Count() > 0 && t->Get(0)->WordList().WordCount() > 0 &&
+           t->Get(0)->WordList().GetWord(0).HasSubUtterances()) {
+        t = t->Get(0)->WordList().GetWord(0).SubUtterances.get();
+        ++depth;
+    }
+    EXPECT_EQ(depth, 16);
+    // A word followed by a run of dots keeps its text; the dots follow it.
+    Split("palabra" + std::string(100000, '.') + " fin");
+    ASSERT_GT(text.Count(), 0);
+    EXPECT_EQ(text.Get(0)->WordList().GetWord(0).Text, "palabra");
+}
+
+// --- Titles and the sentence archive. ---
+
+TEST_F(SplitTest, CapitalisedWordsJoinedByPrepositionsAreATitle) {
+    AddEntryTo(Dicts().UserView, "de", PosPreposition);
+    for (const auto& [input, title] : std::vector<std::pair<std::string, bool>>{
+             {"Casa de Campo, Madrid", true}, {"Casa de campo", false}, {"EL PAIS", true}}) {
+        Split(input);
+        ASSERT_EQ(text.Count(), 1) << input;
+        EXPECT_EQ(text.Get(0)->IsTitle != 0, title) << input;
+    }
+}
+
+TEST_F(SplitTest, ArchiveLevelsAndPlaceholders) {
+    Settings().UzywajArchiwum = false;
+    ASSERT_TRUE(Dicts().SentenceView.AddTranslation("mis 3 perros.", "moje 3 psy."));
+    Settings().ArchiwumProcent = 100;
+    Split("mis 7 perros.", TSentenceStart::No);
+    EXPECT_FALSE(text.Get(0)->Archived);
+    Settings().ArchiwumProcent = 90;
+    Split("mis 7 perros.", TSentenceStart::No);
+    ASSERT_EQ(text.Count(), 1);
+    EXPECT_TRUE(text.Get(0)->Archived);
+    EXPECT_EQ(text.Get(0)->ArchivedTranslation, "moje 7 psy.");
+    EXPECT_EQ(text.Get(0)->WordList().WordCount(), 0);
+    Split("mis 7 gatos.", TSentenceStart::No);
+    EXPECT_FALSE(text.Get(0)->Archived);
+}
+
+TEST_F(SplitTest, AnArchivedSentenceIsTakenWholeAtTheStart) {
+    EXPECT_EQ(Split("Tengo 3 perros en Madrid. Bien"), (TRender{"|", " [Bien]|"}));
+    EXPECT_TRUE(text.Get(0)->Archived);
+    EXPECT_EQ(text.Get(0)->ArchivedSource, "Tengo 3 perros en Madrid.");
+    EXPECT_EQ(text.Get(0)->ArchivedTranslation, "Mam 3 psy w Madrid.");
+    Settings().UzywajArchiwum = false;
+    Split("Tengo 3 perros en Madrid.");
+    EXPECT_FALSE(text.Get(0)->Archived);
+}
+
+class TPlainWorker : public TCustomTransThreadPlain {
+  public:
+    ~TPlainWorker() override { Stop(); }
+
+  protected:
+    void BeforeStart() override {}
+    void AfterEngineCreated() override {}
+    void BeforeTranslate() override {}
+    void DoTranslate() override { TranslateText(); }
+    void AfterTranslate() override {}
+    void BeforeEngineFree() override {}
+    void AfterFinish() override {}
+    void OnError() override {}
+    void WordTranslated() override {}
+};
+
+// The worker's text object takes the pair's dictionaries for itself, so this
+// test holds none of its own.
+TEST(SplitWorker, ThePlainWorkerWritesTheArchivedTranslation) {
+    TSampleDictionaries samples;
+    TDictUtteranceClass utteranceClass;
+    TPlainWorker worker;
+    worker.SetDirection(LanguagesToDirection(LangSpanish, LangPolish));
+    worker.SynchronizeHooks = false;
+    worker.CallWordHook = false;
+    worker.InputText = "Tengo 3 perros en Madrid.";
+    worker.InputWideText = u"Tengo 3 perros en Madrid.";
+    worker.Start();
+    worker.WaitFor([] {});
+    EXPECT_EQ(worker.ErrorCode(), 0);
+    EXPECT_EQ(worker.OutputWideText, u"Mam 3 psy w Madrid.");
+}
+
+} // namespace

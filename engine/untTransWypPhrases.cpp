@@ -1,0 +1,305 @@
+// The longest multi-word headword at a place of the text, so that the fixed
+// expressions of the dictionaries are looked up and translated as one word.
+// The dictionaries are asked in the order of trust: the user dictionary,
+// the forms index, the main and the names dictionary.
+#include <algorithm>
+#include <string>
+
+#include "dictionaries/untGenXFunkcje.h"
+#include "dictionaries/untTransSlownikGlowny.h"
+#include "dictionaries/untZestawSlownikow.h"
+#include "engine/untTransWypSplit.h"
+#include "engine/untTransWypTypy.h"
+#include "foundation/untCollation.h"
+#include "foundation/untLanguages.h"
+#include "foundation/untNumbers.h"
+#include "foundation/untQXRLangConsts.h"
+#include "foundation/untUtils.h"
+#include "foundation/untWordLists.h"
+#include "settings/untFindOptions.h"
+#include "settings/untTransUstawienia.h"
+
+namespace {
+
+// No headword is this long; looking further would only cost time on text
+// without blanks.
+constexpr size_t PhraseScanLimit = 1024;
+
+constexpr unsigned char Bullet = 149;
+constexpr unsigned char EmDash = 151;
+
+bool IsWordChar(unsigned char c, TLanguageId lang) { return IsLangLetterOrDigit(c, lang); }
+
+// From `from`, past the characters that are neither letters nor digits,
+// then past the letters, digits and hyphens of the next word.
+size_t WordEnd(std::string_view text, size_t from, TLanguageId lang) {
+    size_t i = from;
+    while (i < text.size() && !IsWordChar(static_cast<unsigned char>(text[i]), lang)) ++i;
+    while (i < text.size() &&
+           (IsWordChar(static_cast<unsigned char>(text[i]), lang) || IsHyphenChar(static_cast<unsigned char>(text[i]))))
+        ++i;
+    return i;
+}
+
+size_t Grow(std::string_view text, size_t end, TLanguageId lang) {
+    if (end >= text.size()) return end;
+    const unsigned char c = static_cast<unsigned char>(text[end]);
+    switch (c) {
+    case '\n': case '\r': case '!': case '\'': case '-': case '.': case '/': case '?': case '_':
+    case Bullet: case EmDash: case SoftHyphen:
+        return end + 1;
+    default:
+        return WordEnd(text, end, lang);
+    }
+}
+
+const std::string& LangList(TLanguageId lang, int list) { return QXRLangConsts(lang).Lists[static_cast<size_t>(list)]; }
+
+bool InList(std::string_view phrase, TLanguageId lang, int list) {
+    const std::string& words = LangList(lang, list);
+    return !words.empty() && IsWordInList(phrase, words, TCase::Exact, false);
+}
+
+// The whole text, without its final punctuation, is the phrase.
+bool IsWholeSentence(std::string_view phrase, std::string_view text) {
+    size_t n = text.size();
+    while (n > 0) {
+        const unsigned char c = static_cast<unsigned char>(text[n - 1]);
+        if (c == '!' || c == '.' || c == ':' || c == ';' || c == '?' || c == '|' || c == EmDash || c == 166 ||
+            c == ' ')
+            --n;
+        else
+            break;
+    }
+    return n == phrase.size() && text.substr(0, n) == phrase;
+}
+
+bool HasVerbSubRecord(const TTransSlownikSlowo& entry, TLanguageId lang) {
+    for (int i = 0; i < entry.SubRecords.Count(); ++i)
+        if (GrammarCodeToPos(entry.SubRecords.Get(i)->Code, lang, false) == PosVerb) return true;
+    return false;
+}
+
+bool FirstSubRecordIsSentenceOnly(const TTransSlownikSlowo& entry, TLanguageId lang) {
+    return entry.SubRecords.Count() > 0 && GrammarCodeToPos(entry.SubRecords.Get(0)->Code, lang, false) == 25;
+}
+
+} // namespace
+
+bool HeadwordBeginsWith(const TTransSlownik& view, int position, std::string_view candidate) {
+    if (position < 0) return false;
+    const std::string key = view.EntryKey(position);
+    if (key.size() < candidate.size()) return false;
+    const CompareFlags loose = StandardCompareFlags | CmpFirstLetterCase | CmpIgnoreCase | CmpIgnoreAccents;
+    return CompareLangWords(candidate, std::string_view(key).substr(0, candidate.size()), view.CompareAlphabet,
+                            loose) == 0 ||
+           CompareLangWords(std::string_view(key).substr(0, candidate.size()), candidate, view.CompareAlphabet,
+                            loose) == 0;
+}
+
+std::string TWypowiedzenia::NormalisePhrase(std::string_view candidate) const {
+    std::string out;
+    out.reserve(candidate.size());
+    for (char c : candidate)
+        if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
+    if (SourceLang == LangRussian) {
+        // The Russian compound prepositions are written with a hyphen in the dictionaries.
+        for (std::string_view pair : {"iz podo", "iz pod", "iz za"}) {
+            const std::string lower = PlLowerCase(out);
+            for (size_t at = lower.find(pair); at != std::string::npos; at = lower.find(pair, at + 1)) {
+                const size_t end = at + pair.size();
+                const bool wordStart = at == 0 || !IsLangLetter(static_cast<unsigned char>(out[at - 1]), SourceLang);
+                const bool wordEnd = end >= out.size() || !IsLangLetter(static_cast<unsigned char>(out[end]), SourceLang);
+                if (wordStart && wordEnd) out[at + 2] = '-';
+            }
+        }
+    }
+    return out;
+}
+
+void TWypowiedzenia::PhraseLookUpOptions(std::string_view candidate, TSentenceStart sentenceStart,
+                                         TZnajdzOpcje& options) const {
+    FindOptionsFromSettings(Settings().FindOptionSettings(), SourceLang, candidate,
+                            sentenceStart == TSentenceStart::Yes, options);
+    if (SourceLang == LangGerman) {
+        options.LowerFirst = false;
+        options.IgnoreCase = false;
+    } else if (SourceLang == LangSpanish) {
+        const std::string& list = LangList(LangSpanish, LangListAccentExact);
+        const auto fold = [](std::string_view s) {
+            return PlLowerCase(FoldDiacritics(s, LangSpanish, false, false, false));
+        };
+        if (!list.empty() && IsWordInList(fold(candidate), fold(list), TCase::Exact, false))
+            options.LangOptions &= static_cast<std::uint16_t>(~(FindOptCapitalsWithoutAccents | FindOptIgnoreAccents));
+    }
+}
+
+bool TWypowiedzenia::AcceptPhraseMatch(std::string_view candidate, const TZnajdzOpcje& options,
+                                       const TTransSlownik& view) const {
+    const std::string& found = options.Word;
+    if (!view.AcceptMatch(candidate, found, 1, options)) return false;
+    if (found == candidate) return true;
+    // A lower-case phrase is not taken for a name that differs only by its capitals.
+    return found != CapitaliseWord(candidate, false) && found != CapitaliseEachWord(candidate, false);
+}
+
+namespace {
+
+// One stage: the candidates grow in one view from `first` while a headword
+// can still begin with them; answers the end of the longest accepted exact
+// hit (0 none) and its headword and index.
+struct TStageHit {
+    size_t End = 0;
+    std::string Headword;
+    int Index = -1;
+};
+
+template <class Accept>
+TStageHit RunStage(const TWypowiedzenia& text, std::string_view rest, size_t firstEnd, TSentenceStart start,
+                   TTransSlownik& view, Accept accept) {
+    TStageHit best;
+    if (view.Count() == 0 || firstEnd == 0) return best;
+    int position = -1;
+    bool first = true;
+    size_t end = firstEnd;
+    for (;;) {
+        const std::string candidate = text.NormalisePhrase(rest.substr(0, end));
+        TZnajdzOpcje options;
+        text.PhraseLookUpOptions(candidate, start, options);
+        const bool hit = first ? view.FindOrNearest(options, position) : view.FindPrefixFrom(options, position);
+        first = false;
+        if (hit && position >= 0 && text.AcceptPhraseMatch(candidate, options, view) &&
+            accept(position, candidate)) {
+            best.End = end;
+            best.Headword = options.Word;
+            best.Index = position;
+        }
+        if (position < 0 || end >= rest.size() || (!hit && !HeadwordBeginsWith(view, position, candidate))) break;
+        const size_t next = Grow(rest, end, text.SourceLang);
+        if (next <= end) break;
+        end = next;
+    }
+    return best;
+}
+
+} // namespace
+
+int TWypowiedzenia::MatchLongestPhrase(std::string_view text, TSentenceStart sentenceStart) {
+    const TLanguageId lang = SourceLang;
+    const std::string_view rest = text.substr(0, std::min(text.size(), PhraseScanLimit));
+    const size_t separator = rest.find_first_of(" &");
+    if (separator == std::string_view::npos) return 0;
+    const size_t firstEnd = WordEnd(rest, separator, lang);
+    // A phrase has at least two words.
+    if (std::none_of(rest.begin() + static_cast<std::ptrdiff_t>(separator), rest.begin() + static_cast<std::ptrdiff_t>(firstEnd),
+                     [lang](char c) { return IsWordChar(static_cast<unsigned char>(c), lang); }))
+        return 0;
+    TPodZestawSlownikow& d = *Dictionaries;
+
+    const auto noPriority = [](TTransSlownikGlowny& view, int index) { return view.EntryAt(index).NoPriority; };
+    const auto phraseText = [&](size_t end) { return NormalisePhrase(rest.substr(0, end)); };
+
+    // 1. The user dictionary, and the second main dictionary for the phrases listed for it.
+    {
+        TStageHit user = RunStage(*this, rest, firstEnd, sentenceStart, d.UserView,
+                                  [](int, const std::string&) { return true; });
+        if (InList(phraseText(firstEnd), lang, LangListSecondMain) && d.SecondMainView.Count() > 0) {
+            const std::string candidate = phraseText(firstEnd);
+            TZnajdzOpcje options;
+            PhraseLookUpOptions(candidate, sentenceStart, options);
+            int position = -1;
+            if (d.SecondMainView.FindOrNearest(options, position) && position >= 0 &&
+                AcceptPhraseMatch(candidate, options, d.SecondMainView) && !noPriority(d.SecondMainView, position) &&
+                firstEnd > user.End)
+                user.End = firstEnd;
+        }
+        if (user.End > 0) return static_cast<int>(user.End);
+    }
+
+    const auto sentenceOnlyHolds = [&](const std::string& phrase) {
+        return !InList(phrase, lang, LangListSentenceOnly) || IsWholeSentence(phrase, text);
+    };
+    const auto refusedByList = [&](const std::string& phrase, const std::string& headword) {
+        return InList(phrase, lang, LangListNoPhrase) || InList(headword, lang, LangListNoPhrase);
+    };
+
+    // 2. The forms index: a phrase written in an inflected form of an entry.
+    const auto baseOf = [&](int index) -> std::string {
+        const TOdwolanie& ref = d.FormsView.ReferenceAt(index);
+        const size_t cut = ref.BaseForm.find(FindRestSeparator);
+        return cut == std::string::npos ? ref.BaseForm : ref.BaseForm.substr(0, cut);
+    };
+    const auto baseIsEntry = [&](const std::string& base) {
+        for (TTransSlownikGlowny* view : {&d.MainView, &d.SecondMainView, &d.NamesView}) {
+            int index = -1;
+            if (view->Count() > 0 && view->FindWord(base, index) && !noPriority(*view, index)) return true;
+        }
+        return false;
+    };
+    TStageHit forms = RunStage(*this, rest, firstEnd, sentenceStart, d.FormsView,
+                               [&](int position, const std::string&) { return baseIsEntry(baseOf(position)); });
+    size_t l2 = 0;
+    if (forms.End > 0) {
+        const std::string phrase = phraseText(forms.End);
+        const std::string base = baseOf(forms.Index);
+        bool accepted = !refusedByList(phrase, forms.Headword) && sentenceOnlyHolds(phrase);
+        if (accepted) {
+            int index = -1;
+            if (d.MainView.Count() > 0 && d.MainView.FindWord(base, index)) {
+                const TTransSlownikSlowo& entry = d.MainView.EntryAt(index);
+                accepted = entry.SubRecords.Count() > 0 && !entry.NoPriority &&
+                           (!FirstSubRecordIsSentenceOnly(entry, lang) || IsWholeSentence(phrase, text)) &&
+                           (InList(phrase, lang, LangListAlwaysPhrase) || !HasVerbSubRecord(entry, lang));
+            } else if (d.SecondMainView.Count() > 0 && d.SecondMainView.FindWord(base, index)) {
+                const TTransSlownikSlowo& entry = d.SecondMainView.EntryAt(index);
+                accepted = entry.SubRecords.Count() > 0 && !HasVerbSubRecord(entry, lang);
+            } else if (d.NamesView.Count() > 0 && d.NamesView.FindWord(base, index)) {
+                const TTransSlownikSlowo& entry = d.NamesView.EntryAt(index);
+                accepted = entry.SubRecords.Count() > 0 && !entry.NoPriority && !HasVerbSubRecord(entry, lang);
+            } else {
+                accepted = false;
+            }
+        }
+        if (accepted) l2 = forms.End;
+    }
+
+    // 3 and 4. The main and the names dictionary, from one word past the forms' phrase.
+    const size_t from = l2 > 0 ? Grow(rest, l2, lang) : firstEnd;
+    const auto lastStage = [&](TTransSlownikGlowny& view, std::string& headword) -> size_t {
+        if (l2 > 0 && from <= l2) return 0;
+        TStageHit hit = RunStage(*this, rest, from, sentenceStart, view,
+                                 [&](int position, const std::string&) { return !noPriority(view, position); });
+        if (hit.End == 0) return 0;
+        const std::string phrase = phraseText(hit.End);
+        if (refusedByList(phrase, hit.Headword) || !sentenceOnlyHolds(phrase)) return 0;
+        TZnajdzOpcje options;
+        PhraseLookUpOptions(phrase, sentenceStart, options);
+        if (!view.Find(options)) return 0;
+        const TTransSlownikSlowo& entry = view.EntryAt(options.Index);
+        if (entry.SubRecords.Count() == 0 || entry.NoPriority) return 0;
+        if (FirstSubRecordIsSentenceOnly(entry, lang) && !IsWholeSentence(phrase, text)) return 0;
+        if (HasVerbSubRecord(entry, lang)) return 0;
+        headword = hit.Headword;
+        return hit.End;
+    };
+    std::string mainHeadword;
+    std::string namesHeadword;
+    const size_t l3 = lastStage(d.MainView, mainHeadword);
+    const size_t l4 = lastStage(d.NamesView, namesHeadword);
+
+    size_t result = l2;
+    const std::string* headword = &forms.Headword;
+    if (l4 > l2 && l4 > l3) {
+        result = l4;
+        headword = &namesHeadword;
+    } else if (l3 > l2) {
+        result = l3;
+        headword = &mainHeadword;
+    }
+    if (result == 0) return 0;
+    // German nouns are capitalised: a capitalised phrase does not stand for lower-case text.
+    if (lang == LangGerman && !headword->empty() && IsLangUpper(static_cast<unsigned char>((*headword)[0]), lang) &&
+        IsLangLower(static_cast<unsigned char>(text[0]), lang))
+        return 0;
+    return static_cast<int>(result);
+}
