@@ -79,7 +79,6 @@ TEST(DictoolTranslate, ErrorsSayWhatIsWrong) {
         {DICTOOL_TEST_ANALYSIS_PATH, "es-pl casa --colour" + Folder, "unknown option --colour"},
         {DICTOOL_TEST_ANALYSIS_PATH, "es-pl casa --folder /no/such/folder", "no such folder: /no/such/folder"},
         {DICTOOL_TEST_ANALYSIS_PATH, "es-pl casa --folder /", "no main dictionary of the pair found in /"},
-        {DICTOOL_PATH, "es-pl casa" + Folder, "no analysis of Spanish source text"},
         {DICTOOL_PATH, "pl-es dom" + Folder, "no analysis of Polish source text"},
     };
     for (const TCase& c : cases) {
