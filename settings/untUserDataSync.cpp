@@ -27,7 +27,9 @@ TUserDataLock::TUserDataLock(const std::string& folder, std::chrono::millisecond
     // every copy save at once.
     fd_ = ::open(fileName_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (fd_ < 0) {
-        error_ = errno == ELOOP ? std::string("it is a symbolic link") : reason(errno);
+        error_ = errno == ELOOP    ? std::string("it is a symbolic link")
+                 : errno == EISDIR ? std::string("it is not a regular file")
+                                   : reason(errno);
         return;
     }
     struct stat st {};
