@@ -428,6 +428,9 @@ bool TOdmianaPolskiPrzymiotnik::GenerateParadigm() {
     // The forms that exist.
     TSlotSet& present = PresentSlots[0];
     present = TSlotSet{};
+    // The adverb is a word of its own, unless it is the lemma.
+    DerivedSlots = TSlotSet{AdjOsc};
+    if (Code != "6") DerivedSlots.Add(AdjAdv);
     if (Code == "6") {
         present.Add(AdjAdv);
     } else {
