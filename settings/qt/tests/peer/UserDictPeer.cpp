@@ -12,10 +12,13 @@
 //   post PRODUCT MODE                   posts a message of that product/mode
 //                                       with this copy's identity -> "POSTED"
 //   words                               -> "WORDS [w1,w2,...]" (user dictionary)
-//   quit
+//   answer yes|no                       how the hook answers from now on
+//                                       -> "ANSWER"
+//   quit                                saves at exit as the program does,
+//                                       then ends
 // Unasked lines: "READY IDENTITY" at start; "ASKED TEXT" when a Yes/No
-// question comes up (the hook answers Yes); "HEARD SENDER PRODUCT MODE
-// ACTION" for every message that reached this copy.
+// question comes up (the hook answers Yes unless told otherwise); "HEARD
+// SENDER PRODUCT MODE ACTION" for every message that reached this copy.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -64,6 +67,8 @@ const char* ActionName(TUserDictMessageAction action) {
     return "?";
 }
 
+bool answerYes = true;
+
 TZestawSlownikow& Set() {
     return DictionarySets().SetOfPair(LangSpanish, LangPolish);
 }
@@ -92,7 +97,13 @@ void Run(const std::string& line, TUserDictMessengerDBus* messenger) {
         for (int i = 0; i < view.Count(); ++i)
             words += (i ? "," : "") + view.EntryKey(i);
         Say("WORDS [" + words + "]");
+    } else if (command == "answer") {
+        std::string answer;
+        in >> answer;
+        answerYes = answer != "no";
+        Say("ANSWER");
     } else if (command == "quit") {
+        Settings().SaveTranslatorModes();
         QCoreApplication::quit();
     }
 }
@@ -127,7 +138,7 @@ int main(int argc, char** argv) {
         auto* dialog = qobject_cast<TfrmPytanie*>(QApplication::activeModalWidget());
         if (!dialog || dialog->Kind() != TfrmPytanie::KindYesNo || !dialog->isVisible()) return;
         Say("ASKED " + dialog->lblPytanie->text().toStdString());
-        dialog->btnTak->click();
+        (answerYes ? dialog->btnTak : dialog->btnNie)->click();
     });
     hook.start(10);
 
