@@ -437,7 +437,7 @@ void TTransUstawienia::SaveTranslatorModes() {
     WriteRussianNotices();
     WriteTranslatorValues();
     if (!unitConversions_->SaveAll()) scope.Problems().push_back("(unit conversions)");
-    DictionarySets().SaveAll(AppMode() != AppModeExtDict, AppMode() == AppModeExtDict);
+    SaveUserData(nullptr, AppMode() != AppModeExtDict, AppMode() == AppModeExtDict);
 }
 
 // ---------------------------------------------------------------- dictionary mode
@@ -496,7 +496,7 @@ void TTransUstawienia::SaveDictionaryMode() {
     TRegistryScope scope(*this);
     WriteRussianNotices();
     WriteDictionaryValues();
-    DictionarySets().SaveAll(false, true);
+    SaveUserData(nullptr, false, true);
 }
 
 // ---------------------------------------------------------------- keyboard maps

@@ -58,6 +58,8 @@ const char* ActionName(TUserDictMessageAction action) {
         return "Declined";
     case TUserDictMessageAction::Reloaded:
         return "Reloaded";
+    case TUserDictMessageAction::Gathered:
+        return "Gathered";
     }
     return "?";
 }
