@@ -475,8 +475,7 @@ std::u16string TTransUstawienia::WindowTitle(TAppMode mode, TLanguageId language
 
 void TTransUstawienia::FindMainHelpFile() {
     MainHelpFile = AppFunctions().HelpFileName(AppMode(), JezykInterfejsu);
-    std::error_code ec;
-    if (!std::filesystem::exists(MainHelpFile, ec))
+    if (FindHelpPageFile(MainHelpFile).empty()) // help is installed as HTML pages
         MainHelpFile = AppFunctions().HelpFileName(AppMode(), AppConst().DefaultUiLanguage);
 }
 
@@ -491,7 +490,7 @@ void TTransUstawienia::NameProfiles() {
         profiles_->AddProfile("", product.ProfileCodes[static_cast<std::size_t>(profiles_->Count())]);
     std::vector<TProfilTekstu> profiles = profiles_->Profiles();
     for (TProfilTekstu& profile : profiles) {
-        if (profile.Code < 0 || profile.Code > 122) continue;
+        if (profile.Code < 0 || profile.Code > LastNamedProfileCode) continue;
         std::u16string name = UiTextW(JezykInterfejsu, 1811 + profile.Code, true);
         std::erase(name, u'&');
         profile.Name = WideToAnsiLang(name, LangEnglish);

@@ -44,17 +44,6 @@ class TPeer {
         if (!process_.waitForFinished(5000)) process_.kill();
         process_.waitForFinished(2000);
     }
-    // Closes the copy as the user would: it saves at exit and ends. True when
-    // it ended on its own, in time.
-    bool Quit() {
-        Send("quit");
-        return process_.waitForFinished(10000) && process_.exitStatus() == QProcess::NormalExit;
-    }
-    // kill -9: nothing more of this copy is written.
-    void Kill() {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
 
     void Send(const std::string& command) {
         process_.write((command + "\n").c_str());
@@ -87,6 +76,11 @@ class TPeer {
         for (const std::string& line : lines_)
             n += line.rfind(prefix, 0) == 0 ? 1 : 0;
         return n;
+    }
+    // Ends the copy at once (SIGKILL), as a crash or kill -9 does.
+    void Kill() {
+        process_.kill();
+        process_.waitForFinished(5000);
     }
     // What the copy wrote to its error output so far.
     std::string Errors() { return process_.readAllStandardError().toStdString(); }
@@ -212,6 +206,7 @@ TEST_F(UserDictMessages, EveryCopysEntriesOutliveTheCopiesHoweverTheyEnd) {
     const auto add = [](TPeer& peer, const std::string& entry) {
         ASSERT_EQ(peer.Ask("add " + entry, "ADDED"), "ADDED") << entry;
     };
+    const auto close = [](TPeer& peer) { ASSERT_EQ(peer.Ask("close", "CLOSED"), "CLOSED"); };
     const auto wordsOnDisk = [this] { return Start("/trans").Words(); };
     {
         TPeer a(Start("/trans")), b(Start("/trans")), idle(Start("/trans"));
@@ -219,10 +214,10 @@ TEST_F(UserDictMessages, EveryCopysEntriesOutliveTheCopiesHoweverTheyEnd) {
         add(a, "alfa uno");
         add(b, "beta dos");
         add(a, "gamma tres");
-        ASSERT_TRUE(a.Quit());
+        close(a);
         add(b, "delta cuatro");
-        ASSERT_TRUE(b.Quit());
-        ASSERT_TRUE(idle.Quit()); // never changed anything, never reloaded
+        close(b);
+        close(idle); // never changed anything, never reloaded
     }
     EXPECT_EQ(wordsOnDisk(), "WORDS [alfa,beta,delta,gamma]");
     {
@@ -232,7 +227,7 @@ TEST_F(UserDictMessages, EveryCopysEntriesOutliveTheCopiesHoweverTheyEnd) {
         add(b, "zeta seis");
         b.Kill();
         add(a, "eta siete");
-        ASSERT_TRUE(a.Quit());
+        close(a);
     }
     EXPECT_EQ(wordsOnDisk(), "WORDS [alfa,beta,delta,epsilon,eta,gamma,zeta]");
 }
@@ -271,6 +266,62 @@ TEST_F(UserDictMessages, WithoutASessionBusACopyWorksAloneAndSaysNothing) {
     EXPECT_EQ(alone.Words(), "WORDS [casa]");
     const QString errors = QString::fromStdString(alone.Errors());
     EXPECT_FALSE(errors.contains(QLatin1String("bus"), Qt::CaseInsensitive)) << errors.toStdString();
+}
+
+// The lists that each copy saves whole (the text profiles and the user
+// dictionaries) keep what both copies added, whichever closes first and
+// when one of them is killed after it saved.
+TEST_F(UserDictMessages, ProfilesAndUserDictionariesOfBothCopiesStay) {
+    enum class TEnd { AThenB, BThenA, AKilledAfterItsSave };
+    const struct {
+        const char* name;
+        TEnd end;
+    } cases[] = {{"a-b", TEnd::AThenB}, {"b-a", TEnd::BThenA}, {"killed", TEnd::AKilledAfterItsSave}};
+    std::vector<std::string> names;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            TPeer a = Start("/trans");
+            TPeer b = Start("/trans");
+            for (TPeer* peer : {&a, &b}) ASSERT_EQ(peer->Ask("load", "LOADED"), "LOADED");
+            const std::string na = std::string(c.name) + "-A", nb = std::string(c.name) + "-B";
+            for (auto [peer, name] : {std::pair{&a, na}, std::pair{&b, nb}}) {
+                ASSERT_EQ(peer->Ask("profile " + name, "PROFILE"), "PROFILE");
+                ASSERT_EQ(peer->Ask("dict " + name + ".sg", "DICT"), "DICT");
+                names.push_back(name);
+            }
+            switch (c.end) {
+            case TEnd::AThenB:
+                ASSERT_EQ(a.Ask("close", "CLOSED"), "CLOSED");
+                ASSERT_EQ(b.Ask("close", "CLOSED"), "CLOSED");
+                break;
+            case TEnd::BThenA:
+                ASSERT_EQ(b.Ask("close", "CLOSED"), "CLOSED");
+                ASSERT_EQ(a.Ask("close", "CLOSED"), "CLOSED");
+                break;
+            case TEnd::AKilledAfterItsSave:
+                ASSERT_EQ(a.Ask("save", "SAVED"), "SAVED");
+                a.Kill();
+                ASSERT_EQ(b.Ask("close", "CLOSED"), "CLOSED");
+                break;
+            }
+        }
+        // What the next start reads.
+        TPeer next = Start("/trans");
+        ASSERT_EQ(next.Ask("load", "LOADED"), "LOADED");
+        next.Send("lists");
+        const std::string profiles = next.WaitFor("PROFILES "), dicts = next.WaitFor("DICTS ");
+        // "PREFIX [a,b,c]" -> whether item is one of a, b, c.
+        const auto listed = [](const std::string& line, const std::string& item) {
+            const std::size_t open = line.find('[');
+            const std::string inner = "," + line.substr(open + 1, line.size() - open - 2) + ",";
+            return open != std::string::npos && inner.find("," + item + ",") != std::string::npos;
+        };
+        for (const std::string& name : names) {
+            EXPECT_TRUE(listed(profiles, name)) << name << " " << profiles;
+            EXPECT_TRUE(listed(dicts, name + ".sg")) << name << " " << dicts;
+        }
+    }
 }
 
 } // namespace

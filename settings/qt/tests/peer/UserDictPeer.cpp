@@ -14,8 +14,19 @@
 //   words                               -> "WORDS [w1,w2,...]" (user dictionary)
 //   answer yes|no                       how the hook answers from now on
 //                                       -> "ANSWER"
-//   quit                                saves at exit as the program does,
-//                                       then ends
+//   load                                loads the settings as the program
+//                                       starts                  -> "LOADED"
+//   profile NAME                        adds a text profile     -> "PROFILE"
+//   dict NAME                           lists a user dictionary NAME in the
+//                                       user folder             -> "DICT"
+//   save                                saves the settings and user data as
+//                                       the options dialog does -> "SAVED"
+//   lists                               -> "PROFILES [p1,...]" and "DICTS [d1,...]"
+//                                       (user profiles and the dictionaries'
+//                                       file names)
+//   close                               saves as the program does at exit and
+//                                       ends                    -> "CLOSED"
+//   quit
 // Unasked lines: "READY IDENTITY" at start; "ASKED TEXT" when a Yes/No
 // question comes up (the hook answers Yes unless told otherwise); "HEARD
 // SENDER PRODUCT MODE ACTION" for every message that reached this copy.
@@ -40,6 +51,7 @@
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTransUstawieniaZdarzeniaQt.h"
 #include "settings/qt/untUserDictMessenger.h"
+#include "settings/untProfileTekstu.h"
 #include "settings/untTransUstawienia.h"
 
 namespace {
@@ -102,8 +114,39 @@ void Run(const std::string& line, TUserDictMessengerDBus* messenger) {
         in >> answer;
         answerYes = answer != "no";
         Say("ANSWER");
-    } else if (command == "quit") {
+    } else if (command == "load") {
+        Settings().Load();
+        Say("LOADED");
+    } else if (command == "profile") {
+        std::string name;
+        in >> name;
+        Settings().Profiles().AddProfile(name, 131);
+        Say("PROFILE");
+    } else if (command == "dict") {
+        std::string name;
+        in >> name;
+        Set().UserDictionaries.Add(Settings().DataFolder + name, name, true);
+        Say("DICT");
+    } else if (command == "save" || command == "close") {
         Settings().SaveTranslatorModes();
+        if (command == "save") {
+            Say("SAVED");
+        } else {
+            Say("CLOSED");
+            QCoreApplication::quit();
+        }
+    } else if (command == "lists") {
+        std::string profiles, dicts;
+        for (const TProfilTekstu& profile : Settings().Profiles().Profiles())
+            if (profile.Code > LastNamedProfileCode) profiles += (profiles.empty() ? "" : ",") + profile.Name;
+        const TSlownikiUzytkownika& list = Set().UserDictionaries;
+        for (int i = 0; i < list.Count(); ++i) {
+            const std::string& path = list.Get(i)->Path;
+            dicts += (i ? "," : "") + path.substr(path.rfind('/') + 1);
+        }
+        Say("PROFILES [" + profiles + "]");
+        Say("DICTS [" + dicts + "]");
+    } else if (command == "quit") {
         QCoreApplication::quit();
     }
 }
