@@ -49,6 +49,7 @@
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRConsts.h"
 #include "morphology/untHiszpFormy.h"
+#include "settings/untTransUstawienia.h"
 
 namespace {
 
@@ -214,15 +215,26 @@ void OpenSet(const std::string& folder) {
     SetDictionaryDataFolder("");
 }
 
-// A plain worker that also notes every word it writes out.
+// A plain worker that translates its lines one by one, as the workers that
+// translate documents line by line do, and notes every word it writes out.
 class TCountingWorker : public TTransThreadText {
   public:
     TCountingWorker() { CallWordHook = true; }
     ~TCountingWorker() override { Stop(); }
+    std::vector<std::u16string> Lines;
     std::vector<std::string> Tokens; // 8-bit, as the splitter made them
     int Found = 0;                   // words with readings
+    std::size_t OutputSize = 0;
 
   protected:
+    void DoTranslate() override {
+        for (const std::u16string& line : Lines) {
+            InputWideText = line;
+            InputText = WideToAnsiLang(line, SourceLang);
+            TranslateText();
+            OutputSize += OutputWideText.size();
+        }
+    }
     void WordTranslated() override {
         Tokens.push_back(CurrentWord->Text);
         if (CurrentWord->Readings.Count() > 0) ++Found;
@@ -240,21 +252,27 @@ std::u16string Translate(TTransThreadText& worker, const std::u16string& text) {
 
 // --- The modes that run in a fresh process; each prints its figures. ---
 
-// The prose through the engine: seconds, tokens, tokens with readings; the
-// tokens go to a file for the direct look-ups.
+// The prose through the engine, line by line: seconds, tokens, tokens with
+// readings, output characters; the tokens go to a file for the direct
+// look-ups.
 int EngineChild(const std::string& folder, const std::string& prose, const std::string& tokensFile) {
     OpenSet(folder);
     engine_test::RegisterTestAnalysis();
-    std::ifstream in(prose, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     TCountingWorker worker;
+    {
+        std::ifstream in(prose, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) worker.Lines.push_back(Utf8ToUtf16(line));
+    }
+    worker.SetDirection(LanguagesToDirection(LangSpanish, LangPolish));
     const auto start = Clock::now();
-    const std::u16string output = Translate(worker, Utf8ToUtf16(text));
+    worker.Start();
+    worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(50)); });
     const double seconds = Seconds(Clock::now() - start);
     std::ofstream tokens(tokensFile, std::ios::binary);
     for (const std::string& t : worker.Tokens) tokens << t << '\n';
-    std::printf("%.6f %zu %d %zu\n", seconds, worker.Tokens.size(), worker.Found, output.size());
-    return worker.ErrorCode() == 0 && !output.empty() ? 0 : 1;
+    std::printf("%.6f %zu %d %zu\n", seconds, worker.Tokens.size(), worker.Found, worker.OutputSize);
+    return worker.ErrorCode() == 0 && worker.OutputSize > 0 ? 0 : 1;
 }
 
 // The same tokens looked up in the four views a word's look-up asks: user
@@ -301,6 +319,8 @@ int DirectChild(const std::string& folder, const std::string& tokensFile) {
 
 // The first sentence after the set is open, then the same sentence again.
 int FirstChild(const std::string& folder) {
+    // The program makes its settings object before it opens the dictionaries.
+    Settings();
     OpenSet(folder);
     engine_test::RegisterTestAnalysis();
     const std::u16string sentence = Utf8ToUtf16(Sentence);
@@ -377,8 +397,13 @@ int Ratios(const char* self, int runs) {
                 tokenCount / engineSeconds);
     std::printf("direct look-ups: %d found in %.3f s = %.0f words/s\n", directFound, directSeconds,
                 tokenCount / directSeconds);
-    std::printf("ratio engine / direct look-ups: %.1f (target 10)%s\n", engineSeconds / directSeconds,
-                engineFound == directFound ? "" : "  [found counts differ]");
+    std::printf("ratio engine / direct look-ups: %.1f (target 10)\n", engineSeconds / directSeconds);
+    // The engine tries the settings' relaxations too, so it may find a few
+    // words more, never fewer.
+    if (engineFound < directFound || engineFound > directFound + directFound / 100) {
+        std::fprintf(stderr, "the engine found %d tokens, the direct look-ups %d\n", engineFound, directFound);
+        return 1;
+    }
 
     std::vector<double> first, again;
     for (int r = 0; r < runs; ++r) {
