@@ -401,11 +401,10 @@ void TSplitter::SplitUtterance() {
                 done_ = true;
                 nextStartsSentence_ = true;
                 f_ += n - 1;
-                break;
             }
         }
 
-        Punctuation();
+        if (!done_) Punctuation();
 
         if (done_) {
             if (!pending_.empty()) {

@@ -22,23 +22,27 @@ void Check(bool ok) {
     if (!ok) std::abort();
 }
 
-// Words point into [0, length] and utterances follow one another.
-void CheckOffsets(TWypowiedzenia& text, int from, int length) {
+// Words point into [from, from + length] and utterances follow one
+// another; those of the whole text cover it.
+void CheckOffsets(TWypowiedzenia& text, int from, int length, bool whole) {
     int expected = from;
     for (int i = 0; i < text.Count(); ++i) {
         TCustomWypowiedzenie& u = *text.Get(i);
-        Check(u.StartOffset == expected && u.EndOffset > u.StartOffset && u.EndOffset <= from + length);
+        // Two bracketed parts after one word leave the text between them out.
+        Check((whole ? u.StartOffset == expected : u.StartOffset >= expected) && u.EndOffset > u.StartOffset &&
+              u.EndOffset <= from + length);
         expected = u.EndOffset;
         TCustomWypSlowa& words = u.WordList();
         for (int j = 0; j < words.WordCount(); ++j) {
             TCustomWypSlowo& w = words.GetWord(j);
             Check(w.StartPos >= from && w.StartPos <= w.EndPos && w.EndPos <= from + length);
-            if (w.SubUtterances && w.SubUtterances->Count() > 0)
-                CheckOffsets(*w.SubUtterances, w.SubUtterances->Get(0)->StartOffset,
-                             from + length - w.SubUtterances->Get(0)->StartOffset);
+            if (w.SubUtterances && w.SubUtterances->Count() > 0) {
+                const int start = w.SubUtterances->Get(0)->StartOffset;
+                CheckOffsets(*w.SubUtterances, start, from + length - start, false);
+            }
         }
     }
-    Check(text.Count() == 0 || expected == from + length);
+    if (whole) Check(text.Count() == 0 || expected == from + length);
 }
 
 std::unique_ptr<TWypowiedzenia> spanish;
@@ -82,6 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int offset = (flags & 64) ? 1000 : 0;
     text.Clear();
     text.Split(source, wide, start, offset, "", "", TBilingual::No);
-    CheckOffsets(text, offset, static_cast<int>(source.size()));
+    CheckOffsets(text, offset, static_cast<int>(source.size()), true);
     return 0;
 }
