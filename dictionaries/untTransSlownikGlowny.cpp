@@ -573,32 +573,34 @@ void TTransSlownikGlowny::ImportEntries(const TSlownikExportSettings& settings,
 
 // --- Editing ---
 
-int TTransSlownikGlowny::FindOrInsert(std::string_view headword) {
-    int index = 0;
-    if (FindWord(headword, index)) {
-        EntryAt(index);
-        return index;
+TTransSlownikGlowny::TEntrySlot TTransSlownikGlowny::FindOrStart(std::string_view headword) {
+    TEntrySlot slot;
+    if (FindWord(headword, slot.Index)) {
+        EntryAt(slot.Index);
+        return slot;
     }
     CachedIndex = -1;
-    if (index < Count() && CompareLangWords(headword, EntryKey(index), CompareAlphabet, 0) > 0) ++index;
+    if (slot.Index < Count() && CompareLangWords(headword, EntryKey(slot.Index), CompareAlphabet, 0) > 0)
+        ++slot.Index;
+    slot.IsNew = true;
     // Outside this view's lock: the linked view takes its own.
-    const int position = MainPositionOf(headword);
-    {
-        std::lock_guard<std::recursive_mutex> guard(Lock);
-        File->Insert(index, "");
-        MainPositions.insert(MainPositions.begin() + std::min<std::ptrdiff_t>(index, MainPositions.size()),
-                             std::to_string(position));
-    }
+    slot.MainPosition = MainPositionOf(headword);
     Entry.Clear();
     Entry.Headword = std::string(headword);
-    Entry.EntryIndex = index;
-    return index;
+    Entry.EntryIndex = slot.Index;
+    return slot;
 }
 
-void TTransSlownikGlowny::WriteEntry(int index) {
-    const std::string line = Entry.ToLine(LineGrammar());
+void TTransSlownikGlowny::WriteEntry(const TEntrySlot& slot) {
+    const std::string line = EncodeLine(Entry.ToLine(LineGrammar()));
     std::lock_guard<std::recursive_mutex> guard(Lock);
-    File->PutLine(index, EncodeLine(line));
+    if (!slot.IsNew) {
+        File->PutLine(slot.Index, line);
+        return;
+    }
+    File->Insert(slot.Index, line);
+    MainPositions.insert(MainPositions.begin() + std::min<std::ptrdiff_t>(slot.Index, MainPositions.size()),
+                         std::to_string(slot.MainPosition));
 }
 
 void TTransSlownikGlowny::Changed(int kind, int index) {
@@ -621,7 +623,11 @@ int TTransSlownikGlowny::AddEntry(std::string_view headword, std::string_view tr
                                   std::string_view meaningQualifier,
                                   std::string_view meaningInflectionQualifier) {
     if (!File) return -1;
-    const int index = FindOrInsert(headword);
+    // Two views of the file (two windows, a window and a run) must not both
+    // pick the same slot for a new entry.
+    std::unique_lock<std::recursive_mutex> change(File->ChangeLock());
+    const TEntrySlot slot = FindOrStart(headword);
+    const int index = slot.Index;
     const std::string code =
         codeText.empty() ? DefaultGrammarCodeText(partOfSpeech, Lang1) : std::string(codeText);
     const TMainLineGrammar& g = LineGrammar();
@@ -642,7 +648,8 @@ int TTransSlownikGlowny::AddEntry(std::string_view headword, std::string_view tr
         sub.Meanings.Move(k, 0);
         Entry.SubRecords.Move(j, 0);
     }
-    WriteEntry(index);
+    WriteEntry(slot);
+    change.unlock();
     Modified = true;
     if (!silent) Changed(EntryAdded, index);
     CachedIndex = -1;
@@ -693,22 +700,37 @@ void TTransSlownikGlowny::QuickAdd(std::string& text, int& count, TLanguageId in
 
 int TTransSlownikGlowny::RenameEntry(int index, std::string_view newHeadword) {
     if (!File || index < 0 || index >= Count()) return index;
+    std::unique_lock<std::recursive_mutex> change(File->ChangeLock());
     TTransSlownikSlowo copy(DictType);
     copy.Assign(EntryAt(index));
     CachedIndex = -1;
-    {
-        std::lock_guard<std::recursive_mutex> guard(Lock);
-        File->Delete(index);
-        if (index < static_cast<int>(MainPositions.size()))
-            MainPositions.erase(MainPositions.begin() + index);
+    // The entry under its new headword is written before the old line goes,
+    // so a look-up through another view meanwhile finds one or the other,
+    // never neither.
+    TEntrySlot slot = FindOrStart(newHeadword);
+    int newIndex = slot.Index;
+    if (!slot.IsNew && slot.Index == index) {
+        // The same place (a headword that sorts as the old one): rewrite it.
+        Entry.Headword = std::string(newHeadword);
+    } else {
+        const TMainLineGrammar& g = LineGrammar();
+        for (int j = 0; j < copy.SubRecords.Count(); ++j) {
+            const int at = Entry.SubRecords.Insert(Entry.SubRecords.Count(), "", g, "");
+            Entry.SubRecords.Get(at)->Assign(*copy.SubRecords.Get(j));
+        }
     }
-    const int newIndex = FindOrInsert(newHeadword);
-    const TMainLineGrammar& g = LineGrammar();
-    for (int j = 0; j < copy.SubRecords.Count(); ++j) {
-        const int at = Entry.SubRecords.Insert(Entry.SubRecords.Count(), "", g, "");
-        Entry.SubRecords.Get(at)->Assign(*copy.SubRecords.Get(j));
+    WriteEntry(slot);
+    if (slot.IsNew || slot.Index != index) {
+        const int old = slot.IsNew && slot.Index <= index ? index + 1 : index;
+        {
+            std::lock_guard<std::recursive_mutex> guard(Lock);
+            File->Delete(old);
+            if (old < static_cast<int>(MainPositions.size())) MainPositions.erase(MainPositions.begin() + old);
+        }
+        if (old < newIndex) --newIndex;
     }
-    WriteEntry(newIndex);
+    Entry.EntryIndex = newIndex;
+    change.unlock();
     Modified = true;
     Changed(EntryChanged, newIndex);
     CachedIndex = -1;

@@ -2,7 +2,10 @@
 // the editing of user entries.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "MainViews.h"
@@ -205,6 +208,63 @@ TEST(MainViewEditing, RenameReplaceAndDelete) {
                                              {EntryChanged, 0},
                                              {EntryChanged, 0},
                                              {EntryDeleted, 0}}));
+}
+
+// A run looks words up through its own view of the file while a window adds,
+// renames and imports entries through another: every word that is there is
+// found at every moment.
+TEST(MainViewEditing, LookUpsThroughAnotherViewNeverMissWhileEntriesChange) {
+    const auto word = [](char letter, int n) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%c%04d", letter, n);
+        return std::string(text);
+    };
+    std::vector<std::string> lines, kept;
+    for (int i = 0; i < 400; i += 2) {
+        kept.push_back(word('k', i));
+        lines.push_back(kept.back() + " _##1 dom");
+    }
+    TMainDictionary d(UserView(), lines);
+    TTransSlownikGlowny& window = *d.View;
+    std::unique_ptr<TTransSlownikGlowny> run = MakeMainView(UserView());
+    run->Bind(&d.File);
+
+    std::atomic<bool> done{false};
+    std::atomic<long> lookUps{0}, misses{0};
+    std::thread reader([&] {
+        while (!done.load()) {
+            for (const std::string& w : kept) {
+                int index = 0;
+                if (!run->FindWord(w, index)) ++misses;
+                ++lookUps;
+            }
+        }
+    });
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 1; i < 400; i += 2)
+            window.AddEntry(word('k', i), "kot", 0, TCharSet(), false, true, "1", false, "", "");
+        std::string quick;
+        for (int i = 1; i < 400; i += 8)
+            quick += word('k', i) + "+r+pies;" + word('j', i) + "+r+pies;";
+        int count = 0;
+        window.QuickAdd(quick, count, LangPolish);
+        std::vector<std::string> imported;
+        for (int i = 3; i < 400; i += 8)
+            imported.push_back(word('k', i) + "=mysz");
+        TCustomSlownikHasloItems none(0, 0);
+        window.ImportEntries({"=", ","}, imported, none, 0);
+        for (int i = 1; i < 400; i += 2) {
+            int index = 0;
+            ASSERT_TRUE(window.FindWord(word('k', i), index));
+            window.RenameEntry(index, word('z', i));
+        }
+        for (int i = window.Count() - 1; i >= 0; --i)
+            if (window.EntryKey(i)[0] != 'k') window.DeleteEntry(i);
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(misses.load(), 0) << "in " << lookUps.load() << " look-ups";
+    EXPECT_EQ(window.Count(), 200);
 }
 
 TEST(MainViewEditing, ChangesOfOtherTypesAreNotReported) {
