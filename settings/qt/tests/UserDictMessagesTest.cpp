@@ -39,6 +39,7 @@ class TPeer {
         Identity = ready.size() > 6 ? ready.substr(6) : std::string();
     }
     ~TPeer() {
+        if (process_.state() == QProcess::NotRunning) return;
         Send("quit");
         if (!process_.waitForFinished(5000)) process_.kill();
         process_.waitForFinished(2000);
@@ -194,6 +195,41 @@ TEST_F(UserDictMessages, TwoCopiesChangingAtOnceEachReloadTheOthersChangeAndLose
     ASSERT_EQ(a.Ask("add casa dom", "ADDED"), "ADDED");
     EXPECT_EQ(b.WaitFor("HEARD " + a.Identity + " "), Heard(a, AppModeTrans, "Reloaded"));
     EXPECT_EQ(b.Words(), "WORDS [alfa,beta,casa]");
+}
+
+// Copies that close in either order, one that never changed anything and
+// one killed: every entry that any copy added is on disk afterwards. The
+// copies decline to reload, so each holds an old state of the file when it
+// saves.
+TEST_F(UserDictMessages, EveryCopysEntriesOutliveTheCopiesHoweverTheyEnd) {
+    const auto decline = [](TPeer& peer) { ASSERT_EQ(peer.Ask("answer no", "ANSWER"), "ANSWER"); };
+    const auto add = [](TPeer& peer, const std::string& entry) {
+        ASSERT_EQ(peer.Ask("add " + entry, "ADDED"), "ADDED") << entry;
+    };
+    const auto close = [](TPeer& peer) { ASSERT_EQ(peer.Ask("close", "CLOSED"), "CLOSED"); };
+    const auto wordsOnDisk = [this] { return Start("/trans").Words(); };
+    {
+        TPeer a(Start("/trans")), b(Start("/trans")), idle(Start("/trans"));
+        for (TPeer* peer : {&a, &b, &idle}) decline(*peer);
+        add(a, "alfa uno");
+        add(b, "beta dos");
+        add(a, "gamma tres");
+        close(a);
+        add(b, "delta cuatro");
+        close(b);
+        close(idle); // never changed anything, never reloaded
+    }
+    EXPECT_EQ(wordsOnDisk(), "WORDS [alfa,beta,delta,gamma]");
+    {
+        TPeer a(Start("/trans")), b(Start("/trans"));
+        for (TPeer* peer : {&a, &b}) decline(*peer);
+        add(a, "epsilon cinco");
+        add(b, "zeta seis");
+        b.Kill();
+        add(a, "eta siete");
+        close(a);
+    }
+    EXPECT_EQ(wordsOnDisk(), "WORDS [alfa,beta,delta,epsilon,eta,gamma,zeta]");
 }
 
 // Anybody on the bus can send the signal: one of another shape is not

@@ -12,6 +12,8 @@
 //   post PRODUCT MODE                   posts a message of that product/mode
 //                                       with this copy's identity -> "POSTED"
 //   words                               -> "WORDS [w1,w2,...]" (user dictionary)
+//   answer yes|no                       how the hook answers from now on
+//                                       -> "ANSWER"
 //   load                                loads the settings as the program
 //                                       starts                  -> "LOADED"
 //   profile NAME                        adds a text profile     -> "PROFILE"
@@ -26,8 +28,8 @@
 //                                       ends                    -> "CLOSED"
 //   quit
 // Unasked lines: "READY IDENTITY" at start; "ASKED TEXT" when a Yes/No
-// question comes up (the hook answers Yes); "HEARD SENDER PRODUCT MODE
-// ACTION" for every message that reached this copy.
+// question comes up (the hook answers Yes unless told otherwise); "HEARD
+// SENDER PRODUCT MODE ACTION" for every message that reached this copy.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -77,6 +79,8 @@ const char* ActionName(TUserDictMessageAction action) {
     return "?";
 }
 
+bool answerYes = true;
+
 TZestawSlownikow& Set() {
     return DictionarySets().SetOfPair(LangSpanish, LangPolish);
 }
@@ -105,6 +109,11 @@ void Run(const std::string& line, TUserDictMessengerDBus* messenger) {
         for (int i = 0; i < view.Count(); ++i)
             words += (i ? "," : "") + view.EntryKey(i);
         Say("WORDS [" + words + "]");
+    } else if (command == "answer") {
+        std::string answer;
+        in >> answer;
+        answerYes = answer != "no";
+        Say("ANSWER");
     } else if (command == "load") {
         Settings().Load();
         Say("LOADED");
@@ -172,7 +181,7 @@ int main(int argc, char** argv) {
         auto* dialog = qobject_cast<TfrmPytanie*>(QApplication::activeModalWidget());
         if (!dialog || dialog->Kind() != TfrmPytanie::KindYesNo || !dialog->isVisible()) return;
         Say("ASKED " + dialog->lblPytanie->text().toStdString());
-        dialog->btnTak->click();
+        (answerYes ? dialog->btnTak : dialog->btnNie)->click();
     });
     hook.start(10);
 
