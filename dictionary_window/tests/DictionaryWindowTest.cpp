@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -229,6 +230,41 @@ TEST_F(DictionaryWindowTest, AFailingRowShowsAnErrorAndTheListGoesOn) {
     EXPECT_EQ(window->CurrentHeadword, "gato");
     EXPECT_EQ(window->History.size(), 1);
     EXPECT_TRUE(window->redSlownik->toPlainText().startsWith(QStringLiteral("gato")));
+}
+
+// The point of the entry view over the first character of a text shown.
+QPoint PointOf(QTextEdit& view, const QString& text) {
+    const int at = view.toPlainText().indexOf(text);
+    if (at < 0) return {-1, -1};
+    QTextCursor cursor(view.document());
+    cursor.setPosition(at + 1);
+    return view.cursorRect(cursor).center();
+}
+
+TEST_F(DictionaryWindowTest, AClickOnAMeaningLooksItUpInTheOtherDirection) {
+    auto window = MakeWindow(AppModeExtDict, EsPl());
+    window->Lookup("gato", false);
+    const QPoint meaning = PointOf(*window->redSlownik, QStringLiteral("kot"));
+    ASSERT_GE(meaning.x(), 0);
+    // Labels and the headword are not clickable.
+    window->TrackWordAtPoint(PointOf(*window->redSlownik, QStringLiteral("rzecz")));
+    EXPECT_TRUE(window->HoverWord.empty());
+    window->TrackWordAtPoint(PointOf(*window->redSlownik, QStringLiteral("ato")));
+    EXPECT_TRUE(window->HoverWord.empty());
+
+    QTest::mouseMove(window->redSlownik->viewport(), meaning);
+    window->TrackWordAtPoint(meaning);
+    EXPECT_EQ(window->HoverWord, "kot");
+    QTest::mouseClick(window->redSlownik->viewport(), Qt::LeftButton, {}, meaning);
+    EXPECT_EQ(window->Direction, PlEs());
+    EXPECT_EQ(window->CurrentHeadword, "kot");
+    EXPECT_EQ(window->edtSzukajZew->text(), QStringLiteral("kot"));
+
+    // The secondary window has no click-through.
+    auto secondary = MakeWindow(AppModeTrans, EsPl());
+    secondary->Lookup("gato", false);
+    secondary->TrackWordAtPoint(PointOf(*secondary->redSlownik, QStringLiteral("kot")));
+    EXPECT_TRUE(secondary->HoverWord.empty());
 }
 
 } // namespace
