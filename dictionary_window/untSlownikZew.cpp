@@ -283,7 +283,9 @@ void TfrmSlownikZew::ApplySettings() {
     btnSlownikPol->setText(QString::fromStdString(AppLanguage2() == LangSpanish ? "ES" : "PL"));
 
     History.clear();
-    for (const std::string& line : s.SearchHistory) History << QString::fromStdString(line);
+    // History lines are 8-bit text; each byte is kept as one character.
+    for (const std::string& line : s.SearchHistory)
+        History << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
     pnlListaSlow->setVisible(s.SlListaSlowVisible);
     BuildHistoryMenus();
     ResetHistoryPosition();
@@ -300,7 +302,10 @@ void TfrmSlownikZew::StoreWindowState() {
         s.SlListaSlowWidth = pnlListaSlow->width();
     }
     s.SearchHistory.clear();
-    for (const QString& line : History) s.SearchHistory.push_back(line.toStdString());
+    for (const QString& line : History) {
+        const QByteArray bytes = line.toLatin1();
+        s.SearchHistory.emplace_back(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
 }
 
 void TfrmSlownikZew::UserDictionarySwitching() { ShowSearchResults(false); }
