@@ -183,6 +183,30 @@ TEST_F(DictionaryWindowTest, TwoDirectionsAreSwitchedByTheFlagButtons) {
     EXPECT_EQ(window->lsbSlownik->item(0)->text(), QStringLiteral("chleb"));
     QTest::mouseClick(back, Qt::LeftButton);
     EXPECT_EQ(window->Direction, EsPl());
+
+    // With another number of directions the box is shown instead.
+    const std::vector<TTranslationPairItem> pairs = Settings().Pairs().Items();
+    Settings().Pairs().Add({LanguagesToDirection(LangSpanish, LangEnglish)});
+    window->ApplySettings();
+    EXPECT_FALSE(window->cmbLanguagePair->isHidden());
+    EXPECT_EQ(window->cmbLanguagePair->count(), 3);
+    EXPECT_TRUE(window->btnSlownikAng->isHidden());
+    EXPECT_TRUE(window->btnSlownikPol->isHidden());
+    Settings().Pairs().Clear();
+    for (const TTranslationPairItem& item : pairs) Settings().Pairs().Add(item);
+}
+
+TEST_F(DictionaryWindowTest, ShowWordLooksUpAlsoAWordTheBoxHoldsAlready) {
+    auto window = MakeWindow(AppModeTrans, PlEs());
+    window->ShowWord("gato", EsPl());
+    EXPECT_EQ(window->Direction, EsPl());
+    EXPECT_EQ(window->CurrentHeadword, "gato");
+    window->ClearOutput(window->redSlownik, &window->HiddenRanges);
+    window->ShowWord("gato", EsPl());
+    EXPECT_EQ(window->CurrentHeadword, "gato");
+    EXPECT_EQ(window->LookupCount, 2);
+    Pump(400);
+    EXPECT_EQ(window->LookupCount, 2);
 }
 
 TEST_F(DictionaryWindowTest, UserRowsAndNoteRowsAreMarked) {
