@@ -256,6 +256,11 @@ std::string_view TCustomSlownikHasla::TReadGuard::RawLine(int index) const {
     return file_.StoredLocked(static_cast<std::size_t>(index));
 }
 
+std::string_view TCustomSlownikHasla::TReadGuard::Headword(int index) const {
+    if (index < 0 || index >= Count()) return {};
+    return file_.HeadwordLocked(static_cast<std::size_t>(index));
+}
+
 bool TCustomSlownikHasla::TReadGuard::Find(std::string_view word, int& index) const {
     return file_.FindLocked(word, index);
 }

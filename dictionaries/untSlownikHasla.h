@@ -92,6 +92,10 @@ class TCustomSlownikHasla {
         std::string_view RawLine(int index) const;
         // The file's halving search, as TCustomSlownikHasla::Find.
         bool Find(std::string_view word, int& index) const;
+        // The headword of a line, derived the first time; the bytes stay
+        // valid until the guard goes or this thread has read three more
+        // headwords. Empty outside 0..Count-1.
+        std::string_view Headword(int index) const;
 
       private:
         const TCustomSlownikHasla& file_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "dictionaries/untGenXFunkcje.h"
 #include "foundation/untCodePages.h"
@@ -822,6 +823,110 @@ void TTransSlownikGlowny::RebuildMainPositions() {
                                                                                MainPositions.size() - count));
     MainPositions.resize(count);
     if (!LinkedMain) return;
-    for (std::size_t i = 0; i < count; ++i)
-        MainPositions[i] = std::to_string(MainPositionOf(EntryKey(static_cast<int>(i))));
+    TTransSlownikGlowny& main = *LinkedMain;
+    if (main.CompareAlphabet == LangToAlphabet(LangRussian)) {
+        // Its search prefers the entry with the word's own stress marks.
+        for (std::size_t i = 0; i < count; ++i)
+            MainPositions[i] = std::to_string(MainPositionOf(EntryKey(static_cast<int>(i))));
+        return;
+    }
+    // Both lists are sorted, so the positions rise with the entries: each is
+    // sought from the one before, first at the main entry that the entries
+    // left would reach if spread evenly over the main entries left, then
+    // next to it, by steps doubling away from it while the word sorts the
+    // other way, and by halving within the last step. A main key read for
+    // the first time is derived from its line, which costs most: this reads
+    // two or three keys an entry where a search from the top per entry
+    // reads a whole halving's worth.
+    // The answer is the search's: the first main key that the word does not
+    // sort after, the word being the key up to the rest separator; then one
+    // on when the whole key sorts after that main key under the strict
+    // comparison. An entry out of order starts again from the top. (The
+    // empty word sorts after every word, so the first entry starts at 0.)
+    // The keys are copied a batch at a time, so this view's lock is never
+    // held while the main view's is, and the copies take little memory.
+    constexpr std::size_t Batch = 512;
+    std::vector<std::string> keys(std::min(count, Batch));
+    std::string copied;
+    std::string_view probed; // the main key read last
+    std::string boundKey;    // the one at hi, when hi was read
+    std::string previous;    // the word of the entry before
+    int probedAt = -1;       // the index of boundKey
+    int from = 0;
+    for (std::size_t first = 0; first < count; first += Batch) {
+        const std::size_t batch = std::min(Batch, count - first);
+        for (std::size_t k = 0; k < batch; ++k)
+            keys[k] = EntryKey(static_cast<int>(first + k));
+        const TReadGuard guard(main);
+        const int mainCount = main.Count();
+        // The main keys are read straight from the file when they are its
+        // headwords, as for a bound main view: no copy, no check of settings.
+        std::optional<TCustomSlownikHasla::TReadGuard> mainFile;
+        if (main.File && main.File->CachedHeadword(0, main.KeySettings(), copied)) mainFile.emplace(*main.File);
+        const auto read = [&](int at) {
+            if (mainFile) return probed = mainFile->Headword(at);
+            copied = main.EntryKey(at);
+            return probed = copied;
+        };
+        const auto after = [&](std::string_view word, int at) {
+            return CompareLangWords(word, read(at), main.CompareAlphabet, StandardCompareFlags) > 0;
+        };
+        for (std::size_t k = 0; k < batch; ++k) {
+            const std::string& key = keys[k];
+            const std::string_view word = std::string_view(key).substr(0, key.find(FindRestSeparator));
+            from = std::min(from, mainCount);
+            int position = 0;
+            probedAt = -1;
+            if (!word.empty()) {
+                if (CompareLangWords(previous, word, main.CompareAlphabet, StandardCompareFlags) > 0) from = 0;
+                previous.assign(word);
+                // Every main key before lo sorts before the word; the one at hi
+                // does not (or hi is the end).
+                int lo = from;
+                int hi = mainCount;
+                const auto bound = [&](int at) {
+                    hi = probedAt = at;
+                    boundKey.assign(probed);
+                };
+                if (lo < hi) {
+                    const int left = static_cast<int>(count - first - k);
+                    const int guess = std::min(mainCount - 1, from + (mainCount - from) / left);
+                    if (after(word, guess)) {
+                        lo = guess + 1;
+                        for (int step = 1; lo < hi; step *= 2) {
+                            const int probe = std::min(hi - 1, lo + step - 1);
+                            if (!after(word, probe)) {
+                                bound(probe);
+                                break;
+                            }
+                            lo = probe + 1;
+                        }
+                    } else {
+                        bound(guess);
+                        for (int step = 1; lo < hi; step *= 2) {
+                            const int probe = std::max(lo, hi - step);
+                            if (after(word, probe)) {
+                                lo = probe + 1;
+                                break;
+                            }
+                            bound(probe);
+                        }
+                    }
+                }
+                while (lo < hi) {
+                    const int mid = lo + (hi - lo) / 2;
+                    if (after(word, mid))
+                        lo = mid + 1;
+                    else
+                        bound(mid);
+                }
+                position = from = lo;
+            }
+            if (position < mainCount) {
+                if (probedAt != position) boundKey.assign(read(position));
+                if (CompareLangWords(key, boundKey, CompareAlphabet, 0) > 0) ++position;
+            }
+            MainPositions[first + k] = std::to_string(position);
+        }
+    }
 }

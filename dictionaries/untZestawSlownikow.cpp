@@ -268,7 +268,10 @@ void TZestawSlownikow::Open(bool full, bool notes, const std::string& registryKe
         for (TSlownikHaslaLocal* file : {&CollocFile1, &CollocFile2, &CategoryFile1, &CategoryFile2})
             load(*file, true, false);
     }
+    // The sub-sets are refreshed once, below, not also after the user dictionary.
+    opening_ = true;
     LoadUserData(full, notes, userFolder);
+    opening_ = false;
     Opened = true;
     for (TPodZestawSlownikow* s : SubSetsSnapshot()) s->Refresh();
 }
@@ -292,6 +295,7 @@ void TZestawSlownikow::LoadUserDictionary() {
     const TSlownikUzytkownika* current = UserDictionaries.Get(UserDictionaries.Current);
     userFileName_ = current != nullptr ? current->Path : std::string();
     if (!userFileName_.empty()) UserFile.LoadFromFile(userFileName_, false);
+    if (opening_) return;
     for (TPodZestawSlownikow* s : SubSetsSnapshot()) s->RefreshUserView();
 }
 

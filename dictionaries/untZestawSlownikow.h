@@ -209,6 +209,8 @@ class TZestawSlownikow {
     int nextKey_ = FirstFreeClientKey;
     // The path the user dictionary was loaded from; empty with none.
     std::string userFileName_;
+    // Open runs: it refreshes every sub-set when the files are in.
+    bool opening_ = false;
 };
 
 struct TZestawySlownikowItem {

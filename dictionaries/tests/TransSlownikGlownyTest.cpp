@@ -10,6 +10,8 @@
 
 #include "MainViews.h"
 #include "dictionaries/untTransSlownikGlowny.h"
+#include "foundation/untCollation.h"
+#include "foundation/untInternalForm.h"
 
 namespace {
 
@@ -321,4 +323,61 @@ TEST(MainViewPositions, EntriesKeepTheirPlaceInTheLinkedMainView) {
     user.View->DeleteEntry(0);
     EXPECT_EQ(user.View->MainPositions, (std::vector<std::string>{"1", "1", "2", "3"}));
     EXPECT_EQ(main.View->MainPositionOf("a"), 0); // no linked view
+}
+
+// Opening a set places every user entry among the main entries. Both lists are
+// sorted, so that is one pass, with no halving search of the main dictionary
+// per entry; the places are those that each entry's own search gives, for
+// entries equal to, between, before and after the main ones, repeated, out of
+// order, in other letter case, with a rest part and empty.
+TEST(MainViewPositions, ARebuildPlacesAllEntriesInOnePass) {
+    struct TCountingFile : TSlownikHaslaLocal {
+        mutable int Searches = 0;
+        bool Find(std::string_view word, int& index) const override {
+            ++Searches;
+            return TSlownikHaslaLocal::Find(word, index);
+        }
+    };
+    std::vector<std::string> words;
+    for (const char first : std::string("bdfgmnprstv"))
+        for (const char vowel : std::string("aeiou"))
+            for (const char last : std::string("bdfgmnprstv"))
+                words.push_back(std::string{first, vowel, last});
+    const TAlphabetId spanish = LangToAlphabet(LangSpanish);
+    std::sort(words.begin(), words.end(), [&](const std::string& a, const std::string& b) {
+        return CompareLangWords(a, b, spanish, StandardCompareFlags) < 0;
+    });
+    TCountingFile mainFile;
+    const auto mainView = MakeMainView(SpanishPolishView());
+    mainFile.SetIdentity(AppProductNumber(), DictMain, LangSpanish, LangPolish);
+    mainView->Bind(&mainFile);
+    for (const std::string& word : words)
+        mainFile.Add(mainView->EncodeLine(word + " _##1 x"));
+
+    std::vector<std::string> userWords{"a", "bab", "bab", "Bab", "baba"};
+    for (std::size_t i = 7; i < words.size(); i += 2) { // more entries than one batch of the rebuild
+        userWords.push_back(words[i]);
+        userWords.push_back(words[i] + "e");
+    }
+    userWords.insert(userWords.begin() + 20, "dod"); // out of order
+    userWords.insert(userWords.begin() + 30, "mim\xF7rest");
+    userWords.insert(userWords.begin() + 40, "");
+    userWords.insert(userWords.begin() + 530, "bab"); // out of order in the second batch
+    userWords.push_back("zzz");
+    std::vector<std::string> lines;
+    for (const std::string& word : userWords)
+        lines.push_back(word + " _##1 y");
+    TMainDictionary user(UserView(), lines);
+    user.View->LinkedMain = mainView.get();
+
+    mainFile.Searches = 0;
+    user.View->RebuildMainPositions();
+    EXPECT_EQ(mainFile.Searches, 0);
+    ASSERT_EQ(user.View->MainPositions.size(), userWords.size());
+    for (int i = 0; i < user.View->Count(); ++i)
+        EXPECT_EQ(user.View->MainPositions[static_cast<std::size_t>(i)],
+                  std::to_string(user.View->MainPositionOf(user.View->EntryKey(i))))
+            << i << " " << userWords[static_cast<std::size_t>(i)];
+    EXPECT_EQ(user.View->MainPositions.back(), std::to_string(words.size()));
+    EXPECT_EQ(user.View->MainPositions[0], "0");
 }
