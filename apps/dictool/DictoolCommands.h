@@ -33,3 +33,6 @@ int RunLookupCommand(const TDictoolArgs& args, std::istream& in, std::ostream& o
 // dictool translate es-pl|pl-es [TEXT]: TEXT or each line of standard input
 // through the engine (UTF-8).
 int RunTranslateCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
+// dictool freedict OUTPUT_DIR: the dictionary set of both directions of the
+// Polish-Spanish pair built from the free dictd source, with a report.
+int RunFreedictCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
