@@ -7,7 +7,9 @@
 // words that the file lacks), each with one to three sub-records of Spanish
 // meanings drawn from the Spanish spelling dictionary, scrambled as the
 // product ships its files (made by dictool build); beside it a Polish forms
-// file, so that the pair's set has two large files.
+// file, so that the pair's set has two large files. User dictionaries of
+// 5,000 and 50,000 lines (words of the same list, seven in eight of them
+// also in the main file) sit in folders of their own beside links to the two.
 //
 // Run with --ratios (scripts/dictionary-ratios.sh) for the figures against
 // their references, each measured in the same run:
@@ -15,6 +17,10 @@
 //   cache) into a buffer the program reuses;
 // - the whole process "open the file, look up one word, exit" against
 //   cat FILE > /dev/null;
+// - the whole process "open the pair's set with a user dictionary of 5,000
+//   and of 50,000 lines, look up one word, exit" against cat of the same
+//   files (each line of a user dictionary is placed among the main
+//   dictionary's entries as the set opens);
 // - the mean time of 100,000 look-ups, half of them absent, from the first
 //   look-up after the load (so the headwords the search needs are derived on
 //   the way), and the same look-ups again;
@@ -95,7 +101,11 @@ struct TBenchData {
     int MainLines = 0;
     std::vector<std::string> Present; // 8-bit Polish headwords of the main file
     std::vector<std::string> Absent;  // 8-bit Polish words that the main file lacks
+    // Folders with the main, forms and a user dictionary (polesp2.su) of so many lines.
+    std::vector<std::pair<int, fs::path>> UserFolders;
 };
+
+constexpr int UserDictionarySizes[] = {5000, 50000};
 
 void Build(const std::string& from, const std::string& to) {
     const pid_t pid = fork();
@@ -159,6 +169,28 @@ const TBenchData& Data() {
         Build(formsSource, d.FormsFile);
         fs::remove(source);
         fs::remove(formsSource);
+        for (const int lines : UserDictionarySizes) {
+            const fs::path folder = d.Folder / ("user" + std::to_string(lines));
+            fs::create_directories(folder);
+            for (const std::string& file : {d.MainFile, d.FormsFile}) {
+                std::error_code ec;
+                fs::remove(folder / fs::path(file).filename(), ec);
+                fs::create_symlink(file, folder / fs::path(file).filename());
+            }
+            const std::string userSource = (folder / "user.txt").string();
+            {
+                std::ofstream out(userSource, std::ios::binary);
+                const std::size_t step = polish.size() / static_cast<std::size_t>(lines);
+                // Spread over the list, every eighth word one that the main file lacks.
+                for (std::size_t n = 0; n < static_cast<std::size_t>(lines); ++n) {
+                    const std::size_t i = std::min(n * step + n % 8, polish.size() - 1);
+                    out << polish[i] << " _##" << code(random) << ' ' << spanish[meaning(random)] << " *1\n";
+                }
+            }
+            Build(userSource, (folder / "polesp2.su").string());
+            fs::remove(userSource);
+            d.UserFolders.emplace_back(lines, folder);
+        }
         return d;
     }();
     return data;
@@ -229,6 +261,19 @@ int OpenSetOnce(const std::string& folder) {
     const double ns = Nanoseconds(Clock::now() - start);
     std::printf("%.0f %ld\n", ns, ResidentBytes() - before);
     return s.MainView.Count() > 0 && s.FormsView.Count() > 0 ? 0 : 1;
+}
+
+// The whole program with the set: open the Polish-Spanish set of the folder
+// as a translation does (with the folder's user dictionary), look up one
+// word, exit.
+int OpenSetAndLookUp(const std::string& folder, const std::string& word) {
+    SetDictionaryDataFolder(folder);
+    TZestawSlownikow set(LangPolish, LangSpanish);
+    TPodZestawSlownikow& s = set.SubSet(ClientKeyTranslation);
+    set.Open(true, false, std::string(), folder, false);
+    TZnajdzOpcje o;
+    InitFindOptions(word, false, false, false, 0, false, false, o);
+    return s.UserView.Count() > 0 && s.MainView.Find(o) ? 0 : 1;
 }
 
 // The whole program: open the file, look up one word, exit.
@@ -392,6 +437,19 @@ int Ratios(const std::string& self, int runs) {
         wholes.push_back(Run({self, "--open-look-up", d.MainFile, d.Present[d.Present.size() / 3]}));
         cats.push_back(Run({"/bin/cat", d.MainFile}));
     }
+    // The set with a user dictionary against cat of its three files.
+    std::vector<std::pair<double, double>> userRatios; // process, cat medians
+    for (const auto& [lines, folder] : d.UserFolders) {
+        const std::string user = (folder / "polesp2.su").string();
+        std::vector<double> processes, userCats;
+        Run({"/bin/cat", user});
+        for (int r = 0; r < runs; ++r) {
+            processes.push_back(
+                Run({self, "--open-set-look-up", folder.string() + "/", d.Present[d.Present.size() / 3]}));
+            userCats.push_back(Run({"/bin/cat", d.MainFile, d.FormsFile, user}));
+        }
+        userRatios.emplace_back(Median(processes), Median(userCats));
+    }
     const double read = ReadIntoReusedBuffer({d.MainFile}, 4 * runs);
     const double readSet = ReadIntoReusedBuffer({d.MainFile, d.FormsFile}, 4 * runs);
     const std::string wordFile = (d.Folder / "words.txt").string();
@@ -427,6 +485,11 @@ int Ratios(const std::string& self, int runs) {
     std::printf("process: open, look up one word, exit      %8.2f ms  / cat FILE > /dev/null      %6.2f ms = %5.2fx "
                 "(goal <= 3)\n",
                 ms(Median(wholes)), ms(Median(cats)), Median(wholes) / Median(cats));
+    for (std::size_t u = 0; u < userRatios.size(); ++u)
+        std::printf("process: open the set with a %d-line user dictionary, look up one word, exit %8.2f ms / "
+                    "cat of the three files %6.2f ms = %5.2fx (goal <= 3)\n",
+                    d.UserFolders[u].first, ms(userRatios[u].first), ms(userRatios[u].second),
+                    userRatios[u].first / userRatios[u].second);
     std::printf("exact look-up from the first after the load %7.3f us  (%d look-ups, %d hits, answers checked; "
                 "goal < 1.5)\n",
                 Median(firsts) / 1000, LookUpCount, hits);
@@ -578,6 +641,7 @@ int main(int argc, char** argv) {
     if (args.size() == 3 && args[1] == "--load-once") return LoadOnce(args[2]);
     if (args.size() == 3 && args[1] == "--open-set") return OpenSetOnce(args[2]);
     if (args.size() == 4 && args[1] == "--open-look-up") return OpenAndLookUp(args[2], args[3]);
+    if (args.size() == 4 && args[1] == "--open-set-look-up") return OpenSetAndLookUp(args[2], args[3]);
     if (args.size() == 4 && args[1] == "--look-ups") return LookUps(args[2], args[3]);
     if (args.size() >= 2 && args[1] == "--ratios") {
         const int runs = args.size() >= 3 ? std::max(3, std::atoi(args[2].c_str())) : 21;

@@ -1,7 +1,9 @@
 // A sentence archive of 50,000 stored sentences, about half of them holding a
 // number and a proper name shared with the translation: look-ups of stored
 // sentences at level 100 (against the file's own halving search of the same
-// plain texts) and at level 80 (against one plain pass over every line).
+// plain texts) and at level 80 (against one plain pass over every line); and
+// long texts: an 8 KB sentence looked up at level 80, a sentence of 50 KB and
+// of 500 KB stored (its shared words marked) and looked up at level 80.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -160,5 +162,65 @@ void BM_ArchiveLookUpLevel80(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_ArchiveLookUpLevel80)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// A long sentence of many words, every seventh a number that its
+// translation shares and about every third a capitalised name that it lacks.
+std::pair<std::string, std::string> LongSentence(std::size_t bytes, unsigned seed) {
+    const std::vector<std::string> syllables = {"ca", "che", "lla", "no", "ra", "te", "mi", "lu", "so", "pa"};
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<std::size_t> pick(0, syllables.size() - 1);
+    std::string sentence = "Largo", translation = "Dlugi";
+    for (int n = 1; sentence.size() < bytes; ++n) {
+        std::string w = syllables[pick(random)] + syllables[pick(random)] + syllables[pick(random)];
+        if (n % 7 == 0) {
+            w = std::to_string(n);
+            translation += " " + w;
+        } else {
+            translation += " " + w + "y";
+            if (n % 3 == 0) w[0] = static_cast<char>(w[0] - 'a' + 'A');
+        }
+        sentence += " " + w;
+    }
+    return {sentence, translation};
+}
+
+// Level 80 of a long sentence that the archive does not hold.
+void BM_ArchiveLookUpLongQuery(benchmark::State& state) {
+    TLoaded a;
+    TTransSlownikZdanZdanie s;
+    s.ParseInfoText(LongSentence(static_cast<std::size_t>(state.range(0)), 5).first, false);
+    const std::string query = s.TextForLevel(80);
+    for (auto _ : state) {
+        int index = -1;
+        if (a.View->FindAtLevel(query, 80, index)) state.SkipWithError("found a sentence never stored");
+    }
+}
+BENCHMARK(BM_ArchiveLookUpLongQuery)->Arg(8 << 10)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Stores a long sentence (its shared words marked), then looks it up at level 80.
+void BM_StoreLongSentence(benchmark::State& state) {
+    TLoaded a;
+    const auto [sentence, translation] = LongSentence(static_cast<std::size_t>(state.range(0)), 9);
+    for (auto _ : state) {
+        if (!a.View->AddTranslation(sentence, translation)) state.SkipWithError("not stored");
+        state.PauseTiming();
+        a.View->DeleteSentence(sentence);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StoreLongSentence)->Arg(50 << 10)->Arg(500 << 10)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_LookUpLongSentence(benchmark::State& state) {
+    TLoaded a;
+    const auto [sentence, translation] = LongSentence(static_cast<std::size_t>(state.range(0)), 9);
+    a.View->AddTranslation(sentence, translation);
+    int index = -1;
+    a.View->FindAtLevel(sentence, 100, index);
+    const std::string query = a.View->SentenceAt(index).TextForLevel(80);
+    for (auto _ : state) {
+        if (!a.View->FindAtLevel(query, 80, index)) state.SkipWithError("a stored sentence was not found");
+    }
+}
+BENCHMARK(BM_LookUpLongSentence)->Arg(50 << 10)->Arg(500 << 10)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untGenXJezykiTables.h"
@@ -325,43 +328,65 @@ std::string SharedWordMark(std::string_view word, const char* kind) {
 void MarkSharedWords(std::string& sentence, std::string& translation) {
     const TCharSet& separators = Sets().ArchiveSeparators;
     auto isSeparator = [&separators](char c) { return separators.Has(static_cast<unsigned char>(c)); };
-    std::size_t i = 0;  // 0-based positions in the sentence
-    std::size_t j = 0;  // and in the translation
-    while (i < sentence.size()) {
-        while (i < sentence.size() && isSeparator(sentence[i])) ++i;
-        std::size_t e = i;
-        while (e < sentence.size() && !isSeparator(sentence[e])) ++e;
-        const std::string word = sentence.substr(i, e - i);
-        const char* kind = nullptr;
-        if (!word.empty() && IsDigitChar(static_cast<std::uint8_t>(word[0])) && IsWholeNumber(word))
-            kind = "%number%";
-        else if (i > 0 && IsFirstUpper(word))
-            kind = "%propname%";
-        if (kind) {
-            std::size_t k = j;
-            bool found = false;
-            std::size_t f = k;
-            while (k < translation.size()) {
-                while (k < translation.size() && isSeparator(translation[k])) ++k;
-                f = k;
-                while (f < translation.size() && !isSeparator(translation[f])) ++f;
-                if (f > k && translation.compare(k, f - k, word) == 0) {
-                    found = true;
-                    break;
-                }
-                k = f;
-            }
-            if (found) {
-                const std::string mark = SharedWordMark(word, kind);
-                sentence.replace(i, e - i, mark);
-                e = i + mark.size();
-                const std::string translationMark = SharedWordMark(translation.substr(k, f - k), kind);
-                translation.replace(k, f - k, translationMark);
-                j = k + translationMark.size();
-            }
+    // Calls each(begin, end) for the words of a text in order.
+    const auto forEachWord = [&](std::string_view text, auto each) {
+        for (std::size_t i = 0; i < text.size();) {
+            while (i < text.size() && isSeparator(text[i])) ++i;
+            std::size_t e = i;
+            while (e < text.size() && !isSeparator(text[e])) ++e;
+            if (e > i) each(i, e);
+            i = e;
         }
-        i = e;
+    };
+    // The sentence's numbers and names, each with its class.
+    struct TCandidate {
+        std::size_t Begin, End;
+        const char* Kind;
+    };
+    std::vector<TCandidate> candidates;
+    forEachWord(sentence, [&](std::size_t i, std::size_t e) {
+        const std::string_view word = std::string_view(sentence).substr(i, e - i);
+        if (IsDigitChar(static_cast<std::uint8_t>(word[0])) && IsWholeNumber(word))
+            candidates.push_back({i, e, "%number%"});
+        else if (i > 0 && IsFirstUpper(word))
+            candidates.push_back({i, e, "%propname%"});
+    });
+    if (candidates.empty()) return;
+    // Where each candidate's text stands in the translation, in order, found
+    // in one pass: each candidate then takes the first place after the match
+    // before it, which a cursor per text finds without searching again, so
+    // the work grows with the texts' lengths, not with their product.
+    struct TPlaces {
+        std::vector<std::pair<std::size_t, std::size_t>> At;
+        std::size_t Next = 0;
+    };
+    std::unordered_map<std::string_view, TPlaces> places;
+    for (const TCandidate& c : candidates)
+        places.try_emplace(std::string_view(sentence).substr(c.Begin, c.End - c.Begin));
+    forEachWord(translation, [&](std::size_t k, std::size_t f) {
+        const auto found = places.find(std::string_view(translation).substr(k, f - k));
+        if (found != places.end()) found->second.At.emplace_back(k, f);
+    });
+    std::string markedSentence, markedTranslation;
+    std::size_t sentenceDone = 0, translationDone = 0;
+    for (const TCandidate& c : candidates) {
+        const std::string_view word = std::string_view(sentence).substr(c.Begin, c.End - c.Begin);
+        TPlaces& p = places[word];
+        while (p.Next < p.At.size() && p.At[p.Next].first < translationDone) ++p.Next;
+        if (p.Next == p.At.size()) continue;
+        const auto [k, f] = p.At[p.Next++];
+        markedSentence.append(sentence, sentenceDone, c.Begin - sentenceDone);
+        markedSentence += SharedWordMark(word, c.Kind);
+        sentenceDone = c.End;
+        markedTranslation.append(translation, translationDone, k - translationDone);
+        markedTranslation += SharedWordMark(std::string_view(translation).substr(k, f - k), c.Kind);
+        translationDone = f;
     }
+    if (sentenceDone == 0) return; // nothing shared
+    markedSentence.append(sentence, sentenceDone);
+    markedTranslation.append(translation, translationDone);
+    sentence = std::move(markedSentence);
+    translation = std::move(markedTranslation);
 }
 
 int HuGovernmentCase(std::string_view suffix) {

@@ -256,6 +256,11 @@ std::string_view TCustomSlownikHasla::TReadGuard::RawLine(int index) const {
     return file_.StoredLocked(static_cast<std::size_t>(index));
 }
 
+std::string_view TCustomSlownikHasla::TReadGuard::Headword(int index) const {
+    if (index < 0 || index >= Count()) return {};
+    return file_.HeadwordLocked(static_cast<std::size_t>(index));
+}
+
 bool TCustomSlownikHasla::TReadGuard::Find(std::string_view word, int& index) const {
     return file_.FindLocked(word, index);
 }
@@ -431,6 +436,11 @@ void TCustomSlownikHasla::ForgetLineLocked(const TLineSpan& span) {
 std::string TCustomSlownikHasla::FileName() const {
     TSharedHold guard(*this);
     return fileName_;
+}
+
+std::string TCustomSlownikHasla::ReadError() const {
+    TSharedHold guard(*this);
+    return readError_;
 }
 
 std::string TCustomSlownikHasla::KeySeparator() const {
@@ -628,12 +638,22 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
     {
         std::unique_lock<std::shared_mutex> guard(lock_);
         fileName_ = name;
+        readError_.clear();
     }
+    // A file that is there but cannot be read is remembered as such, so that
+    // no save puts the few lines held here in place of its own.
+    const auto unreadable = [&] {
+        std::string why = FileReadProblem(name);
+        if (why.empty()) why = "it could not be read";
+        std::unique_lock<std::shared_mutex> guard(lock_);
+        readError_ = std::move(why);
+        return false;
+    };
     RemoveStaleTemporaryFiles(name);
     std::error_code ec;
-    if (!fs::is_regular_file(name, ec)) return false; // missing, or a folder
+    if (!fs::is_regular_file(name, ec)) return fs::exists(name, ec) ? unreadable() : false;
     const fs::file_time_type modified = fs::last_write_time(name, ec);
-    if (ec) return false;
+    if (ec) return unreadable();
 
     bool coded;
     int variant, keyKind;
@@ -648,7 +668,14 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
     }
 
     TFileBytes bytes;
-    if (ReadFileBytes(name, bytes) != TFileRead::Ok) return false;
+    switch (ReadFileBytes(name, bytes)) {
+    case TFileRead::Ok:
+        break;
+    case TFileRead::Missing:
+        return false;
+    case TFileRead::Error:
+        return unreadable();
+    }
     const char* text = bytes.Data();
     const std::size_t size = bytes.Size();
 
@@ -842,30 +869,33 @@ void TCustomSlownikHasla::SortLoadedLinesLocked(const std::vector<int>& numbers)
     lines_ = std::move(sorted);
 }
 
-bool TSlownikHaslaLocal::SaveToFile(const std::string& name, bool skipIfEmpty) {
+std::string TSlownikHaslaLocal::StoredText() const {
+    TSharedHold guard(*this);
+    std::size_t size = 0;
+    for (const TLineSpan& line : lines_)
+        size += line.Size + 2;
+    for (const std::string& line : damagedLines_)
+        size += line.size() + 2;
     std::string data;
-    {
-        TSharedHold guard(*this);
-        if (skipIfEmpty && lines_.empty() && damagedLines_.empty()) {
-            // Nothing there (a link to nothing included) is what was asked.
-            struct stat st {};
-            return (::stat(name.c_str(), &st) != 0 && errno == ENOENT) || DeleteRegularFile(name);
-        }
-        std::size_t size = 0;
-        for (const TLineSpan& line : lines_)
-            size += line.Size + 2;
-        for (const std::string& line : damagedLines_)
-            size += line.size() + 2;
-        data.reserve(size);
-        for (const TLineSpan& line : lines_) {
-            data += StoredLocked(line);
-            data += "\r\n";
-        }
-        // Lines the load could not read go back as they were, after the rest.
-        for (const std::string& line : damagedLines_) {
-            data += line;
-            data += "\r\n";
-        }
+    data.reserve(size);
+    for (const TLineSpan& line : lines_) {
+        data += StoredLocked(line);
+        data += "\r\n";
+    }
+    // Lines the load could not read go back as they were, after the rest.
+    for (const std::string& line : damagedLines_) {
+        data += line;
+        data += "\r\n";
+    }
+    return data;
+}
+
+bool TSlownikHaslaLocal::SaveToFile(const std::string& name, bool skipIfEmpty) {
+    const std::string data = StoredText();
+    if (skipIfEmpty && data.empty()) {
+        // Nothing there (a link to nothing included) is what was asked.
+        struct stat st {};
+        return (::stat(name.c_str(), &st) != 0 && errno == ENOENT) || DeleteRegularFile(name);
     }
     return WriteFileAtomically(name, data);
 }

@@ -92,6 +92,10 @@ class TCustomSlownikHasla {
         std::string_view RawLine(int index) const;
         // The file's halving search, as TCustomSlownikHasla::Find.
         bool Find(std::string_view word, int& index) const;
+        // The headword of a line, derived the first time; the bytes stay
+        // valid until the guard goes or this thread has read three more
+        // headwords. Empty outside 0..Count-1.
+        std::string_view Headword(int index) const;
 
       private:
         const TCustomSlownikHasla& file_;
@@ -143,6 +147,14 @@ class TCustomSlownikHasla {
     // existing regular file is removed) and the answer is true; a folder or
     // another thing of that name stays and the answer is false.
     virtual bool SaveToFile(const std::string& name, bool skipIfEmpty) = 0;
+    // The bytes SaveToFile writes: every line and then the damaged ones, CR LF
+    // ends; empty when there are none.
+    virtual std::string StoredText() const = 0;
+    // Why the last LoadFromFile could not read the file that was there (not a
+    // regular file, larger than the read limit, no permission, an I/O error);
+    // empty when it read it or there was none. The lines held then are not
+    // the file's, so a save must not put them in its place.
+    std::string ReadError() const;
     // Deletes the file when it is a regular file (a link to one: the link);
     // true when it existed and is gone.
     virtual bool DeleteFile(const std::string& name) = 0;
@@ -289,6 +301,7 @@ class TCustomSlownikHasla {
     std::size_t keyPromised_ = 0; // the most the lines held may need
     std::vector<TBadLine> badLines_;
     std::vector<std::string> damagedLines_; // their bytes as read
+    std::string readError_;                 // of the last load (under lock_)
     std::vector<int> outOfOrder_;
     mutable std::shared_mutex lock_;
     mutable std::recursive_mutex changeLock_;
@@ -311,6 +324,7 @@ class TSlownikHaslaLocal : public TCustomSlownikHasla {
     void Clear() override;
     bool LoadFromFile(const std::string& name, bool onlyIfNewer) override;
     bool SaveToFile(const std::string& name, bool skipIfEmpty) override;
+    std::string StoredText() const override;
     bool DeleteFile(const std::string& name) override;
     void ReplaceLines(const std::vector<std::string>& lines) override;
 

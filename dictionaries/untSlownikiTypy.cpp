@@ -7,6 +7,7 @@
 #include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRConsts.h"
+#include "foundation/untSystemHelpers.h"
 #include "foundation/untSystemInfo.h"
 
 const TRodzajSlownikaInfo DictionaryTypes[DictionaryTypeCount] = {
@@ -63,16 +64,27 @@ std::string DictionaryDataFolder() {
     return AppDir();
 }
 
-std::string DictionaryFileName(TDictionaryType type, TLanguageId lang, TLanguageId lang2,
-                               const std::string& userFolder, int version) {
-    const TRodzajSlownikaInfo& info = DictionaryTypes[type < DictionaryTypeCount ? type : DictNone];
-    const std::string folder = info.UserData && !userFolder.empty() ? userFolder : DictionaryDataFolder();
-    std::string codes = Code3(lang);
-    if (info.Bilingual) codes += Code3(lang2);
-    if (version <= 0) version = AppConst().DictFileVersion;
-    if (version <= 0) version = 1;
-    const std::string ext = std::string(".") + info.Extension;
+std::vector<std::string> DictionaryDataFolders() {
+    {
+        std::lock_guard<std::mutex> guard(dataFolderMutex);
+        if (!dataFolderOverride.empty()) return {dataFolderOverride};
+    }
+    std::vector<std::string> folders{AppDir()};
+    const std::string name = AppConst().DataFolderName;
+    if (name.empty()) return folders;
+    const std::string home = SpecialFolderPath(FolderAppData);
+    if (!home.empty()) folders.push_back(home + name + "/");
+    for (const std::string& shared : XdgDataDirs())
+        folders.push_back(shared + name + "/");
+    return folders;
+}
 
+namespace {
+
+// The file of the codes and extension in the folder: the current version, or
+// the highest lower one that exists; "" when none does.
+std::string ExistingVersion(const std::string& folder, const std::string& codes, const std::string& ext,
+                            int version) {
     const std::string current = folder + codes + std::to_string(version) + ext;
     if (FileExists(current)) return current;
     if (version == 1) {
@@ -83,5 +95,25 @@ std::string DictionaryFileName(TDictionaryType type, TLanguageId lang, TLanguage
         const std::string older = folder + codes + std::to_string(v) + ext;
         if (FileExists(older)) return older;
     }
-    return current;
+    return {};
+}
+
+} // namespace
+
+std::string DictionaryFileName(TDictionaryType type, TLanguageId lang, TLanguageId lang2,
+                               const std::string& userFolder, int version) {
+    const TRodzajSlownikaInfo& info = DictionaryTypes[type < DictionaryTypeCount ? type : DictNone];
+    const std::vector<std::string> folders =
+        info.UserData && !userFolder.empty() ? std::vector<std::string>{userFolder} : DictionaryDataFolders();
+    std::string codes = Code3(lang);
+    if (info.Bilingual) codes += Code3(lang2);
+    if (version <= 0) version = AppConst().DictFileVersion;
+    if (version <= 0) version = 1;
+    const std::string ext = std::string(".") + info.Extension;
+
+    for (const std::string& folder : folders) {
+        const std::string existing = ExistingVersion(folder, codes, ext, version);
+        if (!existing.empty()) return existing;
+    }
+    return folders.front() + codes + std::to_string(version) + ext;
 }

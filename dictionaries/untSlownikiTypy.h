@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/untLangTypes.h"
 
@@ -57,14 +58,21 @@ std::string FileIdentityText(int product, TDictionaryType type, TLanguageId lang
 // program's folder. Safe to call from any thread.
 void SetDictionaryDataFolder(const std::string& folder);
 std::string DictionaryDataFolder();
+// The folders searched for shipped dictionaries, in order, each ending with
+// "/": the folder set above alone when one is set; otherwise the program's
+// folder, then the product's data folder (its name from the product
+// constants) under $XDG_DATA_HOME (~/.local/share), then under each folder
+// of $XDG_DATA_DIRS, as packages install shared data.
+std::vector<std::string> DictionaryDataFolders();
 
 // The path of a dictionary file: the user folder for user-data types when it
-// is not empty, otherwise the data folder; then the three-letter code of the
-// language (and of the second language for bilingual types), the dictionary
-// version of the product and the extension ("esppol2.sg"). When that file is
-// missing, lower versions are tried down to 1 ("esppol1.sg"; with version 1
-// the name without a number, "esppol.sg"); the first existing file is the
-// answer, else the name of the current version. The folder is used as given.
+// is not empty, otherwise the first of the data folders that holds the file;
+// then the three-letter code of the language (and of the second language for
+// bilingual types), the dictionary version of the product and the extension
+// ("esppol2.sg"). When that file is missing, lower versions are tried down to
+// 1 ("esppol1.sg"; with version 1 the name without a number, "esppol.sg");
+// the first existing file is the answer, else the name of the current version
+// in the user folder or the first data folder. The folder is used as given.
 // A version of 0 or less stands for the product's dictionary version.
 std::string DictionaryFileName(TDictionaryType type, TLanguageId lang, TLanguageId lang2,
                                const std::string& userFolder, int version = 0);

@@ -9,6 +9,7 @@
 
 #include "foundation/untCodePages.h"
 #include "foundation/untInternalForm.h"
+#include "foundation/untListMerge.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untWideText.h"
 #include "platform/core/FileIO.h"
@@ -181,18 +182,44 @@ bool TSlownikiUzytkownika::Delete(int index, bool keepFile) {
     return true;
 }
 
+namespace {
+
+// The dictionaries stored under a key, as they are on file now.
+std::vector<TStoredUserDict> ReadStoredList(const TRegistryStore& store, const std::string& key,
+                                            std::string& currentPath) {
+    std::vector<TStoredUserDict> list;
+    for (int n = 0;; ++n) {
+        const std::string sub = SubkeyOf(key, n);
+        if (!store.KeyExists(TRegRoot::CurrentUser, sub)) break;
+        TStoredUserDict& d = list.emplace_back();
+        store.ReadStr(TRegRoot::CurrentUser, sub, ValuePath, d.Path);
+        store.ReadStr(TRegRoot::CurrentUser, sub, ValueDescription, d.Description);
+    }
+    std::int32_t current = 0;
+    currentPath.clear();
+    if (store.ReadInt(TRegRoot::CurrentUser, key, ValueCurrent, current) == TRegStatus::Ok && current >= 0 &&
+        static_cast<std::size_t>(current) < list.size())
+        currentPath = list[static_cast<std::size_t>(current)].Path;
+    return list;
+}
+
+} // namespace
+
 void TSlownikiUzytkownika::LoadFromRegistry(const std::string& key, const std::string& defaultPath,
                                             const std::string& defaultDescription, bool force) {
     if (Loaded && !force) return;
     RegistryKey = key;
     Clear();
     const TRegistryStore store = TRegistryStore::FromEnvironment();
-    for (int n = 0;; ++n) {
-        const std::string sub = SubkeyOf(key, n);
-        if (!store.KeyExists(TRegRoot::CurrentUser, sub)) break;
+    std::int32_t current = 0;
+    const bool hasCurrent = store.ReadInt(TRegRoot::CurrentUser, key, ValueCurrent, current) == TRegStatus::Ok;
+    std::string storedCurrent;
+    stored_ = ReadStoredList(store, key, storedCurrent);
+    storedKey_ = key;
+    for (const TStoredUserDict& stored : stored_) {
         TSlownikUzytkownika& d = AppendNew();
-        store.ReadStr(TRegRoot::CurrentUser, sub, ValuePath, d.Path);
-        store.ReadStr(TRegRoot::CurrentUser, sub, ValueDescription, d.Description);
+        d.Path = stored.Path;
+        d.Description = stored.Description;
     }
     if (IndexOfFile(defaultPath) < 0) {
         TSlownikUzytkownika& d = InsertNew(0);
@@ -200,16 +227,52 @@ void TSlownikiUzytkownika::LoadFromRegistry(const std::string& key, const std::s
         d.Description = defaultDescription;
     }
     Items.front()->IsDefault = true;
-    std::int32_t current = 0;
-    if (store.ReadInt(TRegRoot::CurrentUser, key, ValueCurrent, current) == TRegStatus::Ok) Current = current;
+    if (hasCurrent) Current = current;
     if (Current < 0 || Current >= Count()) Current = 0;
+    storedCurrent_ = Items[static_cast<std::size_t>(Current)]->Path;
     Loaded = true;
+}
+
+void TSlownikiUzytkownika::MergeStoredChanges(const TRegistryStore& store) {
+    if (storedKey_ != RegistryKey) return; // never read from this key: nothing to compare with
+    std::string currentNow;
+    const std::vector<TStoredUserDict> now = ReadStoredList(store, RegistryKey, currentNow);
+    std::vector<TStoredUserDict> mine;
+    for (const auto& d : Items) mine.push_back({d->Path, d->Description});
+    const TSlownikUzytkownika* current = Get(Current);
+    std::string currentPath = current ? current->Path : std::string();
+    const std::string defaultPath = Items.empty() ? std::string() : Items.front()->Path;
+    const std::vector<TStoredUserDict> merged = MergeListChanges(
+        stored_, mine, now, [](const TStoredUserDict& d) { return FoldedPath(d.Path); },
+        [&](const TStoredUserDict& d) {
+            // The default dictionary and the one this copy works on stay
+            // listed: their entries are in this copy and are saved there.
+            const std::u16string path = FoldedPath(d.Path);
+            return path == FoldedPath(defaultPath) || path == FoldedPath(currentPath);
+        });
+    // The current choice follows the other copy only where this one kept it.
+    if (FoldedPath(currentPath) == FoldedPath(storedCurrent_) && !currentNow.empty()) currentPath = currentNow;
+    const bool hadDefault = !Items.empty() && Items.front()->IsDefault;
+    Items.clear();
+    for (const TStoredUserDict& d : merged) {
+        TSlownikUzytkownika& item = AppendNew();
+        item.Path = d.Path;
+        item.Description = d.Description;
+    }
+    if (hadDefault && !Items.empty()) Items.front()->IsDefault = true;
+    Current = IndexOfFile(currentPath);
+    if (Current < 0) Current = Items.empty() ? -1 : 0;
 }
 
 bool TSlownikiUzytkownika::SaveToRegistry(const std::string& key) {
     if (!Changed) return true;
     if (!key.empty()) RegistryKey = key;
     TRegistryStore store = TRegistryStore::FromEnvironment();
+    // One change of the hive file, made under its lock from what it holds
+    // now: a save cut short leaves the old list whole, and what another copy
+    // saved in between is taken in, not written away.
+    TRegistryBatch batch(store, TRegBatchMode::Exclusive);
+    MergeStoredChanges(store);
     bool ok = true;
     // Every numbered subkey goes, not only those up to the first gap: one
     // left behind would bring a deleted dictionary back at the next load.
@@ -226,7 +289,15 @@ bool TSlownikiUzytkownika::SaveToRegistry(const std::string& key) {
         ok = store.WriteStr(TRegRoot::CurrentUser, sub, ValueDescription, d.Description) == TRegStatus::Ok && ok;
     }
     ok = store.WriteInt(TRegRoot::CurrentUser, RegistryKey, ValueCurrent, Current) == TRegStatus::Ok && ok;
-    if (ok) Changed = false;
+    ok = ok && batch.Commit() == TRegStatus::Ok;
+    if (ok) {
+        Changed = false;
+        stored_.clear();
+        for (const auto& d : Items) stored_.push_back({d->Path, d->Description});
+        storedKey_ = RegistryKey;
+        const TSlownikUzytkownika* current = Get(Current);
+        storedCurrent_ = current ? current->Path : std::string();
+    }
     return ok;
 }
 

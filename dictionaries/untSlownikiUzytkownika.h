@@ -8,6 +8,10 @@
 //   K                            "Biezacy" (index of the current dictionary)
 // Reading stops at the first missing number; saving removes every numbered
 // subkey first, so a dictionary deleted from the list never comes back.
+// A save is one change of the hive file, made under its lock: before it
+// writes, it takes in the dictionaries that other running copies added or
+// removed (and the current choice another made) since this list was read or
+// saved, so two copies that save in turn keep each other's dictionaries.
 //
 // Paths are native file names (UTF-8 bytes, as the file system takes them)
 // and are never passed through a code page; descriptions are 8-bit text, and
@@ -22,6 +26,15 @@
 #include <vector>
 
 #include "foundation/untLangTypes.h"
+
+class TRegistryStore;
+
+// A dictionary as the registry holds it.
+struct TStoredUserDict {
+    std::string Path;
+    std::string Description;
+    bool operator==(const TStoredUserDict&) const = default;
+};
 
 struct TSlownikUzytkownika {
     std::string Path;
@@ -102,7 +115,16 @@ class TSlownikiUzytkownika {
     void DeleteAt(int index);
 
   private:
+    // Brings into the list what other copies changed in the registry since
+    // it was read or saved (the caller holds the hive in an exclusive batch).
+    void MergeStoredChanges(const TRegistryStore& store);
+
     std::vector<std::unique_ptr<TSlownikUzytkownika>> Items;
+    // The list as this copy last read or wrote it, the key it came from and
+    // the path of the current dictionary stored then.
+    std::vector<TStoredUserDict> stored_;
+    std::string storedKey_;
+    std::string storedCurrent_;
 };
 
 // Message 1..3 of the list (UserDictError...) in an interface language: ids 1

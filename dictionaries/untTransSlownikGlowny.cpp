@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "dictionaries/untGenXFunkcje.h"
 #include "foundation/untCodePages.h"
@@ -572,32 +573,34 @@ void TTransSlownikGlowny::ImportEntries(const TSlownikExportSettings& settings,
 
 // --- Editing ---
 
-int TTransSlownikGlowny::FindOrInsert(std::string_view headword) {
-    int index = 0;
-    if (FindWord(headword, index)) {
-        EntryAt(index);
-        return index;
+TTransSlownikGlowny::TEntrySlot TTransSlownikGlowny::FindOrStart(std::string_view headword) {
+    TEntrySlot slot;
+    if (FindWord(headword, slot.Index)) {
+        EntryAt(slot.Index);
+        return slot;
     }
     CachedIndex = -1;
-    if (index < Count() && CompareLangWords(headword, EntryKey(index), CompareAlphabet, 0) > 0) ++index;
+    if (slot.Index < Count() && CompareLangWords(headword, EntryKey(slot.Index), CompareAlphabet, 0) > 0)
+        ++slot.Index;
+    slot.IsNew = true;
     // Outside this view's lock: the linked view takes its own.
-    const int position = MainPositionOf(headword);
-    {
-        std::lock_guard<std::recursive_mutex> guard(Lock);
-        File->Insert(index, "");
-        MainPositions.insert(MainPositions.begin() + std::min<std::ptrdiff_t>(index, MainPositions.size()),
-                             std::to_string(position));
-    }
+    slot.MainPosition = MainPositionOf(headword);
     Entry.Clear();
     Entry.Headword = std::string(headword);
-    Entry.EntryIndex = index;
-    return index;
+    Entry.EntryIndex = slot.Index;
+    return slot;
 }
 
-void TTransSlownikGlowny::WriteEntry(int index) {
-    const std::string line = Entry.ToLine(LineGrammar());
+void TTransSlownikGlowny::WriteEntry(const TEntrySlot& slot) {
+    const std::string line = EncodeLine(Entry.ToLine(LineGrammar()));
     std::lock_guard<std::recursive_mutex> guard(Lock);
-    File->PutLine(index, EncodeLine(line));
+    if (!slot.IsNew) {
+        File->PutLine(slot.Index, line);
+        return;
+    }
+    File->Insert(slot.Index, line);
+    MainPositions.insert(MainPositions.begin() + std::min<std::ptrdiff_t>(slot.Index, MainPositions.size()),
+                         std::to_string(slot.MainPosition));
 }
 
 void TTransSlownikGlowny::Changed(int kind, int index) {
@@ -620,7 +623,11 @@ int TTransSlownikGlowny::AddEntry(std::string_view headword, std::string_view tr
                                   std::string_view meaningQualifier,
                                   std::string_view meaningInflectionQualifier) {
     if (!File) return -1;
-    const int index = FindOrInsert(headword);
+    // Two views of the file (two windows, a window and a run) must not both
+    // pick the same slot for a new entry.
+    std::unique_lock<std::recursive_mutex> change(File->ChangeLock());
+    const TEntrySlot slot = FindOrStart(headword);
+    const int index = slot.Index;
     const std::string code =
         codeText.empty() ? DefaultGrammarCodeText(partOfSpeech, Lang1) : std::string(codeText);
     const TMainLineGrammar& g = LineGrammar();
@@ -641,7 +648,8 @@ int TTransSlownikGlowny::AddEntry(std::string_view headword, std::string_view tr
         sub.Meanings.Move(k, 0);
         Entry.SubRecords.Move(j, 0);
     }
-    WriteEntry(index);
+    WriteEntry(slot);
+    change.unlock();
     Modified = true;
     if (!silent) Changed(EntryAdded, index);
     CachedIndex = -1;
@@ -692,22 +700,37 @@ void TTransSlownikGlowny::QuickAdd(std::string& text, int& count, TLanguageId in
 
 int TTransSlownikGlowny::RenameEntry(int index, std::string_view newHeadword) {
     if (!File || index < 0 || index >= Count()) return index;
+    std::unique_lock<std::recursive_mutex> change(File->ChangeLock());
     TTransSlownikSlowo copy(DictType);
     copy.Assign(EntryAt(index));
     CachedIndex = -1;
-    {
-        std::lock_guard<std::recursive_mutex> guard(Lock);
-        File->Delete(index);
-        if (index < static_cast<int>(MainPositions.size()))
-            MainPositions.erase(MainPositions.begin() + index);
+    // The entry under its new headword is written before the old line goes,
+    // so a look-up through another view meanwhile finds one or the other,
+    // never neither.
+    TEntrySlot slot = FindOrStart(newHeadword);
+    int newIndex = slot.Index;
+    if (!slot.IsNew && slot.Index == index) {
+        // The same place (a headword that sorts as the old one): rewrite it.
+        Entry.Headword = std::string(newHeadword);
+    } else {
+        const TMainLineGrammar& g = LineGrammar();
+        for (int j = 0; j < copy.SubRecords.Count(); ++j) {
+            const int at = Entry.SubRecords.Insert(Entry.SubRecords.Count(), "", g, "");
+            Entry.SubRecords.Get(at)->Assign(*copy.SubRecords.Get(j));
+        }
     }
-    const int newIndex = FindOrInsert(newHeadword);
-    const TMainLineGrammar& g = LineGrammar();
-    for (int j = 0; j < copy.SubRecords.Count(); ++j) {
-        const int at = Entry.SubRecords.Insert(Entry.SubRecords.Count(), "", g, "");
-        Entry.SubRecords.Get(at)->Assign(*copy.SubRecords.Get(j));
+    WriteEntry(slot);
+    if (slot.IsNew || slot.Index != index) {
+        const int old = slot.IsNew && slot.Index <= index ? index + 1 : index;
+        {
+            std::lock_guard<std::recursive_mutex> guard(Lock);
+            File->Delete(old);
+            if (old < static_cast<int>(MainPositions.size())) MainPositions.erase(MainPositions.begin() + old);
+        }
+        if (old < newIndex) --newIndex;
     }
-    WriteEntry(newIndex);
+    Entry.EntryIndex = newIndex;
+    change.unlock();
     Modified = true;
     Changed(EntryChanged, newIndex);
     CachedIndex = -1;
@@ -800,6 +823,110 @@ void TTransSlownikGlowny::RebuildMainPositions() {
                                                                                MainPositions.size() - count));
     MainPositions.resize(count);
     if (!LinkedMain) return;
-    for (std::size_t i = 0; i < count; ++i)
-        MainPositions[i] = std::to_string(MainPositionOf(EntryKey(static_cast<int>(i))));
+    TTransSlownikGlowny& main = *LinkedMain;
+    if (main.CompareAlphabet == LangToAlphabet(LangRussian)) {
+        // Its search prefers the entry with the word's own stress marks.
+        for (std::size_t i = 0; i < count; ++i)
+            MainPositions[i] = std::to_string(MainPositionOf(EntryKey(static_cast<int>(i))));
+        return;
+    }
+    // Both lists are sorted, so the positions rise with the entries: each is
+    // sought from the one before, first at the main entry that the entries
+    // left would reach if spread evenly over the main entries left, then
+    // next to it, by steps doubling away from it while the word sorts the
+    // other way, and by halving within the last step. A main key read for
+    // the first time is derived from its line, which costs most: this reads
+    // two or three keys an entry where a search from the top per entry
+    // reads a whole halving's worth.
+    // The answer is the search's: the first main key that the word does not
+    // sort after, the word being the key up to the rest separator; then one
+    // on when the whole key sorts after that main key under the strict
+    // comparison. An entry out of order starts again from the top. (The
+    // empty word sorts after every word, so the first entry starts at 0.)
+    // The keys are copied a batch at a time, so this view's lock is never
+    // held while the main view's is, and the copies take little memory.
+    constexpr std::size_t Batch = 512;
+    std::vector<std::string> keys(std::min(count, Batch));
+    std::string copied;
+    std::string_view probed; // the main key read last
+    std::string boundKey;    // the one at hi, when hi was read
+    std::string previous;    // the word of the entry before
+    int probedAt = -1;       // the index of boundKey
+    int from = 0;
+    for (std::size_t first = 0; first < count; first += Batch) {
+        const std::size_t batch = std::min(Batch, count - first);
+        for (std::size_t k = 0; k < batch; ++k)
+            keys[k] = EntryKey(static_cast<int>(first + k));
+        const TReadGuard guard(main);
+        const int mainCount = main.Count();
+        // The main keys are read straight from the file when they are its
+        // headwords, as for a bound main view: no copy, no check of settings.
+        std::optional<TCustomSlownikHasla::TReadGuard> mainFile;
+        if (main.File && main.File->CachedHeadword(0, main.KeySettings(), copied)) mainFile.emplace(*main.File);
+        const auto read = [&](int at) {
+            if (mainFile) return probed = mainFile->Headword(at);
+            copied = main.EntryKey(at);
+            return probed = copied;
+        };
+        const auto after = [&](std::string_view word, int at) {
+            return CompareLangWords(word, read(at), main.CompareAlphabet, StandardCompareFlags) > 0;
+        };
+        for (std::size_t k = 0; k < batch; ++k) {
+            const std::string& key = keys[k];
+            const std::string_view word = std::string_view(key).substr(0, key.find(FindRestSeparator));
+            from = std::min(from, mainCount);
+            int position = 0;
+            probedAt = -1;
+            if (!word.empty()) {
+                if (CompareLangWords(previous, word, main.CompareAlphabet, StandardCompareFlags) > 0) from = 0;
+                previous.assign(word);
+                // Every main key before lo sorts before the word; the one at hi
+                // does not (or hi is the end).
+                int lo = from;
+                int hi = mainCount;
+                const auto bound = [&](int at) {
+                    hi = probedAt = at;
+                    boundKey.assign(probed);
+                };
+                if (lo < hi) {
+                    const int left = static_cast<int>(count - first - k);
+                    const int guess = std::min(mainCount - 1, from + (mainCount - from) / left);
+                    if (after(word, guess)) {
+                        lo = guess + 1;
+                        for (int step = 1; lo < hi; step *= 2) {
+                            const int probe = std::min(hi - 1, lo + step - 1);
+                            if (!after(word, probe)) {
+                                bound(probe);
+                                break;
+                            }
+                            lo = probe + 1;
+                        }
+                    } else {
+                        bound(guess);
+                        for (int step = 1; lo < hi; step *= 2) {
+                            const int probe = std::max(lo, hi - step);
+                            if (after(word, probe)) {
+                                lo = probe + 1;
+                                break;
+                            }
+                            bound(probe);
+                        }
+                    }
+                }
+                while (lo < hi) {
+                    const int mid = lo + (hi - lo) / 2;
+                    if (after(word, mid))
+                        lo = mid + 1;
+                    else
+                        bound(mid);
+                }
+                position = from = lo;
+            }
+            if (position < mainCount) {
+                if (probedAt != position) boundKey.assign(read(position));
+                if (CompareLangWords(key, boundKey, CompareAlphabet, 0) > 0) ++position;
+            }
+            MainPositions[first + k] = std::to_string(position);
+        }
+    }
 }

@@ -109,10 +109,22 @@ class TTransSlownikGlowny : public TTransSlownik {
 
   private:
     std::string DecodedLine(int index);
-    // FindWord, or the index at which the headword is to be inserted with an
-    // empty line put there; Entry holds the entry at the index afterwards.
-    int FindOrInsert(std::string_view headword);
-    void WriteEntry(int index);
+    // Where an edit of the headword's entry goes: the entry's index, or for a
+    // missing headword the index at which its line is to be inserted and its
+    // position in the linked main view.
+    struct TEntrySlot {
+        int Index = 0;
+        bool IsNew = false;
+        int MainPosition = 0;
+    };
+    // FindWord, or the insertion slot; Entry holds the entry afterwards (a
+    // new, empty one for a missing headword). Nothing is written: WriteEntry
+    // puts the whole line in at once, so a look-up through another view never
+    // meets a half-made entry. Callers hold the file's ChangeLock from here
+    // to WriteEntry.
+    TEntrySlot FindOrStart(std::string_view headword);
+    void WriteEntry(const TEntrySlot& slot);
+    void WriteEntry(int index) { WriteEntry(TEntrySlot{index, false, 0}); }
     void Changed(int kind, int index);
     void SetMeaning(TTransSlownikZnaczenie& meaning, std::string_view translation, const TCharSet& qualifiers,
                     std::string_view meaningQualifier, std::string_view meaningInflectionQualifier);

@@ -1,6 +1,9 @@
 #include "dictionaries/untTransSlownikZdan.h"
 
+#include <string.h>
+
 #include <mutex>
+#include <vector>
 
 #include "dictionaries/untGenXJezyki.h"
 #include "foundation/untCollation.h"
@@ -13,25 +16,59 @@ namespace {
 constexpr std::string_view SentencePlaceholders[] = {
     "%number%", "%propname%", "%cityname%", "%numeral%", "%determiner%", "%verb%", "%article%", "%perspron%"};
 
-// A wildcard mask that every plain text whose reading at some level is the
-// given text matches: each placeholder becomes "*". Runs of "*" are one.
-std::string PlaceholderMask(std::string_view text) {
-    std::string mask;
-    mask.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        bool placeholder = false;
-        if (text[i] == '%')
-            for (std::string_view name : SentencePlaceholders)
-                if (text.substr(i, name.size()) == name) {
-                    if (mask.empty() || mask.back() != '*') mask += '*';
-                    i += name.size();
-                    placeholder = true;
-                    break;
-                }
-        if (!placeholder) mask += text[i++];
+// The plain texts whose reading at some level can be a given text: each
+// placeholder of the text stands for any run of bytes ("*"), runs of them
+// for one. The pieces between them must then stand in a plain text in
+// order, the first at its start and the last at its end; each piece is
+// sought at its first place after the one before, with a search in linear
+// time, and a text too short for all the pieces is passed over at once. So
+// the work of a match grows with the lengths of the two texts, never with
+// their product.
+class TPlaceholderMask {
+  public:
+    explicit TPlaceholderMask(std::string_view text) {
+        std::string piece;
+        for (std::size_t i = 0; i < text.size();) {
+            bool placeholder = false;
+            if (text[i] == '%')
+                for (std::string_view name : SentencePlaceholders)
+                    if (text.substr(i, name.size()) == name) {
+                        if (pieces_.empty() || !piece.empty()) {
+                            literal_ += piece.size();
+                            pieces_.push_back(std::move(piece));
+                            piece.clear();
+                        }
+                        i += name.size();
+                        placeholder = true;
+                        break;
+                    }
+            if (!placeholder) piece += text[i++];
+        }
+        literal_ += piece.size();
+        pieces_.push_back(std::move(piece));
     }
-    return mask;
-}
+
+    bool Matches(std::string_view text) const {
+        if (literal_ > text.size()) return false;
+        const std::string& first = pieces_.front();
+        if (pieces_.size() == 1) return text == first;
+        const std::string& last = pieces_.back();
+        if (!text.starts_with(first) || !text.ends_with(last)) return false;
+        std::size_t at = first.size();
+        const std::size_t end = text.size() - last.size();
+        for (std::size_t k = 1; k + 1 < pieces_.size(); ++k) {
+            const std::string& piece = pieces_[k];
+            const void* found = ::memmem(text.data() + at, end - at, piece.data(), piece.size());
+            if (found == nullptr) return false;
+            at = static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) + piece.size();
+        }
+        return true;
+    }
+
+  private:
+    std::vector<std::string> pieces_; // between the placeholders; more than one: some stand between
+    std::size_t literal_ = 0;         // their bytes
+};
 
 // Bytes that would break an archive line.
 constexpr TCharSet LineBreakingBytes{'\r', '\n', SentenceKeySeparator, SentenceTranslationSeparator};
@@ -154,11 +191,11 @@ TTransSlownikZdanZdanie& TTransSlownikZdan::SentenceAt(int index) {
 bool TTransSlownikZdan::ScanAtLevel(std::string_view sentence, int level, int& index) const {
     // Only a plain text that the mask matches can read as the sentence; the
     // line behind it is read and parsed only then.
-    const std::string mask = PlaceholderMask(sentence);
+    const TPlaceholderMask mask(sentence);
     const TReadGuard guard(*this);
     const int count = Count();
     for (int i = 0; i < count; ++i) {
-        if (!MatchWildcard(PlainKeyAt(i), mask, TCase::Exact, '*', '\0')) continue;
+        if (!mask.Matches(PlainKeyAt(i))) continue;
         if (KeyOfLine(LineAt(i), level) == sentence) {
             index = i;
             return true;

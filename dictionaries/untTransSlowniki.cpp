@@ -101,20 +101,23 @@ int TTransSlownik::Count() const {
 
 // --- Entries ---
 
+THeadwordSettings TTransSlownik::KeySettings() const {
+    return THeadwordSettings{Coded,
+                             AppProductNumber(),
+                             KeyKind,
+                             std::string(1, KeySeparator),
+                             HeadwordNoteOpeners | HeadwordCutChars,
+                             HeadwordRemoveChars,
+                             ConvertLang1,
+                             Lang1,
+                             Alphabet1,
+                             DictType == DictSentences};
+}
+
 std::string TTransSlownik::EntryKey(int index) const {
     if (!File || index < 0) return {};
     std::string key;
-    const THeadwordSettings settings{Coded,
-                                     AppProductNumber(),
-                                     KeyKind,
-                                     std::string(1, KeySeparator),
-                                     HeadwordNoteOpeners | HeadwordCutChars,
-                                     HeadwordRemoveChars,
-                                     ConvertLang1,
-                                     Lang1,
-                                     Alphabet1,
-                                     DictType == DictSentences};
-    if (File->CachedHeadword(index, settings, key)) return key;
+    if (File->CachedHeadword(index, KeySettings(), key)) return key;
     if (index >= Count()) return {};
     std::string line;
     {

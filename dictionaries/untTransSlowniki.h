@@ -110,6 +110,10 @@ class TTransSlownik {
     // The headword of an entry; empty outside 0..Count-1. A sentence-archive
     // view (type 9) reads the marked words of a key as their words, as its file does.
     virtual std::string EntryKey(int index) const;
+    // The settings this view derives keys under; where the bound file
+    // derives its headwords under the same (CachedHeadword), the file's
+    // headwords are this view's keys.
+    THeadwordSettings KeySettings() const;
     // The unscrambled line after the first key separator; empty outside the range.
     virtual std::string EntryRest(int index) const;
     std::string CleanKey(std::string_view line) const;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <istream>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -17,6 +18,7 @@
 #include "foundation/untQXRConstsTables.h"
 #include "foundation/untStreams.h"
 #include "platform/core/FileIO.h"
+#include "platform/core/RegistryStore.h"
 
 namespace {
 
@@ -172,14 +174,25 @@ bool TZainstalowanySlownik::LoadFromStream(std::istream& stream, std::string& er
     return true;
 }
 
+namespace {
+
+// The user-dictionary list of a direction of the archive's product, as the
+// program reads it.
+void LoadUserList(TSlownikiUzytkownika& list, const TZainstalowaneSlowniki& owner, TLanguageId lang1,
+                  TLanguageId lang2, TLanguageId uiLanguage) {
+    list.LoadFromRegistry(UserListKey(owner.ProductId, lang1, lang2),
+                          owner.DataFolder + InstalledDictFileName(owner.ProductId, UserDataKindUser, lang1, lang2),
+                          DefaultDescription(uiLanguage), true);
+}
+
+} // namespace
+
 bool TZainstalowanySlownik::Restore(TLanguageId uiLanguage) {
     if (!Content) return false;
     if (!WriteFileAtomically(Path, *Content)) return false;
     if (Kind == UserDataKindUser) {
         TSlownikiUzytkownika list;
-        list.LoadFromRegistry(UserListKey(Owner.ProductId, Lang1, Lang2),
-                              Owner.DataFolder + InstalledDictFileName(Owner.ProductId, Kind, Lang1, Lang2),
-                              DefaultDescription(uiLanguage), true);
+        LoadUserList(list, Owner, Lang1, Lang2, uiLanguage);
         if (list.IndexOfFile(Path) < 0 && list.Add(Path, Description, true)) list.SaveToRegistry();
     }
     return true;
@@ -286,6 +299,37 @@ bool TZainstalowaneSlowniki::LoadFromStream(std::istream& stream) {
         }
     }
     return true;
+}
+
+bool TZainstalowaneSlowniki::RestoreSelected(TLanguageId uiLanguage) {
+    LastError.clear();
+    // Reading and writing the whole list for every dictionary made a restore
+    // of a few hundred of them take minutes.
+    TRegistryBatch batch(TRegistryStore::FromEnvironment());
+    std::map<std::pair<TLanguageId, TLanguageId>, TSlownikiUzytkownika> lists;
+    bool ok = true;
+    for (const auto& e : Items) {
+        if (!e->Selected) continue;
+        if (!e->Content || !WriteFileAtomically(e->Path, *e->Content)) {
+            LastError += "Cannot restore the file " + e->Path + ". ";
+            ok = false;
+            continue;
+        }
+        if (e->Kind != UserDataKindUser) continue;
+        auto [it, fresh] = lists.try_emplace({e->Lang1, e->Lang2});
+        if (fresh) LoadUserList(it->second, *this, e->Lang1, e->Lang2, uiLanguage);
+        if (it->second.IndexOfFile(e->Path) < 0) it->second.Add(e->Path, e->Description, true);
+    }
+    for (auto& [direction, list] : lists)
+        if (!list.SaveToRegistry()) {
+            LastError += "Cannot register the restored user dictionaries in " + list.RegistryKey + ". ";
+            ok = false;
+        }
+    if (batch.Commit() != TRegStatus::Ok) {
+        LastError += "Cannot write the registry. ";
+        ok = false;
+    }
+    return ok;
 }
 
 bool TZainstalowaneSlowniki::SaveToFile(const std::string& path) {

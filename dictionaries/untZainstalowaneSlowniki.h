@@ -88,6 +88,11 @@ class TZainstalowaneSlowniki {
     // that of the product read. False with LastError set on the first fault
     // (the entries read before it stay).
     bool LoadFromStream(std::istream& stream);
+    // Restores every selected entry (as TZainstalowanySlownik::Restore) and
+    // registers the restored user dictionaries with one read and one write of
+    // each direction's list, all in one change of the registry. False with
+    // LastError naming what was not restored; the others are restored.
+    bool RestoreSelected(TLanguageId uiLanguage);
     // Through the atomic save; false with LastError when a step failed.
     bool SaveToFile(const std::string& path);
     bool LoadFromFile(const std::string& path);

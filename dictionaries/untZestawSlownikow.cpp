@@ -1,6 +1,8 @@
 #include "dictionaries/untZestawSlownikow.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 #include "dictionaries/untSlowniki.h"
 #include "dictionaries/untSlownikiTypy.h"
@@ -266,7 +268,10 @@ void TZestawSlownikow::Open(bool full, bool notes, const std::string& registryKe
         for (TSlownikHaslaLocal* file : {&CollocFile1, &CollocFile2, &CategoryFile1, &CategoryFile2})
             load(*file, true, false);
     }
+    // The sub-sets are refreshed once, below, not also after the user dictionary.
+    opening_ = true;
     LoadUserData(full, notes, userFolder);
+    opening_ = false;
     Opened = true;
     for (TPodZestawSlownikow* s : SubSetsSnapshot()) s->Refresh();
 }
@@ -290,22 +295,60 @@ void TZestawSlownikow::LoadUserDictionary() {
     const TSlownikUzytkownika* current = UserDictionaries.Get(UserDictionaries.Current);
     userFileName_ = current != nullptr ? current->Path : std::string();
     if (!userFileName_.empty()) UserFile.LoadFromFile(userFileName_, false);
+    if (opening_) return;
     for (TPodZestawSlownikow* s : SubSetsSnapshot()) s->RefreshUserView();
 }
 
-bool TZestawSlownikow::SaveUserDictionary() {
-    if (!SavesUserData() || userFileName_.empty()) return true;
-    return UserFile.SaveToFile(userFileName_, true);
+namespace {
+
+// Writes the file's lines to the file of that name unless it holds them
+// already; an empty file object leaves no file. A file that cannot be read,
+// now or when it was loaded, is left as it is: the lines held here are not
+// all of its lines.
+bool SaveUserDataFile(const TSlownikHaslaLocal& file, const std::string& name,
+                      std::vector<TSaveProblem>* problems) {
+    const auto fail = [&](std::string reason) {
+        if (problems) problems->push_back({name, std::move(reason)});
+        return false;
+    };
+    if (file.FileName() == name && !file.ReadError().empty())
+        return fail("it could not be read when loaded (" + file.ReadError() + "), so it was left as it is");
+    const std::string data = file.StoredText();
+    std::string disk;
+    switch (ReadWholeFile(name, disk)) {
+    case TFileRead::Missing:
+        if (data.empty()) return true;
+        break;
+    case TFileRead::Error: {
+        std::string why = FileReadProblem(name);
+        if (why.empty()) why = "read error";
+        return fail("it cannot be read (" + why + "), so it was left as it is");
+    }
+    case TFileRead::Ok:
+        if (disk == data) return true;
+        break;
+    }
+    if (data.empty() ? DeleteRegularFile(name) : WriteFileAtomically(name, data)) return true;
+    return fail(std::error_code(errno, std::generic_category()).message());
 }
 
-bool TZestawSlownikow::Save(bool full, bool notes) {
+} // namespace
+
+bool TZestawSlownikow::SaveUserDictionary(std::vector<TSaveProblem>* problems) {
+    if (!SavesUserData() || userFileName_.empty()) return true;
+    return SaveUserDataFile(UserFile, userFileName_, problems);
+}
+
+bool TZestawSlownikow::Save(bool full, bool notes, std::vector<TSaveProblem>* problems) {
     if (!SavesUserData()) return true;
     bool ok = UserDictionaries.SaveToRegistry();
-    ok = SaveUserDictionary() && ok;
+    if (!ok && problems)
+        problems->push_back({UserDictionaries.RegistryKey, "the list of user dictionaries could not be stored"});
+    ok = SaveUserDictionary(problems) && ok;
     // Only files that were loaded know where they belong.
-    auto save = [&ok](TSlownikHaslaLocal& file) {
+    auto save = [&ok, problems](TSlownikHaslaLocal& file) {
         const std::string name = file.FileName();
-        if (!name.empty()) ok = file.SaveToFile(name, true) && ok;
+        if (!name.empty()) ok = SaveUserDataFile(file, name, problems) && ok;
     };
     if (full) {
         save(SentenceFile);
@@ -352,9 +395,9 @@ int TZestawySlownikow::NewClientKey(TLanguageId lang1, TLanguageId lang2) {
     return SetOfPair(lang1, lang2).NextKeyValue();
 }
 
-bool TZestawySlownikow::SaveAll(bool full, bool notes) {
+bool TZestawySlownikow::SaveAll(bool full, bool notes, std::vector<TSaveProblem>* problems) {
     bool ok = true;
-    for (int i = 0; TZestawySlownikowItem* item = Get(i); ++i) ok = item->Set->Save(full, notes) && ok;
+    for (int i = 0; TZestawySlownikowItem* item = Get(i); ++i) ok = item->Set->Save(full, notes, problems) && ok;
     return ok;
 }
 

@@ -64,6 +64,13 @@ constexpr int FirstFreeClientKey = 5;
 
 class TZestawSlownikow;
 
+// What a save of user data left undone: the file (or the registry key of the
+// user-dictionary list) and why, in a few words of English.
+struct TSaveProblem {
+    std::string FileName;
+    std::string Reason;
+};
+
 class TPodZestawSlownikow {
   public:
     // Creates the views, binds them to the set's files and configures them.
@@ -150,14 +157,17 @@ class TZestawSlownikow {
     void LoadUserDictionary();
     // Nothing in the modes "TrInt" and "TrFile" (true). Otherwise writes the
     // user dictionary through the atomic save (an empty one leaves no file);
-    // false when the write failed.
-    bool SaveUserDictionary();
+    // false when the write failed, with the reason added to problems.
+    bool SaveUserDictionary(std::vector<TSaveProblem>* problems = nullptr);
     // Nothing in "TrInt" and "TrFile" (true). Otherwise the changed list to
     // the registry, the user dictionary, and with full the sentence archive
     // and the words never translated, else with notes the notes. Every file
     // is written whole through the atomic save; an empty one leaves no file.
-    // False when any write failed (the others are still attempted).
-    bool Save(bool full, bool notes);
+    // A file that already holds exactly these lines is not written, and one
+    // that cannot be read (now, or when it was loaded) is never written over
+    // or removed. False when any of them was not saved (the others are still
+    // attempted); each such file is added to problems with its reason.
+    bool Save(bool full, bool notes, std::vector<TSaveProblem>* problems = nullptr);
 
     // The change callbacks of the user-dictionary and sentence views.
     void UserDictChanged(TTransSlownikGlowny& view, int kind, int index);
@@ -199,6 +209,8 @@ class TZestawSlownikow {
     int nextKey_ = FirstFreeClientKey;
     // The path the user dictionary was loaded from; empty with none.
     std::string userFileName_;
+    // Open runs: it refreshes every sub-set when the files are in.
+    bool opening_ = false;
 };
 
 struct TZestawySlownikowItem {
@@ -217,7 +229,7 @@ class TZestawySlownikow {
     TPodZestawSlownikow& SubSetOfDirection(TDirectionId direction, int key);
     int NewClientKey(TLanguageId lang1, TLanguageId lang2);
     // Save of every set in the order they were made; false when one failed.
-    bool SaveAll(bool full, bool notes);
+    bool SaveAll(bool full, bool notes, std::vector<TSaveProblem>* problems = nullptr);
     int Count();
     // nullptr outside 0..Count-1.
     TZestawySlownikowItem* Get(int index);

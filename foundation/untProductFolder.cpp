@@ -80,3 +80,29 @@ std::string ProductDataFolder(int productNumber) {
         return IncludeTrailingSlash(data);
     return folder;
 }
+
+namespace {
+
+bool IsHelpPage(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    std::error_code ec;
+    return (extension == ".html" || extension == ".htm") && std::filesystem::is_regular_file(path, ec);
+}
+
+} // namespace
+
+std::string FindHelpPageFile(const std::string& helpFile) {
+    if (helpFile.empty()) return {};
+    std::filesystem::path path(helpFile);
+    if (path.is_relative()) path = std::filesystem::path(AppDir()) / path;
+    std::error_code ec;
+    const auto absolute = [&ec](const std::filesystem::path& p) { return std::filesystem::absolute(p, ec).string(); };
+    if (IsHelpPage(path)) return absolute(path);
+    for (const char* extension : {".html", ".htm"}) {
+        std::filesystem::path candidate = path;
+        candidate.replace_extension(extension);
+        if (IsHelpPage(candidate)) return absolute(candidate);
+    }
+    return {};
+}

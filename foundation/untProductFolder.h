@@ -23,3 +23,10 @@ bool IsProductInstalled(int productNumber);
 // made, the installation folder, or the running program's folder when none
 // is recorded.
 std::string ProductDataFolder(int productNumber);
+
+// The page of a help file as the program installs it: help is HTML, so a
+// help name with another extension (".chm", ".hlp") stands for the page of
+// the same name with ".html", then ".htm". The name as given when it is an
+// existing ".html" or ".htm" file, else the first of those that exists; a
+// relative name is taken in the program's folder. "" when no page exists.
+std::string FindHelpPageFile(const std::string& helpFile);

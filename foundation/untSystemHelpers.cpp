@@ -57,17 +57,9 @@ std::string UserPrograms() {
 }
 
 std::string CommonPrograms() {
-    std::string dirs = Env("XDG_DATA_DIRS");
-    if (dirs.empty()) dirs = "/usr/local/share:/usr/share";
-    std::size_t start = 0;
-    while (start <= dirs.size()) {
-        std::size_t colon = dirs.find(':', start);
-        if (colon == std::string::npos) colon = dirs.size();
-        const std::string dir = dirs.substr(start, colon - start);
+    for (const std::string& dir : XdgDataDirs()) {
         std::error_code ec;
-        if (!dir.empty() && dir[0] == '/' && std::filesystem::is_directory(dir + "/applications", ec))
-            return dir + "/applications";
-        start = colon + 1;
+        if (std::filesystem::is_directory(dir + "applications", ec)) return dir + "applications";
     }
     return UserPrograms();
 }
@@ -93,6 +85,21 @@ constexpr std::string_view EncyclopediaScheme = "https://";
 constexpr std::string_view EncyclopediaArticlePath = ".wikipedia.org/wiki/";
 
 } // namespace
+
+std::vector<std::string> XdgDataDirs() {
+    std::string dirs = Env("XDG_DATA_DIRS");
+    if (dirs.empty()) dirs = "/usr/local/share:/usr/share";
+    std::vector<std::string> list;
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        std::size_t colon = dirs.find(':', start);
+        if (colon == std::string::npos) colon = dirs.size();
+        const std::string dir = dirs.substr(start, colon - start);
+        if (!dir.empty() && dir[0] == '/') list.push_back(IncludeTrailingSlash(dir));
+        start = colon + 1;
+    }
+    return list;
+}
 
 std::string SpecialFolderPath(int folderId) {
     switch (folderId) {

@@ -5,6 +5,7 @@
 // The helpers that touch the desktop are in foundation/qt/untDesktop.h.
 
 #include <string>
+#include <vector>
 
 #include "foundation/untLangTypes.h"
 
@@ -25,6 +26,10 @@ constexpr int FolderAppData = 26;
 // $XDG_DATA_DIRS (/usr/local/share:/usr/share when unset) that exists, else
 // the user's; there is no common desktop, so it is the user's.
 std::string SpecialFolderPath(int folderId);
+// The shared data folders of $XDG_DATA_DIRS in their order, each with a
+// trailing "/" (/usr/local/share/ and /usr/share/ when unset or empty);
+// entries that are not absolute paths are left out.
+std::vector<std::string> XdgDataDirs();
 // The folder with a "/" added at its end when it is not empty and lacks one.
 std::string IncludeTrailingSlash(std::string folder);
 

@@ -16,17 +16,25 @@ struct TVerbRules {
     std::string ListTenerVenir = EsLit(EsVerbListTenerVenir);
     std::string ListEIeI = EsLit(EsVerbListEIeI);
     std::string ListEI = EsLit(EsVerbListEI);
+    // The i or u after another vowel of reunir, prohibir, rehusar, aislar
+    // and their kin stands apart from it when stressed, and says so with an
+    // accent in every present form built on this one (rehúso, aíslo, cohíbo).
     std::string Pr3Irregular = EsLit(
         "estar=está,haber=ha,ir=va,ser=es,antever=antevé,entrever=entrevé,prever=prevé,erguir=irgue,"
-        "podrir=pudre,inmiscuir=inmiscuye,poder=puede,querer=quiere,mover=mueve,reunir=reúne,prohibir=prohíbe");
+        "podrir=pudre,inmiscuir=inmiscuye,poder=puede,querer=quiere,mover=mueve,reunir=reúne,prohibir=prohíbe,"
+        "rehusar=rehúsa,aislar=aísla,ahumar=ahúma,aullar=aúlla,maullar=maúlla,aunar=aúna,aupar=aúpa,"
+        "cohibir=cohíbe");
     std::string Pr3AccentedIar = "<aviar><ampliar><confiar><contrariar><criar><chirriar><desafiar><enfriar>"
                                  "<enviar><espiar><expiar><extraviar><fiar><fotografiar><guiar><liar><rociar>";
     std::string Pr3IarAccent = EsLit("iar=ía");
     std::string Pr3Special = EsLit("iar=ia,cuar=cua,guar=gua,uar=úa,eñir=iñe,eír=íe,güir=guye,oír=oye");
+    // Keys are infinitives without "se" (desasirse: me desasgo); the
+    // reflexive pronoun comes with the person, and complacerse gets its
+    // complazco and complació from the rules of -acer.
     std::string Pr1Irregular = EsLit(
-        "dar=doy,estar=estoy,haber=he,ir=voy,saber=sé,ser=soy,asir=asgo,desasirse=desasgo,caber=quepo,"
+        "dar=doy,estar=estoy,haber=he,ir=voy,saber=sé,ser=soy,asir=asgo,desasir=desasgo,caber=quepo,"
         "caer=caigo,decaer=decaigo,raer=raigo,recaer=recaigo,oír=oigo,desoír=desoigo,placer=plazco,"
-        "complacerse=me complazco,salir=salgo,valer=valgo,mecer=mezo,remecer=remezo,roer=roigo,yacer=yazco");
+        "salir=salgo,valer=valgo,mecer=mezo,remecer=remezo,roer=roigo,yacer=yazco");
     std::string Pr5Irregular = EsLit("ser=sois,podrir=pudrís,haber=habéis,ir=vais,dar=dais,ver=veis,");
     std::string Pr5Endings = EsLit("ar=áis,er=éis,ir=ís,ír=ís");
     std::string I13Endings = EsLit("ar=aba,er=ía,ir=ía,ír=ía");
@@ -38,7 +46,7 @@ struct TVerbRules {
     std::string Ps1Others = EsLit("ducir=duje,er=í,ir=í,ír=í,zar=cé,guar=güé,car=qué,gar=gué,ar=é");
     std::string Ps2Endings =
         EsLit("aí=aíste,eí=eíste,oí=oíste,í=iste,i=iste,e=iste,qué=caste,güé=guaste,gué=gaste,cé=zaste,é=aste");
-    std::string Ps3Irregular = EsLit("erguir=irguió,pudrir=pudrió,placer=plació,complacerse=complació");
+    std::string Ps3Irregular = EsLit("erguir=irguió,pudrir=pudrió,placer=plació");
     std::string Ps3Endings = EsLit("ar=ó,eer=eyó,aer=ayó,oer=oyó,ñer=ñó,er=ió,eñir=iñó,llir=lló,ñir=ñó,güir=guyó,"
                                 "guir=guió,uir=uyó,ir=ió,oír=oyó,eír=ió");
     std::string OAcute = EsLit("ó");
@@ -59,9 +67,12 @@ struct TVerbRules {
     std::string Spr13Irregular = EsLit("dar=dé,estar=esté,haber=haya,ir=vaya,saber=sepa,ser=sea");
     std::string Spr13Ar = EsLit("zo=ce,guo=güe,co=que,go=gue,o=e");
     std::string Spr2Irregular = EsLit("dé=des");
-    // reunir and prohibir lose the accent of their present stem (reúna, reunamos).
+    // reunir, prohibir and their kin lose the accent of their present stem
+    // (reúna, reunamos).
     std::string Spr4Irregular = "desosar=desosemos,jugar=juguemos,errar=erremos,oler=olamos,erguir=irgamos,"
-                                "poder=podamos,querer=queramos,reunir=reunamos,prohibir=prohibamos";
+                                "poder=podamos,querer=queramos,reunir=reunamos,prohibir=prohibamos,"
+                                "rehusar=rehusemos,aislar=aislemos,ahumar=ahumemos,aullar=aullemos,"
+                                "maullar=maullemos,aunar=aunemos,aupar=aupemos,cohibir=cohibamos";
     std::string Spr4Endings = EsLit("é=emos,íe=iemos,úe=uemos,ía=iamos,a=amos,e=emos");
     std::string Spr5Endings = EsLit("amos=áis,emos=éis");
     std::string Si4 = EsLit("era=éramos,ara=áramos");
@@ -98,11 +109,13 @@ struct TVerbRules {
         "<superponer><suponer><transponer><trasponer><oponer><deponer>";
     std::string TraerFamily = "<traer><atraer><desatraer><retraer><substraer><sustraer><contraer><extraer>";
     std::string VerFamily = "<ver><antever><entrever><prever>";
-    // Vowels of the enclitic stress rule: the end test takes every vowel,
-    // the walk back only the plain ones (and é).
+    // Vowels of the enclitic stress rule: the end test takes every vowel;
+    // the syllables are counted on the unaccented ones, of which a, e and o
+    // each make a syllable of their own (cre-e, tra-e).
     TCharSet AllVowels = EsCharSet("AEIOUYaeiouyÁÉÍÓÚÜáéíóúü");
-    TCharSet AccentedVowels = EsCharSet("ÁÉÍÓÚÜáéíóúü");
-    TCharSet WalkVowels = EsCharSet("AEIOUYaeiouyÉé");
+    TCharSet AccentedVowels = EsCharSet("ÁÉÍÓÚáéíóú");
+    TCharSet SyllableVowels = EsCharSet("AEIOUÜaeiouü");
+    TCharSet StrongVowels = EsCharSet("AEOaeo");
 };
 
 const TVerbRules& Rules() {
@@ -168,6 +181,16 @@ std::string AffirmativeImperative(const TSpanishVerbForms& v, int person, const 
         std::string stem = DropLastChars(form, 1);
         if (EsEndsIn(stem, "i")) stem.back() = static_cast<char>(ComposeAccent('i', false, false, false));
         return stem + "os";
+    }
+    // mantén, compón: the pronoun makes the last syllable the one before the
+    // last, which needs no accent (mantente, componte).
+    if (person == 2 && form.size() >= 2 && form.back() == 'n') {
+        const char vowel = form[form.size() - 2];
+        if (vowel == '\xE9' || vowel == '\xF3') {
+            std::string plain = form;
+            plain[plain.size() - 2] = vowel == '\xE9' ? 'e' : 'o';
+            return plain + clitics.Enclitic;
+        }
     }
     return AddStressForEnclitic(form) + clitics.Enclitic;
 }
@@ -389,30 +412,34 @@ const TSpanishVerbForms& SpanishVerbForms() { return verbState; }
 
 TSpanishVerbClass SpanishVerbClass(std::string_view infinitive) {
     const TVerbRules& r = Rules();
+    // Verbs used only with "se" stand in the lists with it (arrepentirse,
+    // abstenerse), while the infinitive comes here without it.
+    const std::string reflexive = std::string(infinitive) + "se";
+    const auto in = [&](std::string_view list) { return EsInList(infinitive, list) || EsInList(reflexive, list); };
     TSpanishVerbClass c;
-    if (EsInList(infinitive, r.ListOUe)) {
-        c.StemClass = EsInList(infinitive, "<aforar><apostar><atorar><encocar><follar>") ? 12 : 1;
-    } else if (EsInList(infinitive, "<morir><dormir>")) {
+    if (in(r.ListOUe)) {
+        c.StemClass = in("<aforar><apostar><atorar><encocar><follar>") ? 12 : 1;
+    } else if (in("<morir><dormir>")) {
         c.StemClass = 2;
-    } else if (EsInList(infinitive, r.ListEIe)) {
+    } else if (in(r.ListEIe)) {
         c.StemClass = 3;
-        if (EsInList(infinitive, r.ListTenerVenir)) c.Family = 101;
-    } else if (EsInList(infinitive, r.ListEIeI)) {
+        if (in(r.ListTenerVenir)) c.Family = 101;
+    } else if (in(r.ListEIeI)) {
         c.StemClass = 4;
-    } else if (EsInList(infinitive, r.ListEI)) {
+    } else if (in(r.ListEI)) {
         c.StemClass = 5;
-        if (EsInList(infinitive, r.DecirFamily)) c.Family = 102;
-    } else if (EsInList(infinitive, "<adquirir><inquirir><perquirir>")) {
+        if (in(r.DecirFamily)) c.Family = 102;
+    } else if (in("<adquirir><inquirir><perquirir>")) {
         c.StemClass = 6;
-    } else if (EsInList(infinitive, "<desosar><jugar><errar><oler>")) {
+    } else if (in("<desosar><jugar><errar><oler>")) {
         c.StemClass = 7;
-    } else if (EsInList(infinitive, r.HacerFamily)) {
+    } else if (in(r.HacerFamily)) {
         c.Family = 103;
-    } else if (EsInList(infinitive, r.PonerFamily)) {
+    } else if (in(r.PonerFamily)) {
         c.Family = 104;
-    } else if (EsInList(infinitive, r.TraerFamily)) {
+    } else if (in(r.TraerFamily)) {
         c.Family = 105;
-    } else if (EsInList(infinitive, r.VerFamily)) {
+    } else if (in(r.VerFamily)) {
         c.Family = 106;
     }
     return c;
@@ -464,16 +491,34 @@ std::string AddStressForEnclitic(std::string_view form) {
     const TVerbRules& r = Rules();
     std::string result(form);
     if (form.empty()) return result;
-    const auto last = static_cast<unsigned char>(form.back());
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(form[i]); };
+    const auto last = at(form.size() - 1);
     if (!(r.AllVowels.Has(last) || last == 'n' || last == 's')) return result;
     for (char c : form)
         if (r.AccentedVowels.Has(static_cast<unsigned char>(c))) return result;
-    int pos = static_cast<int>(form.size());
-    // To the last vowel, past its run, then on to the vowel before it.
-    if (!FindCharInSet(form, pos, r.WalkVowels, true)) return result;
-    if (!SkipCharsInSet(form, pos, r.WalkVowels, true)) return result;
-    if (!FindCharInSet(form, pos, r.AllVowels, true)) return result;
-    result[pos - 1] = static_cast<char>(ComposeAccent(static_cast<unsigned char>(result[pos - 1]), false, false, false));
+    // A y before a vowel is a consonant (oye, leyendo).
+    const auto isVowel = [&](std::size_t i) {
+        if (at(i) == 'y' || at(i) == 'Y') return i + 1 == form.size() || !r.SyllableVowels.Has(at(i + 1));
+        return r.SyllableVowels.Has(at(i));
+    };
+    const auto isStrong = [&](std::size_t i) { return r.StrongVowels.Has(at(i)); };
+    // The syllables from the end: the stress of the form is on the one before
+    // the last, on its a, e or o when it has one (diciendo, caiga), else on
+    // its last vowel (cuida, quita).
+    int syllables = 0;
+    for (std::size_t end = form.size(); end-- > 0;) {
+        if (!isVowel(end)) continue;
+        std::size_t start = end;
+        while (start > 0 && isVowel(start - 1) && !(isStrong(start - 1) && isStrong(start))) --start;
+        if (++syllables == 2) {
+            std::size_t stressed = end;
+            for (std::size_t i = start; i <= end; ++i)
+                if (isStrong(i)) stressed = i;
+            result[stressed] = static_cast<char>(ComposeAccent(at(stressed), false, false, false));
+            return result;
+        }
+        end = start;
+    }
     return result;
 }
 

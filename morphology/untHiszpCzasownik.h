@@ -116,8 +116,9 @@ std::string SpanishStemChange(std::string_view infinitive, int stemClass, TStemT
 std::string ReplaceLastInStem(std::string_view text, std::string_view oldText, std::string_view newText);
 
 // The written accent that a form needs once a pronoun is attached to it
-// ("levanta" > "levánta" for "levántate"); a form that has an accent already
-// or ends in a consonant other than n and s comes back unchanged.
+// ("levanta" > "levánta" for "levántate", "cree" > "crée" for "créete"): on
+// the syllable before the last; a form that has an accent already, has one
+// syllable only or ends in a consonant other than n and s comes back unchanged.
 std::string AddStressForEnclitic(std::string_view form);
 
 // The reflexive pronoun of the last built verb for a person 1-6: proclitic is

@@ -10,6 +10,7 @@ namespace {
 struct TFormRules {
     TCharSet Vowels = EsCharSet("AEIOUYaeiouyÁÉÍÓÚÜáéíóúü");
     TCharSet PlainVowels = EsCharSet("aeiou");
+    TCharSet AcuteVowels = EsCharSet("áéíóú");
     std::string VowelEndings = EsLit("a,e,i,o,u,á,é,í,ó,ú");
     std::string NounInvariable = EsLit("<guardapiés><hazmerreír><matasiete><sabelotodo>");
     std::string NounIrregular = EsLit(
@@ -29,7 +30,7 @@ struct TFormRules {
     std::string ConsonantEndings = "z=ces,x=ces,=es";
     std::string AdjInvariableFeminine = EsLit(
         "<anterior><inferior><interior><mayor><mejor><menor><posterior><superior><exterior><peor><cortés>"
-        "<montés><descortés><ruín>");
+        "<montés><descortés><ruín><ulterior><citerior><marrón><multicolor><bicolor><tricolor><unicolor>");
     std::string AdjFeminineIrregular = EsLit("generador=generadora,motor=motora,andaluz=andaluza,español=española");
     std::string AdjDemonstratives = EsLit("<este><éste><ese><ése><aquel><aquél>");
     std::string AdjFeminineShort = EsLit("algún=alguna,ningún=ninguna,un=una,el=la");
@@ -54,9 +55,23 @@ thread_local TSpanishAdjectiveForms adjectiveState;
 
 bool IsVowel(unsigned char c) { return Rules().Vowels.Has(c); }
 
+// á é í ó ú (Windows-1252) to a e i o u.
+unsigned char FoldAcute(unsigned char c) {
+    switch (c) {
+    case 0xE1: return 'a';
+    case 0xE9: return 'e';
+    case 0xED: return 'i';
+    case 0xF3: return 'o';
+    case 0xFA: return 'u';
+    default: return c;
+    }
+}
+
 // The written accent a word needs once "-es" makes it one syllable longer
 // (joven > jóvenes, examen > exámenes): the vowel before the last run of
 // vowels gets it when both are plain. "bien" and "ruin" have no such vowel.
+// The stress stays on its syllable, so an accent further back goes
+// (espécimen > especímenes).
 std::string StressForPlural(std::string_view word) {
     const TFormRules& r = Rules();
     std::string result(word);
@@ -66,7 +81,12 @@ std::string StressForPlural(std::string_view word) {
     if (!SkipCharsInSet(word, pos, r.Vowels, true)) return result;
     if (!FindCharInSet(word, pos, r.Vowels, true)) return result;
     const auto c = static_cast<unsigned char>(result[pos - 1]);
-    if (r.PlainVowels.Has(c)) result[pos - 1] = static_cast<char>(ComposeAccent(c, false, false, false));
+    if (!r.PlainVowels.Has(c)) return result;
+    for (int i = 0; i < pos - 1; ++i) {
+        const auto before = static_cast<unsigned char>(result[static_cast<std::size_t>(i)]);
+        if (r.AcuteVowels.Has(before)) result[static_cast<std::size_t>(i)] = static_cast<char>(FoldAcute(before));
+    }
+    result[pos - 1] = static_cast<char>(ComposeAccent(c, false, false, false));
     return result;
 }
 
@@ -107,6 +127,8 @@ std::string NounPlural(std::string_view code, std::string_view word) {
         EsEndings(r.NEndings, StressForPlural(word), p);
         return p;
     }
+    // Likewise a word in -x stressed before its last syllable (tórax, clímax).
+    if (EsEndsIn(word, "x") && CountCharsInSet(word, r.AcuteVowels) > 0) return std::string(word);
     EsEndings(r.ConsonantEndings, word, p);
     return p;
 }

@@ -216,6 +216,9 @@ class TBaseModulOdmiany {
     std::array<TSlotSet, OdmVariantCount> RequiredSlots;
     std::array<TSlotSet, OdmVariantCount> RecheckSlots;
     std::array<TSlotSet, OdmVariantCount> SubParadigmSlots;
+    // Slots that hold other words made from the lemma (a diminutive, an
+    // adverb, an adjective in -alny), not forms of it; a listing says so.
+    TSlotSet DerivedSlots;
     TSlotSet GroupStartSlots;
     std::vector<TSyncEntry> SyncTable; // at most OdmSyncMax entries
     int SyncCount = 0;

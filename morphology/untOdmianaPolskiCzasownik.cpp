@@ -37,6 +37,7 @@ void TOdmianaPolskiCzasownik::InitSlots() {
               {VbPpa, "ppa"},         {VbPp, "pp"},       {VbRzeczodsl, "rzeczodsl"},             {VbNoto, "noto"},
               {VbAlny, "alny"}});
     for (int s : {VbP1, VbI1m, VbPt1m, VbF1, VbIv1, VbCn1m, VbPpd}) GroupStartSlots.Add(static_cast<unsigned char>(s));
+    DerivedSlots = TSlotSet{static_cast<unsigned char>(VbAlny)};
 }
 
 void TOdmianaPolskiCzasownik::BuildSyncretism() {

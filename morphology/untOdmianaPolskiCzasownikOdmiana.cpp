@@ -779,7 +779,7 @@ void TConjugation::ImperativeOf(const std::string& p3, int k) {
         if (Pairs(L,
                   PL("jeść=jedz,wiedzieć=wiedz,mamlać=mamlaj,mamleć=mamlaj,skamleć=skaml,skomleć=skoml,"
                      "kaszleć=kaszl,kaszlać=kaszl,łgać=łżyj,ssać=ssij,łżeć=łżyj,słać=ślij,rwać=rwij,zwać=zwij,"
-                     "wziąć=weź,żreć=żryj,prząść=prządź,trząść=trząś,bóść=bódź,wzmóc=wzmóż,móc=móż"),
+                     "wziąć=weź,żreć=żryj,prząść=przędź,trząść=trzęś,bóść=bódź,wzmóc=wzmóż,móc=móż"),
                   iv2, k))
             return Next(iv2, k, PL("skamleć=skamlij,skomleć=skomlij,kaszleć=kaszlaj,kaszlać=kaszlaj,bóść=bodź"));
         if (EndsIn(PL("eć")) && Pairs(p3, "rze=rzyj", iv2, k)) return;

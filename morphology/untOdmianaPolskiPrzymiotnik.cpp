@@ -103,8 +103,9 @@ struct TAdjectiveRules {
         "ki=cy,gi=dzy,ciony=ceni,dziony=dzeni,ony=eni,szny=szni,rzny=rzni,czny=czni,dzny=dzni,zny=źni,"
         "sny=śni,ry=rzy,szy=si,sty=ści,ty=ci,ży=zi,chy=si,hy=si,cy=cy,czy=czy,dy=dzi,sły=śli,szły=szli,"
         "czły=czli,rzły=rzli,zły=źli,ły=li,y=i,i=i");
+    // zielony keeps its o (zieloni), unlike the participles in -ony (zmęczeni).
     std::string PersonalPlural = P(
-        "wesoły=weseli,ciony=ceni,dziony=dzeni,szny=szni,rzny=rzni,czny=czni,dzny=dzni,łony=łoni,wony=woni,"
+        "wesoły=weseli,zielony=zieloni,ciony=ceni,dziony=dzeni,szny=szni,rzny=rzni,czny=czni,dzny=dzni,łony=łoni,wony=woni,"
         "rony=roni,ki=cy,gi=dzy,ony=eni,zny=źni,sny=śni,ry=rzy,szy=si,sty=ści,ty=ci,duży=duzi,ży=ży,"
         "chy=si,hy=si,cy=cy,czy=czy,dzy=dzy,dy=dzi,sły=śli,szły=szli,czły=czli,mierzły=mierźli,rzły=rzli,"
         "zły=źli,ły=li,y=i,i=i");
@@ -427,6 +428,9 @@ bool TOdmianaPolskiPrzymiotnik::GenerateParadigm() {
     // The forms that exist.
     TSlotSet& present = PresentSlots[0];
     present = TSlotSet{};
+    // The adverb is a word of its own, unless it is the lemma.
+    DerivedSlots = TSlotSet{AdjOsc};
+    if (Code != "6") DerivedSlots.Add(AdjAdv);
     if (Code == "6") {
         present.Add(AdjAdv);
     } else {

@@ -101,6 +101,8 @@ void TOdmianaPolskiRzeczownik::InitSlots() {
               {18, "pgen-arch"}, {15, "owy"}, {19, "ski"},  {20, "anin"}, {16, "zdrob"}, {17, "femin"}});
     GroupStartSlots = {};
     GroupStartSlots.Add(8).Add(15);
+    DerivedSlots = {};
+    for (int slot : {SlotOwy, SlotSki, SlotAnin, SlotZdrob, SlotFemin}) DerivedSlots.Add(slot);
 }
 
 void TOdmianaPolskiRzeczownik::BuildSyncretism() {

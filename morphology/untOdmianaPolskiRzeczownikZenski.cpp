@@ -100,7 +100,10 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
     // Locative and vocative singular.
     if (ApplyTable(PL_TEXT("ręka=ręce"), LOC)) ApplyTable(PL_TEXT("ręka=ręku"), LOC, 2);
     else CopySpellings(DAT, LOC);
-    if (adjectival) Put(VOC, Lemma);
+    // The wives and in-laws in -owa decline like adjectives but call with -o.
+    if (adjectival && LemmaIn(PL_TEXT("<królowa><cesarzowa><teściowa><synowa><bratowa>"), true))
+        ApplyPairs(Lemma, "a=o", VOC);
+    else if (adjectival) Put(VOC, Lemma);
     else if (LemmaIn(PL_TEXT(NounEndearingList), true)) ApplyPairs(Lemma, "a=u", VOC);
     else if (!ApplyPairs(Lemma, "a=o,i=i", VOC)) CopySpellings(GEN, VOC);
 

@@ -11,7 +11,9 @@
 
 // The search works on the word in Unicode, so that its rules can be written
 // in letters; a candidate becomes 8-bit text (Windows-1250, which is also the
-// internal form of Russian) only when it is looked up.
+// internal form of Russian) only when it is looked up. The letters are those
+// of the internal form: щ is "ś", я "ä" and ю "ü" ("â" and "ű" are the
+// stressed я and ю, which nobody hears apart).
 
 namespace {
 
@@ -230,8 +232,8 @@ TSpellings THeardWord::Spellings(int pos, const u16string& b) const {
             if (ruEs && At(pos + 2) == u'i' && IsIn(At(pos + 3), u"aeo")) add(u"č", 3);
         } else if (ruEs && Starts(pos, u"cca") && pos + 2 == Length()) {
             add(u"cca", 3);
-            add(u"t'sâ", 3);
-            add(u"tsâ", 3);
+            add(u"t'sä", 3);
+            add(u"tsä", 3);
         } else if (ruEs && Starts(pos, u"ci")) {
             add(u"c", 1);
             switch (At(pos + 2)) {
@@ -239,10 +241,10 @@ TSpellings THeardWord::Spellings(int pos, const u16string& b) const {
                 add(u"te", 3);
                 break;
             case u'a':
-                add(u"tâ", 3);
+                add(u"tä", 3);
                 break;
             case u'u':
-                add(u"tű", 3);
+                add(u"tü", 3);
                 break;
             case u'o':
                 add(u"te", 3);
@@ -263,10 +265,10 @@ TSpellings THeardWord::Spellings(int pos, const u16string& b) const {
                 add(u"de", 4);
                 break;
             case u'a':
-                add(u"dâ", 4);
+                add(u"dä", 4);
                 break;
             case u'u':
-                add(u"dű", 4);
+                add(u"dü", 4);
                 break;
             default:
                 add(u"de", 4);
@@ -300,10 +302,10 @@ TSpellings THeardWord::Spellings(int pos, const u16string& b) const {
             for (u16string_view t : {u"ë", u"e", u"io", u"ië", u"ie"}) add(t, 2);
             break;
         case u'u':
-            for (u16string_view t : {u"ű", u"iu", u"iű"}) add(t, 2);
+            for (u16string_view t : {u"ü", u"iu", u"iü"}) add(t, 2);
             break;
         case u'a':
-            for (u16string_view t : {u"â", u"ia", u"iâ"}) add(t, 2);
+            for (u16string_view t : {u"ä", u"ia", u"iä"}) add(t, 2);
             if (ruEs) add(u"ie", 2);
             break;
         default:
@@ -316,7 +318,7 @@ TSpellings THeardWord::Spellings(int pos, const u16string& b) const {
     case u'l':
         switch (At(pos + 1)) {
         case u'a':
-            add(u"lâ", 2);
+            add(u"lä", 2);
             break;
         case u'e':
             add(u"le", 2);
@@ -324,13 +326,13 @@ TSpellings THeardWord::Spellings(int pos, const u16string& b) const {
         case u'i':
             switch (At(pos + 2)) {
             case u'a':
-                add(u"lâ", 3);
+                add(u"lä", 3);
                 break;
             case u'e':
                 add(u"le", 3);
                 break;
             case u'u':
-                add(u"lű", 3);
+                add(u"lü", 3);
                 break;
             case u'o':
                 add(u"lë", 3);
@@ -341,7 +343,7 @@ TSpellings THeardWord::Spellings(int pos, const u16string& b) const {
             }
             break;
         case u'u':
-            add(u"lű", 2);
+            add(u"lü", 2);
             break;
         case u'o':
             add(u"lë", 2);
@@ -365,20 +367,20 @@ TSpellings THeardWord::Spellings(int pos, const u16string& b) const {
         break;
     case u's':
         if (Starts(pos, u"szcz")) {
-            add(u"ş", 4);
+            add(u"ś", 4);
             add(u"šč", 4);
         } else if (ruEs && Starts(pos, u"szt")) {
             add(u"š", 2);
             add(u"č", 2);
         } else if (ruEs && Starts(pos, u"szszi")) {
-            for (auto [t, n] : {std::pair{u"šš", 4}, {u"ş", 4}, {u"šš", 5}, {u"ş", 5}, {u"sč", 5}, {u"zč", 5}})
+            for (auto [t, n] : {std::pair{u"šš", 4}, {u"ś", 4}, {u"šš", 5}, {u"ś", 5}, {u"sč", 5}, {u"zč", 5}})
                 add(t, n);
         } else if (ruEs && Starts(pos, u"szsz")) {
-            for (auto [t, n] : {std::pair{u"ş", 4}, {u"š", 2}, {u"sč", 4}, {u"zč", 4}}) add(t, n);
+            for (auto [t, n] : {std::pair{u"ś", 4}, {u"š", 2}, {u"sč", 4}, {u"zč", 4}}) add(t, n);
         } else if (ruEs && Starts(pos, u"szi") && IsIn(At(pos + 3), u"aeou")) {
             add(u"š", 2);
             add(u"š", 3);
-            add(u"ş", 3);
+            add(u"ś", 3);
         } else if (Starts(pos, u"sz")) {
             add(u"š", 2);
         } else {
@@ -454,19 +456,19 @@ void THeardWord::JSpellings(int pos, const u16string& b, TSpellings& r) const {
         return;
     case u'u':
         if (afterConsonant) {
-            for (u16string_view t : {u"u", u"'ű", u"jű"}) add(t);
+            for (u16string_view t : {u"u", u"'ü", u"jü"}) add(t);
             hardSign();
         } else {
             // As "ja" is tried there: the soft vowel, then "i" before it.
-            for (u16string_view t : {u"ű", u"iu", u"iű"}) add(t);
+            for (u16string_view t : {u"ü", u"iu", u"iü"}) add(t);
         }
         return;
     case u'a':
         if (afterConsonant) {
-            for (u16string_view t : {u"'a", u"'â", u"ja"}) add(t);
+            for (u16string_view t : {u"'a", u"'ä", u"ja"}) add(t);
             hardSign();
         } else {
-            for (u16string_view t : {u"â", u"ia", u"iâ"}) add(t);
+            for (u16string_view t : {u"ä", u"ia", u"iä"}) add(t);
         }
         if (RussianOrSpanish()) add(u"je");
         return;
@@ -510,11 +512,11 @@ TSpellings THeardWord::ClusterRewrites(int pos, const u16string& b) const {
         if (Starts(pos, u"hk")) add({u"gk"}, 2);
         break;
     case u'i':
-        if (followedBy(u"e")) add({u"â"}, 2);
+        if (followedBy(u"e")) add({u"ä"}, 2);
         if (followedBy(u"a")) add({u"io"}, 2);
         break;
     case u'j':
-        if (followedBy(u"e")) add({u"jâ"}, 2);
+        if (followedBy(u"e")) add({u"jä"}, 2);
         break;
     case u'l':
         if (followedBy(u"ank")) add({u"landk"}, 4);

@@ -12,15 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/untFormatTypes.h" // the format types, the rows of the format table
 #include "foundation/untLangTypes.h"
-
-// Format types, the rows of the format table.
-constexpr std::int32_t FormatAllDocuments = 1; // "*.rtf;*.txt"
-constexpr std::int32_t FormatRtf = 2;
-constexpr std::int32_t FormatText = 3;        // 8-bit text
-constexpr std::int32_t FormatUnicodeText = 4; // Unicode text
-constexpr std::int32_t FormatWordDocument = 5; // through the text converters
-constexpr std::int32_t FormatAnyFile = 6;
 
 struct TFormatPliku {
     std::int32_t Type = 0;

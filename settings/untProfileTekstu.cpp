@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/untCodePages.h"
+#include "foundation/untListMerge.h"
 #include "foundation/untRegistry.h"
 #include "settings/untSettingsLists.h"
 
@@ -200,9 +201,11 @@ void TProfileTekstu::ApplyPredefinedProfiles(const TQXRAppConst& product) {
 
 // ---- registry
 
-bool TProfileTekstu::LoadFromRegistry(const std::string& keyPath) {
-    std::lock_guard change(changeMutex_);
-    std::vector<TProfilTekstu> loaded = profiles_.Snapshot();
+namespace {
+
+// Reads the stored profiles into the positions of `profiles` (see
+// LoadFromRegistry); false when a stored value could not be read.
+bool ReadStoredProfiles(const std::string& keyPath, std::vector<TProfilTekstu>& loaded) {
     bool ok = true;
     TRegistryKey reg(TRegistryStore::FromEnvironment(), TRegRoot::CurrentUser, true);
     for (int i = 0; i < MaxStoredListEntries; ++i) {
@@ -228,14 +231,49 @@ bool TProfileTekstu::LoadFromRegistry(const std::string& keyPath) {
         }
         if (!ok) break;
     }
+    return ok;
+}
+
+// Which stored profile is which between running copies: a predefined
+// profile by its code alone (its name follows the interface language), a
+// profile of the user's by code and name (two copies may each give a new
+// profile the same code).
+std::pair<std::int32_t, std::string> ProfileIdentity(const TProfilTekstu& profile) {
+    return {profile.Code, profile.Code >= 0 && profile.Code <= LastNamedProfileCode ? std::string() : profile.Name};
+}
+
+} // namespace
+
+bool TProfileTekstu::LoadFromRegistry(const std::string& keyPath) {
+    std::lock_guard change(changeMutex_);
+    // The reads answer from one copy of the hive.
+    TRegistryBatch reading(TRegistryStore::FromEnvironment());
+    std::vector<TProfilTekstu> stored;
+    bool ok = ReadStoredProfiles(keyPath, stored);
+    std::vector<TProfilTekstu> loaded = profiles_.Snapshot();
+    if (loaded.empty())
+        loaded = stored;
+    else
+        ok = ReadStoredProfiles(keyPath, loaded);
+    stored_ = std::move(stored);
+    storedKey_ = keyPath;
     profiles_.Replace(std::move(loaded));
     return ok;
 }
 
-bool TProfileTekstu::SaveToRegistry(const std::string& keyPath) const {
+bool TProfileTekstu::SaveToRegistry(const std::string& keyPath) {
     std::lock_guard change(changeMutex_);
-    const std::vector<TProfilTekstu> profiles = profiles_.Snapshot();
     TRegistryStore store = TRegistryStore::FromEnvironment();
+    // One change of the hive under its lock, merged with what other copies
+    // saved since this one read the profiles, so that a profile made in
+    // another copy is not written away.
+    TRegistryBatch batch(store, TRegBatchMode::Exclusive);
+    std::vector<TProfilTekstu> profiles = profiles_.Snapshot();
+    std::vector<TProfilTekstu> now;
+    if (storedKey_ == keyPath && ReadStoredProfiles(keyPath, now)) {
+        profiles = MergeListChanges(stored_, profiles, now, ProfileIdentity, [](const TProfilTekstu&) { return false; });
+        profiles_.Replace(profiles);
+    }
     TRegistryKey reg(store, TRegRoot::CurrentUser, false);
     bool ok = true;
     for (std::size_t i = 0; ok && i < profiles.size(); ++i) {
@@ -255,6 +293,11 @@ bool TProfileTekstu::SaveToRegistry(const std::string& keyPath) const {
         const std::string key = ProfileKey(keyPath, i);
         if (!store.KeyExists(TRegRoot::CurrentUser, key)) break;
         ok = store.DeleteKey(TRegRoot::CurrentUser, key) == TRegStatus::Ok;
+    }
+    ok = ok && batch.Commit() == TRegStatus::Ok;
+    if (ok) {
+        stored_ = std::move(profiles);
+        storedKey_ = keyPath;
     }
     return ok;
 }

@@ -25,6 +25,10 @@
 // A set of subject-area codes 0 to 255.
 using TSubjectCodes = TCharSet;
 
+// Profiles of the codes 0 to this one are named in the interface language
+// (interface text 1811 + code); the user's own profiles have higher codes.
+constexpr std::int32_t LastNamedProfileCode = 122;
+
 struct TProfilTekstu {
     std::string Name; // 8-bit, in the English code page
     std::int32_t Code = 0;
@@ -76,10 +80,12 @@ class TProfileTekstu {
     bool LoadFromRegistry(const std::string& keyPath);
     // Writes every profile into its subkey and removes the subkeys of higher
     // positions (and any contained code no longer held), so that a load
-    // gives this list back. A profile is rewritten in place, so a save cut
-    // short leaves every position readable. False when something could not
-    // be written.
-    bool SaveToRegistry(const std::string& keyPath) const;
+    // gives this list back. The save is one change of the hive, made under
+    // its lock; first the list takes in the profiles that other running
+    // copies added, removed or changed since it was read from or saved to
+    // that key (a profile both changed keeps this copy's version). False
+    // when something could not be written.
+    bool SaveToRegistry(const std::string& keyPath);
 
     // After a load: the profiles at the product's predefined positions get
     // the product's code of that position and contain just that code (their
@@ -92,6 +98,9 @@ class TProfileTekstu {
     // included), so that changes never interleave; readers never take it.
     mutable std::mutex changeMutex_;
     TLockedList<TProfilTekstu> profiles_;
+    // The profiles as last read from or written to storedKey_.
+    std::vector<TProfilTekstu> stored_;
+    std::string storedKey_;
 };
 
 // The fixed contents of the profile of that code; false when its code has

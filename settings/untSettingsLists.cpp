@@ -1,10 +1,9 @@
 #include "settings/untSettingsLists.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
+#include "foundation/untProductFolder.h"
 #include "foundation/untRegistry.h"
 #include "foundation/untTransTeksty.h"
 
@@ -144,8 +143,7 @@ void TPlikiPomocy::FindHelpFiles(std::int32_t productNumber, const std::string& 
     for (const THelpFileData& row : HelpFileTable) {
         if (!row.Products.Has(static_cast<unsigned char>(productNumber))) continue;
         const std::string path = folder + row.FileName;
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) continue;
+        if (FindHelpPageFile(path).empty()) continue; // installed as its HTML page
         TPlikPomocyItem item;
         item.Path = path;
         item.Kind = row.Kind;

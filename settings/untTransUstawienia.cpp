@@ -475,8 +475,7 @@ std::u16string TTransUstawienia::WindowTitle(TAppMode mode, TLanguageId language
 
 void TTransUstawienia::FindMainHelpFile() {
     MainHelpFile = AppFunctions().HelpFileName(AppMode(), JezykInterfejsu);
-    std::error_code ec;
-    if (!std::filesystem::exists(MainHelpFile, ec))
+    if (FindHelpPageFile(MainHelpFile).empty()) // help is installed as HTML pages
         MainHelpFile = AppFunctions().HelpFileName(AppMode(), AppConst().DefaultUiLanguage);
 }
 
@@ -491,7 +490,7 @@ void TTransUstawienia::NameProfiles() {
         profiles_->AddProfile("", product.ProfileCodes[static_cast<std::size_t>(profiles_->Count())]);
     std::vector<TProfilTekstu> profiles = profiles_->Profiles();
     for (TProfilTekstu& profile : profiles) {
-        if (profile.Code < 0 || profile.Code > 122) continue;
+        if (profile.Code < 0 || profile.Code > LastNamedProfileCode) continue;
         std::u16string name = UiTextW(JezykInterfejsu, 1811 + profile.Code, true);
         std::erase(name, u'&');
         profile.Name = WideToAnsiLang(name, LangEnglish);
@@ -574,20 +573,38 @@ bool SavesUserData() {
 
 } // namespace
 
-void TTransUstawienia::UserDictionaryChanged() {
-    TZestawySlownikow& sets = DictionarySets();
-    if (SavesUserData()) {
+bool TTransUstawienia::SaveUserData(TZestawSlownikow* only, bool full, bool notes) {
+    if (!SavesUserData()) return true;
+    std::vector<TSaveProblem> problems;
+    {
         // Another copy may have saved since this one last read the files:
         // its lines come in first, so this save does not write them away.
         TUserDataLock lock(DataFolder);
-        for (int i = 0; i < sets.Count(); ++i)
-            if (TZestawySlownikowItem* item = sets.Get(i); item && item->Set)
-                userDataSync_->MergeFromDisk(*item->Set);
-        sets.SaveAll(FullSet(), !FullSet());
-        for (int i = 0; i < sets.Count(); ++i)
-            if (TZestawySlownikowItem* item = sets.Get(i); item && item->Set)
-                userDataSync_->Remember(*item->Set);
+        if (!lock.Held() && !lock.Error().empty()) {
+            problems.push_back({lock.FileName(), "the lock of the user data cannot be taken: " + lock.Error()});
+        } else {
+            TZestawySlownikow& sets = DictionarySets();
+            for (int i = 0; i < sets.Count(); ++i) {
+                TZestawySlownikowItem* item = sets.Get(i);
+                if (!item || !item->Set || (only && item->Set.get() != only)) continue;
+                std::vector<TSaveProblem> unsaved;
+                userDataSync_->MergeFromDisk(*item->Set, &unsaved);
+                item->Set->Save(full, notes, &unsaved);
+                userDataSync_->Remember(*item->Set, unsaved);
+                problems.insert(problems.end(), unsaved.begin(), unsaved.end());
+            }
+        }
     }
+    if (problems.empty()) return true;
+    std::u16string text = CommonTextW(131);
+    for (const TSaveProblem& problem : problems)
+        text += u"\n" + Utf8ToUtf16(problem.FileName) + u": " + Utf8ToUtf16(problem.Reason);
+    SettingsUi().ShowMessage(text);
+    return false;
+}
+
+void TTransUstawienia::UserDictionaryChanged() {
+    SaveUserData(nullptr, FullSet(), !FullSet());
     if (TUserDictMessenger* messenger = UserDictMessenger())
         messenger->Post({AppProductNumber(), AppMode(), messenger->Identity()});
     Fire(OnDictionariesReloaded);
@@ -601,7 +618,14 @@ TUserDictMessageAction TTransUstawienia::HandleUserDictMessage(const TUserDictMe
     const TUserDictMessenger* messenger = UserDictMessenger();
     if (messenger != nullptr && !message.Sender.empty() && message.Sender == messenger->Identity())
         return TUserDictMessageAction::OwnMessage;
-    if (!SettingsUi().AskYesNo(CommonTextW(147))) return TUserDictMessageAction::Declined;
+    // The question runs an event loop, in which more messages arrive: asking
+    // again from inside it would nest one question in the other for every
+    // message, until the stack runs out. The open question stands for them.
+    if (askingAboutUserDicts_) return TUserDictMessageAction::Gathered;
+    askingAboutUserDicts_ = true;
+    const bool yes = SettingsUi().AskYesNo(CommonTextW(147));
+    askingAboutUserDicts_ = false;
+    if (!yes) return TUserDictMessageAction::Declined;
     ReloadUserDictionaries();
     return TUserDictMessageAction::Reloaded;
 }
@@ -625,11 +649,7 @@ void TTransUstawienia::SetCurrentUserDictionary(TDirectionId direction, int inde
     if (!none && !set.UserDictionaries.Get(index)) return;
     if (!force && index == set.UserDictionaries.Current) return;
     CallHandlers(beforeUserDict_);
-    if (save && SavesUserData()) {
-        TUserDataLock lock(DataFolder);
-        userDataSync_->MergeFromDisk(set);
-        set.Save(FullSet(), !FullSet());
-    }
+    if (save) SaveUserData(&set, FullSet(), !FullSet());
     set.UserDictionaries.SetCurrent(index);
     ReloadUserDictionaries();
     CallHandlers(afterUserDict_);

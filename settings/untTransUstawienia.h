@@ -43,6 +43,7 @@ class TPlikiTymczasowe;
 class TProfileTekstu;
 class TTranslationPairs;
 class TUserDataSync;
+class TZestawSlownikow;
 struct TFindOptionSettings;
 struct TTranslationWindowDefaults;
 
@@ -295,15 +296,23 @@ class TTransUstawienia {
     // open left it.
     void LoadDictionarySet(TLanguageId source, TLanguageId target, bool quiet, bool reload);
     // The change handler given to every set opened here: saves the user data
-    // of every set (first taking in what other copies wrote to the user
-    // dictionaries meanwhile), posts "TransZmianaSU" to the other running
-    // copies, in every mode, and fires the dictionaries-reloaded event.
+    // of every set (see SaveUserData), posts "TransZmianaSU" to the other
+    // running copies, in every mode, and fires the dictionaries-reloaded event.
     void UserDictionaryChanged();
     // A "TransZmianaSU" message that reached this copy: ignored when it is of
     // another product, when this copy is in neither "Trans" nor "ExtDict", or
     // when this copy sent it; otherwise the user is asked (text 147) and on
-    // Yes the user dictionaries are reloaded.
+    // Yes the user dictionaries are reloaded. One question at a time: a
+    // message that comes while it is open (the question's event loop runs)
+    // is gathered into that question, whose Yes reloads once afterwards.
     TUserDictMessageAction HandleUserDictMessage(const TUserDictMessage& message);
+    // Saves the user data of every set (of `only` alone when given) under the
+    // user-data lock, first taking in what other copies wrote meanwhile;
+    // nothing in "TrInt" and "TrFile". Files that already hold their lines
+    // are not written. Whatever could not be saved (the lock not held, a
+    // write that failed, a file that cannot be read) is shown in one message
+    // (text 131, then each file with its reason) and false is answered.
+    bool SaveUserData(TZestawSlownikow* only, bool full, bool notes);
     // Reloads the user data of every set and fires the event.
     void ReloadUserDictionaries();
     // Makes index (0-based, as in the user-dictionary list) the current user
@@ -635,6 +644,8 @@ class TTransUstawienia {
     std::unique_ptr<TStoredValues> stored_;
     // What each set's user dictionary held when last read or written here.
     std::unique_ptr<TUserDataSync> userDataSync_;
+    // The question about another copy's change is open.
+    bool askingAboutUserDicts_ = false;
     std::vector<std::string> problems_;
 };
 

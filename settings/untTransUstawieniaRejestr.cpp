@@ -23,6 +23,22 @@
 #include "settings/untTransUstawieniaTables.h"
 #include "settings/untUnitConversions.h"
 
+namespace {
+
+// A settings file found damaged is set aside and the settings start from
+// their defaults; the user hears of each such file once.
+void ReportRegistryDamage() {
+    for (const TRegDamageReport& report : TakeRegistryDamageReports()) {
+        std::string text = "the settings file " + report.hiveFile + " was damaged (" + report.reason + ")";
+        text += report.movedTo.empty() ? "; it was left in place and is not read"
+                                       : "; it was set aside as " + report.movedTo +
+                                             " and the settings start from their defaults";
+        SettingsPlatform().ReportProblem(text);
+    }
+}
+
+} // namespace
+
 // One load or save, or several nested in each other: the outermost opens
 // the registry batch, commits it and reports the problems found.
 class TTransUstawienia::TRegistryScope {
@@ -42,6 +58,7 @@ class TTransUstawienia::TRegistryScope {
             settings_.problems_.push_back("(the settings file could not be written)");
         }
         Stored().Pending.clear();
+        ReportRegistryDamage();
         if (settings_.problems_.empty()) return;
         std::string text = "stored settings skipped (each keeps its value):";
         for (const std::string& name : settings_.problems_) text += " " + name;
@@ -306,6 +323,7 @@ void TTransUstawienia::LoadTranslatorModes() {
     profiles_->LoadFromRegistry(AppFunctions().ProfilesRegKey());
     profiles_->ApplyPredefinedProfiles(AppConst());
     unitConversions_->LoadAll();
+    ReportRegistryDamage(); // found while the lists were read
     CallHandlers(afterLoad_);
     ApplyUILanguage();
 }
@@ -419,7 +437,7 @@ void TTransUstawienia::SaveTranslatorModes() {
     WriteRussianNotices();
     WriteTranslatorValues();
     if (!unitConversions_->SaveAll()) scope.Problems().push_back("(unit conversions)");
-    DictionarySets().SaveAll(AppMode() != AppModeExtDict, AppMode() == AppModeExtDict);
+    SaveUserData(nullptr, AppMode() != AppModeExtDict, AppMode() == AppModeExtDict);
 }
 
 // ---------------------------------------------------------------- dictionary mode
@@ -437,6 +455,7 @@ void TTransUstawienia::LoadDictionaryMode() {
     profiles_->Clear();
     profiles_->LoadFromRegistry(AppFunctions().ProfilesRegKey());
     profiles_->ApplyPredefinedProfiles(AppConst());
+    ReportRegistryDamage(); // found while the lists were read
     CallHandlers(afterLoad_);
     ApplyUILanguage();
 }
@@ -477,7 +496,7 @@ void TTransUstawienia::SaveDictionaryMode() {
     TRegistryScope scope(*this);
     WriteRussianNotices();
     WriteDictionaryValues();
-    DictionarySets().SaveAll(false, true);
+    SaveUserData(nullptr, false, true);
 }
 
 // ---------------------------------------------------------------- keyboard maps

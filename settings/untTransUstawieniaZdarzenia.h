@@ -73,4 +73,6 @@ enum class TUserDictMessageAction : std::uint8_t {
     OwnMessage,   // sent by this copy: ignored
     Declined,     // the user kept the user dictionaries as they are
     Reloaded,     // the user dictionaries were read again
+    Gathered,     // came while the question about an earlier one was open:
+                  // that question's answer covers it
 };

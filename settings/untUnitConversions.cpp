@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 
+#include "foundation/untListMerge.h"
 #include "foundation/untRegistry.h"
 #include "settings/untSettingsLists.h"
 
@@ -39,7 +41,9 @@ bool TTranslationWindowDefaults::WriteToRegistry(TRegistryKey& key) const {
 
 // ---- the conversions of one pair
 
-void TUnitConversionCollection::ReadFromRegistry(const TRegistryKey& key) {
+namespace {
+
+std::vector<TUnitConversionItem> ReadConversions(const TRegistryKey& key) {
     const std::int32_t stored = RegReadIntDef(&key, "ConversionCount", 0);
     const int count = std::clamp<std::int32_t>(stored, 0, MaxStoredListEntries);
     std::vector<TUnitConversionItem> items(static_cast<std::size_t>(count));
@@ -49,7 +53,29 @@ void TUnitConversionCollection::ReadFromRegistry(const TRegistryKey& key) {
         item.ToUnit = static_cast<TUnitCode>(RegReadIntDef(&key, Numbered("ConversionTo", n), 0) & 0xFF);
         item.Precision = RegReadIntDef(&key, Numbered("ConvertPrecision", n), 2);
     }
+    return items;
+}
+
+} // namespace
+
+void TUnitConversionCollection::ReadFromRegistry(const TRegistryKey& key) {
+    std::vector<TUnitConversionItem> items = ReadConversions(key);
+    stored_ = items;
+    haveStored_ = true;
     SetItems(std::move(items));
+}
+
+void TUnitConversionCollection::MergeStoredChanges(const TRegistryKey& key) {
+    if (!haveStored_) return;
+    SetItems(MergeListChanges(
+        stored_, Items(), ReadConversions(key),
+        [](const TUnitConversionItem& item) { return std::tuple(item.FromUnit, item.ToUnit, item.Precision); },
+        [](const TUnitConversionItem&) { return false; }));
+}
+
+void TUnitConversionCollection::RememberStored() {
+    stored_ = Items();
+    haveStored_ = true;
 }
 
 bool TUnitConversionCollection::WriteToRegistry(TRegistryKey& key) const {
@@ -92,19 +118,35 @@ bool TLangugagePairUnitConversionCollection::LoadAll() {
     TRegistryKey reg(TRegistryStore::FromEnvironment(), TRegRoot::CurrentUser, true);
     if (!reg.OpenKey(AppConst().RegistryKey, false)) return false;
     for (const auto& item : items_.Snapshot()) {
-        if (reg.OpenKey(AppFunctions().PairRegKey(item->Pair), false))
+        if (reg.OpenKey(AppFunctions().PairRegKey(item->Pair), false)) {
             item->Conversions.ReadFromRegistry(reg);
-        else
+        } else {
             item->Conversions.Clear();
+            item->Conversions.RememberStored(); // nothing stored for the pair
+        }
     }
     return true;
 }
 
 bool TLangugagePairUnitConversionCollection::SaveAll() const {
-    TRegistryKey reg(TRegistryStore::FromEnvironment(), TRegRoot::CurrentUser, false);
+    TRegistryStore store = TRegistryStore::FromEnvironment();
+    // One change of the hive under its lock, each pair's list merged with
+    // what other copies saved since this one read it.
+    TRegistryBatch batch(store, TRegBatchMode::Exclusive);
+    TRegistryKey reg(store, TRegRoot::CurrentUser, false);
     if (!reg.OpenKey(AppConst().RegistryKey, true)) return false;
     bool ok = true;
-    for (const auto& item : items_.Snapshot())
-        ok = reg.OpenKey(AppFunctions().PairRegKey(item->Pair), true) && item->Conversions.WriteToRegistry(reg) && ok;
+    const auto items = items_.Snapshot();
+    for (const auto& item : items) {
+        if (!reg.OpenKey(AppFunctions().PairRegKey(item->Pair), true)) {
+            ok = false;
+            continue;
+        }
+        item->Conversions.MergeStoredChanges(reg);
+        ok = item->Conversions.WriteToRegistry(reg) && ok;
+    }
+    ok = ok && batch.Commit() == TRegStatus::Ok;
+    if (ok)
+        for (const auto& item : items) item->Conversions.RememberStored();
     return ok;
 }

@@ -67,8 +67,18 @@ class TUnitConversionCollection {
     // others are still written).
     bool WriteToRegistry(TRegistryKey& key) const;
 
+    // Running copies each save the whole list: before a save, the list takes
+    // in the conversions that other copies added or removed in the open key
+    // since it was last read or remembered as stored (nothing happens before
+    // the first). RememberStored records the list as now on file.
+    void MergeStoredChanges(const TRegistryKey& key);
+    void RememberStored();
+
   private:
     TLockedList<TUnitConversionItem> items_;
+    // The list as last read or written; touched by the thread that loads and saves.
+    std::vector<TUnitConversionItem> stored_;
+    bool haveStored_ = false;
 };
 
 struct TLangugagePairUnitConversionItem {
@@ -94,7 +104,9 @@ class TLangugagePairUnitConversionCollection {
     // empty list; nothing changes when the product's key is missing (false).
     bool LoadAll();
     // Writes the conversions of every pair into its pair key, creating what
-    // is missing. False when something could not be written.
+    // is missing, in one change of the hive made under its lock, after each
+    // pair's list took in what other running copies saved meanwhile (see
+    // MergeStoredChanges). False when something could not be written.
     bool SaveAll() const;
 
   private:

@@ -2,24 +2,54 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
+#include "dictionaries/untTransSlownikZdan.h"
 #include "dictionaries/untZestawSlownikow.h"
 #include "platform/core/FileIO.h"
 
-TUserDataLock::TUserDataLock(const std::string& folder) {
+TUserDataLock::TUserDataLock(const std::string& folder, std::chrono::milliseconds wait) {
     if (folder.empty()) return;
-    const std::string name = (std::filesystem::path(folder) / ".userdata.lock").string();
-    fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0) return;
-    while (::flock(fd_, LOCK_EX) != 0) {
-        if (errno == EINTR) continue;
+    fileName_ = (std::filesystem::path(folder) / ".userdata.lock").string();
+    const auto reason = [](int error) { return std::error_code(error, std::generic_category()).message(); };
+    // Never through a link (it could lead out of the folder, or to nothing),
+    // never anything but a regular file: a lock that is not one would let
+    // every copy save at once.
+    fd_ = ::open(fileName_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd_ < 0) {
+        error_ = errno == ELOOP    ? std::string("it is a symbolic link")
+                 : errno == EISDIR ? std::string("it is not a regular file")
+                                   : reason(errno);
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error_ = "it is not a regular file";
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error == EINTR) continue;
+        if (error == EWOULDBLOCK && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
+        error_ = error == EWOULDBLOCK ? "another running copy has held it for more than " +
+                                            std::to_string(wait.count() / 1000) + " s"
+                                      : reason(error);
         ::close(fd_);
         fd_ = -1;
         return;
@@ -94,6 +124,51 @@ std::vector<std::string> TUserDataSync::MergeLines(const std::vector<std::string
     return merged;
 }
 
+std::vector<std::string> TUserDataSync::MergeLinesByKey(const std::vector<std::string>& base,
+                                                        const std::vector<std::string>& mine,
+                                                        const std::vector<std::string>& disk,
+                                                        const TKeyOfLine& keyOf, const TCombineLines& combine) {
+    using TByKey = std::unordered_map<std::string, std::string>;
+    const auto byKey = [&](const std::vector<std::string>& lines, std::vector<std::string>* order) {
+        TByKey map;
+        for (const std::string& line : lines) {
+            const std::string key = keyOf(line);
+            auto [it, fresh] = map.try_emplace(key, line);
+            if (fresh) {
+                if (order) order->push_back(key);
+            } else {
+                it->second = combine(it->second, line);
+            }
+        }
+        return map;
+    };
+    std::vector<std::string> order;
+    const TByKey b = byKey(base, nullptr), d = byKey(disk, &order), m = byKey(mine, &order);
+    const auto find = [](const TByKey& map, const std::string& key) -> std::optional<std::string> {
+        auto it = map.find(key);
+        return it == map.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+    std::vector<std::string> merged;
+    merged.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::string& key = order[i];
+        // Keys new here come after disk's keys: skip their second listing.
+        if (i >= d.size() && d.count(key)) continue;
+        const auto lb = find(b, key), lm = find(m, key), ld = find(d, key);
+        std::optional<std::string> line;
+        if (lm == lb)
+            line = ld;
+        else if (ld == lb || !ld)
+            line = lm;
+        else if (!lm || *lm == *ld)
+            line = ld;
+        else
+            line = combine(*lm, *ld);
+        if (line) merged.push_back(std::move(*line));
+    }
+    return merged;
+}
+
 namespace {
 
 // The files of a set that hold the user's own data.
@@ -105,26 +180,52 @@ std::array<const TSlownikHaslaLocal*, 4> UserDataFiles(const TZestawSlownikow& s
     return {&set.UserFile, &set.SentenceFile, &set.NoTranslateFile, &set.NotesFile};
 }
 
+// Archive lines by their sentence, read as the archive reads it.
+std::vector<std::string> MergeArchiveLines(const TZestawSlownikow& set, const std::vector<std::string>& base,
+                                           const std::vector<std::string>& mine,
+                                           const std::vector<std::string>& disk) {
+    TTransSlownikZdan view(set.Lang1, set.Lang2);
+    view.Coded = set.SentenceFile.Coded();
+    const auto parse = [&view](const std::string& stored) {
+        TTransSlownikZdanZdanie sentence;
+        sentence.ParseEntry(view.DecodeLine(stored), view);
+        return sentence;
+    };
+    return TUserDataSync::MergeLinesByKey(
+        base, mine, disk, [&](const std::string& line) { return parse(line).PlainText(); },
+        [&](const std::string& first, const std::string& second) {
+            TTransSlownikZdanZdanie both = parse(first);
+            const TTransSlownikZdanZdanie other = parse(second);
+            for (int i = 0; i < other.Translations.Count(); ++i)
+                both.AddTranslation(other.Translations.Get(i)->RawText);
+            return view.EncodeLine(both.ToLine(view));
+        });
+}
+
 } // namespace
 
-void TUserDataSync::Remember(const TZestawSlownikow& set) {
+void TUserDataSync::Remember(const TZestawSlownikow& set, const std::vector<TSaveProblem>& unsaved) {
     for (const TSlownikHaslaLocal* file : UserDataFiles(set)) {
         const std::string name = file->FileName();
-        if (name.empty())
+        if (name.empty()) {
             bases_.erase(file);
-        else
-            bases_[file] = TBase{name, StoredLines(*file)};
+            continue;
+        }
+        const bool failed = std::any_of(unsaved.begin(), unsaved.end(),
+                                        [&name](const TSaveProblem& p) { return p.FileName == name; });
+        // A file that could not be read when loaded has no lines to remember.
+        if (!failed && file->ReadError().empty()) bases_[file] = TBase{name, StoredLines(*file)};
     }
 }
 
-bool TUserDataSync::MergeFromDisk(TZestawSlownikow& set) {
+bool TUserDataSync::MergeFromDisk(TZestawSlownikow& set, std::vector<TSaveProblem>* problems) {
     bool changed = false;
     for (TSlownikHaslaLocal* file : UserDataFiles(set))
-        changed = MergeFile(set, *file) || changed;
+        changed = MergeFile(set, *file, problems) || changed;
     return changed;
 }
 
-bool TUserDataSync::MergeFile(TZestawSlownikow& set, TSlownikHaslaLocal& file) {
+bool TUserDataSync::MergeFile(TZestawSlownikow& set, TSlownikHaslaLocal& file, std::vector<TSaveProblem>* problems) {
     auto it = bases_.find(&file);
     const std::string name = file.FileName();
     if (it == bases_.end() || name.empty() || it->second.FileName != name) return false;
@@ -134,15 +235,25 @@ bool TUserDataSync::MergeFile(TZestawSlownikow& set, TSlownikHaslaLocal& file) {
     std::sort(sortedDisk.begin(), sortedDisk.end());
     std::sort(sortedBase.begin(), sortedBase.end());
     if (sortedDisk == sortedBase) return false; // nobody else wrote it
-    const std::vector<std::string> merged = MergeLines(it->second.Lines, StoredLines(file), disk);
-    std::string data;
-    for (const std::string& line : merged) {
-        data += line;
-        data += "\r\n";
+    const std::vector<std::string> mine = StoredLines(file);
+    const std::vector<std::string> merged = &file == &set.SentenceFile
+                                                ? MergeArchiveLines(set, it->second.Lines, mine, disk)
+                                                : MergeLines(it->second.Lines, mine, disk);
+    if (merged != disk) {
+        std::string data;
+        for (const std::string& line : merged) {
+            data += line;
+            data += "\r\n";
+        }
+        // Through the file, so the lines come back sorted; the save that
+        // follows writes them in order.
+        if (!WriteFileAtomically(name, data)) {
+            if (problems) problems->push_back({name, std::error_code(errno, std::generic_category()).message()});
+            return false;
+        }
+        // These lines are on disk now, whatever becomes of the save.
+        it->second.Lines = merged;
     }
-    // Through the file, so the lines come back sorted; the save that follows
-    // writes them in order.
-    if (!WriteFileAtomically(name, data)) return false;
     if (&file == &set.UserFile)
         set.LoadUserDictionary(); // also refreshes the user views
     else

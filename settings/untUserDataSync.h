@@ -12,43 +12,69 @@
 // The merge works on whole stored lines: a line this copy added since it
 // last read the file is added, one it removed is removed, and everything
 // else is taken from the file as it is now. An entry that two copies both
-// changed ends up in both forms, which loses nothing.
+// changed ends up in both forms, which loses nothing. The sentence archive
+// holds one line a sentence, so its lines are merged by their sentence: two
+// copies that stored the same sentence leave one line with the translations
+// of both.
+//
+// What this copy remembers as written is only what reached the disk: a file
+// whose save failed keeps the lines it was last known to hold, so the next
+// merge takes the unsaved lines for this copy's additions, not for lines
+// another copy removed.
 //
 // The user-interface thread uses it; the lock is a file lock, so it also
 // orders the copies' saves against each other.
 
+#include <chrono>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 class TSlownikHaslaLocal;
 class TZestawSlownikow;
+struct TSaveProblem;
 
-// Holds the lock on the user-data folder while it lives (a lock file in the
-// folder). Without a folder, or when the lock file cannot be made, it holds
-// nothing and the save goes on unlocked.
+// Holds the lock on the user-data folder while it lives: the file
+// ".userdata.lock" in the folder, opened without following links and taken
+// only when it is a regular file. When it cannot be held (a folder or a link
+// of that name, no folder to make it in, or another copy holding it for
+// longer than the wait) Held() is false and Error() says why; the caller then
+// saves nothing. A copy that holds the lock and stops must not block the
+// others for ever, hence the bounded wait. Without a folder at all there is
+// nothing shared to lock: Held() is false and Error() empty.
 class TUserDataLock {
   public:
-    explicit TUserDataLock(const std::string& folder);
+    static constexpr std::chrono::milliseconds DefaultWait{10000};
+    explicit TUserDataLock(const std::string& folder, std::chrono::milliseconds wait = DefaultWait);
     ~TUserDataLock();
     TUserDataLock(const TUserDataLock&) = delete;
     TUserDataLock& operator=(const TUserDataLock&) = delete;
     bool Held() const { return fd_ >= 0; }
+    const std::string& Error() const { return error_; }
+    // The lock file's path; empty without a folder.
+    const std::string& FileName() const { return fileName_; }
 
   private:
     int fd_ = -1;
+    std::string fileName_;
+    std::string error_;
 };
 
 class TUserDataSync {
   public:
     // After the set's user data was read or written: the lines of each of
-    // its user-data files that was loaded are what its file holds.
-    void Remember(const TZestawSlownikow& set);
+    // its user-data files that was loaded are what its file holds. Files
+    // named in unsaved did not reach the disk and keep what was remembered
+    // of them before.
+    void Remember(const TZestawSlownikow& set, const std::vector<TSaveProblem>& unsaved = {});
     // Brings into the set's user-data files what other copies wrote to them
     // since Remember (the caller holds the TUserDataLock). True when lines
     // changed; a changed user dictionary refreshes the set's user views.
-    // Nothing happens for a file never remembered, or one whose name changed.
-    bool MergeFromDisk(TZestawSlownikow& set);
+    // Nothing happens for a file never remembered, one whose name changed, or
+    // one that cannot be read (the save that follows refuses to write it).
+    // A merged file that could not be written is added to problems.
+    bool MergeFromDisk(TZestawSlownikow& set, std::vector<TSaveProblem>* problems = nullptr);
 
     // The merge itself, on stored lines: the lines of `disk`, without those
     // that `base` has more often than `mine`, with those that `mine` has more
@@ -56,13 +82,25 @@ class TUserDataSync {
     static std::vector<std::string> MergeLines(const std::vector<std::string>& base,
                                                const std::vector<std::string>& mine,
                                                const std::vector<std::string>& disk);
+    // The same for files of one line a key: per key, the line of the side
+    // that changed it since `base` (removed lines included); when both sides
+    // changed it to different lines, combine(mine, disk), and when one side
+    // removed it and the other changed it, the changed line. Lines of one
+    // side with the same key are combined first. Disk's order, then the keys
+    // new here in this copy's order.
+    using TKeyOfLine = std::function<std::string(const std::string& line)>;
+    using TCombineLines = std::function<std::string(const std::string& mine, const std::string& disk)>;
+    static std::vector<std::string> MergeLinesByKey(const std::vector<std::string>& base,
+                                                    const std::vector<std::string>& mine,
+                                                    const std::vector<std::string>& disk, const TKeyOfLine& keyOf,
+                                                    const TCombineLines& combine);
 
   private:
     struct TBase {
         std::string FileName;
         std::vector<std::string> Lines;
     };
-    bool MergeFile(TZestawSlownikow& set, TSlownikHaslaLocal& file);
+    bool MergeFile(TZestawSlownikow& set, TSlownikHaslaLocal& file, std::vector<TSaveProblem>* problems);
     std::map<const TSlownikHaslaLocal*, TBase> bases_;
 };
 

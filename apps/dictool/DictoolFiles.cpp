@@ -18,13 +18,15 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "DictoolCommands.h"
 #include "DictoolCommon.h"
 #include "dictionaries/untSlownikHasla.h"
 #include "dictionaries/untSlownikiTypy.h"
-#include "dictionaries/untTransSlownikZdan.h"
+#include "dictionaries/untZestawSlownikow.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untCollation.h"
 #include "foundation/untInternalForm.h"
@@ -39,9 +41,11 @@ struct TFileKind {
     TDictionaryType Type = 0;
     TLanguageId Lang1 = 0;
     TLanguageId Lang2 = 0;
+    std::optional<char> SeparatorOption; // --key-separator
+    bool Coded = false;
+    // Filled from the file as the program sets it up (TProgramFile).
     char KeySeparator = '_';
     int KeyKind = 4;
-    bool Coded = false;
     TLanguageId RestLang() const { return DictionaryTypes[Type].Bilingual ? Lang2 : Lang1; }
 };
 
@@ -52,20 +56,6 @@ bool LangOfCode3(std::string_view code, TLanguageId& lang) {
             return true;
         }
     return false;
-}
-
-// The key kind with which the views of a type scramble their lines.
-int KeyKindOfType(TDictionaryType type) {
-    switch (type) {
-    case DictMain:
-        return 1;
-    case DictForms:
-        return 2;
-    case DictUser:
-        return 3;
-    default:
-        return 4;
-    }
 }
 
 // Reads the kind from the file name and the options that follow it
@@ -98,14 +88,12 @@ bool ParseFileKind(const std::string& path, const TDictoolArgs& options, TFileKi
         error = "the file name does not start with the language codes of its type: " + name;
         return false;
     }
-    kind.KeySeparator = kind.Type == DictForms ? '\\' : kind.Type == DictSentences ? SentenceKeySeparator : '_';
-    kind.KeyKind = KeyKindOfType(kind.Type);
     kind.Coded = AppConst().ScrambledDictionaries;
     for (std::size_t i = 0; i < options.size(); ++i) {
         if (options[i] == "--plain") {
             kind.Coded = false;
         } else if (options[i] == "--key-separator" && i + 1 < options.size() && options[i + 1].size() == 1) {
-            kind.KeySeparator = options[++i][0];
+            kind.SeparatorOption = options[++i][0];
         } else {
             error = "unknown option " + std::string(options[i]);
             return false;
@@ -114,15 +102,66 @@ bool ParseFileKind(const std::string& path, const TDictoolArgs& options, TFileKi
     return true;
 }
 
-TAlphabetId AlphabetOf(const TFileKind& kind) {
-    return LangToAlphabet(kind.Lang1);
+// The file object of the type in a dictionary set.
+TSlownikHaslaLocal* SetFileOfType(TZestawSlownikow& set, TDictionaryType type) {
+    switch (type) {
+    case DictMain: return &set.MainFile;
+    case DictForms: return &set.FormsFile;
+    case DictUser: return &set.UserFile;
+    case DictSecondMain: return &set.SecondMainFile;
+    case DictCategories: return &set.CategoryFile1;
+    case DictCollocations1: return &set.CollocFile1;
+    case DictCollocations2: return &set.CollocFile2;
+    case DictSentences: return &set.SentenceFile;
+    case DictNames: return &set.NamesFile;
+    case DictNotTranslated: return &set.NoTranslateFile;
+    case DictData1:
+    case DictData2: return &set.DataFile1;
+    case DictRussianReplace: return &set.RussianFile;
+    case DictNotes: return &set.NotesFile;
+    case DictPronunciation: return &set.PronunciationFile;
+    default: return nullptr;
+    }
 }
 
-void Configure(TSlownikHaslaLocal& file, const TFileKind& kind) {
-    file.SetIdentity(AppProductNumber(), kind.Type, kind.Lang1, kind.Lang2);
-    file.SetCoding(AppProductNumber(), kind.Coded, std::string(1, kind.KeySeparator), kind.KeyKind);
-    file.SetCharSets(AlphabetOf(kind), TCharSet(), TCharSet(), false);
-}
+// A file object set up as the program sets up the file of its type: the
+// dictionary set of the pair binds its views, and they give the file its key
+// separator ("=" for categories, byte 0x14 for the archive, ...), key kind
+// and headword rule. Build, dump and check so order and read every type as
+// the look-ups will. Types that no set loads keep "_" and key kind 4. The
+// options of the command (--plain, --key-separator) then apply on top, and
+// the kind learns the separator and key kind in force.
+class TProgramFile {
+  public:
+    explicit TProgramFile(TFileKind& kind) {
+        // A file of one language reads the same in every pair that holds it.
+        const TLanguageId second =
+            DictionaryTypes[kind.Type].Bilingual ? kind.Lang2 : (kind.Lang1 == LangPolish ? LangSpanish : LangPolish);
+        set_ = std::make_unique<TZestawSlownikow>(kind.Lang1, second);
+        set_->SubSet(ClientKeyTranslation);
+        file_ = SetFileOfType(*set_, kind.Type);
+        if (file_ == nullptr) {
+            file_ = &own_;
+            own_.SetIdentity(AppProductNumber(), kind.Type, kind.Lang1, kind.Lang2);
+            own_.SetCoding(AppProductNumber(), kind.Coded, "_", 4);
+            own_.SetCharSets(LangToAlphabet(kind.Lang1), TCharSet(), TCharSet(), false);
+        }
+        const std::string separator =
+            kind.SeparatorOption ? std::string(1, *kind.SeparatorOption) : file_->KeySeparator();
+        file_->SetCoding(AppProductNumber(), kind.Coded, separator, file_->KeyKind());
+        kind.KeySeparator = separator.empty() ? '\0' : separator[0];
+        kind.KeyKind = file_->KeyKind();
+    }
+    TProgramFile(const TProgramFile&) = delete;
+    TProgramFile& operator=(const TProgramFile&) = delete;
+
+    TSlownikHaslaLocal& File() { return *file_; }
+
+  private:
+    std::unique_ptr<TZestawSlownikow> set_;
+    TSlownikHaslaLocal own_;
+    TSlownikHaslaLocal* file_ = nullptr;
+};
 
 // One source line to the 8-bit line; false with the reason.
 bool SourceLineToBytes(std::string_view source, const TFileKind& kind, std::string& line,
@@ -158,8 +197,7 @@ bool SourceLineToBytes(std::string_view source, const TFileKind& kind, std::stri
                         return false;
                     }
                     line.push_back(static_cast<char>(value));
-                    // A key separator written as a byte (the archive's is a
-                    // control character) ends the key like a typed one.
+                    // A separator that cannot be typed (the archive's 0x14) is written as a code.
                     if (inKey && static_cast<char>(value) == kind.KeySeparator) {
                         lang = kind.RestLang();
                         inKey = false;
@@ -217,7 +255,7 @@ std::string LineToSource(std::string_view line, const TFileKind& kind) {
     const std::size_t sep = line.find(kind.KeySeparator);
     if (sep == std::string_view::npos) return BytesToUtf8(line, kind.Lang1);
     std::string out = BytesToUtf8(line.substr(0, sep), kind.Lang1);
-    out.push_back(kind.KeySeparator);
+    out += BytesToUtf8(line.substr(sep, 1), kind.Lang1); // a control separator (the archive's) as a code
     std::string_view rest = line.substr(sep + 1);
     if (kind.Type == DictForms) {
         const std::size_t codes = kind.Lang1 == LangHungarian ? 2 : 1;
@@ -229,21 +267,24 @@ std::string LineToSource(std::string_view line, const TFileKind& kind) {
     return out + BytesToUtf8(rest, kind.RestLang());
 }
 
-bool Load(const std::string& path, const TDictoolArgs& options, TSlownikHaslaLocal& file, TFileKind& kind,
-          std::ostream& err) {
+// Reads the kind from the name and loads the file as the program sets it
+// up; nullptr (the message written) when the name or the file is unusable.
+std::unique_ptr<TProgramFile> Load(const std::string& path, const TDictoolArgs& options, TFileKind& kind,
+                                   std::ostream& err) {
     std::string error;
     if (!ParseFileKind(path, options, kind, error)) {
         err << "dictool: " << error << '\n';
-        return false;
+        return nullptr;
     }
-    Configure(file, kind);
+    auto program = std::make_unique<TProgramFile>(kind);
     // A file of which no line reads (scrambled with another key, say) still
     // lists its lines as damaged: the commands report them.
+    TSlownikHaslaLocal& file = program->File();
     if (!file.LoadFromFile(path, false) && file.BadLines().empty()) {
         err << "dictool: cannot read " << path << '\n';
-        return false;
+        return nullptr;
     }
-    return true;
+    return program;
 }
 
 // Reports the damaged lines and the lines out of order, numbered as they
@@ -259,7 +300,7 @@ bool CheckLoadedFile(const TSlownikHaslaLocal& file, const TFileKind& kind, std:
     bool faults = !bad.empty() || !outOfOrder.empty();
     // The other files keep the order of the file; the lines left out are
     // counted back in to give each line its number.
-    const TAlphabetId alphabet = AlphabetOf(kind);
+    const TAlphabetId alphabet = file.CompareAlphabet();
     std::size_t nextBad = 0;
     int number = 0;
     const auto nextNumber = [&] {
@@ -299,6 +340,8 @@ int RunBuildCommand(const TDictoolArgs& args, std::istream&, std::ostream&, std:
         err << "dictool: " << error << '\n';
         return ExitUsage;
     }
+    TProgramFile program(kind);
+    TSlownikHaslaLocal& file = program.File();
     std::ifstream in(sourcePath, std::ios::binary);
     if (!in) {
         err << "dictool: cannot read " << sourcePath << '\n';
@@ -325,10 +368,7 @@ int RunBuildCommand(const TDictoolArgs& args, std::istream&, std::ostream&, std:
         lines.push_back(std::move(line));
     }
 
-    TSlownikHaslaLocal file;
-    Configure(file, kind);
-    const std::string separator(1, kind.KeySeparator);
-    const TAlphabetId alphabet = AlphabetOf(kind);
+    const TAlphabetId alphabet = file.CompareAlphabet();
     std::stable_sort(lines.begin(), lines.end(), [&](const std::string& a, const std::string& b) {
         return CompareLangWords(file.HeadwordOfLine(a), file.HeadwordOfLine(b), alphabet,
                                 StandardCompareFlags) < 0;
@@ -345,8 +385,9 @@ int RunBuildCommand(const TDictoolArgs& args, std::istream&, std::ostream&, std:
     }
     // The program trusts the order of shipped files: read the file back as
     // it loads them and check it.
-    TSlownikHaslaLocal written;
-    Configure(written, kind);
+    TFileKind writtenKind = kind;
+    TProgramFile writtenProgram(writtenKind);
+    TSlownikHaslaLocal& written = writtenProgram.File();
     if (!written.LoadFromFile(outputPath, false) || written.Count() != static_cast<int>(lines.size()) ||
         !CheckLoadedFile(written, kind, err)) {
         err << "dictool: " << outputPath << " does not read back as built\n";
@@ -360,10 +401,10 @@ int RunDumpCommand(const TDictoolArgs& args, std::istream&, std::ostream& out, s
         err << "dictool: dump needs a file\n";
         return ExitUsage;
     }
-    TSlownikHaslaLocal file;
     TFileKind kind;
-    if (!Load(std::string(args[0]), TDictoolArgs(args.begin() + 1, args.end()), file, kind, err))
-        return ExitUsage;
+    const auto program = Load(std::string(args[0]), TDictoolArgs(args.begin() + 1, args.end()), kind, err);
+    if (!program) return ExitUsage;
+    const TSlownikHaslaLocal& file = program->File();
     for (int i = 0; i < file.Count(); ++i) {
         const std::string stored = file.RawLine(i);
         const std::string plain =
@@ -379,11 +420,10 @@ int RunDumpCommand(const TDictoolArgs& args, std::istream&, std::ostream& out, s
 }
 
 int RunCheckFileCommand(const TDictoolArgs& args, std::istream&, std::ostream& out, std::ostream& err) {
-    TSlownikHaslaLocal file;
     TFileKind kind;
-    if (!Load(std::string(args[0]), TDictoolArgs(args.begin() + 1, args.end()), file, kind, err))
-        return ExitUsage;
-    return CheckLoadedFile(file, kind, out) ? ExitOk : ExitFound;
+    const auto program = Load(std::string(args[0]), TDictoolArgs(args.begin() + 1, args.end()), kind, err);
+    if (!program) return ExitUsage;
+    return CheckLoadedFile(program->File(), kind, out) ? ExitOk : ExitFound;
 }
 
 int RunCheckAnyCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err) {

@@ -98,13 +98,40 @@ int UsageError(std::ostream& err, std::string_view message) {
            "              [--verb-gender N] [--number2 N] [--tense-mood N] [--person N] [--degree N]\n"
            "              [--voice N] [--after-preposition] [--as-adverb] [--normalise-pronoun] [--compound]\n"
            "       dictool inflect es --form \"WORD *CODE\" [--gender N] [--number N] [--person N]\n"
-           "              [--tense N] [--voice N] [--verb-gender N] [--verb-number N] [--negated] [--pronoun]\n";
+           "              [--tense N] [--voice N] [--verb-gender N] [--verb-number N] [--negated] [--pronoun]\n"
+           "A paradigm line is slot, name, variant, spelling and form; a sixth column marks a cell that\n"
+           "is no form of the lemma: \"derived word\" or \"not a form\".\n";
     return ExitUsage;
 }
 
+// A cell that is no form of the lemma carries a sixth column saying what it is.
 void PrintCell(std::ostream& out, int slot, std::string_view name, int variant, int spelling,
-               std::string_view form) {
-    out << slot << '\t' << name << '\t' << variant << '\t' << spelling << '\t' << form << '\n';
+               std::string_view form, std::string_view note = {}) {
+    out << slot << '\t' << name << '\t' << variant << '\t' << spelling << '\t' << form;
+    if (!note.empty()) out << '\t' << note;
+    out << '\n';
+}
+
+// What is wrong with the first character of the UTF-8 entry that the
+// language's 8-bit text cannot hold; empty when there is none.
+std::string FirstForeignCharacter(std::string_view utf8, TLanguageId lang) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        bool wellFormed = lead < 0x80 || (lead >= 0xC2 && lead <= 0xF4 && i + length <= utf8.size());
+        for (std::size_t k = 1; wellFormed && k < length; ++k)
+            wellFormed = (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
+        if (!wellFormed) {
+            static const char hex[] = "0123456789ABCDEF";
+            return std::string("byte 0x") + hex[lead >> 4] + hex[lead & 15] + " is not UTF-8";
+        }
+        const std::string_view character = utf8.substr(i, length);
+        if (AnsiToUtf8Text(Utf8ToAnsi(character, lang), lang) != character)
+            return "\"" + std::string(character) + "\" cannot be written in " +
+                   (lang == LangSpanish ? "Spanish" : "Polish") + " text";
+        i += length;
+    }
+    return {};
 }
 
 int PrintSpanishForm(std::string_view word, std::string_view code, const TSpanishForm& form, std::ostream& out) {
@@ -194,12 +221,24 @@ int RunInflectCommand(const TDictoolArgs& args, std::istream& /*in*/, std::ostre
     }
     if (!haveEntry) return UsageError(err, "no entry given");
     if (anyFormOption && !single) return UsageError(err, "the form options go with --form");
+    // A letter the language's text cannot hold would be swapped for another
+    // one and inflected as if it had been typed.
+    if (const std::string foreign = FirstForeignCharacter(entry, lang); !foreign.empty()) {
+        err << "dictool inflect: " << foreign << " (in \"" << entry << "\")\n";
+        return ExitUsage;
+    }
 
     const std::string text = ToInternalForm(Utf8ToAnsi(entry, lang), lang);
     std::string lemma, code;
     SplitAtStarMark(text, lemma, code, true);
     lemma = TrimBlanks(lemma);
     code = TrimBlanks(code);
+    // Without a grammar code no language has a paradigm to show; a single
+    // form still comes back as the lemma, as everywhere in the program.
+    if (code.empty() && !single) {
+        err << "dictool inflect: \"" << entry << "\" has no grammar code; write \"LEMMA *CODE\"\n";
+        return ExitFound;
+    }
     if (lang == LangSpanish) return single ? PrintSpanishForm(lemma, code, form.Spanish, out)
                                            : PrintSpanishParadigm(entry, lemma, code, out, err);
     if (single) {
@@ -210,11 +249,20 @@ int RunInflectCommand(const TDictoolArgs& args, std::istream& /*in*/, std::ostre
     const bool understood = module.Generate(lemma, code, lemma, {}, {});
     for (int p = 1; p <= module.SlotCount; ++p) {
         const int slot = module.SlotAt(p);
-        for (int v = module.FirstVariant; v <= module.LastVariant; ++v)
+        for (int v = module.FirstVariant; v <= module.LastVariant; ++v) {
+            // The generators fill some cells the lemma has no use for (the
+            // present participle of a perfective verb), and some with words
+            // of their own.
+            const std::string_view note = module.DerivedSlots.Has(static_cast<unsigned char>(slot)) ? "derived word"
+                                          : !module.PresentSlots[static_cast<std::size_t>(v)].Has(
+                                                static_cast<unsigned char>(slot))
+                                              ? "not a form"
+                                              : "";
             for (int s = 1; s <= OdmSpellingCount; ++s) {
                 const std::string& cell = module.Form(slot, v, s);
-                if (!cell.empty()) PrintCell(out, slot, module.SlotNameAt(p), v, s, ToUtf8(cell, lang));
+                if (!cell.empty()) PrintCell(out, slot, module.SlotNameAt(p), v, s, ToUtf8(cell, lang), note);
             }
+        }
     }
     if (!understood) {
         err << "dictool inflect: no paradigm for \"" << entry << "\"\n";

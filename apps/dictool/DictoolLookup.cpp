@@ -1,7 +1,10 @@
 // dictool lookup: the way of one word to its dictionary entries, for a person
 // to see why a word was or was not found: the readings of the forms
 // dictionary, the affix rule that derived a base when one did, and the
-// entries of the main-type dictionaries that the bases lead to.
+// entries of the main-type dictionaries that the bases lead to. The word is
+// looked up with the options the program makes for its language from the
+// default settings, and a capitalised word as at the start of a sentence, so
+// that what dictool finds is what a translation finds.
 #include <charconv>
 #include <filesystem>
 #include <ostream>
@@ -15,7 +18,9 @@
 #include "dictionaries/untSlownikiTypy.h"
 #include "dictionaries/untZestawSlownikow.h"
 #include "foundation/untCodePages.h"
+#include "foundation/untNumbers.h"
 #include "foundation/untQXRConsts.h"
+#include "settings/untFindOptions.h"
 
 namespace {
 
@@ -34,7 +39,7 @@ int RunLookupCommand(const TDictoolArgs& args, std::istream&, std::ostream& out,
     const TLanguageId lang = args[0] == "es" ? LangSpanish : LangPolish;
     const TLanguageId lang2 = lang == LangSpanish ? LangPolish : LangSpanish;
     std::string folder;
-    std::uint16_t langOptions = 0;
+    std::uint16_t langOptions = LangFindOptions(TFindOptionSettings(), lang);
     bool sentenceStart = false;
     bool ignoreCase = false;
     for (std::size_t i = 2; i < args.size(); ++i) {
@@ -62,10 +67,13 @@ int RunLookupCommand(const TDictoolArgs& args, std::istream&, std::ostream& out,
         return ExitUsage;
     }
     const std::string word = Utf8ToAnsi(args[1], lang);
+    // A translation meets a capitalised word at the start of a sentence.
+    if (IsFirstUpper(word)) sentenceStart = true;
     if (!folder.empty()) SetDictionaryDataFolder(folder);
 
-    // The pair's dictionary set as a translation opens it; the user
-    // dictionary is the default one of the folder.
+    // The pair's dictionary set as a translation opens it, from the folder
+    // given or else from the folders the program searches; the user
+    // dictionary is the default one found there.
     TZestawSlownikow set(lang, lang2);
     TPodZestawSlownikow& views = set.SubSet(ClientKeyTranslation);
     set.Open(true, false, std::string(), folder, false);
@@ -79,8 +87,12 @@ int RunLookupCommand(const TDictoolArgs& args, std::istream&, std::ostream& out,
     for (TTransSlownikGlowny* view : {&views.UserView, &views.SecondMainView, &views.MainView, &views.NamesView})
         if (view->Count() > 0) mains.push_back(view);
     if (!haveForms && mains.empty()) {
-        err << "no dictionary of the pair found in " << (folder.empty() ? DictionaryDataFolder() : folder)
-            << '\n';
+        err << "no dictionary of the pair found in";
+        const std::vector<std::string> searched =
+            folder.empty() ? DictionaryDataFolders() : std::vector<std::string>{folder};
+        for (std::size_t i = 0; i < searched.size(); ++i)
+            err << (i == 0 ? " " : ", ") << searched[i];
+        err << '\n';
         return ExitUsage;
     }
 
@@ -96,7 +108,8 @@ int RunLookupCommand(const TDictoolArgs& args, std::istream&, std::ostream& out,
         return true;
     };
 
-    out << "word: " << Utf8(word, lang) << '\n';
+    out << "word: " << Utf8(word, lang) << (sentenceStart ? " (as at the start of a sentence)" : "")
+        << ", language options " << langOptions << '\n';
     bool any = false;
     out << "entries under the word itself:\n";
     for (const auto& m : mains)

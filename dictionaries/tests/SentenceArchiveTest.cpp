@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -317,3 +318,60 @@ TEST(SentenceArchive, TwoViewsInTwoThreads) {
 }
 
 } // namespace
+
+// Long texts: storing a sentence marks its shared words, and a look-up below
+// level 100 passes over plain texts that cannot match; both take work in
+// proportion to the texts' lengths (with work in proportion to their product,
+// this took minutes). Sentences that begin or end with a marked word are
+// still found at every level.
+TEST(SentenceArchive, LongTextsCostWorkInProportionToTheirLength) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    TArchive a;
+    for (const auto& [sentence, translation] :
+         std::vector<std::pair<std::string, std::string>>{{"3 perros en Madrid", "3 psy w Madrid"},
+                                                          {"Vive en Lima", "Mieszka w Lima"},
+                                                          {"Son 7 y 7", "To 7 i 7"}}) {
+        ASSERT_TRUE(a.View.AddTranslation(sentence, translation));
+        for (int level : {70, 80, 90, 100}) {
+            int index = -1;
+            ASSERT_TRUE(a.View.FindAtLevel(a.View.SentenceAt(0).TextForLevel(level), level, index)) << level;
+        }
+    }
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(a.View.AddTranslation("Frase " + std::to_string(i) + " de Ana", "Zdanie " + std::to_string(i)));
+
+    // About 300 KB: every seventh word a number that the translation shares,
+    // about every third a name that it lacks.
+    std::string sentence = "Largo", translation = "Dlugi";
+    for (int n = 1; sentence.size() < 300000; ++n) {
+        std::string word = "pala" + std::to_string(n % 97) + "bra";
+        if (n % 7 == 0) {
+            word = std::to_string(n);
+            translation += " " + word;
+        } else {
+            translation += " " + word + "y";
+            if (n % 3 == 0) word[0] = 'P';
+        }
+        sentence += " " + word;
+    }
+    ASSERT_TRUE(a.View.AddTranslation(sentence, translation));
+    ASSERT_TRUE(Clock::now() < deadline) << "storing";
+    int index = -1;
+    ASSERT_TRUE(a.View.FindAtLevel(sentence, 100, index));
+    const TTransSlownikZdanZdanie& stored = a.View.SentenceAt(index);
+    EXPECT_EQ(stored.PlainText(), sentence);
+    EXPECT_EQ(stored.Translations.Get(0)->PlainText(), translation);
+    EXPECT_NE(stored.TextForLevel(80).find(" Pala6bra %number% pala8bra "), std::string::npos);
+    const std::string level80 = stored.TextForLevel(80);
+    int found = -1;
+    EXPECT_TRUE(a.View.FindAtLevel(level80, 80, found));
+    EXPECT_EQ(found, index);
+    ASSERT_TRUE(Clock::now() < deadline) << "looking up the stored sentence";
+    // One byte changed in the middle: found nowhere.
+    std::string other = level80;
+    other[other.size() / 2] = other[other.size() / 2] == 'a' ? 'e' : 'a';
+    EXPECT_FALSE(a.View.FindAtLevel(other, 80, found));
+    EXPECT_FALSE(a.View.FindAtLevel(other.substr(0, 8192), 80, found));
+    EXPECT_TRUE(Clock::now() < deadline) << "looking up long texts that are not stored";
+}

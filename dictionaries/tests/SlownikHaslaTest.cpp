@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -24,6 +25,7 @@
 #include "foundation/untKod.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRConsts.h"
+#include "foundation/untSystemInfo.h"
 #include "platform/core/FileIO.h"
 
 namespace fs = std::filesystem;
@@ -467,6 +469,46 @@ TEST(DictionaryFileName, VersionFallBackAndFolders) {
 
     SetDictionaryDataFolder("");
     EXPECT_NE(DictionaryDataFolder(), data.Folder());
+}
+
+// Shipped dictionaries installed as shared data: the program's folder first,
+// then the product's folder under the data home, then under each shared
+// data folder; the first folder that holds the file (in any version) wins.
+TEST(DictionaryFileName, ShippedFilesAreSearchedInTheXdgDataFolders) {
+    TTempFolder root;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS"}) {
+        const char* old = std::getenv(name);
+        saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    }
+    ::setenv("XDG_DATA_HOME", root.File("home").c_str(), 1);
+    ::setenv("XDG_DATA_DIRS", (root.File("local") + ":relative:" + root.File("shared") + "/").c_str(), 1);
+    const std::string product = AppConst().DataFolderName + "/";
+    const std::string home = root.File("home/") + product;
+    const std::string local = root.File("local/") + product;
+    const std::string shared = root.File("shared/") + product;
+    for (const std::string& folder : {home, local, shared})
+        fs::create_directories(folder);
+    SetDictionaryDataFolder("");
+
+    EXPECT_EQ(DictionaryDataFolders(), (std::vector<std::string>{AppDir(), home, local, shared}));
+    WriteBytes(shared + "esppol2.sg", "");
+    EXPECT_EQ(DictionaryFileName(DictMain, LangSpanish, LangPolish, ""), shared + "esppol2.sg");
+    WriteBytes(home + "esppol1.sg", "");
+    EXPECT_EQ(DictionaryFileName(DictMain, LangSpanish, LangPolish, ""), home + "esppol1.sg");
+    // None anywhere: the current name in the program's folder.
+    EXPECT_EQ(DictionaryFileName(DictForms, LangSpanish, LangPolish, ""), AppDir() + "esp2.so");
+    // A folder set for tests is the only one.
+    SetDictionaryDataFolder(root.Folder());
+    EXPECT_EQ(DictionaryDataFolders(), std::vector<std::string>{root.Folder()});
+    EXPECT_EQ(DictionaryFileName(DictMain, LangSpanish, LangPolish, ""), root.File("esppol2.sg"));
+    SetDictionaryDataFolder("");
+
+    for (const auto& [name, value] : saved)
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
 }
 
 TEST(DictionaryFile, NewSettingsRederiveEveryHeadword) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "dictionaries/untSlownikiUzytkownika.h"
 #include "foundation/untLiteral.h"
@@ -50,6 +53,7 @@ TEST_F(UserDictListTest, LoadStopsAtAGapAndSaveRemovesEveryNumberedSubkey) {
     PutSubkey(2, File("c.sg"), "C");
     list.LoadFromRegistry(Key, File("a.sg"), "", false);
     EXPECT_EQ(list.Count(), 2);
+    ASSERT_EQ(Store().DeleteKey(TRegRoot::CurrentUser, Key + "\\Slownik2"), TRegStatus::Ok);
 
     ASSERT_TRUE(list.Add(File("c.sg"), "C", true));
     ASSERT_TRUE(list.Add(File("d.sg"), "D", true));
@@ -64,6 +68,78 @@ TEST_F(UserDictListTest, LoadStopsAtAGapAndSaveRemovesEveryNumberedSubkey) {
     EXPECT_EQ(again.Get(2)->Path, File("d.sg"));
     // The stale subkey 3 is gone, so a fourth dictionary does not bring it back.
     EXPECT_FALSE(Store().KeyExists(TRegRoot::CurrentUser, Key + "\\Slownik3"));
+}
+
+TEST_F(UserDictListTest, SaveKillsLeaveTheOldOrTheNewListWhole) {
+    // Two lists of different lengths saved in turn by a process that is
+    // killed at random moments: every load after a kill finds one of them whole.
+    std::vector<std::string> longList, shortList;
+    for (int i = 0; i < 12; ++i) longList.push_back(File("long" + std::to_string(i) + ".sg"));
+    for (int i = 0; i < 3; ++i) shortList.push_back(File("short" + std::to_string(i) + ".sg"));
+    const auto save = [&](const std::vector<std::string>& paths) {
+        TSlownikiUzytkownika list;
+        list.LoadFromRegistry(Key, paths[0], "", true);
+        while (list.Count() > 1) list.Delete(1, true);
+        for (std::size_t i = 1; i < paths.size(); ++i) list.Add(paths[i], "d", true);
+        list.Changed = true;
+        list.SaveToRegistry();
+    };
+    save(shortList);
+    for (int kill = 0; kill < 40; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = 0;; ++n) save(n % 2 ? shortList : longList);
+        }
+        ::usleep(static_cast<useconds_t>(2000 + (kill * 7919) % 20000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        TSlownikiUzytkownika loaded;
+        loaded.LoadFromRegistry(Key, File("none.sg"), "", true);
+        std::vector<std::string> paths;
+        for (int i = 1; i < loaded.Count(); ++i) paths.push_back(loaded.Get(i)->Path);
+        const bool isLong = paths == longList, isShort = paths == shortList;
+        ASSERT_TRUE(isLong || isShort) << "a torn list of " << paths.size() << " after kill " << kill;
+    }
+}
+
+TEST_F(UserDictListTest, SaveTakesInWhatAnotherCopySavedMeanwhile) {
+    PutSubkey(0, File("default.sg"), "");
+    PutSubkey(1, File("shared.sg"), "shared");
+    PutSubkey(2, File("gone.sg"), "gone");
+    TSlownikiUzytkownika a, b;
+    a.LoadFromRegistry(Key, File("default.sg"), "", true);
+    b.LoadFromRegistry(Key, File("default.sg"), "", true);
+    // Copy B adds one, removes one, renames one and chooses its new one.
+    ASSERT_TRUE(b.Add(File("from-b.sg"), "B", true));
+    ASSERT_TRUE(b.Delete(b.IndexOfFile(File("gone.sg")), true));
+    ASSERT_TRUE(b.Modify(b.IndexOfFile(File("shared.sg")), File("shared.sg"), "shared, renamed"));
+    b.SetCurrent(b.IndexOfFile(File("from-b.sg")));
+    ASSERT_TRUE(b.SaveToRegistry());
+    // Copy A, which read the list before, adds its own and saves.
+    ASSERT_TRUE(a.Add(File("from-a.sg"), "A", true));
+    ASSERT_TRUE(a.SaveToRegistry());
+
+    TSlownikiUzytkownika after;
+    after.LoadFromRegistry(Key, File("default.sg"), "", true);
+    std::vector<std::string> listed;
+    for (int i = 0; i < after.Count(); ++i) listed.push_back(after.Get(i)->Path + "|" + after.Get(i)->Description);
+    const std::vector<std::string> expected = {File("default.sg") + "|", File("shared.sg") + "|shared, renamed",
+                                               File("from-a.sg") + "|A", File("from-b.sg") + "|B"};
+    EXPECT_EQ(listed, expected);
+    // A kept the current choice it had not changed, so B's choice holds.
+    EXPECT_EQ(after.Get(after.Current)->Path, File("from-b.sg"));
+    // A's own list shows what it saved.
+    EXPECT_EQ(a.Count(), after.Count());
+
+    // A dictionary removed elsewhere that this copy works on stays listed.
+    b.LoadFromRegistry(Key, File("default.sg"), "", true);
+    ASSERT_TRUE(b.Delete(b.IndexOfFile(File("from-a.sg")), true));
+    ASSERT_TRUE(b.SaveToRegistry());
+    a.SetCurrent(a.IndexOfFile(File("from-a.sg")));
+    ASSERT_TRUE(a.SaveToRegistry());
+    after.LoadFromRegistry(Key, File("default.sg"), "", true);
+    EXPECT_EQ(after.Get(after.Current)->Path, File("from-a.sg"));
 }
 
 TEST_F(UserDictListTest, DefaultPathAndCurrentIndex) {

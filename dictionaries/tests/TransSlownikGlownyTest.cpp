@@ -2,11 +2,16 @@
 // the editing of user entries.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "MainViews.h"
 #include "dictionaries/untTransSlownikGlowny.h"
+#include "foundation/untCollation.h"
+#include "foundation/untInternalForm.h"
 
 namespace {
 
@@ -205,6 +210,63 @@ TEST(MainViewEditing, RenameReplaceAndDelete) {
                                              {EntryDeleted, 0}}));
 }
 
+// A run looks words up through its own view of the file while a window adds,
+// renames and imports entries through another: every word that is there is
+// found at every moment.
+TEST(MainViewEditing, LookUpsThroughAnotherViewNeverMissWhileEntriesChange) {
+    const auto word = [](char letter, int n) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%c%04d", letter, n);
+        return std::string(text);
+    };
+    std::vector<std::string> lines, kept;
+    for (int i = 0; i < 400; i += 2) {
+        kept.push_back(word('k', i));
+        lines.push_back(kept.back() + " _##1 dom");
+    }
+    TMainDictionary d(UserView(), lines);
+    TTransSlownikGlowny& window = *d.View;
+    std::unique_ptr<TTransSlownikGlowny> run = MakeMainView(UserView());
+    run->Bind(&d.File);
+
+    std::atomic<bool> done{false};
+    std::atomic<long> lookUps{0}, misses{0};
+    std::thread reader([&] {
+        while (!done.load()) {
+            for (const std::string& w : kept) {
+                int index = 0;
+                if (!run->FindWord(w, index)) ++misses;
+                ++lookUps;
+            }
+        }
+    });
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 1; i < 400; i += 2)
+            window.AddEntry(word('k', i), "kot", 0, TCharSet(), false, true, "1", false, "", "");
+        std::string quick;
+        for (int i = 1; i < 400; i += 8)
+            quick += word('k', i) + "+r+pies;" + word('j', i) + "+r+pies;";
+        int count = 0;
+        window.QuickAdd(quick, count, LangPolish);
+        std::vector<std::string> imported;
+        for (int i = 3; i < 400; i += 8)
+            imported.push_back(word('k', i) + "=mysz");
+        TCustomSlownikHasloItems none(0, 0);
+        window.ImportEntries({"=", ","}, imported, none, 0);
+        for (int i = 1; i < 400; i += 2) {
+            int index = 0;
+            ASSERT_TRUE(window.FindWord(word('k', i), index));
+            window.RenameEntry(index, word('z', i));
+        }
+        for (int i = window.Count() - 1; i >= 0; --i)
+            if (window.EntryKey(i)[0] != 'k') window.DeleteEntry(i);
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(misses.load(), 0) << "in " << lookUps.load() << " look-ups";
+    EXPECT_EQ(window.Count(), 200);
+}
+
 TEST(MainViewEditing, ChangesOfOtherTypesAreNotReported) {
     TMainDictionary d(SpanishPolishView(), {"casa _##1 dom"});
     int calls = 0;
@@ -261,4 +323,61 @@ TEST(MainViewPositions, EntriesKeepTheirPlaceInTheLinkedMainView) {
     user.View->DeleteEntry(0);
     EXPECT_EQ(user.View->MainPositions, (std::vector<std::string>{"1", "1", "2", "3"}));
     EXPECT_EQ(main.View->MainPositionOf("a"), 0); // no linked view
+}
+
+// Opening a set places every user entry among the main entries. Both lists are
+// sorted, so that is one pass, with no halving search of the main dictionary
+// per entry; the places are those that each entry's own search gives, for
+// entries equal to, between, before and after the main ones, repeated, out of
+// order, in other letter case, with a rest part and empty.
+TEST(MainViewPositions, ARebuildPlacesAllEntriesInOnePass) {
+    struct TCountingFile : TSlownikHaslaLocal {
+        mutable int Searches = 0;
+        bool Find(std::string_view word, int& index) const override {
+            ++Searches;
+            return TSlownikHaslaLocal::Find(word, index);
+        }
+    };
+    std::vector<std::string> words;
+    for (const char first : std::string("bdfgmnprstv"))
+        for (const char vowel : std::string("aeiou"))
+            for (const char last : std::string("bdfgmnprstv"))
+                words.push_back(std::string{first, vowel, last});
+    const TAlphabetId spanish = LangToAlphabet(LangSpanish);
+    std::sort(words.begin(), words.end(), [&](const std::string& a, const std::string& b) {
+        return CompareLangWords(a, b, spanish, StandardCompareFlags) < 0;
+    });
+    TCountingFile mainFile;
+    const auto mainView = MakeMainView(SpanishPolishView());
+    mainFile.SetIdentity(AppProductNumber(), DictMain, LangSpanish, LangPolish);
+    mainView->Bind(&mainFile);
+    for (const std::string& word : words)
+        mainFile.Add(mainView->EncodeLine(word + " _##1 x"));
+
+    std::vector<std::string> userWords{"a", "bab", "bab", "Bab", "baba"};
+    for (std::size_t i = 7; i < words.size(); i += 2) { // more entries than one batch of the rebuild
+        userWords.push_back(words[i]);
+        userWords.push_back(words[i] + "e");
+    }
+    userWords.insert(userWords.begin() + 20, "dod"); // out of order
+    userWords.insert(userWords.begin() + 30, "mim\xF7rest");
+    userWords.insert(userWords.begin() + 40, "");
+    userWords.insert(userWords.begin() + 530, "bab"); // out of order in the second batch
+    userWords.push_back("zzz");
+    std::vector<std::string> lines;
+    for (const std::string& word : userWords)
+        lines.push_back(word + " _##1 y");
+    TMainDictionary user(UserView(), lines);
+    user.View->LinkedMain = mainView.get();
+
+    mainFile.Searches = 0;
+    user.View->RebuildMainPositions();
+    EXPECT_EQ(mainFile.Searches, 0);
+    ASSERT_EQ(user.View->MainPositions.size(), userWords.size());
+    for (int i = 0; i < user.View->Count(); ++i)
+        EXPECT_EQ(user.View->MainPositions[static_cast<std::size_t>(i)],
+                  std::to_string(user.View->MainPositionOf(user.View->EntryKey(i))))
+            << i << " " << userWords[static_cast<std::size_t>(i)];
+    EXPECT_EQ(user.View->MainPositions.back(), std::to_string(words.size()));
+    EXPECT_EQ(user.View->MainPositions[0], "0");
 }

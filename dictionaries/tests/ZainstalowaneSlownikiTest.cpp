@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +96,60 @@ TEST_F(UserDataArchiveTest, ScanListsTheExistingFilesOfBothDirections) {
     EXPECT_EQ(e.Lang1, LangPolish);
     EXPECT_EQ(e.Lang2, LangSpanish);
     EXPECT_EQ(e.DisplayName(), u"Słownik archiwum zdań (polsko-hiszpański)");
+}
+
+// A restore of many user dictionaries reads and writes each direction's list
+// once, not once a dictionary (which took minutes for a few hundred).
+TEST_F(UserDataArchiveTest, ManyUserDictionariesAreRestoredAndListedAtOnce) {
+    TZainstalowaneSlowniki archive;
+    archive.ProductId = ThisProductNumber;
+    archive.Lang1 = LangSpanish;
+    archive.Lang2 = LangPolish;
+    archive.DataFolder = ProductDataFolder(ThisProductNumber);
+    fs::create_directories(archive.DataFolder);
+    const int count = 300;
+    const auto add = [&](const std::string& name, int kind, TLanguageId lang1, TLanguageId lang2) {
+        TZainstalowanySlownik& e = *archive.Get(archive.Add());
+        e.Lang1 = lang1;
+        e.Lang2 = lang2;
+        e.Kind = static_cast<std::uint8_t>(kind);
+        e.Path = archive.DataFolder + name;
+        e.Description = name;
+        e.Content = name + "\r\n";
+        return &e;
+    };
+    for (int i = 0; i < count; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "d%03d.su", i);
+        add(name, UserDataKindUser, i % 2 ? LangPolish : LangSpanish, i % 2 ? LangSpanish : LangPolish);
+    }
+    add("esppol2.szd", UserDataKindSentences, LangSpanish, LangPolish);
+    add("left.su", UserDataKindUser, LangSpanish, LangPolish)->Selected = false;
+
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(archive.RestoreSelected(LangPolish)) << archive.LastError;
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took, std::chrono::seconds(10));
+
+    int listed = 0;
+    for (const auto& [lang1, lang2] : {std::pair{LangSpanish, LangPolish}, std::pair{LangPolish, LangSpanish}}) {
+        TSlownikiUzytkownika users;
+        users.LoadFromRegistry(ProductDirectionRegKey(ThisProductNumber, LanguagesToDirection(lang1, lang2)),
+                               archive.DataFolder + InstalledDictFileName(ThisProductNumber, 0, lang1, lang2), "",
+                               true);
+        for (int i = 0; i < archive.Count(); ++i) {
+            const TZainstalowanySlownik& e = *archive.Get(i);
+            if (e.Kind == UserDataKindUser && e.Lang1 == lang1 && e.Selected) {
+                EXPECT_GE(users.IndexOfFile(e.Path), 0) << e.Path;
+                EXPECT_EQ(Read(e.Path), *e.Content);
+                ++listed;
+            }
+        }
+        EXPECT_LT(users.IndexOfFile(archive.DataFolder + "left.su"), 0);
+    }
+    EXPECT_EQ(listed, count);
+    EXPECT_EQ(Read(archive.DataFolder + "esppol2.szd"), "esppol2.szd\r\n");
+    EXPECT_FALSE(fs::exists(archive.DataFolder + "left.su"));
 }
 
 TEST_F(UserDataArchiveTest, RoundTripRestoresIntoTheDataFolder) {

@@ -143,6 +143,14 @@ int TRtfParser::CodePage() const {
 
 void TRtfParser::Flush() {
     if (Run_.isEmpty()) return;
+    // Half of a surrogate pair (a "\uN" whose partner is missing) is no
+    // character; kept, it would be written back as half a pair.
+    for (qsizetype i = 0; i < Run_.size(); ++i) {
+        if (Run_.at(i).isHighSurrogate() && i + 1 < Run_.size() && Run_.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (Run_.at(i).isSurrogate())
+            Run_[i] = QChar::ReplacementCharacter;
+    }
     if (Full_ || ++Runs_ > Limits_.Runs) {
         Full_ = true;
         Run_.clear();
@@ -335,6 +343,10 @@ void TRtfParser::ControlWord(const QByteArray& w, bool hasParam, int param) {
     else if (w == "super") f.VAlign = TVAlign::Super;
     else if (w == "sub") f.VAlign = TVAlign::Sub;
     else if (w == "nosupersub") f.VAlign = TVAlign::Normal;
+    // Raised and lowered text (written for super- and subscript converted
+    // from other formats); "\up0" and "\dn0" end it.
+    else if (w == "up") f.VAlign = on ? TVAlign::Super : TVAlign::Normal;
+    else if (w == "dn") f.VAlign = on ? TVAlign::Sub : TVAlign::Normal;
     else if (w == "fs") f.HalfPoints = qBound(0, param, 3276);
     else if (w == "cf") f.Colour = qBound(0, param, MaxColours);
 }

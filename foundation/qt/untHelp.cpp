@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
 #include <QWidget>
 
-#include "foundation/untSystemInfo.h"
+#include "foundation/untProductFolder.h"
 
 namespace {
 
@@ -40,11 +38,6 @@ QString OpenFailedText(TLanguageId uiLanguage, const QString& file) {
     return QString::fromUtf8("Nie można otworzyć pliku pomocy:\n%1").arg(file);
 }
 
-bool IsPage(const QFileInfo& info) {
-    const QString suffix = info.suffix().toLower();
-    return (suffix == QLatin1String("html") || suffix == QLatin1String("htm")) && info.isFile();
-}
-
 } // namespace
 
 int ActiveHelpContext() {
@@ -59,17 +52,7 @@ int ActiveHelpContext() {
 }
 
 QString FindHelpPage(const QString& helpFile) {
-    if (helpFile.isEmpty()) return {};
-    QString path = helpFile;
-    if (QDir::isRelativePath(path)) path = QString::fromStdString(AppDir()) + path;
-    const QFileInfo given(path);
-    if (IsPage(given)) return given.absoluteFilePath();
-    const QString base = given.suffix().isEmpty() ? path : path.left(path.size() - given.suffix().size() - 1);
-    for (const char* extension : {".html", ".htm"}) {
-        const QFileInfo candidate(base + QLatin1String(extension));
-        if (IsPage(candidate)) return candidate.absoluteFilePath();
-    }
-    return {};
+    return QString::fromStdString(FindHelpPageFile(helpFile.toStdString()));
 }
 
 THelpResult OpenHelp(const QString& helpFile, int context, bool useActiveControl, TLanguageId uiLanguage) {

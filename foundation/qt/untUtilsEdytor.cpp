@@ -18,13 +18,13 @@
 #include "foundation/qt/RtfReader.h"
 #include "foundation/qt/RtfWriter.h"
 #include "foundation/untCodePages.h"
+#include "foundation/untFormatTypes.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRLangConsts.h"
 #include "foundation/untUtils.h"
 #include "foundation/untWordLists.h"
 #include "platform/core/FileIO.h"
-#include "settings/untFormatyPlikow.h"
 
 namespace {
 

@@ -44,6 +44,8 @@ TEST(PolishAdjectiveTest, DeclinesByGenderNumberAndCase) {
         {"jakiś *52", 1, 2, 0, "jacyś"},      {"tenże *52", 2, 1, 1, "tegoż"},
         {"tenże *52", 1, 1, 1, "tenże"},      {"tenże *52", 5, 1, 1, "tymże"},
         {"czytany *588", 1, 2, 0, "czytani"}, {"zmęczony *588", 1, 2, 0, "zmęczeni"},
+        {"zielony *5", 1, 2, 0, "zieloni"},   {"ciemnozielony *5", 7, 2, 0, "ciemnozieloni"},
+        {"szalony *5", 1, 2, 0, "szaleni"},
         {"ekstra *59", 3, 2, 3, "ekstra"},    {"tę *54", 2, 1, 1, "tej"},
         // Capitalised lemmas decline like lower-case ones.
         {"Dobry *5", 2, 1, 1, "Dobrego"},     {"Wysoki *5", 1, 2, 0, "Wysocy"},

@@ -252,6 +252,8 @@ TEST(PolishVerbTest, RuleFamiliesThroughTheirDerivedForms) {
         {"wozić", "8", "wożę wozi wożą woził woziła wozili wóź/woź wożąc wożony wożenie wożono woziwszy"},
         {"żyć", "8", "żyję żyje żyją żył żyła żyli żyj żyjąc żyty życie żyto żywszy"},
         {"paść", "8", "pasę pasie pasą pasł pasła paśli paś pasąc pasiony pasienie pasiono pasłszy"},
+        {"trząść", "8", "trzęsę trzęsie trzęsą trząsł trzęsła trzęśli trzęś trzęsąc trzęsiony trzęsienie trzęsiono trząsłszy"},
+        {"prząść", "8", "przędę przędzie przędą prządł przędła przędli przędź przędąc przędziony przędzenie przędziono prządłszy"},
         {"kraść", "8", "kradnę kradnie kradną kradł kradła kradli kradnij kradnąc kradziony kradzenie kradziono kradłszy"},
         {"gnieść", "8", "gniotę gniecie gniotą gniótł gniotła gnietli gnieć gniotąc gnieciony gniecenie gnieciono gniótłszy"},
         {"wieźć", "8", "wiozę wiezie wiozą wiózł wiozła wieźli wieź wioząc wieziony wiezienie wieziono wiózłszy"},

@@ -33,7 +33,9 @@ class HeardRussianTest : public ::testing::Test {
                       "zdravstvujte_##9 dzień dobry *6", "myš'_##2 mysz *2", "pod$ezd_##1 podjazd *1",
                       "privet_##9 cześć *6", "klass_##1 klasa *2",
                       "čuvstvovat'_##6 czuć *6", "hleb_##1 chleb *1", "lev_##1 lew *1",
-                      "eto_##9 to *6", "den'_##1 dzień *1", "čaj_##1 herbata *2", "vožži_##4 lejce *4"});
+                      "eto_##9 to *6", "den'_##1 dzień *1", "čaj_##1 herbata *2", "vožži_##4 lejce *4",
+                      // борщ, щи, дядя, ключ in the internal form
+                      "borś_##1 barszcz *1", "śi_##4 kapuśniak *1", "dädä_##1 wujek *1", "klüč_##1 klucz *1"});
         WriteAndLoad(set_->FormsFile, sub.FormsView, '\\', "ros.so", {"solnca\\\x01solnce"});
         WriteAndLoad(set_->RussianFile, sub.RussianView, '_', "ros.sr", {"spasiba_spasibo"});
         sub.Refresh();
@@ -96,6 +98,10 @@ TEST_F(HeardRussianTest, WordsTheDictionaryKnows) {
         {"wożżi", "vožži"},
         {"dień", "den'"},                 // i before e, a soft n
         {"czaj", "čaj"},                  // cz, and an a that stays
+        {"borszcz", "borś"},              // szcz is щ
+        {"Szczi", "Śi"},
+        {"diadia", "dädä"},               // я and ю without a stress mark
+        {"kliucz", "klüč"},
         {"kot", "kot"},                   // unknown, also in cluster mode
         {"xyzzy", "xyzzy"},               // unknown, no alternatives at all
         {"", ""},

@@ -32,6 +32,8 @@ TEST(SpanishForm, NounPlurals) {
         // accents of a hiatus stay; a run of vowels takes no new accent
         {"país", "1", 2, "países"},          {"maíz", "1", 2, "maíces"},        {"bien", "1", 2, "bienes"},
         {"guion", "1", 2, "guiones"},        {"origen", "1", 2, "orígenes"},
+        // the stress keeps its syllable: an accent moves, or the word stays
+        {"espécimen", "1", 2, "especímenes"}, {"tórax", "1", 2, "tórax"},    {"clímax", "1", 2, "clímax"},
         // a word that is itself plural, and a homonym number
         {"gafas", "02", 2, "gafas"},         {"gafas", "02", 1, "gafas"},       {"casa2", "2", 2, "casas"},
         // multi-word entries: the words after the noun agree with ">"
@@ -78,6 +80,8 @@ TEST(SpanishForm, AdjectivesAndDeterminers) {
         {"trabajador", "4", 1, 2, "trabajadora"}, {"inglés", "4", 1, 2, "inglesa"},
         {"los", "96", 2, 2, "las"},        {"los", "96", 1, 1, "los"},         {"unas", "96", 2, 2, "unas"},
         {"verde", "48", 2, 2, "verde"},    {"grande", "4", 2, 2, "grandes"},
+        {"marrón", "4", 1, 2, "marrón"},   {"marrón", "4", 2, 2, "marrones"},  {"ulterior", "4", 1, 2, "ulterior"},
+        {"multicolor", "4", 1, 2, "multicolor"}, {"multicolor", "4", 2, 2, "multicolores"},
         {"muy bueno", "4", 2, 2, "muy buenas"}, {"bueno para nada", "%4", 2, 2, "buenas para nada"},
         {"bueno", "1", 2, 2, "bueno"},
     };

@@ -56,12 +56,15 @@ const char* const commonVerbs[] = {
     "lavar",      "medir",      "mentir",     "merecer",     "negar",      "obedecer",   "oler",
     "preferir",   "probar",     "prohibir",   "proteger",    "reír",       "rogar",      "sonar",
     "sonreír",    "soñar",      "traducir",   "vestir",      "averiguar",  "actuar",
+    // and verbs with an i or u in hiatus
+    "rehusar",    "aislar",     "ahumar",     "aullar",      "cohibir",
 };
 
 // Reflexive verbs, whose whole inflection table is checked with its pronouns.
 const char* const reflexiveVerbs[] = {
     "levantarse", "sentarse", "vestirse", "irse",     "ponerse",   "quedarse",  "llamarse", "acostarse",
     "despertarse", "divertirse", "sentirse", "moverse", "reírse", "dormirse", "quejarse", "hacerse",
+    "arrepentirse", "abstenerse", "detenerse",
 };
 
 // Common nouns with their gender codes (1 masculine, 2 feminine, 3 both).
@@ -105,7 +108,7 @@ const struct {
     {"comida", "2"}, {"bebida", "2"}, {"playa", "2"}, {"montaña", "2"}, {"isla", "2"},
     {"nube", "2"}, {"lluvia", "2"}, {"nieve", "2"}, {"estrella", "2"}, {"ley", "2"},
     {"red", "2"}, {"raíz", "2"}, {"nariz", "2"}, {"crisis", "2"}, {"tesis", "2"}, {"foto", "2"},
-    {"moto", "2"},
+    {"moto", "2"}, {"espécimen", "1"}, {"tórax", "1"},
 };
 
 // Common adjectives.
@@ -120,7 +123,7 @@ const char* const commonAdjectives[] = {
     "principal", "central", "natural", "final", "local", "humano", "económico", "internacional", "siguiente",
     "anterior", "superior", "interior", "exterior", "menor", "peor", "único", "libre", "claro", "oscuro",
     "seguro", "enfermo", "sano", "lleno", "vacío", "barato", "caro", "dulce", "amargo", "suave", "duro",
-    "ligero", "pesado", "trabajador", "hablador", "encantador",
+    "ligero", "pesado", "trabajador", "hablador", "encantador", "marrón", "ulterior", "multicolor",
 };
 
 // Forms the spelling dictionary rejects, with the reason they stay.
@@ -141,6 +144,7 @@ const std::map<std::string, std::string> knownGoodRejects = {
     {"refiriereis", "future subjunctive"},
     {"sintiereis", "future subjunctive"},
     {"sirviereis", "future subjunctive"},
+    {"arrepintiereis", "future subjunctive"},
     {"podida", "the participle of poder only stands in compound tenses, but every verb gets all four"},
     {"podidas", "the same"},
     {"podidos", "the same"},

@@ -6,6 +6,7 @@
 #include "foundation/untCodePages.h"
 #include "foundation/untLiteral.h"
 #include "morphology/untHiszpCzasownik.h"
+#include "morphology/untHiszpCzasownikTables.h"
 
 namespace {
 
@@ -60,6 +61,11 @@ TEST(SpanishVerb, MendedForms) {
         {"mover", 6, 4, "movamos"},      {"mover", 1, 3, "mueve"},        {"promover", 1, 1, "promuevo"},
         {"descubrir", 28, 3, "descubierto"}, {"inscribir", 28, 3, "inscrito"},
         {"prohibir", 1, 1, "prohíbo"},   {"prohibir", 6, 4, "prohibamos"}, {"reunir", 6, 5, "reunáis"},
+        // an i or u in hiatus keeps its accent where it is stressed
+        {"rehusar", 1, 1, "rehúso"},     {"aislar", 1, 1, "aíslo"},        {"ahumar", 1, 1, "ahúmo"},
+        {"aullar", 1, 1, "aúllo"},       {"cohibir", 1, 1, "cohíbo"},      {"aislar", 1, 6, "aíslan"},
+        {"rehusar", 6, 1, "rehúse"},     {"rehusar", 6, 4, "rehusemos"},   {"cohibir", 6, 5, "cohibáis"},
+        {"aullar", 10, 2, "aúlla"},      {"aislar", 1, 4, "aislamos"},
     };
     for (const TFormCase& c : cases)
         EXPECT_EQ(Form(c.Verb, c.Tense, c.Person), c.Expected) << c.Verb << " " << c.Tense << "/" << c.Person;
@@ -81,6 +87,25 @@ TEST(SpanishVerb, ReflexiveClitics) {
         {"levantarse", 30, 3, "levantarse"},
         {"levantarse", 11, 1, "me he levantado"},
         {"levantarse", 28, 3, "levantado"},
+        // the accent goes on the syllable before the last, whatever the vowels
+        {"creerse", 10, 2, "créete"},
+        {"oírse", 10, 2, "óyete"},
+        {"caerse", 10, 3, "cáigase"},
+        {"detenerse", 10, 2, "detente"},
+        {"componerse", 10, 2, "componte"},
+        // verbs the stem-change lists hold only with "se"
+        {"arrepentirse", 1, 1, "me arrepiento"},
+        {"arrepentirse", 3, 3, "se arrepintió"},
+        {"abstenerse", 1, 1, "me abstengo"},
+        {"abstenerse", 3, 3, "se abstuvo"},
+        {"atenerse", 1, 1, "me atengo"},
+        {"condolerse", 1, 1, "me conduelo"},
+        {"resentirse", 1, 3, "se resiente"},
+        {"desentenderse", 1, 1, "me desentiendo"},
+        {"contorcerse", 1, 3, "se contuerce"},
+        {"desasirse", 1, 1, "me desasgo"},
+        {"complacerse", 1, 1, "me complazco"},
+        {"complacerse", 3, 3, "se complació"},
     };
     for (const TFormCase& c : cases)
         EXPECT_EQ(Form(c.Verb, c.Tense, c.Person), c.Expected) << c.Verb << " " << c.Tense << "/" << c.Person;
@@ -135,6 +160,19 @@ TEST(SpanishVerb, ClassesAndStemChanges) {
     EXPECT_EQ(SpanishVerbClass("prever").Family, 106);
     EXPECT_EQ(SpanishVerbClass("hablar").Family, 0);
     EXPECT_EQ(SpanishVerbClass("hablar").StemClass, 0);
+    // Every entry that the lists hold only with "se" is found without it.
+    const struct {
+        std::string_view List;
+        int StemClass;
+    } lists[] = {{EsVerbListOUe, 1}, {EsVerbListEIe, 3}, {EsVerbListEIeI, 4}, {EsVerbListEI, 5}};
+    for (const auto& l : lists)
+        for (std::size_t open = l.List.find('<'); open != std::string_view::npos; open = l.List.find('<', open + 1)) {
+            const std::string_view entry = l.List.substr(open + 1, l.List.find('>', open) - open - 1);
+            if (!entry.ends_with("se")) continue;
+            const std::string infinitive = Es(entry.substr(0, entry.size() - 2));
+            EXPECT_EQ(SpanishVerbClass(infinitive).StemClass, l.StemClass) << entry;
+        }
+    EXPECT_EQ(SpanishVerbClass("abstener").Family, 101);
 
     EXPECT_EQ(Utf8(SpanishStemChange(Es("avergonzar"), 1, TStemTense::Present)), "avergüenzar");
     EXPECT_EQ(SpanishStemChange("dormir", 2, TStemTense::Preterite), "durmir");
@@ -152,7 +190,11 @@ TEST(SpanishVerb, StressBeforeEnclitic) {
         const char* Expected;
     } cases[] = {{"levanta", "levánta"}, {"levantando", "levantándo"}, {"diciendo", "diciéndo"},
                  {"ven", "ven"},         {"haz", "haz"},               {"levantá", "levantá"},
-                 {"", ""},               {"a", "a"}};
+                 {"", ""},               {"a", "a"},
+                 // a e o stand apart; a y before a vowel is a consonant
+                 {"cree", "crée"},       {"oye", "óye"},               {"lea", "léa"},
+                 {"caiga", "cáiga"},     {"cuida", "cuída"},           {"averigüe", "averígüe"},
+                 {"construya", "constrúya"}, {"leyendo", "leyéndo"},   {"ve", "ve"}};
     for (const auto& c : cases) EXPECT_EQ(Utf8(AddStressForEnclitic(Es(c.Form))), c.Expected) << c.Form;
 }
 

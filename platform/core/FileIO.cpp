@@ -15,6 +15,7 @@
 #include <cstring>
 #include <mutex>
 #include <random>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -423,7 +424,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& data) {
     if (!FollowFileLinks(path, target)) return false;
     struct stat old {};
     const bool hadOld = ::lstat(target.c_str(), &old) == 0;
-    if (hadOld && !S_ISREG(old.st_mode)) return false;
+    if (hadOld && !S_ISREG(old.st_mode)) {
+        errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+        return false;
+    }
     RemoveStaleTemporaryFilesOf(target);
     std::string tmp;
     const int fd = CreateTemporaryFile(target, tmp);
@@ -431,9 +435,26 @@ bool WriteFileAtomically(const std::string& path, const std::string& data) {
     // The lock stays until the rename is done, so no clean-up takes the file.
     bool ok = (!hadOld || ::fchmod(fd, old.st_mode & 0777) == 0) && WriteAll(fd, data) && ::fsync(fd) == 0 &&
               ::rename(tmp.c_str(), target.c_str()) == 0;
+    const int why = errno; // the clean-up must not hide the reason
     if (!ok) ::unlink(tmp.c_str());
     ::close(fd);
+    errno = why;
     return ok;
+}
+
+std::string FileReadProblem(const std::string& path, std::size_t maxSize) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? std::string() : std::error_code(errno, std::generic_category()).message();
+    struct stat st {};
+    std::string why;
+    if (::fstat(fd, &st) != 0)
+        why = std::error_code(errno, std::generic_category()).message();
+    else if (!S_ISREG(st.st_mode))
+        why = "not a regular file";
+    else if (static_cast<std::uintmax_t>(st.st_size) > maxSize)
+        why = "larger than the read limit of " + std::to_string(maxSize) + " bytes";
+    ::close(fd);
+    return why;
 }
 
 bool DeleteRegularFile(const std::string& path) {

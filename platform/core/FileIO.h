@@ -78,8 +78,13 @@ TFileRead ReadFileBytes(const std::string& path, TFileBytes& bytes, std::size_t 
 // Writes data to a temporary file beside the file that path names (through
 // its links), flushes it to disk and renames it over that file. False on any
 // failure, or when that name is something other than a regular file; the old
-// file then stays.
+// file then stays, and errno tells why.
 bool WriteFileAtomically(const std::string& path, const std::string& data);
+
+// Why ReadWholeFile cannot read the file at path whole: "not a regular file",
+// larger than maxSize, or the system's reason for refusing to open it. Empty
+// when there is no file or nothing stands in the way.
+std::string FileReadProblem(const std::string& path, std::size_t maxSize = DefaultMaxFileSize);
 
 // Removes the file at path when it is a regular file or a link to one (the
 // link itself is removed). False when there is none, it is anything else (a

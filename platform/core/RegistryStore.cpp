@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -381,21 +382,36 @@ bool Parse(const std::string& content, TNode& root, std::string& error) {
 
 // ---------------------------------------------------------------- files
 
+// The hives whose lock this thread holds. An exclusive batch keeps its
+// hive's lock while its own commit takes it again, and a second flock of the
+// same file in this process would wait for itself.
+thread_local std::vector<std::string> tlsHeldLocks;
+
 class THiveLock {
   public:
     bool Take(const std::string& hivePath) {
+        if (std::find(tlsHeldLocks.begin(), tlsHeldLocks.end(), hivePath) != tlsHeldLocks.end()) return true;
         fd_ = ::open((hivePath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd_ < 0) return false;
         while (::flock(fd_, LOCK_EX) != 0)
             if (errno != EINTR) return false;
+        tlsHeldLocks.push_back(hivePath);
+        path_ = hivePath;
+        held_ = true;
         return true;
     }
+    THiveLock() = default;
+    THiveLock(const THiveLock&) = delete;
+    THiveLock& operator=(const THiveLock&) = delete;
     ~THiveLock() {
+        if (held_) tlsHeldLocks.erase(std::find(tlsHeldLocks.begin(), tlsHeldLocks.end(), path_));
         if (fd_ >= 0) ::close(fd_); // closing releases the lock
     }
 
   private:
     int fd_ = -1;
+    bool held_ = false;
+    std::string path_;
 };
 
 // ---------------------------------------------------------------- process-wide state
@@ -560,6 +576,8 @@ TRegStatus Modify(const std::string& path, const TChange& change) {
     const TRegStatus status = change(*tree, changed);
     if (status != TRegStatus::Ok || !changed) return status;
     std::string out = Serialize(*tree);
+    // A hive larger than reads take would lock the user out of every value.
+    if (out.size() > kMaxHiveSize) return TRegStatus::TooLarge;
     if (!WriteFileAtomically(path, out)) return TRegStatus::IoError;
     std::lock_guard<std::mutex> guard(gMutex);
     gCache[path] = {std::move(out), std::move(tree)};
@@ -647,6 +665,8 @@ TRegStatus WriteValue(const TRegistryStore& store, TRegRoot root, const std::str
     if (root != TRegRoot::CurrentUser) return TRegStatus::AccessDenied;
     const std::vector<std::string> parts = SplitKeyPath(key);
     if (!KeyPathWithinBounds(parts)) return TRegStatus::NoKey;
+    // Refused at once, also inside a batch, whose commit would refuse it later.
+    if (value.name.size() + value.strValue.size() > kMaxHiveSize) return TRegStatus::TooLarge;
     return Modify(store.HiveFile(root), [parts, value](TNode& tree, bool& changed) {
         TNode* node = CreateKeyPath(tree, parts, changed);
         TValue* old = node->FindValue(value.name);
@@ -871,36 +891,57 @@ TRegStatus TRegistryKey::GetValueNames(std::vector<std::string>& names) const {
 
 // ---------------------------------------------------------------- TRegistryBatch
 
-struct TRegistryBatch::TState : TBatchState {};
+struct TRegistryBatch::TState : TBatchState {
+    THiveLock lock;              // held from start to commit by an exclusive batch
+    TBatchState* outer = nullptr; // the batch an exclusive one set aside
+};
 
-TRegistryBatch::TRegistryBatch(const TRegistryStore& store) {
-    if (tlsBatch) return; // joins the batch open on this thread
+TRegistryBatch::TRegistryBatch(const TRegistryStore& store, TRegBatchMode mode) {
+    if (tlsBatch && mode == TRegBatchMode::Join) return; // joins the batch open on this thread
     const std::string& path = store.HiveFile(TRegRoot::CurrentUser);
+    if (path.empty()) return;
+    auto state = std::make_unique<TState>();
+    if (mode == TRegBatchMode::Exclusive) {
+        std::error_code ec;
+        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+        if (!state->lock.Take(path)) return;
+        state->outer = tlsBatch;
+        tlsBatch = nullptr; // so that the hive is read from its file
+    }
     const std::shared_ptr<const TNode> tree = LoadForRead(path, true);
-    if (!tree || path.empty()) return; // an unreadable hive: writes go straight to it
-    state_ = std::make_unique<TState>();
-    state_->path = path;
-    state_->tree = CloneTree(*tree);
+    tlsBatch = state->outer;
+    if (!tree) return; // an unreadable hive: writes go straight to it
+    state->path = path;
+    state->tree = CloneTree(*tree);
+    state_ = std::move(state);
     tlsBatch = state_.get();
 }
 
 TRegistryBatch::~TRegistryBatch() {
-    if (state_ && tlsBatch == state_.get()) tlsBatch = nullptr;
+    if (state_ && tlsBatch == state_.get()) tlsBatch = state_->outer;
 }
 
 TRegStatus TRegistryBatch::Commit() {
     if (!state_ || tlsBatch != state_.get()) return TRegStatus::Ok;
-    tlsBatch = nullptr;
     const std::unique_ptr<TState> state = std::move(state_);
-    if (state->changes.empty()) return TRegStatus::Ok;
-    // Replayed on the hive as it is now, so that what other processes wrote
-    // meanwhile stays wherever this batch did not write.
-    return Modify(state->path, [&state](TNode& tree, bool& changed) {
+    tlsBatch = nullptr; // the replay goes to the file
+    const auto replay = [&state](TNode& tree, bool& changed) {
         for (const TChange& change : state->changes) {
             bool one = false;
             change(tree, one);
             changed = changed || one;
         }
         return TRegStatus::Ok;
-    });
+    };
+    // Replayed on the hive as it is now, so that what other processes wrote
+    // meanwhile stays wherever this batch did not write.
+    const TRegStatus status = state->changes.empty() ? TRegStatus::Ok : Modify(state->path, replay);
+    tlsBatch = state->outer;
+    // The batch set aside reads what is on file now, but does not write it again.
+    if (status == TRegStatus::Ok && state->outer && state->outer->path == state->path) {
+        bool changed = false;
+        replay(*state->outer->tree, changed);
+    }
+    return status;
 }

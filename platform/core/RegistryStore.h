@@ -24,7 +24,8 @@
 //   file; a write of a longer path answers NoKey, and a hive file holding one is
 //   damaged.
 // - Hive files are read through FileIO: only regular files (or links to them),
-//   at most 64 MiB; anything else answers IoError. A hive that is a link is
+//   at most 64 MiB; anything else answers IoError. A write that would make the
+//   hive larger answers TooLarge and changes nothing. A hive that is a link is
 //   written through it.
 // - A hive file that cannot be parsed is never overwritten: the user's is renamed
 //   to "<hive>.damaged-<date>-<time>" (beside the file its links lead to) and the
@@ -48,6 +49,7 @@ enum class TRegStatus : std::uint8_t {
     WrongType,    // the value exists with another type than the one asked for
     AccessDenied, // a write to the machine's hive, or deleting a root key
     IoError,      // the hive file could not be read, locked or written
+    TooLarge,     // the write would make the hive larger than reads take (64 MiB); nothing changed
 };
 
 enum class TRegValueType : std::uint8_t { Integer, String };
@@ -145,9 +147,19 @@ class TRegistryKey {
 // batch ended without Commit drops its writes. A batch begun on a thread
 // that has one open joins it: its Commit does nothing. When the hive cannot
 // be read the batch does nothing and writes go straight to the file.
+//
+// An exclusive batch is for a read, change and write that must see no other
+// writer in between (a list that copies of the program save whole, merged
+// with what the others saved): it takes the hive's lock when it begins and
+// keeps it until it ends, so its reads answer what the file holds and other
+// processes' writes wait. It never joins: a batch open on this thread is set
+// aside meanwhile, and after the commit reads what was written without
+// writing it again. Keep it short; take no other lock while it lives.
+enum class TRegBatchMode : std::uint8_t { Join, Exclusive };
+
 class TRegistryBatch {
   public:
-    explicit TRegistryBatch(const TRegistryStore& store);
+    explicit TRegistryBatch(const TRegistryStore& store, TRegBatchMode mode = TRegBatchMode::Join);
     ~TRegistryBatch();
     TRegistryBatch(const TRegistryBatch&) = delete;
     TRegistryBatch& operator=(const TRegistryBatch&) = delete;

@@ -35,6 +35,31 @@ Qt::Alignment LabelAlignment(int alignment) {
 
 bool IsModalKind(int kind) { return kind <= TfrmPytanie::KindYesNoCancel; }
 
+// The label wraps only between words, so a word wider than the label (a
+// file path in an error message) would be cut at both ends: such a word gets
+// a zero-width space after each of its characters, where a line may break.
+QString BreakOverlongWords(const QString& message, const QFontMetrics& metrics, int width) {
+    QString out;
+    out.reserve(message.size());
+    qsizetype start = 0;
+    while (start < message.size()) {
+        qsizetype end = start;
+        const bool space = message.at(start).isSpace();
+        while (end < message.size() && message.at(end).isSpace() == space) ++end;
+        const QString run = message.mid(start, end - start);
+        if (space || metrics.horizontalAdvance(run) <= width) {
+            out += run;
+        } else {
+            for (qsizetype i = 0; i < run.size(); ++i) {
+                out += run.at(i);
+                if (!run.at(i).isHighSurrogate() && i + 1 < run.size()) out += QChar(0x200B);
+            }
+        }
+        start = end;
+    }
+    return out;
+}
+
 } // namespace
 
 TfrmPytanie::TfrmPytanie(QWidget* parent)
@@ -163,12 +188,13 @@ QString TfrmPytanie::Layout(const QString& message, int kind, int alignment, boo
     // then wrapped within that width.
     const QFontMetrics metrics(lblPytanie->font());
     const int flags = Qt::TextWordWrap | Qt::AlignLeft;
+    const QString shown = BreakOverlongWords(message, metrics, LabelMaxWidth);
     int labelWidth =
-        std::min(LabelMaxWidth, metrics.boundingRect(QRect(0, 0, LabelMaxWidth, 1 << 20), flags, message).width());
+        std::min(LabelMaxWidth, metrics.boundingRect(QRect(0, 0, LabelMaxWidth, 1 << 20), flags, shown).width());
     const int labelHeight =
-        metrics.boundingRect(QRect(0, 0, std::max(labelWidth, 1), 1 << 20), flags, message).height();
+        metrics.boundingRect(QRect(0, 0, std::max(labelWidth, 1), 1 << 20), flags, shown).height();
     lblPytanie->setAlignment(LabelAlignment(alignment));
-    lblPytanie->setText(message);
+    lblPytanie->setText(shown);
 
     int rowWidth = ButtonWidth;
     switch (kind) {

@@ -47,6 +47,9 @@ TfrmQXRInputBox::TfrmQXRInputBox(QWidget* parent) : QDialog(parent) {
     resize(FormWidth, FormHeight);
 
     ApplyTexts();
+    // Hooked now as well as after every load: a box made after the settings
+    // were loaded would otherwise type no special letters until the next load.
+    HookKeyboard();
     QPointer<TfrmQXRInputBox> self(this);
     Settings().AddLanguageHandler([self] {
         if (self) self->ApplyTexts();

@@ -20,8 +20,9 @@ class TfrmQXRInputBox : public QDialog {
     static constexpr int FormWidth = 342;
     static constexpr int FormHeight = 102;
 
-    // Registers ApplyTexts with the settings' interface-text handlers and
-    // HookKeyboard with the after-load handlers; both stop with the form.
+    // Hooks the keyboard, registers ApplyTexts with the settings'
+    // interface-text handlers and HookKeyboard with the after-load handlers;
+    // both stop with the form.
     explicit TfrmQXRInputBox(QWidget* parent = nullptr);
 
     // Prepares the edit for the pair's source language, puts the text into

@@ -220,6 +220,7 @@ QList<QIcon> DrawSharedIcons() {
 }
 
 TdmTrans::TdmTrans(QObject* parent) : QObject(parent), printer_(std::make_unique<QPrinter>()) {
+    ApplyQtTranslations(InterfaceLanguage()); // before Qt's dialogs are made
     imlIkony = DrawSharedIcons();
     dlgPlikOtworz = MakeFileDialog(dialogs_, "dlgPlikOtworz", false);
     dlgPlikZapisz = MakeFileDialog(dialogs_, "dlgPlikZapisz", true);
@@ -250,6 +251,8 @@ TdmTrans::TdmTrans(QObject* parent) : QObject(parent), printer_(std::make_unique
 TdmTrans::~TdmTrans() { dialogs_.clear(); }
 
 void TdmTrans::ApplyTexts() {
+    // Qt's own dialogs speak the interface language too.
+    ApplyQtTranslations(InterfaceLanguage());
     dlgPlikOtworz->setWindowTitle(Text(551));
     SetFilter(dlgPlikOtworz, ListFilter(OpenFormatList()));
     dlgPlikZapisz->setWindowTitle(Text(553));

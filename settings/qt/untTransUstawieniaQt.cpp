@@ -1,5 +1,11 @@
 #include "settings/qt/untTransUstawieniaQt.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
+#include "foundation/untLanguages.h"
 #include "settings/qt/untTextOutputQt.h"
 #include "settings/untFormatyPlikow.h"
 #include "settings/untTransUstawienia.h"
@@ -32,4 +38,27 @@ const TFormatyPlikow& OpenFormatList() {
 const TFormatyPlikow& SaveFormatList() {
     EnsureFormatLists();
     return Settings().SaveFormats();
+}
+
+void ApplyQtTranslations(TLanguageId uiLanguage) {
+    // Owned by the application object; one at a time.
+    static QPointer<QTranslator> installed;
+    static QString installedName;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    const QString name = QStringLiteral("qtbase_") + QString::fromStdString(LangCode(uiLanguage));
+    if (installed && installedName == name) return;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    installedName = name;
+    auto* translator = new QTranslator(app);
+    // Missing translations (a language Qt has none for) leave Qt's English.
+    if (translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+        installed = translator;
+    } else {
+        delete translator;
+    }
 }

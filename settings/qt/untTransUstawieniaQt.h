@@ -16,3 +16,7 @@ QFont InterfaceWidgetFont();
 // interface language.
 const TFormatyPlikow& OpenFormatList();
 const TFormatyPlikow& SaveFormatList();
+// Loads Qt's own translations (its file and font dialogs, the standard
+// buttons) for the interface language in place of those loaded before;
+// widgets already made are told of the change. Window thread only.
+void ApplyQtTranslations(TLanguageId uiLanguage);

@@ -156,8 +156,9 @@ TEST_F(SavedDocumentsTest, HelpFilesFoundBesideTheProgram) {
     help.FindHelpFiles(ThisProductNumber, folder);
     EXPECT_EQ(help.Count(), 0);
 
-    // Files of other products beside this one's are not listed.
-    for (const char* name : {"gram_espl.chm", "gram_depl.chm", "czas_en.chm"}) std::ofstream(folder + name) << "x";
+    // Help is installed as HTML pages; those of other products beside this
+    // one's are not listed.
+    for (const char* name : {"gram_espl.html", "gram_depl.html", "czas_en.htm"}) std::ofstream(folder + name) << "x";
     help.FindHelpFiles(ThisProductNumber, folder);
     ASSERT_EQ(help.Count(), 1);
     const TPlikPomocyItem& item = *help.GetItem(0);

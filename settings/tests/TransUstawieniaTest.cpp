@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "settings/untSettingsLists.h"
 #include "settings/untTransUstawienia.h"
 #include "settings/untTransUstawieniaTables.h"
+#include "settings/untUnitConversions.h"
 
 namespace {
 
@@ -88,6 +90,13 @@ class SettingsTest : public TTempRegistryTest {
     std::filesystem::path dataHome_;
     std::shared_ptr<TRecordingPlatform> platform_;
 };
+
+// The user-dictionary list of the translator's pair.
+TSlownikiUzytkownika& UserDictionariesOf(const TTransUstawienia& s) {
+    TLanguageId source = 0, target = 0;
+    DirectionLanguages(s.TranslatorPair, source, target);
+    return DictionarySets().SetOfPair(source, target).UserDictionaries;
+}
 
 const TOptionRow& Row(std::span<const TOptionRow> rows, const std::string& name) {
     for (const TOptionRow& row : rows)
@@ -428,14 +437,15 @@ TEST_F(SettingsTest, InterfaceLanguageNamesProfilesModesAndTitles) {
     EXPECT_EQ(s.WindowTitle(AppModeTrans, 200, 255, true), UiTextW(200, 40, true) + u" 2.0");
 
     // The help file of the interface language, else the default language's
-    // whether that one is there or not.
+    // whether that one is there or not; help is installed as HTML pages.
     EXPECT_EQ(s.MainHelpFile, AppFunctions().HelpFileName(AppModeTrans, LangPolish));
     const std::string spanishHelp = AppFunctions().HelpFileName(AppModeTrans, LangSpanish);
-    ASSERT_FALSE(std::filesystem::exists(spanishHelp));
-    std::ofstream(spanishHelp) << "help";
+    const std::string spanishPage = std::filesystem::path(spanishHelp).replace_extension(".html").string();
+    ASSERT_FALSE(std::filesystem::exists(spanishPage));
+    std::ofstream(spanishPage) << "help";
     s.ApplyUILanguage();
     EXPECT_EQ(s.MainHelpFile, spanishHelp);
-    std::filesystem::remove(spanishHelp);
+    std::filesystem::remove(spanishPage);
 
     // The language chosen is stored and read back by the next start.
     s.WriteTranslatorValues();
@@ -712,13 +722,22 @@ TEST_F(SettingsTest, TwoProcessesSavingAtOnceKeepBothChanges) {
                 if (::write(ready[1], "r", 1) != 1) ::_exit(2);
                 char c;
                 if (::read(go[child][0], &c, 1) != 1) ::_exit(2);
+                const std::string mark = "child" + std::to_string(child) + "-" + std::to_string(round);
                 if (child == 0) {
                     s.DeuZaimekSie = static_cast<std::uint8_t>(round);
-                    s.AddRecentFile("child0-" + std::to_string(round));
+                    s.AddRecentFile(mark);
                 } else {
                     s.ArchiwumProcent = 50 + round;
-                    s.SearchHistory.push_back("child1-" + std::to_string(round));
+                    s.SearchHistory.push_back(mark);
                 }
+                // Both add to the lists that are saved whole: a profile (of
+                // the same new code), a unit conversion and a user dictionary.
+                s.Profiles().AddProfile(mark, 131);
+                TUnitConversionCollection& conversions = s.UnitConversions().GetItem(0)->Conversions;
+                std::vector<TUnitConversionItem> items = conversions.Items();
+                items.push_back({static_cast<TUnitCode>(child + 1), static_cast<TUnitCode>(round + 1), round});
+                conversions.SetItems(items);
+                UserDictionariesOf(s).Add((dir_ / (mark + ".sg")).string(), mark, true);
                 s.SaveTranslatorModes();
                 ::_exit(s.LastProblems().empty() ? 0 : 3);
             }
@@ -760,6 +779,21 @@ TEST_F(SettingsTest, TwoProcessesSavingAtOnceKeepBothChanges) {
         EXPECT_EQ(s.RecentFiles[0], "child0-" + std::to_string(round));
         ASSERT_FALSE(s.SearchHistory.empty());
         EXPECT_EQ(s.SearchHistory.back(), "child1-" + std::to_string(round));
+        for (int child = 0; child < 2; ++child) {
+            const std::string mark = "child" + std::to_string(child) + "-" + std::to_string(round);
+            const std::vector<TProfilTekstu> profiles = s.Profiles().Profiles();
+            EXPECT_TRUE(std::any_of(profiles.begin(), profiles.end(),
+                                    [&](const TProfilTekstu& p) { return p.Name == mark && p.Code == 131; }))
+                << mark;
+            const std::vector<TUnitConversionItem> items = s.UnitConversions().GetItem(0)->Conversions.Items();
+            const TUnitConversionItem added{static_cast<TUnitCode>(child + 1), static_cast<TUnitCode>(round + 1), round};
+            EXPECT_NE(std::find(items.begin(), items.end(), added), items.end()) << mark;
+            TSlownikiUzytkownika stored; // as the next start reads it
+            stored.LoadFromRegistry(UserDictionariesOf(s).RegistryKey, "", "", true);
+            EXPECT_GE(stored.IndexOfFile((dir_ / (mark + ".sg")).string()), 0) << mark;
+        }
+        // Every round's additions stay.
+        EXPECT_EQ(s.UnitConversions().GetItem(0)->Conversions.Count(), 2 * (round + 1));
     }
 }
 
@@ -885,6 +919,26 @@ TEST_F(SettingsTest, DictionaryModeBarsPositionsAndHistory) {
     EXPECT_EQ(s.SlLeft, 0);
     EXPECT_EQ(s.SUHeight, 9);
     EXPECT_EQ(s.SearchHistory, (std::vector<std::string>{"h0", "h2"}));
+}
+
+TEST_F(SettingsTest, ADamagedSettingsFileIsReportedOnce) {
+    {
+        std::ofstream(dir_ / "user-registry.txt", std::ios::binary) << "Vertanix registry 1\n\n[Key\nend\n";
+    }
+    TTransUstawienia s;
+    Start(s);
+    const auto damageReports = [&] {
+        return std::count_if(platform_->Reports.begin(), platform_->Reports.end(),
+                             [](const std::string& r) { return r.find("damaged") != std::string::npos; });
+    };
+    EXPECT_EQ(damageReports(), 1);
+    bool setAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+        setAside = setAside || entry.path().filename().string().starts_with("user-registry.txt.damaged-");
+    EXPECT_TRUE(setAside);
+    s.SaveTranslatorModes();
+    Start(s);
+    EXPECT_EQ(damageReports(), 1);
 }
 
 // Damaged or hostile stored values: out-of-range numbers, huge counts, long

@@ -2,7 +2,12 @@
 // running copies: the decisions, with a messenger and a window layer that
 // only record.
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +18,7 @@
 #include "dictionaries/untZestawSlownikow.h"
 #include "foundation/untQXRConsts.h"
 #include "foundation/untTransTeksty.h"
+#include "platform/core/FileIO.h"
 #include "platform/core/tests/TempRegistry.h"
 #include "settings/tests/FreshProcess.h"
 #include "settings/untTransUstawienia.h"
@@ -63,6 +69,9 @@ class TRecordingMessenger : public TUserDictMessenger {
 class UserDictEvents : public TTempRegistryTest {
   protected:
     void LoadingASetBehindTheWaitBoxBody();
+    void ExitSaveOfAnUnchangedCopyBody();
+    void FailedSavesBody();
+    void UnreadableFilesBody();
     void SetUp() override {
         TTempRegistryTest::SetUp();
         fs::create_directories(dir_ / "user");
@@ -82,6 +91,23 @@ class UserDictEvents : public TTempRegistryTest {
         TTempRegistryTest::TearDown();
     }
     std::string UserFolder() const { return (dir_ / "user").string() + "/"; }
+    std::string UserFileOf(TDictionaryType type) const {
+        return DictionaryFileName(type, LangSpanish, LangPolish, UserFolder());
+    }
+    static void Add(TZestawSlownikow& set, const char* headword, const char* translation) {
+        set.SubSet(ClientKeyOtherWindows)
+            .UserView.AddEntry(headword, translation, 0, TCharSet(), false, false, "", false, "", "");
+    }
+    // The user dictionary's headwords as a copy opened now finds them.
+    std::vector<std::string> WordsOnDisk() const {
+        TZestawSlownikow fresh(LangSpanish, LangPolish);
+        fresh.Open(true, false, AppFunctions().PairRegKeyOfLangs(LangSpanish, LangPolish), UserFolder(), false);
+        TTransSlownikGlowny& view = fresh.SubSet(ClientKeyOtherWindows).UserView;
+        std::vector<std::string> words;
+        for (int i = 0; i < view.Count(); ++i)
+            words.push_back(view.EntryKey(i));
+        return words;
+    }
     static std::string Text(int number) { return TRecordingUi::Utf8(UiTextW(LangPolish, number, false)); }
 
     TTransUstawienia settings_;
@@ -256,6 +282,259 @@ TEST_F(UserDictEvents, TheSecondOfTwoSavesKeepsTheFirstOnesEntry) {
     b.LoadUserData(true, false, UserFolder());
     ASSERT_EQ(viewB.Count(), 1);
     EXPECT_EQ(viewB.EntryKey(0), "gato");
+}
+
+// A copy that was open but never changed anything saves at exit: the entries
+// another copy wrote meanwhile stay, and files that hold their lines already
+// are not written at all.
+TEST_F(UserDictEvents, TheExitSaveOfACopyThatChangedNothingKeepsTheOtherCopysEntries) {
+    RUN_IN_FRESH_PROCESS(ExitSaveOfAnUnchangedCopyBody());
+}
+
+void UserDictEvents::ExitSaveOfAnUnchangedCopyBody() {
+    settings_.LoadDictionarySet(LangSpanish, LangPolish, true, false);
+    TZestawSlownikow other(LangSpanish, LangPolish);
+    other.Open(true, false, AppFunctions().PairRegKeyOfLangs(LangSpanish, LangPolish), UserFolder(), false);
+    Add(other, "perro", "pies");
+    other.SentenceFile.Add(other.SubSet(ClientKeyOtherWindows).SentenceView.EncodeLine("hola_cześć"));
+    ASSERT_TRUE(other.Save(true, false));
+    const auto inode = [](const std::string& name) {
+        struct stat st {};
+        return ::stat(name.c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    const ino_t userInode = inode(UserFileOf(DictUser)), archiveInode = inode(UserFileOf(DictSentences));
+    ASSERT_NE(userInode, 0u);
+
+    settings_.SaveTranslatorModes();
+    EXPECT_EQ(WordsOnDisk(), std::vector<std::string>{"perro"});
+    // Taken in, not written back: the files are the ones the other copy wrote.
+    EXPECT_EQ(inode(UserFileOf(DictUser)), userInode);
+    EXPECT_EQ(inode(UserFileOf(DictSentences)), archiveInode);
+    EXPECT_EQ(DictionarySets().SetOfPair(LangSpanish, LangPolish).SentenceFile.Count(), 1);
+    EXPECT_EQ(ui_->Count("message "), 0);
+}
+
+// A save that cannot write (the user dictionary's name taken by a folder, the
+// lock taken by a folder) is reported with the file and the reason, at exit
+// too; what it could not write is written by the next save that can, and
+// nothing runs without the lock.
+TEST_F(UserDictEvents, AFailedSaveIsReportedAndItsEntriesReachTheDiskLater) {
+    RUN_IN_FRESH_PROCESS(FailedSavesBody());
+}
+
+void UserDictEvents::FailedSavesBody() {
+    settings_.LoadDictionarySet(LangSpanish, LangPolish, true, false);
+    TZestawSlownikow& set = DictionarySets().SetOfPair(LangSpanish, LangPolish);
+    const std::string lockFile = UserFolder() + ".userdata.lock";
+    const struct {
+        std::string blocked, reason;
+    } cases[] = {
+        {UserFileOf(DictUser), "not a regular file"},
+        {lockFile, "not a regular file"},
+    };
+    std::vector<std::string> expected;
+    const char* words[][2] = {{"perro", "pies"}, {"gato", "kot"}, {"casa", "dom"}, {"mesa", "stół"}};
+    int next = 0;
+    for (const auto& c : cases) {
+        fs::remove(c.blocked);
+        fs::create_directory(c.blocked);
+        ui_->Calls.clear();
+        Add(set, words[next][0], words[next][1]);
+        expected.push_back(words[next++][0]);
+        ASSERT_EQ(ui_->Count("message "), 1) << c.blocked;
+        const std::string& message = ui_->Calls.back();
+        EXPECT_EQ(message.rfind("message " + Text(131), 0), 0u) << message;
+        EXPECT_NE(message.find(c.blocked + ": "), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        EXPECT_TRUE(fs::is_directory(c.blocked));
+        // The save at exit says so too.
+        settings_.SaveTranslatorModes();
+        EXPECT_EQ(ui_->Count("message "), 2) << c.blocked;
+
+        fs::remove(c.blocked);
+        Add(set, words[next][0], words[next][1]);
+        expected.push_back(words[next++][0]);
+        EXPECT_EQ(ui_->Count("message "), 2) << c.blocked;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(WordsOnDisk(), expected) << c.blocked;
+    }
+}
+
+// A user-data file that is there but cannot be read (here: larger than the
+// read limit) is never written over or removed, whatever the copy holds.
+TEST_F(UserDictEvents, AFileThatCouldNotBeReadIsNeverReplaced) {
+    RUN_IN_FRESH_PROCESS(UnreadableFilesBody());
+}
+
+void UserDictEvents::UnreadableFilesBody() {
+    const std::uintmax_t size = DefaultMaxFileSize + 1;
+    const std::string files[] = {UserFileOf(DictUser), UserFileOf(DictSentences), UserFileOf(DictNotTranslated)};
+    for (const std::string& name : files) {
+        std::ofstream(name, std::ios::binary).close();
+        fs::resize_file(name, size); // sparse: no disk space is used
+    }
+    settings_.LoadDictionarySet(LangSpanish, LangPolish, true, false);
+    TZestawSlownikow& set = DictionarySets().SetOfPair(LangSpanish, LangPolish);
+    Add(set, "perro", "pies");
+    set.SentenceFile.Add(set.SubSet(ClientKeyOtherWindows).SentenceView.EncodeLine("hola_cześć"));
+    set.NoTranslateFile.Add("Vertana");
+    settings_.SaveTranslatorModes();
+    std::vector<TSaveProblem> problems;
+    EXPECT_FALSE(set.Save(true, false, &problems));
+    EXPECT_EQ(problems.size(), 3u);
+    for (const std::string& name : files) {
+        EXPECT_EQ(fs::file_size(name), size) << name;
+        for (const std::string& call : {ui_->Calls[ui_->Calls.size() - 2], ui_->Calls.back()}) {
+            EXPECT_NE(call.find(name + ": "), std::string::npos) << call;
+            EXPECT_NE(call.find("larger than the read limit"), std::string::npos) << call;
+        }
+    }
+    EXPECT_EQ(ui_->Count("message "), 2); // the change's save and the exit save
+}
+
+TEST_F(UserDictEvents, TheUserDataLockIsARegularFileInTheFolderOrNothing) {
+    const std::string folder = UserFolder();
+    const std::string lockFile = folder + ".userdata.lock";
+    const fs::path outside = dir_ / "outside";
+    fs::create_directories(outside);
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"folder", [&] { fs::create_directory(lockFile); }},
+        {"link to a missing folder", [&] { fs::create_symlink(dir_ / "missing" / "lock", lockFile); }},
+        {"link to a missing file", [&] { fs::create_symlink(outside / "lock", lockFile); }},
+        {"link to a file", [&] {
+             std::ofstream(outside / "lock").close();
+             fs::create_symlink(outside / "lock", lockFile);
+         }},
+        {"named pipe", [&] { ASSERT_EQ(::mkfifo(lockFile.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(lockFile);
+        fs::remove_all(outside / "lock");
+        c.make();
+        TUserDataLock lock(folder, std::chrono::milliseconds(0));
+        EXPECT_FALSE(lock.Held()) << c.what;
+        EXPECT_FALSE(lock.Error().empty()) << c.what;
+        EXPECT_EQ(lock.FileName(), lockFile);
+    }
+    // Nothing was made outside the folder through a link.
+    fs::remove_all(lockFile);
+    EXPECT_TRUE(fs::is_empty(outside));
+
+    // A copy that holds the lock and stops: the wait ends, with a reason.
+    {
+        TUserDataLock first(folder);
+        ASSERT_TRUE(first.Held());
+        EXPECT_TRUE(first.Error().empty());
+        const auto start = std::chrono::steady_clock::now();
+        TUserDataLock second(folder, std::chrono::milliseconds(300));
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_FALSE(second.Held());
+        EXPECT_NE(second.Error().find("held"), std::string::npos) << second.Error();
+        EXPECT_GE(waited, std::chrono::milliseconds(300));
+        EXPECT_LT(waited, std::chrono::seconds(5));
+    }
+    TUserDataLock again(folder, std::chrono::milliseconds(0));
+    EXPECT_TRUE(again.Held());
+    // Without a folder there is nothing shared and nothing to report.
+    TUserDataLock none("");
+    EXPECT_FALSE(none.Held());
+    EXPECT_TRUE(none.Error().empty());
+}
+
+// Messages go on arriving while the question is open (its event loop runs
+// them): they are gathered into the one question and its one reload.
+TEST_F(UserDictEvents, MessagesWhileTheQuestionIsOpenAreGatheredIntoOneReload) {
+    class TFloodingUi : public TRecordingUi {
+      public:
+        explicit TFloodingUi(TTransUstawienia& settings) : settings_(settings) {}
+        bool AskYesNo(const std::u16string& text) override {
+            ++Asked;
+            for (int i = 0; i < 300 && Asked < 10; ++i)
+                Actions.push_back(settings_.HandleUserDictMessage({ThisProductNumber, AppModeTrans, "other"}));
+            return TRecordingUi::AskYesNo(text);
+        }
+        int Asked = 0;
+        std::vector<TUserDictMessageAction> Actions;
+
+      private:
+        TTransUstawienia& settings_;
+    };
+    auto flooding = std::make_shared<TFloodingUi>(settings_);
+    SetSettingsUi(flooding);
+    EXPECT_EQ(settings_.HandleUserDictMessage({ThisProductNumber, AppModeTrans, "other"}),
+              TUserDictMessageAction::Reloaded);
+    EXPECT_EQ(flooding->Asked, 1);
+    EXPECT_EQ(flooding->Actions,
+              std::vector<TUserDictMessageAction>(300, TUserDictMessageAction::Gathered));
+    EXPECT_EQ(reloadedEvents_, 1);
+    // The question is closed: the next message asks again.
+    flooding->Answer = false;
+    EXPECT_EQ(settings_.HandleUserDictMessage({ThisProductNumber, AppModeTrans, "other"}),
+              TUserDictMessageAction::Declined);
+    EXPECT_EQ(flooding->Asked, 2);
+}
+
+TEST(UserDataSync, ArchiveLinesAreMergedByTheirSentence) {
+    using V = std::vector<std::string>;
+    // "key=translations": one line a key; combining joins the translations.
+    const auto keyOf = [](const std::string& line) { return line.substr(0, line.find('=')); };
+    const auto combine = [](const std::string& mine, const std::string& disk) {
+        return mine + "," + disk.substr(disk.find('=') + 1);
+    };
+    struct TCase {
+        V base, mine, disk, merged;
+    };
+    const TCase cases[] = {
+        {{}, {"s=a"}, {"s=a"}, {"s=a"}},                         // both stored the same: once
+        {{}, {"s=a"}, {"s=b"}, {"s=a,b"}},                       // both stored it differently
+        {{"s=a"}, {"s=a,c"}, {"s=a"}, {"s=a,c"}},                // changed here
+        {{"s=a"}, {"s=a"}, {"s=a,b"}, {"s=a,b"}},                // changed there
+        {{"s=a"}, {}, {"s=a"}, {}},                              // deleted here
+        {{"s=a"}, {"s=a"}, {}, {}},                              // deleted there
+        {{"s=a"}, {}, {"s=a,b"}, {"s=a,b"}},                     // deleted here, added to there
+        {{"s=a", "t=x"}, {"s=a", "t=x", "u=y"}, {"s=a", "s=b", "t=x"}, {"s=a,b", "t=x", "u=y"}}, // old twins
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(TUserDataSync::MergeLinesByKey(c.base, c.mine, c.disk, keyOf, combine), c.merged)
+            << ::testing::PrintToString(c.mine) << " " << ::testing::PrintToString(c.disk);
+}
+
+TEST_F(UserDictEvents, TwoCopiesStoringOneSentenceLeaveOneLine) {
+    TZestawSlownikow a(LangSpanish, LangPolish), b(LangSpanish, LangPolish);
+    TUserDataSync syncA, syncB;
+    for (auto [set, sync] : {std::pair{&a, &syncA}, std::pair{&b, &syncB}}) {
+        set->Open(true, false, AppFunctions().PairRegKeyOfLangs(LangSpanish, LangPolish), UserFolder(), false);
+        sync->Remember(*set);
+    }
+    const auto save = [this](TZestawSlownikow& set, TUserDataSync& sync) {
+        TUserDataLock lock(UserFolder());
+        ASSERT_TRUE(lock.Held());
+        sync.MergeFromDisk(set);
+        ASSERT_TRUE(set.Save(true, false));
+        sync.Remember(set);
+    };
+    TTransSlownikZdan& viewA = a.SubSet(ClientKeyOtherWindows).SentenceView;
+    TTransSlownikZdan& viewB = b.SubSet(ClientKeyOtherWindows).SentenceView;
+    ASSERT_TRUE(viewA.AddTranslation("hola amigo", "cześć przyjacielu"));
+    save(a, syncA);
+    ASSERT_TRUE(viewB.AddTranslation("hola amigo", "witaj przyjacielu"));
+    save(b, syncB);
+    ASSERT_EQ(b.SentenceFile.Count(), 1);
+    const TTransSlownikZdanZdanie& both = viewB.SentenceAt(0);
+    ASSERT_EQ(both.Translations.Count(), 2);
+    EXPECT_EQ(both.Translations.Get(0)->PlainText(), "witaj przyjacielu");
+    EXPECT_EQ(both.Translations.Get(1)->PlainText(), "cześć przyjacielu");
+
+    // A, having read the merged line, deletes the sentence: it is gone.
+    a.LoadUserData(true, false, UserFolder());
+    syncA.Remember(a);
+    ASSERT_TRUE(viewA.DeleteSentence("hola amigo"));
+    save(a, syncA);
+    b.LoadUserData(true, false, UserFolder());
+    EXPECT_EQ(b.SentenceFile.Count(), 0);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "dictionaries/untSlownikHasla.h"
+#include "dictionaries/untTransSlownikKategorii.h"
+#include "dictionaries/untTransSlownikZdan.h"
 #include "foundation/untKod.h"
 #include "foundation/untQXRConsts.h"
 
@@ -165,4 +167,51 @@ TEST_F(DictoolFiles, RefusesBadNamesAndSources) {
           "dump " + Path("esppol2.sg") + " --frob", std::string("build")}) {
         EXPECT_EQ(Run(args).ExitCode, 2) << args;
     }
+}
+
+// Each type is ordered by its own key: a category by the name before "=", an
+// archive sentence by its plain text before byte 0x14. A file built in source
+// order would pass its own check and then miss in the program's halving search.
+TEST_F(DictoolFiles, BuildAndCheckOrderEachTypeByItsOwnKey) {
+    Write("cat.txt", "zeta$=c,d\nbeta$=e\nalfa$=a,b\n");
+    ASSERT_EQ(Run("build " + Path("cat.txt") + " " + Path("esp2.skt")).ExitCode, 0);
+    EXPECT_EQ(Run("check " + Path("esp2.skt")).ExitCode, 0);
+    {
+        TSlownikHaslaLocal file;
+        TTransSlownikKategorii view(LangSpanish);
+        view.Coded = AppConst().ScrambledDictionaries;
+        file.SetIdentity(AppProductNumber(), DictCategories, LangSpanish, LangPolish);
+        view.Bind(&file);
+        ASSERT_TRUE(file.LoadFromFile(Path("esp2.skt"), false));
+        EXPECT_EQ(view.MembersOf("alfa$"), "a,b");
+        EXPECT_EQ(view.MembersOf("zeta$"), "c,d");
+    }
+
+    // The archive key is the plain text of the sentence: a marked word reads as its word.
+    Write("szd.txt", "Zorro come {{#20}} Lis je\n"
+                     "Tengo <info tekst=\"3\" typ=\"%number%\"> perros {{#20}} Mam <info tekst=\"3\" "
+                     "typ=\"%number%\"> psy\n"
+                     "Ana canta {{#20}} Ana śpiewa\n");
+    ASSERT_EQ(Run("build " + Path("szd.txt") + " " + Path("esppol2.szd")).ExitCode, 0);
+    EXPECT_EQ(Run("check " + Path("esppol2.szd")).ExitCode, 0);
+    {
+        TSlownikHaslaLocal file;
+        TTransSlownikZdan view(LangSpanish, LangPolish);
+        view.Coded = AppConst().ScrambledDictionaries;
+        file.SetIdentity(AppProductNumber(), DictSentences, LangSpanish, LangPolish);
+        view.Bind(&file);
+        ASSERT_TRUE(file.LoadFromFile(Path("esppol2.szd"), false));
+        int index = -1;
+        for (const char* sentence : {"Ana canta", "Tengo 3 perros", "Zorro come"})
+            EXPECT_TRUE(view.FindAtLevel(sentence, 100, index)) << sentence;
+        EXPECT_EQ(view.SentenceAt(index).Translations.Get(0)->PlainText(), "Lis je");
+    }
+    // dump gives the source back, the separator byte written as a code.
+    EXPECT_EQ(Run("dump " + Path("esppol2.szd")).Out.substr(0, 30), "Ana canta {{#20}} Ana śpiewa\n");
+
+    // A file written out of order by other means fails its check.
+    Write("esp2.skt", "zeta$=c\r\nalfa$=a\r\n");
+    const TRun disorder = Run("check " + Path("esp2.skt") + " --plain");
+    EXPECT_EQ(disorder.ExitCode, 1);
+    EXPECT_EQ(disorder.Out, "line 2 is out of order: alfa$ sorts before zeta$\n");
 }

@@ -55,11 +55,46 @@ TEST(DictoolInflect, PrintsEveryFilledSlot) {
         {"pl 'w *75' --case 2", 2, ""},
         {"pl 'w *75' 'z *75'", 2, ""},
         {"pl --bogus 'w *75'", 2, ""},
+        // Letters the language cannot hold are refused, not swapped for others.
+        {"pl 'кот *1'", 2, ""},
+        {"es 'кот *1'", 2, ""},
+        {"pl --form 'niño *1'", 2, ""},
+        {"es 'año *1'", 0, "1\tmasculine singular\t0\t1\taño\n2\tmasculine plural\t0\t1\taños\n"},
+        // Without a code neither language has a paradigm; a single form is the lemma.
+        {"pl 'kot'", 1, ""},
+        {"es 'kot'", 1, ""},
+        {"es 'kot *'", 1, ""},
+        {"es --form 'kot'", 0, "kot\n"},
     };
     for (const auto& c : cases) {
         const TResult r = RunInflect(c.Args);
         EXPECT_EQ(r.ExitCode, c.Exit) << c.Args;
         EXPECT_EQ(r.Out, c.Out) << c.Args;
+    }
+}
+
+// Cells that are no form of the lemma say so in a sixth column; forms have none.
+TEST(DictoolInflect, MarksCellsThatAreNoForms) {
+    const struct {
+        const char* Args;
+        const char* Line;
+    } cases[] = {
+        {"pl 'zrobić *91'", "81\tppa\t0\t1\tzrobiący\tnot a form\n"},
+        {"pl 'zrobić *91'", "79\tppd\t0\t1\tzrobiąc\tnot a form\n"},
+        {"pl 'zrobić *91'", "41\tf1\t0\t1\tzrobię\n"},
+        {"pl 'robić *8'", "79\tppd\t0\t1\trobiąc\n"},
+        {"pl 'robić *8'", "80\tppds\t0\t1\trobiwszy\tnot a form\n"},
+        {"pl 'czytać *8'", "85\talny\t0\t1\tczytalny\tderived word\n"},
+        {"pl 'czytać *8'", "82\tpp\t0\t1\tczytany\n"},
+        {"pl 'kot *1'", "16\tzdrob\t0\t1\tkotek\tderived word\n"},
+        {"pl 'kot *1'", "2\tgen\t0\t1\tkota\n"},
+        {"pl 'dobry *5'", "37\tadv\t0\t1\tdobrze\tderived word\n"},
+        {"pl 'szybko *6'", "9\tprzyslowek\t0\t1\tszybko\n"},
+    };
+    for (const auto& c : cases) {
+        const TResult r = RunInflect(c.Args);
+        EXPECT_EQ(r.ExitCode, 0) << c.Args;
+        EXPECT_NE(r.Out.find(c.Line), std::string::npos) << c.Args << " lacks " << c.Line << r.Out;
     }
 }
 

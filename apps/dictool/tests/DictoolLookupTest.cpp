@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/untQXRConsts.h"
+
 namespace {
 
 struct TResult {
@@ -18,8 +20,8 @@ struct TResult {
     std::string Out;
 };
 
-TResult RunLookup(const std::string& args) {
-    const std::string command = std::string("\"") + DICTOOL_PATH + "\" lookup " + args + " 2>&1";
+TResult RunLookup(const std::string& args, const std::string& environment = "") {
+    const std::string command = environment + "\"" + DICTOOL_PATH + "\" lookup " + args + " 2>&1";
     TResult r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -53,14 +55,37 @@ TEST(DictoolLookup, ShowsTheWayOfAWordToItsEntries) {
     EXPECT_TRUE(Has(readings, "vino -> venir  code 88  weight 20")) << readings.Out;
     EXPECT_TRUE(Has(readings, "przychodzić")) << readings.Out;
 
-    const TResult polish = RunLookup("pl tenże --lang-options 1024" + Folder);
-    EXPECT_EQ(polish.ExitCode, 0) << polish.Out;
-    EXPECT_TRUE(Has(polish, "polesp2.sg")) << polish.Out;
+    // The options the program makes for the language, with no option given;
+    // a capitalised word as at the start of a sentence.
+    for (const char* args : {"pl tenże", "pl tenże --lang-options 1024", "es Casa", "es casa --sentence-start"}) {
+        const TResult r = RunLookup(args + Folder);
+        EXPECT_EQ(r.ExitCode, 0) << args << "\n" << r.Out;
+        EXPECT_TRUE(Has(r, args[0] == 'p' ? "polesp2.sg" : "esppol2.sg #")) << args << "\n" << r.Out;
+    }
 
     const TResult missing = RunLookup("es nada" + Folder);
     EXPECT_EQ(missing.ExitCode, 1);
     EXPECT_TRUE(Has(missing, "no reading"));
     EXPECT_TRUE(Has(missing, "no entry found"));
+}
+
+// Without --folder dictool searches where the program does: here the
+// product's folder under the data home.
+TEST(DictoolLookup, FindsTheDictionariesInTheXdgDataFolders) {
+    namespace fs = std::filesystem;
+    const fs::path home = fs::temp_directory_path() / ("dictool-xdg-" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home);
+    fs::create_directory_symlink(SAMPLE_DICTIONARIES, home / AppConst().DataFolderName);
+    const std::string env = "XDG_DATA_DIRS=/nonexistent XDG_DATA_HOME='" + home.string() + "' ";
+    const TResult found = RunLookup("es casa", env);
+    EXPECT_EQ(found.ExitCode, 0) << found.Out;
+    EXPECT_TRUE(Has(found, "esppol2.sg #")) << found.Out;
+    fs::remove(home / AppConst().DataFolderName);
+    const TResult none = RunLookup("es casa", env);
+    EXPECT_EQ(none.ExitCode, 2);
+    EXPECT_TRUE(Has(none, (home / AppConst().DataFolderName).string())) << none.Out;
+    fs::remove_all(home);
 }
 
 TEST(DictoolLookup, RefusesBadArguments) {

@@ -155,6 +155,42 @@ TEST(Rtf, ReadsFormatsAndColourTable) {
     EXPECT_EQ(at('s').verticalAlignment(), QTextCharFormat::AlignSubScript);
 }
 
+TEST(Rtf, RaisedAndLoweredTextIsSuperAndSubscript) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(R"({\rtf1 m{\up6 2}n\dn4 s\dn0 n\up P\up0 n})", doc).Ok());
+    ASSERT_EQ(Text(doc), "m2nsnPn");
+    const QString text = Text(doc);
+    const struct {
+        int at;
+        QTextCharFormat::VerticalAlignment align;
+    } cases[] = {{0, QTextCharFormat::AlignNormal},   {1, QTextCharFormat::AlignSuperScript},
+                 {2, QTextCharFormat::AlignNormal},   {3, QTextCharFormat::AlignSubScript},
+                 {4, QTextCharFormat::AlignNormal},   {5, QTextCharFormat::AlignSuperScript},
+                 {6, QTextCharFormat::AlignNormal}};
+    for (const auto& c : cases) EXPECT_EQ(FormatAt(doc, c.at).verticalAlignment(), c.align) << c.at;
+}
+
+TEST(Rtf, HalfASurrogatePairReadsAsTheReplacementCharacter) {
+    const struct {
+        const char* rtf;
+        QString text;
+    } cases[] = {
+        {R"({\rtf1 a\u-10179?\u-8704?b})", QStringLiteral("a") + QString::fromUcs4(U"\U0001F600") + "b"},
+        {R"({\rtf1 a\u-10179?b})", QStringLiteral("a\uFFFDb")},       // high half alone
+        {R"({\rtf1 a\u-8704?b})", QStringLiteral("a\uFFFDb")},        // low half alone
+        {R"({\rtf1 a\u-8704?\u-10179?})", QStringLiteral("a\uFFFD\uFFFD")}, // in the wrong order, at the end
+    };
+    for (const auto& c : cases) {
+        QTextDocument doc;
+        ASSERT_TRUE(ReadRtf(c.rtf, doc).Ok()) << c.rtf;
+        EXPECT_EQ(Text(doc), c.text) << c.rtf;
+        // What the writer makes of it reads back the same.
+        QTextDocument back;
+        ASSERT_TRUE(ReadRtf(WriteRtf(doc), back).Ok()) << c.rtf;
+        EXPECT_EQ(Text(back), c.text) << c.rtf;
+    }
+}
+
 TEST(Rtf, DamagedInputGivesErrorOrTextSoFar) {
     QTextDocument doc;
     doc.setPlainText("kept");

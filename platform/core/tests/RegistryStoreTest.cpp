@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -602,6 +603,74 @@ TEST_F(RegistryStoreTest, EveryDamagedLineIsReportedAndGoodOddLinesRead) {
         EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, "k", "n", n), TRegStatus::Ok);
         EXPECT_EQ(n, 3);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RegistryStoreTest, WriteThatWouldOutgrowTheReadLimitIsRefused) {
+    TRegistryStore s = Store();
+    ASSERT_EQ(s.WriteStr(TRegRoot::CurrentUser, kKey, "Earlier", "kept"), TRegStatus::Ok);
+    const std::string big(std::size_t{33} << 20, 'a');
+    ASSERT_EQ(s.WriteStr(TRegRoot::CurrentUser, kKey, "First", big), TRegStatus::Ok);
+    // A second one would make the file larger than any read takes.
+    EXPECT_EQ(s.WriteStr(TRegRoot::CurrentUser, kKey, "Second", big), TRegStatus::TooLarge);
+    // One value beyond the limit is refused at once, also inside a batch.
+    const std::string huge((std::size_t{64} << 20) + 1, 'b');
+    {
+        TRegistryBatch batch(s);
+        EXPECT_EQ(s.WriteStr(TRegRoot::CurrentUser, kKey, "Huge", huge), TRegStatus::TooLarge);
+    }
+    {
+        // Many values that outgrow it together: the commit refuses them all.
+        TRegistryBatch batch(s);
+        ASSERT_EQ(s.WriteStr(TRegRoot::CurrentUser, kKey, "Third", big), TRegStatus::Ok);
+        EXPECT_EQ(batch.Commit(), TRegStatus::TooLarge);
+    }
+    EXPECT_LE(fs::file_size(User()), std::uintmax_t{64} << 20);
+    std::string text;
+    EXPECT_EQ(s.ReadStr(TRegRoot::CurrentUser, kKey, "Earlier", text), TRegStatus::Ok);
+    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(s.ReadStr(TRegRoot::CurrentUser, kKey, "Third", text), TRegStatus::NoValue);
+    EXPECT_EQ(s.WriteInt(TRegRoot::CurrentUser, kKey, "Later", 1), TRegStatus::Ok);
+    EXPECT_TRUE(TakeRegistryDamageReports().empty());
+}
+
+TEST_F(RegistryStoreTest, ExclusiveBatchKeepsOtherWritersOutUntilItCommits) {
+    TRegistryStore s = Store();
+    ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, kKey, "Count", 1), TRegStatus::Ok);
+    TRegistryBatch outer(s); // the settings' own batch, say
+    ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, kKey, "Outer", 1), TRegStatus::Ok);
+    std::atomic<bool> otherDone{false};
+    std::thread other;
+    {
+        TRegistryBatch exclusive(s, TRegBatchMode::Exclusive);
+        // It reads the file, not the batch set aside.
+        std::int32_t v = -1;
+        EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, kKey, "Outer", v), TRegStatus::NoValue);
+        other = std::thread([&] {
+            TRegistryStore o = Store();
+            std::int32_t seen = -1;
+            EXPECT_EQ(o.WriteInt(TRegRoot::CurrentUser, kKey, "Other", 1), TRegStatus::Ok);
+            EXPECT_EQ(o.ReadInt(TRegRoot::CurrentUser, kKey, "Count", seen), TRegStatus::Ok);
+            EXPECT_EQ(seen, 2); // written after the exclusive batch, never in between
+            otherDone = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_FALSE(otherDone);
+        ASSERT_EQ(s.ReadInt(TRegRoot::CurrentUser, kKey, "Count", v), TRegStatus::Ok);
+        ASSERT_EQ(s.WriteInt(TRegRoot::CurrentUser, kKey, "Count", v + 1), TRegStatus::Ok);
+        EXPECT_EQ(exclusive.Commit(), TRegStatus::Ok);
+    }
+    other.join();
+    // The batch set aside sees what the exclusive one wrote and writes on.
+    std::int32_t v = -1;
+    EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, kKey, "Count", v), TRegStatus::Ok);
+    EXPECT_EQ(v, 2);
+    ASSERT_EQ(outer.Commit(), TRegStatus::Ok);
+    for (const char* name : {"Count", "Outer", "Other"})
+        EXPECT_EQ(s.ReadInt(TRegRoot::CurrentUser, kKey, name, v), TRegStatus::Ok) << name;
 }
 
 } // namespace

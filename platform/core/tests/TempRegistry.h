@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/core/RegistryStore.h"
 
@@ -19,6 +22,11 @@ class TTempRegistryTest : public ::testing::Test {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
+        // A test body run in a process of its own ends with exit() and never
+        // reaches TearDown: its folder goes when that process ends.
+        static const bool removedAtExit = (std::atexit(RemoveFoldersLeft), true);
+        (void)removedAtExit;
+        FoldersLeft().push_back({dir_, ::getpid()});
         const char* old = std::getenv("VERTANIX_REGISTRY_DIR");
         hadOld_ = old != nullptr;
         if (old) old_ = old;
@@ -30,6 +38,7 @@ class TTempRegistryTest : public ::testing::Test {
         else
             ::unsetenv("VERTANIX_REGISTRY_DIR");
         std::filesystem::remove_all(dir_);
+        std::erase_if(FoldersLeft(), [&](const auto& left) { return left.first == dir_; });
     }
 
     TRegistryStore Store() const { return TRegistryStore::FromEnvironment(); }
@@ -44,4 +53,18 @@ class TTempRegistryTest : public ::testing::Test {
     std::filesystem::path dir_;
     bool hadOld_ = false;
     std::string old_;
+
+  private:
+    // The folders made and not yet removed, each with the process that made
+    // it: a child forked from that process shares the folder and leaves it.
+    static std::vector<std::pair<std::filesystem::path, pid_t>>& FoldersLeft() {
+        // Never destroyed, so that it is still whole when exit() removes them.
+        static auto* folders = new std::vector<std::pair<std::filesystem::path, pid_t>>;
+        return *folders;
+    }
+    static void RemoveFoldersLeft() {
+        std::error_code ec;
+        for (const auto& [folder, maker] : FoldersLeft())
+            if (maker == ::getpid()) std::filesystem::remove_all(folder, ec);
+    }
 };

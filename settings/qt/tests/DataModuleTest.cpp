@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QTest>
@@ -101,6 +102,42 @@ TEST(DataModule, SaveDialogFollowsTheChosenType) {
     Settings().ApplyUILanguage();
     dm.ApplyTexts();
     EXPECT_EQ(dialog->selectedNameFilter(), QStringLiteral("Plik tekstowy Unicode (*.txt)"));
+}
+
+// Qt's own file and font dialogs speak the interface language.
+TEST(DataModule, QtsOwnDialogTextsFollowTheInterfaceLanguage) {
+    const TLanguageId ui = Settings().JezykInterfejsu;
+    const auto lookIn = [](TdmTrans& dm) {
+        const auto* label = dm.dlgPlikOtworz->findChild<QLabel*>(QStringLiteral("lookInLabel"));
+        return label ? label->text() : QString();
+    };
+    const auto fontTitle = [] { return QCoreApplication::translate("QFontDialog", "Select Font"); };
+    Settings().JezykInterfejsu = LangPolish;
+    TdmTrans dm;
+    const QString polishLookIn = lookIn(dm);
+    EXPECT_FALSE(polishLookIn.isEmpty());
+    EXPECT_NE(polishLookIn, QStringLiteral("Look in:"));
+    EXPECT_NE(fontTitle(), QStringLiteral("Select Font"));
+    const QString polishFont = fontTitle();
+
+    Settings().JezykInterfejsu = LangSpanish;
+    Settings().ApplyUILanguage();
+    dm.ApplyTexts();
+    QCoreApplication::processEvents(); // the dialogs hear of the new language
+    EXPECT_NE(lookIn(dm), QStringLiteral("Look in:"));
+    EXPECT_NE(lookIn(dm), polishLookIn);
+    EXPECT_NE(fontTitle(), QStringLiteral("Select Font"));
+    EXPECT_NE(fontTitle(), polishFont);
+    dm.dlgPlikOtworz->show();
+    EXPECT_TRUE(WritePicture(*dm.dlgPlikOtworz, QStringLiteral("open-document-es")));
+    dm.dlgPlikOtworz->hide();
+    dm.dlgNarzedziaCzcionka->show();
+    EXPECT_TRUE(WritePicture(*dm.dlgNarzedziaCzcionka, QStringLiteral("font-es")));
+    dm.dlgNarzedziaCzcionka->hide();
+
+    Settings().JezykInterfejsu = ui;
+    Settings().ApplyUILanguage();
+    dm.ApplyTexts();
 }
 
 TEST(DataModule, PicturesOfTheDialogs) {

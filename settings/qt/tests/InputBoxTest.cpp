@@ -156,7 +156,8 @@ TEST_F(InputBoxTest, AnAbsurdFontSizeShowsWithoutHarm) {
 TEST_F(InputBoxTest, TheSharedInstance) {
     TfrmQXRInputBox& shared = frmQXRInputBox();
     EXPECT_EQ(&shared, &frmQXRInputBox());
-    shared.HookKeyboard();
+    // Made after the settings were loaded, with no load to come: it types
+    // the special letters all the same.
     QString text = QStringLiteral("ni");
     bool ok = false;
     WhileModal(shared, [&] {

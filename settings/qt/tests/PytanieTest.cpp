@@ -119,6 +119,29 @@ TEST(Pytanie, LayoutRules) {
     }, [&] { return dialog.AskInRect(odd, QStringLiteral("Tak?"), 0); });
 }
 
+// A word wider than the label (a path in an error message) breaks across
+// lines instead of being cut at both ends.
+TEST(Pytanie, AWordWiderThanTheLabelBreaksAcrossLines) {
+    TfrmPytanie dialog;
+    const QString path = QStringLiteral("/home/uzytkownik/.local/share/Talvik/Vertanix/") +
+                         QStringLiteral("bardzo_dlugi_katalog_").repeated(6) + QStringLiteral("slownik.sg");
+    const QString message = QStringLiteral("Nie można zapisać pliku:\n") + path + QStringLiteral("\nDysk jest pełny.");
+    AskWhile(dialog, message, 0, [&] {
+        const QLabel* label = dialog.lblPytanie;
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1 << 20),
+                                                               Qt::TextWordWrap | Qt::AlignLeft, label->text());
+        EXPECT_LE(needed.width(), label->width());
+        EXPECT_LE(needed.height(), label->height());
+        EXPECT_GE(needed.height(), 4 * label->fontMetrics().height()) << "the path takes two lines or more";
+        EXPECT_LE(label->width(), 400);
+        QString read = label->text();
+        read.remove(QChar(0x200B));
+        EXPECT_EQ(read, message) << "only break chances are added";
+        EXPECT_TRUE(WritePicture(dialog, QStringLiteral("question-long-word")));
+        dialog.btnTak->click();
+    });
+}
+
 // The alignment argument, which button takes the focus, and the height that
 // a progress bar adds, kind by kind.
 TEST(Pytanie, AlignmentFocusAndProgressBar) {

@@ -39,6 +39,7 @@ class TPeer {
         Identity = ready.size() > 6 ? ready.substr(6) : std::string();
     }
     ~TPeer() {
+        if (process_.state() == QProcess::NotRunning) return;
         Send("quit");
         if (!process_.waitForFinished(5000)) process_.kill();
         process_.waitForFinished(2000);
@@ -75,6 +76,11 @@ class TPeer {
         for (const std::string& line : lines_)
             n += line.rfind(prefix, 0) == 0 ? 1 : 0;
         return n;
+    }
+    // Ends the copy at once (SIGKILL), as a crash or kill -9 does.
+    void Kill() {
+        process_.kill();
+        process_.waitForFinished(5000);
     }
     // What the copy wrote to its error output so far.
     std::string Errors() { return process_.readAllStandardError().toStdString(); }
@@ -191,6 +197,41 @@ TEST_F(UserDictMessages, TwoCopiesChangingAtOnceEachReloadTheOthersChangeAndLose
     EXPECT_EQ(b.Words(), "WORDS [alfa,beta,casa]");
 }
 
+// Copies that close in either order, one that never changed anything and
+// one killed: every entry that any copy added is on disk afterwards. The
+// copies decline to reload, so each holds an old state of the file when it
+// saves.
+TEST_F(UserDictMessages, EveryCopysEntriesOutliveTheCopiesHoweverTheyEnd) {
+    const auto decline = [](TPeer& peer) { ASSERT_EQ(peer.Ask("answer no", "ANSWER"), "ANSWER"); };
+    const auto add = [](TPeer& peer, const std::string& entry) {
+        ASSERT_EQ(peer.Ask("add " + entry, "ADDED"), "ADDED") << entry;
+    };
+    const auto close = [](TPeer& peer) { ASSERT_EQ(peer.Ask("close", "CLOSED"), "CLOSED"); };
+    const auto wordsOnDisk = [this] { return Start("/trans").Words(); };
+    {
+        TPeer a(Start("/trans")), b(Start("/trans")), idle(Start("/trans"));
+        for (TPeer* peer : {&a, &b, &idle}) decline(*peer);
+        add(a, "alfa uno");
+        add(b, "beta dos");
+        add(a, "gamma tres");
+        close(a);
+        add(b, "delta cuatro");
+        close(b);
+        close(idle); // never changed anything, never reloaded
+    }
+    EXPECT_EQ(wordsOnDisk(), "WORDS [alfa,beta,delta,gamma]");
+    {
+        TPeer a(Start("/trans")), b(Start("/trans"));
+        for (TPeer* peer : {&a, &b}) decline(*peer);
+        add(a, "epsilon cinco");
+        add(b, "zeta seis");
+        b.Kill();
+        add(a, "eta siete");
+        close(a);
+    }
+    EXPECT_EQ(wordsOnDisk(), "WORDS [alfa,beta,delta,epsilon,eta,gamma,zeta]");
+}
+
 // Anybody on the bus can send the signal: one of another shape is not
 // heard, and one that names a copy's own identity is still known by the
 // connection that sent it.
@@ -225,6 +266,62 @@ TEST_F(UserDictMessages, WithoutASessionBusACopyWorksAloneAndSaysNothing) {
     EXPECT_EQ(alone.Words(), "WORDS [casa]");
     const QString errors = QString::fromStdString(alone.Errors());
     EXPECT_FALSE(errors.contains(QLatin1String("bus"), Qt::CaseInsensitive)) << errors.toStdString();
+}
+
+// The lists that each copy saves whole (the text profiles and the user
+// dictionaries) keep what both copies added, whichever closes first and
+// when one of them is killed after it saved.
+TEST_F(UserDictMessages, ProfilesAndUserDictionariesOfBothCopiesStay) {
+    enum class TEnd { AThenB, BThenA, AKilledAfterItsSave };
+    const struct {
+        const char* name;
+        TEnd end;
+    } cases[] = {{"a-b", TEnd::AThenB}, {"b-a", TEnd::BThenA}, {"killed", TEnd::AKilledAfterItsSave}};
+    std::vector<std::string> names;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            TPeer a = Start("/trans");
+            TPeer b = Start("/trans");
+            for (TPeer* peer : {&a, &b}) ASSERT_EQ(peer->Ask("load", "LOADED"), "LOADED");
+            const std::string na = std::string(c.name) + "-A", nb = std::string(c.name) + "-B";
+            for (auto [peer, name] : {std::pair{&a, na}, std::pair{&b, nb}}) {
+                ASSERT_EQ(peer->Ask("profile " + name, "PROFILE"), "PROFILE");
+                ASSERT_EQ(peer->Ask("dict " + name + ".sg", "DICT"), "DICT");
+                names.push_back(name);
+            }
+            switch (c.end) {
+            case TEnd::AThenB:
+                ASSERT_EQ(a.Ask("close", "CLOSED"), "CLOSED");
+                ASSERT_EQ(b.Ask("close", "CLOSED"), "CLOSED");
+                break;
+            case TEnd::BThenA:
+                ASSERT_EQ(b.Ask("close", "CLOSED"), "CLOSED");
+                ASSERT_EQ(a.Ask("close", "CLOSED"), "CLOSED");
+                break;
+            case TEnd::AKilledAfterItsSave:
+                ASSERT_EQ(a.Ask("save", "SAVED"), "SAVED");
+                a.Kill();
+                ASSERT_EQ(b.Ask("close", "CLOSED"), "CLOSED");
+                break;
+            }
+        }
+        // What the next start reads.
+        TPeer next = Start("/trans");
+        ASSERT_EQ(next.Ask("load", "LOADED"), "LOADED");
+        next.Send("lists");
+        const std::string profiles = next.WaitFor("PROFILES "), dicts = next.WaitFor("DICTS ");
+        // "PREFIX [a,b,c]" -> whether item is one of a, b, c.
+        const auto listed = [](const std::string& line, const std::string& item) {
+            const std::size_t open = line.find('[');
+            const std::string inner = "," + line.substr(open + 1, line.size() - open - 2) + ",";
+            return open != std::string::npos && inner.find("," + item + ",") != std::string::npos;
+        };
+        for (const std::string& name : names) {
+            EXPECT_TRUE(listed(profiles, name)) << name << " " << profiles;
+            EXPECT_TRUE(listed(dicts, name + ".sg")) << name << " " << dicts;
+        }
+    }
 }
 
 } // namespace

@@ -12,10 +12,24 @@
 //   post PRODUCT MODE                   posts a message of that product/mode
 //                                       with this copy's identity -> "POSTED"
 //   words                               -> "WORDS [w1,w2,...]" (user dictionary)
+//   answer yes|no                       how the hook answers from now on
+//                                       -> "ANSWER"
+//   load                                loads the settings as the program
+//                                       starts                  -> "LOADED"
+//   profile NAME                        adds a text profile     -> "PROFILE"
+//   dict NAME                           lists a user dictionary NAME in the
+//                                       user folder             -> "DICT"
+//   save                                saves the settings and user data as
+//                                       the options dialog does -> "SAVED"
+//   lists                               -> "PROFILES [p1,...]" and "DICTS [d1,...]"
+//                                       (user profiles and the dictionaries'
+//                                       file names)
+//   close                               saves as the program does at exit and
+//                                       ends                    -> "CLOSED"
 //   quit
 // Unasked lines: "READY IDENTITY" at start; "ASKED TEXT" when a Yes/No
-// question comes up (the hook answers Yes); "HEARD SENDER PRODUCT MODE
-// ACTION" for every message that reached this copy.
+// question comes up (the hook answers Yes unless told otherwise); "HEARD
+// SENDER PRODUCT MODE ACTION" for every message that reached this copy.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -37,6 +51,7 @@
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTransUstawieniaZdarzeniaQt.h"
 #include "settings/qt/untUserDictMessenger.h"
+#include "settings/untProfileTekstu.h"
 #include "settings/untTransUstawienia.h"
 
 namespace {
@@ -58,9 +73,13 @@ const char* ActionName(TUserDictMessageAction action) {
         return "Declined";
     case TUserDictMessageAction::Reloaded:
         return "Reloaded";
+    case TUserDictMessageAction::Gathered:
+        return "Gathered";
     }
     return "?";
 }
+
+bool answerYes = true;
 
 TZestawSlownikow& Set() {
     return DictionarySets().SetOfPair(LangSpanish, LangPolish);
@@ -90,6 +109,43 @@ void Run(const std::string& line, TUserDictMessengerDBus* messenger) {
         for (int i = 0; i < view.Count(); ++i)
             words += (i ? "," : "") + view.EntryKey(i);
         Say("WORDS [" + words + "]");
+    } else if (command == "answer") {
+        std::string answer;
+        in >> answer;
+        answerYes = answer != "no";
+        Say("ANSWER");
+    } else if (command == "load") {
+        Settings().Load();
+        Say("LOADED");
+    } else if (command == "profile") {
+        std::string name;
+        in >> name;
+        Settings().Profiles().AddProfile(name, 131);
+        Say("PROFILE");
+    } else if (command == "dict") {
+        std::string name;
+        in >> name;
+        Set().UserDictionaries.Add(Settings().DataFolder + name, name, true);
+        Say("DICT");
+    } else if (command == "save" || command == "close") {
+        Settings().SaveTranslatorModes();
+        if (command == "save") {
+            Say("SAVED");
+        } else {
+            Say("CLOSED");
+            QCoreApplication::quit();
+        }
+    } else if (command == "lists") {
+        std::string profiles, dicts;
+        for (const TProfilTekstu& profile : Settings().Profiles().Profiles())
+            if (profile.Code > LastNamedProfileCode) profiles += (profiles.empty() ? "" : ",") + profile.Name;
+        const TSlownikiUzytkownika& list = Set().UserDictionaries;
+        for (int i = 0; i < list.Count(); ++i) {
+            const std::string& path = list.Get(i)->Path;
+            dicts += (i ? "," : "") + path.substr(path.rfind('/') + 1);
+        }
+        Say("PROFILES [" + profiles + "]");
+        Say("DICTS [" + dicts + "]");
     } else if (command == "quit") {
         QCoreApplication::quit();
     }
@@ -125,7 +181,7 @@ int main(int argc, char** argv) {
         auto* dialog = qobject_cast<TfrmPytanie*>(QApplication::activeModalWidget());
         if (!dialog || dialog->Kind() != TfrmPytanie::KindYesNo || !dialog->isVisible()) return;
         Say("ASKED " + dialog->lblPytanie->text().toStdString());
-        dialog->btnTak->click();
+        (answerYes ? dialog->btnTak : dialog->btnNie)->click();
     });
     hook.start(10);
 

@@ -1,0 +1,874 @@
+#include "dictionary_window/untSlownikZew.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+#include "dictionaries/untSlownikiWyswietlane.h"
+#include "dictionaries/untTransSlownikSlowo.h"
+#include "dictionaries/untZestawSlownikow.h"
+#include "dictionary_window/untNotatki.h"
+#include "foundation/untCodePages.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untNumbers.h"
+#include "foundation/untTransTeksty.h"
+#include "settings/qt/untKeyTyping.h"
+#include "settings/qt/untTextOutputQt.h"
+#include "settings/untSettingsLists.h"
+#include "settings/untTextOutput.h"
+#include "settings/untTransUstawienia.h"
+
+namespace {
+
+constexpr int LetterButtonCount = 32;
+constexpr int TypingDelayMs = 300;
+constexpr int ListDelayMs = 400;
+constexpr int MinimumRowHeight = 14;
+
+// The letters of the letter bar by source language, in bar order.
+QString LettersOf(TLanguageId lang) {
+    if (lang == LangPolish) return QStringLiteral("ABCĆDEFGHIJKLŁMNOÓPRSŚTUVWYZŹŻ");
+    if (lang == LangHungarian) return QStringLiteral("ABCDEFGHIJKLMNOÖPQRSTUÜVWXYZ");
+    return QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+}
+
+// The letter images: rows 0 to 31, A to Ż in Polish order, serve every
+// language but Russian; a row's image is its row number.
+struct TLetterImage {
+    const char16_t* Letter;
+};
+constexpr TLetterImage LetterImages[] = {
+    {u"A"}, {u"B"}, {u"C"}, {u"Ć"}, {u"D"}, {u"E"}, {u"F"}, {u"G"}, {u"H"}, {u"I"}, {u"J"},
+    {u"K"}, {u"L"}, {u"Ł"}, {u"M"}, {u"N"}, {u"O"}, {u"Ó"}, {u"P"}, {u"Q"}, {u"R"}, {u"S"},
+    {u"Ś"}, {u"T"}, {u"U"}, {u"V"}, {u"W"}, {u"X"}, {u"Y"}, {u"Z"}, {u"Ź"}, {u"Ż"},
+};
+
+TLanguageId UiLang() { return Settings().JezykInterfejsu; }
+
+QString UiQ(int number) { return QString::fromStdU16String(UiTextW(UiLang(), number, false)); }
+
+// A history entry: "[" + direction code + "] " + word; the word from the
+// eighth character.
+constexpr int HistoryWordStart = 7;
+
+} // namespace
+
+TfrmSlownikZew::TfrmSlownikZew(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmSlownikZew"));
+    mainRole_ = AppMode() == AppModeExtDict;
+    setMinimumSize(200, 250);
+    if (!mainRole_) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+
+    // Direction choice and history.
+    auto* bar = new QHBoxLayout();
+    cmbLanguagePair = new QComboBox(central);
+    btnSlownikAng = new QToolButton(central);
+    btnSlownikPol = new QToolButton(central);
+    for (QToolButton* flag : {btnSlownikAng, btnSlownikPol}) {
+        flag->setCheckable(true);
+        flag->setAutoExclusive(true);
+        connect(flag, &QToolButton::clicked, this, [this, flag] { FlagButtonClicked(flag); });
+    }
+    btnHistoriaBackZew = new QToolButton(central);
+    btnHistoriaNextZew = new QToolButton(central);
+    btnHistoriaBackZew->setArrowType(Qt::LeftArrow);
+    btnHistoriaNextZew->setArrowType(Qt::RightArrow);
+    pmnHistoriaBack = new QMenu(btnHistoriaBackZew);
+    pmnHistoriaNext = new QMenu(btnHistoriaNextZew);
+    btnHistoriaBackZew->setMenu(pmnHistoriaBack);
+    btnHistoriaNextZew->setMenu(pmnHistoriaNext);
+    for (QToolButton* button : {btnHistoriaBackZew, btnHistoriaNextZew})
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(btnHistoriaBackZew, &QToolButton::clicked, this, [this] { HistoryBack(); });
+    connect(btnHistoriaNextZew, &QToolButton::clicked, this, [this] { HistoryNext(); });
+    connect(pmnHistoriaBack, &QMenu::aboutToShow, this, [this] { BuildHistoryMenus(); });
+    connect(pmnHistoriaNext, &QMenu::aboutToShow, this, [this] { BuildHistoryMenus(); });
+    connect(cmbLanguagePair, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        if (const TTranslationPairItem* item = Settings().Pairs().GetItem(index)) SetPair(item->Pair);
+    });
+    bar->addWidget(cmbLanguagePair);
+    bar->addWidget(btnSlownikAng);
+    bar->addWidget(btnSlownikPol);
+    bar->addSpacing(8);
+    bar->addWidget(btnHistoriaBackZew);
+    bar->addWidget(btnHistoriaNextZew);
+    bar->addStretch(1);
+    layout->addLayout(bar);
+
+    // Search box.
+    auto* search = new QHBoxLayout();
+    edtSzukajZew = new QLineEdit(central);
+    btnSzukajZew = new QToolButton(central);
+    btnSzukajZew->setAutoRaise(true);
+    btnSzukajZew->setText(QStringLiteral("→"));
+    btnPokazWszystkie = new QToolButton(central);
+    btnPokazWszystkie->setAutoRaise(true);
+    btnPokazWszystkie->setText(QStringLiteral("Pokaż wszystkie"));
+    btnPokazWszystkie->hide();
+    btnPokazWszystkie->setEnabled(false);
+    search->addWidget(edtSzukajZew, 1);
+    search->addWidget(btnSzukajZew);
+    search->addWidget(btnPokazWszystkie);
+    layout->addLayout(search);
+    connect(edtSzukajZew, &QLineEdit::textChanged, this, [this] { SearchTextChanged(); });
+    connect(btnSzukajZew, &QToolButton::clicked, this, [this] { SearchButtonClicked(); });
+    connect(btnPokazWszystkie, &QToolButton::clicked, this, [this] { ShowSearchResults(false); });
+    edtSzukajZew->installEventFilter(this);
+
+    // Letter bar: narrow buttons that share the width, so that all letters
+    // of a language show at the window's usual width.
+    tbrLitery = new QWidget(central);
+    auto* letters = new QHBoxLayout(tbrLitery);
+    letters->setContentsMargins(0, 0, 0, 0);
+    letters->setSpacing(0);
+    for (int i = 0; i < LetterButtonCount; ++i) {
+        auto* button = new QToolButton(tbrLitery);
+        button->setAutoRaise(true);
+        button->setMinimumWidth(12);
+        button->setMaximumWidth(24);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        button->setProperty("Tag", i + 1);
+        connect(button, &QToolButton::clicked, this, [this, i] { LetterClicked(i + 1); });
+        letters->addWidget(button);
+        LetterButtons.push_back(button);
+    }
+    letters->addStretch(1);
+    tbrLitery->hide();
+    layout->addWidget(tbrLitery);
+
+    // List with its own scroll bar, and the entry view.
+    splSlownik = new QSplitter(Qt::Horizontal, central);
+    pnlListaSlow = new QWidget(splSlownik);
+    pnlListaSlow->setMinimumWidth(50);
+    auto* listLayout = new QHBoxLayout(pnlListaSlow);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->setSpacing(0);
+    lsbSlownik = new QListWidget(pnlListaSlow);
+    lsbSlownik->setFrameShape(QFrame::NoFrame);
+    lsbSlownik->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lsbSlownik->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lsbSlownik->setUniformItemSizes(true);
+    lsbSlownik->installEventFilter(this);
+    lsbSlownik->viewport()->installEventFilter(this);
+    scbSlownik = new QScrollBar(Qt::Vertical, pnlListaSlow);
+    scbSlownik->setFocusPolicy(Qt::NoFocus);
+    listLayout->addWidget(lsbSlownik, 1);
+    listLayout->addWidget(scbSlownik);
+    connect(scbSlownik, &QScrollBar::valueChanged, this, [this](int value) {
+        if (scrollGuard_) return;
+        scrollGuard_ = true;
+        FillList(value);
+        scrollGuard_ = false;
+    });
+    connect(lsbSlownik, &QListWidget::currentRowChanged, this, [this] {
+        if (!fillingList_) ListClicked();
+    });
+    redSlownik = new QTextEdit(splSlownik);
+    redSlownik->setReadOnly(true);
+    redSlownik->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    redSlownikUkryty = new QTextDocument(this);
+    redPrint = new QTextDocument(this);
+    splSlownik->addWidget(pnlListaSlow);
+    splSlownik->addWidget(redSlownik);
+    splSlownik->setStretchFactor(1, 1);
+    splSlownik->setSizes({180, 400});
+    layout->addWidget(splSlownik, 1);
+    setCentralWidget(central);
+
+    EditTimer = new QTimer(this);
+    EditTimer->setSingleShot(true);
+    EditTimer->setInterval(TypingDelayMs);
+    connect(EditTimer, &QTimer::timeout, this, [this] { TypingDelayEnded(); });
+    ListTimer = new QTimer(this);
+    ListTimer->setSingleShot(true);
+    ListTimer->setInterval(ListDelayMs);
+    connect(ListTimer, &QTimer::timeout, this, [this] { ListDelayEnded(); });
+
+    EnableHistoryButtons(false, false);
+
+    // Initial bounds from the screen; stored bounds replace them on load.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        const bool small = area.width() < 800;
+        const double at = mainRole_ ? (small ? 0.1 : 0.2) : (small ? 0.2 : 0.25);
+        const double size = mainRole_ ? (small ? 0.8 : 0.6) : (small ? 0.6 : 0.5);
+        setGeometry(static_cast<int>(std::lround(at * area.width())), static_cast<int>(std::lround(at * area.height())),
+                    static_cast<int>(std::lround(size * area.width())),
+                    static_cast<int>(std::lround(size * area.height())));
+    }
+    PageRows = FittingRows();
+    scbSlownik->setPageStep(std::max(1, PageRows));
+
+    // The settings outlive a window; a handler of a window that is gone
+    // does nothing.
+    QPointer<TfrmSlownikZew> self(this);
+    Settings().AddAfterLoadHandler([self] {
+        if (self) self->ApplySettings();
+    });
+    Settings().AddBeforeSaveHandler([self] {
+        if (self) self->StoreWindowState();
+    });
+    Settings().AddBeforeUserDictHandler([self] {
+        if (self) self->UserDictionarySwitching();
+    });
+    Settings().AddAfterUserDictHandler([self] {
+        if (self) self->UserDictionarySwitched();
+    });
+    Settings().OnLetterBarChanged = [self](TTransUstawienia&) {
+        if (self) self->LetterBarChanged();
+    };
+    Settings().OnDictionariesReloaded = [self](TTransUstawienia&) {
+        if (self) self->DictionariesReloaded();
+    };
+}
+
+TfrmSlownikZew::~TfrmSlownikZew() = default;
+
+// ---------------------------------------------------------------- settings
+
+void TfrmSlownikZew::ApplySettings() {
+    TTransUstawienia& s = Settings();
+    if (s.SlLeft > 0) setGeometry(s.SlLeft, s.SlTop, s.SlWidth, s.SlHeight);
+    if (s.SlListaSlowWidth > 0 && s.SlListaSlowWidth < width())
+        splSlownik->setSizes({s.SlListaSlowWidth, width() - s.SlListaSlowWidth});
+    HookEditKeys(edtSzukajZew, TEditKeyKind::Search);
+    tbrLitery->setVisible(s.PasekLitery);
+    QuickSearch = s.SzybkieSzukanie;
+    btnSzukajZew->setEnabled(!s.SzybkieSzukanie);
+
+    cmbLanguagePair->clear();
+    const TTranslationPairs& pairs = s.Pairs();
+    for (int i = 0; i < pairs.Count(); ++i) {
+        const TTranslationPairItem& item = *pairs.GetItem(i);
+        cmbLanguagePair->addItem(QString::fromStdU16String(PairCaption(item.Pair)));
+    }
+    cmbLanguagePair->setCurrentIndex(pairs.IndexOfPair(s.DictionaryPair));
+    const bool box = pairs.Count() != 2;
+    cmbLanguagePair->setVisible(box);
+    cmbLanguagePair->setEnabled(box);
+    btnSlownikAng->setVisible(!box);
+    btnSlownikPol->setVisible(!box);
+    btnSlownikAng->setEnabled(!box);
+    btnSlownikPol->setEnabled(!box);
+    btnSlownikAng->setText(QString::fromStdString(AppLanguage1() == LangSpanish ? "ES" : "PL"));
+    btnSlownikPol->setText(QString::fromStdString(AppLanguage2() == LangSpanish ? "ES" : "PL"));
+
+    History.clear();
+    for (const std::string& line : s.SearchHistory) History << QString::fromStdString(line);
+    pnlListaSlow->setVisible(s.SlListaSlowVisible);
+    BuildHistoryMenus();
+    ResetHistoryPosition();
+    ResetList();
+}
+
+void TfrmSlownikZew::StoreWindowState() {
+    TTransUstawienia& s = Settings();
+    if (s.ZapamietujPolozenieOkna && !isMinimized() && !isMaximized()) {
+        s.SlLeft = x();
+        s.SlTop = y();
+        s.SlWidth = width();
+        s.SlHeight = height();
+        s.SlListaSlowWidth = pnlListaSlow->width();
+    }
+    s.SearchHistory.clear();
+    for (const QString& line : History) s.SearchHistory.push_back(line.toStdString());
+}
+
+void TfrmSlownikZew::UserDictionarySwitching() { ShowSearchResults(false); }
+
+void TfrmSlownikZew::UserDictionarySwitched() {
+    ResetList();
+    FillList(0);
+    Redisplay();
+}
+
+void TfrmSlownikZew::DictionariesReloaded() {
+    ShowSearchResults(false);
+    ListResized();
+}
+
+void TfrmSlownikZew::LetterBarChanged() { tbrLitery->setVisible(Settings().PasekLitery); }
+
+// ---------------------------------------------------------------- direction
+
+void TfrmSlownikZew::SetPair(TDirectionId direction) {
+    if (direction == Direction || direction == 0) return;
+    Switching = true;
+    ShowSearchResults(false);
+    EditTimer->stop();
+    ListTimer->stop();
+    {
+        const bool busy = std::exchange(Busy, true);
+        edtSzukajZew->clear();
+        Busy = busy;
+    }
+    fillingList_ = true;
+    lsbSlownik->clear();
+    fillingList_ = false;
+    redSlownik->clear();
+    HiddenRanges.clear();
+
+    Direction = direction;
+    Settings().SetDictionaryPair(direction);
+    SourceLanguage = DirectionSource(direction);
+    TargetLanguage = DirectionTarget(direction);
+    Settings().LoadDictionarySet(SourceLanguage, TargetLanguage, false, false);
+    SubSet = &DictionarySets().SubSetOfPair(SourceLanguage, TargetLanguage, mainRole_ ? 2 : 3);
+
+    setWindowTitle(QString::fromStdU16String(PairCaption(direction)));
+    ApplyPairControls();
+    ResetList();
+    scbSlownik->setValue(0);
+    FillList(0);
+    SetRowQuietly(-1);
+    Switching = false;
+}
+
+void TfrmSlownikZew::ApplyPairControls() {
+    TTransUstawienia& s = Settings();
+    ApplyFontToEdit(edtSzukajZew, s.CzcionkaInterfejsu.Get(), SourceLanguage, FontPropName | FontPropSize);
+    QFont listFont = lsbSlownik->font();
+    CopyFontProps(listFont, s.CzcionkaListySlow.Get(), SourceLanguage, FontPropName | FontPropSize);
+    lsbSlownik->setFont(listFont);
+    ApplyFontToRichEdit(redSlownik, s.CzcionkaSlownika.Get(), TargetLanguage, FontPropName | FontPropSize);
+    SetEditTag(edtSzukajZew, TTransUstawienia::KeyboardLanguage(SourceLanguage));
+    btnSlownikAng->setChecked(SourceLanguage == AppLanguage1());
+    btnSlownikPol->setChecked(SourceLanguage == AppLanguage2());
+    FillLetterBar();
+}
+
+void TfrmSlownikZew::FlagButtonClicked(QToolButton* button) {
+    button->setChecked(true);
+    if (btnSlownikAng->isChecked() != (SourceLanguage == AppLanguage1()))
+        SetPair(LanguagesToDirection(TargetLanguage, SourceLanguage));
+}
+
+// ---------------------------------------------------------------- letter bar
+
+void TfrmSlownikZew::FillLetterBar() {
+    const QString letters = LettersOf(SourceLanguage).toUpper();
+    for (int i = 0; i < LetterButtonCount; ++i) {
+        QToolButton* button = LetterButtons[static_cast<std::size_t>(i)];
+        if (i < letters.size()) {
+            const QString letter = letters.mid(i, 1);
+            button->setText(letter);
+            button->setProperty("ImageIndex", LetterImageIndex(letter));
+            button->show();
+        } else {
+            button->setText(QString());
+            button->setProperty("ImageIndex", -1);
+            button->hide();
+        }
+    }
+}
+
+int TfrmSlownikZew::LetterImageIndex(const QString& letter) const {
+    if (SourceLanguage > 15 || SourceLanguage == LangRussian) return -1;
+    for (int row = 0; row < static_cast<int>(std::size(LetterImages)); ++row)
+        if (letter == QString::fromUtf16(LetterImages[row].Letter)) return row;
+    return -1;
+}
+
+void TfrmSlownikZew::LetterClicked(int tag) {
+    if (!SubSet) return;
+    ShowSearchResults(false);
+    QString letter = tag >= 1 && tag <= LetterButtonCount
+                         ? LetterButtons[static_cast<std::size_t>(tag - 1)]->text().trimmed()
+                         : QString();
+    if (letter.isEmpty()) letter = QStringLiteral("A");
+    const std::string word = WideToAnsiLang(letter.toStdU16String(), SourceLanguage);
+    const int mainPosition = SubSet->MainView.IndexOfWord(word);
+    const int merged = SubSet->Displayed.MergedPositionOf(mainPosition, true);
+    scbSlownik->setValue(std::min(merged, scbSlownik->maximum()));
+    SetRowQuietly(std::min(merged - scbSlownik->value(), lsbSlownik->count() - 1));
+    clicked_ = true;
+    ListClicked();
+}
+
+// ---------------------------------------------------------------- list
+
+int TfrmSlownikZew::RowHeight() const {
+    return std::max(MinimumRowHeight, lsbSlownik->fontMetrics().height() + 2);
+}
+
+int TfrmSlownikZew::FittingRows() const { return lsbSlownik->viewport()->height() / RowHeight(); }
+
+void TfrmSlownikZew::ResetList() {
+    TopPosition = 0;
+    CurrentHeadword.clear();
+    CurrentRow = 0;
+    TotalCount = SubSet ? SubSet->Displayed.TotalCount() : 0;
+    PageRows = FittingRows();
+    scrollGuard_ = true;
+    scbSlownik->setMaximum(std::max(0, TotalCount - PageRows));
+    scbSlownik->setPageStep(std::max(1, PageRows));
+    scrollGuard_ = false;
+}
+
+void TfrmSlownikZew::FillList(int position) {
+    if (!SubSet) return;
+    TopPosition = position;
+    PageIds.clear();
+    PageHeadwords.clear();
+    SubSet->Displayed.FillPage(position, PageRows, PageIds, PageHeadwords);
+    const int height = RowHeight();
+    const QString userMark = QStringLiteral("  [%1]").arg(UiQ(1432));
+    const QString noteMark = QStringLiteral("  [%1]").arg(UiQ(1434));
+    if (mainRole_) frmNotatki().SetPair(Direction);
+    fillingList_ = true;
+    lsbSlownik->setUpdatesEnabled(false);
+    lsbSlownik->clear();
+    for (std::size_t i = 0; i < PageHeadwords.size(); ++i) {
+        const std::string& headword = PageHeadwords[i];
+        std::string shown = headword;
+        if (SourceLanguage == LangSpanish && !headword.empty() && (headword.back() == '!' || headword.back() == '?'))
+            shown = AddSpanishOpeningMark(headword, std::string_view(&headword.back(), 1), SourceLanguage);
+        QString row = QString::fromStdU16String(InternalToWide(shown, SourceLanguage));
+        const std::string& id = i < PageIds.size() ? PageIds[i] : std::string();
+        const int view = std::atoi(id.c_str());
+        if (TTransSlownikGlowny* v = SubSet->Displayed.Get(view); v && v->DictType == DictUser) row += userMark;
+        if (mainRole_ && !frmNotatki().NoteOf(headword).empty()) row += noteMark;
+        auto* item = new QListWidgetItem(row, lsbSlownik);
+        item->setSizeHint(QSize(0, height));
+    }
+    lsbSlownik->setUpdatesEnabled(true);
+    fillingList_ = false;
+}
+
+void TfrmSlownikZew::SetRowQuietly(int row) {
+    fillingList_ = true;
+    lsbSlownik->setCurrentRow(row);
+    fillingList_ = false;
+}
+
+void TfrmSlownikZew::SelectPosition(int position) {
+    if (position < 0) return;
+    scbSlownik->setValue(std::min(position, scbSlownik->maximum()));
+    if (scbSlownik->value() != TopPosition) FillList(scbSlownik->value());
+    SetRowQuietly(position - scbSlownik->value());
+}
+
+void TfrmSlownikZew::ListResized() {
+    if (!isVisible() || Switching) return;
+    const int row = lsbSlownik->currentRow();
+    const int top = TopPosition;
+    TotalCount = SubSet ? SubSet->Displayed.TotalCount() : 0;
+    PageRows = FittingRows();
+    if (PageRows <= 0) return;
+    scrollGuard_ = true;
+    scbSlownik->setPageStep(PageRows);
+    scbSlownik->setMaximum(std::max(0, TotalCount - PageRows));
+    scrollGuard_ = false;
+    FillList(scbSlownik->value());
+    if (row >= 0) {
+        const int a = row + top;
+        if (a < TopPosition) {
+            scbSlownik->setValue(a);
+            SetRowQuietly(0);
+        } else if (a < TopPosition + PageRows) {
+            SetRowQuietly(a - TopPosition);
+        } else {
+            scbSlownik->setValue(a - PageRows + 1);
+            SetRowQuietly(lsbSlownik->count() - 1);
+        }
+    }
+}
+
+bool TfrmSlownikZew::ListKey(int key, bool ctrl) {
+    int r = lsbSlownik->currentRow();
+    const int rows = lsbSlownik->count();
+    const int lastRow = std::min(PageRows, rows) - 1;
+    const int position = scbSlownik->value();
+    const int maximum = scbSlownik->maximum();
+    auto moveTo = [this](int p) { scbSlownik->setValue(std::clamp(p, 0, scbSlownik->maximum())); };
+    switch (key) {
+    case Qt::Key_PageUp:
+        if (r == 0 && position == 0) return true;
+        if (position > 0)
+            moveTo(position - PageRows);
+        else
+            r = 0;
+        break;
+    case Qt::Key_PageDown:
+        if (r == PageRows - 1 && position == maximum) return true;
+        if (position == maximum)
+            r = lastRow;
+        else
+            moveTo(position + PageRows);
+        break;
+    case Qt::Key_End:
+        if (ctrl) {
+            if (position == maximum && r == PageRows - 1) return true;
+            moveTo(maximum);
+            r = std::min(PageRows, lsbSlownik->count()) - 1;
+        } else if (r < PageRows - 1) {
+            r = lastRow;
+        }
+        break;
+    case Qt::Key_Home:
+        if (ctrl) {
+            if (r == 0 && position == 0) return true;
+            moveTo(0);
+            r = 0;
+        } else if (r > 0) {
+            r = 0;
+        }
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (r == PageRows - 1 && position < maximum)
+            moveTo(position + 1);
+        else if (r < lastRow)
+            ++r;
+        else
+            return true;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        if (r == 0 && position > 0)
+            moveTo(position - 1);
+        else if (r > 0)
+            --r;
+        else
+            return true;
+        break;
+    default: return false;
+    }
+    while (r >= lsbSlownik->count()) --r;
+    if (r >= 0) {
+        SetRowQuietly(r);
+        ListClicked();
+    }
+    return true;
+}
+
+void TfrmSlownikZew::ListClicked() {
+    if (lsbSlownik->currentRow() < 0) {
+        clicked_ = false;
+        return;
+    }
+    if (clicked_) {
+        // A mouse press or a letter shows the row at once.
+        ListTimer->stop();
+        if (!Busy) ShowEntry(lsbSlownik->currentRow(), true, true);
+        clicked_ = false;
+        return;
+    }
+    if (ListTimer->isActive()) {
+        ListTimer->start();
+        return;
+    }
+    if (Busy) return;
+    EditTimer->stop();
+    ListTimer->start();
+}
+
+void TfrmSlownikZew::ListDelayEnded() {
+    if (!Busy) ShowEntry(lsbSlownik->currentRow(), true, true);
+    clicked_ = false;
+}
+
+// ---------------------------------------------------------------- entry
+
+void TfrmSlownikZew::ShowEntry(int row, bool clear, bool searchText) {
+    Busy = true;
+    ++ShowEntryCount;
+    redSlownik->setUpdatesEnabled(false);
+    if (clear) {
+        CurrentHeadword.clear();
+        redSlownik->clear();
+        QPalette palette = redSlownik->palette();
+        palette.setColor(QPalette::Base, QColorOf(Settings().KolorTlo));
+        redSlownik->setPalette(palette);
+    }
+    ClearOutput(redSlownik, &HiddenRanges);
+    WrittenParts.clear();
+    try {
+        if (row >= 0 && row < static_cast<int>(PageIds.size()) && SubSet) {
+            const std::string& id = PageIds[static_cast<std::size_t>(row)];
+            const std::size_t equals = id.find('=');
+            if (equals == std::string::npos || equals == 0 || equals + 1 >= id.size())
+                throw std::runtime_error("row identity");
+            std::size_t used = 0;
+            const int viewIndex = std::stoi(id.substr(0, equals), &used);
+            const int entryIndex = std::stoi(id.substr(equals + 1));
+            TTransSlownikGlowny* view = SubSet->Displayed.Get(viewIndex);
+            if (!view || entryIndex < 0 || entryIndex >= view->Count()) throw std::runtime_error("row identity");
+            TTransSlownikSlowo& entry = view->EntryAt(entryIndex);
+            entry.MergeVerbSubRecords(view->LineGrammar());
+            CurrentHeadword = entry.Headword;
+            CurrentRow = row;
+            if (searchText)
+                edtSzukajZew->setText(QString::fromStdU16String(InternalToWide(entry.Headword, SourceLanguage)));
+            AddToHistory(entry.Headword);
+            RenderEntry(entry, view->DictType, "", 0, "", Settings().WyswietlajZwroty, false);
+        }
+    } catch (const std::exception&) {
+        redSlownik->clear();
+        HiddenRanges.clear();
+        redSlownik->setPlainText(QStringLiteral("Błąd !"));
+    }
+    redSlownik->moveCursor(QTextCursor::Start);
+    redSlownik->setUpdatesEnabled(true);
+    Busy = false;
+}
+
+void TfrmSlownikZew::Redisplay() { ShowEntry(CurrentRow, true, false); }
+
+bool TfrmSlownikZew::Lookup(const std::string& word, bool) {
+    ++LookupCount;
+    if (!SubSet || word.empty()) return false;
+    TSlownikiWyswietlane& displayed = SubSet->Displayed;
+    for (int v = 0; v < displayed.Count(); ++v) {
+        TTransSlownikGlowny* view = displayed.Get(v);
+        int index = -1;
+        if (!view || !view->FindWord(word, index)) continue;
+        const int position = displayed.MergedPositionOfEntry(v, index);
+        if (position < 0) continue;
+        SelectPosition(position);
+        ShowEntry(lsbSlownik->currentRow(), true, false);
+        return true;
+    }
+    ClearOutput(redSlownik, &HiddenRanges);
+    return false;
+}
+
+void TfrmSlownikZew::ShowWord(const std::string& word, TDirectionId direction) {
+    SetPair(direction);
+    TypingDelay = false;
+    edtSzukajZew->setText(QString::fromStdU16String(InternalToWide(word, SourceLanguage)));
+    TypingDelay = true;
+}
+
+void TfrmSlownikZew::SearchFor(const std::string& word) {
+    ShowSearchResults(false);
+    edtSzukajZew->setText(QString::fromStdU16String(InternalToWide(word, SourceLanguage)));
+    if (!Settings().SzybkieSzukanie) SearchButtonClicked();
+}
+
+void TfrmSlownikZew::SearchForW(const std::u16string& word) { SearchFor(WideToAnsiLang(word, SourceLanguage)); }
+
+bool TfrmSlownikZew::ShowExactHeadword(const std::string& word) {
+    if (!SubSet) return false;
+    int index = -1;
+    if (!SubSet->MainView.FindWord(word, index)) return false;
+    const int main = SubSet->Displayed.IndexOfType(DictMain);
+    SelectPosition(SubSet->Displayed.MergedPositionOfEntry(main, index));
+    ShowEntry(lsbSlownik->currentRow(), true, true);
+    return true;
+}
+
+void TfrmSlownikZew::ShowSearchResults(bool on) {
+    if (!SubSet || SubSet->Displayed.AnyInResultMode() == on) return;
+    btnPokazWszystkie->setVisible(on);
+    btnPokazWszystkie->setEnabled(on);
+    SubSet->Displayed.SetResultMode(on);
+    ResetList();
+    FillList(TopPosition);
+    if (on) {
+        SetRowQuietly(0);
+        ListClicked();
+    }
+}
+
+// ---------------------------------------------------------------- search box
+
+std::string TfrmSlownikZew::SearchText() const {
+    return WideToAnsiLang(edtSzukajZew->text().toStdU16String(), SourceLanguage);
+}
+
+void TfrmSlownikZew::SearchTextChanged() {
+    btnSzukajZew->setEnabled(!Settings().SzybkieSzukanie && !edtSzukajZew->text().isEmpty());
+    if (EditTimer->isActive()) {
+        EditTimer->start();
+        return;
+    }
+    if (Busy) return;
+    if (TypingDelay) {
+        EditTimer->start();
+        return;
+    }
+    SearchBoxLookup();
+}
+
+void TfrmSlownikZew::TypingDelayEnded() { SearchBoxLookup(); }
+
+void TfrmSlownikZew::SearchBoxLookup() {
+    if (Busy || edtSzukajZew->text().isEmpty() || !QuickSearch) return;
+    Lookup(SearchText(), Settings().SlWyswietlajNajblizszeSlowo);
+}
+
+void TfrmSlownikZew::SearchButtonClicked() {
+    if (edtSzukajZew->text().isEmpty() || Busy) return;
+    Lookup(SearchText(), Settings().SlWyswietlajNajblizszeSlowo);
+}
+
+// ---------------------------------------------------------------- history
+
+void TfrmSlownikZew::AddToHistory(const std::string& word) {
+    if (HistoryBusy) return;
+    if (HistoryIndex >= 0)
+        while (History.size() > HistoryIndex + 1) History.removeLast();
+    const QString item = QStringLiteral("[%1] %2")
+                             .arg(QString::fromStdString(DirectionCode(Direction)),
+                                  QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())));
+    History.removeAll(item);
+    History << item;
+    while (History.size() > std::max(0, static_cast<int>(Settings().SlHistoriaMax))) History.removeFirst();
+    ResetHistoryPosition();
+}
+
+void TfrmSlownikZew::EnableHistoryButtons(bool back, bool next) {
+    btnHistoriaBackZew->setEnabled(back);
+    btnHistoriaNextZew->setEnabled(next);
+}
+
+void TfrmSlownikZew::ResetHistoryPosition() {
+    HistoryIndex = static_cast<int>(History.size()) - 1;
+    EnableHistoryButtons(History.size() >= 2, false);
+}
+
+void TfrmSlownikZew::GoToHistory(int index) {
+    HistoryBusy = true;
+    if (index >= 0 && index < History.size()) {
+        HistoryIndex = index;
+        const bool quick = std::exchange(QuickSearch, false);
+        const QString& item = History[index];
+        const TDirectionId direction = DirectionOfCode(item.mid(1, 4).toStdString());
+        if (direction != 0 && (AppConst().EnabledDirections & (1u << direction)) != 0 && direction != Direction)
+            SetPair(direction);
+        const QByteArray bytes = item.mid(HistoryWordStart).toLatin1();
+        const std::string word(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        EditTimer->stop();
+        {
+            const bool busy = std::exchange(Busy, true);
+            edtSzukajZew->setText(QString::fromStdU16String(InternalToWide(word, SourceLanguage)));
+            Busy = busy;
+        }
+        Lookup(SearchText(), false);
+        QuickSearch = quick;
+        EnableHistoryButtons(HistoryIndex > 0, HistoryIndex < History.size() - 1);
+    }
+    HistoryBusy = false;
+}
+
+void TfrmSlownikZew::HistoryBack() {
+    if (!HistoryBusy) GoToHistory(HistoryIndex - 1);
+}
+
+void TfrmSlownikZew::HistoryNext() {
+    if (!HistoryBusy) GoToHistory(HistoryIndex + 1);
+}
+
+void TfrmSlownikZew::ClearHistory() {
+    History.clear();
+    HistoryIndex = -1;
+    BuildHistoryMenus();
+    ResetHistoryPosition();
+}
+
+void TfrmSlownikZew::BuildHistoryMenus() {
+    pmnHistoriaBack->clear();
+    pmnHistoriaNext->clear();
+    for (int i = 0; i < History.size(); ++i) {
+        const QString& item = History[i];
+        const TDirectionId direction = DirectionOfCode(item.mid(1, 4).toStdString());
+        const QByteArray bytes = item.mid(HistoryWordStart).toLatin1();
+        const QString caption =
+            item.left(HistoryWordStart) +
+            QString::fromStdU16String(InternalToWide(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                                     DirectionSource(direction)));
+        QMenu* menu = i < HistoryIndex ? pmnHistoriaBack : i > HistoryIndex ? pmnHistoriaNext : nullptr;
+        if (!menu) continue;
+        QAction* action = menu->addAction(caption);
+        connect(action, &QAction::triggered, this, [this, i] { GoToHistory(i); });
+    }
+}
+
+// ---------------------------------------------------------------- events
+
+bool TfrmSlownikZew::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lsbSlownik && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (ListKey(key->key(), key->modifiers() & Qt::ControlModifier)) return true;
+    } else if (watched == lsbSlownik->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            clicked_ = true;
+            // A press on the row already selected changes nothing, so it
+            // is shown from here.
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            QListWidgetItem* item = lsbSlownik->itemAt(mouse->position().toPoint());
+            if (item && lsbSlownik->row(item) == lsbSlownik->currentRow()) {
+                ListClicked();
+                return false;
+            }
+        } else if (event->type() == QEvent::Resize) {
+            QTimer::singleShot(0, this, [this] { ListResized(); });
+        } else if (event->type() == QEvent::Wheel) {
+            const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+            const int step = delta < 0 ? PageRows : -PageRows;
+            scbSlownik->setValue(std::clamp(scbSlownik->value() + step, 0, scbSlownik->maximum()));
+            return true;
+        }
+    } else if (watched == edtSzukajZew && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
+            if (pnlListaSlow->isVisible()) lsbSlownik->setFocus();
+            ListKey(key->key(), false);
+            if (lsbSlownik->currentRow() < 0 && lsbSlownik->count() > 0) {
+                SetRowQuietly(0);
+                ListClicked();
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmSlownikZew::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (Direction == 0) SetPair(Settings().DictionaryPair);
+    ListResized();
+    FillList(TopPosition);
+    ClearOutput(redSlownik, &HiddenRanges);
+    {
+        const bool busy = std::exchange(Busy, true);
+        edtSzukajZew->clear();
+        Busy = busy;
+    }
+    edtSzukajZew->setFocus();
+}
+
+void TfrmSlownikZew::closeEvent(QCloseEvent* event) {
+    // The secondary window is hidden, never destroyed, and keeps its page.
+    if (!mainRole_) {
+        hide();
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}

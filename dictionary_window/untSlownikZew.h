@@ -1,0 +1,230 @@
+#pragma once
+// The dictionary window: a virtual headword list over the displayed
+// dictionaries of one direction (main and user dictionary merged), a search
+// box that looks up while the user types, a letter bar, a history of the
+// entries shown, and the entry view into which an entry is rendered part by
+// part.
+//
+// The window has two roles fixed when it is made: the program's main window
+// in the dictionary mode (AppModeExtDict; client key 2) and an always-on-top
+// secondary window of the translator (client key 3).
+//
+// The list widget holds only the rows of one page; the window's own scroll
+// bar runs over merged positions (0-based) of TSlownikiWyswietlane. A row's
+// identity is "view=entry" as the merged display gives it.
+//
+// Entry-view positions (hidden ranges, CopyVisibleText) are 0-based
+// character positions of the entry document. Window thread only.
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionaries/untSlownikiTypy.h"
+#include "foundation/untLangTypes.h"
+#include "foundation/untQXRConsts.h"
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QScrollBar;
+class QSplitter;
+class QTextDocument;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+class QWidget;
+class TPodZestawSlownikow;
+class TTransSlownikPodrekord;
+class TTransSlownikRekcja;
+class TTransSlownikSlowo;
+class TTransSlownikZnaczenie;
+
+// One part the renderer wrote: its kind, language and 8-bit text.
+struct TEntryPart {
+    int Kind = 0;
+    TLanguageId Lang = 0;
+    std::string Text;
+    bool operator==(const TEntryPart&) const = default;
+};
+
+// Moves a selection (start, length) of an entry document as deleting the
+// hidden ranges ("start:end" lines, taken from the last to the first) moves
+// it. Lines without ":" and ranges with start >= end are ignored.
+void MoveSelectionOverHidden(const QStringList& ranges, int& start, int& length);
+
+class TfrmSlownikZew : public QMainWindow {
+    Q_OBJECT
+  public:
+    // The role follows the application mode at the time of creation.
+    explicit TfrmSlownikZew(QWidget* parent = nullptr);
+    ~TfrmSlownikZew() override;
+
+    bool MainRole() const { return mainRole_; }
+
+    // ---- what other windows call
+    // Switches to the direction, puts the word into the search box and looks
+    // it up at once.
+    void ShowWord(const std::string& word, TDirectionId direction);
+    void ResetList();
+    // Search results off, the word into the search box; the change of text
+    // looks it up (with quick search off, the search button's look-up runs).
+    void SearchFor(const std::string& word);
+    void SearchForW(const std::u16string& word);
+    // When the main view holds the word exactly, its row is selected and
+    // its entry shown with the headword in the search box.
+    bool ShowExactHeadword(const std::string& word);
+    // Exact look-up of the word in every displayed view; the first hit is
+    // selected and shown. The nearest headword and the forms come with the
+    // full look-up. True when an entry was shown.
+    bool Lookup(const std::string& word, bool nearest);
+    // Empties the rich edit and the range list when given, and always the
+    // headword shown.
+    void ClearOutput(QTextEdit* edit, QStringList* ranges);
+    // The source's content without its hidden ranges: into the target when
+    // one is given, else (only where the product lets entry text be copied)
+    // the moved selection onto the clipboard.
+    void CopyVisibleText(QTextEdit* source, const QStringList& ranges, int start, int length, QTextEdit* target);
+
+    // ---- direction, list and entry
+    void SetPair(TDirectionId direction);
+    void FillList(int position);
+    void SelectPosition(int position);
+    void ShowEntry(int row, bool clear, bool searchText);
+    void Redisplay();
+    void ShowSearchResults(bool on);
+    void FillLetterBar();
+    // Row of the letter-image table for a letter of the source language; -1
+    // when none serves it.
+    int LetterImageIndex(const QString& letter) const;
+    void LetterClicked(int tag);
+
+    // ---- history
+    void AddToHistory(const std::string& word);
+    void ResetHistoryPosition();
+    void GoToHistory(int index);
+    void HistoryBack();
+    void HistoryNext();
+    void ClearHistory();
+    void BuildHistoryMenus();
+
+    // ---- settings handlers
+    void ApplySettings();
+    void StoreWindowState();
+    void UserDictionarySwitching();
+    void UserDictionarySwitched();
+    void DictionariesReloaded();
+    void LetterBarChanged();
+
+    // ---- rendering
+    void RenderEntry(const TTransSlownikSlowo& entry, TDictionaryType dictType, std::string_view group,
+                     std::uint8_t formCode, std::string_view label, bool showPhrases, bool small);
+    static std::string GovernmentPlaceholder(TLanguageId lang, int caseNumber, std::string_view preposition);
+
+    // ---- controls
+    QWidget* tbrLitery = nullptr;
+    std::vector<QToolButton*> LetterButtons; // Tag 1..32 is index + 1
+    QComboBox* cmbLanguagePair = nullptr;
+    QToolButton* btnSlownikAng = nullptr;
+    QToolButton* btnSlownikPol = nullptr;
+    QToolButton* btnHistoriaBackZew = nullptr;
+    QToolButton* btnHistoriaNextZew = nullptr;
+    QMenu* pmnHistoriaBack = nullptr;
+    QMenu* pmnHistoriaNext = nullptr;
+    QLineEdit* edtSzukajZew = nullptr;
+    QToolButton* btnSzukajZew = nullptr;
+    QToolButton* btnPokazWszystkie = nullptr;
+    QWidget* pnlListaSlow = nullptr;
+    QListWidget* lsbSlownik = nullptr;
+    QScrollBar* scbSlownik = nullptr;
+    QSplitter* splSlownik = nullptr;
+    QTextEdit* redSlownik = nullptr;
+    QTextDocument* redSlownikUkryty = nullptr;
+    QTextDocument* redPrint = nullptr;
+    QTimer* EditTimer = nullptr;
+    QTimer* ListTimer = nullptr;
+
+    // ---- state
+    TDirectionId Direction = 0;
+    TLanguageId SourceLanguage = 0;
+    TLanguageId TargetLanguage = 0;
+    TPodZestawSlownikow* SubSet = nullptr;
+    int TopPosition = 0;
+    int TotalCount = 0;
+    int PageRows = 0;
+    std::vector<std::string> PageHeadwords;
+    std::vector<std::string> PageIds;
+    std::string CurrentHeadword;
+    int CurrentRow = 0;
+    QStringList HiddenRanges;
+    bool Busy = false;
+    bool Switching = false;
+    bool TypingDelay = true;
+    // The check of the quick-search command: typing looks up only with it.
+    bool QuickSearch = true;
+    QStringList History;
+    int HistoryIndex = -1;
+    bool HistoryBusy = false;
+
+    // What happened, for the window's users and tests: look-ups run, entries
+    // shown, and the parts of the last rendering.
+    int LookupCount = 0;
+    int ShowEntryCount = 0;
+    std::vector<TEntryPart> WrittenParts;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // Row height of the list and the rows that fit.
+    int RowHeight() const;
+    int FittingRows() const;
+    void ListClicked();
+    void ListDelayEnded();
+    void ListResized();
+    bool ListKey(int key, bool ctrl);
+    void SetRowQuietly(int row);
+    void SearchTextChanged();
+    void TypingDelayEnded();
+    void SearchButtonClicked();
+    void SearchBoxLookup();
+    void ApplyPairControls();
+    void FlagButtonClicked(QToolButton* button);
+    void EnableHistoryButtons(bool back, bool next);
+    std::string SearchText() const;
+
+    // Writers of the renderer (untSlownikZewRender.cpp).
+    void Put(std::string_view text, int kind, TLanguageId lang, bool lineBefore = false, bool lineAfter = false,
+             bool small = false);
+    void PutHidden(std::string_view text, TLanguageId lang);
+    void NewLine();
+    void WriteHeadword(std::string_view text, bool lineAfter);
+    void WriteHeadwordExtras(const TTransSlownikSlowo& entry, TDictionaryType dictType);
+    void WritePronunciation(const TTransSlownikSlowo& entry);
+    static bool EntryHasOneCode(const TTransSlownikSlowo& entry);
+    void WriteGrammarLabels(std::string_view headword, std::string_view code, bool lineAfter);
+    void WriteSubRecord(const TTransSlownikSlowo& entry, const TTransSlownikPodrekord& subRecord, int number,
+                        bool withLabels);
+    void WriteDerivedFormLabel(std::string_view headword, std::string_view code, std::string_view specialCode,
+                               std::string_view extra, bool& derived);
+    void WriteMeaning(const TTransSlownikSlowo& entry, const TTransSlownikPodrekord& subRecord,
+                      const TTransSlownikZnaczenie& meaning, bool separatorWanted, bool hideSeparator,
+                      bool derived);
+    void WriteGovernment(std::string_view headword, const TTransSlownikRekcja& item);
+    void WriteNotes(const TTransSlownikSlowo& entry);
+    void WritePhrases(const TTransSlownikSlowo& entry);
+    int EndPosition() const;
+
+    bool mainRole_ = false;
+    bool smallText_ = false;
+    bool clicked_ = false;
+    bool fillingList_ = false;
+    bool scrollGuard_ = false;
+};
