@@ -51,11 +51,16 @@ std::unique_ptr<TWypowiedzenia> polish;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Kept for the whole run: the fake utterance class of the engine tests
-    // and the sample dictionaries of both directions.
-    static engine_test::TFakeUtteranceClass utteranceClass({LangSpanish, LangPolish});
-    static engine_test::TSampleDictionaries spanishSet(LangSpanish, LangPolish);
-    static engine_test::TSampleDictionaries polishSet(LangPolish, LangSpanish);
+    // Kept for the whole run and never destroyed (reopening the sets while
+    // the program ends would meet the dictionaries' buffers already gone):
+    // the fake utterance class of the engine tests and the sample
+    // dictionaries of both directions.
+    static auto* utteranceClass = new engine_test::TFakeUtteranceClass({LangSpanish, LangPolish});
+    static auto* spanishSet = new engine_test::TSampleDictionaries(LangSpanish, LangPolish);
+    static auto* polishSet = new engine_test::TSampleDictionaries(LangPolish, LangSpanish);
+    (void)utteranceClass;
+    (void)spanishSet;
+    (void)polishSet;
     spanish = std::make_unique<TWypowiedzenia>(nullptr, LangSpanish, LangPolish);
     polish = std::make_unique<TWypowiedzenia>(nullptr, LangPolish, LangSpanish);
     // A few phrases and abbreviations, so that those paths are taken too.

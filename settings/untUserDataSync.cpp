@@ -204,6 +204,8 @@ std::vector<std::string> MergeArchiveLines(const TZestawSlownikow& set, const st
 
 } // namespace
 
+void TUserDataSync::Remember(const TZestawSlownikow& set) { Remember(set, {}); }
+
 void TUserDataSync::Remember(const TZestawSlownikow& set, const std::vector<TSaveProblem>& unsaved) {
     for (const TSlownikHaslaLocal* file : UserDataFiles(set)) {
         const std::string name = file->FileName();

@@ -67,7 +67,10 @@ class TUserDataSync {
     // its user-data files that was loaded are what its file holds. Files
     // named in unsaved did not reach the disk and keep what was remembered
     // of them before.
-    void Remember(const TZestawSlownikow& set, const std::vector<TSaveProblem>& unsaved = {});
+    // (Two declarations rather than a default argument: an empty vector of
+    // the incomplete TSaveProblem cannot be made here.)
+    void Remember(const TZestawSlownikow& set);
+    void Remember(const TZestawSlownikow& set, const std::vector<TSaveProblem>& unsaved);
     // Brings into the set's user-data files what other copies wrote to them
     // since Remember (the caller holds the TUserDataLock). True when lines
     // changed; a changed user dictionary refreshes the set's user views.
