@@ -507,8 +507,11 @@ class TCustomWypSlowo {
     virtual bool LookUp(std::string_view form, bool relaxed, bool noPreparation);
     virtual void PrepareReadings() = 0;
     virtual void ResolveAgreement() = 0;
-    virtual void ChooseSubRecord();
-    virtual void CollectSenses();
+    // The sub-record of reading readingIndex whose senses serve the word, or
+    // -1; extra is read by no class so far.
+    virtual int ChooseSubRecord(int readingIndex, int flags, bool anyOfClass, int extra);
+    // Fills Senses from one sub-record of one reading; true when it is not empty.
+    virtual bool CollectSenses(int readingIndex, int subRecordIndex, bool secondMeaning, bool allSenses);
     virtual TCustomWypGrupa& GetGroup();
     virtual void SetGroup(TCustomWypGrupa& group);
     virtual void SetUnknown(std::string_view text);
@@ -566,18 +569,61 @@ class TCustomWypSlowo {
     bool AnalyseHyphenated();
     bool AnalyseSlash();
 
+    // Look-up
+    // The options of one attempt: exact, or the settings' relaxations with
+    // the affix rules switched on (a form ending in "." is always exact).
+    TZnajdzOpcje MakeLookUpOptions(std::string_view form, bool relaxed) const;
+    // After a relaxed look-up: Text becomes the spelling found, WrittenText
+    // the form as written, and the letter-case flags say how they differ.
+    void TakeFoundSpelling(const TZnajdzOpcje& options);
+
     // Reading choice and candidate choice
-    // The first reading's lemma (and with codes its codes) become the word's.
+    // The first reading's lemma (and with codes its codes) become the word's;
+    // nothing once a reading was selected.
     void UseFirstReading(bool withCodes);
     // Reading i moves to the front and gives the word its lemma (and, unless
     // keepCode, its codes); out of range the word becomes unknown.
     bool SelectReading(int i, bool keepCode);
+    bool SelectReadingByClass(TWordClassId wordClass);
+    bool SelectReadingByLemma(std::string_view lemma, bool keepCode);
     bool SelectReadingByPosSet(const TCodeSet& codes, bool keepCode);
-    // Candidate i becomes the chosen one (index 0); out of range nothing.
+    void CopyPosFromEarlierReading(int i);
+    void SetPriorityByPosSet(const TCodeSet& codes, int priority, bool sort);
+    void SetPriorityByClassMask(std::uint32_t classMask, int priority, bool sort);
+    // Stable, highest priority first.
+    void SortReadingsByPriority();
+    bool ReplacePosCode(const TCodeSet& codes, int newCode, bool alsoWord);
+    bool HasReadingOfClass(TWordClassId wordClass) const;
+    // Some sense of some sub-record of the reading is of the current text profile.
+    bool ReadingFitsProfile(int readingIndex) const;
+    // Candidate i becomes the chosen one (index 0), passes its gender and
+    // number to the word's group and fires OnChosen; out of range ChosenIndex
+    // becomes -1 (OnChosen still fires) and the answer is false.
     bool ChooseTranslation(int i);
 
+    // Meaning selection and translation candidates
+    void CopyReadingAgreement(const TZnaczenie& reading, TTlumaczenie& candidate) const;
+    void CopySenseFeatures(const TTransSlownikZnaczenie& sense, TTlumaczenie& candidate) const;
+    void AdjustSenseCodes();
+    bool GermanAddressCandidate(TTlumaczenie& candidate);
+    void AdjustTargetWords(std::vector<std::string>& targetWords);
+
     // Sense queries
-    std::string BaseTranslation() const;
+    // Only the first reading that yields senses is asked.
+    bool GovernmentFor(std::string& element, int& caseNo);
+    // letters: case letters, "A".."F" standing for "1".."6".
+    bool GovernmentForLetters(std::string& element, int& caseNo, std::string_view letters);
+    int FirstGovernmentCase();
+    std::string FirstMarkedWord();
+    // list: target texts separated by "/".
+    void RestrictTranslations(std::string_view list, bool force);
+    std::string BaseTranslation(bool stopEarly = false);
+    std::string FirstTargetCode(bool keepStar, std::uint32_t classMask, bool clean);
+    void TargetGenderNumber(int& number, int& gender);
+    // The word's TargetGender / TargetNumber when set, else what the first
+    // usable sense says.
+    int TargetGenderOfSenses();
+    int TargetNumberOfSenses();
 
     // Word output
     void CacheOutput();
@@ -749,16 +795,104 @@ class TCustomWypowiedzenie {
     void EnglishManyOf();
 
     // Utterance predicates and searches
-    bool InNominalGroup(int i);
-    bool InVerbalGroup(int i);
+    // Every predicate answers false for an invalid word index unless its
+    // comment says otherwise; a search answers the first index outside the
+    // utterance (-1 or the word count) when it runs off it, and an invalid
+    // start index at once. Word lists are angle-bracket lists; Russian text
+    // is compared with its stress marks folded.
+    // True from the last word on, also beyond the end and on an empty utterance.
+    bool IsLastWord(int i);
+    bool IsGroupIndex(int g);
     bool InGroup(int i);
     bool SameGroup(int i, int j);
+    bool PosCodeIn(int i, const TCodeSet& codes);
+    bool PosCodeIs(int i, int code);
+    bool PosCodeOrReadingIn(int i, const TCodeSet& codes, bool fallback, bool topTierOnly);
+    bool ClassInMask(int i, std::uint32_t mask);
+    bool ClassIs(int i, int wordClass);
+    bool WordInList(int i, std::string_view list, bool ignoreCase = false, bool stripDigits = false);
+    bool WordIs(int i, std::string_view word, bool ignoreCase = false, bool stripDigits = false);
+    // Words i .. i+n-1 joined by one blank; no index check (a word past the
+    // end adds the default word's text).
+    bool PhraseInList(int i, int n, std::string_view list);
+    bool WordsMatch(int i, const std::vector<std::string>& texts);
+    bool LemmaInList(int i, std::string_view list);
+    bool LemmaMatches(int i, std::string_view lemma);
+    bool LemmaInCategory(int i, std::string_view category);
+    bool HasFeature(int i, int bit);
+    bool HasAllFeatures(int i, const TFeatureSet& set);
+    bool HasAnyFeature(int i, const TFeatureSet& set);
+    bool IsCompoundPart(int i);
+    bool IsCompoundFirst(int i);
+    bool IsCompoundLast(int i);
+    int SkipClassMask(int i, std::uint32_t mask, TSearchDirection direction);
+    int SkipPosCodes(int i, const TCodeSet& codes, TSearchDirection direction);
+    int SkipListWords(int i, std::string_view list, TSearchDirection direction);
+    int FindClassMask(int i, std::uint32_t mask, TSearchDirection direction);
+    // With stopAtClause, forwards answers the clause's last word and
+    // backwards the clause's first word, whatever their codes: callers test
+    // the answered word again.
+    int FindPosCode(int i, const TCodeSet& codes, TSearchDirection direction, bool stopAtClause);
+    int FindListWord(int i, std::string_view list, TSearchDirection direction, bool ignoreCase = false,
+                     bool stripDigits = false);
+    int FindLemma(int i, std::string_view list, TSearchDirection direction);
+    bool IsClauseStart(int i, std::uint32_t mask);
+    bool IsClauseEnd(int i);
+    // -1 and -1 for an invalid index.
+    void ClauseBounds(int i, int& first, int& last);
+    int ClauseFirst(int i);
+    int ClauseLast(int i);
+    void ClauseBoundsEx(int i, int& first, int& last, bool cutAtSubject, bool cutAtVerbalWord);
+    int FindListWordIn(int from, int to, std::string_view list, bool ignoreCase = false, bool stripDigits = false);
+    int FindListWordInClause(int i, std::string_view list, bool ignoreCase = false, bool stripDigits = false);
+    int FindLemmaInClause(int i, std::string_view list);
+    int FindGroupCaseInClause(int i, std::string_view cases);
+    bool EndsWithText(std::string_view text);
+    bool InVerbalGroup(int i);
+    bool InNominalGroup(int i);
+    bool InPlainNominalGroup(int i);
+    bool InPrepositionalGroup(int i);
+    bool IsPrepositionBeforeGroup(int i);
+    int GroupStart(int i, bool before);
+    int GroupEnd(int i, bool after);
+    bool IsGroupFirst(int i);
+    bool IsGroupLast(int i);
+    bool IsGroupSingle(int i);
+    bool IsNominalGroupFirst(int i);
+    bool IsNominalGroupLast(int i);
+    bool IsNominalGroupSingle(int i);
+    bool IsVerbalGroupFirst(int i);
+    bool IsVerbalGroupLast(int i);
+    bool IsVerbalGroupSingle(int i);
+    bool GroupTypeIs(int i, int type);
+    bool GroupTypeIn(int i, TGroupTypeSet types);
+    bool GroupSubtypeIs(int i, int subtype);
+    bool GroupHasFeature(int i, int bit);
+    // Asks for every feature of the set, whatever the name says.
+    bool GroupHasAnyFeature(int i, TGroupFeatureSet set);
+    bool GroupFeaturesMeet(int g, TGroupFeatureSet set);
+    bool GroupCaseMeets(int i, std::string_view cases, bool firstOnly);
+    // byReadings narrows the gender-and-case records of the readings it tries.
+    bool GroupCaseGenderMeets(int i, std::string_view cases, const TCodeSet& genders, bool byReadings);
+    bool GroupCaseNoGender(int i, std::string_view cases);
+    bool GroupCaseNumberIn(int i, const TCodeSet& codes);
+    bool GroupVerbFormIn(int i, const TCodeSet& codes);
+    bool PersonIn(int i, const TCodeSet& codes);
+    bool TenseIn(int i, const TCodeSet& codes);
+    bool TenseIs(int i, int code);
+    bool TenseEquals(int i, int code);
+    bool PersonAndTenseIn(int i, const TCodeSet& persons, const TCodeSet& tenses);
+    // The first word of the first group met, or -1; within the clause the
+    // answer must lie in word i's clause.
     int FindGroup(int i, TGroupKindSet kinds, TGroupTypeSet types, TSearchDirection direction, bool withinClause,
                   bool skipOwnGroup);
     int FindGroupEitherSide(int i, TGroupKindSet kinds, TGroupTypeSet types, TSearchDirection direction,
                             bool skipOwnGroup);
+    int ChainedGroupWord(int i);
+    // Looks word i up again under key (a numbered homonym as a rule); code
+    // above 0 is forced on its readings and the word, text replaces Text.
+    // True when the key was found.
     bool ReLookUpWord(int i, std::string_view key, int code, const std::optional<std::string>& text = std::nullopt);
-    bool EndsWithText(std::string_view text);
 
     // Titles and the sentence archive
     void DetectTitle();

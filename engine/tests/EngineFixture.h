@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "dictionaries/untSlownikiTypy.h"
+#include "dictionaries/untTransSlownikGlowny.h"
 #include "dictionaries/untZestawSlownikow.h"
 #include "engine/untTransWypTypy.h"
 #include "foundation/untCodePages.h"
@@ -179,6 +180,63 @@ class TSampleDictionaries {
     TZestawSlownikow& set_;
     std::filesystem::path dir_;
 };
+
+// ---------------------------------------------------------------------------
+// Look-up and readings
+
+// The translation fixture set (tests/data/translation): the sample set with
+// user, second main and names dictionaries and the entries the engine tests
+// need.
+inline std::string TranslationDictionaryFolder() { return VERTANIX_BUILD_DIR "/translation-dictionaries/"; }
+
+// Opens the pair's set of the process-wide collection from a folder, its
+// user dictionary included; text objects of the pair then look words up in it.
+inline void OpenTestDictionaries(TLanguageId source, TLanguageId target,
+                                 const std::string& folder = TranslationDictionaryFolder()) {
+    SetDictionaryDataFolder(folder);
+    DictionarySets().SetOfPair(source, target).Open(true, false, std::string(), folder, false);
+    SetDictionaryDataFolder("");
+}
+
+// Opens the pair's set from the fixture folder while it lives and empties it
+// again after, so that later tests in the same process find no word.
+class TTestDictionaries {
+  public:
+    explicit TTestDictionaries(TLanguageId source = LangSpanish, TLanguageId target = LangPolish,
+                               const std::string& folder = TranslationDictionaryFolder())
+        : source_(source), target_(target) {
+        OpenTestDictionaries(source, target, folder);
+    }
+    ~TTestDictionaries() {
+        TZestawSlownikow& set = DictionarySets().SetOfPair(source_, target_);
+        for (TSlownikHaslaLocal* file : {&set.MainFile, &set.FormsFile, &set.SecondMainFile, &set.UserFile,
+                                         &set.NamesFile, &set.CategoryFile1, &set.CategoryFile2})
+            file->Clear();
+        TPodZestawSlownikow& views = set.SubSet(TWypowiedzenia::ClientKey);
+        views.Refresh();
+        views.RefreshUserView();
+    }
+    TTestDictionaries(const TTestDictionaries&) = delete;
+    TTestDictionaries& operator=(const TTestDictionaries&) = delete;
+
+  private:
+    TLanguageId source_;
+    TLanguageId target_;
+};
+
+// A reading whose entry is a main-dictionary line of the word's pair
+// ("dom _##1 casa *2, + hogar *1"), parsed as the main view parses it (the
+// user view's settings for dictionary type 2).
+inline TZnaczenie& AddParsedReading(TCustomWypSlowo& word, const std::string& line, std::uint8_t dictType = 0,
+                                    int posCode = -1) {
+    TZnaczenie& r = word.Readings.Get(word.Readings.Add());
+    TTransSlownikGlowny& view = dictType == 2 ? word.Dictionaries->UserView : word.Dictionaries->MainView;
+    r.Entry.Parse(line, false, view.LineGrammar());
+    r.DictionaryType = dictType;
+    r.Lemma = r.Entry.Headword;
+    r.PosCode = posCode;
+    return r;
+}
 
 } // namespace engine_test
 
