@@ -30,6 +30,7 @@ class TDictWord : public TFakeWypSlowo {
             r.PosCode = entry.SubRecords.Count() > 0
                             ? GrammarCodeToNumber(entry.SubRecords.Get(0)->Code, SourceLang, false)
                             : -1;
+            if (r.PosCode > 0) r.WordClass = GrammarNumberToPos(static_cast<std::uint8_t>(r.PosCode), SourceLang);
             return true;
         }
         return false;
