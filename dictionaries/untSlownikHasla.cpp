@@ -5,6 +5,7 @@
 #endif
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -324,6 +325,41 @@ void TCustomSlownikHasla::DropHeadwordsLocked() {
     for (const TLineSpan& span : lines_)
         std::atomic_ref<std::uint32_t>(span.Key).store(0, std::memory_order_relaxed);
     ResetKeyStoreLocked();
+}
+
+namespace {
+
+constexpr std::size_t LargePage = std::size_t{2} << 20;
+
+std::size_t PageRounded(std::size_t bytes) {
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
+
+} // namespace
+
+void* TCustomSlownikHasla::AllocateSpans(std::size_t bytes) {
+    if (bytes < LargePage) return ::operator new(bytes);
+    // Placed at a large page's start; the tail past the last whole large
+    // page stays on small pages, so no memory is taken beyond the list.
+    const std::size_t length = PageRounded(bytes);
+    void* at = ::mmap(nullptr, length + LargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at == MAP_FAILED) throw std::bad_alloc();
+    char* const start = static_cast<char*>(at);
+    char* const aligned = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(start) + LargePage - 1) &
+                                                  ~(std::uintptr_t{LargePage} - 1));
+    if (aligned > start) ::munmap(start, static_cast<std::size_t>(aligned - start));
+    if (const std::size_t after = LargePage - static_cast<std::size_t>(aligned - start); after > 0)
+        ::munmap(aligned + length, after);
+    ::madvise(aligned, length / LargePage * LargePage, MADV_HUGEPAGE); // a hint: without it, small pages
+    return aligned;
+}
+
+void TCustomSlownikHasla::FreeSpans(void* at, std::size_t bytes) noexcept {
+    if (bytes < LargePage)
+        ::operator delete(at);
+    else
+        ::munmap(at, PageRounded(bytes));
 }
 
 void TCustomSlownikHasla::ResetKeyStoreLocked() {

@@ -235,13 +235,20 @@ class TCustomSlownikHasla {
         TLineSpan(std::uint64_t offset, std::size_t size)
             : Offset(offset), Size(static_cast<std::uint32_t>(size)), Key(0) {}
     };
-    // Makes a vector of spans grow without zeroing them first.
+    // Makes a vector of spans grow without zeroing them first. A large
+    // list (a main dictionary's) is placed in memory of its own, on large
+    // pages where the system has them: a first touch of memory costs much
+    // on some machines, and a page of 2 MiB is touched once, not 512 times.
+    static void* AllocateSpans(std::size_t bytes);
+    static void FreeSpans(void* at, std::size_t bytes) noexcept;
     template <typename T> struct TUninitialised : std::allocator<T> {
         template <typename U> struct rebind {
             using other = TUninitialised<U>;
         };
         TUninitialised() = default;
         template <typename U> TUninitialised(const TUninitialised<U>&) {}
+        T* allocate(std::size_t n) { return static_cast<T*>(AllocateSpans(n * sizeof(T))); }
+        void deallocate(T* at, std::size_t n) noexcept { FreeSpans(at, n * sizeof(T)); }
         template <typename U> void construct(U* at) { ::new (static_cast<void*>(at)) U; }
         template <typename U, typename... A> void construct(U* at, A&&... args) {
             ::new (static_cast<void*>(at)) U(std::forward<A>(args)...);
