@@ -330,6 +330,11 @@ void TCustomSlownikHasla::DropHeadwordsLocked() {
 namespace {
 
 constexpr std::size_t LargePage = std::size_t{2} << 20;
+#ifdef MADV_POPULATE_WRITE
+constexpr int PopulateWrite = MADV_POPULATE_WRITE;
+#else
+constexpr int PopulateWrite = 23; // older headers; older systems refuse it
+#endif
 
 std::size_t PageRounded(std::size_t bytes) {
     const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
@@ -383,6 +388,7 @@ void TCustomSlownikHasla::ResetKeyStoreLocked() {
         if (!keyStore_) keyCapacity_ = 0;
     }
     keyUsed_.store(1, std::memory_order_relaxed); // place 0 means none
+    keyReady_.store(0, std::memory_order_relaxed);
     keyPromised_ = need;
 }
 
@@ -403,6 +409,7 @@ std::string_view TCustomSlownikHasla::DeriveHeadwordLocked(const TLineSpan& span
         kept = headword;
         return kept;
     }
+    if (at + need > keyReady_.load(std::memory_order_relaxed)) PrepareKeyStore(at + need);
     char* entry = keyStore_ + at;
     if (lengthBytes == 1) {
         entry[0] = static_cast<char>(headword.size());
@@ -417,6 +424,21 @@ std::string_view TCustomSlownikHasla::DeriveHeadwordLocked(const TLineSpan& span
     std::atomic_ref<std::uint32_t>(span.Key).compare_exchange_strong(
         expected, static_cast<std::uint32_t>(at), std::memory_order_acq_rel, std::memory_order_acquire);
     return std::string_view(entry + lengthBytes, headword.size());
+}
+
+void TCustomSlownikHasla::PrepareKeyStore(std::size_t end) const {
+    // Many headwords are derived in a row (a set's first opening derives a
+    // hundred thousand); asking for their pages a run at a time costs far
+    // less than a fault on every page on some machines. A system without
+    // the request faults the pages in one by one, as before.
+    constexpr std::size_t Run = std::size_t{64} << 10;
+    std::size_t ready = keyReady_.load(std::memory_order_relaxed);
+    const std::size_t target = std::min(keyCapacity_, (end + Run) / Run * Run);
+    while (ready < end)
+        if (keyReady_.compare_exchange_weak(ready, target, std::memory_order_relaxed)) {
+            ::madvise(keyStore_ + ready, target - ready, PopulateWrite);
+            return;
+        }
 }
 
 std::string_view TCustomSlownikHasla::StoredLocked(std::size_t index) const {

@@ -276,6 +276,8 @@ class TCustomSlownikHasla {
     // Derives the headword of a line and keeps it when the key store has
     // room (the lock is held, shared or not).
     std::string_view DeriveHeadwordLocked(const TLineSpan& span) const;
+    // Makes the key store's pages up to past end present, a run at a time.
+    void PrepareKeyStore(std::size_t end) const;
     // All the bytes of lines held now, loaded and added.
     std::size_t HeldBytesLocked() const { return base_.Size() + added_.size(); }
 
@@ -305,6 +307,7 @@ class TCustomSlownikHasla {
     char* keyStore_ = nullptr;
     std::size_t keyCapacity_ = 0;
     mutable std::atomic<std::size_t> keyUsed_{0};
+    mutable std::atomic<std::size_t> keyReady_{0}; // the bytes of the store made present ahead of use
     std::size_t keyPromised_ = 0; // the most the lines held may need
     std::vector<TBadLine> badLines_;
     std::vector<std::string> damagedLines_; // their bytes as read
