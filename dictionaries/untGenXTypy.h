@@ -41,8 +41,32 @@ struct TAttributeSet {
     void Add(int n) {
         if (n >= 0 && n < Count) Bytes[n >> 3] |= static_cast<std::uint8_t>(1u << (n & 7));
     }
+    void Remove(int n) {
+        if (n >= 0 && n < Count) Bytes[n >> 3] &= static_cast<std::uint8_t>(~(1u << (n & 7)));
+    }
     void Clear() {
         for (auto& b : Bytes) b = 0;
+    }
+    void AddAll(const TAttributeSet& other) {
+        for (int i = 0; i < 29; ++i) Bytes[i] |= other.Bytes[i];
+    }
+    void RemoveAll(const TAttributeSet& other) {
+        for (int i = 0; i < 29; ++i) Bytes[i] &= static_cast<std::uint8_t>(~other.Bytes[i]);
+    }
+    bool HasAll(const TAttributeSet& other) const {
+        for (int i = 0; i < 29; ++i)
+            if ((Bytes[i] & other.Bytes[i]) != other.Bytes[i]) return false;
+        return true;
+    }
+    bool HasAny(const TAttributeSet& other) const {
+        for (int i = 0; i < 29; ++i)
+            if (Bytes[i] & other.Bytes[i]) return true;
+        return false;
+    }
+    bool Empty() const {
+        for (auto b : Bytes)
+            if (b) return false;
+        return true;
     }
     bool operator==(const TAttributeSet&) const = default;
 };

@@ -113,6 +113,12 @@ class TPodZestawSlownikow {
     TTransSlownikDanych PronunciationView;
     // MainView and UserView, in that order.
     TSlownikiWyswietlane Displayed;
+    // Held by a text under translation for as long as it lives: the views of
+    // a sub-set keep per-look-up state (the forms view links views per
+    // look-up, a main view hands out one cached entry), so one worker at a
+    // time reads through them. Re-entrant for the bracketed parts of a text,
+    // which get text objects of their own on the same thread.
+    std::recursive_mutex TranslationLock;
 
   private:
     void ConfigureMainType(TTransSlownikGlowny& view, bool withPhrases, bool withCutMarker);

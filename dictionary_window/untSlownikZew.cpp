@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <QTextCursor>
+#include <QToolTip>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextDocument>
@@ -27,6 +29,7 @@
 #include "dictionaries/untTransSlownikSlowo.h"
 #include "dictionaries/untZestawSlownikow.h"
 #include "dictionary_window/untNotatki.h"
+#include "foundation/qt/untUtilsEdytor.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
@@ -190,6 +193,8 @@ TfrmSlownikZew::TfrmSlownikZew(QWidget* parent) : QMainWindow(parent) {
     redSlownik = new QTextEdit(splSlownik);
     redSlownik->setReadOnly(true);
     redSlownik->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    redSlownik->viewport()->setMouseTracking(true);
+    redSlownik->viewport()->installEventFilter(this);
     redSlownikUkryty = new QTextDocument(this);
     redPrint = new QTextDocument(this);
     splSlownik->addWidget(pnlListaSlow);
@@ -278,7 +283,9 @@ void TfrmSlownikZew::ApplySettings() {
     btnSlownikPol->setText(QString::fromStdString(AppLanguage2() == LangSpanish ? "ES" : "PL"));
 
     History.clear();
-    for (const std::string& line : s.SearchHistory) History << QString::fromStdString(line);
+    // History lines are 8-bit text; each byte is kept as one character.
+    for (const std::string& line : s.SearchHistory)
+        History << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
     pnlListaSlow->setVisible(s.SlListaSlowVisible);
     BuildHistoryMenus();
     ResetHistoryPosition();
@@ -295,7 +302,10 @@ void TfrmSlownikZew::StoreWindowState() {
         s.SlListaSlowWidth = pnlListaSlow->width();
     }
     s.SearchHistory.clear();
-    for (const QString& line : History) s.SearchHistory.push_back(line.toStdString());
+    for (const QString& line : History) {
+        const QByteArray bytes = line.toLatin1();
+        s.SearchHistory.emplace_back(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
 }
 
 void TfrmSlownikZew::UserDictionarySwitching() { ShowSearchResults(false); }
@@ -659,9 +669,14 @@ bool TfrmSlownikZew::Lookup(const std::string& word, bool) {
 
 void TfrmSlownikZew::ShowWord(const std::string& word, TDirectionId direction) {
     SetPair(direction);
-    TypingDelay = false;
-    edtSzukajZew->setText(QString::fromStdU16String(InternalToWide(word, SourceLanguage)));
-    TypingDelay = true;
+    // Looked up at once, also when the box holds the word already.
+    EditTimer->stop();
+    {
+        const bool busy = std::exchange(Busy, true);
+        edtSzukajZew->setText(QString::fromStdU16String(InternalToWide(word, SourceLanguage)));
+        Busy = busy;
+    }
+    Lookup(word, Settings().SlWyswietlajNajblizszeSlowo);
 }
 
 void TfrmSlownikZew::SearchFor(const std::string& word) {
@@ -809,9 +824,52 @@ void TfrmSlownikZew::BuildHistoryMenus() {
     }
 }
 
+// ---------------------------------------------------------------- click-through
+
+void TfrmSlownikZew::TrackWordAtPoint(const QPoint& point) {
+    if (!mainRole_ || !Settings().SlownikPrzechodzenie || point == HoverPoint) return;
+    QToolTip::hideText();
+    HoverPoint = point;
+    HoverWord.clear();
+    TWordAtPoint word;
+    if (EditWordAtPoint(redSlownik, point, TargetLanguage, word) && !word.Word.empty()) {
+        // Positions of the control's text are 1-based; the cursor after the
+        // word's first character carries that character's format.
+        QTextCursor at(redSlownik->document());
+        at.setPosition(std::clamp(word.Start, 0, redSlownik->document()->characterCount() - 1));
+        const QTextCharFormat format = at.charFormat();
+        const QFont base = redSlownik->document()->defaultFont();
+        const qreal size = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : base.pointSizeF();
+        const bool meaningColour = ColourOf(format.foreground().color()) == Settings().KolorOdpowiednik;
+        const bool bold = format.fontWeight() >= QFont::Bold;
+        const bool plain = !bold && !format.fontItalic() && !format.fontUnderline() && !format.fontStrikeOut();
+        if (meaningColour && size <= base.pointSizeF() && (bold || plain)) {
+            HoverWord = word.Word;
+            HoverDirection = bold ? Direction : LanguagesToDirection(TargetLanguage, SourceLanguage);
+        }
+    }
+    if (!HoverWord.empty()) {
+        redSlownik->viewport()->setCursor(Qt::PointingHandCursor);
+        QToolTip::showText(redSlownik->viewport()->mapToGlobal(point),
+                           QString::fromStdU16String(InternalToWide(HoverWord, TargetLanguage)), redSlownik);
+    } else {
+        redSlownik->viewport()->unsetCursor();
+    }
+}
+
+bool TfrmSlownikZew::ClickHoverWord() {
+    if (HoverWord.empty() || redSlownik->viewport()->cursor().shape() != Qt::PointingHandCursor) return false;
+    redSlownik->viewport()->unsetCursor();
+    const std::string word = std::exchange(HoverWord, std::string());
+    ShowWord(word, HoverDirection);
+    return true;
+}
+
 // ---------------------------------------------------------------- events
 
 bool TfrmSlownikZew::eventFilter(QObject* watched, QEvent* event) {
+    // Controls send events while the window is still being built.
+    if (!lsbSlownik || !redSlownik || !scbSlownik) return QMainWindow::eventFilter(watched, event);
     if (watched == lsbSlownik && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (ListKey(key->key(), key->modifiers() & Qt::ControlModifier)) return true;
@@ -833,6 +891,13 @@ bool TfrmSlownikZew::eventFilter(QObject* watched, QEvent* event) {
             const int step = delta < 0 ? PageRows : -PageRows;
             scbSlownik->setValue(std::clamp(scbSlownik->value() + step, 0, scbSlownik->maximum()));
             return true;
+        }
+    } else if (watched == redSlownik->viewport()) {
+        if (event->type() == QEvent::MouseMove) {
+            TrackWordAtPoint(static_cast<QMouseEvent*>(event)->position().toPoint());
+        } else if (event->type() == QEvent::MouseButtonPress &&
+                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            if (ClickHoverWord()) return true;
         }
     } else if (watched == edtSzukajZew && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -17,6 +17,7 @@
 // character positions of the entry document. Window thread only.
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QStringList>
 
 #include <cstdint>
@@ -113,6 +114,14 @@ class TfrmSlownikZew : public QMainWindow {
     void ClearHistory();
     void BuildHistoryMenus();
 
+    // ---- click-through between the directions (main role)
+    // Takes the word under a point of the entry view; it stays clickable
+    // when it is written as a meaning (plain: looked up in the reverse
+    // direction) or as a bold word of the source language.
+    void TrackWordAtPoint(const QPoint& point);
+    // A click on a clickable word shows it in its direction.
+    bool ClickHoverWord();
+
     // ---- settings handlers
     void ApplySettings();
     void StoreWindowState();
@@ -170,6 +179,9 @@ class TfrmSlownikZew : public QMainWindow {
     QStringList History;
     int HistoryIndex = -1;
     bool HistoryBusy = false;
+    QPoint HoverPoint{-1, -1};
+    std::string HoverWord;
+    TDirectionId HoverDirection = 0;
 
     // What happened, for the window's users and tests: look-ups run, entries
     // shown, and the parts of the last rendering.

@@ -8,6 +8,7 @@
 //   dictool build SOURCE OUTPUT [--plain] [--key-separator C]
 //   dictool dump FILE [--plain] [--key-separator C]
 //   dictool inflect pl|es "LEMMA *CODE"
+//   dictool freedict OUTPUT_DIR [--source DICTD_BASE] [--prose-pl DIR] [--prose-es DIR]
 //   dictool inflect pl|es --form "LEMMA *CODE" [--case N] [--number N] ...
 //
 // Input comes from standard input, output goes to standard output.
@@ -34,6 +35,8 @@ constexpr TCommand Commands[] = {
     {"scramble", RunScrambleCommand, "scramble every line of standard input"},
     {"unscramble", RunUnscrambleCommand, "unscramble every line of standard input"},
     {"lookup", RunLookupCommand, "show how a word reaches its entries: forms, affix rule, entries (UTF-8)"},
+    {"freedict", RunFreedictCommand,
+     "build both directions' dictionaries, names and forms indexes from dict-freedict-pol-spa, with a report"},
     {"inflect", RunInflectCommand, "print every form of a lemma's paradigm, or with --form one form (UTF-8)"},
 };
 

@@ -10,6 +10,9 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <QMenu>
+#include <QTextCursor>
+#include <QWheelEvent>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -180,6 +183,30 @@ TEST_F(DictionaryWindowTest, TwoDirectionsAreSwitchedByTheFlagButtons) {
     EXPECT_EQ(window->lsbSlownik->item(0)->text(), QStringLiteral("chleb"));
     QTest::mouseClick(back, Qt::LeftButton);
     EXPECT_EQ(window->Direction, EsPl());
+
+    // With another number of directions the box is shown instead.
+    const std::vector<TTranslationPairItem> pairs = Settings().Pairs().Items();
+    Settings().Pairs().Add({LanguagesToDirection(LangSpanish, LangEnglish)});
+    window->ApplySettings();
+    EXPECT_FALSE(window->cmbLanguagePair->isHidden());
+    EXPECT_EQ(window->cmbLanguagePair->count(), 3);
+    EXPECT_TRUE(window->btnSlownikAng->isHidden());
+    EXPECT_TRUE(window->btnSlownikPol->isHidden());
+    Settings().Pairs().Clear();
+    for (const TTranslationPairItem& item : pairs) Settings().Pairs().Add(item);
+}
+
+TEST_F(DictionaryWindowTest, ShowWordLooksUpAlsoAWordTheBoxHoldsAlready) {
+    auto window = MakeWindow(AppModeTrans, PlEs());
+    window->ShowWord("gato", EsPl());
+    EXPECT_EQ(window->Direction, EsPl());
+    EXPECT_EQ(window->CurrentHeadword, "gato");
+    window->ClearOutput(window->redSlownik, &window->HiddenRanges);
+    window->ShowWord("gato", EsPl());
+    EXPECT_EQ(window->CurrentHeadword, "gato");
+    EXPECT_EQ(window->LookupCount, 2);
+    Pump(400);
+    EXPECT_EQ(window->LookupCount, 2);
 }
 
 TEST_F(DictionaryWindowTest, UserRowsAndNoteRowsAreMarked) {
@@ -229,6 +256,104 @@ TEST_F(DictionaryWindowTest, AFailingRowShowsAnErrorAndTheListGoesOn) {
     EXPECT_EQ(window->CurrentHeadword, "gato");
     EXPECT_EQ(window->History.size(), 1);
     EXPECT_TRUE(window->redSlownik->toPlainText().startsWith(QStringLiteral("gato")));
+}
+
+TEST_F(DictionaryWindowTest, TheHistoryGoesToTheSettingsAndBackByteForByte) {
+    auto window = MakeWindow(AppModeExtDict, EsPl());
+    window->ClearHistory();
+    const std::string como = Lit("cómo?", LangSpanish);
+    window->Lookup(como, false);
+    window->Lookup("gato", false);
+    window->StoreWindowState();
+    EXPECT_EQ(Settings().SearchHistory, (std::vector<std::string>{"[espl] " + como, "[espl] gato"}));
+
+    auto other = MakeWindow(AppModeExtDict, EsPl());
+    EXPECT_EQ(other->History, window->History);
+    EXPECT_EQ(other->HistoryIndex, 1);
+    other->HistoryBack();
+    EXPECT_EQ(other->CurrentHeadword, como);
+    // The menus of the two history buttons hold what lies behind and ahead.
+    other->BuildHistoryMenus();
+    EXPECT_TRUE(other->pmnHistoriaBack->actions().isEmpty());
+    ASSERT_EQ(other->pmnHistoriaNext->actions().size(), 1);
+    EXPECT_EQ(other->pmnHistoriaNext->actions()[0]->text(), QStringLiteral("[espl] gato"));
+    other->pmnHistoriaNext->actions()[0]->trigger();
+    EXPECT_EQ(other->CurrentHeadword, "gato");
+}
+
+TEST_F(DictionaryWindowTest, SearchResultsReplaceTheListUntilAllAreShownAgain) {
+    auto window = MakeWindow(AppModeExtDict, EsPl());
+    const int all = window->TotalCount;
+    // The user's "casa" and the main one.
+    ASSERT_EQ(window->SubSet->Displayed.SearchAll(u"ca*", false, false), 2);
+    window->ShowSearchResults(true);
+    EXPECT_EQ(window->TotalCount, 2);
+    EXPECT_FALSE(window->btnPokazWszystkie->isHidden());
+    EXPECT_EQ(window->lsbSlownik->count(), 2);
+    EXPECT_EQ(window->lsbSlownik->currentRow(), 0);
+    Pump(600);
+    EXPECT_EQ(window->CurrentHeadword, "casa");
+
+    // A letter returns to all entries.
+    window->LetterClicked(7); // G
+    EXPECT_TRUE(window->btnPokazWszystkie->isHidden());
+    EXPECT_EQ(window->TotalCount, all);
+    EXPECT_EQ(window->CurrentHeadword, "gato");
+}
+
+TEST_F(DictionaryWindowTest, ResizingKeepsTheSelectedEntryInView) {
+    auto window = MakeWindow(AppModeExtDict, EsPl());
+    window->Lookup("perro", false);
+    const int position = window->TopPosition + window->lsbSlownik->currentRow();
+    window->resize(720, 220);
+    Pump(100);
+    ASSERT_LT(window->PageRows, position);
+    EXPECT_EQ(window->TopPosition + window->lsbSlownik->currentRow(), position);
+    EXPECT_EQ(window->PageHeadwords[static_cast<std::size_t>(window->lsbSlownik->currentRow())], "perro");
+
+    // The wheel moves the list by a page.
+    window->lsbSlownik->setFocus();
+    window->scbSlownik->setValue(0);
+    QWheelEvent wheel(QPointF(5, 5), window->lsbSlownik->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window->lsbSlownik->viewport(), &wheel);
+    EXPECT_EQ(window->TopPosition, std::min(window->PageRows, window->scbSlownik->maximum()));
+    EXPECT_GT(window->TopPosition, 0);
+}
+
+// The point of the entry view over the first character of a text shown.
+QPoint PointOf(QTextEdit& view, const QString& text) {
+    const int at = view.toPlainText().indexOf(text);
+    if (at < 0) return {-1, -1};
+    QTextCursor cursor(view.document());
+    cursor.setPosition(at + 1);
+    return view.cursorRect(cursor).center();
+}
+
+TEST_F(DictionaryWindowTest, AClickOnAMeaningLooksItUpInTheOtherDirection) {
+    auto window = MakeWindow(AppModeExtDict, EsPl());
+    window->Lookup("gato", false);
+    const QPoint meaning = PointOf(*window->redSlownik, QStringLiteral("kot"));
+    ASSERT_GE(meaning.x(), 0);
+    // Labels and the headword are not clickable.
+    window->TrackWordAtPoint(PointOf(*window->redSlownik, QStringLiteral("rzecz")));
+    EXPECT_TRUE(window->HoverWord.empty());
+    window->TrackWordAtPoint(PointOf(*window->redSlownik, QStringLiteral("ato")));
+    EXPECT_TRUE(window->HoverWord.empty());
+
+    QTest::mouseMove(window->redSlownik->viewport(), meaning);
+    window->TrackWordAtPoint(meaning);
+    EXPECT_EQ(window->HoverWord, "kot");
+    QTest::mouseClick(window->redSlownik->viewport(), Qt::LeftButton, {}, meaning);
+    EXPECT_EQ(window->Direction, PlEs());
+    EXPECT_EQ(window->CurrentHeadword, "kot");
+    EXPECT_EQ(window->edtSzukajZew->text(), QStringLiteral("kot"));
+
+    // The secondary window has no click-through.
+    auto secondary = MakeWindow(AppModeTrans, EsPl());
+    secondary->Lookup("gato", false);
+    secondary->TrackWordAtPoint(PointOf(*secondary->redSlownik, QStringLiteral("kot")));
+    EXPECT_TRUE(secondary->HoverWord.empty());
 }
 
 } // namespace

@@ -50,6 +50,11 @@ inline int RowOf(const TfrmSlownikZew& window, const std::string& headword) {
 class DictionaryWindowTest : public TTempRegistryTest {
   protected:
     void SetUp() override {
+        SetUpSettings();
+        FillUserDictionary();
+    }
+    // The registry, the folders and the settings, without opening a set.
+    void SetUpSettings() {
         TTempRegistryTest::SetUp();
         const std::filesystem::path user = dir_ / "user";
         std::filesystem::create_directories(user);
@@ -62,7 +67,6 @@ class DictionaryWindowTest : public TTempRegistryTest {
         Settings().DataFolder = user.string() + "/";
         Settings().SlHistoriaMax = 20;
         Settings().SearchHistory.clear();
-        FillUserDictionary();
     }
     void TearDown() override {
         SetAppMode(AppModeTrans);

@@ -1,0 +1,1167 @@
+// dictool freedict: builds the dictionary set of both directions of the
+// Polish-Spanish pair from the free Polish-Spanish dictionary that Debian
+// ships in the dictd format (dict-freedict-pol-spa).
+//
+// The source gives headwords, parts of speech, Spanish translations and Polish
+// definitions, but no grammar codes. Codes are chosen by evidence: the forms a
+// candidate code generates are checked against the Polish spelling dictionary
+// (hunspell with pl_PL), and the code whose forms it accepts best is kept;
+// ties go to the most common pattern of the ending. The Spanish-Polish
+// dictionary is the inversion of the Polish-Spanish one. Every step is counted
+// in a report, and a missing source or spelling dictionary is said and
+// skipped, never an error, so that a build without the packages still works.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "DictoolCommands.h"
+#include "DictoolCommon.h"
+#include "foundation/untCodePages.h"
+#include "foundation/untInternalForm.h"
+#include "morphology/untHiszpCzasownik.h"
+#include "morphology/untHiszpFormy.h"
+#include "morphology/untHiszpTabela.h"
+#include "morphology/untOdmianaPolski.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------- reading
+
+bool ReadGzip(const std::string& path, std::string& text) {
+    gzFile f = gzopen(path.c_str(), "rb");
+    if (!f) return false;
+    char buffer[1 << 16];
+    for (int n; (n = gzread(f, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    const bool ok = gzeof(f) != 0;
+    gzclose(f);
+    return ok;
+}
+
+// The dictd index writes offsets and lengths in its own base-64 digits.
+bool DecodeDictdNumber(std::string_view s, std::uint64_t& value) {
+    static constexpr std::string_view digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    value = 0;
+    if (s.empty()) return false;
+    for (char c : s) {
+        const std::size_t d = digits.find(c);
+        if (d == std::string_view::npos) return false;
+        value = value * 64 + d;
+    }
+    return true;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string Trim(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+    return std::string(s.substr(b, e - b));
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "12. " at the start of a line: the number of a sense.
+std::size_t SenseNumberLength(std::string_view line) {
+    std::size_t i = 0;
+    while (i < line.size() && IsDigit(line[i])) ++i;
+    if (i == 0 || i + 1 >= line.size() || line[i] != '.' || line[i + 1] != ' ') return 0;
+    return i + 2;
+}
+
+// A trailing " 3." announces the next numbered definition; it is no part of
+// the text before it.
+std::string_view StripTrailingNumber(std::string_view s) {
+    std::size_t e = s.size();
+    while (e > 0 && s[e - 1] == ' ') --e;
+    if (e == 0 || s[e - 1] != '.') return s.substr(0, e);
+    std::size_t d = e - 1;
+    while (d > 0 && IsDigit(s[d - 1])) --d;
+    if (d == e - 1 || (d > 0 && s[d - 1] != ' ')) return s.substr(0, e);
+    return s.substr(0, d);
+}
+
+struct TStats {
+    std::map<std::string, int> Counts;
+    void Add(const std::string& what, int n = 1) { Counts[what] += n; }
+};
+
+struct TSourceEntry {
+    std::string Headword;                         // UTF-8
+    std::string Pos;                              // as the source tags it
+    std::vector<std::vector<std::string>> Senses; // Spanish translations, UTF-8
+    std::string Gloss;                            // the Polish definitions, joined
+};
+
+bool Representable(std::string_view utf8, TLanguageId lang) {
+    return AnsiToUtf8Text(Utf8ToAnsi(utf8, lang), lang) == utf8;
+}
+
+// Characters that would end or split a field of a dictionary line.
+bool HasLineSyntax(std::string_view s) {
+    return s.find_first_of("_#,;|*+$=/\\`{}[]<>()\"") != std::string_view::npos ||
+           s.find("\xC3\x97") != std::string_view::npos;
+}
+
+int WordCount(std::string_view s) {
+    int n = 0;
+    bool in = false;
+    for (char c : s) {
+        if (c == ' ') in = false;
+        else if (!in) {
+            in = true;
+            ++n;
+        }
+    }
+    return n;
+}
+
+// One translation as the source writes it, cleaned; empty when it is not a
+// translation (counted in the stats).
+std::string CleanTranslation(std::string_view raw, TStats& stats) {
+    std::string s;
+    int depth = 0;
+    for (char c : raw) {
+        if (c == '(') ++depth;
+        else if (c == ')') depth = std::max(0, depth - 1);
+        else if (depth == 0) s += c;
+    }
+    if (s.size() != raw.size()) stats.Add("translations: bracketed remarks removed");
+    s = Trim(s);
+    // Collapse inner runs of blanks.
+    std::string t;
+    for (char c : s)
+        if (!(c == ' ' && !t.empty() && t.back() == ' ')) t += c;
+    s = t;
+    if (s.empty()) {
+        stats.Add("translations: empty, skipped");
+        return {};
+    }
+    if (HasLineSyntax(s) || s.find("\xE2\x80\xA6") != std::string::npos) {
+        stats.Add("translations: markup or symbols, skipped");
+        return {};
+    }
+    for (char c : s)
+        if (IsDigit(c)) {
+            stats.Add("translations: digits, skipped");
+            return {};
+        }
+    if (WordCount(s) > 4) {
+        stats.Add("translations: definitions rather than translations, skipped");
+        return {};
+    }
+    if (!Representable(s, LangSpanish)) {
+        stats.Add("translations: letters Spanish text cannot hold, skipped");
+        return {};
+    }
+    return s;
+}
+
+// The entry text of one index item: a header line "headword /IPA/ <pos>",
+// then for every sense a line of translations (numbered "2. " from the second
+// sense on) and lines of Polish definitions.
+bool ParseEntry(std::string_view headword, std::string_view text, TSourceEntry& entry, TStats& stats) {
+    const std::vector<std::string_view> lines = SplitLines(text);
+    if (lines.empty()) return false;
+    const std::string_view header = lines[0];
+    entry.Headword = Trim(headword);
+    const std::size_t open = header.rfind('<');
+    const std::size_t close = header.rfind('>');
+    if (open != std::string_view::npos && close != std::string_view::npos && close > open)
+        entry.Pos = std::string(header.substr(open + 1, close - open - 1));
+    bool expectTranslation = true;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        const std::size_t number = SenseNumberLength(line);
+        if (number > 0 && !expectTranslation) {
+            expectTranslation = true;
+            line.remove_prefix(number);
+        } else if (number > 0 && expectTranslation) {
+            line.remove_prefix(number);
+        }
+        if (expectTranslation) {
+            expectTranslation = false;
+            std::vector<std::string> sense;
+            std::string_view rest = StripTrailingNumber(line);
+            std::size_t start = 0;
+            while (start <= rest.size()) {
+                std::size_t end = rest.find_first_of(",;", start);
+                if (end == std::string_view::npos) end = rest.size();
+                const std::string t = CleanTranslation(rest.substr(start, end - start), stats);
+                if (!t.empty() && std::find(sense.begin(), sense.end(), t) == sense.end()) sense.push_back(t);
+                start = end + 1;
+            }
+            if (!sense.empty()) entry.Senses.push_back(std::move(sense));
+            else stats.Add("senses: no usable translation, skipped");
+        } else {
+            entry.Gloss += ' ';
+            entry.Gloss += StripTrailingNumber(line);
+        }
+    }
+    return true;
+}
+
+// ------------------------------------------------------------- hunspell
+
+std::string FindOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        const fs::path candidate = fs::path(dir) / name;
+        if (!dir.empty() && ::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    }
+    return {};
+}
+
+bool HaveSpellingDictionary(const std::string& name) {
+    for (const char* dir : {"/usr/share/hunspell", "/usr/share/myspell", "/usr/share/myspell/dicts"})
+        if (fs::exists(fs::path(dir) / (name + ".dic"))) return true;
+    return false;
+}
+
+// The words (UTF-8) that hunspell with the dictionary rejects; false when it
+// could not be run. One process for all the words: the list goes through a
+// file, the rejects come back on a pipe; no shell.
+bool SpellingRejects(const std::string& program, const std::string& dictionary,
+                     const std::unordered_set<std::string>& words, const fs::path& scratch,
+                     std::unordered_set<std::string>& rejects) {
+    const fs::path input = scratch / ("words-" + dictionary + ".txt");
+    {
+        std::ofstream out(input, std::ios::binary);
+        for (const std::string& w : words) out << w << '\n';
+        if (!out) return false;
+    }
+    int fds[2];
+    if (::pipe(fds) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+    const std::string file = input.string();
+    const char* argv[] = {program.c_str(), "-i", "utf-8", "-d", dictionary.c_str(), "-l", file.c_str(), nullptr};
+    pid_t child = 0;
+    const int spawned =
+        posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (spawned != 0) {
+        ::close(fds[0]);
+        return false;
+    }
+    std::string output;
+    char buffer[1 << 15];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    fs::remove(input);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    for (std::string_view line : SplitLines(output))
+        if (!line.empty()) rejects.insert(std::string(line));
+    return true;
+}
+
+// ------------------------------------------------------------ Polish codes
+
+std::string ToUtf8(std::string_view internal, TLanguageId lang) {
+    return AnsiToUtf8Text(FromInternalForm(internal, lang), lang);
+}
+std::string ToInternal(std::string_view utf8, TLanguageId lang) {
+    return ToInternalForm(Utf8ToAnsi(utf8, lang), lang);
+}
+
+// A Polish form with its paradigm slot.
+struct TForm {
+    std::string Text; // UTF-8
+    int Slot;
+};
+
+// The one-word forms of the lemma under the code: the cells of the slots the
+// lemma really has, without derived words.
+std::vector<TForm> PolishForms(const std::string& lemmaUtf8, const std::string& code) {
+    std::vector<TForm> forms;
+    const std::string lemma = ToInternal(lemmaUtf8, LangPolish);
+    TBaseModulOdmiany& module = PolishInflection().ModuleForCode(code);
+    if (!module.Generate(lemma, code, lemma, {}, {})) return forms;
+    std::set<std::pair<std::string, int>> seen;
+    for (int p = 1; p <= module.SlotCount; ++p) {
+        const int slot = module.SlotAt(p);
+        const auto s8 = static_cast<unsigned char>(slot);
+        if (module.DerivedSlots.Has(s8)) continue;
+        for (int v = module.FirstVariant; v <= module.LastVariant; ++v) {
+            if (!module.PresentSlots[static_cast<std::size_t>(v)].Has(s8)) continue;
+            for (int s = 1; s <= OdmSpellingCount; ++s) {
+                const std::string& cell = module.Form(slot, v, s);
+                if (cell.empty() || cell.find(' ') != std::string::npos) continue;
+                std::string text = ToUtf8(cell, LangPolish);
+                if (seen.insert({text, slot}).second) forms.push_back({std::move(text), slot});
+            }
+        }
+    }
+    return forms;
+}
+
+bool EndsWith(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+bool Contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+
+// What the Polish definitions say about the headword: a person, an animal.
+bool GlossSaysPerson(std::string_view gloss) {
+    for (std::string_view w : {"osoba", "człowiek", "mężczyzna", "ktoś, kto", "ten, kto", "mieszkaniec",
+                               "imię męskie", "członek", "zwolennik", "specjalista", "pracownik", "żołnierz",
+                               "płci męskiej", "obywatel", "twórca", "władca", "wykonawca", "ojciec", "syn "})
+        if (Contains(gloss, w)) return true;
+    return false;
+}
+bool GlossSaysAnimal(std::string_view gloss) {
+    for (std::string_view w : {"(zoologia", "(ornitologia", "(ichtiologia", "(entomologia", "(mykologia",
+                               "zwierzę", "ssak", "ptak", "ryba ", "owad", "(kynologia", "(hipologia"})
+        if (Contains(gloss, w)) return true;
+    return false;
+}
+
+bool EndsInVowel(std::string_view w) {
+    for (std::string_view v : {"a", "e", "i", "o", "u", "y", "ę", "ą", "ó"})
+        if (EndsWith(w, v)) return true;
+    return false;
+}
+
+// Soft and hushing stems: masculine nouns of these endings mostly take the
+// genitive in -a and, for persons, the plural in -e.
+bool SoftStem(std::string_view w) {
+    for (std::string_view e : {"ń", "ć", "ś", "ź", "l", "j", "c", "cz", "rz", "sz", "ż"})
+        if (EndsWith(w, e)) return true;
+    return false;
+}
+
+enum class TWordKind { Noun, Verb, Adjective, Adverb, Other };
+
+// The codes worth trying for a word, in order of preference on a tie.
+std::vector<std::string> CandidateCodes(TWordKind kind, std::string_view word, std::string_view gloss) {
+    switch (kind) {
+    case TWordKind::Verb: return {"8", "9"};
+    case TWordKind::Adjective: return {"5"};
+    case TWordKind::Noun: break;
+    default: return {};
+    }
+    const bool animal = GlossSaysAnimal(gloss);
+    const bool person = !animal && GlossSaysPerson(gloss);
+    if (EndsWith(word, "ość")) return {"2"};
+    if (EndsWith(word, "a")) return person ? std::vector<std::string>{"02", "0", "2"}
+                                           : std::vector<std::string>{"2", "02"};
+    if (EndsWith(word, "o") || EndsWith(word, "e") || EndsWith(word, "ę") || EndsWith(word, "um")) return {"3"};
+    if (EndsWith(word, "y") || EndsWith(word, "i"))
+        return person ? std::vector<std::string>{"05", "4"} : std::vector<std::string>{"4", "05", "2"};
+    if (EndsInVowel(word)) return {"1"};
+    if (animal) return {"10", "11"};
+    // Persons: -k, -g, -ch and soft stems mostly as Polak, lekarz; the rest
+    // (and -nik) as student.
+    if (person)
+        return (SoftStem(word) && !EndsWith(word, "c")) || (EndsWith(word, "k") && !EndsWith(word, "nik")) || EndsWith(word, "g") ||
+                       EndsWith(word, "ch")
+                   ? std::vector<std::string>{"0", "02", "03"}
+                   : std::vector<std::string>{"02", "0", "03"};
+    return SoftStem(word) ? std::vector<std::string>{"1", "11", "2", "02"}
+                          : std::vector<std::string>{"11", "1", "2", "02"};
+}
+
+struct TChoice {
+    std::string Code;
+    std::string Method;
+};
+
+// The verb forms a perfective and an imperfective reading share make a tie;
+// then the ending or a known prefix decides.
+bool LooksPerfective(std::string_view verb, const std::unordered_set<std::string>& verbs) {
+    if (EndsWith(verb, "ywać") || EndsWith(verb, "iwać") || EndsWith(verb, "awać")) return false;
+    for (std::string_view prefix : {"przy", "prze", "roz", "wy", "za", "na", "po", "do", "od", "ode", "u", "z", "s",
+                                    "w", "o", "ob", "pod", "nad", "wz", "ws"})
+        if (verb.size() > prefix.size() + 3 && verb.substr(0, prefix.size()) == prefix &&
+            verbs.count(std::string(verb.substr(prefix.size()))))
+            return true;
+    return false;
+}
+
+// The candidate whose forms the spelling dictionary accepts the most of (by
+// share); ties go to the earlier candidate, and a later one must win clearly:
+// a form or two that hunspell happens to know under another pattern is no
+// evidence.
+TChoice ChooseByEvidence(TWordKind kind, const std::string& word, const std::vector<std::string>& candidates,
+                         const std::map<std::string, std::vector<TForm>>& formsByCode,
+                         const std::unordered_set<std::string>& rejects,
+                         const std::unordered_set<std::string>& verbs) {
+    std::string best;
+    long bestScore = -1;
+    int tied = 0;
+    for (const std::string& code : candidates) {
+        const auto it = formsByCode.find(code);
+        if (it == formsByCode.end() || it->second.empty()) continue;
+        long accepted = 0;
+        for (const TForm& f : it->second)
+            if (!rejects.count(f.Text)) ++accepted;
+        const long score = accepted * 10000 / static_cast<long>(it->second.size());
+        const long clearMargin = kind == TWordKind::Verb ? 0 : 300; // 3 points of 100 for the declensions
+        if (best.empty() || score > bestScore + clearMargin) {
+            bestScore = score;
+            best = code;
+            tied = 1;
+        } else if (score >= bestScore - clearMargin) {
+            ++tied;
+        }
+    }
+    if (best.empty()) return {candidates.empty() ? "" : candidates.front(), "default (no forms generated)"};
+    if (kind == TWordKind::Verb && tied > 1)
+        return {LooksPerfective(word, verbs) ? "9" : "8", "verb aspect by prefix rule (forms tie)"};
+    if (candidates.size() == 1) return {best, "only pattern of the ending, forms checked"};
+    return {best, tied > 1 ? "spelling evidence, tie broken by the ending's common pattern" : "spelling evidence"};
+}
+
+// ------------------------------------------------------------ Spanish codes
+
+std::string SpanishNounCode(std::string_view word) {
+    // The head of a multi-word meaning decides.
+    const std::string head(word.substr(0, word.find(' ')));
+    for (std::string_view masc : {"problema", "sistema", "tema", "clima", "idioma", "programa", "día", "mapa",
+                                  "planeta", "drama", "poema", "esquema", "dilema", "teorema", "cometa"})
+        if (head == masc) return "1";
+    for (std::string_view fem : {"a", "ión", "dad", "tad", "tud", "umbre", "ez", "sis", "itis", "triz"})
+        if (EndsWith(head, fem)) return "2";
+    return "1";
+}
+
+std::string SpanishCode(TWordKind kind, std::string_view pos, std::string_view word) {
+    switch (kind) {
+    case TWordKind::Noun: return SpanishNounCode(word);
+    case TWordKind::Verb: return "8";
+    case TWordKind::Adjective: return "4";
+    case TWordKind::Adverb: return "9";
+    default: break;
+    }
+    if (pos == "preposition") return "91";
+    if (pos == "conjunction") return "92";
+    if (pos == "particle" || pos == "modal") return "93";
+    if (pos == "interjection") return "94";
+    if (pos == "numeral" || pos == "collective") return "95";
+    if (pos == "pronoun") return "90";
+    return "";
+}
+
+std::string PolishOtherCode(std::string_view pos) {
+    if (pos == "preposition") return "75";
+    if (pos == "conjunction") return "76";
+    if (pos == "interjection") return "77";
+    if (pos == "particle" || pos == "modal") return "78";
+    if (pos == "numeral" || pos == "collective") return "53";
+    if (pos == "pronoun") return "51";
+    return "";
+}
+
+TWordKind KindOfPos(std::string_view pos) {
+    if (pos == "n" || pos == "pn") return TWordKind::Noun;
+    if (pos == "v") return TWordKind::Verb;
+    if (pos == "adj") return TWordKind::Adjective;
+    if (pos == "adv") return TWordKind::Adverb;
+    return TWordKind::Other;
+}
+
+// ------------------------------------------------------------ the result
+
+struct TMeaning {
+    std::string Word; // UTF-8
+    std::string Code;
+};
+
+struct TSubRecord {
+    std::string Code;
+    std::vector<std::vector<TMeaning>> Senses;
+};
+
+struct TOutEntry {
+    std::vector<TSubRecord> SubRecords;
+};
+
+// The meaning with its code after its first word, the head of the phrase.
+std::string MeaningText(const TMeaning& m) {
+    if (m.Code.empty()) return m.Word;
+    const std::size_t blank = m.Word.find(' ');
+    if (blank == std::string::npos) return m.Word + " *" + m.Code;
+    return m.Word.substr(0, blank) + " *" + m.Code + m.Word.substr(blank);
+}
+
+std::string EntryLine(const std::string& key, const TOutEntry& entry) {
+    std::string line = key + " _";
+    for (const TSubRecord& sub : entry.SubRecords) {
+        line += "##" + (sub.Code.empty() ? std::string("0") : sub.Code);
+        bool firstSense = true;
+        for (const auto& sense : sub.Senses) {
+            if (!firstSense) line += " ;";
+            firstSense = false;
+            bool first = true;
+            for (const TMeaning& m : sense) {
+                line += first ? " " : ", ";
+                first = false;
+                line += MeaningText(m);
+            }
+        }
+        line += ' ';
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
+bool WriteSource(const fs::path& path, const std::string& comment, const std::vector<std::string>& lines) {
+    std::ofstream out(path, std::ios::binary);
+    out << "# " << comment << '\n';
+    for (const std::string& l : lines) out << l << '\n';
+    return static_cast<bool>(out);
+}
+
+bool BuildFile(const fs::path& source, const fs::path& target, std::ostream& err) {
+    std::stringstream none;
+    const std::string s = source.string(), t = target.string();
+    return RunBuildCommand({s, t}, none, none, err) == ExitOk;
+}
+
+// Lower case of the Polish and Spanish letters and ASCII, in UTF-8.
+std::string LowerUtf8(std::string_view s) {
+    static const std::pair<std::string_view, std::string_view> pairs[] = {
+        {"Ą", "ą"}, {"Ć", "ć"}, {"Ę", "ę"}, {"Ł", "ł"}, {"Ń", "ń"}, {"Ó", "ó"}, {"Ś", "ś"}, {"Ź", "ź"},
+        {"Ż", "ż"}, {"Á", "á"}, {"É", "é"}, {"Í", "í"}, {"Ú", "ú"}, {"Ñ", "ñ"}, {"Ü", "ü"}};
+    std::string r;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            r += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            ++i;
+            continue;
+        }
+        bool done = false;
+        for (const auto& [up, low] : pairs)
+            if (s.substr(i, up.size()) == up) {
+                r += low;
+                i += up.size();
+                done = true;
+                break;
+            }
+        if (!done) r += s[i++];
+    }
+    return r;
+}
+
+// Translated manual pages keep some paragraphs in English (untranslated
+// parts, examples); those are no prose of the language measured.
+bool LooksEnglish(std::string_view line) {
+    int english = 0;
+    std::string word;
+    auto check = [&] {
+        for (std::string_view w : {"the", "of", "and", "is", "to", "if", "are", "with", "that", "this", "be", "for"})
+            if (word == w) ++english;
+        word.clear();
+    };
+    for (char c : line) {
+        if (std::isalpha(static_cast<unsigned char>(c))) word += c;
+        else check();
+    }
+    check();
+    return english >= 2;
+}
+
+// The words of a manual page's text: roff requests and escapes removed.
+void ManPageWords(std::string_view text, std::vector<std::string>& words, std::size_t limit) {
+    for (std::string_view line : SplitLines(text)) {
+        if (words.size() >= limit) return;
+        if (line.empty() || line[0] == '.' || line[0] == '\'') continue;
+        if (LooksEnglish(line)) continue;
+        std::string word;
+        auto flush = [&] {
+            // One letter alone is an option or a variable of the page, but for
+            // the one-letter words of both languages.
+            if (word.size() > 1 || (word.size() == 1 && std::string_view("aeiouwzyAEIOUWZY").find(word[0]) !=
+                                                            std::string_view::npos))
+                words.push_back(word);
+            word.clear();
+        };
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const auto c = static_cast<unsigned char>(line[i]);
+            if (c == '\\') { // an escape: \fB, \(xx, \-, \[...], \*x
+                flush();
+                if (i + 1 < line.size()) {
+                    const char n = line[i + 1];
+                    if (n == 'f' || n == '*') i += 2;
+                    else if (n == '(') i += 3;
+                    else if (n == '[') {
+                        const std::size_t e = line.find(']', i);
+                        i = e == std::string_view::npos ? line.size() : e;
+                    } else ++i;
+                }
+                continue;
+            }
+            if (c >= 0x80 || std::isalpha(c)) word += static_cast<char>(c);
+            else flush();
+        }
+        flush();
+    }
+}
+
+std::vector<std::string> ProseWords(const fs::path& folder, std::size_t limit) {
+    std::vector<std::string> words;
+    if (!fs::is_directory(folder)) return words;
+    std::vector<fs::path> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied))
+        if (e.is_regular_file() && e.path().extension() == ".gz") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& f : files) {
+        if (words.size() >= limit) break;
+        std::string text;
+        // A few hundred words of each page, so that no one manual (the shell's
+        // is long) stands for the language.
+        if (ReadGzip(f.string(), text)) ManPageWords(text, words, std::min(limit, words.size() + 400));
+    }
+    return words;
+}
+
+struct TCoverage {
+    std::size_t Tokens = 0, Found = 0;
+    std::map<std::string, int> Misses;
+};
+
+TCoverage Coverage(const std::vector<std::string>& words, const std::unordered_set<std::string>& known) {
+    TCoverage c;
+    for (const std::string& w : words) {
+        ++c.Tokens;
+        if (known.count(w) || known.count(LowerUtf8(w))) ++c.Found;
+        else ++c.Misses[LowerUtf8(w)];
+    }
+    return c;
+}
+
+std::string Percent(std::size_t part, std::size_t whole) {
+    if (whole == 0) return "n/a";
+    std::ostringstream o;
+    o.setf(std::ios::fixed);
+    o.precision(1);
+    o << 100.0 * static_cast<double>(part) / static_cast<double>(whole) << " %";
+    return o.str();
+}
+
+void PrintTopMisses(std::ostream& out, const std::map<std::string, int>& misses, std::size_t n) {
+    std::vector<std::pair<int, std::string>> v;
+    for (const auto& [w, k] : misses) v.push_back({-k, w});
+    std::sort(v.begin(), v.end());
+    out << "    most frequent misses:";
+    for (std::size_t i = 0; i < v.size() && i < n; ++i) out << ' ' << v[i].second << " (" << -v[i].first << ')';
+    out << '\n';
+}
+
+// How many forms of the index the spelling dictionary accepts, and the
+// rejected ones by kind; a form whose lemma it does not know at all is a word
+// missing from the spelling dictionary rather than a fault of the paradigm.
+void AcceptanceReport(std::ostream& report, std::string_view language, std::string_view dictionary,
+                      std::size_t total, const std::unordered_set<std::string>& rejected,
+                      const std::unordered_map<std::string, std::pair<std::string, std::string>>& origin) {
+    std::map<std::string, int> byKind;
+    std::map<std::string, std::vector<std::string>> examples;
+    std::size_t unknownLemma = 0;
+    std::vector<std::string> sorted(rejected.begin(), rejected.end());
+    std::sort(sorted.begin(), sorted.end());
+    for (const std::string& f : sorted) {
+        const auto it = origin.find(f);
+        if (it == origin.end()) continue;
+        const bool unknown = rejected.count(it->second.second) != 0;
+        if (unknown) ++unknownLemma;
+        const std::string kind = it->second.first + (unknown ? ", lemma unknown to hunspell" : "");
+        ++byKind[kind];
+        if (examples[kind].size() < 12) examples[kind].push_back(f + " (" + it->second.second + ")");
+    }
+    report << "  " << language << " forms accepted by hunspell " << dictionary << ": "
+           << Percent(total - rejected.size(), total) << " (" << rejected.size() << " of " << total
+           << " rejected); of the forms whose lemma hunspell knows: "
+           << Percent(total - rejected.size(), total - unknownLemma) << '\n';
+    for (const auto& [kind, n] : byKind) {
+        report << "    rejected, " << kind << ": " << n << ", e.g.";
+        for (const std::string& e : examples[kind]) report << ' ' << e;
+        report << '\n';
+    }
+}
+
+// Says why nothing was built, on the output and in the report file, so that a
+// build without the packages goes on.
+int Skipped(const fs::path& outDir, const std::string& why, std::ostream& out) {
+    const std::string text = "dictool freedict: " + why + "; no dictionaries built\n";
+    out << text;
+    std::error_code ec;
+    fs::create_directories(outDir, ec);
+    std::ofstream(outDir / "report.txt", std::ios::binary) << text;
+    return ExitOk;
+}
+
+// The hand-written main-type lines of a file, by key (the text before " _"
+// with a homonym number kept); a later line of the same key is an error of the
+// file, counted and skipped.
+void ReadHandLines(const fs::path& file, std::map<std::string, std::string>& lines, TStats& stats,
+                   const std::string& direction) {
+    std::ifstream in(file, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t sep = line.find('_');
+        const std::string key = sep == std::string::npos ? std::string() : Trim(line.substr(0, sep));
+        if (key.empty() || !lines.emplace(key, line).second)
+            stats.Add("hand-written " + direction + " lines: without key or repeated, skipped");
+        else stats.Add("hand-written " + direction + " entries");
+    }
+}
+
+int Usage(std::ostream& err, std::string_view why) {
+    err << "dictool freedict: " << why
+        << "\nusage: dictool freedict OUTPUT_DIR [--source DICTD_BASE] [--prose-pl DIR] [--prose-es DIR]\n"
+           "  DICTD_BASE defaults to /usr/share/dictd/freedict-pol-spa (.index and .dict.dz)\n";
+    return ExitUsage;
+}
+
+} // namespace
+
+int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& out, std::ostream& err) {
+    const auto started = std::chrono::steady_clock::now();
+    if (args.empty()) return Usage(err, "no output folder given");
+    const fs::path outDir(args[0]);
+    std::string sourceBase = "/usr/share/dictd/freedict-pol-spa";
+    fs::path prosePl = "/usr/share/man/pl", proseEs = "/usr/share/man/es", handData;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (i + 1 >= args.size()) return Usage(err, "option " + std::string(args[i]) + " needs a value");
+        if (args[i] == "--source") sourceBase = args[++i];
+        else if (args[i] == "--prose-pl") prosePl = args[++i];
+        else if (args[i] == "--prose-es") proseEs = args[++i];
+        else if (args[i] == "--data") handData = args[++i];
+        else return Usage(err, "unknown option " + std::string(args[i]));
+    }
+
+    // Missing packages make no error: the program then has only what it ships.
+    std::string indexText, dictText;
+    {
+        std::ifstream index(sourceBase + ".index", std::ios::binary);
+        if (!index || !ReadGzip(sourceBase + ".dict.dz", dictText))
+            return Skipped(outDir, sourceBase + ".index or .dict.dz is missing (package dict-freedict-pol-spa)", out);
+        indexText.assign(std::istreambuf_iterator<char>(index), std::istreambuf_iterator<char>());
+    }
+    const std::string hunspell = FindOnPath("hunspell");
+    if (hunspell.empty() || !HaveSpellingDictionary("pl_PL") || !HaveSpellingDictionary("es_ES"))
+        return Skipped(outDir, "hunspell with pl_PL and es_ES is missing (packages hunspell, hunspell-pl, hunspell-es)",
+                       out);
+    std::error_code ec;
+    fs::create_directories(outDir / "src", ec);
+    if (ec) {
+        err << "dictool freedict: cannot make " << outDir.string() << '\n';
+        return ExitUsage;
+    }
+
+    TStats stats;
+    // ---- read and clean the source
+    std::vector<TSourceEntry> entries;
+    for (std::string_view line : SplitLines(indexText)) {
+        const std::size_t t1 = line.find('\t');
+        const std::size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
+        if (t2 == std::string_view::npos) {
+            stats.Add("source: unreadable index lines, skipped");
+            continue;
+        }
+        const std::string_view hw = line.substr(0, t1);
+        if (hw.rfind("00database", 0) == 0 || hw.rfind("00-database", 0) == 0) continue;
+        std::uint64_t offset = 0, length = 0;
+        if (!DecodeDictdNumber(line.substr(t1 + 1, t2 - t1 - 1), offset) ||
+            !DecodeDictdNumber(Trim(line.substr(t2 + 1)), length) || offset + length > dictText.size()) {
+            stats.Add("source: unreadable index lines, skipped");
+            continue;
+        }
+        stats.Add("source: entries read");
+        TSourceEntry entry;
+        // The index lower-cases headwords; the entry's own header keeps the case.
+        const std::string_view text = std::string_view(dictText).substr(offset, length);
+        const std::string_view header = text.substr(0, text.find('\n'));
+        std::size_t cut = header.find(" /");
+        if (cut == std::string_view::npos) cut = header.find(" <");
+        ParseEntry(cut == std::string_view::npos ? header : header.substr(0, cut), text, entry, stats);
+        if (entry.Headword.empty() || entry.Pos.empty()) {
+            stats.Add("entries: no headword or part of speech, skipped");
+            continue;
+        }
+        if (entry.Pos == "suffix" || entry.Pos == "prefix" || entry.Pos == "acronym" || entry.Pos == "abbreviation" ||
+            entry.Pos == "symbol") {
+            stats.Add("entries: affixes, acronyms and symbols, skipped");
+            continue;
+        }
+        if (entry.Pos == "idiom" || entry.Pos == "proverb") {
+            stats.Add("entries: idioms and proverbs, skipped");
+            continue;
+        }
+        if (HasLineSyntax(entry.Headword) || !Representable(entry.Headword, LangPolish) ||
+            std::any_of(entry.Headword.begin(), entry.Headword.end(), IsDigit)) {
+            stats.Add("entries: headword with markup or foreign letters, skipped");
+            continue;
+        }
+        if (entry.Senses.empty()) {
+            stats.Add("entries: no usable translation, skipped");
+            continue;
+        }
+        entries.push_back(std::move(entry));
+    }
+
+    // ---- candidate forms, checked in one run of the spelling dictionary
+    std::unordered_set<std::string> verbs;
+    for (const TSourceEntry& e : entries)
+        if (e.Pos == "v" && e.Headword.find(' ') == std::string::npos) verbs.insert(e.Headword);
+    struct TWork {
+        std::vector<std::string> Candidates;
+        std::map<std::string, std::vector<TForm>> Forms;
+    };
+    std::map<std::pair<std::string, std::string>, TWork> work; // (headword, pos) of one-word headwords
+    std::unordered_set<std::string> allForms;
+    for (const TSourceEntry& e : entries) {
+        if (e.Headword.find(' ') != std::string::npos) continue;
+        const TWordKind kind = KindOfPos(e.Pos);
+        auto [it, fresh] = work.try_emplace({e.Headword, e.Pos});
+        if (!fresh) continue;
+        const bool name = e.Pos == "pn";
+        it->second.Candidates = CandidateCodes(kind, name ? LowerUtf8(e.Headword) : e.Headword, e.Gloss);
+        if (name && Contains(e.Gloss, "imię żeńskie")) it->second.Candidates = {"2"};
+        else if (name && Contains(e.Gloss, "imię męskie") && !EndsWith(e.Headword, "a"))
+            it->second.Candidates = {"02", "0"};
+        for (const std::string& code : it->second.Candidates) {
+            std::vector<TForm> forms = PolishForms(e.Headword, code);
+            for (const TForm& f : forms) allForms.insert(f.Text);
+            it->second.Forms[code] = std::move(forms);
+        }
+    }
+    std::unordered_set<std::string> rejects;
+    if (!SpellingRejects(hunspell, "pl_PL", allForms, outDir / "src", rejects)) {
+        err << "dictool freedict: hunspell could not be run\n";
+        return ExitUsage;
+    }
+
+    // ---- choose the codes
+    std::map<std::pair<std::string, std::string>, TChoice> chosen;
+    for (auto& [key, w] : work) {
+        const TWordKind kind = KindOfPos(key.second);
+        TChoice c;
+        if (w.Candidates.empty()) {
+            if (kind == TWordKind::Adverb) c = {"6", "adverb, the class's code"};
+            else if (const std::string other = PolishOtherCode(key.second); !other.empty())
+                c = {other, "closed class, the class's code"};
+            else c = {"", "no code"};
+        } else {
+            c = ChooseByEvidence(kind, key.first, w.Candidates, w.Forms, rejects, verbs);
+        }
+        chosen[key] = c;
+        stats.Add("Polish codes: " + (c.Code.empty() ? std::string("none") : c.Method));
+    }
+    // Multi-word headwords take the code of their first word when that word
+    // is a headword of the same class, else the class's default.
+    auto codeOf = [&](const TSourceEntry& e, std::string& method) -> std::string {
+        if (const auto it = chosen.find({e.Headword, e.Pos}); it != chosen.end()) {
+            method = it->second.Method;
+            return it->second.Code;
+        }
+        const std::string first = e.Headword.substr(0, e.Headword.find(' '));
+        if (const auto it = chosen.find({first, e.Pos}); it != chosen.end() && !it->second.Code.empty()) {
+            method = "multi-word: its first word's code";
+            return it->second.Code;
+        }
+        method = "multi-word: class default";
+        switch (KindOfPos(e.Pos)) {
+        case TWordKind::Noun: return "11";
+        case TWordKind::Verb: return "8";
+        case TWordKind::Adjective: return "5";
+        case TWordKind::Adverb: return "6";
+        default: return PolishOtherCode(e.Pos);
+        }
+    };
+
+    // ---- the Polish-Spanish entries, merged by headword
+    std::map<std::string, TOutEntry> polEsp, polEspNames;
+    std::map<std::string, std::string> codeList; // "word\tpos" -> code, method
+    // Spanish headword -> code -> Polish word -> (count, best position, first order)
+    struct TInverse {
+        int Count = 0;
+        int Position = 1 << 20;
+        int Order = 0;
+        std::string Code;
+    };
+    std::map<std::string, std::map<std::string, std::map<std::string, TInverse>>> inverse, inverseNames;
+    int order = 0;
+    std::set<std::pair<std::string, std::string>> seenHeadwordPos;
+    for (const TSourceEntry& e : entries) {
+        std::string method;
+        const std::string code = codeOf(e, method);
+        if (e.Headword.find(' ') != std::string::npos) stats.Add("Polish codes: " + method);
+        if (!seenHeadwordPos.insert({e.Headword, e.Pos}).second) stats.Add("entries: duplicate headwords, merged");
+        codeList[e.Headword + '\t' + e.Pos] = code + '\t' + method;
+        const bool name = e.Pos == "pn";
+        const TWordKind kind = KindOfPos(e.Pos);
+        TOutEntry& out8 = (name ? polEspNames : polEsp)[e.Headword];
+        TSubRecord* sub = nullptr;
+        for (TSubRecord& s : out8.SubRecords)
+            if (s.Code == code) sub = &s;
+        if (!sub) {
+            out8.SubRecords.push_back({code, {}});
+            sub = &out8.SubRecords.back();
+        }
+        int position = 0;
+        for (const auto& sense : e.Senses) {
+            std::vector<TMeaning> meanings;
+            for (const std::string& t : sense) {
+                const std::string esCode = name ? "1" : SpanishCode(kind, e.Pos, t);
+                meanings.push_back({t, esCode});
+                TInverse& inv = (name ? inverseNames : inverse)[t][esCode][e.Headword];
+                if (inv.Count == 0) inv.Order = ++order;
+                ++inv.Count;
+                inv.Position = std::min(inv.Position, position++);
+                inv.Code = code;
+            }
+            sub->Senses.push_back(std::move(meanings));
+        }
+    }
+
+    // ---- the Spanish-Polish entries: meanings by how often, then how early
+    auto invert = [](const auto& table, std::map<std::string, TOutEntry>& result) {
+        for (const auto& [es, byCode] : table) {
+            TOutEntry& entry = result[es];
+            for (const auto& [code, words] : byCode) {
+                std::vector<std::pair<std::string, TInverse>> v(words.begin(), words.end());
+                std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
+                    if (a.second.Count != b.second.Count) return a.second.Count > b.second.Count;
+                    if (a.second.Position != b.second.Position) return a.second.Position < b.second.Position;
+                    return a.second.Order < b.second.Order;
+                });
+                TSubRecord sub{code, {{}}};
+                for (const auto& [pl, inv] : v) sub.Senses[0].push_back({pl, inv.Code});
+                entry.SubRecords.push_back(std::move(sub));
+            }
+        }
+    };
+    std::map<std::string, TOutEntry> espPol, espPolNames;
+    invert(inverse, espPol);
+    invert(inverseNames, espPolNames);
+
+    // ---- the forms indexes
+    std::vector<std::string> polFormLines, espFormLines;
+    std::unordered_set<std::string> polFormSet, espFormSet;
+    std::map<std::string, int> polFormsByKind;
+    std::unordered_map<std::string, std::pair<std::string, std::string>> polFormOrigin; // form -> kind, lemma
+    for (const auto& [key, c] : chosen) {
+        if (c.Code.empty() || key.second == "pn") continue;
+        const auto& w = work.at(key);
+        const auto it = w.Forms.find(c.Code);
+        const std::vector<TForm> forms = it != w.Forms.end() ? it->second : PolishForms(key.first, c.Code);
+        for (const TForm& f : forms) {
+            polFormLines.push_back(f.Text + "\\{{#" + std::to_string(f.Slot) + "}}" + key.first);
+            if (polFormSet.insert(f.Text).second)
+                polFormOrigin[f.Text] = {key.second + (key.second == "n" ? " code " + c.Code : ""), key.first};
+            ++polFormsByKind[key.second];
+        }
+        if (forms.empty()) {
+            polFormLines.push_back(key.first + "\\{{#1}}" + key.first);
+            polFormSet.insert(key.first);
+        }
+    }
+    // Spanish: nouns and adjectives by gender and number, verbs by every
+    // finite and non-finite form the form codes name.
+    std::vector<std::pair<int, TSpanishFormCode>> verbCodes;
+    for (int code = 80; code <= 198; ++code) {
+        TSpanishFormCode v;
+        if (DecodeSpanishFormCode(static_cast<std::uint8_t>(code), v) && v.Tense > 0 &&
+            (v.Tense <= EsTenseImperative || v.Tense == EsTenseGerund || v.Tense == EsTenseParticiple))
+            verbCodes.push_back({code, v});
+    }
+    std::map<std::string, int> espFormsByKind;
+    std::unordered_map<std::string, std::pair<std::string, std::string>> espFormOrigin; // form -> kind, lemma
+    for (const auto& [es, entry] : espPol) {
+        if (es.find(' ') != std::string::npos) continue;
+        const std::string word = ToInternal(es, LangSpanish);
+        std::set<std::pair<std::string, int>> forms;
+        for (const TSubRecord& sub : entry.SubRecords) {
+            if (sub.Code == "8") {
+                forms.insert({es, 80});
+                for (const auto& [code, v] : verbCodes) {
+                    TSpanishForm f;
+                    f.Person = v.Person > 0 ? v.Person : 3;
+                    f.Tense = v.Tense;
+                    f.VerbGender = v.Gender > 0 ? v.Gender : 1;
+                    f.VerbNumber = v.Number > 0 ? v.Number : 1;
+                    forms.insert({ToUtf8(GenerateSpanishForm(word, sub.Code, f), LangSpanish), code});
+                }
+                espFormsByKind["verb"] += 1;
+            } else if (sub.Code == "1" || sub.Code == "2") {
+                const int base = sub.Code == "1" ? 1 : 5;
+                forms.insert({ToUtf8(SpanishNounForm(word, sub.Code, 1), LangSpanish), base});
+                // Names and acronyms have no plural of their own.
+                if (LowerUtf8(es) == es)
+                    forms.insert({ToUtf8(SpanishNounForm(word, sub.Code, 2), LangSpanish), base + 2});
+                espFormsByKind["noun"] += 1;
+            } else if (sub.Code == "4") {
+                forms.insert({ToUtf8(SpanishAdjectiveForm(word, sub.Code, 1, 1), LangSpanish), 1});
+                forms.insert({ToUtf8(SpanishAdjectiveForm(word, sub.Code, 2, 1), LangSpanish), 3});
+                forms.insert({ToUtf8(SpanishAdjectiveForm(word, sub.Code, 1, 2), LangSpanish), 5});
+                forms.insert({ToUtf8(SpanishAdjectiveForm(word, sub.Code, 2, 2), LangSpanish), 7});
+                espFormsByKind["adjective"] += 1;
+            }
+        }
+        for (const auto& [form, code] : forms) {
+            if (form.empty() || form.find(' ') != std::string::npos) continue;
+            espFormLines.push_back(form + "\\{{#" + std::to_string(code) + "}}" + es);
+            if (espFormSet.insert(form).second)
+                espFormOrigin[form] = {code >= 80 ? std::string("verb") : std::string("noun or adjective"), es};
+        }
+    }
+
+    // ---- hand-written entries (closed classes, homonym keys) replace the
+    // built entry of their key
+    std::map<std::string, std::string> handPolEsp, handEspPol;
+    if (!handData.empty()) {
+        ReadHandLines(handData / "polesp.txt", handPolEsp, stats, "Polish-Spanish");
+        ReadHandLines(handData / "esppol.txt", handEspPol, stats, "Spanish-Polish");
+    }
+
+    // The forms of the hand-written Polish words (pronouns, the odd adverb)
+    // go into the index too, under the code of their first sub-record.
+    for (const auto& [key, line] : handPolEsp) {
+        if (key.find_first_of(" 0123456789") != std::string::npos || polEsp.count(key)) continue;
+        const std::size_t hash = line.find("##");
+        if (hash == std::string::npos) continue;
+        const std::string code = line.substr(hash + 2, line.find(' ', hash) - hash - 2);
+        for (const TForm& f : PolishForms(key, code)) {
+            polFormLines.push_back(f.Text + "\\{{#" + std::to_string(f.Slot) + "}}" + key);
+            if (polFormSet.insert(f.Text).second) polFormOrigin[f.Text] = {"hand-written code " + code, key};
+        }
+    }
+
+    // ---- write the sources and build the files
+    auto entryLines = [&](const std::map<std::string, TOutEntry>& table,
+                          const std::map<std::string, std::string>& hand) {
+        std::vector<std::string> lines;
+        for (const auto& [key, entry] : table)
+            if (!hand.count(key)) lines.push_back(EntryLine(key, entry));
+        for (const auto& [key, line] : hand) lines.push_back(line);
+        return lines;
+    };
+    const std::map<std::string, std::string> noHand;
+    const fs::path src = outDir / "src";
+    const std::string origin = "Built by dictool freedict from dict-freedict-pol-spa (FreeDict/WikDict, "
+                               "CC BY-SA 3.0); do not edit.";
+    struct TTarget {
+        std::string Name;
+        std::vector<std::string> Lines;
+    } targets[] = {{"polesp2.sg", entryLines(polEsp, handPolEsp)},
+                   {"esppol2.sg", entryLines(espPol, handEspPol)},
+                   {"polesp2.snw", entryLines(polEspNames, noHand)},
+                   {"esppol2.snw", entryLines(espPolNames, noHand)},
+                   {"pol2.so", polFormLines},                   {"esp2.so", espFormLines}};
+    for (const TTarget& t : targets) {
+        const fs::path source = src / (t.Name + ".txt");
+        if (!WriteSource(source, origin, t.Lines) || !BuildFile(source, outDir / t.Name, err)) {
+            err << "dictool freedict: building " << t.Name << " failed\n";
+            return ExitUsage;
+        }
+    }
+    {
+        std::ofstream codes(outDir / "polish-codes.tsv", std::ios::binary);
+        codes << "# headword\tpart of speech\tcode\thow the code was chosen\n";
+        for (const auto& [k, v] : codeList) codes << k << '\t' << v << '\n';
+        std::ofstream licence(outDir / "freedict-pol-spa.LICENSE.txt", std::ios::binary);
+        licence << "The dictionaries in this folder are built from the FreeDict Polish-Spanish dictionary\n"
+                   "(FreeDict+WikDict, data from Wiktionary via DBnary, maintainer Karl Bartel),\n"
+                   "Debian package dict-freedict-pol-spa. Licence: Creative Commons Attribution-ShareAlike 3.0\n"
+                   "Unported (https://creativecommons.org/licenses/by-sa/3.0/). The built files carry the same licence.\n";
+    }
+
+    // ---- acceptance of the forms indexes
+    std::unordered_set<std::string> espRejects;
+    if (!SpellingRejects(hunspell, "es_ES", espFormSet, src, espRejects)) {
+        err << "dictool freedict: hunspell could not be run\n";
+        return ExitUsage;
+    }
+    std::unordered_set<std::string> polIndexRejects;
+    {
+        // Forms checked while choosing codes have their answer; the rest
+        // (forms of multi-word or default codes) are checked now.
+        std::unordered_set<std::string> recheck;
+        for (const std::string& f : polFormSet)
+            if (!allForms.count(f)) recheck.insert(f);
+        std::unordered_set<std::string> more;
+        if (!recheck.empty() && !SpellingRejects(hunspell, "pl_PL", recheck, src, more)) {
+            err << "dictool freedict: hunspell could not be run\n";
+            return ExitUsage;
+        }
+        for (const std::string& f : polFormSet)
+            if (rejects.count(f) || more.count(f)) polIndexRejects.insert(f);
+    }
+    // ---- coverage of real prose
+    std::unordered_set<std::string> knownPl(polFormSet), knownEs(espFormSet);
+    for (const auto& [k, e] : polEsp) knownPl.insert(LowerUtf8(k)), knownPl.insert(k);
+    for (const auto& [k, e] : polEspNames) knownPl.insert(k);
+    for (const auto& [k, e] : espPol) knownEs.insert(LowerUtf8(k)), knownEs.insert(k);
+    for (const auto& [k, e] : espPolNames) knownEs.insert(k);
+    for (const auto& [k, l] : handPolEsp) knownPl.insert(k);
+    for (const auto& [k, l] : handEspPol) knownEs.insert(k);
+    const TCoverage covPl = Coverage(ProseWords(prosePl, 30000), knownPl);
+    const TCoverage covEs = Coverage(ProseWords(proseEs, 30000), knownEs);
+
+    // ---- the report
+    std::ostringstream report;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    report << "dictool freedict: dictionaries of the Polish-Spanish pair in " << outDir.string() << "\n";
+    for (const auto& [k, l] : handPolEsp) polEsp.try_emplace(k);
+    for (const auto& [k, l] : handEspPol) espPol.try_emplace(k);
+    report << "  Polish-Spanish main: " << polEsp.size() << " headwords; names: " << polEspNames.size() << '\n';
+    report << "  Spanish-Polish main: " << espPol.size() << " headwords; names: " << espPolNames.size() << '\n';
+    report << "  Polish forms index: " << polFormLines.size() << " lines, " << polFormSet.size()
+           << " distinct forms; Spanish forms index: " << espFormLines.size() << " lines, " << espFormSet.size()
+           << " distinct forms\n";
+    report << "  cleaning and codes:\n";
+    for (const auto& [what, n] : stats.Counts) report << "    " << what << ": " << n << '\n';
+    AcceptanceReport(report, "Polish", "pl_PL", polFormSet.size(), polIndexRejects, polFormOrigin);
+    AcceptanceReport(report, "Spanish", "es_ES", espFormSet.size(), espRejects, espFormOrigin);
+    report << "  coverage of Polish prose (" << prosePl.string() << "): " << Percent(covPl.Found, covPl.Tokens)
+           << " of " << covPl.Tokens << " words\n";
+    PrintTopMisses(report, covPl.Misses, 25);
+    report << "  coverage of Spanish prose (" << proseEs.string() << "): " << Percent(covEs.Found, covEs.Tokens)
+           << " of " << covEs.Tokens << " words\n";
+    PrintTopMisses(report, covEs.Misses, 25);
+    report.setf(std::ios::fixed);
+    report.precision(1);
+    report << "  time: " << seconds << " s\n";
+    out << report.str();
+    std::ofstream(outDir / "report.txt", std::ios::binary) << report.str();
+    return ExitOk;
+}

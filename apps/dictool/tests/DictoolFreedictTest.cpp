@@ -1,0 +1,177 @@
+// The real dictionaries built from the free Polish-Spanish source: the codes
+// chosen for a held list of common words checked by hand, the built set read
+// back through the program's look-up, and the step's handling of a small
+// source with faulty entries and of a missing one.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TResult {
+    int ExitCode = -1;
+    std::string Out;
+};
+
+TResult RunDictool(const std::string& args) {
+    const std::string command = std::string("\"") + DICTOOL_PATH + "\" " + args + " 2>&1";
+    TResult r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) r.Out.append(buf, n);
+    const int status = pclose(pipe);
+    r.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+const fs::path Built = REAL_DICTIONARIES;
+
+bool BuiltSetPresent() { return fs::exists(Built / "polesp2.sg") && fs::exists(Built / "polish-codes.tsv"); }
+
+std::vector<std::vector<std::string>> ReadTsv(const fs::path& file) {
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        std::stringstream parts(line);
+        for (std::string f; std::getline(parts, f, '\t');) fields.push_back(f);
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+TEST(FreedictBuild, ChoosesTheHandCheckedCodesOfCommonWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built (dict-freedict-pol-spa or hunspell missing)";
+    std::map<std::string, std::string> chosen; // "word\tpos" -> code
+    for (const auto& row : ReadTsv(Built / "polish-codes.tsv"))
+        if (row.size() >= 3) chosen[row[0] + '\t' + row[1]] = row[2];
+    const auto held = ReadTsv(fs::path(DICTOOL_TEST_DATA) / "held-polish-codes.tsv");
+    ASSERT_EQ(held.size(), 400u);
+    int same = 0;
+    std::string differ;
+    for (const auto& row : held) {
+        ASSERT_EQ(row.size(), 3u);
+        const auto it = chosen.find(row[0] + '\t' + row[1]);
+        ASSERT_NE(it, chosen.end()) << row[0] << " is no headword of the built dictionary";
+        if (it->second == row[2]) ++same;
+        else differ += " " + row[0] + " (" + row[2] + ", built " + it->second + ")";
+    }
+    EXPECT_GE(same * 100, 90 * static_cast<int>(held.size())) << same << " of " << held.size() << "; differ:" << differ;
+    std::cout << "held list: " << same << " of " << held.size() << " codes as checked by hand; differ:" << differ
+              << '\n';
+}
+
+// A form of each language reaches its base and the base's entry in the other
+// language, through the forms index and the main dictionary as the program
+// opens them.
+TEST(FreedictBuild, FormsReachTheirEntriesThroughTheBuiltSet) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::string folder = " --folder '" + Built.string() + "'";
+    struct {
+        const char* Args;
+        const char* Base;
+        const char* Meaning;
+    } cases[] = {
+        {"pl domu", "-> dom", "casa"},          {"pl psa", "-> pies", "perro"},
+        {"pl robiłem", "-> robić", "hacer"},    {"pl dobrej", "-> dobry", "bueno"},
+        {"es casas", "-> casa", "dom"},         {"es perros", "-> perro", "pies"},
+        {"es hicimos", "-> hacer", "robić"},    {"es buenas", "-> bueno", "dobry"},
+    };
+    for (const auto& c : cases) {
+        const TResult r = RunDictool(std::string("lookup ") + c.Args + folder);
+        EXPECT_EQ(r.ExitCode, 0) << c.Args << '\n' << r.Out;
+        EXPECT_NE(r.Out.find(c.Base), std::string::npos) << c.Args << '\n' << r.Out;
+        EXPECT_NE(r.Out.find(c.Meaning), std::string::npos) << c.Args << '\n' << r.Out;
+    }
+    // The hand-written closed classes stand in place of what the source gives.
+    const TResult w = RunDictool("lookup pl w" + folder);
+    EXPECT_NE(w.Out.find("w _##75 en *91"), std::string::npos) << w.Out;
+}
+
+// The dictd index numbers offsets and lengths in base 64.
+std::string DictdNumber(std::size_t n) {
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string s;
+    do {
+        s.insert(s.begin(), digits[n % 64]);
+        n /= 64;
+    } while (n > 0);
+    return s;
+}
+
+// A source of six entries, of which every odd kind the free dictionary holds
+// is one: a definition in place of a translation, markup, an empty sense, a
+// headword twice, a headword with digits, an index line past the end.
+TEST(FreedictBuild, CleansAndCountsOddEntriesOfASmallSource) {
+    if (!fs::exists("/usr/share/hunspell/pl_PL.dic") || !fs::exists("/usr/share/hunspell/es_ES.dic"))
+        GTEST_SKIP() << "hunspell-pl or hunspell-es is not installed";
+    const fs::path dir = fs::temp_directory_path() / ("vertanix-freedict-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::vector<std::pair<std::string, std::string>> entries = {
+        {"kot", "kot /kɔt/ <n>\n1. gato, felino\n(zoologia) zwierzę domowe\n2. mota de polvo\nkłąb kurzu\n"},
+        {"kot", "kot /kɔt/ <adj>\n[gatuno], un animal que vive en la casa de alguien y caza ratones\nopis\n"},
+        {"pies", "pies /pʲjɛs/ <n>\n\nzwierzę\n2. perro\n(zoologia) zwierzę domowe\n"},
+        {"robić", "robić /ˈrɔbʲiʨ̑/ <v>\nhacer, obrar 2.\nwykonywać coś\n"},
+        {"k2", "k2 <n>\nmontaña\nszczyt\n"},
+        {"dom", "dom /dɔm/ <n>\ncasa, hogar\nbudynek\n"},
+    };
+    std::string dict, index;
+    for (const auto& [hw, text] : entries) {
+        index += hw + '\t' + DictdNumber(dict.size()) + '\t' + DictdNumber(text.size()) + '\n';
+        dict += text;
+    }
+    index += "zły\t" + DictdNumber(dict.size() + 10) + "\tBA\n";
+    // The reader takes plain text as well as gzip, as zlib does.
+    std::ofstream(dir / "src.dict.dz", std::ios::binary) << dict;
+    std::ofstream(dir / "src.index", std::ios::binary) << index;
+
+    const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
+                                 "' --prose-pl '" + dir.string() + "' --prose-es '" + dir.string() + "'");
+    ASSERT_EQ(r.ExitCode, 0) << r.Out;
+    for (const char* expected : {"Polish-Spanish main: 4 headwords", "source: unreadable index lines, skipped: 1",
+                                 "translations: definitions rather than translations, skipped: 1",
+                                 "translations: markup or symbols, skipped: 1",
+                                 "translations: empty, skipped: 1",
+                                 "entries: headword with markup or foreign letters, skipped: 1",
+                                 "entries: no usable translation, skipped: 1"})
+        EXPECT_NE(r.Out.find(expected), std::string::npos) << expected << "\n" << r.Out;
+
+    const TResult dump = RunDictool("dump '" + (dir / "out" / "polesp2.sg").string() + "'");
+    ASSERT_EQ(dump.ExitCode, 0) << dump.Out;
+    // Both senses of kot, the first first; pies keeps its one usable sense.
+    EXPECT_NE(dump.Out.find("kot _##10 gato *1, felino *1 ; mota *2 de polvo"), std::string::npos) << dump.Out;
+    EXPECT_NE(dump.Out.find("pies _##10 perro *1"), std::string::npos) << dump.Out;
+    const TResult inverse = RunDictool("dump '" + (dir / "out" / "esppol2.sg").string() + "'");
+    EXPECT_NE(inverse.Out.find("casa _##2 dom *11"), std::string::npos) << inverse.Out;
+    EXPECT_NE(inverse.Out.find("hacer _##8 robić *8"), std::string::npos) << inverse.Out;
+    fs::remove_all(dir);
+}
+
+TEST(FreedictBuild, AMissingSourceIsSaidAndBuildsNothing) {
+    const fs::path dir = fs::temp_directory_path() / ("vertanix-freedict-none-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const TResult r = RunDictool("freedict '" + dir.string() + "' --source '" + (dir / "absent").string() + "'");
+    EXPECT_EQ(r.ExitCode, 0) << r.Out;
+    EXPECT_NE(r.Out.find("is missing (package dict-freedict-pol-spa); no dictionaries built"), std::string::npos)
+        << r.Out;
+    EXPECT_FALSE(fs::exists(dir / "polesp2.sg"));
+    EXPECT_TRUE(fs::exists(dir / "report.txt"));
+    fs::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+// The look-up of a word: which dictionaries of the word's sub-set are asked
+// in which order, which entries a form may reach through the index of
+// inflected forms, and how the written form differs in letter case from the
+// spelling found.
+//
+// Every entry found is copied into its reading under the view's read guard:
+// a main-type view hands out one cached entry object, and later narrowing
+// and rewriting of senses must never touch it.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "dictionaries/untGenXFunkcje.h"
+#include "dictionaries/untSlowniki.h"
+#include "dictionaries/untTransSlownikGlowny.h"
+#include "dictionaries/untTransSlownikOdwolan.h"
+#include "dictionaries/untZestawSlownikow.h"
+#include "engine/untTransWypTypy.h"
+#include "foundation/untLanguages.h"
+#include "foundation/untNumbers.h"
+#include "morphology/untOdmianaZnaczen.h"
+#include "settings/untFindOptions.h"
+#include "settings/untTransUstawienia.h"
+
+namespace {
+
+// The main, names and second main views are linked to the forms view for
+// one look-up, so that it keeps only base forms they hold; the links go on
+// every way out.
+class TLinkedForms {
+  public:
+    TLinkedForms(TTransSlownikOdwolan& forms, std::initializer_list<TTransSlownik*> views) : forms_(forms) {
+        forms_.LinkedViews.assign(views.begin(), views.end());
+    }
+    ~TLinkedForms() { forms_.LinkedViews.clear(); }
+    TLinkedForms(const TLinkedForms&) = delete;
+    TLinkedForms& operator=(const TLinkedForms&) = delete;
+
+  private:
+    TTransSlownikOdwolan& forms_;
+};
+
+// A hit of a main-type view whose entry has at least one sub-record (and,
+// unless noPriorityAllowed, is not marked "{NOPRIOR}").
+bool FindUsable(TTransSlownikGlowny& view, TZnajdzOpcje& options, bool noPriorityAllowed) {
+    if (view.Count() == 0 || !view.Find(options)) return false;
+    const TTransSlownikSlowo& entry = view.EntryAt(options.Index);
+    return entry.SubRecords.Count() > 0 && (noPriorityAllowed || !entry.NoPriority);
+}
+
+// A base form of the index of inflected forms without its "÷" and group id.
+std::string Headword(std::string_view baseForm) {
+    return std::string(baseForm.substr(0, std::min(baseForm.size(), baseForm.find(static_cast<char>(GroupMarkChar)))));
+}
+
+void CodesFromFirstSubRecord(TZnaczenie& r, TLanguageId lang, bool unknownAs13) {
+    const TTransSlownikPodrekord* first = r.Entry.SubRecords.Get(0);
+    const std::string code = first ? first->Code : std::string();
+    r.PosCode = GrammarCodeToNumber(code, lang, unknownAs13);
+    r.WordClass = GrammarCodeToPos(code, lang, unknownAs13);
+}
+
+void CodesFromReference(TZnaczenie& r, const TOdwolanie& ref, TLanguageId lang) {
+    r.PosCode = ref.Code;
+    r.Paradigm = ref.Code2;
+    r.WordClass = GrammarNumberToPos(ref.Code, lang);
+    r.Priority = ref.Weight;
+}
+
+} // namespace
+
+TZnajdzOpcje TCustomWypSlowo::MakeLookUpOptions(std::string_view form, bool relaxed) const {
+    TZnajdzOpcje options;
+    if (!relaxed || (!form.empty() && form.back() == '.')) {
+        InitFindOptionsAt(form, false, options);
+        return options;
+    }
+    FindOptionsFromSettings(Settings().FindOptionSettings(), SourceLang, form, SentenceStart != 0, options);
+    options.TrySuffixRules = true;
+    options.TryPrefixRules = true;
+    return options;
+}
+
+bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPreparation) {
+    if (Dictionaries == nullptr) return Readings.Count() > 0;
+    // The form may be this word's own Text, which the spelling found replaces.
+    const std::string form(formText);
+    TPodZestawSlownikow& d = *Dictionaries;
+    // Every step starts from the same options (the settings are read once).
+    const TZnajdzOpcje start = MakeLookUpOptions(form, relaxed);
+    bool spellingTaken = false;
+    const auto append = [&](const TZnajdzOpcje& matched) -> TZnaczenie& {
+        if (relaxed && !spellingTaken) {
+            TakeFoundSpelling(matched);
+            spellingTaken = true;
+        }
+        return Readings.Get(Readings.Add());
+    };
+
+    // A reading of the entry at index of a view, copied under the view's
+    // guard (which the caller holds).
+    const auto take = [&](TTransSlownikGlowny& view, const TZnajdzOpcje& matched, const std::string& lemma,
+                          int index) -> TZnaczenie& {
+        TZnaczenie& r = append(matched);
+        r.DictionaryType = view.DictType;
+        r.Lemma = lemma;
+        r.EntryIndex = index;
+        r.Entry.Assign(view.EntryAt(index));
+        return r;
+    };
+    // The form itself in a view; nullptr when it is not there.
+    const auto lookUpIn = [&](TTransSlownikGlowny& view, bool noPriorityAllowed) -> TZnaczenie* {
+        TZnajdzOpcje o = start;
+        TTransSlownik::TReadGuard guard(view);
+        if (!FindUsable(view, o, noPriorityAllowed)) return nullptr;
+        return &take(view, o, o.Word, o.Index);
+    };
+
+    // 1. The user dictionary always first. Guards are never nested: the
+    // entry is copied under the user view's, the forms are read after it.
+    if (TZnaczenie* r = lookUpIn(d.UserView, true)) {
+        CodesFromFirstSubRecord(*r, SourceLang, false);
+        r->Priority = 'd';
+        int formIndex = -1;
+        if (r->Entry.SubRecords.Get(0)->Info.Forms) {
+            TTransSlownik::TReadGuard guard(d.FormsView);
+            if (d.FormsView.Count() > 0 && d.FormsView.FindFormsWord(r->Lemma, formIndex)) {
+                const std::string key = d.FormsView.EntryKey(formIndex);
+                for (int i = formIndex; i < d.FormsView.Count() && d.FormsView.EntryKey(i) == key; ++i) {
+                    const TOdwolanie& ref = d.FormsView.ReferenceAt(i);
+                    if (Headword(ref.BaseForm) != r->Lemma) continue;
+                    r->PosCode = ref.Code;
+                    r->Paradigm = ref.Code2;
+                    break;
+                }
+            }
+        }
+    }
+
+    // 2. The second main dictionary; a form found there takes nothing from
+    // the index of inflected forms.
+    bool inSecondMain = false;
+    {
+        TZnaczenie* r = lookUpIn(d.SecondMainView, true);
+        if (r != nullptr) {
+            inSecondMain = true;
+            InsertSpanishDe(SourceLang, TargetLang, r->Entry);
+            TZnajdzOpcje exact;
+            InitFindOptionsAt(r->Lemma, false, exact);
+            if (d.FormsView.Count() > 0 && d.FormsView.FindForms(exact) && d.FormsView.References.Count() > 0) {
+                const TOdwolanie& ref = *d.FormsView.References.Get(0);
+                r->PosCode = ref.Code;
+                r->Paradigm = ref.Code2;
+                r->WordClass = GrammarNumberToPos(ref.Code, SourceLang);
+            } else {
+                CodesFromFirstSubRecord(*r, SourceLang, false);
+            }
+        }
+    }
+
+    // 3. The index of inflected forms, leading to the user, main, second
+    // main and names dictionaries.
+    if (!inSecondMain) {
+        TZnajdzOpcje o = start;
+        std::vector<TOdwolanie> refs;
+        {
+            TLinkedForms links(d.FormsView, {&d.MainView, &d.NamesView, &d.SecondMainView});
+            if (d.FormsView.Count() > 0 && d.FormsView.FindForms(o))
+                for (int i = 0; i < d.FormsView.References.Count(); ++i) refs.push_back(*d.FormsView.References.Get(i));
+        }
+        const TZnajdzOpcje found = o;
+        for (const TOdwolanie& ref : refs) {
+            const std::size_t mark = ref.BaseForm.find(static_cast<char>(GroupMarkChar));
+            const std::string headword = Headword(ref.BaseForm);
+            const std::string groupId = mark == std::string::npos ? std::string() : ref.BaseForm.substr(mark);
+            const std::uint32_t refClasses = GrammarNumberFeatures(ref.Code, SourceLang);
+
+            {
+                TTransSlownik::TReadGuard guard(d.UserView);
+                int index = -1;
+                if (d.UserView.Count() > 0 && d.UserView.FindWord(headword, index)) {
+                    const TTransSlownikSlowo& entry = d.UserView.EntryAt(index);
+                    for (int s = 0; s < entry.SubRecords.Count(); ++s) {
+                        const TTransSlownikPodrekord& sub = *entry.SubRecords.Get(s);
+                        const TWordClassId pos = GrammarCodeToPos(sub.Code, SourceLang, true);
+                        if (!sub.Info.Forms || pos >= 32 || ((refClasses >> pos) & 1u) == 0) continue;
+                        TZnaczenie& r = take(d.UserView, found, headword, index);
+                        CodesFromReference(r, ref, SourceLang);
+                        break;
+                    }
+                }
+            }
+
+            // The main entry unless it is missing, marked "{NOPRIOR}" or
+            // empty; then the second main and the names dictionaries.
+            TZnajdzOpcje exact;
+            for (TTransSlownikGlowny* view : {&d.MainView, &d.SecondMainView, &d.NamesView}) {
+                InitFindOptionsAt(headword, false, exact);
+                TTransSlownik::TReadGuard guard(*view);
+                if (!FindUsable(*view, exact, view == &d.SecondMainView)) continue;
+                TZnaczenie& r = take(*view, found, headword, exact.Index);
+                CodesFromReference(r, ref, SourceLang);
+                r.Entry.KeepGroup(groupId);
+                InsertSpanishDe(SourceLang, TargetLang, r.Entry);
+                break;
+            }
+        }
+        if (Readings.Count() > 0) ApplySearchOptions(found);
+    }
+
+    // 4. The main dictionary for the form itself, only when nothing else
+    // gave a reading.
+    if (Readings.Count() == 0) {
+        if (TZnaczenie* hit = lookUpIn(d.MainView, false)) {
+            TZnaczenie& r = *hit;
+            InsertSpanishDe(SourceLang, TargetLang, r.Entry);
+            CodesFromFirstSubRecord(r, SourceLang, true);
+            if (r.PosCode < 1) {
+                // A main entry without a usable code is taken for an adverb.
+                r.WordClass = PosAdverb;
+                r.PosCode = DefaultGrammarNumber(PosAdverb, SourceLang, false);
+            }
+        }
+    }
+
+    if (Readings.Count() > 0 && !noPreparation) {
+        PrepareReadings();
+        ResolveAgreement();
+    }
+    return Readings.Count() > 0;
+}
+
+void TCustomWypSlowo::TakeFoundSpelling(const TZnajdzOpcje& options) {
+    // The form as written is the text the look-up started from.
+    WrittenText = Text;
+    Text = options.Word;
+    const std::string& form = WrittenText;
+    const std::string& key = Text;
+    if ((!options.LowerFirst && !options.IgnoreCase) || form == key || form == PlLowerCase(form)) return;
+    const auto folded = [&](const std::string& s) { return FoldDiacritics(s, SourceLang, false, false, false); };
+    const std::string foldedKey = folded(key);
+    if (form == CapitaliseWord(key, false) || form == CapitaliseWord(foldedKey, false)) {
+        CapitalInitial = 1;
+        // A one-letter word inside a text written in capitals is one of them.
+        const int index = IndexInList();
+        if (key.size() == 1 && index > 0) {
+            if (Words->GetWord(index - 1).AllUpper) {
+                CapitalInitial = 0;
+                AllUpper = 1;
+            }
+        }
+    } else if (form == CapitaliseEachWord(key, false) || form == CapitaliseEachWord(foldedKey, false)) {
+        EachWordCapital = 1;
+    } else if (form == PlUpperCase(key) || form == PlUpperCase(foldedKey)) {
+        AllUpper = 1;
+    } else if (IsLangUpper(static_cast<std::uint8_t>(form[0]), SourceLang)) {
+        EachWordCapital = 1;
+    }
+}

@@ -1,0 +1,672 @@
+// The word list of an utterance and its groups.
+#include "dictionaries/untZestawSlownikow.h"
+#include "engine/untTransWypTypy.h"
+#include <algorithm>
+
+#include "foundation/untLanguages.h"
+
+// ---------------------------------------------------------------------------
+// Groups
+
+TCustomWypGrupa::TCustomWypGrupa(TCustomWypSlowa& words) : Words(words) {}
+
+bool TCustomWypGrupa::IsPrepositional() const { return Type == 4 || Type == 5 || Type == 10 || Type == 54; }
+
+bool TCustomWypGrupa::IsSubjectLike() const { return Type == 6 || Type == 7 || Type == 9; }
+
+int TCustomWypGrupa::IndexInList() const { return Words.IndexOfGroup(this); }
+
+bool TCustomWypGrupa::IsDefault() const { return IndexInList() < 0; }
+
+void TCustomWypGrupa::SetFirst(int i) {
+    if (i < 0) return;
+    for (int k = First; k >= 0 && k <= Last; ++k)
+        if (k < i && Words.IsWordIndex(k) && &Words.GetWord(k).GetGroup() == this) Words.ReturnToDefaultGroup(k);
+    for (int k = i; k <= Last; ++k)
+        if (Words.IsWordIndex(k)) Words.GetWord(k).SetGroup(*this);
+    First = i;
+}
+
+void TCustomWypGrupa::SetLast(int i) {
+    if (i < 0) return;
+    for (int k = First < 0 ? 0 : First; k <= Last; ++k)
+        if (k > i && Words.IsWordIndex(k) && &Words.GetWord(k).GetGroup() == this) Words.ReturnToDefaultGroup(k);
+    for (int k = First < 0 ? i + 1 : First; k <= i; ++k)
+        if (Words.IsWordIndex(k)) Words.GetWord(k).SetGroup(*this);
+    Last = i;
+}
+
+void TCustomWypGrupa::SetType(int t) {
+    TCustomWypGrupa* group = this;
+    // Each step goes to a group that starts after the one before, so the
+    // chain ends.
+    for (int guard = 0; group != nullptr && guard <= Words.WordCount(); ++guard) {
+        group->Type = static_cast<std::uint8_t>(t);
+        if (group->OnTypeChange) group->OnTypeChange(*group);
+        if (!group->HasFeature(16)) break;
+        TCustomWypGrupa* next = nullptr;
+        for (int k = group->Last + 1; k < Words.WordCount(); ++k) {
+            TCustomWypGrupa& g = Words.GetWord(k).GetGroup();
+            if (&g != group && !g.IsDefault() && g.HasFeature(17)) {
+                next = &g;
+                break;
+            }
+        }
+        group = next;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Word list
+
+TCustomWypSlowa::TCustomWypSlowa(TCustomWypowiedzenie& utterance)
+    : Utterance(utterance),
+      Dictionaries(utterance.Dictionaries),
+      SourceLang(utterance.SourceLang),
+      TargetLang(utterance.TargetLang),
+      defaultPrzedPo_(std::make_unique<TPrzedPo>()) {}
+
+TCustomWypSlowa::~TCustomWypSlowa() {
+    Clear();
+    defaultWord_.reset();
+    defaultGroup_.reset();
+}
+
+void TCustomWypSlowa::EnsureDefaults() {
+    if (!defaultGroup_) defaultGroup_ = CreateGroup();
+    if (!defaultWord_) {
+        defaultWord_ = CreateWord();
+        defaultWord_->SetGroup(*defaultGroup_);
+    }
+}
+
+TCustomWypSlowo& TCustomWypSlowa::DefaultWord() {
+    EnsureDefaults();
+    return *defaultWord_;
+}
+
+TCustomWypGrupa& TCustomWypSlowa::DefaultGroup() {
+    EnsureDefaults();
+    return *defaultGroup_;
+}
+
+void TCustomWypSlowa::Clear() {
+    words_.clear();
+    przedPo_.clear();
+    groups_.clear();
+    currentPrzedPo_ = nullptr;
+    LeadingText.clear();
+    TrailingText.clear();
+    Variants.Clear();
+}
+
+TCustomWypSlowo& TCustomWypSlowa::GetWord(int i) {
+    if (!IsWordIndex(i)) return DefaultWord();
+    return *words_[static_cast<size_t>(i)];
+}
+
+void TCustomWypSlowa::SetWord(int i, std::unique_ptr<TCustomWypSlowo> word) {
+    if (!IsWordIndex(i) || !word) return;
+    word->Words = this;
+    words_[static_cast<size_t>(i)] = std::move(word);
+}
+
+TCustomWypGrupa& TCustomWypSlowa::GetGroup(int i) {
+    if (i < 0 || i >= GroupCount()) return DefaultGroup();
+    return *groups_[static_cast<size_t>(i)];
+}
+
+void TCustomWypSlowa::SetGroup(int i, std::unique_ptr<TCustomWypGrupa> group) {
+    if (i < 0 || i >= GroupCount() || !group) return;
+    TCustomWypGrupa* old = groups_[static_cast<size_t>(i)].get();
+    if (group->First < 0) {
+        group->First = old->First;
+        group->Last = old->Last;
+    }
+    for (auto& w : words_)
+        if (&w->GetGroup() == old) w->SetGroup(*group);
+    groups_[static_cast<size_t>(i)] = std::move(group);
+}
+
+int TCustomWypSlowa::IndexOfWord(const TCustomWypSlowo* word) const {
+    for (size_t i = 0; i < words_.size(); ++i)
+        if (words_[i].get() == word) return static_cast<int>(i);
+    return -1;
+}
+
+int TCustomWypSlowa::IndexOfGroup(const TCustomWypGrupa* group) const {
+    for (size_t i = 0; i < groups_.size(); ++i)
+        if (groups_[i].get() == group) return static_cast<int>(i);
+    return -1;
+}
+
+TPrzedPo& TCustomWypSlowa::GetPrzedPo(int i) {
+    if (!IsWordIndex(i)) {
+        // Whatever a caller wrote into the default is dropped.
+        *defaultPrzedPo_ = TPrzedPo();
+        return *defaultPrzedPo_;
+    }
+    currentPrzedPo_ = przedPo_[static_cast<size_t>(i)].get();
+    return *currentPrzedPo_;
+}
+
+void TCustomWypSlowa::ReturnToDefaultGroup(int i) {
+    if (IsWordIndex(i)) words_[static_cast<size_t>(i)]->SetGroup(DefaultGroup());
+}
+
+int TCustomWypSlowa::AddGroup(int i, int kind) {
+    if (!IsWordIndex(i)) return -1;
+    std::unique_ptr<TCustomWypGrupa> group = CreateGroup();
+    TCustomWypGrupa* g = group.get();
+    g->Kind = static_cast<std::uint8_t>(kind);
+    g->First = i;
+    g->Last = i;
+    g->OnTypeChange = [this](TCustomWypGrupa& changed) {
+        if (OnGroupChange) OnGroupChange(*this, changed.IndexInList(), changed.First);
+    };
+    size_t at = 0;
+    while (at < groups_.size() && groups_[at]->First < i) ++at;
+    groups_.insert(groups_.begin() + static_cast<std::ptrdiff_t>(at), std::move(group));
+    words_[static_cast<size_t>(i)]->SetGroup(*g);
+    return static_cast<int>(at);
+}
+
+void TCustomWypSlowa::AddWord(std::string_view token, std::string_view before, std::string_view after,
+                              std::u16string_view wideText, TSentenceStart sentenceStart, int startOffset,
+                              int endOffset, const TFeatureSet& features) {
+    if (token.empty()) return;
+    if (!features.Has(217)) {
+        bool wordLike = false;
+        for (unsigned char c : token)
+            if (IsLetterDigitOrJoiner(c, SourceLang)) {
+                wordLike = true;
+                break;
+            }
+        if (!wordLike) {
+            // Punctuation only: it stays in the text between the words.
+            std::string& target = words_.empty() ? LeadingText : przedPo_.back()->After;
+            target.append(before);
+            target.append(token);
+            target.append(after);
+            return;
+        }
+    }
+    std::unique_ptr<TCustomWypSlowo> word = CreateWord();
+    TCustomWypSlowo& w = *word;
+    auto przedPo = std::make_unique<TPrzedPo>();
+    przedPo->Before = before;
+    przedPo->After = after;
+    w.OnChosen = OnChosen;
+    w.Words = this;
+    w.SentenceStart = sentenceStart == TSentenceStart::Yes ? 1 : 0;
+    w.StartPos = startOffset;
+    w.EndPos = endOffset;
+    w.SetGroup(DefaultGroup());
+    w.AddFeatures(features);
+    if (words_.empty()) {
+        w.SetFeature(49);
+        LeadingText += przedPo->Before;
+        przedPo->Before.clear();
+    }
+    w.WideText = wideText;
+    const bool clauseStart = words_.empty();
+    words_.push_back(std::move(word));
+    przedPo_.push_back(std::move(przedPo));
+    // The analysis of the word's text may make it unknown, which clears its
+    // features; the first word stays the start of its clause.
+    struct TKeepClauseStart {
+        TCustomWypSlowo& Word;
+        bool On;
+        ~TKeepClauseStart() {
+            if (On) Word.SetFeature(49);
+        }
+    } keepClauseStart{w, clauseStart};
+
+    auto keepUntranslated = [&w](std::string_view text) {
+        w.Text = text;
+        w.SetFeature(82);
+        w.SetFeature(83);
+        w.SetFeature(84);
+    };
+    if (features.Has(217)) {
+        keepUntranslated(token);
+        return;
+    }
+    if (Dictionaries && Dictionaries->NoTranslateView.IsNotTranslated(token, false)) {
+        keepUntranslated(token);
+        return;
+    }
+    w.SetText(token);
+    if (w.Lemma != w.Text && Dictionaries && Dictionaries->NoTranslateView.IsNotTranslated(w.Lemma, true)) {
+        w.SetFeature(82);
+        w.SetFeature(83);
+        w.SetFeature(84);
+        w.Readings.Clear();
+    }
+}
+
+bool TCustomWypSlowa::InsertWord(int i, std::string_view text, bool joinPrevious, bool joinNext) {
+    if (i < 0 || i > WordCount()) return false;
+    std::unique_ptr<TCustomWypSlowo> word = CreateWord();
+    TCustomWypSlowo& w = *word;
+    w.OnChosen = OnChosen;
+    w.Words = this;
+    w.SetGroup(DefaultGroup());
+    auto przedPo = std::make_unique<TPrzedPo>();
+    if (i == 0) {
+        if (!words_.empty()) {
+            w.SentenceStart = words_.front()->SentenceStart;
+            words_.front()->SentenceStart = 0;
+        }
+        przedPo->After = " ";
+    } else if (!przedPo_[static_cast<size_t>(i - 1)]->After.empty() &&
+               przedPo_[static_cast<size_t>(i - 1)]->After.back() == ' ') {
+        przedPo->After = " ";
+    } else {
+        przedPo->Before = " ";
+    }
+    words_.insert(words_.begin() + i, std::move(word));
+    przedPo_.insert(przedPo_.begin() + i, std::move(przedPo));
+
+    bool joined = false;
+    for (auto& g : groups_) {
+        if (g->First >= i) {
+            if (g->First == i && joinNext && !joined) {
+                ++g->Last;
+                w.SetGroup(*g);
+                joined = true;
+                continue;
+            }
+            ++g->First;
+            ++g->Last;
+        } else if (g->Last >= i) {
+            ++g->Last; // the word lands inside the group
+            w.SetGroup(*g);
+            joined = true;
+        }
+    }
+    if (joinPrevious && !joined)
+        for (auto& g : groups_)
+            if (g->Last == i - 1 && i > 0) {
+                g->Last = i;
+                w.SetGroup(*g);
+                break;
+            }
+    w.SetText(text);
+    return true;
+}
+
+bool TCustomWypSlowa::DeleteGroup(int g) {
+    if (g < 0 || g >= GroupCount()) return false;
+    TCustomWypGrupa* group = groups_[static_cast<size_t>(g)].get();
+    for (auto& w : words_)
+        if (&w->GetGroup() == group) {
+            w->SetGroup(DefaultGroup());
+            w->ClearFeature(183);
+            w->ClearFeature(184);
+        }
+    groups_.erase(groups_.begin() + g);
+    return true;
+}
+
+bool TCustomWypSlowa::DeleteWord(int i) {
+    if (!IsWordIndex(i)) return false;
+    TCustomWypSlowo* word = words_[static_cast<size_t>(i)].get();
+    TCustomWypGrupa& own = word->GetGroup();
+    if (!own.IsDefault() && own.First == i && own.Last == i) DeleteGroup(own.IndexInList());
+    for (auto& g : groups_) {
+        if (g->First > i) {
+            --g->First;
+            --g->Last;
+        } else if (g->Last >= i) {
+            --g->Last;
+        }
+    }
+    TPrzedPo& pp = *przedPo_[static_cast<size_t>(i)];
+    std::string before = pp.Before;
+    std::string after = pp.After;
+    const bool beforeBlank = !before.empty() && before.back() == ' ';
+    if (!beforeBlank && !after.empty() && after.front() == ' ') after.erase(0, 1);
+    if (beforeBlank) before.pop_back();
+    const std::string rest = before + after;
+    if (i + 1 < WordCount()) {
+        przedPo_[static_cast<size_t>(i + 1)]->Before.insert(0, rest);
+        words_[static_cast<size_t>(i + 1)]->SentenceStart = word->SentenceStart;
+    } else if (i > 0) {
+        przedPo_[static_cast<size_t>(i - 1)]->After += rest;
+    } else {
+        LeadingText += rest;
+    }
+    if (currentPrzedPo_ == &pp) currentPrzedPo_ = nullptr;
+    words_.erase(words_.begin() + i);
+    przedPo_.erase(przedPo_.begin() + i);
+    return true;
+}
+
+void TCustomWypSlowa::MoveSentenceCapital() {
+    if (words_.empty() || !words_.front()->SentenceStart) return;
+    for (auto& w : words_)
+        if (w->OutputOn || !w->BeforeText.empty()) {
+            w->SentenceStart = 1;
+            return;
+        }
+}
+
+namespace {
+bool IsOpeningQuote(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b == '"' || b == 132 || b == 147;
+}
+bool IsClosingQuote(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b == '"' || b == 148;
+}
+bool EndsWithOpeningQuote(const std::string& s) { return !s.empty() && IsOpeningQuote(s.back()); }
+bool StartsWithClosingQuote(const std::string& s) { return !s.empty() && IsClosingQuote(s.front()); }
+bool HasBlank(const std::string& s) { return s.find(' ') != std::string::npos; }
+// A quote put into the text before a word goes after its leading blanks, one
+// put into the text after a word before its trailing blanks.
+void PutBeforeWord(std::string& before, char q) {
+    const size_t at = before.find_first_not_of(' ');
+    before.insert(at == std::string::npos ? before.size() : at, 1, q);
+}
+void PutAfterWord(std::string& after, char q) {
+    const size_t last = after.find_last_not_of(' ');
+    after.insert(last == std::string::npos ? 0 : last + 1, 1, q);
+}
+bool BeginsOrEndsWithBlank(const std::string& s) { return !s.empty() && (s.front() == ' ' || s.back() == ' '); }
+} // namespace
+
+void TCustomWypSlowa::MoveWord(int from, int to) {
+    if (!IsWordIndex(from) || to < 0 || to > WordCount() || to == from || to == from + 1) return;
+    TCustomWypGrupa& group = words_[static_cast<size_t>(from)]->GetGroup();
+    if (!group.IsDefault() && group.First == from && group.Last == from) {
+        MoveGroup(from, to);
+        return;
+    }
+    MoveBlock(from, from, to, false);
+}
+
+void TCustomWypSlowa::MoveGroup(int i, int to) {
+    if (!IsWordIndex(i) || to < 0 || to > WordCount()) return;
+    TCustomWypGrupa& group = words_[static_cast<size_t>(i)]->GetGroup();
+    if (group.IsDefault()) return;
+    const int first = group.First;
+    const int last = group.Last;
+    if (to >= first && to <= last + 1) return;
+    // A group the block lands inside is cut before the block.
+    for (auto& g : groups_)
+        if (g.get() != &group && g->First < to && to <= g->Last) g->SetLast(to - 1);
+    MoveBlock(first, last, to, true);
+}
+
+void TCustomWypSlowa::KeepQuotesInPlace(int first, int last, bool forward) {
+    TPrzedPo& head = *przedPo_[static_cast<size_t>(first)];
+    TPrzedPo& tail = *przedPo_[static_cast<size_t>(last)];
+    if (forward && EndsWithOpeningQuote(head.Before) && !StartsWithClosingQuote(head.After) &&
+        !StartsWithClosingQuote(tail.After)) {
+        // The quote opens the text that stays behind: it goes with the word
+        // that now begins that text.
+        const char q = head.Before.back();
+        head.Before.pop_back();
+        if (last + 1 < WordCount())
+            PutBeforeWord(przedPo_[static_cast<size_t>(last + 1)]->Before, q);
+        else if (first > 0)
+            PutAfterWord(przedPo_[static_cast<size_t>(first - 1)]->After, q);
+        else
+            head.Before += q;
+    } else if (!forward && StartsWithClosingQuote(tail.After) && !EndsWithOpeningQuote(head.Before) &&
+               !EndsWithOpeningQuote(tail.Before)) {
+        const char q = tail.After.front();
+        tail.After.erase(0, 1);
+        if (first > 0)
+            PutAfterWord(przedPo_[static_cast<size_t>(first - 1)]->After, q);
+        else if (last + 1 < WordCount())
+            PutBeforeWord(przedPo_[static_cast<size_t>(last + 1)]->Before, q);
+        else
+            tail.After.insert(0, 1, q);
+    }
+}
+
+void TCustomWypSlowa::EnsureBlankBetween(int i, bool inAfterText) {
+    if (i < 0 || i + 1 >= WordCount()) return;
+    TPrzedPo& left = *przedPo_[static_cast<size_t>(i)];
+    TPrzedPo& right = *przedPo_[static_cast<size_t>(i + 1)];
+    if (HasBlank(left.After) || HasBlank(right.Before)) return;
+    if (inAfterText)
+        left.After += ' ';
+    else
+        right.Before.insert(0, 1, ' ');
+}
+
+void TCustomWypSlowa::MoveBlock(int first, int last, int to, bool wholeGroup) {
+    const int count = WordCount();
+    const int length = last - first + 1;
+    const bool forward = to > last;
+    auto word = [this](int k) -> TCustomWypSlowo& { return *words_[static_cast<size_t>(k)]; };
+
+    // The clause start stays with the position.
+    if (forward && word(first).HasFeature(49)) {
+        word(first).ClearFeature(49);
+        word(last + 1).SetFeature(49);
+    } else if (!forward && word(to).HasFeature(49)) {
+        word(to).ClearFeature(49);
+        word(first).SetFeature(49);
+    }
+    if (length < count) KeepQuotesInPlace(first, last, forward);
+    // The texts at the edges of the utterance (the final punctuation above
+    // all) stay there, whatever word comes to stand at the edge.
+    std::string edgeBefore = std::move(przedPo_.front()->Before);
+    przedPo_.front()->Before.clear();
+    std::string edgeAfter = std::move(przedPo_.back()->After);
+    przedPo_.back()->After.clear();
+    TCustomWypSlowo* oldFirst = words_.front().get();
+    const std::uint8_t sentenceStart = oldFirst->SentenceStart;
+    if (!wholeGroup) ReturnToDefaultGroup(first);
+
+    std::vector<std::unique_ptr<TCustomWypSlowo>> movedWords;
+    std::vector<std::unique_ptr<TPrzedPo>> movedTexts;
+    for (int k = first; k <= last; ++k) {
+        movedWords.push_back(std::move(words_[static_cast<size_t>(k)]));
+        movedTexts.push_back(std::move(przedPo_[static_cast<size_t>(k)]));
+    }
+    words_.erase(words_.begin() + first, words_.begin() + last + 1);
+    przedPo_.erase(przedPo_.begin() + first, przedPo_.begin() + last + 1);
+    const int newFirst = forward ? to - length : to;
+    for (int k = 0; k < length; ++k) {
+        words_.insert(words_.begin() + newFirst + k, std::move(movedWords[static_cast<size_t>(k)]));
+        przedPo_.insert(przedPo_.begin() + newFirst + k, std::move(movedTexts[static_cast<size_t>(k)]));
+    }
+    const int newLast = newFirst + length - 1;
+
+    std::string& firstBefore = przedPo_.front()->Before;
+    firstBefore.erase(0, firstBefore.find_first_not_of(' ') == std::string::npos ? firstBefore.size()
+                                                                                   : firstBefore.find_first_not_of(' '));
+    firstBefore.insert(0, edgeBefore);
+    std::string& lastAfter = przedPo_.back()->After;
+    while (!lastAfter.empty() && lastAfter.back() == ' ') lastAfter.pop_back();
+    lastAfter += edgeAfter;
+    if (words_.front().get() != oldFirst) {
+        words_.front()->SentenceStart = sentenceStart;
+        oldFirst->SentenceStart = 0;
+    }
+    // Words never run together: a blank on each side of the new place and
+    // between the words that met at the old one.
+    EnsureBlankBetween(newFirst - 1, false);
+    EnsureBlankBetween(newLast, true);
+    EnsureBlankBetween(forward ? first - 1 : first + length - 1, true);
+
+    if (!wholeGroup && newFirst > 0 && newLast + 1 < count) {
+        TCustomWypGrupa& left = word(newFirst - 1).GetGroup();
+        if (!left.IsDefault() && &left == &word(newLast + 1).GetGroup()) word(newFirst).SetGroup(left);
+    }
+    RecomputeGroupSpans();
+}
+
+void TCustomWypSlowa::RecomputeGroupSpans() {
+    for (auto& g : groups_) {
+        g->First = -1;
+        g->Last = -1;
+    }
+    for (int k = 0; k < WordCount(); ++k) {
+        TCustomWypGrupa& g = words_[static_cast<size_t>(k)]->GetGroup();
+        if (g.IsDefault()) continue;
+        if (g.First < 0) g.First = k;
+        g.Last = k;
+    }
+    std::stable_sort(groups_.begin(), groups_.end(),
+                     [](const std::unique_ptr<TCustomWypGrupa>& a, const std::unique_ptr<TCustomWypGrupa>& b) {
+                         return a->First < b->First;
+                     });
+}
+
+bool TCustomWypSlowa::ProducesOutput(int i) { return IsWordIndex(i) && words_[static_cast<size_t>(i)]->OutputOn != 0; }
+
+void TCustomWypSlowa::FixSpacing() {
+    const int count = WordCount();
+    TPrzedPo none;
+    for (int i = 0; i < count; ++i) {
+        TCustomWypSlowo& w = *words_[static_cast<size_t>(i)];
+        std::string& B = przedPo_[static_cast<size_t>(i)]->Before;
+        std::string& A = przedPo_[static_cast<size_t>(i)]->After;
+        // Texts outside the list are scratch: what is written there is lost.
+        none = TPrzedPo();
+        std::string& prevA = i > 0 ? przedPo_[static_cast<size_t>(i - 1)]->After : none.After;
+        std::string& nextB = i + 1 < count ? przedPo_[static_cast<size_t>(i + 1)]->Before : none.Before;
+        const std::string& G = w.BeforeText;
+        const bool isComma = w.Text == ",";
+        const bool isJoiner = isComma || w.Text == "-" || w.Text == "..";
+        if (!G.empty() && G.front() == ',') {
+            if (!B.empty() && B.back() == ' ')
+                B.pop_back();
+            else if (B.empty() && !prevA.empty() && prevA.back() == ' ')
+                prevA.pop_back();
+        } else if (ProducesOutput(i) || isJoiner) {
+            if (!(isComma && !ProducesOutput(i))) {
+                if (SourceLang == LangPolish && i > 0 && ProducesOutput(i - 1) && ProducesOutput(i) && !isJoiner) {
+                    const std::string& prev = words_[static_cast<size_t>(i - 1)]->Text;
+                    if (prev != "-" && prev != ".." && prevA.empty() && B.empty()) prevA = " ";
+                }
+            } else if (prevA.empty() && B.empty() && A.empty() && nextB.empty()) {
+                A = " ";
+            }
+        } else {
+            const std::string L = prevA + B;
+            const std::string R = A + nextB;
+            if (G.empty() && !B.empty() && B.back() == ' ' && BeginsOrEndsWithBlank(R)) {
+                B.pop_back();
+            } else if (G.empty() && B.empty() && !prevA.empty() && prevA.back() == ' ' && BeginsOrEndsWithBlank(R)) {
+                prevA.pop_back();
+            } else if ((ProducesOutput(i + 1) || (!G.empty() && G.back() == ' ')) &&
+                       (i == 0 || BeginsOrEndsWithBlank(L))) {
+                if (!A.empty() && A.front() == ' ')
+                    A.erase(0, 1);
+                else if (A.empty() && !nextB.empty() && nextB.back() == ' ')
+                    nextB.erase(0, 1);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Whole-sentence variants
+
+namespace {
+constexpr std::int64_t CountCap = 2147483647;
+
+// The word lists of a word's bracketed sub-utterances.
+std::vector<TCustomWypSlowa*> SubLists(TCustomWypSlowo& w) {
+    std::vector<TCustomWypSlowa*> lists;
+    if (!w.SubUtterances) return lists;
+    for (int k = 0; k < w.SubUtterances->Count(); ++k)
+        if (TCustomWypowiedzenie* u = w.SubUtterances->Get(k)) lists.push_back(&u->WordList());
+    return lists;
+}
+} // namespace
+
+std::int64_t TCustomWypSlowa::CountVariants() {
+    VariantIndex = 0;
+    std::int64_t count = 1;
+    bool overflow = false;
+    auto multiply = [&](std::int64_t factor) {
+        if (overflow) return;
+        std::int64_t product;
+        if (__builtin_mul_overflow(count, factor, &product))
+            overflow = true;
+        else
+            count = product;
+    };
+    for (auto& w : words_) {
+        if (w->Candidates.Count() > 0) multiply(w->Candidates.Count());
+        for (TCustomWypSlowa* sub : SubLists(*w)) multiply(sub->CountVariants());
+    }
+    if (overflow) count = CountCap;
+
+    // The stored variants: an odometer whose fastest digits are word 0's
+    // sub-utterances, then word 0's candidate, then word 1's sub-utterances
+    // and so on; each digit runs over what its word or list has.
+    Variants.Clear();
+    Variants.WordCount = WordCount();
+    struct TDigit {
+        int* Value;
+        int Limit;
+    };
+    std::vector<TDigit> digits;
+    for (auto& w : words_) {
+        for (TCustomWypSlowa* sub : SubLists(*w)) {
+            sub->VariantIndex = 0;
+            digits.push_back({&sub->VariantIndex, sub->Variants.Count()});
+        }
+        w->VariantCounter = 0;
+        digits.push_back({&w->VariantCounter, w->Candidates.Count()});
+    }
+    while (Variants.Count() < MaxVariants) {
+        StoreVariant();
+        size_t d = 0;
+        while (d < digits.size() && *digits[d].Value + 1 >= digits[d].Limit) ++d;
+        if (d == digits.size()) break;
+        for (size_t k = 0; k < d; ++k) *digits[k].Value = 0;
+        ++*digits[d].Value;
+    }
+    return count;
+}
+
+void TCustomWypSlowa::StoreVariant() {
+    TZdanie& variant = *Variants.Get(Variants.Add());
+    for (int i = 0; i < WordCount(); ++i) {
+        TCustomWypSlowo& w = *words_[static_cast<size_t>(i)];
+        TZdanieSlowo& item = *variant.Get(i);
+        item.CandidateIndex = w.VariantCounter;
+        const std::vector<TCustomWypSlowa*> subs = SubLists(w);
+        item.SetSubCount(static_cast<int>(subs.size()));
+        for (size_t j = 0; j < subs.size(); ++j) item.SetSub(static_cast<int>(j), subs[j]->VariantIndex);
+    }
+}
+
+std::string TCustomWypSlowa::RenderVariant(int n) {
+    if (n < 0 || n >= Variants.Count()) return {};
+    TZdanie& variant = *Variants.Get(n);
+    std::string text = LeadingText;
+    for (int i = 0; i < WordCount(); ++i) {
+        if (i >= variant.Count()) break;
+        TCustomWypSlowo& w = *words_[static_cast<size_t>(i)];
+        const TZdanieSlowo& item = *variant.Get(i);
+        text += w.CandidateFullText(item.CandidateIndex);
+        const std::vector<TCustomWypSlowa*> subs = SubLists(w);
+        for (size_t j = 0; j < subs.size(); ++j) text += subs[j]->RenderVariant(item.GetSub(static_cast<int>(j)));
+    }
+    return text + TrailingText;
+}
+
+void TCustomWypSlowa::ApplyVariant(int n) {
+    if (n < 0 || n >= Variants.Count()) return;
+    TZdanie& variant = *Variants.Get(n);
+    for (int i = 0; i < WordCount(); ++i) {
+        if (i >= variant.Count()) break;
+        TCustomWypSlowo& w = *words_[static_cast<size_t>(i)];
+        const TZdanieSlowo& item = *variant.Get(i);
+        w.ChooseTranslation(item.CandidateIndex);
+        const std::vector<TCustomWypSlowa*> subs = SubLists(w);
+        for (size_t j = 0; j < subs.size(); ++j) subs[j]->ApplyVariant(item.GetSub(static_cast<int>(j)));
+    }
+}

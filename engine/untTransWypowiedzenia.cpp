@@ -1,0 +1,125 @@
+// The text object, its registry of utterance classes and the memory of
+// recent subjects.
+#include <map>
+#include <mutex>
+
+#include "dictionaries/untZestawSlownikow.h"
+#include "engine/untTransWypTypy.h"
+#include "platform/core/BaseThread.h"
+
+namespace {
+std::mutex registryLock;
+std::map<TLanguageId, TUtteranceFactory>& Registry() {
+    static std::map<TLanguageId, TUtteranceFactory> registry;
+    return registry;
+}
+
+TUtteranceFactory FactoryOf(TLanguageId source) {
+    std::lock_guard<std::mutex> guard(registryLock);
+    auto it = Registry().find(source);
+    return it == Registry().end() ? TUtteranceFactory() : it->second;
+}
+} // namespace
+
+void RegisterUtteranceClass(TLanguageId source, TUtteranceFactory factory) {
+    std::lock_guard<std::mutex> guard(registryLock);
+    if (factory)
+        Registry()[source] = std::move(factory);
+    else
+        Registry().erase(source);
+}
+
+bool HasUtteranceClass(TLanguageId source) { return static_cast<bool>(FactoryOf(source)); }
+
+// ---------------------------------------------------------------------------
+
+void TPodmiotyZdan::Add(int gender, int number, std::uint8_t flag) {
+    while (Count() >= MaxSubjects) {
+        if (current_ == items_.front().get()) current_ = nullptr;
+        items_.erase(items_.begin());
+    }
+    auto item = std::make_unique<TPodmiotZdania>();
+    item->Gender = gender;
+    item->Number = number;
+    item->Flag = flag;
+    items_.push_back(std::move(item));
+    current_ = items_.back().get();
+}
+
+TPodmiotZdania* TPodmiotyZdan::Get(int i) {
+    if (i >= 0 && i < Count()) current_ = items_[static_cast<size_t>(i)].get();
+    return current_;
+}
+
+// ---------------------------------------------------------------------------
+
+TWypowiedzenia::TWypowiedzenia(const TBaseThread* owner, TLanguageId source, TLanguageId target)
+    : SourceLang(source),
+      TargetLang(target),
+      Dictionaries(&DictionarySets().SubSetOfPair(source, target, ClientKeyTranslation)),
+      Owner(owner),
+      subSetLock_(Dictionaries->TranslationLock) {
+    // The translation reads entries without their phrase lists.
+    Dictionaries->MainView.WithPhrases = false;
+    Dictionaries->NamesView.WithPhrases = false;
+}
+
+TWypowiedzenia::~TWypowiedzenia() { Clear(); }
+
+int TWypowiedzenia::AddUtterance() {
+    TUtteranceFactory factory = FactoryOf(SourceLang);
+    if (!factory) {
+        current_ = nullptr;
+        return Count() - 1;
+    }
+    std::unique_ptr<TCustomWypowiedzenie> u = factory(*this);
+    if (!u) {
+        current_ = nullptr;
+        return Count() - 1;
+    }
+    current_ = u.get();
+    items_.push_back(std::move(u));
+    return Count() - 1;
+}
+
+TCustomWypowiedzenie* TWypowiedzenia::Get(int i) {
+    if (i < 0 || i >= Count()) return nullptr;
+    current_ = items_[static_cast<size_t>(i)].get();
+    return current_;
+}
+
+bool TWypowiedzenia::Delete(int i) {
+    if (i < 0 || i >= Count()) return false;
+    if (current_ == items_[static_cast<size_t>(i)].get()) current_ = nullptr;
+    // Out of the list first: the utterance's destructor may look at the list.
+    std::unique_ptr<TCustomWypowiedzenie> gone = std::move(items_[static_cast<size_t>(i)]);
+    items_.erase(items_.begin() + i);
+    gone.reset();
+    return true;
+}
+
+void TWypowiedzenia::Clear() {
+    while (Count() > 0) Delete(0);
+}
+
+bool TWypowiedzenia::IsTerminated() const { return Owner != nullptr && Owner->Terminated(); }
+
+TCustomWypowiedzenie* TWypowiedzenia::PreviousOf(const TCustomWypowiedzenie* u) const {
+    for (size_t i = 1; i < items_.size(); ++i)
+        if (items_[i].get() == u) return items_[i - 1].get();
+    return nullptr;
+}
+
+void TWypowiedzenia::Adopt(std::unique_ptr<TCustomWypowiedzenie> u) {
+    if (!u) return;
+    u->Owner = this;
+    items_.push_back(std::move(u));
+}
+
+std::unique_ptr<TCustomWypowiedzenie> TWypowiedzenia::Release(int i) {
+    if (i < 0 || i >= Count()) return nullptr;
+    if (current_ == items_[static_cast<size_t>(i)].get()) current_ = nullptr;
+    std::unique_ptr<TCustomWypowiedzenie> u = std::move(items_[static_cast<size_t>(i)]);
+    items_.erase(items_.begin() + i);
+    return u;
+}

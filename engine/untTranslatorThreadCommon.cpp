@@ -1,0 +1,133 @@
+#include "engine/untTranslatorThreadCommon.h"
+
+#include <exception>
+
+#include "foundation/untCodePages.h"
+#include "foundation/untInternalForm.h"
+
+TCustomTransThread::~TCustomTransThread() = default;
+
+void TCustomTransThread::SetDirection(TDirectionId direction) {
+    DirectionId = direction;
+    DirectionLanguages(direction, SourceLang, TargetLang);
+}
+
+// ---------------------------------------------------------------------------
+
+TCustomTransThread2::~TCustomTransThread2() { Stop(); }
+
+void TCustomTransThread2::FireStart() {
+    if (OnStart) OnStart(*this, Progress);
+}
+
+void TCustomTransThread2::FireProgress() {
+    if (OnProgress) OnProgress(*this, Progress);
+}
+
+void TCustomTransThread2::CreateEngine(TLanguageId source, TLanguageId target) {
+    Engine = std::make_unique<TWypowiedzenia>(this, source, target);
+}
+
+void TCustomTransThread2::FreeEngine() {
+    CurrentUtterance = nullptr;
+    AppendedUtterance = nullptr;
+    CurrentWord = nullptr;
+    Engine.reset();
+}
+
+void TCustomTransThread2::RunHook(const std::function<void()>& call) {
+    if (SynchronizeHooks)
+        Synchronize(call);
+    else
+        call();
+}
+
+void TCustomTransThread2::Execute() {
+    // What is thrown leaves through TBaseThread, which turns it into the
+    // error code and runs OnError. The text object is freed here, on the
+    // thread that made it (it holds its sub-set's lock), whatever throws.
+    std::exception_ptr failure;
+    try {
+        BeforeStart();
+        CreateEngine(SourceLang, TargetLang);
+        AfterEngineCreated();
+        BeforeTranslate();
+        DoTranslate();
+        AfterTranslate();
+        translated_.store(true, std::memory_order_release);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        BeforeEngineFree();
+    } catch (...) {
+        FreeEngine();
+        throw;
+    }
+    FreeEngine();
+    AfterFinish();
+    if (failure) std::rethrow_exception(failure);
+}
+
+// ---------------------------------------------------------------------------
+
+void TCustomTransThreadPlain::TranslateText() {
+    if (SourceLang == LangRussian) InputText = ToInternalForm(InputText, LangRussian);
+    OutputText.clear();
+    OutputWideText.clear();
+    Engine->Clear();
+    const bool diagnostics = EngineDiagnostics();
+    static const std::string none;
+    if (!Engine->Split(InputText, InputWideText, TSentenceStart::Yes, 0, diagnostics ? BeginMarker : none,
+                       diagnostics ? EndMarker : none,
+                       diagnostics && Bilingual ? TBilingual::Yes : TBilingual::No)) {
+        // No analysis exists for the source language: nothing is translated.
+        SetErrorCode(ErrorNoAnalysis);
+        return;
+    }
+    const int count = Engine->Count();
+    for (int i = 0; i < count; ++i) {
+        TCustomWypowiedzenie* u = Engine->Get(i);
+        if (u == nullptr) break;
+        CurrentUtterance = u;
+        AppendedUtterance = u;
+        u->Analyse(0);
+        if (Terminated()) return;
+        u->TransferAndGenerate();
+        AppendUtterance(*u);
+        u->Finish();
+    }
+}
+
+void TCustomTransThreadPlain::AppendUtterance(TCustomWypowiedzenie& u) {
+    AppendedUtterance = &u;
+    TCustomWypSlowa& words = u.WordList();
+    OutputWideText += AnsiToWideLang(words.LeadingText, TargetLang);
+    if (u.Archived) {
+        // An utterance taken from the sentence archive has no words: its
+        // stored translation stands in their place.
+        OutputWideText += AnsiToWideLang(u.ArchivedTranslation, TargetLang);
+    } else {
+        const bool separator = EngineDiagnostics() && ShowWordSeparator && !WordSeparator.empty();
+        for (int i = 0; i < words.WordCount(); ++i) {
+            TCustomWypSlowo& word = words.GetWord(i);
+            CurrentWord = &word;
+            CurrentWordIndex = i;
+            std::string text = word.FullText();
+            if (word.OutputLang == LangRussian) text = FromInternalForm(text, LangRussian);
+            if (separator) OutputWideText += AnsiToWideLang(WordSeparator, LangEnglish, false);
+            OutputWideText += AnsiToWideLang(text, word.OutputLang);
+            if (CallWordHook) RunHook([this] { WordTranslated(); });
+            if (word.SubUtterances) {
+                TWypowiedzenia& subs = *word.SubUtterances;
+                for (int k = 0; k < subs.Count() && !Terminated(); ++k)
+                    if (TCustomWypowiedzenie* sub = subs.Get(k)) AppendUtterance(*sub);
+                AppendedUtterance = &u;
+            }
+            // OutputText keeps the previous utterance's state.
+            if (Terminated()) return;
+        }
+    }
+    OutputWideText += AnsiToWideLang(words.TrailingText, TargetLang);
+    OutputText = WideToAnsiLang(OutputWideText, LangEnglish);
+}

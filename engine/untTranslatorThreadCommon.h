@@ -1,0 +1,127 @@
+// The bases of every translation worker. A worker owns one text object
+// (TWypowiedzenia) while it runs and drives its utterances through analysis,
+// transfer and generation, output and finishing.
+//
+// Class tree: TBaseThread -> TCustomTransThread (shared fields; the
+// translator window's run derives from it directly) -> TCustomTransThread2
+// (the fixed Execute with its hooks) -> TCustomTransThreadPlain (one input
+// text into a Unicode and an 8-bit result) -> the HTML worker and the
+// automation server's workers.
+//
+// Use: construct, set the direction and the inputs, assign the callbacks,
+// Start, wait with WaitFor (the window thread passes its pump), read the
+// results and ErrorCode, destroy. A stop request (Terminate) is polled after
+// every analysis step, between utterances and after every appended word; the
+// output appended so far stays.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/untTransWypTypy.h"
+#include "foundation/untQXRConsts.h"
+#include "platform/core/BaseThread.h"
+
+// The progress values of a worker, handed over as one record because the
+// callers list them in different orders.
+struct TTransProgress {
+    int Min = 0;
+    int Max = 0;
+    int Position = 0;
+};
+
+class TCustomTransThread : public TBaseThread {
+  public:
+    TCustomTransThread() = default;
+    ~TCustomTransThread() override;
+
+    // The direction and its two languages; call before Start.
+    void SetDirection(TDirectionId direction);
+
+    TDirectionId DirectionId = 0;
+    TLanguageId SourceLang = 0;
+    TLanguageId TargetLang = 0;
+    // The text object; exists while the worker runs.
+    std::unique_ptr<TWypowiedzenia> Engine;
+    TCustomWypowiedzenie* CurrentUtterance = nullptr;
+    TCustomWypowiedzenie* AppendedUtterance = nullptr;
+    TCustomWypSlowo* CurrentWord = nullptr;
+    int CurrentWordIndex = 0;
+    std::string InputText;
+    std::string OutputText;
+    // InputText character for character, with the characters that the
+    // 8-bit form cannot hold.
+    std::u16string InputWideText;
+    // Developer-build settings of the translator run; the engine reads them
+    // only with the diagnostics switch on (EngineDiagnostics).
+    bool ShowWordSeparator = false;
+    std::string BeginMarker;
+    std::string EndMarker;
+    std::string UntranslatedMarker;
+    bool EndMarkerIsEnter = false;
+    bool TesterInitialise = false;
+    std::string WordSeparator;
+    std::string MarkText1;
+    std::string MarkText2;
+    bool Bilingual = false;
+};
+
+class TCustomTransThread2 : public TCustomTransThread {
+  public:
+    // The error code of a source language without an analysis.
+    static constexpr int ErrorNoAnalysis = 3;
+
+    TCustomTransThread2() = default;
+    // A descendant calls Stop() in its own destructor (see TBaseThread).
+    ~TCustomTransThread2() override;
+
+    using TProgressEvent = std::function<void(TCustomTransThread2& sender, const TTransProgress& progress)>;
+    TProgressEvent OnStart;
+    TProgressEvent OnProgress;
+    TTransProgress Progress;
+    // The per-word hook runs for every appended word.
+    bool CallWordHook = true;
+    // The per-word hook and the progress callbacks run on the window thread.
+    bool SynchronizeHooks = true;
+    // Set when AfterTranslate has run (the translation went through).
+    bool Translated() const { return translated_.load(std::memory_order_acquire); }
+
+    // Call OnStart / OnProgress when set; a descendant synchronises them.
+    void FireStart();
+    void FireProgress();
+
+  protected:
+    void Execute() override;
+    // Hooks in the order Execute calls them.
+    virtual void BeforeStart() = 0;
+    virtual void AfterEngineCreated() = 0;
+    virtual void BeforeTranslate() = 0;
+    virtual void DoTranslate() = 0;
+    virtual void AfterTranslate() = 0;
+    virtual void BeforeEngineFree() = 0;
+    virtual void AfterFinish() = 0;
+    void OnError() override = 0;
+
+    void CreateEngine(TLanguageId source, TLanguageId target);
+    void FreeEngine();
+    // Runs call on the window thread when SynchronizeHooks is set, else here.
+    void RunHook(const std::function<void()>& call);
+
+  private:
+    std::atomic<bool> translated_{false};
+};
+
+class TCustomTransThreadPlain : public TCustomTransThread2 {
+  public:
+    std::u16string OutputWideText;
+
+  protected:
+    // Translates InputText/InputWideText into OutputWideText and OutputText;
+    // called from DoTranslate once per piece of text.
+    void TranslateText();
+    // Appends the output of u (and of its words' bracketed sub-utterances).
+    void AppendUtterance(TCustomWypowiedzenie& u);
+    virtual void WordTranslated() = 0;
+};
