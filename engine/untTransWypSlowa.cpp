@@ -119,6 +119,10 @@ TCustomWypGrupa& TCustomWypSlowa::GetGroup(int i) {
 void TCustomWypSlowa::SetGroup(int i, std::unique_ptr<TCustomWypGrupa> group) {
     if (i < 0 || i >= GroupCount() || !group) return;
     TCustomWypGrupa* old = groups_[static_cast<size_t>(i)].get();
+    if (group->First < 0) {
+        group->First = old->First;
+        group->Last = old->Last;
+    }
     for (auto& w : words_)
         if (&w->GetGroup() == old) w->SetGroup(*group);
     groups_[static_cast<size_t>(i)] = std::move(group);

@@ -1,5 +1,7 @@
 #include "engine/untTranslatorThreadCommon.h"
 
+#include <exception>
+
 #include "foundation/untCodePages.h"
 #include "foundation/untInternalForm.h"
 
@@ -42,7 +44,9 @@ void TCustomTransThread2::RunHook(const std::function<void()>& call) {
 
 void TCustomTransThread2::Execute() {
     // What is thrown leaves through TBaseThread, which turns it into the
-    // error code and runs OnError; the text object is freed either way.
+    // error code and runs OnError. The text object is freed here, on the
+    // thread that made it (it holds its sub-set's lock), whatever throws.
+    std::exception_ptr failure;
     try {
         BeforeStart();
         CreateEngine(SourceLang, TargetLang);
@@ -52,14 +56,17 @@ void TCustomTransThread2::Execute() {
         AfterTranslate();
         translated_.store(true, std::memory_order_release);
     } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
         BeforeEngineFree();
+    } catch (...) {
         FreeEngine();
-        AfterFinish();
         throw;
     }
-    BeforeEngineFree();
     FreeEngine();
     AfterFinish();
+    if (failure) std::rethrow_exception(failure);
 }
 
 // ---------------------------------------------------------------------------

@@ -344,6 +344,18 @@ TEST(WordList, SpacingFixes) {
                       words.GetPrzedPo(i).After;
         EXPECT_EQ(output, c.Expected) << c.Name;
     }
+    // A word whose own text before it begins with a comma sits close to the
+    // word before.
+    TTestText t;
+    TCustomWypSlowa& words = t.Words();
+    AddTestWord(words, "a", "", " ");
+    AddTestWord(words, "b", "", " ");
+    AddTestWord(words, "c", " ", " ");
+    words.GetWord(1).BeforeText = ", ";
+    words.GetWord(2).BeforeText = ",";
+    words.FixSpacing();
+    EXPECT_EQ(words.GetPrzedPo(0).After, "");
+    EXPECT_EQ(words.GetPrzedPo(2).Before, "");
 }
 
 // Random edits among quotes and blanks keep the groups equal to their words

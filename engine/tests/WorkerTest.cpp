@@ -29,7 +29,7 @@ class TTestWorker : public TCustomTransThreadPlain {
     // Each utterance: its words, each "text" with a blank after it.
     std::vector<std::vector<std::string>> Utterances;
     bool ArchivedFirst = false;
-    enum class TFailure { None, Error, OutOfMemory } Failure = TFailure::None;
+    enum class TFailure { None, Error, OutOfMemory, InEngineFree } Failure = TFailure::None;
     std::function<void(TTestWorker&)> OnWord;
 
     std::vector<std::string> Calls;
@@ -62,6 +62,7 @@ class TTestWorker : public TCustomTransThreadPlain {
     void BeforeEngineFree() override {
         Calls.push_back("BeforeEngineFree");
         EngineAtBeforeFree = Engine != nullptr;
+        if (Failure == TFailure::InEngineFree) throw std::runtime_error("broken hook");
     }
     void AfterFinish() override {
         Calls.push_back("AfterFinish");
@@ -236,6 +237,19 @@ TEST(Worker, FailuresFreeTheTextObjectAndSetTheErrorCode) {
                                                            "DoTranslate", "BeforeEngineFree", "AfterFinish",
                                                            "OnError"}));
     }
+}
+
+TEST(Worker, AFailingHookStillFreesTheTextObjectOnTheWorker) {
+    TFakeUtteranceClass fake;
+    TTestWorker worker(LangSpanish, LangPolish);
+    worker.Pieces = {"Xqz"};
+    worker.Failure = TTestWorker::TFailure::InEngineFree;
+    RunWorker(worker);
+    EXPECT_EQ(worker.ErrorCode(), 2);
+    EXPECT_EQ(worker.Engine, nullptr);
+    // The pair's sub-set is free again for this thread.
+    TWypowiedzenia text(nullptr, LangSpanish, LangPolish);
+    EXPECT_EQ(worker.Calls.back(), "OnError");
 }
 
 TEST(Worker, SourceWithoutAnalysisTranslatesNothing) {
