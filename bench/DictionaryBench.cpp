@@ -48,6 +48,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchDictionaryData.h"
 #include "dictionaries/untSlownikHasla.h"
 #include "dictionaries/untTransSlownikGlowny.h"
 #include "dictionaries/untTransSlownikOdwolan.h"
@@ -66,33 +67,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-const char PolishWordList[] = "/usr/share/hunspell/pl_PL.dic";
-const char SpanishWordList[] = "/usr/share/hunspell/es_ES.dic";
 constexpr int LookUpCount = 100000;
-
-// The words of a spelling dictionary in UTF-8: its first line is a count,
-// every other line a word and, after "/", its affix flags.
-std::vector<std::string> WordList(const char* name, bool latin2) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) {
-        std::cerr << "missing " << name << " (install hunspell-pl and hunspell-es)\n";
-        std::exit(2);
-    }
-    std::vector<std::string> words;
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        line = line.substr(0, line.find('/'));
-        line = line.substr(0, line.find('\t'));
-        if (line.empty() || line.find('_') != std::string::npos || line.find('\\') != std::string::npos) continue;
-        const TLanguageId lang = latin2 ? LangPolish : LangSpanish;
-        const std::string utf8 = latin2 ? AnsiToUtf8Text(Iso88592ToCp1250(line), lang) : line;
-        if (AnsiToUtf8Text(Utf8ToAnsi(utf8, lang), lang) == utf8) words.push_back(utf8); // letters of the code page
-
-    }
-    return words;
-}
 
 struct TBenchData {
     fs::path Folder;
@@ -107,24 +82,11 @@ struct TBenchData {
 
 constexpr int UserDictionarySizes[] = {5000, 50000};
 
-void Build(const std::string& from, const std::string& to) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execl(DICTOOL_PATH, DICTOOL_PATH, "build", from.c_str(), to.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::cerr << "dictool build " << to << " failed\n";
-        std::exit(2);
-    }
-}
-
 const TBenchData& Data() {
     static const TBenchData data = [] {
         TBenchData d;
-        const std::vector<std::string> polish = WordList(PolishWordList, true);
-        const std::vector<std::string> spanish = WordList(SpanishWordList, false);
+        const std::vector<std::string> polish = bench::SpellingWords(bench::PolishWordList, true);
+        const std::vector<std::string> spanish = bench::SpellingWords(bench::SpanishWordList, false);
         const char* keep = std::getenv("DICTIONARY_BENCH_DATA"); // a folder to make the data in and keep
         d.Folder = keep ? fs::path(keep) : fs::temp_directory_path() / ("dictbench_" + std::to_string(getpid()));
         fs::create_directories(d.Folder);
@@ -165,8 +127,8 @@ const TBenchData& Data() {
         }
         d.MainFile = (d.Folder / "polesp2.sg").string();
         d.FormsFile = (d.Folder / "pol2.so").string();
-        Build(source, d.MainFile);
-        Build(formsSource, d.FormsFile);
+        bench::BuildDictionary(source, d.MainFile);
+        bench::BuildDictionary(formsSource, d.FormsFile);
         fs::remove(source);
         fs::remove(formsSource);
         for (const int lines : UserDictionarySizes) {
@@ -187,7 +149,7 @@ const TBenchData& Data() {
                     out << polish[i] << " _##" << code(random) << ' ' << spanish[meaning(random)] << " *1\n";
                 }
             }
-            Build(userSource, (folder / "polesp2.su").string());
+            bench::BuildDictionary(userSource, (folder / "polesp2.su").string());
             fs::remove(userSource);
             d.UserFolders.emplace_back(lines, folder);
         }

@@ -30,6 +30,9 @@ int RunInflectCommand(const TDictoolArgs& args, std::istream& in, std::ostream& 
 // dictool lookup es|pl WORD: the readings of the forms dictionary, the affix
 // rule that fired and the entries the word leads to (UTF-8).
 int RunLookupCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
+// dictool translate es-pl|pl-es [TEXT]: TEXT or each line of standard input
+// through the engine (UTF-8).
+int RunTranslateCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);
 // dictool freedict OUTPUT_DIR: the dictionary set of both directions of the
 // Polish-Spanish pair built from the free dictd source, with a report.
 int RunFreedictCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err);

@@ -10,6 +10,7 @@
 //   dictool inflect pl|es "LEMMA *CODE"
 //   dictool freedict OUTPUT_DIR [--source DICTD_BASE] [--prose-pl DIR] [--prose-es DIR]
 //   dictool inflect pl|es --form "LEMMA *CODE" [--case N] [--number N] ...
+//   dictool translate es-pl|pl-es [TEXT] [--folder DIR] [--mode N] [--dump]
 //
 // Input comes from standard input, output goes to standard output.
 #include <iostream>
@@ -38,6 +39,7 @@ constexpr TCommand Commands[] = {
     {"freedict", RunFreedictCommand,
      "build both directions' dictionaries, names and forms indexes from dict-freedict-pol-spa, with a report"},
     {"inflect", RunInflectCommand, "print every form of a lemma's paradigm, or with --form one form (UTF-8)"},
+    {"translate", RunTranslateCommand, "translate a text or each line of standard input through the engine (UTF-8)"},
 };
 
 void Usage(std::ostream& err) {
@@ -57,7 +59,9 @@ void Usage(std::ostream& err) {
            "  --variant N         variant, 1 to 26 (default: the product number)\n"
            "  --long              the long form\n"
            "\ninflect pl|es \"LEMMA *CODE\" prints slot, slot name, variant, spelling and form, a\n"
-           "line each; --form takes the categories of a single form (dictool inflect pl for the list).\n";
+           "line each; --form takes the categories of a single form (dictool inflect pl for the list).\n"
+           "\ntranslate es-pl|pl-es [TEXT] [--folder DIR] [--mode N] [--dump] translates TEXT or each\n"
+           "line of standard input with the pair's dictionaries of the data folder.\n";
 }
 
 } // namespace

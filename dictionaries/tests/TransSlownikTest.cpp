@@ -72,9 +72,9 @@ class SampleDictionary : public ::testing::Test {
 TEST_F(SampleDictionary, LoadsSortedAndScrambled) {
     EXPECT_EQ(file_.FileName(), SampleFolder + "esppol2.sg");
     const std::vector<std::string> order = {
-        "alto",   Es("año"),    "casa",     "casona", "castillo", "cuadrado", "chico", Es("fácil"),
-        "hablar", "hogar",      "ida",      "luz",    "llave",    "Madrid",   "metro", "milla",
-        "pie",    Es("rápido"), "tonelada", "venir",  "vino",     "vuelta"};
+        "alto",  Es("año"), "carne",  "casa",  "casona",   "castillo",   "comer",    "cuadrado", "chico",
+        "en",    Es("fácil"), "hablar", "hogar", "ida",      "luz",        "llave",    "Madrid",   "metro",
+        "milla", "perro",     "pie",    Es("rápido"), "tonelada", "venir", "vino", "vivir", "vuelta"};
     ASSERT_EQ(view_->Count(), static_cast<int>(order.size()));
     for (int i = 0; i < view_->Count(); ++i) {
         EXPECT_EQ(view_->EntryKey(i), order[static_cast<std::size_t>(i)]);

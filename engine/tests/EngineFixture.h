@@ -226,6 +226,51 @@ inline TZnaczenie& AddParsedReading(TCustomWypSlowo& word, const std::string& li
 
 } // namespace engine_test
 
+// ---------------------------------------------------------------------------
+// Word output and target forms
+
+#include <utility>
+
+namespace engine_test {
+
+// Sets a settings value for the life of the guard and puts the old one back.
+template <class TField, class TValue>
+class TSettingGuard {
+  public:
+    TSettingGuard(TField& field, TValue value) : field_(field), old_(field.Get()) { field_ = value; }
+    ~TSettingGuard() { field_ = old_; }
+    TSettingGuard(const TSettingGuard&) = delete;
+    TSettingGuard& operator=(const TSettingGuard&) = delete;
+
+  private:
+    TField& field_;
+    decltype(std::declval<TField&>().Get()) old_;
+};
+
+// Gives a word one candidate per entry, each a list of target words with
+// their codes ("pies *1"), and chooses the first.
+inline void SetCodedCandidates(TCustomWypSlowo& word, std::initializer_list<std::vector<std::string>> candidates) {
+    word.Candidates.Clear();
+    for (const auto& targetWords : candidates) word.Candidates.Get(word.Candidates.Add()).TargetWords = targetWords;
+    word.ChosenIndex = word.Candidates.Count() > 0 ? 0 : -1;
+}
+
+// Appends a word that starts no sentence and has the given candidates; the
+// text is the token as written.
+inline TCustomWypSlowo& AddOutputWord(TCustomWypSlowa& words, const std::string& token,
+                                      std::initializer_list<std::vector<std::string>> candidates,
+                                      const std::string& after = " ") {
+    TCustomWypSlowo& w = AddTestWord(words, token, "", after);
+    w.SentenceStart = 0;
+    SetCodedCandidates(w, candidates);
+    return w;
+}
+
+} // namespace engine_test
+
+// ---------------------------------------------------------------------------
+// Sub-records of test readings
+
 namespace engine_test {
 
 // Gives a reading the sub-records of a main-dictionary line rest

@@ -61,7 +61,7 @@ TEST_F(SplitTest, UtteranceEndsAndTokens) {
         {"\"Sí,\" dijo él.", {"\"[Sí]|,\"", " [dijo] [él]|."}},
         {"1. Casa grande", {"1. [Casa] [grande]|"}},
         {"palabra.Casa", {"[palabra]|.", "[Casa]|"}},
-        {"palabra.Perro", {"[palabra.Perro]|"}},
+        {"palabra.Gato", {"[palabra.Gato]|"}},
         {"uno , dos", {"[uno] [,] [dos]|"}},
         {"a&nbsp;b", {"[a][&][nbsp]|;", "[b]|"}},
         {"¿Qué? No.", {"¿[Qué]|?", " [No]|."}},

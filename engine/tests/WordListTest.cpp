@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "engine/tests/EngineFixture.h"
+#include "settings/untTransUstawienia.h"
 
 using namespace engine_test;
 
@@ -280,8 +281,13 @@ TEST(WordList, VariantsCountWithWordZeroFastest) {
         EXPECT_EQ(words.Variants.Get(n)->Get(0)->CandidateIndex, n % 4) << n;
         EXPECT_EQ(words.Variants.Get(n)->Get(2)->CandidateIndex, n / 4) << n;
     }
-    EXPECT_EQ(words.RenderVariant(5), "a1 b0 c1 ");
-    EXPECT_EQ(words.RenderVariant(12), "");
+    {
+        // Variants are shown in the sentence-variant modes: one candidate
+        // each, the sentence's first word with its capital.
+        TSettingGuard mode(Settings().TrybPracy, TTranslationModeId{8});
+        EXPECT_EQ(words.RenderVariant(5), "A1 b0 c1 ");
+        EXPECT_EQ(words.RenderVariant(12), "");
+    }
     words.ApplyVariant(6);
     EXPECT_EQ(words.GetWord(0).Candidates.Get(0).TargetText(), "a2");
     EXPECT_EQ(words.GetWord(2).Candidates.Get(0).TargetText(), "c1");
@@ -308,7 +314,8 @@ TEST(WordList, VariantsReachIntoSubUtterances) {
     EXPECT_EQ(words.Variants.Get(1)->Get(0)->GetSub(0), 1);
     EXPECT_EQ(words.Variants.Get(3)->Get(0)->CandidateIndex, 1);
     EXPECT_EQ(words.Variants.Get(3)->Get(0)->GetSub(0), 0);
-    EXPECT_EQ(words.RenderVariant(4), "a1 (s1) b0 ");
+    TSettingGuard mode(Settings().TrybPracy, TTranslationModeId{8});
+    EXPECT_EQ(words.RenderVariant(4), "A1 (S1) b0 ");
 }
 
 TEST(WordList, SpacingFixes) {

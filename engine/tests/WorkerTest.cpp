@@ -202,7 +202,8 @@ TEST(Worker, StopWhileAppendingKeepsThePreviousUtterance) {
     };
     RunWorker(worker);
     EXPECT_EQ(worker.OutputText, "Uno dos ");
-    EXPECT_EQ(worker.OutputWideText, u"Uno dos tres cuatro ");
+    // The second utterance's first word starts its sentence.
+    EXPECT_EQ(worker.OutputWideText, u"Uno dos Tres cuatro ");
     EXPECT_EQ(worker.WordsSeen.back(), "cuatro");
 }
 

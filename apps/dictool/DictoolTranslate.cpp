@@ -1,0 +1,124 @@
+// dictool translate: a text through the engine as a translation run takes
+// it, with the pair's dictionaries from a data folder, the plain text
+// worker and the analysis registered for the source language.
+#include <charconv>
+#include <chrono>
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "DictoolAnalyses.h"
+#include "DictoolCommands.h"
+#include "DictoolCommon.h"
+#include "dictionaries/untSlownikiTypy.h"
+#include "dictionaries/untZestawSlownikow.h"
+#include "engine/untTransThreadText.h"
+#include "foundation/untCodePages.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untQXRConsts.h"
+#include "settings/untTransUstawienia.h"
+
+namespace {
+
+constexpr std::string_view TranslateUsage =
+    "usage: dictool translate es-pl|pl-es [TEXT] [--folder DIR] [--mode N] [--dump]\n"
+    "  translates TEXT, or each UTF-8 line of standard input, and prints UTF-8;\n"
+    "  --mode: the working mode 0 to 16 (default 0); --dump: the analysis after each translation\n";
+
+const char* LanguageName(TLanguageId lang) { return lang == LangSpanish ? "Spanish" : "Polish"; }
+
+// One text through a fresh worker; false when the worker failed.
+bool TranslateOne(TDirectionId direction, TLanguageId source, std::string_view utf8, bool dump, std::ostream& out,
+                  std::ostream& err) {
+    TTransThreadText worker;
+    worker.SetDirection(direction);
+    worker.InputWideText = Utf8ToUtf16(utf8);
+    worker.InputText = WideToAnsiLang(worker.InputWideText, source);
+    worker.WithDump = dump;
+    worker.Start();
+    worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
+    if (worker.ErrorCode() != TBaseThread::ErrorNone) {
+        err << "dictool translate: the translation failed (error " << worker.ErrorCode() << ")\n";
+        return false;
+    }
+    out << Utf16ToUtf8(worker.OutputWideText) << '\n';
+    if (dump) out << "analysis:" << AnsiToUtf8Text(worker.DumpText, source) << '\n';
+    return true;
+}
+
+} // namespace
+
+int RunTranslateCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (args.empty() || (args[0] != "es-pl" && args[0] != "pl-es")) {
+        err << TranslateUsage;
+        return ExitUsage;
+    }
+    const TLanguageId source = args[0] == "es-pl" ? LangSpanish : LangPolish;
+    const TLanguageId target = source == LangSpanish ? LangPolish : LangSpanish;
+    std::string folder;
+    std::string text;
+    bool haveText = false;
+    bool dump = false;
+    int mode = 0;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--folder" && i + 1 < args.size()) {
+            folder = std::string(args[++i]);
+            if (!folder.empty() && folder.back() != '/') folder += '/';
+        } else if (args[i] == "--mode" && i + 1 < args.size()) {
+            const std::string_view v = args[++i];
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), mode);
+            if (ec != std::errc() || end != v.data() + v.size() || mode < 0 || mode > 16) {
+                err << "dictool translate: --mode needs a working mode from 0 to 16, not \"" << v << "\"\n";
+                return ExitUsage;
+            }
+        } else if (args[i] == "--dump") {
+            dump = true;
+        } else if (!haveText && !args[i].starts_with("--")) {
+            text = std::string(args[i]);
+            haveText = true;
+        } else {
+            err << "dictool translate: unknown option " << args[i] << '\n' << TranslateUsage;
+            return ExitUsage;
+        }
+    }
+    if (!folder.empty() && !std::filesystem::is_directory(folder)) {
+        err << "dictool translate: no such folder: " << folder << '\n';
+        return ExitUsage;
+    }
+
+    RegisterSourceAnalyses();
+    if (!HasUtteranceClass(source)) {
+        err << "dictool translate: no analysis of " << LanguageName(source)
+            << " source text is built into this program\n";
+        return ExitUsage;
+    }
+    if (!Settings().IsModeOffered(mode)) {
+        err << "dictool translate: working mode " << mode << " is not offered by this product\n";
+        return ExitUsage;
+    }
+    Settings().SetTranslationMode(mode);
+
+    // The pair's dictionaries as a translation run opens them.
+    if (!folder.empty()) SetDictionaryDataFolder(folder);
+    TZestawSlownikow& set = DictionarySets().SetOfPair(source, target);
+    set.Open(true, false, std::string(), folder, false);
+    if (!folder.empty()) SetDictionaryDataFolder("");
+    if (set.SubSet(ClientKeyTranslation).MainView.Count() == 0) {
+        err << "dictool translate: no main dictionary of the pair found in "
+            << (folder.empty() ? DictionaryDataFolder() : folder) << '\n';
+        return ExitUsage;
+    }
+
+    const TDirectionId direction = LanguagesToDirection(source, target);
+    if (haveText) return TranslateOne(direction, source, text, dump, out, err) ? ExitOk : ExitFound;
+    std::string line;
+    bool ok = true;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        ok = TranslateOne(direction, source, line, dump, out, err) && ok;
+    }
+    return ok ? ExitOk : ExitFound;
+}

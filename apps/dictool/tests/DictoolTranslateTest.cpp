@@ -1,0 +1,90 @@
+// dictool translate: sentences through the engine on the sample dictionary
+// folder, run by the dictool built with the engine tests' analysis; and the
+// errors, also of the dictool that has no analysis.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct TRun {
+    int ExitCode = -1;
+    std::string Out;
+};
+
+// The tool with arguments; input, when given, is its standard input.
+TRun RunTool(const char* tool, const std::string& args, const std::string* input = nullptr) {
+    std::string command = std::string("\"") + tool + "\" translate " + args;
+    std::filesystem::path inputFile;
+    if (input) {
+        inputFile = std::filesystem::temp_directory_path() / ("dictool-translate-" + std::to_string(getpid()));
+        std::ofstream(inputFile, std::ios::binary) << *input;
+        command += " < '" + inputFile.string() + "'";
+    }
+    command += " 2>&1";
+    TRun r;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.Out.append(buf, n);
+        const int status = pclose(pipe);
+        r.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    if (input) std::filesystem::remove(inputFile);
+    return r;
+}
+
+const std::string Folder = std::string(" --folder '") + SAMPLE_DICTIONARIES + "'";
+
+TRun Translate(const std::string& args, const std::string* input = nullptr) {
+    return RunTool(DICTOOL_TEST_ANALYSIS_PATH, args + Folder, input);
+}
+
+} // namespace
+
+TEST(DictoolTranslate, SentencesBothWays) {
+    const TRun es = Translate("es-pl 'El perro come la carne.'");
+    EXPECT_EQ(es.ExitCode, 0) << es.Out;
+    EXPECT_EQ(es.Out, "Pies je mięso.\n");
+    const TRun pl = Translate("pl-es 'Wracam z kina.'");
+    EXPECT_EQ(pl.ExitCode, 0) << pl.Out;
+    EXPECT_EQ(pl.Out, "Vuelvo del cine.\n");
+
+    // Each line of standard input, CR LF line ends too.
+    const std::string lines = "El perro come la carne.\r\nVivo en Wroclaw.\n";
+    const TRun many = Translate("es-pl", &lines);
+    EXPECT_EQ(many.ExitCode, 0) << many.Out;
+    EXPECT_EQ(many.Out, "Pies je mięso.\nMieszkam we Wroclaw.\n");
+
+    const TRun dump = Translate("es-pl 'El perro come.' --dump");
+    EXPECT_EQ(dump.ExitCode, 0) << dump.Out;
+    EXPECT_EQ(dump.Out.rfind("Pies je.\nanalysis:  ||  El ", 0), 0u) << dump.Out;
+}
+
+TEST(DictoolTranslate, ErrorsSayWhatIsWrong) {
+    struct TCase {
+        const char* Tool;
+        std::string Args;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {DICTOOL_TEST_ANALYSIS_PATH, "", "usage: dictool translate"},
+        {DICTOOL_TEST_ANALYSIS_PATH, "es-de casa" + Folder, "usage: dictool translate"},
+        {DICTOOL_TEST_ANALYSIS_PATH, "es-pl casa --mode 17" + Folder, "--mode needs a working mode"},
+        {DICTOOL_TEST_ANALYSIS_PATH, "es-pl casa --colour" + Folder, "unknown option --colour"},
+        {DICTOOL_TEST_ANALYSIS_PATH, "es-pl casa --folder /no/such/folder", "no such folder: /no/such/folder"},
+        {DICTOOL_TEST_ANALYSIS_PATH, "es-pl casa --folder /", "no main dictionary of the pair found in /"},
+        {DICTOOL_PATH, "es-pl casa" + Folder, "no analysis of Spanish source text"},
+        {DICTOOL_PATH, "pl-es dom" + Folder, "no analysis of Polish source text"},
+    };
+    for (const TCase& c : cases) {
+        const TRun r = RunTool(c.Tool, c.Args);
+        EXPECT_NE(r.ExitCode, 0) << c.Args;
+        EXPECT_NE(r.Out.find(c.Message), std::string::npos) << c.Args << ": " << r.Out;
+    }
+}

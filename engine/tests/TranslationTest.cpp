@@ -1,0 +1,65 @@
+// Whole sentences through the plain worker, on the sample dictionaries,
+// with the tests' analysis registered for both source languages.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "engine/tests/EngineFixture.h"
+#include "engine/tests/TestAnalysis.h"
+#include "engine/untTransThreadText.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untQXRConsts.h"
+
+using namespace engine_test;
+
+namespace {
+
+class Translation : public ::testing::Test {
+  protected:
+    void SetUp() override { RegisterTestAnalysis(); }
+    void TearDown() override {
+        RegisterUtteranceClass(LangSpanish, nullptr);
+        RegisterUtteranceClass(LangPolish, nullptr);
+    }
+
+    TTestDictionaries spanishPolish{LangSpanish, LangPolish, SampleDictionaryFolder()};
+    TTestDictionaries polishSpanish{LangPolish, LangSpanish, SampleDictionaryFolder()};
+
+    // The UTF-8 translation of a UTF-8 text by a fresh plain worker.
+    static std::string Translate(TLanguageId source, TLanguageId target, const std::string& utf8) {
+        TTransThreadText worker;
+        worker.SetDirection(LanguagesToDirection(source, target));
+        worker.InputWideText = Utf8ToUtf16(utf8);
+        worker.InputText = WideToAnsiLang(worker.InputWideText, source);
+        worker.Start();
+        worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
+        EXPECT_EQ(worker.ErrorCode(), 0) << utf8;
+        return Utf16ToUtf8(worker.OutputWideText);
+    }
+};
+
+} // namespace
+
+TEST_F(Translation, SpanishToPolish) {
+    EXPECT_EQ(Translate(LangSpanish, LangPolish, "El perro come la carne."), "Pies je mięso.");
+    // The vowel preposition reaches the worker's output ("we", not "w").
+    EXPECT_EQ(Translate(LangSpanish, LangPolish, "Vivo en Wroclaw."), "Mieszkam we Wroclaw.");
+}
+
+TEST_F(Translation, PolishToSpanishContractsTheGroupsArticle) {
+    EXPECT_EQ(Translate(LangPolish, LangSpanish, "Wracam z kina."), "Vuelvo del cine.");
+}
+
+TEST_F(Translation, NoAnalysisNoTranslation) {
+    RegisterUtteranceClass(LangSpanish, nullptr);
+    TTransThreadText worker;
+    worker.SetDirection(LanguagesToDirection(LangSpanish, LangPolish));
+    worker.InputWideText = u"El perro come.";
+    worker.InputText = WideToAnsiLang(worker.InputWideText, LangSpanish);
+    worker.Start();
+    worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
+    EXPECT_EQ(worker.ErrorCode(), TCustomTransThread2::ErrorNoAnalysis);
+    EXPECT_EQ(worker.OutputWideText, u"");
+}

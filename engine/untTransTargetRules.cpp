@@ -1,0 +1,253 @@
+// The rules of the target language that repair the generated text of an
+// utterance: Polish vowel prepositions, Spanish contractions and clitics
+// joined to the verb, the Spanish opening marks and commas before
+// subordinate clauses. They rewrite each word's cached OutputText, which is
+// what the utterance writes out.
+#include <string>
+#include <string_view>
+
+#include "engine/untTransTargetRules.h"
+#include "engine/untTransWypTypy.h"
+#include "foundation/untLanguages.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untNumbers.h"
+#include "foundation/untUtils.h"
+#include "foundation/untWordLists.h"
+#include "dictionaries/untGenXJezyki.h"
+
+namespace {
+
+// The case style of a word's letter-case flags, applied to a replacement.
+std::string InWordCase(const TCustomWypSlowo& w, std::string_view text) {
+    return ApplyCaseStyle(text, CaseStyleOf(w.SentenceStart || w.CapitalInitial, w.AllUpper, w.EachWordCapital),
+                          true);
+}
+
+bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && PlLowerCase(s.substr(0, prefix.size())) == prefix;
+}
+
+// The part-of-speech codes of Polish source verbs that take clitics.
+bool IsPolishCliticVerbCode(int code) {
+    static const TCodeSet codes = [] {
+        TCodeSet set;
+        for (auto [from, to] : {std::pair{1, 7}, {11, 12}, {14, 18}, {20, 33}, {35, 36}, {38, 50}, {77, 78}, {88, 90}})
+            for (int c = from; c <= to; ++c) set.Add(c);
+        return set;
+    }();
+    return code >= 0 && code < 256 && codes.Has(code);
+}
+
+// Spanish vowels in Windows-1252, lower and upper case.
+constexpr std::string_view PlainVowels = "aeiouAEIOU";
+constexpr std::string_view AccentedVowels = "\xE1\xE9\xED\xF3\xFA\xC1\xC9\xCD\xD3\xDA";
+constexpr std::string_view WeakVowels = "iuIU\xFC\xDC";
+
+bool IsSpanishVowel(char c) {
+    return PlainVowels.find(c) != std::string_view::npos || AccentedVowels.find(c) != std::string_view::npos ||
+           c == '\xFC' || c == '\xDC';
+}
+bool IsWeak(char c) { return WeakVowels.find(c) != std::string_view::npos; }
+
+// The syllable nuclei of a Spanish word: each the position of the vowel that
+// carries the stress within it (a strong vowel of a diphthong, else the
+// second of two weak vowels). Two strong vowels belong to two syllables.
+std::vector<std::size_t> SpanishNuclei(std::string_view word) {
+    std::vector<std::size_t> nuclei;
+    std::size_t i = 0;
+    while (i < word.size()) {
+        if (!IsSpanishVowel(word[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        std::size_t stressed = i;
+        // A run of vowels joined as one syllable: no two strong vowels.
+        bool strongSeen = !IsWeak(word[i]);
+        while (j + 1 < word.size() && IsSpanishVowel(word[j + 1])) {
+            const bool nextStrong = !IsWeak(word[j + 1]);
+            if (nextStrong && strongSeen) break;
+            ++j;
+            if (nextStrong) {
+                strongSeen = true;
+                stressed = j;
+            } else if (!strongSeen) {
+                stressed = j;
+            }
+        }
+        nuclei.push_back(stressed);
+        i = j + 1;
+    }
+    return nuclei;
+}
+
+} // namespace
+
+std::string SpanishWithCliticAccent(std::string_view verb, std::string_view joined) {
+    std::string result(joined);
+    if (verb.empty() || verb.back() == 'd' || verb.back() == 'D') return result;
+    if (joined.find_first_of(AccentedVowels) != std::string_view::npos) return result;
+    const std::vector<std::size_t> verbNuclei = SpanishNuclei(verb);
+    const std::vector<std::size_t> joinedNuclei = SpanishNuclei(joined);
+    if (verbNuclei.empty() || joinedNuclei.size() < 2) return result;
+    // The verb's own stress: on the last syllable unless it ends in a vowel,
+    // "n" or "s", which puts it on the one before.
+    const char last = static_cast<char>(PlLowerChar(static_cast<std::uint8_t>(verb.back())));
+    std::size_t stressIndex = verbNuclei.size() - 1;
+    if (verbNuclei.size() > 1 && (IsSpanishVowel(last) || last == 'n' || last == 's')) --stressIndex;
+    // Spanish writes the accent when the stress falls on the third syllable
+    // from the end or earlier.
+    if (joinedNuclei.size() - stressIndex < 3) return result;
+    const std::size_t at = verbNuclei[stressIndex];
+    const std::size_t k = PlainVowels.find(result[at]);
+    if (k != std::string_view::npos) result[at] = AccentedVowels[k];
+    return result;
+}
+
+void TCustomWypowiedzenie::ApplyTargetRules() {
+    switch (TargetLang) {
+    case LangPolish: PolishVowelPrepositions(); break;
+    case LangSpanish:
+        SpanishContractions();
+        SpanishEnclitics();
+        break;
+    default: break;
+    }
+    CommonTargetRules();
+}
+
+void TCustomWypowiedzenie::PolishVowelPrepositions() {
+    if (TargetLang != LangPolish) return;
+    TCustomWypSlowa& words = WordList();
+    for (int i = 0; i + 1 < words.WordCount(); ++i) {
+        TCustomWypSlowo& w = words.GetWord(i);
+        const std::string t = PlLowerCase(w.OutputText);
+        int n = i + 1;
+        while (n < words.WordCount() && (!words.GetWord(n).OutputOn || words.GetWord(n).OutputText.empty())) ++n;
+        if (n >= words.WordCount()) continue;
+        if (PlPrepositionVowel(t, PlLowerCase(words.GetWord(n).OutputText))) w.OutputText = InWordCase(w, t + "e");
+    }
+}
+
+void TCustomWypowiedzenie::SpanishContractions() {
+    if (TargetLang != LangSpanish) return;
+    static const std::pair<std::string_view, std::string_view> pairs[] = {{"de el", "del"}, {"a el", "al"}};
+    TCustomWypSlowa& words = WordList();
+    for (int i = 0; i < words.WordCount(); ++i) {
+        TCustomWypSlowo& w = words.GetWord(i);
+        const bool hasNext = i + 1 < words.WordCount();
+        TCustomWypSlowo& next = words.GetWord(i + 1);
+        for (bool changed = true; changed;) {
+            changed = false;
+            const std::string t = w.OutputText;
+            if (t == "," && hasNext && PlLowerCase(next.OutputText) == "que") w.OutputText = " ";
+            const std::string lower = PlLowerCase(t);
+            for (const auto& [from, to] : pairs) {
+                if (lower == from) {
+                    w.OutputText = InWordCase(w, to);
+                } else if (StartsWithIgnoringCase(t, std::string(from) + ' ')) {
+                    // Only the contracted words take the word's case; the
+                    // rest keeps its own (names keep their capitals).
+                    w.OutputText = InWordCase(w, to) + t.substr(from.size());
+                } else {
+                    continue;
+                }
+                changed = true;
+                break;
+            }
+            if (changed || !hasNext) continue;
+            // Across two words: the last word of this output and the first
+            // of the next one.
+            const std::size_t lastBlank = t.rfind(' ');
+            const std::string tail = lastBlank == std::string::npos ? TrimBlanks(t) : t.substr(lastBlank + 1);
+            const std::size_t firstBlank = next.OutputText.find(' ');
+            const std::string head = firstBlank != std::string::npos
+                                         ? TrimBlanks(next.ChosenOutput().substr(0, firstBlank))
+                                         : TrimBlanks(next.OutputText);
+            const std::string joined = PlLowerCase(TrimBlanks(tail + ' ' + head));
+            for (const auto& [from, to] : pairs) {
+                if (joined != from) continue;
+                // Inside a longer output the contraction keeps the case of
+                // the word it replaces; the word's own style is that of its
+                // first word.
+                w.OutputText = lastBlank == std::string::npos
+                                   ? InWordCase(w, to)
+                                   : t.substr(0, lastBlank + 1) + ApplyCaseStyle(to, DetectCaseStyle(tail), true);
+                if (firstBlank != std::string::npos) next.OutputText.erase(0, firstBlank + 1);
+                else next.OutputText.clear();
+                changed = true;
+                break;
+            }
+        }
+    }
+}
+
+void TCustomWypowiedzenie::SpanishEnclitics() {
+    if (TargetLang != LangSpanish) return;
+    static const std::string clitics = "<me><te><se><lo><le><la><nos><os><los><les><las>";
+    TCustomWypSlowa& words = WordList();
+    for (int i = 0; i + 1 < words.WordCount(); ++i) {
+        TCustomWypSlowo& verb = words.GetWord(i);
+        TCustomWypSlowo& pronoun = words.GetWord(i + 1);
+        const std::string& v = verb.OutputText;
+        const std::string& p = pronoun.OutputText;
+        if (!IsPolishCliticVerbCode(verb.PosCode) || pronoun.PronounRole != 4 || v.empty() ||
+            !IsWordInList(p, clitics, TCase::Ignore, false))
+            continue;
+        TCustomWypGrupa& g = verb.GetGroup();
+        const int form = g.IsDefault() ? 0 : g.VerbForm;
+        const int personNumber = g.IsDefault() ? 0 : g.PersonNumber;
+        std::string joined;
+        if ((form == 55 || (form == 5 && personNumber == 5)) && p == "os" && v.size() >= 2 &&
+            (v.ends_with("ad") || v.ends_with("id") || v.ends_with("ed"))) {
+            // The plural imperative drops its "d" before "os".
+            joined = v;
+            ReplaceEndingFromList(v, Lit("ad=aos,id=íos,ed=eos", LangSpanish), joined, TCase::Exact);
+        } else if ((form == 54 || (form == 5 && personNumber == 4)) && p == "nos" &&
+                   PlLowerCase(v).ends_with("mos")) {
+            joined = SpanishWithCliticAccent(v, v.substr(0, v.size() - 1) + p);
+        } else {
+            joined = SpanishWithCliticAccent(v, v + p);
+        }
+        verb.OutputText = joined;
+        pronoun.OutputText.clear();
+    }
+}
+
+void TCustomWypowiedzenie::CommonTargetRules() {
+    TCustomWypSlowa& words = WordList();
+    // The Spanish opening marks: added for a Spanish target, taken out of
+    // every other target's text.
+    if (TargetLang == LangSpanish) {
+        const std::string_view trailing = words.TrailingText;
+        if (trailing.find('!') != std::string_view::npos)
+            words.LeadingText = AddSpanishOpeningMark(words.LeadingText, "!", LangSpanish);
+        else if (trailing.find('?') != std::string_view::npos)
+            words.LeadingText = AddSpanishOpeningMark(words.LeadingText, "?", LangSpanish);
+    } else if (SourceLang == LangSpanish) {
+        const auto drop = [](std::string& s) { std::erase_if(s, [](char c) { return c == '\xA1' || c == '\xBF'; }); };
+        drop(words.LeadingText);
+        for (int i = 0; i < words.WordCount(); ++i) {
+            drop(words.GetPrzedPo(i).Before);
+            drop(words.GetPrzedPo(i).After);
+        }
+    }
+
+    // Commas before subordinate clauses.
+    static const std::string introducers = Lit("<który><że><gdzie><aby>", LangPolish);
+    for (int i = 0; i < words.WordCount(); ++i) {
+        TCustomWypSlowo& w = words.GetWord(i);
+        const bool qualifies =
+            w.HasFeature(182) ||
+            (TargetLang == LangPolish && IsWordInList(w.BaseTranslation(), introducers, TCase::Exact, false));
+        if (!qualifies || w.HasFeature(180) || !w.OutputOn) continue;
+        TCustomWypSlowo& previous = words.GetWord(i - 1);
+        if (previous.Text == "," || previous.WordClass == PosConjunction) continue;
+        int a = InPrepositionalGroup(i) ? GroupStart(i, false) : i;
+        if (words.GetWord(a - 1).WordClass == PosPreposition) --a;
+        int k = a - 1;
+        while (k >= 0 && !words.GetWord(k).OutputOn) --k;
+        if (k < 0 || a < 1 || words.GetWord(k).Text == ",") continue;
+        words.GetWord(a).AddBeforeText(",");
+    }
+}
