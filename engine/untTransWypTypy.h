@@ -453,6 +453,35 @@ class TCustomWypSlowa {
     void ApplyVariant(int n);
     static constexpr int MaxVariants = 1000;
 
+    // Target forms and agreement
+    // Slot 6: the target text of word wordIndex for its candidate
+    // candidateIndex. depth is below 1 for a plain call; a call for an
+    // alternative candidate passes that candidate's index, and nested words
+    // are generated only below 1. A candidate index out of range generates
+    // the word's own text.
+    virtual std::string GenerateForm(int wordIndex, int candidateIndex, int depth);
+    // The texts the word's group puts before and after it.
+    void GroupBeforeAfterTexts(int wordIndex, std::string& before, std::string& after);
+    // The words of the word's NestedWords, generated and joined.
+    std::string GenerateNestedWords(int wordIndex, int number, int gender, int caseNo);
+    // The word controlling the agreement of wordIndex: the head of the
+    // subject-like group found, or -1, and the words whose groups give its
+    // gender and number (or -1).
+    void FindControllers(int wordIndex, int& headIndex, int& genderSource, int& numberSource);
+    // The words whose groups give each agreement value (-1: none).
+    struct TAgreementSources {
+        int Gender = -1;
+        int Number = -1;
+        int Case = -1;
+        int Person = -1;
+        int Tense = -1;
+    };
+    TAgreementSources FindAgreementSources(int wordIndex, int depth);
+    // The word reached by following the groups linked by groupFeature, or -1
+    // when the word's group lacks it. A walk that comes back to a word it
+    // has already reached stops there.
+    int FollowGroupChain(int wordIndex, int kind, int groupFeature, int steps, bool fromFirst);
+
     TCustomWypowiedzenie& Utterance;
     TPodZestawSlownikow* Dictionaries;
     TLanguageId SourceLang;
@@ -560,6 +589,14 @@ class TCustomWypSlowo {
     // reading on success.
     bool LookUpWord();
 
+    // Look-up
+    // The options of one attempt: exact, or the settings' relaxations with
+    // the affix rules switched on (a form ending in "." is always exact).
+    TZnajdzOpcje MakeLookUpOptions(std::string_view form, bool relaxed) const;
+    // After a relaxed look-up: Text becomes the spelling found, WrittenText
+    // the form as written, and the letter-case flags say how they differ.
+    void TakeFoundSpelling(const TZnajdzOpcje& options);
+
     // Token analysis (AnalyseWord is slot 2 above). The offsets StartPos and
     // EndPos follow the characters as they move out of the word; EndPos is
     // the offset just past the word's last character.
@@ -568,14 +605,6 @@ class TCustomWypSlowo {
     bool AnalyseRoman(bool strict);
     bool AnalyseHyphenated();
     bool AnalyseSlash();
-
-    // Look-up
-    // The options of one attempt: exact, or the settings' relaxations with
-    // the affix rules switched on (a form ending in "." is always exact).
-    TZnajdzOpcje MakeLookUpOptions(std::string_view form, bool relaxed) const;
-    // After a relaxed look-up: Text becomes the spelling found, WrittenText
-    // the form as written, and the letter-case flags say how they differ.
-    void TakeFoundSpelling(const TZnajdzOpcje& options);
 
     // Reading choice and candidate choice
     // The first reading's lemma (and with codes its codes) become the word's;
@@ -626,9 +655,24 @@ class TCustomWypSlowo {
     int TargetNumberOfSenses();
 
     // Word output
-    void CacheOutput();
+    int CandidateCount() const { return Candidates.Count(); }
+    // The output of candidate i: the generated form with the group's texts,
+    // the affixes, the article, letter case and a referenced word; outside
+    // the interactive modes every candidate's form, the others in braces.
+    std::string CandidateOutput(int i);
+    std::string ChosenOutput() { return CandidateOutput(ChosenIndex); }
+    // The word as written out: the texts around it and the cached output
+    // (OutputText), which the target rules may have rewritten.
     std::string FullText() const;
-    std::string CandidateFullText(int i) const;
+    // The same with candidate i generated anew.
+    std::string CandidateFullText(int i);
+    // The gloss of candidate i; empty out of range.
+    std::string CandidateGloss(int i) const;
+    // The case style (CaseStyleOf) of the word's letter-case flags.
+    int CaseKind() const;
+    // OutputText := ChosenOutput, and for Polish source text the output
+    // language check.
+    void CacheOutput();
 
     TCustomWypSlowa* Words;
     TLanguageId SourceLang;
@@ -739,6 +783,20 @@ class TCustomWypSlowo {
 
 // ---------------------------------------------------------------------------
 // An utterance
+
+// The values the analysis dump shows (each a developer option).
+struct TAnalysisDumpOptions {
+    bool Cases = true;
+    bool Gender = true;
+    bool Number = true;
+    bool TargetGender = true;
+    bool TargetNumber = true;
+    bool Person = true;
+    bool VerbForm = true;
+    bool TargetPerson = true;
+    bool TargetVerbForm = true;
+    bool PosCode = true;
+};
 
 class TCustomWypowiedzenie {
   public:
@@ -898,11 +956,20 @@ class TCustomWypowiedzenie {
     void DetectTitle();
     void LookUpSentenceArchive();
 
-    // Unit conversion in text
+    // Unit conversion in text, analysis dump and ambiguity marks
     void ConvertUnits();
+    // Appends the readable analysis of the utterance to DumpText.
+    void AnalysisDump(const TAnalysisDumpOptions& options = TAnalysisDumpOptions());
+    // Tags every word with readings of two or more codes.
+    void MarkAmbiguousWords();
 
     // Target-language rules
+    // The rules of the target language, then the rules of every target.
     void ApplyTargetRules();
+    void PolishVowelPrepositions();
+    void SpanishContractions();
+    void SpanishEnclitics();
+    void CommonTargetRules();
 
     TWypowiedzenia* Owner;
     TPodZestawSlownikow* Dictionaries;
