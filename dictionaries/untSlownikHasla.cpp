@@ -5,6 +5,7 @@
 #endif
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -326,6 +327,46 @@ void TCustomSlownikHasla::DropHeadwordsLocked() {
     ResetKeyStoreLocked();
 }
 
+namespace {
+
+constexpr std::size_t LargePage = std::size_t{2} << 20;
+#ifdef MADV_POPULATE_WRITE
+constexpr int PopulateWrite = MADV_POPULATE_WRITE;
+#else
+constexpr int PopulateWrite = 23; // older headers; older systems refuse it
+#endif
+
+std::size_t PageRounded(std::size_t bytes) {
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
+
+} // namespace
+
+void* TCustomSlownikHasla::AllocateSpans(std::size_t bytes) {
+    if (bytes < LargePage) return ::operator new(bytes);
+    // Placed at a large page's start; the tail past the last whole large
+    // page stays on small pages, so no memory is taken beyond the list.
+    const std::size_t length = PageRounded(bytes);
+    void* at = ::mmap(nullptr, length + LargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at == MAP_FAILED) throw std::bad_alloc();
+    char* const start = static_cast<char*>(at);
+    char* const aligned = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(start) + LargePage - 1) &
+                                                  ~(std::uintptr_t{LargePage} - 1));
+    if (aligned > start) ::munmap(start, static_cast<std::size_t>(aligned - start));
+    if (const std::size_t after = LargePage - static_cast<std::size_t>(aligned - start); after > 0)
+        ::munmap(aligned + length, after);
+    ::madvise(aligned, length / LargePage * LargePage, MADV_HUGEPAGE); // a hint: without it, small pages
+    return aligned;
+}
+
+void TCustomSlownikHasla::FreeSpans(void* at, std::size_t bytes) noexcept {
+    if (bytes < LargePage)
+        ::operator delete(at);
+    else
+        ::munmap(at, PageRounded(bytes));
+}
+
 void TCustomSlownikHasla::ResetKeyStoreLocked() {
     // Room for every headword of the lines held: none is longer than its
     // stored line, and each has a length of at most five bytes in front.
@@ -347,6 +388,7 @@ void TCustomSlownikHasla::ResetKeyStoreLocked() {
         if (!keyStore_) keyCapacity_ = 0;
     }
     keyUsed_.store(1, std::memory_order_relaxed); // place 0 means none
+    keyReady_.store(0, std::memory_order_relaxed);
     keyPromised_ = need;
 }
 
@@ -367,6 +409,7 @@ std::string_view TCustomSlownikHasla::DeriveHeadwordLocked(const TLineSpan& span
         kept = headword;
         return kept;
     }
+    if (at + need > keyReady_.load(std::memory_order_relaxed)) PrepareKeyStore(at + need);
     char* entry = keyStore_ + at;
     if (lengthBytes == 1) {
         entry[0] = static_cast<char>(headword.size());
@@ -381,6 +424,21 @@ std::string_view TCustomSlownikHasla::DeriveHeadwordLocked(const TLineSpan& span
     std::atomic_ref<std::uint32_t>(span.Key).compare_exchange_strong(
         expected, static_cast<std::uint32_t>(at), std::memory_order_acq_rel, std::memory_order_acquire);
     return std::string_view(entry + lengthBytes, headword.size());
+}
+
+void TCustomSlownikHasla::PrepareKeyStore(std::size_t end) const {
+    // Many headwords are derived in a row (a set's first opening derives a
+    // hundred thousand); asking for their pages a run at a time costs far
+    // less than a fault on every page on some machines. A system without
+    // the request faults the pages in one by one, as before.
+    constexpr std::size_t Run = std::size_t{64} << 10;
+    std::size_t ready = keyReady_.load(std::memory_order_relaxed);
+    const std::size_t target = std::min(keyCapacity_, (end + Run) / Run * Run);
+    while (ready < end)
+        if (keyReady_.compare_exchange_weak(ready, target, std::memory_order_relaxed)) {
+            ::madvise(keyStore_ + ready, target - ready, PopulateWrite);
+            return;
+        }
 }
 
 std::string_view TCustomSlownikHasla::StoredLocked(std::size_t index) const {

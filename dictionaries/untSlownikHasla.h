@@ -235,13 +235,20 @@ class TCustomSlownikHasla {
         TLineSpan(std::uint64_t offset, std::size_t size)
             : Offset(offset), Size(static_cast<std::uint32_t>(size)), Key(0) {}
     };
-    // Makes a vector of spans grow without zeroing them first.
+    // Makes a vector of spans grow without zeroing them first. A large
+    // list (a main dictionary's) is placed in memory of its own, on large
+    // pages where the system has them: a first touch of memory costs much
+    // on some machines, and a page of 2 MiB is touched once, not 512 times.
+    static void* AllocateSpans(std::size_t bytes);
+    static void FreeSpans(void* at, std::size_t bytes) noexcept;
     template <typename T> struct TUninitialised : std::allocator<T> {
         template <typename U> struct rebind {
             using other = TUninitialised<U>;
         };
         TUninitialised() = default;
         template <typename U> TUninitialised(const TUninitialised<U>&) {}
+        T* allocate(std::size_t n) { return static_cast<T*>(AllocateSpans(n * sizeof(T))); }
+        void deallocate(T* at, std::size_t n) noexcept { FreeSpans(at, n * sizeof(T)); }
         template <typename U> void construct(U* at) { ::new (static_cast<void*>(at)) U; }
         template <typename U, typename... A> void construct(U* at, A&&... args) {
             ::new (static_cast<void*>(at)) U(std::forward<A>(args)...);
@@ -269,6 +276,8 @@ class TCustomSlownikHasla {
     // Derives the headword of a line and keeps it when the key store has
     // room (the lock is held, shared or not).
     std::string_view DeriveHeadwordLocked(const TLineSpan& span) const;
+    // Makes the key store's pages up to past end present, a run at a time.
+    void PrepareKeyStore(std::size_t end) const;
     // All the bytes of lines held now, loaded and added.
     std::size_t HeldBytesLocked() const { return base_.Size() + added_.size(); }
 
@@ -298,6 +307,7 @@ class TCustomSlownikHasla {
     char* keyStore_ = nullptr;
     std::size_t keyCapacity_ = 0;
     mutable std::atomic<std::size_t> keyUsed_{0};
+    mutable std::atomic<std::size_t> keyReady_{0}; // the bytes of the store made present ahead of use
     std::size_t keyPromised_ = 0; // the most the lines held may need
     std::vector<TBadLine> badLines_;
     std::vector<std::string> damagedLines_; // their bytes as read

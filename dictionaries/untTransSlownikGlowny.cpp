@@ -1,7 +1,6 @@
 #include "dictionaries/untTransSlownikGlowny.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "dictionaries/untGenXFunkcje.h"
@@ -600,7 +599,7 @@ void TTransSlownikGlowny::WriteEntry(const TEntrySlot& slot) {
     }
     File->Insert(slot.Index, line);
     MainPositions.insert(MainPositions.begin() + std::min<std::ptrdiff_t>(slot.Index, MainPositions.size()),
-                         std::to_string(slot.MainPosition));
+                         slot.MainPosition);
 }
 
 void TTransSlownikGlowny::Changed(int kind, int index) {
@@ -807,12 +806,8 @@ int TTransSlownikGlowny::MainPositionOf(std::string_view headword) {
 
 int TTransSlownikGlowny::MainPositionAt(int index) {
     if (index < 0 || index >= Count()) return 0;
-    if (index < static_cast<int>(MainPositions.size())) {
-        const std::string& text = MainPositions[static_cast<std::size_t>(index)];
-        int value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (!text.empty() && error == std::errc() && end == text.data() + text.size()) return value;
-    }
+    if (index < static_cast<int>(MainPositions.size()) && MainPositions[static_cast<std::size_t>(index)] >= 0)
+        return MainPositions[static_cast<std::size_t>(index)];
     return MainPositionOf(EntryKey(index));
 }
 
@@ -821,13 +816,13 @@ void TTransSlownikGlowny::RebuildMainPositions() {
     if (MainPositions.size() > count)
         MainPositions.erase(MainPositions.begin(), MainPositions.begin() + static_cast<std::ptrdiff_t>(
                                                                                MainPositions.size() - count));
-    MainPositions.resize(count);
+    MainPositions.resize(count, -1);
     if (!LinkedMain) return;
     TTransSlownikGlowny& main = *LinkedMain;
     if (main.CompareAlphabet == LangToAlphabet(LangRussian)) {
         // Its search prefers the entry with the word's own stress marks.
         for (std::size_t i = 0; i < count; ++i)
-            MainPositions[i] = std::to_string(MainPositionOf(EntryKey(static_cast<int>(i))));
+            MainPositions[i] = MainPositionOf(EntryKey(static_cast<int>(i)));
         return;
     }
     // Both lists are sorted, so the positions rise with the entries: each is
@@ -926,7 +921,7 @@ void TTransSlownikGlowny::RebuildMainPositions() {
                 if (probedAt != position) boundKey.assign(read(position));
                 if (CompareLangWords(key, boundKey, CompareAlphabet, 0) > 0) ++position;
             }
-            MainPositions[first + k] = std::to_string(position);
+            MainPositions[first + k] = position;
         }
     }
 }

@@ -99,8 +99,9 @@ class TTransSlownikGlowny : public TTransSlownik {
     TChangeHandler OnChange;
     TTransSlownikSlowo Entry;
     TTransSlownikGlowny* LinkedMain = nullptr;
-    // Decimal texts; an item that is no number is worked out when asked for.
-    std::vector<std::string> MainPositions;
+    // The place in the main view of each entry; a negative item is worked
+    // out when asked for.
+    std::vector<int> MainPositions;
     bool WithPhrases = false;
     bool Visible = true;
     std::int32_t MergeCursor = 0;

@@ -246,6 +246,44 @@ TEST(DictionaryFile, LoadOfMissingFileOrOnlyIfNewer) {
     EXPECT_EQ(file.Count(), 1);
 }
 
+// A file of many lines keeps its list of lines in memory of its own: the
+// list is read, grows line by line past its first size, shrinks, is loaded
+// again over the old one, and every line is where it should be.
+TEST(DictionaryFile, LargeFilesKeepEveryLineThroughGrowthAndReloads) {
+    TTempFolder dir;
+    const std::string name = dir.File("esppol2.sg");
+    constexpr int lines = 200000; // over 2 MiB of line places
+    const auto word = [](int i) {
+        std::string w = std::to_string(i);
+        return std::string(6 - w.size(), '0') + w;
+    };
+    std::string bytes;
+    for (int i = 0; i < lines; ++i)
+        bytes += word(i) + "_" + std::to_string(i % 7) + "\n";
+    WriteBytes(name, bytes);
+    TSlownikHaslaLocal file;
+    Configure(file, false);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(file.LoadFromFile(name, false));
+        ASSERT_EQ(file.Count(), lines);
+        for (int i = 0; i < lines; i += 997)
+            ASSERT_EQ(file.RawLine(i), word(i) + "_" + std::to_string(i % 7)) << i;
+        for (int i = 0; i < 70000; ++i)
+            file.Add("zz" + word(i) + "_1");
+        file.Insert(0, "000000_x");
+        ASSERT_EQ(file.Count(), lines + 70001);
+        EXPECT_EQ(file.RawLine(1), word(0) + "_0");
+        EXPECT_EQ(file.RawLine(lines), word(lines - 1) + "_" + std::to_string((lines - 1) % 7));
+        EXPECT_EQ(file.RawLine(lines + 70000), "zz" + word(69999) + "_1");
+        EXPECT_EQ(file.HeadwordAt(lines + 70000), "zz" + word(69999));
+        for (int i = 0; i < 150000; ++i)
+            file.Delete(file.Count() - 1);
+        EXPECT_EQ(file.RawLine(file.Count() - 1), word(lines - 80001) + "_" + std::to_string((lines - 80001) % 7));
+    }
+    file.Clear();
+    EXPECT_EQ(file.Count(), 0);
+}
+
 TEST(DictionaryFile, SaveIsAtomicAndReportsFailure) {
     TTempFolder dir;
     const std::string name = dir.File("esppol2.su");

@@ -85,7 +85,7 @@ TEST(MergedDisplay, HiddenMainEntriesShortenTheLastPageAndItEnds) {
 
 TEST(MergedDisplay, PositionsBeyondTheMainViewStillEndThePage) {
     TMerged m(Entries({"ab", "ad"}), Entries({"ac", "zz"}));
-    m.User.View->MainPositions = {"1", "9"}; // stale
+    m.User.View->MainPositions = {1, 9}; // stale
     EXPECT_EQ(m.Page(0, 10), (Lines{"ab 0=0", "ac 1=0", "ad 0=1", "zz 1=1"}));
 }
 

@@ -315,13 +315,13 @@ TEST(MainViewPositions, EntriesKeepTheirPlaceInTheLinkedMainView) {
     user.View->LinkedMain = main.View.get();
     EXPECT_EQ(user.View->MainPositionAt(2), 2); // not rebuilt yet: worked out
     user.View->RebuildMainPositions();
-    EXPECT_EQ(user.View->MainPositions, (std::vector<std::string>{"0", "1", "2", "3"}));
+    EXPECT_EQ(user.View->MainPositions, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(user.View->MainPositionAt(3), 3);
     EXPECT_EQ(user.View->MainPositionAt(9), 0);
     user.View->AddEntry("c", "z", 0, TCharSet(), false, true, "1", false, "", "");
-    EXPECT_EQ(user.View->MainPositions, (std::vector<std::string>{"0", "1", "1", "2", "3"}));
+    EXPECT_EQ(user.View->MainPositions, (std::vector<int>{0, 1, 1, 2, 3}));
     user.View->DeleteEntry(0);
-    EXPECT_EQ(user.View->MainPositions, (std::vector<std::string>{"1", "1", "2", "3"}));
+    EXPECT_EQ(user.View->MainPositions, (std::vector<int>{1, 1, 2, 3}));
     EXPECT_EQ(main.View->MainPositionOf("a"), 0); // no linked view
 }
 
@@ -376,8 +376,8 @@ TEST(MainViewPositions, ARebuildPlacesAllEntriesInOnePass) {
     ASSERT_EQ(user.View->MainPositions.size(), userWords.size());
     for (int i = 0; i < user.View->Count(); ++i)
         EXPECT_EQ(user.View->MainPositions[static_cast<std::size_t>(i)],
-                  std::to_string(user.View->MainPositionOf(user.View->EntryKey(i))))
+                  user.View->MainPositionOf(user.View->EntryKey(i)))
             << i << " " << userWords[static_cast<std::size_t>(i)];
-    EXPECT_EQ(user.View->MainPositions.back(), std::to_string(words.size()));
-    EXPECT_EQ(user.View->MainPositions[0], "0");
+    EXPECT_EQ(user.View->MainPositions.back(), static_cast<int>(words.size()));
+    EXPECT_EQ(user.View->MainPositions[0], 0);
 }

@@ -7,9 +7,6 @@
 // each marked by a comment that names its topic.
 #pragma once
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -194,6 +191,25 @@ class TTestDictionaries {
     TLanguageId target_;
 };
 
+// --- Splitter and token analysis: the sample dictionaries of a pair ---
+
+// The test dictionaries opened on the sample folder, with its sentence
+// archive, while it lives; the archive is emptied after, as the other files.
+class TSampleDictionaries : public TTestDictionaries {
+  public:
+    explicit TSampleDictionaries(TLanguageId source = LangSpanish, TLanguageId target = LangPolish)
+        : TTestDictionaries(source, target, SampleDictionaryFolder()),
+          set_(DictionarySets().SetOfPair(source, target)) {}
+    ~TSampleDictionaries() {
+        set_.SentenceFile.Clear();
+        set_.SubSet(TWypowiedzenia::ClientKey).Refresh();
+    }
+    TZestawSlownikow& Set() { return set_; }
+
+  private:
+    TZestawSlownikow& set_;
+};
+
 // A reading whose entry is a main-dictionary line of the word's pair
 // ("dom _##1 casa *2, + hogar *1"), parsed as the main view parses it (the
 // user view's settings for dictionary type 2).
@@ -207,36 +223,6 @@ inline TZnaczenie& AddParsedReading(TCustomWypSlowo& word, const std::string& li
     r.PosCode = posCode;
     return r;
 }
-
-// --- Splitter and token analysis: the sample dictionaries of a pair ---
-
-// Opens the process-wide dictionary set of the pair on the sample folder
-// (with the sample sentence archive) and a registry of its own while it
-// lives; afterwards the set is opened on an empty folder, so that entries a
-// test adds do not reach the next one.
-class TSampleDictionaries {
-  public:
-    explicit TSampleDictionaries(TLanguageId lang1 = LangSpanish, TLanguageId lang2 = LangPolish)
-        : set_(DictionarySets().SetOfPair(lang1, lang2)),
-          dir_(std::filesystem::temp_directory_path() / ("vertanix-engine-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(dir_ / "empty");
-        ::setenv("VERTANIX_REGISTRY_DIR", (dir_ / "registry").c_str(), 1);
-        SetDictionaryDataFolder(SampleDictionaryFolder());
-        set_.Open(true, false, "Software\\VertanixTest", "", false);
-    }
-    ~TSampleDictionaries() {
-        SetDictionaryDataFolder((dir_ / "empty").string() + "/");
-        set_.Open(true, false, "Software\\VertanixTest", "", false);
-        SetDictionaryDataFolder("");
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    TZestawSlownikow& Set() { return set_; }
-
-  private:
-    TZestawSlownikow& set_;
-    std::filesystem::path dir_;
-};
 
 } // namespace engine_test
 

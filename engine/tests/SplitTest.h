@@ -30,7 +30,6 @@ class TDictWord : public TFakeWypSlowo {
             r.PosCode = entry.SubRecords.Count() > 0
                             ? GrammarCodeToNumber(entry.SubRecords.Get(0)->Code, SourceLang, false)
                             : -1;
-            // The reading's class goes with its code, as the look-up's readings have it.
             if (r.PosCode > 0) r.WordClass = GrammarNumberToPos(static_cast<std::uint8_t>(r.PosCode), SourceLang);
             return true;
         }
