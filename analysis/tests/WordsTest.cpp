@@ -21,7 +21,7 @@ std::string Features(TCustomWypSlowo& w) {
 // passes read and the texts between words where they were written.
 TEST(SpanishWords, TokensBecomeWords) {
     struct TCase {
-        const char* Token;
+        std::string Token;
         std::string Texts;
         std::vector<std::string> Features;
         std::string Spelled;
@@ -45,7 +45,7 @@ TEST(SpanishWords, TokensBecomeWords) {
         // Ends in a pronoun, but the stem is no verb form.
         {"perrole", "perrole", {""}, "perrole "},
         {"\"perro\"", "perro", {""}, "\"perro\" "},
-        {Es("\xC2\xBFperro").c_str(), "perro", {""}, Es("\xC2\xBF") + "perro "},
+        {Es("\xC2\xBFperro"), "perro", {""}, Es("\xC2\xBF") + "perro "},
         // Quotes outside the list stay part of the word.
         {"\xC2\xAB" "perro\xC2\xBB", Es("\xC2\xAB" "perro\xC2\xBB"), {""}, Es("\xC2\xAB" "perro\xC2\xBB ")},
         {"carne.", "carne", {""}, "carne. "},
@@ -54,7 +54,7 @@ TEST(SpanishWords, TokensBecomeWords) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Token);
         TEsText t;
-        t.Add({c.Token});
+        t.Add({c.Token.c_str()});
         EXPECT_EQ(t.Texts(), Es(c.Texts));
         ASSERT_EQ(t.Words().WordCount(), static_cast<int>(c.Features.size()));
         for (int i = 0; i < t.Words().WordCount(); ++i) EXPECT_EQ(Features(t.W(i)), c.Features[i]) << i;
