@@ -409,16 +409,23 @@ void TfrmSlownikZew::ClearOutput(QTextEdit* edit, QStringList* ranges) {
     CurrentHeadword.clear();
 }
 
+// A hidden range is stored as "start:end"; anything else, or an empty or
+// reversed range, is skipped.
+static bool ParseHiddenRange(const QString& line, int& c, int& d) {
+    const int colon = line.indexOf(QLatin1Char(':'));
+    if (colon < 0) return false;
+    bool ok = false;
+    c = line.left(colon).toInt(&ok);
+    if (!ok) return false;
+    d = line.mid(colon + 1).toInt(&ok);
+    return ok && c < d;
+}
+
 void MoveSelectionOverHidden(const QStringList& ranges, int& b, int& a) {
     for (int i = ranges.size() - 1; i >= 0; --i) {
         const QString& line = ranges[i];
-        const int colon = line.indexOf(QLatin1Char(':'));
-        if (colon < 0) continue;
-        bool ok = false;
-        const int c = line.left(colon).toInt(&ok);
-        if (!ok) continue;
-        const int d = line.mid(colon + 1).toInt(&ok);
-        if (!ok || c >= d) continue;
+        int c = 0, d = 0;
+        if (!ParseHiddenRange(line, c, d)) continue;
         if (b >= d) {
             b -= d - c;
         } else if (b + a >= c) {
@@ -445,13 +452,8 @@ void TfrmSlownikZew::CopyVisibleText(QTextEdit* source, const QStringList& range
     }
     for (int i = ranges.size() - 1; i >= 0; --i) {
         const QString& line = ranges[i];
-        const int colon = line.indexOf(QLatin1Char(':'));
-        if (colon < 0) continue;
-        bool ok = false;
-        const int c = line.left(colon).toInt(&ok);
-        if (!ok) continue;
-        const int d = line.mid(colon + 1).toInt(&ok);
-        if (!ok || c >= d) continue;
+        int c = 0, d = 0;
+        if (!ParseHiddenRange(line, c, d)) continue;
         QStringList one{line};
         MoveSelectionOverHidden(one, b, a);
         QTextCursor cut(redSlownikUkryty);
