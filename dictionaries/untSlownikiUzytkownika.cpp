@@ -184,9 +184,10 @@ bool TSlownikiUzytkownika::Delete(int index, bool keepFile) {
 
 namespace {
 
-// The dictionaries stored under a key, as they are on file now.
+// The dictionaries stored under a key, as they are on file now; with
+// currentPath, also the path of the one stored as current.
 std::vector<TStoredUserDict> ReadStoredList(const TRegistryStore& store, const std::string& key,
-                                            std::string& currentPath) {
+                                            std::string* currentPath = nullptr) {
     std::vector<TStoredUserDict> list;
     for (int n = 0;; ++n) {
         const std::string sub = SubkeyOf(key, n);
@@ -195,11 +196,12 @@ std::vector<TStoredUserDict> ReadStoredList(const TRegistryStore& store, const s
         store.ReadStr(TRegRoot::CurrentUser, sub, ValuePath, d.Path);
         store.ReadStr(TRegRoot::CurrentUser, sub, ValueDescription, d.Description);
     }
+    if (!currentPath) return list;
     std::int32_t current = 0;
-    currentPath.clear();
+    currentPath->clear();
     if (store.ReadInt(TRegRoot::CurrentUser, key, ValueCurrent, current) == TRegStatus::Ok && current >= 0 &&
         static_cast<std::size_t>(current) < list.size())
-        currentPath = list[static_cast<std::size_t>(current)].Path;
+        *currentPath = list[static_cast<std::size_t>(current)].Path;
     return list;
 }
 
@@ -213,8 +215,7 @@ void TSlownikiUzytkownika::LoadFromRegistry(const std::string& key, const std::s
     const TRegistryStore store = TRegistryStore::FromEnvironment();
     std::int32_t current = 0;
     const bool hasCurrent = store.ReadInt(TRegRoot::CurrentUser, key, ValueCurrent, current) == TRegStatus::Ok;
-    std::string storedCurrent;
-    stored_ = ReadStoredList(store, key, storedCurrent);
+    stored_ = ReadStoredList(store, key);
     storedKey_ = key;
     for (const TStoredUserDict& stored : stored_) {
         TSlownikUzytkownika& d = AppendNew();
@@ -236,7 +237,7 @@ void TSlownikiUzytkownika::LoadFromRegistry(const std::string& key, const std::s
 void TSlownikiUzytkownika::MergeStoredChanges(const TRegistryStore& store) {
     if (storedKey_ != RegistryKey) return; // never read from this key: nothing to compare with
     std::string currentNow;
-    const std::vector<TStoredUserDict> now = ReadStoredList(store, RegistryKey, currentNow);
+    const std::vector<TStoredUserDict> now = ReadStoredList(store, RegistryKey, &currentNow);
     std::vector<TStoredUserDict> mine;
     for (const auto& d : Items) mine.push_back({d->Path, d->Description});
     const TSlownikUzytkownika* current = Get(Current);
