@@ -42,8 +42,7 @@ const TCodeSet& PluralCodes() {
 } // namespace
 
 int TWypowiedzenieEs::SkipAdverbs(int i, TSearchDirection direction) {
-    while (IsWordIndex(i) && Word(i).PosCode == 250) i += Step(direction);
-    return i;
+    return SkipPosCodes(i, TCodeSet{250}, direction);
 }
 
 int TWypowiedzenieEs::SkipAdverbsAndNo(int i, TSearchDirection direction) {
@@ -61,9 +60,7 @@ int TWypowiedzenieEs::SkipAdverbsAndPrepositions(int i, TSearchDirection directi
 }
 
 int TWypowiedzenieEs::SkipClitics(int i, TSearchDirection direction) {
-    while (IsWordIndex(i) && WordInList(i, es::CliticList))
-        i += Step(direction);
-    return i;
+    return SkipListWords(i, es::CliticList, direction);
 }
 
 TCodeSet TWypowiedzenieEs::PersonSetOf(int i, bool useSets) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -55,6 +56,25 @@ inline void BuildDictionary(const std::string& from, const std::string& to) {
         std::cerr << "dictool build " << to << " failed\n";
         std::exit(2);
     }
+}
+
+// The folder a benchmark makes its data in: the one the environment
+// variable keepVariable names (kept), else a fresh temporary folder
+// (prefix and the process id) removed at exit. Call once per program.
+inline std::filesystem::path DataFolder(const char* keepVariable, const std::string& prefix) {
+    namespace fs = std::filesystem;
+    const char* keep = std::getenv(keepVariable);
+    const fs::path folder = keep ? fs::path(keep) : fs::temp_directory_path() / (prefix + std::to_string(getpid()));
+    fs::create_directories(folder);
+    if (!keep) {
+        static fs::path removeAtExit;
+        removeAtExit = folder;
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(removeAtExit, ec);
+        });
+    }
+    return folder;
 }
 
 } // namespace bench

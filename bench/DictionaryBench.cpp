@@ -87,15 +87,8 @@ const TBenchData& Data() {
         TBenchData d;
         const std::vector<std::string> polish = bench::SpellingWords(bench::PolishWordList, true);
         const std::vector<std::string> spanish = bench::SpellingWords(bench::SpanishWordList, false);
-        const char* keep = std::getenv("DICTIONARY_BENCH_DATA"); // a folder to make the data in and keep
-        d.Folder = keep ? fs::path(keep) : fs::temp_directory_path() / ("dictbench_" + std::to_string(getpid()));
-        fs::create_directories(d.Folder);
-        static const fs::path removeAtExit = d.Folder;
-        if (!keep)
-            std::atexit([] {
-                std::error_code ec;
-                fs::remove_all(removeAtExit, ec);
-            });
+        // DICTIONARY_BENCH_DATA: a folder to make the data in and keep.
+        d.Folder = bench::DataFolder("DICTIONARY_BENCH_DATA", "dictbench_");
         std::mt19937 random(2026);
         std::uniform_int_distribution<std::size_t> meaning(0, spanish.size() - 1);
         std::uniform_int_distribution<int> few(1, 3);

@@ -117,14 +117,7 @@ bool EndsWith(const std::string& s, const char* tail) {
 TBenchData MakeData() {
     TBenchData d;
     const char* keep = std::getenv("TRANSLATION_BENCH_DATA");
-    d.Folder = keep ? fs::path(keep) : fs::temp_directory_path() / ("translationbench_" + std::to_string(getpid()));
-    fs::create_directories(d.Folder);
-    static const fs::path removeAtExit = d.Folder;
-    if (!keep)
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(removeAtExit, ec);
-        });
+    d.Folder = bench::DataFolder("TRANSLATION_BENCH_DATA", "translationbench_");
     d.Prose = d.Folder / "prose.txt";
     if (keep && fs::exists(d.Folder / "esppol2.sg") && fs::exists(d.Prose)) return d;
 

@@ -73,6 +73,12 @@ QString UiQ(int number) { return QString::fromStdU16String(UiTextW(UiLang(), num
 // eighth character.
 constexpr int HistoryWordStart = 7;
 
+// The word of a history entry, one byte a character.
+std::string HistoryWord(const QString& item) {
+    const QByteArray bytes = item.mid(HistoryWordStart).toLatin1();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
 } // namespace
 
 TfrmSlownikZew::TfrmSlownikZew(QWidget* parent) : QMainWindow(parent) {
@@ -475,6 +481,12 @@ void TfrmSlownikZew::SetRowQuietly(int row) {
     fillingList_ = false;
 }
 
+void TfrmSlownikZew::SetSearchTextQuietly(const std::string& word) {
+    const bool busy = std::exchange(Busy, true);
+    edtSzukajZew->setText(QString::fromStdU16String(InternalToWide(word, SourceLanguage)));
+    Busy = busy;
+}
+
 void TfrmSlownikZew::SelectPosition(int position) {
     if (position < 0) return;
     scbSlownik->setValue(std::min(position, scbSlownik->maximum()));
@@ -623,8 +635,7 @@ void TfrmSlownikZew::ShowEntry(int row, bool clear, bool searchText) {
             const std::size_t equals = id.find('=');
             if (equals == std::string::npos || equals == 0 || equals + 1 >= id.size())
                 throw std::runtime_error("row identity");
-            std::size_t used = 0;
-            const int viewIndex = std::stoi(id.substr(0, equals), &used);
+            const int viewIndex = std::stoi(id.substr(0, equals));
             const int entryIndex = std::stoi(id.substr(equals + 1));
             TTransSlownikGlowny* view = SubSet->Displayed.Get(viewIndex);
             if (!view || entryIndex < 0 || entryIndex >= view->Count()) throw std::runtime_error("row identity");
@@ -671,11 +682,7 @@ void TfrmSlownikZew::ShowWord(const std::string& word, TDirectionId direction) {
     SetPair(direction);
     // Looked up at once, also when the box holds the word already.
     EditTimer->stop();
-    {
-        const bool busy = std::exchange(Busy, true);
-        edtSzukajZew->setText(QString::fromStdU16String(InternalToWide(word, SourceLanguage)));
-        Busy = busy;
-    }
+    SetSearchTextQuietly(word);
     Lookup(word, Settings().SlWyswietlajNajblizszeSlowo);
 }
 
@@ -776,14 +783,8 @@ void TfrmSlownikZew::GoToHistory(int index) {
         const TDirectionId direction = DirectionOfCode(item.mid(1, 4).toStdString());
         if (direction != 0 && (AppConst().EnabledDirections & (1u << direction)) != 0 && direction != Direction)
             SetPair(direction);
-        const QByteArray bytes = item.mid(HistoryWordStart).toLatin1();
-        const std::string word(bytes.constData(), static_cast<std::size_t>(bytes.size()));
         EditTimer->stop();
-        {
-            const bool busy = std::exchange(Busy, true);
-            edtSzukajZew->setText(QString::fromStdU16String(InternalToWide(word, SourceLanguage)));
-            Busy = busy;
-        }
+        SetSearchTextQuietly(HistoryWord(item));
         Lookup(SearchText(), false);
         QuickSearch = quick;
         EnableHistoryButtons(HistoryIndex > 0, HistoryIndex < History.size() - 1);
@@ -812,11 +813,9 @@ void TfrmSlownikZew::BuildHistoryMenus() {
     for (int i = 0; i < History.size(); ++i) {
         const QString& item = History[i];
         const TDirectionId direction = DirectionOfCode(item.mid(1, 4).toStdString());
-        const QByteArray bytes = item.mid(HistoryWordStart).toLatin1();
         const QString caption =
             item.left(HistoryWordStart) +
-            QString::fromStdU16String(InternalToWide(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                                     DirectionSource(direction)));
+            QString::fromStdU16String(InternalToWide(HistoryWord(item), DirectionSource(direction)));
         QMenu* menu = i < HistoryIndex ? pmnHistoriaBack : i > HistoryIndex ? pmnHistoriaNext : nullptr;
         if (!menu) continue;
         QAction* action = menu->addAction(caption);

@@ -203,6 +203,8 @@ class TfrmSlownikZew : public QMainWindow {
     void ListResized();
     bool ListKey(int key, bool ctrl);
     void SetRowQuietly(int row);
+    // Sets the search box without a lookup.
+    void SetSearchTextQuietly(const std::string& word);
     void SearchTextChanged();
     void TypingDelayEnded();
     void SearchButtonClicked();

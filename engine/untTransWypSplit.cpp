@@ -133,14 +133,6 @@ bool CannotHold(char16_t c, TLanguageId lang) {
     return back.size() != 1 || back[0] != c;
 }
 
-std::string Trimmed(std::string_view s) {
-    size_t a = 0;
-    size_t b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ') --b;
-    return std::string(s.substr(a, b - a));
-}
-
 std::string ReduceDoubleBlanks(std::string_view s) {
     std::string out;
     out.reserve(s.size());
@@ -723,7 +715,7 @@ void TSplitter::Finish() {
             if (!marker->empty())
                 for (size_t at = source.find(*marker); at != std::string::npos; at = source.find(*marker, at))
                     source.erase(at, marker->size());
-        source = Trimmed(source);
+        source = TrimBlanks(source);
         if (!source.empty()) words.TrailingText += " {{" + source + "}} ";
     }
     u.DetectTitle();
