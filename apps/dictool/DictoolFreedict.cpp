@@ -596,7 +596,7 @@ std::string PolishOtherCode(std::string_view pos) {
 
 TWordKind KindOfPos(std::string_view pos) {
     if (pos == "n" || pos == "pn") return TWordKind::Noun;
-    if (pos == "v") return TWordKind::Verb;
+    if (pos == "v" || pos == "modal") return TWordKind::Verb; // móc, musieć, chcieć conjugate
     if (pos == "adj") return TWordKind::Adjective;
     if (pos == "adv") return TWordKind::Adverb;
     return TWordKind::Other;
@@ -692,7 +692,8 @@ bool LooksEnglish(std::string_view line) {
     int english = 0;
     std::string word;
     auto check = [&] {
-        for (std::string_view w : {"the", "of", "and", "is", "to", "if", "are", "with", "that", "this", "be", "for"})
+        for (std::string_view w : {"the", "of", "and", "is", "to", "if", "are", "with", "that", "this", "be", "for",
+                                   "or", "you", "it", "not", "from", "as", "at", "an", "any", "can", "will"})
             if (word == w) ++english;
         word.clear();
     };
@@ -704,40 +705,90 @@ bool LooksEnglish(std::string_view line) {
     return english >= 2;
 }
 
-// The words of a manual page's text: roff requests and escapes removed.
+// Whether a blank-separated piece of a manual page is no prose but a name
+// of the machine: an address (https://..., user@host), a path, an option
+// (--help, -v) or an assignment (VAR=value).
+bool MachineName(std::string_view piece) {
+    const std::size_t letters = piece.find_first_not_of("\"'(<[");
+    if (letters != std::string_view::npos && piece[letters] == '-') return true;
+    return piece.find("://") != std::string_view::npos || piece.find('@') != std::string_view::npos ||
+           piece.find("www.") != std::string_view::npos || piece.find('/') != std::string_view::npos ||
+           piece.find('=') != std::string_view::npos || piece.find('_') != std::string_view::npos;
+}
+
+// Text that was encoded to UTF-8 twice ("mÃ¡s") is no word of the language.
+bool EncodedTwice(std::string_view word) {
+    return word.find("\xC3\x83") != std::string_view::npos || word.find("\xC3\x85") != std::string_view::npos ||
+           word.find("\xC3\x84") != std::string_view::npos || word.find("\xC3\x82") != std::string_view::npos;
+}
+
+// The words of a manual page's text: roff requests and escapes removed, and
+// what the page sets in bold or italics (commands, options, file names,
+// placeholders), addresses, paths and options left out: they are names of
+// the machine, not prose of the language.
 void ManPageWords(std::string_view text, std::vector<std::string>& words, std::size_t limit) {
     for (std::string_view line : SplitLines(text)) {
         if (words.size() >= limit) return;
         if (line.empty() || line[0] == '.' || line[0] == '\'') continue;
-        if (LooksEnglish(line)) continue;
-        std::string word;
-        auto flush = [&] {
-            // One letter alone is an option or a variable of the page, but for
-            // the one-letter words of both languages.
-            if (word.size() > 1 || (word.size() == 1 && std::string_view("aeiouwzyAEIOUWZY").find(word[0]) !=
-                                                            std::string_view::npos))
-                words.push_back(word);
-            word.clear();
-        };
+        // English paragraphs and the copyright notices are no prose of the page's language.
+        if (LooksEnglish(line) || Contains(line, "Copyright") || Contains(line, "\xC2\xA9")) continue;
+        // First the font runs and the escapes go, leaving plain text.
+        std::string plain;
+        bool marked = false;
         for (std::size_t i = 0; i < line.size(); ++i) {
-            const auto c = static_cast<unsigned char>(line[i]);
-            if (c == '\\') { // an escape: \fB, \(xx, \-, \[...], \*x
-                flush();
-                if (i + 1 < line.size()) {
-                    const char n = line[i + 1];
-                    if (n == 'f' || n == '*') i += 2;
-                    else if (n == '(') i += 3;
-                    else if (n == '[') {
-                        const std::size_t e = line.find(']', i);
-                        i = e == std::string_view::npos ? line.size() : e;
-                    } else ++i;
-                }
+            const char c = line[i];
+            if (c != '\\') {
+                plain += marked ? ' ' : c;
                 continue;
             }
-            if (c >= 0x80 || std::isalpha(c)) word += static_cast<char>(c);
-            else flush();
+            if (i + 1 >= line.size()) break;
+            const char n = line[i + 1];
+            if (n == 'f' && i + 2 < line.size()) { // \fB \fI start a marked run, \fR \fP end it
+                const char font = line[i + 2];
+                marked = font == 'B' || font == 'I';
+                i += 2;
+            } else if (n == '*') {
+                i += 2;
+            } else if (n == '(') {
+                i += 3;
+                plain += ' ';
+            } else if (n == '[') {
+                const std::size_t e = line.find(']', i);
+                i = e == std::string_view::npos ? line.size() : e;
+                plain += ' ';
+            } else if (n == '-') {
+                ++i;
+                plain += '-';
+            } else {
+                ++i;
+                plain += ' ';
+            }
         }
-        flush();
+        std::stringstream pieces(plain);
+        for (std::string piece; pieces >> piece;) {
+            if (MachineName(piece)) continue;
+            std::string word;
+            auto flush = [&] {
+                // One letter alone is an option or a variable of the page, but
+                // for the one-letter words of both languages.
+                if (!EncodedTwice(word) &&
+                    (word.size() > 1 || (word.size() == 1 && std::string_view("aeiouwzyAEIOUWZY").find(word[0]) !=
+                                                                 std::string_view::npos)))
+                    words.push_back(word);
+                word.clear();
+            };
+            bool digits = false;
+            for (const char ch : piece) {
+                const auto c = static_cast<unsigned char>(ch);
+                if (c >= 0x80 || std::isalpha(c)) word += ch;
+                else {
+                    digits = digits || std::isdigit(c);
+                    if (digits) word.clear(); // bz2, x86_64: names, not words
+                    flush();
+                }
+            }
+            if (!digits) flush();
+        }
     }
 }
 
@@ -1121,34 +1172,32 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     }
     std::map<std::string, int> espFormsByKind;
     std::unordered_map<std::string, std::pair<std::string, std::string>> espFormOrigin; // form -> kind, lemma
-    for (const auto& [es, entry] : espPol) {
-        if (es.find(' ') != std::string::npos) continue;
+    auto addSpanishForms = [&](const std::string& es, const std::vector<std::string>& codes) {
         const std::string word = ToInternal(es, LangSpanish);
         std::set<std::pair<std::string, int>> forms;
-        for (const TSubRecord& sub : entry.SubRecords) {
-            if (sub.Code == "8") {
+        for (const std::string& code : codes) {
+            if (code == "8") {
                 forms.insert({es, 80});
-                for (const auto& [code, v] : verbCodes) {
+                for (const auto& [formCode, v] : verbCodes) {
                     TSpanishForm f;
                     f.Person = v.Person > 0 ? v.Person : 3;
                     f.Tense = v.Tense;
                     f.VerbGender = v.Gender > 0 ? v.Gender : 1;
                     f.VerbNumber = v.Number > 0 ? v.Number : 1;
-                    forms.insert({ToUtf8(GenerateSpanishForm(word, sub.Code, f), LangSpanish), code});
+                    forms.insert({ToUtf8(GenerateSpanishForm(word, code, f), LangSpanish), formCode});
                 }
                 espFormsByKind["verb"] += 1;
-            } else if (sub.Code == "1" || sub.Code == "2") {
-                const int base = sub.Code == "1" ? 1 : 5;
-                forms.insert({ToUtf8(SpanishNounForm(word, sub.Code, 1), LangSpanish), base});
+            } else if (code == "1" || code == "2") {
+                const int base = code == "1" ? 1 : 5;
+                forms.insert({ToUtf8(SpanishNounForm(word, code, 1), LangSpanish), base});
                 // Names and acronyms have no plural of their own.
-                if (LowerUtf8(es) == es)
-                    forms.insert({ToUtf8(SpanishNounForm(word, sub.Code, 2), LangSpanish), base + 2});
+                if (LowerUtf8(es) == es) forms.insert({ToUtf8(SpanishNounForm(word, code, 2), LangSpanish), base + 2});
                 espFormsByKind["noun"] += 1;
-            } else if (sub.Code == "4") {
-                forms.insert({ToUtf8(SpanishAdjectiveForm(word, sub.Code, 1, 1), LangSpanish), 1});
-                forms.insert({ToUtf8(SpanishAdjectiveForm(word, sub.Code, 2, 1), LangSpanish), 3});
-                forms.insert({ToUtf8(SpanishAdjectiveForm(word, sub.Code, 1, 2), LangSpanish), 5});
-                forms.insert({ToUtf8(SpanishAdjectiveForm(word, sub.Code, 2, 2), LangSpanish), 7});
+            } else if (code == "4") {
+                forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 1, 1), LangSpanish), 1});
+                forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 2, 1), LangSpanish), 3});
+                forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 1, 2), LangSpanish), 5});
+                forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 2, 2), LangSpanish), 7});
                 espFormsByKind["adjective"] += 1;
             }
         }
@@ -1158,6 +1207,12 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             if (espFormSet.insert(form).second)
                 espFormOrigin[form] = {code >= 80 ? std::string("verb") : std::string("noun or adjective"), es};
         }
+    };
+    for (const auto& [es, entry] : espPol) {
+        if (es.find(' ') != std::string::npos) continue;
+        std::vector<std::string> codes;
+        for (const TSubRecord& sub : entry.SubRecords) codes.push_back(sub.Code);
+        addSpanishForms(es, codes);
     }
 
     // ---- hand-written entries (closed classes, homonym keys) replace the
@@ -1168,17 +1223,34 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         ReadHandLines(handData / "esppol.txt", handEspPol, stats, "Spanish-Polish");
     }
 
-    // The forms of the hand-written Polish words (pronouns, the odd adverb)
-    // go into the index too, under the code of their first sub-record.
-    for (const auto& [key, line] : handPolEsp) {
-        if (key.find_first_of(" 0123456789") != std::string::npos || polEsp.count(key)) continue;
+    // The forms of the hand-written words (pronouns, determiners, numerals,
+    // auxiliaries) go into the index too, under the code of their first
+    // sub-record, also where the free source has the word under a class code
+    // that declines nothing (który as a bare pronoun).
+    auto firstCode = [](const std::string& line) {
         const std::size_t hash = line.find("##");
-        if (hash == std::string::npos) continue;
-        const std::string code = line.substr(hash + 2, line.find(' ', hash) - hash - 2);
+        return hash == std::string::npos ? std::string()
+                                         : line.substr(hash + 2, line.find(' ', hash) - hash - 2);
+    };
+    for (const auto& [key, line] : handPolEsp) {
+        if (key.find_first_of(" 0123456789") != std::string::npos) continue;
+        const std::string code = firstCode(line);
+        if (code.empty()) continue;
+        bool any = false;
         for (const TForm& f : PolishForms(key, code)) {
+            any = true;
             polFormLines.push_back(f.Text + "\\{{#" + std::to_string(f.Slot) + "}}" + key);
             if (polFormSet.insert(f.Text).second) polFormOrigin[f.Text] = {"hand-written code " + code, key};
         }
+        if (!any && polFormSet.insert(key).second) polFormLines.push_back(key + "\\{{#1}}" + key);
+    }
+    for (const auto& [key, line] : handEspPol)
+        if (key.find_first_of(" 0123456789") == std::string::npos && !espPol.count(key))
+            addSpanishForms(key, {firstCode(line)});
+    // A word of both the source and the hand-written data gives some lines twice.
+    for (std::vector<std::string>* lines : {&polFormLines, &espFormLines}) {
+        std::sort(lines->begin(), lines->end());
+        lines->erase(std::unique(lines->begin(), lines->end()), lines->end());
     }
 
     // ---- write the sources and build the files
