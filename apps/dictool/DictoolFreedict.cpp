@@ -1263,6 +1263,16 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         return lines;
     };
     const std::map<std::string, std::string> noHand;
+    // The categories the analysis rules read are hand-written whole.
+    std::vector<std::string> categoryLines;
+    if (!handData.empty()) {
+        std::ifstream in(handData / "pol-categories.txt", std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty() && line[0] != '#') categoryLines.push_back(line);
+        }
+        stats.Add("hand-written Polish categories", static_cast<int>(categoryLines.size()));
+    }
     const fs::path src = outDir / "src";
     const std::string origin = "Built by dictool freedict from dict-freedict-pol-spa (FreeDict/WikDict, "
                                "CC BY-SA 3.0); do not edit.";
@@ -1273,8 +1283,10 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                    {"esppol2.sg", entryLines(espPol, handEspPol)},
                    {"polesp2.snw", entryLines(polEspNames, noHand)},
                    {"esppol2.snw", entryLines(espPolNames, noHand)},
-                   {"pol2.so", polFormLines},                   {"esp2.so", espFormLines}};
+                   {"pol2.so", polFormLines},                   {"esp2.so", espFormLines},
+                   {"pol2.skt", categoryLines}};
     for (const TTarget& t : targets) {
+        if (t.Lines.empty() && t.Name == "pol2.skt") continue;
         const fs::path source = src / (t.Name + ".txt");
         if (!WriteSource(source, origin, t.Lines) || !BuildFile(source, outDir / t.Name, err)) {
             err << "dictool freedict: building " << t.Name << " failed\n";
