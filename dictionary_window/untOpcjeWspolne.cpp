@@ -1,5 +1,6 @@
 #include "dictionary_window/untOpcjeWspolne.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 
 #include "foundation/untTransTeksty.h"
@@ -16,6 +17,28 @@ QString OptionTextPlain(int number) {
     QString text = OptionText(number);
     text.remove(QLatin1Char('&'));
     return text;
+}
+
+void SelectIndex(QComboBox* list, int value) {
+    list->setCurrentIndex(value >= 0 && value < list->count() ? value : -1);
+}
+
+bool SelectedIndex(const QComboBox* list, int& value) {
+    if (list->currentIndex() < 0) return false;
+    value = list->currentIndex();
+    return true;
+}
+
+void StoreFlag(const QComboBox* list, TRelaxed<bool>& setting) {
+    int value = 0;
+    if (SelectedIndex(list, value)) setting = value == 0;
+}
+
+void FillOptionList(QComboBox* list, std::initializer_list<int> numbers) {
+    const int index = list->currentIndex();
+    list->clear();
+    for (int number : numbers) list->addItem(OptionText(number));
+    list->setCurrentIndex(index < list->count() ? index : -1);
 }
 
 THotKeyEdit::THotKeyEdit(QWidget* parent) : QLineEdit(parent) {

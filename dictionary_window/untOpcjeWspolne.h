@@ -9,13 +9,34 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
+class QComboBox;
 class QKeyEvent;
 
 // The interface text of the number in the current interface language.
 QString OptionText(int number);
 // The same without its accelerator marks ("&Anuluj" -> "Anuluj").
 QString OptionTextPlain(int number);
+
+// Drop-down lists of options, by item index: a value outside the list
+// leaves it without a selection, and a list without one stores nothing.
+void SelectIndex(QComboBox* list, int value);
+bool SelectedIndex(const QComboBox* list, int& value);
+template <typename T>
+class TRelaxed;
+// A setting from a list by index, and a flag that is set exactly when item 0
+// is selected (loading selects item 0 or 1).
+template <typename T>
+void StoreIndex(const QComboBox* list, TRelaxed<T>& setting) {
+    int value = 0;
+    if (SelectedIndex(list, value)) setting = static_cast<T>(value);
+}
+inline void SelectFlag(QComboBox* list, bool set) { SelectIndex(list, set ? 0 : 1); }
+void StoreFlag(const QComboBox* list, TRelaxed<bool>& setting);
+// Fills a list with the interface texts of the numbers, keeping the index
+// selected.
+void FillOptionList(QComboBox* list, std::initializer_list<int> numbers);
 
 // The read-only box in which the user presses the global hot key. It keeps
 // the key and shift state it shows, so that the caller stores exactly what

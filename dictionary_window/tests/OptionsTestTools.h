@@ -16,10 +16,11 @@
 
 #include "foundation/untQXRConsts.h"
 #include "platform/core/tests/TempRegistry.h"
-#include "settings/qt/tests/DialogTestTools.h"
+#include "tests/qt/DialogTestTools.h"
 #include "settings/qt/untHotKey.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untSettingsPlatformQt.h"
+#include "settings/untProfileTekstu.h"
 #include "settings/untTransUstawienia.h"
 
 // The texts of the messages shown while `act` runs; each is answered with
@@ -55,6 +56,9 @@ class OptionsTest : public TTempRegistryTest {
         Fake = backend.get();
         SetSettingsPlatform(std::make_shared<TQtSettingsPlatform>(std::move(backend)));
         SetAppMode(mode);
+        // The settings object lives as long as the process: the profiles
+        // that earlier tests added go.
+        Settings().Profiles().Clear();
         Settings().InitDefaults(mode);
         Settings().SetHotKeyEnabled(false);
         Settings().JezykInterfejsu = LangPolish;
