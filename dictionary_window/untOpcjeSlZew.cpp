@@ -30,12 +30,6 @@
 namespace {
 
 constexpr int SpeechFeature = 2;
-// The own name of an interface language 0 to 6, in that language.
-constexpr int LanguageOwnNameText = 742;
-
-QString LanguageOwnName(TLanguageId lang) {
-    return QString::fromStdU16String(UiTextW(lang, LanguageOwnNameText + lang, false));
-}
 
 std::array<TRelaxed<std::int32_t>*, 5> TextColourSettings() {
     TTransUstawienia& s = Settings();
@@ -62,8 +56,7 @@ TfrmOpcjeSlZew::TfrmOpcjeSlZew(QWidget* parent) : QDialog(parent) {
     tabOpcje->setObjectName(QStringLiteral("tabOpcje"));
     auto* options = new QVBoxLayout(tabOpcje);
     options->setSpacing(8);
-    rdgJezyk = new QGroupBox(tabOpcje);
-    new QGridLayout(rdgJezyk);
+    rdgJezyk = new TLanguageGroup(tabOpcje);
     gbxDrukowanie = new QGroupBox(tabOpcje);
     auto* print = new QVBoxLayout(gbxDrukowanie);
     chbDrukujHaslo = new QCheckBox(gbxDrukowanie);
@@ -142,21 +135,14 @@ TfrmOpcjeSlZew::TfrmOpcjeSlZew(QWidget* parent) : QDialog(parent) {
     tabHotKey = new QWidget(pgcOpcje);
     tabHotKey->setObjectName(QStringLiteral("tabHotKey"));
     auto* hotKeyPage = new QVBoxLayout(tabHotKey);
-    gbxHotKey = new QGroupBox(tabHotKey);
-    auto* hotKey = new QGridLayout(gbxHotKey);
-    chbHotKeyWlacz = new QCheckBox(gbxHotKey);
-    lblHotKey = new QLabel(gbxHotKey);
-    edtHotKey = new THotKeyEdit(gbxHotKey);
-    lblHotKey->setBuddy(edtHotKey);
-    chbHotKeyAktywujOkno = new QCheckBox(gbxHotKey);
-    hotKey->addWidget(chbHotKeyWlacz, 0, 0, 1, 2);
-    hotKey->addWidget(lblHotKey, 1, 0);
-    hotKey->addWidget(edtHotKey, 1, 1);
-    hotKey->addWidget(chbHotKeyAktywujOkno, 2, 0, 1, 2);
+    gbxHotKey = new THotKeyGroup(tabHotKey);
+    chbHotKeyWlacz = gbxHotKey->chbHotKeyWlacz;
+    lblHotKey = gbxHotKey->lblHotKey;
+    edtHotKey = gbxHotKey->edtHotKey;
+    chbHotKeyAktywujOkno = gbxHotKey->chbHotKeyAktywujOkno;
     hotKeyPage->addWidget(gbxHotKey);
     hotKeyPage->addStretch(1);
     pgcOpcje->addTab(tabHotKey, QString());
-    connect(chbHotKeyWlacz, &QCheckBox::toggled, this, [this] { HotKeyEnablingChanged(); });
 
     // Speech page.
     tabGadanie = new QWidget(pgcOpcje);
@@ -193,20 +179,6 @@ TfrmOpcjeSlZew::TfrmOpcjeSlZew(QWidget* parent) : QDialog(parent) {
     resize(460, 470);
 }
 
-void TfrmOpcjeSlZew::RebuildLanguageButtons() {
-    auto* grid = static_cast<QGridLayout*>(rdgJezyk->layout());
-    for (QRadioButton* button : LanguageButtons) delete button;
-    LanguageButtons.clear();
-    int column = 0;
-    for (const TJezykItem& item : Settings().UILanguages().Items()) {
-        auto* button = new QRadioButton(LanguageOwnName(item.Language), rdgJezyk);
-        button->setProperty("language", int{item.Language});
-        grid->addWidget(button, 0, column++);
-        LanguageButtons.push_back(button);
-        if (item.Language == ChosenLanguage) button->setChecked(true);
-    }
-}
-
 void TfrmOpcjeSlZew::ArrangeControls() {
     const bool languages = Settings().UILanguages().Count() > 1;
     rdgJezyk->setVisible(languages);
@@ -235,7 +207,7 @@ void TfrmOpcjeSlZew::ApplyTexts() {
     pgcOpcje->setTabText(pgcOpcje->indexOf(tabHotKey), OptionText(468));
     pgcOpcje->setTabText(pgcOpcje->indexOf(tabGadanie), OptionText(469));
     rdgJezyk->setTitle(OptionText(741));
-    RebuildLanguageButtons();
+    rdgJezyk->Rebuild(ChosenLanguage);
     gbxDrukowanie->setTitle(OptionText(1641));
     chbDrukujHaslo->setText(OptionText(1642));
     chbDrukujNotatki->setText(OptionText(1643));
@@ -249,10 +221,7 @@ void TfrmOpcjeSlZew::ApplyTexts() {
     lblHistoria->setText(OptionText(1653));
     gbxKolory->setTitle(OptionText(1662));
     for (int i = 0; i < 6; ++i) ColourLabels[static_cast<std::size_t>(i)]->setText(OptionText(1663 + i));
-    gbxHotKey->setTitle(OptionText(911));
-    chbHotKeyWlacz->setText(OptionText(913));
-    lblHotKey->setText(OptionText(912));
-    chbHotKeyAktywujOkno->setText(OptionText(914));
+    gbxHotKey->ApplyTexts();
     btnZatwierdz->setText(OptionTextPlain(24));
     btnAnuluj->setText(OptionTextPlain(23));
 }
@@ -273,8 +242,7 @@ void TfrmOpcjeSlZew::LoadFromSettings() {
     edtSprawdzajAktualizacje->setValue(days);
     edtHistoria->setValue(s.SlHistoriaMax);
     ChosenLanguage = s.JezykInterfejsu;
-    for (QRadioButton* button : LanguageButtons)
-        if (button->property("language").toInt() == ChosenLanguage) button->setChecked(true);
+    rdgJezyk->Select(ChosenLanguage);
 
     const auto settings = TextColourSettings();
     for (std::size_t i = 0; i < settings.size(); ++i) textColours_[i] = QColorOf(*settings[i]);
@@ -284,10 +252,7 @@ void TfrmOpcjeSlZew::LoadFromSettings() {
     fraKlawiatura->LoadFromSettings();
     fraGadanie->LoadFromSettings();
 
-    ShowHotKey();
-    chbHotKeyWlacz->setChecked(s.HotKeyWlaczony);
-    chbHotKeyAktywujOkno->setChecked(s.HotKeyAktywujOkno);
-    HotKeyEnablingChanged();
+    gbxHotKey->LoadFromSettings();
     busy_ = false;
 }
 
@@ -307,24 +272,13 @@ void TfrmOpcjeSlZew::StoreToSettings() {
     s.SlownikPrzechodzenie = chbPrzechodzeniePrzezKlik->isChecked();
     s.NotatkiPodHaslem = chbNotatkiPodHaslem->isChecked();
     s.SetUpdateOptions(chbSprawdzajAktualizacje->isChecked(), edtSprawdzajAktualizacje->value());
-    for (QRadioButton* button : LanguageButtons)
-        if (button->isChecked()) ChosenLanguage = static_cast<TLanguageId>(button->property("language").toInt());
-    // The key and shift state as pressed; an occupied key leaves the stored one.
-    s.SetHotKey(edtHotKey->Key(), edtHotKey->ShiftState());
-    s.SetHotKeyEnabled(chbHotKeyWlacz->isChecked());
-    s.HotKeyAktywujOkno = chbHotKeyAktywujOkno->isChecked();
+    ChosenLanguage = rdgJezyk->Chosen(ChosenLanguage);
+    gbxHotKey->StoreToSettings();
     busy_ = false;
 }
 
 void TfrmOpcjeSlZew::ShowHotKey() {
-    edtHotKey->ShowShortcut(Settings().HotKey, HotKeyModsToShiftBits(Settings().HotKeyModifier));
-}
-
-void TfrmOpcjeSlZew::HotKeyEnablingChanged() {
-    const bool on = chbHotKeyWlacz->isChecked();
-    lblHotKey->setEnabled(on);
-    edtHotKey->setEnabled(on);
-    chbHotKeyAktywujOkno->setEnabled(on);
+    gbxHotKey->ShowStoredHotKey();
 }
 
 void TfrmOpcjeSlZew::PaintSamples() {

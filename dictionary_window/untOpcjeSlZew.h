@@ -31,6 +31,8 @@ class TfraOpcjeGadanieTemplate;
 class TfraOpcjeKlawiaturaTemplate;
 class TfrmSlownikZew;
 class THotKeyEdit;
+class THotKeyGroup;
+class TLanguageGroup;
 
 class TfrmOpcjeSlZew : public QDialog {
     Q_OBJECT
@@ -61,8 +63,7 @@ class TfrmOpcjeSlZew : public QDialog {
     QWidget* tabHotKey = nullptr;
     QWidget* tabGadanie = nullptr;
 
-    QGroupBox* rdgJezyk = nullptr;
-    std::vector<QRadioButton*> LanguageButtons; // in the order of the offered languages
+    TLanguageGroup* rdgJezyk = nullptr;
     QGroupBox* gbxDrukowanie = nullptr;
     QCheckBox* chbDrukujHaslo = nullptr;
     QCheckBox* chbDrukujNotatki = nullptr;
@@ -86,7 +87,8 @@ class TfrmOpcjeSlZew : public QDialog {
     TfraOpcjeKlawiaturaTemplate* fraKlawiatura = nullptr;
     TfraOpcjeGadanieTemplate* fraGadanie = nullptr;
 
-    QGroupBox* gbxHotKey = nullptr;
+    THotKeyGroup* gbxHotKey = nullptr;
+    // The controls of gbxHotKey.
     QCheckBox* chbHotKeyWlacz = nullptr;
     QLabel* lblHotKey = nullptr;
     THotKeyEdit* edtHotKey = nullptr;
@@ -99,8 +101,6 @@ class TfrmOpcjeSlZew : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void HotKeyEnablingChanged();
-    void RebuildLanguageButtons();
     // The sample colours: text colours of the first five, background of all.
     std::array<QColor, 5> textColours_;
     QColor background_;

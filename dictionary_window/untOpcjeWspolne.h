@@ -5,14 +5,22 @@
 // Keys are virtual-key codes and shift states the program's bits (Shift 1,
 // Alt 2, Ctrl 4; untKeyShortcuts.h). Window thread only.
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QString>
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
+#include "foundation/untLangTypes.h"
+
+class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QKeyEvent;
+class QLabel;
+class QRadioButton;
 
 // The interface text of the number in the current interface language.
 QString OptionText(int number);
@@ -64,4 +72,44 @@ class THotKeyEdit : public QLineEdit {
   private:
     int key_ = 0;
     int shiftState_ = 0;
+};
+
+// The hot-key group of both dialogs: the enable box, the key and the box
+// that activates the program's window. Grid rows from 3 on are the caller's;
+// the controls in Dependent follow the enable box too.
+class THotKeyGroup : public QGroupBox {
+    Q_OBJECT
+  public:
+    explicit THotKeyGroup(QWidget* parent = nullptr);
+    void ApplyTexts();
+    // The controls from the settings, and back (the key as pressed; an
+    // occupied key leaves the stored one; then the hot key is registered or
+    // unregistered as the enable box says).
+    void LoadFromSettings();
+    void StoreToSettings();
+    // The box shows the stored hot key.
+    void ShowStoredHotKey();
+    void EnablingChanged();
+
+    QGridLayout* Grid = nullptr;
+    QCheckBox* chbHotKeyWlacz = nullptr;
+    QLabel* lblHotKey = nullptr;
+    THotKeyEdit* edtHotKey = nullptr;
+    QCheckBox* chbHotKeyAktywujOkno = nullptr;
+    std::vector<QWidget*> Dependent;
+};
+
+// The interface-language group of both dialogs: one radio button a column
+// for each offered interface language, named in its own language.
+class TLanguageGroup : public QGroupBox {
+    Q_OBJECT
+  public:
+    explicit TLanguageGroup(QWidget* parent = nullptr);
+    // Rebuilds the buttons (the texts handler) with the language checked.
+    void Rebuild(TLanguageId chosen);
+    void Select(TLanguageId language);
+    // The checked button's language; the fallback when none is checked.
+    TLanguageId Chosen(TLanguageId fallback) const;
+
+    std::vector<QRadioButton*> Buttons;
 };

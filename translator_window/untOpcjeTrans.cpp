@@ -40,7 +40,6 @@
 namespace {
 
 constexpr int SpeechFeature = 2;
-constexpr int LanguageOwnNameText = 742;
 constexpr int GrammarText = 457;
 constexpr int AutoProfileText = 119;
 
@@ -238,8 +237,7 @@ TfrmOpcjeTrans::TfrmOpcjeTrans(QWidget* parent) : QDialog(parent) {
 
     // Preferencje
     preferencjeLayout_ = new QVBoxLayout(tabPreferencje);
-    rdgJezyk = new QGroupBox(tabPreferencje);
-    new QGridLayout(rdgJezyk);
+    rdgJezyk = new TLanguageGroup(tabPreferencje);
     gbxPrzyZamknieciu = new QGroupBox(tabPreferencje);
     auto* closing = new QVBoxLayout(gbxPrzyZamknieciu);
     chbAutozapisPreferencji = AddBox(gbxPrzyZamknieciu, closing);
@@ -280,7 +278,7 @@ TfrmOpcjeTrans::TfrmOpcjeTrans(QWidget* parent) : QDialog(parent) {
     autosave->addWidget(lblMinut, 0, 2);
     autosave->addWidget(chbAutozapisTylkoWynik, 1, 0, 1, 3);
     autosave->setColumnStretch(0, 1);
-    for (QGroupBox* group : {rdgJezyk, gbxPrzyZamknieciu, gbxNazwaPliku, gbxPrefUstawienia, gbxAutozapis})
+    for (QGroupBox* group : std::initializer_list<QGroupBox*>{rdgJezyk, gbxPrzyZamknieciu, gbxNazwaPliku, gbxPrefUstawienia, gbxAutozapis})
         preferencjeLayout_->addWidget(group);
     preferencjeLayout_->addStretch(1);
 
@@ -303,22 +301,17 @@ TfrmOpcjeTrans::TfrmOpcjeTrans(QWidget* parent) : QDialog(parent) {
 
     // Gorący klawisz
     auto* hotKeyPage = new QVBoxLayout(tabHotKey);
-    gbxHotKey = new QGroupBox(tabHotKey);
-    auto* hotKey = new QGridLayout(gbxHotKey);
-    chbHotKeyWlacz = new QCheckBox(gbxHotKey);
-    lblHotKey = new QLabel(gbxHotKey);
-    edtHotKey = new THotKeyEdit(gbxHotKey);
-    lblHotKey->setBuddy(edtHotKey);
-    chbHotKeyAktywujOkno = new QCheckBox(gbxHotKey);
+    gbxHotKey = new THotKeyGroup(tabHotKey);
+    chbHotKeyWlacz = gbxHotKey->chbHotKeyWlacz;
+    lblHotKey = gbxHotKey->lblHotKey;
+    edtHotKey = gbxHotKey->edtHotKey;
+    chbHotKeyAktywujOkno = gbxHotKey->chbHotKeyAktywujOkno;
     lblPrzyNacisnieciu = new QLabel(gbxHotKey);
     rdbHotKeySlownik = new QRadioButton(gbxHotKey);
     rdbHotKeyTlumacz = new QRadioButton(gbxHotKey);
     chbHotKeyTlumaczUsun = new QCheckBox(gbxHotKey);
     chbHotKeyTlumaczOdRazu = new QCheckBox(gbxHotKey);
-    hotKey->addWidget(chbHotKeyWlacz, 0, 0, 1, 2);
-    hotKey->addWidget(lblHotKey, 1, 0);
-    hotKey->addWidget(edtHotKey, 1, 1);
-    hotKey->addWidget(chbHotKeyAktywujOkno, 2, 0, 1, 2);
+    QGridLayout* hotKey = gbxHotKey->Grid;
     hotKey->addWidget(lblPrzyNacisnieciu, 3, 0, 1, 2);
     hotKey->addWidget(rdbHotKeySlownik, 4, 0, 1, 2);
     hotKey->addWidget(rdbHotKeyTlumacz, 5, 0, 1, 2);
@@ -327,7 +320,9 @@ TfrmOpcjeTrans::TfrmOpcjeTrans(QWidget* parent) : QDialog(parent) {
     hotKey->setContentsMargins(8, 8, 8, 8);
     hotKeyPage->addWidget(gbxHotKey);
     hotKeyPage->addStretch(1);
-    connect(chbHotKeyWlacz, &QCheckBox::toggled, this, [this] { HotKeyEnablingChanged(); });
+    for (QWidget* control : std::initializer_list<QWidget*>{lblPrzyNacisnieciu, rdbHotKeySlownik, rdbHotKeyTlumacz,
+                                                             chbHotKeyTlumaczUsun, chbHotKeyTlumaczOdRazu})
+        gbxHotKey->Dependent.push_back(control);
 
     auto* buttons = new QDialogButtonBox(this);
     btnZatwierdz = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
@@ -390,21 +385,6 @@ void TfrmOpcjeTrans::RebuildModeButtons() {
         button->setProperty("mode", int{mode.Id});
         layout->addWidget(button);
         ModeButtons.push_back(button);
-    }
-}
-
-void TfrmOpcjeTrans::RebuildLanguageButtons() {
-    auto* grid = static_cast<QGridLayout*>(rdgJezyk->layout());
-    for (QRadioButton* button : LanguageButtons) delete button;
-    LanguageButtons.clear();
-    int column = 0;
-    for (const TJezykItem& item : Settings().UILanguages().Items()) {
-        auto* button = new QRadioButton(
-            QString::fromStdU16String(UiTextW(item.Language, LanguageOwnNameText + item.Language, false)), rdgJezyk);
-        button->setProperty("language", int{item.Language});
-        button->setChecked(item.Language == ChosenLanguage);
-        grid->addWidget(button, 0, column++);
-        LanguageButtons.push_back(button);
     }
 }
 
@@ -504,7 +484,7 @@ void TfrmOpcjeTrans::ApplyTexts() {
     for (int i = 0; i < 4; ++i) CopyButtons[static_cast<std::size_t>(i)]->setText(OptionText(892 + i));
 
     rdgJezyk->setTitle(OptionText(741));
-    RebuildLanguageButtons();
+    rdgJezyk->Rebuild(ChosenLanguage);
     gbxPrzyZamknieciu->setTitle(OptionText(781));
     chbAutozapisPreferencji->setText(OptionText(782));
     chbZapamietujPolozenieOkna->setText(OptionText(783));
@@ -522,10 +502,7 @@ void TfrmOpcjeTrans::ApplyTexts() {
     lblMinut->setText(OptionText(858));
     chbAutozapisTylkoWynik->setText(OptionText(859));
 
-    gbxHotKey->setTitle(OptionText(911));
-    chbHotKeyWlacz->setText(OptionText(913));
-    lblHotKey->setText(OptionText(912));
-    chbHotKeyAktywujOkno->setText(OptionText(914));
+    gbxHotKey->ApplyTexts();
     lblPrzyNacisnieciu->setText(OptionText(915));
     rdbHotKeySlownik->setText(OptionText(916));
     rdbHotKeyTlumacz->setText(OptionText(917));
@@ -586,17 +563,8 @@ void TfrmOpcjeTrans::AutoProfileClicked(bool byUser) {
         frmPytanie().Ask(this, OptionText(AutoProfileText), TfrmPytanie::KindMessage);
 }
 
-void TfrmOpcjeTrans::HotKeyEnablingChanged() {
-    const bool on = chbHotKeyWlacz->isChecked();
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{lblHotKey, edtHotKey, chbHotKeyAktywujOkno, lblPrzyNacisnieciu,
-                                         rdbHotKeySlownik, rdbHotKeyTlumacz, chbHotKeyTlumaczUsun,
-                                         chbHotKeyTlumaczOdRazu})
-        control->setEnabled(on);
-}
-
 void TfrmOpcjeTrans::ShowHotKey() {
-    edtHotKey->ShowShortcut(Settings().HotKey, HotKeyModsToShiftBits(Settings().HotKeyModifier));
+    gbxHotKey->ShowStoredHotKey();
 }
 
 void TfrmOpcjeTrans::LoadFromSettings() {
@@ -637,8 +605,7 @@ void TfrmOpcjeTrans::LoadFromSettings() {
     }
 
     ChosenLanguage = s.JezykInterfejsu;
-    for (QRadioButton* button : LanguageButtons)
-        button->setChecked(button->property("language").toInt() == ChosenLanguage);
+    rdgJezyk->Select(ChosenLanguage);
     chbAutozapisPreferencji->setChecked(s.AutozapisPreferencji);
     chbZapamietujPolozenieOkna->setChecked(s.ZapamietujPolozenieOkna);
     chbPytajCzyZapisac->setChecked(s.PytajCzyZapisac);
@@ -655,15 +622,12 @@ void TfrmOpcjeTrans::LoadFromSettings() {
     edtAutozapis->setValue(s.AutozapisTimeMin);
     chbAutozapisTylkoWynik->setChecked(s.AutozapisTylkoTlum);
 
-    chbHotKeyWlacz->setChecked(s.HotKeyWlaczony);
-    chbHotKeyAktywujOkno->setChecked(s.HotKeyAktywujOkno);
     rdbHotKeySlownik->setChecked(s.HotKeySlownik);
     rdbHotKeyTlumacz->setChecked(!s.HotKeySlownik);
     chbHotKeyTlumaczUsun->setChecked(s.HotKeyTlumaczWyczysc);
     chbHotKeyTlumaczOdRazu->setChecked(s.HotKeyTlumaczOdRazu);
     FillProfileList();
-    ShowHotKey();
-    HotKeyEnablingChanged();
+    gbxHotKey->LoadFromSettings();
     loading_ = false;
 }
 
@@ -712,17 +676,13 @@ void TfrmOpcjeTrans::StoreToSettings() {
     s.SetAutosave(chbAutozapis->isChecked());
     s.AutozapisTylkoTlum = chbAutozapisTylkoWynik->isChecked();
 
-    // The key and shift state as pressed; an occupied key leaves the stored one.
-    s.SetHotKey(edtHotKey->Key(), edtHotKey->ShiftState());
-    s.SetHotKeyEnabled(chbHotKeyWlacz->isChecked());
-    s.HotKeyAktywujOkno = chbHotKeyAktywujOkno->isChecked();
+    gbxHotKey->StoreToSettings();
     s.HotKeySlownik = rdbHotKeySlownik->isChecked();
     s.HotKeyTlumacz = rdbHotKeyTlumacz->isChecked();
     s.HotKeyTlumaczWyczysc = chbHotKeyTlumaczUsun->isChecked();
     s.HotKeyTlumaczOdRazu = chbHotKeyTlumaczOdRazu->isChecked();
 
-    for (QRadioButton* button : LanguageButtons)
-        if (button->isChecked()) ChosenLanguage = static_cast<TLanguageId>(button->property("language").toInt());
+    ChosenLanguage = rdgJezyk->Chosen(ChosenLanguage);
     loading_ = false;
 }
 

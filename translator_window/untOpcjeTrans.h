@@ -38,6 +38,8 @@ class TfraOpcjeGramatykaRuTemplate;
 class TfraOpcjeKlawiaturaTemplate;
 class TfrmDodajProfil;
 class THotKeyEdit;
+class THotKeyGroup;
+class TLanguageGroup;
 
 class TfrmOpcjeTrans : public QDialog {
     Q_OBJECT
@@ -127,8 +129,7 @@ class TfrmOpcjeTrans : public QDialog {
     QGroupBox* rdgKopiujTekst = nullptr;
     std::array<QRadioButton*, 4> CopyButtons{};
     // Preferencje
-    QGroupBox* rdgJezyk = nullptr;
-    std::vector<QRadioButton*> LanguageButtons;
+    TLanguageGroup* rdgJezyk = nullptr;
     QGroupBox* gbxPrzyZamknieciu = nullptr;
     QCheckBox* chbAutozapisPreferencji = nullptr;
     QCheckBox* chbZapamietujPolozenieOkna = nullptr;
@@ -155,7 +156,8 @@ class TfrmOpcjeTrans : public QDialog {
     TfraOpcjeGramatykaRuTemplate* fraGramatykaRu = nullptr;
     TfraOpcjeGadanieTemplate* fraGadanie = nullptr;
     // Gorący klawisz
-    QGroupBox* gbxHotKey = nullptr;
+    THotKeyGroup* gbxHotKey = nullptr;
+    // The controls of gbxHotKey.
     QCheckBox* chbHotKeyWlacz = nullptr;
     QLabel* lblHotKey = nullptr;
     THotKeyEdit* edtHotKey = nullptr;
@@ -177,11 +179,9 @@ class TfrmOpcjeTrans : public QDialog {
   private:
     void ProfileSelectionChanged();
     void AutoProfileClicked(bool byUser);
-    void HotKeyEnablingChanged();
     void MarkButtonClicked(int tag);
     void ShowMarkFonts();
     void RebuildModeButtons();
-    void RebuildLanguageButtons();
     bool loading_ = false;
     QVBoxLayout* tlumaczIntLayout_ = nullptr;
     QVBoxLayout* tlumaczenieLayout_ = nullptr;

@@ -148,7 +148,7 @@ TEST_F(SlZewOptionsTest, OneInterfaceLanguageHidesTheLanguageGroupAndNoSpeechPag
     EXPECT_TRUE(TabShown(*dialog, dialog->tabHotKey));
 
     // The choice is the caller's to apply.
-    dialog->LanguageButtons.back()->setChecked(true);
+    dialog->rdgJezyk->Buttons.back()->setChecked(true);
     QTest::mouseClick(dialog->btnZatwierdz, Qt::LeftButton);
     EXPECT_EQ(dialog->ChosenLanguage, Settings().UILanguages().Items().back().Language);
     EXPECT_EQ(Settings().JezykInterfejsu, LangPolish);

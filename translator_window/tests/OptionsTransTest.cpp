@@ -180,8 +180,8 @@ TEST_F(TransOptionsTest, ShowOnPageOpensThePageAndTheCallerAppliesTheLanguage) {
         dialog,
         [&] {
             shown = dialog.pgcOpcje->currentWidget();
-            ASSERT_GE(dialog.LanguageButtons.size(), 2u);
-            dialog.LanguageButtons[1]->setChecked(true);
+            ASSERT_GE(dialog.rdgJezyk->Buttons.size(), 2u);
+            dialog.rdgJezyk->Buttons[1]->setChecked(true);
             QTest::mouseClick(dialog.btnZatwierdz, Qt::LeftButton);
         },
         [&] { return dialog.ShowOnPage(TfrmOpcjeTrans::PageGramatykaPL); });
