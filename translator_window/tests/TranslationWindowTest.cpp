@@ -195,6 +195,12 @@ TEST_F(FrameTest, WhileRunningEnteringAPaneChangesOnlyTheActivePane) {
     EXPECT_TRUE(frame->redTop->isReadOnly());
     frame->SetWindowCorrection(true); // refused while running
     EXPECT_FALSE(frame->WindowCorrection);
+    // What the run writes leaves the tracking to the run.
+    frame->Panes[1].Tracking->AddSegment(0, 4, nullptr);
+    frame->Panes[1].Tracking->TextLength = 0;
+    QTextCursor(frame->redBottom->document()).insertText(QStringLiteral("Pies"));
+    EXPECT_EQ(frame->Panes[1].Tracking->TextLength, 0);
+    EXPECT_EQ(frame->Panes[1].Tracking->FirstSegment->End, 4);
     Click(frame->redTop);
     EXPECT_EQ(frame->ActivePane, 0);
     EXPECT_EQ(frame->ActiveEditor, frame->redTop);
