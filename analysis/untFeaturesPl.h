@@ -1,0 +1,50 @@
+// The word feature numbers that the Polish-source analysis sets and tests,
+// by name, and its small code-range helpers. The numbering is the engine's
+// (0..231 for words); the names say what the Polish-source rules mean by
+// them.
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+
+#include "engine/untTransWypTypy.h"
+
+namespace pl {
+
+// Word features.
+constexpr int FNumber = 22;            // a number written in digits
+constexpr int FOrdinalNumber = 23;     // a number read as an ordinal
+constexpr int FYearNumber = 34;
+constexpr int FClauseStart = 49;
+constexpr int FTransitive = 52;
+constexpr int FIntransitive = 53;
+constexpr int FReflexive = 55;
+constexpr int FPronounReading = 62;    // the reading's sub-record has a pronoun code
+constexpr int FReflexiveUse = 68;
+constexpr int FAspectPair = 69;
+constexpr int FImpersonalPast = 77;    // verb code 50
+constexpr int FImpersonalForm = 78;    // verb code 90
+constexpr int FUnknownWord = 82;
+constexpr int FKeptUntranslated = 83;
+constexpr int FNoReadings = 84;
+constexpr int FPluralOnly = 85;
+constexpr int FCompoundPart = 144;     // a word of a hyphenated compound
+constexpr int FCompoundFirst = 145;
+constexpr int FCompoundLast = 146;
+constexpr int FLatinScript = 216;      // a Russian word typed in Latin letters
+
+// Dictionary feature of an entry ("LOWPRIOR"): passed over by the exact
+// look-up, such as a proper name that is also a common word.
+constexpr int EntryLowPriority = 3;
+
+// first <= code <= last.
+inline bool CodeIn(int code, int first, int last) { return code >= first && code <= last; }
+
+// The codes of the ranges, each first..last.
+inline TCodeSet CodeRanges(std::initializer_list<std::pair<int, int>> ranges) {
+    TCodeSet s;
+    for (auto [first, last] : ranges) s.AddRange(static_cast<unsigned char>(first), static_cast<unsigned char>(last));
+    return s;
+}
+
+} // namespace pl
