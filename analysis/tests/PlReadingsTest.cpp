@@ -135,6 +135,7 @@ TEST(PolishReadings, OrderOfReadings) {
         std::string Text;
         std::vector<std::pair<std::string, int>> Readings; // lemma, code
         std::string First;
+        TLanguageId Source = LangPolish;
     };
     const std::vector<TCase> cases = {
         // A participle before an adjective of equal priority: the adjective.
@@ -143,10 +144,13 @@ TEST(PolishReadings, OrderOfReadings) {
         {"pisanie", {{"pisać", 91}, {"pisanie2", 181}}, "pisanie2"},
         // The reading whose base form is the word itself comes first.
         {"pisanie", {{"pisać", 181}, {"pisanie", 91}}, "pisanie"},
+        // Rules that would trade two readings back and forth keep them.
+        {"pisanie", {{"pisanie", 95}, {"pisać", 200}}, "pisanie"},
+        {"novye", {{"novyj", 125}, {"novyj2", 130}}, "novyj", LangRussian},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text);
-        TPlText t;
+        TPlText t(nullptr, c.Source);
         TWypSlowoPl& w = WordWithReading(t, c.Text, c.Readings[0].second, c.Readings[0].first + " _##5 x *4");
         for (size_t i = 1; i < c.Readings.size(); ++i)
             engine_test::AddParsedReading(w, Pl(c.Readings[i].first + " _##5 x *4"), 0, c.Readings[i].second);

@@ -91,6 +91,12 @@ TEST(PolishWords, TokensBecomeWords) {
         for (int i = 0; i < t.Words().WordCount(); ++i) EXPECT_EQ(CompoundFeatures(t.W(i)), c.Compound[i]) << i;
         EXPECT_EQ(engine_test::SpelledOut(t.Words()), Pl(c.Spelled));
     }
+    // Known as two words: one word, and the text after it stays.
+    TPlText pair;
+    engine_test::AddTestWord(pair.Words(), "ping-pong", "", ", ");
+    EXPECT_EQ(pair.Texts(), "ping pong");
+    EXPECT_EQ(engine_test::SpelledOut(pair.Words()), "ping pong, ");
+
     TPlText joiner;
     joiner.Add({"-abc"});
     EXPECT_EQ(joiner.W(0).Translatable, 0);
