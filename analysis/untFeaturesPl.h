@@ -16,6 +16,7 @@ constexpr int FNumber = 22;            // a number written in digits
 constexpr int FOrdinalNumber = 23;     // a number read as an ordinal
 constexpr int FYearNumber = 34;
 constexpr int FClauseStart = 49;
+constexpr int FMoved = 61;             // moved by a word-order rule; not moved again
 constexpr int FTransitive = 52;
 constexpr int FIntransitive = 53;
 constexpr int FReflexive = 55;
@@ -28,14 +29,22 @@ constexpr int FUnknownWord = 82;
 constexpr int FKeptUntranslated = 83;
 constexpr int FNoReadings = 84;
 constexpr int FPluralOnly = 85;
+constexpr int FMovesFirst = 88;        // an inserted subject word that opens its clause
+constexpr int FVerbFirst = 89;         // a verb whose subject was inserted
+constexpr int FGermanVerbMark = 120;   // a German subordinate clause starts here
 constexpr int FCompoundPart = 144;     // a word of a hyphenated compound
 constexpr int FCompoundFirst = 145;
 constexpr int FCompoundLast = 146;
+constexpr int FGroupHead = 183;
 constexpr int FLatinScript = 216;      // a Russian word typed in Latin letters
 
 // Dictionary feature of an entry ("LOWPRIOR"): passed over by the exact
 // look-up, such as a proper name that is also a common word.
 constexpr int EntryLowPriority = 3;
+
+// The copula mark of a word: 1 on a hidden copula auxiliary, 2 to 4 on
+// its participle or predicative. It lives in the engine word's form value.
+inline std::int32_t& CopulaMark(TCustomWypSlowo& w) { return w.AgreementValue3; }
 
 // first <= code <= last.
 inline bool CodeIn(int code, int first, int last) { return code >= first && code <= last; }

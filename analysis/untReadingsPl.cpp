@@ -345,19 +345,6 @@ void RussianAdjectiveCases(int g, TAgreement& a) {
         }
 }
 
-// The word ends in an ending of the comma list, compared exactly.
-bool EndsWithOneOf(std::string_view word, std::string_view list) {
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        std::size_t comma = list.find(',', start);
-        if (comma == std::string_view::npos) comma = list.size();
-        const std::string_view ending = list.substr(start, comma - start);
-        if (!ending.empty() && word.size() >= ending.size() && word.ends_with(ending)) return true;
-        start = comma + 1;
-    }
-    return false;
-}
-
 void NounValues(TZnaczenie& r, int g, const TCustomWypSlowo& w, TAgreement& a) {
     const TTransSlownikPodrekord* sub = r.Entry.SubRecords.Get(0);
     const std::string code = sub ? sub->Code : std::string();
@@ -388,8 +375,8 @@ void NounValues(TZnaczenie& r, int g, const TCustomWypSlowo& w, TAgreement& a) {
     }
     if (a.Gender < 0) a.Gender = 255;
     a.Cases.SetCases(static_cast<std::uint8_t>(a.Gender), cases);
-    if (!russian && a.Gender == 0 && cases == "A" && EndsWithOneOf(w.Text, Lit("ki,gi,by,py,fy,wy,my,ty,dy,sy,zy,ny,ły,ry,hy", LangPolish)) &&
-        !EndsWithOneOf(w.Text, "czy,dzy,szy,rzy")) {
+    if (!russian && a.Gender == 0 && cases == "A" && EndsWithAnyOf(w.Text, Lit("ki,gi,by,py,fy,wy,my,ty,dy,sy,zy,ny,ły,ry,hy", LangPolish), TCase::Exact) &&
+        !EndsWithAnyOf(w.Text, "czy,dzy,szy,rzy", TCase::Exact)) {
         a.Cases.SetCases(2, cases);
         a.Gender = 2;
     }
@@ -615,8 +602,8 @@ void TWypSlowoPl::PrepareReadings() {
         if ((CodeIn(ca, 53, 86) || CodeIn(ca, 121, 150)) && CodeIn(cb, 100, 120)) return true;
         const std::string baseA = FoldDiacritics(a.Lemma, LangRussian, false, false, false);
         const std::string baseB = FoldDiacritics(b.Lemma, LangRussian, false, false, false);
-        return EndsWithOneOf(folded, "iki,yki,ike,yke,iku,yku") && EndsWithOneOf(baseA, "ik,yk") &&
-               EndsWithOneOf(baseB, "ika,yka");
+        return EndsWithAnyOf(folded, "iki,yki,ike,yke,iku,yku", TCase::Exact) && EndsWithAnyOf(baseA, "ik,yk", TCase::Exact) &&
+               EndsWithAnyOf(baseB, "ika,yka", TCase::Exact);
     };
     // Passes until nothing moves; no order needs more passes than there are
     // readings, so a set of rules that contradict each other still ends.

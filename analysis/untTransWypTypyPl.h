@@ -109,8 +109,15 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     TWypSlowoPl& WordPl(int i) { return words_.WordPl(i); }
     TWypGrupaPl& GroupPl(int i) { return words_.GroupPl(i); }
 
-    bool IsPredicateWord(int i, bool flag) override;
+    // Code in StrictPredicateCodes when strict, else in FiniteVerbCodes.
+    bool IsPredicateWord(int i, bool strict) override;
     bool IsInfinitive(int i) override;
+    bool IsTransitive(int i) override;
+    bool IsIntransitive(int i) override;
+    bool IsReflexive(int i) override;
+    bool MatchPatternElement(int i, std::string_view element) override;
+    void ContextRange(int i, int kind, int& from, int& to) override;
+    // Always -1.
     int InfinitiveOf(int i) override;
     bool IsGroupVerb(int i) override;
     bool IsAdjectivePhrase(int i) override;
@@ -118,6 +125,31 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Answers true when a stop request cut the analysis short.
     bool Analyse(int value) override;
     void Finish() override;
+
+    // The named code sets of the rules.
+    static const TCodeSet& FiniteVerbCodes();
+    static const TCodeSet& VerbFormCodes();
+    static const TCodeSet& StrictPredicateCodes();
+    static const TCodeSet& NounLikeCodes();
+
+    // Clause and group tests. Word i's group type is in {6, 9, 10, 31}
+    // (subjects), {15, 34} (sd), 35 (sh), 36 (sg) or 32 (svb), each set
+    // asked only with its flag on.
+    bool IsRoleGroupWord(int i, bool subjects, bool sd, bool sh, bool sg, bool svb);
+    // The first word of i's clause that passes IsRoleGroupWord, or -1.
+    int FindRoleGroupInClause(int i, bool subjects, bool sd, bool sh, bool sg, bool svb);
+    // The first finite verb of i's clause that is output or a hidden
+    // copula, or -1.
+    int FindPredicate(int i);
+    // Either gender 255, or both in one of the bands {0, 1}, {2, 3}, {4}.
+    static bool GendersAgree(int a, int b);
+    // 1 to 6 for a personal pronoun (only the nominative forms when asked), else 0.
+    int PersonOfPronoun(int i, bool nominativeOnly);
+    // Points the first reading not from the user dictionary at the entry of
+    // key (main, else second main dictionary; kept when neither has it),
+    // drops every later such reading and makes key the lemma. True when a
+    // reading not from the user dictionary existed.
+    bool ReplaceReadingEntry(int i, const std::string& key);
 
     // Fills the six code sets from the source language.
     void InitCodeSets();
@@ -148,6 +180,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ChooseReadings();
     void ChooseReading(int i);
     void ApplyLexicalRules();
+    void ApplyPolishLexicalRules();
+    void ApplyRussianLexicalRules();
     void JoinMultiWordEntries();
     void AnalyseComparatives();
     void AnalyseUnknownAdverbs();
@@ -249,6 +283,14 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
 
   private:
     using TStep = void (TWypowiedzeniePl::*)();
+    // A "," stands between word i - 1 and word i.
+    bool AfterComma(int i);
+    bool AnyCommaBefore(int i);
+    bool SplitTymSamym(int i);
+    // The target form of word i's first candidate.
+    std::string TargetFormOf(int i);
+    // Modifiers of a noun into the Italian or Spanish word order.
+    void ReorderModifiers(bool spanish);
     // Runs one step, puts the list's defaults back and tells the observer.
     void RunStep(std::string_view name, TStep step);
 

@@ -193,24 +193,11 @@ void TWypowiedzeniePl::Finish() {
 }
 
 // ---------------------------------------------------------------------------
-// The tests the shared rules ask: the Polish-source predicates come with the
-// rules that need them; until then no word answers.
-
-bool TWypowiedzeniePl::IsPredicateWord(int, bool) { return false; }
-bool TWypowiedzeniePl::IsInfinitive(int) { return false; }
-int TWypowiedzeniePl::InfinitiveOf(int) { return -1; }
-bool TWypowiedzeniePl::IsGroupVerb(int) { return false; }
-bool TWypowiedzeniePl::IsAdjectivePhrase(int) { return false; }
-int TWypowiedzeniePl::PredicateOf(int, bool) { return -1; }
-
-// ---------------------------------------------------------------------------
 // Steps of later work: they stand in their places and change nothing yet.
 
 void TWypowiedzeniePl::ChooseReading(int) {}
-void TWypowiedzeniePl::SplitContractedPrepositions() {}
 void TWypowiedzeniePl::RetryCapitalisedUnknowns() {}
 void TWypowiedzeniePl::PreselectNalezyJe() {}
-void TWypowiedzeniePl::ApplyLexicalRules() {}
 void TWypowiedzeniePl::JoinMultiWordEntries() {}
 void TWypowiedzeniePl::AnalyseComparatives() {}
 void TWypowiedzeniePl::AnalyseUnknownAdverbs() {}
@@ -298,10 +285,6 @@ void TWypowiedzeniePl::SpanishSeBeforeClitic() {}
 void TWypowiedzeniePl::EnglishSubjectPronounOrder() {}
 void TWypowiedzeniePl::ApplyLateRules() {}
 void TWypowiedzeniePl::TagDiagnostics() {}
-void TWypowiedzeniePl::SelectAndTranslateWords() {}
-void TWypowiedzeniePl::ReorderForGerman() {}
-void TWypowiedzeniePl::ReorderForItalian() {}
-void TWypowiedzeniePl::ReorderForSpanish() {}
 void TWypowiedzeniePl::RememberSubjects() {}
 void TWypowiedzeniePl::OnWordChosen(TCustomWypSlowo&, int) {}
 
