@@ -11,9 +11,7 @@ namespace {
 
 // The words through the passes before the groups, then the group pass.
 void Grouped(TEsText& t, const std::vector<const char*>& words) {
-    for (const char* w : words) t.Add({w});
-    t.U().MarkArticles();
-    t.U().SetWordValues();
+    t.Prepare(words);
     t.U().ResolveReadings();
     t.U().BuildGroups();
 }

@@ -11,9 +11,7 @@ namespace {
 
 // The words through the passes up to negation and "que".
 void Analysed(TEsText& t, const std::vector<const char*>& words) {
-    for (const char* w : words) t.Add({w});
-    t.U().MarkArticles();
-    t.U().SetWordValues();
+    t.Prepare(words);
     t.U().ResolveReadings();
     t.U().BuildGroups();
     t.U().ResolveNegationAndQue();
@@ -84,10 +82,7 @@ TEST(SpanishNegation, QueBeforeANoun) {
     // before it makes the group prepositional.
     for (bool preposition : {false, true}) {
         TEsText t;
-        if (preposition) t.Add({"de"});
-        t.Add({"qué", "perro"});
-        t.U().MarkArticles();
-        t.U().SetWordValues();
+        t.Prepare(preposition ? std::vector<const char*>{"de", "qué", "perro"} : std::vector<const char*>{"qué", "perro"});
         const int q = preposition ? 1 : 0;
         t.Words().AddGroup(q, 0);
         t.Words().AddGroup(q + 1, 0);
