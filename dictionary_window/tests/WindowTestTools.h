@@ -19,7 +19,7 @@
 #include "dictionary_window/untSlownikZew.h"
 #include "foundation/untQXRConsts.h"
 #include "platform/core/tests/TempRegistry.h"
-#include "settings/qt/tests/DialogTestTools.h"
+#include "tests/qt/DialogTestTools.h"
 #include "settings/untTransUstawienia.h"
 
 inline void Pump(int ms) {

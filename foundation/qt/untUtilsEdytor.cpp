@@ -161,6 +161,20 @@ bool IsUtf16File(const QString& fileName) {
     return got == 4 && head[0] == 0xFF && head[1] == 0xFE && head[3] <= 32;
 }
 
+bool StartsWithUtf16Mark(std::string_view bytes) {
+    return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+           static_cast<unsigned char>(bytes[1]) == 0xFE;
+}
+
+QString DecodeUtf16(std::string_view bytes) {
+    const std::size_t from = StartsWithUtf16Mark(bytes) ? 2 : 0;
+    std::u16string text((bytes.size() - from) / 2, u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[from + 2 * i]) |
+                                        static_cast<unsigned char>(bytes[from + 2 * i + 1]) << 8);
+    return FromWide(text);
+}
+
 namespace {
 
 std::string NativePath(const QString& fileName) {
@@ -175,22 +189,6 @@ bool WriteFileBytes(const QString& fileName, const std::string& bytes) {
     return WriteFileAtomically(NativePath(fileName), bytes);
 }
 
-bool StartsWithUtf16Mark(const std::string& bytes) {
-    return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-           static_cast<unsigned char>(bytes[1]) == 0xFE;
-}
-
-// Little-endian UTF-16 after the byte-order mark when there is one; an odd
-// last byte is dropped.
-QString DecodeUtf16(const std::string& bytes) {
-    const std::size_t from = StartsWithUtf16Mark(bytes) ? 2 : 0;
-    std::u16string text((bytes.size() - from) / 2, u'\0');
-    for (std::size_t i = 0; i < text.size(); ++i)
-        text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[from + 2 * i]) |
-                                        static_cast<unsigned char>(bytes[from + 2 * i + 1]) << 8);
-    return FromWide(text);
-}
-
 // Plain-text files end their lines with CR LF.
 QString WithFileLineEnds(const QString& text) {
     QString out;
@@ -202,17 +200,6 @@ QString WithFileLineEnds(const QString& text) {
             out += c;
     }
     return out;
-}
-
-std::string EncodeUtf16(const QString& text) {
-    const QString lines = WithFileLineEnds(text);
-    std::string bytes("\xFF\xFE", 2);
-    bytes.reserve(2 + 2 * static_cast<std::size_t>(lines.size()));
-    for (QChar c : lines) {
-        bytes += static_cast<char>(c.unicode() & 0xFF);
-        bytes += static_cast<char>(c.unicode() >> 8);
-    }
-    return bytes;
 }
 
 // The control's contents as a document (a QTextEdit's own, with formats).
@@ -267,13 +254,27 @@ bool LoadEditLines(QWidget* control, const QString& fileName) {
     return true;
 }
 
-bool SaveEditLines(QWidget* control, const QString& fileName, bool plain) {
-    if (!CanHoldText(control)) return false;
-    if (plain || IsEditPlainText(control) || !IsRichEdit(control))
-        return WriteFileBytes(fileName, EncodeUtf16(EditTextW(control)));
+std::string EncodeUtf16(const QString& text) {
+    const QString lines = WithFileLineEnds(text);
+    std::string bytes("\xFF\xFE", 2);
+    bytes.reserve(2 + 2 * static_cast<std::size_t>(lines.size()));
+    for (QChar c : lines) {
+        bytes += static_cast<char>(c.unicode() & 0xFF);
+        bytes += static_cast<char>(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
+std::string EditContentBytes(const QWidget* control, bool plain) {
+    if (plain || IsEditPlainText(control) || !IsRichEdit(control)) return EncodeUtf16(EditTextW(control));
     QTextDocument scratch;
     const QByteArray rtf = WriteRtf(EditAsDocument(control, scratch));
-    return WriteFileBytes(fileName, std::string(rtf.constData(), static_cast<std::size_t>(rtf.size())));
+    return std::string(rtf.constData(), static_cast<std::size_t>(rtf.size()));
+}
+
+bool SaveEditLines(QWidget* control, const QString& fileName, bool plain) {
+    if (!CanHoldText(control)) return false;
+    return WriteFileBytes(fileName, EditContentBytes(control, plain));
 }
 
 bool LoadUtf16File(QWidget* control, const QString& fileName) {

@@ -102,6 +102,14 @@ bool LoadEditLines(QWidget* control, const QString& fileName);
 // The control's text as RTF, or with plain set (or for a control in
 // plain-text mode) as UTF-16 text with a byte-order mark.
 bool SaveEditLines(QWidget* control, const QString& fileName, bool plain);
+// The control's contents as SaveEditLines writes them.
+std::string EditContentBytes(const QWidget* control, bool plain);
+// UTF-16 text files: little-endian, the byte-order mark FF FE first. Encoding
+// writes every paragraph and line break as CR LF; decoding skips the mark
+// when there is one and drops an odd last byte.
+bool StartsWithUtf16Mark(std::string_view bytes);
+std::string EncodeUtf16(const QString& text);
+QString DecodeUtf16(std::string_view bytes);
 bool LoadUtf16File(QWidget* control, const QString& fileName);
 bool SaveUtf16File(QWidget* control, const QString& fileName);
 // UTF-16 text when IsUtf16File, else every byte in the code page of lang.

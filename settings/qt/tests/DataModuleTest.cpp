@@ -11,7 +11,7 @@
 
 #include <set>
 
-#include "DialogTestTools.h"
+#include "tests/qt/DialogTestTools.h"
 #include "settings/qt/untTransDataModule.h"
 #include "settings/untTransUstawienia.h"
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "DialogTestTools.h"
+#include "tests/qt/DialogTestTools.h"
 #include "foundation/untQXRConsts.h"
 #include "foundation/untQXRLangConsts.h"
 #include "settings/qt/untKeyTyping.h"

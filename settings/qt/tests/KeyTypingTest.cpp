@@ -14,7 +14,7 @@
 #include "foundation/untQXRConsts.h"
 #include "foundation/untSystemHelpers.h"
 #include "platform/core/tests/TempRegistry.h"
-#include "DialogTestTools.h"
+#include "tests/qt/DialogTestTools.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untHotKey.h"
 #include "settings/qt/untKeyTyping.h"

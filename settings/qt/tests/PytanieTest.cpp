@@ -12,7 +12,7 @@
 #include <cmath>
 #include <thread>
 
-#include "DialogTestTools.h"
+#include "tests/qt/DialogTestTools.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTransDataModule.h"
 #include "settings/untTransUstawienia.h"

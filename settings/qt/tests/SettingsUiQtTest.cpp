@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "DialogTestTools.h"
+#include "tests/qt/DialogTestTools.h"
 #include "dictionaries/untSlownikiTypy.h"
 #include "dictionaries/untZestawSlownikow.h"
 #include "foundation/untTransTeksty.h"

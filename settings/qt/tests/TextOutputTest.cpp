@@ -9,7 +9,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "DialogTestTools.h"
+#include "tests/qt/DialogTestTools.h"
 #include "foundation/qt/untControlText.h"
 #include "foundation/untLiteral.h"
 #include "settings/qt/untTextOutputQt.h"
