@@ -119,11 +119,15 @@ TfrmSU::TfrmSU(QWidget* parent) : QWidget(parent, Qt::Window) {
     pnlSzybkie = new QWidget(this);
     lblSzybkoTekst = new QLabel(pnlSzybkie);
     lblSzybkoTekst->setWordWrap(true);
+    lblSzybkoTekst->setTextFormat(Qt::PlainText);
     memDodajSzybko = new QPlainTextEdit(pnlSzybkie);
     memDodajSzybko->setFont(QFont(QStringLiteral("Arial")));
     lblSzybkoCzesciMowy = new QLabel(pnlSzybkie);
     lblSzybkoCzesciMowy->setWordWrap(true);
-    lblSzybkoCzesciMowy->setTextFormat(Qt::PlainText);
+    lblSzybkoCzesciMowy->setTextFormat(Qt::RichText);
+    // The memo takes the height the two texts leave.
+    for (QLabel* label : {lblSzybkoTekst, lblSzybkoCzesciMowy})
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     btnDodajSzybko = Button(pnlSzybkie);
     btnDodawanieStandardowe = Button(pnlSzybkie);
     btnZamknijSzybko = Button(pnlSzybkie);
@@ -238,7 +242,7 @@ void TfrmSU::ApplyTexts() {
     btnUsunZnaczenie->setText(InterfaceText(682));
     btnEdytujZnaczenie->setText(InterfaceText(684));
     lblSzybkoTekst->setText(InterfaceText(676));
-    lblSzybkoCzesciMowy->setText(InterfaceText(677));
+    lblSzybkoCzesciMowy->setText(MnemonicRichText(InterfaceText(677)));
     btnDodajSzybko->setText(InterfaceText(26));
     btnDodawanieStandardowe->setText(InterfaceText(675));
     btnZamknijSzybko->setText(InterfaceText(25));

@@ -11,6 +11,20 @@ QString InterfaceText(int number) {
     return QString::fromStdU16String(UiTextW(Settings().JezykInterfejsu, number, false));
 }
 
+QString MnemonicRichText(const QString& caption) {
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&') || i + 1 == caption.size()) {
+            out += QString(caption[i]).toHtmlEscaped();
+        } else if (caption[++i] == QLatin1Char('&')) {
+            out += QStringLiteral("&amp;");
+        } else {
+            out += QStringLiteral("<u>") + QString(caption[i]).toHtmlEscaped() + QStringLiteral("</u>");
+        }
+    }
+    return out;
+}
+
 void FillPairBox(QComboBox* box, TDirectionId current) {
     const QSignalBlocker quiet(box);
     box->clear();

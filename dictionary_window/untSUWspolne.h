@@ -10,6 +10,9 @@ class QComboBox;
 
 // The interface text of the number in the current interface language.
 QString InterfaceText(int number);
+// A caption with "&" accelerator marks as rich text for a label that has no
+// buddy to take the mark: the marked letter underlined, "&&" one "&".
+QString MnemonicRichText(const QString& caption);
 // One item "Source -> Target" per translation pair of the settings, the
 // current direction's selected (none for 0), without signals.
 void FillPairBox(QComboBox* box, TDirectionId current);

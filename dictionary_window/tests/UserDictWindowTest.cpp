@@ -196,6 +196,11 @@ TEST_F(UserDictWindow, AChangeMadeElsewhereRefreshesTheListsKeepingTheSelectionI
     EXPECT_EQ(window.lsbSlownik->currentRow(), 0);
 }
 
+TEST(UserDictWindowTexts, AcceleratorMarksOfALabelWithoutBuddyBecomeUnderlines) {
+    EXPECT_EQ(MnemonicRichText(QStringLiteral("&rzeczownik - r, przysłów&ek <x> && &")),
+              QStringLiteral("<u>r</u>zeczownik - r, przysłów<u>e</u>k &lt;x&gt; &amp; &amp;"));
+}
+
 TEST_F(UserDictWindow, TheStoredRectangleIsAppliedOnlyFromAPositiveLeftEdge) {
     TfrmSU window;
     Settings().SULeft = 0;
