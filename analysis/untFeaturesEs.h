@@ -10,7 +10,11 @@ namespace es {
 // Word features.
 constexpr int FAspectPerfective = 20;   // "DOK": the verb is rendered perfective
 constexpr int FAspectImperfective = 21; // the verb is rendered imperfective
+constexpr int FNumberWord = 22;         // a number written in digits or words
+constexpr int FParticipleOfPerfect = 36; // the participle of "haber" + participle
+constexpr int FSilentAuxiliary = 42;   // the "haber" of a compound tense
 constexpr int FClauseStart = 49;
+constexpr int FReflexive = 55;         // a reflexive verb
 constexpr int FEnclitic = 62;           // a pronoun split off a verb
 constexpr int FAdjectiveAfterNoun = 91; // a word of class 27 that reads as an adjective
 constexpr int FArticleOfAl = 107;       // the "el" split off "al"
@@ -24,9 +28,15 @@ constexpr int FRestricted = 185;        // the translations were restricted to l
 constexpr int FEncliticHost = 190;      // the verb part of an enclitic split
 constexpr int FSplitOffWord = 195;      // a word made by an enclitic split
 constexpr int FBuiltTwice = 204;        // candidates built again after the heads
+constexpr int FReadingOfEste = 207;     // "este" read as a noun or a determiner by its neighbours
+constexpr int FReadingDecided = 208;    // the reading was chosen by the neighbours; not reconsidered
 
 // Group features.
 constexpr int GUnknownName = 20;     // a capitalised unknown word after a subject
+// A one-word group of a "que" that stands for a noun (relative "que3",
+// "que4") gets both; 20 is the bit the name rule sets too.
+constexpr int GStandsForNoun = 20;
+constexpr int GRelativeQue = 24;
 constexpr int GIndefiniteOfDe = 21;  // "una/unos/unas de ..." before a prepositional group
 constexpr int GNoCase = 22;
 constexpr int GNoPersonAgreement = 35;

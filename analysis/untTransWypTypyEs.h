@@ -91,25 +91,52 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void TranslateWords();
     void AppendAnalysisDump();
 
-    // Passes that later work fills in; they stand in the pipeline in their
-    // order and do nothing yet.
+    // Ambiguous readings
     void ResolveReadings();
+    void ResolveFixedWords(int i);
+    void ResolveNounVerb(int i);
+    void ResolveLoLaLosLas(int i);
+    void ResolveNounAdjective(int i);
+
+    // Multi-word joins
     void JoinLemmaPhrases();
     void JoinTextPhrases();
+    void JoinReflexivePhrases();
+    void JoinNounAdjective();
+
+    // Groups and verb periphrases. The builders answer the last word they
+    // took (i itself when no group starts there).
     void BuildGroups();
+    int BuildVerbalGroup(int i);
+    int BuildNominalGroup(int i);
+    // state: 0 stop, 1 after a determiner or adjective, 2 after a noun;
+    // rank: 0 no group, 1 modifier, 2 head.
+    void ClassifyNominalWord(int i, int& state, int& rank);
+    // Word i's number and gender fit the running ones of a group being
+    // built; an open running value takes the word's.
+    bool AgreesWithGroup(int i, int& number, int& gender);
+
+    // Negation and the readings of "que"
     void ResolveNegationAndQue();
+    void RegroupAmbiguous(int i);
+    void MarkNo(int i);
+    void MarkNegativeWord(int i);
+    void ResolveQue(int i);
+    void ResolveQueInterrogative(int i);
+    void ResolveNounByGroup(int i);
+
+    // Passes that later work fills in; they stand in the pipeline in their
+    // order and do nothing yet.
     void SetGroupPersons();
     void AssignRoles();
     void ResolveHaber();
     void ExtendCoordination();
     void MarkReflexives();
-    void JoinReflexivePhrases();
     void ResolvePrepositions();
     void ApplyFirstPerson();
     void ResolveRelativeQue();
     void ApplyPolishLexicalRules();
     void ApplyGovernment();
-    void JoinNounAdjective();
 
     // Rule predicates (they only read the model)
     int SkipAdverbs(int i, TSearchDirection direction);
@@ -148,6 +175,19 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
   private:
     // The verb of the nominal group at a, or -1.
     int VerbOfGroup(int a);
+    // SetGenderNumber (with readings) and SetPersonTense again after a
+    // word's reading changed.
+    void Revalue(int i);
+    // The phrase search of the joins from start word i: the head is the
+    // lemma (byLemma) or the text; code above 0 is given to the joined word,
+    // LastWordPrepositionCode the last joined word's code when it is a
+    // preposition's. The index of the last word joined, or -1 when nothing
+    // was joined.
+    static constexpr int LastWordPrepositionCode = -1;
+    int JoinPhraseAt(int i, bool byLemma, int code);
+    // Word i takes words i+1..last into its text and readings (looked up
+    // under key) and keeps the after-text of the last.
+    void JoinWords(int i, int last, const std::string& key, int code, const std::string& text);
     // Runs one pass and puts the list's defaults back; true when a stop
     // request came.
     template <class TPass>

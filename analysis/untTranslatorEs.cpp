@@ -171,23 +171,16 @@ void TWypowiedzenieEs::AppendAnalysisDump() {
 // ---------------------------------------------------------------------------
 // Passes of later work: they stand in their places and change nothing yet.
 
-void TWypowiedzenieEs::ResolveReadings() {}
-void TWypowiedzenieEs::JoinLemmaPhrases() {}
-void TWypowiedzenieEs::JoinTextPhrases() {}
-void TWypowiedzenieEs::BuildGroups() {}
-void TWypowiedzenieEs::ResolveNegationAndQue() {}
 void TWypowiedzenieEs::SetGroupPersons() {}
 void TWypowiedzenieEs::AssignRoles() {}
 void TWypowiedzenieEs::ResolveHaber() {}
 void TWypowiedzenieEs::ExtendCoordination() {}
 void TWypowiedzenieEs::MarkReflexives() {}
-void TWypowiedzenieEs::JoinReflexivePhrases() {}
 void TWypowiedzenieEs::ResolvePrepositions() {}
 void TWypowiedzenieEs::ApplyFirstPerson() {}
 void TWypowiedzenieEs::ResolveRelativeQue() {}
 void TWypowiedzenieEs::ApplyPolishLexicalRules() {}
 void TWypowiedzenieEs::ApplyGovernment() {}
-void TWypowiedzenieEs::JoinNounAdjective() {}
 
 // ---------------------------------------------------------------------------
 // Registration

@@ -30,6 +30,10 @@ inline constexpr unsigned char PhraseSeparatorChar = 0xD7;
 inline constexpr std::string_view DefaultLinkMarker = "\x60\x60";
 // "÷": begins the group part of a text.
 inline constexpr unsigned char GroupMarkChar = 0xF7;
+// The text before its first group mark (a base form without its group).
+inline std::string CutAtGroupMark(std::string_view text) {
+    return std::string(text.substr(0, text.find(static_cast<char>(GroupMarkChar))));
+}
 
 // --- Record lines of the forms dictionary: form, separator, one code byte
 // (two for Hungarian), text and a trailing marker byte for a weight. ---

@@ -42,10 +42,6 @@ std::vector<std::string> SplitQuotedCommaList(std::string_view text) {
     return items;
 }
 
-std::string CutAtGroupMark(std::string_view text) {
-    return std::string(text.substr(0, text.find(static_cast<char>(GroupMarkChar))));
-}
-
 bool CapitalWithEnding(std::string_view word) {
     if (word.empty() || PlLowerChar(static_cast<std::uint8_t>(word[0])) == static_cast<std::uint8_t>(word[0]))
         return false;

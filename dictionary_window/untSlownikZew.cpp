@@ -35,6 +35,7 @@
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
 #include "foundation/untTransTeksty.h"
+#include "lookup/untDictionaryLookup.h"
 #include "settings/qt/untKeyTyping.h"
 #include "settings/qt/untTextOutputQt.h"
 #include "settings/untSettingsLists.h"
@@ -662,30 +663,45 @@ void TfrmSlownikZew::ShowEntry(int row, bool clear, bool searchText) {
 
 void TfrmSlownikZew::Redisplay() { ShowEntry(CurrentRow, true, false); }
 
-bool TfrmSlownikZew::Lookup(const std::string& word, bool) {
+bool TfrmSlownikZew::Lookup(const std::string& word, bool nearest) {
     ++LookupCount;
+    ClearOutput(redSlownik, &HiddenRanges);
+    WrittenParts.clear();
     if (!SubSet || word.empty()) return false;
     TSlownikiWyswietlane& displayed = SubSet->Displayed;
-    for (int v = 0; v < displayed.Count(); ++v) {
-        TTransSlownikGlowny* view = displayed.Get(v);
-        int index = -1;
-        if (!view || !view->FindWord(word, index)) continue;
-        const int position = displayed.MergedPositionOfEntry(v, index);
-        if (position < 0) continue;
-        SelectPosition(position);
+    TDictionaryLookup lookup(*SubSet, SourceLanguage, TargetLanguage, Settings().FindOptionSettings());
+    const TLookupResult found = lookup.Lookup(word);
+    if (found.HitView >= 0) {
+        SelectPosition(displayed.MergedPositionOfEntry(found.HitView, found.HitEntry));
         ShowEntry(lsbSlownik->currentRow(), true, false);
-        return true;
     }
-    ClearOutput(redSlownik, &HiddenRanges);
-    return false;
+    if (found.Forms) {
+        if (!found.FormsFoundBefore) CurrentHeadword = word;
+        ListForms(found.References, found.FormOptions, found.FormWord, found.FormsFoundBefore, true, false);
+    }
+    if (found.Nearest) {
+        // The first row at the nearest headword's place, before the other
+        // dictionaries' entries that sort there.
+        const int merged = displayed.MergedPositionOf(found.NearestMainPosition, true);
+        scbSlownik->setValue(std::clamp(merged, 0, scbSlownik->maximum()));
+        if (nearest) ShowEntry(std::max(0, merged - scbSlownik->value()), true, false);
+    }
+    redSlownik->moveCursor(QTextCursor::Start);
+    return found.Found();
+}
+
+void TfrmSlownikZew::HintText(const std::string& word, TLanguageId source, TLanguageId target, int mode,
+                              std::string& text) {
+    text = HintTextOfPair(word, source, target, mode);
 }
 
 void TfrmSlownikZew::ShowWord(const std::string& word, TDirectionId direction) {
     SetPair(direction);
-    // Looked up at once, also when the box holds the word already.
+    // Looked up at once, also when the box holds the word already; without
+    // quick search the nearest headword is not shown.
     EditTimer->stop();
     SetSearchTextQuietly(word);
-    Lookup(word, Settings().SlWyswietlajNajblizszeSlowo);
+    Lookup(word, QuickSearch && Settings().SlWyswietlajNajblizszeSlowo);
 }
 
 void TfrmSlownikZew::SearchFor(const std::string& word) {

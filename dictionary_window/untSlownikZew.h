@@ -45,6 +45,9 @@ class TTransSlownikPodrekord;
 class TTransSlownikRekcja;
 class TTransSlownikSlowo;
 class TTransSlownikZnaczenie;
+class TOdwolania;
+struct TOdwolanie;
+struct TZnajdzOpcje;
 
 // One part the renderer wrote: its kind, language and 8-bit text.
 struct TEntryPart {
@@ -80,10 +83,22 @@ class TfrmSlownikZew : public QMainWindow {
     // When the main view holds the word exactly, its row is selected and
     // its entry shown with the headword in the search box.
     bool ShowExactHeadword(const std::string& word);
-    // Exact look-up of the word in every displayed view; the first hit is
-    // selected and shown. The nearest headword and the forms come with the
-    // full look-up. True when an entry was shown.
+    // The road of a typed word (TDictionaryLookup): the entry found is
+    // selected and shown, the readings of an inflected form are listed (in
+    // the secondary window only), and a word found nowhere scrolls the list
+    // to the nearest headword, which nearest also shows. True when the word
+    // was recognised, also when only its readings were.
     bool Lookup(const std::string& word, bool nearest);
+    // The hint lines of a word in a direction, joined by CR (mode 1 exact,
+    // falling back on mode 2 relaxed); the window is not changed.
+    void HintText(const std::string& word, TLanguageId source, TLanguageId target, int mode, std::string& text);
+    // The readings of a form written into the entry view after what it
+    // holds: a form line per reading and, after the diminutive or affix
+    // rules, the whole base entry. Nothing in the main role.
+    void ListForms(const TOdwolania& references, const TZnajdzOpcje& options, const std::string& word,
+                   bool foundBefore, bool batch, bool small);
+    void WriteFormLine(const TOdwolanie& reference, const TZnajdzOpcje& options, const TTransSlownikSlowo& base,
+                       bool marked);
     // Empties the rich edit and the range list when given, and always the
     // headword shown.
     void ClearOutput(QTextEdit* edit, QStringList* ranges);

@@ -13,6 +13,8 @@
 
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untGenXNazwy.h"
+#include "dictionaries/untSlowniki.h"
+#include "dictionaries/untSlownikiWyswietlane.h"
 #include "dictionaries/untTransSlownikSlowo.h"
 #include "dictionaries/untZestawSlownikow.h"
 #include "dictionary_window/untNotatki.h"
@@ -21,6 +23,7 @@
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
 #include "foundation/untTransTeksty.h"
+#include "lookup/untDictionaryLookup.h"
 #include "morphology/untOdmianaZnaczen.h"
 #include "settings/qt/untTextOutputQt.h"
 #include "settings/untTextOutput.h"
@@ -29,6 +32,7 @@
 namespace {
 
 constexpr int KindHeadword = 0;
+constexpr int KindSourceWord = 1;
 constexpr int KindReflexive = 2;
 constexpr int KindUserMark = 3;
 constexpr int KindNoteHeading = 4;
@@ -401,6 +405,64 @@ void TfrmSlownikZew::WritePhrases(const TTransSlownikSlowo& entry) {
     }
     indent(0, 0);
     NewLine();
+}
+
+void TfrmSlownikZew::ListForms(const TOdwolania& references, const TZnajdzOpcje& options, const std::string& word,
+                               bool foundBefore, bool batch, bool small) {
+    if (mainRole_ || !SubSet) return;
+    TDictionaryLookup lookup(*SubSet, SourceLanguage, TargetLanguage, Settings().FindOptionSettings());
+    TOdwolania shown;
+    shown.Assign(references);
+    lookup.FilterFormReferences(shown);
+    if (shown.Count() == 0) return;
+    if (batch) redSlownik->setUpdatesEnabled(false);
+    redSlownik->moveCursor(QTextCursor::End);
+    TTransSlownikGlowny& main = SubSet->MainView;
+    if (!foundBefore) {
+        AddToHistory(word);
+        int index = -1;
+        if (main.FindWord(CutAtGroupMark(shown.Get(0)->BaseForm), index))
+            SelectPosition(SubSet->Displayed.MergedPositionOfEntry(SubSet->Displayed.IndexOfType(DictMain), index));
+        Put(word, KindHeadword, SourceLanguage, false, true);
+        NewLine();
+    }
+    const bool marked = ShowsWholeBaseEntry(options);
+    const std::string label = UiText(UiLang(), 2062) + ": ";
+    for (const TFormListItem& item : lookup.FormListItems(shown, word)) {
+        TTransSlownikSlowo base(main.DictType);
+        base.Assign(main.EntryAt(item.BaseEntry));
+        smallText_ = small;
+        WriteFormLine(item.Reference, options, base, marked);
+        if (marked) {
+            // The renderer starts its own list of parts; the listing keeps all.
+            std::vector<TEntryPart> before = std::move(WrittenParts);
+            RenderEntry(base, DictMain, item.Group, item.Reference.Code, label, false, small);
+            before.insert(before.end(), WrittenParts.begin(), WrittenParts.end());
+            WrittenParts = std::move(before);
+        }
+        NewLine();
+    }
+    smallText_ = false;
+    if (batch) redSlownik->setUpdatesEnabled(true);
+}
+
+void TfrmSlownikZew::WriteFormLine(const TOdwolanie& reference, const TZnajdzOpcje& options,
+                                   const TTransSlownikSlowo& base, bool marked) {
+    if (!SubSet) return;
+    TDictionaryLookup lookup(*SubSet, SourceLanguage, TargetLanguage, Settings().FindOptionSettings());
+    const TFormLineText line = lookup.FormLine(reference, options, base, UiLang());
+    if (!line.Translation.empty()) {
+        Put(line.Translation, KindMeaning, TargetLanguage);
+        if (marked) {
+            Put(" (od: " + line.PosAbbreviation, KindBracket, UiLang());
+            std::string baseForm = CutAtGroupMark(reference.BaseForm);
+            if (SourceLanguage == LangRussian) baseForm = SplitStressMarks(baseForm, SourceLanguage, true, true);
+            Put(baseForm + ")", KindSourceWord, SourceLanguage);
+        }
+        NewLine();
+        NewLine();
+    }
+    if (!line.Description.empty()) Put(line.Description, KindGender, UiLang(), false, true, smallText_);
 }
 
 void TfrmSlownikZew::ClearOutput(QTextEdit* edit, QStringList* ranges) {

@@ -566,6 +566,19 @@ void TCustomWypSlowa::FixSpacing() {
             }
         }
     }
+    // Silent words that open the utterance leave no blank before the first
+    // word written, however many of them stand there.
+    int first = 0;
+    while (first < count && !ProducesOutput(first)) ++first;
+    if (first == 0 || first == count) return;
+    const auto dropBlanks = [](std::string& text) { std::erase(text, ' '); };
+    for (int i = 0; i < first; ++i) {
+        dropBlanks(przedPo_[static_cast<size_t>(i)]->Before);
+        dropBlanks(przedPo_[static_cast<size_t>(i)]->After);
+    }
+    std::string& firstBefore = przedPo_[static_cast<size_t>(first)]->Before;
+    const size_t text = firstBefore.find_first_not_of(' ');
+    firstBefore.erase(0, text == std::string::npos ? firstBefore.size() : text);
 }
 
 // ---------------------------------------------------------------------------

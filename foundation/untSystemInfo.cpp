@@ -29,3 +29,11 @@ int OsMajorVersion() {
     for (const char* p = name.release; *p >= '0' && *p <= '9' && major < 100000; ++p) major = major * 10 + (*p - '0');
     return major & 0xFF;
 }
+
+bool DeveloperBuild() {
+#if defined(VERTANIX_DEVELOPER_BUILD) && VERTANIX_DEVELOPER_BUILD
+    return true;
+#else
+    return false;
+#endif
+}

@@ -10,3 +10,6 @@ std::string ExeFileName();
 std::string AppDir();
 // The major version of the operating system (of the kernel here); 0 when unknown.
 int OsMajorVersion();
+// Whether the program was configured as a developer build (the CMake option
+// VERTANIX_DEVELOPER): only then does it offer its developer windows and tools.
+bool DeveloperBuild();

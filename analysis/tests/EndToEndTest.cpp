@@ -62,9 +62,23 @@ TEST(SpanishEndToEnd, SentencesInWorkingModeZero) {
     const std::vector<TCase> cases = {
         {"El perro come la carne.", "Pies je mięso.", 0, 0},
         {"El perro come la carne.", "Pies je mięso.", 5, 0},
-        // A noun takes its number from its nominal group, and no pass builds
-        // groups yet: the plural comes out singular.
-        {"Tengo 3 perros en Madrid.", "Mam 3 pies w Madrid.", 0, 0},
+        // A noun takes its number from its nominal group.
+        {"Tengo 3 perros en Madrid.", "Mam 3 psy w Madrid.", 0, 0},
+        // Verb periphrases and negation.
+        {"Tengo que comer.", "Muszę zjeść.", 0, 0},
+        {"He de salir.", "Muszę wyjść.", 0, 0},
+        {"Estoy para salir.", "Mam zamiar wyjść.", 0, 0},
+        {"Está por hacer.", "Jest do zrobienia.", 0, 0},
+        {"Voy a comer.", "Zjem.", 0, 0},
+        {"Iba a comer.", "Miał zjeść.", 0, 0},
+        {"Acabo de llegar.", "Właśnie przyjechałem.", 0, 0},
+        {"Sigue durmiendo.", "Nadal śpi.", 0, 0},
+        {"He comido.", "Zjadłem.", 0, 0},
+        {"No como.", "Nie jem.", 0, 0},
+        {"Nunca viene.", "Nigdy nie przychodzi.", 0, 0},
+        {"Vuelvo a comer.", "Wrócę by zjeść.", 0, 0},
+        {"Los lunes como.", "Poniedziałki jem.", 0, 0},
+        {"La alta mar.", "Pełne morze.", 0, 0},
         {"Usted habla.", "Pani mówi.", 0, 1},
         {"Usted habla.", "Pan mówi.", 0, 0},
         {"¿Qué?", "Co?", 0, 0},

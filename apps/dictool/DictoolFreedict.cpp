@@ -248,12 +248,12 @@ bool HaveSpellingDictionary(const std::string& name) {
     return false;
 }
 
-// The words (UTF-8) that hunspell with the dictionary rejects; false when it
-// could not be run. One process for all the words: the list goes through a
-// file, the rejects come back on a pipe; no shell.
-bool SpellingRejects(const std::string& program, const std::string& dictionary,
-                     const std::unordered_set<std::string>& words, const fs::path& scratch,
-                     std::unordered_set<std::string>& rejects) {
+// Runs hunspell with the dictionary and the option over all the words and
+// gives back what it prints; false when it could not be run. One process for
+// all the words: the list goes through a file, the answer comes back on a
+// pipe; no shell.
+bool RunSpelling(const std::string& program, const std::string& dictionary, const char* option,
+                 const std::unordered_set<std::string>& words, const fs::path& scratch, std::string& output) {
     const fs::path input = scratch / ("words-" + dictionary + ".txt");
     {
         std::ofstream out(input, std::ios::binary);
@@ -268,7 +268,7 @@ bool SpellingRejects(const std::string& program, const std::string& dictionary,
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addclose(&actions, fds[1]);
     const std::string file = input.string();
-    const char* argv[] = {program.c_str(), "-i", "utf-8", "-d", dictionary.c_str(), "-l", file.c_str(), nullptr};
+    const char* argv[] = {program.c_str(), "-i", "utf-8", "-d", dictionary.c_str(), option, file.c_str(), nullptr};
     pid_t child = 0;
     const int spawned =
         posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ);
@@ -278,16 +278,38 @@ bool SpellingRejects(const std::string& program, const std::string& dictionary,
         ::close(fds[0]);
         return false;
     }
-    std::string output;
     char buffer[1 << 15];
     for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
     ::close(fds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
     fs::remove(input);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The words (UTF-8) that hunspell with the dictionary rejects.
+bool SpellingRejects(const std::string& program, const std::string& dictionary,
+                     const std::unordered_set<std::string>& words, const fs::path& scratch,
+                     std::unordered_set<std::string>& rejects) {
+    std::string output;
+    if (!RunSpelling(program, dictionary, "-l", words, scratch, output)) return false;
     for (std::string_view line : SplitLines(output))
         if (!line.empty()) rejects.insert(std::string(line));
+    return true;
+}
+
+// The stems hunspell gives for the words it accepts ("word stem" lines; a
+// rejected word comes back alone, not always in the bytes it was given).
+using TStems = std::unordered_map<std::string, std::vector<std::string>>;
+bool SpellingStems(const std::string& program, const std::string& dictionary,
+                   const std::unordered_set<std::string>& words, const fs::path& scratch, TStems& stems) {
+    std::string output;
+    if (!RunSpelling(program, dictionary, "-s", words, scratch, output)) return false;
+    for (std::string_view line : SplitLines(output)) {
+        const std::size_t blank = line.find(' ');
+        if (blank != std::string_view::npos)
+            stems[std::string(line.substr(0, blank))].emplace_back(line.substr(blank + 1));
+    }
     return true;
 }
 
@@ -304,6 +326,7 @@ std::string ToInternal(std::string_view utf8, TLanguageId lang) {
 struct TForm {
     std::string Text; // UTF-8
     int Slot;
+    std::string SlotName; // "gen", "pnom", "pp" ...
 };
 
 // The one-word forms of the lemma under the code: the cells of the slots the
@@ -324,7 +347,7 @@ std::vector<TForm> PolishForms(const std::string& lemmaUtf8, const std::string& 
                 const std::string& cell = module.Form(slot, v, s);
                 if (cell.empty() || cell.find(' ') != std::string::npos) continue;
                 std::string text = ToUtf8(cell, LangPolish);
-                if (seen.insert({text, slot}).second) forms.push_back({std::move(text), slot});
+                if (seen.insert({text, slot}).second) forms.push_back({std::move(text), slot, module.SlotName(slot)});
             }
         }
     }
@@ -413,38 +436,122 @@ bool LooksPerfective(std::string_view verb, const std::unordered_set<std::string
     return false;
 }
 
-// The candidate whose forms the spelling dictionary accepts the most of (by
-// share); ties go to the earlier candidate, and a later one must win clearly:
-// a form or two that hunspell happens to know under another pattern is no
-// evidence.
+// Whether hunspell takes the form for one of the lemma: "kraja" it knows,
+// but as a form of krajać, which says nothing for kraj.
+bool FormOfLemma(const std::string& form, const std::string& lemma, const TStems& stems) {
+    const auto it = stems.find(form);
+    return it != stems.end() && std::find(it->second.begin(), it->second.end(), lemma) != it->second.end();
+}
+
+// The share (of 10000) of the forms that `own` generates and `other` does
+// not which the spelling dictionary knows as forms of the lemma; 5000, no
+// evidence either way, when there are none. Only these forms tell two
+// patterns apart: the forms both make (a genitive -u that is also the
+// locative) say nothing.
+long DistinctShare(const std::string& lemma, const std::vector<TForm>& own, const std::vector<TForm>& other,
+                   const TStems& stems) {
+    std::unordered_set<std::string> theirs;
+    for (const TForm& f : other) theirs.insert(f.Text);
+    std::unordered_set<std::string> mine;
+    long accepted = 0;
+    for (const TForm& f : own)
+        if (!theirs.count(f.Text) && mine.insert(f.Text).second && FormOfLemma(f.Text, lemma, stems)) ++accepted;
+    return mine.empty() ? 5000 : accepted * 10000 / static_cast<long>(mine.size());
+}
+
+long AcceptedShare(const std::vector<TForm>& forms, const std::unordered_set<std::string>& rejects) {
+    long accepted = 0;
+    for (const TForm& f : forms)
+        if (!rejects.count(f.Text)) ++accepted;
+    return accepted * 10000 / static_cast<long>(forms.size());
+}
+
+// The candidates meet in their order of preference, each against the best so
+// far: first on the share of all their forms that the spelling dictionary
+// accepts, and when that is even, on the forms that tell the two apart. A
+// later one must win clearly: a form or two that hunspell happens to know
+// under another pattern (kraja, a form of krajać) is no evidence. A tie keeps
+// the earlier, more common pattern.
 TChoice ChooseByEvidence(TWordKind kind, const std::string& word, const std::vector<std::string>& candidates,
                          const std::map<std::string, std::vector<TForm>>& formsByCode,
-                         const std::unordered_set<std::string>& rejects,
+                         const std::unordered_set<std::string>& rejects, const TStems& stems,
                          const std::unordered_set<std::string>& verbs) {
+    const std::vector<TForm>* bestForms = nullptr;
     std::string best;
-    long bestScore = -1;
-    int tied = 0;
+    bool tied = false;
+    const long clearMargin = kind == TWordKind::Verb ? 0 : 300; // 3 points of 100 for the declensions
     for (const std::string& code : candidates) {
         const auto it = formsByCode.find(code);
         if (it == formsByCode.end() || it->second.empty()) continue;
-        long accepted = 0;
-        for (const TForm& f : it->second)
-            if (!rejects.count(f.Text)) ++accepted;
-        const long score = accepted * 10000 / static_cast<long>(it->second.size());
-        const long clearMargin = kind == TWordKind::Verb ? 0 : 300; // 3 points of 100 for the declensions
-        if (best.empty() || score > bestScore + clearMargin) {
-            bestScore = score;
+        if (!bestForms) {
+            bestForms = &it->second;
             best = code;
-            tied = 1;
-        } else if (score >= bestScore - clearMargin) {
-            ++tied;
+            continue;
+        }
+        long challenger = AcceptedShare(it->second, rejects);
+        long holder = AcceptedShare(*bestForms, rejects);
+        // The two aspects of a verb share nearly all their forms; the few
+        // that differ (participles) hunspell lists too unevenly to count.
+        if (kind != TWordKind::Verb && challenger <= holder + clearMargin && challenger >= holder - clearMargin) {
+            challenger = DistinctShare(word, it->second, *bestForms, stems);
+            holder = DistinctShare(word, *bestForms, it->second, stems);
+        }
+        if (challenger > holder + clearMargin) {
+            bestForms = &it->second;
+            best = code;
+            tied = false;
+        } else if (challenger >= holder - clearMargin) {
+            tied = true;
         }
     }
     if (best.empty()) return {candidates.empty() ? "" : candidates.front(), "default (no forms generated)"};
-    if (kind == TWordKind::Verb && tied > 1)
+    if (kind == TWordKind::Verb && tied)
         return {LooksPerfective(word, verbs) ? "9" : "8", "verb aspect by prefix rule (forms tie)"};
     if (candidates.size() == 1) return {best, "only pattern of the ending, forms checked"};
-    return {best, tied > 1 ? "spelling evidence, tie broken by the ending's common pattern" : "spelling evidence"};
+    return {best, tied ? "spelling evidence, tie broken by the ending's common pattern" : "spelling evidence"};
+}
+
+// The forms of a lemma that hunspell knows, less the parts of the paradigm
+// the word does not have: a whole group of cells that hunspell rejects while
+// it knows the lemma (the plural of Belgia or Mazowsze, the passive
+// participle of an intransitive verb, the endings of an indeclinable
+// adjective), and of two spellings of one cell the one it rejects (wierszów
+// beside wierszy). The dropped forms are counted by reason.
+std::vector<TForm> PruneForms(TWordKind kind, const std::string& lemma, const std::vector<TForm>& forms,
+                              const std::unordered_set<std::string>& rejects, TStats& stats) {
+    if (rejects.count(lemma)) return forms;
+    auto inGroup = [&](const TForm& f) {
+        switch (kind) {
+        case TWordKind::Noun: return !f.SlotName.empty() && f.SlotName[0] == 'p';
+        case TWordKind::Verb: return f.SlotName == "pp";
+        case TWordKind::Adjective: return f.Text != lemma;
+        default: return false;
+        }
+    };
+    bool groupSeen = false, groupAccepted = false;
+    std::map<int, int> acceptedBySlot;
+    for (const TForm& f : forms) {
+        const bool ok = !rejects.count(f.Text);
+        if (inGroup(f)) {
+            groupSeen = true;
+            groupAccepted = groupAccepted || ok;
+        }
+        if (ok) ++acceptedBySlot[f.Slot];
+    }
+    const bool dropGroup = groupSeen && !groupAccepted;
+    std::vector<TForm> kept;
+    for (const TForm& f : forms) {
+        if (dropGroup && inGroup(f)) {
+            stats.Add("forms left out: a part of the paradigm hunspell rejects whole");
+            continue;
+        }
+        if (rejects.count(f.Text) && acceptedBySlot[f.Slot] > 0) {
+            stats.Add("forms left out: a second spelling of a cell that hunspell rejects");
+            continue;
+        }
+        kept.push_back(f);
+    }
+    return kept;
 }
 
 // ------------------------------------------------------------ Spanish codes
@@ -489,7 +596,7 @@ std::string PolishOtherCode(std::string_view pos) {
 
 TWordKind KindOfPos(std::string_view pos) {
     if (pos == "n" || pos == "pn") return TWordKind::Noun;
-    if (pos == "v") return TWordKind::Verb;
+    if (pos == "v" || pos == "modal") return TWordKind::Verb; // móc, musieć, chcieć conjugate
     if (pos == "adj") return TWordKind::Adjective;
     if (pos == "adv") return TWordKind::Adverb;
     return TWordKind::Other;
@@ -585,7 +692,8 @@ bool LooksEnglish(std::string_view line) {
     int english = 0;
     std::string word;
     auto check = [&] {
-        for (std::string_view w : {"the", "of", "and", "is", "to", "if", "are", "with", "that", "this", "be", "for"})
+        for (std::string_view w : {"the", "of", "and", "is", "to", "if", "are", "with", "that", "this", "be", "for",
+                                   "or", "you", "it", "not", "from", "as", "at", "an", "any", "can", "will"})
             if (word == w) ++english;
         word.clear();
     };
@@ -597,40 +705,90 @@ bool LooksEnglish(std::string_view line) {
     return english >= 2;
 }
 
-// The words of a manual page's text: roff requests and escapes removed.
+// Whether a blank-separated piece of a manual page is no prose but a name
+// of the machine: an address (https://..., user@host), a path, an option
+// (--help, -v) or an assignment (VAR=value).
+bool MachineName(std::string_view piece) {
+    const std::size_t letters = piece.find_first_not_of("\"'(<[");
+    if (letters != std::string_view::npos && piece[letters] == '-') return true;
+    return piece.find("://") != std::string_view::npos || piece.find('@') != std::string_view::npos ||
+           piece.find("www.") != std::string_view::npos || piece.find('/') != std::string_view::npos ||
+           piece.find('=') != std::string_view::npos || piece.find('_') != std::string_view::npos;
+}
+
+// Text that was encoded to UTF-8 twice ("mÃ¡s") is no word of the language.
+bool EncodedTwice(std::string_view word) {
+    return word.find("\xC3\x83") != std::string_view::npos || word.find("\xC3\x85") != std::string_view::npos ||
+           word.find("\xC3\x84") != std::string_view::npos || word.find("\xC3\x82") != std::string_view::npos;
+}
+
+// The words of a manual page's text: roff requests and escapes removed, and
+// what the page sets in bold or italics (commands, options, file names,
+// placeholders), addresses, paths and options left out: they are names of
+// the machine, not prose of the language.
 void ManPageWords(std::string_view text, std::vector<std::string>& words, std::size_t limit) {
     for (std::string_view line : SplitLines(text)) {
         if (words.size() >= limit) return;
         if (line.empty() || line[0] == '.' || line[0] == '\'') continue;
-        if (LooksEnglish(line)) continue;
-        std::string word;
-        auto flush = [&] {
-            // One letter alone is an option or a variable of the page, but for
-            // the one-letter words of both languages.
-            if (word.size() > 1 || (word.size() == 1 && std::string_view("aeiouwzyAEIOUWZY").find(word[0]) !=
-                                                            std::string_view::npos))
-                words.push_back(word);
-            word.clear();
-        };
+        // English paragraphs and the copyright notices are no prose of the page's language.
+        if (LooksEnglish(line) || Contains(line, "Copyright") || Contains(line, "\xC2\xA9")) continue;
+        // First the font runs and the escapes go, leaving plain text.
+        std::string plain;
+        bool marked = false;
         for (std::size_t i = 0; i < line.size(); ++i) {
-            const auto c = static_cast<unsigned char>(line[i]);
-            if (c == '\\') { // an escape: \fB, \(xx, \-, \[...], \*x
-                flush();
-                if (i + 1 < line.size()) {
-                    const char n = line[i + 1];
-                    if (n == 'f' || n == '*') i += 2;
-                    else if (n == '(') i += 3;
-                    else if (n == '[') {
-                        const std::size_t e = line.find(']', i);
-                        i = e == std::string_view::npos ? line.size() : e;
-                    } else ++i;
-                }
+            const char c = line[i];
+            if (c != '\\') {
+                plain += marked ? ' ' : c;
                 continue;
             }
-            if (c >= 0x80 || std::isalpha(c)) word += static_cast<char>(c);
-            else flush();
+            if (i + 1 >= line.size()) break;
+            const char n = line[i + 1];
+            if (n == 'f' && i + 2 < line.size()) { // \fB \fI start a marked run, \fR \fP end it
+                const char font = line[i + 2];
+                marked = font == 'B' || font == 'I';
+                i += 2;
+            } else if (n == '*') {
+                i += 2;
+            } else if (n == '(') {
+                i += 3;
+                plain += ' ';
+            } else if (n == '[') {
+                const std::size_t e = line.find(']', i);
+                i = e == std::string_view::npos ? line.size() : e;
+                plain += ' ';
+            } else if (n == '-') {
+                ++i;
+                plain += '-';
+            } else {
+                ++i;
+                plain += ' ';
+            }
         }
-        flush();
+        std::stringstream pieces(plain);
+        for (std::string piece; pieces >> piece;) {
+            if (MachineName(piece)) continue;
+            std::string word;
+            auto flush = [&] {
+                // One letter alone is an option or a variable of the page, but
+                // for the one-letter words of both languages.
+                if (!EncodedTwice(word) &&
+                    (word.size() > 1 || (word.size() == 1 && std::string_view("aeiouwzyAEIOUWZY").find(word[0]) !=
+                                                                 std::string_view::npos)))
+                    words.push_back(word);
+                word.clear();
+            };
+            bool digits = false;
+            for (const char ch : piece) {
+                const auto c = static_cast<unsigned char>(ch);
+                if (c >= 0x80 || std::isalpha(c)) word += ch;
+                else {
+                    digits = digits || std::isdigit(c);
+                    if (digits) word.clear(); // bz2, x86_64: names, not words
+                    flush();
+                }
+            }
+            if (!digits) flush();
+        }
     }
 }
 
@@ -675,13 +833,18 @@ std::string Percent(std::size_t part, std::size_t whole) {
     return o.str();
 }
 
-void PrintTopMisses(std::ostream& out, const std::map<std::string, int>& misses, std::size_t n) {
+// The most frequent misses in the report; all of them, by frequency, into
+// the file, where the causes can be looked for.
+void PrintTopMisses(std::ostream& out, const std::map<std::string, int>& misses, std::size_t n,
+                    const fs::path& file) {
     std::vector<std::pair<int, std::string>> v;
     for (const auto& [w, k] : misses) v.push_back({-k, w});
     std::sort(v.begin(), v.end());
     out << "    most frequent misses:";
     for (std::size_t i = 0; i < v.size() && i < n; ++i) out << ' ' << v[i].second << " (" << -v[i].first << ')';
     out << '\n';
+    std::ofstream all(file, std::ios::binary);
+    for (const auto& [k, w] : v) all << -k << '\t' << w << '\n';
 }
 
 // How many forms of the index the spelling dictionary accepts, and the
@@ -864,7 +1027,9 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         }
     }
     std::unordered_set<std::string> rejects;
-    if (!SpellingRejects(hunspell, "pl_PL", allForms, outDir / "src", rejects)) {
+    TStems stems;
+    if (!SpellingRejects(hunspell, "pl_PL", allForms, outDir / "src", rejects) ||
+        !SpellingStems(hunspell, "pl_PL", allForms, outDir / "src", stems)) {
         err << "dictool freedict: hunspell could not be run\n";
         return ExitUsage;
     }
@@ -880,7 +1045,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                 c = {other, "closed class, the class's code"};
             else c = {"", "no code"};
         } else {
-            c = ChooseByEvidence(kind, key.first, w.Candidates, w.Forms, rejects, verbs);
+            c = ChooseByEvidence(kind, key.first, w.Candidates, w.Forms, rejects, stems, verbs);
         }
         chosen[key] = c;
         stats.Add("Polish codes: " + (c.Code.empty() ? std::string("none") : c.Method));
@@ -982,7 +1147,9 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         if (c.Code.empty() || key.second == "pn") continue;
         const auto& w = work.at(key);
         const auto it = w.Forms.find(c.Code);
-        const std::vector<TForm> forms = it != w.Forms.end() ? it->second : PolishForms(key.first, c.Code);
+        const std::vector<TForm> forms = it != w.Forms.end()
+                                             ? PruneForms(KindOfPos(key.second), key.first, it->second, rejects, stats)
+                                             : PolishForms(key.first, c.Code);
         for (const TForm& f : forms) {
             polFormLines.push_back(f.Text + "\\{{#" + std::to_string(f.Slot) + "}}" + key.first);
             if (polFormSet.insert(f.Text).second)
@@ -1005,34 +1172,32 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     }
     std::map<std::string, int> espFormsByKind;
     std::unordered_map<std::string, std::pair<std::string, std::string>> espFormOrigin; // form -> kind, lemma
-    for (const auto& [es, entry] : espPol) {
-        if (es.find(' ') != std::string::npos) continue;
+    auto addSpanishForms = [&](const std::string& es, const std::vector<std::string>& codes) {
         const std::string word = ToInternal(es, LangSpanish);
         std::set<std::pair<std::string, int>> forms;
-        for (const TSubRecord& sub : entry.SubRecords) {
-            if (sub.Code == "8") {
+        for (const std::string& code : codes) {
+            if (code == "8") {
                 forms.insert({es, 80});
-                for (const auto& [code, v] : verbCodes) {
+                for (const auto& [formCode, v] : verbCodes) {
                     TSpanishForm f;
                     f.Person = v.Person > 0 ? v.Person : 3;
                     f.Tense = v.Tense;
                     f.VerbGender = v.Gender > 0 ? v.Gender : 1;
                     f.VerbNumber = v.Number > 0 ? v.Number : 1;
-                    forms.insert({ToUtf8(GenerateSpanishForm(word, sub.Code, f), LangSpanish), code});
+                    forms.insert({ToUtf8(GenerateSpanishForm(word, code, f), LangSpanish), formCode});
                 }
                 espFormsByKind["verb"] += 1;
-            } else if (sub.Code == "1" || sub.Code == "2") {
-                const int base = sub.Code == "1" ? 1 : 5;
-                forms.insert({ToUtf8(SpanishNounForm(word, sub.Code, 1), LangSpanish), base});
+            } else if (code == "1" || code == "2") {
+                const int base = code == "1" ? 1 : 5;
+                forms.insert({ToUtf8(SpanishNounForm(word, code, 1), LangSpanish), base});
                 // Names and acronyms have no plural of their own.
-                if (LowerUtf8(es) == es)
-                    forms.insert({ToUtf8(SpanishNounForm(word, sub.Code, 2), LangSpanish), base + 2});
+                if (LowerUtf8(es) == es) forms.insert({ToUtf8(SpanishNounForm(word, code, 2), LangSpanish), base + 2});
                 espFormsByKind["noun"] += 1;
-            } else if (sub.Code == "4") {
-                forms.insert({ToUtf8(SpanishAdjectiveForm(word, sub.Code, 1, 1), LangSpanish), 1});
-                forms.insert({ToUtf8(SpanishAdjectiveForm(word, sub.Code, 2, 1), LangSpanish), 3});
-                forms.insert({ToUtf8(SpanishAdjectiveForm(word, sub.Code, 1, 2), LangSpanish), 5});
-                forms.insert({ToUtf8(SpanishAdjectiveForm(word, sub.Code, 2, 2), LangSpanish), 7});
+            } else if (code == "4") {
+                forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 1, 1), LangSpanish), 1});
+                forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 2, 1), LangSpanish), 3});
+                forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 1, 2), LangSpanish), 5});
+                forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 2, 2), LangSpanish), 7});
                 espFormsByKind["adjective"] += 1;
             }
         }
@@ -1042,6 +1207,12 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             if (espFormSet.insert(form).second)
                 espFormOrigin[form] = {code >= 80 ? std::string("verb") : std::string("noun or adjective"), es};
         }
+    };
+    for (const auto& [es, entry] : espPol) {
+        if (es.find(' ') != std::string::npos) continue;
+        std::vector<std::string> codes;
+        for (const TSubRecord& sub : entry.SubRecords) codes.push_back(sub.Code);
+        addSpanishForms(es, codes);
     }
 
     // ---- hand-written entries (closed classes, homonym keys) replace the
@@ -1052,17 +1223,34 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         ReadHandLines(handData / "esppol.txt", handEspPol, stats, "Spanish-Polish");
     }
 
-    // The forms of the hand-written Polish words (pronouns, the odd adverb)
-    // go into the index too, under the code of their first sub-record.
-    for (const auto& [key, line] : handPolEsp) {
-        if (key.find_first_of(" 0123456789") != std::string::npos || polEsp.count(key)) continue;
+    // The forms of the hand-written words (pronouns, determiners, numerals,
+    // auxiliaries) go into the index too, under the code of their first
+    // sub-record, also where the free source has the word under a class code
+    // that declines nothing (który as a bare pronoun).
+    auto firstCode = [](const std::string& line) {
         const std::size_t hash = line.find("##");
-        if (hash == std::string::npos) continue;
-        const std::string code = line.substr(hash + 2, line.find(' ', hash) - hash - 2);
+        return hash == std::string::npos ? std::string()
+                                         : line.substr(hash + 2, line.find(' ', hash) - hash - 2);
+    };
+    for (const auto& [key, line] : handPolEsp) {
+        if (key.find_first_of(" 0123456789") != std::string::npos) continue;
+        const std::string code = firstCode(line);
+        if (code.empty()) continue;
+        bool any = false;
         for (const TForm& f : PolishForms(key, code)) {
+            any = true;
             polFormLines.push_back(f.Text + "\\{{#" + std::to_string(f.Slot) + "}}" + key);
             if (polFormSet.insert(f.Text).second) polFormOrigin[f.Text] = {"hand-written code " + code, key};
         }
+        if (!any && polFormSet.insert(key).second) polFormLines.push_back(key + "\\{{#1}}" + key);
+    }
+    for (const auto& [key, line] : handEspPol)
+        if (key.find_first_of(" 0123456789") == std::string::npos && !espPol.count(key))
+            addSpanishForms(key, {firstCode(line)});
+    // A word of both the source and the hand-written data gives some lines twice.
+    for (std::vector<std::string>* lines : {&polFormLines, &espFormLines}) {
+        std::sort(lines->begin(), lines->end());
+        lines->erase(std::unique(lines->begin(), lines->end()), lines->end());
     }
 
     // ---- write the sources and build the files
@@ -1075,6 +1263,16 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         return lines;
     };
     const std::map<std::string, std::string> noHand;
+    // The categories the analysis rules read are hand-written whole.
+    std::vector<std::string> categoryLines;
+    if (!handData.empty()) {
+        std::ifstream in(handData / "pol-categories.txt", std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty() && line[0] != '#') categoryLines.push_back(line);
+        }
+        stats.Add("hand-written Polish categories", static_cast<int>(categoryLines.size()));
+    }
     const fs::path src = outDir / "src";
     const std::string origin = "Built by dictool freedict from dict-freedict-pol-spa (FreeDict/WikDict, "
                                "CC BY-SA 3.0); do not edit.";
@@ -1085,8 +1283,10 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                    {"esppol2.sg", entryLines(espPol, handEspPol)},
                    {"polesp2.snw", entryLines(polEspNames, noHand)},
                    {"esppol2.snw", entryLines(espPolNames, noHand)},
-                   {"pol2.so", polFormLines},                   {"esp2.so", espFormLines}};
+                   {"pol2.so", polFormLines},                   {"esp2.so", espFormLines},
+                   {"pol2.skt", categoryLines}};
     for (const TTarget& t : targets) {
+        if (t.Lines.empty() && t.Name == "pol2.skt") continue;
         const fs::path source = src / (t.Name + ".txt");
         if (!WriteSource(source, origin, t.Lines) || !BuildFile(source, outDir / t.Name, err)) {
             err << "dictool freedict: building " << t.Name << " failed\n";
@@ -1154,10 +1354,10 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     AcceptanceReport(report, "Spanish", "es_ES", espFormSet.size(), espRejects, espFormOrigin);
     report << "  coverage of Polish prose (" << prosePl.string() << "): " << Percent(covPl.Found, covPl.Tokens)
            << " of " << covPl.Tokens << " words\n";
-    PrintTopMisses(report, covPl.Misses, 25);
+    PrintTopMisses(report, covPl.Misses, 25, outDir / "coverage-misses-pl.tsv");
     report << "  coverage of Spanish prose (" << proseEs.string() << "): " << Percent(covEs.Found, covEs.Tokens)
            << " of " << covEs.Tokens << " words\n";
-    PrintTopMisses(report, covEs.Misses, 25);
+    PrintTopMisses(report, covEs.Misses, 25, outDir / "coverage-misses-es.tsv");
     report.setf(std::ios::fixed);
     report.precision(1);
     report << "  time: " << seconds << " s\n";

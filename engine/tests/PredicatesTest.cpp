@@ -187,7 +187,7 @@ TEST(Predicates, ReLookUpWordUnderAnotherKey) {
     EXPECT_EQ(w.Readings.Count(), 0);
     EXPECT_EQ(w.Text, "perros");
     EXPECT_EQ(w.Lemma, "perro");
-    EXPECT_EQ(w.PosCode, 1);
+    EXPECT_EQ(w.PosCode, 3); // the masculine plural of the fixture's forms
 
     // Code 0 keeps the readings' codes.
     ASSERT_TRUE(u.ReLookUpWord(0, "gatos", 0));

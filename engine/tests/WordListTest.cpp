@@ -332,6 +332,8 @@ TEST(WordList, SpacingFixes) {
         {"but other sources keep them", LangSpanish, {{"a", "", "", true}, {"b", "", "", true}}, "ab"},
         {"a silent comma keeps words apart", LangSpanish, {{"a", "", "", true}, {",", "", "", false}, {"b", "", "", true}},
          "a b"},
+        {"silent words at the start leave no blank", LangSpanish,
+         {{"a", "\xBF", " ", false}, {"b", "", " ", false}, {"c", "", "?", true}}, "\xBF" "c?"},
     };
     for (const TCase& c : cases) {
         TTestText t(c.Source, c.Source == LangPolish ? LangSpanish : LangPolish);

@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +102,75 @@ TEST(FreedictBuild, FormsReachTheirEntriesThroughTheBuiltSet) {
     // The hand-written closed classes stand in place of what the source gives.
     const TResult w = RunDictool("lookup pl w" + folder);
     EXPECT_NE(w.Out.find("w _##75 en *91"), std::string::npos) << w.Out;
+}
+
+// Forms of the hand-written closed classes reach their base too (które from
+// który, which the free source has only as a bare pronoun), and the
+// categories the analysis reads are built.
+TEST(FreedictBuild, HandWrittenWordsAndCategoriesAreInTheBuiltSet) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::string folder = " --folder '" + Built.string() + "'";
+    struct {
+        const char* Args;
+        const char* Base;
+    } cases[] = {{"pl które", "-> który"}, {"pl żadnej", "-> żaden"}, {"pl wszystkie", "-> wszystek"},
+                 {"pl mogą", "-> móc"},    {"pl zostanie", "-> zostać"}, {"pl pięciu", "-> pięć"},
+                 {"es hay", "hay _"},      {"es habían", "-> haber"}};
+    for (const auto& c : cases) {
+        const TResult r = RunDictool(std::string("lookup ") + c.Args + folder);
+        EXPECT_NE(r.Out.find(c.Base), std::string::npos) << c.Args << '\n' << r.Out;
+    }
+    const TResult categories = RunDictool("dump '" + (Built / "pol2.skt").string() + "'");
+    ASSERT_EQ(categories.ExitCode, 0) << categories.Out;
+    for (const char* line : {"czas$=sekunda,minuta,godzina", "monthname$=styczeń,luty,marzec", "currency$=złoty,grosz"})
+        EXPECT_NE(categories.Out.find(line), std::string::npos) << line << '\n' << categories.Out;
+}
+
+// Everyday sentences translate through the built set with no word left as it
+// was: no word of the source sentence comes out unchanged.
+std::vector<std::string> LowerWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::string w;
+    for (const char ch : text + " ") {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x80 || std::isalpha(c)) w += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        else if (!w.empty()) words.push_back(std::move(w)), w.clear();
+    }
+    return words;
+}
+
+void ExpectEveryWordTranslated(const char* direction, const std::vector<std::string>& sentences) {
+    const std::string folder = " --folder '" + Built.string() + "'";
+    for (const std::string& sentence : sentences) {
+        const TResult r = RunDictool(std::string("translate ") + direction + " '" + sentence + "'" + folder);
+        if (r.Out.find("no analysis of") != std::string::npos)
+            GTEST_SKIP() << direction << ": the analysis of its source language is not built into dictool yet";
+        ASSERT_EQ(r.ExitCode, 0) << sentence << '\n' << r.Out;
+        std::cout << direction << ": " << sentence << " -> " << r.Out;
+        const std::vector<std::string> out = LowerWords(r.Out);
+        ASSERT_FALSE(out.empty()) << sentence;
+        for (const std::string& w : LowerWords(sentence))
+            EXPECT_EQ(std::find(out.begin(), out.end(), w), out.end())
+                << '"' << w << "\" left untranslated in: " << sentence << " -> " << r.Out;
+    }
+}
+
+TEST(FreedictBuild, EverydaySpanishSentencesTranslateWithNoWordLeft) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectEveryWordTranslated("es-pl", {"El perro come la carne.", "Mi hermano vive en una casa grande.",
+                                        "Mi madre trabaja en un hospital.", "Tengo dos hermanas.",
+                                        "Mañana vamos a la playa.", "Mi padre lee el periódico.",
+                                        "La casa tiene un jardín.", "El gato duerme en la cama.",
+                                        "Mi amigo escribe una carta.", "La ciudad es muy bonita."});
+}
+
+TEST(FreedictBuild, EverydayPolishSentencesTranslateWithNoWordLeft) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectEveryWordTranslated("pl-es", {"Pies je mięso.", "Mój brat mieszka w dużym domu.",
+                                        "Moja matka pracuje w szpitalu.", "Mam dwie siostry.",
+                                        "Jutro jedziemy nad morze.", "Mój ojciec czyta gazetę.",
+                                        "Dom ma ogród.", "Kot śpi na łóżku.", "Mój przyjaciel pisze list.",
+                                        "Miasto jest bardzo ładne."});
 }
 
 // The dictd index numbers offsets and lengths in base 64.
