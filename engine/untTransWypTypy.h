@@ -843,12 +843,16 @@ class TCustomWypowiedzenie {
     virtual bool IsAdjectival(int i);
     virtual int SkipAdverbsAndNegation(int i, TSearchDirection direction);
     virtual bool IsOrdinal(int i);
-    // Collocation matching
+    // Collocation matching (slots 13..18). kind is a word class (0 noun,
+    // 1 verb, 2 adjective, 5 preposition, 3, 11); a context kind is 0..24,
+    // 255 (or -1) for none. Slot 14 may delete the "X" element of the record
+    // it is given (the caller's copy of the search's record).
     virtual bool CollocationConditionsHold(int i, const TKolokacja& record);
-    virtual int CollocationContextKind(int i, int kind, const TKolokacja& record);
+    virtual int CollocationContextKind(int i, int kind, TKolokacja& record);
     virtual bool ContextConditionHolds(int i, int j, int contextKind, std::string_view element);
     virtual bool ApplyCollocation(int i, const TKolokacja& record, int contextKind);
     virtual bool MatchPatternElement(int j, std::string_view element);
+    // from and to are word indexes, both -1 when there is no range.
     virtual void ContextRange(int i, int contextKind, int& from, int& to);
     // Predicates
     virtual bool IsQuestion();
@@ -869,6 +873,16 @@ class TCustomWypowiedzenie {
     bool IsWordIndex(int i) { return WordList().IsWordIndex(i); }
     TCustomWypSlowo& Word(int i) { return WordList().GetWord(i); }
     TCustomWypGrupa& GroupOf(int i) { return WordList().GetWord(i).GetGroup(); }
+
+    // Collocation passes
+    // Feature 218 on the words of the category "time$"; for a Polish target,
+    // 155 (person) or 156 (thing) by the gender of the first target code.
+    void MarkTimePersonThing();
+    // ApplyCollocationsAt for every word in order.
+    void ApplyCollocations();
+    // Looks word i up in the pair's collocations and applies the first
+    // record that fits it.
+    void ApplyCollocationsAt(int i);
 
     // Common rules, in the order CommonRules runs them.
     void PolishThousands();
