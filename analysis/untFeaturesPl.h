@@ -15,12 +15,14 @@ namespace pl {
 constexpr int FNumber = 22;            // a number written in digits
 constexpr int FOrdinalNumber = 23;     // a number read as an ordinal
 constexpr int FYearNumber = 34;
+constexpr int FMonthName = 33;
 constexpr int FClauseStart = 49;
 constexpr int FMoved = 61;             // moved by a word-order rule; not moved again
 constexpr int FTransitive = 52;
 constexpr int FIntransitive = 53;
 constexpr int FReflexive = 55;
 constexpr int FPronounReading = 62;    // the reading's sub-record has a pronoun code
+constexpr int FSieAfterNoun = 67;      // "się" after a participle or verbal noun
 constexpr int FReflexiveUse = 68;
 constexpr int FAspectPair = 69;
 constexpr int FImpersonalPast = 77;    // verb code 50
@@ -35,7 +37,12 @@ constexpr int FGermanVerbMark = 120;   // a German subordinate clause starts her
 constexpr int FCompoundPart = 144;     // a word of a hyphenated compound
 constexpr int FCompoundFirst = 145;
 constexpr int FCompoundLast = 146;
+constexpr int FPerson = 155;
+constexpr int FThing = 156;
+constexpr int FFirstName = 166;
+constexpr int FAfterFirstName = 169;
 constexpr int FGroupHead = 183;
+constexpr int FTimeWord = 218;
 constexpr int FLatinScript = 216;      // a Russian word typed in Latin letters
 
 // Dictionary feature of an entry ("LOWPRIOR"): passed over by the exact

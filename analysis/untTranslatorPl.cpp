@@ -208,9 +208,6 @@ void TWypowiedzeniePl::ResolveDearAddress() {}
 void TWypowiedzeniePl::ChooseAdjectiveOrNoun() {}
 void TWypowiedzeniePl::ResolveConditionalBy() {}
 void TWypowiedzeniePl::SplitPersonEndings() {}
-void TWypowiedzeniePl::MarkSemanticCategories() {}
-void TWypowiedzeniePl::MarkImpersonalPredicatives() {}
-void TWypowiedzeniePl::ResolveSiePremiera() {}
 void TWypowiedzeniePl::BuildNominalGroups() {}
 void TWypowiedzeniePl::SpecialWords() {}
 void TWypowiedzeniePl::ResolvePrepositionalGroups() {}
