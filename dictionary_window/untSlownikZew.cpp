@@ -29,6 +29,7 @@
 #include "dictionaries/untTransSlownikSlowo.h"
 #include "dictionaries/untZestawSlownikow.h"
 #include "dictionary_window/untNotatki.h"
+#include "dictionary_window/untSU.h"
 #include "foundation/qt/untUtilsEdytor.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untLiteral.h"
@@ -326,6 +327,7 @@ void TfrmSlownikZew::UserDictionarySwitched() {
 void TfrmSlownikZew::DictionariesReloaded() {
     ShowSearchResults(false);
     ListResized();
+    RefreshUserDictionaryWindows();
 }
 
 void TfrmSlownikZew::LetterBarChanged() { tbrLitery->setVisible(Settings().PasekLitery); }
