@@ -267,6 +267,9 @@ std::u16string TTransThreadHTML::TranslatePiece(std::u16string_view piece, TEnco
             ConvertEncoding(WideToAnsiLang(text, SourceLang), documentCharset, EncodingWindows, SourceLang),
             SourceLang);
     text = DecodeHtmlEntities(text);
+    // Only references to blanks ("&nbsp;"): nothing to translate, and the
+    // references stay as the page wrote them.
+    if (IsBlankText(text)) return std::u16string(piece);
     InputWideText = text;
     InputText = WideToAnsiLang(text, SourceLang);
     TranslateText();

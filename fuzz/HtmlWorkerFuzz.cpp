@@ -13,34 +13,11 @@
 #include <vector>
 
 #include "engine/tests/EngineFixture.h"
+#include "engine/tests/HtmlMarkup.h"
 #include "engine/tests/TestAnalysis.h"
 #include "engine/untTransThreadHTML.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untQXRConsts.h"
-
-namespace {
-
-// Everything but the text pieces, line breaks included.
-std::u16string Markup(std::u16string_view doc) {
-    std::u16string result;
-    THtmlScanState state;
-    std::vector<THtmlPiece> pieces;
-    std::size_t pos = 0;
-    while (pos <= doc.size()) {
-        const std::size_t end = std::min(doc.find_first_of(u"\r\n", pos), doc.size());
-        pieces.clear();
-        ScanHtmlLine(doc.substr(pos, end - pos), state, pieces);
-        for (const THtmlPiece& p : pieces)
-            if (!p.Text) result += p.Span;
-        if (end == doc.size()) break;
-        const std::size_t brk = doc[end] == u'\r' && end + 1 < doc.size() && doc[end + 1] == u'\n' ? 2 : 1;
-        result += doc.substr(end, brk);
-        pos = end + brk;
-    }
-    return result;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Kept for the whole run and never destroyed (see SplitFuzz).
@@ -71,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     worker.SynchronizeHooks = false;
     worker.Start();
     worker.WaitFor([] { std::this_thread::yield(); });
-    if (worker.ErrorCode() != 0 || Markup(worker.OutputDocument) != Markup(doc)) std::abort();
+    if (worker.ErrorCode() != 0 || engine_test::HtmlMarkup(worker.OutputDocument) != engine_test::HtmlMarkup(doc)) std::abort();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/tests/EngineFixture.h"
+#include "engine/tests/HtmlMarkup.h"
 #include "engine/tests/TestAnalysis.h"
 #include "engine/untTransThreadHTML.h"
 #include "foundation/untHTMLProcess.h"
@@ -30,27 +31,6 @@ std::string S(const std::u16string& wide) { return Utf16ToUtf8(wide); }
 void RunWorker(TTransThreadHTML& worker) {
     worker.Start();
     worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
-}
-
-// The markup of a document as the worker's scan sees it, line breaks
-// included: everything but the text pieces.
-std::u16string Markup(std::u16string_view doc) {
-    std::u16string result;
-    THtmlScanState state;
-    std::vector<THtmlPiece> pieces;
-    std::size_t pos = 0;
-    while (pos <= doc.size()) {
-        const std::size_t end = std::min(doc.find_first_of(u"\r\n", pos), doc.size());
-        pieces.clear();
-        ScanHtmlLine(doc.substr(pos, end - pos), state, pieces);
-        for (const THtmlPiece& p : pieces)
-            if (!p.Text) result += p.Span;
-        if (end == doc.size()) break;
-        const std::size_t brk = doc[end] == u'\r' && end + 1 < doc.size() && doc[end + 1] == u'\n' ? 2 : 1;
-        result += doc.substr(end, brk);
-        pos = end + brk;
-    }
-    return result;
 }
 
 struct TOptions {
@@ -128,6 +108,7 @@ TEST_F(HtmlWorker, TranslatesOnlyTheTextBetweenTags) {
         // reference stays a reference.
         {"<b>Xqz &amp; &lt;zzw&gt;</b>", "<b>Xqz &amp; &lt;zzw&gt;</b>"},
         {"<b>Xqz&#10;zzw</b>", "<b>Xqz&#10;zzw</b>"},
+        {"<td>&nbsp;</td>", "<td>&nbsp;</td>"},
         // Breaks as the document has them; one line gets none.
         {Sentence, Translated},
         {Sentence + "\r\n<br>\r\n" + Sentence + "\n", Translated + "\r\n<br>\r\n" + Translated + "\n"},
@@ -297,6 +278,6 @@ TEST_F(HtmlWorker, HostileDocumentsKeepTheirMarkup) {
         TOptions o;
         o.DetectCharset = i % 2 == 1;
         const std::u16string out = Translate(docs[i], o);
-        ASSERT_EQ(Markup(out), Markup(docs[i])) << "document " << i;
+        ASSERT_EQ(HtmlMarkup(out), HtmlMarkup(docs[i])) << "document " << i;
     }
 }
