@@ -47,8 +47,7 @@ class TPiecesWorker : public TCustomTransThreadPlain {
     void WordTranslated() override {}
 };
 
-template <class T>
-double Seconds(T& worker) {
+template <class T> double Seconds(T& worker) {
     const auto start = Clock::now();
     worker.Start();
     worker.WaitFor([] { std::this_thread::yield(); });
@@ -64,7 +63,8 @@ int main(int argc, char** argv) {
     const std::u16string block =
         u"<div class=\"row\" title=\"El perro > come\"><p>El perro come la carne.</p>\n"
         u"<!-- El perro --><script>var a = '<b>';</script><b>El perro toma vino &amp; la llave.</b></div>\n";
-    const std::vector<std::u16string> pieces = {u"El perro come la carne.", u"El perro toma vino & la llave."};
+    const std::vector<std::u16string> pieces = {u"El perro come la carne.",
+                                                u"El perro toma vino & la llave."};
     std::u16string page;
     std::vector<std::u16string> allPieces;
     while (page.size() < 1024 * 1024) {
@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
         plain = std::min(plain, Seconds(pw));
         if (pw.ErrorCode() != 0) return 1;
     }
-    std::printf("page %zu characters, %zu text pieces\nHTML worker  %.3f s\nplain worker %.3f s\nratio        %.2f\n",
-                page.size(), allPieces.size(), html, plain, html / plain);
+    std::printf(
+        "page %zu characters, %zu text pieces\nHTML worker  %.3f s\nplain worker %.3f s\nratio        %.2f\n",
+        page.size(), allPieces.size(), html, plain, html / plain);
     return 0;
 }

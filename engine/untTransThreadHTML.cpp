@@ -11,9 +11,13 @@ namespace {
 
 using TMode = THtmlScanState::TMode;
 
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\f' || c == u'\v'; }
+bool IsBlank(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\f' || c == u'\v';
+}
 
-char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+char16_t AsciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+}
 
 // Whether text at pos starts with the lower-case ASCII word, letter case ignored.
 bool StartsWithNoCase(std::u16string_view text, std::size_t pos, std::u16string_view word) {
@@ -31,7 +35,8 @@ bool IsNameChar(char16_t c) {
 // Whether the tag name at pos is exactly the word (a whole name, letter case
 // ignored: "scripts" is no "script").
 bool NameIs(std::u16string_view line, std::size_t pos, std::u16string_view word) {
-    return StartsWithNoCase(line, pos, word) && (pos + word.size() == line.size() || !IsNameChar(line[pos + word.size()]));
+    return StartsWithNoCase(line, pos, word) &&
+           (pos + word.size() == line.size() || !IsNameChar(line[pos + word.size()]));
 }
 
 // The end of a closing tag "</name" blanks ">" found from pos on: the
@@ -41,7 +46,8 @@ std::size_t FindClosingTag(std::u16string_view line, std::size_t pos, std::u16st
         std::size_t p = pos + 2;
         if (NameIs(line, p, name)) {
             p += name.size();
-            while (p < line.size() && IsBlank(line[p])) ++p;
+            while (p < line.size() && IsBlank(line[p]))
+                ++p;
             if (p < line.size() && line[p] == u'>') return p + 1;
         }
         pos += 2;
@@ -103,7 +109,8 @@ void ScanHtmlLine(std::u16string_view line, THtmlScanState& state, std::vector<T
             emit(true, lt == npos ? line.size() : lt);
             if (lt == npos) break;
             std::size_t p = lt + 1;
-            while (p < line.size() && IsBlank(line[p])) ++p;
+            while (p < line.size() && IsBlank(line[p]))
+                ++p;
             if (StartsWithNoCase(line, p, u"!--")) {
                 emit(false, p + 3);
                 state.Mode = TMode::Comment;
@@ -112,7 +119,7 @@ void ScanHtmlLine(std::u16string_view line, THtmlScanState& state, std::vector<T
                 state.Mode = TMode::CData;
             } else {
                 state.Mode = TMode::Tag;
-                state.Opens = NameIs(line, p, u"script") ? TMode::Script
+                state.Opens = NameIs(line, p, u"script")  ? TMode::Script
                               : NameIs(line, p, u"style") ? TMode::Style
                                                           : TMode::Text;
                 state.Quote = 0;
@@ -164,7 +171,8 @@ void ScanHtmlLine(std::u16string_view line, THtmlScanState& state, std::vector<T
         }
         case TMode::Script:
         case TMode::Style: {
-            const std::size_t e = FindClosingTag(line, pos, state.Mode == TMode::Script ? u"script" : u"style");
+            const std::size_t e =
+                FindClosingTag(line, pos, state.Mode == TMode::Script ? u"script" : u"style");
             emit(false, e == npos ? line.size() : e);
             if (e != npos) state.Mode = TMode::Text;
             break;
@@ -182,7 +190,9 @@ bool HasTranslatedMarker(std::u16string_view document) {
 
 // ---------------------------------------------------------------------------
 
-TTransThreadHTML::~TTransThreadHTML() { Stop(); }
+TTransThreadHTML::~TTransThreadHTML() {
+    Stop();
+}
 
 void TTransThreadHTML::DoTranslate() {
     OutputDocument.clear();
@@ -201,7 +211,8 @@ void TTransThreadHTML::DoTranslate() {
     for (std::size_t pos = 0; pos < doc.size() || lines.empty();) {
         const std::size_t end = std::min(doc.find_first_of(u"\r\n", pos), doc.size());
         std::size_t brk = 0;
-        if (end < doc.size()) brk = doc[end] == u'\r' && end + 1 < doc.size() && doc[end + 1] == u'\n' ? 2 : 1;
+        if (end < doc.size())
+            brk = doc[end] == u'\r' && end + 1 < doc.size() && doc[end + 1] == u'\n' ? 2 : 1;
         lines.push_back({pos, end - pos, brk});
         pos = end + brk;
         if (brk == 0) break;

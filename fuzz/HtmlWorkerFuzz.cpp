@@ -35,19 +35,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t flags = data[0];
     std::u16string doc;
     if (flags & 32) {
-        for (std::size_t i = 1; i + 1 < size; i += 2) doc += static_cast<char16_t>(data[i] | (data[i + 1] << 8));
+        for (std::size_t i = 1; i + 1 < size; i += 2)
+            doc += static_cast<char16_t>(data[i] | (data[i + 1] << 8));
     } else {
         doc = AnsiToWideLang(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), LangPolish);
     }
     TTransThreadHTML worker;
     const bool polish = flags & 1;
-    worker.SetDirection(LanguagesToDirection(polish ? LangPolish : LangSpanish, polish ? LangSpanish : LangPolish));
+    worker.SetDirection(
+        LanguagesToDirection(polish ? LangPolish : LangSpanish, polish ? LangSpanish : LangPolish));
     worker.InputDocument = doc;
     worker.DetectCharset = flags & 2;
     worker.DocumentKind = (flags & 4) ? 1 : 0;
     worker.SynchronizeHooks = false;
     worker.Start();
     worker.WaitFor([] { std::this_thread::yield(); });
-    if (worker.ErrorCode() != 0 || engine_test::HtmlMarkup(worker.OutputDocument) != engine_test::HtmlMarkup(doc)) std::abort();
+    if (worker.ErrorCode() != 0 ||
+        engine_test::HtmlMarkup(worker.OutputDocument) != engine_test::HtmlMarkup(doc))
+        std::abort();
     return 0;
 }

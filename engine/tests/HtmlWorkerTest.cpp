@@ -25,8 +25,12 @@ using namespace engine_test;
 
 namespace {
 
-std::u16string U(const std::string& utf8) { return Utf8ToUtf16(utf8); }
-std::string S(const std::u16string& wide) { return Utf16ToUtf8(wide); }
+std::u16string U(const std::string& utf8) {
+    return Utf8ToUtf16(utf8);
+}
+std::string S(const std::u16string& wide) {
+    return Utf16ToUtf8(wide);
+}
 
 void RunWorker(TTransThreadHTML& worker) {
     worker.Start();
@@ -88,15 +92,18 @@ TEST_F(HtmlWorker, TranslatesOnlyTheTextBetweenTags) {
     } cases[] = {
         {"<p>" + Sentence + "</p>", "<p>" + Translated + "</p>"},
         // Attribute values stay, also with ">" inside quotes and over lines.
-        {"<p title=\"" + Sentence + " > x\">" + Sentence + "</p>", "<p title=\"" + Sentence + " > x\">" + Translated + "</p>"},
+        {"<p title=\"" + Sentence + " > x\">" + Sentence + "</p>",
+         "<p title=\"" + Sentence + " > x\">" + Translated + "</p>"},
         {"<p class='a>b' title=El>" + Sentence, "<p class='a>b' title=El>" + Translated},
         {"<p\ntitle=\"" + Sentence + "\"\n>" + Sentence, "<p\ntitle=\"" + Sentence + "\"\n>" + Translated},
-        {"<p title=\"a\n" + Sentence + " >\n\">" + Sentence, "<p title=\"a\n" + Sentence + " >\n\">" + Translated},
+        {"<p title=\"a\n" + Sentence + " >\n\">" + Sentence,
+         "<p title=\"a\n" + Sentence + " >\n\">" + Translated},
         // Scripts, styles, comments and CDATA, also over several lines.
         {"<script>" + Sentence + "</script>" + Sentence, "<script>" + Sentence + "</script>" + Translated},
         {"<SCRIPT type=x>if (a<b) {}\n" + Sentence + "\n</Script >" + Sentence,
          "<SCRIPT type=x>if (a<b) {}\n" + Sentence + "\n</Script >" + Translated},
-        {"<style>\n" + Sentence + "\n</style>\n" + Sentence, "<style>\n" + Sentence + "\n</style>\n" + Translated},
+        {"<style>\n" + Sentence + "\n</style>\n" + Sentence,
+         "<style>\n" + Sentence + "\n</style>\n" + Translated},
         {"<!-- " + Sentence + " <b>\n" + Sentence + " -->" + Sentence,
          "<!-- " + Sentence + " <b>\n" + Sentence + " -->" + Translated},
         {"<![CDATA[ a > " + Sentence + " ]]>" + Sentence, "<![CDATA[ a > " + Sentence + " ]]>" + Translated},
@@ -115,7 +122,8 @@ TEST_F(HtmlWorker, TranslatesOnlyTheTextBetweenTags) {
         {"<p>\r" + Sentence + "\r</p>", "<p>\r" + Translated + "\r</p>"},
         {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(S(Translate(U(c.In))), c.Out) << c.In;
+    for (const auto& c : cases)
+        EXPECT_EQ(S(Translate(U(c.In))), c.Out) << c.In;
 }
 
 TEST_F(HtmlWorker, TheMarkerOfAnyStartStopsASecondTranslation) {
@@ -123,8 +131,9 @@ TEST_F(HtmlWorker, TheMarkerOfAnyStartStopsASecondTranslation) {
     const std::string number = std::to_string(AppProductNumber());
     TOptions marked;
     marked.AddMarker = true;
-    for (const std::string& doc : {"<p>" + Sentence + "</p>" + marker,
-                                   "<p>" + Sentence + "</p><!-- TRANSLATED: [" + number + ":7] [2001-01-01] -->"})
+    for (const std::string& doc :
+         {"<p>" + Sentence + "</p>" + marker,
+          "<p>" + Sentence + "</p><!-- TRANSLATED: [" + number + ":7] [2001-01-01] -->"})
         EXPECT_EQ(S(Translate(U(doc), marked)), doc);
     // Another product's marker does not count; a finished run is marked.
     const std::string other = "<!-- Translated: [" + std::to_string(AppProductNumber() + 1) + ":7] [x] -->";
@@ -137,7 +146,8 @@ TEST_F(HtmlWorker, Charsets) {
     // page of the language.
     auto page = [](const std::string& bytes) { return AnsiToWideLang(bytes, LangPolish); };
     auto bytes = [](const std::u16string& page) { return WideToAnsiLang(page, LangPolish); };
-    const std::string isoMeta = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">";
+    const std::string isoMeta =
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">";
     // "śnieżny" in ISO-8859-2 and in Windows-1250.
     const std::string isoWord = "\xB6nie\xBFny";
     const std::string winWord = "\x9Cnie\xBFny";
@@ -146,7 +156,8 @@ TEST_F(HtmlWorker, Charsets) {
     o.Target = LangSpanish;
     o.DetectCharset = true;
     // Read in the declared charset, written in the Windows code page.
-    EXPECT_EQ(bytes(Translate(page(isoMeta + "<p>" + isoWord + "</p>"), o)), isoMeta + "<p>" + winWord + "</p>");
+    EXPECT_EQ(bytes(Translate(page(isoMeta + "<p>" + isoWord + "</p>"), o)),
+              isoMeta + "<p>" + winWord + "</p>");
     // Read and written in the page's own charset; the declaration stays.
     o.ConvertOutput = true;
     o.CharsetFromDocument = true;
@@ -155,7 +166,8 @@ TEST_F(HtmlWorker, Charsets) {
     // Converted output names its charset.
     o.CharsetFromDocument = false;
     o.OutputCharset = EncodingIso88592;
-    const std::string winMeta = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">";
+    const std::string winMeta =
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">";
     const std::string out = bytes(Translate(page(winMeta + "\n<p>" + winWord + "</p>"), o));
     EXPECT_EQ(DocCharsetId(DocKindHtml, out), EncodingIso88592) << out;
     EXPECT_NE(out.find("<p>" + isoWord + "</p>"), std::string::npos) << out;
@@ -190,7 +202,8 @@ TEST_F(HtmlWorker, ProgressAndStop) {
         RunWorker(worker);
         ASSERT_EQ(events.size(), 12u);
         EXPECT_EQ(events.front(), (std::vector<int>{1, 0, 10, 0}));
-        for (int i = 1; i <= 10; ++i) EXPECT_EQ(events[i], (std::vector<int>{0, 0, 10, i}));
+        for (int i = 1; i <= 10; ++i)
+            EXPECT_EQ(events[i], (std::vector<int>{0, 0, 10, i}));
         EXPECT_EQ(events.back(), (std::vector<int>{0, 0, 10, 10}));
     }
     // A stop after line 3: the rest byte for byte, and no marker.
@@ -228,7 +241,8 @@ TEST_F(HtmlWorker, TheWordHookRecordsWordsWithTheirNeighbours) {
     RunWorker(worker);
     ASSERT_EQ(words.Count(), 3);
     EXPECT_EQ(words.Strings, (std::vector<std::string>{"je", WideToAnsiLang(u"mięso", LangPolish), "Pies"}));
-    EXPECT_EQ(contexts, (std::vector<std::string>{"Pies," + WideToAnsiLang(u"mięso", LangPolish), "je,", ",je"}));
+    EXPECT_EQ(contexts,
+              (std::vector<std::string>{"Pies," + WideToAnsiLang(u"mięso", LangPolish), "je,", ",je"}));
     EXPECT_EQ(sources, (std::vector<std::string>{"come", "carne", "perro"}));
     EXPECT_EQ(translations[0], "je");
 }
@@ -249,12 +263,14 @@ TEST_F(HtmlWorker, HostileDocumentsKeepTheirMarkup) {
         std::string("\0<p>\0", 5) + Sentence,
     };
     std::string nested;
-    for (int i = 0; i < 10000; ++i) nested += "<b>x ";
+    for (int i = 0; i < 10000; ++i)
+        nested += "<b>x ";
     corpus.push_back(nested);
     corpus.push_back("<p " + std::string(5 * 1024 * 1024, 'a') + " " + Sentence);
 
     std::vector<std::u16string> docs;
-    for (const std::string& c : corpus) docs.push_back(U(c));
+    for (const std::string& c : corpus)
+        docs.push_back(U(c));
     std::mt19937 random(54);
     const std::u16string alphabet = u"<>/!-'\"= \n\rascriptSTYLE&;#x\xD800\xDC00";
     for (int i = 0; i < 80; ++i) {
@@ -271,7 +287,8 @@ TEST_F(HtmlWorker, HostileDocumentsKeepTheirMarkup) {
     }
     for (int i = 0; i < 20; ++i) {
         std::u16string doc(random() % 200, u' ');
-        for (char16_t& c : doc) c = static_cast<char16_t>(random() % 0x10000);
+        for (char16_t& c : doc)
+            c = static_cast<char16_t>(random() % 0x10000);
         docs.push_back(doc);
     }
     for (std::size_t i = 0; i < docs.size(); ++i) {
