@@ -125,13 +125,25 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void ResolveQueInterrogative(int i);
     void ResolveNounByGroup(int i);
 
-    // Passes that later work fills in; they stand in the pipeline in their
-    // order and do nothing yet.
+    // Group persons and syntactic roles (the group type is the role)
     void SetGroupPersons();
+    void SetGroupPerson(int i);
     void AssignRoles();
+    void SetPronounGroupType(int i);
+    void AssignSubjectObject(int i);
+    // x's group becomes a predicative complement when v's group ends in
+    // "ser" or "estar".
+    void MarkPredicative(int x, int v);
     void ResolveHaber();
     void ExtendCoordination();
+    void CopyCoordinatedType(int i);
+
+    // Reflexive clitics
     void MarkReflexives();
+    void MarkReflexive(int i);
+
+    // Passes that later work fills in; they stand in the pipeline in their
+    // order and do nothing yet.
     void ResolvePrepositions();
     void ApplyFirstPerson();
     void ResolveRelativeQue();
