@@ -142,10 +142,16 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkReflexives();
     void MarkReflexive(int i);
 
+    // Prepositions, object pronouns and quantifiers
+    void ResolvePrepositions();
+    void ResolvePreposition(int i);
+    void ResolveObjectPronoun(int i);
+    void ResolveQuantifier(int i);
+    void ApplyFirstPerson();
+    void SetFirstPerson(int i);
+
     // Passes that later work fills in; they stand in the pipeline in their
     // order and do nothing yet.
-    void ResolvePrepositions();
-    void ApplyFirstPerson();
     void ResolveRelativeQue();
     void ApplyPolishLexicalRules();
     void ApplyGovernment();

@@ -7,21 +7,6 @@
 
 using namespace es_test;
 
-namespace {
-
-// The words through the passes up to the roles and reflexives.
-void Analysed(TEsText& t, const std::vector<const char*>& words) {
-    t.Prepare(words);
-    for (auto pass : {&TWypowiedzenieEs::ResolveReadings, &TWypowiedzenieEs::JoinLemmaPhrases,
-                      &TWypowiedzenieEs::JoinTextPhrases, &TWypowiedzenieEs::BuildGroups,
-                      &TWypowiedzenieEs::ResolveNegationAndQue, &TWypowiedzenieEs::SetGroupPersons,
-                      &TWypowiedzenieEs::AssignRoles, &TWypowiedzenieEs::ResolveHaber,
-                      &TWypowiedzenieEs::ExtendCoordination, &TWypowiedzenieEs::MarkReflexives})
-        (t.U().*pass)();
-}
-
-} // namespace
-
 TEST(SpanishRoles, GroupTypes) {
     struct TCase {
         std::vector<const char*> Words;
@@ -44,23 +29,23 @@ TEST(SpanishRoles, GroupTypes) {
     };
     for (const TCase& c : cases) {
         TEsText t;
-        Analysed(t, c.Words);
+        t.AnalyseUpTo(c.Words, &TWypowiedzenieEs::MarkReflexives);
         for (const auto& [word, type] : c.Types) EXPECT_EQ(t.U().GroupOf(word).Type, type) << t.Texts() << " @" << word;
     }
 }
 
 TEST(SpanishRoles, PersonsDoublingAndHaber) {
     TEsText plural;
-    Analysed(plural, {"los", "perros", "comen"});
+    plural.AnalyseUpTo({"los", "perros", "comen"}, &TWypowiedzenieEs::MarkReflexives);
     EXPECT_EQ(plural.U().GroupOf(0).PersonNumber, 6);
 
     TEsText doubled;
-    Analysed(doubled, {"el", "perro", "lo", "come", "el", "gato"});
+    doubled.AnalyseUpTo({"el", "perro", "lo", "come", "el", "gato"}, &TWypowiedzenieEs::MarkReflexives);
     EXPECT_TRUE(doubled.W(2).HasFeature(es::FDoublingClitic));
     EXPECT_TRUE(doubled.U().GroupOf(3).HasFeature(es::GSubjectAfterVerb));
 
     TEsText haber;
-    Analysed(haber, {"había", "perros"});
+    haber.AnalyseUpTo({"había", "perros"}, &TWypowiedzenieEs::MarkReflexives);
     EXPECT_EQ(haber.W(0).BaseTranslation(), Lit("być", LangPolish));
     EXPECT_EQ(haber.W(0).TargetGender, 4);
     EXPECT_TRUE(haber.U().GroupOf(0).HasFeature(es::GImpersonalHaber));
@@ -97,7 +82,7 @@ TEST(SpanishReflexives, Clitics) {
     };
     for (const TCase& c : cases) {
         TEsText t;
-        Analysed(t, c.Words);
+        t.AnalyseUpTo(c.Words, &TWypowiedzenieEs::MarkReflexives);
         SCOPED_TRACE(t.Texts());
         TCustomWypSlowo& clitic = t.W(c.Clitic);
         EXPECT_EQ(clitic.OutputOn == 0, c.Silent);
