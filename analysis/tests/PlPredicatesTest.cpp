@@ -74,3 +74,46 @@ TEST(PolishPredicates, ReplaceReadingEntry) {
     EXPECT_EQ(w.Readings.Get(0).Entry.Headword, Pl("książka"));
     EXPECT_FALSE(t.U().ReplaceReadingEntry(9, "x"));
 }
+
+TEST(PolishPredicates, SubjectKeys) {
+    TPlText t;
+    t.Add({"czytałem"});
+    struct TCase {
+        std::string Key;
+        int Code, Gender, Number;
+    };
+    const std::vector<TCase> cases = {
+        {"on0", 4, 0, 1},  {"on31", 4, 1, 1},  {"ona2", 4, 3, 1}, {"ono32", 4, 4, 1}, {"ja0", 11, 0, 1},
+        {"ja0", 12, 3, 1}, {"ja0", 4, 255, 1}, {"my0", 21, 3, 2}, {"wy0", 22, 0, 2},  {"oni0", 4, 0, 2},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Key + " " + std::to_string(c.Code));
+        t.W(0).PosCode = c.Code;
+        EXPECT_EQ(t.U().GenderOfSubjectKey(c.Key, 0), c.Gender);
+        EXPECT_EQ(TWypowiedzeniePl::NumberOfSubjectKey(c.Key), c.Number);
+    }
+}
+
+TEST(PolishPredicates, WalksAndSearches) {
+    TPlText t;
+    t.Add({"nie", "ma", "czasu", "i", "nie", "czyta", "książkę"});
+    TWypowiedzeniePl& u = t.U();
+    t.W(1).PosCode = 4;
+    t.W(5).PosCode = 4;
+    t.W(3).WordClass = PosAdverb;
+    EXPECT_EQ(u.SkipNegationAndAdverbs(3, false), 5);
+    EXPECT_EQ(u.SkipNegationAndAdverbs(4, true), 2);
+    EXPECT_EQ(u.NearestCodeInSet(3, TWypowiedzeniePl::FiniteVerbCodes(), false, false), 1);
+    EXPECT_EQ(u.NearestCodeInSet(3, TWypowiedzeniePl::FiniteVerbCodes(), true, false), 5);
+    EXPECT_EQ(u.NearestCodeInSet(0, TCodeSet{200}, false, false), -1);
+    EXPECT_TRUE(u.FollowsNegatedExistential(2));
+    EXPECT_FALSE(u.FollowsNegatedExistential(1));
+    EXPECT_TRUE(u.IsNextToFiniteVerb(6));
+    TWypSlowaPl& list = t.Words();
+    TCustomWypGrupa& g = list.GroupPl(list.AddGroup(5, 0));
+    g.SetLast(6);
+    t.W(5).WordClass = PosNoun;
+    t.W(6).WordClass = PosAdjective;
+    EXPECT_EQ(u.LastNounOfGroup(6), 5);
+    EXPECT_EQ(u.LastNounOfGroup(0), -1);
+}
