@@ -2,16 +2,22 @@
 // tests the engine's shared rules ask of the utterance, and the small
 // clause and group tests the rule steps share.
 #include <string>
+#include <vector>
 
 #include "analysis/untFeaturesPl.h"
 #include "analysis/untTransWypTypyPl.h"
+#include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untGenXNazwy.h"
+#include "dictionaries/untTransSlownikOdwolan.h"
 #include "dictionaries/untTransSlownikGlowny.h"
 #include "dictionaries/untZestawSlownikow.h"
+#include "engine/untTransWypLookUp.h"
 #include "engine/untTransWypSets.h"
+#include "foundation/untInternalForm.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
 #include "foundation/untWordLists.h"
+#include "settings/untFindOptions.h"
 #include "settings/untTransUstawienia.h"
 
 // ---------------------------------------------------------------------------
@@ -377,4 +383,100 @@ bool TWypowiedzeniePl::CaseSlotsOverlap(int i, int j) {
     const TGenderSet a = WordPl(i).GenderCase.SlotsWithCases(GroupOf(i).Cases);
     const TGenderSet b = WordPl(j).GenderCase.SlotsWithCases(GroupOf(j).Cases);
     return CodeSetsMeet(a, b);
+}
+
+bool TWypowiedzeniePl::IsKnownWord(std::string_view text, bool sentenceStart) {
+    if (Dictionaries == nullptr) return false;
+    TPodZestawSlownikow& d = *Dictionaries;
+    TZnajdzOpcje options;
+    const auto found = [&](TTransSlownik& view) {
+        InitFindOptionsAt(text, sentenceStart, options);
+        TTransSlownik::TReadGuard guard(view);
+        return view.Count() > 0 && view.Find(options);
+    };
+    return found(d.UserView) || found(d.FormsView) || found(d.MainView);
+}
+
+bool TWypowiedzeniePl::VerbTranslationEndsInPreposition(int i) {
+    if (!PosCodeIn(i, VerbFormCodes()) && !PosCodeIn(i, pl::CodeRanges({{91, 99}}))) return false;
+    const std::string translation = WordPl(i).BaseTranslation();
+    const std::size_t blank = translation.rfind(' ');
+    if (blank == std::string::npos) return false;
+    const std::string last = translation.substr(blank + 1);
+    if (TargetLang == LangEnglish) return IsWordInList(last, "<in><into><to><of><on><by><at>", TCase::Exact, false);
+    if (TargetLang != LangFrench) return false;
+    // French target texts are held in the internal form.
+    static const std::string french = ToInternalForm(
+        Lit("<à><après><au><aux><avant><avec><chez><contre><d'><dans><de><devant><du><en><entre><envers><jusqu'à>"
+            "<malgré><outre><par><parmi><pendant><pour><sans><selon><sous><sur><vers><via><attendu><concernant>"
+            "<d'après><deçà><delà><depuis><derrière><dessous><dessus><devers><durant><encontre><excepté><hormis>"
+            "<hors><jouxte><lès><lez><moins><moyennant><nonobstant><ôté><par-devant><quant><suivant><sus>"
+            "<touchant><vu>",
+            LangFrench),
+        LangFrench);
+    return IsWordInList(last, french, TCase::Exact, false);
+}
+
+bool TWypowiedzeniePl::NounFormsOfGenders(int i, std::string_view form, TGenderSet& genders,
+                                          const TGenderSet& wanted, const TCodeSet& codeFilter) {
+    if (wanted.Empty() || Dictionaries == nullptr) return false;
+    genders = TGenderSet();
+    TPodZestawSlownikow& d = *Dictionaries;
+    TZnajdzOpcje options;
+    FindOptionsFromSettings(Settings().FindOptionSettings(), SourceLang, form, WordPl(i).SentenceStart != 0, options);
+    std::vector<std::string> bases;
+    {
+        TTransSlownik::TReadGuard guard(d.FormsView);
+        if (d.FormsView.Count() == 0 ||
+            !d.FormsView.FindFormsFiltered(options, codeFilter, false, 0, 0, "", 0, 0, TCharSet()))
+            return false;
+        for (int r = 0; r < d.FormsView.References.Count(); ++r)
+            bases.push_back(BaseFormHeadword(d.FormsView.References.Get(r)->BaseForm));
+    }
+    // A reference stays when its base form is a main-dictionary noun of a
+    // wanted gender (the first noun sub-record decides).
+    std::vector<bool> keep(bases.size(), false);
+    for (std::size_t r = 0; r < bases.size(); ++r) {
+        TTransSlownik::TReadGuard guard(d.MainView);
+        int index = -1;
+        if (d.MainView.Count() == 0 || !d.MainView.FindWord(bases[r], index)) continue;
+        const TTransSlownikPodrekordy& subs = d.MainView.EntryAt(index).SubRecords;
+        for (int s = 0; s < subs.Count(); ++s) {
+            if (GrammarCodeToPos(subs.Get(s)->Code, SourceLang, false) != PosNoun) continue;
+            const std::uint8_t gender = GrammarCodeGender(subs.Get(s)->Code, SourceLang);
+            if (wanted.Has(gender)) {
+                genders.Add(gender);
+                keep[r] = true;
+            }
+            break;
+        }
+    }
+    TTransSlownik::TReadGuard guard(d.FormsView);
+    for (int r = static_cast<int>(bases.size()) - 1; r >= 0; --r)
+        if (!keep[static_cast<std::size_t>(r)]) d.FormsView.References.Delete(r);
+    return d.FormsView.References.Count() > 0;
+}
+
+void TWypowiedzeniePl::SetSubordinateTargetVerbForm(int i, bool subjunctive) {
+    if (SourceLang != LangPolish || TargetLang == LangGerman || !IsWordIndex(i)) return;
+    TCustomWypGrupa& g = GroupOf(i);
+    if (!g.HasFeature(6)) return;
+    const bool romance = TargetLang == LangEnglish || TargetLang == LangFrench || TargetLang == LangItalian ||
+                         TargetLang == LangSpanish;
+    int form = 0;
+    if (g.VerbForm == 1 || g.VerbForm == 3) {
+        if (TargetLang == LangSpanish)
+            form = g.HasFeature(7) ? 10 : 6;
+        else if (romance)
+            form = 6;
+    } else if (g.VerbForm == 2 || g.VerbForm == 22) {
+        const int before = SkipNegationAndAdverbs(i - 1, true);
+        if (subjunctive || WordInList(before, Lit("<aby><by1><żeby>", LangPolish)))
+            form = romance ? 6 : 0;
+        else if (TargetLang == LangFrench)
+            form = 16;
+        else if (TargetLang == LangItalian || TargetLang == LangSpanish)
+            form = 7;
+    }
+    if (form > 0) g.TargetVerbForm = form;
 }

@@ -191,6 +191,22 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The slots in which the group cases of word i and of word j stand meet.
     bool CaseSlotsOverlap(int i, int j);
 
+    // The text is in the user dictionary, the index of inflected forms or
+    // the main dictionary of the utterance's sub-set.
+    bool IsKnownWord(std::string_view text, bool sentenceStart);
+    // English and French targets: the base translation of a verb ends in a
+    // preposition of the target.
+    bool VerbTranslationEndsInPreposition(int i);
+    // Looks form up in the index of inflected forms (codes of codeFilter)
+    // and keeps the references whose base form is a main-dictionary noun of
+    // a wanted gender, whose genders go into genders; false for an empty
+    // wanted set or when none remains. The references stay in the forms
+    // view for the caller.
+    bool NounFormsOfGenders(int i, std::string_view form, TGenderSet& genders, const TGenderSet& wanted,
+                            const TCodeSet& codeFilter);
+    // The target verb form of a subordinate clause's verbal group.
+    void SetSubordinateTargetVerbForm(int i, bool subjunctive);
+
     // Fills the six code sets from the source language.
     void InitCodeSets();
 

@@ -117,3 +117,45 @@ TEST(PolishPredicates, WalksAndSearches) {
     EXPECT_EQ(u.LastNounOfGroup(6), 5);
     EXPECT_EQ(u.LastNounOfGroup(0), -1);
 }
+
+TEST(PolishPredicates, DictionaryTests) {
+    TPlText t;
+    t.Add({"Jan", "czyta"});
+    TWypowiedzeniePl& u = t.U();
+    EXPECT_TRUE(u.IsKnownWord(Pl("książkę"), false));
+    EXPECT_TRUE(u.IsKnownWord(Pl("książka"), false));
+    EXPECT_FALSE(u.IsKnownWord("qwx", false));
+    TGenderSet genders;
+    EXPECT_TRUE(u.NounFormsOfGenders(0, Pl("książkę"), genders, TGenderSet{3}, TCodeSet{222}));
+    EXPECT_EQ(genders, (TGenderSet{3}));
+    EXPECT_FALSE(u.NounFormsOfGenders(0, Pl("książkę"), genders, TGenderSet{0, 1}, TCodeSet{222}));
+    EXPECT_FALSE(u.NounFormsOfGenders(0, Pl("książkę"), genders, TGenderSet(), TCodeSet{222}));
+    // Spanish target: no preposition test.
+    EXPECT_FALSE(u.VerbTranslationEndsInPreposition(1));
+}
+
+TEST(PolishPredicates, SubordinateTargetVerbForm) {
+    struct TCase {
+        std::vector<const char*> Tokens;
+        int VerbForm;
+        bool Feature7, Subjunctive;
+        int Expected;
+    };
+    const std::vector<TCase> cases = {
+        {{"czyta"}, 1, false, false, 6},     {{"czyta"}, 1, true, false, 10},
+        {{"czytał"}, 2, false, false, 7},    {{"aby", "czytał"}, 2, false, false, 6},
+        {{"czytał"}, 22, false, true, 6},    {{"czyta"}, 5, false, false, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.VerbForm);
+        TPlText t;
+        for (const char* token : c.Tokens) t.Add({token});
+        const int verb = t.Words().WordCount() - 1;
+        TCustomWypGrupa& g = t.Words().GetGroup(t.Words().AddGroup(verb, 1));
+        g.AddFeature(6);
+        if (c.Feature7) g.AddFeature(7);
+        g.VerbForm = c.VerbForm;
+        t.U().SetSubordinateTargetVerbForm(verb, c.Subjunctive);
+        EXPECT_EQ(g.TargetVerbForm, c.Expected);
+    }
+}
