@@ -207,6 +207,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The target verb form of a subordinate clause's verbal group.
     void SetSubordinateTargetVerbForm(int i, bool subjunctive);
 
+    // The case letters of gender slot gender (255: slots 0 to 4) of the
+    // first reading of word i with a numeral, adjective or participle code;
+    // empty when none.
+    std::string CasesForGender(int i, int gender);
+
     // Fills the six code sets from the source language.
     void InitCodeSets();
 
