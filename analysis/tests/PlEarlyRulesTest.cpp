@@ -82,3 +82,28 @@ TEST(PolishEarlyRules, OtherClassReadingsInAPair) {
     EXPECT_EQ(adjective.Readings.Get(0).Priority, '5');
     EXPECT_EQ(adjective.Readings.Get(1).Priority, '2');
 }
+
+TEST(PolishEarlyRules, AdjectiveOrNoun) {
+    struct TCase {
+        std::string NextCases;
+        std::string Lemma;
+    };
+    // Word 0 reads as a noun first; the next word agrees with its adjective
+    // reading only in the nominative.
+    for (const TCase& c : std::vector<TCase>{{"1", "adjective"}, {"3", "noun"}}) {
+        TPlText t;
+        t.Add({"qwx", "qwy"});
+        t.U().InitCodeSets();
+        TWypSlowoPl& w = t.W(0);
+        w.Readings.Clear();
+        engine_test::AddTestReading(w, "noun", 200);
+        engine_test::AddTestReading(w, "adjective", 109);
+        w.ResolveAgreement();
+        w.SelectReading(0, false);
+        t.W(1).PosCode = 181;
+        t.W(1).SourceGender = 0;
+        t.W(1).Cases = c.NextCases;
+        t.U().ChooseAdjectiveOrNoun();
+        EXPECT_EQ(w.Lemma, c.Lemma) << c.NextCases;
+    }
+}
