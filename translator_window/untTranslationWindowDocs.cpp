@@ -13,6 +13,8 @@
 
 #include <array>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "foundation/qt/untControlText.h"
 #include "foundation/qt/untTextConverters.h"
@@ -184,7 +186,12 @@ bool TfraTranslationWindow::OpenDocument(int pane, QTextEdit* editor, const QStr
         if (format == FormatAllDocuments || format == FormatAnyFile) format = DocFormatOfFileName(Native(name));
     }
     if (message.isEmpty()) {
-        if (!import && IsConvertedKind(name)) converter = ConverterForFileName(Native(name));
+        if (!import && IsConvertedKind(name)) {
+            // The import converter that reads this kind of document.
+            std::vector<std::string> importers;
+            ConverterNames(TConverterDirection::Import, &importers);
+            converter = ConverterForFileNameOf(Native(name), importers);
+        }
         bool byCodePage = false;
         if (converter.empty() && (format == FormatText || format == FormatAnyFile) &&
             Settings().NeedsKeyboardTyping(language)) {

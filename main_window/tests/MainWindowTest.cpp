@@ -33,18 +33,13 @@
 #include "settings/untSettingsLists.h"
 #include "settings/untTransUstawienia.h"
 #include "tests/qt/DialogTestTools.h"
+#include "translator_window/tests/FrameTestTools.h"
 #include "translator_window/untTranslationWindow.h"
 
 namespace {
 
 const TDirectionId EsPl = LanguagesToDirection(LangSpanish, LangPolish);
 const TDirectionId PlEs = LanguagesToDirection(LangPolish, LangSpanish);
-
-void Pump(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 bool IsDeathTestChild() {
     return !GTEST_FLAG_GET(internal_run_death_test).empty();
@@ -96,24 +91,6 @@ void RunInChild(const std::function<void(TChildChecks&)>& body) {
 
 QString FrameText(TfraTranslationWindow* frame, int pane) {
     return EditTextW(pane == 0 ? frame->redTop : frame->redBottom);
-}
-
-// Answers the next modal question of the shared dialog with a button.
-void AnswerNextQuestion(int result) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, result] {
-        auto* box = qobject_cast<TfrmPytanie*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        if (result == TfrmPytanie::ResultCancel)
-            box->btnAnuluj->click();
-        else if (result == TfrmPytanie::ResultNo)
-            box->btnNie->click();
-        else
-            box->btnTak->click();
-        timer->deleteLater();
-    });
-    timer->start();
 }
 
 } // namespace
