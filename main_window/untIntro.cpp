@@ -50,7 +50,8 @@ TfrmIntro::TfrmIntro(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     setWindowTitle(QStringLiteral("Wczytywanie słowników"));
     imgWinieta = new QLabel(this);
     imgWinieta->setObjectName(QStringLiteral("imgWinieta"));
-    imgWinieta->setEnabled(false);
+    // The picture takes no input (a disabled label would grey it).
+    imgWinieta->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     QPixmap picture;
     const QString own = QString::fromStdString(AppDir()) + QStringLiteral("winieta.bmp");
     if (QFileInfo(own).isFile() && picture.load(own)) OwnPicture = true;

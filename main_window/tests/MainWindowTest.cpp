@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
+#include <QAction>
 
 #include <cstdio>
 #include <cstdlib>
@@ -366,4 +368,31 @@ TEST_F(MainWindowTest, StatusBarShowsProgressAndRunTimes) {
     EXPECT_EQ(RunTimeText(6000), QStringLiteral("100:00"));
     EXPECT_EQ(RunTimeText(5999), QStringLiteral("99:59"));
     main.Busy = false;
+}
+
+TEST_F(MainWindowTest, ShowingAgainKeepsTheTabsAndAClosedFormatToolbarSwitchesItsOptionOff) {
+    Settings().PasekFormatowania = true;
+    auto main = ShownWindow();
+    main->ApplySettings();
+    Pump(30);
+    ASSERT_TRUE(main->IdleDone);
+    ASSERT_TRUE(main->tbrFormat->isVisible());
+    main->CurrentFrame->redTop->setPlainText(QStringLiteral("Se queda."));
+
+    // Shown again after it was hidden (or minimised): nothing is closed
+    // or restored, and the update check does not run again.
+    main->hide();
+    main->show();
+    Pump(30);
+    ASSERT_EQ(main->Tabs.Count(), 1);
+    EXPECT_EQ(FrameText(main->CurrentFrame, 0), QStringLiteral("Se queda."));
+    EXPECT_EQ(main->UpdateChecks, 1);
+
+    main->tbrFormat->hide();
+    Pump(30);
+    EXPECT_FALSE(Settings().PasekFormatowania);
+    EXPECT_EQ(main->mniFormatPasek->text(),
+              QString::fromStdU16String(Settings().TekstyW().TwoState(TTwoStateCaption::FormattingBar, false)));
+    Settings().PasekFormatowania = true;
+    main->CloseAllTabs(false, true);
 }
