@@ -32,34 +32,11 @@ QWidget* Make() {
     return new T();
 }
 
-// Shared windows made on first use: making them here puts their handlers
-// in their place; the program does not own them.
-QWidget* MakePytanie() {
-    frmPytanie();
-    return nullptr;
-}
-QWidget* MakeSUDodaj() {
-    frmSUDodaj();
-    return nullptr;
-}
-QWidget* MakeNotatki() {
-    frmNotatki();
-    return nullptr;
-}
-QWidget* MakeZnajdz() {
-    frmZnajdz();
-    return nullptr;
-}
-QWidget* MakeZamien() {
-    frmZamien();
-    return nullptr;
-}
-QWidget* MakeDataModule() {
-    dmTrans();
-    return nullptr;
-}
-QWidget* MakeInputBox() {
-    frmQXRInputBox();
+// A shared window made on first use: making it here puts its handlers in
+// their place; the program does not own it.
+template <auto Accessor>
+QWidget* Shared() {
+    Accessor();
     return nullptr;
 }
 
@@ -79,18 +56,18 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
         {"TfrmSU", nullptr},
         {"TfrmOpcjeTrans", &Make<TfrmOpcjeTrans>},
         {"TfrmTlumaczReczne", nullptr},
-        {"TfrmPytanie", &MakePytanie},
+        {"TfrmPytanie", &Shared<&frmPytanie>},
         {"TfrmPoZdaniu", nullptr},
         {"TfrmPisownia", nullptr},
         {"TfrmFrekwencja", nullptr},
-        {"TfrmSUDodaj", &MakeSUDodaj},
+        {"TfrmSUDodaj", &Shared<&frmSUDodaj>},
         {"TfrmInfo", nullptr},
         {"TfrmFun", nullptr},
         {"TfrmTlumaczZdanie", nullptr},
         {"TfrmTester", nullptr},
         {"TfrmDodajProfil", &Make<TfrmDodajProfil>},
         {"TfrmSzukaj", nullptr},
-        {"TfrmNotatki", &MakeNotatki},
+        {"TfrmNotatki", &Shared<&frmNotatki>},
         {"TfrmOpcjeSlZew", &Make<TfrmOpcjeSlZew>},
         {"TfrmSlownikListaHasel", nullptr},
         {"TfrmTesty", nullptr},
@@ -102,14 +79,14 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
         {"TfrmSlownikiUzytkownika", nullptr},
         {"TfrmSlownikiUzytkownikaDodaj", nullptr},
         {"TfrmSlowaNietlumaczone", nullptr},
-        {"TfrmZnajdz", &MakeZnajdz},
-        {"TfrmZamien", &MakeZamien},
+        {"TfrmZnajdz", &Shared<&frmZnajdz>},
+        {"TfrmZamien", &Shared<&frmZamien>},
         {"TfrmOdmieniacz", nullptr},
         {"TfrmTestyFrekwencja", nullptr},
         {"TfrmSlownikiArchiwizacja", nullptr},
-        {"TdmTrans", &MakeDataModule},
+        {"TdmTrans", &Shared<&dmTrans>},
         {"TfrmTlumaczTabela", nullptr},
-        {"TfrmQXRInputBox", &MakeInputBox},
+        {"TfrmQXRInputBox", &Shared<&frmQXRInputBox>},
         {"TfrmKodowanie", nullptr},
         {"TfrmTlumaczPlikHTML", nullptr},
         {"TfrmKonwersjaLista", &Make<TfrmKonwersjaLista>},
