@@ -41,10 +41,6 @@
 
 namespace {
 
-QString UiQ(int number) {
-    return QString::fromStdU16String(UiTextW(InterfaceLanguage(), number, false));
-}
-
 std::function<QSize()>& ScreenSizeSource() {
     static std::function<QSize()> source;
     return source;
@@ -792,7 +788,7 @@ void TfrmMain::UpdateViewChecks() {
     Action("actSledzZdania")->setChecked(CurrentFrame->SledzZdania);
     Action("actSledzSlowa")->setChecked(CurrentFrame->SledzSlowa);
     Action("actZdania")->setChecked(CurrentFrame->SentenceView);
-    Action("actWidok")->setText(UiQ(CurrentFrame->WidokPoziomy ? 466 : 467));
+    Action("actWidok")->setText(UiTextQ(CurrentFrame->WidokPoziomy ? 466 : 467));
 }
 
 void TfrmMain::UpdatePairControls() {
@@ -860,7 +856,7 @@ bool TfrmMain::ConfirmStopRun() {
 bool TfrmMain::ConfirmStopForPairChange() {
     // Runs come later; until one can be active there is nothing to stop.
     if (!CurrentFrame || !CurrentFrame->Running) return true;
-    return frmPytanie().Ask(this, UiQ(127), TfrmPytanie::KindYesNo) == TfrmPytanie::ResultYes;
+    return frmPytanie().Ask(this, UiTextQ(127), TfrmPytanie::KindYesNo) == TfrmPytanie::ResultYes;
 }
 
 // ---- title and progress
@@ -1003,20 +999,20 @@ void TfrmMain::ApplyInterfaceTexts() {
     for (const auto& [name, action] : Actions) {
         const int number = action->property("textNumber").toInt();
         if (number <= 0 || name == QLatin1String("actWidok")) continue;
-        const QString caption = UiQ(number);
+        const QString caption = UiTextQ(number);
         action->setText(caption);
         action->setToolTip(QString(caption).remove(QLatin1Char('&')));
     }
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         const int number = menu->property("textNumber").toInt();
-        if (number > 0) menu->setTitle(UiQ(number));
+        if (number > 0) menu->setTitle(UiTextQ(number));
     }
     if (QAction* quit = mniPlik->findChild<QAction*>(QStringLiteral("mniPlikZakoncz"), Qt::FindDirectChildrenOnly))
-        quit->setText(UiQ(260));
+        quit->setText(UiTextQ(260));
     for (QAction* item : mniPlik->actions())
-        if (item->objectName() == QLatin1String("mniPlikZakoncz")) item->setText(UiQ(260));
-    mniKierunekTlumaczenia->setTitle(UiQ(471));
-    mniJezykInterfejsu->setTitle(UiQ(470));
+        if (item->objectName() == QLatin1String("mniPlikZakoncz")) item->setText(UiTextQ(260));
+    mniKierunekTlumaczenia->setTitle(UiTextQ(471));
+    mniJezykInterfejsu->setTitle(UiTextQ(470));
     const TTekstyW& texts = Settings().TekstyW();
     mniFormatPasek->setText(
         QString::fromStdU16String(texts.TwoState(TTwoStateCaption::FormattingBar, Settings().PasekFormatowania)));

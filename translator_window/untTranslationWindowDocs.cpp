@@ -35,10 +35,6 @@
 
 namespace {
 
-QString UiQ(int number) {
-    return QString::fromStdU16String(UiTextW(InterfaceLanguage(), number, false));
-}
-
 TFileDialogRunner& Runner() {
     static TFileDialogRunner runner;
     return runner;
@@ -66,7 +62,7 @@ QString ConverterDialogFilter(TConverterDirection direction) {
 // The language's name as "in ... language" for the save question.
 QString LocativeLanguageName(TLanguageId language) {
     static constexpr std::array<int, 7> texts{14, 15, 16, 18, 20, 43, 50};
-    return language < texts.size() ? UiQ(texts[language]) : QString();
+    return language < texts.size() ? UiTextQ(texts[language]) : QString();
 }
 
 void Message(QWidget* owner, const QString& text) {
@@ -107,7 +103,7 @@ int TfraTranslationWindow::ClosePane(int pane, bool noQuestion) {
     TDaneOkna& p = Panes[static_cast<std::size_t>(pane)];
     int result = 0;
     if (p.Modified && EditTextLength(p.Editor) > 0 && !noQuestion) {
-        QString question = UiQ(103);
+        QString question = UiTextQ(103);
         question.replace(QLatin1String("%s"), LocativeLanguageName(p.Language));
         const int answer = frmPytanie().Ask(window(), question, TfrmPytanie::KindYesNoCancel);
         if (answer == TfrmPytanie::ResultCancel) return -1;
@@ -166,7 +162,7 @@ bool TfraTranslationWindow::OpenDocument(int pane, QTextEdit* editor, const QStr
     if (!name.isEmpty()) {
         format = DocFormatOfFileName(Native(name));
         if (!QFileInfo(name).isFile()) {
-            message = UiQ(104);
+            message = UiTextQ(104);
             message.replace(QLatin1String("%s"), FileNameWithoutFolder(name));
             Settings().RemoveRecentFile(Native(name));
         }
@@ -195,7 +191,7 @@ bool TfraTranslationWindow::OpenDocument(int pane, QTextEdit* editor, const QStr
         bool byCodePage = false;
         if (converter.empty() && (format == FormatText || format == FormatAnyFile) &&
             Settings().NeedsKeyboardTyping(language)) {
-            const int answer = frmPytanie().Ask(window(), UiQ(138), TfrmPytanie::KindYesNoCancel);
+            const int answer = frmPytanie().Ask(window(), UiTextQ(138), TfrmPytanie::KindYesNoCancel);
             if (answer == TfrmPytanie::ResultCancel) return false;
             byCodePage = answer == TfrmPytanie::ResultYes;
         }
@@ -205,7 +201,7 @@ bool TfraTranslationWindow::OpenDocument(int pane, QTextEdit* editor, const QStr
         Updating = true;
         const bool loaded = LoadEditFile(editor, info.absoluteFilePath(), format, language, byCodePage, converter);
         Updating = updating;
-        if (!loaded) message = UiQ(converter.empty() ? 130 : 125);
+        if (!loaded) message = UiTextQ(converter.empty() ? 130 : 125);
     }
     if (!message.isEmpty()) {
         Message(window(), message);
@@ -266,7 +262,7 @@ bool TfraTranslationWindow::SaveDocument(int pane, QTextEdit* editor, const QStr
     // failed save leaves the old file as it was; a read-only file may be
     // saved over.
     if (!SaveEditFile(editor, name, format, converter)) {
-        Message(window(), UiQ(exportFile ? 126 : 131));
+        Message(window(), UiTextQ(exportFile ? 126 : 131));
         return false;
     }
     if (converter.empty() && (pane == 0 || pane == 1)) {
@@ -347,7 +343,7 @@ bool TfraTranslationWindow::ExportFile() {
         if (index >= 0 && index < extensions.size()) name += extensions[index];
     }
     if (!SaveEditWithConverter(p.Editor, name, converter)) {
-        Message(window(), UiQ(126));
+        Message(window(), UiTextQ(126));
         return false;
     }
     return true;
@@ -395,7 +391,7 @@ bool TfraTranslationWindow::OpenWorkspace() {
         Updating = updating;
     }
     if (result != TWorkspaceResult::Ok) {
-        Message(window(), UiQ(WorkspaceResultText(result, false)));
+        Message(window(), UiTextQ(WorkspaceResultText(result, false)));
         return false;
     }
     Panes[0].Modified = Panes[1].Modified = false;
@@ -408,7 +404,7 @@ bool TfraTranslationWindow::SaveWorkspace() {
     if (!RunDialog(dialog)) return false;
     const TWorkspaceResult result = Workspace.SaveToFile(ChosenFile(dialog), Direction);
     if (result != TWorkspaceResult::Ok) {
-        Message(window(), UiQ(WorkspaceResultText(result, true)));
+        Message(window(), UiTextQ(WorkspaceResultText(result, true)));
         return false;
     }
     Panes[0].Modified = Panes[1].Modified = false;
