@@ -211,8 +211,23 @@ TEST(FreedictBuild, CleansAndCountsOddEntriesOfASmallSource) {
     std::ofstream(dir / "src.dict.dz", std::ios::binary) << dict;
     std::ofstream(dir / "src.index", std::ios::binary) << index;
 
+    // Prose as the manual pages set it: what stands in bold or italics, an
+    // address, an option, a word with digits and a copyright line are no
+    // words of the language; ¿ and « » are signs, not letters.
+    fs::create_directories(dir / "pl");
+    fs::create_directories(dir / "es");
+    std::ofstream(dir / "pl" / "page.1", std::ios::binary)
+        << ".TH KOT 1\nKot \\fBls\\fR robi dom, zob. https://example.org/x \\-\\-help i x86.\n"
+           "Copyright 2020 Kot\n";
+    std::ofstream(dir / "es" / "page.1", std::ios::binary)
+        << "\xC2\xBF" "Casa? \\fIperro\\fP \xC2\xAB" "hogar\xC2\xBB user@example.org\n";
     const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
-                                 "' --prose-pl '" + dir.string() + "' --prose-es '" + dir.string() + "'");
+                                 "' --prose-pl '" + (dir / "pl").string() + "' --prose-es '" + (dir / "es").string() + "'");
+    EXPECT_NE(r.Out.find("pl): 60.0 % of 5 words"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("es): 100.0 % of 2 words"), std::string::npos) << r.Out;
+    std::stringstream misses;
+    misses << std::ifstream(dir / "out" / "coverage-misses-pl.tsv").rdbuf();
+    EXPECT_EQ(misses.str(), "1\ti\n1\tzob\n");
     ASSERT_EQ(r.ExitCode, 0) << r.Out;
     for (const char* expected : {"Polish-Spanish main: 4 headwords", "source: unreadable index lines, skipped: 1",
                                  "translations: definitions rather than translations, skipped: 1",
