@@ -682,8 +682,9 @@ std::string MeaningText(const TMeaning& m) {
 }
 
 std::string EntryLine(const std::string& key, const TOutEntry& entry, const std::string& aspect = {}) {
-    // The perfective partner of an imperfective verb, as an aspect block.
-    std::string line = key + " _" + (aspect.empty() ? std::string() : "{T" + aspect + "}");
+    // The perfective partner of an imperfective verb, as an aspect block, in
+    // Polish letters amid the Spanish rest of the line.
+    std::string line = key + " _" + (aspect.empty() ? std::string() : "{{pl}}{T" + aspect + "}{{es}}");
     for (const TSubRecord& sub : entry.SubRecords) {
         line += "##" + (sub.Code.empty() ? std::string("0") : sub.Code);
         bool firstSense = true;

@@ -105,8 +105,8 @@ TEST(FreedictBuild, FormsReachTheirEntriesThroughTheBuiltSet) {
 }
 
 // Forms of the hand-written closed classes reach their base too (które from
-// który, which the free source has only as a bare pronoun), and the
-// categories the analysis reads are built.
+// który, which the free source has only as a bare pronoun), aspect pairs and
+// genders are written, and the categories the analysis reads are built.
 TEST(FreedictBuild, HandWrittenWordsAndCategoriesAreInTheBuiltSet) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     const std::string folder = " --folder '" + Built.string() + "'";
@@ -115,7 +115,9 @@ TEST(FreedictBuild, HandWrittenWordsAndCategoriesAreInTheBuiltSet) {
         const char* Base;
     } cases[] = {{"pl które", "-> który"}, {"pl żadnej", "-> żaden"}, {"pl wszystkie", "-> wszystek"},
                  {"pl mogą", "-> móc"},    {"pl zostanie", "-> zostać"}, {"pl pięciu", "-> pięć"},
-                 {"es hay", "hay _"},      {"es habían", "-> haber"}};
+                 {"es hay", "hay _"},      {"es habían", "-> haber"},
+                 // an aspect pair, and a Spanish gender the ending does not show
+                 {"pl dawać", "dawać _{Tda"}, {"es madre", "madre _##2"}};
     for (const auto& c : cases) {
         const TResult r = RunDictool(std::string("lookup ") + c.Args + folder);
         EXPECT_NE(r.Out.find(c.Base), std::string::npos) << c.Args << '\n' << r.Out;
