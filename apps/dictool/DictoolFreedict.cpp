@@ -1322,11 +1322,13 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                                          : line.substr(hash + 2, line.find(' ', hash) - hash - 2);
     };
     for (const auto& [key, line] : handPolEsp) {
-        if (key.find_first_of(" 0123456789") != std::string::npos) continue;
+        // Homonym keys have no forms of their own ("tensam" is the key of ten sam).
+        if (key.find_first_of(" 0123456789") != std::string::npos || key == "tensam") continue;
         const std::string code = firstCode(line);
         if (code.empty()) continue;
         bool any = false;
-        for (const TForm& f : PolishForms(key, code)) {
+        const TWordKind kind = code == "8" || code == "9" ? TWordKind::Verb : TWordKind::Other;
+        for (const TForm& f : PruneForms(kind, key, PolishForms(key, code), rejects, stats)) {
             any = true;
             polFormLines.push_back(f.Text + "\\{{#" + std::to_string(f.Slot) + "}}" + key);
             if (polFormSet.insert(f.Text).second) polFormOrigin[f.Text] = {"hand-written code " + code, key};
