@@ -567,11 +567,16 @@ std::vector<TForm> PruneForms(TWordKind kind, const std::string& lemma, const st
         default: return false;
         }
     };
+    // A group form that is also a form outside the group (Belgii, genitive
+    // of both numbers) says nothing about the group.
+    std::unordered_set<std::string> outside;
+    for (const TForm& f : forms)
+        if (!inGroup(f)) outside.insert(f.Text);
     bool groupSeen = false, groupAccepted = false;
     std::map<int, int> acceptedBySlot;
     for (const TForm& f : forms) {
         const bool ok = !rejects.count(f.Text);
-        if (inGroup(f)) {
+        if (inGroup(f) && !outside.count(f.Text)) {
             groupSeen = true;
             groupAccepted = groupAccepted || ok;
         }
