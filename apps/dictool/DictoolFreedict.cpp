@@ -498,11 +498,15 @@ long DistinctShare(const std::string& lemma, const std::vector<TForm>& own, cons
     return mine.empty() ? 5000 : accepted * 10000 / static_cast<long>(mine.size());
 }
 
+// The share (of 10000) of the cells of a paradigm that hunspell accepts in at
+// least one spelling: of two genitives plural (wierszy, wierszów) one is
+// enough.
 long AcceptedShare(const std::vector<TForm>& forms, const std::unordered_set<std::string>& rejects) {
+    std::map<int, bool> cells;
+    for (const TForm& f : forms) cells[f.Slot] = cells[f.Slot] || !rejects.count(f.Text);
     long accepted = 0;
-    for (const TForm& f : forms)
-        if (!rejects.count(f.Text)) ++accepted;
-    return accepted * 10000 / static_cast<long>(forms.size());
+    for (const auto& [slot, ok] : cells) accepted += ok;
+    return accepted * 10000 / static_cast<long>(cells.size());
 }
 
 // The candidates meet in their order of preference, each against the best so
