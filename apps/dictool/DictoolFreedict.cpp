@@ -17,8 +17,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
@@ -1347,6 +1349,37 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     for (const auto& [key, line] : handEspPol)
         if (key.find_first_of(" 0123456789") == std::string::npos)
             addSpanishForms(key, {firstCode(line)});
+    // A Spanish plural hunspell rejects while it knows the singular is no
+    // plural the word has (abatires of a verb the source tags as a noun,
+    // anticarras of an invariable word).
+    std::unordered_set<std::string> espRejects;
+    if (!SpellingRejects(hunspell, "es_ES", espFormSet, outDir / "src", espRejects)) {
+        err << "dictool freedict: hunspell could not be run\n";
+        return ExitUsage;
+    }
+    {
+        std::vector<std::string> kept;
+        for (const std::string& line : espFormLines) {
+            const std::size_t cut = line.find('\\');
+            const std::string form = line.substr(0, cut);
+            const std::size_t close = line.find("}}", cut);
+            const int code = std::atoi(line.c_str() + cut + 4);
+            const std::string lemma = line.substr(close + 2);
+            if ((code == 3 || code == 7) && espRejects.count(form) && !espRejects.count(lemma)) {
+                stats.Add("forms left out: a Spanish plural hunspell rejects while it knows the word");
+                continue;
+            }
+            kept.push_back(line);
+        }
+        espFormLines.swap(kept);
+        std::unordered_set<std::string> still;
+        for (const std::string& line : espFormLines) still.insert(line.substr(0, line.find('\\')));
+        for (auto it = espFormSet.begin(); it != espFormSet.end();)
+            it = still.count(*it) ? std::next(it) : espFormSet.erase(it);
+        for (auto it = espRejects.begin(); it != espRejects.end();)
+            it = still.count(*it) ? std::next(it) : espRejects.erase(it);
+    }
+
     // A word of both the source and the hand-written data gives some lines twice.
     for (std::vector<std::string>* lines : {&polFormLines, &espFormLines}) {
         std::sort(lines->begin(), lines->end());
@@ -1424,11 +1457,6 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     }
 
     // ---- acceptance of the forms indexes
-    std::unordered_set<std::string> espRejects;
-    if (!SpellingRejects(hunspell, "es_ES", espFormSet, src, espRejects)) {
-        err << "dictool freedict: hunspell could not be run\n";
-        return ExitUsage;
-    }
     std::unordered_set<std::string> polIndexRejects;
     {
         // Forms checked while choosing codes have their answer; the rest
