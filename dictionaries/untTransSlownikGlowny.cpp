@@ -38,6 +38,21 @@ const std::vector<std::string> SpellingNotes = {"(nowa pisownia)", "[nowa pisown
 
 } // namespace
 
+std::vector<std::string> ExchangeTextLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
+            break;
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    }
+    return lines;
+}
+
 std::string_view QuickAddLetters(TLanguageId interfaceLang) {
     switch (interfaceLang) {
     case LangEnglish:
@@ -527,6 +542,7 @@ void TTransSlownikGlowny::ImportEntries(const TSlownikExportSettings& settings,
                                         int n) {
     const int count = static_cast<int>(list.size());
     const int last = n <= 0 ? count - 1 : std::min(n, count - 1);
+    bool added = false;
     for (int i = 0; i <= last; ++i) {
         const std::string& line = list[static_cast<std::size_t>(i)];
         std::string head;
@@ -564,10 +580,15 @@ void TTransSlownikGlowny::ImportEntries(const TSlownikExportSettings& settings,
             for (const std::string& text : meanings)
                 sub->Meanings.Get(sub->Meanings.AddNew())->Text = text;
         } else {
+            // One report for the whole import: each report saves all user
+            // data and tells every other running copy, which would ask its
+            // reload question once per meaning.
             for (const std::string& text : meanings)
-                AddEntry(head, text, 13, TCharSet(), false, false, "", false, "", "");
+                AddEntry(head, text, 13, TCharSet(), false, true, "", false, "", "");
+            added = true;
         }
     }
+    if (added) Changed(EntryAdded, -1);
 }
 
 // --- Editing ---

@@ -35,6 +35,10 @@ constexpr int EntryAdded = 0;   // index of the entry; -1 after a quick add of s
 constexpr int EntryDeleted = 1; // its former index
 constexpr int EntryChanged = 2; // its (new) index
 
+// The lines of a user-dictionary exchange text as read from its file: CR LF,
+// LF and CR each end a line, and a last line without an end counts.
+std::vector<std::string> ExchangeTextLines(std::string_view text);
+
 // The nine quick-add letters of an interface language: the letter at
 // position k (1..9) stands for part of speech k - 1.
 std::string_view QuickAddLetters(TLanguageId interfaceLang);
@@ -60,7 +64,8 @@ class TTransSlownikGlowny : public TTransSlownik {
     // One line per entry, from 0 to n (all entries when n <= 0).
     void ExportEntries(const TSlownikExportSettings& settings, std::vector<std::string>& list, int n);
     // Lines from 0 to n (all when n <= 0). n != 0 previews into items; n == 0
-    // adds every meaning to this view.
+    // adds every meaning to this view and reports the change once at the end
+    // (EntryAdded, -1), when anything was added.
     void ImportEntries(const TSlownikExportSettings& settings, const std::vector<std::string>& list,
                        TCustomSlownikHasloItems& items, int n);
 

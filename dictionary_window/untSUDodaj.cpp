@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "dictionary_window/untSUWspolne.h"
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untZestawSlownikow.h"
 #include "foundation/untCodePages.h"
@@ -33,12 +34,8 @@ constexpr int PartOfSpeechTexts[12] = {665, 666, 667, 668, 669, 670, 671, 672, 6
 // Products from this number on record the forms flag and the inflection.
 constexpr std::int32_t FirstProductWithInflection = 15;
 
-QString UiQ(int number) {
-    return QString::fromStdU16String(UiTextW(Settings().JezykInterfejsu, number, false));
-}
-
 QString WithoutAmpersand(int number) {
-    QString text = UiQ(number);
+    QString text = InterfaceText(number);
     text.remove(QLatin1Char('&'));
     return text;
 }
@@ -150,20 +147,20 @@ void TfrmSUDodaj::ApplySettings() {
 
 void TfrmSUDodaj::ApplyTexts() {
     setFont(InterfaceWidgetFont());
-    setWindowTitle(UiQ(683));
+    setWindowTitle(InterfaceText(683));
     if (direction_ != 0)
-        lblWyraz->setText(UiQ(662).replace(QStringLiteral("%s"),
+        lblWyraz->setText(InterfaceText(662).replace(QStringLiteral("%s"),
                                            QString::fromStdU16String(LanguageNameW(source_))));
-    lblCzescMowyWyraz->setText(UiQ(664));
-    lblCzescMowyTlum->setText(UiQ(664));
-    lblRodzajWyraz->setText(UiQ(689));
-    lblRodzajTlum->setText(UiQ(689));
-    chbUwzgledniajFormy->setText(UiQ(690));
-    lblTlumaczenie->setText(UiQ(663));
-    lblOdmianaTlum->setText(UiQ(691));
-    lblProfil->setText(UiQ(680));
-    btnDodaj->setText(editing_ ? QStringLiteral("OK") : UiQ(26));
-    btnAnuluj->setText(UiQ(23));
+    lblCzescMowyWyraz->setText(InterfaceText(664));
+    lblCzescMowyTlum->setText(InterfaceText(664));
+    lblRodzajWyraz->setText(InterfaceText(689));
+    lblRodzajTlum->setText(InterfaceText(689));
+    chbUwzgledniajFormy->setText(InterfaceText(690));
+    lblTlumaczenie->setText(InterfaceText(663));
+    lblOdmianaTlum->setText(InterfaceText(691));
+    lblProfil->setText(InterfaceText(680));
+    btnDodaj->setText(editing_ ? QStringLiteral("OK") : InterfaceText(26));
+    btnAnuluj->setText(InterfaceText(23));
     FillPartsOfSpeech();
 }
 
@@ -178,7 +175,7 @@ void TfrmSUDodaj::SetPair(TDirectionId direction) {
     SetEditTag(edtWyraz, TTransUstawienia::KeyboardLanguage(source_));
     SetEditTag(edtTlumaczenie, TTransUstawienia::KeyboardLanguage(target_));
     lblWyraz->setText(
-        UiQ(662).replace(QStringLiteral("%s"), QString::fromStdU16String(LanguageNameW(source_))));
+        InterfaceText(662).replace(QStringLiteral("%s"), QString::fromStdU16String(LanguageNameW(source_))));
     Settings().LoadDictionarySet(source_, target_, false, false);
     DictionarySets().SubSetOfPair(source_, target_, ClientKeyOtherWindows);
 }
@@ -295,7 +292,7 @@ void TfrmSUDodaj::EditChanged() {
 int TfrmSUDodaj::AddEntry(TDirectionId direction, const QString& word) {
     SetPair(direction);
     editing_ = false;
-    btnDodaj->setText(UiQ(26));
+    btnDodaj->setText(InterfaceText(26));
     btnDodaj->setEnabled(false);
     edtWyraz->setText(word);
     edtWyraz->setReadOnly(!word.isEmpty());

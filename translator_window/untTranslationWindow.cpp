@@ -60,10 +60,6 @@ constexpr int FontNameSizeCharset = FontPropName | FontPropSize | FontPropCharse
 // The marker some programs put before text copied for translation.
 const QString PasteMarker = QStringLiteral("ęęłę");
 
-QString UiQ(int number) {
-    return QString::fromStdU16String(UiTextW(InterfaceLanguage(), number, false));
-}
-
 QString Q(const std::u16string& s) {
     return QString::fromStdU16String(s);
 }
@@ -437,13 +433,13 @@ void TfraTranslationWindow::ApplyInterfaceTexts() {
         font.setFamily(face);
         label->setFont(font);
     }
-    lblTransSlownik->setText(UiQ(46));
-    pnlZdaniaLeftStatus->setText(UiQ(47));
-    pnlZdaniaRightStatus->setText(UiQ(48));
-    btnZdaniaZamknij->setText(UiQ(25));
-    pmiTlumaczZawsze->setText(UiQ(581));
-    pmiTlumaczProfil->setText(UiQ(582));
-    pmiWiki->setText(UiQ(640));
+    lblTransSlownik->setText(UiTextQ(46));
+    pnlZdaniaLeftStatus->setText(UiTextQ(47));
+    pnlZdaniaRightStatus->setText(UiTextQ(48));
+    btnZdaniaZamknij->setText(UiTextQ(25));
+    pmiTlumaczZawsze->setText(UiTextQ(581));
+    pmiTlumaczProfil->setText(UiTextQ(582));
+    pmiWiki->setText(UiTextQ(640));
 }
 
 void TfraTranslationWindow::SetContextMenu(QMenu* menu) {
@@ -971,44 +967,47 @@ void TfraTranslationWindow::PasteForTranslation(bool append, int& start, int& le
 
 // ---- find and replace
 
+void TfraTranslationWindow::ShowSearchDialog(TSearchDialog& shown, TSearchDialog& other) {
+    SetSentenceView(false);
+    if (other.isVisible()) {
+        shown.edtZnajdz->setText(other.edtZnajdz->text());
+        other.hide();
+    } else if (ActiveEditor->textCursor().hasSelection()) {
+        shown.edtZnajdz->setText(
+            GetEditSubTextW(ActiveEditor, EditSelStart(ActiveEditor), EditSelLength(ActiveEditor)));
+    }
+    if (!shown.isVisible()) CentreOn(&shown, this);
+    shown.show();
+    shown.raise();
+    shown.activateWindow();
+}
+
 void TfraTranslationWindow::ShowFindDialog() {
     SetSentenceView(false);
-    TfrmZamien& replace = frmZamien();
-    if (replace.Replacing()) return;
-    TfrmZnajdz& find = frmZnajdz();
-    if (replace.isVisible()) {
-        find.edtZnajdz->setText(replace.edtZnajdz->text());
-        replace.hide();
-    } else if (ActiveEditor->textCursor().hasSelection()) {
-        find.edtZnajdz->setText(GetEditSubTextW(ActiveEditor, EditSelStart(ActiveEditor), EditSelLength(ActiveEditor)));
-    }
-    if (!find.isVisible()) CentreOn(&find, this);
-    find.show();
-    find.raise();
-    find.activateWindow();
+    // Nothing more while the replace dialog is replacing.
+    if (frmZamien().Replacing()) return;
+    ShowSearchDialog(frmZnajdz(), frmZamien());
 }
 
 void TfraTranslationWindow::ShowReplaceDialog() {
-    SetSentenceView(false);
-    TfrmZnajdz& find = frmZnajdz();
-    TfrmZamien& replace = frmZamien();
-    if (find.isVisible()) {
-        replace.edtZnajdz->setText(find.edtZnajdz->text());
-        find.hide();
-    } else if (ActiveEditor->textCursor().hasSelection()) {
-        replace.edtZnajdz->setText(
-            GetEditSubTextW(ActiveEditor, EditSelStart(ActiveEditor), EditSelLength(ActiveEditor)));
-    }
-    if (!replace.isVisible()) CentreOn(&replace, this);
-    replace.show();
-    replace.raise();
-    replace.activateWindow();
+    ShowSearchDialog(frmZamien(), frmZnajdz());
 }
 
 bool TfraTranslationWindow::ShowNotFound(const QString& text) {
-    const std::u16string message = WideFormatVar(U(UiQ(107)), {U(text)}, InterfaceLanguage());
+    const std::u16string message = WideFormatVar(U(UiTextQ(107)), {U(text)}, InterfaceLanguage());
     frmPytanie().Ask(window(), Q(message), TfrmPytanie::KindMessage);
     return false;
+}
+
+void TfraTranslationWindow::SearchOnward(const TSearchDialog& dialog, bool wholeText) {
+    const QString text = dialog.edtZnajdz->text();
+    QTextCursor cursor = ActiveEditor->textCursor();
+    cursor.setPosition(cursor.selectionEnd());
+    ActiveEditor->setTextCursor(cursor);
+    bool wrapped = false;
+    if (!FindNext(text, dialog.chbTylkoCaleWyrazy->isChecked(), wrapped, wholeText,
+                  dialog.chbUwzgledniajWielkoscLiter->isChecked()))
+        ShowNotFound(text);
 }
 
 void TfraTranslationWindow::FindAction(TfrmZnajdz& dialog, int action) {
@@ -1016,14 +1015,7 @@ void TfraTranslationWindow::FindAction(TfrmZnajdz& dialog, int action) {
         FindStop = true;
         return;
     }
-    const QString text = dialog.edtZnajdz->text();
-    QTextCursor cursor = ActiveEditor->textCursor();
-    cursor.setPosition(cursor.selectionEnd());
-    ActiveEditor->setTextCursor(cursor);
-    bool wrapped = false;
-    if (!FindNext(text, dialog.chbTylkoCaleWyrazy->isChecked(), wrapped, dialog.chbSzukajWCalymDokumencie->isChecked(),
-                  dialog.chbUwzgledniajWielkoscLiter->isChecked()))
-        ShowNotFound(text);
+    SearchOnward(dialog, dialog.chbSzukajWCalymDokumencie->isChecked());
     dialog.SetSearching(false);
 }
 
@@ -1058,19 +1050,12 @@ void TfraTranslationWindow::ReplaceAction(TfrmZamien& dialog, int action) {
         ReplaceStop = true;
         return;
     }
-    const QString text = dialog.edtZnajdz->text();
     if (action == FindActionNext) {
-        QTextCursor cursor = ActiveEditor->textCursor();
-        cursor.setPosition(cursor.selectionEnd());
-        ActiveEditor->setTextCursor(cursor);
-        bool wrapped = false;
-        if (!FindNext(text, dialog.chbTylkoCaleWyrazy->isChecked(), wrapped, dialog.chbWCalymDokumencie->isChecked(),
-                      dialog.chbUwzgledniajWielkoscLiter->isChecked()))
-            ShowNotFound(text);
+        SearchOnward(dialog, dialog.chbWCalymDokumencie->isChecked());
         return;
     }
     ReplaceStop = false;
-    ReplaceText(text, dialog.edtZamien->text(), dialog.chbWCalymDokumencie->isChecked(),
+    ReplaceText(dialog.edtZnajdz->text(), dialog.edtZamien->text(), dialog.chbWCalymDokumencie->isChecked(),
                 action == FindActionReplaceAll, dialog.chbUwzgledniajWielkoscLiter->isChecked(),
                 dialog.chbTylkoCaleWyrazy->isChecked());
 }
@@ -1105,7 +1090,7 @@ bool TfraTranslationWindow::ReplaceText(const QString& findText, const QString& 
         EditBeginUpdate(editor, false);
         dialog.SetProgress(dialog.ProgressMax());
         if (count > 0) {
-            const std::u16string message = WideFormatVar(U(UiQ(108)), {std::int64_t{count}}, InterfaceLanguage());
+            const std::u16string message = WideFormatVar(U(UiTextQ(108)), {std::int64_t{count}}, InterfaceLanguage());
             frmPytanie().Ask(window(), Q(message), TfrmPytanie::KindMessage);
             result = true;
         } else {

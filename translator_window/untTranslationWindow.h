@@ -43,6 +43,7 @@ class QStackedWidget;
 class QTextEdit;
 class QTimer;
 struct TPlikTymczasowyItem;
+class TSearchDialog;
 class TfrmZamien;
 class TfrmZnajdz;
 
@@ -257,6 +258,10 @@ class TfraTranslationWindow : public QWidget {
     int PaneOf(const QObject* editor) const;
     void ResetTypingFormat(QTextEdit* editor);
     bool ShowNotFound(const QString& text);
+    void ShowSearchDialog(TSearchDialog& shown, TSearchDialog& other);
+    // From the end of the selection: FindNext with the dialog's options, the
+    // not-found box when nothing is found.
+    void SearchOnward(const TSearchDialog& dialog, bool wholeText);
     QString PaneCaption(int pane) const;
 
     // The orientation the panes were last laid out in.

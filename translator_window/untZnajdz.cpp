@@ -7,17 +7,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "foundation/untTransTeksty.h"
 #include "settings/qt/untKeyTyping.h"
 #include "settings/qt/untTextOutputQt.h"
 #include "settings/qt/untTransUstawieniaQt.h"
 #include "settings/untTransUstawienia.h"
 
 namespace {
-
-QString UiQ(int number) {
-    return QString::fromStdU16String(UiTextW(InterfaceLanguage(), number, false));
-}
 
 // Name, size and character set of the interface font for the language.
 constexpr int FontNameSizeCharset = FontPropName | FontPropSize | FontPropCharset;
@@ -26,17 +21,10 @@ constexpr int FontNameSizeCharset = FontPropName | FontPropSize | FontPropCharse
 constexpr Qt::WindowFlags ToolDialogFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint;
 
-QCheckBox* CheckBox(QWidget* parent, int x, int y) {
-    auto* box = new QCheckBox(parent);
-    box->setGeometry(x, y, 280, 19);
-    return box;
-}
-
-QPushButton* Button(QWidget* parent, int x, int y) {
-    auto* button = new QPushButton(parent);
-    button->setGeometry(x, y, 120, 25);
-    return button;
-}
+constexpr int BoxTop = 8;
+constexpr int BoxHeight = 23;
+constexpr int ButtonWidth = 120;
+constexpr int ButtonHeight = 25;
 
 // The dialog re-reads its captions after every change of the interface
 // language for as long as it exists.
@@ -48,109 +36,120 @@ void HearLanguageChanges(TDialog* dialog) {
     });
 }
 
+void SetBoxLanguage(QLineEdit* box, TLanguageId language) {
+    ApplyFontToEdit(box, Settings().CzcionkaInterfejsu.Get(), language, FontNameSizeCharset);
+    SetEditTag(box, TTransUstawienia::KeyboardLanguage(language));
+}
+
 } // namespace
 
-TfrmZnajdz::TfrmZnajdz(QWidget* parent) : QDialog(parent, ToolDialogFlags) {
-    setObjectName(QStringLiteral("frmZnajdz"));
-    setFixedSize(433, 112);
+TSearchDialog::TSearchDialog(const QString& name, int width, int height, int editWidth, int buttonLeft)
+    : QDialog(nullptr, ToolDialogFlags), buttonLeft_(buttonLeft) {
+    setObjectName(name);
+    setFixedSize(width, height);
     lblZnajdz = new QLabel(this);
-    lblZnajdz->setGeometry(8, 11, 70, 17);
+    lblZnajdz->setGeometry(8, BoxTop + 3, buttonLeft - editWidth - 16, 17);
     edtZnajdz = new QLineEdit(this);
-    edtZnajdz->setGeometry(80, 8, 215, 23);
+    edtZnajdz->setGeometry(buttonLeft - editWidth - 10, BoxTop, editWidth, BoxHeight);
     lblZnajdz->setBuddy(edtZnajdz);
-    chbTylkoCaleWyrazy = CheckBox(this, 8, 38);
-    chbUwzgledniajWielkoscLiter = CheckBox(this, 8, 60);
-    chbSzukajWCalymDokumencie = CheckBox(this, 8, 82);
-    chbSzukajWCalymDokumencie->setChecked(true);
-    btnZnajdzNastepny = Button(this, 305, 7);
-    btnAnuluj = Button(this, 305, 38);
+    btnZnajdzNastepny = AddButton(7);
     btnZnajdzNastepny->setDefault(true);
     connect(edtZnajdz, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
-    connect(btnZnajdzNastepny, &QPushButton::clicked, this, [this] { btnZnajdzNastepnyClick(); });
-    connect(btnAnuluj, &QPushButton::clicked, this, [this] { btnAnulujClick(); });
+    connect(btnZnajdzNastepny, &QPushButton::clicked, this, [this] {
+        // The find dialog is busy until its search ends; find next of the
+        // replace dialog leaves it as it is.
+        Fire(FindActionNext);
+    });
+}
+
+QCheckBox* TSearchDialog::AddCheckBox(int y) {
+    auto* box = new QCheckBox(this);
+    box->setGeometry(8, y, buttonLeft_ - 16, 19);
+    return box;
+}
+
+QPushButton* TSearchDialog::AddButton(int y) {
+    auto* button = new QPushButton(this);
+    button->setGeometry(buttonLeft_, y, ButtonWidth, ButtonHeight);
+    return button;
+}
+
+void TSearchDialog::UpdateButtons() {
+    btnZnajdzNastepny->setEnabled(!edtZnajdz->text().isEmpty() && !busy_);
+}
+
+void TSearchDialog::SetBusy(bool on) {
+    busy_ = on;
+    UpdateButtons();
+}
+
+void TSearchDialog::reject() {
+    if (!busy_)
+        hide();
+    else
+        Fire(FindActionStop);
+}
+
+void TSearchDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    edtZnajdz->selectAll();
+}
+
+void TSearchDialog::hideEvent(QHideEvent* event) {
+    SetBusy(false);
+    QDialog::hideEvent(event);
+}
+
+TfrmZnajdz::TfrmZnajdz(QWidget* parent) : TSearchDialog(QStringLiteral("frmZnajdz"), 433, 112, 215, 305) {
+    if (parent) setParent(parent, windowFlags());
+    chbTylkoCaleWyrazy = AddCheckBox(38);
+    chbUwzgledniajWielkoscLiter = AddCheckBox(60);
+    chbSzukajWCalymDokumencie = AddCheckBox(82);
+    chbSzukajWCalymDokumencie->setChecked(true);
+    btnAnuluj = AddButton(38);
+    connect(btnAnuluj, &QPushButton::clicked, this, [this] { reject(); });
     ApplyInterfaceTexts();
     HearLanguageChanges(this);
     UpdateButtons();
 }
 
 void TfrmZnajdz::SetLanguage(TLanguageId language) {
-    ApplyFontToEdit(edtZnajdz, Settings().CzcionkaInterfejsu.Get(), language, FontNameSizeCharset);
-    SetEditTag(edtZnajdz, TTransUstawienia::KeyboardLanguage(language));
+    SetBoxLanguage(edtZnajdz, language);
     HookEditKeys(edtZnajdz, TEditKeyKind::Plain);
 }
 
 void TfrmZnajdz::ApplyInterfaceTexts() {
     setFont(InterfaceWidgetFont());
-    setWindowTitle(UiQ(160));
-    lblZnajdz->setText(UiQ(2113));
-    chbTylkoCaleWyrazy->setText(UiQ(2115));
-    chbUwzgledniajWielkoscLiter->setText(UiQ(2116));
-    chbSzukajWCalymDokumencie->setText(UiQ(2118));
-    btnZnajdzNastepny->setText(UiQ(2117));
-    btnAnuluj->setText(UiQ(23));
+    setWindowTitle(UiTextQ(160));
+    lblZnajdz->setText(UiTextQ(2113));
+    chbTylkoCaleWyrazy->setText(UiTextQ(2115));
+    chbUwzgledniajWielkoscLiter->setText(UiTextQ(2116));
+    chbSzukajWCalymDokumencie->setText(UiTextQ(2118));
+    btnZnajdzNastepny->setText(UiTextQ(2117));
+    btnAnuluj->setText(UiTextQ(23));
 }
 
-void TfrmZnajdz::SetSearching(bool on) {
-    searching_ = on;
-    UpdateButtons();
+void TfrmZnajdz::Fire(int action) {
+    if (action == FindActionNext) SetSearching(true);
+    if (OnAction) OnAction(*this, action);
 }
 
-void TfrmZnajdz::UpdateButtons() {
-    btnZnajdzNastepny->setEnabled(!edtZnajdz->text().isEmpty() && !searching_);
-}
-
-void TfrmZnajdz::btnZnajdzNastepnyClick() {
-    SetSearching(true);
-    if (OnAction) OnAction(*this, FindActionNext);
-}
-
-void TfrmZnajdz::btnAnulujClick() {
-    if (!searching_)
-        hide();
-    else if (OnAction)
-        OnAction(*this, FindActionStop);
-}
-
-void TfrmZnajdz::reject() {
-    btnAnulujClick();
-}
-
-void TfrmZnajdz::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    edtZnajdz->selectAll();
-}
-
-void TfrmZnajdz::hideEvent(QHideEvent* event) {
-    SetSearching(false);
-    QDialog::hideEvent(event);
-}
-
-TfrmZamien::TfrmZamien(QWidget* parent) : QDialog(parent, ToolDialogFlags) {
-    setObjectName(QStringLiteral("frmZamien"));
-    setFixedSize(401, 151);
-    lblZnajdz = new QLabel(this);
-    lblZnajdz->setGeometry(8, 11, 80, 17);
-    edtZnajdz = new QLineEdit(this);
-    edtZnajdz->setGeometry(90, 8, 175, 23);
-    lblZnajdz->setBuddy(edtZnajdz);
+TfrmZamien::TfrmZamien(QWidget* parent) : TSearchDialog(QStringLiteral("frmZamien"), 401, 151, 175, 274) {
+    if (parent) setParent(parent, windowFlags());
     lblZamien = new QLabel(this);
-    lblZamien->setGeometry(8, 40, 80, 17);
+    lblZamien->setGeometry(lblZnajdz->x(), 40, lblZnajdz->width(), 17);
     edtZamien = new QLineEdit(this);
-    edtZamien->setGeometry(90, 37, 175, 23);
+    edtZamien->setGeometry(edtZnajdz->x(), 37, edtZnajdz->width(), BoxHeight);
     lblZamien->setBuddy(edtZamien);
-    chbTylkoCaleWyrazy = CheckBox(this, 8, 68);
-    chbUwzgledniajWielkoscLiter = CheckBox(this, 8, 89);
-    chbWCalymDokumencie = CheckBox(this, 8, 110);
-    btnZnajdzNastepny = Button(this, 274, 7);
-    btnZamien = Button(this, 274, 36);
-    btnZamienWszystko = Button(this, 274, 65);
-    btnAnuluj = Button(this, 274, 94);
-    btnZnajdzNastepny->setDefault(true);
+    chbTylkoCaleWyrazy = AddCheckBox(68);
+    chbUwzgledniajWielkoscLiter = AddCheckBox(89);
+    chbWCalymDokumencie = AddCheckBox(110);
+    btnZamien = AddButton(36);
+    btnZamienWszystko = AddButton(65);
+    btnAnuluj = AddButton(94);
     prbPostep = new QProgressBar(this);
     prbPostep->setGeometry(0, 139, 401, 12);
     prbPostep->setTextVisible(false);
-    connect(edtZnajdz, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
-    connect(btnZnajdzNastepny, &QPushButton::clicked, this, [this] { Fire(FindActionNext); });
     connect(btnZamien, &QPushButton::clicked, this, [this] {
         SetReplacing(true);
         Fire(FindActionReplace);
@@ -159,37 +158,33 @@ TfrmZamien::TfrmZamien(QWidget* parent) : QDialog(parent, ToolDialogFlags) {
         SetReplacing(true);
         Fire(FindActionReplaceAll);
     });
-    connect(btnAnuluj, &QPushButton::clicked, this, [this] { btnAnulujClick(); });
+    connect(btnAnuluj, &QPushButton::clicked, this, [this] { reject(); });
     ApplyInterfaceTexts();
     HearLanguageChanges(this);
     UpdateButtons();
 }
 
 void TfrmZamien::SetLanguage(TLanguageId language) {
-    for (QLineEdit* box : {edtZnajdz, edtZamien}) {
-        ApplyFontToEdit(box, Settings().CzcionkaInterfejsu.Get(), language, FontNameSizeCharset);
-        SetEditTag(box, TTransUstawienia::KeyboardLanguage(language));
-    }
+    for (QLineEdit* box : {edtZnajdz, edtZamien}) SetBoxLanguage(box, language);
 }
 
 void TfrmZamien::ApplyInterfaceTexts() {
     setFont(InterfaceWidgetFont());
-    setWindowTitle(UiQ(161));
-    lblZnajdz->setText(UiQ(2113));
-    lblZamien->setText(UiQ(2114));
-    chbTylkoCaleWyrazy->setText(UiQ(2115));
-    chbUwzgledniajWielkoscLiter->setText(UiQ(2116));
-    chbWCalymDokumencie->setText(UiQ(2118));
-    btnZnajdzNastepny->setText(UiQ(2117));
-    btnZamien->setText(UiQ(161));
-    btnZamienWszystko->setText(UiQ(2119));
-    btnAnuluj->setText(UiQ(23));
+    setWindowTitle(UiTextQ(161));
+    lblZnajdz->setText(UiTextQ(2113));
+    lblZamien->setText(UiTextQ(2114));
+    chbTylkoCaleWyrazy->setText(UiTextQ(2115));
+    chbUwzgledniajWielkoscLiter->setText(UiTextQ(2116));
+    chbWCalymDokumencie->setText(UiTextQ(2118));
+    btnZnajdzNastepny->setText(UiTextQ(2117));
+    btnZamien->setText(UiTextQ(161));
+    btnZamienWszystko->setText(UiTextQ(2119));
+    btnAnuluj->setText(UiTextQ(23));
 }
 
 void TfrmZamien::SetReplacing(bool on) {
-    replacing_ = on;
     if (!on) prbPostep->setValue(prbPostep->minimum());
-    UpdateButtons();
+    SetBusy(on);
 }
 
 void TfrmZamien::SetProgress(int position) {
@@ -209,31 +204,16 @@ int TfrmZamien::ProgressMax() const {
 }
 
 void TfrmZamien::UpdateButtons() {
-    const bool enabled = !edtZnajdz->text().isEmpty() && !replacing_;
-    for (QPushButton* button : {btnZnajdzNastepny, btnZamien, btnZamienWszystko}) button->setEnabled(enabled);
+    TSearchDialog::UpdateButtons();
+    btnZamien->setEnabled(btnZnajdzNastepny->isEnabled());
+    btnZamienWszystko->setEnabled(btnZnajdzNastepny->isEnabled());
 }
 
 void TfrmZamien::Fire(int action) {
     if (OnAction) OnAction(*this, action);
 }
 
-void TfrmZamien::btnAnulujClick() {
-    if (!replacing_)
-        hide();
-    else
-        Fire(FindActionStop);
-}
-
-void TfrmZamien::reject() {
-    btnAnulujClick();
-}
-
-void TfrmZamien::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    edtZnajdz->selectAll();
-}
-
 void TfrmZamien::hideEvent(QHideEvent* event) {
     SetReplacing(false);
-    QDialog::hideEvent(event);
+    TSearchDialog::hideEvent(event);
 }

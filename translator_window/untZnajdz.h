@@ -22,7 +22,41 @@ inline constexpr int FindActionReplace = 1;
 inline constexpr int FindActionReplaceAll = 2;
 inline constexpr int FindActionStop = 3;
 
-class TfrmZnajdz : public QDialog {
+// What both dialogs have: the find box, the two options, find next and
+// cancel, and the busy state in which cancel asks the owner to stop.
+class TSearchDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    QLabel* lblZnajdz = nullptr;
+    QLineEdit* edtZnajdz = nullptr;
+    QCheckBox* chbTylkoCaleWyrazy = nullptr;
+    QCheckBox* chbUwzgledniajWielkoscLiter = nullptr;
+    QPushButton* btnZnajdzNastepny = nullptr;
+    QPushButton* btnAnuluj = nullptr;
+
+    // Esc and the window's close: as the cancel button.
+    void reject() override;
+
+  protected:
+    TSearchDialog(const QString& name, int width, int height, int editWidth, int buttonLeft);
+    // The commands are enabled exactly when the find box holds text and the
+    // dialog is not busy.
+    virtual void UpdateButtons();
+    void SetBusy(bool on);
+    bool Busy() const { return busy_; }
+    virtual void Fire(int action) = 0;
+    QCheckBox* AddCheckBox(int y);
+    QPushButton* AddButton(int y);
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    int buttonLeft_;
+    bool busy_ = false;
+};
+
+class TfrmZnajdz : public TSearchDialog {
     Q_OBJECT
 
   public:
@@ -32,35 +66,18 @@ class TfrmZnajdz : public QDialog {
     // language's special letters.
     void SetLanguage(TLanguageId language);
     void ApplyInterfaceTexts();
-    void SetSearching(bool on);
-    bool Searching() const { return searching_; }
+    void SetSearching(bool on) { SetBusy(on); }
+    bool Searching() const { return Busy(); }
 
     std::function<void(TfrmZnajdz& dialog, int action)> OnAction;
 
-    QLabel* lblZnajdz = nullptr;
-    QLineEdit* edtZnajdz = nullptr;
-    QCheckBox* chbTylkoCaleWyrazy = nullptr;
-    QCheckBox* chbUwzgledniajWielkoscLiter = nullptr;
     QCheckBox* chbSzukajWCalymDokumencie = nullptr;
-    QPushButton* btnZnajdzNastepny = nullptr;
-    QPushButton* btnAnuluj = nullptr;
-
-    // Esc and the window's close: as the cancel button.
-    void reject() override;
 
   protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
-  private:
-    void UpdateButtons();
-    void btnZnajdzNastepnyClick();
-    void btnAnulujClick();
-
-    bool searching_ = false;
+    void Fire(int action) override;
 };
 
-class TfrmZamien : public QDialog {
+class TfrmZamien : public TSearchDialog {
     Q_OBJECT
 
   public:
@@ -71,7 +88,7 @@ class TfrmZamien : public QDialog {
     void ApplyInterfaceTexts();
     // Off also puts the progress bar back to its minimum.
     void SetReplacing(bool on);
-    bool Replacing() const { return replacing_; }
+    bool Replacing() const { return Busy(); }
     void SetProgress(int position);
     void SetProgressMin(int minimum);
     void SetProgressMax(int maximum);
@@ -79,29 +96,15 @@ class TfrmZamien : public QDialog {
 
     std::function<void(TfrmZamien& dialog, int action)> OnAction;
 
-    QLabel* lblZnajdz = nullptr;
-    QLineEdit* edtZnajdz = nullptr;
     QLabel* lblZamien = nullptr;
     QLineEdit* edtZamien = nullptr;
-    QCheckBox* chbTylkoCaleWyrazy = nullptr;
-    QCheckBox* chbUwzgledniajWielkoscLiter = nullptr;
     QCheckBox* chbWCalymDokumencie = nullptr;
-    QPushButton* btnZnajdzNastepny = nullptr;
     QPushButton* btnZamien = nullptr;
     QPushButton* btnZamienWszystko = nullptr;
-    QPushButton* btnAnuluj = nullptr;
     QProgressBar* prbPostep = nullptr;
 
-    void reject() override;
-
   protected:
-    void showEvent(QShowEvent* event) override;
+    void UpdateButtons() override;
+    void Fire(int action) override;
     void hideEvent(QHideEvent* event) override;
-
-  private:
-    void UpdateButtons();
-    void Fire(int action);
-    void btnAnulujClick();
-
-    bool replacing_ = false;
 };

@@ -309,6 +309,30 @@ TEST(MainViewExchange, ExportAndImportText) {
     EXPECT_EQ(MeaningTexts(*target.View->EntryAt(1).SubRecords.Get(0)), (Texts{"jeden", "raz"}));
 }
 
+TEST(MainViewExchange, LinesEndAtCrLfLfOrCr) {
+    EXPECT_EQ(ExchangeTextLines("a\r\nb\nc\rd"), (Texts{"a", "b", "c", "d"}));
+    EXPECT_EQ(ExchangeTextLines("a\r\n\r\n\n"), (Texts{"a", "", ""}));
+    EXPECT_EQ(ExchangeTextLines("\r"), (Texts{""}));
+    EXPECT_TRUE(ExchangeTextLines("").empty());
+}
+
+TEST(MainViewExchange, AnImportReportsOnceAndOnlyWhenItAddedSomething) {
+    TMainDictionary d(UserView());
+    std::vector<int> reports;
+    d.View->OnChange = [&](TTransSlownikGlowny&, int kind, int index) {
+        reports.push_back(kind);
+        reports.push_back(index);
+    };
+    TCustomSlownikHasloItems none(0, 0);
+    d.View->ImportEntries({"\t", ","}, {"gato\tkot, kotek", "perro\tpies", "casa"}, none, 0);
+    EXPECT_EQ(reports, (std::vector<int>{EntryAdded, -1}));
+    EXPECT_EQ(d.View->Count(), 2);
+    reports.clear();
+    d.View->ImportEntries({"\t", ","}, {"casa", " \tnic", "gato\t , "}, none, 0);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(d.View->Count(), 2);
+}
+
 TEST(MainViewPositions, EntriesKeepTheirPlaceInTheLinkedMainView) {
     TMainDictionary main(SpanishPolishView(), {"b _##1 x", "d _##1 x", "f _##1 x"});
     TMainDictionary user(UserView(), {"a _##1 y", "d _##1 y", "e _##1 y", "g _##1 y"});

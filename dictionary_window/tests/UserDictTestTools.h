@@ -16,9 +16,11 @@
 
 #include "dictionaries/untSlownikiTypy.h"
 #include "dictionaries/untZestawSlownikow.h"
+#include "dictionary_window/untSUWspolne.h"
 #include "dictionary_window/tests/WindowTestTools.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untQXRConsts.h"
+#include "foundation/untTransTeksty.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/untProfileTekstu.h"
 #include "settings/untTransUstawienia.h"

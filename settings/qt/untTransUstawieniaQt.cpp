@@ -6,12 +6,17 @@
 #include <QTranslator>
 
 #include "foundation/untLanguages.h"
+#include "foundation/untTransTeksty.h"
 #include "settings/qt/untTextOutputQt.h"
 #include "settings/untFormatyPlikow.h"
 #include "settings/untTransUstawienia.h"
 
 TLanguageId InterfaceLanguage() {
     return Settings().JezykInterfejsu;
+}
+
+QString UiTextQ(int number) {
+    return QString::fromStdU16String(UiTextW(InterfaceLanguage(), number, false));
 }
 
 QFont InterfaceWidgetFont() {

@@ -3,6 +3,7 @@
 // object, in the form widgets take.
 
 #include <QFont>
+#include <QString>
 
 #include "foundation/untLangTypes.h"
 
@@ -10,6 +11,8 @@ class TFormatyPlikow;
 
 // The current interface language.
 TLanguageId InterfaceLanguage();
+// The interface text of a number in the current interface language.
+QString UiTextQ(int number);
 // The interface font (name and size) as a widget font.
 QFont InterfaceWidgetFont();
 // The document formats for opening and for saving, described in the

@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -141,6 +142,29 @@ TEST_F(UserDictMessages, AWordAddedInOneCopyIsReloadedByTheOtherAfterItsQuestion
     // The sender hears its own message and lets it be.
     EXPECT_EQ(a.WaitFor("HEARD "), Heard(a, AppModeTrans, "OwnMessage"));
     EXPECT_EQ(a.Count("ASKED "), 0);
+}
+
+TEST_F(UserDictMessages, AnImportOfManyLinesIsSavedAndAskedAboutOnce) {
+    std::string text;
+    std::string words;
+    for (int i = 100; i < 150; ++i) {
+        text += "w" + std::to_string(i) + "\tt" + std::to_string(i) + ", u\r\n";
+        words += (words.empty() ? "" : ",") + ("w" + std::to_string(i));
+    }
+    const std::string path = dir_.filePath(QStringLiteral("import.txt")).toStdString();
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.c_str());
+    }
+    TPeer a(Start("/trans")), b(Start("/trans"));
+    ASSERT_EQ(a.Ask("import " + path, "IMPORTED "), "IMPORTED 50");
+    EXPECT_EQ(b.WaitFor("HEARD "), Heard(a, AppModeTrans, "Reloaded"));
+    EXPECT_EQ(b.WaitFor("HEARD ", 1500), "");
+    EXPECT_EQ(b.Count("ASKED "), 1);
+    EXPECT_EQ(b.Words(), "WORDS [" + words + "]");
+    EXPECT_EQ(a.Words(), "WORDS [" + words + "]");
+    EXPECT_EQ(Start("/trans").Words(), "WORDS [" + words + "]");
 }
 
 TEST_F(UserDictMessages, ATranslationServerCopySendsButNeverAsks) {

@@ -9,6 +9,9 @@
 //   add HEADWORD TRANSLATION [HOLD-MS]  adds a user entry (the change is saved
 //       and announced as in the program), then, with HOLD-MS, keeps the event
 //       loop away that long, so messages of other copies wait  -> "ADDED"
+//   import FILE                         imports the exchange text of the
+//       file (TAB before the translations, "," between them) into the user
+//       dictionary as the import window does     -> "IMPORTED COUNT" (entries)
 //   post PRODUCT MODE                   posts a message of that product/mode
 //                                       with this copy's identity -> "POSTED"
 //   words                               -> "WORDS [w1,w2,...]" (user dictionary)
@@ -48,6 +51,7 @@
 #include "dictionaries/untSlownikiTypy.h"
 #include "dictionaries/untZestawSlownikow.h"
 #include "foundation/untQXRConsts.h"
+#include "platform/core/FileIO.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTransUstawieniaZdarzeniaQt.h"
 #include "settings/qt/untUserDictMessenger.h"
@@ -98,6 +102,16 @@ void Run(const std::string& line, TUserDictMessengerDBus* messenger) {
             .UserView.AddEntry(headword, translation, 0, TCharSet(), false, false, "", false, "", "");
         if (holdMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
         Say("ADDED");
+    } else if (command == "import") {
+        std::string path;
+        in >> path;
+        std::string text;
+        TTransSlownikGlowny& view = Set().SubSet(ClientKeyOtherWindows).UserView;
+        if (ReadWholeFile(path, text) == TFileRead::Ok) {
+            TCustomSlownikHasloItems none(0, 0);
+            view.ImportEntries({"\t", ","}, ExchangeTextLines(text), none, 0);
+        }
+        Say("IMPORTED " + std::to_string(view.Count()));
     } else if (command == "post") {
         int product = 0, mode = 0;
         in >> product >> mode;

@@ -1,0 +1,481 @@
+#include "dictionary_window/untSU.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "dictionary_window/untSUWspolne.h"
+#include "dictionaries/untGenXNazwy.h"
+#include "dictionaries/untZestawSlownikow.h"
+#include "dictionary_window/untSUDodaj.h"
+#include "dictionary_window/untSUEksport.h"
+#include "foundation/qt/untHelp.h"
+#include "foundation/untCodePages.h"
+#include "foundation/untTransTeksty.h"
+#include "settings/qt/untKeyTyping.h"
+#include "settings/qt/untPytanie.h"
+#include "settings/qt/untQXRInputBox.h"
+#include "settings/qt/untTextOutputQt.h"
+#include "settings/qt/untTransUstawieniaQt.h"
+#include "settings/untProfileTekstu.h"
+#include "settings/untSettingsLists.h"
+#include "settings/untTextOutput.h"
+#include "settings/untTransUstawienia.h"
+
+namespace {
+
+// Every window made, for the refresh after a change made elsewhere.
+std::vector<QPointer<TfrmSU>>& Windows() {
+    static std::vector<QPointer<TfrmSU>> windows;
+    return windows;
+}
+
+QPushButton* Button(QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TfrmSU::TfrmSU(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("frmSU"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setMinimumSize(MinimumWidth, MinimumHeight);
+
+    lblDirection = new QLabel(this);
+    cmbDirection = new QComboBox(this);
+    cmbDirection->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* top = new QHBoxLayout;
+    top->addWidget(lblDirection);
+    top->addSpacing(8);
+    top->addWidget(cmbDirection);
+    top->addStretch(1);
+
+    // The standard panel: headwords left, meanings right, buttons below.
+    pnlStandard = new QWidget(this);
+    splSlownik = new QSplitter(Qt::Horizontal, pnlStandard);
+    lsbSlownik = new QListWidget(splSlownik);
+    auto* right = new QWidget(splSlownik);
+    lsvZnaczenia = new QTreeWidget(right);
+    lsvZnaczenia->setColumnCount(2);
+    lsvZnaczenia->setRootIsDecorated(false);
+    lsvZnaczenia->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lsvZnaczenia->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lsvZnaczenia->header()->resizeSection(0, 120);
+    lsvZnaczenia->header()->resizeSection(1, 260);
+    lblTlumaczWProfilach = new QLabel(right);
+    memProfile = new QPlainTextEdit(right);
+    memProfile->setReadOnly(true);
+    memProfile->setFixedHeight(48);
+    btnDodajZnaczenie = Button(right);
+    btnUsunZnaczenie = Button(right);
+    btnEdytujZnaczenie = Button(right);
+    auto* meaningButtons = new QHBoxLayout;
+    meaningButtons->addWidget(btnDodajZnaczenie);
+    meaningButtons->addWidget(btnEdytujZnaczenie);
+    meaningButtons->addWidget(btnUsunZnaczenie);
+    meaningButtons->addStretch(1);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(lsvZnaczenia, 1);
+    rightLayout->addLayout(meaningButtons);
+    rightLayout->addWidget(lblTlumaczWProfilach);
+    rightLayout->addWidget(memProfile);
+    splSlownik->addWidget(lsbSlownik);
+    splSlownik->addWidget(right);
+    splSlownik->setStretchFactor(1, 1);
+    splSlownik->setSizes({200, 460});
+    btnDodaj = Button(pnlStandard);
+    btnUsun = Button(pnlStandard);
+    btnZmien = Button(pnlStandard);
+    btnEksport = Button(pnlStandard);
+    btnImport = Button(pnlStandard);
+    btnDodawanieSzybkie = Button(pnlStandard);
+    btnZamknij = Button(pnlStandard);
+    auto* standardButtons = new QHBoxLayout;
+    for (QPushButton* button : {btnDodaj, btnZmien, btnUsun}) standardButtons->addWidget(button);
+    standardButtons->addSpacing(12);
+    for (QPushButton* button : {btnEksport, btnImport, btnDodawanieSzybkie}) standardButtons->addWidget(button);
+    standardButtons->addStretch(1);
+    standardButtons->addWidget(btnZamknij);
+    auto* standard = new QVBoxLayout(pnlStandard);
+    standard->setContentsMargins(0, 0, 0, 0);
+    standard->addWidget(splSlownik, 1);
+    standard->addLayout(standardButtons);
+
+    // The quick-add panel.
+    pnlSzybkie = new QWidget(this);
+    lblSzybkoTekst = new QLabel(pnlSzybkie);
+    lblSzybkoTekst->setWordWrap(true);
+    lblSzybkoTekst->setTextFormat(Qt::PlainText);
+    memDodajSzybko = new QPlainTextEdit(pnlSzybkie);
+    memDodajSzybko->setFont(QFont(QStringLiteral("Arial")));
+    lblSzybkoCzesciMowy = new QLabel(pnlSzybkie);
+    lblSzybkoCzesciMowy->setWordWrap(true);
+    lblSzybkoCzesciMowy->setTextFormat(Qt::RichText);
+    // The memo takes the height the two texts leave.
+    for (QLabel* label : {lblSzybkoTekst, lblSzybkoCzesciMowy})
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    btnDodajSzybko = Button(pnlSzybkie);
+    btnDodawanieStandardowe = Button(pnlSzybkie);
+    btnZamknijSzybko = Button(pnlSzybkie);
+    auto* quickButtons = new QHBoxLayout;
+    quickButtons->addWidget(btnDodajSzybko);
+    quickButtons->addWidget(btnDodawanieStandardowe);
+    quickButtons->addStretch(1);
+    quickButtons->addWidget(btnZamknijSzybko);
+    auto* quick = new QVBoxLayout(pnlSzybkie);
+    quick->setContentsMargins(0, 0, 0, 0);
+    quick->addWidget(lblSzybkoTekst);
+    quick->addWidget(memDodajSzybko, 1);
+    quick->addWidget(lblSzybkoCzesciMowy);
+    quick->addLayout(quickButtons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(pnlStandard, 1);
+    layout->addWidget(pnlSzybkie, 1);
+    ShowQuickAdd(false);
+    resize(MinimumWidth + 40, 420);
+
+    connect(cmbDirection, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        if (const TTranslationPairItem* item = Settings().Pairs().GetItem(index)) SetPair(item->Pair);
+    });
+    connect(lsbSlownik, &QListWidget::itemClicked, this, [this] { WyswietlZnaczenia(); });
+    connect(lsbSlownik, &QListWidget::currentRowChanged, this, [this] { WyswietlZnaczenia(); });
+    connect(lsvZnaczenia, &QTreeWidget::itemSelectionChanged, this, [this] { MeaningClicked(); });
+    connect(btnDodaj, &QPushButton::clicked, this, [this] { AddEntryClicked(); });
+    connect(btnUsun, &QPushButton::clicked, this, [this] { DeleteEntryClicked(); });
+    connect(btnZmien, &QPushButton::clicked, this, [this] { RenameEntryClicked(); });
+    connect(btnDodajZnaczenie, &QPushButton::clicked, this, [this] { AddMeaningClicked(); });
+    connect(btnEdytujZnaczenie, &QPushButton::clicked, this, [this] { EditMeaningClicked(); });
+    connect(btnUsunZnaczenie, &QPushButton::clicked, this, [this] { DeleteMeaningClicked(); });
+    connect(btnEksport, &QPushButton::clicked, this, [this] {
+        if (TTransSlownikGlowny* view = UserView()) frmSUEksportImport().ShowExport(*view);
+    });
+    connect(btnImport, &QPushButton::clicked, this, [this] {
+        if (TTransSlownikGlowny* view = UserView()) frmSUEksportImport().ShowImport(*view);
+    });
+    connect(btnDodawanieSzybkie, &QPushButton::clicked, this, [this] { ShowQuickAdd(true); });
+    connect(btnDodawanieStandardowe, &QPushButton::clicked, this, [this] { ShowQuickAdd(false); });
+    connect(btnDodajSzybko, &QPushButton::clicked, this, [this] { QuickAddClicked(); });
+    connect(memDodajSzybko, &QPlainTextEdit::textChanged, this,
+            [this] { btnDodajSzybko->setEnabled(!memDodajSzybko->toPlainText().isEmpty()); });
+    connect(btnZamknij, &QPushButton::clicked, this, &QWidget::hide);
+    connect(btnZamknijSzybko, &QPushButton::clicked, this, &QWidget::hide);
+
+    btnDodajSzybko->setEnabled(false);
+    WyswietlZnaczenia();
+    ApplyTexts();
+    Windows().emplace_back(this);
+    QPointer<TfrmSU> self(this);
+    Settings().AddAfterLoadHandler([self] {
+        if (self) self->ApplySettings();
+    });
+    Settings().AddBeforeSaveHandler([self] {
+        if (self) self->StoreWindowState();
+    });
+    Settings().AddLanguageHandler([self] {
+        if (self) self->ApplyTexts();
+    });
+    Settings().AddAfterUserDictHandler([self] {
+        if (self) self->UserDictionarySwitched();
+    });
+}
+
+TfrmSU::~TfrmSU() {
+    std::erase_if(Windows(), [this](const QPointer<TfrmSU>& w) { return w.isNull() || w.data() == this; });
+}
+
+TTransSlownikGlowny* TfrmSU::UserView() const { return subSet_ ? &subSet_->UserView : nullptr; }
+
+bool TfrmSU::QuickAddShown() const { return pnlSzybkie->isVisibleTo(this); }
+
+// ---------------------------------------------------------------- settings
+
+void TfrmSU::ApplySettings() {
+    TTransUstawienia& s = Settings();
+    if (s.SULeft > 0) setGeometry(s.SULeft, s.SUTop, s.SUWidth, s.SUHeight);
+    if (s.SUListaSlowWidth > 0 && s.SUListaSlowWidth < width())
+        splSlownik->setSizes({s.SUListaSlowWidth, width() - s.SUListaSlowWidth});
+    HookEditKeys(memDodajSzybko, TEditKeyKind::Plain);
+    FillPairBox(cmbDirection, direction_);
+}
+
+void TfrmSU::StoreWindowState() {
+    TTransUstawienia& s = Settings();
+    if (!s.ZapamietujPolozenieOkna || isMinimized() || isMaximized()) return;
+    s.SULeft = x();
+    s.SUTop = y();
+    s.SUWidth = width();
+    s.SUHeight = height();
+    s.SUListaSlowWidth = lsbSlownik->width();
+}
+
+void TfrmSU::ApplyTexts() {
+    setProperty(HelpContextProperty, AppMode() == AppModeExtDict ? 2060 : 1080);
+    setFont(InterfaceWidgetFont());
+    setWindowTitle(InterfaceText(661));
+    lblDirection->setText(InterfaceText(165));
+    lsvZnaczenia->setHeaderLabels({InterfaceText(679), InterfaceText(678)});
+    lblTlumaczWProfilach->setText(InterfaceText(680));
+    btnDodaj->setText(InterfaceText(26));
+    btnUsun->setText(InterfaceText(27));
+    btnZmien->setText(InterfaceText(33));
+    btnEksport->setText(InterfaceText(693));
+    btnImport->setText(InterfaceText(692));
+    btnDodawanieSzybkie->setText(InterfaceText(674));
+    btnZamknij->setText(InterfaceText(25));
+    btnDodajZnaczenie->setText(InterfaceText(681));
+    btnUsunZnaczenie->setText(InterfaceText(682));
+    btnEdytujZnaczenie->setText(InterfaceText(684));
+    lblSzybkoTekst->setText(InterfaceText(676));
+    lblSzybkoCzesciMowy->setText(MnemonicRichText(InterfaceText(677)));
+    btnDodajSzybko->setText(InterfaceText(26));
+    btnDodawanieStandardowe->setText(InterfaceText(675));
+    btnZamknijSzybko->setText(InterfaceText(25));
+    RenamePairBox(cmbDirection, direction_);
+}
+
+void TfrmSU::UserDictionarySwitched() {
+    if (direction_ != 0) RefreshLists();
+}
+
+// ---------------------------------------------------------------- direction
+
+void TfrmSU::ShowForPair(TDirectionId direction) {
+    ShowQuickAdd(false);
+    SetPair(direction);
+    RefreshLists();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmSU::SetPair(TDirectionId direction) {
+    if (direction == direction_ || direction == 0) return;
+    direction_ = direction;
+    source_ = DirectionSource(direction);
+    target_ = DirectionTarget(direction);
+    {
+        const QSignalBlocker quiet(cmbDirection);
+        cmbDirection->setCurrentIndex(Settings().Pairs().IndexOfPair(direction));
+    }
+    const TSettingsFont font = Settings().CzcionkaInterfejsu.Get();
+    const int mask = FontPropName | FontPropSize | FontPropCharset;
+    ApplyFontToEdit(lsbSlownik, font, source_, mask);
+    ApplyFontToEdit(memDodajSzybko, font, source_, mask);
+    ApplyFontToEdit(lsvZnaczenia, font, target_, mask);
+    Settings().LoadDictionarySet(source_, target_, false, false);
+    subSet_ = &DictionarySets().SubSetOfPair(source_, target_, ClientKeyOtherWindows);
+    RefreshLists();
+}
+
+// ---------------------------------------------------------------- lists
+
+void TfrmSU::RefreshLists() {
+    if (direction_ == 0) return;
+    const int remembered = lsbSlownik->currentRow();
+    WyswietlSlowa();
+    if (remembered >= 0 && remembered < lsbSlownik->count())
+        SelectRow(remembered);
+    else if (lsbSlownik->count() > 0)
+        SelectRow(0);
+    WyswietlZnaczenia();
+}
+
+void TfrmSU::SelectRow(int row) {
+    const QSignalBlocker quiet(lsbSlownik);
+    lsbSlownik->setCurrentRow(row);
+}
+
+void TfrmSU::WyswietlSlowa() {
+    TTransSlownikGlowny* view = UserView();
+    const QSignalBlocker quiet(lsbSlownik);
+    lsbSlownik->setUpdatesEnabled(false);
+    lsbSlownik->clear();
+    if (view)
+        for (int i = 0; i < view->Count(); ++i)
+            lsbSlownik->addItem(QString::fromStdU16String(LangTextToWide(view->EntryKey(i), view->Lang1)));
+    lsbSlownik->setUpdatesEnabled(true);
+}
+
+void TfrmSU::WyswietlZnaczenia() {
+    {
+        const QSignalBlocker quiet(lsvZnaczenia);
+        lsvZnaczenia->clear();
+    }
+    memProfile->clear();
+    ProfileTexts.clear();
+    MeaningRows.clear();
+    TTransSlownikGlowny* view = UserView();
+    const int k = lsbSlownik->currentRow();
+    const bool selected = view && k >= 0 && k < view->Count();
+    if (selected) {
+        const TLanguageId ui = Settings().JezykInterfejsu;
+        const std::vector<TProfilTekstu> profiles = Settings().Profiles().Profiles();
+        const TTransSlownikSlowo& entry = view->EntryAt(k);
+        const QSignalBlocker quiet(lsvZnaczenia);
+        for (int i = 0; i < entry.SubRecords.Count(); ++i) {
+            const TTransSlownikPodrekord& sub = *entry.SubRecords.Get(i);
+            const QString abbreviation = QString::fromStdU16String(GrammarCodeAbbreviationW(sub.Code, view->Lang1, ui));
+            for (int j = 0; j < sub.Meanings.Count(); ++j) {
+                const TTransSlownikZnaczenie& meaning = *sub.Meanings.Get(j);
+                new QTreeWidgetItem(lsvZnaczenia, {abbreviation, QString::fromStdU16String(
+                                                                     LangTextToWide(meaning.Text(), view->Lang2))});
+                MeaningRows.emplace_back(i, j);
+                QStringList names;
+                for (const TProfilTekstu& profile : profiles)
+                    if (profile.Code >= 0 && profile.Code <= 255 &&
+                        meaning.Qualifiers.Has(static_cast<unsigned char>(profile.Code)))
+                        names << QString::fromStdU16String(AnsiToWideLang(profile.Name, ui));
+                ProfileTexts << names.join(QStringLiteral(", "));
+            }
+        }
+    }
+    btnUsun->setEnabled(selected);
+    btnZmien->setEnabled(selected);
+    btnDodajZnaczenie->setEnabled(selected);
+    MeaningClicked();
+}
+
+void TfrmSU::MeaningClicked() {
+    memProfile->clear();
+    QTreeWidgetItem* item = lsvZnaczenia->currentItem();
+    const bool selected = item != nullptr && item->isSelected();
+    btnUsunZnaczenie->setEnabled(selected);
+    btnEdytujZnaczenie->setEnabled(selected);
+    const int row = selected ? lsvZnaczenia->indexOfTopLevelItem(item) : -1;
+    if (row >= 0 && row < ProfileTexts.size()) memProfile->setPlainText(ProfileTexts[row]);
+}
+
+// ---------------------------------------------------------------- commands
+
+void TfrmSU::AddEntryClicked() {
+    TTransSlownikGlowny* view = UserView();
+    if (!view) return;
+    const int index = frmSUDodaj().AddEntry(direction_, QString());
+    if (index < 0) return;
+    if (lsbSlownik->count() < view->Count() && index <= lsbSlownik->count()) {
+        const QSignalBlocker quiet(lsbSlownik);
+        lsbSlownik->insertItem(index, QString::fromStdU16String(LangTextToWide(view->EntryKey(index), view->Lang1)));
+    }
+    SelectRow(index);
+    WyswietlZnaczenia();
+}
+
+void TfrmSU::DeleteEntryClicked() {
+    TTransSlownikGlowny* view = UserView();
+    const int k = lsbSlownik->currentRow();
+    if (!view || k < 0 || k >= view->Count()) return;
+    view->DeleteEntry(k);
+    // The change's own refresh may have rebuilt the list already.
+    if (view->Count() < lsbSlownik->count() && k < lsbSlownik->count()) {
+        const QSignalBlocker quiet(lsbSlownik);
+        delete lsbSlownik->takeItem(k);
+    }
+    if (lsbSlownik->count() > 0) SelectRow(std::max(k - 1, 0));
+    WyswietlZnaczenia();
+}
+
+void TfrmSU::RenameEntryClicked() {
+    TTransSlownikGlowny* view = UserView();
+    const int k = lsbSlownik->currentRow();
+    if (!view || k < 0 || k >= view->Count()) return;
+    const QString old = lsbSlownik->item(k)->text();
+    QString text = old;
+    if (!frmQXRInputBox().Execute(direction_, text)) return;
+    text = text.trimmed();
+    if (text.isEmpty() || text == old) return;
+    const int index = view->RenameEntryW(k, text.toStdU16String());
+    WyswietlSlowa();
+    SelectRow(index);
+    WyswietlZnaczenia();
+}
+
+void TfrmSU::AddMeaningClicked() {
+    const int k = lsbSlownik->currentRow();
+    if (!UserView() || k < 0) return;
+    if (frmSUDodaj().AddEntry(direction_, lsbSlownik->item(k)->text()) >= 0) WyswietlZnaczenia();
+}
+
+void TfrmSU::EditMeaningClicked() {
+    const int k = lsbSlownik->currentRow();
+    const int row = lsvZnaczenia->indexOfTopLevelItem(lsvZnaczenia->currentItem());
+    if (!UserView() || k < 0 || row < 0 || row >= static_cast<int>(MeaningRows.size())) return;
+    const auto [sub, meaning] = MeaningRows[static_cast<std::size_t>(row)];
+    if (frmSUDodaj().EditMeaning(direction_, k, sub, meaning)) WyswietlZnaczenia();
+}
+
+void TfrmSU::DeleteMeaningClicked() {
+    TTransSlownikGlowny* view = UserView();
+    const int k = lsbSlownik->currentRow();
+    const int row = lsvZnaczenia->indexOfTopLevelItem(lsvZnaczenia->currentItem());
+    if (!view || k < 0 || k >= view->Count() || row < 0 || row >= static_cast<int>(MeaningRows.size())) return;
+    const auto [sub, meaning] = MeaningRows[static_cast<std::size_t>(row)];
+    if (view->DeleteMeaning(k, sub, meaning)) WyswietlZnaczenia();
+    // The last meaning gone: the headword goes with it.
+    if (k < view->Count() && view->EntryAt(k).SubRecords.Count() == 0) {
+        SelectRow(k);
+        DeleteEntryClicked();
+    }
+}
+
+void TfrmSU::QuickAddClicked() {
+    TTransSlownikGlowny* view = UserView();
+    if (!view) return;
+    std::string text = WideToAnsiLang(memDodajSzybko->toPlainText().toStdU16String(), source_);
+    int count = 0;
+    view->QuickAdd(text, count, Settings().JezykInterfejsu);
+    memDodajSzybko->setPlainText(QString::fromStdU16String(LangTextToWide(text, source_)));
+    QString message = InterfaceText(115);
+    if (!text.empty()) message += InterfaceText(116);
+    message.replace(QStringLiteral("%d"), QString::number(count));
+    frmPytanie().Ask(this, message, TfrmPytanie::KindMessage, TfrmPytanie::AlignCentre);
+    if (count > 0) WyswietlSlowa();
+}
+
+void TfrmSU::ShowQuickAdd(bool quick) {
+    pnlSzybkie->setVisible(quick);
+    pnlSzybkie->setEnabled(quick);
+    pnlStandard->setVisible(!quick);
+    pnlStandard->setEnabled(!quick);
+    if (quick) memDodajSzybko->setFocus();
+}
+
+// ---------------------------------------------------------------- instances
+
+namespace {
+TfrmSU* sharedWindow = nullptr;
+}
+
+TfrmSU& frmSU() {
+    if (!sharedWindow) {
+        sharedWindow = new TfrmSU();
+        qAddPostRoutine([] {
+            delete sharedWindow;
+            sharedWindow = nullptr;
+        });
+    }
+    return *sharedWindow;
+}
+
+void RefreshUserDictionaryWindows() {
+    // A copy: a refresh may run a look-up that makes or frees nothing, but
+    // the list must not change under the loop either way.
+    const std::vector<QPointer<TfrmSU>> windows = Windows();
+    for (const QPointer<TfrmSU>& window : windows)
+        if (window) window->RefreshLists();
+}
