@@ -74,7 +74,7 @@ TEST_F(SampleDictionary, LoadsSortedAndScrambled) {
     const std::vector<std::string> order = {
         "alto",  Es("año"), "carne",  "casa",  "casona",   "castillo",   "comer",    "cuadrado", "chico",
         "en",    Es("fácil"), "hablar", "hogar", "ida",      "luz",        "llave",    "Madrid",   "metro",
-        "milla", "perro",     "pie",    Es("rápido"), "tonelada", "venir", "vino", "vivir", "vuelta"};
+        "milla", "perro",     "pie",    Es("rápido"), "tomar", "tonelada", "venir", "vino", "vivir", "vuelta"};
     ASSERT_EQ(view_->Count(), static_cast<int>(order.size()));
     for (int i = 0; i < view_->Count(); ++i) {
         EXPECT_EQ(view_->EntryKey(i), order[static_cast<std::size_t>(i)]);

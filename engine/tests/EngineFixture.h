@@ -177,8 +177,12 @@ class TTestDictionaries {
     ~TTestDictionaries() {
         TZestawSlownikow& set = DictionarySets().SetOfPair(source_, target_);
         for (TSlownikHaslaLocal* file : {&set.MainFile, &set.FormsFile, &set.SecondMainFile, &set.UserFile,
-                                         &set.NamesFile, &set.CategoryFile1, &set.CategoryFile2})
+                                         &set.NamesFile, &set.CategoryFile1, &set.CategoryFile2, &set.CollocFile1,
+                                         &set.CollocFile2})
             file->Clear();
+        // The list of user dictionaries is read once per set: forgotten, the
+        // next opening takes the user dictionary of its own folder.
+        set.UserDictionaries.Loaded = false;
         TPodZestawSlownikow& views = set.SubSet(TWypowiedzenia::ClientKey);
         views.Refresh();
         views.RefreshUserView();

@@ -28,6 +28,13 @@ class TTestAnalysisUtterance : public TFakeWypowiedzenie {
                 w.SourcePerson = form->second.first;
                 w.SourceTense = form->second.second;
             }
+        }
+        // The collocations restrict senses, so they come before the candidates.
+        MarkTimePersonThing();
+        ApplyCollocations();
+        for (int i = 0; i < words.WordCount(); ++i) {
+            TCustomWypSlowo& w = words.GetWord(i);
+            if (IsWordInList(w.Text, table.Articles, TCase::Ignore, false)) continue;
             w.SelectMeanings();
             w.BuildTranslations();
             if (w.ChosenIndex < 0 && w.Candidates.Count() > 0) w.ChooseTranslation(0);

@@ -1,6 +1,7 @@
 // The tests' analysis of a source utterance: the smallest analysis that
 // lets a whole sentence through the engine. It switches articles off, takes
-// a verb's person and tense from its form code by the table below, puts each
+// a verb's person and tense from its form code by the table below, marks
+// time, person and thing words and applies the pair's collocations, puts each
 // word whose lemma the table names into a definite nominal group of its own,
 // builds every word's candidates and moves the sentence capital to the first
 // word that is written out. It registers in the utterance factory the way the

@@ -48,6 +48,13 @@ TEST_F(Translation, SpanishToPolish) {
     EXPECT_EQ(Translate(LangSpanish, LangPolish, "Vivo en Wroclaw."), "Mieszkam we Wroclaw.");
 }
 
+// "tomar" before a drink (a collocation of the sample set) is "pić"; before
+// anything else it keeps its dictionary translation.
+TEST_F(Translation, AWordTranslatedByItsNeighbour) {
+    EXPECT_EQ(Translate(LangSpanish, LangPolish, "El perro toma vino."), "Pies pije wino.");
+    EXPECT_EQ(Translate(LangSpanish, LangPolish, "El perro toma la llave."), "Pies bierze klucz.");
+}
+
 TEST_F(Translation, PolishToSpanishContractsTheGroupsArticle) {
     EXPECT_EQ(Translate(LangPolish, LangSpanish, "Wracam z kina."), "Vuelvo del cine.");
 }
