@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "analysis/untTransWypTypyEs.h"
 #include "analysis/untTranslatorEs.h"
@@ -43,6 +44,13 @@ struct TEsText {
     // Appends tokens (UTF-8) as the splitter does, each followed by a blank.
     void Add(std::initializer_list<const char*> tokens) {
         for (const char* t : tokens) engine_test::AddTestWord(Words(), Es(t));
+    }
+    // Appends the words and runs the passes every later one expects:
+    // articles marked and values set.
+    void Prepare(const std::vector<const char*>& words) {
+        for (const char* w : words) Add({w});
+        U().MarkArticles();
+        U().SetWordValues();
     }
     // The word texts in order, joined by "|".
     std::string Texts() {

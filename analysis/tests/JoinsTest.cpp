@@ -7,16 +7,6 @@
 
 using namespace es_test;
 
-namespace {
-
-void Prepare(TEsText& t, const std::vector<const char*>& words) {
-    for (const char* w : words) t.Add({w});
-    t.U().MarkArticles();
-    t.U().SetWordValues();
-}
-
-} // namespace
-
 TEST(SpanishJoins, PhrasesOfTheMainDictionary) {
     struct TCase {
         std::vector<const char*> Words;
@@ -43,7 +33,7 @@ TEST(SpanishJoins, PhrasesOfTheMainDictionary) {
     };
     for (const TCase& c : cases) {
         TEsText t;
-        Prepare(t, c.Words);
+        t.Prepare(c.Words);
         if (c.ByLemma)
             t.U().JoinLemmaPhrases();
         else
@@ -81,7 +71,7 @@ TEST(SpanishJoins, NounAndAdjectiveOfOneGroup) {
     };
     for (const TCase& c : cases) {
         TEsText t;
-        Prepare(t, c.Words);
+        t.Prepare(c.Words);
         if (c.OneGroup) t.Words().GetGroup(t.Words().AddGroup(0, 0)).SetLast(1);
         t.U().JoinNounAdjective();
         EXPECT_EQ(t.Texts(), c.Texts);

@@ -7,18 +7,6 @@
 
 using namespace es_test;
 
-namespace {
-
-// The words with articles marked and values set, as the passes before the
-// reading choice leave them.
-void Prepare(TEsText& t, std::initializer_list<const char*> words) {
-    t.Add(words);
-    t.U().MarkArticles();
-    t.U().SetWordValues();
-}
-
-} // namespace
-
 TEST(SpanishReadings, ChosenByTheNeighbours) {
     struct TCase {
         std::vector<const char*> Words;
@@ -39,9 +27,7 @@ TEST(SpanishReadings, ChosenByTheNeighbours) {
     };
     for (const TCase& c : cases) {
         TEsText t;
-        for (const char* w : c.Words) t.Add({w});
-        t.U().MarkArticles();
-        t.U().SetWordValues();
+        t.Prepare(c.Words);
         t.U().ResolveReadings();
         EXPECT_EQ(t.W(c.I).PosCode, c.Code) << t.Texts();
     }
@@ -50,7 +36,7 @@ TEST(SpanishReadings, ChosenByTheNeighbours) {
 TEST(SpanishReadings, DecisionsThatStand) {
     // A decision made before (feature 208) is not reconsidered.
     TEsText decided;
-    Prepare(decided, {"me", "cura"});
+    decided.Prepare({"me", "cura"});
     const int before = decided.W(1).PosCode;
     ASSERT_NE(before, 83);
     decided.W(1).SetFeature(es::FReadingDecided);
@@ -59,7 +45,7 @@ TEST(SpanishReadings, DecisionsThatStand) {
 
     // A word whose first reading is the user's keeps its readings.
     TEsText user;
-    Prepare(user, {"me", "casa"});
+    user.Prepare({"me", "casa"});
     ASSERT_TRUE(user.W(1).Readings.Get(0).IsFromUserDictionary());
     const int code = user.W(1).PosCode;
     user.U().ResolveReadings();
@@ -80,9 +66,7 @@ TEST(SpanishReadings, NounOrAdjective) {
     };
     for (const TCase& c : cases) {
         TEsText t;
-        for (const char* w : c.Words) t.Add({w});
-        t.U().MarkArticles();
-        t.U().SetWordValues();
+        t.Prepare(c.Words);
         const int last = t.Words().WordCount() - 1;
         t.U().ResolveNounAdjective(last);
         EXPECT_EQ(t.W(last).PosCode, c.Code) << t.Texts();
@@ -91,7 +75,7 @@ TEST(SpanishReadings, NounOrAdjective) {
     }
     // After "como" with no other evidence nothing changes.
     TEsText como;
-    Prepare(como, {"como", "joven"});
+    como.Prepare({"como", "joven"});
     const int code = como.W(1).PosCode;
     como.U().ResolveNounAdjective(1);
     EXPECT_EQ(como.W(1).PosCode, code);
