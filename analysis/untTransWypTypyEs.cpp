@@ -319,38 +319,7 @@ std::unique_ptr<TCustomWypSlowo> TWypSlowaEs::CreateWord() { return std::make_un
 std::unique_ptr<TCustomWypGrupa> TWypSlowaEs::CreateGroup() { return std::make_unique<TWypGrupaEs>(*this); }
 
 void TWypSlowaEs::RestoreDefaults() {
-    TCustomWypGrupa& g = DefaultGroup();
-    const TWypGrupaEs fresh(*this);
-    g.GroupFeatures = fresh.GroupFeatures;
-    g.PersonNumber = fresh.PersonNumber;
-    g.PersonCodes = fresh.PersonCodes;
-    g.TargetPersonNumber = fresh.TargetPersonNumber;
-    g.ExtraValue = fresh.ExtraValue;
-    g.VerbForm = fresh.VerbForm;
-    g.TargetVerbForm = fresh.TargetVerbForm;
-    g.Number = fresh.Number;
-    g.TargetNumber = fresh.TargetNumber;
-    g.ArticleNumber = fresh.ArticleNumber;
-    g.Gender = fresh.Gender;
-    g.TargetGender = fresh.TargetGender;
-    g.SecondTargetGender = fresh.SecondTargetGender;
-    g.ArticleGender = fresh.ArticleGender;
-    g.Cases = fresh.Cases;
-    g.TargetCases = fresh.TargetCases;
-    g.CaseLetter = fresh.CaseLetter;
-    g.Case = fresh.Case;
-    g.TargetCase = fresh.TargetCase;
-    g.SecondCodes = fresh.SecondCodes;
-    g.SecondValue = fresh.SecondValue;
-    g.Negation = fresh.Negation;
-    g.Definiteness = fresh.Definiteness;
-    g.DeclensionKind = fresh.DeclensionKind;
-    g.GenderCase = fresh.GenderCase;
-    g.BeforeTexts = fresh.BeforeTexts;
-    g.AfterTexts = fresh.AfterTexts;
-    g.Kind = fresh.Kind;
-    g.Type = fresh.Type;
-    g.Subtype = fresh.Subtype;
+    TCustomWypSlowa::RestoreDefaults();
     default_ = CreateWord();
-    default_->SetGroup(g);
+    default_->SetGroup(DefaultGroup());
 }

@@ -684,7 +684,10 @@ bool TfrmSlownikZew::Lookup(const std::string& word, bool nearest) {
         // dictionaries' entries that sort there.
         const int merged = displayed.MergedPositionOf(found.NearestMainPosition, true);
         scbSlownik->setValue(std::clamp(merged, 0, scbSlownik->maximum()));
-        if (nearest) ShowEntry(std::max(0, merged - scbSlownik->value()), true, false);
+        if (nearest) {
+            SetRowQuietly(std::clamp(merged - scbSlownik->value(), 0, std::max(0, lsbSlownik->count() - 1)));
+            ShowEntry(lsbSlownik->currentRow(), true, false);
+        }
     }
     redSlownik->moveCursor(QTextCursor::Start);
     return found.Found();

@@ -251,3 +251,5 @@ void TCustomWypowiedzenie::CommonTargetRules() {
         words.GetWord(a).AddBeforeText(",");
     }
 }
+
+void TCustomWypowiedzenie::PlaceGermanVerb() {}

@@ -15,6 +15,7 @@
 #include "dictionaries/untTransSlownikGlowny.h"
 #include "dictionaries/untTransSlownikOdwolan.h"
 #include "dictionaries/untZestawSlownikow.h"
+#include "engine/untTransWypLookUp.h"
 #include "engine/untTransWypTypy.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untNumbers.h"
@@ -24,42 +25,6 @@
 
 namespace {
 
-// The main, names and second main views are linked to the forms view for
-// one look-up, so that it keeps only base forms they hold; the links go on
-// every way out.
-class TLinkedForms {
-  public:
-    TLinkedForms(TTransSlownikOdwolan& forms, std::initializer_list<TTransSlownik*> views) : forms_(forms) {
-        forms_.LinkedViews.assign(views.begin(), views.end());
-    }
-    ~TLinkedForms() { forms_.LinkedViews.clear(); }
-    TLinkedForms(const TLinkedForms&) = delete;
-    TLinkedForms& operator=(const TLinkedForms&) = delete;
-
-  private:
-    TTransSlownikOdwolan& forms_;
-};
-
-// A hit of a main-type view whose entry has at least one sub-record (and,
-// unless noPriorityAllowed, is not marked "{NOPRIOR}").
-bool FindUsable(TTransSlownikGlowny& view, TZnajdzOpcje& options, bool noPriorityAllowed) {
-    if (view.Count() == 0 || !view.Find(options)) return false;
-    const TTransSlownikSlowo& entry = view.EntryAt(options.Index);
-    return entry.SubRecords.Count() > 0 && (noPriorityAllowed || !entry.NoPriority);
-}
-
-// A base form of the index of inflected forms without its "÷" and group id.
-std::string Headword(std::string_view baseForm) {
-    return std::string(baseForm.substr(0, std::min(baseForm.size(), baseForm.find(static_cast<char>(GroupMarkChar)))));
-}
-
-void CodesFromFirstSubRecord(TZnaczenie& r, TLanguageId lang, bool unknownAs13) {
-    const TTransSlownikPodrekord* first = r.Entry.SubRecords.Get(0);
-    const std::string code = first ? first->Code : std::string();
-    r.PosCode = GrammarCodeToNumber(code, lang, unknownAs13);
-    r.WordClass = GrammarCodeToPos(code, lang, unknownAs13);
-}
-
 void CodesFromReference(TZnaczenie& r, const TOdwolanie& ref, TLanguageId lang) {
     r.PosCode = ref.Code;
     r.Paradigm = ref.Code2;
@@ -68,6 +33,43 @@ void CodesFromReference(TZnaczenie& r, const TOdwolanie& ref, TLanguageId lang) 
 }
 
 } // namespace
+
+TLinkedForms::TLinkedForms(TTransSlownikOdwolan& forms, std::initializer_list<TTransSlownik*> views) : forms_(forms) {
+    forms_.LinkedViews.assign(views.begin(), views.end());
+}
+
+TLinkedForms::~TLinkedForms() { forms_.LinkedViews.clear(); }
+
+bool FindUsable(TTransSlownikGlowny& view, TZnajdzOpcje& options, bool noPriorityAllowed) {
+    if (view.Count() == 0 || !view.Find(options)) return false;
+    const TTransSlownikSlowo& entry = view.EntryAt(options.Index);
+    return entry.SubRecords.Count() > 0 && (noPriorityAllowed || !entry.NoPriority);
+}
+
+std::string BaseFormHeadword(std::string_view baseForm) {
+    return std::string(baseForm.substr(0, std::min(baseForm.size(), baseForm.find(static_cast<char>(GroupMarkChar)))));
+}
+
+int UserEntryOfReference(TTransSlownikGlowny& userView, const std::string& headword, std::uint8_t refCode,
+                         TLanguageId lang) {
+    int index = -1;
+    if (userView.Count() == 0 || !userView.FindWord(headword, index)) return -1;
+    const std::uint32_t refClasses = GrammarNumberFeatures(refCode, lang);
+    const TTransSlownikSlowo& entry = userView.EntryAt(index);
+    for (int s = 0; s < entry.SubRecords.Count(); ++s) {
+        const TTransSlownikPodrekord& sub = *entry.SubRecords.Get(s);
+        const TWordClassId pos = GrammarCodeToPos(sub.Code, lang, true);
+        if (sub.Info.Forms && pos < 32 && ((refClasses >> pos) & 1u) != 0) return index;
+    }
+    return -1;
+}
+
+void CodesFromFirstSubRecord(TZnaczenie& r, TLanguageId lang, bool unknownAs13) {
+    const TTransSlownikPodrekord* first = r.Entry.SubRecords.Get(0);
+    const std::string code = first ? first->Code : std::string();
+    r.PosCode = GrammarCodeToNumber(code, lang, unknownAs13);
+    r.WordClass = GrammarCodeToPos(code, lang, unknownAs13);
+}
 
 TZnajdzOpcje TCustomWypSlowo::MakeLookUpOptions(std::string_view form, bool relaxed) const {
     TZnajdzOpcje options;
@@ -128,7 +130,7 @@ bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPre
                 const std::string key = d.FormsView.EntryKey(formIndex);
                 for (int i = formIndex; i < d.FormsView.Count() && d.FormsView.EntryKey(i) == key; ++i) {
                     const TOdwolanie& ref = d.FormsView.ReferenceAt(i);
-                    if (Headword(ref.BaseForm) != r->Lemma) continue;
+                    if (BaseFormHeadword(ref.BaseForm) != r->Lemma) continue;
                     r->PosCode = ref.Code;
                     r->Paradigm = ref.Code2;
                     break;
@@ -171,24 +173,13 @@ bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPre
         const TZnajdzOpcje found = o;
         for (const TOdwolanie& ref : refs) {
             const std::size_t mark = ref.BaseForm.find(static_cast<char>(GroupMarkChar));
-            const std::string headword = Headword(ref.BaseForm);
+            const std::string headword = BaseFormHeadword(ref.BaseForm);
             const std::string groupId = mark == std::string::npos ? std::string() : ref.BaseForm.substr(mark);
-            const std::uint32_t refClasses = GrammarNumberFeatures(ref.Code, SourceLang);
 
             {
                 TTransSlownik::TReadGuard guard(d.UserView);
-                int index = -1;
-                if (d.UserView.Count() > 0 && d.UserView.FindWord(headword, index)) {
-                    const TTransSlownikSlowo& entry = d.UserView.EntryAt(index);
-                    for (int s = 0; s < entry.SubRecords.Count(); ++s) {
-                        const TTransSlownikPodrekord& sub = *entry.SubRecords.Get(s);
-                        const TWordClassId pos = GrammarCodeToPos(sub.Code, SourceLang, true);
-                        if (!sub.Info.Forms || pos >= 32 || ((refClasses >> pos) & 1u) == 0) continue;
-                        TZnaczenie& r = take(d.UserView, found, headword, index);
-                        CodesFromReference(r, ref, SourceLang);
-                        break;
-                    }
-                }
+                const int index = UserEntryOfReference(d.UserView, headword, ref.Code, SourceLang);
+                if (index >= 0) CodesFromReference(take(d.UserView, found, headword, index), ref, SourceLang);
             }
 
             // The main entry unless it is missing, marked "{NOPRIOR}" or

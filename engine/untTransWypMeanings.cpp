@@ -109,6 +109,7 @@ void TCustomWypSlowo::SelectMeanings() {
     }
     const int mode = CurrentTranslationMode();
     const bool probable = InModeSet(ProbableVariantModes, mode);
+    const TMeaningSelectionRules rules = MeaningSelectionRules();
 
     // A spare copy of reading 0 with its first sub-record, in case nothing fits.
     TZnaczenie spare;
@@ -158,10 +159,12 @@ void TCustomWypSlowo::SelectMeanings() {
                     ? GrammarNumberFeatures(static_cast<std::uint8_t>(reading.PosCode), SourceLang)
                     : 0;
             TTransSlownikPodrekordy& subs = reading.Entry.SubRecords;
+            if (rules.KeepSingleUserSubRecord && r == 0 && reading.IsFromUserDictionary() && subs.Count() == 1)
+                continue;
             for (int s = subs.Count() - 1; s >= 0; --s) {
                 const TWordClassId pos = GrammarCodeToPos(subs.Get(s)->Code, SourceLang, false);
-                if (!(ClassInMask(classMask, pos) || ClassInMask(own, pos) || pos == WordClass || pos == PosPhrase || pos == 27))
-                    subs.Delete(s);
+                const bool ofWord = !rules.OwnCodeClassesOnly && (ClassInMask(classMask, pos) || pos == WordClass);
+                if (!(ofWord || ClassInMask(own, pos) || pos == PosPhrase || pos == 27)) subs.Delete(s);
             }
         }
     }
@@ -186,7 +189,7 @@ void TCustomWypSlowo::SelectMeanings() {
     if (!anyChosen() && !profileUser && Readings.Count() > 0) Readings.Get(0).ChosenSubRecord = 0;
 
     // Reading filter of the automatic modes.
-    if (!InModeSet(InteractiveModes, mode) || (probable && HasFeature(208))) {
+    if (!InModeSet(InteractiveModes, mode) || (probable && rules.FilterByFeature208 && HasFeature(208))) {
         if (profileUser) {
             bool keptUser = false;
             for (int r = 0; r < Readings.Count();) {
@@ -221,7 +224,7 @@ void TCustomWypSlowo::SelectMeanings() {
         }
     }
 
-    if (probable && Readings.Count() > 0) {
+    if (probable && rules.DropSameLemma && Readings.Count() > 0) {
         const std::string first = Readings.Get(0).Lemma;
         for (int r = Readings.Count() - 1; r >= 1; --r)
             if (Readings.Get(r).Lemma == first) Readings.Delete(r);

@@ -90,6 +90,46 @@ TCustomWypGrupa& TCustomWypSlowa::DefaultGroup() {
     return *defaultGroup_;
 }
 
+void TCustomWypSlowa::RestoreDefaults() {
+    EnsureDefaults();
+    TCustomWypGrupa& g = *defaultGroup_;
+    const std::unique_ptr<TCustomWypGrupa> fresh = CreateGroup();
+    g.GroupFeatures = fresh->GroupFeatures;
+    g.PersonNumber = fresh->PersonNumber;
+    g.PersonCodes = fresh->PersonCodes;
+    g.TargetPersonNumber = fresh->TargetPersonNumber;
+    g.ExtraValue = fresh->ExtraValue;
+    g.VerbForm = fresh->VerbForm;
+    g.TargetVerbForm = fresh->TargetVerbForm;
+    g.Number = fresh->Number;
+    g.TargetNumber = fresh->TargetNumber;
+    g.ArticleNumber = fresh->ArticleNumber;
+    g.Gender = fresh->Gender;
+    g.TargetGender = fresh->TargetGender;
+    g.SecondTargetGender = fresh->SecondTargetGender;
+    g.ArticleGender = fresh->ArticleGender;
+    g.Cases = fresh->Cases;
+    g.TargetCases = fresh->TargetCases;
+    g.CaseLetter = fresh->CaseLetter;
+    g.Case = fresh->Case;
+    g.TargetCase = fresh->TargetCase;
+    g.SecondCodes = fresh->SecondCodes;
+    g.SecondValue = fresh->SecondValue;
+    g.Negation = fresh->Negation;
+    g.Definiteness = fresh->Definiteness;
+    g.DeclensionKind = fresh->DeclensionKind;
+    g.GenderCase = fresh->GenderCase;
+    g.BeforeTexts = fresh->BeforeTexts;
+    g.AfterTexts = fresh->AfterTexts;
+    g.First = fresh->First;
+    g.Last = fresh->Last;
+    g.Kind = fresh->Kind;
+    g.Type = fresh->Type;
+    g.Subtype = fresh->Subtype;
+    defaultWord_ = CreateWord();
+    defaultWord_->SetGroup(g);
+}
+
 void TCustomWypSlowa::Clear() {
     words_.clear();
     przedPo_.clear();

@@ -281,20 +281,7 @@ int DefaultCode(TWordClassId pos, TLanguageId lang) { return DefaultGrammarNumbe
 // One pass of the analysis over the word's text as it stands.
 void AnalyseStep(TCustomWypSlowo& w) {
     TPrzedPo& around = SurroundOf(w);
-    size_t lead = 0;
-    while (lead < w.Text.size() && IsQuoteChar(static_cast<unsigned char>(w.Text[lead]))) ++lead;
-    if (lead > 0) {
-        around.Before += w.Text.substr(0, lead);
-        CutText(w, lead, std::string::npos);
-        w.StartPos += static_cast<int>(lead);
-    }
-    size_t trail = 0;
-    while (trail < w.Text.size() && IsQuoteChar(static_cast<unsigned char>(w.Text[w.Text.size() - 1 - trail]))) ++trail;
-    if (trail > 0) {
-        around.After.insert(0, w.Text.substr(w.Text.size() - trail));
-        CutText(w, 0, w.Text.size() - trail);
-        w.EndPos -= static_cast<int>(trail);
-    }
+    w.MoveQuotesOut();
     const std::string token = w.Text;
     if (w.AnalyseNumber() || w.AnalyseUrl()) return;
     if (LookUpShort(w)) {
@@ -363,6 +350,24 @@ void AnalyseLoop(TCustomWypSlowo& w) { AnalyseStep(w); }
 } // namespace
 
 void TCustomWypSlowo::AnalyseWord() { RunFramed(*this, AnalyseLoop, AnalyseLoop); }
+
+void TCustomWypSlowo::MoveQuotesOut() {
+    TPrzedPo& around = SurroundOf(*this);
+    size_t lead = 0;
+    while (lead < Text.size() && IsQuoteChar(static_cast<unsigned char>(Text[lead]))) ++lead;
+    if (lead > 0) {
+        around.Before += Text.substr(0, lead);
+        CutText(*this, lead, std::string::npos);
+        StartPos += static_cast<int>(lead);
+    }
+    size_t trail = 0;
+    while (trail < Text.size() && IsQuoteChar(static_cast<unsigned char>(Text[Text.size() - 1 - trail]))) ++trail;
+    if (trail > 0) {
+        around.After.insert(0, Text.substr(Text.size() - trail));
+        CutText(*this, 0, Text.size() - trail);
+        EndPos -= static_cast<int>(trail);
+    }
+}
 
 bool TCustomWypSlowo::AnalyseNumber() {
     const std::string_view t = Text;

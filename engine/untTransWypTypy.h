@@ -431,6 +431,10 @@ class TCustomWypSlowa {
     // to the default group, which is in no group list.
     TCustomWypSlowo& DefaultWord();
     TCustomWypGrupa& DefaultGroup();
+    // A new default word, and the default group's values as a new group has
+    // them: what a rule wrote to either is gone. Words in no group keep the
+    // same default group.
+    void RestoreDefaults();
 
     int AddGroup(int i, int kind);
     // Takes one token of the splitter; see the unit for what becomes a word.
@@ -522,6 +526,20 @@ class TCustomWypSlowa {
 // ---------------------------------------------------------------------------
 // A word of an utterance
 
+// Where a source language's meaning selection differs from the base rules.
+struct TMeaningSelectionRules {
+    // Outside the probable-variant modes a sub-record stays only when its
+    // class is one of the reading's own code (or 12 or 27); the word's class
+    // and derivations do not count.
+    bool OwnCodeClassesOnly = false;
+    // A user-dictionary reading 0 with exactly one sub-record keeps it.
+    bool KeepSingleUserSubRecord = false;
+    // Feature 208 lets the reading filter run in the probable-variant modes.
+    bool FilterByFeature208 = true;
+    // In the probable-variant modes later readings of reading 0's lemma go.
+    bool DropSameLemma = true;
+};
+
 class TCustomWypSlowo {
   public:
     explicit TCustomWypSlowo(TCustomWypSlowa& words);
@@ -600,6 +618,9 @@ class TCustomWypSlowo {
     // Token analysis (AnalyseWord is slot 2 above). The offsets StartPos and
     // EndPos follow the characters as they move out of the word; EndPos is
     // the offset just past the word's last character.
+    // Quote characters at either end go into the texts before and after
+    // the word.
+    void MoveQuotesOut();
     bool AnalyseNumber();
     bool AnalyseUrl();
     bool AnalyseRoman(bool strict);
@@ -778,6 +799,9 @@ class TCustomWypSlowo {
     int VariantCounter = 0;
 
   protected:
+    // The base rules; a source language's word overrides what differs.
+    virtual TMeaningSelectionRules MeaningSelectionRules() const { return {}; }
+
     TCustomWypGrupa* group_ = nullptr;
 };
 
@@ -984,6 +1008,9 @@ class TCustomWypowiedzenie {
     void SpanishContractions();
     void SpanishEnclitics();
     void CommonTargetRules();
+    // German target from Polish: the verb after the group that follows it.
+    // The rules of the further targets are not built yet: it changes nothing.
+    void PlaceGermanVerb();
 
     TWypowiedzenia* Owner;
     TPodZestawSlownikow* Dictionaries;

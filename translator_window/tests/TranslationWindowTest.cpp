@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 
 #include "FrameTestTools.h"
+#include "dictionaries/untTransSlownikZdan.h"
+#include "dictionaries/untZestawSlownikow.h"
+#include "foundation/untLiteral.h"
+#include "platform/core/tests/TempRegistry.h"
 #include "settings/untSettingsLists.h"
 
 namespace {
@@ -189,6 +193,14 @@ TEST_F(FrameTest, WhileRunningEnteringAPaneChangesOnlyTheActivePane) {
 
     frame->SetRunning(true);
     EXPECT_TRUE(frame->redTop->isReadOnly());
+    frame->SetWindowCorrection(true); // refused while running
+    EXPECT_FALSE(frame->WindowCorrection);
+    // What the run writes leaves the tracking to the run.
+    frame->Panes[1].Tracking->AddSegment(0, 4, nullptr);
+    frame->Panes[1].Tracking->TextLength = 0;
+    QTextCursor(frame->redBottom->document()).insertText(QStringLiteral("Pies"));
+    EXPECT_EQ(frame->Panes[1].Tracking->TextLength, 0);
+    EXPECT_EQ(frame->Panes[1].Tracking->FirstSegment->End, 4);
     Click(frame->redTop);
     EXPECT_EQ(frame->ActivePane, 0);
     EXPECT_EQ(frame->ActiveEditor, frame->redTop);
@@ -203,6 +215,9 @@ TEST_F(FrameTest, WhileRunningEnteringAPaneChangesOnlyTheActivePane) {
     EXPECT_EQ(frame->ActivePane, 1);
     EXPECT_TRUE(frame->Panes[1].Modified);
     EXPECT_GE(paneEvents, 2);
+    frame->SetWindowCorrection(true); // brings the side pane with it
+    EXPECT_TRUE(frame->WindowCorrection);
+    EXPECT_EQ(frame->SlownikWOknie, 1);
 }
 
 TEST_F(FrameTest, ViewsSwitchStackedAndSideBySide) {
@@ -256,4 +271,33 @@ TEST_F(FrameTest, TheSentenceAroundTheCaretIsSelectedAndExtended) {
     frame->ExtendSelection();
     EXPECT_TRUE(GetEditSubTextW(frame->redTop, EditSelStart(frame->redTop), EditSelLength(frame->redTop))
                     .endsWith(QStringLiteral("Otra línea.")));
+}
+
+class FrameArchiveTest : public TTempRegistryTest {};
+
+TEST_F(FrameArchiveTest, TheTwoSelectionsGoIntoTheSentenceArchive) {
+    const std::string folder = VERTANIX_BUILD_DIR "/sample-dictionaries/";
+    SetDictionaryDataFolder(folder);
+    TZestawSlownikow& set = DictionarySets().SetOfPair(LangSpanish, LangPolish);
+    set.Open(true, false, std::string(), folder, false);
+    SetDictionaryDataFolder("");
+    Settings().TranslatorPair = LanguagesToDirection(LangSpanish, LangPolish);
+    TfraTranslationWindow frame;
+    SetEditTextW(frame.redTop, QStringLiteral("Uno. Hola amigo mío. Dos."));
+    SetEditTextW(frame.redBottom, QStringLiteral("Jeden. Cześć, przyjacielu. Dwa."));
+    EXPECT_FALSE(frame.AddSelectionToArchive()); // nothing selected
+    SetEditSelStart(frame.redTop, 6);
+    SetEditSelLength(frame.redTop, 15);
+    SetEditSelStart(frame.redBottom, 8);
+    SetEditSelLength(frame.redBottom, 19);
+    ASSERT_TRUE(frame.AddSelectionToArchive());
+    TTransSlownikZdan& archive = DictionarySets().SubSetOfDirection(frame.Direction, 3).SentenceView;
+    int index = -1;
+    const std::string sentence = Lit("Hola amigo mío.", LangSpanish);
+    ASSERT_TRUE(archive.FindAtLevel(sentence, 100, index));
+    const TTransSlownikZdanZdanie& stored = archive.SentenceAt(index);
+    ASSERT_EQ(stored.Translations.Count(), 1);
+    EXPECT_EQ(stored.Translations.Get(0)->PlainText(), Lit("Cześć, przyjacielu.", LangPolish));
+    archive.DeleteSentence(sentence);
+    set.SentenceFile.Clear();
 }

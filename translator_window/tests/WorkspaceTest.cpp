@@ -77,7 +77,8 @@ class WorkspaceTest : public ::testing::Test {
     void Fill() {
         Write(top, QStringLiteral("El perro "));
         Write(top, QStringLiteral("come"), Bold());
-        Write(top, QStringLiteral(".\nLa casa es "));
+        // A line break inside the second paragraph is one character too.
+        Write(top, QStringLiteral(".\nLa casa") + QChar(QChar::LineSeparator) + QStringLiteral("es "));
         Write(top, QStringLiteral("roja"), Red());
         Write(top, QStringLiteral("."));
         Write(bottom, QStringLiteral("Pies "), Bold());

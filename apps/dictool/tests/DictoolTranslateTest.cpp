@@ -66,6 +66,14 @@ TEST(DictoolTranslate, SentencesBothWays) {
     EXPECT_EQ(dump.Out.rfind("Pies je.\nanalysis:  ||  El ", 0), 0u) << dump.Out;
 }
 
+// The program's own tool carries both analyses.
+TEST(DictoolTranslate, BothSourceLanguagesHaveTheirAnalysis) {
+    for (const char* pair : {"pl-es dom", "es-pl casa"}) {
+        const TRun r = RunTool(DICTOOL_PATH, pair + Folder);
+        EXPECT_EQ(r.ExitCode, 0) << pair << ": " << r.Out;
+    }
+}
+
 TEST(DictoolTranslate, ErrorsSayWhatIsWrong) {
     struct TCase {
         const char* Tool;
@@ -79,7 +87,6 @@ TEST(DictoolTranslate, ErrorsSayWhatIsWrong) {
         {DICTOOL_TEST_ANALYSIS_PATH, "es-pl casa --colour" + Folder, "unknown option --colour"},
         {DICTOOL_TEST_ANALYSIS_PATH, "es-pl casa --folder /no/such/folder", "no such folder: /no/such/folder"},
         {DICTOOL_TEST_ANALYSIS_PATH, "es-pl casa --folder /", "no main dictionary of the pair found in /"},
-        {DICTOOL_PATH, "pl-es dom" + Folder, "no analysis of Polish source text"},
     };
     for (const TCase& c : cases) {
         const TRun r = RunTool(c.Tool, c.Args);

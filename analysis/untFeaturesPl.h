@@ -1,0 +1,66 @@
+// The word feature numbers that the Polish-source analysis sets and tests,
+// by name, and its small code-range helpers. The numbering is the engine's
+// (0..231 for words); the names say what the Polish-source rules mean by
+// them.
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+
+#include "engine/untTransWypTypy.h"
+
+namespace pl {
+
+// Word features.
+constexpr int FNumber = 22;            // a number written in digits
+constexpr int FOrdinalNumber = 23;     // a number read as an ordinal
+constexpr int FYearNumber = 34;
+constexpr int FMonthName = 33;
+constexpr int FClauseStart = 49;
+constexpr int FMoved = 61;             // moved by a word-order rule; not moved again
+constexpr int FTransitive = 52;
+constexpr int FIntransitive = 53;
+constexpr int FReflexive = 55;
+constexpr int FPronounReading = 62;    // the reading's sub-record has a pronoun code
+constexpr int FSieAfterNoun = 67;      // "się" after a participle or verbal noun
+constexpr int FReflexiveUse = 68;
+constexpr int FAspectPair = 69;
+constexpr int FImpersonalPast = 77;    // verb code 50
+constexpr int FImpersonalForm = 78;    // verb code 90
+constexpr int FUnknownWord = 82;
+constexpr int FKeptUntranslated = 83;
+constexpr int FNoReadings = 84;
+constexpr int FPluralOnly = 85;
+constexpr int FMovesFirst = 88;        // an inserted subject word that opens its clause
+constexpr int FVerbFirst = 89;         // a verb whose subject was inserted
+constexpr int FGermanVerbMark = 120;   // a German subordinate clause starts here
+constexpr int FCompoundPart = 144;     // a word of a hyphenated compound
+constexpr int FCompoundFirst = 145;
+constexpr int FCompoundLast = 146;
+constexpr int FPerson = 155;
+constexpr int FThing = 156;
+constexpr int FFirstName = 166;
+constexpr int FAfterFirstName = 169;
+constexpr int FGroupHead = 183;
+constexpr int FTimeWord = 218;
+constexpr int FLatinScript = 216;      // a Russian word typed in Latin letters
+
+// Dictionary feature of an entry ("LOWPRIOR"): passed over by the exact
+// look-up, such as a proper name that is also a common word.
+constexpr int EntryLowPriority = 3;
+
+// The copula mark of a word: 1 on a hidden copula auxiliary, 2 to 4 on
+// its participle or predicative. It lives in the engine word's form value.
+inline std::int32_t& CopulaMark(TCustomWypSlowo& w) { return w.AgreementValue3; }
+
+// first <= code <= last.
+inline bool CodeIn(int code, int first, int last) { return code >= first && code <= last; }
+
+// The codes of the ranges, each first..last.
+inline TCodeSet CodeRanges(std::initializer_list<std::pair<int, int>> ranges) {
+    TCodeSet s;
+    for (auto [first, last] : ranges) s.AddRange(static_cast<unsigned char>(first), static_cast<unsigned char>(last));
+    return s;
+}
+
+} // namespace pl

@@ -1,0 +1,167 @@
+// The constant tables of the Polish-source rules and the look-up of the
+// combinability table.
+#include "analysis/untRuleTablesPl.h"
+
+#include "analysis/untTransWypTypyPl.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untWordLists.h"
+
+namespace pl {
+
+namespace {
+
+std::string Pl(const char* utf8) { return Lit(utf8, LangPolish); }
+
+} // namespace
+
+const std::vector<TListaLaczliwosciItem>& CombinabilityTable() {
+    static const std::vector<TListaLaczliwosciItem> table = [] {
+        const char* rows[][4] = {
+            {"<w><we>", "<dnie>", "<dzień>", "D"},
+            {"<w><we><na><przy><po>", "<winie><winach>", "<wino>", "6F"},
+            {"<w>", "<premierze>", "<premier>", "6"},
+            {"<na><po>", "<premierze>", "<premiera>", "6"},
+            {"<w><na>", "<skale>", "<skała>", "6"},
+            {"<na>", "<stopie>", "<stopa>", "6"},
+            {"<w>", "<szybie>", "<szyb>", "6"},
+            {"<na><o>", "<szybie>", "<szyba>", "6"},
+            {"<w>", "<zalewie>", "<zalewa><zalew>", "6"},
+            {"<w><we>", "<świcie>", "<świta>", "6"},
+            {"<o><po>", "<świcie>", "<świt>", "6"},
+            {"<w><na><przy><o>", "<stanie>", "<stan>", "6"},
+        };
+        std::vector<TListaLaczliwosciItem> items;
+        for (const auto& row : rows) items.push_back({Pl(row[0]), Pl(row[1]), Pl(row[2]), row[3]});
+        return items;
+    }();
+    return table;
+}
+
+const std::vector<std::string>& PronounFamilies() {
+    static const std::vector<std::string> table = {
+        Pl("<ja><mnie><mi><mię><mną>"),
+        Pl("<ty><Ty><ci><Ci><ciebie><Ciebie><cię><tobie><Tobie><tobą><Tobą><ci2>"),
+        Pl("<on><ono><jego><go><jemu><mu><nim><niego><niemu>"),
+        Pl("<ona><jej><ją><nią><niej>"),
+        Pl("<my><nas><nam><nami>"),
+        Pl("<wy><Wy><was><wam><wami><Was><Wam><Wami>"),
+        Pl("<oni><ich><ich2><im><nimi><nich>"),
+        Pl("<one><nie3><je1>"),
+    };
+    return table;
+}
+
+const std::vector<TZdrobnienieKoncowkaInfo>& DiminutiveEndings() {
+    static const std::vector<TZdrobnienieKoncowkaInfo> table = {
+        {"k", {181, 187, 181, 241, 241}},    {"ka", {209, 197, 209, 181, 213}},
+        {"ku", {231, 211, 231, 0, 218}},     {"kowi", {215, 215, 215, 0, 0}},
+        {"kiem", {224, 224, 224, 0, 0}},     {"ki", {240, 239, 239, 213, 0}},
+        {Pl("ków"), {242, 241, 241, 0, 0}},  {"kom", {245, 245, 245, 245, 245}},
+        {"kami", {247, 247, 247, 247, 247}}, {"kach", {248, 248, 248, 248, 248}},
+        {"ce", {181, 181, 181, 218, 0}},     {Pl("kę"), {181, 181, 181, 222, 0}},
+        {Pl("ką"), {181, 181, 181, 224, 0}}, {"ko", {181, 181, 181, 235, 189}},
+    };
+    return table;
+}
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> Pairs(std::initializer_list<std::pair<const char*, const char*>> pairs) {
+    std::vector<std::pair<std::string, std::string>> result;
+    for (const auto& [a, b] : pairs) result.emplace_back(Pl(a), Pl(b));
+    return result;
+}
+
+} // namespace
+
+const std::vector<std::pair<std::string, std::string>>& IrregularDiminutives() {
+    static const auto table = Pairs({
+        {"kamyk", "kamień"},         {"promyk", "promień"},       {"strumyk", "strumień"},
+        {"rzemyk", "rzemień"},       {"piosenka", "pieśń"},       {"piosnka", "pieśń"},
+        {"teścik", "test"},          {"słonko", "słońce"},        {"słoneczko", "słońce"},
+        {"paznokietek", "paznokieć"}, {"piąstka", "pięść"},       {"listek", "liść"},
+        {"gąska", "gęś"},            {"wioska", "wieś"},          {"grzebyk", "grzebień"},
+        {"miasteczko", "miasto"},    {"jabłonka", "jabłoń"},      {"kieszonka", "kieszeń"},
+        {"pieniążek", "pieniądz"},   {"pieniążki", "pieniądze"},  {"ździebełko", "źdźbło"},
+        {"koniuszek", "koniec"},     {"serduszko", "serce"},      {"jabłuszko", "jabłko"},
+        {"łabądek", "łabędź"},       {"różyczka", "róża"},        {"siostrzyczka", "siostra"},
+        {"ojczulek", "ojciec"},      {"wardzeczka", "warga"},     {"duszyczka", "dusza"},
+    });
+    return table;
+}
+
+const std::vector<std::pair<std::string, std::string>>& ComparativeEndings() {
+    static const auto table = Pairs({
+        {"śniejszy", "sny"}, {"śniejszy", "śny"}, {"ślejszy", "sły"}, {"źlejszy", "zły"},  {"lejszy", "ły"},
+        {"roźniejszy", "roźny"}, {"źniejszy", "zny"}, {"źniejszy", "źny"}, {"ciejszy", "ty"}, {"niejszy", "ny"},
+        {"niejszy", "ni"}, {"miejszy", "my"}, {"wiejszy", "wy"}, {"rzejszy", "ry"}, {"lszy", "ły"},
+        {"ńszy", "ni"}, {"ńszy", "ny"}, {"pszy", "pi"}, {"szy", "y"},
+    });
+    return table;
+}
+
+const std::vector<TCodedEnding>& SzyEndings() {
+    static const std::vector<TCodedEnding> table = {
+        {"szy", 109},   {"si", 141},    {"sza", 121},   {"sze", 130},    {"szego", 111},  {"szej", 122},
+        {"szemu", 112}, {Pl("szą"), 118}, {"szym", 113}, {"szych", 139}, {"szymi", 140},
+    };
+    return table;
+}
+
+const std::vector<TPersonEnding>& PersonEndings() {
+    static const std::vector<TPersonEnding> table = {
+        {"m", "ja0", {{16, 11}, {17, 12}, {77, 12}}, Pl("ł,ła,ło")},
+        {Pl("ś"), "ty0", {{16, 14}, {17, 15}, {77, 15}}, Pl("ł,ła,ło")},
+        {Pl("śmy"), "my0", {{24, 20}, {25, 21}, {78, 21}}, "li,ły"},
+        {Pl("ście"), "wy0", {{24, 22}, {25, 23}, {78, 23}}, "li,ły"},
+    };
+    return table;
+}
+
+const std::vector<TContraction>& ContractedPrepositions() {
+    static const std::vector<TContraction> table = [] {
+        const char* rows[][2] = {
+            {"doń", "do"},   {"dlań", "dla"}, {"nadeń", "nad"},     {"nań", "na"}, {"odeń", "od"},   {"podeń", "pod"},
+            {"poń", "po"},   {"przezeń", "przez"}, {"weń", "w"},    {"zeń", "z"},  {"bezeń", "bez"}, {"oń", "o"},
+        };
+        std::vector<TContraction> items;
+        for (const auto& row : rows) items.push_back({Pl(row[0]), row[1], "niego"});
+        return items;
+    }();
+    return table;
+}
+
+const std::vector<TBedeRec>& FutureBeForms() {
+    static const std::vector<TBedeRec> table = [] {
+        const TCodeSet singular{1, 16, 17, 77};
+        const TCodeSet third{1, 16, 17, 18, 77};
+        const TCodeSet plural{1, 24, 25, 78};
+        const TCodeSet infinitive{1};
+        return std::vector<TBedeRec>{
+            {Pl("będę"), singular, 26},     {Pl("będziesz"), singular, 27}, {Pl("będzie"), third, 28},
+            {Pl("będziemy"), plural, 29},   {Pl("będziecie"), plural, 30},  {Pl("będą"), plural, 31},
+            {"budu", infinitive, 26},       {Pl("budeš'"), infinitive, 27}, {"budet", infinitive, 28},
+            {"budem", infinitive, 29},      {"budete", infinitive, 30},     {"budut", infinitive, 31},
+        };
+    }();
+    return table;
+}
+
+TGroupTypeSet ObjectGroupTypes() { return TGroupTypeSet::Of({11, 39, 47, 48, 49}); }
+
+} // namespace pl
+
+bool TWypowiedzeniePl::LookUpCombinability(std::string_view preposition, std::string_view form, std::string& lemmas,
+                                           std::string& cases) {
+    lemmas.clear();
+    cases.clear();
+    for (const pl::TListaLaczliwosciItem& row : pl::CombinabilityTable()) {
+        if (!IsWordInList(preposition, row.Prepositions, TCase::Exact, false) ||
+            !IsWordInList(form, row.Forms, TCase::Exact, false))
+            continue;
+        lemmas = row.Lemmas;
+        cases = row.Case;
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,361 @@
+// The Polish-source utterance: its word, word-list and group classes and the
+// utterance class whose rule steps analyse Polish text (language 0) and
+// Russian text held in the internal Latin transliteration (language 6).
+//
+// Word and group indexes count from 0, as everywhere in the engine. Every
+// rule step reads neighbours through the word list, which answers the
+// list's default word (in the default group) for an index outside the list;
+// the driver gives the list a fresh default word and puts the default
+// group's values back after every step, so that a rule that wrote to them
+// cannot leak into the next step's reads.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/untTransWypTypy.h"
+
+class TWypowiedzeniePl;
+
+class TWypGrupaPl : public TCustomWypGrupa {
+  public:
+    using TCustomWypGrupa::TCustomWypGrupa;
+
+    // The word just before the group's first word is a preposition; the
+    // group's type plays no part. A group at word 0 never is.
+    bool IsPrepositional() const override;
+    // Types 6, 9, 10, 15, 31, 32, 34, 35 and 36; not 7 and 8.
+    bool IsSubjectLike() const override;
+};
+
+class TWypSlowoPl : public TCustomWypSlowo {
+  public:
+    explicit TWypSlowoPl(TCustomWypSlowa& words);
+
+    // Token analysis and look-up (the word's own unit).
+    void AnalyseWord() override;
+    bool LookUp(std::string_view form, bool relaxed, bool noPreparation) override;
+    void SetUnknown(std::string_view text) override;
+    // Readings of Polish participles and verbal nouns reached through the
+    // ending table (Polish source only).
+    void AddParticipleReadings();
+
+    // Readings, agreement and the choice of sub-record.
+    void PrepareReadings() override;
+    void ResolveAgreement() override;
+    int ChooseSubRecord(int readingIndex, int flags, bool anyOfClass, int extra) override;
+    // Sets the agreement values of reading index from code, or from the
+    // reading's own code when code is below 1.
+    void ResolveReadingAgreement(int index, int code);
+    // Reading 0 anew from code (the steps call it after they changed a
+    // word's code); nothing without readings.
+    void ResolveAgreementWithCode(int code);
+    // The word takes gender, number, gender-case record, cases and features
+    // from its readings.
+    void TakeReadingAgreement();
+    // The word takes tense, person and their sets from its readings.
+    void TakeReadingTense();
+
+    // The group the word belongs to (the list's default group while it is in
+    // no real group).
+    TWypGrupaPl& Group();
+
+    // A subject-pronoun key ("ty0", "ono4") that a step attaches to a verb
+    // whose subject is not written; cleared when the word becomes unknown.
+    std::string ImpliedSubject;
+
+  protected:
+    TMeaningSelectionRules MeaningSelectionRules() const override;
+
+  private:
+    TPrzedPo& Around();
+    // Appends a word after the whole list (the analysis runs while the
+    // splitter appends this word, so it comes right after it).
+    void AppendWord(std::string_view text, std::string_view before, std::string_view after, int start, int end);
+    bool IsLatinScriptRussian();
+    void AnalyseHyphenPl();
+    void AnalyseToken(const std::string& original);
+};
+
+class TWypSlowaPl : public TCustomWypSlowa {
+  public:
+    explicit TWypSlowaPl(TWypowiedzeniePl& utterance);
+
+    // Word list entries are added, moved and removed only through the
+    // frame's operations: these change nothing.
+    void SetWord(int i, std::unique_ptr<TCustomWypSlowo> word) override;
+    void SetGroup(int i, std::unique_ptr<TCustomWypGrupa> group) override;
+    std::unique_ptr<TCustomWypSlowo> CreateWord() override;
+    std::unique_ptr<TCustomWypGrupa> CreateGroup() override;
+
+    // Word i, or the default word out of range.
+    TWypSlowoPl& WordPl(int i);
+    // Group i, or the default group out of range (index -1 included).
+    TWypGrupaPl& GroupPl(int i);
+};
+
+// The utterance class of Polish and Russian source text. Its analysis runs
+// the rule steps in one fixed order; steps whose rules are not written yet
+// stand in their places and change nothing.
+class TWypowiedzeniePl : public TCustomWypowiedzenie {
+  public:
+    explicit TWypowiedzeniePl(TWypowiedzenia& owner);
+    ~TWypowiedzeniePl() override;
+
+    TCustomWypSlowa& WordList() override { return words_; }
+    TWypSlowaPl& Words() { return words_; }
+    TWypSlowoPl& WordPl(int i) { return words_.WordPl(i); }
+    TWypGrupaPl& GroupPl(int i) { return words_.GroupPl(i); }
+
+    // Code in StrictPredicateCodes when strict, else in FiniteVerbCodes.
+    bool IsPredicateWord(int i, bool strict) override;
+    bool IsInfinitive(int i) override;
+    bool IsTransitive(int i) override;
+    bool IsIntransitive(int i) override;
+    bool IsReflexive(int i) override;
+    bool MatchPatternElement(int i, std::string_view element) override;
+    void ContextRange(int i, int kind, int& from, int& to) override;
+    // Always -1.
+    int InfinitiveOf(int i) override;
+    bool IsGroupVerb(int i) override;
+    bool IsAdjectivePhrase(int i) override;
+    int PredicateOf(int i, bool flag) override;
+    // Answers true when a stop request cut the analysis short.
+    bool Analyse(int value) override;
+    void Finish() override;
+
+    // The named code sets of the rules.
+    static const TCodeSet& FiniteVerbCodes();
+    static const TCodeSet& VerbFormCodes();
+    static const TCodeSet& StrictPredicateCodes();
+    static const TCodeSet& NounLikeCodes();
+
+    // Clause and group tests. Word i's group type is in {6, 9, 10, 31}
+    // (subjects), {15, 34} (sd), 35 (sh), 36 (sg) or 32 (svb), each set
+    // asked only with its flag on.
+    bool IsRoleGroupWord(int i, bool subjects, bool sd, bool sh, bool sg, bool svb);
+    // The first word of i's clause that passes IsRoleGroupWord, or -1.
+    int FindRoleGroupInClause(int i, bool subjects, bool sd, bool sh, bool sg, bool svb);
+    // The first finite verb of i's clause that is output or a hidden
+    // copula, or -1.
+    int FindPredicate(int i);
+    // Either gender 255, or both in one of the bands {0, 1}, {2, 3}, {4}.
+    static bool GendersAgree(int a, int b);
+    // 1 to 6 for a personal pronoun (only the nominative forms when asked), else 0.
+    int PersonOfPronoun(int i, bool nominativeOnly);
+    // Points the first reading not from the user dictionary at the entry of
+    // key (main, else second main dictionary; kept when neither has it),
+    // drops every later such reading and makes key the lemma. True when a
+    // reading not from the user dictionary existed.
+    bool ReplaceReadingEntry(int i, const std::string& key);
+
+    // Walks from i (towards lower indexes when backward) while the word is a
+    // negation or an adverb (and "się", and a word of a prepositional group);
+    // the index reached.
+    int SkipNegationAndAdverbs(int i, bool backward);
+    int SkipNegationAdverbsAndSie(int i, bool backward);
+    int SkipNegationAdverbsAndPrepGroups(int i, bool backward);
+    int SkipCommas(int i, bool backward);
+    int SkipToNominalGroup(int i, bool backward);
+    // The first word of the plain (not prepositional) nominal group reached
+    // walking from i, or the index reached.
+    int PlainNominalGroupStart(int i, bool backward);
+    // The nearest word with a code in codes, one side first, within the
+    // clause or the utterance; -1 when none.
+    int NearestCodeInSet(int i, const TCodeSet& codes, bool forwardFirst, bool inClause);
+    bool ClauseHasRoleGroup(int i, bool subjects, bool sd, bool sh, bool sg, bool svb);
+    bool ClauseHasRelativeRole(int i);
+    bool ClauseHasObjectGroup(int i);
+    bool IsAppositionGroup(int i);
+    bool ClauseHasApposition(int i);
+    // In a nominal group (not of type 27) that holds a noun-like code.
+    bool GroupHasNounLike(int i);
+    // The last noun of i's nominal group, or -1.
+    int LastNounOfGroup(int i);
+    bool IsNextToFiniteVerb(int i);
+    bool HasCodeNineVerbReading(int i);
+    void SetWordText(int i, std::string_view text);
+    // The Polish word-order option of the target (not Spanish, whose rules
+    // read their own).
+    bool WordOrderOptionOn() const;
+    // Gender (255 none) and number of an implied-subject key.
+    int GenderOfSubjectKey(std::string_view key, int i);
+    static int NumberOfSubjectKey(std::string_view key);
+    // A verb form or active participle whose lemma is in the category of
+    // verbs governing case 2, 3 or 5.
+    bool VerbGovernsCase(int i, int caseNo);
+    // Words i-2 and i-1 are "nie ma", "nie było" or "nie byłoby".
+    bool FollowsNegatedExistential(int i);
+    // The slots in which the group cases of word i and of word j stand meet.
+    bool CaseSlotsOverlap(int i, int j);
+
+    // The text is in the user dictionary, the index of inflected forms or
+    // the main dictionary of the utterance's sub-set.
+    bool IsKnownWord(std::string_view text, bool sentenceStart);
+    // English and French targets: the base translation of a verb ends in a
+    // preposition of the target.
+    bool VerbTranslationEndsInPreposition(int i);
+    // Looks form up in the index of inflected forms (codes of codeFilter)
+    // and keeps the references whose base form is a main-dictionary noun of
+    // a wanted gender, whose genders go into genders; false for an empty
+    // wanted set or when none remains. The references stay in the forms
+    // view for the caller.
+    bool NounFormsOfGenders(int i, std::string_view form, TGenderSet& genders, const TGenderSet& wanted,
+                            const TCodeSet& codeFilter);
+    // The target verb form of a subordinate clause's verbal group.
+    void SetSubordinateTargetVerbForm(int i, bool subjunctive);
+
+    // The case letters of gender slot gender (255: slots 0 to 4) of the
+    // first reading of word i with a numeral, adjective or participle code;
+    // empty when none.
+    std::string CasesForGender(int i, int gender);
+
+    // Fills the six code sets from the source language.
+    void InitCodeSets();
+
+    // Told the name of every step the analysis and the finishing step run,
+    // right after it ran (before the stop test that follows it).
+    std::function<void(std::string_view step)> StepObserver;
+
+    // Part-of-speech code sets, filled by InitCodeSets.
+    TCodeSet AdjectiveCodes;
+    TCodeSet ParticipleCodes;     // the union of the next two
+    TCodeSet ParticipleCodesHigh; // upper part of each participle range
+    TCodeSet ParticipleCodesLow;  // lower part of each participle range
+    TCodeSet NumeralCodes;
+    TCodeSet NumeralCodesNarrow;  // without the extra code 165
+
+    // Rule tables: the first row whose prepositions hold preposition and
+    // whose forms hold form gives its lemma list and case letters; both
+    // outputs are cleared first, and the answer says whether a row matched.
+    static bool LookUpCombinability(std::string_view preposition, std::string_view form, std::string& lemmas,
+                                    std::string& cases);
+
+    // The rule steps, in the order of the analysis.
+    void SplitContractedPrepositions();
+    void RetryCapitalisedUnknowns();
+    void PreselectNalezyJe();
+    // ChooseReading for every translatable word, in word order.
+    void ChooseReadings();
+    void ChooseReading(int i);
+    void ApplyLexicalRules();
+    void ApplyPolishLexicalRules();
+    void ApplyRussianLexicalRules();
+    void JoinMultiWordEntries();
+    void AnalyseComparatives();
+    void AnalyseUnknownAdverbs();
+    void AnalyseDiminutives();
+    void AnalyseUnknownPlurals();
+    void SetPronounCodesAndNumbers();
+    void ResolveDearAddress();
+    void ChooseAdjectiveOrNoun();
+    void ResolveConditionalBy();
+    void SplitPersonEndings();
+    void MarkSemanticCategories();
+    void MarkImpersonalPredicatives();
+    void ResolveSiePremiera();
+    void BuildNominalGroups();
+    void SpecialWords();
+    void ResolvePrepositionalGroups();
+    void ResolveNumeralGroups();
+    void ResolveMeasureGroups();
+    void MarkAgoPhrases();
+    void JoinAdjectiveNounCompounds();
+    void DemoteOtherClassReadings();
+    void MarkClauseStarts();
+    void SetGroupTypesByPosition();
+    void MarkNominalChains();
+    void ApplyPrepositionGovernment();
+    void MarkPronounRoles();
+    void JoinCoordinatedGroups();
+    void ResolveReflexiveSie();
+    void ResolveDolzhen();
+    void FillVerbalGroupValues();
+    void AssignGroupRoles();
+    void SettleRussianPersons();
+    void ResolveRussianConditional();
+    void ResolveNalezy();
+    void MarkTransitivity();
+    void JoinCopulaAndParticiple();
+    void RepairSubjectObject();
+    void ResolveFunctionWords();
+    void MarkNegatedVerbs();
+    void ResolveToAndPronouns();
+    void ResolveRussianPossession();
+    void ResolveRussianAgents();
+    void ChoosePanPaniHomonyms();
+    void RunClauseGroupAgreement();
+    void RetypeSubjectGroups();
+    void MarkPredicatives();
+    void ForceNominativeSubject();
+    void ChooseReadingsByCase();
+    void MarkAppositions();
+    void SetNominalGroupSubtypes();
+    void MarkQuestions();
+    void RussianNadoConstruction();
+    void ReorderForEnglish();
+    void MarkExistentialSubject();
+    void ImpersonalAndExistentialRules();
+    void MarkGermanSubordinateClauses();
+    void SetThirdPersonSubjectKeys();
+    void MoveGermanQuestionAdverb();
+    void InsertImpliedSubjects();
+    void ApplyCollocationsPl();
+    void ChooseTargetSpecificMeanings();
+    void EnglishModalObjectOrder();
+    void ChoosePrzezHomonym();
+    void ApplyGovernment();
+    void FilterPronounReadings();
+    void ResolveRussianVse();
+    void ResolveClockTimes();
+    void ApplyEnglishPhrases();
+    void EnglishPronounObjectOrder();
+    void ReorderAdjectives();
+    void SettleGroupCasesAndPrepositions();
+    void AgreeRelativeKtory();
+    void ChooseEnglishArticles();
+    void ChooseGermanDeterminers();
+    void ChooseItalianArticles();
+    void ChooseSpanishArticles();
+    void MarkEnglishProgressive();
+    void SetPredicatePersonFromDvb();
+    void PropagateAgreement();
+    void PlaceGermanInfinitives();
+    void SpanishPersonalPronouns();
+    void SpanishPossessivesAndDemonstratives();
+    void SpanishCliticOrder();
+    void SpanishSeBeforeClitic();
+    void EnglishSubjectPronounOrder();
+    void ApplyLateRules();
+    void TagDiagnostics();
+
+    // The word step and the target word order.
+    void SelectAndTranslateWords();
+    void ReorderForGerman();
+    void ReorderForItalian();
+    void ReorderForSpanish();
+
+    // The finishing step stores the utterance's subjects.
+    void RememberSubjects();
+    // Every word of the list reports its chosen candidate here.
+    void OnWordChosen(TCustomWypSlowo& word, int index);
+
+  private:
+    using TStep = void (TWypowiedzeniePl::*)();
+    // Some word of i's clause passes the test.
+    bool AnyInClause(int i, const std::function<bool(int)>& test);
+    // A "," stands between word i - 1 and word i.
+    bool AfterComma(int i);
+    bool AnyCommaBefore(int i);
+    bool SplitTymSamym(int i);
+    // The target form of word i's first candidate.
+    std::string TargetFormOf(int i);
+    // Modifiers of a noun into the Italian or Spanish word order.
+    void ReorderModifiers(bool spanish);
+    // Runs one step, puts the list's defaults back and tells the observer.
+    void RunStep(std::string_view name, TStep step);
+
+    TWypSlowaPl words_;
+};

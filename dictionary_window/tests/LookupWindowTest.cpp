@@ -1,0 +1,193 @@
+// The dictionary window's look-up road over the look-up fixtures
+// (tests/data/lookup) with the forms dictionaries loaded: forms listings
+// and diminutives in the secondary window, nothing of them in the main
+// role, the nearest headword, hints; and the frequency-analysis window.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include <filesystem>
+#include <fstream>
+
+#include "dictionaries/untSlownikiWyswietlane.h"
+#include "dictionary_window/tests/WindowTestTools.h"
+#include "dictionary_window/untFrekwencja.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untQXRConsts.h"
+#include "foundation/untTransTeksty.h"
+
+namespace {
+
+class LookupWindowTest : public DictionaryWindowTest {
+  protected:
+    // The look-up fixtures with their user dictionaries, every file loaded
+    // (the translator mode), for both directions.
+    void SetUp() override {
+        SetUpSettings();
+        const std::string data = VERTANIX_BUILD_DIR "/lookup-dictionaries/";
+        for (const char* user : {"esppol2.su", "polesp2.su"})
+            std::filesystem::copy_file(data + user, dir_ / "user" / user,
+                                       std::filesystem::copy_options::overwrite_existing);
+        OpenSets(data, true);
+    }
+    // The sets live as long as the process: the window tests that follow
+    // in it find the sets of their own fixtures again.
+    void TearDown() override {
+        OpenSets(VERTANIX_BUILD_DIR "/dictwindow-dictionaries/", false);
+        DictionaryWindowTest::TearDown();
+    }
+    // Both directions opened anew from the folder, whatever they held.
+    void OpenSets(const std::string& folder, bool full) {
+        SetDictionaryDataFolder(folder);
+        for (const auto& [source, target] :
+             {std::pair{LangSpanish, LangPolish}, std::pair{LangPolish, LangSpanish}}) {
+            TZestawSlownikow& set = DictionarySets().SetOfPair(source, target);
+            if (!full) set.FormsFile.Clear();
+            // The list of user dictionaries is read once a set; this test's
+            // registry and folder are new.
+            set.UserDictionaries.Loaded = false;
+            set.Open(full, !full, AppFunctions().PairRegKeyOfLangs(source, target), Settings().DataFolder, false);
+        }
+    }
+
+    static bool Wrote(const TfrmSlownikZew& window, int kind, const std::string& text) {
+        for (const TEntryPart& part : window.WrittenParts)
+            if (part.Kind == kind && part.Text == text) return true;
+        return false;
+    }
+    static std::string Pl(const char* utf8) { return Lit(utf8, LangPolish); }
+};
+
+TEST_F(LookupWindowTest, TheSecondaryWindowListsAFormWithItsTranslationAndDescription) {
+    auto window = MakeWindow(AppModeTrans, EsPl());
+    window->ClearHistory();
+    EXPECT_TRUE(window->Lookup("hablamos", true));
+    EXPECT_EQ(window->CurrentHeadword, "hablamos");
+    EXPECT_TRUE(Wrote(*window, 0, "hablamos"));
+    EXPECT_TRUE(Wrote(*window, 5, Pl("mówimy")));
+    EXPECT_TRUE(Wrote(*window, 10, "forma 1 osoby l.mn. czasu presente de indicativo"));
+    // Without a diminutive or affix mark the base entry is not rendered.
+    EXPECT_FALSE(Wrote(*window, 5, Pl("rozmawiać")));
+    // The list goes to the base; the history gets the typed form.
+    EXPECT_EQ(window->PageHeadwords[static_cast<std::size_t>(window->lsbSlownik->currentRow())], "hablar");
+    EXPECT_EQ(window->History.back(), QStringLiteral("[espl] hablamos"));
+    WritePicture(*window, QStringLiteral("dictionary-window-forms"));
+}
+
+TEST_F(LookupWindowTest, ADiminutiveShowsItsBaseEntryUnderTheLabel) {
+    auto window = MakeWindow(AppModeTrans, PlEs());
+    EXPECT_TRUE(window->Lookup("domku", true));
+    EXPECT_EQ(window->CurrentHeadword, "domku");
+    EXPECT_TRUE(Wrote(*window, 0, "domku"));
+    EXPECT_TRUE(Wrote(*window, 0, UiText(LangPolish, 2062) + ": "));
+    EXPECT_TRUE(Wrote(*window, 0, "dom"));
+    EXPECT_TRUE(Wrote(*window, 5, "casa"));
+    EXPECT_TRUE(window->redSlownik->toPlainText().startsWith(QStringLiteral("domku")));
+    WritePicture(*window, QStringLiteral("dictionary-window-diminutive"));
+}
+
+TEST_F(LookupWindowTest, TheMainRoleListsNoFormsButCountsThemFound) {
+    auto window = MakeWindow(AppModeExtDict, EsPl());
+    const int top = window->scbSlownik->value();
+    EXPECT_TRUE(window->Lookup("hablamos", true));
+    EXPECT_TRUE(window->WrittenParts.empty());
+    EXPECT_TRUE(window->redSlownik->toPlainText().isEmpty());
+    // Found, so no jump to a nearest headword.
+    EXPECT_EQ(window->scbSlownik->value(), top);
+
+    // The user entry comes before the main one.
+    EXPECT_TRUE(window->Lookup("casa", false));
+    EXPECT_TRUE(Wrote(*window, 5, "chata"));
+    EXPECT_FALSE(Wrote(*window, 5, "dom"));
+    EXPECT_TRUE(window->Lookup("Gato", false));
+    EXPECT_EQ(window->CurrentHeadword, "gato");
+}
+
+TEST_F(LookupWindowTest, AWordFoundNowhereShowsTheNearestHeadword) {
+    auto window = MakeWindow(AppModeExtDict, EsPl());
+    EXPECT_FALSE(window->Lookup(Lit("cancíones", LangSpanish), true));
+    EXPECT_EQ(window->CurrentHeadword, Lit("canción", LangSpanish));
+    // Without the flag nothing is shown; with it, the headword of the
+    // longest prefix of two letters at least.
+    EXPECT_FALSE(window->Lookup("hzz", false));
+    EXPECT_TRUE(window->CurrentHeadword.empty());
+    EXPECT_TRUE(window->redSlownik->toPlainText().isEmpty());
+    EXPECT_FALSE(window->Lookup("hzz", true));
+    EXPECT_EQ(window->CurrentHeadword, "hablar");
+    // The exact jump takes headwords only.
+    EXPECT_FALSE(window->ShowExactHeadword("hablamos"));
+    EXPECT_TRUE(window->ShowExactHeadword("perro"));
+    // Put into the search box, as a paste puts it.
+    Settings().SlWyswietlajNajblizszeSlowo = true;
+    window->edtSzukajZew->clear();
+    const int before = window->LookupCount;
+    window->edtSzukajZew->setText(QStringLiteral("cancíones"));
+    ASSERT_TRUE(WaitUntil([&] { return window->LookupCount > before; }, 2000));
+    EXPECT_EQ(window->CurrentHeadword, Lit("canción", LangSpanish));
+    EXPECT_EQ(window->PageHeadwords[static_cast<std::size_t>(window->lsbSlownik->currentRow())],
+              Lit("canción", LangSpanish));
+    WritePicture(*window, QStringLiteral("dictionary-window-nearest"));
+}
+
+TEST_F(LookupWindowTest, HintsComeFromTheSubSetOfThePair) {
+    auto window = MakeWindow(AppModeTrans, PlEs());
+    std::string text;
+    window->HintText("Perro", LangSpanish, LangPolish, 1, text);
+    EXPECT_EQ(text, "(od: perro) pies");
+    // The window itself is not moved.
+    EXPECT_EQ(window->Direction, PlEs());
+}
+
+TEST_F(LookupWindowTest, TheFrequencyWindowAnalysesStopsAndSavesItsPages) {
+    EXPECT_FALSE(TfrmFrekwencja::Offered());
+    QTextEdit editor;
+    editor.setPlainText(QStringLiteral("Kota i koty widział Kennedy.\nDobry wieczór, Warszawa.\nKot śpi.\nPies śpi."));
+    TfrmFrekwencja window;
+    window.Prepare(PlEs(), &editor);
+    QString message;
+    window.ShowMessage = [&](const QString& text) { message = text; };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.lblCzasElapsed->text(), QStringLiteral("Czas działania: 00:00"));
+    EXPECT_FALSE(window.chbLacz->isEnabled());
+
+    window.btnAnalizujClick();
+    EXPECT_EQ(message, QStringLiteral("Analiza zakończona"));
+    EXPECT_FALSE(window.Running);
+    EXPECT_EQ(window.btnAnalizuj->text(), QStringLiteral("&Analizuj"));
+    EXPECT_TRUE(window.redZnal->toPlainText().startsWith(QStringLiteral("kot - 3")));
+    EXPECT_EQ(window.redZwroty->toPlainText(), QStringLiteral("dobry wieczór - 1"));
+    EXPECT_TRUE(window.redNieZnal->toPlainText().contains(QStringLiteral("śpi - 2")));
+    WritePicture(window, QStringLiteral("frequency-window"));
+
+    // Saved as UTF-16LE with a byte-order mark.
+    const std::filesystem::path file = dir_ / "found.txt";
+    ASSERT_TRUE(window.SavePage(1, file.string()));
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::u16string text = u"dobry wieczór - 1\r\n";
+    ASSERT_EQ(bytes.size(), 2 + 2 * text.size());
+    EXPECT_EQ(bytes.substr(0, 3), std::string("\xFF\xFE" "d", 3));
+    EXPECT_EQ(static_cast<unsigned char>(bytes[2 + 2 * 11]), 0xF3); // ó
+    EXPECT_EQ(bytes[3 + 2 * 11], 0);
+
+    // The names kind; a stop request after the first line ends the scan.
+    window.rgpAnaliza->button(4)->click();
+    window.OnLine = [&](int line) {
+        if (line == 0) window.btnAnalizujClick();
+    };
+    window.btnAnalizujClick();
+    EXPECT_EQ(window.redZnal->toPlainText(), QStringLiteral("Kennedy - 1"));
+    EXPECT_TRUE(window.redNieZnal->toPlainText().isEmpty());
+}
+
+} // namespace
