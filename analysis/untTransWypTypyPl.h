@@ -151,6 +151,67 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // reading not from the user dictionary existed.
     bool ReplaceReadingEntry(int i, const std::string& key);
 
+    // Walks from i (towards lower indexes when backward) while the word is a
+    // negation or an adverb (and "się", and a word of a prepositional group);
+    // the index reached.
+    int SkipNegationAndAdverbs(int i, bool backward);
+    int SkipNegationAdverbsAndSie(int i, bool backward);
+    int SkipNegationAdverbsAndPrepGroups(int i, bool backward);
+    int SkipCommas(int i, bool backward);
+    int SkipToNominalGroup(int i, bool backward);
+    // The first word of the plain (not prepositional) nominal group reached
+    // walking from i, or the index reached.
+    int PlainNominalGroupStart(int i, bool backward);
+    // The nearest word with a code in codes, one side first, within the
+    // clause or the utterance; -1 when none.
+    int NearestCodeInSet(int i, const TCodeSet& codes, bool forwardFirst, bool inClause);
+    bool ClauseHasRoleGroup(int i, bool subjects, bool sd, bool sh, bool sg, bool svb);
+    bool ClauseHasRelativeRole(int i);
+    bool ClauseHasObjectGroup(int i);
+    bool IsAppositionGroup(int i);
+    bool ClauseHasApposition(int i);
+    // In a nominal group (not of type 27) that holds a noun-like code.
+    bool GroupHasNounLike(int i);
+    // The last noun of i's nominal group, or -1.
+    int LastNounOfGroup(int i);
+    bool IsNextToFiniteVerb(int i);
+    bool HasCodeNineVerbReading(int i);
+    void SetWordText(int i, std::string_view text);
+    // The Polish word-order option of the target (not Spanish, whose rules
+    // read their own).
+    bool WordOrderOptionOn() const;
+    // Gender (255 none) and number of an implied-subject key.
+    int GenderOfSubjectKey(std::string_view key, int i);
+    static int NumberOfSubjectKey(std::string_view key);
+    // A verb form or active participle whose lemma is in the category of
+    // verbs governing case 2, 3 or 5.
+    bool VerbGovernsCase(int i, int caseNo);
+    // Words i-2 and i-1 are "nie ma", "nie było" or "nie byłoby".
+    bool FollowsNegatedExistential(int i);
+    // The slots in which the group cases of word i and of word j stand meet.
+    bool CaseSlotsOverlap(int i, int j);
+
+    // The text is in the user dictionary, the index of inflected forms or
+    // the main dictionary of the utterance's sub-set.
+    bool IsKnownWord(std::string_view text, bool sentenceStart);
+    // English and French targets: the base translation of a verb ends in a
+    // preposition of the target.
+    bool VerbTranslationEndsInPreposition(int i);
+    // Looks form up in the index of inflected forms (codes of codeFilter)
+    // and keeps the references whose base form is a main-dictionary noun of
+    // a wanted gender, whose genders go into genders; false for an empty
+    // wanted set or when none remains. The references stay in the forms
+    // view for the caller.
+    bool NounFormsOfGenders(int i, std::string_view form, TGenderSet& genders, const TGenderSet& wanted,
+                            const TCodeSet& codeFilter);
+    // The target verb form of a subordinate clause's verbal group.
+    void SetSubordinateTargetVerbForm(int i, bool subjunctive);
+
+    // The case letters of gender slot gender (255: slots 0 to 4) of the
+    // first reading of word i with a numeral, adjective or participle code;
+    // empty when none.
+    std::string CasesForGender(int i, int gender);
+
     // Fills the six code sets from the source language.
     void InitCodeSets();
 
@@ -283,6 +344,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
 
   private:
     using TStep = void (TWypowiedzeniePl::*)();
+    // Some word of i's clause passes the test.
+    bool AnyInClause(int i, const std::function<bool(int)>& test);
     // A "," stands between word i - 1 and word i.
     bool AfterComma(int i);
     bool AnyCommaBefore(int i);

@@ -92,10 +92,12 @@ bool TWypowiedzenieEs::Analyse(int value) {
             &TWypowiedzenieEs::ExtendCoordination,
             &TWypowiedzenieEs::MarkReflexives,
             &TWypowiedzenieEs::JoinReflexivePhrases,
+            &TWypowiedzenieEs::MarkTimePersonThing,
             &TWypowiedzenieEs::ResolvePrepositions,
             &TWypowiedzenieEs::ApplyFirstPerson,
             &TWypowiedzenieEs::ResolveRelativeQue,
             &TWypowiedzenieEs::ApplyPolishLexicalRules,
+            &TWypowiedzenieEs::ApplyCollocations,
             &TWypowiedzenieEs::ApplyGovernment,
             &TWypowiedzenieEs::MarkAspect,
             &TWypowiedzenieEs::SetGroupCases,
@@ -171,13 +173,6 @@ void TWypowiedzenieEs::AppendAnalysisDump() {
 // ---------------------------------------------------------------------------
 // Passes of later work: they stand in their places and change nothing yet.
 
-void TWypowiedzenieEs::SetGroupPersons() {}
-void TWypowiedzenieEs::AssignRoles() {}
-void TWypowiedzenieEs::ResolveHaber() {}
-void TWypowiedzenieEs::ExtendCoordination() {}
-void TWypowiedzenieEs::MarkReflexives() {}
-void TWypowiedzenieEs::ResolvePrepositions() {}
-void TWypowiedzenieEs::ApplyFirstPerson() {}
 void TWypowiedzenieEs::ResolveRelativeQue() {}
 void TWypowiedzenieEs::ApplyPolishLexicalRules() {}
 void TWypowiedzenieEs::ApplyGovernment() {}

@@ -196,16 +196,11 @@ void TWypowiedzeniePl::Finish() {
 // Steps of later work: they stand in their places and change nothing yet.
 
 void TWypowiedzeniePl::ChooseReading(int) {}
-void TWypowiedzeniePl::RetryCapitalisedUnknowns() {}
-void TWypowiedzeniePl::PreselectNalezyJe() {}
 void TWypowiedzeniePl::JoinMultiWordEntries() {}
 void TWypowiedzeniePl::AnalyseComparatives() {}
 void TWypowiedzeniePl::AnalyseUnknownAdverbs() {}
 void TWypowiedzeniePl::AnalyseDiminutives() {}
 void TWypowiedzeniePl::AnalyseUnknownPlurals() {}
-void TWypowiedzeniePl::SetPronounCodesAndNumbers() {}
-void TWypowiedzeniePl::ResolveDearAddress() {}
-void TWypowiedzeniePl::ChooseAdjectiveOrNoun() {}
 void TWypowiedzeniePl::ResolveConditionalBy() {}
 void TWypowiedzeniePl::SplitPersonEndings() {}
 void TWypowiedzeniePl::BuildNominalGroups() {}
@@ -215,7 +210,6 @@ void TWypowiedzeniePl::ResolveNumeralGroups() {}
 void TWypowiedzeniePl::ResolveMeasureGroups() {}
 void TWypowiedzeniePl::MarkAgoPhrases() {}
 void TWypowiedzeniePl::JoinAdjectiveNounCompounds() {}
-void TWypowiedzeniePl::DemoteOtherClassReadings() {}
 void TWypowiedzeniePl::MarkClauseStarts() {}
 void TWypowiedzeniePl::SetGroupTypesByPosition() {}
 void TWypowiedzeniePl::MarkNominalChains() {}

@@ -48,7 +48,12 @@ std::string FirstCandidateText(TCustomWypSlowo& w) {
 
 } // namespace
 
-std::string TWypowiedzeniePl::TargetFormOf(int i) { return words_.GenerateForm(i, 0, -1); }
+std::string TWypowiedzeniePl::TargetFormOf(int i) {
+    // A target whose forms the engine cannot generate yet gives no form;
+    // its candidate's own words stand for it then.
+    std::string form = words_.GenerateForm(i, 0, -1);
+    return form.empty() ? FirstCandidateText(WordPl(i)) : form;
+}
 
 void TWypowiedzeniePl::ReorderForGerman() {
     if (TargetLang != LangGerman || !Settings().PlZmieniajSzykPlDe) return;
@@ -95,7 +100,8 @@ void TWypowiedzeniePl::ReorderModifiers(bool spanish) {
     const std::string beforeWhenLast =
         spanish ? "<mi><tu><su><nuestro><vuestro><bueno><grande>"
                 : "<mio><tuo><suo><nostro><vostro><loro><bello><buono><grande><alto><lungo><piccolo><lungo><malo><cattivo>";
-    const std::string prefixes = spanish ? "un " : Lit("un ,più ,meno ", LangItalian);
+    // Italian target texts are held in the internal form.
+    const std::string prefixes = spanish ? "un " : ToInternalForm(Lit("un ,più ,meno ", LangItalian), LangItalian);
     const int n = words_.WordCount();
     for (int i = 0; i < n; ++i) {
         TWypSlowoPl& noun = WordPl(i);

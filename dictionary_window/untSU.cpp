@@ -15,11 +15,12 @@
 
 #include <algorithm>
 
-#include "dictionary_window/untSUWspolne.h"
 #include "dictionaries/untGenXNazwy.h"
 #include "dictionaries/untZestawSlownikow.h"
+#include "dictionary_window/untOpcjeWspolne.h"
 #include "dictionary_window/untSUDodaj.h"
 #include "dictionary_window/untSUEksport.h"
+#include "dictionary_window/untSUWspolne.h"
 #include "foundation/qt/untHelp.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untTransTeksty.h"
@@ -227,25 +228,25 @@ void TfrmSU::StoreWindowState() {
 void TfrmSU::ApplyTexts() {
     setProperty(HelpContextProperty, AppMode() == AppModeExtDict ? 2060 : 1080);
     setFont(InterfaceWidgetFont());
-    setWindowTitle(InterfaceText(661));
-    lblDirection->setText(InterfaceText(165));
-    lsvZnaczenia->setHeaderLabels({InterfaceText(679), InterfaceText(678)});
-    lblTlumaczWProfilach->setText(InterfaceText(680));
-    btnDodaj->setText(InterfaceText(26));
-    btnUsun->setText(InterfaceText(27));
-    btnZmien->setText(InterfaceText(33));
-    btnEksport->setText(InterfaceText(693));
-    btnImport->setText(InterfaceText(692));
-    btnDodawanieSzybkie->setText(InterfaceText(674));
-    btnZamknij->setText(InterfaceText(25));
-    btnDodajZnaczenie->setText(InterfaceText(681));
-    btnUsunZnaczenie->setText(InterfaceText(682));
-    btnEdytujZnaczenie->setText(InterfaceText(684));
-    lblSzybkoTekst->setText(InterfaceText(676));
-    lblSzybkoCzesciMowy->setText(MnemonicRichText(InterfaceText(677)));
-    btnDodajSzybko->setText(InterfaceText(26));
-    btnDodawanieStandardowe->setText(InterfaceText(675));
-    btnZamknijSzybko->setText(InterfaceText(25));
+    setWindowTitle(OptionText(661));
+    lblDirection->setText(OptionText(165));
+    lsvZnaczenia->setHeaderLabels({OptionText(679), OptionText(678)});
+    lblTlumaczWProfilach->setText(OptionText(680));
+    btnDodaj->setText(OptionText(26));
+    btnUsun->setText(OptionText(27));
+    btnZmien->setText(OptionText(33));
+    btnEksport->setText(OptionText(693));
+    btnImport->setText(OptionText(692));
+    btnDodawanieSzybkie->setText(OptionText(674));
+    btnZamknij->setText(OptionText(25));
+    btnDodajZnaczenie->setText(OptionText(681));
+    btnUsunZnaczenie->setText(OptionText(682));
+    btnEdytujZnaczenie->setText(OptionText(684));
+    lblSzybkoTekst->setText(OptionText(676));
+    lblSzybkoCzesciMowy->setText(MnemonicRichText(OptionText(677)));
+    btnDodajSzybko->setText(OptionText(26));
+    btnDodawanieStandardowe->setText(OptionText(675));
+    btnZamknijSzybko->setText(OptionText(25));
     RenamePairBox(cmbDirection, direction_);
 }
 
@@ -440,8 +441,8 @@ void TfrmSU::QuickAddClicked() {
     int count = 0;
     view->QuickAdd(text, count, Settings().JezykInterfejsu);
     memDodajSzybko->setPlainText(QString::fromStdU16String(LangTextToWide(text, source_)));
-    QString message = InterfaceText(115);
-    if (!text.empty()) message += InterfaceText(116);
+    QString message = OptionText(115);
+    if (!text.empty()) message += OptionText(116);
     message.replace(QStringLiteral("%d"), QString::number(count));
     frmPytanie().Ask(this, message, TfrmPytanie::KindMessage, TfrmPytanie::AlignCentre);
     if (count > 0) WyswietlSlowa();

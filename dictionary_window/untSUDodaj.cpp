@@ -13,9 +13,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "dictionary_window/untSUWspolne.h"
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untZestawSlownikow.h"
+#include "dictionary_window/untOpcjeWspolne.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untTransTeksty.h"
 #include "foundation/untWideText.h"
@@ -33,12 +33,6 @@ constexpr int PartOfSpeechTexts[12] = {665, 666, 667, 668, 669, 670, 671, 672, 6
 
 // Products from this number on record the forms flag and the inflection.
 constexpr std::int32_t FirstProductWithInflection = 15;
-
-QString WithoutAmpersand(int number) {
-    QString text = InterfaceText(number);
-    text.remove(QLatin1Char('&'));
-    return text;
-}
 
 constexpr int ProfileListWidth = 560;
 
@@ -147,20 +141,20 @@ void TfrmSUDodaj::ApplySettings() {
 
 void TfrmSUDodaj::ApplyTexts() {
     setFont(InterfaceWidgetFont());
-    setWindowTitle(InterfaceText(683));
+    setWindowTitle(OptionText(683));
     if (direction_ != 0)
-        lblWyraz->setText(InterfaceText(662).replace(QStringLiteral("%s"),
+        lblWyraz->setText(OptionText(662).replace(QStringLiteral("%s"),
                                            QString::fromStdU16String(LanguageNameW(source_))));
-    lblCzescMowyWyraz->setText(InterfaceText(664));
-    lblCzescMowyTlum->setText(InterfaceText(664));
-    lblRodzajWyraz->setText(InterfaceText(689));
-    lblRodzajTlum->setText(InterfaceText(689));
-    chbUwzgledniajFormy->setText(InterfaceText(690));
-    lblTlumaczenie->setText(InterfaceText(663));
-    lblOdmianaTlum->setText(InterfaceText(691));
-    lblProfil->setText(InterfaceText(680));
-    btnDodaj->setText(editing_ ? QStringLiteral("OK") : InterfaceText(26));
-    btnAnuluj->setText(InterfaceText(23));
+    lblCzescMowyWyraz->setText(OptionText(664));
+    lblCzescMowyTlum->setText(OptionText(664));
+    lblRodzajWyraz->setText(OptionText(689));
+    lblRodzajTlum->setText(OptionText(689));
+    chbUwzgledniajFormy->setText(OptionText(690));
+    lblTlumaczenie->setText(OptionText(663));
+    lblOdmianaTlum->setText(OptionText(691));
+    lblProfil->setText(OptionText(680));
+    btnDodaj->setText(editing_ ? QStringLiteral("OK") : OptionText(26));
+    btnAnuluj->setText(OptionText(23));
     FillPartsOfSpeech();
 }
 
@@ -175,7 +169,7 @@ void TfrmSUDodaj::SetPair(TDirectionId direction) {
     SetEditTag(edtWyraz, TTransUstawienia::KeyboardLanguage(source_));
     SetEditTag(edtTlumaczenie, TTransUstawienia::KeyboardLanguage(target_));
     lblWyraz->setText(
-        InterfaceText(662).replace(QStringLiteral("%s"), QString::fromStdU16String(LanguageNameW(source_))));
+        OptionText(662).replace(QStringLiteral("%s"), QString::fromStdU16String(LanguageNameW(source_))));
     Settings().LoadDictionarySet(source_, target_, false, false);
     DictionarySets().SubSetOfPair(source_, target_, ClientKeyOtherWindows);
 }
@@ -189,7 +183,7 @@ void TfrmSUDodaj::FillPartsOfSpeech() {
     for (QComboBox* box : {cmbCzescMowyWyraz, cmbCzescMowyTlum}) {
         const QSignalBlocker quiet(box);
         box->clear();
-        for (int text : PartOfSpeechTexts) box->addItem(WithoutAmpersand(text));
+        for (int text : PartOfSpeechTexts) box->addItem(OptionTextPlain(text));
         box->setCurrentIndex(0);
     }
     FillGenders(TSide::Word);
@@ -292,7 +286,7 @@ void TfrmSUDodaj::EditChanged() {
 int TfrmSUDodaj::AddEntry(TDirectionId direction, const QString& word) {
     SetPair(direction);
     editing_ = false;
-    btnDodaj->setText(InterfaceText(26));
+    btnDodaj->setText(OptionText(26));
     btnDodaj->setEnabled(false);
     edtWyraz->setText(word);
     edtWyraz->setReadOnly(!word.isEmpty());

@@ -16,7 +16,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "dictionary_window/untSUWspolne.h"
+#include "dictionary_window/untOpcjeWspolne.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untTransTeksty.h"
 #include "platform/core/FileIO.h"
@@ -144,20 +144,20 @@ void TfrmSUEksportImport::ApplySettings() { setFont(InterfaceWidgetFont()); }
 
 void TfrmSUEksportImport::ApplyTexts() {
     const bool import = mode_ == TMode::Import;
-    setWindowTitle(InterfaceText(import ? 2252 : 2253));
-    lblPodzialHasel->setText(InterfaceText(2257));
-    rdbHaslaTabulator->setText(InterfaceText(2259));
-    rdbHaslaZnak->setText(InterfaceText(2260));
-    lblPodzialZnaczen->setText(InterfaceText(2258));
-    rdbZnaczeniaPrzecinek->setText(InterfaceText(2261));
-    rdbZnaczeniaSrednik->setText(InterfaceText(2262));
-    rdbZnaczeniaTabulator->setText(InterfaceText(2259));
-    rdbZnaczeniaZnak->setText(InterfaceText(2260));
-    lblPodglad->setText(InterfaceText(2265));
-    lsvPodglad->setHeaderLabels({InterfaceText(2263), InterfaceText(2264)});
-    btnPodglad->setText(InterfaceText(2256));
-    btnEksportImport->setText(InterfaceText(import ? 2254 : 2255));
-    btnZamknij->setText(InterfaceText(25));
+    setWindowTitle(OptionText(import ? 2252 : 2253));
+    lblPodzialHasel->setText(OptionText(2257));
+    rdbHaslaTabulator->setText(OptionText(2259));
+    rdbHaslaZnak->setText(OptionText(2260));
+    lblPodzialZnaczen->setText(OptionText(2258));
+    rdbZnaczeniaPrzecinek->setText(OptionText(2261));
+    rdbZnaczeniaSrednik->setText(OptionText(2262));
+    rdbZnaczeniaTabulator->setText(OptionText(2259));
+    rdbZnaczeniaZnak->setText(OptionText(2260));
+    lblPodglad->setText(OptionText(2265));
+    lsvPodglad->setHeaderLabels({OptionText(2263), OptionText(2264)});
+    btnPodglad->setText(OptionText(2256));
+    btnEksportImport->setText(OptionText(import ? 2254 : 2255));
+    btnZamknij->setText(OptionText(25));
 }
 
 void TfrmSUEksportImport::SetMode(TMode mode) {
@@ -203,7 +203,7 @@ QString TfrmSUEksportImport::ChooseFile(bool save) {
 }
 
 void TfrmSUEksportImport::Report(int text, const QString& fileName) {
-    frmPytanie().Ask(this, InterfaceText(text) + QStringLiteral("\n") + fileName, TfrmPytanie::KindMessage);
+    frmPytanie().Ask(this, OptionText(text) + QStringLiteral("\n") + fileName, TfrmPytanie::KindMessage);
 }
 
 void TfrmSUEksportImport::RunExport(bool preview) {

@@ -2,14 +2,9 @@
 
 #include <QComboBox>
 
-#include "foundation/untTransTeksty.h"
 #include "settings/untSettingsLists.h"
 #include "settings/untTextOutput.h"
 #include "settings/untTransUstawienia.h"
-
-QString InterfaceText(int number) {
-    return QString::fromStdU16String(UiTextW(Settings().JezykInterfejsu, number, false));
-}
 
 QString MnemonicRichText(const QString& caption) {
     QString out;

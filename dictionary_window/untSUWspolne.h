@@ -1,6 +1,6 @@
 #pragma once
-// What the user-dictionary windows share: interface texts as widgets take
-// them and the direction box of the translation pairs. Window thread only.
+// What the user-dictionary windows share: captions with accelerator marks
+// and the direction box of the translation pairs. Window thread only.
 
 #include <QString>
 
@@ -8,8 +8,6 @@
 
 class QComboBox;
 
-// The interface text of the number in the current interface language.
-QString InterfaceText(int number);
 // A caption with "&" accelerator marks as rich text for a label that has no
 // buddy to take the mark: the marked letter underlined, "&&" one "&".
 QString MnemonicRichText(const QString& caption);

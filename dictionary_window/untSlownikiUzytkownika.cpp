@@ -13,9 +13,10 @@
 
 #include <cmath>
 
-#include "dictionary_window/untSUWspolne.h"
 #include "dictionaries/untSlownikiUzytkownika.h"
 #include "dictionaries/untZestawSlownikow.h"
+#include "dictionary_window/untOpcjeWspolne.h"
+#include "dictionary_window/untSUWspolne.h"
 #include "dictionary_window/untSlownikiUzytkownikaDodaj.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untTransTeksty.h"
@@ -105,17 +106,17 @@ void TfrmSlownikiUzytkownika::ApplySettings() { FillPairBox(cmbDirection, direct
 
 void TfrmSlownikiUzytkownika::ApplyTexts() {
     setFont(InterfaceWidgetFont());
-    setWindowTitle(InterfaceText(2011));
-    lblDirection->setText(InterfaceText(165));
-    lsvSlowniki->setHeaderLabels({InterfaceText(2012), InterfaceText(2013), InterfaceText(2014), InterfaceText(2015)});
+    setWindowTitle(OptionText(2011));
+    lblDirection->setText(OptionText(165));
+    lsvSlowniki->setHeaderLabels({OptionText(2012), OptionText(2013), OptionText(2014), OptionText(2015)});
     lsvSlowniki->headerItem()->setTextAlignment(2, Qt::AlignCenter);
     lsvSlowniki->headerItem()->setTextAlignment(3, Qt::AlignCenter);
-    btnDodaj->setText(InterfaceText(2016));
-    btnOtworz->setText(InterfaceText(2017));
-    btnEdytuj->setText(InterfaceText(2018));
-    btnUsun->setText(InterfaceText(2019));
-    btnUstawBiezacy->setText(InterfaceText(2020));
-    btnZamknij->setText(InterfaceText(25));
+    btnDodaj->setText(OptionText(2016));
+    btnOtworz->setText(OptionText(2017));
+    btnEdytuj->setText(OptionText(2018));
+    btnUsun->setText(OptionText(2019));
+    btnUstawBiezacy->setText(OptionText(2020));
+    btnZamknij->setText(OptionText(25));
     RenamePairBox(cmbDirection, direction_);
 }
 
@@ -223,7 +224,7 @@ void TfrmSlownikiUzytkownika::RemoveClicked() {
     const int row = SelectedRow();
     const TSlownikUzytkownika* d = list ? list->Get(row) : nullptr;
     if (!d || d->IsDefault) return;
-    if (frmPytanie().Ask(this, InterfaceText(2021), TfrmPytanie::KindYesNo, TfrmPytanie::AlignCentre) != TfrmPytanie::ResultYes)
+    if (frmPytanie().Ask(this, OptionText(2021), TfrmPytanie::KindYesNo, TfrmPytanie::AlignCentre) != TfrmPytanie::ResultYes)
         return;
     if (row == list->Current) Settings().SetCurrentUserDictionary(direction_, 0, true, true);
     // The list keeps the current index on the same dictionary when an

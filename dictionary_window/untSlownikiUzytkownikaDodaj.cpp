@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dictionary_window/untSUWspolne.h"
+#include "dictionary_window/untOpcjeWspolne.h"
 #include "foundation/untTransTeksty.h"
 #include "settings/qt/untTransUstawieniaQt.h"
 #include "settings/untFormatyPlikow.h"
@@ -26,7 +26,7 @@ QFileDialog* MakeFileDialog(QWidget* parent, const char* name, bool save) {
     // The default extension belongs to the first filter, "*.suz", alone.
     QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
         const bool first = dialog->nameFilters().indexOf(filter) == 0;
-        dialog->setDefaultSuffix(first ? InterfaceText(2041) : QString());
+        dialog->setDefaultSuffix(first ? OptionText(2041) : QString());
     });
     return dialog;
 }
@@ -93,18 +93,18 @@ int TfrmSlownikiUzytkownikaDodaj::Execute(int mode) {
 
 void TfrmSlownikiUzytkownikaDodaj::ApplyTexts() {
     setFont(InterfaceWidgetFont());
-    setWindowTitle(InterfaceText(mode_ == ModeOpen ? 2032 : mode_ == ModeEdit ? 2033 : 2031));
-    lblPlik->setText(InterfaceText(2034));
-    lblOpis->setText(InterfaceText(2035));
-    btnAnuluj->setText(InterfaceText(23));
+    setWindowTitle(OptionText(mode_ == ModeOpen ? 2032 : mode_ == ModeEdit ? 2033 : 2031));
+    lblPlik->setText(OptionText(2034));
+    lblOpis->setText(OptionText(2035));
+    btnAnuluj->setText(OptionText(23));
     const QString filter = QString::fromStdU16String(QtFileDialogFilter(UiTextW(Settings().JezykInterfejsu, 2040, false)));
     for (QFileDialog* dialog : {dlgOtworz, dlgZapisz}) {
         const bool first = dialog->nameFilters().indexOf(dialog->selectedNameFilter()) <= 0;
         dialog->setNameFilter(filter);
-        dialog->setDefaultSuffix(first ? InterfaceText(2041) : QString());
+        dialog->setDefaultSuffix(first ? OptionText(2041) : QString());
     }
-    dlgOtworz->setWindowTitle(InterfaceText(551));
-    dlgZapisz->setWindowTitle(InterfaceText(553));
+    dlgOtworz->setWindowTitle(OptionText(551));
+    dlgZapisz->setWindowTitle(OptionText(553));
 }
 
 QFileDialog* TfrmSlownikiUzytkownikaDodaj::FileDialog() const { return mode_ == ModeOpen ? dlgOtworz : dlgZapisz; }

@@ -3,28 +3,19 @@
 #include <algorithm>
 
 #include "foundation/untHTMLProcess.h"
-#include "foundation/untLists.h"
 #include "foundation/untQXRConsts.h"
 #include "foundation/untUtils.h"
 
 namespace {
 
-using TMode = THtmlScanState::TMode;
-
-bool IsBlank(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\f' || c == u'\v';
+bool IsWindowsCharset(TEncodingId id) {
+    return id == EncodingWindows || id == EncodingWindows1250 || id == EncodingWindows1252;
 }
 
-char16_t AsciiLower(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
-}
+char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
 
-// Whether text at pos starts with the lower-case ASCII word, letter case ignored.
-bool StartsWithNoCase(std::u16string_view text, std::size_t pos, std::u16string_view word) {
-    if (text.size() - std::min(pos, text.size()) < word.size()) return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (AsciiLower(text[pos + i]) != word[i]) return false;
-    return true;
+bool IsBlankPiece(std::u16string_view piece) {
+    return std::all_of(piece.begin(), piece.end(), [](char16_t c) { return c <= u' '; });
 }
 
 bool IsNameChar(char16_t c) {
@@ -32,321 +23,333 @@ bool IsNameChar(char16_t c) {
            c == u'_' || c == u':' || c == u'.';
 }
 
-// Whether the tag name at pos is exactly the word (a whole name, letter case
-// ignored: "scripts" is no "script").
-bool NameIs(std::u16string_view line, std::size_t pos, std::u16string_view word) {
-    return StartsWithNoCase(line, pos, word) &&
-           (pos + word.size() == line.size() || !IsNameChar(line[pos + word.size()]));
+// text from at starts with lowerText, ASCII letter case ignored.
+bool StartsWithNoCase(std::u16string_view text, std::size_t at, std::u16string_view lowerText) {
+    if (at > text.size() || text.size() - at < lowerText.size()) return false;
+    for (std::size_t k = 0; k < lowerText.size(); ++k)
+        if (AsciiLower(text[at + k]) != lowerText[k]) return false;
+    return true;
 }
 
-// The end of a closing tag "</name" blanks ">" found from pos on: the
-// position after its ">", or npos.
-std::size_t FindClosingTag(std::u16string_view line, std::size_t pos, std::u16string_view name) {
-    while ((pos = line.find(u"</", pos)) != std::u16string_view::npos) {
-        std::size_t p = pos + 2;
-        if (NameIs(line, p, name)) {
-            p += name.size();
-            while (p < line.size() && IsBlank(line[p]))
-                ++p;
-            if (p < line.size() && line[p] == u'>') return p + 1;
-        }
-        pos += 2;
+// The name of the tag whose "<" stands at lt (blanks after it skipped), in
+// lower case.
+std::u16string TagNameAt(std::u16string_view line, std::size_t lt) {
+    std::size_t k = lt + 1;
+    while (k < line.size() && (line[k] == u' ' || line[k] == u'\t')) ++k;
+    std::u16string name;
+    while (k < line.size() && IsNameChar(line[k])) name += AsciiLower(line[k++]);
+    return name;
+}
+
+// The "<" of the closing tag of a SCRIPT or STYLE element ("</script",
+// then no other name character), from from on; npos when the line has none.
+std::size_t FindClosingTag(std::u16string_view line, std::size_t from, std::u16string_view lowerName) {
+    for (std::size_t at = line.find(u"</", from); at != std::u16string_view::npos; at = line.find(u"</", at + 1)) {
+        const std::size_t after = at + 2 + lowerName.size();
+        if (StartsWithNoCase(line, at + 2, lowerName) && (after >= line.size() || !IsNameChar(line[after])))
+            return at;
     }
     return std::u16string_view::npos;
 }
 
-bool IsBlankText(std::u16string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c <= u' ' || c == u'\u00A0'; });
-}
-
-// The marker's fixed beginning with this product's number; what follows it
-// changes with every start of the program.
-std::u16string MarkerStart() {
-    const std::string start = "<!-- translated: [" + std::to_string(AppProductNumber()) + ":";
-    return std::u16string(start.begin(), start.end());
-}
-
-// The blank-separated words of a text.
-std::vector<std::string> BlankWords(const std::string& text) {
-    std::vector<std::string> words;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t end = std::min(text.find(' ', pos), text.size());
-        if (end > pos) words.push_back(text.substr(pos, end - pos));
-        pos = end + 1;
+// The translation escaped for the page. A line break stays a character
+// reference: written as "<br>" it would add a tag the page never had.
+std::u16string EscapeText(std::u16string_view text) {
+    std::u16string escaped;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k <= text.size(); ++k) {
+        if (k < text.size() && text[k] != u'\r' && text[k] != u'\n') continue;
+        escaped += HtmlEscape(text.substr(from, k - from));
+        if (k < text.size()) escaped += text[k] == u'\r' ? u"&#13;" : u"&#10;";
+        from = k + 1;
     }
-    return words;
-}
-
-// The translation escaped for HTML. A line break in it (from a reference
-// such as "&#10;") is written as a reference again: as a "<br>" it would add
-// markup the document never had.
-std::u16string EscapeTranslation(std::u16string_view text) {
-    std::u16string result;
-    std::size_t pos = 0;
-    for (;;) {
-        const std::size_t brk = text.find_first_of(u"\r\n", pos);
-        result += HtmlEscape(text.substr(pos, brk == std::u16string_view::npos ? text.npos : brk - pos));
-        if (brk == std::u16string_view::npos) return result;
-        result += text[brk] == u'\r' ? u"&#13;" : u"&#10;";
-        pos = brk + 1;
-    }
+    return escaped;
 }
 
 } // namespace
 
-void ScanHtmlLine(std::u16string_view line, THtmlScanState& state, std::vector<THtmlPiece>& pieces) {
-    std::size_t pos = 0;
-    auto emit = [&](bool text, std::size_t end) {
-        if (end > pos) pieces.push_back({text, line.substr(pos, end - pos)});
-        pos = end;
-    };
-    constexpr auto npos = std::u16string_view::npos;
-    while (pos < line.size()) {
-        switch (state.Mode) {
-        case TMode::Text: {
-            const std::size_t lt = line.find(u'<', pos);
-            emit(true, lt == npos ? line.size() : lt);
-            if (lt == npos) break;
-            std::size_t p = lt + 1;
-            while (p < line.size() && IsBlank(line[p]))
-                ++p;
-            if (StartsWithNoCase(line, p, u"!--")) {
-                emit(false, p + 3);
-                state.Mode = TMode::Comment;
-            } else if (StartsWithNoCase(line, p, u"![cdata[")) {
-                emit(false, p + 8);
-                state.Mode = TMode::CData;
-            } else {
-                state.Mode = TMode::Tag;
-                state.Opens = NameIs(line, p, u"script")  ? TMode::Script
-                              : NameIs(line, p, u"style") ? TMode::Style
-                                                          : TMode::Text;
-                state.Quote = 0;
-                state.AfterEquals = false;
-                state.Last = 0;
-            }
-            break;
-        }
-        case TMode::Tag: {
-            std::size_t p = pos;
-            bool closed = false;
-            for (; p < line.size(); ++p) {
-                const char16_t c = line[p];
-                if (state.Quote != 0) {
-                    // A quoted value passes whole, whatever it holds.
-                    const std::size_t q = line.find(state.Quote, p);
-                    if (q == npos) {
-                        p = line.size();
-                        break;
-                    }
-                    p = q;
-                    state.Last = state.Quote;
-                    state.Quote = 0;
-                } else if ((c == u'"' || c == u'\'') && state.AfterEquals) {
-                    state.Quote = c;
-                    state.AfterEquals = false;
-                } else if (c == u'>') {
-                    closed = true;
-                    ++p;
-                    break;
-                } else if (!IsBlank(c)) {
-                    state.AfterEquals = c == u'=';
-                    state.Last = c;
-                }
-            }
-            emit(false, p);
-            if (closed)
-                // A self-closed <script/> has no contents to skip.
-                state.Mode = state.Last == u'/' ? TMode::Text : state.Opens;
-            break;
-        }
-        case TMode::Comment:
-        case TMode::CData: {
-            const std::u16string_view end = state.Mode == TMode::Comment ? u"-->" : u"]]>";
-            const std::size_t e = line.find(end, pos);
-            emit(false, e == npos ? line.size() : e + end.size());
-            if (e != npos) state.Mode = TMode::Text;
-            break;
-        }
-        case TMode::Script:
-        case TMode::Style: {
-            const std::size_t e =
-                FindClosingTag(line, pos, state.Mode == TMode::Script ? u"script" : u"style");
-            emit(false, e == npos ? line.size() : e);
-            if (e != npos) state.Mode = TMode::Text;
-            break;
-        }
-        }
-    }
+// ---------------------------------------------------------------------------
+
+int THtmlWordList::Add(std::u16string text) {
+    auto at = Items.end();
+    if (Sorted) at = std::upper_bound(Items.begin(), Items.end(), text);
+    const int index = static_cast<int>(at - Items.begin());
+    Items.insert(at, std::move(text));
+    return index;
 }
 
-bool HasTranslatedMarker(std::u16string_view document) {
-    const std::u16string start = MarkerStart();
-    const auto found = std::search(document.begin(), document.end(), start.begin(), start.end(),
-                                   [](char16_t a, char16_t b) { return AsciiLower(a) == b; });
-    return found != document.end();
+void THtmlWordList::Insert(int index, std::u16string text) {
+    if (index < 0 || index > Count()) index = Count();
+    Items.insert(Items.begin() + index, std::move(text));
 }
 
 // ---------------------------------------------------------------------------
 
-TTransThreadHTML::~TTransThreadHTML() {
-    Stop();
+// The scanner's state, carried from line to line.
+struct TTransThreadHTML::TScan {
+    enum class TMode { Text, Tag, Comment, RawText };
+    TMode Mode = TMode::Text;
+    // In a tag: the quote of the attribute value being read (0 none) and the
+    // last character that was not a blank.
+    char16_t Quote = 0;
+    char16_t LastNonBlank = 0;
+    // The tag being read opens a SCRIPT or STYLE element ("script", "style").
+    std::u16string OpensRawText;
+    // In the contents of that element: its name.
+    std::u16string RawText;
+};
+
+TTransThreadHTML::TTransThreadHTML() = default;
+
+TTransThreadHTML::~TTransThreadHTML() { Stop(); }
+
+bool TTransThreadHTML::HasTranslatedMarker(std::u16string_view document) {
+    // The marker of any start: its beginning up to the product number.
+    const std::string prefix = "<!-- translated: [" + std::to_string(AppProductNumber()) + ":";
+    const std::u16string lower(prefix.begin(), prefix.end());
+    for (std::size_t at = document.find(u'<'); at != std::u16string_view::npos; at = document.find(u'<', at + 1))
+        if (StartsWithNoCase(document, at, lower)) return true;
+    return false;
 }
 
 void TTransThreadHTML::DoTranslate() {
     OutputDocument.clear();
-    if (AddMarker && HasTranslatedMarker(InputDocument)) {
+    const std::u16string_view document = InputDocument;
+    if (AddMarker && HasTranslatedMarker(document)) {
         OutputDocument = InputDocument;
         return;
     }
-    const std::u16string_view doc = InputDocument;
 
-    // Lines, each with the break that ends it in the document (CR LF, LF or
-    // CR), so that joining them gives back the document's own breaks.
+    // Lines with the break that ends each (CR LF, LF or CR; none after the last).
     struct TLine {
         std::size_t Start, Length, Break;
     };
     std::vector<TLine> lines;
-    for (std::size_t pos = 0; pos < doc.size() || lines.empty();) {
-        const std::size_t end = std::min(doc.find_first_of(u"\r\n", pos), doc.size());
-        std::size_t brk = 0;
-        if (end < doc.size())
-            brk = doc[end] == u'\r' && end + 1 < doc.size() && doc[end + 1] == u'\n' ? 2 : 1;
-        lines.push_back({pos, end - pos, brk});
-        pos = end + brk;
-        if (brk == 0) break;
+    for (std::size_t start = 0, k = 0;; ++k) {
+        if (k == document.size()) {
+            lines.push_back({start, k - start, 0});
+            break;
+        }
+        if (document[k] != u'\r' && document[k] != u'\n') continue;
+        const std::size_t breakLength = document[k] == u'\r' && k + 1 < document.size() && document[k + 1] == u'\n' ? 2 : 1;
+        lines.push_back({start, k - start, breakLength});
+        k += breakLength - 1;
+        start = k + 1;
     }
 
-    TEncodingId documentCharset = EncodingWindows;
     if (DetectCharset) {
-        documentCharset = DocCharsetId(DocumentKind, WideToAnsiLang(doc, SourceLang));
-        if (CharsetFromDocument) OutputCharset = documentCharset;
+        documentCharset_ = DocCharsetId(DocumentKind, WideToAnsiLang(document, SourceLang));
+        if (CharsetFromDocument) OutputCharset = documentCharset_;
     }
-
     Progress = {0, static_cast<int>(lines.size()), 0};
     RunHook([this] { FireStart(); });
 
     std::u16string out;
-    out.reserve(doc.size() + doc.size() / 4);
-    THtmlScanState state;
-    std::vector<THtmlPiece> pieces;
-    std::size_t done = 0; // the document up to here is in out
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const TLine& line = lines[i];
-        pieces.clear();
-        ScanHtmlLine(doc.substr(line.Start, line.Length), state, pieces);
-        for (const THtmlPiece& piece : pieces) {
-            if (Terminated()) break;
-            if (!piece.Text)
-                out += PassMarkup(piece.Span);
-            else if (IsBlankText(piece.Span))
-                out += piece.Span;
-            else
-                out += TranslatePiece(piece.Span, documentCharset);
-            done = static_cast<std::size_t>(piece.Span.data() + piece.Span.size() - doc.data());
-        }
-        // The rest of a stopped line, and the line's break.
-        const std::size_t lineEnd = line.Start + line.Length + line.Break;
-        out += doc.substr(done, lineEnd - done);
-        done = lineEnd;
-        Progress.Position = static_cast<int>(i) + 1;
+    out.reserve(document.size() + document.size() / 4);
+    TScan scan;
+    bool complete = true;
+    std::size_t next = 0;
+    while (next < lines.size()) {
+        const TLine& line = lines[next++];
+        complete = TranslateLine(document.substr(line.Start, line.Length), scan, out);
+        out += document.substr(line.Start + line.Length, line.Break);
+        Progress.Position = static_cast<int>(next);
         RunHook([this] { FireProgress(); });
-        if (Terminated()) break;
+        if (!complete || Terminated()) break;
     }
-    const bool complete = !Terminated() && ErrorCode() == ErrorNone;
-    out += doc.substr(done);
-    // Only a complete translation is marked: a marked document is never
-    // translated again, so a partial one would keep its untranslated rest.
-    if (AddMarker && complete) {
+    // A stopped run leaves the lines after it as they were.
+    if (next < lines.size()) {
+        out += document.substr(lines[next].Start);
+        complete = false;
+    }
+    // Only a whole translation is marked: a marked document is never
+    // translated again.
+    if (AddMarker && complete && ErrorCode() == 0) {
         const std::string& marker = AppFunctions().TranslatedMarker();
-        out.append(marker.begin(), marker.end());
+        out += std::u16string(marker.begin(), marker.end());
     }
     OutputDocument = std::move(out);
     Progress.Position = Progress.Max;
     RunHook([this] { FireProgress(); });
 }
 
-std::u16string TTransThreadHTML::TranslatePiece(std::u16string_view piece, TEncodingId documentCharset) {
-    std::u16string text(piece);
-    // The piece is first brought into the language's Windows code page and
-    // only then are references decoded: a decoded reference is already the
-    // character it names and must not be converted as if it were a byte of
-    // the page's charset.
-    if (DetectCharset && documentCharset > EncodingWindows1252)
-        text = AnsiToWideLang(
-            ConvertEncoding(WideToAnsiLang(text, SourceLang), documentCharset, EncodingWindows, SourceLang),
-            SourceLang);
-    text = DecodeHtmlEntities(text);
-    // Only references to blanks ("&nbsp;"): nothing to translate, and the
-    // references stay as the page wrote them.
-    if (IsBlankText(text)) return std::u16string(piece);
+bool TTransThreadHTML::TranslateLine(std::u16string_view line, TScan& scan, std::u16string& out) {
+    using TMode = TScan::TMode;
+    const std::size_t n = line.size();
+    std::size_t pos = 0;
+    while (pos < n) {
+        switch (scan.Mode) {
+        case TMode::Text: {
+            const std::size_t lt = line.find(u'<', pos);
+            const std::size_t end = lt == std::u16string_view::npos ? n : lt;
+            const std::u16string_view piece = line.substr(pos, end - pos);
+            if (IsBlankPiece(piece)) {
+                out += piece;
+            } else {
+                std::u16string translated = TranslatePiece(piece);
+                // A stop inside the piece leaves it as it was, with the rest.
+                if (Terminated()) {
+                    out += line.substr(pos);
+                    return false;
+                }
+                out += translated;
+            }
+            pos = end;
+            if (pos == n) break;
+            if (StartsWithNoCase(line, pos, u"<!--")) {
+                out += line.substr(pos, 4);
+                pos += 4;
+                scan.Mode = TMode::Comment;
+            } else {
+                const std::u16string name = TagNameAt(line, pos);
+                scan.OpensRawText = name == u"script" || name == u"style" ? name : std::u16string();
+                scan.Mode = TMode::Tag;
+                scan.Quote = 0;
+                scan.LastNonBlank = 0;
+            }
+            break;
+        }
+        case TMode::Tag: {
+            // Up to the ">" that ends the tag; a ">" inside a quoted value
+            // does not, and the tag may go on over further lines.
+            std::size_t k = pos;
+            for (; k < n; ++k) {
+                const char16_t c = line[k];
+                if (scan.Quote != 0) {
+                    if (c == scan.Quote) scan.Quote = 0;
+                    continue;
+                }
+                if (c == u'>') break;
+                if ((c == u'"' || c == u'\'') && scan.LastNonBlank == u'=') scan.Quote = c;
+                if (c > u' ') scan.LastNonBlank = c;
+            }
+            const bool closed = k < n;
+            const std::size_t end = closed ? k + 1 : n;
+            AppendMarkup(line.substr(pos, end - pos), true, out);
+            pos = end;
+            if (closed) {
+                scan.RawText = std::move(scan.OpensRawText);
+                scan.OpensRawText.clear();
+                scan.Mode = scan.RawText.empty() ? TMode::Text : TMode::RawText;
+            }
+            break;
+        }
+        case TMode::Comment: {
+            const std::size_t close = line.find(u"-->", pos);
+            const std::size_t end = close == std::u16string_view::npos ? n : close + 3;
+            out += line.substr(pos, end - pos);
+            pos = end;
+            if (close != std::u16string_view::npos) scan.Mode = TMode::Text;
+            break;
+        }
+        case TMode::RawText: {
+            // The contents of SCRIPT and STYLE up to their closing tag.
+            const std::size_t close = FindClosingTag(line, pos, scan.RawText);
+            const std::size_t end = close == std::u16string_view::npos ? n : close;
+            out += line.substr(pos, end - pos);
+            pos = end;
+            if (close != std::u16string_view::npos) {
+                scan.RawText.clear();
+                scan.Mode = TMode::Tag;
+                scan.Quote = 0;
+                scan.LastNonBlank = 0;
+            }
+            break;
+        }
+        }
+        if (Terminated()) {
+            out += line.substr(pos);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::u16string TTransThreadHTML::TranslatePiece(std::u16string_view piece) {
+    std::u16string text = DecodeHtmlEntities(piece);
+    if (DetectCharset && !IsWindowsCharset(documentCharset_)) {
+        const std::string bytes = ConvertEncoding(WideToAnsiLang(text, SourceLang), documentCharset_, EncodingWindows, SourceLang);
+        text = AnsiToWideLang(bytes, SourceLang);
+    }
     InputWideText = text;
     InputText = WideToAnsiLang(text, SourceLang);
     TranslateText();
-    // A piece cut short by a stop, or one the engine could not translate,
-    // stays as it was rather than losing its text.
-    if (Terminated() || ErrorCode() != ErrorNone) return std::u16string(piece);
-    std::u16string result = EscapeTranslation(OutputWideText);
-    if (ConvertOutput && OutputCharset > EncodingWindows1252)
-        result = AnsiToWideLang(
-            ConvertEncoding(WideToAnsiLang(result, TargetLang), EncodingWindows, OutputCharset, TargetLang),
-            TargetLang);
+    std::u16string result = EscapeText(OutputWideText);
+    if (ConvertOutput && !IsWindowsCharset(OutputCharset)) {
+        const std::string bytes = ConvertEncoding(WideToAnsiLang(result, TargetLang), EncodingWindows, OutputCharset, TargetLang);
+        result = AnsiToWideLang(bytes, TargetLang);
+    }
     return result;
 }
 
-std::u16string TTransThreadHTML::PassMarkup(std::u16string_view markup) {
-    if (!ConvertOutput || CharsetFromDocument || markup.size() < 8 || markup.front() != u'<')
-        return std::u16string(markup);
-    std::string narrow = WideToAnsiLang(markup, TargetLang);
-    if (!HasDocCharset(DocumentKind, narrow)) return std::u16string(markup);
-    // A tag with a character its 8-bit form cannot hold is left as it is
-    // rather than damaged.
-    if (AnsiToWideLang(narrow, TargetLang) != markup) return std::u16string(markup);
-    SetDocCharset(DocumentKind, narrow, OutputCharset);
-    return AnsiToWideLang(narrow, TargetLang);
+void TTransThreadHTML::AppendMarkup(std::u16string_view markup, bool inTag, std::u16string& out) {
+    if (inTag && ConvertOutput && !CharsetFromDocument) {
+        const std::string narrow = WideToAnsiLang(markup, TargetLang);
+        if (HasDocCharset(DocumentKind, narrow)) {
+            std::string rewritten = narrow;
+            SetDocCharset(DocumentKind, rewritten, OutputCharset);
+            // Only the declaration changes; every other character of the
+            // markup stays as it was, also one the 8-bit form cannot hold.
+            std::size_t prefix = 0;
+            while (prefix < narrow.size() && prefix < rewritten.size() && narrow[prefix] == rewritten[prefix]) ++prefix;
+            std::size_t suffix = 0;
+            while (suffix < narrow.size() - prefix && suffix < rewritten.size() - prefix &&
+                   narrow[narrow.size() - 1 - suffix] == rewritten[rewritten.size() - 1 - suffix])
+                ++suffix;
+            out += markup.substr(0, prefix);
+            out += AnsiToWideLang(std::string_view(rewritten).substr(prefix, rewritten.size() - prefix - suffix), TargetLang);
+            out += markup.substr(markup.size() - suffix);
+            return;
+        }
+    }
+    out += markup;
 }
 
+// ---------------------------------------------------------------------------
+// The per-word hook
+
+namespace {
+
+std::vector<std::string> BlankSeparated(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t blank = std::min(text.find(' ', from), text.size());
+        if (blank > from) parts.push_back(text.substr(from, blank - from));
+        from = blank + 1;
+    }
+    return parts;
+}
+
+} // namespace
+
 void TTransThreadHTML::WordTranslated() {
-    if (ContextWords == nullptr || Contexts == nullptr || SourceWords == nullptr || Translations == nullptr ||
-        CurrentWord == nullptr || AppendedUtterance == nullptr)
-        return;
+    if (ContextWords == nullptr || CurrentWord == nullptr || AppendedUtterance == nullptr) return;
     TCustomWypSlowo& word = *CurrentWord;
-    if (!word.FixedDone) return;
-    const std::string output = TrimBlanks(word.ChosenOutput());
-    if (output.empty()) return;
-    std::vector<std::string> parts = BlankWords(output);
-    if (parts.empty()) parts.push_back(output);
-
-    // The nearest neighbour on either side whose output is a word.
+    const std::string translation = TrimBlanks(word.ChosenOutput());
+    if (!word.FixedDone || translation.empty()) return;
     TCustomWypSlowa& words = AppendedUtterance->WordList();
-    auto neighbour = [&](int step) -> std::string {
-        for (int i = CurrentWordIndex + step; i >= 0 && i < words.WordCount(); i += step) {
-            const std::string text = TrimBlanks(words.GetWord(i).ChosenOutput());
-            if (text.empty() || text == ",") continue;
-            const std::vector<std::string> split = BlankWords(text);
-            if (split.empty()) return text;
-            return step < 0 ? split.back() : split.front();
+    // The nearest output of another word on each side that is neither empty nor ",".
+    const auto neighbour = [&words](int from, int step, bool last) {
+        for (int k = from; words.IsWordIndex(k); k += step) {
+            const std::vector<std::string> parts = BlankSeparated(TrimBlanks(words.GetWord(k).ChosenOutput()));
+            if (parts.empty() || (parts.size() == 1 && parts[0] == ",")) continue;
+            return AnsiToWideLang(last ? parts.back() : parts.front(), words.GetWord(k).OutputLang);
         }
-        return std::string();
+        return std::u16string();
     };
-    const std::string left = neighbour(-1);
-    const std::string right = neighbour(1);
-
+    const std::u16string left = neighbour(CurrentWordIndex - 1, -1, true);
+    const std::u16string right = neighbour(CurrentWordIndex + 1, 1, false);
+    std::vector<std::u16string> parts;
+    for (const std::string& part : BlankSeparated(translation)) parts.push_back(AnsiToWideLang(part, word.OutputLang));
+    const std::u16string wideTranslation = AnsiToWideLang(translation, word.OutputLang);
+    const std::u16string source = AnsiToWideLang(word.Text, SourceLang);
     for (std::size_t j = 0; j < parts.size(); ++j) {
-        const std::string context =
-            (j == 0 ? left : parts[j - 1]) + "," + (j + 1 == parts.size() ? right : parts[j + 1]);
-        int k = 0;
-        ContextWords->Find(parts[j], k);
-        ContextWords->Insert(k, parts[j]);
-        // The three lists follow the first; one shorter than it (filled by
-        // someone else) gets the entry at its end.
-        auto insertAt = [k](std::vector<std::string>& list, std::string value) {
-            const auto at = std::min(static_cast<std::size_t>(k), list.size());
-            list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(value));
-        };
-        insertAt(*Contexts, context);
-        insertAt(*SourceWords, word.Text);
-        insertAt(*Translations, output);
+        const std::u16string context =
+            (j > 0 ? parts[j - 1] : left) + u"," + (j + 1 < parts.size() ? parts[j + 1] : right);
+        const int k = ContextWords->Add(parts[j]);
+        if (Contexts) Contexts->Insert(k, context);
+        if (SourceWords) SourceWords->Insert(k, source);
+        if (Translations) Translations->Insert(k, wideTranslation);
     }
 }

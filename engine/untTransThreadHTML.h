@@ -1,17 +1,19 @@
 // The HTML and XML worker: translates the text between the tags of a
-// document line by line and passes everything else through as it stands:
-// tags with their attributes (quoted values whole, also over several lines),
-// the contents of SCRIPT and STYLE elements, comments and CDATA sections.
-// Character references are decoded before a piece is translated and the
-// translation is escaped again. It can read the declared charset, rewrite the
-// declaration for another output charset and append the product's
-// "Translated" marker, which also keeps a marked document from being
-// translated a second time.
+// document and passes the markup through exactly as it was. Tags (quoted
+// attribute values read whole, also over several lines), comments and the
+// contents of SCRIPT and STYLE elements are never translated. Character
+// references of a text piece are decoded before it is translated and the
+// translation is escaped again. The worker can read the document's declared
+// charset, rewrite it for the output and mark its result with the product's
+// "Translated" comment, which also stops a second translation.
 //
-// Use as every plain worker: SetDirection, InputDocument and the options,
-// Start, WaitFor, read OutputDocument and ErrorCode. A stop ends the run
-// after the current line; the rest of the document is passed unchanged and
-// no marker is appended. On an error OutputDocument stays empty.
+// A document in an encoding other than the Windows code page of its
+// language travels as Unicode with each of its bytes widened by the mapping
+// of the language (the source language on the way in, the target language
+// for the translated pieces on the way out).
+//
+// Use: as every plain worker (untTranslatorThreadCommon.h); set
+// InputDocument and the options before Start, read OutputDocument after.
 #pragma once
 
 #include <cstdint>
@@ -22,65 +24,50 @@
 #include "engine/untTranslatorThreadCommon.h"
 #include "foundation/untCodePages.h"
 
-class TSortedStringList;
-
-// One piece of a document: text between tags, or markup (a tag, a comment,
-// the contents of a script or style, a line break). Text pieces never hold a
-// line break.
-struct THtmlPiece {
-    bool Text = false;
-    std::u16string_view Span;
+// A list that the per-word hook fills. A sorted list takes each new text at
+// its place (after the equal ones, by UTF-16 code units); another appends.
+struct THtmlWordList {
+    bool Sorted = false;
+    std::vector<std::u16string> Items;
+    // The index at which the text went in.
+    int Add(std::u16string text);
+    // At 0..Count; another index appends.
+    void Insert(int index, std::u16string text);
+    int Count() const { return static_cast<int>(Items.size()); }
 };
-
-// Where the scan of a document stands between two lines.
-struct THtmlScanState {
-    enum class TMode : std::uint8_t { Text, Tag, Comment, CData, Script, Style };
-    TMode Mode = TMode::Text;
-    // Inside a tag: the quotation mark of the open attribute value (0 none),
-    // whether the last non-blank character was "=", and what the tag opens.
-    char16_t Quote = 0;
-    bool AfterEquals = false;
-    TMode Opens = TMode::Text;
-    // The last character of the tag before ">" (to see "/>").
-    char16_t Last = 0;
-};
-
-// Cuts one line (without its break) into pieces, carrying the state over to
-// the next line. The pieces point into line.
-void ScanHtmlLine(std::u16string_view line, THtmlScanState& state, std::vector<THtmlPiece>& pieces);
-
-// Whether the text holds the marker of this product from any start of the
-// program: its fixed beginning with the product number, letter case ignored.
-bool HasTranslatedMarker(std::u16string_view document);
 
 class TTransThreadHTML : public TCustomTransThreadPlain {
   public:
-    TTransThreadHTML() = default;
+    TTransThreadHTML();
     ~TTransThreadHTML() override;
 
     std::u16string InputDocument;
+    // The translated document; empty when the run failed.
     std::u16string OutputDocument;
-    // Filled by the per-word hook when ContextWords is assigned (all four
-    // must be then): each output word goes into ContextWords at its sorted
-    // place, and the other three get its context ("left,right"), the source
-    // word and the word's whole output at the same index. Not owned.
-    TSortedStringList* ContextWords = nullptr;
-    std::vector<std::string>* Contexts = nullptr;
-    std::vector<std::string>* SourceWords = nullptr;
-    std::vector<std::string>* Translations = nullptr;
-    // DocKindHtml or DocKindXml: where the charset declaration is.
-    std::uint8_t DocumentKind = 0;
-    // Read the declared charset and convert the text pieces from it.
+    // Filled by the per-word hook when ContextWords is set; not owned. For
+    // each word of a translation: the word, its neighbours ("left,right"),
+    // the source word and the whole translation, at the place ContextWords
+    // gives the word.
+    THtmlWordList* ContextWords = nullptr;
+    THtmlWordList* Contexts = nullptr;
+    THtmlWordList* SourceWords = nullptr;
+    THtmlWordList* Translations = nullptr;
+    std::uint8_t DocumentKind = 0; // DocKindHtml or DocKindXml
+    // Read the declared charset and decode the text pieces from it.
     bool DetectCharset = false;
-    // Convert the translated pieces to OutputCharset and rewrite the
-    // declaration to name it.
+    // Encode the translated pieces into OutputCharset and make a charset
+    // declaration name it (unless CharsetFromDocument).
     bool ConvertOutput = false;
-    TEncodingId OutputCharset = 0;
-    // OutputCharset := the declared charset (with DetectCharset); the
-    // declaration then stays as it is.
+    TEncodingId OutputCharset = EncodingWindows;
+    // OutputCharset := the declared charset.
     bool CharsetFromDocument = false;
-    // Leave a marked document alone and mark a complete translation.
+    // Leave a document with the product's marker as it is, and mark a
+    // complete translation.
     bool AddMarker = false;
+
+    // The product's "Translated" marker of any start of the program, letter
+    // case ignored, occurs in the document.
+    static bool HasTranslatedMarker(std::u16string_view document);
 
   protected:
     void BeforeStart() override {}
@@ -94,6 +81,11 @@ class TTransThreadHTML : public TCustomTransThreadPlain {
     void WordTranslated() override;
 
   private:
-    std::u16string TranslatePiece(std::u16string_view piece, TEncodingId documentCharset);
-    std::u16string PassMarkup(std::u16string_view markup);
+    struct TScan;
+    // One line through the scanner; false when a stop request cut it short.
+    bool TranslateLine(std::u16string_view line, TScan& scan, std::u16string& out);
+    std::u16string TranslatePiece(std::u16string_view piece);
+    void AppendMarkup(std::u16string_view markup, bool inTag, std::u16string& out);
+
+    TEncodingId documentCharset_ = EncodingWindows;
 };

@@ -2,9 +2,9 @@
 # Installs what the build needs on Debian 12. Quick when everything is there.
 set -euo pipefail
 pkgs=(g++ cmake ninja-build ccache python3 libgtest-dev libgmock-dev libbenchmark-dev hunspell hunspell-es hunspell-pl
-      dict-freedict-pol-spa manpages-es manpages-pl zlib1g-dev
+      dict-freedict-pol-spa manpages-es manpages-pl fortunes-es fortunes-pl zlib1g-dev
       qt6-base-dev qt6-translations-l10n dbus xdg-utils fonts-dejavu-core libreoffice-writer-nogui
-      xvfb xdotool)
+      xvfb xdotool x11-apps netpbm)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -229,6 +229,10 @@ class TTransUstawienia {
     void AddLanguageHandler(TObjProc handler);
     void AddBeforeUserDictHandler(TObjProc handler);
     void AddAfterUserDictHandler(TObjProc handler);
+    // How many handlers the after-load, before-save and language lists hold.
+    int AfterLoadHandlerCount() const { return static_cast<int>(afterLoad_.size()); }
+    int BeforeSaveHandlerCount() const { return static_cast<int>(beforeSave_.size()); }
+    int LanguageHandlerCount() const { return static_cast<int>(languageHandlers_.size()); }
 
     TSettingsEvent OnTranslationModeChanged;
     TSettingsEvent OnToolbarChanged;

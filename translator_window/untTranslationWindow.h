@@ -33,6 +33,7 @@
 #include "translator_window/untSledzenie.h"
 
 class QAction;
+class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -133,6 +134,38 @@ class TfraTranslationWindow : public QWidget {
     // Pastes the clipboard into the source pane (at its end with append);
     // start and length of the pasted text, 0-based.
     void PasteForTranslation(bool append, int& start, int& length);
+
+    // ---- documents and workspaces (untTranslationWindowDocs.cpp)
+    // Pane 0 the source, 1 the translation, -1 (or 2) both. Closing gives
+    // -1 when the user cancelled, 0 when it closed without a question and 1
+    // after a question was answered (Yes with a good save, or No).
+    int ClosePane(int pane, bool noQuestion);
+    void ResetPaneState(int pane);
+    void ResetEditor(QTextEdit* editor, TLanguageId language);
+    void NewDocument();
+    // Pane 2 loads into an editor that is no pane (no record changes). An
+    // empty name asks in the open dialog (the import dialog with import).
+    bool OpenDocument(int pane, QTextEdit* editor, const QString& fileName, bool import, TLanguageId language);
+    bool SaveDocument(int pane, QTextEdit* editor, const QString& fileName, int format, bool askName, bool exportFile);
+    bool OpenFile();
+    bool OpenFileNamed(const QString& fileName);
+    // Appends a chosen file at the end of the source pane; the clipboard
+    // is not touched.
+    bool AppendFile();
+    bool OpenTranslationFile();
+    bool Save();
+    bool SaveAs();
+    bool ImportFile();
+    bool ExportFile();
+    bool ClearTranslation();
+    int CloseAll(bool noQuestion);
+    // One tick of the autosave timer.
+    void AutoSave();
+    bool OpenWorkspace();
+    bool SaveWorkspace();
+    // False when both panes are empty (nothing is written) or on failure.
+    bool SaveTempWorkspace(TPlikTymczasowyItem& item);
+    bool RestoreTempWorkspace(const TPlikTymczasowyItem& item);
 
     // ---- find and replace
     void ShowFindDialog();
@@ -275,6 +308,11 @@ class TfraTranslationWindow : public QWidget {
 QString DerivedTranslationName(const QString& sourceName, const QString& suffix);
 // The file name without its folder.
 QString FileNameWithoutFolder(const QString& path);
+
+// How the frame runs its file dialogs: true when the user chose a file.
+// Tests put in a runner that chooses without showing the dialog.
+using TFileDialogRunner = std::function<bool(QFileDialog& dialog)>;
+void SetFileDialogRunner(TFileDialogRunner runner);
 
 // The shared find and replace dialogs, made on first use.
 TfrmZnajdz& frmZnajdz();

@@ -32,11 +32,13 @@ inline void EnsurePolishSetUp() {
     (void)done;
 }
 
-// A text object with one empty utterance of the source language; owner: the
-// worker whose stop request the steps poll, or none.
+// A text object with one empty utterance of the languages (the fixture set is
+// Polish-Spanish: other targets find no dictionary); owner: the worker whose
+// stop request the steps poll, or none.
 struct TPlText {
-    explicit TPlText(const TBaseThread* owner = nullptr, TLanguageId source = LangPolish)
-        : Text((EnsurePolishSetUp(), owner), source, LangSpanish) {
+    explicit TPlText(const TBaseThread* owner = nullptr, TLanguageId source = LangPolish,
+                     TLanguageId target = LangSpanish)
+        : Text((EnsurePolishSetUp(), owner), source, target) {
         Text.AddUtterance();
     }
     TWypowiedzeniePl& U() { return static_cast<TWypowiedzeniePl&>(*Text.Get(0)); }

@@ -74,3 +74,88 @@ TEST(PolishPredicates, ReplaceReadingEntry) {
     EXPECT_EQ(w.Readings.Get(0).Entry.Headword, Pl("książka"));
     EXPECT_FALSE(t.U().ReplaceReadingEntry(9, "x"));
 }
+
+TEST(PolishPredicates, SubjectKeys) {
+    TPlText t;
+    t.Add({"czytałem"});
+    struct TCase {
+        std::string Key;
+        int Code, Gender, Number;
+    };
+    const std::vector<TCase> cases = {
+        {"on0", 4, 0, 1},  {"on31", 4, 1, 1},  {"ona2", 4, 3, 1}, {"ono32", 4, 4, 1}, {"ja0", 11, 0, 1},
+        {"ja0", 12, 3, 1}, {"ja0", 4, 255, 1}, {"my0", 21, 3, 2}, {"wy0", 22, 0, 2},  {"oni0", 4, 0, 2},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Key + " " + std::to_string(c.Code));
+        t.W(0).PosCode = c.Code;
+        EXPECT_EQ(t.U().GenderOfSubjectKey(c.Key, 0), c.Gender);
+        EXPECT_EQ(TWypowiedzeniePl::NumberOfSubjectKey(c.Key), c.Number);
+    }
+}
+
+TEST(PolishPredicates, WalksAndSearches) {
+    TPlText t;
+    t.Add({"nie", "ma", "czasu", "i", "nie", "czyta", "książkę"});
+    TWypowiedzeniePl& u = t.U();
+    t.W(1).PosCode = 4;
+    t.W(5).PosCode = 4;
+    t.W(3).WordClass = PosAdverb;
+    EXPECT_EQ(u.SkipNegationAndAdverbs(3, false), 5);
+    EXPECT_EQ(u.SkipNegationAndAdverbs(4, true), 2);
+    EXPECT_EQ(u.NearestCodeInSet(3, TWypowiedzeniePl::FiniteVerbCodes(), false, false), 1);
+    EXPECT_EQ(u.NearestCodeInSet(3, TWypowiedzeniePl::FiniteVerbCodes(), true, false), 5);
+    EXPECT_EQ(u.NearestCodeInSet(0, TCodeSet{200}, false, false), -1);
+    EXPECT_TRUE(u.FollowsNegatedExistential(2));
+    EXPECT_FALSE(u.FollowsNegatedExistential(1));
+    EXPECT_TRUE(u.IsNextToFiniteVerb(6));
+    TWypSlowaPl& list = t.Words();
+    TCustomWypGrupa& g = list.GroupPl(list.AddGroup(5, 0));
+    g.SetLast(6);
+    t.W(5).WordClass = PosNoun;
+    t.W(6).WordClass = PosAdjective;
+    EXPECT_EQ(u.LastNounOfGroup(6), 5);
+    EXPECT_EQ(u.LastNounOfGroup(0), -1);
+}
+
+TEST(PolishPredicates, DictionaryTests) {
+    TPlText t;
+    t.Add({"Jan", "czyta"});
+    TWypowiedzeniePl& u = t.U();
+    EXPECT_TRUE(u.IsKnownWord(Pl("książkę"), false));
+    EXPECT_TRUE(u.IsKnownWord(Pl("książka"), false));
+    EXPECT_FALSE(u.IsKnownWord("qwx", false));
+    TGenderSet genders;
+    EXPECT_TRUE(u.NounFormsOfGenders(0, Pl("książkę"), genders, TGenderSet{3}, TCodeSet{222}));
+    EXPECT_EQ(genders, (TGenderSet{3}));
+    EXPECT_FALSE(u.NounFormsOfGenders(0, Pl("książkę"), genders, TGenderSet{0, 1}, TCodeSet{222}));
+    EXPECT_FALSE(u.NounFormsOfGenders(0, Pl("książkę"), genders, TGenderSet(), TCodeSet{222}));
+    // Spanish target: no preposition test.
+    EXPECT_FALSE(u.VerbTranslationEndsInPreposition(1));
+}
+
+TEST(PolishPredicates, SubordinateTargetVerbForm) {
+    struct TCase {
+        std::vector<const char*> Tokens;
+        int VerbForm;
+        bool Feature7, Subjunctive;
+        int Expected;
+    };
+    const std::vector<TCase> cases = {
+        {{"czyta"}, 1, false, false, 6},     {{"czyta"}, 1, true, false, 10},
+        {{"czytał"}, 2, false, false, 7},    {{"aby", "czytał"}, 2, false, false, 6},
+        {{"czytał"}, 22, false, true, 6},    {{"czyta"}, 5, false, false, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.VerbForm);
+        TPlText t;
+        for (const char* token : c.Tokens) t.Add({token});
+        const int verb = t.Words().WordCount() - 1;
+        TCustomWypGrupa& g = t.Words().GetGroup(t.Words().AddGroup(verb, 1));
+        g.AddFeature(6);
+        if (c.Feature7) g.AddFeature(7);
+        g.VerbForm = c.VerbForm;
+        t.U().SetSubordinateTargetVerbForm(verb, c.Subjunctive);
+        EXPECT_EQ(g.TargetVerbForm, c.Expected);
+    }
+}

@@ -17,8 +17,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
@@ -424,10 +426,27 @@ struct TChoice {
     std::string Method;
 };
 
+// The perfective partner of an imperfective verb made from it by -ywać,
+// -iwać or -awać (przepisywać from przepisać, dawać from dać), when the
+// source has both; empty when there is none.
+std::string AspectPartner(std::string_view verb, const std::unordered_set<std::string>& verbs) {
+    for (std::string_view suffix : {"ywać", "iwać", "awać"})
+        if (verb.size() > suffix.size() && EndsWith(verb, suffix)) {
+            const std::string perfective = std::string(verb.substr(0, verb.size() - suffix.size())) + "ać";
+            if (perfective != verb && verbs.count(perfective)) return perfective;
+        }
+    return {};
+}
+
 // The verb forms a perfective and an imperfective reading share make a tie;
-// then the ending or a known prefix decides.
+// then an aspect partner, the ending or a known prefix decides.
 bool LooksPerfective(std::string_view verb, const std::unordered_set<std::string>& verbs) {
     if (EndsWith(verb, "ywać") || EndsWith(verb, "iwać") || EndsWith(verb, "awać")) return false;
+    if (EndsWith(verb, "ać")) {
+        const std::string stem(verb.substr(0, verb.size() - std::string_view("ać").size()));
+        for (std::string_view suffix : {"ywać", "iwać", "awać"})
+            if (verbs.count(stem + std::string(suffix))) return true;
+    }
     for (std::string_view prefix : {"przy", "prze", "roz", "wy", "za", "na", "po", "do", "od", "ode", "u", "z", "s",
                                     "w", "o", "ob", "pod", "nad", "wz", "ws"})
         if (verb.size() > prefix.size() + 3 && verb.substr(0, prefix.size()) == prefix &&
@@ -441,6 +460,28 @@ bool LooksPerfective(std::string_view verb, const std::unordered_set<std::string
 bool FormOfLemma(const std::string& form, const std::string& lemma, const TStems& stems) {
     const auto it = stems.find(form);
     return it != stems.end() && std::find(it->second.begin(), it->second.end(), lemma) != it->second.end();
+}
+
+// The perfective partner of a simple imperfective verb made by a prefix
+// (robić - zrobić, pisać - napisać): of the prefixed verbs of code 9 the
+// source has, the one that shares the most Spanish translations with it; a
+// prefixed verb that shares none has a meaning of its own (zapisać).
+std::string PrefixPartner(const std::string& verb, const std::map<std::string, std::set<std::string>>& translations,
+                          const std::map<std::pair<std::string, std::string>, TChoice>& chosen) {
+    const auto own = translations.find(verb);
+    if (own == translations.end()) return {};
+    std::string best;
+    std::size_t bestShared = 0;
+    for (std::string_view prefix : {"z", "s", "ze", "po", "na", "u", "za", "wy", "prze", "roz"}) {
+        const std::string candidate = std::string(prefix) + verb;
+        const auto c = chosen.find({candidate, "v"});
+        const auto t = translations.find(candidate);
+        if (c == chosen.end() || c->second.Code != "9" || t == translations.end()) continue;
+        std::size_t shared = 0;
+        for (const std::string& es : t->second) shared += own->second.count(es);
+        if (shared > bestShared) bestShared = shared, best = candidate;
+    }
+    return best;
 }
 
 // The share (of 10000) of the forms that `own` generates and `other` does
@@ -459,11 +500,15 @@ long DistinctShare(const std::string& lemma, const std::vector<TForm>& own, cons
     return mine.empty() ? 5000 : accepted * 10000 / static_cast<long>(mine.size());
 }
 
+// The share (of 10000) of the cells of a paradigm that hunspell accepts in at
+// least one spelling: of two genitives plural (wierszy, wierszów) one is
+// enough.
 long AcceptedShare(const std::vector<TForm>& forms, const std::unordered_set<std::string>& rejects) {
+    std::map<int, bool> cells;
+    for (const TForm& f : forms) cells[f.Slot] = cells[f.Slot] || !rejects.count(f.Text);
     long accepted = 0;
-    for (const TForm& f : forms)
-        if (!rejects.count(f.Text)) ++accepted;
-    return accepted * 10000 / static_cast<long>(forms.size());
+    for (const auto& [slot, ok] : cells) accepted += ok;
+    return accepted * 10000 / static_cast<long>(cells.size());
 }
 
 // The candidates meet in their order of preference, each against the best so
@@ -528,11 +573,16 @@ std::vector<TForm> PruneForms(TWordKind kind, const std::string& lemma, const st
         default: return false;
         }
     };
+    // A group form that is also a form outside the group (Belgii, genitive
+    // of both numbers) says nothing about the group.
+    std::unordered_set<std::string> outside;
+    for (const TForm& f : forms)
+        if (!inGroup(f)) outside.insert(f.Text);
     bool groupSeen = false, groupAccepted = false;
     std::map<int, int> acceptedBySlot;
     for (const TForm& f : forms) {
         const bool ok = !rejects.count(f.Text);
-        if (inGroup(f)) {
+        if (inGroup(f) && !outside.count(f.Text)) {
             groupSeen = true;
             groupAccepted = groupAccepted || ok;
         }
@@ -556,12 +606,28 @@ std::vector<TForm> PruneForms(TWordKind kind, const std::string& lemma, const st
 
 // ------------------------------------------------------------ Spanish codes
 
+// The gender of a Spanish noun: the source does not give it, so the ending
+// decides (-a, -ión, -dad, -tud, -umbre ... feminine), with the common nouns
+// whose gender the ending does not show. hunspell-es knows no genders; it
+// checks the plurals only.
 std::string SpanishNounCode(std::string_view word) {
     // The head of a multi-word meaning decides.
     const std::string head(word.substr(0, word.find(' ')));
-    for (std::string_view masc : {"problema", "sistema", "tema", "clima", "idioma", "programa", "día", "mapa",
-                                  "planeta", "drama", "poema", "esquema", "dilema", "teorema", "cometa"})
-        if (head == masc) return "1";
+    static const std::unordered_set<std::string> masculine = {
+        "problema", "sistema", "tema",   "clima",    "idioma",   "programa", "día",    "mapa",     "planeta",
+        "drama",    "poema",   "esquema", "dilema",  "teorema",  "cometa",   "mediodía", "sofá",   "pijama",
+        "telegrama", "diagrama", "crucigrama", "panorama", "fantasma", "enigma", "dogma", "síntoma", "aroma",
+        "avión",    "camión",  "gorrión", "sarampión", "aluvión", "pez",     "ajedrez", "jerez",   "análisis"};
+    static const std::unordered_set<std::string> feminine = {
+        "calle",  "noche",   "leche",  "carne",  "parte",   "muerte",  "suerte",   "clase",  "fuente", "frase",
+        "llave",  "nieve",   "nave",   "sangre", "torre",   "tarde",   "fe",       "serie",  "especie",
+        "superficie", "base", "gente", "mente",  "corriente", "madre", "nube",     "sede",   "fiebre", "ave",
+        "catástrofe", "hambre", "higiene", "pirámide", "sal", "piel",  "miel",     "col",    "cárcel", "señal",
+        "flor",   "labor",   "ley",    "red",    "pared",   "sed",     "vez",      "voz",    "luz",    "paz",
+        "cruz",   "nariz",   "raíz",   "imagen", "razón",   "sartén",  "mujer",    "nuez",   "tos",    "mano",
+        "foto",   "moto",    "libido", "tribu",   "virgen"};
+    if (masculine.count(head)) return "1";
+    if (feminine.count(head)) return "2";
     for (std::string_view fem : {"a", "ión", "dad", "tad", "tud", "umbre", "ez", "sis", "itis", "triz"})
         if (EndsWith(head, fem)) return "2";
     return "1";
@@ -626,8 +692,10 @@ std::string MeaningText(const TMeaning& m) {
     return m.Word.substr(0, blank) + " *" + m.Code + m.Word.substr(blank);
 }
 
-std::string EntryLine(const std::string& key, const TOutEntry& entry) {
-    std::string line = key + " _";
+std::string EntryLine(const std::string& key, const TOutEntry& entry, const std::string& aspect = {}) {
+    // The perfective partner of an imperfective verb, as an aspect block, in
+    // Polish letters amid the Spanish rest of the line.
+    std::string line = key + " _" + (aspect.empty() ? std::string() : "{{pl}}{T" + aspect + "}{{es}}");
     for (const TSubRecord& sub : entry.SubRecords) {
         line += "##" + (sub.Code.empty() ? std::string("0") : sub.Code);
         bool firstSense = true;
@@ -778,8 +846,17 @@ void ManPageWords(std::string_view text, std::vector<std::string>& words, std::s
                 word.clear();
             };
             bool digits = false;
-            for (const char ch : piece) {
+            for (std::size_t k = 0; k < piece.size(); ++k) {
+                const char ch = piece[k];
                 const auto c = static_cast<unsigned char>(ch);
+                const auto next = k + 1 < piece.size() ? static_cast<unsigned char>(piece[k + 1]) : 0;
+                // Signs are no letters: ¿ ¡ « » and the other Latin-1 signs
+                // (C2 xx), dashes and quotes (E2 80 xx).
+                if ((c == 0xC2 && next >= 0xA0) || (c == 0xE2 && next == 0x80)) {
+                    k += c == 0xC2 ? 1 : 2;
+                    flush();
+                    continue;
+                }
                 if (c >= 0x80 || std::isalpha(c)) word += ch;
                 else {
                     digits = digits || std::isdigit(c);
@@ -792,19 +869,34 @@ void ManPageWords(std::string_view text, std::vector<std::string>& words, std::s
     }
 }
 
+// The words of the prose in a folder: manual pages (gzip, roff) and plain
+// text files such as the fortune cookies (not their .dat indexes nor the
+// .u8 links to the same text). Each file gives an even share of the words, at
+// least a few hundred, so that no one long text stands for the language.
 std::vector<std::string> ProseWords(const fs::path& folder, std::size_t limit) {
     std::vector<std::string> words;
     if (!fs::is_directory(folder)) return words;
     std::vector<fs::path> files;
-    for (const auto& e : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied))
-        if (e.is_regular_file() && e.path().extension() == ".gz") files.push_back(e.path());
+    // The offensive fortunes ("off") are stored in rot13.
+    for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied);
+         it != fs::recursive_directory_iterator(); ++it) {
+        if (it->is_directory() && it->path().filename() == "off") it.disable_recursion_pending();
+        else if (it->is_regular_file() && !it->is_symlink() && it->path().extension() != ".dat" &&
+                 it->path().extension() != ".u8")
+            files.push_back(it->path());
+    }
     std::sort(files.begin(), files.end());
+    const std::size_t share = files.empty() ? limit : std::max<std::size_t>(400, limit / files.size());
     for (const fs::path& f : files) {
         if (words.size() >= limit) break;
         std::string text;
-        // A few hundred words of each page, so that no one manual (the shell's
-        // is long) stands for the language.
-        if (ReadGzip(f.string(), text)) ManPageWords(text, words, std::min(limit, words.size() + 400));
+        if (f.extension() == ".gz") {
+            if (!ReadGzip(f.string(), text)) continue;
+        } else {
+            std::ifstream in(f, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        ManPageWords(text, words, std::min(limit, words.size() + share));
     }
     return words;
 }
@@ -908,7 +1000,7 @@ void ReadHandLines(const fs::path& file, std::map<std::string, std::string>& lin
 
 int Usage(std::ostream& err, std::string_view why) {
     err << "dictool freedict: " << why
-        << "\nusage: dictool freedict OUTPUT_DIR [--source DICTD_BASE] [--prose-pl DIR] [--prose-es DIR]\n"
+        << "\nusage: dictool freedict OUTPUT_DIR [--source DICTD_BASE] [--data DIR] [--prose-pl DIR]... [--prose-es DIR]...\n"
            "  DICTD_BASE defaults to /usr/share/dictd/freedict-pol-spa (.index and .dict.dz)\n";
     return ExitUsage;
 }
@@ -920,15 +1012,21 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     if (args.empty()) return Usage(err, "no output folder given");
     const fs::path outDir(args[0]);
     std::string sourceBase = "/usr/share/dictd/freedict-pol-spa";
-    fs::path prosePl = "/usr/share/man/pl", proseEs = "/usr/share/man/es", handData;
+    // Technical prose (the manual pages) and everyday prose (the fortune cookies).
+    std::vector<fs::path> prosePl, proseEs;
+    const std::vector<fs::path> defaultPl = {"/usr/share/man/pl", "/usr/share/games/fortunes/pl"};
+    const std::vector<fs::path> defaultEs = {"/usr/share/man/es", "/usr/share/games/fortunes/es"};
+    fs::path handData;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (i + 1 >= args.size()) return Usage(err, "option " + std::string(args[i]) + " needs a value");
         if (args[i] == "--source") sourceBase = args[++i];
-        else if (args[i] == "--prose-pl") prosePl = args[++i];
-        else if (args[i] == "--prose-es") proseEs = args[++i];
+        else if (args[i] == "--prose-pl") prosePl.emplace_back(args[++i]);
+        else if (args[i] == "--prose-es") proseEs.emplace_back(args[++i]);
         else if (args[i] == "--data") handData = args[++i];
         else return Usage(err, "unknown option " + std::string(args[i]));
     }
+    if (prosePl.empty()) prosePl = defaultPl;
+    if (proseEs.empty()) proseEs = defaultEs;
 
     // Missing packages make no error: the program then has only what it ships.
     std::string indexText, dictText;
@@ -1193,7 +1291,9 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                 // Names and acronyms have no plural of their own.
                 if (LowerUtf8(es) == es) forms.insert({ToUtf8(SpanishNounForm(word, code, 2), LangSpanish), base + 2});
                 espFormsByKind["noun"] += 1;
-            } else if (code == "4") {
+            } else if (code == "4" || (code == "96" && EndsWith(es, "o"))) {
+                // Adjectives, and the determiners in -o that agree as they do
+                // (nuestro, mismo, otro; este and ese are written form by form).
                 forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 1, 1), LangSpanish), 1});
                 forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 2, 1), LangSpanish), 3});
                 forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 1, 2), LangSpanish), 5});
@@ -1233,11 +1333,13 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                                          : line.substr(hash + 2, line.find(' ', hash) - hash - 2);
     };
     for (const auto& [key, line] : handPolEsp) {
-        if (key.find_first_of(" 0123456789") != std::string::npos) continue;
+        // Homonym keys have no forms of their own ("tensam" is the key of ten sam).
+        if (key.find_first_of(" 0123456789") != std::string::npos || key == "tensam") continue;
         const std::string code = firstCode(line);
         if (code.empty()) continue;
         bool any = false;
-        for (const TForm& f : PolishForms(key, code)) {
+        const TWordKind kind = code == "8" || code == "9" ? TWordKind::Verb : TWordKind::Other;
+        for (const TForm& f : PruneForms(kind, key, PolishForms(key, code), rejects, stats)) {
             any = true;
             polFormLines.push_back(f.Text + "\\{{#" + std::to_string(f.Slot) + "}}" + key);
             if (polFormSet.insert(f.Text).second) polFormOrigin[f.Text] = {"hand-written code " + code, key};
@@ -1245,8 +1347,39 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         if (!any && polFormSet.insert(key).second) polFormLines.push_back(key + "\\{{#1}}" + key);
     }
     for (const auto& [key, line] : handEspPol)
-        if (key.find_first_of(" 0123456789") == std::string::npos && !espPol.count(key))
+        if (key.find_first_of(" 0123456789") == std::string::npos)
             addSpanishForms(key, {firstCode(line)});
+    // A Spanish plural hunspell rejects while it knows the singular is no
+    // plural the word has (abatires of a verb the source tags as a noun,
+    // anticarras of an invariable word).
+    std::unordered_set<std::string> espRejects;
+    if (!SpellingRejects(hunspell, "es_ES", espFormSet, outDir / "src", espRejects)) {
+        err << "dictool freedict: hunspell could not be run\n";
+        return ExitUsage;
+    }
+    {
+        std::vector<std::string> kept;
+        for (const std::string& line : espFormLines) {
+            const std::size_t cut = line.find('\\');
+            const std::string form = line.substr(0, cut);
+            const std::size_t close = line.find("}}", cut);
+            const int code = std::atoi(line.c_str() + cut + 4);
+            const std::string lemma = line.substr(close + 2);
+            if ((code == 3 || code == 7) && espRejects.count(form) && !espRejects.count(lemma)) {
+                stats.Add("forms left out: a Spanish plural hunspell rejects while it knows the word");
+                continue;
+            }
+            kept.push_back(line);
+        }
+        espFormLines.swap(kept);
+        std::unordered_set<std::string> still;
+        for (const std::string& line : espFormLines) still.insert(line.substr(0, line.find('\\')));
+        for (auto it = espFormSet.begin(); it != espFormSet.end();)
+            it = still.count(*it) ? std::next(it) : espFormSet.erase(it);
+        for (auto it = espRejects.begin(); it != espRejects.end();)
+            it = still.count(*it) ? std::next(it) : espRejects.erase(it);
+    }
+
     // A word of both the source and the hand-written data gives some lines twice.
     for (std::vector<std::string>* lines : {&polFormLines, &espFormLines}) {
         std::sort(lines->begin(), lines->end());
@@ -1254,11 +1387,30 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     }
 
     // ---- write the sources and build the files
+    // Aspect pairs: an imperfective verb of code 8 whose perfective partner
+    // the source has under code 9.
+    std::map<std::string, std::string> aspectPartners;
+    std::map<std::string, std::set<std::string>> verbTranslations;
+    for (const TSourceEntry& e : entries)
+        if (e.Pos == "v" || e.Pos == "modal")
+            for (const auto& sense : e.Senses) verbTranslations[e.Headword].insert(sense.begin(), sense.end());
+    for (const auto& [key, c] : chosen) {
+        if (key.second != "v" || c.Code != "8") continue;
+        std::string partner = AspectPartner(key.first, verbs);
+        if (partner.empty()) partner = PrefixPartner(key.first, verbTranslations, chosen);
+        if (const auto it = chosen.find({partner, "v"}); !partner.empty() && it != chosen.end() && it->second.Code == "9") {
+            aspectPartners[key.first] = partner;
+            stats.Add("Polish verbs: aspect pairs, by -ywać/-iwać/-awać or by a prefix and a shared translation");
+        }
+    }
     auto entryLines = [&](const std::map<std::string, TOutEntry>& table,
                           const std::map<std::string, std::string>& hand) {
         std::vector<std::string> lines;
-        for (const auto& [key, entry] : table)
-            if (!hand.count(key)) lines.push_back(EntryLine(key, entry));
+        for (const auto& [key, entry] : table) {
+            if (hand.count(key)) continue;
+            const auto partner = &table == &polEsp ? aspectPartners.find(key) : aspectPartners.end();
+            lines.push_back(EntryLine(key, entry, partner == aspectPartners.end() ? std::string() : partner->second));
+        }
         for (const auto& [key, line] : hand) lines.push_back(line);
         return lines;
     };
@@ -1305,11 +1457,6 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     }
 
     // ---- acceptance of the forms indexes
-    std::unordered_set<std::string> espRejects;
-    if (!SpellingRejects(hunspell, "es_ES", espFormSet, src, espRejects)) {
-        err << "dictool freedict: hunspell could not be run\n";
-        return ExitUsage;
-    }
     std::unordered_set<std::string> polIndexRejects;
     {
         // Forms checked while choosing codes have their answer; the rest
@@ -1333,8 +1480,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     for (const auto& [k, e] : espPolNames) knownEs.insert(k);
     for (const auto& [k, l] : handPolEsp) knownPl.insert(k);
     for (const auto& [k, l] : handEspPol) knownEs.insert(k);
-    const TCoverage covPl = Coverage(ProseWords(prosePl, 30000), knownPl);
-    const TCoverage covEs = Coverage(ProseWords(proseEs, 30000), knownEs);
+
 
     // ---- the report
     std::ostringstream report;
@@ -1352,12 +1498,18 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     for (const auto& [what, n] : stats.Counts) report << "    " << what << ": " << n << '\n';
     AcceptanceReport(report, "Polish", "pl_PL", polFormSet.size(), polIndexRejects, polFormOrigin);
     AcceptanceReport(report, "Spanish", "es_ES", espFormSet.size(), espRejects, espFormOrigin);
-    report << "  coverage of Polish prose (" << prosePl.string() << "): " << Percent(covPl.Found, covPl.Tokens)
-           << " of " << covPl.Tokens << " words\n";
-    PrintTopMisses(report, covPl.Misses, 25, outDir / "coverage-misses-pl.tsv");
-    report << "  coverage of Spanish prose (" << proseEs.string() << "): " << Percent(covEs.Found, covEs.Tokens)
-           << " of " << covEs.Tokens << " words\n";
-    PrintTopMisses(report, covEs.Misses, 25, outDir / "coverage-misses-es.tsv");
+    auto coverage = [&](const char* language, const char* code, const std::vector<fs::path>& folders,
+                        const std::unordered_set<std::string>& known) {
+        for (std::size_t i = 0; i < folders.size(); ++i) {
+            const TCoverage c = Coverage(ProseWords(folders[i], 30000), known);
+            report << "  coverage of " << language << " prose (" << folders[i].string() << "): "
+                   << Percent(c.Found, c.Tokens) << " of " << c.Tokens << " words\n";
+            const std::string suffix = i == 0 ? "" : "-" + std::to_string(i + 1);
+            PrintTopMisses(report, c.Misses, 25, outDir / ("coverage-misses-" + std::string(code) + suffix + ".tsv"));
+        }
+    };
+    coverage("Polish", "pl", prosePl, knownPl);
+    coverage("Spanish", "es", proseEs, knownEs);
     report.setf(std::ios::fixed);
     report.precision(1);
     report << "  time: " << seconds << " s\n";

@@ -189,13 +189,13 @@ TEST_F(ExportImport, AFileThatCannotBeWrittenOrReadIsReportedAndChangesNothing) 
     });
     messageTimer.start(10);
     Export(Path("missing-folder/out.txt"));
-    EXPECT_TRUE(message.startsWith(InterfaceText(131))) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(OptionText(131))) << message.toStdString();
     EXPECT_FALSE(std::filesystem::exists(Path("missing-folder")));
 
     message.clear();
     ASSERT_EQ(mkfifo(Path("pipe.txt").c_str(), 0600), 0);
     Import(Path("pipe.txt"));
-    EXPECT_TRUE(message.startsWith(InterfaceText(130))) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(OptionText(130))) << message.toStdString();
     EXPECT_EQ(Contents(EsPl()), "gato: kot");
 }
 

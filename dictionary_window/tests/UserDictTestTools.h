@@ -16,6 +16,7 @@
 
 #include "dictionaries/untSlownikiTypy.h"
 #include "dictionaries/untZestawSlownikow.h"
+#include "dictionary_window/untOpcjeWspolne.h"
 #include "dictionary_window/untSUWspolne.h"
 #include "dictionary_window/tests/WindowTestTools.h"
 #include "foundation/untCodePages.h"

@@ -135,14 +135,14 @@ TEST_F(UserDictWindow, QuickAddKeepsWhatItCouldNotAddAndSaysSo) {
     Pump(50);
     WritePicture(window, QStringLiteral("user-dictionary-quick-add-es"));
     SetInterfaceLanguage(LangPolish);
-    const QString none = InterfaceText(115).replace(QStringLiteral("%d"), QStringLiteral("0"));
-    EXPECT_EQ(ClickAndAnswer(window.btnDodajSzybko), none + InterfaceText(116));
+    const QString none = OptionText(115).replace(QStringLiteral("%d"), QStringLiteral("0"));
+    EXPECT_EQ(ClickAndAnswer(window.btnDodajSzybko), none + OptionText(116));
     EXPECT_EQ(window.memDodajSzybko->toPlainText(), QStringLiteral("perro-pies;"));
     EXPECT_EQ(window.lsbSlownik->count(), 0);
 
     window.memDodajSzybko->setPlainText(QStringLiteral("casa+r+dom; perro+x+pies"));
-    const QString one = InterfaceText(115).replace(QStringLiteral("%d"), QStringLiteral("1"));
-    EXPECT_EQ(ClickAndAnswer(window.btnDodajSzybko), one + InterfaceText(116));
+    const QString one = OptionText(115).replace(QStringLiteral("%d"), QStringLiteral("1"));
+    EXPECT_EQ(ClickAndAnswer(window.btnDodajSzybko), one + OptionText(116));
     EXPECT_EQ(window.memDodajSzybko->toPlainText().trimmed(), QStringLiteral("perro+x+pies;"));
     EXPECT_EQ(Contents(EsPl()), "casa: dom");
     EXPECT_EQ(Headwords(window), QStringList{"casa"});

@@ -1,23 +1,22 @@
 // The HTML worker on the sample dictionaries with the tests' analysis: text
-// between tags translated, markup passed byte for byte, references, line
-// breaks, charsets, the marker, progress, stops and failures, the per-word
-// hook, and a corpus of hostile documents.
+// translated, markup left as it was, charsets, the marker, progress, stops,
+// failures and the per-word hook.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <random>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/tests/EngineFixture.h"
-#include "engine/tests/HtmlMarkup.h"
+#include "engine/tests/HtmlFixture.h"
 #include "engine/tests/TestAnalysis.h"
-#include "engine/untTransThreadHTML.h"
+#include "engine/untTransThreadText.h"
+#include "foundation/untCodePages.h"
 #include "foundation/untHTMLProcess.h"
-#include "foundation/untInternalForm.h"
-#include "foundation/untLists.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRConsts.h"
 
@@ -25,276 +24,283 @@ using namespace engine_test;
 
 namespace {
 
-std::u16string U(const std::string& utf8) {
-    return Utf8ToUtf16(utf8);
-}
-std::string S(const std::u16string& wide) {
-    return Utf16ToUtf8(wide);
-}
+std::u16string U(const std::string& utf8) { return Utf8ToUtf16(utf8); }
+std::string Utf8(const std::u16string& text) { return Utf16ToUtf8(text); }
 
-void RunWorker(TTransThreadHTML& worker) {
-    worker.Start();
-    worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
-}
-
-struct TOptions {
-    TLanguageId Source = LangSpanish;
-    TLanguageId Target = LangPolish;
-    bool AddMarker = false;
-    bool DetectCharset = false;
-    bool ConvertOutput = false;
-    bool CharsetFromDocument = false;
-    TEncodingId OutputCharset = 0;
-};
+const TDirectionId SpanishPolish = LanguagesToDirection(LangSpanish, LangPolish);
 
 class HtmlWorker : public ::testing::Test {
   protected:
     void SetUp() override {
         RegisterTestAnalysis();
+        // Made at start-up by the programs.
         if (AppFunctions().TranslatedMarker().empty()) AppFunctions().MakeTranslatedMarker();
     }
     void TearDown() override {
         RegisterUtteranceClass(LangSpanish, nullptr);
         RegisterUtteranceClass(LangPolish, nullptr);
     }
+    // The UTF-8 output of a run on a UTF-8 document with the options set by setup.
+    std::string Translate(const std::string& document,
+                          const std::function<void(TTransThreadHTML&)>& setup = nullptr) {
+        TTransThreadHTML worker;
+        worker.CallWordHook = false;
+        if (setup) setup(worker);
+        RunHtmlWorker(worker, SpanishPolish, U(document));
+        EXPECT_EQ(worker.ErrorCode(), 0) << document;
+        return Utf8(worker.OutputDocument);
+    }
 
     TTestDictionaries spanishPolish{LangSpanish, LangPolish, SampleDictionaryFolder()};
-    TTestDictionaries polishSpanish{LangPolish, LangSpanish, SampleDictionaryFolder()};
-
-    static void Configure(TTransThreadHTML& worker, const std::u16string& doc, const TOptions& o) {
-        worker.SetDirection(LanguagesToDirection(o.Source, o.Target));
-        worker.InputDocument = doc;
-        worker.AddMarker = o.AddMarker;
-        worker.DetectCharset = o.DetectCharset;
-        worker.ConvertOutput = o.ConvertOutput;
-        worker.CharsetFromDocument = o.CharsetFromDocument;
-        worker.OutputCharset = o.OutputCharset;
-        worker.SynchronizeHooks = false;
-    }
-
-    static std::u16string Translate(const std::u16string& doc, const TOptions& o = TOptions()) {
-        TTransThreadHTML worker;
-        Configure(worker, doc, o);
-        RunWorker(worker);
-        EXPECT_EQ(worker.ErrorCode(), 0);
-        return worker.OutputDocument;
-    }
 };
-
-const std::string Sentence = "El perro come la carne.";
-const std::string Translated = "Pies je mięso.";
 
 } // namespace
 
-TEST_F(HtmlWorker, TranslatesOnlyTheTextBetweenTags) {
+TEST_F(HtmlWorker, TextIsTranslatedAndMarkupStays) {
     const struct {
-        std::string In, Out;
+        const char* In;
+        const char* Out;
     } cases[] = {
-        {"<p>" + Sentence + "</p>", "<p>" + Translated + "</p>"},
-        // Attribute values stay, also with ">" inside quotes and over lines.
-        {"<p title=\"" + Sentence + " > x\">" + Sentence + "</p>",
-         "<p title=\"" + Sentence + " > x\">" + Translated + "</p>"},
-        {"<p class='a>b' title=El>" + Sentence, "<p class='a>b' title=El>" + Translated},
-        {"<p\ntitle=\"" + Sentence + "\"\n>" + Sentence, "<p\ntitle=\"" + Sentence + "\"\n>" + Translated},
-        {"<p title=\"a\n" + Sentence + " >\n\">" + Sentence,
-         "<p title=\"a\n" + Sentence + " >\n\">" + Translated},
-        // Scripts, styles, comments and CDATA, also over several lines.
-        {"<script>" + Sentence + "</script>" + Sentence, "<script>" + Sentence + "</script>" + Translated},
-        {"<SCRIPT type=x>if (a<b) {}\n" + Sentence + "\n</Script >" + Sentence,
-         "<SCRIPT type=x>if (a<b) {}\n" + Sentence + "\n</Script >" + Translated},
-        {"<style>\n" + Sentence + "\n</style>\n" + Sentence,
-         "<style>\n" + Sentence + "\n</style>\n" + Translated},
-        {"<!-- " + Sentence + " <b>\n" + Sentence + " -->" + Sentence,
-         "<!-- " + Sentence + " <b>\n" + Sentence + " -->" + Translated},
-        {"<![CDATA[ a > " + Sentence + " ]]>" + Sentence, "<![CDATA[ a > " + Sentence + " ]]>" + Translated},
-        // A name that only starts like one is no script; a self-closed one
-        // has no contents.
-        {"<scripts>" + Sentence + "</scripts>", "<scripts>" + Translated + "</scripts>"},
-        {"<script src=a.js/>" + Sentence, "<script src=a.js/>" + Translated},
-        // References decoded before and escaped after; a line break from a
-        // reference stays a reference.
-        {"<b>Xqz &amp; &lt;zzw&gt;</b>", "<b>Xqz &amp; &lt;zzw&gt;</b>"},
-        {"<b>Xqz&#10;zzw</b>", "<b>Xqz&#10;zzw</b>"},
-        {"<td>&nbsp;</td>", "<td>&nbsp;</td>"},
-        // Breaks as the document has them; one line gets none.
-        {Sentence, Translated},
-        {Sentence + "\r\n<br>\r\n" + Sentence + "\n", Translated + "\r\n<br>\r\n" + Translated + "\n"},
-        {"<p>\r" + Sentence + "\r</p>", "<p>\r" + Translated + "\r</p>"},
+        {"<p>El perro come la carne.</p>", "<p>Pies je mięso.</p>"},
+        // Scripts, styles and comments, also over several lines.
+        {"<script>El perro come.</script><p>El perro come la carne.</p>",
+         "<script>El perro come.</script><p>Pies je mięso.</p>"},
+        {"<SCRIPT type=\"x\">\nEl perro\n</Script >El perro come la carne.",
+         "<SCRIPT type=\"x\">\nEl perro\n</Script >Pies je mięso."},
+        {"<style>\np { El perro come }\n</style>El perro come la carne.",
+         "<style>\np { El perro come }\n</style>Pies je mięso."},
+        {"<!-- El perro come --><b>El perro come la carne.</b>", "<!-- El perro come --><b>Pies je mięso.</b>"},
+        {"<!-- El perro <b>\ncome -->El perro come la carne.", "<!-- El perro <b>\ncome -->Pies je mięso."},
+        {"<!-- El perro come la carne.", "<!-- El perro come la carne."},
+        // "<scripts>" is no script.
+        {"<scripts>El perro come la carne.</scripts>", "<scripts>Pies je mięso.</scripts>"},
+        // Attribute values, with ">" and quotes inside, and a tag over lines.
+        {"<img alt=\"El perro > come\" title='a>b'>El perro come la carne.",
+         "<img alt=\"El perro > come\" title='a>b'>Pies je mięso."},
+        {"<p\nclass=\"x\"\ntitle=\"El perro come\">El perro come la carne.</p>",
+         "<p\nclass=\"x\"\ntitle=\"El perro come\">Pies je mięso.</p>"},
+        // References decoded before and the translation escaped after.
+        {"<p>El perro &amp; la carne.</p>", "<p>Pies &amp; mięso.</p>"},
+        {"<p>El perro come&#10;la carne.</p>", "<p>Pies je&#10;mięso.</p>"},
+        // Line breaks as the document writes them; none after a one-line document.
+        {"El perro come.\r\n<br>\rLa carne.\n", "Pies je.\r\n<br>\rMięso.\n"},
+        {"El perro come.", "Pies je."},
         {"", ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(S(Translate(U(c.In))), c.Out) << c.In;
+    for (const auto& c : cases) EXPECT_EQ(Translate(c.In), c.Out) << c.In;
 }
 
 TEST_F(HtmlWorker, TheMarkerOfAnyStartStopsASecondTranslation) {
-    const std::string marker = AppFunctions().TranslatedMarker();
-    const std::string number = std::to_string(AppProductNumber());
-    TOptions marked;
-    marked.AddMarker = true;
-    for (const std::string& doc :
-         {"<p>" + Sentence + "</p>" + marker,
-          "<p>" + Sentence + "</p><!-- TRANSLATED: [" + number + ":7] [2001-01-01] -->"})
-        EXPECT_EQ(S(Translate(U(doc), marked)), doc);
-    // Another product's marker does not count; a finished run is marked.
-    const std::string other = "<!-- Translated: [" + std::to_string(AppProductNumber() + 1) + ":7] [x] -->";
-    EXPECT_EQ(S(Translate(U(other + Sentence), marked)), other + Translated + marker);
-    EXPECT_TRUE(HasTranslatedMarker(U(marker)));
+    const std::string product = std::to_string(AppProductNumber());
+    const std::string page = "<p>El perro come.</p>";
+    const auto marking = [](TTransThreadHTML& w) { w.AddMarker = true; };
+    const std::string translated = Translate(page, marking);
+    EXPECT_EQ(translated, "<p>Pies je.</p>" + AppFunctions().TranslatedMarker());
+    const std::string unchanged[] = {
+        translated,
+        page + "<!-- Translated: [" + product + ":123:4] [2020-01-01 10:00:00] -->",
+        page + "<!-- TRANSLATED: [" + product + ":5] [x] -->",
+    };
+    for (const std::string& doc : unchanged) EXPECT_EQ(Translate(doc, marking), doc);
+    // Another product's marker, or none asked for: translated.
+    const std::string other = page + "<!-- Translated: [" + std::to_string(AppProductNumber() + 1) + ":1] [x] -->";
+    EXPECT_EQ(Translate(other, marking).rfind("<p>Pies je.</p>", 0), 0u);
+    EXPECT_EQ(Translate(page), "<p>Pies je.</p>");
 }
 
-TEST_F(HtmlWorker, Charsets) {
-    // The bytes of a page as the caller reads them: widened in the code
-    // page of the language.
-    auto page = [](const std::string& bytes) { return AnsiToWideLang(bytes, LangPolish); };
-    auto bytes = [](const std::u16string& page) { return WideToAnsiLang(page, LangPolish); };
-    const std::string isoMeta =
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">";
-    // "śnieżny" in ISO-8859-2 and in Windows-1250.
-    const std::string isoWord = "\xB6nie\xBFny";
-    const std::string winWord = "\x9Cnie\xBFny";
-    TOptions o;
-    o.Source = LangPolish;
-    o.Target = LangSpanish;
-    o.DetectCharset = true;
-    // Read in the declared charset, written in the Windows code page.
-    EXPECT_EQ(bytes(Translate(page(isoMeta + "<p>" + isoWord + "</p>"), o)),
-              isoMeta + "<p>" + winWord + "</p>");
-    // Read and written in the page's own charset; the declaration stays.
-    o.ConvertOutput = true;
-    o.CharsetFromDocument = true;
-    EXPECT_EQ(bytes(Translate(page(isoMeta + "<p>" + isoWord + "</p>\n<p>Wracam z kina.</p>"), o)),
-              isoMeta + "<p>" + isoWord + "</p>\n<p>Vuelvo del cine.</p>");
-    // Converted output names its charset.
-    o.CharsetFromDocument = false;
-    o.OutputCharset = EncodingIso88592;
-    const std::string winMeta =
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">";
-    const std::string out = bytes(Translate(page(winMeta + "\n<p>" + winWord + "</p>"), o));
-    EXPECT_EQ(DocCharsetId(DocKindHtml, out), EncodingIso88592) << out;
-    EXPECT_NE(out.find("<p>" + isoWord + "</p>"), std::string::npos) << out;
-    // XML: the encoding of the declaration.
+TEST_F(HtmlWorker, CharsetsOfThePage) {
+    const std::string head = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=";
+    // Declared charset kept with CharsetFromDocument, rewritten to the output's without.
+    EXPECT_EQ(Translate(head + "windows-1252\">El perro come.",
+                        [](TTransThreadHTML& w) {
+                            w.DetectCharset = w.ConvertOutput = w.CharsetFromDocument = true;
+                        }),
+              head + "windows-1252\">Pies je.");
+    EXPECT_EQ(Translate(head + "windows-1252\">El perro come.",
+                        [](TTransThreadHTML& w) {
+                            w.DetectCharset = w.ConvertOutput = true;
+                            w.OutputCharset = EncodingUtf8;
+                        }),
+              head + "UTF-8\">Pies je.");
+
+    // A page in ISO-8859-2 (its bytes widened by the language's mapping):
+    // the text is read from it and the translation written in it.
+    const auto iso = [](const std::string& utf8, TLanguageId lang) {
+        return AnsiToWideLang(ConvertEncoding(Lit(utf8, lang), EncodingWindows, EncodingIso88592, lang), lang);
+    };
+    const std::u16string page = U(head + "iso-8859-2\">") + iso("La luz está.", LangSpanish);
     TTransThreadHTML worker;
-    Configure(worker, page("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<a>x</a>"), o);
-    worker.DocumentKind = DocKindXml;
-    RunWorker(worker);
-    EXPECT_EQ(DocCharsetId(DocKindXml, bytes(worker.OutputDocument)), EncodingIso88592);
+    worker.CallWordHook = false;
+    worker.DetectCharset = worker.ConvertOutput = worker.CharsetFromDocument = true;
+    RunHtmlWorker(worker, SpanishPolish, page);
+    EXPECT_EQ(worker.OutputCharset, EncodingIso88592);
+    EXPECT_EQ(worker.OutputDocument, U(head + "iso-8859-2\">") + iso("Światło está.", LangPolish));
 }
 
-TEST_F(HtmlWorker, ProgressAndStop) {
-    std::string doc;
+TEST_F(HtmlWorker, ProgressStopsAndFailures) {
+    std::string page;
+    for (int i = 1; i <= 10; ++i) page += "<p>El perro come.</p>\n";
+    page.pop_back();
+    std::vector<TTransProgress> seen;
+    TTransThreadHTML worker;
+    worker.CallWordHook = false;
+    worker.AddMarker = true;
+    worker.OnStart = [&](TCustomTransThread2&, const TTransProgress& p) { seen.push_back(p); };
+    worker.OnProgress = [&](TCustomTransThread2& w, const TTransProgress& p) {
+        seen.push_back(p);
+        if (p.Position == 3) w.Terminate();
+    };
+    RunHtmlWorker(worker, SpanishPolish, U(page));
+    EXPECT_EQ(worker.ErrorCode(), 0);
     std::string expected;
-    for (int i = 1; i <= 10; ++i) {
-        doc += "<p>" + Sentence + "</p>\n";
-        expected += "<p>" + (i <= 3 ? Translated : Sentence) + "</p>\n";
+    for (int i = 1; i <= 10; ++i) expected += i <= 3 ? "<p>Pies je.</p>\n" : "<p>El perro come.</p>\n";
+    expected.pop_back();
+    // The rest byte for byte and no marker: a later run translates it.
+    EXPECT_EQ(Utf8(worker.OutputDocument), expected);
+    ASSERT_EQ(seen.size(), 5u);
+    const int positions[] = {0, 1, 2, 3, 10};
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+        EXPECT_EQ(seen[k].Min, 0);
+        EXPECT_EQ(seen[k].Max, 10);
+        EXPECT_EQ(seen[k].Position, positions[k]);
     }
-    std::vector<std::vector<int>> events;
-    auto record = [&events](const char* kind) {
-        return [&events, kind](TCustomTransThread2&, const TTransProgress& p) {
-            events.push_back({kind[0] == 'S', p.Min, p.Max, p.Position});
-        };
-    };
-    {
-        TTransThreadHTML worker;
-        TOptions o;
-        o.AddMarker = true;
-        Configure(worker, U(doc), o);
-        worker.OnStart = record("Start");
-        worker.OnProgress = record("Progress");
-        RunWorker(worker);
-        ASSERT_EQ(events.size(), 12u);
-        EXPECT_EQ(events.front(), (std::vector<int>{1, 0, 10, 0}));
-        for (int i = 1; i <= 10; ++i)
-            EXPECT_EQ(events[i], (std::vector<int>{0, 0, 10, i}));
-        EXPECT_EQ(events.back(), (std::vector<int>{0, 0, 10, 10}));
-    }
-    // A stop after line 3: the rest byte for byte, and no marker.
-    TTransThreadHTML worker;
-    TOptions o;
-    o.AddMarker = true;
-    Configure(worker, U(doc), o);
-    worker.OnProgress = [&worker](TCustomTransThread2&, const TTransProgress& p) {
-        if (p.Position == 3) worker.Terminate();
-    };
-    RunWorker(worker);
-    EXPECT_EQ(S(worker.OutputDocument), expected);
+
+    // A failing analysis: error code 2 and no document.
+    TFakeUtteranceClass fake({LangSpanish});
+    FakeAnalyseHook() = [](TFakeWypowiedzenie&) { throw std::runtime_error("analysis"); };
+    TTransThreadHTML failing;
+    failing.CallWordHook = false;
+    RunHtmlWorker(failing, SpanishPolish, U(page));
+    EXPECT_EQ(failing.ErrorCode(), 2);
+    EXPECT_TRUE(failing.OutputDocument.empty());
 }
 
-TEST_F(HtmlWorker, AFailureLeavesNoOutput) {
-    TFakeUtteranceClass fake;
-    FakeAnalyseHook() = [](TFakeWypowiedzenie&) { throw std::runtime_error("broken analysis"); };
+TEST_F(HtmlWorker, TheWordHookRecordsEveryWordWithItsNeighbours) {
+    THtmlWordList words, contexts, sources, translations;
+    words.Sorted = true;
     TTransThreadHTML worker;
-    Configure(worker, U("<p>Xqz</p>"), TOptions{});
-    RunWorker(worker);
-    FakeAnalyseHook() = nullptr;
-    EXPECT_EQ(worker.ErrorCode(), 2);
-    EXPECT_TRUE(worker.OutputDocument.empty());
-}
-
-TEST_F(HtmlWorker, TheWordHookRecordsWordsWithTheirNeighbours) {
-    TSortedStringList words(LangToAlphabet(LangPolish));
-    std::vector<std::string> contexts, sources, translations;
-    TTransThreadHTML worker;
-    Configure(worker, U("<p>" + Sentence + "</p>"), TOptions{});
     worker.ContextWords = &words;
     worker.Contexts = &contexts;
     worker.SourceWords = &sources;
     worker.Translations = &translations;
-    RunWorker(worker);
+    RunHtmlWorker(worker, SpanishPolish, U("<p>El perro come la carne.</p>"));
     ASSERT_EQ(words.Count(), 3);
-    EXPECT_EQ(words.Strings, (std::vector<std::string>{"je", WideToAnsiLang(u"mięso", LangPolish), "Pies"}));
-    EXPECT_EQ(contexts,
-              (std::vector<std::string>{"Pies," + WideToAnsiLang(u"mięso", LangPolish), "je,", ",je"}));
-    EXPECT_EQ(sources, (std::vector<std::string>{"come", "carne", "perro"}));
-    EXPECT_EQ(translations[0], "je");
+    const char* expected[][4] = {
+        {"Pies", ",je", "perro", "Pies"},
+        {"je", "Pies,mięso", "come", "je"},
+        {"mięso", "je,", "carne", "mięso"},
+    };
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(Utf8(words.Items[k]), expected[k][0]);
+        EXPECT_EQ(Utf8(contexts.Items[k]), expected[k][1]);
+        EXPECT_EQ(Utf8(sources.Items[k]), expected[k][2]);
+        EXPECT_EQ(Utf8(translations.Items[k]), expected[k][3]);
+    }
 }
 
-// Markup never changes, whatever the document: the output's markup equals
-// the input's, byte for byte, and every run ends.
-TEST_F(HtmlWorker, HostileDocumentsKeepTheirMarkup) {
-    std::vector<std::string> corpus = {
-        "<a title=\"x > y\" alt='<b>'>" + Sentence + "</a>",
-        "<div\nclass=\"a\nb\"\n>" + Sentence + "\n</div>",
-        "<!-- unclosed " + Sentence + "\n" + Sentence,
-        "<script>" + Sentence + "\n" + Sentence,
-        "a < b " + Sentence + " > c",
-        "<![CDATA[ " + Sentence + " ]]> " + Sentence,
-        "<?xml version=\"1.0\"?><?pi " + Sentence + "?>" + Sentence,
-        "<p title=\"unclosed>" + Sentence + "\n" + Sentence,
-        "&#0; &#99999999; &#xD800; &amp &; " + Sentence,
-        std::string("\0<p>\0", 5) + Sentence,
-    };
-    std::string nested;
-    for (int i = 0; i < 10000; ++i)
-        nested += "<b>x ";
+// Whatever the document, the translation changes nothing but the text
+// between the tags: hand-made cases, random mutations of them and random
+// code units.
+TEST_F(HtmlWorker, MarkupIsNeverChanged) {
+    std::vector<std::u16string> corpus;
+    for (const char* doc : {
+             "<a href=\"x>y\" title='El > perro'>El perro come.</a>",
+             "<p\nclass=\"a\nb\">El perro\ncome.</p>",
+             "<!-- El <b> perro\n--> come <!-- sin fin",
+             "<script>if (a < b && c > d) { x = '</p>'; }\nEl perro</script>El perro come.",
+             "<style>p>b { color: red }</style>El perro come.",
+             "El perro < come > la carne. a<b c>d",
+             "<![CDATA[ El perro <b> come ]]>El perro come.",
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>El perro come.</r>",
+             "<p>El perro &amp; &lt;b&gt; &#10; &#99999999; &bogus; come.</p>",
+             "<scripT>\nEl perro\n</SCRIPTX>\n</script\n>El perro come.",
+             "<p class=x'y>El perro come.</p><br/ >",
+         })
+        corpus.push_back(U(doc));
+    std::u16string nested;
+    for (int k = 0; k < 10000; ++k) nested += u"<b>";
+    nested += u"El perro come.";
+    for (int k = 0; k < 10000; ++k) nested += u"</b>";
     corpus.push_back(nested);
-    corpus.push_back("<p " + std::string(5 * 1024 * 1024, 'a') + " " + Sentence);
+    corpus.push_back(u"<p>El perro come.</p><" + std::u16string(5 * 1024 * 1024, u'a'));
 
-    std::vector<std::u16string> docs;
-    for (const std::string& c : corpus)
-        docs.push_back(U(c));
-    std::mt19937 random(54);
-    const std::u16string alphabet = u"<>/!-'\"= \n\rascriptSTYLE&;#x\xD800\xDC00";
-    for (int i = 0; i < 80; ++i) {
-        std::u16string doc = docs[random() % corpus.size() % 10];
-        for (int k = 0; k < 6; ++k) {
-            const std::size_t at = random() % (doc.size() + 1);
-            const char16_t c = alphabet[random() % alphabet.size()];
-            if (random() % 2 == 0 || at == doc.size())
-                doc.insert(doc.begin() + static_cast<std::ptrdiff_t>(at), c);
-            else
-                doc.erase(at, 1);
+    std::mt19937 random(42);
+    const std::size_t handMade = corpus.size() - 2;
+    const char16_t alphabet[] = {u'<', u'>', u'"', u'\'', u'=', u'/', u'!', u'-', u'\n', u'\r', u'&', u';', u' ',
+                                 u's', u'c', u'r', u'i', u'p', u't', u'e', u'l', u'y', 0, 0xD800, 0xDC00};
+    for (int round = 0; round < 200; ++round) {
+        std::u16string doc = corpus[random() % handMade];
+        for (int m = 0, count = 1 + static_cast<int>(random() % 8); m < count && !doc.empty(); ++m) {
+            const std::size_t at = random() % doc.size();
+            const char16_t c = alphabet[random() % std::size(alphabet)];
+            switch (random() % 3) {
+            case 0: doc[at] = c; break;
+            case 1: doc.insert(doc.begin() + static_cast<std::ptrdiff_t>(at), c); break;
+            default: doc.erase(at, 1 + random() % 4); break;
+            }
         }
-        docs.push_back(doc);
+        corpus.push_back(doc);
     }
-    for (int i = 0; i < 20; ++i) {
-        std::u16string doc(random() % 200, u' ');
-        for (char16_t& c : doc)
-            c = static_cast<char16_t>(random() % 0x10000);
-        docs.push_back(doc);
+    for (int round = 0; round < 50; ++round) {
+        std::u16string doc(random() % 300, u' ');
+        for (char16_t& c : doc) c = static_cast<char16_t>(random() % 4 == 0 ? random() % 0x10000 : random() % 128);
+        corpus.push_back(doc);
     }
-    for (std::size_t i = 0; i < docs.size(); ++i) {
-        TOptions o;
-        o.DetectCharset = i % 2 == 1;
-        const std::u16string out = Translate(docs[i], o);
-        ASSERT_EQ(HtmlMarkup(out), HtmlMarkup(docs[i])) << "document " << i;
+
+    for (const std::u16string& doc : corpus) {
+        TTransThreadHTML worker;
+        worker.CallWordHook = false;
+        worker.DetectCharset = doc.size() % 2 == 0;
+        const auto start = std::chrono::steady_clock::now();
+        RunHtmlWorker(worker, SpanishPolish, doc);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(worker.ErrorCode(), 0);
+        EXPECT_LT(seconds, 20.0) << Utf8(doc.substr(0, 60));
+        EXPECT_TRUE(MarkupOf(worker.OutputDocument) == MarkupOf(doc)) << Utf8(doc.substr(0, 200));
     }
+}
+
+// A page of about 1 MB against the plain worker on its text pieces alone
+// (joined by line breaks into one text). Run by hand:
+//   engine_tests --gtest_also_run_disabled_tests --gtest_filter='*HtmlWorkerSpeed*'
+TEST_F(HtmlWorker, DISABLED_HtmlWorkerSpeedOfAMegabytePage) {
+    std::u16string page, pieces;
+    while (page.size() < 1024 * 1024) {
+        page += u"<div class=\"row\"><p title=\"a > b\">El perro come la carne.</p>\n"
+                u"<a href=\"x.html\">Vivo en Wroclaw.</a><!-- note --></div>\n";
+        pieces += u"El perro come la carne.\nVivo en Wroclaw.\n";
+    }
+    const auto seconds = [](const std::function<void()>& run) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    TTransThreadHTML html;
+    html.CallWordHook = false;
+    const double htmlSeconds = seconds([&] { RunHtmlWorker(html, SpanishPolish, page); });
+    // The plain worker takes the text in runs of 100 pieces (one long text
+    // costs it more than its length).
+    const auto plainRun = [&](std::u16string_view text) {
+        TTransThreadText plain;
+        plain.SetDirection(SpanishPolish);
+        plain.InputWideText = text;
+        plain.InputText = WideToAnsiLang(text, LangSpanish);
+        plain.Start();
+        plain.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(50)); });
+    };
+    const double plainSeconds = seconds([&] {
+        std::size_t from = 0;
+        for (int lines = 0, k = 0; k < static_cast<int>(pieces.size()); ++k)
+            if (pieces[k] == u'\n' && ++lines % 100 == 0) {
+                plainRun(std::u16string_view(pieces).substr(from, k + 1 - from));
+                from = k + 1;
+            }
+        if (from < pieces.size()) plainRun(std::u16string_view(pieces).substr(from));
+    });
+    const double wholeSeconds = seconds([&] { plainRun(pieces); });
+    std::printf("HTML worker, %zu characters: %.3f s; plain worker on its %zu characters of text in runs of 100 "
+                "pieces: %.3f s (ratio %.2f), as one text: %.3f s\n",
+                page.size(), htmlSeconds, pieces.size(), plainSeconds, htmlSeconds / plainSeconds, wholeSeconds);
+    EXPECT_EQ(html.ErrorCode(), 0);
+    EXPECT_LT(htmlSeconds / plainSeconds, 1.5);
 }

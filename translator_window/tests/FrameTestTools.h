@@ -58,6 +58,25 @@ class TMessageCatcher {
     QTimer timer_;
 };
 
+// Answers the next modal question of the shared dialog with a button
+// (TfrmPytanie::ResultYes, ResultNo or ResultCancel).
+inline void AnswerNextQuestion(int result) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, result] {
+        auto* box = qobject_cast<TfrmPytanie*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        if (result == TfrmPytanie::ResultCancel)
+            box->btnAnuluj->click();
+        else if (result == TfrmPytanie::ResultNo)
+            box->btnNie->click();
+        else
+            box->btnTak->click();
+        timer->deleteLater();
+    });
+    timer->start();
+}
+
 class FrameTest : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -105,8 +105,8 @@ TEST(FreedictBuild, FormsReachTheirEntriesThroughTheBuiltSet) {
 }
 
 // Forms of the hand-written closed classes reach their base too (które from
-// który, which the free source has only as a bare pronoun), and the
-// categories the analysis reads are built.
+// który, which the free source has only as a bare pronoun), aspect pairs and
+// genders are written, and the categories the analysis reads are built.
 TEST(FreedictBuild, HandWrittenWordsAndCategoriesAreInTheBuiltSet) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     const std::string folder = " --folder '" + Built.string() + "'";
@@ -115,7 +115,9 @@ TEST(FreedictBuild, HandWrittenWordsAndCategoriesAreInTheBuiltSet) {
         const char* Base;
     } cases[] = {{"pl które", "-> który"}, {"pl żadnej", "-> żaden"}, {"pl wszystkie", "-> wszystek"},
                  {"pl mogą", "-> móc"},    {"pl zostanie", "-> zostać"}, {"pl pięciu", "-> pięć"},
-                 {"es hay", "hay _"},      {"es habían", "-> haber"}};
+                 {"es hay", "hay _"},      {"es habían", "-> haber"},
+                 // an aspect pair, and a Spanish gender the ending does not show
+                 {"pl dawać", "dawać _{Tda"}, {"es madre", "madre _##2"}};
     for (const auto& c : cases) {
         const TResult r = RunDictool(std::string("lookup ") + c.Args + folder);
         EXPECT_NE(r.Out.find(c.Base), std::string::npos) << c.Args << '\n' << r.Out;
@@ -211,8 +213,23 @@ TEST(FreedictBuild, CleansAndCountsOddEntriesOfASmallSource) {
     std::ofstream(dir / "src.dict.dz", std::ios::binary) << dict;
     std::ofstream(dir / "src.index", std::ios::binary) << index;
 
+    // Prose as the manual pages set it: what stands in bold or italics, an
+    // address, an option, a word with digits and a copyright line are no
+    // words of the language; ¿ and « » are signs, not letters.
+    fs::create_directories(dir / "pl");
+    fs::create_directories(dir / "es");
+    std::ofstream(dir / "pl" / "page.1", std::ios::binary)
+        << ".TH KOT 1\nKot \\fBls\\fR robi dom, zob. https://example.org/x \\-\\-help i x86.\n"
+           "Copyright 2020 Kot\n";
+    std::ofstream(dir / "es" / "page.1", std::ios::binary)
+        << "\xC2\xBF" "Casa? \\fIperro\\fP \xC2\xAB" "hogar\xC2\xBB user@example.org\n";
     const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
-                                 "' --prose-pl '" + dir.string() + "' --prose-es '" + dir.string() + "'");
+                                 "' --prose-pl '" + (dir / "pl").string() + "' --prose-es '" + (dir / "es").string() + "'");
+    EXPECT_NE(r.Out.find("pl): 60.0 % of 5 words"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("es): 100.0 % of 2 words"), std::string::npos) << r.Out;
+    std::stringstream misses;
+    misses << std::ifstream(dir / "out" / "coverage-misses-pl.tsv").rdbuf();
+    EXPECT_EQ(misses.str(), "1\ti\n1\tzob\n");
     ASSERT_EQ(r.ExitCode, 0) << r.Out;
     for (const char* expected : {"Polish-Spanish main: 4 headwords", "source: unreadable index lines, skipped: 1",
                                  "translations: definitions rather than translations, skipped: 1",

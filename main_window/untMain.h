@@ -1,0 +1,201 @@
+#pragma once
+// The translator window: a menu, the main toolbar, a control bar with the
+// language-pair toolbar and the format toolbar, one tab per open document
+// (each holding a TfraTranslationWindow) and a status bar with the progress
+// and the run times of a translation run.
+//
+// The window keeps its tabs in a registry whose item index always equals the
+// tab's page index, follows the active tab (pair, title, view switches,
+// format state) and holds the window-wide state a run relies on: the busy
+// and paused flags, the progress range and the title. Window thread only.
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "foundation/untLangTypes.h"
+#include "foundation/untQXRConsts.h"
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QWidget;
+class TfraTranslationWindow;
+
+// One tab: its frame and its sheet (the sheet owns the frame).
+struct TTransWindow {
+    TfraTranslationWindow* Frame = nullptr;
+    QWidget* TabSheet = nullptr;
+};
+
+// The tab registry; item i is the tab at page index i.
+class TTransWindows {
+  public:
+    int Count() const { return static_cast<int>(items_.size()); }
+    TTransWindow& Items(int index) { return items_.at(static_cast<std::size_t>(index)); }
+    void Add(const TTransWindow& item) { items_.push_back(item); }
+    void Move(int from, int to);
+    void Delete(int index);
+    // -1 when no item has the sheet.
+    int IndexOfSheet(const QWidget* sheet) const;
+
+  private:
+    std::vector<TTransWindow> items_;
+};
+
+// The default bounds of the window on a screen of the size given (the
+// products rounded to the nearest integer): 80 % of the screen with a 10 %
+// margin from 800 pixels wide up, 90 % with half that margin below.
+struct TWindowBounds {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+TWindowBounds DefaultWindowBounds(int screenWidth, int screenHeight);
+// The screen size the default bounds are computed from; tests set it.
+void SetScreenSizeSource(std::function<QSize()> source);
+
+// The status-bar time of a number of seconds: minutes and seconds, each with
+// at least two digits.
+QString RunTimeText(std::int64_t seconds);
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // ---- tabs
+    void AddTab();
+    // Closes the active tab: -1 cancelled, else what closing its panes gave.
+    int CloseTab(bool keepTemporary, bool noQuestion);
+    int CloseAllTabs(bool keepTemporary, bool noQuestion);
+    void SelectActiveTab();
+    void StoreTabDefaults();
+    void UpdateViewChecks();
+    void UpdatePairControls();
+    // Closes the active tab as a command: a tab is always left.
+    void CloseTabCommand();
+
+    // ---- temporary workspaces
+    void RestoreTempWorkspaces();
+    void SaveTempWorkspaceList();
+
+    // ---- pair
+    bool SetDirection(TDirectionId pair);
+    bool ConfirmStopForPairChange();
+    static int PairImageIndex(TLanguageId source, TLanguageId target, bool busy);
+
+    // ---- title and progress
+    void UpdateTitleText();
+    void UpdateCaption();
+    void SetProgressMin(std::int32_t value);
+    void SetProgressMax(std::int32_t value);
+    void SetProgressPosition(std::int32_t value);
+    void SetPaused(bool value);
+    void UpdateRunTimes();
+    // The right edge of the filled part of the progress bar in a panel
+    // running from left to right.
+    int ProgressFillRight(int left, int right) const;
+
+    // ---- settings handlers and events
+    void ApplySettings();
+    void StoreWindowState();
+    void ApplyInterfaceTexts();
+    void TranslationModeChanged();
+    void ToolbarVisibilityChanged();
+    void UpdateRecentFilesMenu();
+    void AutosaveOptionsChanged();
+    void FrameSelectionChanged(TfraTranslationWindow* frame);
+    void FormatChange(int tag);
+    // One tick of the autosave timer: the current tab saves or backs up.
+    void AutosaveTick();
+    // The first idle moment and every idle moment after it.
+    void AppEventsIdle();
+
+    // ---- state
+    TfraTranslationWindow* CurrentFrame = nullptr;
+    TTransWindows Tabs;
+    bool Busy = false;
+    bool Paused = false;
+    bool HtmlStopRequested = false;
+    bool InCommand = false;
+    bool IdleDone = false;
+    TfraTranslationWindow* RunFrame = nullptr;
+    QWidget* RunTabSheet = nullptr;
+    TDirectionId CurrentPair = 0;
+    std::int32_t ProgressMin = 0;
+    std::int32_t ProgressMax = 100;
+    std::int32_t ProgressPosition = 100;
+    std::int32_t PreviousPosition = 0;
+    bool ProgressChanged = false;
+    std::int64_t ElapsedSeconds = 0;
+    std::int64_t RemainingSeconds = 0;
+    QString TitleText;
+    // How often the automatic update check ran (at most once a process).
+    int UpdateChecks = 0;
+
+    // ---- controls
+    QMenu* mniPlik = nullptr;
+    QMenu* mniKierunekTlumaczenia = nullptr;
+    QMenu* mniJezykInterfejsu = nullptr;
+    QMenu* pmnTrybPracy = nullptr;
+    QMenu* pmnMain = nullptr;
+    QMenu* pmnPage = nullptr;
+    std::array<QAction*, 4> mniPlikN{};
+    QAction* mniOpcjePasekNarz = nullptr;
+    QAction* mniFormatPasek = nullptr;
+    QToolBar* tbrMain = nullptr;
+    QToolBar* tbrLanguagePair = nullptr;
+    QToolBar* tbrFormat = nullptr;
+    QToolButton* btnTlumacz = nullptr;
+    QToolButton* btnTrybPracy = nullptr;
+    QComboBox* cmbLanguagePair = nullptr;
+    QComboBox* cmbCzcionka = nullptr;
+    QComboBox* cmbCzcionkaRozmiar = nullptr;
+    std::array<QAction*, 11> FormatActions{}; // by tag; 0 and 1 are the boxes
+    QTabWidget* pgcTrans = nullptr;
+    QStatusBar* stbMain = nullptr;
+    QWidget* stbProgress = nullptr; // panel 0
+    QLabel* stbElapsed = nullptr;   // panel 1
+    QLabel* stbRemaining = nullptr; // panel 2
+    QTimer* tmrTlumaczenie = nullptr;
+    QTimer* tmrAutozapis = nullptr;
+    // The actions by name ("actNowy" ...).
+    std::map<QString, QAction*> Actions;
+    QAction* Action(const char* name) const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildActions();
+    void BuildMenus();
+    void BuildToolbars();
+    void BuildStatusBar();
+    void BuildPairMenus();
+    bool CloseQuery();
+    // Whether a run that is active on the current tab may end; true when none is.
+    bool ConfirmStopRun();
+    void UpdateBarEdges();
+    void SetBusyImages();
+
+    bool shownOnce_ = false;
+    bool idleQueued_ = false;
+    bool closing_ = false;
+};

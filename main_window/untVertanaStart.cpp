@@ -1,0 +1,157 @@
+#include "main_window/untVertanaStart.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "analysis/untTranslatorEs.h"
+#include "dictionary_window/untNotatki.h"
+#include "dictionary_window/untOpcjeSlZew.h"
+#include "dictionary_window/untSUDodaj.h"
+#include "dictionary_window/untSlownikZew.h"
+#include "foundation/untQXRConsts.h"
+#include "main_window/untIntro.h"
+#include "main_window/untMain.h"
+#include "platform/qt/QtSyncDispatcher.h"
+#include "settings/qt/untPytanie.h"
+#include "settings/qt/untQXRInputBox.h"
+#include "settings/qt/untSettingsPlatformQt.h"
+#include "settings/qt/untTransDataModule.h"
+#include "settings/qt/untTransUstawieniaZdarzeniaQt.h"
+#include "settings/untTransUstawienia.h"
+#include "translator_window/untDodajProfil.h"
+#include "translator_window/untKonwJedn.h"
+#include "translator_window/untKonwersjaLista.h"
+#include "translator_window/untOpcjeTrans.h"
+#include "translator_window/untTranslationWindow.h"
+#include "translator_window/untZnajdz.h"
+
+namespace {
+
+template <typename T>
+QWidget* Make() {
+    return new T();
+}
+
+// A shared window made on first use: making it here puts its handlers in
+// their place; the program does not own it.
+template <auto Accessor>
+QWidget* Shared() {
+    Accessor();
+    return nullptr;
+}
+
+} // namespace
+
+void InitAppVertana() {
+    TQXRAppConst record;
+    ProductAppConst(ThisProductNumber, record);
+    InstallAppConst(record);
+}
+
+const std::vector<TWindowCreationRow>& WindowCreationOrder() {
+    // Rows without a maker are windows of later work; they take their
+    // place here when they are built.
+    static const std::vector<TWindowCreationRow> rows{
+        {"TfrmIntro", nullptr}, // made by StartVertana, which keeps it
+        {"TfrmSU", nullptr},
+        {"TfrmOpcjeTrans", &Make<TfrmOpcjeTrans>},
+        {"TfrmTlumaczReczne", nullptr},
+        {"TfrmPytanie", &Shared<&frmPytanie>},
+        {"TfrmPoZdaniu", nullptr},
+        {"TfrmPisownia", nullptr},
+        {"TfrmFrekwencja", nullptr},
+        {"TfrmSUDodaj", &Shared<&frmSUDodaj>},
+        {"TfrmInfo", nullptr},
+        {"TfrmFun", nullptr},
+        {"TfrmTlumaczZdanie", nullptr},
+        {"TfrmTester", nullptr},
+        {"TfrmDodajProfil", &Make<TfrmDodajProfil>},
+        {"TfrmSzukaj", nullptr},
+        {"TfrmNotatki", &Shared<&frmNotatki>},
+        {"TfrmOpcjeSlZew", &Make<TfrmOpcjeSlZew>},
+        {"TfrmSlownikListaHasel", nullptr},
+        {"TfrmTesty", nullptr},
+        {"TfrmPisownia2", nullptr},
+        {"TfrmKonwJedn", &Make<TfrmKonwJedn>},
+        {"TfrmPisowniaOpcje", nullptr},
+        {"TfrmArchiwumZdan", nullptr},
+        {"TfrmArchiwumZdanDodaj", nullptr},
+        {"TfrmSlownikiUzytkownika", nullptr},
+        {"TfrmSlownikiUzytkownikaDodaj", nullptr},
+        {"TfrmSlowaNietlumaczone", nullptr},
+        {"TfrmZnajdz", &Shared<&frmZnajdz>},
+        {"TfrmZamien", &Shared<&frmZamien>},
+        {"TfrmOdmieniacz", nullptr},
+        {"TfrmTestyFrekwencja", nullptr},
+        {"TfrmSlownikiArchiwizacja", nullptr},
+        {"TdmTrans", &Shared<&dmTrans>},
+        {"TfrmTlumaczTabela", nullptr},
+        {"TfrmQXRInputBox", &Shared<&frmQXRInputBox>},
+        {"TfrmKodowanie", nullptr},
+        {"TfrmTlumaczPlikHTML", nullptr},
+        {"TfrmKonwersjaLista", &Make<TfrmKonwersjaLista>},
+        {"TfrmSUEksportImport", nullptr},
+    };
+    return rows;
+}
+
+TVertanaProgram::~TVertanaProgram() {
+    for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) delete it->data();
+}
+
+QWidget* TVertanaProgram::MainWindow() const {
+    if (Dictionary && Dictionary->MainRole()) return Dictionary;
+    return Main;
+}
+
+std::unique_ptr<TVertanaProgram> StartVertana(const std::vector<std::string>& args) {
+    InitAppVertana();
+    InstallQtSyncDispatcher();
+    RegisterSpanishAnalysis();
+    SetSettingsPlatform(std::make_shared<TQtSettingsPlatform>());
+    TTransUstawienia& settings = Settings();
+    settings.InitDefaults(AppModeTrans, args);
+    InstallSettingsUi();
+
+    auto program = std::make_unique<TVertanaProgram>();
+    TVertanaProgram& p = *program;
+    const auto own = [&p](QWidget* window, const char* name) {
+        p.owned_.emplace_back(window);
+        p.Created.emplace_back(name);
+    };
+    // The principal windows: the one made first is the main window.
+    if (AppMode() != AppModeExtDict) {
+        p.Main = new TfrmMain();
+        own(p.Main, "TfrmMain");
+        p.Dictionary = new TfrmSlownikZew();
+        own(p.Dictionary, "TfrmSlownikZew");
+    } else {
+        p.Dictionary = new TfrmSlownikZew();
+        own(p.Dictionary, "TfrmSlownikZew");
+        p.Main = new TfrmMain();
+        own(p.Main, "TfrmMain");
+    }
+    for (const TWindowCreationRow& row : WindowCreationOrder()) {
+        if (std::string(row.Name) == "TfrmIntro") {
+            p.Intro = new TfrmIntro();
+            own(p.Intro, row.Name);
+            continue;
+        }
+        if (!row.Create) continue;
+        QWidget* window = row.Create();
+        if (window)
+            own(window, row.Name);
+        else
+            p.Created.emplace_back(row.Name);
+    }
+
+    const bool hidden = settings.HiddenStart;
+    if (!hidden) {
+        p.Intro->ShowNow();
+        p.SplashShown = true;
+    }
+    settings.Load();
+    p.Intro->hide();
+    if (!hidden) p.MainWindow()->show();
+    return program;
+}
