@@ -18,7 +18,8 @@ constexpr int FReflexive = 55;         // a reflexive verb
 constexpr int FEnclitic = 62;           // a pronoun split off a verb
 constexpr int FAdjectiveAfterNoun = 91; // a word of class 27 that reads as an adjective
 constexpr int FArticleOfAl = 107;       // the "el" split off "al"
-constexpr int FPersonWord = 155;        // "quien" and its forms
+constexpr int FPersonWord = 155;        // "quien" and its forms; a word naming a person
+constexpr int FThingWord = 156;         // a word naming a thing
 constexpr int FFirstName = 166;
 constexpr int FFirstNameMasculine = 167;
 constexpr int FFirstNameFeminine = 168;
@@ -26,6 +27,7 @@ constexpr int FAfterFirstName = 169;    // a capitalised word after a first name
 constexpr int FGroupHead = 183;
 constexpr int FRestricted = 185;        // the translations were restricted to listed texts
 constexpr int FEncliticHost = 190;      // the verb part of an enclitic split
+constexpr int FDoublingClitic = 193;    // a clitic that doubles the object group
 constexpr int FSplitOffWord = 195;      // a word made by an enclitic split
 constexpr int FBuiltTwice = 204;        // candidates built again after the heads
 constexpr int FReadingOfEste = 207;     // "este" read as a noun or a determiner by its neighbours
@@ -41,6 +43,7 @@ constexpr int GIndefiniteOfDe = 21;  // "una/unos/unas de ..." before a preposit
 constexpr int GNoCase = 22;
 constexpr int GNoPersonAgreement = 35;
 constexpr int GPredicative = 36;
+constexpr int GImpersonalHaber = 37;
 constexpr int GSubjectAfterVerb = 40;
 
 // The two values the verb-group rules give a word: its participle value and

@@ -125,15 +125,33 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void ResolveQueInterrogative(int i);
     void ResolveNounByGroup(int i);
 
-    // Passes that later work fills in; they stand in the pipeline in their
-    // order and do nothing yet.
+    // Group persons and syntactic roles (the group type is the role)
     void SetGroupPersons();
+    void SetGroupPerson(int i);
     void AssignRoles();
+    void SetPronounGroupType(int i);
+    void AssignSubjectObject(int i);
+    // x's group becomes a predicative complement when v's group ends in
+    // "ser" or "estar".
+    void MarkPredicative(int x, int v);
     void ResolveHaber();
     void ExtendCoordination();
+    void CopyCoordinatedType(int i);
+
+    // Reflexive clitics
     void MarkReflexives();
+    void MarkReflexive(int i);
+
+    // Prepositions, object pronouns and quantifiers
     void ResolvePrepositions();
+    void ResolvePreposition(int i);
+    void ResolveObjectPronoun(int i);
+    void ResolveQuantifier(int i);
     void ApplyFirstPerson();
+    void SetFirstPerson(int i);
+
+    // Passes that later work fills in; they stand in the pipeline in their
+    // order and do nothing yet.
     void ResolveRelativeQue();
     void ApplyPolishLexicalRules();
     void ApplyGovernment();

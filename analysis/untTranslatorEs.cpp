@@ -173,13 +173,6 @@ void TWypowiedzenieEs::AppendAnalysisDump() {
 // ---------------------------------------------------------------------------
 // Passes of later work: they stand in their places and change nothing yet.
 
-void TWypowiedzenieEs::SetGroupPersons() {}
-void TWypowiedzenieEs::AssignRoles() {}
-void TWypowiedzenieEs::ResolveHaber() {}
-void TWypowiedzenieEs::ExtendCoordination() {}
-void TWypowiedzenieEs::MarkReflexives() {}
-void TWypowiedzenieEs::ResolvePrepositions() {}
-void TWypowiedzenieEs::ApplyFirstPerson() {}
 void TWypowiedzenieEs::ResolveRelativeQue() {}
 void TWypowiedzenieEs::ApplyPolishLexicalRules() {}
 void TWypowiedzenieEs::ApplyGovernment() {}

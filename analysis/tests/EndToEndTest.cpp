@@ -79,6 +79,11 @@ TEST(SpanishEndToEnd, SentencesInWorkingModeZero) {
         {"Vuelvo a comer.", "Wrócę by zjeść.", 0, 0},
         {"Los lunes como.", "Poniedziałki jem.", 0, 0},
         {"La alta mar.", "Pełne morze.", 0, 0},
+        // A reflexive verb.
+        {"Se lava.", "Myje się.", 0, 0},
+        // The personal "a" and a preposition before an infinitive.
+        {"Veo a Juan.", "Widzę Jana.", 0, 0},
+        {"para comer", "by zjeść", 0, 0},
         {"Usted habla.", "Pani mówi.", 0, 1},
         {"Usted habla.", "Pan mówi.", 0, 0},
         {"¿Qué?", "Co?", 0, 0},

@@ -52,6 +52,22 @@ struct TEsText {
         U().MarkArticles();
         U().SetWordValues();
     }
+    // Prepare, then the context passes in the pipeline's order up to and
+    // including last.
+    void AnalyseUpTo(const std::vector<const char*>& words, void (TWypowiedzenieEs::*last)()) {
+        Prepare(words);
+        using TPass = void (TWypowiedzenieEs::*)();
+        for (TPass pass : {&TWypowiedzenieEs::ResolveReadings, &TWypowiedzenieEs::JoinLemmaPhrases,
+                           &TWypowiedzenieEs::JoinTextPhrases, &TWypowiedzenieEs::BuildGroups,
+                           &TWypowiedzenieEs::ResolveNegationAndQue, &TWypowiedzenieEs::SetGroupPersons,
+                           &TWypowiedzenieEs::AssignRoles, &TWypowiedzenieEs::ResolveHaber,
+                           &TWypowiedzenieEs::ExtendCoordination, &TWypowiedzenieEs::MarkReflexives,
+                           &TWypowiedzenieEs::JoinReflexivePhrases, &TWypowiedzenieEs::ResolvePrepositions,
+                           &TWypowiedzenieEs::ApplyFirstPerson}) {
+            (U().*pass)();
+            if (pass == last) return;
+        }
+    }
     // The word texts in order, joined by "|".
     std::string Texts() {
         std::string s;

@@ -14,7 +14,10 @@ using namespace es_test;
 TEST(SpanishFixture, HasEveryKeyTheRulesWrite) {
     // The numbered homonyms the rules rewrite "que" and "qué" to, and the
     // entry a participle of "tener" before "que" is looked up as.
-    for (const char* key : {"que1", "que2", "que3", "que4", "que5", "que6", "que7", "que8", "que11", "qué2", "tener que"}) {
+    // The homonyms of the prepositions and of "si" too.
+    for (const char* key : {"que1", "que2", "que3", "que4", "que5", "que6", "que7", "que8", "que11", "qué2", "tener que",
+                            "de1", "de2", "de3", "de4", "de5", "de6", "de7", "a1", "a2", "a3", "a4", "a5", "a6", "en2",
+                            "si2"}) {
         TEsText t;
         t.Add({"x"});
         EXPECT_TRUE(t.U().ReLookUpWord(0, Es(key), 0)) << key << " is missing from the fixture";
