@@ -2,9 +2,13 @@
 // combinability table.
 #include "analysis/untRuleTablesPl.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "analysis/untTransWypTypyPl.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untWordLists.h"
+#include "morphology/untPolishWordTables.h"
 
 namespace pl {
 
@@ -52,15 +56,14 @@ const std::vector<std::string>& PronounFamilies() {
 }
 
 const std::vector<TZdrobnienieKoncowkaInfo>& DiminutiveEndings() {
-    static const std::vector<TZdrobnienieKoncowkaInfo> table = {
-        {"k", {181, 187, 181, 241, 241}},    {"ka", {209, 197, 209, 181, 213}},
-        {"ku", {231, 211, 231, 0, 218}},     {"kowi", {215, 215, 215, 0, 0}},
-        {"kiem", {224, 224, 224, 0, 0}},     {"ki", {240, 239, 239, 213, 0}},
-        {Pl("ków"), {242, 241, 241, 0, 0}},  {"kom", {245, 245, 245, 245, 245}},
-        {"kami", {247, 247, 247, 247, 247}}, {"kach", {248, 248, 248, 248, 248}},
-        {"ce", {181, 181, 181, 218, 0}},     {Pl("kę"), {181, 181, 181, 222, 0}},
-        {Pl("ką"), {181, 181, 181, 224, 0}}, {"ko", {181, 181, 181, 235, 189}},
-    };
+    static const std::vector<TZdrobnienieKoncowkaInfo> table = [] {
+        std::vector<TZdrobnienieKoncowkaInfo> rows;
+        for (const ::TZdrobnienieKoncowkaInfo& row : ::DiminutiveEndings) {
+            TZdrobnienieKoncowkaInfo& item = rows.emplace_back(TZdrobnienieKoncowkaInfo{Pl(row.Ending), {}});
+            std::copy(std::begin(row.Codes), std::end(row.Codes), item.Codes.begin());
+        }
+        return rows;
+    }();
     return table;
 }
 
@@ -75,18 +78,12 @@ std::vector<std::pair<std::string, std::string>> Pairs(std::initializer_list<std
 } // namespace
 
 const std::vector<std::pair<std::string, std::string>>& IrregularDiminutives() {
-    static const auto table = Pairs({
-        {"kamyk", "kamień"},         {"promyk", "promień"},       {"strumyk", "strumień"},
-        {"rzemyk", "rzemień"},       {"piosenka", "pieśń"},       {"piosnka", "pieśń"},
-        {"teścik", "test"},          {"słonko", "słońce"},        {"słoneczko", "słońce"},
-        {"paznokietek", "paznokieć"}, {"piąstka", "pięść"},       {"listek", "liść"},
-        {"gąska", "gęś"},            {"wioska", "wieś"},          {"grzebyk", "grzebień"},
-        {"miasteczko", "miasto"},    {"jabłonka", "jabłoń"},      {"kieszonka", "kieszeń"},
-        {"pieniążek", "pieniądz"},   {"pieniążki", "pieniądze"},  {"ździebełko", "źdźbło"},
-        {"koniuszek", "koniec"},     {"serduszko", "serce"},      {"jabłuszko", "jabłko"},
-        {"łabądek", "łabędź"},       {"różyczka", "róża"},        {"siostrzyczka", "siostra"},
-        {"ojczulek", "ojciec"},      {"wardzeczka", "warga"},     {"duszyczka", "dusza"},
-    });
+    static const auto table = [] {
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (const TIrregularDiminutive& row : ::IrregularDiminutives)
+            pairs.emplace_back(Pl(row.Diminutive), Pl(row.Base));
+        return pairs;
+    }();
     return table;
 }
 

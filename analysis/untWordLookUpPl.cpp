@@ -23,6 +23,7 @@
 #include "foundation/untRuTranslit.h"
 #include "foundation/untWordLists.h"
 #include "morphology/untOdmianaZnaczen.h"
+#include "morphology/untPolishWordTables.h"
 #include "settings/untFindOptions.h"
 #include "settings/untTransUstawienia.h"
 
@@ -54,21 +55,9 @@ struct TZnajdzZamien {
 const std::vector<TZnajdzZamien>& ParticipleEndings() {
     static const std::vector<TZnajdzZamien> table = [] {
         std::vector<TZnajdzZamien> rows;
-        const auto add = [&rows](std::initializer_list<const char*> endings, const char* replacement, int form,
-                                 std::initializer_list<int> codes) {
-            auto code = codes.begin();
-            for (const char* e : endings) rows.push_back({Lit(e, LangPolish), Lit(replacement, LangPolish), form, *code++});
-        };
-        add({"ący", "ąca", "ące", "ącego", "ącej", "ącemu", "ącą", "ącym", "ących", "ącymi"}, "ąc", 51,
-            {53, 54, 55, 56, 57, 58, 59, 60, 61, 62});
-        // The passive participles keep the consonant before their ending:
-        // "ny" after an n, "ty" after a t.
-        add({"na", "ta", "ne", "te", "nego", "tego", "nej", "tej", "nemu", "temu", "ną", "tą", "nym", "tym", "nych",
-             "tych", "nymi", "tymi"},
-            "", 64, {66, 66, 67, 67, 68, 68, 69, 69, 70, 70, 71, 71, 72, 72, 73, 73, 74, 74});
-        for (TZnajdzZamien& row : rows)
-            if (row.FormCode == 64) row.Replacement = row.Ending.front() == 'n' ? "ny" : "ty";
-        add({"ie", "iu", "iem", "iom", "iami", "iach"}, "ia", 92, {91, 93, 94, 96, 97, 98});
+        for (const TParticipleRule& rule : ParticipleRules)
+            rows.push_back(
+                {Lit(rule.Ending, LangPolish), Lit(rule.Replacement, LangPolish), rule.CodeIn, rule.CodeOut});
         return rows;
     }();
     return table;

@@ -9,7 +9,7 @@
 #include "dictionaries/untTransSlownikOdwolan.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untWordLists.h"
-#include "lookup/untLookupTables.h"
+#include "morphology/untPolishWordTables.h"
 
 const TCharSet DiminutiveCodesA{183, 191, 195, 196, 203, 204, 207, 208, 227, 228, 237, 238, 241, 242, 243, 244};
 const TCharSet DiminutiveCodesB = TCharSet{91}.AddRange(181, 185).AddRange(187, 196);

@@ -10,7 +10,7 @@
 #include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untWordLists.h"
-#include "lookup/untLookupTables.h"
+#include "morphology/untPolishWordTables.h"
 
 namespace {
 

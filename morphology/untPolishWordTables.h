@@ -1,8 +1,9 @@
-// The word tables of the dictionary look-up: the case endings of Polish
-// diminutives with the form code each stands for by gender, the irregular
-// diminutives with their bases, and the participle and adjective endings
-// that lead an inflected participle back to the forms index. Texts are
-// UTF-8; the readers turn them into Polish 8-bit text.
+// Polish word tables that both the dictionary look-up and the Polish-source
+// analysis read: the case endings of diminutives with the form code each
+// stands for by gender, the irregular diminutives with their bases, and the
+// participle and adjective endings that lead an inflected participle back
+// to the forms index. Texts are UTF-8; each reader turns them into Polish
+// 8-bit text once.
 #pragma once
 
 #include <cstdint>

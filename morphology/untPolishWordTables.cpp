@@ -1,4 +1,4 @@
-#include "lookup/untLookupTables.h"
+#include "morphology/untPolishWordTables.h"
 
 const TZdrobnienieKoncowkaInfo DiminutiveEndings[14] = {
     {"k", {181, 187, 181, 241, 241}},    {"ka", {209, 197, 209, 181, 213}},
@@ -23,6 +23,8 @@ const TIrregularDiminutive IrregularDiminutives[30] = {
     {"ojczulek", "ojciec"},      {"wardzeczka", "warga"},   {"duszyczka", "dusza"},
 };
 
+// The passive participles keep the consonant before their ending: "ny"
+// after an n, "ty" after a t.
 const TParticipleRule ParticipleRules[34] = {
     {"ący", "ąc", 51, 53},   {"ąca", "ąc", 51, 54},   {"ące", "ąc", 51, 55},   {"ącego", "ąc", 51, 56},
     {"ącej", "ąc", 51, 57},  {"ącemu", "ąc", 51, 58}, {"ącą", "ąc", 51, 59},   {"ącym", "ąc", 51, 60},
