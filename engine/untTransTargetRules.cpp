@@ -249,6 +249,9 @@ void TCustomWypowiedzenie::CommonTargetRules() {
         while (k >= 0 && !words.GetWord(k).OutputOn) --k;
         if (k < 0 || a < 1 || words.GetWord(k).Text == ",") continue;
         words.GetWord(a).AddBeforeText(",");
+        // Spacing was fixed before these rules ran: the comma joins the
+        // word before it here.
+        words.AttachCommaToPrevious(a);
     }
 }
 

@@ -562,6 +562,18 @@ void TCustomWypSlowa::RecomputeGroupSpans() {
 
 bool TCustomWypSlowa::ProducesOutput(int i) { return IsWordIndex(i) && words_[static_cast<size_t>(i)]->OutputOn != 0; }
 
+void TCustomWypSlowa::AttachCommaToPrevious(int i) {
+    if (!IsWordIndex(i)) return;
+    std::string& B = przedPo_[static_cast<size_t>(i)]->Before;
+    if (!B.empty() && B.back() == ' ') {
+        B.pop_back();
+        return;
+    }
+    if (!B.empty() || i == 0) return;
+    std::string& prevA = przedPo_[static_cast<size_t>(i - 1)]->After;
+    if (!prevA.empty() && prevA.back() == ' ') prevA.pop_back();
+}
+
 void TCustomWypSlowa::FixSpacing() {
     const int count = WordCount();
     TPrzedPo none;
@@ -577,10 +589,7 @@ void TCustomWypSlowa::FixSpacing() {
         const bool isComma = w.Text == ",";
         const bool isJoiner = isComma || w.Text == "-" || w.Text == "..";
         if (!G.empty() && G.front() == ',') {
-            if (!B.empty() && B.back() == ' ')
-                B.pop_back();
-            else if (B.empty() && !prevA.empty() && prevA.back() == ' ')
-                prevA.pop_back();
+            AttachCommaToPrevious(i);
         } else if (ProducesOutput(i) || isJoiner) {
             if (!(isComma && !ProducesOutput(i))) {
                 if (SourceLang == LangPolish && i > 0 && ProducesOutput(i - 1) && ProducesOutput(i) && !isJoiner) {

@@ -450,6 +450,9 @@ class TCustomWypSlowa {
     bool DeleteGroup(int g);
     void MoveSentenceCapital();
     void FixSpacing();
+    // A comma in the before-text of word i belongs to the word before it:
+    // takes away the blank that separates word i from that word.
+    void AttachCommaToPrevious(int i);
     // The number of whole-sentence variants (2147483647 beyond 64 bits);
     // stores at most MaxVariants of them.
     std::int64_t CountVariants();

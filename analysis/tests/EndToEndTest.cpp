@@ -87,6 +87,8 @@ TEST(SpanishEndToEnd, SentencesInWorkingModeZero) {
         {"Usted habla.", "Pani mówi.", 0, 1},
         {"Usted habla.", "Pan mówi.", 0, 0},
         {"¿Qué?", "Co?", 0, 0},
+        // The comma put before a relative clause follows the word before it.
+        {"El perro que come la carne.", "Pies, który je mięso.", 0, 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Spanish);
