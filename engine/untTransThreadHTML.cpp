@@ -14,8 +14,9 @@ bool IsWindowsCharset(TEncodingId id) {
 
 char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
 
+// Blanks only, the no-break space among them.
 bool IsBlankPiece(std::u16string_view piece) {
-    return std::all_of(piece.begin(), piece.end(), [](char16_t c) { return c <= u' '; });
+    return std::all_of(piece.begin(), piece.end(), [](char16_t c) { return c <= u' ' || c == u'\u00A0'; });
 }
 
 bool IsNameChar(char16_t c) {
@@ -93,6 +94,8 @@ struct TTransThreadHTML::TScan {
     // last character that was not a blank.
     char16_t Quote = 0;
     char16_t LastNonBlank = 0;
+    // In a comment or a CDATA section: what ends it ("-->", "]]>").
+    std::u16string_view CommentEnd;
     // The tag being read opens a SCRIPT or STYLE element ("script", "style").
     std::u16string OpensRawText;
     // In the contents of that element: its name.
@@ -127,7 +130,8 @@ void TTransThreadHTML::DoTranslate() {
     std::vector<TLine> lines;
     for (std::size_t start = 0, k = 0;; ++k) {
         if (k == document.size()) {
-            lines.push_back({start, k - start, 0});
+            // A break at the end closes the last line; it opens no new one.
+            if (start < k || lines.empty()) lines.push_back({start, k - start, 0});
             break;
         }
         if (document[k] != u'\r' && document[k] != u'\n') continue;
@@ -196,9 +200,15 @@ bool TTransThreadHTML::TranslateLine(std::u16string_view line, TScan& scan, std:
             }
             pos = end;
             if (pos == n) break;
-            if (StartsWithNoCase(line, pos, u"<!--")) {
-                out += line.substr(pos, 4);
-                pos += 4;
+            // A CDATA section passes whole like a comment: a ">" inside it
+            // ends nothing.
+            const std::u16string_view opener = StartsWithNoCase(line, pos, u"<!--")        ? u"<!--"
+                                               : StartsWithNoCase(line, pos, u"<![cdata[") ? u"<![cdata["
+                                                                                         : u"";
+            if (!opener.empty()) {
+                out += line.substr(pos, opener.size());
+                pos += opener.size();
+                scan.CommentEnd = opener.size() == 4 ? u"-->" : u"]]>";
                 scan.Mode = TMode::Comment;
             } else {
                 const std::u16string name = TagNameAt(line, pos);
@@ -228,6 +238,8 @@ bool TTransThreadHTML::TranslateLine(std::u16string_view line, TScan& scan, std:
             AppendMarkup(line.substr(pos, end - pos), true, out);
             pos = end;
             if (closed) {
+                // "<script .../>" has no contents.
+                if (scan.LastNonBlank == u'/') scan.OpensRawText.clear();
                 scan.RawText = std::move(scan.OpensRawText);
                 scan.OpensRawText.clear();
                 scan.Mode = scan.RawText.empty() ? TMode::Text : TMode::RawText;
@@ -235,8 +247,8 @@ bool TTransThreadHTML::TranslateLine(std::u16string_view line, TScan& scan, std:
             break;
         }
         case TMode::Comment: {
-            const std::size_t close = line.find(u"-->", pos);
-            const std::size_t end = close == std::u16string_view::npos ? n : close + 3;
+            const std::size_t close = line.find(scan.CommentEnd, pos);
+            const std::size_t end = close == std::u16string_view::npos ? n : close + scan.CommentEnd.size();
             out += line.substr(pos, end - pos);
             pos = end;
             if (close != std::u16string_view::npos) scan.Mode = TMode::Text;
@@ -267,6 +279,8 @@ bool TTransThreadHTML::TranslateLine(std::u16string_view line, TScan& scan, std:
 
 std::u16string TTransThreadHTML::TranslatePiece(std::u16string_view piece) {
     std::u16string text = DecodeHtmlEntities(piece);
+    // A piece of references to blanks ("&nbsp;") is layout: kept as written.
+    if (IsBlankPiece(text)) return std::u16string(piece);
     if (DetectCharset && !IsWindowsCharset(documentCharset_)) {
         const std::string bytes = ConvertEncoding(WideToAnsiLang(text, SourceLang), documentCharset_, EncodingWindows, SourceLang);
         text = AnsiToWideLang(bytes, SourceLang);

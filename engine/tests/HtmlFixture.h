@@ -26,7 +26,8 @@ inline void RunHtmlWorker(TTransThreadHTML& worker, TDirectionId direction, std:
 // The document without its text pieces: tags (a value in quotes after "="
 // read whole), comments, the contents of SCRIPT and STYLE and every line
 // break, in order. Text is what stands outside them; a "<" always opens a
-// tag, "<!--" a comment.
+// tag, "<!--" a comment, "<![CDATA[" a section to "]]>"; a SCRIPT or STYLE
+// tag closed by "/>" has no contents.
 inline std::u16string MarkupOf(std::u16string_view doc) {
     const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
     const auto isName = [](char16_t c) {
@@ -49,8 +50,10 @@ inline std::u16string MarkupOf(std::u16string_view doc) {
             ++i;
         } else if (c != u'<') {
             ++i; // text
-        } else if (at(i, u"<!--")) {
-            const std::size_t close = doc.find(u"-->", i + 4);
+        } else if (at(i, u"<!--") || at(i, u"<![cdata[")) {
+            const bool comment = at(i, u"<!--");
+            const std::u16string_view closer = comment ? u"-->" : u"]]>";
+            const std::size_t close = doc.find(closer, i + (comment ? 4 : 9));
             const std::size_t end = close == std::u16string_view::npos ? n : close + 3;
             markup += doc.substr(i, end - i);
             i = end;
@@ -59,7 +62,7 @@ inline std::u16string MarkupOf(std::u16string_view doc) {
             while (k < n && (doc[k] == u' ' || doc[k] == u'\t')) ++k;
             std::u16string name;
             while (k < n && isName(doc[k])) name += lower(doc[k++]);
-            const bool raw = name == u"script" || name == u"style";
+            bool raw = name == u"script" || name == u"style";
             // The tag to its ">".
             char16_t quote = 0, last = 0;
             std::size_t j = i + 1;
@@ -73,6 +76,7 @@ inline std::u16string MarkupOf(std::u16string_view doc) {
                     if (doc[j] > u' ') last = doc[j];
                 }
             }
+            if (last == u'/') raw = false;
             std::size_t end = j < n ? j + 1 : n;
             // The contents of SCRIPT and STYLE to their closing tag.
             if (raw && end < n) {

@@ -90,6 +90,37 @@ TEST_F(HtmlWorker, TextIsTranslatedAndMarkupStays) {
     for (const auto& c : cases) EXPECT_EQ(Translate(c.In), c.Out) << c.In;
 }
 
+// Markup that reads like something else: CDATA holding ">", SCRIPT and STYLE
+// closed by "/>", a piece of "&nbsp;" only; and one progress step per line,
+// a break at the end opening no further line.
+TEST_F(HtmlWorker, CDataSelfClosedTagsBlankReferencesAndLineCount) {
+    const struct {
+        const char* In;
+        const char* Out;
+        int Lines;
+    } cases[] = {
+        {"<r><![CDATA[ a > x ]]>El perro come.</r>", "<r><![CDATA[ a > x ]]>Pies je.</r>", 1},
+        {"<![CDATA[ El perro\n<b> come > ]]>\nEl perro come.", "<![CDATA[ El perro\n<b> come > ]]>\nPies je.", 3},
+        {"<script src=a.js/>El perro come.", "<script src=a.js/>Pies je.", 1},
+        {"<style href=\"a\" />El perro come.", "<style href=\"a\" />Pies je.", 1},
+        // A "/" in a quoted value closes nothing.
+        {"<script src='a/'>El perro</script>El perro come.", "<script src='a/'>El perro</script>Pies je.", 1},
+        {"<td>&nbsp;</td><td> &nbsp;&#160; </td>El perro come.", "<td>&nbsp;</td><td> &nbsp;&#160; </td>Pies je.", 1},
+        {"El perro come.\nEl perro come.\n", "Pies je.\nPies je.\n", 2},
+        {"El perro come.\r\n", "Pies je.\r\n", 1},
+    };
+    for (const auto& c : cases) {
+        TTransThreadHTML worker;
+        worker.CallWordHook = false;
+        int max = -1;
+        worker.OnStart = [&](TCustomTransThread2&, const TTransProgress& p) { max = p.Max; };
+        RunHtmlWorker(worker, SpanishPolish, U(c.In));
+        EXPECT_EQ(worker.ErrorCode(), 0) << c.In;
+        EXPECT_EQ(Utf8(worker.OutputDocument), c.Out) << c.In;
+        EXPECT_EQ(max, c.Lines) << c.In;
+    }
+}
+
 TEST_F(HtmlWorker, TheMarkerOfAnyStartStopsASecondTranslation) {
     const std::string product = std::to_string(AppProductNumber());
     const std::string page = "<p>El perro come.</p>";
@@ -211,6 +242,8 @@ TEST_F(HtmlWorker, MarkupIsNeverChanged) {
              "<style>p>b { color: red }</style>El perro come.",
              "El perro < come > la carne. a<b c>d",
              "<![CDATA[ El perro <b> come ]]>El perro come.",
+             "<![CDATA[ El > perro\n<b> come ]]>El perro come.",
+             "<script src=a.js/>El perro come.<style/>El perro come.",
              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>El perro come.</r>",
              "<p>El perro &amp; &lt;b&gt; &#10; &#99999999; &bogus; come.</p>",
              "<scripT>\nEl perro\n</SCRIPTX>\n</script\n>El perro come.",
