@@ -9,17 +9,17 @@
 
 namespace {
 
-struct TWordSpec {
+struct TWordRange {
     int Start, End;
 };
 
 // A segment of [start, end) with words at the relative bounds.
-TSledzZdanie* AddSegment(TSledzOkno& tracking, int start, int end, const std::vector<TWordSpec>& words) {
+TSledzZdanie* AddSegment(TSledzOkno& tracking, int start, int end, const std::vector<TWordRange>& words) {
     TSledzSlowa chain;
-    for (const TWordSpec& spec : words) {
+    for (const TWordRange& range : words) {
         TSledzSlowo word;
-        word.Start = spec.Start;
-        word.End = spec.End;
+        word.Start = range.Start;
+        word.End = range.End;
         word.Text = "w";
         word.Headword = "h";
         chain.Append(word);
@@ -27,13 +27,13 @@ TSledzZdanie* AddSegment(TSledzOkno& tracking, int start, int end, const std::ve
     return tracking.AddSegment(start, end, chain.Release());
 }
 
-std::vector<TWordSpec> Words(const TSledzZdanie& segment) {
-    std::vector<TWordSpec> words;
+std::vector<TWordRange> Words(const TSledzZdanie& segment) {
+    std::vector<TWordRange> words;
     for (const TSledzSlowo* w = segment.FirstWord; w; w = w->Next) words.push_back({w->Start, w->End});
     return words;
 }
 
-bool operator==(const TWordSpec& a, const TWordSpec& b) {
+bool operator==(const TWordRange& a, const TWordRange& b) {
     return a.Start == b.Start && a.End == b.End;
 }
 
@@ -76,7 +76,7 @@ TEST(TrackingTest, EditsMoveSegmentsAndWords) {
         const char* name;
         int caret, lengthChange;
         std::vector<int> bounds; // Start, End of the three segments after the edit
-        std::vector<TWordSpec> firstWords, secondWords;
+        std::vector<TWordRange> firstWords, secondWords;
     };
     // Segments [0, 5) words [0, 4); [10, 20) words [0, 4) [6, 9); [30, 40) word [0, 5).
     const TCase cases[] = {
@@ -113,7 +113,7 @@ TEST(TrackingTest, AWordDeletedWholeLosesItsTextsButStaysInTheChain) {
     tracking.TextLength = 20;
     TSledzZdanie* segment = AddSegment(tracking, 0, 20, {{0, 4}, {5, 9}, {10, 14}});
     tracking.ApplyEdit(5, 15); // "5..9" deleted
-    const std::vector<TWordSpec> expected{{0, 4}, {5, 5}, {5, 9}};
+    const std::vector<TWordRange> expected{{0, 4}, {5, 5}, {5, 9}};
     EXPECT_EQ(Words(*segment), expected);
     EXPECT_TRUE(segment->FirstWord->Next->Text.empty());
     EXPECT_EQ(segment->FirstWord->Next->Next->Text, "w");
