@@ -20,6 +20,7 @@
 #include "settings/untTransUstawienia.h"
 #include "translator_window/untDodajProfil.h"
 #include "translator_window/untKonwJedn.h"
+#include "translator_window/untPisownia.h"
 #include "translator_window/untKonwersjaLista.h"
 #include "translator_window/untOpcjeTrans.h"
 #include "translator_window/untTranslationWindow.h"
@@ -58,7 +59,7 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
         {"TfrmTlumaczReczne", nullptr},
         {"TfrmPytanie", &Shared<&frmPytanie>},
         {"TfrmPoZdaniu", nullptr},
-        {"TfrmPisownia", nullptr},
+        {"TfrmPisownia", &Shared<&frmPisownia>},
         {"TfrmFrekwencja", nullptr},
         {"TfrmSUDodaj", &Shared<&frmSUDodaj>},
         {"TfrmInfo", nullptr},
