@@ -218,6 +218,7 @@ class TfrmMain : public QMainWindow {
     void FreeRun();
     std::unique_ptr<TTranslatorThread> run_;
     std::unique_ptr<TTranslatorRunWindow> runWindow_;
+    bool freeingRun_ = false;
 
     bool shownOnce_ = false;
     bool idleQueued_ = false;

@@ -17,6 +17,7 @@
 #include "foundation/qt/untControlText.h"
 #include "platform/qt/QtSyncDispatcher.h"
 #include "settings/qt/untPytanie.h"
+#include "settings/qt/untTransDataModule.h"
 #include "settings/qt/untTransUstawieniaQt.h"
 #include "settings/untProfileTekstu.h"
 #include "settings/untTransUstawienia.h"
@@ -213,6 +214,10 @@ void TfrmMain::SetBusy(bool busy) {
     Busy = busy;
     if (RunFrame) RunFrame->SetRunning(busy);
     HtmlStopRequested = false;
+    // While busy the translate command is the stop command, and looks it.
+    const QList<QIcon>& icons = dmTrans().imlIkony;
+    const int icon = busy ? IkonaZatrzymaj : IkonaTlumacz;
+    if (icon < icons.size()) Action("actTlumacz")->setIcon(icons[icon]);
     if (busy) {
         SetBusyImages();
         btnTlumacz->setToolTip(UiTextQ(111));
@@ -266,8 +271,11 @@ bool TfrmMain::ConfirmStopRun() { return AskToStopRun(112); }
 bool TfrmMain::ConfirmStopForPairChange() { return AskToStopRun(127); }
 
 void TfrmMain::FreeRun() {
-    if (!run_) return;
+    // The wait runs events, among them perhaps another call of this.
+    if (!run_ || freeingRun_) return;
+    freeingRun_ = true;
     WaitForWorker(*run_);
+    freeingRun_ = false;
     if (ActiveTranslatorThread == run_.get()) ActiveTranslatorThread = nullptr;
     run_.reset();
 }
@@ -278,15 +286,15 @@ void TfrmMain::TlumaczTerminate(TTranslatorThread& run) {
     SetBusy(false);
     SetProgressPosition(ProgressMax);
     RunFrame = nullptr;
-    // The run object ends its thread after this call; it is freed then.
-    QTimer::singleShot(0, this, [this] {
-        if (run_ && run_->RunFinished) FreeRun();
-    });
-    if (run.ErrorCode() > 0 || run.Completed) return;
     TTransUstawienia& s = Settings();
-    if (!s.KomunikatKoniecTlumaczenia) return;
-    frmPytanie().Ask(this, UiTextQ(113), TfrmPytanie::KindMessage, TfrmPytanie::AlignCentre, true);
-    if (frmPytanie().DontShowAgain()) s.KomunikatKoniecTlumaczenia = false;
+    if (run.ErrorCode() == 0 && !run.Completed && s.KomunikatKoniecTlumaczenia) {
+        frmPytanie().Ask(this, UiTextQ(113), TfrmPytanie::KindMessage, TfrmPytanie::AlignCentre, true);
+        if (frmPytanie().DontShowAgain()) s.KomunikatKoniecTlumaczenia = false;
+    }
+    // The run ends its thread once this call has returned; it is freed then
+    // (asked only now: a wait for it from within the message above would
+    // wait for this very call).
+    QTimer::singleShot(0, this, [this] { FreeRun(); });
 }
 
 void TfrmMain::TlumaczSchowek(int mode) {
