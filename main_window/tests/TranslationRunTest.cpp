@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "foundation/qt/untControlText.h"
+#include "main_window/tests/TestHome.h"
 #include "main_window/untMain.h"
 #include "main_window/untVertanaStart.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -35,14 +36,7 @@ void PumpFor(int ms) {
 class RunWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        const std::string root = std::string(VERTANIX_BUILD_DIR) + "/run-window-tests/" + name;
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root + "/config");
-        std::filesystem::create_directories(root + "/data");
-        setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-        QDir::setCurrent(QString::fromStdString(root));
+        PrepareHome(::testing::UnitTest::GetInstance()->current_test_info()->name());
         InitAppVertana();
         Settings().InitDefaults(AppModeTrans, {});
         Settings().PytajCzyZapisac = false;

@@ -79,6 +79,18 @@ class TranslatorRunTest : public ::testing::Test {
         return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color()
                                                            : pane.palette().color(QPalette::Text);
     }
+    // Characters [start, end) of a pane take the attributes.
+    static void MergeFormat(QTextEdit& pane, int start, int end, const QTextCharFormat& format) {
+        QTextCursor c(pane.document());
+        c.setPosition(start);
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        c.mergeCharFormat(format);
+    }
+    static QTextCharFormat Bold() {
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        return bold;
+    }
     static int Find(QTextEdit& pane, const QString& text) { return static_cast<int>(EditTextW(&pane).indexOf(text)); }
 
     TRunTestEnvironment env;
@@ -172,14 +184,9 @@ TEST_F(TranslatorRunTest, TrackingOffStillAddsEmptySegments) {
 TEST_F(TranslatorRunTest, MarkingsOfUnknownUntranslatedAndAmbiguousWords) {
     // "perro" carries the unknown-word marking of an earlier run.
     source.setPlainText(QStringLiteral("El perro y el xanadu. El banco es grande."));
-    {
-        QTextCursor c(source.document());
-        c.setPosition(3);
-        c.setPosition(8, QTextCursor::KeepAnchor);
-        QTextCharFormat red;
-        red.setForeground(QColorOf(ColourRed));
-        c.mergeCharFormat(red);
-    }
+    QTextCharFormat marked;
+    marked.setForeground(QColorOf(ColourRed));
+    MergeFormat(source, 3, 8, marked);
     auto run = MakeRun();
     Run(*run);
     const QString out = EditTextW(&target);
@@ -210,12 +217,7 @@ TEST_F(TranslatorRunTest, SourceFormattingOrThePanesOwn) {
         SCOPED_TRACE(own);
         Settings().OdrebnyFormat = own;
         source.setPlainText(QStringLiteral("El perro es grande y el banco es grande."));
-        QTextCursor c(source.document());
-        c.setPosition(3);
-        c.setPosition(8, QTextCursor::KeepAnchor);
-        QTextCharFormat bold;
-        bold.setFontWeight(QFont::Bold);
-        c.mergeCharFormat(bold);
+        MergeFormat(source, 3, 8, Bold());
         target.clear();
         QTextCharFormat italic;
         italic.setFontItalic(true);
@@ -266,12 +268,7 @@ TEST_F(TranslatorRunTest, KeptTargetAndSourceCopyBeforeTheTranslation) {
     targetTracking.AddSegment(0, 6, nullptr);
     Settings().KopiujTekstZrodlowy = 1;
     source.setPlainText(QStringLiteral("El perro come."));
-    QTextCursor c(source.document());
-    c.setPosition(3);
-    c.setPosition(8, QTextCursor::KeepAnchor);
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    c.mergeCharFormat(bold);
+    MergeFormat(source, 3, 8, Bold());
     auto run = MakeRun();
     Run(*run);
     // The copy stands where the run's output began, with its formatting,
