@@ -34,6 +34,7 @@
 
 #include "DictoolCommands.h"
 #include "DictoolCommon.h"
+#include "DictoolTranslate.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untInternalForm.h"
 #include "morphology/untHiszpCzasownik.h"
@@ -1117,6 +1118,30 @@ TCoverage Coverage(const std::vector<std::string>& words, const std::unordered_s
     return c;
 }
 
+// Spanish words the forms index lacks but a translation finds: above all an
+// infinitive, gerund or imperative with enclitic pronouns (cambiarlo,
+// dárselo), which the Spanish analysis splits before it looks the verb up.
+// Measured through the translation itself on the built set, so that only
+// what the program really finds counts: a word it finds comes out changed.
+// Only words that end as an enclitic pronoun are tried.
+std::unordered_set<std::string> FoundByTranslation(const fs::path& folder, const std::set<std::string>& misses,
+                                                   std::string& why) {
+    std::unordered_set<std::string> found;
+    std::string dir = folder.string();
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    if (!OpenPairForTranslation(LangSpanish, LangPolish, dir, why)) return found;
+    for (const std::string& word : misses) {
+        bool enclitic = false;
+        for (std::string_view pronoun : {"me", "te", "se", "nos", "os", "lo", "la", "los", "las", "le", "les"})
+            enclitic = enclitic || (word.size() > pronoun.size() + 2 && EndsWith(word, pronoun));
+        std::string result;
+        if (enclitic && TranslateUtf8(LangSpanish, LangPolish, word, result, nullptr, why) &&
+            LowerUtf8(Trim(result)) != word)
+            found.insert(word);
+    }
+    return found;
+}
+
 std::string Percent(std::size_t part, std::size_t whole) {
     if (whole == 0) return "n/a";
     std::ostringstream o;
@@ -1682,8 +1707,6 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
 
     // ---- the report
     std::ostringstream report;
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     report << "dictool freedict: dictionaries of the Polish-Spanish pair in " << outDir.string() << "\n";
     for (const auto& [k, l] : handPolEsp) polEsp.try_emplace(k);
     for (const auto& [k, l] : handEspPol) espPol.try_emplace(k);
@@ -1698,10 +1721,36 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     AcceptanceReport(report, "Spanish", "es_ES", espFormSet.size(), espRejects, espFormOrigin);
     auto coverage = [&](const char* language, const char* code, const std::vector<fs::path>& folders,
                         const std::unordered_set<std::string>& known) {
+        std::vector<TCoverage> measures;
+        std::set<std::string> missed;
+        for (const fs::path& folder : folders) {
+            measures.push_back(Coverage(ProseWords(folder, 30000), known));
+            for (const auto& [w, n] : measures.back().Misses) missed.insert(w);
+        }
+        std::unordered_set<std::string> translated;
+        std::string why;
+        if (std::string_view(code) == "es" && !missed.empty()) {
+            translated = FoundByTranslation(outDir, missed, why);
+            if (!why.empty() && translated.empty())
+                report << "  Spanish words with enclitic pronouns not measured through the translation: " << why << '\n';
+        }
         for (std::size_t i = 0; i < folders.size(); ++i) {
-            const TCoverage c = Coverage(ProseWords(folders[i], 30000), known);
+            TCoverage& c = measures[i];
+            std::size_t byTranslation = 0;
+            for (auto it = c.Misses.begin(); it != c.Misses.end();) {
+                if (!translated.count(it->first)) {
+                    ++it;
+                    continue;
+                }
+                byTranslation += static_cast<std::size_t>(it->second);
+                it = c.Misses.erase(it);
+            }
             report << "  coverage of " << language << " prose (" << folders[i].string() << "): "
-                   << Percent(c.Found, c.Tokens) << " of " << c.Tokens << " words\n";
+                   << Percent(c.Found + byTranslation, c.Tokens) << " of " << c.Tokens << " words";
+            if (byTranslation > 0)
+                report << " (" << Percent(c.Found, c.Tokens) << " through the headwords and the forms index; "
+                       << byTranslation << " words with enclitic pronouns found by the translation)";
+            report << '\n';
             const std::string suffix = i == 0 ? "" : "-" + std::to_string(i + 1);
             PrintTopMisses(report, c.Misses, 25, outDir / ("coverage-misses-" + std::string(code) + suffix + ".tsv"));
         }
@@ -1710,7 +1759,8 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     coverage("Spanish", "es", proseEs, knownEs);
     report.setf(std::ios::fixed);
     report.precision(1);
-    report << "  time: " << seconds << " s\n";
+    report << "  time: " << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
+           << " s\n";
     out << report.str();
     std::ofstream(outDir / "report.txt", std::ios::binary) << report.str();
     return ExitOk;
