@@ -147,6 +147,11 @@ TfrmArchiwumZdan::TfrmArchiwumZdan(QWidget* parent)
     pnlZdania->OnResized = [this] { ListResized(); };
     connect(lsbZdania, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { SelectSentence(lsbZdania->row(item)); });
+    // Keys the page does not handle (typing a letter) still show the row's
+    // translations.
+    connect(lsbZdania, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) SelectSentence(row);
+    });
     connect(lsbTlum, &QListWidget::itemClicked, this, [this] { UpdateButtons(); });
     connect(lsbTlum, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
     connect(btnDodaj, &QPushButton::clicked, this, [this] { AddClicked(); });
