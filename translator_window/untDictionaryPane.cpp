@@ -287,6 +287,8 @@ void TfraTranslationWindow::InstallDictionaryEvents() {
     }
     tmrSlownik->setInterval(SearchDelayMs);
     tmrSlownik->setSingleShot(true);
+    // The pause is a promise to the user: never shorter than asked.
+    tmrSlownik->setTimerType(Qt::PreciseTimer);
     connect(tmrSlownik, &QTimer::timeout, this, [this] { SearchBoxLookup(); });
     connect(edtSlownik, &QLineEdit::textChanged, this, [this] {
         // A word put into the box by a look-up starts no look-up of its own.

@@ -99,6 +99,17 @@ void KeepSelectionShown(QTextEdit* pane) {
     pane->setPalette(palette);
 }
 
+// The pane whose double click following takes (the focused one) when the
+// switch is on and no run goes on; from then on both panes show their
+// selection.
+QTextEdit* FollowedPane(TfraTranslationWindow& frame, bool on) {
+    QWidget* focused = QApplication::focusWidget();
+    if (!on || frame.Running || (focused != frame.redTop && focused != frame.redBottom)) return nullptr;
+    KeepSelectionShown(frame.redTop);
+    KeepSelectionShown(frame.redBottom);
+    return static_cast<QTextEdit*>(focused);
+}
+
 bool WithinText(const TSledzZdanie& segment, const TSledzSlowo& word, int length) {
     const int start = segment.Start + word.Start;
     const int end = segment.Start + word.End;
@@ -106,13 +117,19 @@ bool WithinText(const TSledzZdanie& segment, const TSledzSlowo& word, int length
 }
 
 // The keys and the wheel of the two sentence views: the page keys and the
-// wheel move both views together, every other key is swallowed.
+// wheel move both views together, every other key is swallowed; a new width
+// of the left view aligns the pairs again.
 class TSentenceViewEvents : public QObject {
   public:
     explicit TSentenceViewEvents(TfraTranslationWindow& frame) : QObject(&frame), frame_(frame) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && watched == frame_.pnlZdaniaLeft) {
+            frame_.AlignSentenceView();
+            frame_.redZdaniaLeft->viewport()->update();
+            return false;
+        }
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) Page(key == Qt::Key_PageDown);
@@ -140,24 +157,6 @@ class TSentenceViewEvents : public QObject {
     TfraTranslationWindow& frame_;
 };
 
-// Re-aligns the views when the left one changes its width.
-class TSentenceViewResize : public QObject {
-  public:
-    explicit TSentenceViewResize(TfraTranslationWindow& frame) : QObject(&frame), frame_(frame) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize) {
-            frame_.AlignSentenceView();
-            frame_.redZdaniaLeft->viewport()->update();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    TfraTranslationWindow& frame_;
-};
-
 } // namespace
 
 void TfraTranslationWindow::InstallSentenceViewEvents() {
@@ -167,7 +166,7 @@ void TfraTranslationWindow::InstallSentenceViewEvents() {
         view->viewport()->installEventFilter(keys);
     }
     pnlZdania->installEventFilter(keys);
-    pnlZdaniaLeft->installEventFilter(new TSentenceViewResize(*this));
+    pnlZdaniaLeft->installEventFilter(keys);
 }
 
 void TfraTranslationWindow::ApplySentenceView(bool on) {
@@ -254,10 +253,8 @@ void TfraTranslationWindow::AlignSentenceView() {
 }
 
 bool TfraTranslationWindow::FollowSentenceAtCaret() {
-    QWidget* focused = QApplication::focusWidget();
-    if (!SledzZdania || Running || (focused != redTop && focused != redBottom)) return false;
-    KeepSelectionShown(redTop);
-    KeepSelectionShown(redBottom);
+    QTextEdit* focused = FollowedPane(*this, SledzZdania);
+    if (!focused) return false;
     TSledzZdanie source, target;
     if (focused == redTop) {
         source = Panes[0].Tracking->SegmentAt(redTop->textCursor().selectionStart());
@@ -284,10 +281,8 @@ bool TfraTranslationWindow::FollowSentenceAtCaret() {
 }
 
 bool TfraTranslationWindow::FollowWordAtCaret() {
-    QWidget* focused = QApplication::focusWidget();
-    if (!SledzSlowa || Running || (focused != redTop && focused != redBottom)) return false;
-    KeepSelectionShown(redTop);
-    KeepSelectionShown(redBottom);
+    QTextEdit* focused = FollowedPane(*this, SledzSlowa);
+    if (!focused) return false;
     TSledzZdanie sourceSegment, targetSegment;
     TSledzSlowo sourceWord, targetWord;
     if (focused == redTop) {

@@ -26,6 +26,7 @@
 
 #include "dictionaries/untSlownikiTypy.h"
 #include "dictionaries/untZestawSlownikow.h"
+#include "dictionary_window/tests/WindowTestTools.h"
 #include "dictionary_window/untSlownikZew.h"
 #include "foundation/qt/untControlText.h"
 #include "foundation/untCodePages.h"
@@ -35,26 +36,6 @@
 #include "tests/qt/DialogTestTools.h"
 #include "translator_window/untDictionaryPane.h"
 #include "translator_window/untTranslationWindow.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
-inline void Pump(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-inline bool WaitUntil(const std::function<bool()>& done, int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 // One word of a tracked sentence: as the pane shows it and, in the
 // translation, the source word's texts (Text as written, Headword as read).
