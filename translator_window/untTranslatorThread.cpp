@@ -203,6 +203,10 @@ bool TTranslatorThread::OnWindow(const std::function<void()>& call) {
         if (!Synchronize([&] {
                 if (gateClosed_) return;
                 ran = true;
+                std::vector<std::function<void()>> deferred;
+                deferred.swap(deferred_);
+                for (const std::function<void()>& step : deferred) step();
+                ThrottlePainting(false);
                 call();
             }))
             return false;
@@ -227,7 +231,8 @@ void TTranslatorThread::Execute() {
     CurrentWord = nullptr;
     try {
         if (ErrorCode() != ErrorNone) OnWindow([this] { ReportError(); });
-        OnWindow([] {
+        OnWindow([this] {
+            ThrottlePainting(true);
             if (TTranslatorRunDialogs* dialogs = TranslatorRunDialogs()) dialogs->HideAll();
         });
         if (quietStop_) Completed = true;
@@ -259,7 +264,7 @@ void TTranslatorThread::Run() {
         if (Terminated()) break;
         Pause(2);
         if (Terminated()) break;
-        OnWindow([this] {
+        Defer([this] {
             const double now = NowSeconds();
             if (now - LastBackupTime < 30) return;
             LastBackupTime = now;
@@ -298,13 +303,20 @@ void TTranslatorThread::TranslateParagraph() {
         // waits for it as it would word by word, with far fewer round trips.
         OnWindow([&] {
             MarkSourceWords(words);
-            WriteUtterance(*u, 1);
+            try {
+                WriteUtterance(*u, 1);
+            } catch (...) {
+                // The pane's edit block ends even when the writing failed.
+                if (out_.document()) out_.endEditBlock();
+                throw;
+            }
         });
         u->Finish();
-        OnWindow([&] {
-            Archive(*u);
+        Defer([this, archived = u->Archived != 0, count = u->WordList().WordCount(), text = u->SourceText,
+               output = UtteranceOutput, end = u->EndOffset] {
+            Archive(archived, count, text, output);
             if (RunWindow) {
-                RunWindow->SetProgressPosition(u->EndOffset);
+                RunWindow->SetProgressPosition(end);
                 RunWindow->MarkProgressChanged();
             }
         });
@@ -397,6 +409,8 @@ void TTranslatorThread::Pause(std::uint8_t mode) {
     if (dialogs == nullptr) return;
     ContinueRequested = false;
     OnWindow([this, dialogs] {
+        ThrottlePainting(true);
+        sourceTextStale_ = true;
         dialogs->ShowPause(*this);
         SourceEdit->setReadOnly(false);
         TargetEdit->setReadOnly(false);
@@ -481,7 +495,7 @@ void TTranslatorThread::FetchParagraph() {
     CurrentFormatRun = -1;
     InputText.clear();
     InputWideText.clear();
-    const QString text = EditTextW(SourceEdit);
+    const QString& text = SourceText();
     const qsizetype end = std::min<qsizetype>(RangeEnd, text.size());
     const qsizetype at = Position < end ? text.indexOf(u'\r', Position) : -1;
     ParagraphEnd = at >= 0 && at < end ? static_cast<std::int32_t>(at) : RangeEnd;
@@ -532,7 +546,7 @@ void TTranslatorThread::FinishParagraph() {
     }
     Position = ParagraphEnd;
     if (Position >= RangeEnd) return;
-    const QString two = GetEditSubTextW(SourceEdit, Position + 1, 2);
+    const QString two = Position >= 0 ? SourceText().mid(Position, 2) : QString();
     int step = 0;
     bool emptyLine = false;
     if (two == QStringLiteral("\r\n")) {
@@ -554,14 +568,31 @@ void TTranslatorThread::FinishParagraph() {
     ParagraphEnd += step;
 }
 
-void TTranslatorThread::Archive(TCustomWypowiedzenie& u) {
+void TTranslatorThread::Archive(bool archived, int wordCount, const std::string& sourceText,
+                                const std::string& utteranceOutput) {
     if (!Settings().TlumaczenieDoArchiwum) return;
     // An utterance that came whole from the archive is there already.
-    if (u.Archived) return;
-    const std::string output = TrimBlanks(UtteranceOutput);
-    if (u.WordList().WordCount() <= 1 && !(output.ends_with(':'))) return;
+    if (archived) return;
+    const std::string output = TrimBlanks(utteranceOutput);
+    if (wordCount <= 1 && !(output.ends_with(':'))) return;
     TPodZestawSlownikow& set = DictionarySets().SubSetOfPair(SourceLang, TargetLang, ClientKeyTranslation);
-    set.SentenceView.AddTranslation(TrimBlanks(u.SourceText), output);
+    set.SentenceView.AddTranslation(TrimBlanks(sourceText), output);
+}
+
+void TTranslatorThread::ThrottlePainting(bool force) {
+    const double now = NowSeconds();
+    const bool paint = force || now - lastPaint_ >= 0.1;
+    if (paint) lastPaint_ = now;
+    if (paint == painting_) return;
+    painting_ = paint;
+    for (QTextEdit* pane : {SourceEdit, TargetEdit})
+        if (pane) pane->viewport()->setUpdatesEnabled(paint);
+}
+
+const QString& TTranslatorThread::SourceText() {
+    if (sourceTextStale_) sourceText_ = EditTextW(SourceEdit);
+    sourceTextStale_ = false;
+    return sourceText_;
 }
 
 void TTranslatorThread::Backup(bool sourcePane) {
@@ -691,6 +722,8 @@ void TTranslatorThread::WriteUtterance(TCustomWypowiedzenie& u, int depth) {
             out_.movePosition(QTextCursor::End);
         }
         SegmentTargetStart = out_.position();
+        // The pane lays its text out once per sentence, not once per piece.
+        out_.beginEditBlock();
         FreeWordChain(sourceWords_.Release());
         FreeWordChain(targetWords_.Release());
         WrittenLength = 0;
@@ -720,6 +753,7 @@ void TTranslatorThread::WriteUtterance(TCustomWypowiedzenie& u, int depth) {
         UtteranceOutput += words.TrailingText;
     }
     if (depth != 1) return;
+    out_.endEditBlock();
     SegmentTargetEnd = TargetEndPosition = out_.position();
     TargetEdit->setTextCursor(out_);
     if (InPlace) {

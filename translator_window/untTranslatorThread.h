@@ -176,7 +176,7 @@ class TTranslatorThread : public TCustomTransThread {
     void FetchParagraph();
     void CopyParagraphSource();
     void FinishParagraph();
-    void Archive(TCustomWypowiedzenie& u);
+    void Archive(bool archived, int wordCount, const std::string& sourceText, const std::string& output);
     void Backup(bool sourcePane);
     void EndOfRun();
     void ReportError();
@@ -209,6 +209,23 @@ class TTranslatorThread : public TCustomTransThread {
     QTextBlockFormat paraFormat_;
     int paraListStyle_ = 0;
     bool paraEmpty_ = true;
+
+    // Window steps whose results the worker does not wait for (archive,
+    // progress, backups): they run first in the next hand-off, in order,
+    // which saves a round trip each. They hold copies, never references
+    // into the text object.
+    std::vector<std::function<void()>> deferred_;
+    void Defer(std::function<void()> step) { deferred_.push_back(std::move(step)); }
+    // The panes repaint at most every tenth of a second while the run
+    // writes: a repaint per hand-off would cost more than the writing.
+    void ThrottlePainting(bool force);
+    double lastPaint_ = 0;
+    bool painting_ = true;
+    // The source pane's text, read again after a pause (the user may edit
+    // it then) and otherwise once: the run keeps it read-only.
+    QString sourceText_;
+    bool sourceTextStale_ = true;
+    const QString& SourceText();
 
     std::mutex mutex_;
     std::condition_variable wake_;
