@@ -206,7 +206,7 @@ bool TTranslatorThread::OnWindow(const std::function<void()>& call) {
                 std::vector<std::function<void()>> deferred;
                 deferred.swap(deferred_);
                 for (const std::function<void()>& step : deferred) step();
-                ThrottlePainting(false);
+                if (!RunFinished) ThrottlePainting(false);
                 call();
             }))
             return false;
@@ -236,6 +236,7 @@ void TTranslatorThread::Execute() {
             if (TTranslatorRunDialogs* dialogs = TranslatorRunDialogs()) dialogs->HideAll();
         });
         if (quietStop_) Completed = true;
+        // From here on the panes paint as ever.
         RunFinished = true;
         OnWindow([this] {
             if (OnTerminate) OnTerminate(*this);

@@ -248,3 +248,34 @@ TEST_F(RunWindowTest, ClipboardTranslation) {
 }
 
 } // namespace
+
+// ---- end to end: the Spanish analysis over the dictionaries the build
+// makes from the free dictionary data (skipped where they were not built)
+
+#include "analysis/untTranslatorEs.h"
+#include "engine/tests/EngineFixture.h"
+
+namespace {
+
+TEST_F(RunWindowTest, SpanishSentencesBecomePolishWithTheirWordsTracked) {
+    const std::string folder = std::string(VERTANIX_BUILD_DIR) + "/dictionaries/";
+    if (!std::filesystem::exists(folder + "esppol2.sg")) GTEST_SKIP() << "the real dictionaries were not built";
+    engine_test::TTestDictionaries dictionaries(LangSpanish, LangPolish, folder);
+    RegisterSpanishAnalysis();
+    SetSource(QStringLiteral("El perro come la carne.\nLa casa es grande."));
+    main->Action("actTlumacz")->trigger();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Target(), QStringLiteral("Pies je mięso.\rDom jest duży."));
+    const TSledzOkno& tracking = *main->CurrentFrame->Panes[1].Tracking;
+    ASSERT_EQ(tracking.SegmentCount(), 2u);
+    // "Pies" stands for "perro", "je" for "come".
+    const TSledzSlowo pies = tracking.WordAt(1);
+    EXPECT_EQ(pies.Text, "perro");
+    const TSledzSlowo je = tracking.WordAt(6);
+    EXPECT_EQ(je.Text, "come");
+    const TSledzSlowo source = main->CurrentFrame->Panes[0].Tracking->SegmentWord(0, 1);
+    EXPECT_EQ(Source().mid(source.Start, source.End - source.Start), QStringLiteral("perro"));
+    WritePicture(*main, QStringLiteral("run-real-engine"));
+}
+
+} // namespace

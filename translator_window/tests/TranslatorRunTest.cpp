@@ -38,6 +38,9 @@ class TranslatorRunTest : public ::testing::Test {
     void SetUp() override {
         source.resize(400, 200);
         target.resize(400, 200);
+        // Shown, as in the window: the run holds their painting back.
+        source.show();
+        target.show();
     }
 
     // A run over the source pane (the whole text unless a range is given).
@@ -141,6 +144,9 @@ TEST_F(TranslatorRunTest, WritesParagraphsWithTheirTrackedWords) {
     EXPECT_EQ(window.Progress[1], (std::pair<char, int>{'>', static_cast<int>(text.size())}));
     EXPECT_EQ(window.Progress.back(), (std::pair<char, int>{'=', static_cast<int>(text.size())}));
     EXPECT_EQ(env.Dialogs.Count("hide all"), 1);
+    // Painting held back while writing is back on.
+    EXPECT_TRUE(source.viewport()->updatesEnabled());
+    EXPECT_TRUE(target.viewport()->updatesEnabled());
 }
 
 TEST_F(TranslatorRunTest, RangesAtTheEdges) {
