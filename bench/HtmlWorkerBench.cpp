@@ -16,36 +16,11 @@
 #include "engine/untTransThreadHTML.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untQXRConsts.h"
+#include "bench/BenchPiecesWorker.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A plain worker that translates its pieces one after the other.
-class TPiecesWorker : public TCustomTransThreadPlain {
-  public:
-    ~TPiecesWorker() override { Stop(); }
-    std::vector<std::u16string> Pieces;
-    std::size_t Chars = 0;
-
-  protected:
-    void BeforeStart() override {}
-    void AfterEngineCreated() override {}
-    void BeforeTranslate() override {}
-    void DoTranslate() override {
-        for (const std::u16string& piece : Pieces) {
-            InputWideText = piece;
-            InputText = WideToAnsiLang(piece, SourceLang);
-            TranslateText();
-            Chars += OutputWideText.size();
-        }
-    }
-    void AfterTranslate() override {}
-    void BeforeEngineFree() override {}
-    void AfterFinish() override {}
-    void OnError() override {}
-    void WordTranslated() override {}
-};
 
 template <class T> double Seconds(T& worker) {
     const auto start = Clock::now();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchPiecesWorker.h"
 #include "engine/untTranslatorThreadCommon.h"
 #include "foundation/qt/untControlText.h"
 #include "foundation/untCodePages.h"
@@ -25,33 +26,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The paragraphs one after the other through the engine, nothing written
-// anywhere.
-class TPiecesWorker : public TCustomTransThreadPlain {
-  public:
-    ~TPiecesWorker() override { Stop(); }
-    std::vector<std::u16string> Pieces;
-    std::size_t Chars = 0;
-
-  protected:
-    void BeforeStart() override {}
-    void AfterEngineCreated() override {}
-    void BeforeTranslate() override {}
-    void DoTranslate() override {
-        for (const std::u16string& piece : Pieces) {
-            InputWideText = piece;
-            InputText = WideToAnsiLang(piece, SourceLang);
-            TranslateText();
-            Chars += OutputWideText.size();
-        }
-    }
-    void AfterTranslate() override {}
-    void BeforeEngineFree() override {}
-    void AfterFinish() override {}
-    void OnError() override {}
-    void WordTranslated() override {}
-};
 
 std::vector<std::u16string> Paragraphs() {
     const char16_t* sentences[] = {u"El perro come y el gato come.", u"El banco es grande.", u"El xanadu come.",
