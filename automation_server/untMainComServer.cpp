@@ -25,7 +25,8 @@ TfrmMainComServer::TfrmMainComServer(QWidget* parent) : QWidget(parent) {
     lblDir = new QLabel(QStringLiteral("lblDir"), this);
     lblIn = new QLabel(QStringLiteral("lblIn"), this);
     lblOut = new QLabel(QStringLiteral("lblOut"), this);
-    for (QLabel* label : {lblDir, lblIn, lblOut}) layout->addWidget(label);
+    for (QLabel* label : {lblDir, lblIn, lblOut})
+        layout->addWidget(label);
 }
 
 bool HandleServerSwitches(const std::vector<std::string>& args, const std::string& program, int& exitCode) {
@@ -69,7 +70,8 @@ int RunVertlink(const std::vector<std::string>& args) {
     control.CommandLine = WithoutServerSwitches(args);
     TTalvikCommService service(control, QDBusConnection::sessionBus());
     if (!service.Start()) {
-        std::fprintf(stderr, "Vertlink: the session bus is not there or %s is taken\n", TTalvikCommService::ServiceName);
+        std::fprintf(stderr, "Vertlink: the session bus is not there or %s is taken\n",
+                     TTalvikCommService::ServiceName);
         return 1;
     }
     QObject::connect(&service, &TTalvikCommService::LastObjectGone, qApp, &QCoreApplication::quit);

@@ -25,7 +25,9 @@ namespace {
 constexpr int TextWait = 134;
 constexpr int TextTranslating = 143;
 
-void HideQuestionDialog() { frmPytanie().hide(); }
+void HideQuestionDialog() {
+    frmPytanie().hide();
+}
 
 } // namespace
 
@@ -69,18 +71,20 @@ void TTalvikCommControl::BeginJob(std::uint8_t host, std::int32_t pair, TJobOwne
     if (!initialised_) return;
     // A pair the product does not offer has no dictionaries: it keeps the
     // current pair, as 0 does.
-    if (pair > 0 && pair <= DirectionCount && IsDirectionEnabled(static_cast<TDirectionId>(pair))) pair_ = pair;
+    if (pair > 0 && pair <= DirectionCount && IsDirectionEnabled(static_cast<TDirectionId>(pair)))
+        pair_ = pair;
     ApplyDirection();
     const TDirectionId direction = static_cast<TDirectionId>(pair_ & 0xFF);
-    title_ = QString::fromStdU16String(Settings().WindowTitle(AppModeTrans, InterfaceLanguage(), direction, false));
+    title_ = QString::fromStdU16String(
+        Settings().WindowTitle(AppModeTrans, InterfaceLanguage(), direction, false));
     busy_ = true;
     cancel_ = false;
     hostId_ = host;
     owner_ = owner;
     try {
         frmPytanie().OnAbort = [this](TfrmPytanie*) { CancelJob(); };
-        frmPytanie().Ask(nullptr, UiTextQ(TextTranslating), TfrmPytanie::KindProgress, TfrmPytanie::AlignCentre, false,
-                         true);
+        frmPytanie().Ask(nullptr, UiTextQ(TextTranslating), TfrmPytanie::KindProgress,
+                         TfrmPytanie::AlignCentre, false, true);
     } catch (...) {
         EndJob();
         throw;
@@ -97,8 +101,8 @@ void TTalvikCommControl::EndJob() {
     abandoned_ = false;
 }
 
-void TTalvikCommControl::Translate(std::uint8_t host, const THostRef& document, bool beginEnd, std::int32_t pair,
-                                   bool selection, TJobOwner owner) {
+void TTalvikCommControl::Translate(std::uint8_t host, const THostRef& document, bool beginEnd,
+                                   std::int32_t pair, bool selection, TJobOwner owner) {
     if (beginEnd && busy_) return;
     if (beginEnd) BeginJob(host, pair, owner);
     if (!initialised_) return;
@@ -129,7 +133,8 @@ void TTalvikCommControl::Translate(std::uint8_t host, const THostRef& document, 
     if (beginEnd) EndJob();
 }
 
-void TTalvikCommControl::TranslateText(std::u16string& text, std::int32_t pair, bool progress, bool beginEnd) {
+void TTalvikCommControl::TranslateText(std::u16string& text, std::int32_t pair, bool progress,
+                                       bool beginEnd) {
     if (beginEnd && busy_) return;
     if (beginEnd) BeginJob(HostLooseText, pair);
     if (!initialised_) return;
@@ -142,7 +147,8 @@ void TTalvikCommControl::TranslateText(std::u16string& text, std::int32_t pair, 
     if (beginEnd) EndJob();
 }
 
-void TTalvikCommControl::TranslateHtml(std::u16string& text, std::int32_t pair, bool progress, bool beginEnd) {
+void TTalvikCommControl::TranslateHtml(std::u16string& text, std::int32_t pair, bool progress,
+                                       bool beginEnd) {
     if (beginEnd && busy_) return;
     if (beginEnd) BeginJob(HostLooseText, pair);
     if (!initialised_) return;

@@ -70,8 +70,8 @@ class TTalvikCommControl {
 
     // One job in a host document; with beginEnd, refused while busy. Host 0
     // and 6 translate nothing.
-    void Translate(std::uint8_t host, const THostRef& document, bool beginEnd, std::int32_t pair, bool selection,
-                   TJobOwner owner = 0);
+    void Translate(std::uint8_t host, const THostRef& document, bool beginEnd, std::int32_t pair,
+                   bool selection, TJobOwner owner = 0);
     // Loose text in place: plain text comes back as its lines, each followed
     // by CR LF. Without beginEnd the job's state is not looked at and the
     // current pair is used.

@@ -6,14 +6,19 @@ std::uint8_t ToHostAppId(std::int32_t appId) {
 
 TTalvikCommQorv::TTalvikCommQorv(TTalvikCommControl& control, TJobOwner id) : control_(control), id_(id) {}
 
-TTalvikCommQorv::~TTalvikCommQorv() { control_.AbandonJob(id_); }
+TTalvikCommQorv::~TTalvikCommQorv() {
+    control_.AbandonJob(id_);
+}
 
-bool TTalvikCommQorv::OthersJob() const { return control_.Busy() && control_.JobOwner() != id_; }
+bool TTalvikCommQorv::OthersJob() const {
+    return control_.Busy() && control_.JobOwner() != id_;
+}
 
 void TTalvikCommQorv::Translate(const std::string& appDoc, std::int32_t appId, std::int32_t selection) {
     if (control_.Busy()) return;
     const std::uint8_t host = ToHostAppId(appId);
-    const THostRef document = host == HostNone || host == HostLooseText ? nullptr : ResolveHostReference(appDoc);
+    const THostRef document =
+        host == HostNone || host == HostLooseText ? nullptr : ResolveHostReference(appDoc);
     control_.Translate(host, document, true, direction_, selection != 0, id_);
 }
 
@@ -22,7 +27,9 @@ void TTalvikCommQorv::ShowOptions(std::int32_t appId) {
     control_.ShowOptions();
 }
 
-void TTalvikCommQorv::TestProc() { control_.TestProc(); }
+void TTalvikCommQorv::TestProc() {
+    control_.TestProc();
+}
 
 std::u16string TTalvikCommQorv::FFTextOut() {
     std::u16string result = plainText_;
@@ -46,4 +53,6 @@ void TTalvikCommQorv::FFFinish() {
     control_.EndJob();
 }
 
-std::int32_t TTalvikCommQorv::FFStop() const { return control_.Cancelled() ? 1 : 0; }
+std::int32_t TTalvikCommQorv::FFStop() const {
+    return control_.Cancelled() ? 1 : 0;
+}

@@ -54,15 +54,19 @@ const char* const ObjectXml = R"(  <interface name="Vertlink.ITalvikCommQorv">
   </interface>
 )";
 
-QVariant Boxed(const QVariant& value) { return QVariant::fromValue(QDBusVariant(value)); }
+QVariant Boxed(const QVariant& value) {
+    return QVariant::fromValue(QDBusVariant(value));
+}
 
 } // namespace
 
 TTalvikCommService::TTalvikCommService(TTalvikCommControl& control, const QDBusConnection& connection,
                                        const QString& serviceName, QObject* parent)
     : QDBusVirtualObject(parent), control_(control), connection_(connection), serviceName_(serviceName),
-      watcher_(new QDBusServiceWatcher(QString(), connection, QDBusServiceWatcher::WatchForUnregistration, this)) {
-    connect(watcher_, &QDBusServiceWatcher::serviceUnregistered, this, [this](const QString& name) { ClientLeft(name); });
+      watcher_(
+          new QDBusServiceWatcher(QString(), connection, QDBusServiceWatcher::WatchForUnregistration, this)) {
+    connect(watcher_, &QDBusServiceWatcher::serviceUnregistered, this,
+            [this](const QString& name) { ClientLeft(name); });
     linger_.setSingleShot(true);
     connect(&linger_, &QTimer::timeout, this, [this] { LingerEnded(); });
 }
@@ -95,7 +99,8 @@ bool TTalvikCommService::handleMessage(const QDBusMessage& message, const QDBusC
     if (message.interface() == IntrospectableInterface) return false;
     // The call runs from the event loop, outside the bus library's delivery,
     // in the order the calls came.
-    QMetaObject::invokeMethod(this, [this, message] { Dispatch(message); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, message] { Dispatch(message); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -174,7 +179,8 @@ void TTalvikCommService::FactoryCall(const QDBusMessage& message) {
         Reply(message);
         return;
     }
-    ReplyError(message, ErrorUnknownMethod, message.member() + QLatin1Char('(') + message.signature() + QLatin1Char(')'));
+    ReplyError(message, ErrorUnknownMethod,
+               message.member() + QLatin1Char('(') + message.signature() + QLatin1Char(')'));
 }
 
 void TTalvikCommService::ObjectCall(const QDBusMessage& message, TTalvikCommQorv& object) {
@@ -277,7 +283,8 @@ void TTalvikCommService::Release(const QString& path) {
     const TEntry entry = it->second;
     objects_.erase(it);
     bool ownerHasMore = false;
-    for (const auto& [p, other] : objects_) ownerHasMore = ownerHasMore || other.Owner == entry.Owner;
+    for (const auto& [p, other] : objects_)
+        ownerHasMore = ownerHasMore || other.Owner == entry.Owner;
     if (!ownerHasMore) watcher_->removeWatchedService(entry.Owner);
     if (objects_.empty()) StartLinger();
     // Last: ending a job processes events, which may change the objects.
@@ -298,10 +305,13 @@ void TTalvikCommService::ClientLeft(const QString& client) {
     if (objects_.empty()) StartLinger();
     // A job the client left running is stopped now, not when its call
     // returns; last, since ending a job processes events.
-    for (TJobOwner id : gone) control_.AbandonJob(id);
+    for (TJobOwner id : gone)
+        control_.AbandonJob(id);
 }
 
-void TTalvikCommService::StartLinger() { linger_.start(LingerTime); }
+void TTalvikCommService::StartLinger() {
+    linger_.start(LingerTime);
+}
 
 void TTalvikCommService::LingerEnded() {
     if (!objects_.empty()) return;

@@ -54,7 +54,8 @@ class TTalvikCommService : public QDBusVirtualObject {
 
     // serviceName: the bus name to take (tests take names of their own).
     TTalvikCommService(TTalvikCommControl& control, const QDBusConnection& connection,
-                       const QString& serviceName = QString::fromLatin1(ServiceName), QObject* parent = nullptr);
+                       const QString& serviceName = QString::fromLatin1(ServiceName),
+                       QObject* parent = nullptr);
     ~TTalvikCommService() override;
 
     // Registers the objects and takes the bus name; false (with nothing

@@ -2,7 +2,9 @@
 
 TTransThreadExcel::TTransThreadExcel() = default;
 
-TTransThreadExcel::~TTransThreadExcel() { Stop(); }
+TTransThreadExcel::~TTransThreadExcel() {
+    Stop();
+}
 
 void TTransThreadExcel::InitLines() {
     ZeroBased = 0;
@@ -15,7 +17,8 @@ void TTransThreadExcel::InitLines() {
     try {
         if (Selection) {
             range_ = application->ActiveWindowRangeSelection();
-        } else if (const auto sheet = std::dynamic_pointer_cast<IExcelWorksheet>(application->ActiveWorkbookActiveSheet())) {
+        } else if (const auto sheet =
+                       std::dynamic_pointer_cast<IExcelWorksheet>(application->ActiveWorkbookActiveSheet())) {
             range_ = sheet->UsedRange();
         }
         // A chart sheet has no cells: it leaves no range.

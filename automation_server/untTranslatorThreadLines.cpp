@@ -2,7 +2,9 @@
 
 #include "foundation/untCodePages.h"
 
-TCustomTransThreadLines::~TCustomTransThreadLines() { Stop(); }
+TCustomTransThreadLines::~TCustomTransThreadLines() {
+    Stop();
+}
 
 bool TCustomTransThreadLines::HostCall(const std::function<void()>& call) {
     if (!SynchronizeHooks) {
@@ -12,7 +14,9 @@ bool TCustomTransThreadLines::HostCall(const std::function<void()>& call) {
     return Synchronize(call);
 }
 
-void TCustomTransThreadLines::SetInputFromWide() { InputText = WideToAnsiLang(InputWideText, SourceLang); }
+void TCustomTransThreadLines::SetInputFromWide() {
+    InputText = WideToAnsiLang(InputWideText, SourceLang);
+}
 
 void TCustomTransThreadLines::DoTranslate() {
     if (!HostCall([this] {
@@ -37,7 +41,9 @@ void TCustomTransThreadLines::DoTranslate() {
 
 TTransThreadStringList::TTransThreadStringList() = default;
 
-TTransThreadStringList::~TTransThreadStringList() { Stop(); }
+TTransThreadStringList::~TTransThreadStringList() {
+    Stop();
+}
 
 void TTransThreadStringList::InitLines() {
     ZeroBased = 1;
@@ -49,7 +55,9 @@ void TTransThreadStringList::ReadLine() {
     SetInputFromWide();
 }
 
-void TTransThreadStringList::WriteLine() { (*Lines)[static_cast<std::size_t>(LineIndex)] = OutputWideText; }
+void TTransThreadStringList::WriteLine() {
+    (*Lines)[static_cast<std::size_t>(LineIndex)] = OutputWideText;
+}
 
 // ---------------------------------------------------------------------------
 
@@ -59,7 +67,8 @@ std::vector<std::u16string> TextToLines(const std::u16string& text) {
     const std::size_t n = text.size();
     while (start < n) {
         std::size_t end = start;
-        while (end < n && text[end] != u'\r' && text[end] != u'\n') ++end;
+        while (end < n && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
         lines.emplace_back(text, start, end - start);
         if (end < n && text[end] == u'\r' && end + 1 < n && text[end + 1] == u'\n') ++end;
         start = end + 1;

@@ -4,7 +4,9 @@
 
 TTransThreadPowerPoint::TTransThreadPowerPoint() = default;
 
-TTransThreadPowerPoint::~TTransThreadPowerPoint() { Stop(); }
+TTransThreadPowerPoint::~TTransThreadPowerPoint() {
+    Stop();
+}
 
 void TTransThreadPowerPoint::InitLines() {
     ZeroBased = 0;
@@ -15,10 +17,12 @@ void TTransThreadPowerPoint::InitLines() {
         return;
     }
     try {
-        slides_ = Selection ? application->ActiveWindowSelectionSlideRange() : application->ActivePresentationSlides();
+        slides_ = Selection ? application->ActiveWindowSelectionSlideRange()
+                            : application->ActivePresentationSlides();
         int count = 0;
         const int slideCount = slides_->Count();
-        for (int j = 1; j <= slideCount; ++j) count += slides_->Item(j)->ShapesCount();
+        for (int j = 1; j <= slideCount; ++j)
+            count += slides_->Item(j)->ShapesCount();
         // A presentation without slides fails here.
         currentSlide_ = slides_->Item(1);
         if (!currentSlide_) throw std::out_of_range("no slide");
@@ -43,7 +47,9 @@ void TTransThreadPowerPoint::NextShape() {
     if (!currentShape_) throw std::out_of_range("no shape");
 }
 
-bool TTransThreadPowerPoint::ShapeHasText() { return currentShape_->HasTextFrame() && currentShape_->TextFrameHasText(); }
+bool TTransThreadPowerPoint::ShapeHasText() {
+    return currentShape_->HasTextFrame() && currentShape_->TextFrameHasText();
+}
 
 void TTransThreadPowerPoint::ReadLine() {
     NextShape();

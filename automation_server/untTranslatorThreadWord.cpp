@@ -1,6 +1,5 @@
 #include "automation_server/untTranslatorThreadWord.h"
 
-
 #include "foundation/untCodePages.h"
 
 int LanguageToLcid(TLanguageId language) {
@@ -26,7 +25,9 @@ int LanguageToLcid(TLanguageId language) {
 
 TTransThreadWord::TTransThreadWord() = default;
 
-TTransThreadWord::~TTransThreadWord() { Stop(); }
+TTransThreadWord::~TTransThreadWord() {
+    Stop();
+}
 
 IWordSentences& TTransThreadWord::Sentences() {
     if (selectionRange_) return *selectionRange_;

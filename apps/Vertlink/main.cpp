@@ -10,7 +10,8 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
     // Registration needs no window system: it is done before the
     // application object exists.
     int exitCode = 0;

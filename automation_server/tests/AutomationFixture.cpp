@@ -35,7 +35,9 @@ class TAutomationEnvironment : public ::testing::Environment {
         PrepareVertlinkProcess();
         SetDictionaryDataFolder(AutomationDictionaryFolder());
         // The workers' tests translate without the control's start-up.
-        DictionarySets().SetOfPair(LangSpanish, LangPolish).Open(true, false, std::string(), AutomationDictionaryFolder(), false);
+        DictionarySets()
+            .SetOfPair(LangSpanish, LangPolish)
+            .Open(true, false, std::string(), AutomationDictionaryFolder(), false);
     }
     void TearDown() override {
         std::error_code ec;

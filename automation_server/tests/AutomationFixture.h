@@ -7,9 +7,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "foundation/untQXRConsts.h"
 #include "platform/qt/QtSyncDispatcher.h"
@@ -19,14 +22,15 @@ namespace automation_test {
 // The temporary folder of the test program (registry, data, config).
 const std::string& TestHome();
 // Where the build puts the dictionaries of tests/data/automation.
-inline std::string AutomationDictionaryFolder() { return VERTANIX_BUILD_DIR "/automation-dictionaries/"; }
+inline std::string AutomationDictionaryFolder() {
+    return VERTANIX_BUILD_DIR "/automation-dictionaries/";
+}
 
 // Spanish to Polish.
 constexpr TDirectionId DirEsPl = 9;
 
 // Starts the worker in the direction and waits on the window thread.
-template <typename TWorker>
-void RunToEnd(TWorker& worker, TDirectionId direction = DirEsPl) {
+template <typename TWorker> void RunToEnd(TWorker& worker, TDirectionId direction = DirEsPl) {
     worker.SetDirection(direction);
     worker.Start();
     WaitForWorker(worker);
@@ -42,5 +46,43 @@ inline bool PumpUntil(const std::function<bool()>& done, int milliseconds = 2000
     }
     return true;
 }
+
+// A client process; Do sends one command and waits for its answer line
+// while this process serves the bus.
+class TClient {
+  public:
+    explicit TClient(const QString& service,
+                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+        process_.setProcessEnvironment(environment);
+        process_.start(QStringLiteral(VERTANIX_VERTLINK_CLIENT), {service});
+        process_.waitForStarted();
+    }
+    ~TClient() { Quit(); }
+    TClient(const TClient&) = delete;
+    TClient& operator=(const TClient&) = delete;
+
+    void Send(const std::string& command) { process_.write(QByteArray::fromStdString(command + "\n")); }
+    // The answer to the command sent last, "" when none came in time.
+    std::string Answer() {
+        if (!PumpUntil([this] { return process_.canReadLine(); })) return "";
+        return process_.readLine().trimmed().toStdString();
+    }
+    std::string Do(const std::string& command) {
+        Send(command);
+        return Answer();
+    }
+    void Quit() {
+        if (process_.state() == QProcess::NotRunning) return;
+        Send("quit");
+        PumpUntil([this] { return process_.state() == QProcess::NotRunning; }, 5000);
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+  private:
+    QProcess process_;
+};
 
 } // namespace automation_test

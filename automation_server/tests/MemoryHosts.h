@@ -50,10 +50,13 @@ class TMemoryWordDocument : public IWordDocument, public std::enable_shared_from
         int start = 0;
         while (start < n) {
             int i = start;
-            while (i < n && Text[i] != u'\r' && !IsEnd(Text[i])) ++i;
+            while (i < n && Text[i] != u'\r' && !IsEnd(Text[i]))
+                ++i;
             if (i < n && IsEnd(Text[i])) {
-                while (i < n && IsEnd(Text[i])) ++i;
-                while (i < n && Text[i] == u' ') ++i;
+                while (i < n && IsEnd(Text[i]))
+                    ++i;
+                while (i < n && Text[i] == u' ')
+                    ++i;
                 if (i < n && Text[i] == u'\r') ++i;
             } else if (i < n) {
                 ++i; // the paragraph mark
@@ -83,7 +86,9 @@ class TMemoryWordDocument : public IWordDocument, public std::enable_shared_from
         int End_;
     };
 
-    int SentencesCount() override { return static_cast<int>(SentenceSpans(0, static_cast<int>(Text.size())).size()); }
+    int SentencesCount() override {
+        return static_cast<int>(SentenceSpans(0, static_cast<int>(Text.size())).size());
+    }
     std::shared_ptr<IWordRange> SentencesItem(int index) override {
         return Item(SentenceSpans(0, static_cast<int>(Text.size())), index);
     }
@@ -114,7 +119,9 @@ class TMemoryWordDocument : public IWordDocument, public std::enable_shared_from
         const int b = range.End_;
         Text.replace(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a), text);
         const int delta = static_cast<int>(text.size()) - (b - a);
-        const auto move = [&](int p) { return p >= b ? p + delta : std::min(p, a + static_cast<int>(text.size())); };
+        const auto move = [&](int p) {
+            return p >= b ? p + delta : std::min(p, a + static_cast<int>(text.size()));
+        };
         for (const auto& weak : ranges_)
             if (const auto other = weak.lock(); other && other.get() != &range) {
                 other->Start = other->Start >= b ? other->Start + delta : std::min(other->Start, a);
@@ -152,7 +159,8 @@ class TMemoryRange : public IExcelRange {
 
   private:
     TMemoryCell& Cell(int row, int column) {
-        if (row < 1 || row > rows_ || column < 1 || column > columns_) throw std::out_of_range("no such cell");
+        if (row < 1 || row > rows_ || column < 1 || column > columns_)
+            throw std::out_of_range("no such cell");
         return cells_[{top_ + row - 1, left_ + column - 1}];
     }
     std::map<std::pair<int, int>, TMemoryCell>& cells_;
@@ -192,7 +200,8 @@ class TMemorySpreadsheet : public IExcelApplication {
     TMemoryWorksheet& Sheet() { return dynamic_cast<TMemoryWorksheet&>(*ActiveSheet); }
     std::shared_ptr<IExcelRange> ActiveWindowRangeSelection() override {
         TMemoryWorksheet& sheet = Sheet();
-        return std::make_shared<TMemoryRange>(sheet.Cells, SelTop, SelLeft, SelRows, SelColumns, sheet.Visited);
+        return std::make_shared<TMemoryRange>(sheet.Cells, SelTop, SelLeft, SelRows, SelColumns,
+                                              sheet.Visited);
     }
     THostRef ActiveWorkbookActiveSheet() override { return ActiveSheet; }
 };

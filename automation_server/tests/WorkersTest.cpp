@@ -21,7 +21,9 @@ struct TProgressLog {
     std::vector<int> Positions;
     void Bind(TCustomTransThread2& worker) {
         worker.OnStart = [this](TCustomTransThread2&, const TTransProgress& p) { Max = p.Max; };
-        worker.OnProgress = [this](TCustomTransThread2&, const TTransProgress& p) { Positions.push_back(p.Position); };
+        worker.OnProgress = [this](TCustomTransThread2&, const TTransProgress& p) {
+            Positions.push_back(p.Position);
+        };
     }
 };
 
@@ -121,10 +123,13 @@ TEST(OfficeWorkers, WrongObjectsAndFailedCountsTranslateNothing) {
     word->HostObject = chart;
     std::vector<TCase> cases;
     cases.push_back({"chart sheet active", excel(chart), TCustomTransThreadLines::ErrorHostFailed});
-    cases.push_back({"document to the spreadsheet worker", excel(document), TCustomTransThreadLines::ErrorWrongObject});
+    cases.push_back(
+        {"document to the spreadsheet worker", excel(document), TCustomTransThreadLines::ErrorWrongObject});
     cases.push_back({"presentation without slides", ppt(empty), TCustomTransThreadLines::ErrorHostFailed});
-    cases.push_back({"document to the presentation worker", ppt(document), TCustomTransThreadLines::ErrorWrongObject});
-    cases.push_back({"spreadsheet to the word-processor worker", std::move(word), TCustomTransThreadLines::ErrorWrongObject});
+    cases.push_back(
+        {"document to the presentation worker", ppt(document), TCustomTransThreadLines::ErrorWrongObject});
+    cases.push_back({"spreadsheet to the word-processor worker", std::move(word),
+                     TCustomTransThreadLines::ErrorWrongObject});
     for (TCase& c : cases) {
         TProgressLog progress;
         progress.Bind(*c.Worker);
@@ -202,7 +207,8 @@ TEST(StringListWorker, TextAndLines) {
 }
 
 TEST(WordWorker, LanguageIdentifiers) {
-    const std::vector<std::pair<TLanguageId, int>> cases{{0, 1045}, {1, 2057}, {2, 1036}, {3, 1031}, {4, 1040},
-                                                         {5, 1034}, {6, 1049}, {7, 0},    {0x85, 1034}};
-    for (const auto& [language, lcid] : cases) EXPECT_EQ(LanguageToLcid(language), lcid) << int{language};
+    const std::vector<std::pair<TLanguageId, int>> cases{
+        {0, 1045}, {1, 2057}, {2, 1036}, {3, 1031}, {4, 1040}, {5, 1034}, {6, 1049}, {7, 0}, {0x85, 1034}};
+    for (const auto& [language, lcid] : cases)
+        EXPECT_EQ(LanguageToLcid(language), lcid) << int{language};
 }

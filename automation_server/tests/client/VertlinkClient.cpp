@@ -74,7 +74,8 @@ QString Show(const QVariant& value) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QString service = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Vertlink.TalvikCommQorv");
+    const QString service =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Vertlink.TalvikCommQorv");
     QDBusConnection bus = QDBusConnection::sessionBus();
     QString current;
     std::string line;
@@ -90,9 +91,11 @@ int main(int argc, char** argv) {
             std::cout << "OK" << std::endl;
             continue;
         } else if (verb == QLatin1String("create")) {
-            call = QDBusMessage::createMethodCall(service, Factory, FactoryInterface, QStringLiteral("CreateInstance"));
+            call = QDBusMessage::createMethodCall(service, Factory, FactoryInterface,
+                                                  QStringLiteral("CreateInstance"));
         } else if (verb == QLatin1String("release")) {
-            call = QDBusMessage::createMethodCall(service, Factory, FactoryInterface, QStringLiteral("Release"));
+            call =
+                QDBusMessage::createMethodCall(service, Factory, FactoryInterface, QStringLiteral("Release"));
             call << QVariant::fromValue(QDBusObjectPath(rest.isEmpty() ? current : rest));
         } else if (verb == QLatin1String("get")) {
             call = QDBusMessage::createMethodCall(service, current, Properties, QStringLiteral("Get"));
@@ -108,15 +111,16 @@ int main(int argc, char** argv) {
         } else if (verb == QLatin1String("call")) {
             const QStringList parts = rest.split(QLatin1Char(' '));
             call = QDBusMessage::createMethodCall(service, current, ObjectInterface, parts.value(0));
-            for (int i = 1; i < parts.size(); ++i) call << Argument(parts[i]);
+            for (int i = 1; i < parts.size(); ++i)
+                call << Argument(parts[i]);
         } else {
             std::cout << "ERR unknown-command " << line << std::endl;
             continue;
         }
         const QDBusMessage reply = bus.call(call, QDBus::Block, CallTimeout);
         if (reply.type() == QDBusMessage::ErrorMessage) {
-            std::cout << "ERR " << reply.errorName().toStdString() << ' ' << Escape(reply.errorMessage()).toStdString()
-                      << std::endl;
+            std::cout << "ERR " << reply.errorName().toStdString() << ' '
+                      << Escape(reply.errorMessage()).toStdString() << std::endl;
             continue;
         }
         QString shown;
