@@ -101,12 +101,24 @@ void TTalvikCommControl::EndJob() {
     abandoned_ = false;
 }
 
-void TTalvikCommControl::Translate(std::uint8_t host, const THostRef& document, bool beginEnd,
-                                   std::int32_t pair, bool selection, TJobOwner owner) {
+void TTalvikCommControl::InJob(std::uint8_t host, std::int32_t pair, bool beginEnd, TJobOwner owner,
+                               const std::function<void()>& work) {
     if (beginEnd && busy_) return;
     if (beginEnd) BeginJob(host, pair, owner);
     if (!initialised_) return;
     try {
+        work();
+    } catch (...) {
+        // A failure never leaves the process busy.
+        if (beginEnd) EndJob();
+        throw;
+    }
+    if (beginEnd) EndJob();
+}
+
+void TTalvikCommControl::Translate(std::uint8_t host, const THostRef& document, bool beginEnd,
+                                   std::int32_t pair, bool selection, TJobOwner owner) {
+    InJob(host, pair, beginEnd, owner, [&] {
         switch (host) {
         case HostWebPage:
             TranslateIE(document);
@@ -126,39 +138,17 @@ void TTalvikCommControl::Translate(std::uint8_t host, const THostRef& document, 
         default:
             break;
         }
-    } catch (...) {
-        if (beginEnd) EndJob();
-        throw;
-    }
-    if (beginEnd) EndJob();
+    });
 }
 
 void TTalvikCommControl::TranslateText(std::u16string& text, std::int32_t pair, bool progress,
                                        bool beginEnd) {
-    if (beginEnd && busy_) return;
-    if (beginEnd) BeginJob(HostLooseText, pair);
-    if (!initialised_) return;
-    try {
-        RunTextThread(text, progress);
-    } catch (...) {
-        if (beginEnd) EndJob();
-        throw;
-    }
-    if (beginEnd) EndJob();
+    InJob(HostLooseText, pair, beginEnd, 0, [&] { RunTextThread(text, progress); });
 }
 
 void TTalvikCommControl::TranslateHtml(std::u16string& text, std::int32_t pair, bool progress,
                                        bool beginEnd) {
-    if (beginEnd && busy_) return;
-    if (beginEnd) BeginJob(HostLooseText, pair);
-    if (!initialised_) return;
-    try {
-        RunHtmlThread(text, progress);
-    } catch (...) {
-        if (beginEnd) EndJob();
-        throw;
-    }
-    if (beginEnd) EndJob();
+    InJob(HostLooseText, pair, beginEnd, 0, [&] { RunHtmlThread(text, progress); });
 }
 
 bool TTalvikCommControl::RunWorker(TCustomTransThread2& worker, bool progress) {

@@ -24,6 +24,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,11 @@ class TTalvikCommControl {
     TfrmOpcjeTrans* OptionsDialog() const { return options_.get(); }
 
   private:
+    // Runs work inside a job of the host when beginEnd is set (refused
+    // while busy; the job ends on every way out), else as it stands; not at
+    // all while uninitialised.
+    void InJob(std::uint8_t host, std::int32_t pair, bool beginEnd, TJobOwner owner,
+               const std::function<void()>& work);
     // Runs the worker to its end while processing events; false (nothing
     // run) while another worker runs.
     bool RunWorker(TCustomTransThread2& worker, bool progress);

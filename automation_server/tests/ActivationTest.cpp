@@ -133,7 +133,7 @@ TEST(Registration, RegisteredProgramIsStartedByTheBusAndEndsAfterItsLastObject) 
         else
             std::cout << "[ SKIPPED ] the real dictionaries are not built: " << polish << '\n';
         EXPECT_EQ(client.Do("release"), "OK");
-        EXPECT_TRUE(PumpUntil([&] { return !watch.interface()->isServiceRegistered(name).value(); }, 15000));
+        EXPECT_TRUE(WaitUntil([&] { return !watch.interface()->isServiceRegistered(name).value(); }, 15000));
         client.Quit();
         QDBusConnection::disconnectFromBus(QStringLiteral("private-bus"));
     }

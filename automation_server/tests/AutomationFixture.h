@@ -6,7 +6,6 @@
 // the window thread.
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -14,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "dictionary_window/tests/WindowTestTools.h"
 #include "foundation/untQXRConsts.h"
 #include "platform/qt/QtSyncDispatcher.h"
 
@@ -36,17 +36,6 @@ template <typename TWorker> void RunToEnd(TWorker& worker, TDirectionId directio
     WaitForWorker(worker);
 }
 
-// Processes events until done answers true or the time is up; done's last answer.
-inline bool PumpUntil(const std::function<bool()>& done, int milliseconds = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 // A client process; Do sends one command and waits for its answer line
 // while this process serves the bus.
 class TClient {
@@ -64,7 +53,7 @@ class TClient {
     void Send(const std::string& command) { process_.write(QByteArray::fromStdString(command + "\n")); }
     // The answer to the command sent last, "" when none came in time.
     std::string Answer() {
-        if (!PumpUntil([this] { return process_.canReadLine(); })) return "";
+        if (!WaitUntil([this] { return process_.canReadLine(); }, 20000)) return "";
         return process_.readLine().trimmed().toStdString();
     }
     std::string Do(const std::string& command) {
@@ -74,7 +63,7 @@ class TClient {
     void Quit() {
         if (process_.state() == QProcess::NotRunning) return;
         Send("quit");
-        PumpUntil([this] { return process_.state() == QProcess::NotRunning; }, 5000);
+        WaitUntil([this] { return process_.state() == QProcess::NotRunning; }, 5000);
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
             process_.waitForFinished();

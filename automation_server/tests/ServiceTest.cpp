@@ -262,7 +262,7 @@ TEST_F(VertlinkService, TwoClients) {
     // A leaves in the middle of its own job: its object and the job go.
     EXPECT_EQ(a->Do("call FFInit"), "OK");
     a->Quit();
-    EXPECT_TRUE(PumpUntil([&] { return service_->ObjectCount() == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return service_->ObjectCount() == 1; }, 20000));
     EXPECT_FALSE(control_.Busy());
 
     // B releases its object: the service says it may end.
@@ -271,7 +271,7 @@ TEST_F(VertlinkService, TwoClients) {
     QObject::connect(service_.get(), &TTalvikCommService::LastObjectGone, [&] { gone = true; });
     EXPECT_EQ(b->Do("release"), "OK");
     EXPECT_EQ(service_->ObjectCount(), 0);
-    EXPECT_TRUE(PumpUntil([&] { return gone; }));
+    EXPECT_TRUE(WaitUntil([&] { return gone; }, 20000));
 }
 
 TEST_F(VertlinkService, AJobThatFailsLeavesTheServiceUsable) {
