@@ -235,6 +235,8 @@ TfrmSlownikZew::TfrmSlownikZew(QWidget* parent) : QMainWindow(parent) {
     }
     PageRows = FittingRows();
     scbSlownik->setPageStep(std::max(1, PageRows));
+    // The notes window shows its headwords here.
+    if (mainRole_) frmNotatki().DictionaryWindow = this;
 
     // The settings outlive a window; a handler of a window that is gone
     // does nothing.
