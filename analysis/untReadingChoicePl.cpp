@@ -69,14 +69,19 @@ TZnaczenie* Better(TZnaczenie* held, TZnaczenie& later) {
 
 } // namespace
 
-bool TWypowiedzeniePl::IsBeFutureWith(std::string_view text, int code) {
-    if (SourceLang != LangPolish && SourceLang != LangRussian) return false;
+const pl::TBedeRec* TWypowiedzeniePl::FutureBeRow(std::string_view text) {
+    if (SourceLang != LangPolish && SourceLang != LangRussian) return nullptr;
     // The table holds the six Polish forms first, then the six Russian ones.
     const auto& rows = pl::FutureBeForms();
     const std::size_t first = SourceLang == LangPolish ? 0 : 6;
     for (std::size_t k = first; k < first + 6 && k < rows.size(); ++k)
-        if (rows[k].Form == text) return code >= 0 && code <= 255 && rows[k].Following.Has(static_cast<unsigned char>(code));
-    return false;
+        if (rows[k].Form == text) return &rows[k];
+    return nullptr;
+}
+
+bool TWypowiedzeniePl::IsBeFutureWith(std::string_view text, int code) {
+    const pl::TBedeRec* row = FutureBeRow(text);
+    return row != nullptr && code >= 0 && code <= 255 && row->Following.Has(static_cast<unsigned char>(code));
 }
 
 void TWypowiedzeniePl::ClauseSpan(int i, int& p, int& q) {

@@ -44,6 +44,11 @@ const std::vector<std::pair<std::string, std::string>>& IrregularDiminutives();
 // order tried.
 const std::vector<std::pair<std::string, std::string>>& ComparativeEndings();
 
+// Adverb comparatives and their positives (a pair list, "lepiej=dobrze").
+const std::string& AdverbComparatives();
+// Irregular adjective comparatives and their positives (a pair list).
+const std::string& IrregularComparatives();
+
 // Endings of adjective forms in -szy with the part-of-speech code of the
 // comparative form.
 struct TCodedEnding {

@@ -18,6 +18,9 @@
 #include "engine/untTransWypTypy.h"
 
 class TWypowiedzeniePl;
+namespace pl {
+struct TBedeRec;
+}
 
 class TWypGrupaPl : public TCustomWypGrupa {
   public:
@@ -65,6 +68,9 @@ class TWypSlowoPl : public TCustomWypSlowo {
     // A subject-pronoun key ("ty0", "ono4") that a step attaches to a verb
     // whose subject is not written; cleared when the word becomes unknown.
     std::string ImpliedSubject;
+    // How the verb takes an object, from its entries: 0 unknown, 1 no mark,
+    // 2 intransitive, 4 and 5 transitive.
+    int TransitivityKind = 0;
 
   protected:
     TMeaningSelectionRules MeaningSelectionRules() const override;
@@ -272,12 +278,37 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ResolveDearAddress();
     void ChooseAdjectiveOrNoun();
     void ResolveConditionalBy();
+    // The conditional person of particle ("by", "bym" ...) on word v's code;
+    // true when the word's code changed.
+    bool ApplyConditionalPerson(int v, std::string_view particle);
     void SplitPersonEndings();
+    // Word i read as the adjective base with the code of comparative ending
+    // index, its text written kept; false when base is no adjective.
+    bool TryComparativeBase(int i, int index, const std::string& base, const std::string& written);
     void MarkSemanticCategories();
     void MarkImpersonalPredicatives();
     void ResolveSiePremiera();
     void BuildNominalGroups();
-    void SpecialWords();
+    // The nominal group that starts at word s; the index after which the
+    // scan goes on.
+    int BuildNominalGroup(int s);
+    // The verbal group of verb v, with a future form of "być" beside it;
+    // its last word.
+    int BuildVerbalGroup(int v);
+    // Word be is a future form of "być" that builds the future with word
+    // verb: the verb takes the future's code, be goes silent.
+    bool JoinFutureBe(int verb, int be);
+    // The gender-and-case record of word i's noun and pronoun readings and
+    // all its case letters.
+    TRodzajCasus NounCases(int i, std::string& letters);
+    // The case letters word i's noun readings share with record, and the
+    // first reading that shares any (-1 none).
+    std::string NounCommonCases(int i, const TRodzajCasus& record, int& reading);
+    bool NounAgreesWith(int i, int j);
+    // "jego", "jej", "ich": the possessive or the personal pronoun.
+    void ResolvePossessivePronoun(int i);
+    // The transitivity marks of word i from its entries (features 52, 53).
+    void SetTransitivityKind(int i, bool reset);    void SpecialWords();
     void ResolvePrepositionalGroups();
     void ResolveNumeralGroups();
     void ResolveMeasureGroups();
@@ -381,6 +412,13 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Word i - 1 is an adjective or participle whose first reading shares
     // cases with d.
     bool SharesCasesWithAdjectiveBefore(int i, const TZnaczenie& d);
+    // The row of the future forms of "być" (of "byt'" for Russian source)
+    // whose form is text, or nullptr.
+    const pl::TBedeRec* FutureBeRow(std::string_view text);
+    // A pronoun that forms a nominal group of its own.
+    bool IsGroupPronoun(int i);
+    // "procent" or "proc." after a numeral or a thousands word.
+    bool PercentAfterNumeral(int i);
     // Modifiers of a noun into the Italian or Spanish word order.
     void ReorderModifiers(bool spanish);
     // Runs one step, puts the list's defaults back and tells the observer.
