@@ -309,6 +309,16 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ResolvePossessivePronoun(int i);
     // The transitivity marks of word i from its entries (features 52, 53).
     void SetTransitivityKind(int i, bool reset);    void SpecialWords();
+    void SpecialWordsPl();
+    void SpecialWordsRu();
+    // One ambiguous word at i each.
+    void ResolvePrawie(int i);
+    void ResolvePanie(int i);
+    void ResolveKolo(int i);
+    void ResolveOkolo(int i);
+    // "nas", "was", "ich" with "wielu"; phrases that act as one preposition.
+    void ResolveQuantifiedPronouns();
+    void ResolveFixedPrepositionalPhrases();
     void ResolvePrepositionalGroups();
     void ResolveNumeralGroups();
     void ResolveMeasureGroups();
@@ -415,6 +425,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The row of the future forms of "być" (of "byt'" for Russian source)
     // whose form is text, or nullptr.
     const pl::TBedeRec* FutureBeRow(std::string_view text);
+    // From i past the adverbs that may modify what follows them.
+    int SkipModifyingAdverbs(int i);
     // A pronoun that forms a nominal group of its own.
     bool IsGroupPronoun(int i);
     // "procent" or "proc." after a numeral or a thousands word.

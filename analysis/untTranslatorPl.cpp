@@ -198,7 +198,6 @@ void TWypowiedzeniePl::Finish() {
 void TWypowiedzeniePl::AnalyseUnknownAdverbs() {}
 void TWypowiedzeniePl::AnalyseDiminutives() {}
 void TWypowiedzeniePl::AnalyseUnknownPlurals() {}
-void TWypowiedzeniePl::SpecialWords() {}
 void TWypowiedzeniePl::ResolvePrepositionalGroups() {}
 void TWypowiedzeniePl::ResolveNumeralGroups() {}
 void TWypowiedzeniePl::ResolveMeasureGroups() {}
