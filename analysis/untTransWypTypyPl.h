@@ -274,6 +274,17 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void AnalyseUnknownAdverbs();
     void AnalyseDiminutives();
     void AnalyseUnknownPlurals();
+    // Looks base up as a noun form of codes whose base noun is of a gender
+    // of genders (the genders found go into found); the references stay in
+    // the forms view.
+    bool FindBaseNoun(int i, const std::string& base, const TCodeSet& codes, const TGenderSet& genders,
+                      TGenderSet& found);
+    // The base noun of a diminutive from the irregular list, or by "-ik",
+    // "-yk", "-ek" rewritten to the base's ending.
+    bool TryIrregularDiminutive(int i, const std::string& stem, TGenderSet& found);
+    bool TryIk(int i, const std::string& t, bool restricted, TGenderSet& found);
+    bool TryYk(int i, const std::string& t, TGenderSet& found);
+    bool TryEk(int i, const std::string& t, const TGenderSet& genders, TGenderSet& found);
     void SetPronounCodesAndNumbers();
     void ResolveDearAddress();
     void ChooseAdjectiveOrNoun();
@@ -425,6 +436,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The row of the future forms of "być" (of "byt'" for Russian source)
     // whose form is text, or nullptr.
     const pl::TBedeRec* FutureBeRow(std::string_view text);
+    // The base noun of the diminutive written, tried in the order of its ending.
+    bool FindDiminutiveBase(int i, const std::string& written, std::string stem, std::string t, TGenderSet& found);
+    // Word i gets a reading of code for every base noun the forms view's
+    // references lead to (a diminutive also its derivation).
+    void AddReadingsOfBaseNouns(int i, int code, bool diminutive);
     // From i past the adverbs that may modify what follows them.
     int SkipModifyingAdverbs(int i);
     // A pronoun that forms a nominal group of its own.

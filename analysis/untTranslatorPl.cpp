@@ -195,9 +195,6 @@ void TWypowiedzeniePl::Finish() {
 // ---------------------------------------------------------------------------
 // Steps of later work: they stand in their places and change nothing yet.
 
-void TWypowiedzeniePl::AnalyseUnknownAdverbs() {}
-void TWypowiedzeniePl::AnalyseDiminutives() {}
-void TWypowiedzeniePl::AnalyseUnknownPlurals() {}
 void TWypowiedzeniePl::ResolvePrepositionalGroups() {}
 void TWypowiedzeniePl::ResolveNumeralGroups() {}
 void TWypowiedzeniePl::ResolveMeasureGroups() {}
