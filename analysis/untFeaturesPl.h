@@ -60,6 +60,9 @@ inline std::int32_t& CopulaMark(TCustomWypSlowo& w) { return w.AgreementValue3; 
 // first <= code <= last.
 inline bool CodeIn(int code, int first, int last) { return code >= first && code <= last; }
 
+// The noun codes: verbal nouns and the nouns proper.
+inline bool IsNounCode(int code) { return CodeIn(code, 91, 99) || CodeIn(code, 181, 250); }
+
 // The codes of the ranges, each first..last.
 inline TCodeSet CodeRanges(std::initializer_list<std::pair<int, int>> ranges) {
     TCodeSet s;

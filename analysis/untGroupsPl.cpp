@@ -12,29 +12,8 @@
 
 namespace {
 
-bool IsNounCode(int code) { return pl::CodeIn(code, 91, 99) || pl::CodeIn(code, 181, 250); }
-
-bool LettersMeet(std::string_view a, std::string_view b) { return a.find_first_of(b) != std::string_view::npos; }
-
 const std::string& Coordinators() {
     static const std::string list = "<i><oraz><lub><albo><,>";
-    return list;
-}
-
-const std::string& PolishPronouns() {
-    static const std::string list = Lit(
-        "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2><on30><on31><ona0><ona2><ona30><ona31>"
-        "<ono0><ono3><ono32><my0><wy0><kto><co><nikt><nic><ktoś><coś><ktokolwiek><cokolwiek><kto bądź><co bądź>"
-        "<wszystko>",
-        LangPolish);
-    return list;
-}
-
-const std::string& RussianPronouns() {
-    static const std::string list = Lit(
-        "<â><ty><on><ona><ono><my><vy><oni><kto><kto-to><kto-nibud'><kto-libo><koe-kto><nekto><nikto><čto><čto-to>"
-        "<čto-nibud'><čto-libo><koe-čto><nečto><ničto>",
-        LangPolish);
     return list;
 }
 
@@ -51,9 +30,9 @@ const std::string& QuantityWords() {
 bool TWypowiedzeniePl::IsGroupPronoun(int i) {
     if (SourceLang == LangRussian) {
         static const TCodeSet russianPronounCodes = pl::CodeRanges({{66, 69}, {83, 86}, {114, 117}, {147, 150}});
-        return WordInList(i, RussianPronouns()) || PosCodeIn(i, russianPronounCodes);
+        return WordInList(i, pl::RussianGroupPronouns()) || PosCodeIn(i, russianPronounCodes);
     }
-    return WordInList(i, PolishPronouns());
+    return WordInList(i, pl::PolishGroupPronouns());
 }
 
 TRodzajCasus TWypowiedzeniePl::NounCases(int i, std::string& letters) {
@@ -153,7 +132,7 @@ int TWypowiedzeniePl::BuildNominalGroup(int s) {
             while (IsWordIndex(i + 1) && HasFeature(i + 1, pl::FCompoundPart) && !HasFeature(i, pl::FCompoundLast)) ++i;
         if (afterWszystko || InGroup(i)) break;
         const int code = WordPl(i).PosCode;
-        if (IsNounCode(code)) {
+        if (pl::IsNounCode(code)) {
             if (ClassIs(i, PosPronoun) && !(polish && LemmaMatches(i, "wszystko") && LemmaMatches(s, "ten"))) break;
             if (head >= 0) {
                 if (head < i - 1 && NounAgreesWith(i, i - 1)) g.SetLast(head);
@@ -166,7 +145,7 @@ int TWypowiedzeniePl::BuildNominalGroup(int s) {
             g.SetLast(i);
             afterWszystko = LemmaMatches(i, "wszystko");
         } else if (CodeInSet(modifiers, code)) {
-            if ((polish && WordInList(i, PolishPronouns())) || (head >= 0 && ClassIs(head, PosPronoun)) ||
+            if ((polish && WordInList(i, pl::PolishGroupPronouns())) || (head >= 0 && ClassIs(head, PosPronoun)) ||
                 (!polish && IsGroupPronoun(i)))
                 break;
             if (head < 0) {
@@ -199,15 +178,10 @@ int TWypowiedzeniePl::BuildNominalGroup(int s) {
     // Completion.
     static const std::string notWithAdverb =
         Lit("<ten><tamten><mój><twój><wasz><nasz><żaden><swój>", LangPolish);
-    static const std::string polishNonModifyingAdverbs = Lit(
-        "<kiedy><nawet><gdzieś><jako><również><też><także><jakkolwiek><tam><tutaj><tu><wszędzie><już><teraz><gdzie>"
-        "<obok><dalej><oczywiście><nie bez kozery><dużo><za dużo><zbyt dużo><mało><za mało><zbyt mało><wiele>"
-        "<za wiele><zbyt wiele><tyle><ile><trochę><troszkę>",
-        LangPolish);
     static const std::string russianNonModifyingAdverbs = Lit(
         "<tam><už><obok><mnogo><skol'ko><neskol'ko><stol'ko><nemnogo><nazad><tomu nazad><točno>", LangPolish);
     if (ClassIs(s - 1, PosAdverb) && !InGroup(s - 1) && PosCodeIn(s, adjectival) && !LemmaInList(s, notWithAdverb) &&
-        !LemmaInList(s - 1, polish ? polishNonModifyingAdverbs : russianNonModifyingAdverbs))
+        !LemmaInList(s - 1, polish ? pl::NonModifyingAdverbs() : russianNonModifyingAdverbs))
         g.SetFirst(s - 1);
     if (g.Last > s && WordInList(g.Last, Lit("<tylko><właśnie>", LangPolish))) g.SetLast(g.Last - 1);
     if (polish && HasFeature(g.Last, pl::FNumber) && HasFeature(g.Last, pl::FDigitsOnly) && !InGroup(g.Last + 1) &&
@@ -271,10 +245,10 @@ int TWypowiedzeniePl::BuildNominalGroup(int s) {
                 break;
             }
     if (!g.Cases.empty() && g.Cases[0] >= 'A' && g.Cases[0] <= 'F') g.Number = 2;
-    if (WordIs(g.First - 1, Lit("mało", LangPolish)) && !InGroup(g.First - 1) && LettersMeet(g.Cases, "1356") &&
-        !LettersMeet(g.Cases, "2"))
+    if (WordIs(g.First - 1, Lit("mało", LangPolish)) && !InGroup(g.First - 1) && HasCommonChars(g.Cases, "1356") &&
+        !HasCommonChars(g.Cases, "2"))
         g.SetFirst(g.First - 1);
-    if (polish && head >= 0 && WordInList(head, "<procent><proc.>") && g.Number == 2 && LettersMeet(g.Cases, "A"))
+    if (polish && head >= 0 && WordInList(head, "<procent><proc.>") && g.Number == 2 && HasCommonChars(g.Cases, "A"))
         g.AddFeature(8);
     if (head >= 0 && !ClassIs(head, PosPronoun)) g.AddFeature(3);
     return result;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/untFeaturesPl.h"
+#include "analysis/untRuleTablesPl.h"
 #include "analysis/untTransWypTypyPl.h"
 #include "foundation/untLiteral.h"
 
@@ -60,14 +61,9 @@ void TWypowiedzeniePl::ResolvePossessivePronoun(int i) {
         }
         if (!WordInList(i, "<ich2><ich4><ih2><ih4>") && !SameGroup(i, n)) joinGroupOf(n);
     } else if (plural) {
-        static const std::string pronouns = Lit(
-            "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2><on30><on31><ona0><ona2><ona30><ona31>"
-            "<ono0><ono3><ono32><my0><wy0><kto><co><nikt><nic><ktoś><coś><ktokolwiek><cokolwiek><kto bądź><co bądź>"
-            "<wszystko><â><ty><on><ona><ono><my><vy><oni><kto><kto-to><kto-nibud'><kto-libo><koe-kto><nekto><nikto>"
-            "<čto><čto-to><čto-nibud'><čto-libo><koe-čto><nečto><ničto>",
-            LangPolish);
         constexpr std::uint32_t nounVerbAdjective = (1u << PosNoun) | (1u << PosVerb) | (1u << PosAdjective);
-        if (PosCodeIn(p, FiniteVerbCodes()) || WordInList(p, pronouns) ||
+        if (PosCodeIn(p, FiniteVerbCodes()) || WordInList(p, pl::PolishGroupPronouns()) ||
+            WordInList(p, pl::RussianGroupPronouns()) ||
             (PosCodeIn(n, FiniteVerbCodes()) && !ClassInMask(p, nounVerbAdjective)))
             become('2');
     }

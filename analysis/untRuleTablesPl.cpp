@@ -97,6 +97,32 @@ const std::vector<std::pair<std::string, std::string>>& ComparativeEndings() {
     return table;
 }
 
+const std::string& PolishGroupPronouns() {
+    static const std::string list = Lit(
+        "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2><on30><on31><ona0><ona2><ona30><ona31>"
+        "<ono0><ono3><ono32><my0><wy0><kto><co><nikt><nic><ktoś><coś><ktokolwiek><cokolwiek><kto bądź><co bądź>"
+        "<wszystko>",
+        LangPolish);
+    return list;
+}
+
+const std::string& RussianGroupPronouns() {
+    static const std::string list = Lit(
+        "<â><ty><on><ona><ono><my><vy><oni><kto><kto-to><kto-nibud'><kto-libo><koe-kto><nekto><nikto><čto><čto-to>"
+        "<čto-nibud'><čto-libo><koe-čto><nečto><ničto>",
+        LangPolish);
+    return list;
+}
+
+const std::string& NonModifyingAdverbs() {
+    static const std::string list = Lit(
+        "<kiedy><nawet><gdzieś><jako><również><też><także><jakkolwiek><tam><tutaj><tu><wszędzie><już><teraz><gdzie>"
+        "<obok><dalej><oczywiście><nie bez kozery><dużo><za dużo><zbyt dużo><mało><za mało><zbyt mało><wiele>"
+        "<za wiele><zbyt wiele><tyle><ile><trochę><troszkę>",
+        LangPolish);
+    return list;
+}
+
 const std::string& AdverbComparatives() {
     static const std::string list = Lit(
         "krócej=krótko,lepiej=dobrze,gorzej=źle,mocniej=mocno,dalej=daleko,milej=miło,rychlej=rychło,weselej=wesoło,"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/untFeaturesPl.h"
+#include "analysis/untRuleTablesPl.h"
 #include "analysis/untTransWypTypyPl.h"
 #include "dictionaries/untTransSlownikGlowny.h"
 #include "dictionaries/untZestawSlownikow.h"
@@ -17,8 +18,6 @@ namespace {
 
 // The word class of a Polish dictionary phrase (grammar code "795").
 constexpr TWordClassId PhraseClass = 27;
-
-bool IsNounCode(int code) { return pl::CodeIn(code, 91, 99) || pl::CodeIn(code, 181, 250); }
 
 // Every reading but the first gets the normal priority.
 void NormaliseOtherReadings(TWypSlowoPl& w) {
@@ -93,7 +92,7 @@ void TWypowiedzeniePl::ResolvePanie(int i) {
         reading = TReading::Address;
     } else if (GroupCaseMeets(i - 1, "7", false) || GroupCaseMeets(i + 1, "7", false) || WordIs(i - 1, "o", true, true) ||
                PosCodeIs(i - 1, 109) || PosCodeIs(i + 1, 109) ||
-               (IsNounCode(WordPl(i + 1).PosCode) && IsWordIndex(i + 1) && GroupOf(i + 1).Gender == 0)) {
+               (pl::IsNounCode(WordPl(i + 1).PosCode) && IsWordIndex(i + 1) && GroupOf(i + 1).Gender == 0)) {
         reading = TReading::Address;
     } else if (PosCodeIs(i - 1, 130) || PosCodeIs(i + 1, 130) || ClassIs(i - 1, PosNumeral) ||
                LemmaInList(i - 1, "<dwa><trzy><cztery>") ||
@@ -121,12 +120,8 @@ void TWypowiedzeniePl::ResolvePanie(int i) {
 }
 
 int TWypowiedzeniePl::SkipModifyingAdverbs(int i) {
-    static const std::string notModifying = Lit(
-        "<kiedy><nawet><gdzieś><jako><również><też><także><jakkolwiek><tam><tutaj><tu><wszędzie><już><teraz><gdzie>"
-        "<obok><dalej><oczywiście><nie bez kozery><dużo><za dużo><zbyt dużo><mało><za mało><zbyt mało><wiele>"
-        "<za wiele><zbyt wiele><tyle><ile><trochę><troszkę>",
-        LangPolish);
-    while (IsWordIndex(i) && ClassIs(i, PosAdverb) && !InNominalGroup(i) && !WordInList(i, notModifying)) ++i;
+    while (IsWordIndex(i) && ClassIs(i, PosAdverb) && !InNominalGroup(i) && !WordInList(i, pl::NonModifyingAdverbs()))
+        ++i;
     return i;
 }
 
