@@ -312,11 +312,12 @@ void TWypowiedzeniePl::ChooseVerbOrNominal(int i, TZnaczenie& v, TZnaczenie& d, 
                                            TZnaczenie* p) {
     TWypSlowoPl& w = WordPl(i);
     TZnaczenia& readings = w.Readings;
-    if (!(v.IsPreferred() && d.IsPreferred())) {
-        p = nullptr;
+    // With both preferred another preferred reading plays no part;
+    // otherwise it is the first preferred reading of all.
+    p = nullptr;
+    if (!(v.IsPreferred() && d.IsPreferred()))
         for (int k = 0; k < readings.Count() && p == nullptr; ++k)
             if (readings.Get(k).IsPreferred()) p = &readings.Get(k);
-    }
     if (WordInList(i, Lit("<były><była><byli>", LangPolish)) ||
         (p == nullptr && (v.PosCode == 17 || v.PosCode == 24 || v.PosCode == 25 || v.PosCode == 77 ||
                           v.PosCode == 78) &&
