@@ -237,13 +237,17 @@ TEST(FreedictBuild, CleansAndCountsOddEntriesOfASmallSource) {
     fs::create_directories(dir / "pl");
     fs::create_directories(dir / "es");
     std::ofstream(dir / "pl" / "page.1", std::ios::binary)
-        << ".TH KOT 1\nKot \\fBls\\fR robi dom, zob. https://example.org/x \\-\\-help i x86.\n"
+        << ".TH KOT 1\nKot \\fBls\\fR robi dom, zob. https://example.org/x \\-\\-help i x86 robione.\n"
            "Copyright 2020 Kot\n";
     std::ofstream(dir / "es" / "page.1", std::ios::binary)
         << "\xC2\xBF" "Casa? \\fIperro\\fP \xC2\xAB" "hogar\xC2\xBB user@example.org\n";
     const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
                                  "' --prose-pl '" + (dir / "pl").string() + "' --prose-es '" + (dir / "es").string() + "'");
-    EXPECT_NE(r.Out.find("pl): 60.0 % of 5 words"), std::string::npos) << r.Out;
+    // robione is a declined passive participle, which the analysis reads
+    // through robiony, the participle of robić in the forms index.
+    EXPECT_NE(r.Out.find("pl): 66.7 % of 6 words (50.0 % through the headwords and the forms index; 1 declined"),
+              std::string::npos)
+        << r.Out;
     EXPECT_NE(r.Out.find("es): 100.0 % of 2 words"), std::string::npos) << r.Out;
     EXPECT_EQ(ReadText(dir / "out" / "coverage-misses-pl.tsv"), "1\ti\n1\tzob\n");
     ASSERT_EQ(r.ExitCode, 0) << r.Out;
