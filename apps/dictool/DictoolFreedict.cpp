@@ -1540,9 +1540,12 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     // ---- the Spanish-Polish entries: the source's own meanings before those
     // found only through the third languages; then by how many third
     // languages confirm them, how often and how early they stand
+    // The sub-records (one a part of speech) by their best confirmed meaning,
+    // code order among equals: comer the verb jeść before the noun jedzenie.
     auto invert = [](const auto& table, std::map<std::string, TOutEntry>& result) {
         for (const auto& [es, byCode] : table) {
             TOutEntry& entry = result[es];
+            std::vector<std::pair<int, TSubRecord>> subs;
             for (const auto& [code, words] : byCode) {
                 std::vector<std::pair<std::string, TInverse>> v(words.begin(), words.end());
                 std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
@@ -1554,8 +1557,10 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                 });
                 TSubRecord sub{code, {{}}};
                 for (const auto& [pl, inv] : v) sub.Senses[0].push_back({pl, inv.Code});
-                entry.SubRecords.push_back(std::move(sub));
+                subs.push_back({v.front().second.Direct ? v.front().second.Languages : -1, std::move(sub)});
             }
+            std::stable_sort(subs.begin(), subs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            for (auto& [best, sub] : subs) entry.SubRecords.push_back(std::move(sub));
         }
     };
     std::map<std::string, TOutEntry> espPol, espPolNames;
