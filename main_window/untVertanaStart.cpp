@@ -22,6 +22,8 @@
 #include "translator_window/untKonwJedn.h"
 #include "translator_window/untKonwersjaLista.h"
 #include "translator_window/untOpcjeTrans.h"
+#include "translator_window/untPisownia2.h"
+#include "translator_window/untPisowniaOpcje.h"
 #include "translator_window/untTranslationWindow.h"
 #include "translator_window/untZnajdz.h"
 
@@ -71,9 +73,9 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
         {"TfrmOpcjeSlZew", &Make<TfrmOpcjeSlZew>},
         {"TfrmSlownikListaHasel", nullptr},
         {"TfrmTesty", nullptr},
-        {"TfrmPisownia2", nullptr},
+        {"TfrmPisownia2", &Shared<&frmPisownia2>},
         {"TfrmKonwJedn", &Make<TfrmKonwJedn>},
-        {"TfrmPisowniaOpcje", nullptr},
+        {"TfrmPisowniaOpcje", &Shared<&frmPisowniaOpcje>},
         {"TfrmArchiwumZdan", nullptr},
         {"TfrmArchiwumZdanDodaj", nullptr},
         {"TfrmSlownikiUzytkownika", nullptr},

@@ -47,6 +47,7 @@
 #include "settings/untTransUstawienia.h"
 #include "settings/untUnitConversions.h"
 #include "translator_window/untFlagi.h"
+#include "translator_window/untPisownia2.h"
 #include "translator_window/untZnajdz.h"
 
 namespace {
@@ -208,6 +209,7 @@ TfraTranslationWindow::TfraTranslationWindow(QWidget* parent) : QWidget(parent) 
     setObjectName(QStringLiteral("fraTranslationWindow"));
     BuildControls();
     InitState();
+    SpellingCheckHandler = [](TfraTranslationWindow& frame) { frmPisownia2().Execute(frame.redTop, frame.Direction); };
 }
 
 TfraTranslationWindow::~TfraTranslationWindow() {
