@@ -18,6 +18,7 @@
 #include "settings/qt/untTransDataModule.h"
 #include "settings/qt/untTransUstawieniaZdarzeniaQt.h"
 #include "settings/untTransUstawienia.h"
+#include "translator_window/untDictionaryPane.h"
 #include "translator_window/untDodajProfil.h"
 #include "translator_window/untKonwJedn.h"
 #include "translator_window/untKonwersjaLista.h"
@@ -133,6 +134,7 @@ std::unique_ptr<TVertanaProgram> StartVertana(const std::vector<std::string>& ar
         p.Main = new TfrmMain();
         own(p.Main, "TfrmMain");
     }
+    SetFramesDictionaryWindow(p.Dictionary);
     for (const TWindowCreationRow& row : WindowCreationOrder()) {
         if (std::string(row.Name) == "TfrmIntro") {
             p.Intro = new TfrmIntro();

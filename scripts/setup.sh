@@ -2,7 +2,10 @@
 # Installs what the build needs on Debian 12. Quick when everything is there.
 set -euo pipefail
 pkgs=(g++ cmake ninja-build ccache python3 libgtest-dev libgmock-dev libbenchmark-dev hunspell hunspell-es hunspell-pl
-      dict-freedict-pol-spa manpages-es manpages-pl fortunes-es fortunes-pl zlib1g-dev
+      dict-freedict-pol-spa
+      dict-freedict-pol-deu dict-freedict-deu-pol dict-freedict-deu-spa dict-freedict-pol-fra dict-freedict-fra-pol
+      dict-freedict-fra-spa dict-freedict-pol-ita dict-freedict-ita-pol dict-freedict-ita-spa dict-freedict-pol-por
+      dict-freedict-por-spa manpages-es manpages-pl fortunes-es fortunes-pl zlib1g-dev
       qt6-base-dev qt6-translations-l10n dbus xdg-utils fonts-dejavu-core libreoffice-writer-nogui
       xvfb xdotool x11-apps netpbm)
 missing=()

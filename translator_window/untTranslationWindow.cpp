@@ -209,6 +209,8 @@ TfraTranslationWindow::TfraTranslationWindow(QWidget* parent) : QWidget(parent) 
     setObjectName(QStringLiteral("fraTranslationWindow"));
     BuildControls();
     InitState();
+    InstallSentenceViewEvents();
+    InstallDictionaryEvents();
     SpellingCheckHandler = [](TfraTranslationWindow& frame) { frmPisownia2().Execute(frame.redTop, frame.Direction); };
 }
 
@@ -310,14 +312,15 @@ void TfraTranslationWindow::BuildControls() {
     connect(btnZdaniaZamknij, &QPushButton::clicked, this, [this] { SetSentenceView(false); });
 
     // The meanings menu of the translation pane.
+    // The headword and the meanings go before pmiPrzerwa.
     pmnZnaczenia = new QMenu(this);
-    pmnZnaczenia->addSeparator();
-    pmiTlumaczZawsze = pmnZnaczenia->addAction(QString());
-    pmiTlumaczProfil = pmnZnaczenia->addAction(QString());
-    pmnZnaczenia->addSeparator();
-    pmiKonwersja = pmnZnaczenia->addAction(QString());
-    pmnZnaczenia->addSeparator();
-    pmiWiki = pmnZnaczenia->addAction(QString());
+    pmiPrzerwa = pmnZnaczenia->addSeparator();
+    pmiTlumaczZawsze = pmnZnaczenia->addMenu(new QMenu(pmnZnaczenia));
+    pmiTlumaczProfil = pmnZnaczenia->addMenu(new QMenu(pmnZnaczenia));
+    pmiKonwersjaBreak = pmnZnaczenia->addSeparator();
+    pmiKonwersja = pmnZnaczenia->addMenu(new QMenu(pmnZnaczenia));
+    N1 = pmnZnaczenia->addSeparator();
+    pmiWiki = pmnZnaczenia->addMenu(new QMenu(pmnZnaczenia));
 
     tmrSlownik = new QTimer(this);
     tmrSlownik->setInterval(100);
@@ -451,7 +454,8 @@ void TfraTranslationWindow::SetContextMenu(QMenu* menu) {
         disconnect(editor, &QWidget::customContextMenuRequested, this, nullptr);
         if (menu)
             connect(editor, &QWidget::customContextMenuRequested, this, [this, editor](const QPoint& at) {
-                if (ContextMenu) ContextMenu->popup(editor->viewport()->mapToGlobal(at));
+                QMenu* shown = editor == redBottom && BottomPopupMenu ? BottomPopupMenu.data() : ContextMenu.data();
+                if (shown) shown->popup(editor->viewport()->mapToGlobal(at));
             });
     }
 }
@@ -464,6 +468,7 @@ void TfraTranslationWindow::BindSharedDialogs() {
     frmZamien().OnAction = [self](TfrmZamien& dialog, int action) {
         if (self) self->ReplaceAction(dialog, action);
     };
+    BuildEncyclopediaMenus();
 }
 
 void TfraTranslationWindow::ApplyViewDefaults() {
@@ -592,7 +597,7 @@ void TfraTranslationWindow::SetFollowSentences(bool on) {
 void TfraTranslationWindow::SetSentenceView(bool on) {
     if (on == SentenceView) return;
     SentenceView = on;
-    if (SentenceViewHandler) SentenceViewHandler(*this, on);
+    ApplySentenceView(on);
 }
 
 // ---- events
@@ -648,7 +653,7 @@ void TfraTranslationWindow::UpdateSelectionState() {
     if (!Synchronising)
         for (TDaneOkna& pane : Panes) pane.CurrentSegment = -1;
     if (OnStateChanged) OnStateChanged(this);
-    if (ActiveEditor == redTop && LookUpCaretWordHandler) LookUpCaretWordHandler(*this, false);
+    if (ActiveEditor == redTop) LookUpCaretWord(false);
 }
 
 void TfraTranslationWindow::ResetTypingFormat(QTextEdit* editor) {
@@ -707,6 +712,7 @@ void TfraTranslationWindow::UpdateCaptions() {
 
 void TfraTranslationWindow::SetRunning(bool on) {
     if (on == Running) return;
+    if (on) SetSentenceView(false);
     Running = on;
     if (on) {
         SetEditPlainText(redTop, false);
@@ -871,7 +877,7 @@ void TfraTranslationWindow::SetEditFont(const QTextCharFormat& font) {
         right.setItalic(font.fontItalic());
         right.setUnderline(font.fontUnderline());
         redZdaniaRight->document()->setDefaultFont(right);
-        if (SentenceViewHandler) SentenceViewHandler(*this, true);
+        AlignSentenceView();
         return;
     }
     ActiveEditor->mergeCurrentCharFormat(font);

@@ -29,6 +29,7 @@
 #include "foundation/untLangTypes.h"
 #include "foundation/untQXRConsts.h"
 #include "foundation/untRuTranslit.h"
+#include "translator_window/untDictionaryPane.h"
 #include "translator_window/untObszarRoboczy.h"
 #include "translator_window/untSledzenie.h"
 
@@ -182,6 +183,32 @@ class TfraTranslationWindow : public QWidget {
     void UpdateSelectionState();
     void UpdateCaptions();
 
+    // ---- sentence view and following (untSentenceView.cpp); the follow
+    // operations answer whether they handled the double click
+    void FillSentenceView();
+    void AlignSentenceView();
+    bool FollowSentenceAtCaret();
+    bool FollowWordAtCaret();
+    // position: 0-based, in the translation pane
+    void FollowWordFromTranslation(int position);
+
+    // ---- dictionary services (untDictionaryPane.cpp); points are in the
+    // viewport of their pane
+    void LookUpCaretWord(bool useSelection);
+    void ShowInDictionaryPane(const std::string& word);
+    void ShowSourceHint(int x, int y);
+    void TrackTranslationHover(int x, int y);
+    void TranslationMouseDown(Qt::MouseButton button, QPoint point);
+    void BuildMeaningsMenu(TEdytorInfo& info, bool render);
+    void ReplaceHoveredWord(TEdytorInfo& info, const QString& text);
+    void OfferUnitConversion(const TSledzZdanie& segment, const TSledzSlowo& word);
+    void CopyMeaningsToOwnerMenu();
+    // A left-button press going to the widget: true when the frame took it.
+    bool HandleLeftClick(const QObject* target);
+    void DictionaryPaneMouseMove(QPoint point);
+    void CopyDictionaryPaneSelection();
+    void BuildEncyclopediaMenus();
+
     // ---- controls
     QWidget* pnlTransMain = nullptr;
     QSplitter* splSlownik = nullptr; // side pane | pnlTrans
@@ -219,6 +246,9 @@ class TfraTranslationWindow : public QWidget {
     QAction* pmiTlumaczProfil = nullptr;
     QAction* pmiKonwersja = nullptr;
     QAction* pmiWiki = nullptr;
+    QAction* pmiPrzerwa = nullptr;
+    QAction* pmiKonwersjaBreak = nullptr;
+    QAction* N1 = nullptr;
     QTimer* tmrSlownik = nullptr;
 
     // ---- state
@@ -264,14 +294,14 @@ class TfraTranslationWindow : public QWidget {
     QStringList DictionaryHiddenRanges;
     std::int32_t SearchTicks = 0;
     bool ShowingWord = false;
+    TDaneKonwersji Conversion;
+    // The menu a right click in the translation pane opens: the meanings
+    // menu when the word under it has meanings, else ContextMenu.
+    QPointer<QMenu> BottomPopupMenu;
     // The tab's caption when the owner is a tab sheet (also kept without one).
     QString TabCaption;
 
     // ---- what windows of later work do for the frame; empty: nothing
-    // Shows or hides the sentence view (the switch is stored first).
-    std::function<void(TfraTranslationWindow&, bool on)> SentenceViewHandler;
-    // Looks up the word at the source pane's caret in the side pane.
-    std::function<void(TfraTranslationWindow&, bool force)> LookUpCaretWordHandler;
     // Runs the interactive spelling check over the source pane.
     std::function<void(TfraTranslationWindow&)> SpellingCheckHandler;
     // Opens the sentence-archive add dialog with the two selected texts.
@@ -284,6 +314,15 @@ class TfraTranslationWindow : public QWidget {
 
   private:
     void BuildControls();
+    // Hooks the events of the sentence view and of the dictionary services.
+    void InstallSentenceViewEvents();
+    void InstallDictionaryEvents();
+    void ApplySentenceView(bool on);
+    // The search box's delay ended.
+    void SearchBoxLookup();
+    void UnitConversionChosen(const QString& caption);
+    void StoreMeaning(const QAction& item, bool inProfile);
+    void ClearDictionaryPane();
     void InitState();
     void ApplyLayout();
     void ApplySideLayout();

@@ -16,6 +16,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +34,8 @@
 
 #include "DictoolCommands.h"
 #include "DictoolCommon.h"
+#include "DictoolTranslate.h"
+#include "dictionaries/untSlowniki.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untInternalForm.h"
 #include "morphology/untHiszpCzasownik.h"
@@ -122,6 +125,9 @@ struct TSourceEntry {
     std::string Pos;                              // as the source tags it
     std::vector<std::vector<std::string>> Senses; // Spanish translations, UTF-8
     std::string Gloss;                            // the Polish definitions, joined
+    // Meanings found only through the third languages, not in the source:
+    // they stand after the source's own.
+    bool Pivot = false;
 };
 
 bool Representable(std::string_view utf8, TLanguageId lang) {
@@ -148,8 +154,9 @@ int WordCount(std::string_view s) {
 }
 
 // One translation as the source writes it, cleaned; empty when it is not a
-// translation (counted in the stats).
-std::string CleanTranslation(std::string_view raw, TStats& stats) {
+// translation (counted in the stats). Translations into a third language
+// (the pivot dictionaries) are not held to the Spanish letters.
+std::string CleanTranslation(std::string_view raw, TStats& stats, bool spanish) {
     std::string s;
     int depth = 0;
     for (char c : raw) {
@@ -181,7 +188,7 @@ std::string CleanTranslation(std::string_view raw, TStats& stats) {
         stats.Add("translations: definitions rather than translations, skipped");
         return {};
     }
-    if (!Representable(s, LangSpanish)) {
+    if (spanish && !Representable(s, LangSpanish)) {
         stats.Add("translations: letters Spanish text cannot hold, skipped");
         return {};
     }
@@ -191,7 +198,8 @@ std::string CleanTranslation(std::string_view raw, TStats& stats) {
 // The entry text of one index item: a header line "headword /IPA/ <pos>",
 // then for every sense a line of translations (numbered "2. " from the second
 // sense on) and lines of Polish definitions.
-bool ParseEntry(std::string_view headword, std::string_view text, TSourceEntry& entry, TStats& stats) {
+bool ParseEntry(std::string_view headword, std::string_view text, TSourceEntry& entry, TStats& stats,
+                bool spanish = true) {
     const std::vector<std::string_view> lines = SplitLines(text);
     if (lines.empty()) return false;
     const std::string_view header = lines[0];
@@ -218,7 +226,7 @@ bool ParseEntry(std::string_view headword, std::string_view text, TSourceEntry& 
             while (start <= rest.size()) {
                 std::size_t end = rest.find_first_of(",;", start);
                 if (end == std::string_view::npos) end = rest.size();
-                const std::string t = CleanTranslation(rest.substr(start, end - start), stats);
+                const std::string t = CleanTranslation(rest.substr(start, end - start), stats, spanish);
                 if (!t.empty() && std::find(sense.begin(), sense.end(), t) == sense.end()) sense.push_back(t);
                 start = end + 1;
             }
@@ -230,6 +238,50 @@ bool ParseEntry(std::string_view headword, std::string_view text, TSourceEntry& 
         }
     }
     return true;
+}
+
+// The entries of a dictd dictionary (BASE.index and BASE.dict.dz) in the
+// order of its index; false when a file is missing. spanish: the
+// translations are Spanish and held to its letters.
+bool ReadDictd(const std::string& base, TStats& stats, bool spanish, std::vector<TSourceEntry>& entries) {
+    std::string indexText, dictText;
+    {
+        std::ifstream index(base + ".index", std::ios::binary);
+        if (!index || !ReadGzip(base + ".dict.dz", dictText)) return false;
+        indexText.assign(std::istreambuf_iterator<char>(index), std::istreambuf_iterator<char>());
+    }
+    for (std::string_view line : SplitLines(indexText)) {
+        const std::size_t t1 = line.find('\t');
+        const std::size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
+        if (t2 == std::string_view::npos) {
+            stats.Add("source: unreadable index lines, skipped");
+            continue;
+        }
+        const std::string_view hw = line.substr(0, t1);
+        if (hw.rfind("00database", 0) == 0 || hw.rfind("00-database", 0) == 0) continue;
+        std::uint64_t offset = 0, length = 0;
+        if (!DecodeDictdNumber(line.substr(t1 + 1, t2 - t1 - 1), offset) ||
+            !DecodeDictdNumber(Trim(line.substr(t2 + 1)), length) || offset + length > dictText.size()) {
+            stats.Add("source: unreadable index lines, skipped");
+            continue;
+        }
+        stats.Add("source: entries read");
+        TSourceEntry entry;
+        // The index lower-cases headwords; the entry's own header keeps the case.
+        const std::string_view text = std::string_view(dictText).substr(offset, length);
+        const std::string_view header = text.substr(0, text.find('\n'));
+        std::size_t cut = header.find(" /");
+        if (cut == std::string_view::npos) cut = header.find(" <");
+        ParseEntry(cut == std::string_view::npos ? header : header.substr(0, cut), text, entry, stats, spanish);
+        entries.push_back(std::move(entry));
+    }
+    return true;
+}
+
+// A Polish headword the dictionary files can hold.
+bool FitHeadword(const std::string& word) {
+    return !word.empty() && !HasLineSyntax(word) && Representable(word, LangPolish) &&
+           std::none_of(word.begin(), word.end(), IsDigit);
 }
 
 // ------------------------------------------------------------- hunspell
@@ -359,6 +411,91 @@ std::vector<TForm> PolishForms(const std::string& lemmaUtf8, const std::string& 
 bool EndsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
+
+// The numeric grammar code the analysis reads from a verb form in the forms
+// index (person, tense and gender of the form), by its paradigm slot; 0 for
+// the slots that are not one word or not listed (the compound forms, the
+// derived adjective in -alny). The declined participles are not listed: the
+// analysis derives them from the adverbial participle (code 51) and the
+// passive participle (64).
+int PolishVerbFormCode(std::string_view slot) {
+    static const std::unordered_map<std::string_view, int> codes = {
+        {"inf", 1},   {"p1", 2},    {"p2", 3},    {"p3", 4},    {"p4", 5},    {"p5", 6},    {"p6", 7},
+        {"i1m", 11},  {"i1f", 12},  {"i2m", 14},  {"i2f", 15},  {"i3m", 16},  {"i3f", 17},  {"i3n", 18},
+        {"i4m", 20},  {"i4f", 21},  {"i5m", 22},  {"i5f", 23},  {"i6m", 24},  {"i6f", 25},  {"f1", 26},
+        {"f2", 27},   {"f3", 28},   {"f4", 29},   {"f5", 30},   {"f6", 31},   {"cn1m", 32}, {"cn1f", 33},
+        {"cn2m", 35}, {"cn2f", 36}, {"cn3m", 38}, {"cn3f", 39}, {"cn3n", 40}, {"cn4m", 41}, {"cn4f", 42},
+        {"cn5m", 43}, {"cn5f", 44}, {"cn6m", 45}, {"cn6f", 46}, {"iv2", 47},  {"iv4", 48},  {"iv5", 49},
+        {"noto", 50}, {"ppd", 51},  {"ppds", 52}, {"ppa", 53},  {"pp", 64},   {"rzeczodsl", 91}};
+    const auto it = codes.find(slot);
+    return it == codes.end() ? 0 : it->second;
+}
+
+// The same for the forms of an adjective (and of the pronouns that decline as
+// one): the code names the cases and genders the ending stands for.
+int PolishAdjectiveFormCode(std::string_view slot) {
+    static const std::unordered_map<std::string_view, int> codes = {
+        {"mnom", 109},   {"mgen", 111},   {"mdat", 112},   {"mzacc", 111},  {"mnzacc", 109}, {"mins", 113},
+        {"mloc", 113},   {"mvoc", 109},   {"fnom", 121},   {"fgen", 122},   {"fdat", 122},   {"facc", 118},
+        {"fins", 118},   {"floc", 122},   {"fvoc", 121},   {"nnom", 130},   {"ngen", 111},   {"ndat", 112},
+        {"nacc", 130},   {"nins", 113},   {"nloc", 113},   {"nvoc", 130},   {"pznom", 141},  {"pzgen", 139},
+        {"pzdat", 113},  {"pzacc", 139},  {"pzins", 140},  {"pzloc", 139},  {"pzvoc", 141},  {"pnznom", 130},
+        {"pnzgen", 139}, {"pnzdat", 113}, {"pnzacc", 130}, {"pnzins", 140}, {"pnzloc", 139}, {"pnzvoc", 130}};
+    const auto it = codes.find(slot);
+    return it == codes.end() ? 0 : it->second;
+}
+
+// The forms index lines of a lemma under its code: a line for each form and
+// numeric grammar code the analysis reads. Verbs and adjectives by the slot
+// tables above; the other classes as the morphology exports them, whose
+// code for a noun is that of the cases and numbers the form stands for (the
+// weight of a rarer spelling as its marker). Only the forms of kept (the
+// paradigm less the parts the word lacks) are written, no derived words.
+std::vector<std::string> PolishFormLines(const std::string& lemmaUtf8, const std::string& code,
+                                         const std::vector<TForm>& kept) {
+    TOdmianaPolski& polish = PolishInflection();
+    TBaseModulOdmiany& module = polish.ModuleForCode(code);
+    std::vector<std::string> lines;
+    std::set<std::pair<std::string, int>> seen;
+    auto add = [&](const std::string& form, int formCode, std::string_view marker) {
+        if (formCode > 0 && seen.insert({form, formCode}).second)
+            lines.push_back(form + "\\{{#" + std::to_string(formCode) + "}}" + lemmaUtf8 + std::string(marker));
+    };
+    const bool verb = &module == polish.Verb.get();
+    if (verb || &module == polish.Adjective.get()) {
+        // A perfective verb's present forms are its future: they are written
+        // as future only.
+        std::unordered_set<std::string> future;
+        for (const TForm& f : kept)
+            if (verb && f.SlotName.size() == 2 && f.SlotName[0] == 'f') future.insert(f.Text);
+        for (const TForm& f : kept) {
+            if (verb && f.SlotName.size() == 2 && f.SlotName[0] == 'p' && future.count(f.Text)) continue;
+            add(f.Text, verb ? PolishVerbFormCode(f.SlotName) : PolishAdjectiveFormCode(f.SlotName), {});
+            // The verbal noun's genitive, from which the analysis derives its other cases.
+            if (f.SlotName == "rzeczodsl" && EndsWith(f.Text, "ie"))
+                add(f.Text.substr(0, f.Text.size() - 2) + "ia", 92, {});
+        }
+        return lines;
+    }
+    std::unordered_set<std::string> allowed;
+    for (const TForm& f : kept) allowed.insert(f.Text);
+    std::vector<std::string> exported, errors;
+    polish.ExportTarget = &exported;
+    polish.ErrorTarget = &errors;
+    const std::string lemma = ToInternal(lemmaUtf8, LangPolish);
+    polish.InflectEntry(lemma, code, lemma, 0);
+    polish.ExportTarget = nullptr;
+    polish.ErrorTarget = nullptr;
+    for (const std::string& line : exported) {
+        const std::string form = ToUtf8(RecordTextBefore(line, "\\"), LangPolish);
+        if (!allowed.count(form)) continue;
+        const int weight = RecordMarkerWeight(line);
+        add(form, RecordCodeValue(line, LangPolish, "\\"),
+            weight == 0 ? "#" : weight == 20 ? "@" : weight == 80 ? "*" : weight == 100 ? "+" : "");
+    }
+    return lines;
+}
+
 bool Contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
 // What the Polish definitions say about the headword: a person, an animal.
@@ -668,6 +805,157 @@ TWordKind KindOfPos(std::string_view pos) {
     return TWordKind::Other;
 }
 
+// ------------------------------------------------------- third languages
+
+// The free dictionaries of the same origin and licence link Polish and
+// Spanish with German, French, Italian and Portuguese too. A Polish word and
+// a Spanish one that two of these languages link independently (Polish to
+// the third language, or the third language to Polish read backwards; the
+// third language to Spanish; the parts of speech agreeing) are taken as a
+// translation the Polish-Spanish source lacks. How many languages link a
+// pair also tells a common meaning from a rare one: kot and lewar are both
+// "gato" in the source, but only kot is Katze, chat, gatto and gato.
+constexpr std::string_view PivotLanguages[] = {"deu", "fra", "ita", "por"};
+constexpr int PivotConfirmations = 2; // languages that must agree on a new meaning
+
+std::string BarePos(std::string_view pos) { return Trim(pos.substr(0, pos.find(','))); }
+
+struct TPivotWord {
+    std::string Gloss;                // the Polish definitions of the first Polish-third entry
+    std::vector<std::string> Spanish; // in the order first met
+};
+
+struct TPivots {
+    std::vector<std::string> Languages; // those whose dictionaries were found
+    // "polish\tpos\tspanish" -> a bit for each language linking them
+    std::unordered_map<std::string, unsigned> Links;
+    std::map<std::pair<std::string, std::string>, TPivotWord> Words; // (Polish, pos)
+
+    unsigned Bits(const std::string& pl, const std::string& pos, const std::string& es) const {
+        const auto it = Links.find(pl + '\t' + BarePos(pos) + '\t' + es);
+        return it == Links.end() ? 0 : it->second;
+    }
+    int Count(const std::string& pl, const std::string& pos, const std::string& es) const {
+        return std::popcount(Bits(pl, pos, es));
+    }
+};
+
+TPivots ReadPivots(const fs::path& folder, TStats& stats) {
+    TPivots pivots;
+    for (std::size_t n = 0; n < std::size(PivotLanguages); ++n) {
+        const std::string lang(PivotLanguages[n]);
+        std::vector<TSourceEntry> toThird, fromThird, toSpanish;
+        TStats quiet;
+        if (!ReadDictd((folder / ("freedict-pol-" + lang)).string(), quiet, false, toThird) ||
+            !ReadDictd((folder / ("freedict-" + lang + "-spa")).string(), quiet, true, toSpanish))
+            continue;
+        ReadDictd((folder / ("freedict-" + lang + "-pol")).string(), quiet, false, fromThird); // may be missing
+        pivots.Languages.push_back(lang);
+        stats.Add("third languages: entries read, " + lang,
+                  static_cast<int>(toThird.size() + fromThird.size() + toSpanish.size()));
+        std::unordered_map<std::string, std::vector<std::string>> spanish; // "third\tpos" -> Spanish
+        for (const TSourceEntry& e : toSpanish) {
+            std::vector<std::string>& v = spanish[e.Headword + '\t' + BarePos(e.Pos)];
+            for (const auto& sense : e.Senses) v.insert(v.end(), sense.begin(), sense.end());
+        }
+        std::map<std::pair<std::string, std::string>, std::set<std::string>> thirds; // (Polish, pos) -> third words
+        for (const TSourceEntry& e : toThird) {
+            const std::pair<std::string, std::string> key{e.Headword, BarePos(e.Pos)};
+            for (const auto& sense : e.Senses) thirds[key].insert(sense.begin(), sense.end());
+            TPivotWord& w = pivots.Words[key];
+            if (w.Gloss.empty()) w.Gloss = e.Gloss;
+        }
+        for (const TSourceEntry& e : fromThird)
+            for (const auto& sense : e.Senses)
+                for (const std::string& pl : sense) thirds[{pl, BarePos(e.Pos)}].insert(e.Headword);
+        for (const auto& [key, words] : thirds)
+            for (const std::string& third : words) {
+                const auto it = spanish.find(third + '\t' + key.second);
+                if (it == spanish.end()) continue;
+                for (const std::string& es : it->second) {
+                    unsigned& bits = pivots.Links[key.first + '\t' + key.second + '\t' + es];
+                    if (bits == 0) pivots.Words[key].Spanish.push_back(es);
+                    bits |= 1u << n;
+                }
+            }
+    }
+    return pivots;
+}
+
+// The meanings the third languages confirm: the source's own senses and
+// meanings are put in order by how many languages confirm them (kot: "gato"
+// before "mota de polvo"), the order of the source kept among equals; then a
+// Polish word the source lacks becomes a headword, and a headword of the
+// source gets the confirmed Spanish meanings it lacks as a last sense. These
+// come as entries marked Pivot, after the source's own, and are listed in
+// the file with the languages that confirm them.
+TPivots AddPivotMeanings(const fs::path& folder, std::vector<TSourceEntry>& entries, const fs::path& listing,
+                         TStats& stats) {
+    TPivots pivots = ReadPivots(folder, stats);
+    if (pivots.Languages.empty()) return pivots;
+    std::set<std::string> headwords, pairs;
+    for (TSourceEntry& e : entries) {
+        auto count = [&](const std::string& es) { return pivots.Count(e.Headword, e.Pos, es); };
+        auto best = [&](const std::vector<std::string>& sense) {
+            int m = 0;
+            for (const std::string& es : sense) m = std::max(m, count(es));
+            return m;
+        };
+        for (auto& sense : e.Senses)
+            std::stable_sort(sense.begin(), sense.end(), [&](const auto& a, const auto& b) { return count(a) > count(b); });
+        std::stable_sort(e.Senses.begin(), e.Senses.end(), [&](const auto& a, const auto& b) { return best(a) > best(b); });
+        headwords.insert(e.Headword);
+        for (const auto& sense : e.Senses)
+            for (const std::string& es : sense) pairs.insert(e.Headword + '\t' + BarePos(e.Pos) + '\t' + es);
+    }
+    std::set<std::pair<std::string, std::string>> sourceKeys;
+    for (const TSourceEntry& e : entries) sourceKeys.insert({e.Headword, BarePos(e.Pos)});
+    std::ofstream list(listing, std::ios::binary);
+    list << "# Polish\tpart of speech\tSpanish\tthird languages that confirm it\tkind\n";
+    for (const auto& [key, word] : pivots.Words) {
+        const auto& [pl, pos] = key;
+        const TWordKind kind = KindOfPos(pos);
+        if (kind == TWordKind::Other || pos == "modal") continue;
+        std::vector<std::string> meanings;
+        for (const std::string& es : word.Spanish)
+            if (pivots.Count(pl, pos, es) >= PivotConfirmations && !pairs.count(pl + '\t' + pos + '\t' + es))
+                meanings.push_back(es);
+        if (meanings.empty()) continue;
+        const bool known = headwords.count(pl) != 0;
+        if (known && !sourceKeys.count(key)) {
+            stats.Add("third languages: meanings of a part of speech the source does not give the word, skipped",
+                      static_cast<int>(meanings.size()));
+            continue;
+        }
+        if (!known && !FitHeadword(pl)) {
+            stats.Add("third languages: headwords with markup or foreign letters, skipped");
+            continue;
+        }
+        std::stable_sort(meanings.begin(), meanings.end(), [&](const auto& a, const auto& b) {
+            return pivots.Count(pl, pos, a) > pivots.Count(pl, pos, b);
+        });
+        const char* what = known ? "meaning added to a source headword" : "new headword";
+        for (const std::string& es : meanings) {
+            list << pl << '\t' << pos << '\t' << es << '\t';
+            const unsigned bits = pivots.Bits(pl, pos, es);
+            for (std::size_t n = 0; n < std::size(PivotLanguages); ++n)
+                if (bits & (1u << n)) list << PivotLanguages[n] << ' ';
+            list << '\t' << what << '\n';
+        }
+        stats.Add(known ? "third languages: meanings added to source headwords"
+                        : "third languages: new Polish headwords",
+                  known ? static_cast<int>(meanings.size()) : 1);
+        TSourceEntry added;
+        added.Headword = pl;
+        added.Pos = pos;
+        added.Gloss = word.Gloss;
+        added.Senses.push_back(std::move(meanings));
+        added.Pivot = true;
+        entries.push_back(std::move(added));
+    }
+    return pivots;
+}
+
 // ------------------------------------------------------------ the result
 
 struct TMeaning {
@@ -916,6 +1204,30 @@ TCoverage Coverage(const std::vector<std::string>& words, const std::unordered_s
     return c;
 }
 
+// Spanish words the forms index lacks but a translation finds: above all an
+// infinitive, gerund or imperative with enclitic pronouns (cambiarlo,
+// dárselo), which the Spanish analysis splits before it looks the verb up.
+// Measured through the translation itself on the built set, so that only
+// what the program really finds counts: a word it finds comes out changed.
+// Only words that end as an enclitic pronoun are tried.
+std::unordered_set<std::string> FoundByTranslation(const fs::path& folder, const std::set<std::string>& misses,
+                                                   std::string& why) {
+    std::unordered_set<std::string> found;
+    std::string dir = folder.string();
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    if (!OpenPairForTranslation(LangSpanish, LangPolish, dir, why)) return found;
+    for (const std::string& word : misses) {
+        bool enclitic = false;
+        for (std::string_view pronoun : {"me", "te", "se", "nos", "os", "lo", "la", "los", "las", "le", "les"})
+            enclitic = enclitic || (word.size() > pronoun.size() + 2 && EndsWith(word, pronoun));
+        std::string result;
+        if (enclitic && TranslateUtf8(LangSpanish, LangPolish, word, result, nullptr, why) &&
+            LowerUtf8(Trim(result)) != word)
+            found.insert(word);
+    }
+    return found;
+}
+
 std::string Percent(std::size_t part, std::size_t whole) {
     if (whole == 0) return "n/a";
     std::ostringstream o;
@@ -1000,8 +1312,11 @@ void ReadHandLines(const fs::path& file, std::map<std::string, std::string>& lin
 
 int Usage(std::ostream& err, std::string_view why) {
     err << "dictool freedict: " << why
-        << "\nusage: dictool freedict OUTPUT_DIR [--source DICTD_BASE] [--data DIR] [--prose-pl DIR]... [--prose-es DIR]...\n"
-           "  DICTD_BASE defaults to /usr/share/dictd/freedict-pol-spa (.index and .dict.dz)\n";
+        << "\nusage: dictool freedict OUTPUT_DIR [--source DICTD_BASE] [--pivots DIR] [--data DIR] [--prose-pl DIR]... "
+           "[--prose-es DIR]...\n"
+           "  DICTD_BASE defaults to /usr/share/dictd/freedict-pol-spa (.index and .dict.dz);\n"
+           "  DIR of --pivots (default: the source's folder) holds freedict-pol-XXX, freedict-XXX-spa and\n"
+           "  freedict-XXX-pol of the third languages deu, fra, ita and por\n";
     return ExitUsage;
 }
 
@@ -1016,26 +1331,24 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     std::vector<fs::path> prosePl, proseEs;
     const std::vector<fs::path> defaultPl = {"/usr/share/man/pl", "/usr/share/games/fortunes/pl"};
     const std::vector<fs::path> defaultEs = {"/usr/share/man/es", "/usr/share/games/fortunes/es"};
-    fs::path handData;
+    fs::path handData, pivotFolder;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (i + 1 >= args.size()) return Usage(err, "option " + std::string(args[i]) + " needs a value");
         if (args[i] == "--source") sourceBase = args[++i];
         else if (args[i] == "--prose-pl") prosePl.emplace_back(args[++i]);
         else if (args[i] == "--prose-es") proseEs.emplace_back(args[++i]);
         else if (args[i] == "--data") handData = args[++i];
+        else if (args[i] == "--pivots") pivotFolder = args[++i];
         else return Usage(err, "unknown option " + std::string(args[i]));
     }
     if (prosePl.empty()) prosePl = defaultPl;
     if (proseEs.empty()) proseEs = defaultEs;
 
     // Missing packages make no error: the program then has only what it ships.
-    std::string indexText, dictText;
-    {
-        std::ifstream index(sourceBase + ".index", std::ios::binary);
-        if (!index || !ReadGzip(sourceBase + ".dict.dz", dictText))
-            return Skipped(outDir, sourceBase + ".index or .dict.dz is missing (package dict-freedict-pol-spa)", out);
-        indexText.assign(std::istreambuf_iterator<char>(index), std::istreambuf_iterator<char>());
-    }
+    std::vector<TSourceEntry> raw;
+    TStats stats;
+    if (!ReadDictd(sourceBase, stats, true, raw))
+        return Skipped(outDir, sourceBase + ".index or .dict.dz is missing (package dict-freedict-pol-spa)", out);
     const std::string hunspell = FindOnPath("hunspell");
     if (hunspell.empty() || !HaveSpellingDictionary("pl_PL") || !HaveSpellingDictionary("es_ES"))
         return Skipped(outDir, "hunspell with pl_PL and es_ES is missing (packages hunspell, hunspell-pl, hunspell-es)",
@@ -1047,32 +1360,9 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         return ExitUsage;
     }
 
-    TStats stats;
-    // ---- read and clean the source
+    // ---- clean the source
     std::vector<TSourceEntry> entries;
-    for (std::string_view line : SplitLines(indexText)) {
-        const std::size_t t1 = line.find('\t');
-        const std::size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
-        if (t2 == std::string_view::npos) {
-            stats.Add("source: unreadable index lines, skipped");
-            continue;
-        }
-        const std::string_view hw = line.substr(0, t1);
-        if (hw.rfind("00database", 0) == 0 || hw.rfind("00-database", 0) == 0) continue;
-        std::uint64_t offset = 0, length = 0;
-        if (!DecodeDictdNumber(line.substr(t1 + 1, t2 - t1 - 1), offset) ||
-            !DecodeDictdNumber(Trim(line.substr(t2 + 1)), length) || offset + length > dictText.size()) {
-            stats.Add("source: unreadable index lines, skipped");
-            continue;
-        }
-        stats.Add("source: entries read");
-        TSourceEntry entry;
-        // The index lower-cases headwords; the entry's own header keeps the case.
-        const std::string_view text = std::string_view(dictText).substr(offset, length);
-        const std::string_view header = text.substr(0, text.find('\n'));
-        std::size_t cut = header.find(" /");
-        if (cut == std::string_view::npos) cut = header.find(" <");
-        ParseEntry(cut == std::string_view::npos ? header : header.substr(0, cut), text, entry, stats);
+    for (TSourceEntry& entry : raw) {
         if (entry.Headword.empty() || entry.Pos.empty()) {
             stats.Add("entries: no headword or part of speech, skipped");
             continue;
@@ -1086,8 +1376,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             stats.Add("entries: idioms and proverbs, skipped");
             continue;
         }
-        if (HasLineSyntax(entry.Headword) || !Representable(entry.Headword, LangPolish) ||
-            std::any_of(entry.Headword.begin(), entry.Headword.end(), IsDigit)) {
+        if (!FitHeadword(entry.Headword)) {
             stats.Add("entries: headword with markup or foreign letters, skipped");
             continue;
         }
@@ -1097,6 +1386,9 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         }
         entries.push_back(std::move(entry));
     }
+    raw.clear();
+    const TPivots pivots = AddPivotMeanings(fs::path(pivotFolder.empty() ? fs::path(sourceBase).parent_path() : pivotFolder), entries,
+                     outDir / "pivot-meanings.tsv", stats);
 
     // ---- candidate forms, checked in one run of the spelling dictionary
     std::unordered_set<std::string> verbs;
@@ -1175,6 +1467,8 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     std::map<std::string, std::string> codeList; // "word\tpos" -> code, method
     // Spanish headword -> code -> Polish word -> (count, best position, first order)
     struct TInverse {
+        bool Direct = false; // from the source itself, not only through the third languages
+        int Languages = 0;   // third languages that confirm the pair
         int Count = 0;
         int Position = 1 << 20;
         int Order = 0;
@@ -1187,7 +1481,8 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         std::string method;
         const std::string code = codeOf(e, method);
         if (e.Headword.find(' ') != std::string::npos) stats.Add("Polish codes: " + method);
-        if (!seenHeadwordPos.insert({e.Headword, e.Pos}).second) stats.Add("entries: duplicate headwords, merged");
+        if (!seenHeadwordPos.insert({e.Headword, e.Pos}).second && !e.Pivot)
+            stats.Add("entries: duplicate headwords, merged");
         codeList[e.Headword + '\t' + e.Pos] = code + '\t' + method;
         const bool name = e.Pos == "pn";
         const TWordKind kind = KindOfPos(e.Pos);
@@ -1208,6 +1503,8 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                 TInverse& inv = (name ? inverseNames : inverse)[t][esCode][e.Headword];
                 if (inv.Count == 0) inv.Order = ++order;
                 ++inv.Count;
+                inv.Direct = inv.Direct || !e.Pivot;
+                inv.Languages = std::max(inv.Languages, pivots.Count(e.Headword, e.Pos, t));
                 inv.Position = std::min(inv.Position, position++);
                 inv.Code = code;
             }
@@ -1215,13 +1512,17 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         }
     }
 
-    // ---- the Spanish-Polish entries: meanings by how often, then how early
+    // ---- the Spanish-Polish entries: the source's own meanings before those
+    // found only through the third languages; then by how many third
+    // languages confirm them, how often and how early they stand
     auto invert = [](const auto& table, std::map<std::string, TOutEntry>& result) {
         for (const auto& [es, byCode] : table) {
             TOutEntry& entry = result[es];
             for (const auto& [code, words] : byCode) {
                 std::vector<std::pair<std::string, TInverse>> v(words.begin(), words.end());
                 std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
+                    if (a.second.Direct != b.second.Direct) return a.second.Direct;
+                    if (a.second.Languages != b.second.Languages) return a.second.Languages > b.second.Languages;
                     if (a.second.Count != b.second.Count) return a.second.Count > b.second.Count;
                     if (a.second.Position != b.second.Position) return a.second.Position < b.second.Position;
                     return a.second.Order < b.second.Order;
@@ -1236,27 +1537,32 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     invert(inverse, espPol);
     invert(inverseNames, espPolNames);
 
+    // ---- hand-written entries (closed classes, homonym keys) replace the
+    // built entry of their key, and its forms
+    std::map<std::string, std::string> handPolEsp, handEspPol;
+    if (!handData.empty()) {
+        ReadHandLines(handData / "polesp.txt", handPolEsp, stats, "Polish-Spanish");
+        ReadHandLines(handData / "esppol.txt", handEspPol, stats, "Spanish-Polish");
+    }
+
     // ---- the forms indexes
     std::vector<std::string> polFormLines, espFormLines;
     std::unordered_set<std::string> polFormSet, espFormSet;
     std::map<std::string, int> polFormsByKind;
     std::unordered_map<std::string, std::pair<std::string, std::string>> polFormOrigin; // form -> kind, lemma
     for (const auto& [key, c] : chosen) {
-        if (c.Code.empty() || key.second == "pn") continue;
+        if (c.Code.empty() || key.second == "pn" || handPolEsp.count(key.first)) continue;
         const auto& w = work.at(key);
         const auto it = w.Forms.find(c.Code);
         const std::vector<TForm> forms = it != w.Forms.end()
                                              ? PruneForms(KindOfPos(key.second), key.first, it->second, rejects, stats)
                                              : PolishForms(key.first, c.Code);
-        for (const TForm& f : forms) {
-            polFormLines.push_back(f.Text + "\\{{#" + std::to_string(f.Slot) + "}}" + key.first);
-            if (polFormSet.insert(f.Text).second)
-                polFormOrigin[f.Text] = {key.second + (key.second == "n" ? " code " + c.Code : ""), key.first};
+        for (std::string& line : PolishFormLines(key.first, c.Code, forms)) {
+            const std::string form = line.substr(0, line.find('\\'));
+            if (polFormSet.insert(form).second)
+                polFormOrigin[form] = {key.second + (key.second == "n" ? " code " + c.Code : ""), key.first};
+            polFormLines.push_back(std::move(line));
             ++polFormsByKind[key.second];
-        }
-        if (forms.empty()) {
-            polFormLines.push_back(key.first + "\\{{#1}}" + key.first);
-            polFormSet.insert(key.first);
         }
     }
     // Spanish: nouns and adjectives by gender and number, verbs by every
@@ -1292,12 +1598,20 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                 if (LowerUtf8(es) == es) forms.insert({ToUtf8(SpanishNounForm(word, code, 2), LangSpanish), base + 2});
                 espFormsByKind["noun"] += 1;
             } else if (code == "4" || (code == "96" && EndsWith(es, "o"))) {
-                // Adjectives, and the determiners in -o that agree as they do
-                // (nuestro, mismo, otro; este and ese are written form by form).
-                forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 1, 1), LangSpanish), 1});
-                forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 2, 1), LangSpanish), 3});
-                forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 1, 2), LangSpanish), 5});
-                forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 2, 2), LangSpanish), 7});
+                // Adjectives (codes 51-63), and the determiners in -o that
+                // agree as they do (31-43: nuestro, mismo, otro; este and ese
+                // are written form by form): masculine and feminine singular
+                // and plural, or one code for both genders when their forms
+                // are one (grande, fácil).
+                const int base = code == "4" ? 50 : 30;
+                const std::string ms = ToUtf8(SpanishAdjectiveForm(word, code, 1, 1), LangSpanish);
+                const std::string mp = ToUtf8(SpanishAdjectiveForm(word, code, 2, 1), LangSpanish);
+                const std::string fs = ToUtf8(SpanishAdjectiveForm(word, code, 1, 2), LangSpanish);
+                const std::string fp = ToUtf8(SpanishAdjectiveForm(word, code, 2, 2), LangSpanish);
+                if (ms == fs) forms.insert({ms, base + 11});
+                else forms.insert({ms, base + 1}), forms.insert({fs, base + 5});
+                if (mp == fp) forms.insert({mp, base + 13});
+                else forms.insert({mp, base + 3}), forms.insert({fp, base + 7});
                 espFormsByKind["adjective"] += 1;
             }
         }
@@ -1309,46 +1623,37 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         }
     };
     for (const auto& [es, entry] : espPol) {
-        if (es.find(' ') != std::string::npos) continue;
+        if (es.find(' ') != std::string::npos || handEspPol.count(es)) continue;
         std::vector<std::string> codes;
         for (const TSubRecord& sub : entry.SubRecords) codes.push_back(sub.Code);
         addSpanishForms(es, codes);
     }
 
-    // ---- hand-written entries (closed classes, homonym keys) replace the
-    // built entry of their key
-    std::map<std::string, std::string> handPolEsp, handEspPol;
-    if (!handData.empty()) {
-        ReadHandLines(handData / "polesp.txt", handPolEsp, stats, "Polish-Spanish");
-        ReadHandLines(handData / "esppol.txt", handEspPol, stats, "Spanish-Polish");
-    }
 
     // The forms of the hand-written words (pronouns, determiners, numerals,
-    // auxiliaries) go into the index too, under the code of their first
-    // sub-record, also where the free source has the word under a class code
-    // that declines nothing (który as a bare pronoun).
-    auto firstCode = [](const std::string& line) {
-        const std::size_t hash = line.find("##");
-        return hash == std::string::npos ? std::string()
-                                         : line.substr(hash + 2, line.find(' ', hash) - hash - 2);
+    // auxiliaries) go into the index too, under the code of each sub-record,
+    // also where the free source has the word under a class code that
+    // declines nothing (który as a bare pronoun).
+    auto codesOf = [](const std::string& line) {
+        std::vector<std::string> codes;
+        for (std::size_t hash = line.find("##"); hash != std::string::npos; hash = line.find("##", hash + 2))
+            codes.push_back(line.substr(hash + 2, line.find(' ', hash) - hash - 2));
+        return codes;
     };
     for (const auto& [key, line] : handPolEsp) {
         // Homonym keys have no forms of their own ("tensam" is the key of ten sam).
         if (key.find_first_of(" 0123456789") != std::string::npos || key == "tensam") continue;
-        const std::string code = firstCode(line);
-        if (code.empty()) continue;
-        bool any = false;
-        const TWordKind kind = code == "8" || code == "9" ? TWordKind::Verb : TWordKind::Other;
-        for (const TForm& f : PruneForms(kind, key, PolishForms(key, code), rejects, stats)) {
-            any = true;
-            polFormLines.push_back(f.Text + "\\{{#" + std::to_string(f.Slot) + "}}" + key);
-            if (polFormSet.insert(f.Text).second) polFormOrigin[f.Text] = {"hand-written code " + code, key};
+        for (const std::string& code : codesOf(line)) {
+            const TWordKind kind = code == "8" || code == "9" ? TWordKind::Verb : TWordKind::Other;
+            for (std::string& form : PolishFormLines(key, code, PruneForms(kind, key, PolishForms(key, code), rejects, stats))) {
+                const std::string text = form.substr(0, form.find('\\'));
+                if (polFormSet.insert(text).second) polFormOrigin[text] = {"hand-written code " + code, key};
+                polFormLines.push_back(std::move(form));
+            }
         }
-        if (!any && polFormSet.insert(key).second) polFormLines.push_back(key + "\\{{#1}}" + key);
     }
     for (const auto& [key, line] : handEspPol)
-        if (key.find_first_of(" 0123456789") == std::string::npos)
-            addSpanishForms(key, {firstCode(line)});
+        if (key.find_first_of(" 0123456789") == std::string::npos) addSpanishForms(key, codesOf(line));
     // A Spanish plural hunspell rejects while it knows the singular is no
     // plural the word has (abatires of a verb the source tags as a noun,
     // anticarras of an invariable word).
@@ -1365,7 +1670,8 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             const std::size_t close = line.find("}}", cut);
             const int code = std::atoi(line.c_str() + cut + 4);
             const std::string lemma = line.substr(close + 2);
-            if ((code == 3 || code == 7) && espRejects.count(form) && !espRejects.count(lemma)) {
+            const bool plural = code < 80 && (code % 10 == 3 || code % 10 == 7);
+            if (plural && espRejects.count(form) && !espRejects.count(lemma)) {
                 stats.Add("forms left out: a Spanish plural hunspell rejects while it knows the word");
                 continue;
             }
@@ -1426,8 +1732,8 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         stats.Add("hand-written Polish categories", static_cast<int>(categoryLines.size()));
     }
     const fs::path src = outDir / "src";
-    const std::string origin = "Built by dictool freedict from dict-freedict-pol-spa (FreeDict/WikDict, "
-                               "CC BY-SA 3.0); do not edit.";
+    const std::string origin = "Built by dictool freedict from dict-freedict-pol-spa with the FreeDict/WikDict "
+                               "dictionaries of German, French, Italian and Portuguese (CC BY-SA 3.0); do not edit.";
     struct TTarget {
         std::string Name;
         std::vector<std::string> Lines;
@@ -1454,6 +1760,14 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                    "(FreeDict+WikDict, data from Wiktionary via DBnary, maintainer Karl Bartel),\n"
                    "Debian package dict-freedict-pol-spa. Licence: Creative Commons Attribution-ShareAlike 3.0\n"
                    "Unported (https://creativecommons.org/licenses/by-sa/3.0/). The built files carry the same licence.\n";
+        if (!pivots.Languages.empty()) {
+            licence << "\nMeanings confirmed through third languages (listed in pivot-meanings.tsv) come from the\n"
+                       "FreeDict+WikDict dictionaries of the same origin, maintainer and licence (CC BY-SA 3.0):";
+            for (const std::string& lang : pivots.Languages)
+                licence << " dict-freedict-pol-" << lang << ", dict-freedict-" << lang << "-pol, dict-freedict-" << lang
+                        << "-spa;";
+            licence << '\n';
+        }
     }
 
     // ---- acceptance of the forms indexes
@@ -1484,8 +1798,6 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
 
     // ---- the report
     std::ostringstream report;
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     report << "dictool freedict: dictionaries of the Polish-Spanish pair in " << outDir.string() << "\n";
     for (const auto& [k, l] : handPolEsp) polEsp.try_emplace(k);
     for (const auto& [k, l] : handEspPol) espPol.try_emplace(k);
@@ -1500,10 +1812,36 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     AcceptanceReport(report, "Spanish", "es_ES", espFormSet.size(), espRejects, espFormOrigin);
     auto coverage = [&](const char* language, const char* code, const std::vector<fs::path>& folders,
                         const std::unordered_set<std::string>& known) {
+        std::vector<TCoverage> measures;
+        std::set<std::string> missed;
+        for (const fs::path& folder : folders) {
+            measures.push_back(Coverage(ProseWords(folder, 30000), known));
+            for (const auto& [w, n] : measures.back().Misses) missed.insert(w);
+        }
+        std::unordered_set<std::string> translated;
+        std::string why;
+        if (std::string_view(code) == "es" && !missed.empty()) {
+            translated = FoundByTranslation(outDir, missed, why);
+            if (!why.empty() && translated.empty())
+                report << "  Spanish words with enclitic pronouns not measured through the translation: " << why << '\n';
+        }
         for (std::size_t i = 0; i < folders.size(); ++i) {
-            const TCoverage c = Coverage(ProseWords(folders[i], 30000), known);
+            TCoverage& c = measures[i];
+            std::size_t byTranslation = 0;
+            for (auto it = c.Misses.begin(); it != c.Misses.end();) {
+                if (!translated.count(it->first)) {
+                    ++it;
+                    continue;
+                }
+                byTranslation += static_cast<std::size_t>(it->second);
+                it = c.Misses.erase(it);
+            }
             report << "  coverage of " << language << " prose (" << folders[i].string() << "): "
-                   << Percent(c.Found, c.Tokens) << " of " << c.Tokens << " words\n";
+                   << Percent(c.Found + byTranslation, c.Tokens) << " of " << c.Tokens << " words";
+            if (byTranslation > 0)
+                report << " (" << Percent(c.Found, c.Tokens) << " through the headwords and the forms index; "
+                       << byTranslation << " words with enclitic pronouns found by the translation)";
+            report << '\n';
             const std::string suffix = i == 0 ? "" : "-" + std::to_string(i + 1);
             PrintTopMisses(report, c.Misses, 25, outDir / ("coverage-misses-" + std::string(code) + suffix + ".tsv"));
         }
@@ -1512,7 +1850,8 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     coverage("Spanish", "es", proseEs, knownEs);
     report.setf(std::ios::fixed);
     report.precision(1);
-    report << "  time: " << seconds << " s\n";
+    report << "  time: " << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
+           << " s\n";
     out << report.str();
     std::ofstream(outDir / "report.txt", std::ios::binary) << report.str();
     return ExitOk;

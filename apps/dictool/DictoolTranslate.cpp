@@ -13,6 +13,7 @@
 #include "DictoolAnalyses.h"
 #include "DictoolCommands.h"
 #include "DictoolCommon.h"
+#include "DictoolTranslate.h"
 #include "dictionaries/untSlownikiTypy.h"
 #include "dictionaries/untZestawSlownikow.h"
 #include "engine/untTransThreadText.h"
@@ -31,25 +32,54 @@ constexpr std::string_view TranslateUsage =
 const char* LanguageName(TLanguageId lang) { return lang == LangSpanish ? "Spanish" : "Polish"; }
 
 // One text through a fresh worker; false when the worker failed.
-bool TranslateOne(TDirectionId direction, TLanguageId source, std::string_view utf8, bool dump, std::ostream& out,
+bool TranslateOne(TLanguageId source, TLanguageId target, std::string_view utf8, bool dump, std::ostream& out,
                   std::ostream& err) {
-    TTransThreadText worker;
-    worker.SetDirection(direction);
-    worker.InputWideText = Utf8ToUtf16(utf8);
-    worker.InputText = WideToAnsiLang(worker.InputWideText, source);
-    worker.WithDump = dump;
-    worker.Start();
-    worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
-    if (worker.ErrorCode() != TBaseThread::ErrorNone) {
-        err << "dictool translate: the translation failed (error " << worker.ErrorCode() << ")\n";
+    std::string result, analysis, why;
+    if (!TranslateUtf8(source, target, utf8, result, dump ? &analysis : nullptr, why)) {
+        err << "dictool translate: " << why << '\n';
         return false;
     }
-    out << Utf16ToUtf8(worker.OutputWideText) << '\n';
-    if (dump) out << "analysis:" << AnsiToUtf8Text(worker.DumpText, source) << '\n';
+    out << result << '\n';
+    if (dump) out << "analysis:" << analysis << '\n';
     return true;
 }
 
 } // namespace
+
+bool OpenPairForTranslation(TLanguageId source, TLanguageId target, const std::string& folder, std::string& why) {
+    RegisterSourceAnalyses();
+    if (!HasUtteranceClass(source)) {
+        why = std::string("no analysis of ") + LanguageName(source) + " source text is built into this program";
+        return false;
+    }
+    if (!folder.empty()) SetDictionaryDataFolder(folder);
+    TZestawSlownikow& set = DictionarySets().SetOfPair(source, target);
+    set.Open(true, false, std::string(), folder, false);
+    if (!folder.empty()) SetDictionaryDataFolder("");
+    if (set.SubSet(ClientKeyTranslation).MainView.Count() == 0) {
+        why = "no main dictionary of the pair found in " + (folder.empty() ? DictionaryDataFolder() : folder);
+        return false;
+    }
+    return true;
+}
+
+bool TranslateUtf8(TLanguageId source, TLanguageId target, std::string_view utf8, std::string& result,
+                   std::string* dump, std::string& why) {
+    TTransThreadText worker;
+    worker.SetDirection(LanguagesToDirection(source, target));
+    worker.InputWideText = Utf8ToUtf16(utf8);
+    worker.InputText = WideToAnsiLang(worker.InputWideText, source);
+    worker.WithDump = dump != nullptr;
+    worker.Start();
+    worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
+    if (worker.ErrorCode() != TBaseThread::ErrorNone) {
+        why = "the translation failed (error " + std::to_string(worker.ErrorCode()) + ")";
+        return false;
+    }
+    result = Utf16ToUtf8(worker.OutputWideText);
+    if (dump) *dump = AnsiToUtf8Text(worker.DumpText, source);
+    return true;
+}
 
 int RunTranslateCommand(const TDictoolArgs& args, std::istream& in, std::ostream& out, std::ostream& err) {
     if (args.empty() || (args[0] != "es-pl" && args[0] != "pl-es")) {
@@ -89,36 +119,23 @@ int RunTranslateCommand(const TDictoolArgs& args, std::istream& in, std::ostream
         return ExitUsage;
     }
 
-    RegisterSourceAnalyses();
-    if (!HasUtteranceClass(source)) {
-        err << "dictool translate: no analysis of " << LanguageName(source)
-            << " source text is built into this program\n";
-        return ExitUsage;
-    }
     if (!Settings().IsModeOffered(mode)) {
         err << "dictool translate: working mode " << mode << " is not offered by this product\n";
         return ExitUsage;
     }
     Settings().SetTranslationMode(mode);
-
-    // The pair's dictionaries as a translation run opens them.
-    if (!folder.empty()) SetDictionaryDataFolder(folder);
-    TZestawSlownikow& set = DictionarySets().SetOfPair(source, target);
-    set.Open(true, false, std::string(), folder, false);
-    if (!folder.empty()) SetDictionaryDataFolder("");
-    if (set.SubSet(ClientKeyTranslation).MainView.Count() == 0) {
-        err << "dictool translate: no main dictionary of the pair found in "
-            << (folder.empty() ? DictionaryDataFolder() : folder) << '\n';
+    std::string why;
+    if (!OpenPairForTranslation(source, target, folder, why)) {
+        err << "dictool translate: " << why << '\n';
         return ExitUsage;
     }
 
-    const TDirectionId direction = LanguagesToDirection(source, target);
-    if (haveText) return TranslateOne(direction, source, text, dump, out, err) ? ExitOk : ExitFound;
+    if (haveText) return TranslateOne(source, target, text, dump, out, err) ? ExitOk : ExitFound;
     std::string line;
     bool ok = true;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        ok = TranslateOne(direction, source, line, dump, out, err) && ok;
+        ok = TranslateOne(source, target, line, dump, out, err) && ok;
     }
     return ok ? ExitOk : ExitFound;
 }

@@ -79,7 +79,11 @@ TEST(FreedictBuild, ChoosesTheHandCheckedCodesOfCommonWords) {
 
 // A form of each language reaches its base and the base's entry in the other
 // language, through the forms index and the main dictionary as the program
-// opens them.
+// opens them, with the grammar code the analyses read: for a Polish noun the
+// cases it stands for (domu: genitive, locative, vocative), for a verb its
+// person and tense (a perfective's present form is its future), for an
+// adjective its cases and genders, for a Spanish adjective gender and number
+// in the adjectives' own codes (not those of a noun).
 TEST(FreedictBuild, FormsReachTheirEntriesThroughTheBuiltSet) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     const std::string folder = " --folder '" + Built.string() + "'";
@@ -88,10 +92,12 @@ TEST(FreedictBuild, FormsReachTheirEntriesThroughTheBuiltSet) {
         const char* Base;
         const char* Meaning;
     } cases[] = {
-        {"pl domu", "-> dom", "casa"},          {"pl psa", "-> pies", "perro"},
-        {"pl robiłem", "-> robić", "hacer"},    {"pl dobrej", "-> dobry", "bueno"},
-        {"es casas", "-> casa", "dom"},         {"es perros", "-> perro", "pies"},
-        {"es hicimos", "-> hacer", "robić"},    {"es buenas", "-> bueno", "dobry"},
+        {"pl domu", "-> dom  code 211", "casa"},         {"pl psa", "-> pies  code 209", "perro"},
+        {"pl robiłem", "-> robić  code 11", "hacer"},    {"pl dobrej", "-> dobry  code 122", "bueno"},
+        {"pl napiszę", "-> napisać  code 26", "escribir"},
+        {"es casas", "-> casa  code 7", "dom"},          {"es perros", "-> perro  code 3", "pies"},
+        {"es hicimos", "-> hacer  code 124", "robić"},   {"es buenas", "-> bueno  code 57", "dobry"},
+        {"es grandes", "-> grande  code 63", "duży"},
     };
     for (const auto& c : cases) {
         const TResult r = RunDictool(std::string("lookup ") + c.Args + folder);
@@ -115,7 +121,7 @@ TEST(FreedictBuild, HandWrittenWordsAndCategoriesAreInTheBuiltSet) {
         const char* Base;
     } cases[] = {{"pl które", "-> który"}, {"pl żadnej", "-> żaden"}, {"pl wszystkie", "-> wszystek"},
                  {"pl mogą", "-> móc"},    {"pl zostanie", "-> zostać"}, {"pl pięciu", "-> pięć"},
-                 {"es hay", "hay _"},      {"es habían", "-> haber"},
+                 {"es hay", "hay _"},      {"es habían", "-> haber"}, {"es todas", "-> todo"},
                  // an aspect pair, and a Spanish gender the ending does not show
                  {"pl dawać", "dawać _{Tda"}, {"es madre", "madre _##2"}};
     for (const auto& c : cases) {
@@ -186,6 +192,25 @@ std::string DictdNumber(std::size_t n) {
     return s;
 }
 
+// A dictd dictionary of the entries (headword, text) at base.index and
+// base.dict.dz; the reader takes plain text as well as gzip, as zlib does.
+void WriteDictd(const fs::path& base, const std::vector<std::pair<std::string, std::string>>& entries,
+                const std::string& moreIndex = {}) {
+    std::string dict, index;
+    for (const auto& [hw, text] : entries) {
+        index += hw + '\t' + DictdNumber(dict.size()) + '\t' + DictdNumber(text.size()) + '\n';
+        dict += text;
+    }
+    std::ofstream(base.string() + ".dict.dz", std::ios::binary) << dict;
+    std::ofstream(base.string() + ".index", std::ios::binary) << index + moreIndex;
+}
+
+std::string ReadText(const fs::path& file) {
+    std::stringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+}
+
 // A source of six entries, of which every odd kind the free dictionary holds
 // is one: a definition in place of a translation, markup, an empty sense, a
 // headword twice, a headword with digits, an index line past the end.
@@ -203,15 +228,8 @@ TEST(FreedictBuild, CleansAndCountsOddEntriesOfASmallSource) {
         {"k2", "k2 <n>\nmontaña\nszczyt\n"},
         {"dom", "dom /dɔm/ <n>\ncasa, hogar\nbudynek\n"},
     };
-    std::string dict, index;
-    for (const auto& [hw, text] : entries) {
-        index += hw + '\t' + DictdNumber(dict.size()) + '\t' + DictdNumber(text.size()) + '\n';
-        dict += text;
-    }
-    index += "zły\t" + DictdNumber(dict.size() + 10) + "\tBA\n";
-    // The reader takes plain text as well as gzip, as zlib does.
-    std::ofstream(dir / "src.dict.dz", std::ios::binary) << dict;
-    std::ofstream(dir / "src.index", std::ios::binary) << index;
+    // and an index line past the end of the text
+    WriteDictd(dir / "src", entries, "zły\t" + DictdNumber(1000) + "\tBA\n");
 
     // Prose as the manual pages set it: what stands in bold or italics, an
     // address, an option, a word with digits and a copyright line are no
@@ -227,9 +245,7 @@ TEST(FreedictBuild, CleansAndCountsOddEntriesOfASmallSource) {
                                  "' --prose-pl '" + (dir / "pl").string() + "' --prose-es '" + (dir / "es").string() + "'");
     EXPECT_NE(r.Out.find("pl): 60.0 % of 5 words"), std::string::npos) << r.Out;
     EXPECT_NE(r.Out.find("es): 100.0 % of 2 words"), std::string::npos) << r.Out;
-    std::stringstream misses;
-    misses << std::ifstream(dir / "out" / "coverage-misses-pl.tsv").rdbuf();
-    EXPECT_EQ(misses.str(), "1\ti\n1\tzob\n");
+    EXPECT_EQ(ReadText(dir / "out" / "coverage-misses-pl.tsv"), "1\ti\n1\tzob\n");
     ASSERT_EQ(r.ExitCode, 0) << r.Out;
     for (const char* expected : {"Polish-Spanish main: 4 headwords", "source: unreadable index lines, skipped: 1",
                                  "translations: definitions rather than translations, skipped: 1",
@@ -247,6 +263,56 @@ TEST(FreedictBuild, CleansAndCountsOddEntriesOfASmallSource) {
     const TResult inverse = RunDictool("dump '" + (dir / "out" / "esppol2.sg").string() + "'");
     EXPECT_NE(inverse.Out.find("casa _##2 dom *11"), std::string::npos) << inverse.Out;
     EXPECT_NE(inverse.Out.find("hacer _##8 robić *8"), std::string::npos) << inverse.Out;
+    fs::remove_all(dir);
+}
+
+// Third languages: of two Polish words for "gato" the one German and French
+// both link to it comes first, and the source sense they confirm goes before
+// the colloquial one; a word the source lacks is added when two languages
+// agree on it, not on one language's word alone, nor across parts of speech.
+TEST(FreedictBuild, ThirdLanguagesOrderMeaningsAndAddConfirmedWords) {
+    if (!fs::exists("/usr/share/hunspell/pl_PL.dic") || !fs::exists("/usr/share/hunspell/es_ES.dic"))
+        GTEST_SKIP() << "hunspell-pl or hunspell-es is not installed";
+    const fs::path dir = fs::temp_directory_path() / ("vertanix-freedict-pivot-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "none");
+    WriteDictd(dir / "freedict-pol-spa", {{"kot", "kot /kɔt/ <n>\n1. mota de polvo\nkłąb kurzu\n2. gato\nzwierzę\n"},
+                                          {"lewar", "lewar <n>\ngato\ndźwignia\n"},
+                                          {"dom", "dom <n>\ncasa\nbudynek\n"}});
+    WriteDictd(dir / "freedict-pol-deu", {{"kot", "kot <n>\n1. Staubfluse\n2. Katze\nzwierzę\n"},
+                                          {"szalony", "szalony <adj>\nverrückt\nniespełna rozumu\n"},
+                                          {"zrobić", "zrobić <v>\nmachen\n"},
+                                          {"biec", "biec <v>\nLauf\n"}});
+    WriteDictd(dir / "freedict-deu-spa", {{"katze", "Katze <n, fem>\ngato\n"},
+                                          {"verrückt", "verrückt <adj>\nloco\n"},
+                                          {"machen", "machen <v>\nhacer\n"},
+                                          {"lauf", "Lauf <n, masc>\ncorrer\n"}});
+    WriteDictd(dir / "freedict-deu-pol", {{"lauf", "Lauf <v>\nbiec\n"}});
+    // French reaches szalony only backwards, from French to Polish.
+    WriteDictd(dir / "freedict-pol-fra", {{"kot", "kot <n>\nchat\n"}, {"biec", "biec <v>\ncourir\n"}});
+    WriteDictd(dir / "freedict-fra-pol", {{"fou", "fou <adj, masc>\nszalony\n"}});
+    WriteDictd(dir / "freedict-fra-spa", {{"chat", "chat <n, masc>\ngato\n"},
+                                          {"fou", "fou <adj, masc>\nloco, chiflado\n"},
+                                          {"courir", "courir <n>\ncorrer\n"}});
+    const std::string none = " --prose-pl '" + (dir / "none").string() + "' --prose-es '" + (dir / "none").string() + "'";
+    const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" +
+                                 (dir / "freedict-pol-spa").string() + "'" + none);
+    ASSERT_EQ(r.ExitCode, 0) << r.Out;
+    EXPECT_NE(r.Out.find("third languages: new Polish headwords: 1"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("Polish-Spanish main: 4 headwords"), std::string::npos) << r.Out;
+
+    const std::string polesp = RunDictool("dump '" + (dir / "out" / "polesp2.sg").string() + "'").Out;
+    EXPECT_NE(polesp.find("kot _##10 gato *1 ; mota *2 de polvo"), std::string::npos) << polesp;
+    EXPECT_NE(polesp.find("szalony _##5 loco *4"), std::string::npos) << polesp;
+    EXPECT_EQ(polesp.find("chiflado"), std::string::npos) << "one language alone is no evidence\n" << polesp;
+    EXPECT_EQ(polesp.find("zrobić"), std::string::npos) << polesp;
+    EXPECT_EQ(polesp.find("biec"), std::string::npos) << "a verb is no noun\n" << polesp;
+    const std::string esppol = RunDictool("dump '" + (dir / "out" / "esppol2.sg").string() + "'").Out;
+    EXPECT_NE(esppol.find("gato _##1 kot *10, lewar *"), std::string::npos) << esppol;
+    EXPECT_EQ(ReadText(dir / "out" / "pivot-meanings.tsv"),
+              "# Polish\tpart of speech\tSpanish\tthird languages that confirm it\tkind\n"
+              "szalony\tadj\tloco\tdeu fra \tnew headword\n");
+    EXPECT_NE(ReadText(dir / "out" / "freedict-pol-spa.LICENSE.txt").find("dict-freedict-pol-deu"), std::string::npos);
     fs::remove_all(dir);
 }
 
