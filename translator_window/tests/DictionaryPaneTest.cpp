@@ -4,6 +4,7 @@
 // submenus.
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -174,10 +175,19 @@ TEST_F(SideViewTest, HintsTryTheWordWithoutItsFullStop) {
 TEST_F(SideViewTest, MeaningsMenuListsEachMeaningOnceAndReplacesTheWord) {
     auto messenger = std::make_shared<TCountingMessenger>();
     SetUserDictMessenger(messenger);
+    QMenu owner;
+    owner.addAction(QStringLiteral("Kopiuj"));
+    frame->SetContextMenu(&owner);
     Show();
     WriteCatSentence(*frame);
+    // A right click on the word opens the meanings menu, not the owner's.
     const QPoint overCat = PointAt(frame->redBottom, 1);
-    frame->TranslationMouseDown(Qt::RightButton, overCat);
+    QTest::mousePress(frame->redBottom->viewport(), Qt::RightButton, {}, overCat);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, overCat, frame->redBottom->viewport()->mapToGlobal(overCat));
+    QApplication::sendEvent(frame->redBottom->viewport(), &request);
+    EXPECT_TRUE(frame->pmnZnaczenia->isVisible());
+    EXPECT_FALSE(owner.isVisible());
+    frame->pmnZnaczenia->hide();
     // The user dictionary's "kot" and the main entry's two are one item.
     EXPECT_EQ(Captions(frame->pmnZnaczenia, frame->pmiPrzerwa),
               (QStringList{QStringLiteral("gato"), QStringLiteral("kot"), QStringLiteral("kocur")}));
