@@ -154,10 +154,17 @@ TEST_F(SideViewTest, HintsTryTheWordWithoutItsFullStop) {
     EXPECT_EQ(info.Length, 4);
     EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("kot")));
 
+    // The headword of a form's hint in its own language, the meanings in
+    // theirs.
+    SetEditTextW(frame->redTop, QStringLiteral("Un niño y zzz"));
+    const QPoint overChild = PointAt(frame->redTop, 4);
+    frame->ShowSourceHint(overChild.x(), overChild.y());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("(od: niño) dziecko"));
+
     // A word without dictionary text gives no hint and is not remembered.
     const QPoint overUnknown = PointAt(frame->redTop, 11);
     frame->ShowSourceHint(overUnknown.x(), overUnknown.y());
-    EXPECT_EQ(info.Word, QStringLiteral("gato"));
+    EXPECT_EQ(info.Word, QStringLiteral("niño"));
     // Over no word the remembered word is forgotten.
     frame->ShowSourceHint(600, 300);
     EXPECT_TRUE(info.Word.isEmpty());
