@@ -39,6 +39,11 @@ constexpr int GUnknownName = 20;     // a capitalised unknown word after a subje
 // "que4") gets both; 20 is the bit the name rule sets too.
 constexpr int GStandsForNoun = 20;
 constexpr int GRelativeQue = 24;
+// A relative "que" whose antecedent is the group before "de": it takes that
+// group's gender and number (26) but keeps a case of its own (27).
+constexpr int GAgreesWithSecondBefore = 26;
+constexpr int GKeepsOwnCase = 27;
+constexpr int GHasBeforeText = 38;   // a text was added to the group's before-texts
 constexpr int GIndefiniteOfDe = 21;  // "una/unos/unas de ..." before a prepositional group
 constexpr int GNoCase = 22;
 constexpr int GNoPersonAgreement = 35;

@@ -216,10 +216,15 @@ void TWypowiedzenieEs::ResolveQue(int a) {
 }
 
 void TWypowiedzenieEs::ResolveQueInterrogative(int a) {
-    if (!IsGroupSingle(a) || !IsNominalGroupFirst(a + 1) || !PosCodeIn(a + 1, es::CodeRanges({{1, 19}, {51, 69}})))
+    if (!PosCodeIn(a + 1, es::CodeRanges({{1, 19}, {51, 69}}))) return;
+    if (IsGroupSingle(a) && IsNominalGroupFirst(a + 1)) {
+        Word(a).ClearFeature(es::FGroupHead);
+        words_.DeleteGroup(GroupOf(a).IndexInList());
+    } else if (!(IsNominalGroupFirst(a) && SameGroup(a, a + 1))) {
         return;
-    Word(a).ClearFeature(es::FGroupHead);
-    words_.DeleteGroup(GroupOf(a).IndexInList());
+    }
+    // The group pass takes "qué" in as a determiner already ("¿Qué perro?"):
+    // then only the homonym "which" is missing, else it would stay "what".
     ReLookUpWord(a, ES_LIT("qué2"), 0);
     TCustomWypGrupa& g = GroupOf(a + 1);
     g.SetFirst(a);

@@ -150,9 +150,9 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void ApplyFirstPerson();
     void SetFirstPerson(int i);
 
-    // Passes that later work fills in; they stand in the pipeline in their
-    // order and do nothing yet.
+    // Relative "que", Polish word choices and government
     void ResolveRelativeQue();
+    void SetRelativeQue(int a);
     void ApplyPolishLexicalRules();
     void ApplyGovernment();
 

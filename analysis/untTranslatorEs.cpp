@@ -171,13 +171,6 @@ void TWypowiedzenieEs::AppendAnalysisDump() {
 }
 
 // ---------------------------------------------------------------------------
-// Passes of later work: they stand in their places and change nothing yet.
-
-void TWypowiedzenieEs::ResolveRelativeQue() {}
-void TWypowiedzenieEs::ApplyPolishLexicalRules() {}
-void TWypowiedzenieEs::ApplyGovernment() {}
-
-// ---------------------------------------------------------------------------
 // Registration
 
 void RegisterSpanishAnalysis() {

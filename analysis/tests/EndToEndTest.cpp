@@ -50,6 +50,32 @@ std::string FirstMissingWord(const std::string& utf8, const std::vector<std::str
     return {};
 }
 
+// The fixture's user dictionary renders "casa" as "chata", and a user's
+// entry wins over the main dictionary; the rows with "casa" speak of the
+// main dictionary, so they run with the user dictionary emptied.
+class TWithoutUserDictionary {
+  public:
+    explicit TWithoutUserDictionary(bool active) : active_(active) {
+        if (!active_) return;
+        EnsureSpanishSetUp();
+        Set().UserFile.Clear();
+        Set().SubSet(TWypowiedzenia::ClientKey).RefreshUserView();
+    }
+    ~TWithoutUserDictionary() {
+        if (!active_) return;
+        Set().UserDictionaries.Loaded = false;
+        engine_test::OpenTestDictionaries(LangSpanish, LangPolish);
+        Set().SubSet(TWypowiedzenia::ClientKey).Refresh();
+        Set().SubSet(TWypowiedzenia::ClientKey).RefreshUserView();
+    }
+    TWithoutUserDictionary(const TWithoutUserDictionary&) = delete;
+    TWithoutUserDictionary& operator=(const TWithoutUserDictionary&) = delete;
+
+  private:
+    static TZestawSlownikow& Set() { return DictionarySets().SetOfPair(LangSpanish, LangPolish); }
+    bool active_;
+};
+
 } // namespace
 
 TEST(SpanishEndToEnd, SentencesInWorkingModeZero) {
@@ -84,6 +110,25 @@ TEST(SpanishEndToEnd, SentencesInWorkingModeZero) {
         // The personal "a" and a preposition before an infinitive.
         {"Veo a Juan.", "Widzę Jana.", 0, 0},
         {"para comer", "by zjeść", 0, 0},
+        // Government, the word choices and the homonyms of the prepositions.
+        {"La casa fue construida.", "Dom był budowany.", 0, 0},
+        {"la casa de mi padre", "dom mojego ojca", 0, 0},
+        {"más de diez", "więcej niż dziesięć", 0, 0},
+        {"de lunes a viernes", "od poniedziałku do piątku", 0, 0},
+        {"pocos libros", "niewiele książek", 0, 0},
+        {"el mismo libro", "ta sama książka", 0, 0},
+        {"en el disco duro", "na dysku twardym", 0, 0},
+        {"Ayudo a Juan.", "Pomagam Janowi.", 0, 0},
+        {"Espero a Juan.", "Czekam na Jana.", 0, 0},
+        {"Pienso en Juan.", "Myślę o Janie.", 0, 0},
+        {"el interés en el libro", "zainteresowanie książką", 0, 0},
+        // "que" after a verb of saying is the conjunction.
+        {"Digo que el perro come.", "Mówię, że pies je.", 0, 0},
+        // A relative "que" agrees with the antecedent its verb agrees with.
+        {"Veo a ella que nunca viene.", "Widzę ją, która nigdy nie przychodzi.", 0, 0},
+        {"Los perros de Juan que nunca comen.", "Psy Jana, które nigdy nie jedzą.", 0, 0},
+        // "qué" before a noun asks "which".
+        {"¿Qué perro?", "Jaki pies?", 0, 0},
         {"Usted habla.", "Pani mówi.", 0, 1},
         {"Usted habla.", "Pan mówi.", 0, 0},
         {"¿Qué?", "Co?", 0, 0},
@@ -95,6 +140,7 @@ TEST(SpanishEndToEnd, SentencesInWorkingModeZero) {
         ASSERT_EQ(FirstMissingWord(c.Spanish, {"Madrid"}), "") << "the fixture set lacks this word";
         TModeGuard mode(Settings().TrybPracy, TTranslationModeId{static_cast<std::uint8_t>(c.Mode)});
         TSettingGuard usted(Settings().EsZaimekUsted, static_cast<std::uint8_t>(c.Usted));
+        TWithoutUserDictionary mainOnly(std::string(c.Spanish).find("casa") != std::string::npos);
         EXPECT_EQ(Translate(c.Spanish), c.Polish) << "mode " << c.Mode << ", usted " << c.Usted;
     }
 }

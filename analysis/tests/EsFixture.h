@@ -57,13 +57,18 @@ struct TEsText {
     void AnalyseUpTo(const std::vector<const char*>& words, void (TWypowiedzenieEs::*last)()) {
         Prepare(words);
         using TPass = void (TWypowiedzenieEs::*)();
-        for (TPass pass : {&TWypowiedzenieEs::ResolveReadings, &TWypowiedzenieEs::JoinLemmaPhrases,
-                           &TWypowiedzenieEs::JoinTextPhrases, &TWypowiedzenieEs::BuildGroups,
-                           &TWypowiedzenieEs::ResolveNegationAndQue, &TWypowiedzenieEs::SetGroupPersons,
-                           &TWypowiedzenieEs::AssignRoles, &TWypowiedzenieEs::ResolveHaber,
-                           &TWypowiedzenieEs::ExtendCoordination, &TWypowiedzenieEs::MarkReflexives,
-                           &TWypowiedzenieEs::JoinReflexivePhrases, &TWypowiedzenieEs::ResolvePrepositions,
-                           &TWypowiedzenieEs::ApplyFirstPerson}) {
+        static constexpr TPass passes[] = {
+            &TWypowiedzenieEs::ResolveReadings,      &TWypowiedzenieEs::JoinLemmaPhrases,
+            &TWypowiedzenieEs::JoinTextPhrases,      &TWypowiedzenieEs::BuildGroups,
+            &TWypowiedzenieEs::ResolveNegationAndQue, &TWypowiedzenieEs::SetGroupPersons,
+            &TWypowiedzenieEs::AssignRoles,          &TWypowiedzenieEs::ResolveHaber,
+            &TWypowiedzenieEs::ExtendCoordination,   &TWypowiedzenieEs::MarkReflexives,
+            &TWypowiedzenieEs::JoinReflexivePhrases, &TWypowiedzenieEs::MarkTimePersonThing,
+            &TWypowiedzenieEs::ResolvePrepositions,  &TWypowiedzenieEs::ApplyFirstPerson,
+            &TWypowiedzenieEs::ResolveRelativeQue,   &TWypowiedzenieEs::ApplyPolishLexicalRules,
+            &TWypowiedzenieEs::ApplyCollocations,    &TWypowiedzenieEs::ApplyGovernment,
+        };
+        for (TPass pass : passes) {
             (U().*pass)();
             if (pass == last) return;
         }

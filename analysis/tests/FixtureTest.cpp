@@ -48,7 +48,7 @@ TEST(SpanishFixture, SpellingOfTheGroupEntries) {
         }
         std::istringstream rest(line.substr(cut + 2));
         for (std::string w; rest >> w;) {
-            if (w.rfind("##", 0) == 0 || w[0] == '*' || w[0] == '{') continue;
+            if (w.rfind("##", 0) == 0 || w[0] == '*' || w[0] == '{' || w[0] == '$') continue;
             std::erase_if(w, [](char c) { return c == '<' || c == '>' || c == ','; });
             if (!w.empty()) polish.insert(w);
         }
