@@ -43,6 +43,7 @@ constexpr int FFirstName = 166;
 constexpr int FAfterFirstName = 169;
 constexpr int FGroupHead = 183;
 constexpr int FTimeWord = 218;
+constexpr int FJoinedEntry = 227;     // a multi-word entry joined from several words
 constexpr int FLatinScript = 216;      // a Russian word typed in Latin letters
 
 // Dictionary feature of an entry ("LOWPRIOR"): passed over by the exact

@@ -239,11 +239,31 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void PreselectNalezyJe();
     // ChooseReading for every translatable word, in word order.
     void ChooseReadings();
+    // Word i takes one of its readings (a number is left alone; one without
+    // readings becomes unknown).
     void ChooseReading(int i);
+    // The choice among two or more readings from the words around i.
+    void DisambiguateReadings(int i);
+    // text is a future form of "być" (of "byt'" for Russian source) that
+    // builds the compound future with a verb form of code.
+    bool IsBeFutureWith(std::string_view text, int code);
+    // The words around i up to the subordinating conjunctions on either
+    // side (the one after it included); PhraseSpan also stops at a
+    // coordinator or comma.
+    void ClauseSpan(int i, int& p, int& q);
+    void PhraseSpan(int i, int& p, int& q);
     void ApplyLexicalRules();
     void ApplyPolishLexicalRules();
     void ApplyRussianLexicalRules();
     void JoinMultiWordEntries();
+    // Joins the multi-word entry that begins at word a (past a short pronoun
+    // after a verb with skipPronoun; under the nominative plural of a noun
+    // with pluralFirst); true when words were joined.
+    bool JoinEntryAt(int a, bool skipPronoun, bool pluralFirst);
+    // The source text of words first..last without word skip, the first word
+    // written as firstText, else as its lemma when lemmaFirst, each in its
+    // own letter case.
+    std::string BuildPhraseText(int first, int last, int skip, const std::string& firstText, bool lemmaFirst);
     void AnalyseComparatives();
     void AnalyseUnknownAdverbs();
     void AnalyseDiminutives();
@@ -352,6 +372,15 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool SplitTymSamym(int i);
     // The target form of word i's first candidate.
     std::string TargetFormOf(int i);
+    // Parts of the reading choice; each answers whether it chose.
+    bool ChooseMozeReading(int i);
+    bool ChooseByOtherVerb(int i, TZnaczenie& v, TZnaczenie& d);
+    // "się" beside word i belongs to it, not to a verb after it.
+    bool ChooseBySie(int i);
+    void ChooseVerbOrNominal(int i, TZnaczenie& v, TZnaczenie& d, const TZnaczenie* noun, TZnaczenie* p);
+    // Word i - 1 is an adjective or participle whose first reading shares
+    // cases with d.
+    bool SharesCasesWithAdjectiveBefore(int i, const TZnaczenie& d);
     // Modifiers of a noun into the Italian or Spanish word order.
     void ReorderModifiers(bool spanish);
     // Runs one step, puts the list's defaults back and tells the observer.

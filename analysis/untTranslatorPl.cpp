@@ -195,8 +195,6 @@ void TWypowiedzeniePl::Finish() {
 // ---------------------------------------------------------------------------
 // Steps of later work: they stand in their places and change nothing yet.
 
-void TWypowiedzeniePl::ChooseReading(int) {}
-void TWypowiedzeniePl::JoinMultiWordEntries() {}
 void TWypowiedzeniePl::AnalyseComparatives() {}
 void TWypowiedzeniePl::AnalyseUnknownAdverbs() {}
 void TWypowiedzeniePl::AnalyseDiminutives() {}

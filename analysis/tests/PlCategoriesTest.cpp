@@ -73,3 +73,45 @@ TEST(PolishCategories, PremierBeforeAPerson) {
     ASSERT_EQ(w.Readings.Count(), 1);
     EXPECT_EQ(w.Readings.Get(0).Lemma, "premier");
 }
+
+// The categories and entries of the fixture through the look-up.
+TEST(PolishCategories, CategoriesOfTheFixture) {
+    struct TCase {
+        const char* Word;
+        int Feature; // the one of 218, 155, 156 and 33 the word gets
+    };
+    const std::vector<TCase> cases = {
+        {"godzina", pl::FTimeWord},   // "czas$", although feminine
+        {"osoba", pl::FPerson},       // "humanperson$", although feminine
+        {"premier", pl::FPerson},     // masculine personal
+        {"ktoś", pl::FPerson},        // "sb$"
+        {"coś", pl::FThing},          // "sth$"
+        {"maj", pl::FMonthName},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Word);
+        TPlText t;
+        t.Add({c.Word});
+        t.U().SetPronounCodesAndNumbers();
+        t.U().MarkSemanticCategories();
+        for (int f : {pl::FTimeWord, pl::FPerson, pl::FThing, pl::FMonthName})
+            EXPECT_EQ(t.W(0).HasFeature(f), f == c.Feature) << f;
+    }
+    // "premiera" before a person is the prime minister's genitive.
+    TPlText premier;
+    premier.Add({"premiera", "Jan"});
+    ASSERT_EQ(premier.W(0).Readings.Count(), 2);
+    premier.U().SetPronounCodesAndNumbers();
+    premier.U().MarkSemanticCategories();
+    premier.U().ResolveSiePremiera();
+    ASSERT_EQ(premier.W(0).Readings.Count(), 1);
+    EXPECT_EQ(premier.W(0).Readings.Get(0).Lemma, "premier");
+    // The homonyms the lexical rules and the preselection look up.
+    TPlText words;
+    words.Add({"nim", "czyta", "należy", "je"});
+    words.U().ApplyLexicalRules();
+    words.U().PreselectNalezyJe();
+    EXPECT_EQ(words.W(0).Lemma, "nim2");
+    EXPECT_EQ(words.W(2).Lemma, Pl("należeć"));
+    EXPECT_EQ(words.W(3).Lemma, "je");
+}

@@ -107,3 +107,51 @@ TEST(PolishEarlyRules, AdjectiveOrNoun) {
         EXPECT_EQ(w.Lemma, c.Lemma) << c.NextCases;
     }
 }
+
+// Multi-word entries of the fixture joined over the words as looked up.
+TEST(PolishEarlyRules, MultiWordEntries) {
+    struct TCase {
+        std::vector<const char*> Tokens;
+        std::string Texts;
+        std::string Lemma; // of the joined word; empty: nothing joined
+    };
+    const std::vector<TCase> cases = {
+        {{"Jan", "bierze", "udział"}, "Jan|bierze udział", "brać udział"},
+        // Only past the pronoun; the pronoun stays a word after the joined one.
+        {{"Jan", "daje", "mu", "spokój"}, "Jan|daje spokój|mu", "dawać spokój"},
+        // An oblique plural joins the entry under its nominative plural,
+        // which then stands first in its text too.
+        {{"w", "Stanach", "Zjednoczonych"}, "w|Stany Zjednoczonych", "Stany Zjednoczone"},
+        {{"Jan", "bierze", "górę"}, "Jan|bierze|górę", ""}, // "{NOPRIOR}"
+        {{"Jan", "ma", "za", "nic"}, "Jan|ma|za|nic", ""},   // read word by word
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Texts);
+        TPlText t;
+        for (const char* token : c.Tokens) t.Add({token});
+        t.U().InitCodeSets();
+        const int code = t.W(1).PosCode;
+        t.U().JoinMultiWordEntries();
+        EXPECT_EQ(t.Texts(), Pl(c.Texts));
+        if (c.Lemma.empty()) {
+            for (int i = 0; i < t.Words().WordCount(); ++i) EXPECT_FALSE(t.W(i).HasFeature(pl::FJoinedEntry));
+            continue;
+        }
+        TWypSlowoPl& w = t.W(1);
+        EXPECT_EQ(w.Lemma, Pl(c.Lemma));
+        EXPECT_TRUE(w.HasFeature(pl::FJoinedEntry));
+        EXPECT_EQ(w.PosCode, code);
+        ASSERT_GT(w.Readings.Count(), 0);
+        EXPECT_EQ(w.Readings.Get(0).PosCode, code);
+    }
+}
+
+TEST(PolishEarlyRules, PhraseText) {
+    TPlText t;
+    engine_test::AddTestWord(t.Words(), "Stanach", "", " ");
+    engine_test::AddTestWord(t.Words(), "l'", "", "  ");
+    engine_test::AddTestWord(t.Words(), "x", "", " ");
+    t.W(0).CapitalInitial = 1;
+    EXPECT_EQ(t.U().BuildPhraseText(0, 2, -1, "stany", false), "Stany l'x");
+    EXPECT_EQ(t.U().BuildPhraseText(0, 2, 1, "", true), "Stan x");
+}

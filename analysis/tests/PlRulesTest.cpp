@@ -12,13 +12,16 @@ TEST(PolishLexicalRules, ContractedPrepositions) {
         TLanguageId Source;
         std::string Texts;
         std::string Spelled;
+        std::string Written;
     };
+    // A preposition found in lower case takes the entry's spelling; the text
+    // as written keeps its capital.
     const std::vector<TCase> cases = {
-        {"Weń", LangPolish, "W|niego", "W niego. "},
-        {"WEŃ", LangPolish, "W|NIEGO", "W NIEGO. "},
-        {"nań", LangPolish, "na|niego", "na niego. "},
+        {"Weń", LangPolish, "w|niego", "w niego. ", "W"},
+        {"WEŃ", LangPolish, "w|NIEGO", "w NIEGO. ", "W"},
+        {"nań", LangPolish, "na|niego", "na niego. ", "nań"},
         // The whole text must be a contracted form.
-        {"weńka", LangPolish, "weńka", "weńka. "},
+        {"weńka", LangPolish, "weńka", "weńka. ", "weńka"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Token);
@@ -27,6 +30,7 @@ TEST(PolishLexicalRules, ContractedPrepositions) {
         t.U().SplitContractedPrepositions();
         EXPECT_EQ(t.Texts(), Pl(c.Texts));
         EXPECT_EQ(engine_test::SpelledOut(t.Words()), Pl(c.Spelled));
+        EXPECT_EQ(t.W(0).WrittenText, Pl(c.Written));
     }
     // Never for Russian source text.
     TPlText russian(nullptr, LangRussian);

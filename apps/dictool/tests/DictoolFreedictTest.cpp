@@ -79,7 +79,11 @@ TEST(FreedictBuild, ChoosesTheHandCheckedCodesOfCommonWords) {
 
 // A form of each language reaches its base and the base's entry in the other
 // language, through the forms index and the main dictionary as the program
-// opens them.
+// opens them, with the grammar code the analyses read: for a Polish noun the
+// cases it stands for (domu: genitive, locative, vocative), for a verb its
+// person and tense (a perfective's present form is its future), for an
+// adjective its cases and genders, for a Spanish adjective gender and number
+// in the adjectives' own codes (not those of a noun).
 TEST(FreedictBuild, FormsReachTheirEntriesThroughTheBuiltSet) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     const std::string folder = " --folder '" + Built.string() + "'";
@@ -88,10 +92,12 @@ TEST(FreedictBuild, FormsReachTheirEntriesThroughTheBuiltSet) {
         const char* Base;
         const char* Meaning;
     } cases[] = {
-        {"pl domu", "-> dom", "casa"},          {"pl psa", "-> pies", "perro"},
-        {"pl robiłem", "-> robić", "hacer"},    {"pl dobrej", "-> dobry", "bueno"},
-        {"es casas", "-> casa", "dom"},         {"es perros", "-> perro", "pies"},
-        {"es hicimos", "-> hacer", "robić"},    {"es buenas", "-> bueno", "dobry"},
+        {"pl domu", "-> dom  code 211", "casa"},         {"pl psa", "-> pies  code 209", "perro"},
+        {"pl robiłem", "-> robić  code 11", "hacer"},    {"pl dobrej", "-> dobry  code 122", "bueno"},
+        {"pl napiszę", "-> napisać  code 26", "escribir"},
+        {"es casas", "-> casa  code 7", "dom"},          {"es perros", "-> perro  code 3", "pies"},
+        {"es hicimos", "-> hacer  code 124", "robić"},   {"es buenas", "-> bueno  code 57", "dobry"},
+        {"es grandes", "-> grande  code 63", "duży"},
     };
     for (const auto& c : cases) {
         const TResult r = RunDictool(std::string("lookup ") + c.Args + folder);
@@ -115,7 +121,7 @@ TEST(FreedictBuild, HandWrittenWordsAndCategoriesAreInTheBuiltSet) {
         const char* Base;
     } cases[] = {{"pl które", "-> który"}, {"pl żadnej", "-> żaden"}, {"pl wszystkie", "-> wszystek"},
                  {"pl mogą", "-> móc"},    {"pl zostanie", "-> zostać"}, {"pl pięciu", "-> pięć"},
-                 {"es hay", "hay _"},      {"es habían", "-> haber"},
+                 {"es hay", "hay _"},      {"es habían", "-> haber"}, {"es todas", "-> todo"},
                  // an aspect pair, and a Spanish gender the ending does not show
                  {"pl dawać", "dawać _{Tda"}, {"es madre", "madre _##2"}};
     for (const auto& c : cases) {

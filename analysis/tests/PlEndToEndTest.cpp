@@ -1,0 +1,48 @@
+// Whole Polish sentences through the plain worker and the Polish-source
+// analysis on the translation fixture set, target Spanish, working mode 0.
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "analysis/tests/PlFixture.h"
+#include "engine/untTransThreadText.h"
+#include "foundation/untCodePages.h"
+#include "foundation/untQXRConsts.h"
+
+using namespace pl_test;
+
+namespace {
+
+std::string Translate(const std::string& utf8) {
+    EnsurePolishSetUp();
+    TTransThreadText worker;
+    worker.SetDirection(LanguagesToDirection(LangPolish, LangSpanish));
+    worker.InputWideText = Utf8ToUtf16(utf8);
+    worker.InputText = WideToAnsiLang(worker.InputWideText, LangPolish);
+    worker.Start();
+    worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
+    EXPECT_EQ(worker.ErrorCode(), 0) << utf8;
+    return Utf16ToUtf8(worker.OutputWideText);
+}
+
+} // namespace
+
+// The verbs stay in the infinitive: their person and tense reach the
+// Spanish forms through the verbal groups, whose values the analysis does
+// not fill yet.
+TEST(PolishEndToEnd, SentencesInWorkingModeZero) {
+    struct TCase {
+        const char* Polish;
+        const char* Spanish;
+    };
+    const std::vector<TCase> cases = {
+        {"Jan czyta książkę.", "Juan leer libro."},
+        {"Nie wiem.", "No saber."},
+        {"Może Jan czyta.", "Quizás Juan leer."},     // "może" the adverb beside a verb
+        {"Jan nie może czytać.", "Juan no poder leer."}, // the verb after "nie"
+        {"Jan bierze udział.", "Juan participar."},    // a verb's entry of two words
+    };
+    TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
+    for (const TCase& c : cases) EXPECT_EQ(Translate(c.Polish), c.Spanish) << c.Polish;
+}
