@@ -39,6 +39,7 @@
 #include "settings/untUnitConversions.h"
 #include "translator_window/untPisowniaOpcje.h"
 #include "translator_window/untTranslationWindow.h"
+#include "translator_window/untTranslatorThread.h"
 
 namespace {
 
@@ -249,6 +250,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     BuildActions();
     BuildMenus();
     BuildToolbars();
+    BuildRunCommands();
     pgcTrans = new QTabWidget(this);
     pgcTrans->setObjectName(QStringLiteral("pgcTrans"));
     pgcTrans->setDocumentMode(true);
@@ -850,18 +852,6 @@ bool TfrmMain::SetDirection(TDirectionId pair) {
     UpdateTitleText();
     UpdatePairControls();
     return true;
-}
-
-bool TfrmMain::ConfirmStopRun() {
-    // Translation runs come with their own commands; until one can be
-    // active on a tab there is nothing to stop.
-    return !CurrentFrame || !CurrentFrame->Running;
-}
-
-bool TfrmMain::ConfirmStopForPairChange() {
-    // Runs come later; until one can be active there is nothing to stop.
-    if (!CurrentFrame || !CurrentFrame->Running) return true;
-    return frmPytanie().Ask(this, UiTextQ(127), TfrmPytanie::KindYesNo) == TfrmPytanie::ResultYes;
 }
 
 // ---- title and progress

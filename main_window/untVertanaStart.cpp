@@ -21,6 +21,7 @@
 #include "translator_window/untDictionaryPane.h"
 #include "translator_window/untDodajProfil.h"
 #include "translator_window/untKonwJedn.h"
+#include "translator_window/untPisownia.h"
 #include "translator_window/untKonwersjaLista.h"
 #include "translator_window/untOpcjeTrans.h"
 #include "translator_window/untPisownia2.h"
@@ -61,7 +62,7 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
         {"TfrmTlumaczReczne", nullptr},
         {"TfrmPytanie", &Shared<&frmPytanie>},
         {"TfrmPoZdaniu", nullptr},
-        {"TfrmPisownia", nullptr},
+        {"TfrmPisownia", &Shared<&frmPisownia>},
         {"TfrmFrekwencja", nullptr},
         {"TfrmSUDodaj", &Shared<&frmSUDodaj>},
         {"TfrmInfo", nullptr},

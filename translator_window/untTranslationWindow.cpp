@@ -217,7 +217,8 @@ TfraTranslationWindow::TfraTranslationWindow(QWidget* parent) : QWidget(parent) 
 TfraTranslationWindow::~TfraTranslationWindow() {
     // The editors outlive the frame's own members by a moment: nothing they
     // say while they go may reach the frame.
-    for (QTextEdit* editor : {redTop, redBottom}) editor->disconnect(this);
+    for (QWidget* editor : std::initializer_list<QWidget*>{redTop, redBottom, redTransSlownik, edtSlownik})
+        editor->disconnect(this);
 }
 
 void TfraTranslationWindow::BuildControls() {
