@@ -13,6 +13,7 @@
 
 #include "dictionaries/untZestawSlownikow.h"
 #include "dictionary_window/untOpcjeWspolne.h"
+#include "dictionary_window/untSUWspolne.h"
 #include "dictionary_window/untSlownikZew.h"
 #include "foundation/qt/untHelp.h"
 #include "foundation/untCodePages.h"
@@ -77,15 +78,7 @@ TfrmNotatki::TfrmNotatki(QWidget* parent)
 
     ApplyTexts();
     RowClicked();
-    if (AppMode() == AppModeExtDict) {
-        QPointer<TfrmNotatki> self(this);
-        Settings().AddAfterLoadHandler([self] {
-            if (self) self->ApplySettings();
-        });
-        Settings().AddLanguageHandler([self] {
-            if (self) self->ApplyTexts();
-        });
-    }
+    if (AppMode() == AppModeExtDict) AddWindowHandlers(this, [this] { ApplySettings(); }, [this] { ApplyTexts(); });
 }
 
 TTransSlownikNotatek* TfrmNotatki::View() const { return subSet_ ? &subSet_->NotesView : nullptr; }

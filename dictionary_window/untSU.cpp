@@ -42,12 +42,6 @@ std::vector<QPointer<TfrmSU>>& Windows() {
     return windows;
 }
 
-QPushButton* Button(QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TfrmSU::TfrmSU(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -80,9 +74,9 @@ TfrmSU::TfrmSU(QWidget* parent) : QWidget(parent, Qt::Window) {
     memProfile = new QPlainTextEdit(right);
     memProfile->setReadOnly(true);
     memProfile->setFixedHeight(48);
-    btnDodajZnaczenie = Button(right);
-    btnUsunZnaczenie = Button(right);
-    btnEdytujZnaczenie = Button(right);
+    btnDodajZnaczenie = PlainButton(right);
+    btnUsunZnaczenie = PlainButton(right);
+    btnEdytujZnaczenie = PlainButton(right);
     auto* meaningButtons = new QHBoxLayout;
     meaningButtons->addWidget(btnDodajZnaczenie);
     meaningButtons->addWidget(btnEdytujZnaczenie);
@@ -98,13 +92,13 @@ TfrmSU::TfrmSU(QWidget* parent) : QWidget(parent, Qt::Window) {
     splSlownik->addWidget(right);
     splSlownik->setStretchFactor(1, 1);
     splSlownik->setSizes({200, 460});
-    btnDodaj = Button(pnlStandard);
-    btnUsun = Button(pnlStandard);
-    btnZmien = Button(pnlStandard);
-    btnEksport = Button(pnlStandard);
-    btnImport = Button(pnlStandard);
-    btnDodawanieSzybkie = Button(pnlStandard);
-    btnZamknij = Button(pnlStandard);
+    btnDodaj = PlainButton(pnlStandard);
+    btnUsun = PlainButton(pnlStandard);
+    btnZmien = PlainButton(pnlStandard);
+    btnEksport = PlainButton(pnlStandard);
+    btnImport = PlainButton(pnlStandard);
+    btnDodawanieSzybkie = PlainButton(pnlStandard);
+    btnZamknij = PlainButton(pnlStandard);
     auto* standardButtons = new QHBoxLayout;
     for (QPushButton* button : {btnDodaj, btnZmien, btnUsun}) standardButtons->addWidget(button);
     standardButtons->addSpacing(12);
@@ -129,9 +123,9 @@ TfrmSU::TfrmSU(QWidget* parent) : QWidget(parent, Qt::Window) {
     // The memo takes the height the two texts leave.
     for (QLabel* label : {lblSzybkoTekst, lblSzybkoCzesciMowy})
         label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    btnDodajSzybko = Button(pnlSzybkie);
-    btnDodawanieStandardowe = Button(pnlSzybkie);
-    btnZamknijSzybko = Button(pnlSzybkie);
+    btnDodajSzybko = PlainButton(pnlSzybkie);
+    btnDodawanieStandardowe = PlainButton(pnlSzybkie);
+    btnZamknijSzybko = PlainButton(pnlSzybkie);
     auto* quickButtons = new QHBoxLayout;
     quickButtons->addWidget(btnDodajSzybko);
     quickButtons->addWidget(btnDodawanieStandardowe);

@@ -1,6 +1,10 @@
 #include "dictionary_window/untSUWspolne.h"
 
 #include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+
+#include <utility>
 
 #include "settings/untSettingsLists.h"
 #include "settings/untTextOutput.h"
@@ -36,4 +40,22 @@ void RenamePairBox(QComboBox* box, TDirectionId current) {
     for (int i = 0; i < pairs.Count(); ++i)
         box->setItemText(i, QString::fromStdU16String(PairCaption(pairs.GetItem(i)->Pair)));
     box->setCurrentIndex(current == 0 ? -1 : pairs.IndexOfPair(current));
+}
+
+QPushButton* PlainButton(QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setAutoDefault(false);
+    return button;
+}
+
+bool TranslatorMode() { return AppMode() == AppModeTrans || AppMode() == AppModeTrInt || AppMode() == AppModeTrFile; }
+
+void AddWindowHandlers(QObject* window, std::function<void()> afterLoad, std::function<void()> texts) {
+    QPointer<QObject> self(window);
+    Settings().AddAfterLoadHandler([self, afterLoad = std::move(afterLoad)] {
+        if (self) afterLoad();
+    });
+    Settings().AddLanguageHandler([self, texts = std::move(texts)] {
+        if (self) texts();
+    });
 }

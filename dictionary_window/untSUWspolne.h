@@ -4,9 +4,14 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "foundation/untQXRConsts.h"
 
 class QComboBox;
+class QObject;
+class QPushButton;
+class QWidget;
 
 // A caption with "&" accelerator marks as rich text for a label that has no
 // buddy to take the mark: the marked letter underlined, "&&" one "&".
@@ -17,3 +22,10 @@ void FillPairBox(QComboBox* box, TDirectionId current);
 // The items in the current interface language, when the box holds one per
 // pair; the current direction selected again.
 void RenamePairBox(QComboBox* box, TDirectionId current);
+// A push button that Enter does not press.
+QPushButton* PlainButton(QWidget* parent);
+// Whether the program runs in one of the translator modes (1, 3 or 7).
+bool TranslatorMode();
+// Registers a window's after-load and interface-language handlers with the
+// settings; they do nothing once the window is gone.
+void AddWindowHandlers(QObject* window, std::function<void()> afterLoad, std::function<void()> texts);

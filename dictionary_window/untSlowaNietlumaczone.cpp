@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -88,15 +87,7 @@ TfrmSlowaNietlumaczone::TfrmSlowaNietlumaczone(QWidget* parent)
     ApplyTexts();
     WordChanged();
     UpdateRemoveButton();
-    if (AppMode() == AppModeTrans || AppMode() == AppModeTrInt || AppMode() == AppModeTrFile) {
-        QPointer<TfrmSlowaNietlumaczone> self(this);
-        Settings().AddAfterLoadHandler([self] {
-            if (self) self->ApplySettings();
-        });
-        Settings().AddLanguageHandler([self] {
-            if (self) self->ApplyTexts();
-        });
-    }
+    if (TranslatorMode()) AddWindowHandlers(this, [this] { ApplySettings(); }, [this] { ApplyTexts(); });
 }
 
 TTransSlownikNieTlum* TfrmSlowaNietlumaczone::View() const { return subSet_ ? &subSet_->NoTranslateView : nullptr; }

@@ -29,6 +29,7 @@
 #include "dictionaries/untTransSlownikSlowo.h"
 #include "dictionaries/untZestawSlownikow.h"
 #include "dictionary_window/untNotatki.h"
+#include "dictionary_window/untPagedList.h"
 #include "dictionary_window/untSU.h"
 #include "foundation/qt/untUtilsEdytor.h"
 #include "foundation/untCodePages.h"
@@ -47,7 +48,6 @@ namespace {
 constexpr int LetterButtonCount = 32;
 constexpr int TypingDelayMs = 300;
 constexpr int ListDelayMs = 400;
-constexpr int MinimumRowHeight = 14;
 
 // The letters of the letter bar by source language, in bar order.
 QString LettersOf(TLanguageId lang) {
@@ -173,28 +173,15 @@ TfrmSlownikZew::TfrmSlownikZew(QWidget* parent) : QMainWindow(parent) {
 
     // List with its own scroll bar, and the entry view.
     splSlownik = new QSplitter(Qt::Horizontal, central);
-    pnlListaSlow = new QWidget(splSlownik);
+    pages_ = new TPagedList(splSlownik);
+    pnlListaSlow = pages_;
     pnlListaSlow->setMinimumWidth(50);
-    auto* listLayout = new QHBoxLayout(pnlListaSlow);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->setSpacing(0);
-    lsbSlownik = new QListWidget(pnlListaSlow);
-    lsbSlownik->setFrameShape(QFrame::NoFrame);
-    lsbSlownik->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lsbSlownik->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lsbSlownik->setUniformItemSizes(true);
+    lsbSlownik = pages_->List;
+    scbSlownik = pages_->ScrollBar;
     lsbSlownik->installEventFilter(this);
     lsbSlownik->viewport()->installEventFilter(this);
-    scbSlownik = new QScrollBar(Qt::Vertical, pnlListaSlow);
-    scbSlownik->setFocusPolicy(Qt::NoFocus);
-    listLayout->addWidget(lsbSlownik, 1);
-    listLayout->addWidget(scbSlownik);
-    connect(scbSlownik, &QScrollBar::valueChanged, this, [this](int value) {
-        if (scrollGuard_) return;
-        scrollGuard_ = true;
-        FillList(value);
-        scrollGuard_ = false;
-    });
+    pages_->OnScrolled = [this](int position) { FillList(position); };
+    pages_->OnResized = [this] { ListResized(); };
     connect(lsbSlownik, &QListWidget::currentRowChanged, this, [this] {
         if (!fillingList_) ListClicked();
     });
@@ -432,11 +419,9 @@ void TfrmSlownikZew::LetterClicked(int tag) {
 
 // ---------------------------------------------------------------- list
 
-int TfrmSlownikZew::RowHeight() const {
-    return std::max(MinimumRowHeight, lsbSlownik->fontMetrics().height() + 2);
-}
+int TfrmSlownikZew::RowHeight() const { return pages_->RowHeight(); }
 
-int TfrmSlownikZew::FittingRows() const { return lsbSlownik->viewport()->height() / RowHeight(); }
+int TfrmSlownikZew::FittingRows() const { return pages_->FittingRows(); }
 
 void TfrmSlownikZew::ResetList() {
     TopPosition = 0;
@@ -444,10 +429,7 @@ void TfrmSlownikZew::ResetList() {
     CurrentRow = 0;
     TotalCount = SubSet ? SubSet->Displayed.TotalCount() : 0;
     PageRows = FittingRows();
-    scrollGuard_ = true;
-    scbSlownik->setMaximum(std::max(0, TotalCount - PageRows));
-    scbSlownik->setPageStep(std::max(1, PageRows));
-    scrollGuard_ = false;
+    pages_->SetRange(TotalCount, PageRows);
 }
 
 void TfrmSlownikZew::FillList(int position) {
@@ -506,88 +488,16 @@ void TfrmSlownikZew::ListResized() {
     TotalCount = SubSet ? SubSet->Displayed.TotalCount() : 0;
     PageRows = FittingRows();
     if (PageRows <= 0) return;
-    scrollGuard_ = true;
-    scbSlownik->setPageStep(PageRows);
-    scbSlownik->setMaximum(std::max(0, TotalCount - PageRows));
-    scrollGuard_ = false;
+    pages_->SetRange(TotalCount, PageRows);
     FillList(scbSlownik->value());
-    if (row >= 0) {
-        const int a = row + top;
-        if (a < TopPosition) {
-            scbSlownik->setValue(a);
-            SetRowQuietly(0);
-        } else if (a < TopPosition + PageRows) {
-            SetRowQuietly(a - TopPosition);
-        } else {
-            scbSlownik->setValue(a - PageRows + 1);
-            SetRowQuietly(lsbSlownik->count() - 1);
-        }
-    }
+    if (row >= 0) SetRowQuietly(pages_->ScrollToShow(row + top, PageRows));
 }
 
 bool TfrmSlownikZew::ListKey(int key, bool ctrl) {
-    int r = lsbSlownik->currentRow();
-    const int rows = lsbSlownik->count();
-    const int lastRow = std::min(PageRows, rows) - 1;
-    const int position = scbSlownik->value();
-    const int maximum = scbSlownik->maximum();
-    auto moveTo = [this](int p) { scbSlownik->setValue(std::clamp(p, 0, scbSlownik->maximum())); };
-    switch (key) {
-    case Qt::Key_PageUp:
-        if (r == 0 && position == 0) return true;
-        if (position > 0)
-            moveTo(position - PageRows);
-        else
-            r = 0;
-        break;
-    case Qt::Key_PageDown:
-        if (r == PageRows - 1 && position == maximum) return true;
-        if (position == maximum)
-            r = lastRow;
-        else
-            moveTo(position + PageRows);
-        break;
-    case Qt::Key_End:
-        if (ctrl) {
-            if (position == maximum && r == PageRows - 1) return true;
-            moveTo(maximum);
-            r = std::min(PageRows, lsbSlownik->count()) - 1;
-        } else if (r < PageRows - 1) {
-            r = lastRow;
-        }
-        break;
-    case Qt::Key_Home:
-        if (ctrl) {
-            if (r == 0 && position == 0) return true;
-            moveTo(0);
-            r = 0;
-        } else if (r > 0) {
-            r = 0;
-        }
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        if (r == PageRows - 1 && position < maximum)
-            moveTo(position + 1);
-        else if (r < lastRow)
-            ++r;
-        else
-            return true;
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        if (r == 0 && position > 0)
-            moveTo(position - 1);
-        else if (r > 0)
-            --r;
-        else
-            return true;
-        break;
-    default: return false;
-    }
-    while (r >= lsbSlownik->count()) --r;
-    if (r >= 0) {
-        SetRowQuietly(r);
+    int row = -1;
+    if (!pages_->PageKey(key, ctrl, PageRows, row)) return false;
+    if (row >= 0) {
+        SetRowQuietly(row);
         ListClicked();
     }
     return true;
@@ -906,13 +816,6 @@ bool TfrmSlownikZew::eventFilter(QObject* watched, QEvent* event) {
                 ListClicked();
                 return false;
             }
-        } else if (event->type() == QEvent::Resize) {
-            QTimer::singleShot(0, this, [this] { ListResized(); });
-        } else if (event->type() == QEvent::Wheel) {
-            const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-            const int step = delta < 0 ? PageRows : -PageRows;
-            scbSlownik->setValue(std::clamp(scbSlownik->value() + step, 0, scbSlownik->maximum()));
-            return true;
         }
     } else if (watched == redSlownik->viewport()) {
         if (event->type() == QEvent::MouseMove) {

@@ -40,6 +40,7 @@ class QTextEdit;
 class QTimer;
 class QToolButton;
 class QWidget;
+class TPagedList;
 class TPodZestawSlownikow;
 class TTransSlownikPodrekord;
 class TTransSlownikRekcja;
@@ -255,5 +256,5 @@ class TfrmSlownikZew : public QMainWindow {
     bool smallText_ = false;
     bool clicked_ = false;
     bool fillingList_ = false;
-    bool scrollGuard_ = false;
+    TPagedList* pages_ = nullptr;
 };

@@ -37,7 +37,9 @@
 #include "settings/untTextOutput.h"
 #include "settings/untTransUstawienia.h"
 #include "settings/untUnitConversions.h"
+#include "translator_window/untPisowniaOpcje.h"
 #include "translator_window/untTranslationWindow.h"
+#include "translator_window/untTranslatorThread.h"
 
 namespace {
 
@@ -111,6 +113,7 @@ constexpr TActionRow ActionRows[] = {
     {"actDodajZdanieDoArchiwum", 432},
     {"actSledzSlowa", 422},
     {"actTlumaczBiezaceZdanie", 423},
+    {"mniNarzedziaSprawdzPisownie", 409},
     {"actPisowniaOpcje", 427},
     {"actNarzedziaPodpowiedziWDymkach", 808},
     {"actSlownik", 407},
@@ -152,7 +155,7 @@ const std::vector<TMenuRow>& MenuRows() {
          {"actTlumacz", "actTlumaczOdKursora", "actTlumaczDoKursora", "actTlumaczZaznaczenie",
           "actTlumaczBiezaceZdanie", "actTlumaczPoZdaniu", "actTlumaczPoAkapicie", "actPonowniePrzetlumacz",
           "actDodajZdanieDoArchiwum", "-", "actWidok", "actZdania", "actSledzZdania", "actSledzSlowa", "-",
-          "actWordEksport", "actPisowniaOpcje", "actNarzedziaPodpowiedziWDymkach"}},
+          "actWordEksport", "mniNarzedziaSprawdzPisownie", "actPisowniaOpcje", "actNarzedziaPodpowiedziWDymkach"}},
         {"mniSlowniki", 431,
          {"actSlownik", "actDodaj", "actSlownikiUzytkownika", "-", "actArchiwumZdan", "actArchiwumZdanDodaj",
           "actSlowaNietlumaczone", "-", "actSlownikiArchiwizacjaZapis", "actSlownikiArchiwizacjaOdczyt"}},
@@ -247,6 +250,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     BuildActions();
     BuildMenus();
     BuildToolbars();
+    BuildRunCommands();
     pgcTrans = new QTabWidget(this);
     pgcTrans->setObjectName(QStringLiteral("pgcTrans"));
     pgcTrans->setDocumentMode(true);
@@ -392,6 +396,9 @@ void TfrmMain::BuildActions() {
         CloseAllTabs(false, false);
         if (Tabs.Count() == 0) AddTab();
     });
+    Action("mniNarzedziaSprawdzPisownie")->setShortcut(Qt::Key_F7);
+    onFrame("mniNarzedziaSprawdzPisownie", [](TfraTranslationWindow& f) { f.CheckSpelling(); });
+    connect(Action("actPisowniaOpcje"), &QAction::triggered, this, [] { frmPisowniaOpcje().exec(); });
     connect(Action("actWidok"), &QAction::triggered, this, [this] {
         if (!CurrentFrame) return;
         CurrentFrame->SetHorizontalView(!CurrentFrame->WidokPoziomy);
@@ -845,18 +852,6 @@ bool TfrmMain::SetDirection(TDirectionId pair) {
     UpdateTitleText();
     UpdatePairControls();
     return true;
-}
-
-bool TfrmMain::ConfirmStopRun() {
-    // Translation runs come with their own commands; until one can be
-    // active on a tab there is nothing to stop.
-    return !CurrentFrame || !CurrentFrame->Running;
-}
-
-bool TfrmMain::ConfirmStopForPairChange() {
-    // Runs come later; until one can be active there is nothing to stop.
-    if (!CurrentFrame || !CurrentFrame->Running) return true;
-    return frmPytanie().Ask(this, UiTextQ(127), TfrmPytanie::KindYesNo) == TfrmPytanie::ResultYes;
 }
 
 // ---- title and progress

@@ -32,8 +32,11 @@ class QTabWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class QTextEdit;
 class QWidget;
 class TfraTranslationWindow;
+class TTranslatorRunWindow;
+class TTranslatorThread;
 
 // One tab: its frame and its sheet (the sheet owns the frame).
 struct TTransWindow {
@@ -109,6 +112,22 @@ class TfrmMain : public QMainWindow {
     // The right edge of the filled part of the progress bar in a panel
     // running from left to right.
     int ProgressFillRight(int left, int right) const;
+
+    // ---- translation runs (untMainTlumacz.cpp); positions are 0-based
+    // characters of the source pane, a negative start meaning its start and
+    // a negative end its end
+    void StartTranslation(QTextEdit* source, QTextEdit* target, std::int32_t start, std::int32_t end,
+                          std::uint8_t pauseMode, bool inPlace, bool keepTarget);
+    void SetBusy(bool busy);
+    // True when no run is active or the user agreed to stop it; then it
+    // returns only once the run has ended and TlumaczTerminate has run, so
+    // its tab and window may go.
+    bool ConfirmStopRun();
+    // The run's last act, on the window thread.
+    void TlumaczTerminate(TTranslatorThread& run);
+    // The clipboard's text translated: 1 appended to the current tab, 2 in a new tab.
+    void TlumaczSchowek(int mode);
+    QMenu* pmnTlumacz = nullptr;
 
     // ---- settings handlers and events
     void ApplySettings();
@@ -190,10 +209,16 @@ class TfrmMain : public QMainWindow {
     void BuildStatusBar();
     void BuildPairMenus();
     bool CloseQuery();
-    // Whether a run that is active on the current tab may end; true when none is.
-    bool ConfirmStopRun();
     void UpdateBarEdges();
     void SetBusyImages();
+
+    // Translation runs (untMainTlumacz.cpp).
+    void BuildRunCommands();
+    bool AskToStopRun(int textNumber);
+    void FreeRun();
+    std::unique_ptr<TTranslatorThread> run_;
+    std::unique_ptr<TTranslatorRunWindow> runWindow_;
+    bool freeingRun_ = false;
 
     bool shownOnce_ = false;
     bool idleQueued_ = false;

@@ -35,12 +35,14 @@
 #include "DictoolCommands.h"
 #include "DictoolCommon.h"
 #include "DictoolTranslate.h"
+#include "dictionaries/untSlowniki.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untInternalForm.h"
 #include "morphology/untHiszpCzasownik.h"
 #include "morphology/untHiszpFormy.h"
 #include "morphology/untHiszpTabela.h"
 #include "morphology/untOdmianaPolski.h"
+#include "morphology/untPolishWordTables.h"
 
 extern char** environ;
 
@@ -410,6 +412,91 @@ std::vector<TForm> PolishForms(const std::string& lemmaUtf8, const std::string& 
 bool EndsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
+
+// The numeric grammar code the analysis reads from a verb form in the forms
+// index (person, tense and gender of the form), by its paradigm slot; 0 for
+// the slots that are not one word or not listed (the compound forms, the
+// derived adjective in -alny). The declined participles are not listed: the
+// analysis derives them from the adverbial participle (code 51) and the
+// passive participle (64).
+int PolishVerbFormCode(std::string_view slot) {
+    static const std::unordered_map<std::string_view, int> codes = {
+        {"inf", 1},   {"p1", 2},    {"p2", 3},    {"p3", 4},    {"p4", 5},    {"p5", 6},    {"p6", 7},
+        {"i1m", 11},  {"i1f", 12},  {"i2m", 14},  {"i2f", 15},  {"i3m", 16},  {"i3f", 17},  {"i3n", 18},
+        {"i4m", 20},  {"i4f", 21},  {"i5m", 22},  {"i5f", 23},  {"i6m", 24},  {"i6f", 25},  {"f1", 26},
+        {"f2", 27},   {"f3", 28},   {"f4", 29},   {"f5", 30},   {"f6", 31},   {"cn1m", 32}, {"cn1f", 33},
+        {"cn2m", 35}, {"cn2f", 36}, {"cn3m", 38}, {"cn3f", 39}, {"cn3n", 40}, {"cn4m", 41}, {"cn4f", 42},
+        {"cn5m", 43}, {"cn5f", 44}, {"cn6m", 45}, {"cn6f", 46}, {"iv2", 47},  {"iv4", 48},  {"iv5", 49},
+        {"noto", 50}, {"ppd", 51},  {"ppds", 52}, {"ppa", 53},  {"pp", 64},   {"rzeczodsl", 91}};
+    const auto it = codes.find(slot);
+    return it == codes.end() ? 0 : it->second;
+}
+
+// The same for the forms of an adjective (and of the pronouns that decline as
+// one): the code names the cases and genders the ending stands for.
+int PolishAdjectiveFormCode(std::string_view slot) {
+    static const std::unordered_map<std::string_view, int> codes = {
+        {"mnom", 109},   {"mgen", 111},   {"mdat", 112},   {"mzacc", 111},  {"mnzacc", 109}, {"mins", 113},
+        {"mloc", 113},   {"mvoc", 109},   {"fnom", 121},   {"fgen", 122},   {"fdat", 122},   {"facc", 118},
+        {"fins", 118},   {"floc", 122},   {"fvoc", 121},   {"nnom", 130},   {"ngen", 111},   {"ndat", 112},
+        {"nacc", 130},   {"nins", 113},   {"nloc", 113},   {"nvoc", 130},   {"pznom", 141},  {"pzgen", 139},
+        {"pzdat", 113},  {"pzacc", 139},  {"pzins", 140},  {"pzloc", 139},  {"pzvoc", 141},  {"pnznom", 130},
+        {"pnzgen", 139}, {"pnzdat", 113}, {"pnzacc", 130}, {"pnzins", 140}, {"pnzloc", 139}, {"pnzvoc", 130}};
+    const auto it = codes.find(slot);
+    return it == codes.end() ? 0 : it->second;
+}
+
+// The forms index lines of a lemma under its code: a line for each form and
+// numeric grammar code the analysis reads. Verbs and adjectives by the slot
+// tables above; the other classes as the morphology exports them, whose
+// code for a noun is that of the cases and numbers the form stands for (the
+// weight of a rarer spelling as its marker). Only the forms of kept (the
+// paradigm less the parts the word lacks) are written, no derived words.
+std::vector<std::string> PolishFormLines(const std::string& lemmaUtf8, const std::string& code,
+                                         const std::vector<TForm>& kept) {
+    TOdmianaPolski& polish = PolishInflection();
+    TBaseModulOdmiany& module = polish.ModuleForCode(code);
+    std::vector<std::string> lines;
+    std::set<std::pair<std::string, int>> seen;
+    auto add = [&](const std::string& form, int formCode, std::string_view marker) {
+        if (formCode > 0 && seen.insert({form, formCode}).second)
+            lines.push_back(form + "\\{{#" + std::to_string(formCode) + "}}" + lemmaUtf8 + std::string(marker));
+    };
+    const bool verb = &module == polish.Verb.get();
+    if (verb || &module == polish.Adjective.get()) {
+        // A perfective verb's present forms are its future: they are written
+        // as future only.
+        std::unordered_set<std::string> future;
+        for (const TForm& f : kept)
+            if (verb && f.SlotName.size() == 2 && f.SlotName[0] == 'f') future.insert(f.Text);
+        for (const TForm& f : kept) {
+            if (verb && f.SlotName.size() == 2 && f.SlotName[0] == 'p' && future.count(f.Text)) continue;
+            add(f.Text, verb ? PolishVerbFormCode(f.SlotName) : PolishAdjectiveFormCode(f.SlotName), {});
+            // The verbal noun's genitive, from which the analysis derives its other cases.
+            if (f.SlotName == "rzeczodsl" && EndsWith(f.Text, "ie"))
+                add(f.Text.substr(0, f.Text.size() - 2) + "ia", 92, {});
+        }
+        return lines;
+    }
+    std::unordered_set<std::string> allowed;
+    for (const TForm& f : kept) allowed.insert(f.Text);
+    std::vector<std::string> exported, errors;
+    polish.ExportTarget = &exported;
+    polish.ErrorTarget = &errors;
+    const std::string lemma = ToInternal(lemmaUtf8, LangPolish);
+    polish.InflectEntry(lemma, code, lemma, 0);
+    polish.ExportTarget = nullptr;
+    polish.ErrorTarget = nullptr;
+    for (const std::string& line : exported) {
+        const std::string form = ToUtf8(RecordTextBefore(line, "\\"), LangPolish);
+        if (!allowed.count(form)) continue;
+        const int weight = RecordMarkerWeight(line);
+        add(form, RecordCodeValue(line, LangPolish, "\\"),
+            weight == 0 ? "#" : weight == 20 ? "@" : weight == 80 ? "*" : weight == 100 ? "+" : "");
+    }
+    return lines;
+}
+
 bool Contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
 // What the Polish definitions say about the headword: a person, an animal.
@@ -1142,6 +1229,30 @@ std::unordered_set<std::string> FoundByTranslation(const fs::path& folder, const
     return found;
 }
 
+// The Polish words the analysis reads as a declined participle or a case of
+// the verbal noun: by the same ending rules it applies, the form the rule
+// leads to is in the forms index under the rule's code (napisane: napisany,
+// the passive participle of napisać).
+std::unordered_set<std::string> PolishParticiplesFound(const std::set<std::string>& misses,
+                                                       const std::vector<std::string>& formLines) {
+    std::unordered_map<std::string, std::set<int>> codes;
+    for (const std::string& line : formLines) {
+        const std::size_t cut = line.find("\\{{#");
+        if (cut != std::string::npos) codes[line.substr(0, cut)].insert(std::atoi(line.c_str() + cut + 4));
+    }
+    std::unordered_set<std::string> found;
+    // As in the analysis, the first rule whose ending fits decides.
+    for (const std::string& word : misses)
+        for (const TParticipleRule& rule : ParticipleRules)
+            if (EndsWith(word, rule.Ending)) {
+                const auto it =
+                    codes.find(word.substr(0, word.size() - std::string_view(rule.Ending).size()) + rule.Replacement);
+                if (it != codes.end() && it->second.count(rule.CodeIn)) found.insert(word);
+                break;
+            }
+    return found;
+}
+
 std::string Percent(std::size_t part, std::size_t whole) {
     if (whole == 0) return "n/a";
     std::ostringstream o;
@@ -1429,9 +1540,12 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     // ---- the Spanish-Polish entries: the source's own meanings before those
     // found only through the third languages; then by how many third
     // languages confirm them, how often and how early they stand
+    // The sub-records (one a part of speech) by their best confirmed meaning,
+    // code order among equals: comer the verb jeść before the noun jedzenie.
     auto invert = [](const auto& table, std::map<std::string, TOutEntry>& result) {
         for (const auto& [es, byCode] : table) {
             TOutEntry& entry = result[es];
+            std::vector<std::pair<int, TSubRecord>> subs;
             for (const auto& [code, words] : byCode) {
                 std::vector<std::pair<std::string, TInverse>> v(words.begin(), words.end());
                 std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
@@ -1443,13 +1557,23 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                 });
                 TSubRecord sub{code, {{}}};
                 for (const auto& [pl, inv] : v) sub.Senses[0].push_back({pl, inv.Code});
-                entry.SubRecords.push_back(std::move(sub));
+                subs.push_back({v.front().second.Direct ? v.front().second.Languages : -1, std::move(sub)});
             }
+            std::stable_sort(subs.begin(), subs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            for (auto& [best, sub] : subs) entry.SubRecords.push_back(std::move(sub));
         }
     };
     std::map<std::string, TOutEntry> espPol, espPolNames;
     invert(inverse, espPol);
     invert(inverseNames, espPolNames);
+
+    // ---- hand-written entries (closed classes, homonym keys) replace the
+    // built entry of their key, and its forms
+    std::map<std::string, std::string> handPolEsp, handEspPol;
+    if (!handData.empty()) {
+        ReadHandLines(handData / "polesp.txt", handPolEsp, stats, "Polish-Spanish");
+        ReadHandLines(handData / "esppol.txt", handEspPol, stats, "Spanish-Polish");
+    }
 
     // ---- the forms indexes
     std::vector<std::string> polFormLines, espFormLines;
@@ -1457,21 +1581,18 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     std::map<std::string, int> polFormsByKind;
     std::unordered_map<std::string, std::pair<std::string, std::string>> polFormOrigin; // form -> kind, lemma
     for (const auto& [key, c] : chosen) {
-        if (c.Code.empty() || key.second == "pn") continue;
+        if (c.Code.empty() || key.second == "pn" || handPolEsp.count(key.first)) continue;
         const auto& w = work.at(key);
         const auto it = w.Forms.find(c.Code);
         const std::vector<TForm> forms = it != w.Forms.end()
                                              ? PruneForms(KindOfPos(key.second), key.first, it->second, rejects, stats)
                                              : PolishForms(key.first, c.Code);
-        for (const TForm& f : forms) {
-            polFormLines.push_back(f.Text + "\\{{#" + std::to_string(f.Slot) + "}}" + key.first);
-            if (polFormSet.insert(f.Text).second)
-                polFormOrigin[f.Text] = {key.second + (key.second == "n" ? " code " + c.Code : ""), key.first};
+        for (std::string& line : PolishFormLines(key.first, c.Code, forms)) {
+            const std::string form = line.substr(0, line.find('\\'));
+            if (polFormSet.insert(form).second)
+                polFormOrigin[form] = {key.second + (key.second == "n" ? " code " + c.Code : ""), key.first};
+            polFormLines.push_back(std::move(line));
             ++polFormsByKind[key.second];
-        }
-        if (forms.empty()) {
-            polFormLines.push_back(key.first + "\\{{#1}}" + key.first);
-            polFormSet.insert(key.first);
         }
     }
     // Spanish: nouns and adjectives by gender and number, verbs by every
@@ -1507,12 +1628,20 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                 if (LowerUtf8(es) == es) forms.insert({ToUtf8(SpanishNounForm(word, code, 2), LangSpanish), base + 2});
                 espFormsByKind["noun"] += 1;
             } else if (code == "4" || (code == "96" && EndsWith(es, "o"))) {
-                // Adjectives, and the determiners in -o that agree as they do
-                // (nuestro, mismo, otro; este and ese are written form by form).
-                forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 1, 1), LangSpanish), 1});
-                forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 2, 1), LangSpanish), 3});
-                forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 1, 2), LangSpanish), 5});
-                forms.insert({ToUtf8(SpanishAdjectiveForm(word, code, 2, 2), LangSpanish), 7});
+                // Adjectives (codes 51-63), and the determiners in -o that
+                // agree as they do (31-43: nuestro, mismo, otro; este and ese
+                // are written form by form): masculine and feminine singular
+                // and plural, or one code for both genders when their forms
+                // are one (grande, fácil).
+                const int base = code == "4" ? 50 : 30;
+                const std::string ms = ToUtf8(SpanishAdjectiveForm(word, code, 1, 1), LangSpanish);
+                const std::string mp = ToUtf8(SpanishAdjectiveForm(word, code, 2, 1), LangSpanish);
+                const std::string fs = ToUtf8(SpanishAdjectiveForm(word, code, 1, 2), LangSpanish);
+                const std::string fp = ToUtf8(SpanishAdjectiveForm(word, code, 2, 2), LangSpanish);
+                if (ms == fs) forms.insert({ms, base + 11});
+                else forms.insert({ms, base + 1}), forms.insert({fs, base + 5});
+                if (mp == fp) forms.insert({mp, base + 13});
+                else forms.insert({mp, base + 3}), forms.insert({fp, base + 7});
                 espFormsByKind["adjective"] += 1;
             }
         }
@@ -1524,46 +1653,37 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         }
     };
     for (const auto& [es, entry] : espPol) {
-        if (es.find(' ') != std::string::npos) continue;
+        if (es.find(' ') != std::string::npos || handEspPol.count(es)) continue;
         std::vector<std::string> codes;
         for (const TSubRecord& sub : entry.SubRecords) codes.push_back(sub.Code);
         addSpanishForms(es, codes);
     }
 
-    // ---- hand-written entries (closed classes, homonym keys) replace the
-    // built entry of their key
-    std::map<std::string, std::string> handPolEsp, handEspPol;
-    if (!handData.empty()) {
-        ReadHandLines(handData / "polesp.txt", handPolEsp, stats, "Polish-Spanish");
-        ReadHandLines(handData / "esppol.txt", handEspPol, stats, "Spanish-Polish");
-    }
 
     // The forms of the hand-written words (pronouns, determiners, numerals,
-    // auxiliaries) go into the index too, under the code of their first
-    // sub-record, also where the free source has the word under a class code
-    // that declines nothing (który as a bare pronoun).
-    auto firstCode = [](const std::string& line) {
-        const std::size_t hash = line.find("##");
-        return hash == std::string::npos ? std::string()
-                                         : line.substr(hash + 2, line.find(' ', hash) - hash - 2);
+    // auxiliaries) go into the index too, under the code of each sub-record,
+    // also where the free source has the word under a class code that
+    // declines nothing (który as a bare pronoun).
+    auto codesOf = [](const std::string& line) {
+        std::vector<std::string> codes;
+        for (std::size_t hash = line.find("##"); hash != std::string::npos; hash = line.find("##", hash + 2))
+            codes.push_back(line.substr(hash + 2, line.find(' ', hash) - hash - 2));
+        return codes;
     };
     for (const auto& [key, line] : handPolEsp) {
         // Homonym keys have no forms of their own ("tensam" is the key of ten sam).
         if (key.find_first_of(" 0123456789") != std::string::npos || key == "tensam") continue;
-        const std::string code = firstCode(line);
-        if (code.empty()) continue;
-        bool any = false;
-        const TWordKind kind = code == "8" || code == "9" ? TWordKind::Verb : TWordKind::Other;
-        for (const TForm& f : PruneForms(kind, key, PolishForms(key, code), rejects, stats)) {
-            any = true;
-            polFormLines.push_back(f.Text + "\\{{#" + std::to_string(f.Slot) + "}}" + key);
-            if (polFormSet.insert(f.Text).second) polFormOrigin[f.Text] = {"hand-written code " + code, key};
+        for (const std::string& code : codesOf(line)) {
+            const TWordKind kind = code == "8" || code == "9" ? TWordKind::Verb : TWordKind::Other;
+            for (std::string& form : PolishFormLines(key, code, PruneForms(kind, key, PolishForms(key, code), rejects, stats))) {
+                const std::string text = form.substr(0, form.find('\\'));
+                if (polFormSet.insert(text).second) polFormOrigin[text] = {"hand-written code " + code, key};
+                polFormLines.push_back(std::move(form));
+            }
         }
-        if (!any && polFormSet.insert(key).second) polFormLines.push_back(key + "\\{{#1}}" + key);
     }
     for (const auto& [key, line] : handEspPol)
-        if (key.find_first_of(" 0123456789") == std::string::npos)
-            addSpanishForms(key, {firstCode(line)});
+        if (key.find_first_of(" 0123456789") == std::string::npos) addSpanishForms(key, codesOf(line));
     // A Spanish plural hunspell rejects while it knows the singular is no
     // plural the word has (abatires of a verb the source tags as a noun,
     // anticarras of an invariable word).
@@ -1580,7 +1700,8 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             const std::size_t close = line.find("}}", cut);
             const int code = std::atoi(line.c_str() + cut + 4);
             const std::string lemma = line.substr(close + 2);
-            if ((code == 3 || code == 7) && espRejects.count(form) && !espRejects.count(lemma)) {
+            const bool plural = code < 80 && (code % 10 == 3 || code % 10 == 7);
+            if (plural && espRejects.count(form) && !espRejects.count(lemma)) {
                 stats.Add("forms left out: a Spanish plural hunspell rejects while it knows the word");
                 continue;
             }
@@ -1719,6 +1840,16 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     for (const auto& [what, n] : stats.Counts) report << "    " << what << ": " << n << '\n';
     AcceptanceReport(report, "Polish", "pl_PL", polFormSet.size(), polIndexRejects, polFormOrigin);
     AcceptanceReport(report, "Spanish", "es_ES", espFormSet.size(), espRejects, espFormOrigin);
+    // A second opinion (the regional dictionaries of hunspell-es are links to
+    // es_ES): the word list of another free Spanish dictionary, wspanish.
+    if (std::ifstream list("/usr/share/dict/spanish", std::ios::binary); list) {
+        std::unordered_set<std::string> words;
+        for (std::string w; std::getline(list, w);) words.insert(w);
+        std::size_t listed = 0;
+        for (const std::string& f : espRejects) listed += words.count(f);
+        report << "    accepted by hunspell es_ES or listed in /usr/share/dict/spanish (wspanish): "
+               << Percent(espFormSet.size() - espRejects.size() + listed, espFormSet.size()) << '\n';
+    }
     auto coverage = [&](const char* language, const char* code, const std::vector<fs::path>& folders,
                         const std::unordered_set<std::string>& known) {
         std::vector<TCoverage> measures;
@@ -1727,12 +1858,19 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             measures.push_back(Coverage(ProseWords(folder, 30000), known));
             for (const auto& [w, n] : measures.back().Misses) missed.insert(w);
         }
+        // The words the analysis reaches by its own rules from what the
+        // index holds: Spanish words with enclitic pronouns, Polish declined
+        // participles and cases of the verbal noun.
         std::unordered_set<std::string> translated;
-        std::string why;
+        std::string why, road;
         if (std::string_view(code) == "es" && !missed.empty()) {
+            road = "words with enclitic pronouns found by the translation";
             translated = FoundByTranslation(outDir, missed, why);
             if (!why.empty() && translated.empty())
                 report << "  Spanish words with enclitic pronouns not measured through the translation: " << why << '\n';
+        } else if (std::string_view(code) == "pl") {
+            road = "declined participles and verbal nouns the analysis derives from the index";
+            translated = PolishParticiplesFound(missed, polFormLines);
         }
         for (std::size_t i = 0; i < folders.size(); ++i) {
             TCoverage& c = measures[i];
@@ -1749,7 +1887,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                    << Percent(c.Found + byTranslation, c.Tokens) << " of " << c.Tokens << " words";
             if (byTranslation > 0)
                 report << " (" << Percent(c.Found, c.Tokens) << " through the headwords and the forms index; "
-                       << byTranslation << " words with enclitic pronouns found by the translation)";
+                       << byTranslation << ' ' << road << ")";
             report << '\n';
             const std::string suffix = i == 0 ? "" : "-" + std::to_string(i + 1);
             PrintTopMisses(report, c.Misses, 25, outDir / ("coverage-misses-" + std::string(code) + suffix + ".tsv"));

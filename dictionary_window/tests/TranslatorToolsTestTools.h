@@ -34,10 +34,11 @@ class TranslatorToolsTest : public DictionaryWindowTest {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    // The lines of a user-data file of es->pl as the view reads them, each
-    // followed by "|".
-    static std::string DecodedLines(const std::string& path) {
-        const TTransSlownik& view = DictionarySets().SubSetOfDirection(EsPl(), ClientKeyOtherWindows).SentenceView;
+    // The lines of a user-data file of the direction as its views read
+    // them, each followed by "|".
+    static std::string DecodedLines(const std::string& path, TDirectionId direction = EsPl()) {
+        const TTransSlownik& view =
+            DictionarySets().SubSetOfDirection(direction, ClientKeyOtherWindows).SentenceView;
         std::ifstream in(path, std::ios::binary);
         std::string out, line;
         while (std::getline(in, line)) {

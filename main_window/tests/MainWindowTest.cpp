@@ -30,6 +30,7 @@
 #include "foundation/untQXRConsts.h"
 #include "main_window/untIntro.h"
 #include "main_window/untMain.h"
+#include "main_window/tests/TestHome.h"
 #include "main_window/untVertanaStart.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/untSettingsLists.h"
@@ -42,25 +43,6 @@ namespace {
 
 const TDirectionId EsPl = LanguagesToDirection(LangSpanish, LangPolish);
 const TDirectionId PlEs = LanguagesToDirection(LangPolish, LangSpanish);
-
-bool IsDeathTestChild() {
-    return !GTEST_FLAG_GET(internal_run_death_test).empty();
-}
-
-// A home of its own for each test: registry, data folder, current folder.
-std::string PrepareHome(const std::string& name) {
-    const std::string root = std::string(VERTANIX_BUILD_DIR) + "/main-window-tests/" + name;
-    if (!IsDeathTestChild()) {
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root + "/config");
-        std::filesystem::create_directories(root + "/data");
-    }
-    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-    QDir::setCurrent(QString::fromStdString(root));
-    SetDictionaryDataFolder(std::string(VERTANIX_BUILD_DIR) + "/sample-dictionaries/");
-    return root;
-}
 
 // Failures a child collects; it ends with 0 when there are none, else
 // prints them and ends with 1.

@@ -1,0 +1,418 @@
+// The translation run worker over two panes: what it writes, marks and
+// tracks, its working-mode steps, pauses, stops and errors, with the fake
+// engine.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <memory>
+#include <new>
+
+#include "dictionaries/untTransSlownikZdan.h"
+#include "dictionaries/untZestawSlownikow.h"
+#include "foundation/qt/untControlText.h"
+#include "settings/qt/untTextOutputQt.h"
+#include "settings/qt/untTransUstawieniaQt.h"
+#include "tests/qt/DialogTestTools.h"
+#include "translator_window/tests/RunTestTools.h"
+#include "translator_window/untTranslatorThread.h"
+
+namespace {
+
+struct TRecordingWindow : TTranslatorRunWindow {
+    std::vector<std::pair<char, int>> Progress;
+    std::vector<bool> Paused;
+    void SetProgressMin(std::int32_t v) override { Progress.push_back({'<', v}); }
+    void SetProgressMax(std::int32_t v) override { Progress.push_back({'>', v}); }
+    void SetProgressPosition(std::int32_t v) override { Progress.push_back({'=', v}); }
+    void MarkProgressChanged() override {}
+    void SetPaused(bool v) override { Paused.push_back(v); }
+};
+
+class TranslatorRunTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        source.resize(400, 200);
+        target.resize(400, 200);
+    }
+
+    // A run over the source pane (the whole text unless a range is given).
+    std::unique_ptr<TTranslatorThread> MakeRun(int start = 0, int end = -1) {
+        auto run = std::make_unique<TTranslatorThread>();
+        run->SourceEdit = &source;
+        run->TargetEdit = &target;
+        run->RunWindow = &window;
+        run->SourceTracking = &sourceTracking;
+        run->TargetTracking = &targetTracking;
+        run->SetDirection(LanguagesToDirection(LangSpanish, LangPolish));
+        run->Position = start;
+        run->RangeEnd = end >= 0 ? end : EditTextLength(&source);
+        run->OnTerminate = [this](TTranslatorThread& r) {
+            ++terminations;
+            finishedBeforeTerminate = r.RunFinished;
+        };
+        return run;
+    }
+    void Run(TTranslatorThread& run) {
+        run.Start();
+        WaitForWorker(run);
+    }
+    // Runs over the source text and answers the target's text.
+    QString Translate(const QString& text) {
+        source.setPlainText(text);
+        auto run = MakeRun();
+        Run(*run);
+        lastCompleted = run->Completed;
+        lastError = run->ErrorCode();
+        return EditTextW(&target);
+    }
+    // The colour the target shows at a 0-based position (the pane's when
+    // the text sets none).
+    static QColor ColourAt(QTextEdit& pane, int position) {
+        QTextCursor c(pane.document());
+        c.setPosition(position + 1);
+        const QTextCharFormat f = c.charFormat();
+        return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color()
+                                                           : pane.palette().color(QPalette::Text);
+    }
+    // Characters [start, end) of a pane take the attributes.
+    static void MergeFormat(QTextEdit& pane, int start, int end, const QTextCharFormat& format) {
+        QTextCursor c(pane.document());
+        c.setPosition(start);
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        c.mergeCharFormat(format);
+    }
+    static QTextCharFormat Bold() {
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        return bold;
+    }
+    static int Find(QTextEdit& pane, const QString& text) { return static_cast<int>(EditTextW(&pane).indexOf(text)); }
+
+    TRunTestEnvironment env;
+    QTextEdit source;
+    QTextEdit target;
+    TSledzOkno sourceTracking;
+    TSledzOkno targetTracking;
+    TRecordingWindow window;
+    int terminations = 0;
+    bool finishedBeforeTerminate = false;
+    bool lastCompleted = false;
+    int lastError = -1;
+};
+
+TEST_F(TranslatorRunTest, WritesParagraphsWithTheirTrackedWords) {
+    const QString text = QStringLiteral("El perro come.\nEl banco (grande) es grande.");
+    EXPECT_EQ(Translate(text),
+              QStringLiteral("Ten pies je.\rTen bank {ławka, ławica, mielizna} (duży) jest duży."));
+    EXPECT_TRUE(lastCompleted);
+    EXPECT_EQ(terminations, 1);
+    EXPECT_TRUE(finishedBeforeTerminate);
+    EXPECT_EQ(ActiveTranslatorThread, nullptr);
+
+    // One segment per sentence in both panes; the bracketed words belong to
+    // their sentence's segment.
+    ASSERT_EQ(sourceTracking.SegmentCount(), 2u);
+    ASSERT_EQ(targetTracking.SegmentCount(), 2u);
+    const TSledzZdanie s1 = sourceTracking.SegmentByOrdinal(1);
+    const TSledzZdanie t1 = targetTracking.SegmentByOrdinal(1);
+    EXPECT_EQ(s1.Start, 15);
+    EXPECT_EQ(t1.Start, 13);
+    EXPECT_EQ(t1.End, EditTextLength(&target));
+    // "perro" and "pies", counted from their segments.
+    const TSledzSlowo perro = sourceTracking.SegmentWord(0, 1);
+    const TSledzSlowo pies = targetTracking.SegmentWord(0, 1);
+    EXPECT_EQ(text.mid(perro.Start, perro.End - perro.Start), QStringLiteral("perro"));
+    EXPECT_EQ(EditTextW(&target).mid(pies.Start, pies.End - pies.Start), QStringLiteral("pies"));
+    EXPECT_EQ(pies.Text, "perro");
+    EXPECT_EQ(pies.Index, 1);
+    // "grande" inside the brackets: the fourth word of the second segment.
+    const TSledzSlowo duzy = targetTracking.SegmentWord(1, 2);
+    EXPECT_EQ(EditTextW(&target).mid(t1.Start + duzy.Start, duzy.End - duzy.Start), QStringLiteral("duży"));
+    EXPECT_EQ(sourceTracking.TextLength, text.size());
+    EXPECT_EQ(targetTracking.TextLength, EditTextLength(&target));
+
+    // Progress: the range, then the end of each sentence.
+    ASSERT_GE(window.Progress.size(), 5u);
+    EXPECT_EQ(window.Progress[1], (std::pair<char, int>{'>', static_cast<int>(text.size())}));
+    EXPECT_EQ(window.Progress.back(), (std::pair<char, int>{'=', static_cast<int>(text.size())}));
+    EXPECT_EQ(env.Dialogs.Count("hide all"), 1);
+}
+
+TEST_F(TranslatorRunTest, RangesAtTheEdges) {
+    // An empty range: nothing fetched, completed, no message.
+    {
+        TQuestionAnswerer answers;
+        source.setPlainText(QStringLiteral("El perro come."));
+        auto run = MakeRun(5, 5);
+        Run(*run);
+        EXPECT_TRUE(run->Completed);
+        EXPECT_EQ(EditTextW(&target), QString());
+        EXPECT_EQ(sourceTracking.SegmentCount(), 0u);
+        EXPECT_TRUE(answers.Texts.isEmpty());
+    }
+    // A range that begins with a break appends an empty line first, and an
+    // empty paragraph gives an empty line.
+    target.clear();
+    EXPECT_EQ(Translate(QStringLiteral("\nEl perro come.\n\nEl gato come.")),
+              QStringLiteral("\rTen pies je.\r\rTen kot je."));
+    // The archived sentence: its text, no tracked words, still a segment.
+    target.clear();
+    sourceTracking.Clear();
+    targetTracking.Clear();
+    EXPECT_EQ(Translate(QString::fromUtf8(fake_engine::ArchivedSentence)),
+              QString::fromUtf8(fake_engine::ArchivedTranslation));
+    ASSERT_EQ(targetTracking.SegmentCount(), 1u);
+    EXPECT_EQ(targetTracking.FirstSegment->FirstWord, nullptr);
+    EXPECT_EQ(sourceTracking.FirstSegment->FirstWord, nullptr);
+    EXPECT_EQ(targetTracking.FirstSegment->End, EditTextLength(&target));
+}
+
+TEST_F(TranslatorRunTest, TrackingOffStillAddsEmptySegments) {
+    Settings().UzywajAutokorekty = false;
+    Translate(QStringLiteral("El perro come. El gato come."));
+    ASSERT_EQ(sourceTracking.SegmentCount(), 2u);
+    ASSERT_EQ(targetTracking.SegmentCount(), 2u);
+    EXPECT_EQ(sourceTracking.FirstSegment->FirstWord, nullptr);
+    EXPECT_EQ(targetTracking.LastSegment->FirstWord, nullptr);
+}
+
+TEST_F(TranslatorRunTest, MarkingsOfUnknownUntranslatedAndAmbiguousWords) {
+    // "perro" carries the unknown-word marking of an earlier run.
+    source.setPlainText(QStringLiteral("El perro y el xanadu. El banco es grande."));
+    QTextCharFormat marked;
+    marked.setForeground(QColorOf(ColourRed));
+    MergeFormat(source, 3, 8, marked);
+    auto run = MakeRun();
+    Run(*run);
+    const QString out = EditTextW(&target);
+    EXPECT_EQ(out, QStringLiteral("Ten pies i ten xanadu. Ten bank {ławka, ławica, mielizna} jest duży."));
+    const QColor red = QColorOf(ColourRed);
+    // The unknown word is marked in the source, the old marking is gone.
+    EXPECT_EQ(ColourAt(source, 16), red);
+    EXPECT_NE(ColourAt(source, 4), red);
+    // The translation of the formerly marked word takes the pane's colour.
+    EXPECT_EQ(ColourAt(target, Find(target, QStringLiteral("pies"))), target.palette().color(QPalette::Text));
+    // The untranslated word in its colour, the ambiguous one up to its
+    // trailing text only.
+    EXPECT_EQ(ColourAt(target, Find(target, QStringLiteral("xanadu"))), QColorOf(ColourBlue));
+    const int bank = Find(target, QStringLiteral("bank"));
+    const int brace = Find(target, QStringLiteral("}"));
+    EXPECT_EQ(ColourAt(target, bank), QColorOf(ColourPurple));
+    EXPECT_EQ(ColourAt(target, brace), QColorOf(ColourPurple));
+    EXPECT_EQ(ColourAt(target, brace + 1), target.palette().color(QPalette::Text));
+    EXPECT_EQ(ColourAt(target, Find(target, QStringLiteral("jest"))), target.palette().color(QPalette::Text));
+    WritePicture(target, QStringLiteral("run-finished-markings"));
+}
+
+TEST_F(TranslatorRunTest, SourceFormattingOrThePanesOwn) {
+    // The source's bold word gives its bold to its translation; with the
+    // pane's own formatting kept, the translation stays as the pane is and
+    // the marking of an ambiguous word ends with the word.
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own);
+        Settings().OdrebnyFormat = own;
+        source.setPlainText(QStringLiteral("El perro es grande y el banco es grande."));
+        MergeFormat(source, 3, 8, Bold());
+        target.clear();
+        QTextCharFormat italic;
+        italic.setFontItalic(true);
+        target.setCurrentCharFormat(italic);
+        auto run = MakeRun();
+        Run(*run);
+        QTextCursor pies(target.document());
+        pies.setPosition(Find(target, QStringLiteral("pies")) + 1);
+        EXPECT_EQ(pies.charFormat().fontWeight() >= QFont::Bold, !own);
+        EXPECT_EQ(pies.charFormat().fontItalic(), own);
+        const int brace = Find(target, QStringLiteral("}"));
+        EXPECT_EQ(ColourAt(target, brace), QColorOf(ColourPurple));
+        EXPECT_EQ(ColourAt(target, brace + 1), target.palette().color(QPalette::Text));
+    }
+}
+
+TEST_F(TranslatorRunTest, InPlaceRetranslationReplacesOneSegment) {
+    Translate(QStringLiteral("El perro come. El gato come."));
+    ASSERT_EQ(EditTextW(&target), QStringLiteral("Ten pies je. Ten kot je."));
+    const TSledzZdanie first = targetTracking.SegmentByOrdinal(0);
+    const TSledzZdanie second = targetTracking.SegmentByOrdinal(1);
+    const TSledzZdanie sourceFirst = sourceTracking.SegmentByOrdinal(0);
+    // The user puts another word of the same length in the first sentence.
+    QTextCursor c(source.document());
+    c.setPosition(3);
+    c.setPosition(8, QTextCursor::KeepAnchor);
+    c.insertText(QStringLiteral("banco"));
+    auto run = MakeRun(sourceFirst.Start, sourceFirst.End);
+    run->InPlace = true;
+    run->InPlaceStart = first.Start;
+    run->InPlaceEnd = first.End;
+    run->TargetSegmentOrdinal = 0;
+    Run(*run);
+    EXPECT_EQ(EditTextW(&target), QStringLiteral("Ten bank {ławka, ławica, mielizna} je. Ten kot je."));
+    ASSERT_EQ(targetTracking.SegmentCount(), 2u);
+    const int growth = EditTextLength(&target) - 24;
+    EXPECT_EQ(targetTracking.SegmentByOrdinal(1).Start, second.Start + growth);
+    EXPECT_EQ(targetTracking.SegmentByOrdinal(0).End, first.End + growth);
+    const TSledzSlowo bank = targetTracking.SegmentWord(0, 1);
+    EXPECT_EQ(EditTextW(&target).mid(bank.Start, 4), QStringLiteral("bank"));
+    // The source tracking stays.
+    EXPECT_EQ(sourceTracking.SegmentCount(), 2u);
+}
+
+TEST_F(TranslatorRunTest, KeptTargetAndSourceCopyBeforeTheTranslation) {
+    QApplication::clipboard()->setText(QStringLiteral("the user's"));
+    target.setPlainText(QStringLiteral("Stare."));
+    targetTracking.AddSegment(0, 6, nullptr);
+    Settings().KopiujTekstZrodlowy = 1;
+    source.setPlainText(QStringLiteral("El perro come."));
+    MergeFormat(source, 3, 8, Bold());
+    auto run = MakeRun();
+    Run(*run);
+    // The copy stands where the run's output began, with its formatting,
+    // and the run's segment moved behind it; the earlier segment stays.
+    EXPECT_EQ(EditTextW(&target), QStringLiteral("Stare.El perro come.\rTen pies je."));
+    QTextCursor perro(target.document());
+    perro.setPosition(10);
+    EXPECT_GE(perro.charFormat().fontWeight(), QFont::Bold);
+    ASSERT_EQ(targetTracking.SegmentCount(), 2u);
+    EXPECT_EQ(targetTracking.SegmentByOrdinal(0).Start, 0);
+    EXPECT_EQ(targetTracking.SegmentByOrdinal(1).Start, 21);
+    EXPECT_EQ(targetTracking.TextLength, EditTextLength(&target));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's"));
+
+    // After the translation, and before each paragraph.
+    for (const auto& [option, expected] :
+         {std::pair{2, QStringLiteral("Ten pies je.\rEl perro come.")},
+          std::pair{3, QStringLiteral("El perro come.\rTen pies je.")}}) {
+        Settings().KopiujTekstZrodlowy = option;
+        target.clear();
+        targetTracking.Clear();
+        auto again = MakeRun();
+        Run(*again);
+        EXPECT_EQ(EditTextW(&target), expected) << option;
+    }
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's"));
+}
+
+TEST_F(TranslatorRunTest, PauseAfterEachSentenceSparesTheLastParagraph) {
+    source.setPlainText(QStringLiteral("El perro come. El gato come.\nEl perro come. El gato come."));
+    for (const auto& [mode, pauses] : {std::pair{1, 2}, std::pair{2, 1}}) {
+        env.Dialogs.Calls.clear();
+        window.Paused.clear();
+        target.clear();
+        bool writable = false;
+        env.Dialogs.OnPause = [&](TTranslatorThread& run) {
+            QTimer::singleShot(0, [&] {
+                writable = !source.isReadOnly() && !target.isReadOnly();
+                run.RequestContinue();
+            });
+        };
+        source.setReadOnly(true);
+        target.setReadOnly(true);
+        auto run = MakeRun();
+        run->PauseMode = static_cast<std::uint8_t>(mode);
+        Run(*run);
+        EXPECT_EQ(env.Dialogs.Count("pause"), pauses) << mode;
+        EXPECT_EQ(window.Paused.size(), static_cast<std::size_t>(2 * pauses)) << mode;
+        EXPECT_TRUE(run->Completed);
+        EXPECT_EQ(EditTextW(&target), QStringLiteral("Ten pies je. Ten kot je.\rTen pies je. Ten kot je."));
+        // Writable while paused, read-only again after.
+        EXPECT_TRUE(writable);
+        EXPECT_TRUE(source.isReadOnly());
+    }
+}
+
+TEST_F(TranslatorRunTest, WorkingModesAskAsTheyShould) {
+    struct TCase {
+        int Mode;
+        const char* Text;
+        const char* Calls;
+        const char* Output;
+    };
+    env.Dialogs.OnManualChoice = [](TTranslatorThread& run, bool browse) {
+        if (browse)
+            run.RequestContinue();
+        else
+            run.ChooseCandidate(2);
+    };
+    env.Dialogs.OnVariants = [](TTranslatorThread& run) { run.ChooseVariant(1); };
+    const TCase cases[] = {
+        {3, "El perro come.", "", "Ten pies je."},
+        {3, "El banco es grande.", "choice", "Ten ławica jest duży."},
+        {2, "El perro come.", "browse", "Ten pies je."},
+        {1, "El perro come.", "", "Ten pies je."},
+        {1, "El banco es grande.", "table", "Ten bank jest duży."},
+        {8, "El perro come.", "", "Ten pies je."},
+        {8, "Veo una vela.", "variants", "Widzę jedną żagiel."},
+        {0, "El banco es grande.", "", "Ten bank {ławka, ławica, mielizna} jest duży."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Mode) + " " + c.Text);
+        Settings().TrybPracy = static_cast<TTranslationModeId>(c.Mode);
+        env.Dialogs.Calls.clear();
+        target.clear();
+        EXPECT_EQ(Translate(QString::fromUtf8(c.Text)), QString::fromUtf8(c.Output));
+        std::string calls;
+        for (const std::string& call : env.Dialogs.Calls)
+            if (call != "direction" && call != "hide all") calls += call;
+        EXPECT_EQ(calls, c.Calls);
+    }
+}
+
+TEST_F(TranslatorRunTest, ManyVariantsAskFirstAndNoTakesTheFirst) {
+    Settings().TrybPracy = 8;
+    TQuestionAnswerer answers;
+    answers.Answers = {TfrmPytanie::ResultNo};
+    EXPECT_EQ(Translate(QString::fromUtf8(fake_engine::ManyVariantsSentence)),
+              QStringLiteral("Siedem1 jedenaście1 trzynaście1."));
+    ASSERT_EQ(answers.Texts.size(), 1);
+    EXPECT_TRUE(answers.Texts[0].contains(QStringLiteral("1,001"))) << answers.Texts[0].toStdString();
+    EXPECT_TRUE(answers.Texts[0].contains(QStringLiteral("1,000"))) << answers.Texts[0].toStdString();
+    EXPECT_EQ(env.Dialogs.Count("variants"), 0);
+}
+
+TEST_F(TranslatorRunTest, StopWhileADialogWaits) {
+    Settings().TrybPracy = 3;
+    TTranslatorThread* waiting = nullptr;
+    env.Dialogs.OnManualChoice = [&](TTranslatorThread& run, bool) {
+        waiting = &run;
+        // The stop comes later, from the window thread, while the run waits.
+        QTimer::singleShot(20, [&run] { run.RequestStop(); });
+    };
+    EXPECT_EQ(Translate(QStringLiteral("El banco es grande. El perro come.")), QString());
+    EXPECT_NE(waiting, nullptr);
+    EXPECT_FALSE(lastCompleted);
+    EXPECT_EQ(lastError, 0);
+    EXPECT_EQ(env.Dialogs.Count("hide all"), 1);
+    EXPECT_EQ(terminations, 1);
+}
+
+TEST_F(TranslatorRunTest, OutOfMemoryIsReported) {
+    TQuestionAnswerer answers;
+    fake_engine::FakeEngineHooks().OnAnalyse = [](TCustomWypowiedzenie&) { throw std::bad_alloc(); };
+    Translate(QStringLiteral("El perro come."));
+    EXPECT_EQ(lastError, TBaseThread::ErrorOutOfMemory);
+    EXPECT_FALSE(lastCompleted);
+    ASSERT_EQ(answers.Texts.size(), 1);
+    EXPECT_EQ(answers.Texts[0], UiTextQ(128));
+    EXPECT_EQ(terminations, 1);
+}
+
+TEST_F(TranslatorRunTest, SentencesGoToTheArchiveOnce) {
+    Settings().TlumaczenieDoArchiwum = true;
+    TTransSlownikZdan& archive =
+        DictionarySets().SubSetOfPair(LangSpanish, LangPolish, ClientKeyTranslation).SentenceView;
+    const int before = archive.Count();
+    Translate(QStringLiteral("El perro come. Buenos días."));
+    // The sentence of several words is stored; the one taken from the
+    // archive is not stored again.
+    EXPECT_EQ(archive.Count(), before + 1);
+    int index = -1;
+    EXPECT_TRUE(archive.FindAtLevel("El perro come.", 100, index));
+    archive.DeleteSentence("El perro come.");
+}
+
+} // namespace

@@ -1,0 +1,783 @@
+#include "translator_window/untTranslatorThread.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLocale>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTextList>
+
+#include <chrono>
+#include <new>
+
+#include "dictionaries/untTransSlownikZdan.h"
+#include "dictionaries/untZestawSlownikow.h"
+#include "foundation/qt/untControlText.h"
+#include "foundation/qt/untUtilsEdytor.h"
+#include "foundation/untCodePages.h"
+#include "foundation/untInternalForm.h"
+#include "foundation/untQXRConsts.h"
+#include "foundation/untUtils.h"
+#include "foundation/untWideText.h"
+#include "foundation/untWordLists.h"
+#include "settings/qt/untPytanie.h"
+#include "settings/qt/untTextOutputQt.h"
+#include "settings/qt/untTransUstawieniaQt.h"
+#include "settings/untTextOutput.h"
+#include "settings/untTransUstawienia.h"
+#include "translator_window/untFormatTekstu.h"
+
+TTranslatorThread* ActiveTranslatorThread = nullptr;
+
+namespace {
+
+TTranslatorRunDialogs* runDialogs = nullptr;
+
+double NowSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// Words that are never marked as untranslated or unknown.
+constexpr std::string_view UnmarkedWords = "<,><-><..>";
+
+std::uint8_t StyleBits(const QTextCharFormat& f) {
+    std::uint8_t style = 0;
+    if (f.fontWeight() >= QFont::Bold) style |= FontStyleBold;
+    if (f.fontItalic()) style |= FontStyleItalic;
+    if (f.fontUnderline()) style |= FontStyleUnderline;
+    if (f.fontStrikeOut()) style |= FontStyleStrikeOut;
+    return style;
+}
+
+void SetStyleBits(QTextCharFormat& f, std::uint8_t style) {
+    f.setFontWeight(style & FontStyleBold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(style & FontStyleItalic);
+    f.setFontUnderline(style & FontStyleUnderline);
+    f.setFontStrikeOut(style & FontStyleStrikeOut);
+}
+
+// The colour a format shows; the pane's text colour when it sets none.
+std::int32_t ShownColour(const QTextCharFormat& f, const QTextEdit* pane) {
+    if (f.hasProperty(QTextFormat::ForegroundBrush)) return ColourOf(f.foreground().color());
+    return ColourOf(pane->palette().color(QPalette::Text));
+}
+
+bool ShowsUnknownMark(const QTextCharFormat& f, const QTextEdit* pane) {
+    return Settings().IsUnknownMarkAttr(StyleBits(f), ShownColour(f, pane));
+}
+
+// The marking of a font onto insertion attributes: its colour, and its
+// style when it has one.
+void Mark(QTextCharFormat& f, const TSettingsFont& font) {
+    if (font.Style != 0) SetStyleBits(f, font.Style);
+    f.setForeground(QColorOf(font.Colour));
+}
+
+// The unknown-word marking taken off: the pane's default colour, and its
+// default style when the marking has a style.
+void Unmark(QTextCharFormat& f) {
+    if (Settings().NieznaneCzcionka.Get().Style != 0) SetStyleBits(f, 0);
+    f.clearForeground();
+}
+
+bool Unmarked(const TCustomWypSlowo& w) {
+    return w.IsAddressToken() || IsWordInList(w.Text, UnmarkedWords, TCase::Exact, false);
+}
+
+QString PaneText(std::string text, TLanguageId lang) {
+    if (lang == LangRussian) text = FromInternalForm(text, LangRussian);
+    text = SimilarLettersText(text, lang, Settings().LiteryPodobne, false);
+    return QString::fromStdU16String(AnsiToWideLang(text, lang));
+}
+
+void CollectWords(TCustomWypowiedzenie& u, std::vector<TCustomWypSlowo*>& words) {
+    TCustomWypSlowa& list = u.WordList();
+    for (int i = 0; i < list.WordCount(); ++i) {
+        TCustomWypSlowo& w = list.GetWord(i);
+        words.push_back(&w);
+        if (!w.SubUtterances) continue;
+        for (int k = 0; k < w.SubUtterances->Count(); ++k)
+            if (TCustomWypowiedzenie* sub = w.SubUtterances->Get(k)) CollectWords(*sub, words);
+    }
+}
+
+} // namespace
+
+TTranslatorRunDialogs* TranslatorRunDialogs() { return runDialogs; }
+void SetTranslatorRunDialogs(TTranslatorRunDialogs* dialogs) { runDialogs = dialogs; }
+
+TTranslatorThread::TTranslatorThread() : formatRuns_(std::make_unique<TFormatTekstu>()) {}
+
+TTranslatorThread::~TTranslatorThread() {
+    // A worker waiting at the gate or for a dialog must be let go before it
+    // can be joined.
+    OpenGate();
+    RequestStop();
+    Stop();
+    FreeWordChain(sourceWords_.Release());
+    FreeWordChain(targetWords_.Release());
+}
+
+std::vector<TCustomWypSlowo*> TTranslatorThread::WordsInOrder(TCustomWypowiedzenie& u) {
+    std::vector<TCustomWypSlowo*> words;
+    CollectWords(u, words);
+    return words;
+}
+
+// ---- answers from the window thread
+
+void TTranslatorThread::RequestContinue() {
+    {
+        const std::lock_guard lock(mutex_);
+        ContinueRequested = true;
+    }
+    wake_.notify_all();
+}
+
+void TTranslatorThread::Dismiss() {
+    {
+        const std::lock_guard lock(mutex_);
+        Dismissed = true;
+    }
+    wake_.notify_all();
+}
+
+void TTranslatorThread::ChooseCandidate(int index) {
+    {
+        const std::lock_guard lock(mutex_);
+        ChosenCandidate = index;
+    }
+    wake_.notify_all();
+}
+
+void TTranslatorThread::ChooseVariant(int index) {
+    {
+        const std::lock_guard lock(mutex_);
+        ChosenVariant = index;
+    }
+    wake_.notify_all();
+}
+
+void TTranslatorThread::RequestStop() {
+    {
+        const std::lock_guard lock(mutex_);
+        Terminate();
+    }
+    wake_.notify_all();
+}
+
+void TTranslatorThread::StopWithoutMessage() {
+    quietStop_ = true;
+    Completed = true;
+    RequestStop();
+}
+
+void TTranslatorThread::CloseGate() { gateClosed_ = true; }
+
+void TTranslatorThread::OpenGate() {
+    {
+        const std::lock_guard lock(mutex_);
+        gateClosed_ = false;
+    }
+    wake_.notify_all();
+}
+
+void TTranslatorThread::WaitFor(const std::function<bool()>& done) {
+    std::unique_lock lock(mutex_);
+    // The answers and a stop notify; the timeout only covers a stop asked
+    // through the base class, which does not.
+    while (!done() && !Terminated()) wake_.wait_for(lock, std::chrono::milliseconds(50));
+}
+
+bool TTranslatorThread::OnWindow(const std::function<void()>& call) {
+    for (;;) {
+        {
+            std::unique_lock lock(mutex_);
+            while (gateClosed_) wake_.wait_for(lock, std::chrono::milliseconds(50));
+        }
+        bool ran = false;
+        // A call that reaches the window thread while the gate is closed
+        // (the stop question's loop runs it) does nothing and goes again.
+        if (!Synchronize([&] {
+                if (gateClosed_) return;
+                ran = true;
+                call();
+            }))
+            return false;
+        if (ran) return true;
+    }
+}
+
+// ---- the run (worker)
+
+void TTranslatorThread::Execute() {
+    try {
+        Run();
+    } catch (const std::bad_alloc&) {
+        SetErrorCode(ErrorOutOfMemory);
+    } catch (...) {
+        SetErrorCode(ErrorOther);
+    }
+    // The text object holds its sub-set's lock: it goes on this thread.
+    Engine.reset();
+    CurrentUtterance = nullptr;
+    AppendedUtterance = nullptr;
+    CurrentWord = nullptr;
+    try {
+        if (ErrorCode() != ErrorNone) OnWindow([this] { ReportError(); });
+        OnWindow([] {
+            if (TTranslatorRunDialogs* dialogs = TranslatorRunDialogs()) dialogs->HideAll();
+        });
+        if (quietStop_) Completed = true;
+        RunFinished = true;
+        OnWindow([this] {
+            if (OnTerminate) OnTerminate(*this);
+        });
+    } catch (...) {
+        // The window failed while the run ended; nothing is left to tell.
+    }
+}
+
+void TTranslatorThread::Run() {
+    OnWindow([this] { RunInit(); });
+    OnWindow([this] { Backup(true); });
+    LastBackupTime = NowSeconds();
+    CurrentFormatRun = -1;
+    Engine = std::make_unique<TWypowiedzenia>(this, SourceLang, TargetLang);
+    OnWindow([this] { RunStart(); });
+    Completed = true;
+    while (ParagraphEnd < RangeEnd && !Terminated()) {
+        Completed = false;
+        OnWindow([this] { FetchParagraph(); });
+        if (!InPlace && Settings().KopiujTekstZrodlowy == 3 && !InputText.empty())
+            OnWindow([this] { CopyParagraphSource(); });
+        TranslateParagraph();
+        if (Terminated()) break;
+        OnWindow([this] { FinishParagraph(); });
+        if (Terminated()) break;
+        Pause(2);
+        if (Terminated()) break;
+        OnWindow([this] {
+            const double now = NowSeconds();
+            if (now - LastBackupTime < 30) return;
+            LastBackupTime = now;
+            Backup(false);
+        });
+        Completed = true;
+    }
+    // The end of the run leaves the last backup as it is.
+    LastBackupTime = NowSeconds();
+    if (!InPlace) OnWindow([this] { EndOfRun(); });
+    Engine.reset();
+}
+
+void TTranslatorThread::TranslateParagraph() {
+    Engine->Clear();
+    if (InputText.empty()) return;
+    static const std::string none;
+    if (!Engine->Split(InputText, InputWideText, TSentenceStart::Yes, Position, none, none, TBilingual::No)) return;
+    if (Terminated()) return;
+    const int count = Engine->Count();
+    for (int i = 0; i < count; ++i) {
+        TCustomWypowiedzenie* u = Engine->Get(i);
+        if (u == nullptr) break;
+        CurrentUtterance = u;
+        AppendedUtterance = u;
+        SegmentSourceStart = u->StartOffset;
+        SegmentSourceEnd = u->EndOffset;
+        u->Analyse(0);
+        UtteranceOutput.clear();
+        if (Terminated()) return;
+        InteractiveStep(*u);
+        if (Terminated()) return;
+        u->TransferAndGenerate();
+        const std::vector<TCustomWypSlowo*> words = WordsInOrder(*u);
+        // The utterance's words are written in one hand-off: the worker
+        // waits for it as it would word by word, with far fewer round trips.
+        OnWindow([&] {
+            MarkSourceWords(words);
+            WriteUtterance(*u, 1);
+        });
+        u->Finish();
+        OnWindow([&] {
+            Archive(*u);
+            if (RunWindow) {
+                RunWindow->SetProgressPosition(u->EndOffset);
+                RunWindow->MarkProgressChanged();
+            }
+        });
+        if (Terminated()) return;
+        Pause(1);
+    }
+}
+
+void TTranslatorThread::InteractiveStep(TCustomWypowiedzenie& u) {
+    if (TranslatorRunDialogs() == nullptr) return;
+    const int mode = Settings().TrybPracy.Get();
+    if (mode == 2)
+        BrowseAndCorrect(u);
+    else if (InModeSet(ManualChoiceModes, mode))
+        ChooseWords(u);
+    else if (mode == 1)
+        ShowWordTable(u);
+    else if (InModeSet(SentenceVariantModes, mode))
+        ChooseSentenceVariant(u);
+}
+
+void TTranslatorThread::BrowseAndCorrect(TCustomWypowiedzenie& u) {
+    Dismissed = false;
+    ContinueRequested = false;
+    if (u.WordList().WordCount() == 0) return;
+    CurrentWord = &u.WordList().GetWord(0);
+    CurrentWordIndex = 0;
+    OnWindow([this] { TranslatorRunDialogs()->ShowManualChoice(*this, true); });
+    WaitFor([this] { return ContinueRequested.load(); });
+}
+
+void TTranslatorThread::ChooseWords(TCustomWypowiedzenie& u) {
+    const std::vector<TCustomWypSlowo*> words = WordsInOrder(u);
+    for (std::size_t n = 0; n < words.size(); ++n) {
+        TCustomWypSlowo& w = *words[n];
+        if (!w.HasAlternatives()) continue;
+        CurrentWord = &w;
+        CurrentWordIndex = static_cast<int>(n);
+        Dismissed = false;
+        ChosenCandidate = -1;
+        OnWindow([this] { TranslatorRunDialogs()->ShowManualChoice(*this, false); });
+        WaitFor([this] { return Dismissed.load() || ChosenCandidate.load() >= 0; });
+        if (Terminated()) return;
+        if (ChosenCandidate >= 0) w.ChooseTranslation(ChosenCandidate);
+    }
+}
+
+void TTranslatorThread::ShowWordTable(TCustomWypowiedzenie& u) {
+    if (!u.AnyAlternatives()) return;
+    Dismissed = false;
+    ContinueRequested = false;
+    OnWindow([this] { TranslatorRunDialogs()->ShowWordTable(*this); });
+    WaitFor([this] { return Dismissed.load() || ContinueRequested.load(); });
+    if (Dismissed) RequestStop();
+}
+
+void TTranslatorThread::ChooseSentenceVariant(TCustomWypowiedzenie& u) {
+    TCustomWypSlowa& words = u.WordList();
+    VariantCount = words.CountVariants();
+    ChosenVariant = -1;
+    Dismissed = false;
+    OnWindow([this] {
+        bool show = true;
+        if (VariantCount > TCustomWypSlowa::MaxVariants) {
+            // The first "%s" is the number of variants, the second the number shown.
+            const QLocale locale;
+            QString message = UiTextQ(120);
+            const qsizetype first = message.indexOf(QStringLiteral("%s"));
+            if (first >= 0) message.replace(first, 2, locale.toString(qlonglong{VariantCount}));
+            const qsizetype second = message.indexOf(QStringLiteral("%s"));
+            if (second >= 0) message.replace(second, 2, locale.toString(TCustomWypSlowa::MaxVariants));
+            show = frmPytanie().Ask(OwnerForm, message, TfrmPytanie::KindYesNo, TfrmPytanie::AlignCentre) ==
+                   TfrmPytanie::ResultYes;
+        }
+        if (VariantCount > 1 && show)
+            TranslatorRunDialogs()->ShowVariants(*this);
+        else
+            ChooseVariant(0);
+    });
+    WaitFor([this] { return Dismissed.load() || ChosenVariant.load() >= 0; });
+    if (Dismissed) RequestStop();
+    words.ApplyVariant(ChosenVariant);
+}
+
+void TTranslatorThread::Pause(std::uint8_t mode) {
+    if (PauseMode != mode || Engine->Count() == 0 || CurrentUtterance == nullptr ||
+        CurrentUtterance->WordList().WordCount() == 0 || ParagraphEnd >= RangeEnd)
+        return;
+    TTranslatorRunDialogs* dialogs = TranslatorRunDialogs();
+    if (dialogs == nullptr) return;
+    ContinueRequested = false;
+    OnWindow([this, dialogs] {
+        dialogs->ShowPause(*this);
+        SourceEdit->setReadOnly(false);
+        TargetEdit->setReadOnly(false);
+        if (RunWindow) RunWindow->SetPaused(true);
+    });
+    WaitFor([this] { return ContinueRequested.load(); });
+    OnWindow([this] {
+        SourceEdit->setReadOnly(true);
+        TargetEdit->setReadOnly(true);
+        if (RunWindow) RunWindow->SetPaused(false);
+    });
+}
+
+// ---- the manual-choice dialog's operations (window thread)
+
+void TTranslatorThread::ChooseCandidateAndRefresh(int index) {
+    if (CurrentWord && index >= 0 && index < CurrentWord->CandidateCount()) CurrentWord->ChooseTranslation(index);
+    if (TTranslatorRunDialogs* dialogs = TranslatorRunDialogs()) dialogs->ShowManualChoice(*this, true);
+}
+
+void TTranslatorThread::ShowWordInDialog(int n) {
+    if (!CurrentUtterance) return;
+    const std::vector<TCustomWypSlowo*> words = WordsInOrder(*CurrentUtterance);
+    if (n < 0 || n >= static_cast<int>(words.size())) return;
+    CurrentWord = words[static_cast<std::size_t>(n)];
+    CurrentWordIndex = n;
+    if (TTranslatorRunDialogs* dialogs = TranslatorRunDialogs()) dialogs->ShowManualChoice(*this, true);
+}
+
+void TTranslatorThread::ChooseWordCandidate(int n, int index) {
+    if (!CurrentUtterance) return;
+    const std::vector<TCustomWypSlowo*> words = WordsInOrder(*CurrentUtterance);
+    if (n < 0 || n >= static_cast<int>(words.size())) return;
+    TCustomWypSlowo& w = *words[static_cast<std::size_t>(n)];
+    if (index >= 0 && index < w.CandidateCount()) w.ChooseTranslation(index);
+}
+
+void TTranslatorThread::SetTypedTranslation(int n, const std::string& text) {
+    if (!CurrentUtterance) return;
+    const std::vector<TCustomWypSlowo*> words = WordsInOrder(*CurrentUtterance);
+    if (n < 0 || n >= static_cast<int>(words.size())) return;
+    TCustomWypSlowo& w = *words[static_cast<std::size_t>(n)];
+    w.Candidates.InsertFixed(0, text);
+    w.ChooseTranslation(0);
+}
+
+// ---- window-thread steps
+
+void TTranslatorThread::RunInit() {
+    InputText.clear();
+    InputWideText.clear();
+    CopyStart = CopyEnd = Position;
+    TargetStartLength = TargetEndPosition = EditTextLength(TargetEdit);
+    if (TTranslatorRunDialogs* dialogs = TranslatorRunDialogs()) dialogs->SetDirection(DirectionId);
+    // What is typed at the end of the pane: the caret's attributes when it
+    // stands there.
+    QTextCursor end(TargetEdit->document());
+    end.movePosition(QTextCursor::End);
+    insertFormat_ = TargetEdit->textCursor().position() == end.position() ? TargetEdit->currentCharFormat()
+                                                                          : end.charFormat();
+}
+
+void TTranslatorThread::RunStart() {
+    if (RunWindow) {
+        RunWindow->SetProgressMin(0);
+        RunWindow->SetProgressMax(RangeEnd);
+        RunWindow->SetProgressMin(Position);
+        RunWindow->SetProgressPosition(Position);
+    }
+    ParagraphEnd = Position;
+    FinishParagraph();
+}
+
+void TTranslatorThread::FetchParagraph() {
+    QTextCursor caret(SourceEdit->document());
+    caret.setPosition(std::clamp(Position, 0, EditTextLength(SourceEdit)));
+    SourceEdit->setTextCursor(caret);
+    paraFormat_ = caret.blockFormat();
+    paraListStyle_ = caret.currentList() ? caret.currentList()->format().style() : 0;
+    paraRecorded_ = true;
+
+    CurrentFormatRun = -1;
+    InputText.clear();
+    InputWideText.clear();
+    const QString text = EditTextW(SourceEdit);
+    const qsizetype end = std::min<qsizetype>(RangeEnd, text.size());
+    const qsizetype at = Position < end ? text.indexOf(u'\r', Position) : -1;
+    ParagraphEnd = at >= 0 && at < end ? static_cast<std::int32_t>(at) : RangeEnd;
+    if (Position < ParagraphEnd) {
+        const QString paragraph = text.mid(Position, ParagraphEnd - Position);
+        InputWideText = paragraph.toStdU16String();
+        InputText = WideToAnsiLang(InputWideText, EditTextLang(SourceLang, 0));
+        formatRuns_->Capture(SourceEdit, Position, ParagraphEnd - Position);
+    }
+    paraEmpty_ = InputText.empty();
+    ParagraphCopyStart = Position;
+    ParagraphCopyEnd = CopyEnd = ParagraphEnd;
+}
+
+void TTranslatorThread::CopyParagraphSource() {
+    QTextCursor end(TargetEdit->document());
+    end.movePosition(QTextCursor::End);
+    const int at = end.position();
+    CopySourceRange(ParagraphCopyStart, ParagraphCopyEnd);
+    end.setPosition(at);
+    end.movePosition(QTextCursor::End);
+    end.insertBlock();
+}
+
+void TTranslatorThread::CopySourceRange(int start, int end) {
+    QTextCursor from(SourceEdit->document());
+    const int length = EditTextLength(SourceEdit);
+    from.setPosition(std::clamp(start, 0, length));
+    from.setPosition(std::clamp(end, 0, length), QTextCursor::KeepAnchor);
+    QTextCursor to = TargetEdit->textCursor();
+    to.insertFragment(from.selection());
+    TargetEdit->setTextCursor(to);
+}
+
+void TTranslatorThread::FinishParagraph() {
+    QTextCursor end(TargetEdit->document());
+    end.movePosition(QTextCursor::End);
+    if (!Settings().OdrebnyFormat && paraRecorded_) {
+        QTextBlockFormat block = end.blockFormat();
+        if (!paraEmpty_) {
+            block.setTextIndent(paraFormat_.textIndent());
+            block.setLeftMargin(paraFormat_.leftMargin());
+            block.setRightMargin(paraFormat_.rightMargin());
+        }
+        block.setAlignment(paraFormat_.alignment());
+        end.setBlockFormat(block);
+        if (paraListStyle_ != 0 && !end.currentList()) end.createList(static_cast<QTextListFormat::Style>(paraListStyle_));
+    }
+    Position = ParagraphEnd;
+    if (Position >= RangeEnd) return;
+    const QString two = GetEditSubTextW(SourceEdit, Position + 1, 2);
+    int step = 0;
+    bool emptyLine = false;
+    if (two == QStringLiteral("\r\n")) {
+        emptyLine = true;
+        step = 2;
+    } else if (!two.isEmpty() && two[0] == u'\r') {
+        emptyLine = true;
+        step = 1;
+    } else if (two.isEmpty()) {
+        step = 2;
+    } else if (two[0] == QChar(0)) {
+        step = 1;
+    }
+    if (emptyLine) {
+        end.movePosition(QTextCursor::End);
+        end.insertBlock();
+    }
+    Position += step;
+    ParagraphEnd += step;
+}
+
+void TTranslatorThread::Archive(TCustomWypowiedzenie& u) {
+    if (!Settings().TlumaczenieDoArchiwum) return;
+    // An utterance that came whole from the archive is there already.
+    if (u.Archived) return;
+    const std::string output = TrimBlanks(UtteranceOutput);
+    if (u.WordList().WordCount() <= 1 && !(output.ends_with(':'))) return;
+    TPodZestawSlownikow& set = DictionarySets().SubSetOfPair(SourceLang, TargetLang, ClientKeyTranslation);
+    set.SentenceView.AddTranslation(TrimBlanks(u.SourceText), output);
+}
+
+void TTranslatorThread::Backup(bool sourcePane) {
+    const TTransUstawienia& s = Settings();
+    if (!s.ZapisujPlikiTymczasowe || s.DataFolder.empty()) return;
+    const std::string name = s.DataFolder + AppFunctions().FrameRtfName(SourceLang, TargetLang, sourcePane);
+    SaveEditLines(sourcePane ? SourceEdit : TargetEdit, QFile::decodeName(name.c_str()), false);
+}
+
+void TTranslatorThread::EndOfRun() {
+    const int option = Settings().KopiujTekstZrodlowy;
+    if (option == 1 || option == 2) {
+        QTextCursor at(TargetEdit->document());
+        at.setPosition(std::clamp(option == 1 ? TargetStartLength : TargetEndPosition, 0,
+                                  EditTextLength(TargetEdit)));
+        TargetEdit->setTextCursor(at);
+        if (TargetTracking) TargetTracking->TextLength = EditTextLength(TargetEdit);
+        if (option == 2) {
+            QTextCursor c = TargetEdit->textCursor();
+            c.insertBlock();
+            TargetEdit->setTextCursor(c);
+        }
+        // From pane to pane: the user's clipboard stays as it was.
+        CopySourceRange(CopyStart, CopyEnd);
+        if (option == 1) {
+            QTextCursor c = TargetEdit->textCursor();
+            c.insertBlock();
+            TargetEdit->setTextCursor(c);
+            // The run's segments move behind the copy and the earlier ones
+            // stay; an edit at a segment's start would count as typed into
+            // the segment before it, which would swallow the copy.
+            if (TargetTracking) {
+                const int inserted = EditTextLength(TargetEdit) - TargetTracking->TextLength;
+                for (TSledzZdanie* s = TargetTracking->FirstSegment; s; s = s->Next)
+                    if (s->Start >= TargetStartLength) {
+                        s->Start += inserted;
+                        s->End += inserted;
+                    }
+            }
+        }
+    }
+    if (SourceTracking) SourceTracking->TextLength = EditTextLength(SourceEdit);
+    if (TargetTracking) TargetTracking->TextLength = EditTextLength(TargetEdit);
+}
+
+void TTranslatorThread::ReportError() {
+    frmPytanie().Ask(OwnerForm, UiTextQ(ErrorCode() == ErrorOutOfMemory ? 128 : 129), TfrmPytanie::KindMessage,
+                     TfrmPytanie::AlignCentre);
+}
+
+// ---- writing into the panes (window thread)
+
+bool TTranslatorThread::Tracking() const {
+    const TTransUstawienia& s = Settings();
+    return s.UzywajAutokorekty && !s.SzybkieTlumaczenie;
+}
+
+void TTranslatorThread::ResetInsertFormat() { Unmark(insertFormat_); }
+
+void TTranslatorThread::ApplyRunFormat() {
+    if (Settings().OdrebnyFormat) {
+        if (ShowsUnknownMark(insertFormat_, TargetEdit)) ResetInsertFormat();
+        return;
+    }
+    const QTextCharFormat* font = formatRuns_->RunFont(CurrentFormatRun);
+    if (font == nullptr) return;
+    if (!ShowsUnknownMark(*font, SourceEdit)) {
+        insertFormat_ = *font;
+        return;
+    }
+    ResetInsertFormat();
+}
+
+int TTranslatorThread::InsertAtCursor(const QString& text) {
+    // One character per paragraph break, whatever form the break has, so
+    // that the lengths counted are the pane's.
+    QString in = text;
+    in.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    in.replace(u'\r', u'\n');
+    in.replace(u'\v', QChar(QChar::LineSeparator));
+    if (in.isEmpty()) return 0;
+    out_.insertText(in, insertFormat_);
+    return static_cast<int>(in.size());
+}
+
+int TTranslatorThread::WriteText(const std::string& text, TLanguageId lang) {
+    ApplyRunFormat();
+    if (text.empty()) return 0;
+    return InsertAtCursor(PaneText(text, lang));
+}
+
+void TTranslatorThread::MarkSourceWords(const std::vector<TCustomWypSlowo*>& words) {
+    const TTransUstawienia& s = Settings();
+    if (!s.ZaznaczNieznane) return;
+    const TSettingsFont mark = s.NieznaneCzcionka.Get();
+    for (TCustomWypSlowo* w : words) {
+        if (w->StartPos < 0 || w->StartPos >= w->EndPos) continue;
+        QTextCursor c(SourceEdit->document());
+        const int length = EditTextLength(SourceEdit);
+        c.setPosition(std::min(w->StartPos, length));
+        c.setPosition(std::min<int>(w->EndPos, length), QTextCursor::KeepAnchor);
+        if (w->Unknown && !Unmarked(*w)) {
+            QTextCharFormat f;
+            Mark(f, mark);
+            c.mergeCharFormat(f);
+            continue;
+        }
+        // A word an earlier run marked as unknown and translated now.
+        const QTextCharFormat* font = formatRuns_->RunFont(formatRuns_->RunIndexAt(w->StartPos));
+        if (font == nullptr || !ShowsUnknownMark(*font, SourceEdit)) continue;
+        QTextCharFormat f = *font;
+        Unmark(f);
+        c.setCharFormat(f);
+    }
+}
+
+void TTranslatorThread::WriteUtterance(TCustomWypowiedzenie& u, int depth) {
+    AppendedUtterance = &u;
+    if (depth == 1) {
+        out_ = QTextCursor(TargetEdit->document());
+        if (InPlace) {
+            const int length = EditTextLength(TargetEdit);
+            out_.setPosition(std::clamp(InPlaceStart, 0, length));
+            out_.setPosition(std::clamp(InPlaceEnd, 0, length), QTextCursor::KeepAnchor);
+            out_.removeSelectedText();
+        } else {
+            out_.movePosition(QTextCursor::End);
+        }
+        SegmentTargetStart = out_.position();
+        FreeWordChain(sourceWords_.Release());
+        FreeWordChain(targetWords_.Release());
+        WrittenLength = 0;
+    }
+    TCustomWypSlowa& words = u.WordList();
+    if (!words.LeadingText.empty()) {
+        WrittenLength += WriteText(words.LeadingText, TargetLang);
+        UtteranceOutput += words.LeadingText;
+    }
+    if (u.Archived) {
+        WriteText(u.ArchivedTranslation, TargetLang);
+    } else {
+        for (int i = 0; i < words.WordCount(); ++i) {
+            TCustomWypSlowo& w = words.GetWord(i);
+            CurrentWord = &w;
+            CurrentWordIndex = i;
+            WriteWord(w, words.GetPrzedPo(i));
+            if (!w.SubUtterances) continue;
+            for (int k = 0; k < w.SubUtterances->Count(); ++k)
+                if (TCustomWypowiedzenie* sub = w.SubUtterances->Get(k)) WriteUtterance(*sub, depth + 1);
+            AppendedUtterance = &u;
+        }
+    }
+    if (!InPlace) out_.movePosition(QTextCursor::End);
+    if (!words.TrailingText.empty()) {
+        WrittenLength += WriteText(words.TrailingText, TargetLang);
+        UtteranceOutput += words.TrailingText;
+    }
+    if (depth != 1) return;
+    SegmentTargetEnd = TargetEndPosition = out_.position();
+    TargetEdit->setTextCursor(out_);
+    if (InPlace) {
+        if (TargetTracking) {
+            TSledzSlowo* first = targetWords_.Release();
+            if (!TargetTracking->ReplaceSegmentWords(TargetSegmentOrdinal, EditTextLength(TargetEdit), first))
+                FreeWordChain(first);
+        }
+        FreeWordChain(sourceWords_.Release());
+        return;
+    }
+    if (SourceTracking) SourceTracking->AddSegment(SegmentSourceStart, SegmentSourceEnd, sourceWords_.Release());
+    if (TargetTracking) TargetTracking->AddSegment(SegmentTargetStart, SegmentTargetEnd, targetWords_.Release());
+}
+
+void TTranslatorThread::WriteWord(TCustomWypSlowo& w, const TPrzedPo& separators) {
+    const TTransUstawienia& s = Settings();
+    if (!s.OdrebnyFormat && (w.StartPos == 0 || (w.StartPos >= 0 && w.StartPos < w.EndPos))) {
+        const int run = formatRuns_->RunIndexAt(w.StartPos);
+        if (run >= 0 && run != CurrentFormatRun) {
+            CurrentFormatRun = run;
+            ApplyRunFormat();
+        }
+    }
+    const std::string leading = separators.Before + w.BeforeText + w.BeforeText2;
+    WrittenLength += WriteText(leading, TargetLang);
+    UtteranceOutput += leading;
+
+    TSledzSlowo* tracked = nullptr;
+    if (Tracking()) {
+        TSledzSlowo source;
+        source.Start = w.StartPos - SegmentSourceStart;
+        source.End = w.EndPos - SegmentSourceStart;
+        sourceWords_.Append(source);
+        TSledzSlowo target;
+        target.Start = WrittenLength;
+        target.Text = w.WrittenText.empty() ? w.Text : w.WrittenText;
+        target.Headword = w.Lemma;
+        target.FormBlock = w.Generated;
+        tracked = &targetWords_.Append(target);
+    }
+
+    unmarkedFormat_ = insertFormat_;
+    const bool untranslated = w.Translatable && w.CandidateCount() == 0 && !Unmarked(w);
+    if (untranslated) {
+        if (s.ZaznaczNieprzetlumaczone) Mark(insertFormat_, s.NieprzetlumaczoneCzcionka.Get());
+    } else if (w.OutputText.find('{') != std::string::npos && s.ZaznaczWieloznaczne) {
+        Mark(insertFormat_, s.WieloznaczneCzcionka.Get());
+    }
+    WrittenLength += w.HasFeature(217) ? InsertAtCursor(QString::fromStdU16String(w.WideText))
+                                       : InsertAtCursor(PaneText(w.OutputText, w.OutputLang));
+    UtteranceOutput += w.OutputText;
+    if (tracked) tracked->End = WrittenLength;
+    // With the pane's own formatting the marking would last until the next
+    // one; it ends with its word.
+    if (s.OdrebnyFormat) insertFormat_ = unmarkedFormat_;
+
+    const std::string trailing = w.AfterText2 + w.AfterText + separators.After;
+    WrittenLength += WriteText(trailing, TargetLang);
+    UtteranceOutput += trailing;
+}
