@@ -247,10 +247,12 @@ void TfrmArchiwumZdan::SetPair(TDirectionId direction) {
     ApplyFontToEdit(lsbTlum, font, target_, mask);
     SetEditTag(edtSzukaj, TTransUstawienia::KeyboardLanguage(source_));
     Settings().LoadDictionarySet(source_, target_, true, false);
+    // Every view of the pair's archive reports here (a translation run
+    // stores through its own); a pair the window has left is not heard.
     QPointer<TfrmArchiwumZdan> self(this);
-    DictionarySets().SetOfPair(source_, target_).OnSentencesChanged = [self](TTransSlownikZdan& view, int kind,
-                                                                            int index) {
-        if (self && self->View() == &view) self->SentencesChanged(kind, index);
+    DictionarySets().SetOfPair(source_, target_).OnSentencesChanged = [self, direction](TTransSlownikZdan&,
+                                                                                       int kind, int index) {
+        if (self && self->Direction() == direction) self->SentencesChanged(kind, index);
     };
     subSet_ = &DictionarySets().SubSetOfPair(source_, target_, ClientKeyOtherWindows);
     UpdateCounts();
@@ -341,9 +343,7 @@ void TfrmArchiwumZdan::ListResized() {
     UpdateCounts();
     FillPage(Position(), -1);
     if (index >= 0) {
-        const int shown = pnlZdania->ScrollToShow(index, rows_);
-        if (pnlZdania->Position() != Position()) FillPage(Position(), shown);
-        SelectSentence(shown);
+        SelectSentence(pnlZdania->ScrollToShow(index, rows_));
     } else {
         SelectSentence(0);
     }

@@ -47,12 +47,12 @@ constexpr TModeSwitch ModeSwitches[] = {
     {"/trplik", AppModeTrFile},
 };
 
+} // namespace
+
 bool IsDirectionEnabled(TDirectionId direction) {
     return direction >= 1 && direction <= DirectionCount &&
            ((AppConst().EnabledDirections >> direction) & 1u) != 0;
 }
-
-} // namespace
 
 // --- Product constants ---
 

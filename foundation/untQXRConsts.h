@@ -125,6 +125,8 @@ std::string DirectionCode(TDirectionId direction);
 // Characters 1-2 and 3-4 as language codes (an unknown code counts as
 // Polish); 0 for anything that names no direction.
 TDirectionId DirectionOfCode(std::string_view code);
+// Whether the product offers the direction (1..30 and enabled).
+bool IsDirectionEnabled(TDirectionId direction);
 // Bit n for every language that is the source or target of an enabled direction.
 std::uint16_t EnabledLanguages();
 

@@ -97,6 +97,11 @@ TEST_F(SentenceArchiveWindow, AShortArchiveFitsOnePageAndRowsOutsideItSelectTheL
         window.SelectSentence(row);
         EXPECT_EQ(Selected(window.lsbZdania), "Gracias.") << row;
     }
+    // A sentence a translation run stores through its own view shows at once.
+    ASSERT_TRUE(DictionarySets().SubSetOfDirection(EsPl(), ClientKeyTranslation).SentenceView.AddTranslation(
+        "Adios.", "Do widzenia."));
+    EXPECT_EQ(Items(window.lsbZdania), "Adios. | Buenos días. | El niño juega. | Gracias.");
+    EXPECT_EQ(Status(window), Count(1991, 4));
     window.ShowForPair(PlEs());
     EXPECT_EQ(window.lsbZdania->count(), 0);
     window.SelectSentence(-2);

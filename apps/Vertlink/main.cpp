@@ -1,0 +1,22 @@
+// Vertlink, the automation server: other programs have text translated
+// through its service on the session bus.
+#include <QApplication>
+
+#include <string>
+#include <vector>
+
+#include "automation_server/untMainComServer.h"
+#include "foundation/untSystemInfo.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    // Registration needs no window system: it is done before the
+    // application object exists.
+    int exitCode = 0;
+    if (HandleServerSwitches(args, ExeFileName(), exitCode)) return exitCode;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vertlink"));
+    return RunVertlink(args);
+}

@@ -1,0 +1,294 @@
+// The automation service on the session bus of the test run, served by this
+// process (so the tests can see its boxes and press its buttons) and called
+// by real client processes (vertlink-client).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "automation_server/tests/AutomationFixture.h"
+#include "automation_server/tests/MemoryHosts.h"
+#include "automation_server/untTalvikCommService.h"
+#include "settings/qt/untPytanie.h"
+#include "tests/qt/DialogTestTools.h"
+#include "translator_window/untOpcjeTrans.h"
+
+using namespace automation_test;
+
+namespace {
+
+// Counts the times a widget is shown and hidden.
+class TShowCounter : public QObject {
+  public:
+    explicit TShowCounter(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
+    ~TShowCounter() override { widget_.removeEventFilter(this); }
+    int Shown = 0;
+    int Hidden = 0;
+    // The kinds of the question dialog at each showing.
+    std::vector<int> Kinds;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &widget_ && event->type() == QEvent::Show) {
+            ++Shown;
+            if (auto* box = qobject_cast<TfrmPytanie*>(&widget_)) Kinds.push_back(box->Kind());
+        }
+        if (watched == &widget_ && event->type() == QEvent::Hide) ++Hidden;
+        return false;
+    }
+
+  private:
+    QWidget& widget_;
+};
+
+// Handles every modal window that opens while it lives (looked for every
+// 20 ms): act sees it, then it is closed.
+class TModalWatch {
+  public:
+    explicit TModalWatch(std::function<void(QWidget&)> act) : act_(std::move(act)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            ++Seen;
+            act_(*modal);
+            modal->close();
+        });
+        timer_.start(20);
+    }
+    int Seen = 0;
+
+  private:
+    std::function<void(QWidget&)> act_;
+    QTimer timer_;
+};
+
+QString UniqueServiceName() {
+    static int counter = 0;
+    return QStringLiteral("Vertlink.Test.p%1n%2").arg(::getpid()).arg(++counter);
+}
+
+class VertlinkService : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!QDBusConnection::sessionBus().isConnected()) GTEST_SKIP() << "no session bus";
+        name_ = UniqueServiceName();
+        service_ = std::make_unique<TTalvikCommService>(control_, QDBusConnection::sessionBus(), name_);
+        ASSERT_TRUE(service_->Start());
+        RegisterHostProvider("memory", hosts_);
+    }
+    void TearDown() override {
+        RegisterHostProvider("memory", nullptr);
+        service_.reset();
+        frmPytanie().hide();
+    }
+
+    std::unique_ptr<TClient> Client() { return std::make_unique<TClient>(name_); }
+
+    TTalvikCommControl control_;
+    QString name_;
+    std::unique_ptr<TTalvikCommService> service_;
+    std::shared_ptr<TMemoryHostProvider> hosts_ = std::make_shared<TMemoryHostProvider>();
+};
+
+} // namespace
+
+TEST_F(VertlinkService, DirectionLooseTextAndTheStopButton) {
+    auto client = Client();
+    ASSERT_EQ(client->Do("create"), "OK /TalvikCommQorv/1");
+    EXPECT_EQ(client->Do("get Direction"), "OK 0");
+    EXPECT_EQ(client->Do("set Direction i 9"), "OK");
+    EXPECT_EQ(client->Do("get Direction"), "OK 9");
+    // Before anything initialised the control the text comes back as stored.
+    EXPECT_EQ(client->Do("set FFTextIn s Hola, amigo.\\nEl perro."), "OK");
+    EXPECT_EQ(client->Do("get FFTextOut"), "OK Hola, amigo.\\nEl perro.");
+    EXPECT_FALSE(control_.Initialised());
+
+    EXPECT_EQ(client->Do("call FFInit"), "OK");
+    EXPECT_TRUE(control_.Busy());
+    EXPECT_TRUE(frmPytanie().isVisible());
+    EXPECT_EQ(frmPytanie().Kind(), TfrmPytanie::KindProgress);
+    // Every line with CR LF after it, the last one too; twice the same.
+    EXPECT_EQ(client->Do("get FFTextOut"), "OK Cześć, przyjaciel.\\r\\nPies.\\r\\n");
+    EXPECT_EQ(client->Do("get FFTextOut"), "OK Cześć, przyjaciel.\\r\\nPies.\\r\\n");
+    EXPECT_EQ(client->Do("get FFStop"), "OK 0");
+    WritePicture(frmPytanie(), QStringLiteral("vertlink-progress-box"));
+    QTest::mouseClick(frmPytanie().btnTak, Qt::LeftButton);
+    EXPECT_EQ(client->Do("get FFStop"), "OK 1");
+    EXPECT_EQ(client->Do("call FFFinish"), "OK");
+    EXPECT_EQ(client->Do("get FFStop"), "OK 0");
+    EXPECT_FALSE(control_.Busy());
+    EXPECT_FALSE(frmPytanie().isVisible());
+
+    // HTML text: translated between the tags, marked as translated.
+    EXPECT_EQ(client->Do("set FFHTMLTextIn s <p>El perro.</p>"), "OK");
+    const std::string html = client->Do("get FFHTMLTextOut");
+    EXPECT_EQ(html.rfind("OK <p>Pies.</p>", 0), 0u) << html;
+    EXPECT_NE(html.find("<!--"), std::string::npos) << html;
+
+    // The write-only and read-only properties and unknown members.
+    EXPECT_EQ(client->Do("get FFTextIn").rfind("ERR org.freedesktop.DBus.Error.InvalidArgs", 0), 0u);
+    EXPECT_EQ(client->Do("set FFStop i 1").rfind("ERR org.freedesktop.DBus.Error.PropertyReadOnly", 0), 0u);
+    EXPECT_EQ(client->Do("set Direction s 9").rfind("ERR org.freedesktop.DBus.Error.InvalidArgs", 0), 0u);
+    EXPECT_EQ(client->Do("call Nothing").rfind("ERR org.freedesktop.DBus.Error.UnknownMethod", 0), 0u);
+}
+
+TEST_F(VertlinkService, TranslateByHostNumber) {
+    auto doc = std::make_shared<TMemoryWordDocument>(u"El perro. El gato.\r");
+    hosts_->Objects["doc"] = doc;
+    auto client = Client();
+    ASSERT_EQ(client->Do("create"), "OK /TalvikCommQorv/1");
+    TShowCounter box(frmPytanie());
+    // No host: the box shows and hides, the document stays.
+    EXPECT_EQ(client->Do("call Translate s:memory:doc i:7 i:0"), "OK");
+    EXPECT_EQ(doc->Text, u"El perro. El gato.\r");
+    EXPECT_EQ(box.Kinds.back(), TfrmPytanie::KindProgress);
+    EXPECT_GE(box.Hidden, 1);
+    EXPECT_FALSE(frmPytanie().isVisible());
+    EXPECT_FALSE(control_.Busy());
+    // A reference that names nothing: a job without a document.
+    EXPECT_EQ(client->Do("call Translate s:memory:none i:2 i:0"), "OK");
+    EXPECT_EQ(client->Do("call Translate s:elsewhere i:2 i:0"), "OK");
+    // Direction 0 keeps the pair; a direction the product does not offer too.
+    EXPECT_EQ(control_.Pair(), 9);
+    EXPECT_EQ(client->Do("set Direction i 1"), "OK");
+    EXPECT_EQ(client->Do("call Translate s:memory:doc i:2 i:0"), "OK");
+    EXPECT_EQ(control_.Pair(), 9);
+    EXPECT_EQ(doc->Text, u"Pies. Kot.\r");
+    EXPECT_FALSE(control_.Busy());
+}
+
+TEST_F(VertlinkService, StopButtonDuringAWordProcessorJob) {
+    auto doc = std::make_shared<TMemoryWordDocument>(u"El perro. El gato. La casa. El perro.");
+    hosts_->Objects["doc"] = doc;
+    bool busyAtStop = false;
+    doc->OnSentence = [&](int index) {
+        if (index != 3) return;
+        busyAtStop = frmPytanie().isVisible() && control_.Busy();
+        QTest::mouseClick(frmPytanie().btnTak, Qt::LeftButton);
+    };
+    auto client = Client();
+    ASSERT_EQ(client->Do("create"), "OK /TalvikCommQorv/1");
+    EXPECT_EQ(client->Do("call Translate s:memory:doc i:2 i:0"), "OK");
+    EXPECT_TRUE(busyAtStop);
+    EXPECT_EQ(doc->Text, u"Pies. Kot. La casa. El perro.");
+    EXPECT_FALSE(control_.Busy());
+    EXPECT_FALSE(control_.Cancelled());
+    EXPECT_FALSE(frmPytanie().isVisible());
+}
+
+TEST_F(VertlinkService, ShowOptionsForAnyHostAndNotWhileBusy) {
+    auto client = Client();
+    ASSERT_EQ(client->Do("create"), "OK /TalvikCommQorv/1");
+    int options = 0;
+    TModalWatch watch([&](QWidget& modal) {
+        if (!qobject_cast<TfrmOpcjeTrans*>(&modal)) return;
+        if (++options == 1) WritePicture(modal, QStringLiteral("vertlink-options"));
+    });
+    EXPECT_EQ(client->Do("call ShowOptions i:0"), "OK");
+    EXPECT_EQ(client->Do("call ShowOptions i:42"), "OK");
+    EXPECT_EQ(options, 2);
+    EXPECT_EQ(client->Do("call FFInit"), "OK");
+    EXPECT_EQ(client->Do("call ShowOptions i:2"), "OK");
+    EXPECT_EQ(client->Do("call FFFinish"), "OK");
+    EXPECT_EQ(options, 2);
+    EXPECT_EQ(watch.Seen, 2);
+}
+
+TEST_F(VertlinkService, TestProcOnAFreshProcess) {
+    auto client = Client();
+    ASSERT_EQ(client->Do("create"), "OK /TalvikCommQorv/1");
+    TShowCounter box(frmPytanie());
+    QString text;
+    TModalWatch watch([&](QWidget& modal) {
+        if (auto* message = qobject_cast<QMessageBox*>(&modal)) text = message->text();
+    });
+    EXPECT_EQ(client->Do("call TestProc"), "OK");
+    EXPECT_EQ(text, QStringLiteral("Init: True; Dir: 9"));
+    ASSERT_FALSE(box.Kinds.empty());
+    EXPECT_EQ(box.Kinds.front(), TfrmPytanie::KindWait);
+    EXPECT_FALSE(frmPytanie().isVisible());
+}
+
+TEST_F(VertlinkService, TwoClients) {
+    auto first = std::make_shared<TMemoryWordDocument>(u"El perro. El gato.");
+    auto second = std::make_shared<TMemoryWordDocument>(u"La casa.");
+    hosts_->Objects["first"] = first;
+    hosts_->Objects["second"] = second;
+    auto a = Client();
+    auto b = Client();
+    ASSERT_EQ(a->Do("create"), "OK /TalvikCommQorv/1");
+    ASSERT_EQ(b->Do("create"), "OK /TalvikCommQorv/2");
+
+    // B's Translate during A's job returns at once and changes nothing.
+    std::string answerOfB;
+    first->OnSentence = [&](int index) {
+        if (index != 1) return;
+        answerOfB = b->Do("call Translate s:memory:second i:2 i:0");
+        EXPECT_TRUE(control_.Busy());
+    };
+    EXPECT_EQ(a->Do("call Translate s:memory:first i:2 i:0"), "OK");
+    EXPECT_EQ(answerOfB, "OK");
+    EXPECT_EQ(first->Text, u"Pies. Kot.");
+    EXPECT_EQ(second->Text, u"La casa.");
+
+    // A's loose-text job: B can neither translate beside it nor end it.
+    EXPECT_EQ(a->Do("call FFInit"), "OK");
+    EXPECT_EQ(b->Do("set FFTextIn s El perro."), "OK");
+    EXPECT_EQ(b->Do("get FFTextOut"), "OK El perro.");
+    EXPECT_EQ(b->Do("call FFFinish"), "OK");
+    EXPECT_TRUE(control_.Busy());
+    EXPECT_EQ(control_.JobOwner(), 1u);
+    EXPECT_EQ(a->Do("call FFFinish"), "OK");
+    EXPECT_FALSE(control_.Busy());
+
+    // An object answers its own client only.
+    EXPECT_EQ(b->Do("use /TalvikCommQorv/1"), "OK");
+    EXPECT_EQ(b->Do("get Direction").rfind("ERR org.freedesktop.DBus.Error.AccessDenied", 0), 0u);
+    EXPECT_EQ(b->Do("call TestProc").rfind("ERR org.freedesktop.DBus.Error.AccessDenied", 0), 0u);
+    EXPECT_EQ(b->Do("release /TalvikCommQorv/1").rfind("ERR org.freedesktop.DBus.Error.AccessDenied", 0), 0u);
+    EXPECT_EQ(b->Do("use /TalvikCommQorv/2"), "OK");
+
+    // A leaves in the middle of its own job: its object and the job go.
+    EXPECT_EQ(a->Do("call FFInit"), "OK");
+    a->Quit();
+    EXPECT_TRUE(WaitUntil([&] { return service_->ObjectCount() == 1; }, 20000));
+    EXPECT_FALSE(control_.Busy());
+
+    // B releases its object: the service says it may end.
+    bool gone = false;
+    service_->LingerTime = 50;
+    QObject::connect(service_.get(), &TTalvikCommService::LastObjectGone, [&] { gone = true; });
+    EXPECT_EQ(b->Do("release"), "OK");
+    EXPECT_EQ(service_->ObjectCount(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return gone; }, 20000));
+}
+
+TEST_F(VertlinkService, AJobThatFailsLeavesTheServiceUsable) {
+    auto broken = std::make_shared<TMemoryMailItem>();
+    broken->FailSubject = true;
+    auto mail = std::make_shared<TMemoryMailItem>();
+    mail->SubjectText = u"El perro.";
+    mail->BodyText = u"El gato.\r\nLa casa.";
+    hosts_->Objects["broken"] = broken;
+    hosts_->Objects["mail"] = mail;
+    auto client = Client();
+    ASSERT_EQ(client->Do("create"), "OK /TalvikCommQorv/1");
+    EXPECT_EQ(client->Do("call Translate s:memory:broken i:5 i:0"),
+              "ERR org.freedesktop.DBus.Error.Failed The mail item is gone");
+    EXPECT_FALSE(control_.Busy());
+    EXPECT_FALSE(frmPytanie().isVisible());
+    EXPECT_EQ(client->Do("call Translate s:memory:mail i:5 i:0"), "OK");
+    EXPECT_EQ(mail->SubjectText, u"Pies.\r\n");
+    EXPECT_EQ(mail->BodyText, u"Kot.\r\nDom.\r\n");
+}

@@ -1,0 +1,163 @@
+#pragma once
+// The documents of other programs as the workers of Vertlink see them: one
+// small interface per host object, holding exactly the members the workers
+// call, and the host references by which a client names its document.
+//
+// A host object is reached through THostRef; whether it "answers to" an
+// interface is a dynamic_cast, as a client asks an object for an interface.
+// Every member may throw: a failing call into the host program. Positions
+// and indexes are those of the host's object model: collections count from
+// 1, a spreadsheet cell is (row, column) from (1, 1), and a word-processor
+// range runs from Start to End in the document's characters, 0-based with
+// End after its last character.
+//
+// Host objects are touched only on the window thread; a worker reaches them
+// through its synchronised calls.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class THostObject {
+  public:
+    virtual ~THostObject() = default;
+};
+using THostRef = std::shared_ptr<THostObject>;
+
+// --- Word processor ---
+
+class IWordRange;
+
+// An object with a collection of sentences: a document or a range.
+class IWordSentences : public virtual THostObject {
+  public:
+    virtual int SentencesCount() = 0;
+    // 1..SentencesCount.
+    virtual std::shared_ptr<IWordRange> SentencesItem(int index) = 0;
+};
+
+class IWordRange : public IWordSentences {
+  public:
+    // FormattedText.Text: the text of the range, paragraph marks included.
+    virtual std::u16string FormattedText() = 0;
+    // Replaces the text of the range; the range then spans the new text.
+    virtual void SetFormattedText(const std::u16string& text) = 0;
+    virtual int End() = 0;
+    virtual void SetEnd(int end) = 0;
+    // The language of the range's text (a Windows language identifier).
+    virtual void SetLanguageID(int lcid) = 0;
+};
+
+// _Document.
+class IWordDocument : public IWordSentences {
+  public:
+    // ActiveWindow.Selection.Range.
+    virtual std::shared_ptr<IWordRange> ActiveWindowSelectionRange() = 0;
+    // Application.ScreenRefresh.
+    virtual void ApplicationScreenRefresh() = 0;
+};
+
+// --- Spreadsheet ---
+
+// What a cell holds, as its default value shows it; a formula cell shows
+// the kind of its result.
+enum class TCellKind { Empty, Number, Text, Boolean, Error };
+
+struct TCellValue {
+    TCellKind Kind = TCellKind::Empty;
+    // The value converted to text.
+    std::u16string Text;
+};
+
+class IExcelRange : public virtual THostObject {
+  public:
+    virtual int RowsCount() = 0;
+    virtual int ColumnsCount() = 0;
+    // Cells.Item(row, column), its default value.
+    virtual TCellValue CellValue(int row, int column) = 0;
+    virtual bool CellHasFormula(int row, int column) = 0;
+    // Cells.Item(row, column) := text, as a text value.
+    virtual void SetCellText(int row, int column, const std::u16string& text) = 0;
+};
+
+// _Worksheet.
+class IExcelWorksheet : public virtual THostObject {
+  public:
+    virtual std::shared_ptr<IExcelRange> UsedRange() = 0;
+};
+
+// The spreadsheet's _Application.
+class IExcelApplication : public virtual THostObject {
+  public:
+    // ActiveWindow.RangeSelection.
+    virtual std::shared_ptr<IExcelRange> ActiveWindowRangeSelection() = 0;
+    // ActiveWorkbook.ActiveSheet: a worksheet, or another kind of sheet
+    // (a chart) that answers to no worksheet interface.
+    virtual THostRef ActiveWorkbookActiveSheet() = 0;
+};
+
+// --- Presentation program ---
+
+class IPptShape : public virtual THostObject {
+  public:
+    virtual bool HasTextFrame() = 0;
+    // TextFrame.HasText.
+    virtual bool TextFrameHasText() = 0;
+    // TextFrame.TextRange.Text.
+    virtual std::u16string TextRangeText() = 0;
+    virtual void SetTextRangeText(const std::u16string& text) = 0;
+};
+
+class IPptSlide : public virtual THostObject {
+  public:
+    virtual int ShapesCount() = 0;
+    // 1..ShapesCount.
+    virtual std::shared_ptr<IPptShape> ShapesItem(int index) = 0;
+};
+
+// A slide range or the presentation's slides.
+class IPptSlides : public virtual THostObject {
+  public:
+    virtual int Count() = 0;
+    // 1..Count.
+    virtual std::shared_ptr<IPptSlide> Item(int index) = 0;
+};
+
+// The presentation program's _Application.
+class IPptApplication : public virtual THostObject {
+  public:
+    // ActiveWindow.Selection.SlideRange.
+    virtual std::shared_ptr<IPptSlides> ActiveWindowSelectionSlideRange() = 0;
+    // ActivePresentation.Slides.
+    virtual std::shared_ptr<IPptSlides> ActivePresentationSlides() = 0;
+};
+
+// --- Mail client ---
+
+// _MailItem.
+class IMailItem : public virtual THostObject {
+  public:
+    virtual std::u16string Subject() = 0;
+    virtual void SetSubject(const std::u16string& text) = 0;
+    virtual std::u16string Body() = 0;
+    virtual void SetBody(const std::u16string& text) = 0;
+};
+
+// --- Host references ---
+
+// A client names its document by a host reference "<provider>:<name>"; the
+// provider registered under that name finds the object. The reference is
+// only ever looked up: never a path, a command or an address.
+class THostProvider {
+  public:
+    virtual ~THostProvider() = default;
+    // The object of the name, or nullptr when there is none.
+    virtual THostRef Resolve(std::string_view name) = 0;
+};
+
+// Providers are registered for the life of the process or of a test; a
+// second registration under a name replaces the first, nullptr removes it.
+void RegisterHostProvider(const std::string& provider, std::shared_ptr<THostProvider> host);
+// The object of a reference; nullptr for a reference without a registered
+// provider or without a ":".
+THostRef ResolveHostReference(std::string_view reference);

@@ -1,0 +1,283 @@
+#include "automation_server/untTalvikCommControl.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <stdexcept>
+
+#include "automation_server/untTranslatorThreadExcel.h"
+#include "automation_server/untTranslatorThreadLines.h"
+#include "automation_server/untTranslatorThreadPowerPoint.h"
+#include "automation_server/untTranslatorThreadWord.h"
+#include "engine/untTransThreadHTML.h"
+#include "foundation/untHTMLProcess.h"
+#include "foundation/untQXRConsts.h"
+#include "platform/core/BaseThread.h"
+#include "settings/qt/untPytanie.h"
+#include "settings/qt/untTransUstawieniaQt.h"
+#include "settings/untTransUstawienia.h"
+#include "translator_window/untDodajProfil.h"
+#include "translator_window/untKonwersjaLista.h"
+#include "translator_window/untOpcjeTrans.h"
+
+namespace {
+
+constexpr int TextWait = 134;
+constexpr int TextTranslating = 143;
+
+void HideQuestionDialog() {
+    frmPytanie().hide();
+}
+
+} // namespace
+
+TTalvikCommControl::TTalvikCommControl() : pair_(AppConst().DefaultDirection) {}
+
+TTalvikCommControl::~TTalvikCommControl() = default;
+
+QString TTalvikCommControl::ApplicationTitle() const {
+    return title_.isEmpty() ? QCoreApplication::applicationName() : title_;
+}
+
+void TTalvikCommControl::Initialize() {
+    // Loading processes events, so another client's call can come in the
+    // middle of it: that call finds the control not initialised yet.
+    if (initialised_ || initialising_) return;
+    initialising_ = true;
+    struct TDone {
+        bool& Flag;
+        ~TDone() { Flag = false; }
+    } done{initialising_};
+    hostId_ = HostNone;
+    TTransUstawienia& settings = Settings();
+    settings.InitDefaults(AppModeTrInt, CommandLine);
+    frmPytanie();
+    if (!options_) options_ = std::make_unique<TfrmOpcjeTrans>();
+    if (!conversions_) conversions_ = std::make_unique<TfrmKonwersjaLista>();
+    if (!profileEditor_) profileEditor_ = std::make_unique<TfrmDodajProfil>();
+    frmPytanie().Ask(nullptr, UiTextQ(TextWait), TfrmPytanie::KindWait, TfrmPytanie::AlignCentre);
+    try {
+        settings.LoadTranslatorModes();
+    } catch (...) {
+        HideQuestionDialog();
+        throw;
+    }
+    HideQuestionDialog();
+    QCoreApplication::processEvents();
+    initialised_ = true;
+}
+
+void TTalvikCommControl::ApplyDirection() {
+    frmPytanie();
+    Settings().LoadPairDictionaries(static_cast<TDirectionId>(pair_ & 0xFF), false, false);
+    HideQuestionDialog();
+}
+
+void TTalvikCommControl::BeginJob(std::uint8_t host, std::int32_t pair, TJobOwner owner) {
+    Initialize();
+    if (!initialised_) return;
+    // A pair the product does not offer has no dictionaries: it keeps the
+    // current pair, as 0 does.
+    if (pair > 0 && pair <= DirectionCount && IsDirectionEnabled(static_cast<TDirectionId>(pair)))
+        pair_ = pair;
+    ApplyDirection();
+    const TDirectionId direction = static_cast<TDirectionId>(pair_ & 0xFF);
+    title_ = QString::fromStdU16String(
+        Settings().WindowTitle(AppModeTrans, InterfaceLanguage(), direction, false));
+    busy_ = true;
+    cancel_ = false;
+    hostId_ = host;
+    owner_ = owner;
+    try {
+        frmPytanie().OnAbort = [this](TfrmPytanie*) { CancelJob(); };
+        frmPytanie().Ask(nullptr, UiTextQ(TextTranslating), TfrmPytanie::KindProgress,
+                         TfrmPytanie::AlignCentre, false, true);
+    } catch (...) {
+        EndJob();
+        throw;
+    }
+}
+
+void TTalvikCommControl::EndJob() {
+    cancel_ = false;
+    frmPytanie().OnAbort = nullptr;
+    HideQuestionDialog();
+    QCoreApplication::processEvents();
+    busy_ = false;
+    owner_ = 0;
+    abandoned_ = false;
+}
+
+void TTalvikCommControl::InJob(std::uint8_t host, std::int32_t pair, bool beginEnd, TJobOwner owner,
+                               const std::function<void()>& work) {
+    if (beginEnd && busy_) return;
+    if (beginEnd) BeginJob(host, pair, owner);
+    if (!initialised_) return;
+    try {
+        work();
+    } catch (...) {
+        // A failure never leaves the process busy.
+        if (beginEnd) EndJob();
+        throw;
+    }
+    if (beginEnd) EndJob();
+}
+
+void TTalvikCommControl::Translate(std::uint8_t host, const THostRef& document, bool beginEnd,
+                                   std::int32_t pair, bool selection, TJobOwner owner) {
+    InJob(host, pair, beginEnd, owner, [&] {
+        switch (host) {
+        case HostWebPage:
+            TranslateIE(document);
+            break;
+        case HostWordProcessor:
+            TranslateWord(document, selection);
+            break;
+        case HostSpreadsheet:
+            TranslateExcel(document, selection);
+            break;
+        case HostPresentation:
+            TranslatePowerPoint(document, selection);
+            break;
+        case HostMailItem:
+            TranslateMailItem(document);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void TTalvikCommControl::TranslateText(std::u16string& text, std::int32_t pair, bool progress,
+                                       bool beginEnd) {
+    InJob(HostLooseText, pair, beginEnd, 0, [&] { RunTextThread(text, progress); });
+}
+
+void TTalvikCommControl::TranslateHtml(std::u16string& text, std::int32_t pair, bool progress,
+                                       bool beginEnd) {
+    InJob(HostLooseText, pair, beginEnd, 0, [&] { RunHtmlThread(text, progress); });
+}
+
+bool TTalvikCommControl::RunWorker(TCustomTransThread2& worker, bool progress) {
+    // The worker hands its host calls to this thread and wakes it when it
+    // ends; without a window thread nobody would run them.
+    if (!IsWindowThread()) throw std::logic_error("Vertlink: jobs run on the window thread");
+    // One worker at a time: a call that reached us while a worker runs (a
+    // client served during the wait) gets nothing done.
+    if (worker_) return false;
+    worker.SetDirection(static_cast<TDirectionId>(pair_ & 0xFF));
+    if (progress) {
+        worker.OnStart = [](TCustomTransThread2&, const TTransProgress& p) {
+            frmPytanie().SetProgressRange(nullptr, p.Min, p.Max, 0);
+        };
+        worker.OnProgress = [](TCustomTransThread2&, const TTransProgress& p) {
+            frmPytanie().SetProgress(nullptr, 0, 0, p.Position);
+        };
+    }
+    worker_ = &worker;
+    if (cancel_) worker.Terminate();
+    worker.Start();
+    while (!worker.Finished()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (cancel_) worker.Terminate();
+    }
+    worker.WaitFor([] {});
+    worker_ = nullptr;
+    if (abandoned_ && busy_) EndJob();
+    return true;
+}
+
+void TTalvikCommControl::TranslateWord(const THostRef& document, bool selection) {
+    TTransThreadWord worker;
+    worker.HostObject = document;
+    worker.Selection = selection;
+    RunWorker(worker, true);
+}
+
+void TTalvikCommControl::TranslateExcel(const THostRef& application, bool selection) {
+    TTransThreadExcel worker;
+    worker.HostObject = application;
+    worker.Selection = selection;
+    RunWorker(worker, true);
+}
+
+void TTalvikCommControl::TranslatePowerPoint(const THostRef& application, bool selection) {
+    TTransThreadPowerPoint worker;
+    worker.HostObject = application;
+    worker.Selection = selection;
+    RunWorker(worker, true);
+}
+
+void TTalvikCommControl::TranslateIE(const THostRef&) {
+    // No web-page host is known to this program: a page is left as it is.
+}
+
+void TTalvikCommControl::TranslateMailItem(const THostRef& item) {
+    const auto mail = std::dynamic_pointer_cast<IMailItem>(item);
+    if (!mail) return;
+    std::u16string subject = mail->Subject();
+    RunTextThread(subject, true);
+    mail->SetSubject(subject);
+    if (cancel_) return;
+    std::u16string body = mail->Body();
+    RunTextThread(body, true);
+    mail->SetBody(body);
+}
+
+void TTalvikCommControl::RunTextThread(std::u16string& text, bool progress) {
+    std::vector<std::u16string> lines = TextToLines(text);
+    TTransThreadStringList worker;
+    worker.Lines = &lines;
+    if (RunWorker(worker, progress)) text = LinesToText(lines);
+}
+
+void TTalvikCommControl::RunHtmlThread(std::u16string& text, bool progress) {
+    TTransThreadHTML worker;
+    worker.InputDocument = text;
+    worker.DocumentKind = DocKindHtml;
+    worker.DetectCharset = true;
+    worker.ConvertOutput = true;
+    worker.CharsetFromDocument = true;
+    worker.CallWordHook = false;
+    worker.AddMarker = true;
+    if (!RunWorker(worker, progress)) return;
+    // A failed run has no document: the client keeps its text rather than
+    // getting nothing back.
+    if (worker.OutputDocument.empty() && !text.empty()) return;
+    text = worker.OutputDocument;
+}
+
+void TTalvikCommControl::CancelJob() {
+    if (!busy_) return;
+    cancel_ = true;
+    if (worker_) worker_->Terminate();
+}
+
+void TTalvikCommControl::AbandonJob(TJobOwner owner) {
+    if (owner == 0 || owner_ != owner || !busy_) return;
+    if (worker_) {
+        abandoned_ = true;
+        CancelJob();
+    } else {
+        EndJob();
+    }
+}
+
+void TTalvikCommControl::ShowOptions() {
+    if (busy_) return;
+    Initialize();
+    if (!initialised_) return;
+    options_->exec();
+    Settings().SetUILanguage(options_->ChosenLanguage);
+}
+
+QString TTalvikCommControl::TestProcText() const {
+    return QStringLiteral("Init: ") + (initialised_ ? QStringLiteral("True") : QStringLiteral("False")) +
+           QStringLiteral("; Dir: ") + QString::number(pair_);
+}
+
+void TTalvikCommControl::TestProc() {
+    Initialize();
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), TestProcText(), QMessageBox::Ok);
+    box.exec();
+}

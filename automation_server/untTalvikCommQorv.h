@@ -1,0 +1,59 @@
+#pragma once
+// The automation object of Vertlink: one per client, with its own Direction
+// and stored texts; every member maps its arguments and calls the control
+// object shared by all objects of the process. Members throw what the
+// control throws; the service turns it into the call's error.
+//
+// Host numbers of AppId: 1 web page, 2 word-processor document, 3
+// spreadsheet, 4 presentation, 5 mail item, 6 loose text; any other number
+// names no host (a job is begun and ended, nothing is translated).
+//
+// A job belongs to the object that began it: while it runs, another
+// object's FFInit, FFFinish, FFTextOut and FFHTMLTextOut are refused as
+// Translate is (nothing done; the texts come back unchanged).
+
+#include <cstdint>
+#include <string>
+
+#include "automation_server/untTalvikCommControl.h"
+
+std::uint8_t ToHostAppId(std::int32_t appId);
+
+class TTalvikCommQorv {
+  public:
+    TTalvikCommQorv(TTalvikCommControl& control, TJobOwner id);
+    // Ends a job the object began and left running (its client is gone).
+    ~TTalvikCommQorv();
+    TTalvikCommQorv(const TTalvikCommQorv&) = delete;
+    TTalvikCommQorv& operator=(const TTalvikCommQorv&) = delete;
+
+    TJobOwner Id() const { return id_; }
+
+    // The direction of the next job; 0 keeps the control's current pair.
+    std::int32_t Direction() const { return direction_; }
+    void SetDirection(std::int32_t direction) { direction_ = direction; }
+    // AppDoc is a host reference (see untHostObjects.h); one that names no
+    // document translates nothing.
+    void Translate(const std::string& appDoc, std::int32_t appId, std::int32_t selection);
+    void ShowOptions(std::int32_t appId);
+    void TestProc();
+    void SetFFTextIn(const std::u16string& text) { plainText_ = text; }
+    // The stored text translated (its lines each followed by CR LF); the
+    // stored text unchanged before the control is initialised.
+    std::u16string FFTextOut();
+    void FFInit();
+    void FFFinish();
+    std::int32_t FFStop() const;
+    void SetFFHTMLTextIn(const std::u16string& text) { htmlText_ = text; }
+    std::u16string FFHTMLTextOut();
+
+  private:
+    // Another object's job runs.
+    bool OthersJob() const;
+
+    TTalvikCommControl& control_;
+    TJobOwner id_;
+    std::int32_t direction_ = 0;
+    std::u16string plainText_;
+    std::u16string htmlText_;
+};

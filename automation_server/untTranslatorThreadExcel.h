@@ -1,0 +1,36 @@
+#pragma once
+// The spreadsheet worker: translates the cells of the used range of the
+// active worksheet, or of the selection, row by row and left to right. Only
+// cells that hold text are translated and written; numbers, truth values,
+// errors and formulas stay as they are.
+
+#include <memory>
+
+#include "automation_server/untHostObjects.h"
+#include "automation_server/untTranslatorThreadLines.h"
+
+class TTransThreadExcel : public TCustomTransThreadLines {
+  public:
+    TTransThreadExcel();
+    ~TTransThreadExcel() override;
+
+    // The handed object: the spreadsheet application is expected.
+    THostRef HostObject;
+    bool Selection = false;
+
+  protected:
+    void InitLines() override;
+    void ReadLine() override;
+    void WriteLine() override;
+
+  private:
+    void NextCell();
+
+    std::shared_ptr<IExcelRange> range_;
+    int rowCount_ = 0;
+    int columnCount_ = 0;
+    int currentRow_ = 0;
+    int currentColumn_ = 0;
+    // Whether the cell read last is one to translate.
+    bool textCell_ = false;
+};
