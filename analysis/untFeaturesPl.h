@@ -12,8 +12,10 @@
 namespace pl {
 
 // Word features.
+constexpr int FImperfective = 21;      // a verb joined with its future "być"
 constexpr int FNumber = 22;            // a number written in digits
 constexpr int FOrdinalNumber = 23;     // a number read as an ordinal
+constexpr int FDigitsOnly = 25;        // a number of digits only
 constexpr int FYearNumber = 34;
 constexpr int FMonthName = 33;
 constexpr int FClauseStart = 49;
@@ -33,7 +35,8 @@ constexpr int FNoReadings = 84;
 constexpr int FPluralOnly = 85;
 constexpr int FMovesFirst = 88;        // an inserted subject word that opens its clause
 constexpr int FVerbFirst = 89;         // a verb whose subject was inserted
-constexpr int FGermanVerbMark = 120;   // a German subordinate clause starts here
+constexpr int FGermanVerbMark = 120;
+constexpr int FPossessiveBefore = 127; // "ich3" before its noun (Spanish "su")   // a German subordinate clause starts here
 constexpr int FCompoundPart = 144;     // a word of a hyphenated compound
 constexpr int FCompoundFirst = 145;
 constexpr int FCompoundLast = 146;
@@ -56,6 +59,9 @@ inline std::int32_t& CopulaMark(TCustomWypSlowo& w) { return w.AgreementValue3; 
 
 // first <= code <= last.
 inline bool CodeIn(int code, int first, int last) { return code >= first && code <= last; }
+
+// The noun codes: verbal nouns and the nouns proper.
+inline bool IsNounCode(int code) { return CodeIn(code, 91, 99) || CodeIn(code, 181, 250); }
 
 // The codes of the ranges, each first..last.
 inline TCodeSet CodeRanges(std::initializer_list<std::pair<int, int>> ranges) {

@@ -480,3 +480,29 @@ void TWypowiedzeniePl::SetSubordinateTargetVerbForm(int i, bool subjunctive) {
     }
     if (form > 0) g.TargetVerbForm = form;
 }
+
+void TWypowiedzeniePl::SetTransitivityKind(int i, bool reset) {
+    if (reset && IsWordIndex(i)) {
+        WordPl(i).ClearFeature(pl::FTransitive);
+        WordPl(i).ClearFeature(pl::FIntransitive);
+        WordPl(i).TransitivityKind = 0;
+    }
+    if (!IsWordIndex(i)) return;
+    TWypSlowoPl& w = WordPl(i);
+    const auto marked = [&](std::string_view mark) {
+        for (int r = 0; r < w.Readings.Count(); ++r)
+            if (w.Readings.Get(r).Entry.AspectText.find(mark) != std::string::npos) return true;
+        return false;
+    };
+    if (marked("VT") || marked("TV")) {
+        w.SetFeature(pl::FTransitive);
+        w.SetFeature(pl::FIntransitive);
+        w.TransitivityKind = marked("VT") ? 5 : 4;
+    } else if (marked("V")) {
+        w.SetFeature(pl::FIntransitive);
+        w.TransitivityKind = 2;
+    } else {
+        w.SetFeature(pl::FTransitive);
+        w.TransitivityKind = 1;
+    }
+}

@@ -25,10 +25,6 @@ const TCodeSet& F3() {
     return codes;
 }
 
-bool IsNounCode(int code) { return pl::CodeIn(code, 91, 99) || pl::CodeIn(code, 181, 250); }
-
-bool LettersMeet(std::string_view a, std::string_view b) { return a.find_first_of(b) != std::string_view::npos; }
-
 // The words that end a clause span only when they are conjunctions.
 const std::string& CoordinatorList() {
     static const std::string list = Lit("<,><i><oraz><tudzież><albo><lub><ani>", LangPolish);
@@ -69,14 +65,19 @@ TZnaczenie* Better(TZnaczenie* held, TZnaczenie& later) {
 
 } // namespace
 
-bool TWypowiedzeniePl::IsBeFutureWith(std::string_view text, int code) {
-    if (SourceLang != LangPolish && SourceLang != LangRussian) return false;
+const pl::TBedeRec* TWypowiedzeniePl::FutureBeRow(std::string_view text) {
+    if (SourceLang != LangPolish && SourceLang != LangRussian) return nullptr;
     // The table holds the six Polish forms first, then the six Russian ones.
     const auto& rows = pl::FutureBeForms();
     const std::size_t first = SourceLang == LangPolish ? 0 : 6;
     for (std::size_t k = first; k < first + 6 && k < rows.size(); ++k)
-        if (rows[k].Form == text) return code >= 0 && code <= 255 && rows[k].Following.Has(static_cast<unsigned char>(code));
-    return false;
+        if (rows[k].Form == text) return &rows[k];
+    return nullptr;
+}
+
+bool TWypowiedzeniePl::IsBeFutureWith(std::string_view text, int code) {
+    const pl::TBedeRec* row = FutureBeRow(text);
+    return row != nullptr && code >= 0 && code <= 255 && row->Following.Has(static_cast<unsigned char>(code));
 }
 
 void TWypowiedzeniePl::ClauseSpan(int i, int& p, int& q) {
@@ -169,7 +170,7 @@ void TWypowiedzeniePl::DisambiguateReadings(int i) {
             if (k > 0 && r.Priority <= 0) continue;
             if (CodeInSet(nominal, r.PosCode)) {
                 d = Better(d, r);
-                if (noun == nullptr && IsNounCode(r.PosCode)) noun = &r;
+                if (noun == nullptr && pl::IsNounCode(r.PosCode)) noun = &r;
             } else if (CodeInSet(F1(), r.PosCode)) {
                 v = Better(v, r);
             } else if (p == nullptr && r.IsPreferred()) {
@@ -201,9 +202,9 @@ void TWypowiedzeniePl::DisambiguateReadings(int i) {
             return;
         }
         if (i > 1 && (PosCodeIn(i - 1, AdjectiveCodes) || PosCodeIn(i - 1, ParticipleCodes)) &&
-            ClassIs(i - 2, PosPreposition) && IsNounCode(d->PosCode)) {
+            ClassIs(i - 2, PosPreposition) && pl::IsNounCode(d->PosCode)) {
             const std::string agreeing = CommonChars(CasesForGender(i - 1, d->Gender), d->CaseLetters);
-            if (LettersMeet(agreeing, CaseDigitsToLetters(WordPl(i - 2).FirstMarkedWord()))) {
+            if (HasCommonChars(agreeing, CaseDigitsToLetters(WordPl(i - 2).FirstMarkedWord()))) {
                 nominalWins();
                 return;
             }
@@ -251,7 +252,7 @@ void TWypowiedzeniePl::DisambiguateReadings(int i) {
         const auto agrees = [&](int j) {
             if (!ClassIs(j, PosNoun) || WordPl(j).Readings.Count() == 0) return false;
             const TZnaczenie& r = WordPl(j).Readings.Get(0);
-            return LettersMeet(r.CaseLetters, CasesForGender(i, r.Gender));
+            return HasCommonChars(r.CaseLetters, CasesForGender(i, r.Gender));
         };
         if (agrees(i - 1) || agrees(i + 1)) selectCode(141);
     } else {
@@ -311,11 +312,12 @@ void TWypowiedzeniePl::ChooseVerbOrNominal(int i, TZnaczenie& v, TZnaczenie& d, 
                                            TZnaczenie* p) {
     TWypSlowoPl& w = WordPl(i);
     TZnaczenia& readings = w.Readings;
-    if (!(v.IsPreferred() && d.IsPreferred())) {
-        p = nullptr;
+    // With both preferred another preferred reading plays no part;
+    // otherwise it is the first preferred reading of all.
+    p = nullptr;
+    if (!(v.IsPreferred() && d.IsPreferred()))
         for (int k = 0; k < readings.Count() && p == nullptr; ++k)
             if (readings.Get(k).IsPreferred()) p = &readings.Get(k);
-    }
     if (WordInList(i, Lit("<były><była><byli>", LangPolish)) ||
         (p == nullptr && (v.PosCode == 17 || v.PosCode == 24 || v.PosCode == 25 || v.PosCode == 77 ||
                           v.PosCode == 78) &&
@@ -342,8 +344,8 @@ void TWypowiedzeniePl::ChooseVerbOrNominal(int i, TZnaczenie& v, TZnaczenie& d, 
     };
     TZnaczenie* x = nullptr;
     if (v.Person == 3) {
-        if (LettersMeet(d.CaseLetters, CasesForGender(i + 1, d.Gender)) ||
-            LettersMeet(d.CaseLetters, CasesForGender(i - 1, d.Gender))) {
+        if (HasCommonChars(d.CaseLetters, CasesForGender(i + 1, d.Gender)) ||
+            HasCommonChars(d.CaseLetters, CasesForGender(i - 1, d.Gender))) {
             x = &d;
         } else {
             const int s = subjectBefore(WordIs(i - 1, "ani") ? i - 2 : i - 1, '1');
@@ -366,7 +368,7 @@ void TWypowiedzeniePl::ChooseVerbOrNominal(int i, TZnaczenie& v, TZnaczenie& d, 
     if (x == nullptr && noun == &d && SharesCasesWithAdjectiveBefore(i, d)) {
         x = &d;
         const TZnaczenia& two = WordPl(i - 2).Readings;
-        if (IsNounCode(WordPl(i - 2).PosCode) && !ClassIs(i - 2, PosPronoun) && two.Count() > 0 &&
+        if (pl::IsNounCode(WordPl(i - 2).PosCode) && !ClassIs(i - 2, PosPronoun) && two.Count() > 0 &&
             !two.Get(0).GenderCase.CommonCasesWith(WordPl(i - 1).Readings.Get(0).GenderCase).empty())
             x = nullptr;
     }

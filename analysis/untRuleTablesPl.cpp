@@ -97,6 +97,64 @@ const std::vector<std::pair<std::string, std::string>>& ComparativeEndings() {
     return table;
 }
 
+const std::string& PolishGroupPronouns() {
+    static const std::string list = Lit(
+        "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2><on30><on31><ona0><ona2><ona30><ona31>"
+        "<ono0><ono3><ono32><my0><wy0><kto><co><nikt><nic><ktoś><coś><ktokolwiek><cokolwiek><kto bądź><co bądź>"
+        "<wszystko>",
+        LangPolish);
+    return list;
+}
+
+const std::string& RussianGroupPronouns() {
+    static const std::string list = Lit(
+        "<â><ty><on><ona><ono><my><vy><oni><kto><kto-to><kto-nibud'><kto-libo><koe-kto><nekto><nikto><čto><čto-to>"
+        "<čto-nibud'><čto-libo><koe-čto><nečto><ničto>",
+        LangPolish);
+    return list;
+}
+
+const std::string& NonModifyingAdverbs() {
+    static const std::string list = Lit(
+        "<kiedy><nawet><gdzieś><jako><również><też><także><jakkolwiek><tam><tutaj><tu><wszędzie><już><teraz><gdzie>"
+        "<obok><dalej><oczywiście><nie bez kozery><dużo><za dużo><zbyt dużo><mało><za mało><zbyt mało><wiele>"
+        "<za wiele><zbyt wiele><tyle><ile><trochę><troszkę>",
+        LangPolish);
+    return list;
+}
+
+const std::string& AdverbComparatives() {
+    static const std::string list = Lit(
+        "krócej=krótko,lepiej=dobrze,gorzej=źle,mocniej=mocno,dalej=daleko,milej=miło,rychlej=rychło,weselej=wesoło,"
+        "śmielej=śmiało,bielej=biało,cieplej=ciepło,cieniej=cienko,później=późno,ciaśniej=ciasno,jaśniej=jasno,"
+        "pełniej=pełno,brzydziej=brzydko,gładziej=gładko,bardziej=bardzo,hardziej=hardo,młodziej=młodo,"
+        "rzadziej=rzadko,słodziej=słodko,twardziej=twardo,słabiej=słabo,głębiej=głęboko,goręcej=gorąco,lżej=lekko,"
+        "skąpiej=skąpo,szerzej=szeroko,węziej=wąsko,ciszej=cicho,szybciej=szybko,ostrzej=ostro,ściej=sto,ej=e",
+        LangPolish);
+    return list;
+}
+
+const std::string& IrregularComparatives() {
+    // Duplicate keys stay as they are: the first pair wins.
+    static const std::string list = Lit(
+        "głośniejszy=głośny,krótszy=krótki,dzikszy=dziki,bliższy=bliski,cięższy=ciężki,węższy=wąski,"
+        "droższy=drogi,dłuższy=długi,sroższy=srogi,uboższy=ubogi,niższy=niski,tęższy=tęgi,wyższy=wysoki,"
+        "cieńszy=cienki,tańszy=tani,gęściejszy=gęsty,bielszy=biały,bledszy=blady,brzydszy=brzydki,"
+        "cieńszy=cienki,czerwieńszy=czerwony,dalszy=daleki,donośniejszy=donośny,doraźniejszy=doraźny,"
+        "elegantszy=elegancki,giętszy=giętki,gorszy=zły,gorętszy=gorący,gładszy=gładki,głupszy=głupi,"
+        "głębszy=głęboki,kapryśniejszy=kapryśny,kwaśniejszy=kwaśny,lepszy=dobry,letniejszy=letni,"
+        "luźniejszy=luźny,lżejszy=lekki,miększy=miękki,mniejszy=mały,niegłupszy=niegłupi,"
+        "niepokaźniejszy=niepokaźny,nietańszy=nietani,niewyraźniejszy=niewyraźny,pokaźniejszy=pokaźny,"
+        "pośledniejszy=pośledni,pośredniejszy=pośredni,płytszy=płytki,prędszy=prędki,późniejszy=późny,"
+        "rozwiąźlejszy=rozwiązły,rzadszy=rzadki,sprośniejszy=sprośny,szerszy=szeroki,szybszy=szybki,"
+        "słodszy=słodki,tańszy=tani,weselszy=wesoły,większy=duży,większy=wielki,wrońszy=wroni,"
+        "wyraźniejszy=wyraźny,zieleńszy=zielony,znośniejszy=znośny,śmielszy=śmiały,żytniejszy=żytni,"
+        "szaleńszy=szalony,nietęższy=nietęgi,niedroższy=niedrogi,niedłuższy=niedługi,przydłuższy=przydługi,"
+        "poważniejszy=poważny",
+        LangPolish);
+    return list;
+}
+
 const std::vector<TCodedEnding>& SzyEndings() {
     static const std::vector<TCodedEnding> table = {
         {"szy", 109},   {"si", 141},    {"sza", 121},   {"sze", 130},    {"szego", 111},  {"szej", 122},

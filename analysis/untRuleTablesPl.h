@@ -44,6 +44,18 @@ const std::vector<std::pair<std::string, std::string>>& IrregularDiminutives();
 // order tried.
 const std::vector<std::pair<std::string, std::string>>& ComparativeEndings();
 
+// The pronouns that form a nominal group of their own, of Polish and of
+// Russian source text (a word list).
+const std::string& PolishGroupPronouns();
+const std::string& RussianGroupPronouns();
+// Adverbs that never modify the adjective or noun after them (a word list).
+const std::string& NonModifyingAdverbs();
+
+// Adverb comparatives and their positives (a pair list, "lepiej=dobrze").
+const std::string& AdverbComparatives();
+// Irregular adjective comparatives and their positives (a pair list).
+const std::string& IrregularComparatives();
+
 // Endings of adjective forms in -szy with the part-of-speech code of the
 // comparative form.
 struct TCodedEnding {

@@ -18,6 +18,9 @@
 #include "engine/untTransWypTypy.h"
 
 class TWypowiedzeniePl;
+namespace pl {
+struct TBedeRec;
+}
 
 class TWypGrupaPl : public TCustomWypGrupa {
   public:
@@ -65,6 +68,9 @@ class TWypSlowoPl : public TCustomWypSlowo {
     // A subject-pronoun key ("ty0", "ono4") that a step attaches to a verb
     // whose subject is not written; cleared when the word becomes unknown.
     std::string ImpliedSubject;
+    // How the verb takes an object, from its entries: 0 unknown, 1 no mark,
+    // 2 intransitive, 4 and 5 transitive.
+    int TransitivityKind = 0;
 
   protected:
     TMeaningSelectionRules MeaningSelectionRules() const override;
@@ -268,16 +274,62 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void AnalyseUnknownAdverbs();
     void AnalyseDiminutives();
     void AnalyseUnknownPlurals();
+    // Looks base up as a noun form of codes whose base noun is of a gender
+    // of genders (the genders found go into found); the references stay in
+    // the forms view.
+    bool FindBaseNoun(int i, const std::string& base, const TCodeSet& codes, const TGenderSet& genders,
+                      TGenderSet& found);
+    // The base noun of a diminutive from the irregular list, or by "-ik",
+    // "-yk", "-ek" rewritten to the base's ending.
+    bool TryIrregularDiminutive(int i, const std::string& stem, TGenderSet& found);
+    bool TryIk(int i, const std::string& t, bool restricted, TGenderSet& found);
+    bool TryYk(int i, const std::string& t, TGenderSet& found);
+    bool TryEk(int i, const std::string& t, const TGenderSet& genders, TGenderSet& found);
     void SetPronounCodesAndNumbers();
     void ResolveDearAddress();
     void ChooseAdjectiveOrNoun();
     void ResolveConditionalBy();
+    // The conditional person of particle ("by", "bym" ...) on word v's code;
+    // true when the word's code changed.
+    bool ApplyConditionalPerson(int v, std::string_view particle);
     void SplitPersonEndings();
+    // Word i read as the adjective base with the code of comparative ending
+    // index, its text written kept; false when base is no adjective.
+    bool TryComparativeBase(int i, int index, const std::string& base, const std::string& written);
     void MarkSemanticCategories();
     void MarkImpersonalPredicatives();
     void ResolveSiePremiera();
     void BuildNominalGroups();
-    void SpecialWords();
+    // The nominal group that starts at word s; the index after which the
+    // scan goes on.
+    int BuildNominalGroup(int s);
+    // The verbal group of verb v, with a future form of "być" beside it;
+    // its last word.
+    int BuildVerbalGroup(int v);
+    // Word be is a future form of "być" that builds the future with word
+    // verb: the verb takes the future's code, be goes silent.
+    bool JoinFutureBe(int verb, int be);
+    // The gender-and-case record of word i's noun and pronoun readings and
+    // all its case letters.
+    TRodzajCasus NounCases(int i, std::string& letters);
+    // The case letters word i's noun readings share with record, and the
+    // first reading that shares any (-1 none).
+    std::string NounCommonCases(int i, const TRodzajCasus& record, int& reading);
+    bool NounAgreesWith(int i, int j);
+    // "jego", "jej", "ich": the possessive or the personal pronoun.
+    void ResolvePossessivePronoun(int i);
+    // The transitivity marks of word i from its entries (features 52, 53).
+    void SetTransitivityKind(int i, bool reset);    void SpecialWords();
+    void SpecialWordsPl();
+    void SpecialWordsRu();
+    // One ambiguous word at i each.
+    void ResolvePrawie(int i);
+    void ResolvePanie(int i);
+    void ResolveKolo(int i);
+    void ResolveOkolo(int i);
+    // "nas", "was", "ich" with "wielu"; phrases that act as one preposition.
+    void ResolveQuantifiedPronouns();
+    void ResolveFixedPrepositionalPhrases();
     void ResolvePrepositionalGroups();
     void ResolveNumeralGroups();
     void ResolveMeasureGroups();
@@ -381,6 +433,20 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Word i - 1 is an adjective or participle whose first reading shares
     // cases with d.
     bool SharesCasesWithAdjectiveBefore(int i, const TZnaczenie& d);
+    // The row of the future forms of "być" (of "byt'" for Russian source)
+    // whose form is text, or nullptr.
+    const pl::TBedeRec* FutureBeRow(std::string_view text);
+    // The base noun of the diminutive written, tried in the order of its ending.
+    bool FindDiminutiveBase(int i, const std::string& written, std::string stem, std::string t, TGenderSet& found);
+    // Word i gets a reading of code for every base noun the forms view's
+    // references lead to (a diminutive also its derivation).
+    void AddReadingsOfBaseNouns(int i, int code, bool diminutive);
+    // From i past the adverbs that may modify what follows them.
+    int SkipModifyingAdverbs(int i);
+    // A pronoun that forms a nominal group of its own.
+    bool IsGroupPronoun(int i);
+    // "procent" or "proc." after a numeral or a thousands word.
+    bool PercentAfterNumeral(int i);
     // Modifiers of a noun into the Italian or Spanish word order.
     void ReorderModifiers(bool spanish);
     // Runs one step, puts the list's defaults back and tells the observer.

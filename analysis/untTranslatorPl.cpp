@@ -195,14 +195,6 @@ void TWypowiedzeniePl::Finish() {
 // ---------------------------------------------------------------------------
 // Steps of later work: they stand in their places and change nothing yet.
 
-void TWypowiedzeniePl::AnalyseComparatives() {}
-void TWypowiedzeniePl::AnalyseUnknownAdverbs() {}
-void TWypowiedzeniePl::AnalyseDiminutives() {}
-void TWypowiedzeniePl::AnalyseUnknownPlurals() {}
-void TWypowiedzeniePl::ResolveConditionalBy() {}
-void TWypowiedzeniePl::SplitPersonEndings() {}
-void TWypowiedzeniePl::BuildNominalGroups() {}
-void TWypowiedzeniePl::SpecialWords() {}
 void TWypowiedzeniePl::ResolvePrepositionalGroups() {}
 void TWypowiedzeniePl::ResolveNumeralGroups() {}
 void TWypowiedzeniePl::ResolveMeasureGroups() {}

@@ -40,7 +40,14 @@ QString TTalvikCommControl::ApplicationTitle() const {
 }
 
 void TTalvikCommControl::Initialize() {
-    if (initialised_) return;
+    // Loading processes events, so another client's call can come in the
+    // middle of it: that call finds the control not initialised yet.
+    if (initialised_ || initialising_) return;
+    initialising_ = true;
+    struct TDone {
+        bool& Flag;
+        ~TDone() { Flag = false; }
+    } done{initialising_};
     hostId_ = HostNone;
     TTransUstawienia& settings = Settings();
     settings.InitDefaults(AppModeTrInt, CommandLine);

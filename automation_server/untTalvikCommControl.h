@@ -123,6 +123,7 @@ class TTalvikCommControl {
     bool RunWorker(TCustomTransThread2& worker, bool progress);
 
     bool initialised_ = false;
+    bool initialising_ = false;
     std::int32_t pair_;
     bool busy_ = false;
     bool cancel_ = false;

@@ -14,30 +14,21 @@
 // made in a temporary folder, or kept in the folder that
 // SPANISH_GROUPS_BENCH_DATA names.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "analysis/untTranslatorEs.h"
 #include "bench/BenchDictionaryData.h"
-#include "dictionaries/untSlowniki.h"
-#include "dictionaries/untZestawSlownikow.h"
-#include "engine/untTransThreadText.h"
-#include "foundation/untCodePages.h"
-#include "foundation/untLiteral.h"
+#include "bench/BenchSpanishText.h"
 #include "foundation/untQXRConsts.h"
-#include "settings/untTransUstawienia.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 const std::string Fixture = std::string(VERTANIX_TEST_DATA) + "/translation/";
 
@@ -75,34 +66,13 @@ fs::path MakeData(int& headwords) {
     return folder;
 }
 
-double Translate(const std::string& utf8, std::u16string& output) {
-    TTransThreadText worker;
-    worker.SetDirection(LanguagesToDirection(LangSpanish, LangPolish));
-    worker.InputWideText = Utf8ToUtf16(utf8);
-    worker.InputText = WideToAnsiLang(worker.InputWideText, LangSpanish);
-    const auto start = Clock::now();
-    worker.Start();
-    worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(50)); });
-    output = worker.OutputWideText;
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     int headwords = 0;
     const fs::path folder = MakeData(headwords);
-    Settings();
-    SetDictionaryDataFolder(folder.string() + "/");
-    DictionarySets().SetOfPair(LangSpanish, LangPolish).Open(true, false, std::string(), folder.string() + "/", false);
-    SetDictionaryDataFolder("");
-    RegisterSpanishAnalysis();
+    bench::OpenSpanishSet(folder);
 
     std::string with, without;
     for (int k = 0; k < 40; ++k) {
@@ -112,8 +82,8 @@ int main(int argc, char** argv) {
     std::vector<double> a, b;
     std::u16string outA, outB;
     for (int r = 0; r < rounds; ++r) {
-        a.push_back(Translate(with, outA));
-        b.push_back(Translate(without, outB));
+        a.push_back(bench::TranslateSpanish(with, outA));
+        b.push_back(bench::TranslateSpanish(without, outB));
     }
     if (outA.empty() || outB.empty()) {
         std::fprintf(stderr, "no translation\n");
@@ -121,6 +91,6 @@ int main(int argc, char** argv) {
     }
     std::printf("main dictionary: %d generated headwords + the fixture's lines\n", headwords);
     std::printf("with \"el que\"/\"tener que\" %8.2f ms / with other words %8.2f ms = %5.2fx (median of %d)\n",
-                Median(a) * 1000, Median(b) * 1000, Median(a) / Median(b), rounds);
+                bench::Median(a) * 1000, bench::Median(b) * 1000, bench::Median(a) / bench::Median(b), rounds);
     return 0;
 }

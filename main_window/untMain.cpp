@@ -37,6 +37,7 @@
 #include "settings/untTextOutput.h"
 #include "settings/untTransUstawienia.h"
 #include "settings/untUnitConversions.h"
+#include "translator_window/untPisowniaOpcje.h"
 #include "translator_window/untTranslationWindow.h"
 #include "translator_window/untTranslatorThread.h"
 
@@ -112,6 +113,7 @@ constexpr TActionRow ActionRows[] = {
     {"actDodajZdanieDoArchiwum", 432},
     {"actSledzSlowa", 422},
     {"actTlumaczBiezaceZdanie", 423},
+    {"mniNarzedziaSprawdzPisownie", 409},
     {"actPisowniaOpcje", 427},
     {"actNarzedziaPodpowiedziWDymkach", 808},
     {"actSlownik", 407},
@@ -153,7 +155,7 @@ const std::vector<TMenuRow>& MenuRows() {
          {"actTlumacz", "actTlumaczOdKursora", "actTlumaczDoKursora", "actTlumaczZaznaczenie",
           "actTlumaczBiezaceZdanie", "actTlumaczPoZdaniu", "actTlumaczPoAkapicie", "actPonowniePrzetlumacz",
           "actDodajZdanieDoArchiwum", "-", "actWidok", "actZdania", "actSledzZdania", "actSledzSlowa", "-",
-          "actWordEksport", "actPisowniaOpcje", "actNarzedziaPodpowiedziWDymkach"}},
+          "actWordEksport", "mniNarzedziaSprawdzPisownie", "actPisowniaOpcje", "actNarzedziaPodpowiedziWDymkach"}},
         {"mniSlowniki", 431,
          {"actSlownik", "actDodaj", "actSlownikiUzytkownika", "-", "actArchiwumZdan", "actArchiwumZdanDodaj",
           "actSlowaNietlumaczone", "-", "actSlownikiArchiwizacjaZapis", "actSlownikiArchiwizacjaOdczyt"}},
@@ -394,6 +396,9 @@ void TfrmMain::BuildActions() {
         CloseAllTabs(false, false);
         if (Tabs.Count() == 0) AddTab();
     });
+    Action("mniNarzedziaSprawdzPisownie")->setShortcut(Qt::Key_F7);
+    onFrame("mniNarzedziaSprawdzPisownie", [](TfraTranslationWindow& f) { f.CheckSpelling(); });
+    connect(Action("actPisowniaOpcje"), &QAction::triggered, this, [] { frmPisowniaOpcje().exec(); });
     connect(Action("actWidok"), &QAction::triggered, this, [this] {
         if (!CurrentFrame) return;
         CurrentFrame->SetHorizontalView(!CurrentFrame->WidokPoziomy);

@@ -28,6 +28,8 @@
 #include "translator_window/untPisownia.h"
 #include "translator_window/untKonwersjaLista.h"
 #include "translator_window/untOpcjeTrans.h"
+#include "translator_window/untPisownia2.h"
+#include "translator_window/untPisowniaOpcje.h"
 #include "translator_window/untTranslationWindow.h"
 #include "translator_window/untZnajdz.h"
 
@@ -77,9 +79,9 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
         {"TfrmOpcjeSlZew", &Make<TfrmOpcjeSlZew>},
         {"TfrmSlownikListaHasel", nullptr},
         {"TfrmTesty", nullptr},
-        {"TfrmPisownia2", nullptr},
+        {"TfrmPisownia2", &Shared<&frmPisownia2>},
         {"TfrmKonwJedn", &Make<TfrmKonwJedn>},
-        {"TfrmPisowniaOpcje", nullptr},
+        {"TfrmPisowniaOpcje", &Shared<&frmPisowniaOpcje>},
         {"TfrmArchiwumZdan", nullptr},
         {"TfrmArchiwumZdanDodaj", nullptr},
         {"TfrmSlownikiUzytkownika", nullptr},

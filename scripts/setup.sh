@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian 12. Quick when everything is there.
 set -euo pipefail
-pkgs=(g++ cmake ninja-build ccache python3 libgtest-dev libgmock-dev libbenchmark-dev hunspell hunspell-es hunspell-pl
+pkgs=(g++ cmake ninja-build ccache python3 libgtest-dev libgmock-dev libbenchmark-dev hunspell hunspell-es hunspell-pl wspanish
       dict-freedict-pol-spa
       dict-freedict-pol-deu dict-freedict-deu-pol dict-freedict-deu-spa dict-freedict-pol-fra dict-freedict-fra-pol
       dict-freedict-fra-spa dict-freedict-pol-ita dict-freedict-ita-pol dict-freedict-ita-spa dict-freedict-pol-por

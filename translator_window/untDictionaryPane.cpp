@@ -127,6 +127,28 @@ int ReplaceKeepingCase(QTextEdit* pane, int start, int length, const QString& te
     return static_cast<int>(cased.size());
 }
 
+// The lines of a hint as Unicode text: "(od: headword) meanings", the
+// headword in the source language, the meanings in the target language,
+// which need not share a code page.
+QString HintTextW(const std::string& hint, TLanguageId source, TLanguageId target) {
+    static const std::string from = "(od: ";
+    QStringList lines;
+    std::size_t start = 0;
+    while (start <= hint.size()) {
+        std::size_t end = hint.find('\r', start);
+        if (end == std::string::npos) end = hint.size();
+        const std::string line = hint.substr(start, end - start);
+        const std::size_t close = line.find(") ");
+        if (line.starts_with(from) && close != std::string::npos)
+            lines << QStringLiteral("(od: ") + TextOf(line.substr(from.size(), close - from.size()), source) +
+                         TextOf(line.substr(close), target);
+        else
+            lines << TextOf(line, target);
+        start = end + 1;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 bool HasBlank(const std::string& text) {
     return text.find(' ') != std::string::npos;
 }
@@ -394,8 +416,7 @@ void TfraTranslationWindow::ShowSourceHint(int x, int y) {
     info.Start = word.Start - 1;
     info.Length = word.Length;
     pane.WordList.clear();
-    QString text = TextOf(hint, TargetLanguage);
-    ShowHintTextAt(redTop, x, y, text.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    ShowHintTextAt(redTop, x, y, HintTextW(hint, SourceLanguage, TargetLanguage));
 }
 
 void TfraTranslationWindow::TrackTranslationHover(int x, int y) {

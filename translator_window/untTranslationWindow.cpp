@@ -47,6 +47,7 @@
 #include "settings/untTransUstawienia.h"
 #include "settings/untUnitConversions.h"
 #include "translator_window/untFlagi.h"
+#include "translator_window/untPisownia2.h"
 #include "translator_window/untZnajdz.h"
 
 namespace {
@@ -210,12 +211,14 @@ TfraTranslationWindow::TfraTranslationWindow(QWidget* parent) : QWidget(parent) 
     InitState();
     InstallSentenceViewEvents();
     InstallDictionaryEvents();
+    SpellingCheckHandler = [](TfraTranslationWindow& frame) { frmPisownia2().Execute(frame.redTop, frame.Direction); };
 }
 
 TfraTranslationWindow::~TfraTranslationWindow() {
     // The editors outlive the frame's own members by a moment: nothing they
     // say while they go may reach the frame.
-    for (QTextEdit* editor : {redTop, redBottom}) editor->disconnect(this);
+    for (QWidget* editor : std::initializer_list<QWidget*>{redTop, redBottom, redTransSlownik, edtSlownik})
+        editor->disconnect(this);
 }
 
 void TfraTranslationWindow::BuildControls() {

@@ -121,6 +121,8 @@ TEST(SpanishEndToEnd, SentencesInWorkingModeZero) {
         {"Ayudo a Juan.", "Pomagam Janowi.", 0, 0},
         {"Espero a Juan.", "Czekam na Jana.", 0, 0},
         {"Pienso en Juan.", "Myślę o Janie.", 0, 0},
+        {"Duerme en la casa.", "Śpi w domu.", 0, 0},
+        {"Llego a la casa.", "Przyjeżdżam do domu.", 0, 0},
         {"el interés en el libro", "zainteresowanie książką", 0, 0},
         // "que" after a verb of saying is the conjunction.
         {"Digo que el perro come.", "Mówię, że pies je.", 0, 0},

@@ -42,7 +42,19 @@ TEST(PolishEndToEnd, SentencesInWorkingModeZero) {
         {"Może Jan czyta.", "Quizás Juan leer."},     // "może" the adverb beside a verb
         {"Jan nie może czytać.", "Juan no poder leer."}, // the verb after "nie"
         {"Jan bierze udział.", "Juan participar."},    // a verb's entry of two words
+        {"Widzę ich dom.", "Ver su casa."},            // the possessive before its noun
+        {"najładniejsza książka", "libro más bonito"}, // a superlative no dictionary lists
+        {"Jan czyta, by wiedzieć.", "Juan leer, para saber."}, // "by" after a comma: "aby"
     };
     TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
     for (const TCase& c : cases) EXPECT_EQ(Translate(c.Polish), c.Spanish) << c.Polish;
+}
+
+// A long adjective goes behind its noun when the option asks for it.
+TEST(PolishEndToEnd, SpanishWordOrderOption) {
+    TModeGuard mode(Settings().TrybPracy, TTranslationModeId{0});
+    for (const bool on : {true, false}) {
+        engine_test::TSettingGuard<TRelaxed<bool>, bool> option(Settings().PlZmieniajSzykPlEs, on);
+        EXPECT_EQ(Translate("interesująca książka"), on ? "libro interesante" : "interesante libro");
+    }
 }

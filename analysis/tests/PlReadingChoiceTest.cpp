@@ -99,6 +99,15 @@ TEST(PolishReadingChoice, VerbOrNominal) {
         {{"były"}, 0, {{"nominal", 109}, {"verb", 25}}, "verb"},
         {{"qwx"}, 0, {{"nominal", 66}, {"verb", 17}}, "verb"}, // a past form before its participle
     };
+    // Both preferred: a preferred reading of another kind does not keep
+    // the past form from its participle.
+    TPlText both;
+    both.Add({"qwx"});
+    both.U().InitCodeSets();
+    SetReadings(both, 0, {{"nominal", 66}, {"verb", 17}, {"other", 168}});
+    for (int r = 0; r < 3; ++r) both.W(0).Readings.Get(r).Priority = '5';
+    both.U().ChooseReading(0);
+    EXPECT_EQ(both.W(0).Lemma, "verb");
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Tokens[0]) + " " + std::to_string(c.Readings[0].second));
         TPlText t;

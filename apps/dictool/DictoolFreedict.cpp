@@ -42,6 +42,7 @@
 #include "morphology/untHiszpFormy.h"
 #include "morphology/untHiszpTabela.h"
 #include "morphology/untOdmianaPolski.h"
+#include "morphology/untPolishWordTables.h"
 
 extern char** environ;
 
@@ -1228,6 +1229,30 @@ std::unordered_set<std::string> FoundByTranslation(const fs::path& folder, const
     return found;
 }
 
+// The Polish words the analysis reads as a declined participle or a case of
+// the verbal noun: by the same ending rules it applies, the form the rule
+// leads to is in the forms index under the rule's code (napisane: napisany,
+// the passive participle of napisać).
+std::unordered_set<std::string> PolishParticiplesFound(const std::set<std::string>& misses,
+                                                       const std::vector<std::string>& formLines) {
+    std::unordered_map<std::string, std::set<int>> codes;
+    for (const std::string& line : formLines) {
+        const std::size_t cut = line.find("\\{{#");
+        if (cut != std::string::npos) codes[line.substr(0, cut)].insert(std::atoi(line.c_str() + cut + 4));
+    }
+    std::unordered_set<std::string> found;
+    // As in the analysis, the first rule whose ending fits decides.
+    for (const std::string& word : misses)
+        for (const TParticipleRule& rule : ParticipleRules)
+            if (EndsWith(word, rule.Ending)) {
+                const auto it =
+                    codes.find(word.substr(0, word.size() - std::string_view(rule.Ending).size()) + rule.Replacement);
+                if (it != codes.end() && it->second.count(rule.CodeIn)) found.insert(word);
+                break;
+            }
+    return found;
+}
+
 std::string Percent(std::size_t part, std::size_t whole) {
     if (whole == 0) return "n/a";
     std::ostringstream o;
@@ -1515,9 +1540,12 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     // ---- the Spanish-Polish entries: the source's own meanings before those
     // found only through the third languages; then by how many third
     // languages confirm them, how often and how early they stand
+    // The sub-records (one a part of speech) by their best confirmed meaning,
+    // code order among equals: comer the verb jeść before the noun jedzenie.
     auto invert = [](const auto& table, std::map<std::string, TOutEntry>& result) {
         for (const auto& [es, byCode] : table) {
             TOutEntry& entry = result[es];
+            std::vector<std::pair<int, TSubRecord>> subs;
             for (const auto& [code, words] : byCode) {
                 std::vector<std::pair<std::string, TInverse>> v(words.begin(), words.end());
                 std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
@@ -1529,8 +1557,10 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                 });
                 TSubRecord sub{code, {{}}};
                 for (const auto& [pl, inv] : v) sub.Senses[0].push_back({pl, inv.Code});
-                entry.SubRecords.push_back(std::move(sub));
+                subs.push_back({v.front().second.Direct ? v.front().second.Languages : -1, std::move(sub)});
             }
+            std::stable_sort(subs.begin(), subs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            for (auto& [best, sub] : subs) entry.SubRecords.push_back(std::move(sub));
         }
     };
     std::map<std::string, TOutEntry> espPol, espPolNames;
@@ -1810,6 +1840,16 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     for (const auto& [what, n] : stats.Counts) report << "    " << what << ": " << n << '\n';
     AcceptanceReport(report, "Polish", "pl_PL", polFormSet.size(), polIndexRejects, polFormOrigin);
     AcceptanceReport(report, "Spanish", "es_ES", espFormSet.size(), espRejects, espFormOrigin);
+    // A second opinion (the regional dictionaries of hunspell-es are links to
+    // es_ES): the word list of another free Spanish dictionary, wspanish.
+    if (std::ifstream list("/usr/share/dict/spanish", std::ios::binary); list) {
+        std::unordered_set<std::string> words;
+        for (std::string w; std::getline(list, w);) words.insert(w);
+        std::size_t listed = 0;
+        for (const std::string& f : espRejects) listed += words.count(f);
+        report << "    accepted by hunspell es_ES or listed in /usr/share/dict/spanish (wspanish): "
+               << Percent(espFormSet.size() - espRejects.size() + listed, espFormSet.size()) << '\n';
+    }
     auto coverage = [&](const char* language, const char* code, const std::vector<fs::path>& folders,
                         const std::unordered_set<std::string>& known) {
         std::vector<TCoverage> measures;
@@ -1818,12 +1858,19 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             measures.push_back(Coverage(ProseWords(folder, 30000), known));
             for (const auto& [w, n] : measures.back().Misses) missed.insert(w);
         }
+        // The words the analysis reaches by its own rules from what the
+        // index holds: Spanish words with enclitic pronouns, Polish declined
+        // participles and cases of the verbal noun.
         std::unordered_set<std::string> translated;
-        std::string why;
+        std::string why, road;
         if (std::string_view(code) == "es" && !missed.empty()) {
+            road = "words with enclitic pronouns found by the translation";
             translated = FoundByTranslation(outDir, missed, why);
             if (!why.empty() && translated.empty())
                 report << "  Spanish words with enclitic pronouns not measured through the translation: " << why << '\n';
+        } else if (std::string_view(code) == "pl") {
+            road = "declined participles and verbal nouns the analysis derives from the index";
+            translated = PolishParticiplesFound(missed, polFormLines);
         }
         for (std::size_t i = 0; i < folders.size(); ++i) {
             TCoverage& c = measures[i];
@@ -1840,7 +1887,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                    << Percent(c.Found + byTranslation, c.Tokens) << " of " << c.Tokens << " words";
             if (byTranslation > 0)
                 report << " (" << Percent(c.Found, c.Tokens) << " through the headwords and the forms index; "
-                       << byTranslation << " words with enclitic pronouns found by the translation)";
+                       << byTranslation << ' ' << road << ")";
             report << '\n';
             const std::string suffix = i == 0 ? "" : "-" + std::to_string(i + 1);
             PrintTopMisses(report, c.Misses, 25, outDir / ("coverage-misses-" + std::string(code) + suffix + ".tsv"));

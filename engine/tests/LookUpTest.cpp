@@ -94,7 +94,7 @@ TEST_F(LookUpTest, DictionariesAnswerInTheirOrder) {
     casa->LookUp("casa", false, false);
     EXPECT_EQ(casa->Readings.Get(0).Priority, 'd');
     EXPECT_EQ(casa->Readings.Get(2).Priority, 30); // the reference's weight
-    EXPECT_EQ(casa->Readings.Get(1).PosCode, 2);
+    EXPECT_EQ(casa->Readings.Get(1).PosCode, 5); // a feminine noun, as the index says
 
     // The second main reading takes its codes from the first reference of
     // the key in the index of forms.

@@ -3,6 +3,8 @@
 // choice and converting units, the correction mode and the encyclopedia
 // submenus.
 #include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -11,6 +13,7 @@
 #include "dictionaries/untTransSlownikGlowny.h"
 #include "dictionaries/untTransSlownikSlowo.h"
 #include "dictionaries/untTransSlownikZnaczenia.h"
+#include "settings/untProfileTekstu.h"
 #include "settings/untTransUstawieniaZdarzenia.h"
 #include "translator_window/tests/SideViewTestTools.h"
 
@@ -151,10 +154,17 @@ TEST_F(SideViewTest, HintsTryTheWordWithoutItsFullStop) {
     EXPECT_EQ(info.Length, 4);
     EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("kot")));
 
+    // The headword of a form's hint in its own language, the meanings in
+    // theirs.
+    SetEditTextW(frame->redTop, QStringLiteral("Un niño y zzz"));
+    const QPoint overChild = PointAt(frame->redTop, 4);
+    frame->ShowSourceHint(overChild.x(), overChild.y());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("(od: niño) dziecko"));
+
     // A word without dictionary text gives no hint and is not remembered.
     const QPoint overUnknown = PointAt(frame->redTop, 11);
     frame->ShowSourceHint(overUnknown.x(), overUnknown.y());
-    EXPECT_EQ(info.Word, QStringLiteral("gato"));
+    EXPECT_EQ(info.Word, QStringLiteral("niño"));
     // Over no word the remembered word is forgotten.
     frame->ShowSourceHint(600, 300);
     EXPECT_TRUE(info.Word.isEmpty());
@@ -172,10 +182,19 @@ TEST_F(SideViewTest, HintsTryTheWordWithoutItsFullStop) {
 TEST_F(SideViewTest, MeaningsMenuListsEachMeaningOnceAndReplacesTheWord) {
     auto messenger = std::make_shared<TCountingMessenger>();
     SetUserDictMessenger(messenger);
+    QMenu owner;
+    owner.addAction(QStringLiteral("Kopiuj"));
+    frame->SetContextMenu(&owner);
     Show();
     WriteCatSentence(*frame);
+    // A right click on the word opens the meanings menu, not the owner's.
     const QPoint overCat = PointAt(frame->redBottom, 1);
-    frame->TranslationMouseDown(Qt::RightButton, overCat);
+    QTest::mousePress(frame->redBottom->viewport(), Qt::RightButton, {}, overCat);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, overCat, frame->redBottom->viewport()->mapToGlobal(overCat));
+    QApplication::sendEvent(frame->redBottom->viewport(), &request);
+    EXPECT_TRUE(frame->pmnZnaczenia->isVisible());
+    EXPECT_FALSE(owner.isVisible());
+    frame->pmnZnaczenia->hide();
     // The user dictionary's "kot" and the main entry's two are one item.
     EXPECT_EQ(Captions(frame->pmnZnaczenia, frame->pmiPrzerwa),
               (QStringList{QStringLiteral("gato"), QStringLiteral("kot"), QStringLiteral("kocur")}));
@@ -206,13 +225,19 @@ TEST_F(SideViewTest, MeaningsMenuListsEachMeaningOnceAndReplacesTheWord) {
     EXPECT_EQ(first.Meanings.Get(0)->Text(), "kocur");
     EXPECT_EQ(messenger->Posts, 1);
 
-    // "In the chosen profile as": appended after the meanings there are.
+    // "In the chosen profile as": appended after the meanings there are,
+    // with the codes of the selected profiles.
+    Settings().Profiles().AddProfile("Biologia", 140);
+    Settings().Profiles().SelectByCodes(TCharSet{140});
     WriteCatSentence(*frame);
     frame->TranslationMouseDown(Qt::RightButton, overCat);
     ItemNamed(frame->pmiTlumaczProfil->menu(), QStringLiteral("kot"))->trigger();
     const TTransSlownikPodrekord& again = *user.EntryAt(index).SubRecords.Get(0);
     EXPECT_EQ(again.Meanings.Get(0)->Text(), "kocur");
-    EXPECT_EQ(again.Meanings.Get(again.Meanings.Count() - 1)->Text(), "kot");
+    const TTransSlownikZnaczenie& appended = *again.Meanings.Get(again.Meanings.Count() - 1);
+    EXPECT_EQ(appended.Text(), "kot");
+    EXPECT_TRUE(appended.Qualifiers.Has(140));
+    EXPECT_FALSE(again.Meanings.Get(0)->Qualifiers.Has(140));
     EXPECT_EQ(messenger->Posts, 2);
     SetUserDictMessenger(nullptr);
 }
@@ -297,6 +322,11 @@ TEST_F(SideViewTest, CorrectionModeLocksTheWordAndReplacesItFromTheSidePane) {
     const int line = static_cast<int>(frame->redTransSlownik->toPlainText().indexOf(QStringLiteral("kocur")));
     frame->DictionaryPaneMouseMove(PointAt(frame->redTransSlownik, line + 2));
     EXPECT_EQ(frame->DictionaryPaneHover.Word, QStringLiteral("kocur"));
+    // The product lets no entry text be copied, the selected line neither.
+    EXPECT_TRUE(frame->redTransSlownik->textCursor().hasSelection());
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    frame->CopyDictionaryPaneSelection();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
     EXPECT_FALSE(frame->HandleLeftClick(frame->redTransSlownik->viewport()));
     EXPECT_EQ(EditTextW(frame->redBottom), QStringLiteral("Kocur śpi."));
     EXPECT_EQ(Selected(frame->redBottom), QStringLiteral("Kocur"));
@@ -349,4 +379,23 @@ TEST_F(SideViewTest, EncyclopediaMenusOpenTheEncodedArticleAddress) {
     ASSERT_EQ(opened.size(), 2);
     EXPECT_TRUE(opened.last().contains(QStringLiteral("es.")));
     EXPECT_TRUE(opened.last().endsWith(QStringLiteral("/wiki/Ni%C3%B1o")));
+}
+
+TEST_F(SideViewTest, WhileARunGoesOnTheServicesDoNothing) {
+    Show();
+    WriteCatSentence(*frame);
+    frame->WindowCorrection = true;
+    CaretAt(frame->redBottom, 1);
+    frame->SetRunning(true);
+    EXPECT_FALSE(frame->FollowWordAtCaret());
+    const QPoint overCat = PointAt(frame->redBottom, 1);
+    frame->TranslationMouseDown(Qt::RightButton, overCat);
+    frame->TrackTranslationHover(overCat.x(), overCat.y());
+    EXPECT_EQ(frame->pmnZnaczenia->actions().first(), frame->pmiPrzerwa);
+    EXPECT_EQ(frame->Panes[1].HoverInfo.Start, -1);
+    EXPECT_FALSE(frame->HandleLeftClick(frame->redBottom->viewport()));
+    const QPoint overSource = PointAt(frame->redTop, 1);
+    frame->ShowSourceHint(overSource.x(), overSource.y());
+    EXPECT_EQ(frame->Panes[0].HoverInfo.X, -1);
+    frame->SetRunning(false);
 }

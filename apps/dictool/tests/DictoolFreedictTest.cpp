@@ -237,13 +237,17 @@ TEST(FreedictBuild, CleansAndCountsOddEntriesOfASmallSource) {
     fs::create_directories(dir / "pl");
     fs::create_directories(dir / "es");
     std::ofstream(dir / "pl" / "page.1", std::ios::binary)
-        << ".TH KOT 1\nKot \\fBls\\fR robi dom, zob. https://example.org/x \\-\\-help i x86.\n"
+        << ".TH KOT 1\nKot \\fBls\\fR robi dom, zob. https://example.org/x \\-\\-help i x86 robione.\n"
            "Copyright 2020 Kot\n";
     std::ofstream(dir / "es" / "page.1", std::ios::binary)
         << "\xC2\xBF" "Casa? \\fIperro\\fP \xC2\xAB" "hogar\xC2\xBB user@example.org\n";
     const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
                                  "' --prose-pl '" + (dir / "pl").string() + "' --prose-es '" + (dir / "es").string() + "'");
-    EXPECT_NE(r.Out.find("pl): 60.0 % of 5 words"), std::string::npos) << r.Out;
+    // robione is a declined passive participle, which the analysis reads
+    // through robiony, the participle of robić in the forms index.
+    EXPECT_NE(r.Out.find("pl): 66.7 % of 6 words (50.0 % through the headwords and the forms index; 1 declined"),
+              std::string::npos)
+        << r.Out;
     EXPECT_NE(r.Out.find("es): 100.0 % of 2 words"), std::string::npos) << r.Out;
     EXPECT_EQ(ReadText(dir / "out" / "coverage-misses-pl.tsv"), "1\ti\n1\tzob\n");
     ASSERT_EQ(r.ExitCode, 0) << r.Out;
@@ -267,8 +271,8 @@ TEST(FreedictBuild, CleansAndCountsOddEntriesOfASmallSource) {
 }
 
 // Third languages: of two Polish words for "gato" the one German and French
-// both link to it comes first, and the source sense they confirm goes before
-// the colloquial one; a word the source lacks is added when two languages
+// both link to it comes first, the source sense they confirm goes before
+// the colloquial one, and the confirmed part of speech before another; a word the source lacks is added when two languages
 // agree on it, not on one language's word alone, nor across parts of speech.
 TEST(FreedictBuild, ThirdLanguagesOrderMeaningsAndAddConfirmedWords) {
     if (!fs::exists("/usr/share/hunspell/pl_PL.dic") || !fs::exists("/usr/share/hunspell/es_ES.dic"))
@@ -278,28 +282,34 @@ TEST(FreedictBuild, ThirdLanguagesOrderMeaningsAndAddConfirmedWords) {
     fs::create_directories(dir / "none");
     WriteDictd(dir / "freedict-pol-spa", {{"kot", "kot /kɔt/ <n>\n1. mota de polvo\nkłąb kurzu\n2. gato\nzwierzę\n"},
                                           {"lewar", "lewar <n>\ngato\ndźwignia\n"},
-                                          {"dom", "dom <n>\ncasa\nbudynek\n"}});
+                                          {"dom", "dom <n>\ncasa\nbudynek\n"},
+                                          {"jedzenie", "jedzenie <n>\ncomer\n"},
+                                          {"jeść", "jeść <v>\ncomer\n"}});
     WriteDictd(dir / "freedict-pol-deu", {{"kot", "kot <n>\n1. Staubfluse\n2. Katze\nzwierzę\n"},
                                           {"szalony", "szalony <adj>\nverrückt\nniespełna rozumu\n"},
                                           {"zrobić", "zrobić <v>\nmachen\n"},
-                                          {"biec", "biec <v>\nLauf\n"}});
+                                          {"biec", "biec <v>\nLauf\n"},
+                                          {"jeść", "jeść <v>\nessen\n"}});
     WriteDictd(dir / "freedict-deu-spa", {{"katze", "Katze <n, fem>\ngato\n"},
                                           {"verrückt", "verrückt <adj>\nloco\n"},
                                           {"machen", "machen <v>\nhacer\n"},
-                                          {"lauf", "Lauf <n, masc>\ncorrer\n"}});
+                                          {"lauf", "Lauf <n, masc>\ncorrer\n"},
+                                          {"essen", "essen <v>\ncomer\n"}});
     WriteDictd(dir / "freedict-deu-pol", {{"lauf", "Lauf <v>\nbiec\n"}});
     // French reaches szalony only backwards, from French to Polish.
-    WriteDictd(dir / "freedict-pol-fra", {{"kot", "kot <n>\nchat\n"}, {"biec", "biec <v>\ncourir\n"}});
+    WriteDictd(dir / "freedict-pol-fra",
+               {{"kot", "kot <n>\nchat\n"}, {"biec", "biec <v>\ncourir\n"}, {"jeść", "jeść <v>\nmanger\n"}});
     WriteDictd(dir / "freedict-fra-pol", {{"fou", "fou <adj, masc>\nszalony\n"}});
     WriteDictd(dir / "freedict-fra-spa", {{"chat", "chat <n, masc>\ngato\n"},
                                           {"fou", "fou <adj, masc>\nloco, chiflado\n"},
-                                          {"courir", "courir <n>\ncorrer\n"}});
+                                          {"courir", "courir <n>\ncorrer\n"},
+                                          {"manger", "manger <v>\ncomer\n"}});
     const std::string none = " --prose-pl '" + (dir / "none").string() + "' --prose-es '" + (dir / "none").string() + "'";
     const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" +
                                  (dir / "freedict-pol-spa").string() + "'" + none);
     ASSERT_EQ(r.ExitCode, 0) << r.Out;
     EXPECT_NE(r.Out.find("third languages: new Polish headwords: 1"), std::string::npos) << r.Out;
-    EXPECT_NE(r.Out.find("Polish-Spanish main: 4 headwords"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("Polish-Spanish main: 6 headwords"), std::string::npos) << r.Out;
 
     const std::string polesp = RunDictool("dump '" + (dir / "out" / "polesp2.sg").string() + "'").Out;
     EXPECT_NE(polesp.find("kot _##10 gato *1 ; mota *2 de polvo"), std::string::npos) << polesp;
@@ -309,6 +319,8 @@ TEST(FreedictBuild, ThirdLanguagesOrderMeaningsAndAddConfirmedWords) {
     EXPECT_EQ(polesp.find("biec"), std::string::npos) << "a verb is no noun\n" << polesp;
     const std::string esppol = RunDictool("dump '" + (dir / "out" / "esppol2.sg").string() + "'").Out;
     EXPECT_NE(esppol.find("gato _##1 kot *10, lewar *"), std::string::npos) << esppol;
+    // The confirmed verb before the noun the source also gives (the infinitive as a noun).
+    EXPECT_NE(esppol.find("comer _##8 jeść *8 ##1 jedzenie *3"), std::string::npos) << esppol;
     EXPECT_EQ(ReadText(dir / "out" / "pivot-meanings.tsv"),
               "# Polish\tpart of speech\tSpanish\tthird languages that confirm it\tkind\n"
               "szalony\tadj\tloco\tdeu fra \tnew headword\n");

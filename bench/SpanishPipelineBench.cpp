@@ -1,0 +1,122 @@
+// The whole Spanish analysis against the context-free working mode: 1,000
+// sentences made of the translation fixture's words, translated in working
+// mode 0 (every pass: readings, joins, groups, roles, clitics, prepositions,
+// the relative "que", word choices, government, cases) and in working mode 5
+// (articles, agreement values, the final rules and the word step only), in
+// the same process and on the same dictionaries.
+//
+// The data: the fixture's main dictionary and forms index
+// (tests/data/translation), built with dictool into a temporary folder, or
+// kept in the folder that SPANISH_PIPELINE_BENCH_DATA names. The user
+// dictionary of the fixture is left out: it renders "casa" as a user would.
+//
+// Run with no arguments: N rounds (default 7, or the first argument) of both
+// modes; the medians, their ratio and the sentences per second are printed.
+#include <algorithm>
+#include <cstdio>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/BenchDictionaryData.h"
+#include "bench/BenchSpanishText.h"
+#include "settings/untTransUstawienia.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Fixture = std::string(VERTANIX_TEST_DATA) + "/translation/";
+constexpr int SentenceCount = 1000;
+
+// Sentence patterns over the fixture's words; "#" stands for a noun group,
+// "@" for a person.
+const char* const Patterns[] = {
+    "# come la carne.",
+    "Veo a @.",
+    "Ayudo a @.",
+    "Espero a @.",
+    "Pienso en @.",
+    "Digo que # come.",
+    "Veo a @ que nunca viene.",
+    "Los perros de @ que nunca comen.",
+    "La casa de mi padre es grande.",
+    "# fue construida en el disco duro.",
+    "Tengo que comer de lunes a viernes.",
+    "Tengo más de diez libros.",
+    "Tengo pocos libros en casa.",
+    "# no come el mismo libro.",
+    "Se lava para comer.",
+    "Voy a comer con el interés en el libro.",
+    "¿Qué perro come?",
+    "Nunca viene #.",
+    "Acabo de llegar a casa.",
+    "Sigue durmiendo en la casa.",
+};
+// Each at the start of a sentence and, lower-cased where it is not a name,
+// after a word.
+const char* const Nouns[] = {"El perro", "El gato", "La casa", "Juan", "El chico alto", "El perro pequeño"};
+const char* const Persons[] = {"Juan", "ella", "mi padre", "el chico"};
+
+std::string Filled(std::string pattern, int k) {
+    const auto replace = [&](char mark, const char* const* words, int count) {
+        for (std::size_t p = pattern.find(mark); p != std::string::npos; p = pattern.find(mark, p + 1)) {
+            std::string word = words[k % count];
+            if (p > 0 && word != "Juan") word[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
+            pattern.replace(p, 1, word);
+        }
+    };
+    replace('#', Nouns, static_cast<int>(std::size(Nouns)));
+    replace('@', Persons, static_cast<int>(std::size(Persons)));
+    return pattern;
+}
+
+// The sentences, one text.
+std::string Sentences() {
+    std::string text;
+    constexpr int patterns = static_cast<int>(std::size(Patterns));
+    for (int k = 0; k < SentenceCount; ++k) text += Filled(Patterns[k % patterns], k / patterns) + " ";
+    return text;
+}
+
+fs::path MakeData() {
+    const fs::path folder = bench::DataFolder("SPANISH_PIPELINE_BENCH_DATA", "spanishpipelinebench_");
+    if (fs::exists(folder / "esppol2.sg")) return folder;
+    bench::BuildDictionary(Fixture + "esppol2.sg.txt", (folder / "esppol2.sg").string());
+    bench::BuildDictionary(Fixture + "esp2.so.txt", (folder / "esp2.so").string());
+    return folder;
+}
+
+double Translate(const std::string& utf8, int mode, std::u16string& output) {
+    Settings().TrybPracy = TTranslationModeId{static_cast<std::uint8_t>(mode)};
+    return bench::TranslateSpanish(utf8, output);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const fs::path folder = MakeData();
+    bench::OpenSpanishSet(folder);
+
+    const std::string text = Sentences();
+    std::vector<double> whole, contextFree;
+    std::u16string outWhole, outContextFree;
+    for (int r = 0; r < rounds; ++r) {
+        whole.push_back(Translate(text, 0, outWhole));
+        contextFree.push_back(Translate(text, 5, outContextFree));
+    }
+    if (outWhole.empty() || outContextFree.empty()) {
+        std::fprintf(stderr, "no translation\n");
+        return 1;
+    }
+    if (std::getenv("SPANISH_PIPELINE_BENCH_SHOW")) std::printf("%s\n", Utf16ToUtf8(outWhole).c_str());
+    const double a = bench::Median(whole);
+    const double b = bench::Median(contextFree);
+    std::printf("%d sentences: working mode 0 %8.2f ms (%.0f sentences/s) / working mode 5 %8.2f ms (%.0f "
+                "sentences/s) = %5.2fx (median of %d)\n",
+                SentenceCount, a * 1000, SentenceCount / a, b * 1000, SentenceCount / b, a / b, rounds);
+    return 0;
+}
