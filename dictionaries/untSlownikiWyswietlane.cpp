@@ -1,5 +1,6 @@
 #include "dictionaries/untSlownikiWyswietlane.h"
 
+#include <algorithm>
 #include <climits>
 
 TTransSlownikGlowny* TSlownikiWyswietlane::Get(int index) {
@@ -147,6 +148,26 @@ int TSlownikiWyswietlane::SearchAll(std::u16string_view pattern, bool wholeWords
     int hits = 0;
     for (TTransSlownikGlowny* view : Items)
         if (view->Visible) hits += view->SearchW(pattern, wholeWords, matchCase);
+    return hits;
+}
+
+int TSlownikiWyswietlane::LimitResults(int limit) {
+    std::vector<TTransSlownikGlowny*> order;
+    int hits = 0;
+    for (TTransSlownikGlowny* view : Items) {
+        if (!view->Visible) continue;
+        hits += view->ResultList->Count();
+        if (view->DictType == DictMain)
+            order.insert(order.begin(), view);
+        else
+            order.push_back(view);
+    }
+    for (TTransSlownikGlowny* view : order) {
+        if (hits <= limit) break;
+        const int cut = std::min(hits - limit, view->ResultList->Count());
+        view->TrimResults(cut);
+        hits -= cut;
+    }
     return hits;
 }
 

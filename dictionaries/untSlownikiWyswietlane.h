@@ -37,6 +37,10 @@ class TSlownikiWyswietlane {
     void SetResultMode(bool on);
     // Searches every visible view; the number of hits of all of them.
     int SearchAll(std::u16string_view pattern, bool wholeWords, bool matchCase);
+    // Cuts the result lists of the visible views at their ends until at most
+    // limit hits are left: the main view's first, then the others' in list
+    // order, never more from a view than it holds. The hits left.
+    int LimitResults(int limit);
 
     int IndexOfType(TDictionaryType type) const;
     bool IsTypeVisible(TDictionaryType type) const;

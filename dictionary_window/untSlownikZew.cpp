@@ -31,6 +31,7 @@
 #include "dictionary_window/untNotatki.h"
 #include "dictionary_window/untPagedList.h"
 #include "dictionary_window/untSU.h"
+#include "dictionary_window/untSzukaj.h"
 #include "foundation/qt/untUtilsEdytor.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untLiteral.h"
@@ -38,6 +39,7 @@
 #include "foundation/untTransTeksty.h"
 #include "lookup/untDictionaryLookup.h"
 #include "settings/qt/untKeyTyping.h"
+#include "settings/qt/untPytanie.h"
 #include "settings/qt/untTextOutputQt.h"
 #include "settings/untSettingsLists.h"
 #include "settings/untTextOutput.h"
@@ -648,6 +650,48 @@ void TfrmSlownikZew::ShowSearchResults(bool on) {
         SetRowQuietly(0);
         ListClicked();
     }
+}
+
+void TfrmSlownikZew::RunSearch(const QString& pattern, bool matchCase, bool wholeWord) {
+    SetSearchTextQuietly({});
+    ClearOutput(redSlownik, &HiddenRanges);
+    ShowSearchResults(false);
+    QApplication::processEvents();
+    if (pattern.isEmpty() || !SubSet) return;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int hits = SubSet->Displayed.SearchAll(pattern.toStdU16String(), wholeWord, matchCase);
+    QApplication::restoreOverrideCursor();
+
+    QString message;
+    if (hits == 0) {
+        message = UiQ(124);
+    } else {
+        // The hits beyond the limit are cut off the main view first and then
+        // the others, so that exactly the limit is listed even when the main
+        // view alone holds too few.
+        if (hits > MaxSearchHits) SubSet->Displayed.LimitResults(MaxSearchHits);
+        ShowSearchResults(true);
+        if (hits <= MaxSearchHits) {
+            message = UiQ(122).replace(QStringLiteral("%d"), QString::number(hits));
+        } else {
+            message = UiQ(123);
+            for (int k = 0; k < 2; ++k) {
+                const qsizetype at = message.indexOf(QStringLiteral("%d"));
+                if (at >= 0) message.replace(at, 2, QString::number(MaxSearchHits));
+            }
+        }
+    }
+    frmPytanie().Ask(this, message, TfrmPytanie::KindMessage);
+}
+
+void TfrmSlownikZew::actSzukajExecute() {
+    // The dialog outlives any one window.
+    frmSzukaj().SearchHandler = [self = QPointer<TfrmSlownikZew>(this)](TfrmSzukaj*, const QString& pattern,
+                                                                         bool matchCase, bool wholeWord) {
+        if (self) self->RunSearch(pattern, matchCase, wholeWord);
+    };
+    frmSzukaj().ShowForPair(Direction);
 }
 
 // ---------------------------------------------------------------- search box

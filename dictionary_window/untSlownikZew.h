@@ -115,6 +115,14 @@ class TfrmSlownikZew : public QMainWindow {
     void ShowEntry(int row, bool clear, bool searchText);
     void Redisplay();
     void ShowSearchResults(bool on);
+    // The pattern search of the search dialog: the list back to all
+    // entries, then every visible displayed view searched; at most
+    // MaxSearchHits are listed, and a message says how many were found.
+    void RunSearch(const QString& pattern, bool matchCase, bool wholeWord);
+    static constexpr int MaxSearchHits = 1000;
+    // The search command: the search dialog, searching this window, on the
+    // window's direction.
+    void actSzukajExecute();
     void FillLetterBar();
     // Row of the letter-image table for a letter of the source language; -1
     // when none serves it.

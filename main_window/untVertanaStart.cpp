@@ -4,10 +4,14 @@
 #include <QWidget>
 
 #include "analysis/untTranslatorEs.h"
+#include "dictionary_window/untFun.h"
+#include "dictionary_window/untInfo.h"
 #include "dictionary_window/untNotatki.h"
+#include "dictionary_window/untOdmieniacz.h"
 #include "dictionary_window/untOpcjeSlZew.h"
 #include "dictionary_window/untSUDodaj.h"
 #include "dictionary_window/untSlownikZew.h"
+#include "dictionary_window/untSzukaj.h"
 #include "foundation/untQXRConsts.h"
 #include "main_window/untIntro.h"
 #include "main_window/untMain.h"
@@ -65,12 +69,12 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
         {"TfrmPisownia", &Shared<&frmPisownia>},
         {"TfrmFrekwencja", nullptr},
         {"TfrmSUDodaj", &Shared<&frmSUDodaj>},
-        {"TfrmInfo", nullptr},
-        {"TfrmFun", nullptr},
+        {"TfrmInfo", &Shared<&frmInfo>},
+        {"TfrmFun", &Shared<&frmFun>},
         {"TfrmTlumaczZdanie", nullptr},
         {"TfrmTester", nullptr},
         {"TfrmDodajProfil", &Make<TfrmDodajProfil>},
-        {"TfrmSzukaj", nullptr},
+        {"TfrmSzukaj", &Shared<&frmSzukaj>},
         {"TfrmNotatki", &Shared<&frmNotatki>},
         {"TfrmOpcjeSlZew", &Make<TfrmOpcjeSlZew>},
         {"TfrmSlownikListaHasel", nullptr},
@@ -85,7 +89,7 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
         {"TfrmSlowaNietlumaczone", nullptr},
         {"TfrmZnajdz", &Shared<&frmZnajdz>},
         {"TfrmZamien", &Shared<&frmZamien>},
-        {"TfrmOdmieniacz", nullptr},
+        {"TfrmOdmieniacz", &Shared<&frmOdmieniacz>},
         {"TfrmTestyFrekwencja", nullptr},
         {"TfrmSlownikiArchiwizacja", nullptr},
         {"TdmTrans", &Shared<&dmTrans>},

@@ -109,3 +109,31 @@ TEST(MergedDisplay, ResultModeSearchAndTypes) {
     EXPECT_FALSE(m.List.AnyInResultMode());
     EXPECT_EQ(m.List.TotalCount(), 3);
 }
+
+TEST(MergedDisplay, LimitResultsCutsTheMainViewFirstThenTheOthers) {
+    struct Case {
+        int mainHits, userHits, limit;
+        bool userVisible;
+        int mainLeft, userLeft;
+    };
+    const Case cases[] = {
+        {3, 2, 4, true, 2, 2},   // the main view alone gives up enough
+        {1, 5, 3, true, 0, 3},   // never more than the main view holds; the user view gives the rest
+        {0, 5, 3, true, 0, 3},   // hits of the user view alone
+        {2, 2, 10, true, 2, 2},  // under the limit nothing is cut
+        {4, 5, 3, false, 3, 0},  // a hidden view is not searched and does not count
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> main, user;
+        for (int i = 0; i < c.mainHits; ++i) main.push_back(std::string("k") + static_cast<char>('a' + i));
+        for (int i = 0; i < c.userHits; ++i) user.push_back(std::string("k") + static_cast<char>('a' + i) + "z");
+        main.push_back("zz");
+        TMerged m(Entries(main), Entries(user));
+        m.List.SetTypeVisible(DictUser, c.userVisible);
+        m.List.SearchAll(u"k", false, false);
+        const int left = m.List.LimitResults(c.limit);
+        EXPECT_EQ(m.Main.View->ResultList->Count(), c.mainLeft) << c.mainHits << "/" << c.userHits;
+        EXPECT_EQ(m.User.View->ResultList->Count(), c.userLeft) << c.mainHits << "/" << c.userHits;
+        EXPECT_EQ(left, c.mainLeft + (c.userVisible ? c.userLeft : 0));
+    }
+}

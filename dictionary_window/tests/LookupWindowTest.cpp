@@ -45,19 +45,6 @@ class LookupWindowTest : public DictionaryWindowTest {
         OpenSets(VERTANIX_BUILD_DIR "/dictwindow-dictionaries/", false);
         DictionaryWindowTest::TearDown();
     }
-    // Both directions opened anew from the folder, whatever they held.
-    void OpenSets(const std::string& folder, bool full) {
-        SetDictionaryDataFolder(folder);
-        for (const auto& [source, target] :
-             {std::pair{LangSpanish, LangPolish}, std::pair{LangPolish, LangSpanish}}) {
-            TZestawSlownikow& set = DictionarySets().SetOfPair(source, target);
-            if (!full) set.FormsFile.Clear();
-            // The list of user dictionaries is read once a set; this test's
-            // registry and folder are new.
-            set.UserDictionaries.Loaded = false;
-            set.Open(full, !full, AppFunctions().PairRegKeyOfLangs(source, target), Settings().DataFolder, false);
-        }
-    }
 
     static bool Wrote(const TfrmSlownikZew& window, int kind, const std::string& text) {
         for (const TEntryPart& part : window.WrittenParts)

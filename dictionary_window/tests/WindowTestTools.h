@@ -87,6 +87,22 @@ class DictionaryWindowTest : public TTempRegistryTest {
         DictionarySets().SubSetOfPair(LangSpanish, LangPolish, 3).RefreshUserView();
     }
 
+    // Both directions opened anew from the folder, whatever they held (the
+    // sets live as long as the process: a test that opens other fixtures
+    // opens the window's own again when it ends).
+    static void OpenSets(const std::string& folder, bool full) {
+        SetDictionaryDataFolder(folder);
+        for (const auto& [source, target] :
+             {std::pair{LangSpanish, LangPolish}, std::pair{LangPolish, LangSpanish}}) {
+            TZestawSlownikow& set = DictionarySets().SetOfPair(source, target);
+            if (!full) set.FormsFile.Clear();
+            // The list of user dictionaries is read once a set; this test's
+            // registry and folder are new.
+            set.UserDictionaries.Loaded = false;
+            set.Open(full, !full, AppFunctions().PairRegKeyOfLangs(source, target), Settings().DataFolder, false);
+        }
+    }
+
     // A window of the mode's role, shown at a size that holds a page of
     // more than ten rows, on the direction.
     std::unique_ptr<TfrmSlownikZew> MakeWindow(TAppMode mode, TDirectionId direction) {
