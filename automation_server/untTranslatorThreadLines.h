@@ -36,15 +36,7 @@ class TCustomTransThreadLines : public TCustomTransThreadPlain {
     std::uint8_t ZeroBased = 0;
 
   protected:
-    void BeforeStart() override {}
-    void AfterEngineCreated() override {}
-    void BeforeTranslate() override {}
     void DoTranslate() override;
-    void AfterTranslate() override {}
-    void BeforeEngineFree() override {}
-    void AfterFinish() override {}
-    void OnError() override {}
-    void WordTranslated() override {}
 
     // Sets ZeroBased and LineCount, and ErrorCode on failure; Progress is
     // then set to 0..LineCount.

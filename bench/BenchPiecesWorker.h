@@ -17,9 +17,6 @@ class TPiecesWorker : public TCustomTransThreadPlain {
     std::size_t Chars = 0;
 
   protected:
-    void BeforeStart() override {}
-    void AfterEngineCreated() override {}
-    void BeforeTranslate() override {}
     void DoTranslate() override {
         for (const std::u16string& piece : Pieces) {
             InputWideText = piece;
@@ -28,9 +25,4 @@ class TPiecesWorker : public TCustomTransThreadPlain {
             Chars += OutputWideText.size();
         }
     }
-    void AfterTranslate() override {}
-    void BeforeEngineFree() override {}
-    void AfterFinish() override {}
-    void OnError() override {}
-    void WordTranslated() override {}
 };

@@ -70,14 +70,7 @@ class TTransThreadHTML : public TCustomTransThreadPlain {
     static bool HasTranslatedMarker(std::u16string_view document);
 
   protected:
-    void BeforeStart() override {}
-    void AfterEngineCreated() override {}
-    void BeforeTranslate() override {}
     void DoTranslate() override;
-    void AfterTranslate() override {}
-    void BeforeEngineFree() override {}
-    void AfterFinish() override {}
-    void OnError() override {}
     void WordTranslated() override;
 
   private:

@@ -17,13 +17,6 @@ class TTransThreadText : public TCustomTransThreadPlain {
     std::string DumpText;
 
   protected:
-    void BeforeStart() override {}
-    void AfterEngineCreated() override {}
-    void BeforeTranslate() override {}
     void DoTranslate() override;
-    void AfterTranslate() override {}
     void BeforeEngineFree() override;
-    void AfterFinish() override {}
-    void OnError() override {}
-    void WordTranslated() override {}
 };

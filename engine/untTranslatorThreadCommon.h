@@ -94,15 +94,16 @@ class TCustomTransThread2 : public TCustomTransThread {
 
   protected:
     void Execute() override;
-    // Hooks in the order Execute calls them.
-    virtual void BeforeStart() = 0;
-    virtual void AfterEngineCreated() = 0;
-    virtual void BeforeTranslate() = 0;
+    // Hooks in the order Execute calls them; only DoTranslate must be
+    // written, the others do nothing unless a worker needs them.
+    virtual void BeforeStart() {}
+    virtual void AfterEngineCreated() {}
+    virtual void BeforeTranslate() {}
     virtual void DoTranslate() = 0;
-    virtual void AfterTranslate() = 0;
-    virtual void BeforeEngineFree() = 0;
-    virtual void AfterFinish() = 0;
-    void OnError() override = 0;
+    virtual void AfterTranslate() {}
+    virtual void BeforeEngineFree() {}
+    virtual void AfterFinish() {}
+    void OnError() override {}
 
     void CreateEngine(TLanguageId source, TLanguageId target);
     void FreeEngine();
@@ -123,5 +124,5 @@ class TCustomTransThreadPlain : public TCustomTransThread2 {
     void TranslateText();
     // Appends the output of u (and of its words' bracketed sub-utterances).
     void AppendUtterance(TCustomWypowiedzenie& u);
-    virtual void WordTranslated() = 0;
+    virtual void WordTranslated() {}
 };

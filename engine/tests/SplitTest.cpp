@@ -236,15 +236,7 @@ class TPlainWorker : public TCustomTransThreadPlain {
     ~TPlainWorker() override { Stop(); }
 
   protected:
-    void BeforeStart() override {}
-    void AfterEngineCreated() override {}
-    void BeforeTranslate() override {}
     void DoTranslate() override { TranslateText(); }
-    void AfterTranslate() override {}
-    void BeforeEngineFree() override {}
-    void AfterFinish() override {}
-    void OnError() override {}
-    void WordTranslated() override {}
 };
 
 // The worker's text object takes the pair's dictionaries for itself, so this

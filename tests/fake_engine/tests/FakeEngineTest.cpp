@@ -34,9 +34,6 @@ class TPlainWorker : public TCustomTransThreadPlain {
     int Words = 0;
 
   protected:
-    void BeforeStart() override {}
-    void AfterEngineCreated() override {}
-    void BeforeTranslate() override {}
     void DoTranslate() override {
         TranslateText();
         if (Engine->Count() > 0) {
@@ -44,11 +41,6 @@ class TPlainWorker : public TCustomTransThreadPlain {
             Variants = Engine->Get(0)->WordList().CountVariants();
         }
     }
-    void AfterTranslate() override {}
-    void BeforeEngineFree() override {}
-    void AfterFinish() override {}
-    void OnError() override {}
-    void WordTranslated() override {}
 };
 
 } // namespace
