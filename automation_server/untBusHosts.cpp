@@ -144,8 +144,7 @@ class TBusMailItem : public TBusObject, public IMailItem {
     void Display(bool modal) override { Call(QStringLiteral("Display"), {modal}); }
 };
 
-// The interfaces the object lists; an object that cannot be introspected
-// lists none.
+// The interfaces the object lists on the bus; none when it cannot say.
 QStringList Interfaces(const QDBusConnection& connection, const QString& owner, const QString& path, int timeout) {
     const QDBusMessage call = QDBusMessage::createMethodCall(
         owner, path, QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));

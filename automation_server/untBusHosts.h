@@ -5,9 +5,9 @@
 // "bus::1.42/Page"; only a unique name (":...") is taken, never a
 // well-known one, and only a valid object path.
 //
-// The exporting program offers, on each object, one of these interfaces
-// (as introspection lists them); "answers to" a host interface means that
-// the object lists the matching bus interface:
+// The exporting program offers, on each object, one of these interfaces;
+// an object "answers to" a host interface when the interfaces it lists on
+// the bus name the matching one:
 //
 //   Vertlink.Host.HtmlDocument   IHtmlDocument and IEmbeddingContainer
 //     GetTitle() -> s, SetTitle(s), Body() -> o ("/" none),

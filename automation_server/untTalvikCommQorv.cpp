@@ -1,7 +1,6 @@
 #include "automation_server/untTalvikCommQorv.h"
 
 #include "automation_server/untBusHosts.h"
-#include "automation_server/untCommandBarEvents.h"
 
 std::uint8_t ToHostAppId(std::int32_t appId) {
     return appId >= HostWebPage && appId <= HostLooseText ? static_cast<std::uint8_t>(appId) : HostNone;
@@ -107,9 +106,9 @@ void TTalvikCommQorv::OnConnection(const THostRef& application) {
     messageButton_ = std::make_unique<TCommandbarbutton>();
     optionsButton_ = std::make_unique<TCommandbarbutton>();
     directionList_ = std::make_unique<TCommandbarComboBox>();
-    messageButton_->OnClick = [this](const THostRef& control, bool& cancel) { MessageButtonClick(control, cancel); };
-    optionsButton_->OnClick = [this](const THostRef& control, bool& cancel) { OptionsButtonClick(control, cancel); };
-    directionList_->OnChange = [this](const THostRef& control) { DirectionComboChange(control); };
+    messageButton_->OnEvent = [this](const THostRef& control, bool& cancel) { MessageButtonClick(control, cancel); };
+    optionsButton_->OnEvent = [this](const THostRef& control, bool& cancel) { OptionsButtonClick(control, cancel); };
+    directionList_->OnEvent = [this](const THostRef& control) { DirectionComboChange(control); };
     const auto mail = std::dynamic_pointer_cast<IMailApplication>(application);
     if (!mail) return;
     const int count = mail->ExplorersCount();

@@ -25,10 +25,8 @@
 #include <memory>
 #include <string>
 
+#include "automation_server/untCommandBarEvents.h"
 #include "automation_server/untTalvikCommControl.h"
-
-class TCommandbarbutton;
-class TCommandbarComboBox;
 
 std::uint8_t ToHostAppId(std::int32_t appId);
 
