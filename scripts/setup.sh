@@ -9,6 +9,7 @@ pkgs=(g++ cmake ninja-build ccache python3 libgtest-dev libgmock-dev libbenchmar
       dict-freedict-swe-pol dict-freedict-swe-spa dict-freedict-pol-ell dict-freedict-ell-pol dict-freedict-ell-spa
       manpages-es manpages-pl fortunes-es fortunes-pl zlib1g-dev
       qt6-base-dev qt6-translations-l10n dbus xdg-utils fonts-dejavu-core libreoffice-writer-nogui
+      libreoffice-calc-nogui libreoffice-impress-nogui libreoffice-dev
       xvfb xdotool x11-apps netpbm)
 missing=()
 for p in "${pkgs[@]}"; do
