@@ -22,6 +22,7 @@
 
 #include "dictionary_window/tests/ModalScript.h"
 #include "dictionary_window/tests/WindowTestTools.h"
+#include "dictionary_window/untInfo.h"
 #include "dictionary_window/untNotatki.h"
 #include "dictionary_window/untOdmieniacz.h"
 #include "dictionary_window/untOpcjeSlZew.h"
@@ -306,6 +307,16 @@ TEST_F(WindowCommandsTest, CommandsOpenTheirWindowsOnTheWindowsDirection) {
     frmOpcjeSlZew().pgcOpcje->setCurrentIndex(1);
     window->Action("actKonfiguracja")->trigger();
     EXPECT_EQ(pages, 0);
+    // The about box, modally; it outlives the window.
+    bool about = false;
+    TModalScript box({[&about](QWidget* modal) {
+        about = qobject_cast<TfrmInfo*>(modal) != nullptr;
+        TModalScript::Close(modal);
+    }});
+    window->Action("actOSlowniku")->trigger();
+    EXPECT_TRUE(about);
+    window.reset();
+    EXPECT_FALSE(frmInfo().isVisible());
 }
 
 } // namespace
