@@ -1859,6 +1859,36 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     }
     for (const auto& [key, line] : handEspPol)
         if (key.find_first_of(" 0123456789") == std::string::npos) addSpanishForms(key, codesOf(line));
+    // A word that does not decline but is spelt as a form of another (para
+    // and parar, como and comer, sobre and sobrar) would be read only as that
+    // form, since the look-up takes the index's readings alone: it is listed
+    // as itself under its own classes' codes. The closed classes written by
+    // hand (para, sobre, como, nada) are far more common than the verb form
+    // they share a spelling with: their line weighs more, so that the index
+    // lists them first.
+    {
+        std::unordered_set<std::string> self;
+        for (const std::string& line : espFormLines) {
+            const std::size_t cut = line.find('\\');
+            if (line.compare(line.find("}}", cut) + 2, std::string::npos, line, 0, cut) == 0)
+                self.insert(line.substr(0, cut));
+        }
+        auto listSelf = [&](const std::string& es, const std::vector<std::string>& codes, bool closedClass) {
+            if (!espFormSet.count(es) || self.count(es) || SpanishArticle(es)) return;
+            for (const std::string& code : codes)
+                if (const int n = GrammarCodeToNumber(code, LangSpanish, false); n > 0)
+                    espFormLines.push_back(es + "\\{{#" + std::to_string(n) + "}}" + es + (closedClass ? "*" : ""));
+            stats.Add("Spanish forms index: words listed as themselves beside another word's form of their spelling");
+        };
+        for (const auto& [es, entry] : espPol) {
+            if (es.find(' ') != std::string::npos || handEspPol.count(es)) continue;
+            std::vector<std::string> codes;
+            for (const TSubRecord& sub : entry.SubRecords) codes.push_back(sub.Code);
+            listSelf(es, codes, false);
+        }
+        for (const auto& [key, line] : handEspPol)
+            if (key.find_first_of(" 0123456789") == std::string::npos) listSelf(key, codesOf(line), true);
+    }
     // A Spanish plural hunspell rejects while it knows the singular is no
     // plural the word has (abatires of a verb the source tags as a noun,
     // anticarras of an invariable word).

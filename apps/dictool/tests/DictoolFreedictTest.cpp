@@ -205,8 +205,8 @@ TEST(FreedictBuild, EverydayPolishSentencesTranslateWithNoWordLeft) {
 // What the hand-written Spanish words give the Polish generation: the case a
 // preposition governs (en: locative), a noun's case with no Polish
 // preposition (de between nouns: genitive), a possessive that takes the
-// noun's gender, and mañana's adverb reading, which the forms index used to
-// hide behind the noun.
+// noun's gender, and the readings the forms index used to hide: mañana's
+// adverb behind the noun, para and bajo behind the verb forms they spell.
 TEST(FreedictBuild, SpanishPrepositionsGovernTheirCasesAndPossessivesAgree) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     const std::string folder = " --folder '" + Built.string() + "'";
@@ -219,6 +219,8 @@ TEST(FreedictBuild, SpanishPrepositionsGovernTheirCasesAndPossessivesAgree) {
         {"Trabajo de lunes a viernes.", "od poniedziałku do piątku"},
         {"Mañana vamos a la playa.", "Jutro idziemy do plaży"},
         {"Tengo pocos libros.", "niewiele książek"},
+        // prepositions spelt as a verb form (para: parar, bajo: bajar)
+        {"Es para ti.", "dla ciebie"},                     {"El gato duerme bajo la mesa.", "pod stołem"},
     };
     for (const auto& c : cases) {
         const TResult r = RunDictool(std::string("translate es-pl '") + c.Sentence + "'" + folder);
