@@ -19,7 +19,7 @@
 #include <optional>
 #include <thread>
 
-#include "main_window/tests/TestHome.h"
+#include "main_window/tests/RunWindowFixture.h"
 #include "main_window/untMain.h"
 #include "main_window/untVertanaStart.h"
 #include "platform/core/FileIO.h"
@@ -31,36 +31,14 @@
 
 namespace {
 
-void PumpFor(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 std::string ReadBytes(const QString& name) {
     std::string bytes;
     ReadWholeFile(name.toStdString(), bytes);
     return bytes;
 }
 
-class HtmlFileCommandTest : public ::testing::Test {
+class HtmlFileCommandTest : public TRunWindowFixture {
   protected:
-    void SetUp() override {
-        PrepareHome(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        InitAppVertana();
-        Settings().InitDefaults(AppModeTrans, {});
-        Settings().PytajCzyZapisac = false;
-        Settings().TranslatorPair = LanguagesToDirection(LangSpanish, LangPolish);
-        env.emplace();
-        main = std::make_unique<TfrmMain>();
-        main->show();
-        PumpFor(30);
-        ASSERT_NE(main->CurrentFrame, nullptr);
-    }
-    void TearDown() override {
-        main.reset();
-        env.reset();
-    }
     QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     // The command with the dialog filled in and confirmed.
     void TranslateFile(const QString& input, const QString& output) {
@@ -81,8 +59,6 @@ class HtmlFileCommandTest : public ::testing::Test {
             });
     }
 
-    std::optional<TRunTestEnvironment> env;
-    std::unique_ptr<TfrmMain> main;
     QTemporaryDir dir;
 };
 
