@@ -30,6 +30,7 @@
 #include "dictionaries/untZestawSlownikow.h"
 #include "dictionary_window/untNotatki.h"
 #include "dictionary_window/untPagedList.h"
+#include "dictionary_window/untSlownikListaHasel.h"
 #include "dictionary_window/untSU.h"
 #include "dictionary_window/untSzukaj.h"
 #include "foundation/qt/untUtilsEdytor.h"
@@ -248,6 +249,7 @@ TfrmSlownikZew::TfrmSlownikZew(QWidget* parent) : QMainWindow(parent) {
     Settings().OnDictionariesReloaded = [self](TTransUstawienia&) {
         if (self) self->DictionariesReloaded();
     };
+    BuildDictionaryTestMenu(*this);
 }
 
 TfrmSlownikZew::~TfrmSlownikZew() = default;

@@ -10,8 +10,12 @@
 #include "dictionary_window/untOdmieniacz.h"
 #include "dictionary_window/untOpcjeSlZew.h"
 #include "dictionary_window/untSUDodaj.h"
+#include "dictionary_window/untSlownikListaHasel.h"
 #include "dictionary_window/untSlownikZew.h"
 #include "dictionary_window/untSzukaj.h"
+#include "dictionary_window/untTester.h"
+#include "dictionary_window/untTesty.h"
+#include "dictionary_window/untTestyFrekwencja.h"
 #include "foundation/untQXRConsts.h"
 #include "main_window/untIntro.h"
 #include "main_window/untMain.h"
@@ -72,13 +76,13 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
         {"TfrmInfo", &Shared<&frmInfo>},
         {"TfrmFun", &Shared<&frmFun>},
         {"TfrmTlumaczZdanie", nullptr},
-        {"TfrmTester", nullptr},
+        {"TfrmTester", &Shared<&frmTester>},
         {"TfrmDodajProfil", &Make<TfrmDodajProfil>},
         {"TfrmSzukaj", &Shared<&frmSzukaj>},
         {"TfrmNotatki", &Shared<&frmNotatki>},
         {"TfrmOpcjeSlZew", &Make<TfrmOpcjeSlZew>},
-        {"TfrmSlownikListaHasel", nullptr},
-        {"TfrmTesty", nullptr},
+        {"TfrmSlownikListaHasel", &Shared<&frmSlownikListaHasel>},
+        {"TfrmTesty", &Shared<&frmTesty>},
         {"TfrmPisownia2", &Shared<&frmPisownia2>},
         {"TfrmKonwJedn", &Make<TfrmKonwJedn>},
         {"TfrmPisowniaOpcje", &Shared<&frmPisowniaOpcje>},
@@ -90,7 +94,7 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
         {"TfrmZnajdz", &Shared<&frmZnajdz>},
         {"TfrmZamien", &Shared<&frmZamien>},
         {"TfrmOdmieniacz", &Shared<&frmOdmieniacz>},
-        {"TfrmTestyFrekwencja", nullptr},
+        {"TfrmTestyFrekwencja", &Shared<&frmTestyFrekwencja>},
         {"TfrmSlownikiArchiwizacja", nullptr},
         {"TdmTrans", &Shared<&dmTrans>},
         {"TfrmTlumaczTabela", nullptr},
