@@ -93,17 +93,6 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// Five-letter words in alphabetical order of their numbers.
-std::string WordOf(int n) {
-    static const char letters[] = "abcdefghijlmnoprstuvz";
-    std::string word;
-    for (int i = 0; i < 5; ++i) {
-        word.insert(word.begin(), letters[n % 21]);
-        n /= 21;
-    }
-    return word;
-}
-
 class DeveloperToolsTest : public DictionaryWindowTest {
   protected:
     void SetUp() override {
