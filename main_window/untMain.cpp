@@ -252,6 +252,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     BuildMenus();
     BuildToolbars();
     BuildRunCommands();
+    BuildDictionaryToolCommands();
     BuildMainTestMenu(*this);
     pgcTrans = new QTabWidget(this);
     pgcTrans->setObjectName(QStringLiteral("pgcTrans"));

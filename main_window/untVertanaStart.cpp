@@ -4,14 +4,21 @@
 #include <QWidget>
 
 #include "analysis/untTranslatorEs.h"
+#include "dictionary_window/untArchiwumZdan.h"
+#include "dictionary_window/untArchiwumZdanDodaj.h"
 #include "dictionary_window/untFun.h"
 #include "dictionary_window/untInfo.h"
 #include "dictionary_window/untNotatki.h"
 #include "dictionary_window/untOdmieniacz.h"
 #include "dictionary_window/untOpcjeSlZew.h"
+#include "dictionary_window/untSU.h"
 #include "dictionary_window/untSUDodaj.h"
+#include "dictionary_window/untSUEksport.h"
+#include "dictionary_window/untSlowaNietlumaczone.h"
 #include "dictionary_window/untSlownikListaHasel.h"
 #include "dictionary_window/untSlownikZew.h"
+#include "dictionary_window/untSlownikiArchiwizacja.h"
+#include "dictionary_window/untSlownikiUzytkownika.h"
 #include "dictionary_window/untSzukaj.h"
 #include "dictionary_window/untTester.h"
 #include "dictionary_window/untTesty.h"
@@ -34,6 +41,7 @@
 #include "translator_window/untOpcjeTrans.h"
 #include "translator_window/untPisownia2.h"
 #include "translator_window/untPisowniaOpcje.h"
+#include "translator_window/untRunDialogs.h"
 #include "translator_window/untTranslationWindow.h"
 #include "translator_window/untZnajdz.h"
 
@@ -65,44 +73,44 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
     // place here when they are built.
     static const std::vector<TWindowCreationRow> rows{
         {"TfrmIntro", nullptr}, // made by StartVertana, which keeps it
-        {"TfrmSU", nullptr},
+        {"TfrmSU", &Shared<&frmSU>},
         {"TfrmOpcjeTrans", &Make<TfrmOpcjeTrans>},
-        {"TfrmTlumaczReczne", nullptr},
+        {"TfrmTlumaczReczne", &Shared<&frmTlumaczReczne>},
         {"TfrmPytanie", &Shared<&frmPytanie>},
-        {"TfrmPoZdaniu", nullptr},
+        {"TfrmPoZdaniu", &Shared<&frmPoZdaniu>},
         {"TfrmPisownia", &Shared<&frmPisownia>},
         {"TfrmFrekwencja", nullptr},
         {"TfrmSUDodaj", &Shared<&frmSUDodaj>},
         {"TfrmInfo", &Shared<&frmInfo>},
         {"TfrmFun", &Shared<&frmFun>},
-        {"TfrmTlumaczZdanie", nullptr},
+        {"TfrmTlumaczZdanie", &Shared<&frmTlumaczZdanie>},
         {"TfrmTester", &Shared<&frmTester>},
         {"TfrmDodajProfil", &Make<TfrmDodajProfil>},
         {"TfrmSzukaj", &Shared<&frmSzukaj>},
         {"TfrmNotatki", &Shared<&frmNotatki>},
-        {"TfrmOpcjeSlZew", &Make<TfrmOpcjeSlZew>},
+        {"TfrmOpcjeSlZew", &Shared<&frmOpcjeSlZew>},
         {"TfrmSlownikListaHasel", &Shared<&frmSlownikListaHasel>},
         {"TfrmTesty", &Shared<&frmTesty>},
         {"TfrmPisownia2", &Shared<&frmPisownia2>},
         {"TfrmKonwJedn", &Make<TfrmKonwJedn>},
         {"TfrmPisowniaOpcje", &Shared<&frmPisowniaOpcje>},
-        {"TfrmArchiwumZdan", nullptr},
-        {"TfrmArchiwumZdanDodaj", nullptr},
-        {"TfrmSlownikiUzytkownika", nullptr},
-        {"TfrmSlownikiUzytkownikaDodaj", nullptr},
-        {"TfrmSlowaNietlumaczone", nullptr},
+        {"TfrmArchiwumZdan", &Shared<&frmArchiwumZdan>},
+        {"TfrmArchiwumZdanDodaj", &Shared<&frmArchiwumZdanDodaj>},
+        {"TfrmSlownikiUzytkownika", &Shared<&frmSlownikiUzytkownika>},
+        {"TfrmSlownikiUzytkownikaDodaj", nullptr}, // made by the list window,
+        {"TfrmSlowaNietlumaczone", &Shared<&frmSlowaNietlumaczone>},
         {"TfrmZnajdz", &Shared<&frmZnajdz>},
         {"TfrmZamien", &Shared<&frmZamien>},
         {"TfrmOdmieniacz", &Shared<&frmOdmieniacz>},
         {"TfrmTestyFrekwencja", &Shared<&frmTestyFrekwencja>},
-        {"TfrmSlownikiArchiwizacja", nullptr},
+        {"TfrmSlownikiArchiwizacja", &Shared<&frmSlownikiArchiwizacja>},
         {"TdmTrans", &Shared<&dmTrans>},
-        {"TfrmTlumaczTabela", nullptr},
+        {"TfrmTlumaczTabela", &Shared<&frmTlumaczTabela>},
         {"TfrmQXRInputBox", &Shared<&frmQXRInputBox>},
         {"TfrmKodowanie", nullptr},
         {"TfrmTlumaczPlikHTML", nullptr},
         {"TfrmKonwersjaLista", &Make<TfrmKonwersjaLista>},
-        {"TfrmSUEksportImport", nullptr},
+        {"TfrmSUEksportImport", &Shared<&frmSUEksportImport>},
     };
     return rows;
 }
@@ -157,6 +165,7 @@ std::unique_ptr<TVertanaProgram> StartVertana(const std::vector<std::string>& ar
         else
             p.Created.emplace_back(row.Name);
     }
+    InstallRunDialogs();
 
     const bool hidden = settings.HiddenStart;
     if (!hidden) {
