@@ -726,8 +726,8 @@ TEST(FurtherTargetRules, RussianAndHungarian) {
         t.W(0).SentenceStart = 1;
         t.W(1).OutputOn = 0;
         t.U().RussianVowelPrepositions();
-        EXPECT_EQ(Outputs(t.Words()), (std::vector<std::string>{Ru("Во"), "", Ru("вторник"), Ru("ко"), Ru("мне"),
-                                                               Ru("в"), Ru("доме")}));
+        EXPECT_EQ(Outputs(t.Words()), (std::vector<std::string>{Ru("Во"), "", Ru("вторник"), Ru("ко"),
+                                                                Ru("мне"), Ru("в"), Ru("доме")}));
     }
     struct TCase {
         const char* Lemma;
