@@ -147,3 +147,29 @@ TEST(PolishClauses, PrepositionGovernment) {
         EXPECT_EQ(noun.Readings.Get(0).CaseLetters, priority == '2' ? "6F" : "2");
     }
 }
+
+// Russian numerals: a paucal numeral ("dva", "22") takes a genitive
+// singular noun into its group; another numeral only a genitive plural.
+TEST(PolishNumeralGroups, RussianNumerals) {
+    struct TCase {
+        const char* Numeral;
+        const char* NounCases;
+        bool Joined;
+    };
+    const std::vector<TCase> cases = {
+        {"dva", "2", true}, {"22", "2", true}, {"12", "2", false}, {"12", "B", true}, {"5", "B", true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Numeral) + " " + c.NounCases);
+        TPlRun r(LangRussian, LangSpanish);
+        r.Through({c.Numeral, "stola"}, "InitCodeSets");
+        TWypSlowaPl& words = r.U().Words();
+        words.AddGroup(0, 0);
+        words.GetGroup(words.AddGroup(1, 0)).Cases = c.NounCases;
+        r.W(1).PosCode = 197;
+        if (std::string(c.Numeral) == "dva") r.W(0).PosCode = 151;
+        r.U().ResolveNumeralGroups();
+        EXPECT_EQ(r.G(0).Last, c.Joined ? 1 : 0);
+        EXPECT_EQ(r.G(0).HasFeature(8), c.Joined);
+    }
+}

@@ -236,3 +236,13 @@ TEST(PolishPrepositionalGroups, RussianNameSpelling) {
     EXPECT_EQ(r.W(0).FixedText, Pl("Ščukin"));
     EXPECT_EQ(r.W(0).OutputLang, LangSpanish);
 }
+
+// An adjective after a comma agrees with the noun before it.
+TEST(PolishGroupCases, AppositionAfterAComma) {
+    TPlRun r;
+    r.Through({"dom", ",", "biały"}, "ResolvePrepositionalGroups");
+    EXPECT_TRUE(r.G(2).HasFeature(18));
+    EXPECT_FALSE(r.G(2).Cases.empty());
+    EXPECT_EQ(r.G(2).Cases, r.G(0).Cases);
+    EXPECT_EQ(r.G(2).Gender, r.G(0).Gender);
+}
