@@ -403,6 +403,27 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ApplyLateRules();
     void TagDiagnostics();
 
+    // Parts of the verb-phrase steps.
+    // The verb form and implied subject of an impersonal form ("-no", "-to",
+    // "trzeba"-like code 90) in i's verbal group.
+    void SetImpersonalVerbForm(int i);
+    // The implied personal subject of a verb; its rules come with the
+    // implied subjects and change nothing yet.
+    void SetPersonalSubjectKey(int i);
+    // Group feature 14 on a past verbal group after "gdyby" and its kin.
+    void MarkConditionalClause(int i);
+    // Feature 196 when the verb has a sub-record of code "9…" (reset clears
+    // it first).
+    void MarkCodeNineVerb(int i, bool reset);
+    // The word's code, or a later reading of the first one's priority, is a
+    // participle code of codes (the word itself adjectival for the latter).
+    bool IsParticipleReading(int i, const TCodeSet& codes);
+    void SelectParticipleReading(int i, const TCodeSet& codes);
+    // A noun or adjective phrase in the role of a predicative after a copula.
+    bool IsPredicativeNominal(int i);
+    // The noun reading of word i that fits its group's cases comes first.
+    void ChooseReadingByCase(int i);
+
     // The word step and the target word order.
     void SelectAndTranslateWords();
     void ReorderForGerman();

@@ -208,7 +208,6 @@ void TWypowiedzeniePl::MarkPronounRoles() {}
 void TWypowiedzeniePl::JoinCoordinatedGroups() {}
 void TWypowiedzeniePl::ResolveReflexiveSie() {}
 void TWypowiedzeniePl::ResolveDolzhen() {}
-void TWypowiedzeniePl::FillVerbalGroupValues() {}
 void TWypowiedzeniePl::AssignGroupRoles() {}
 void TWypowiedzeniePl::SettleRussianPersons() {}
 void TWypowiedzeniePl::ResolveRussianConditional() {}
