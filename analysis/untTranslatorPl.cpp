@@ -204,10 +204,6 @@ void TWypowiedzeniePl::MarkClauseStarts() {}
 void TWypowiedzeniePl::SetGroupTypesByPosition() {}
 void TWypowiedzeniePl::MarkNominalChains() {}
 void TWypowiedzeniePl::ApplyPrepositionGovernment() {}
-void TWypowiedzeniePl::MarkPronounRoles() {}
-void TWypowiedzeniePl::JoinCoordinatedGroups() {}
-void TWypowiedzeniePl::ResolveReflexiveSie() {}
-void TWypowiedzeniePl::ResolveDolzhen() {}
 void TWypowiedzeniePl::AssignGroupRoles() {}
 void TWypowiedzeniePl::SettleRussianPersons() {}
 void TWypowiedzeniePl::ResolveRussianConditional() {}
