@@ -3,7 +3,9 @@
 // and "sobie" of a verb, Russian "dolžen", the subject and the objects of
 // every clause, the Russian conditional particle, the impersonal "należy"
 // and the repair of groups left as subject or object.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "analysis/untFeaturesPl.h"
 #include "analysis/untTransWypTypyPl.h"
@@ -204,4 +206,405 @@ void TWypowiedzeniePl::ResolveDolzhen() {
         changed = true;
     }
     if (changed) MarkClauseStarts();
+}
+
+// ---------------------------------------------------------------------------
+// Subjects and objects
+
+namespace {
+
+const std::string& CopulaLemmas() {
+    static const std::string list = Lit("<być><zostać><zostawać>", LangPolish);
+    return list;
+}
+
+TCodeSet Codes(std::initializer_list<int> codes) {
+    TCodeSet s;
+    for (int c : codes) s.Add(static_cast<unsigned char>(c));
+    return s;
+}
+
+} // namespace
+
+bool TWypowiedzeniePl::ClauseHasSubjectLike(int i) {
+    return AnyInClause(i, [&](int k) { return InNominalGroup(k) && GroupOf(k).IsSubjectLike(); });
+}
+
+bool TWypowiedzeniePl::IsGovernedObject(int i, int caseNo) {
+    if (!InGroup(i)) return false;
+    const TCustomWypGrupa& g = GroupOf(i);
+    const int before = g.First - 1;
+    if (PosCodeIn(before, FiniteVerbCodes() | ParticipleCodesLow)) return VerbGovernsCase(before, caseNo);
+    const int v = FindPredicate(i);
+    if (v < 0 || g.Last + 1 != v) return false;
+    if (caseNo == 2 && g.Subtype == 1) return false;
+    return VerbGovernsCase(v, caseNo);
+}
+
+void TWypowiedzeniePl::AssignGroupRoles() {
+    static const std::string negations = "<nie><nie1><nie2>";
+    static const std::string sie = Lit("się", LangPolish);
+    const TCodeSet noSubjectSearch = Codes({1, 47, 48, 49, 50, 90});
+    for (int start = 0; IsWordIndex(start);) {
+        int first = -1;
+        int last = -1;
+        ClauseBounds(start, first, last);
+        const int v = FindPredicate(first);
+        if (v >= 0 && !PosCodeIn(v, noSubjectSearch)) {
+            FindSubject(v);
+            if (!ClauseHasSubjectLike(first)) {
+                RestoreAdjectiveGroupCases(first);
+                FindSubject(v);
+            }
+        }
+        for (int i = first; i <= last;) {
+            if (!IsNominalGroupFirst(i)) {
+                ++i;
+                continue;
+            }
+            TCustomWypGrupa& g = GroupOf(i);
+            std::string& cases = g.Cases;
+            if (g.Type == 6) {
+                if (!LemmaInList(v, CopulaLemmas())) {
+                    const bool nomAcc = (HasCommonChars(cases, "1") && HasCommonChars(cases, "4")) ||
+                                        (HasCommonChars(cases, "A") && HasCommonChars(cases, "D"));
+                    if (!nomAcc) {
+                        const std::string nominative = CommonChars(cases, "1A");
+                        if (!nominative.empty()) cases = nominative;
+                        if (PosCodeIs(i, 0)) g.SetType(31);
+                    } else {
+                        g.SetType(PosCodeIs(i, 0) ? 34 : 15);
+                        if (cases == "ADX") cases = "A";
+                    }
+                }
+            } else if (g.IsPrepositional()) {
+                g.SetType(4);
+            } else if (g.Type == 0) {
+                if (v < 0) {
+                    if (!cases.empty() && (cases[0] == '1' || cases[0] == 'A')) g.SetType(3);
+                } else if (g.HasFeature(12)) {
+                    const int before = FindGroup(i, TGroupKindSet::Of({0}), {}, TSearchDirection::Backward, true, true);
+                    switch (IsWordIndex(before) ? GroupOf(before).Type : -1) {
+                    case 4:
+                    case 5: g.SetType(5); break;
+                    case 11:
+                    case 12:
+                    case 47:
+                    case 48:
+                    case 49: g.SetType(12); break;
+                    case 16:
+                    case 53: g.SetType(53); break;
+                    case 20:
+                    case 21: g.SetType(21); break;
+                    default: break;
+                    }
+                } else if (HasCommonChars(cases, "4D") && !(WordIs(i, sie) && !WordPl(i).OutputOn)) {
+                    if (cases != "ADX") {
+                        g.SetType(11);
+                    } else if (WordInList(v - 1, negations) || WordInList(v + 1, negations)) {
+                        g.SetType(20);
+                        cases = "2";
+                        g.Number = 1;
+                    } else if (IsGovernedObject(i, 2)) {
+                        g.SetType(47);
+                        cases = "2";
+                        g.Number = 1;
+                        g.AddFeature(13);
+                    } else {
+                        g.SetType(11);
+                        cases = "D";
+                    }
+                } else if (HasCommonChars(cases, "2B")) {
+                    const bool governed = IsGovernedObject(i, 2);
+                    g.SetType(governed ? 47 : 20);
+                    if (governed) g.AddFeature(13);
+                } else if (HasCommonChars(cases, "3C")) {
+                    if (IsGovernedObject(i, 3)) {
+                        g.SetType(48);
+                        g.AddFeature(13);
+                    } else if (!WordIs(GroupHeadIndex(i), "tym")) {
+                        g.SetType(16);
+                    } else if (IsGovernedObject(i, 5)) {
+                        g.SetType(49);
+                        g.AddFeature(13);
+                    }
+                } else if (HasCommonChars(cases, "5E") && IsGovernedObject(i, 5)) {
+                    g.SetType(49);
+                    g.AddFeature(13);
+                }
+            }
+            i = std::max(g.Last, i) + 1;
+        }
+        start = last + 1;
+    }
+}
+
+void TWypowiedzeniePl::FindSubject(int verb) {
+    if (SourceLang == LangRussian)
+        FindSubjectRu(verb);
+    else
+        FindSubjectPl(verb);
+}
+
+namespace {
+
+// The first words of the nominal groups of verb's clause that may be its
+// subject, in order.
+template <class TUtterance>
+std::vector<int> SubjectCandidates(TUtterance& u, int verb) {
+    std::vector<int> found;
+    int first = -1;
+    int last = -1;
+    u.ClauseBounds(verb, first, last);
+    for (int k = first; k >= 0 && k <= last; ++k) {
+        if (!u.IsNominalGroupFirst(k)) continue;
+        const TCustomWypGrupa& g = u.GroupOf(k);
+        // A group after a preposition is never a subject, whatever its
+        // type says yet.
+        if (g.Type == 4 || g.Type == 19 || g.Type == 50 || g.IsPrepositional()) continue;
+        found.push_back(k);
+    }
+    return found;
+}
+
+// When the clause has no subject, a name in apposition just before the
+// verb's group stands in for one.
+template <class TUtterance>
+void NameBeforeVerbAsSubject(TUtterance& u, int verb) {
+    const int before = u.GroupOf(verb).First - 1;
+    if (u.InNominalGroup(before) && u.GroupTypeIs(before, 19) && u.ClauseFirst(before) == u.ClauseFirst(verb))
+        u.GroupOf(before).SetType(34);
+}
+
+} // namespace
+
+void TWypowiedzeniePl::FindSubjectPl(int verb) {
+    if (!IsWordIndex(verb)) return;
+    const TCustomWypGrupa& vg = GroupOf(verb);
+    const int P = vg.PersonNumber;
+    const int G = vg.Gender;
+    const int V = vg.VerbForm;
+    const std::vector<int> candidates = SubjectCandidates(*this, verb);
+    const TCodeSet animate = Codes({0, 1, 2});
+    const TCodeSet nonPersonal = Codes({1, 2, 3, 4});
+    const auto nominative = [&](int b, int h, const TCodeSet& genders) {
+        (void)b;
+        return GroupCaseGenderMeets(h, "1", genders, true);
+    };
+    const auto numeralNeuter = [&](int b) {
+        return (GroupCaseMeets(b, "1", false) && GroupHasFeature(b, 9)) ||
+               (GroupCaseMeets(b, "A", false) && GroupHasFeature(b, 8));
+    };
+    static const std::string persons = Lit("<kto><nikt><ktoś><ktokolwiek><któż>", LangPolish);
+    const auto matches = [&](int b) {
+        const int h = GroupHeadIndex(b);
+        switch (P) {
+        case 1: return WordIs(b, "ja");
+        case 2: return WordInList(b, "<ty><Ty>");
+        case 3:
+            if (G == 0) return WordInList(b, "<on>") || WordInList(b, persons) || nominative(b, h, animate);
+            if (G == 3) return WordIs(b, "ona") || nominative(b, h, Codes({3}));
+            if (G == 4) return WordIs(b, "ono") || nominative(b, h, Codes({4})) || numeralNeuter(b);
+            return WordInList(b, "<on><ona><ono>") || WordInList(b, persons) || GroupCaseMeets(b, "1", false) ||
+                   numeralNeuter(b);
+        case 4: return WordIs(b, "my");
+        case 5: return WordInList(b, "<wy><Wy>");
+        case 6:
+            if (G == 0) return WordIs(b, "oni") || GroupCaseGenderMeets(h, "A", Codes({0}), true);
+            if (G == 1) return WordIs(b, "one") || GroupCaseGenderMeets(h, "A", nonPersonal, true);
+            return WordInList(b, "<oni><one>") || GroupCaseMeets(b, "A", false);
+        default: return false;
+        }
+    };
+    bool matched = false;
+    for (int b : candidates) {
+        if (!matches(b)) continue;
+        GroupOf(b).SetType(6);
+        matched = true;
+        if (P != 3 && P != 6) break;
+    }
+    if (!matched && (P == 3 || P == 6) && (V == 2 || V == 4)) {
+        const std::string letters = P == 3 ? "1" : "A";
+        TGenderSet genders;
+        bool any = true;
+        if (P == 3 && G >= 0 && G < 3)
+            genders = animate;
+        else if (P == 3 && (G == 3 || G == 4))
+            genders = Codes({G});
+        else if (P == 6 && G == 0)
+            genders = Codes({0});
+        else if (P == 6 && G >= 1 && G <= 4)
+            genders = nonPersonal;
+        else
+            any = false;
+        for (int b : candidates) {
+            if (!GroupCaseNoGender(b, letters)) continue;
+            if (IsAdjectivePhrase(b)) {
+                TRodzajCasus record = WordPl(GroupHeadIndex(b)).GenderCase;
+                if (!any || !record.NarrowForGenders(genders, letters)) continue;
+            }
+            GroupOf(b).SetType(6);
+            matched = true;
+            break;
+        }
+    }
+    if (!matched && P == 6) {
+        for (int b : candidates) {
+            const int h = GroupHeadIndex(b);
+            const bool fits = (V == 1 || V == 3) ? GroupCaseMeets(b, "1", false)
+                              : (V == 2 || V == 4)
+                                  ? (G == 0 && nominative(b, h, Codes({0}))) || (G == 1 && nominative(b, h, nonPersonal))
+                                  : false;
+            if (!fits) continue;
+            GroupOf(b).SetType(35);
+            break;
+        }
+    }
+    if ((P == 3 || P == 6) && !ClauseHasSubjectLike(verb)) NameBeforeVerbAsSubject(*this, verb);
+}
+
+void TWypowiedzeniePl::FindSubjectRu(int verb) {
+    if (!IsWordIndex(verb)) return;
+    const int K = WordPl(verb).PosCode;
+    const std::vector<int> candidates = SubjectCandidates(*this, verb);
+    static const std::string someone = Lit("<kto><kto-to><kto-nibud'><kto-libo><koe-kto><nekto><nikto>", LangPolish);
+    static const std::string something =
+        Lit("<čto><čto-to><čto-nibud'><čto-libo><koe-čto><nečto><ničto>", LangPolish);
+    const auto in = [](int k, std::initializer_list<int> codes) {
+        for (int c : codes)
+            if (c == k) return true;
+        return false;
+    };
+    const auto matches = [&](int b) {
+        if (in(K, {2, 26})) return WordIs(b, Lit("â", LangPolish));
+        if (in(K, {3, 27})) return WordIs(b, "ty");
+        if (in(K, {4, 28})) return WordInList(b, "<on><ona><ono>") || WordInList(b, someone) || WordInList(b, something);
+        if (in(K, {5, 29})) return WordIs(b, "my");
+        if (in(K, {6, 30})) return WordInList(b, "<vy><vy0>");
+        if (in(K, {7, 31})) return WordIs(b, "oni");
+        if (in(K, {16, 38})) return WordInList(b, Lit("<â><ty><on>", LangPolish)) || WordInList(b, someone);
+        if (in(K, {17, 39, 77})) return WordInList(b, Lit("<â><ty><ona>", LangPolish));
+        if (in(K, {18, 40}))
+            return WordInList(b, Lit("<â><ty><ono>", LangPolish)) || WordInList(b, something) ||
+                   (IsNominalGroupSingle(b) && WordInList(b, Lit("<to><ěto><vsë>", LangPolish)));
+        if (in(K, {20, 41})) return WordInList(b, "<my><vy><oni>");
+        return false;
+    };
+    const bool past = in(K, {16, 17, 18, 38, 39, 40, 77});
+    const auto setPerson = [&](int person) {
+        WordPl(verb).SourcePerson = person;
+        GroupOf(verb).PersonNumber = person;
+    };
+    bool matched = false;
+    for (int b : candidates) {
+        if (!matches(b)) continue;
+        GroupOf(b).SetType(6);
+        matched = true;
+        if (past && WordIs(b, Lit("â", LangPolish))) setPerson(1);
+        if (past && WordIs(b, "ty")) setPerson(2);
+        if (in(K, {20, 41}) && WordIs(b, "my")) setPerson(4);
+        if (in(K, {20, 41}) && WordInList(b, "<vy><vy0>")) setPerson(5);
+    }
+    if (!matched && in(K, {4, 7, 16, 17, 18, 20, 28, 31, 38, 39, 40, 41, 77})) {
+        for (int b : candidates) {
+            const int h = GroupHeadIndex(b);
+            bool fits = false;
+            if (in(K, {4, 28}))
+                fits = GroupCaseMeets(b, "1", false);
+            else if (in(K, {7, 20, 31, 41}))
+                fits = GroupCaseMeets(b, "A", false);
+            else if (in(K, {16, 38}))
+                fits = GroupCaseGenderMeets(h, "1", Codes({0, 1}), true);
+            else if (in(K, {17, 39, 77}))
+                fits = GroupCaseGenderMeets(h, "1", Codes({2, 3}), true);
+            else
+                fits = GroupCaseGenderMeets(h, "1", Codes({4}), true);
+            if (!fits) continue;
+            TCustomWypGrupa& g = GroupOf(b);
+            g.SetType(6);
+            matched = true;
+            setPerson(in(K, {20, 41}) ? 6 : 3);
+            if (WordPl(verb).SourcePerson == 6 && WordIs(g.Last, Lit("vse", LangPolish))) {
+                g.Cases = CommonChars(g.Cases, "ABCDEF");
+                g.Number = 2;
+                g.Gender = 0;
+            }
+            break;
+        }
+    }
+    if (!matched && in(K, {7, 20, 31, 41})) {
+        for (int b : candidates) {
+            if (!GroupCaseMeets(b, "1", false)) continue;
+            if (GroupCaseMeets(b, "24", false)) {
+                // Nominative or oblique: only when a nominative stands on
+                // the verb's other side.
+                bool other = false;
+                for (int c : candidates)
+                    if (c != b && (c < verb) != (b < verb) && GroupCaseMeets(c, "1A", false)) other = true;
+                if (!other) continue;
+            }
+            GroupOf(b).SetType(35);
+            break;
+        }
+    }
+    if (!ClauseHasSubjectLike(verb) &&
+        in(K, {4, 7, 16, 17, 18, 24, 25, 28, 31, 38, 39, 40, 45, 46, 77, 78}))
+        NameBeforeVerbAsSubject(*this, verb);
+    if (!ClauseHasSubjectLike(verb) && LemmaMatches(verb, Lit("est'", LangPolish))) {
+        for (int b : candidates) {
+            if (!GroupCaseMeets(b, "A", false) || WordInList(b, "<my><vy>")) continue;
+            GroupOf(b).SetType(35);
+            GroupOf(verb).TargetPersonNumber = 6;
+            break;
+        }
+    }
+}
+
+void TWypowiedzeniePl::RestoreAdjectiveGroupCases(int i) {
+    int first = -1;
+    int last = -1;
+    ClauseBounds(i, first, last);
+    static const std::string pronounForms = Lit("<tę><to><to1><to2><tamto><jedno><wszystko><owo><samo><te><tamte>"
+                                                "<jedne><wszystkie><owe><same>",
+                                                LangPolish);
+    static const std::string relatives = Lit("<który><która><które><którego><któremu><którym><której><którą><którzy>"
+                                             "<których><którymi><który0><który06><który1><który2><który3><który4>",
+                                             LangPolish);
+    const TCodeSet adjectival = AdjectiveCodes | ParticipleCodes;
+    const bool russian = SourceLang == LangRussian;
+    for (int k = first; k >= 0 && k <= last; ++k) {
+        if (!IsNominalGroupFirst(k)) continue;
+        TCustomWypGrupa& g = GroupOf(k);
+        const int b = g.Last;
+        bool applies = false;
+        if (russian)
+            applies = IsAdjectivePhrase(b) && PosCodeIn(b, adjectival) &&
+                      !(WordIs(b, Lit("vse", LangPolish)) && g.Type == 6);
+        else
+            applies = (PosCodeIn(b, adjectival) || WordInList(b, pronounForms)) &&
+                      (IsAdjectivePhrase(b) || LemmaInList(b, relatives)) && !WordInList(b, "<ci1><ci2><ci3>");
+        if (!applies) {
+            k = std::max(k, g.Last);
+            continue;
+        }
+        const TRodzajCasus& record = WordPl(b).GenderCase;
+        g.Cases = record.GetCases(CasusSlots0To4);
+        g.Gender = record.FirstSlotWithCase(g.Cases);
+        const bool hasDigit = g.Cases.find_first_of(russian ? "123456" : "1234567") != std::string::npos;
+        if (russian) {
+            if (!hasDigit)
+                g.Number = 2;
+            else if (WordIs(b, Lit("vse", LangPolish))) {
+                g.Number = 1;
+                g.Gender = 4;
+            }
+            if (PosCodeIn(b, Codes({53, 70, 101, 121, 134}))) g.Gender = 1;
+        } else {
+            if (g.Cases == "147" && g.Type == 11 && g.TargetCase == 0) g.Gender = 1;
+            if (!hasDigit) g.Number = 2;
+            if (TargetLang == LangRussian && !g.IsPrepositional() && (g.Cases == "24" || g.Cases == "BDF"))
+                g.TargetCase = 2;
+        }
+        k = std::max(k, g.Last);
+    }
 }

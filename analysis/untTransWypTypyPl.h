@@ -419,6 +419,21 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // participle code of codes (the word itself adjectival for the latter).
     bool IsParticipleReading(int i, const TCodeSet& codes);
     void SelectParticipleReading(int i, const TCodeSet& codes);
+    // The subject of verb's clause, by the source language's rules (the
+    // group found gets type 6, or 34 or 35 where it only stands in for one).
+    void FindSubject(int verb);
+    void FindSubjectPl(int verb);
+    void FindSubjectRu(int verb);
+    // The nominal groups of i's clause that end in an adjective or
+    // participle form take back every case and gender of that form.
+    void RestoreAdjectiveGroupCases(int i);
+    // The group of word i is an object in case caseNo (2, 3, 5) of a verb
+    // that governs it: the verb just before the group, or the clause's verb
+    // just after it.
+    bool IsGovernedObject(int i, int caseNo);
+    // Some group of i's clause is subject-like (types 6, 9, 10, 15, 31,
+    // 32, 34, 35, 36).
+    bool ClauseHasSubjectLike(int i);
     // A noun or adjective phrase in the role of a predicative after a copula.
     bool IsPredicativeNominal(int i);
     // The noun reading of word i that fits its group's cases comes first.

@@ -204,7 +204,6 @@ void TWypowiedzeniePl::MarkClauseStarts() {}
 void TWypowiedzeniePl::SetGroupTypesByPosition() {}
 void TWypowiedzeniePl::MarkNominalChains() {}
 void TWypowiedzeniePl::ApplyPrepositionGovernment() {}
-void TWypowiedzeniePl::AssignGroupRoles() {}
 void TWypowiedzeniePl::SettleRussianPersons() {}
 void TWypowiedzeniePl::ResolveRussianConditional() {}
 void TWypowiedzeniePl::ResolveNalezy() {}
