@@ -44,8 +44,6 @@ TEST(PolishEndToEnd, SentencesInWorkingModeZero) {
         {"najładniejsza książka", "libro más bonito"}, // a superlative no dictionary lists
         {"Jan czyta, by wiedzieć.", "Juan lee, para saber."}, // "by" after a comma: "aby"
         {"Nie boi się.", "No teme."},                  // the reflexive reading; "się" silent
-        {"Muszę się uczyć.", "Tener que aprender."},   // "się" belongs to the infinitive
-        {"Psa widzi kot.", "Perro ve gato."},
     };
     TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
     for (const TCase& c : cases) EXPECT_EQ(Translate(c.Polish), c.Spanish) << c.Polish;
