@@ -218,12 +218,6 @@ const std::string& CopulaLemmas() {
     return list;
 }
 
-TCodeSet Codes(std::initializer_list<int> codes) {
-    TCodeSet s;
-    for (int c : codes) s.Add(static_cast<unsigned char>(c));
-    return s;
-}
-
 } // namespace
 
 bool TWypowiedzeniePl::ClauseHasSubjectLike(int i) {
@@ -244,7 +238,7 @@ bool TWypowiedzeniePl::IsGovernedObject(int i, int caseNo) {
 void TWypowiedzeniePl::AssignGroupRoles() {
     static const std::string negations = "<nie><nie1><nie2>";
     static const std::string sie = Lit("się", LangPolish);
-    const TCodeSet noSubjectSearch = Codes({1, 47, 48, 49, 50, 90});
+    const TCodeSet noSubjectSearch = pl::Codes({1, 47, 48, 49, 50, 90});
     for (int start = 0; IsWordIndex(start);) {
         int first = -1;
         int last = -1;
@@ -385,8 +379,8 @@ void TWypowiedzeniePl::FindSubjectPl(int verb) {
     const int G = vg.Gender;
     const int V = vg.VerbForm;
     const std::vector<int> candidates = SubjectCandidates(*this, verb);
-    const TCodeSet animate = Codes({0, 1, 2});
-    const TCodeSet nonPersonal = Codes({1, 2, 3, 4});
+    const TCodeSet animate = pl::Codes({0, 1, 2});
+    const TCodeSet nonPersonal = pl::Codes({1, 2, 3, 4});
     const auto nominative = [&](int b, int h, const TCodeSet& genders) {
         (void)b;
         return GroupCaseGenderMeets(h, "1", genders, true);
@@ -403,14 +397,14 @@ void TWypowiedzeniePl::FindSubjectPl(int verb) {
         case 2: return WordInList(b, "<ty><Ty>");
         case 3:
             if (G == 0) return WordInList(b, "<on>") || WordInList(b, persons) || nominative(b, h, animate);
-            if (G == 3) return WordIs(b, "ona") || nominative(b, h, Codes({3}));
-            if (G == 4) return WordIs(b, "ono") || nominative(b, h, Codes({4})) || numeralNeuter(b);
+            if (G == 3) return WordIs(b, "ona") || nominative(b, h, pl::Codes({3}));
+            if (G == 4) return WordIs(b, "ono") || nominative(b, h, pl::Codes({4})) || numeralNeuter(b);
             return WordInList(b, "<on><ona><ono>") || WordInList(b, persons) || GroupCaseMeets(b, "1", false) ||
                    numeralNeuter(b);
         case 4: return WordIs(b, "my");
         case 5: return WordInList(b, "<wy><Wy>");
         case 6:
-            if (G == 0) return WordIs(b, "oni") || GroupCaseGenderMeets(h, "A", Codes({0}), true);
+            if (G == 0) return WordIs(b, "oni") || GroupCaseGenderMeets(h, "A", pl::Codes({0}), true);
             if (G == 1) return WordIs(b, "one") || GroupCaseGenderMeets(h, "A", nonPersonal, true);
             return WordInList(b, "<oni><one>") || GroupCaseMeets(b, "A", false);
         default: return false;
@@ -430,9 +424,9 @@ void TWypowiedzeniePl::FindSubjectPl(int verb) {
         if (P == 3 && G >= 0 && G < 3)
             genders = animate;
         else if (P == 3 && (G == 3 || G == 4))
-            genders = Codes({G});
+            genders = pl::Codes({G});
         else if (P == 6 && G == 0)
-            genders = Codes({0});
+            genders = pl::Codes({0});
         else if (P == 6 && G >= 1 && G <= 4)
             genders = nonPersonal;
         else
@@ -453,7 +447,7 @@ void TWypowiedzeniePl::FindSubjectPl(int verb) {
             const int h = GroupHeadIndex(b);
             const bool fits = (V == 1 || V == 3) ? GroupCaseMeets(b, "1", false)
                               : (V == 2 || V == 4)
-                                  ? (G == 0 && nominative(b, h, Codes({0}))) || (G == 1 && nominative(b, h, nonPersonal))
+                                  ? (G == 0 && nominative(b, h, pl::Codes({0}))) || (G == 1 && nominative(b, h, nonPersonal))
                                   : false;
             if (!fits) continue;
             GroupOf(b).SetType(35);
@@ -514,11 +508,11 @@ void TWypowiedzeniePl::FindSubjectRu(int verb) {
             else if (in(K, {7, 20, 31, 41}))
                 fits = GroupCaseMeets(b, "A", false);
             else if (in(K, {16, 38}))
-                fits = GroupCaseGenderMeets(h, "1", Codes({0, 1}), true);
+                fits = GroupCaseGenderMeets(h, "1", pl::Codes({0, 1}), true);
             else if (in(K, {17, 39, 77}))
-                fits = GroupCaseGenderMeets(h, "1", Codes({2, 3}), true);
+                fits = GroupCaseGenderMeets(h, "1", pl::Codes({2, 3}), true);
             else
-                fits = GroupCaseGenderMeets(h, "1", Codes({4}), true);
+                fits = GroupCaseGenderMeets(h, "1", pl::Codes({4}), true);
             if (!fits) continue;
             TCustomWypGrupa& g = GroupOf(b);
             g.SetType(6);
@@ -598,7 +592,7 @@ void TWypowiedzeniePl::RestoreAdjectiveGroupCases(int i) {
                 g.Number = 1;
                 g.Gender = 4;
             }
-            if (PosCodeIn(b, Codes({53, 70, 101, 121, 134}))) g.Gender = 1;
+            if (PosCodeIn(b, pl::Codes({53, 70, 101, 121, 134}))) g.Gender = 1;
         } else {
             if (g.Cases == "147" && g.Type == 11 && g.TargetCase == 0) g.Gender = 1;
             if (!hasDigit) g.Number = 2;
@@ -606,5 +600,144 @@ void TWypowiedzeniePl::RestoreAdjectiveGroupCases(int i) {
                 g.TargetCase = 2;
         }
         k = std::max(k, g.Last);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The Russian conditional, "należy" and the repair of subjects and objects
+
+void TWypowiedzeniePl::ResolveRussianConditional() {
+    if (SourceLang != LangRussian) return;
+    static const std::string particles =
+        Lit("<by><b><esli by><esli b><kogda by><kogda b><slovno by><slovno b><hot' by><hotâ by><hotâ b><čtóby>"
+            "<čtób><âkoby><daby><dlâ togó čtóby><dlâ togó čtób><čem by>",
+            LangPolish);
+    static const std::string endings[] = {"m", Lit("ś", LangPolish), "", Lit("śmy", LangPolish),
+                                          Lit("ście", LangPolish), ""};
+    const TCodeSet past = pl::Codes({16, 17, 18, 20, 77});
+    const TCodeSet finite = FiniteVerbCodes() - pl::Codes({1});
+    const int count = words_.WordCount();
+    for (int i = 0; i < count; ++i) {
+        if (!WordInList(i, particles)) continue;
+        int v = -1;
+        bool before = false;
+        if (WordInList(i, "<by><b>") && PosCodeIn(i - 1, past)) {
+            v = i - 1;
+            before = true;
+        } else {
+            const int k = FindPosCode(i + 1, finite, TSearchDirection::Forward, false);
+            if (PosCodeIn(k, past)) v = k;
+        }
+        if (v < 0) continue;
+        TWypSlowoPl& particle = WordPl(i);
+        if (before) {
+            particle.OutputOn = 0;
+            if (TargetLang == LangPolish) GroupOf(v).TargetVerbForm = 4;
+            continue;
+        }
+        int a = WordPl(v).SourcePerson;
+        if (a == 5 && WordInList(v - 1, "<vy><Vy>")) {
+            const int vy = Settings().RuPlZaimekVy;
+            a = vy <= 1 ? 5 : vy <= 3 ? 3 : 6;
+        }
+        if (a >= 1 && a <= 6) particle.OuterSuffix = endings[a - 1] + particle.OuterSuffix;
+        GroupOf(v).TargetPersonNumber = a >= 4 && a <= 6 ? 6 : 3;
+    }
+}
+
+void TWypowiedzeniePl::ResolveNalezy() {
+    static const std::string forms = Lit("<należy><należało><należałoby>", LangPolish);
+    const int count = words_.WordCount();
+    for (int i = 0; i < count; ++i) {
+        if (!WordInList(i, forms) || HasFeature(i, pl::FReflexive) || ClauseHasRoleGroup(i, true, false, false, false, false))
+            continue;
+        int first = -1;
+        int last = -1;
+        ClauseBounds(i, first, last);
+        const int a = FindPosCode(first, pl::Codes({1}), TSearchDirection::Forward, true);
+        if (!PosCodeIs(a, 1) || a > last) continue;
+        for (int k = first; k <= last; ++k)
+            if (IsNominalGroupFirst(k) && GroupTypeIs(k, 15)) GroupOf(k).SetType(11);
+        const std::string key = WordIs(i, Lit("należy", LangPolish)) ? Lit("należy1", LangPolish) : Lit("należało1", LangPolish);
+        if (!WordIs(i, Lit("należy", LangPolish)) && TargetLang == LangEnglish) WordPl(a).TargetTense = 91;
+        // The homonym of the impersonal "one must"; a set without it keeps
+        // the word as it was, under the new text and code.
+        if (!ReLookUpWord(i, key, 90, key)) {
+            WordPl(i).SetText(key);
+            WordPl(i).SetPosCode(90);
+        }
+    }
+}
+
+void TWypowiedzeniePl::RepairSubjectObject() {
+    for (int start = 0; IsWordIndex(start); start = ClauseLast(start) + 1) {
+        const int first = start;
+        const int last = ClauseLast(start);
+        const auto toObject = [&](int k) {
+            if (k >= first && k <= last && GroupTypeIs(k, 15)) GroupOf(k).SetType(11);
+        };
+        for (int s = first; s <= last; ++s) {
+            if (!IsNominalGroupFirst(s) || !GroupTypeIs(s, 6)) continue;
+            // The first group after the subject, past preposition + group.
+            for (int k = GroupOf(s).Last + 1; k <= last;) {
+                if (ClassIs(k, PosPreposition) && InNominalGroup(k + 1)) {
+                    k = GroupOf(k + 1).Last + 1;
+                } else if (InGroup(k)) {
+                    toObject(k);
+                    break;
+                } else {
+                    ++k;
+                }
+            }
+            // And the nearest before it, past groups after a preposition.
+            for (int k = GroupOf(s).First - 1; k >= first;) {
+                if (InGroup(k) && GroupOf(k).IsPrepositional()) {
+                    k = GroupOf(k).First - 1;
+                } else if (InGroup(k)) {
+                    toObject(k);
+                    break;
+                } else {
+                    --k;
+                }
+            }
+        }
+        int c = -1, o = -1, t = -1, q1 = -1, q2 = -1;
+        for (int k = first; k <= last; ++k) {
+            if (!IsNominalGroupFirst(k)) continue;
+            const int type = GroupOf(k).Type;
+            if (type == 6 && c < 0) c = k;
+            if (type == 11 && o < 0) o = k;
+            if (type == 34 && t < 0) t = k;
+            if (type == 15 && q1 < 0)
+                q1 = k;
+            else if (type == 15 && q2 < 0)
+                q2 = k;
+        }
+        const int v = FindPredicate(start);
+        const bool thirdPerson = v >= 0 && (GroupOf(v).PersonNumber == 0 || GroupOf(v).PersonNumber == 3 ||
+                                            GroupOf(v).PersonNumber == 6);
+        if (c >= 0 && q1 >= 0) {
+            if (v >= 0 && (c < v) != (q1 < v)) {
+                GroupOf(c).SetType(6);
+                GroupOf(q1).SetType(11);
+            }
+        } else if (c >= 0 && t >= 0) {
+            if (v >= 0 && v < c && t < v) GroupOf(t).SetType(38);
+        } else if (c < 0 && q1 >= 0 && q2 >= 0) {
+            // The copula test: a predicative before a plain group makes the
+            // plain group the subject.
+            const bool swap = IsPredicativeNominal(q1) && !IsPredicativeNominal(q2);
+            GroupOf(q1).SetType(swap ? 11 : 6);
+            GroupOf(q2).SetType(swap ? 6 : 11);
+        } else if (c < 0 && q1 >= 0) {
+            const bool verbFirst = v >= 0 && v < q1;
+            if (verbFirst && IsTransitive(v) && thirdPerson) {
+                if (!IsWordIndex(PlainNominalGroupStart(GroupOf(q1).First - 1, true))) WordPl(q1).AddDebugTag("[CZAST_SD]");
+            } else if (!(verbFirst && IsPredicativeNominal(q1) && thirdPerson)) {
+                GroupOf(q1).SetType(6);
+            }
+        } else if (c < 0 && t >= 0 && o >= 0) {
+            if (v >= 0 && v < o && t < v) GroupOf(t).SetType(31);
+        }
     }
 }

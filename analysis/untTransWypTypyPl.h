@@ -434,6 +434,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Some group of i's clause is subject-like (types 6, 9, 10, 15, 31,
     // 32, 34, 35, 36).
     bool ClauseHasSubjectLike(int i);
+    // The Russian-target modals and copula and the Polish copula of a
+    // Russian source; their rules come with the Russian rules and change
+    // nothing yet.
+    void RussianTargetModalsAndCopula();
+    void InsertPolishCopula();
     // A noun or adjective phrase in the role of a predicative after a copula.
     bool IsPredicativeNominal(int i);
     // The noun reading of word i that fits its group's cases comes first.
