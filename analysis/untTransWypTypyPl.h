@@ -331,6 +331,26 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ResolveQuantifiedPronouns();
     void ResolveFixedPrepositionalPhrases();
     void ResolvePrepositionalGroups();
+    // The prepositional-group step's parts. Word i is the first word of a
+    // nominal group; the preposition before it takes the numbered homonym of
+    // the group's case ("z1", "w2"), or its first homonym with the cases of
+    // all of them in its Cases when the group's letters choose none.
+    void ResolvePrepositionPl(int i);
+    void ResolvePrepositionRu(int i);
+    // "celem", "kosztem", "wzorem", "tytułem" before a genitive group read as
+    // prepositions; true when word i became one.
+    bool ResolveNounPreposition(int i);
+    // Word i is output as text, untranslated (Russian source: spelt as the
+    // setting says; Polish source: its Polish letters folded, or kept whole
+    // for a Russian target).
+    void SetNameFixedText(int i, std::string text, bool capitalise);
+    // A capitalised word after a first name at i joins its group and stays
+    // untranslated.
+    void JoinNameAfterName(int i);
+    // The case of the group that starts at word i and follows no preposition.
+    void ResolveGroupCase(int i);
+    void ResolveGroupCasePl(int i);
+    void ResolveGroupCaseRu(int i);
     void ResolveNumeralGroups();
     void ResolveMeasureGroups();
     void MarkAgoPhrases();

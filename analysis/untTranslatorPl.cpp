@@ -195,7 +195,6 @@ void TWypowiedzeniePl::Finish() {
 // ---------------------------------------------------------------------------
 // Steps of later work: they stand in their places and change nothing yet.
 
-void TWypowiedzeniePl::ResolvePrepositionalGroups() {}
 void TWypowiedzeniePl::ResolveNumeralGroups() {}
 void TWypowiedzeniePl::ResolveMeasureGroups() {}
 void TWypowiedzeniePl::MarkAgoPhrases() {}

@@ -30,6 +30,7 @@
 #include "translator_window/untOpcjeTrans.h"
 #include "translator_window/untPisownia2.h"
 #include "translator_window/untPisowniaOpcje.h"
+#include "translator_window/untRunDialogs.h"
 #include "translator_window/untTranslationWindow.h"
 #include "translator_window/untZnajdz.h"
 
@@ -63,15 +64,15 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
         {"TfrmIntro", nullptr}, // made by StartVertana, which keeps it
         {"TfrmSU", nullptr},
         {"TfrmOpcjeTrans", &Make<TfrmOpcjeTrans>},
-        {"TfrmTlumaczReczne", nullptr},
+        {"TfrmTlumaczReczne", &Shared<&frmTlumaczReczne>},
         {"TfrmPytanie", &Shared<&frmPytanie>},
-        {"TfrmPoZdaniu", nullptr},
+        {"TfrmPoZdaniu", &Shared<&frmPoZdaniu>},
         {"TfrmPisownia", &Shared<&frmPisownia>},
         {"TfrmFrekwencja", nullptr},
         {"TfrmSUDodaj", &Shared<&frmSUDodaj>},
         {"TfrmInfo", &Shared<&frmInfo>},
         {"TfrmFun", &Shared<&frmFun>},
-        {"TfrmTlumaczZdanie", nullptr},
+        {"TfrmTlumaczZdanie", &Shared<&frmTlumaczZdanie>},
         {"TfrmTester", nullptr},
         {"TfrmDodajProfil", &Make<TfrmDodajProfil>},
         {"TfrmSzukaj", &Shared<&frmSzukaj>},
@@ -93,7 +94,7 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
         {"TfrmTestyFrekwencja", nullptr},
         {"TfrmSlownikiArchiwizacja", nullptr},
         {"TdmTrans", &Shared<&dmTrans>},
-        {"TfrmTlumaczTabela", nullptr},
+        {"TfrmTlumaczTabela", &Shared<&frmTlumaczTabela>},
         {"TfrmQXRInputBox", &Shared<&frmQXRInputBox>},
         {"TfrmKodowanie", nullptr},
         {"TfrmTlumaczPlikHTML", nullptr},
@@ -153,6 +154,7 @@ std::unique_ptr<TVertanaProgram> StartVertana(const std::vector<std::string>& ar
         else
             p.Created.emplace_back(row.Name);
     }
+    InstallRunDialogs();
 
     const bool hidden = settings.HiddenStart;
     if (!hidden) {

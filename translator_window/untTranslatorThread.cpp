@@ -92,15 +92,34 @@ QString PaneText(std::string text, TLanguageId lang) {
     return QString::fromStdU16String(AnsiToWideLang(text, lang));
 }
 
-void CollectWords(TCustomWypowiedzenie& u, std::vector<TCustomWypSlowo*>& words) {
+// Word n of the depth-first numbering: its word list and its index there.
+struct TWordPlace {
+    TCustomWypSlowa* List = nullptr;
+    int Index = -1;
+};
+
+template <typename TVisit>
+void VisitWords(TCustomWypowiedzenie& u, TVisit& visit) {
     TCustomWypSlowa& list = u.WordList();
     for (int i = 0; i < list.WordCount(); ++i) {
         TCustomWypSlowo& w = list.GetWord(i);
-        words.push_back(&w);
+        visit(list, i, w);
         if (!w.SubUtterances) continue;
         for (int k = 0; k < w.SubUtterances->Count(); ++k)
-            if (TCustomWypowiedzenie* sub = w.SubUtterances->Get(k)) CollectWords(*sub, words);
+            if (TCustomWypowiedzenie* sub = w.SubUtterances->Get(k)) VisitWords(*sub, visit);
     }
+}
+
+void CollectWords(TCustomWypowiedzenie& u, std::vector<TCustomWypSlowo*>& words) {
+    auto visit = [&](TCustomWypSlowa&, int, TCustomWypSlowo& w) { words.push_back(&w); };
+    VisitWords(u, visit);
+}
+
+std::vector<TWordPlace> WordPlaces(TCustomWypowiedzenie& u) {
+    std::vector<TWordPlace> places;
+    auto visit = [&](TCustomWypSlowa& list, int i, TCustomWypSlowo&) { places.push_back({&list, i}); };
+    VisitWords(u, visit);
+    return places;
 }
 
 } // namespace
@@ -116,6 +135,7 @@ TTranslatorThread::~TTranslatorThread() {
     OpenGate();
     RequestStop();
     Stop();
+    if (runDialogs) runDialogs->RunGone(*this);
     FreeWordChain(sourceWords_.Release());
     FreeWordChain(targetWords_.Release());
 }
@@ -457,6 +477,29 @@ void TTranslatorThread::SetTypedTranslation(int n, const std::string& text) {
     w.Candidates.InsertFixed(0, text);
     w.ChooseTranslation(0);
 }
+
+void TTranslatorThread::MoveColumn(int a, int b) {
+    if (!CurrentUtterance || a == b) return;
+    const std::vector<TWordPlace> places = WordPlaces(*CurrentUtterance);
+    const int count = static_cast<int>(places.size());
+    if (a < 0 || a >= count) return;
+    const TWordPlace& from = places[static_cast<std::size_t>(a)];
+    if (b >= 0 && b < count) {
+        const TWordPlace& to = places[static_cast<std::size_t>(b)];
+        if (to.List != from.List) return;
+        // MoveWord puts the word before the word standing at its target.
+        from.List->MoveWord(from.Index, a > b ? to.Index : to.Index + 1);
+    } else if (b >= count && a < b) {
+        from.List->MoveWord(from.Index, from.List->WordCount());
+    }
+}
+
+void TTranslatorThread::RefreshTable(bool autoWidth) {
+    TableAutoWidth = autoWidth;
+    if (TTranslatorRunDialogs* dialogs = TranslatorRunDialogs()) dialogs->RefreshWordTable(*this);
+}
+
+int TTranslatorThread::TotalWordCount(TCustomWypowiedzenie& u) { return static_cast<int>(WordsInOrder(u).size()); }
 
 // ---- window-thread steps
 

@@ -68,6 +68,10 @@ class TTranslatorRunDialogs {
     virtual void ShowVariants(TTranslatorThread& run) = 0;
     // Hides every one that is visible.
     virtual void HideAll() = 0;
+    // The table of alternatives shows the run's current utterance anew.
+    virtual void RefreshWordTable(TTranslatorThread&) {}
+    // The run object goes: nothing may reach it any more.
+    virtual void RunGone(TTranslatorThread&) {}
 };
 // The dialogs of every run; without them a run asks nothing and never
 // pauses (nothing could answer).
@@ -148,6 +152,16 @@ class TTranslatorThread : public TCustomTransThread {
     void ShowWordInDialog(int n);
     void ChooseWordCandidate(int n, int index);
     void SetTypedTranslation(int n, const std::string& text);
+    // The table of alternatives: word a moves within its word list to the
+    // place of word b (before it when a > b, behind it when a < b; to the
+    // end of its list when there is no word b and a < b). Words of two
+    // different lists (a bracketed part and its sentence) stay.
+    void MoveColumn(int a, int b);
+    // The table shows the utterance anew; with autoWidth the columns take
+    // the widths of their texts.
+    void RefreshTable(bool autoWidth);
+    // The number of words of an utterance with those of its bracketed parts.
+    static int TotalWordCount(TCustomWypowiedzenie& u);
     // The words of an utterance in that order.
     static std::vector<TCustomWypSlowo*> WordsInOrder(TCustomWypowiedzenie& u);
 

@@ -57,3 +57,24 @@ TEST(PolishEndToEnd, SpanishWordOrderOption) {
         EXPECT_EQ(Translate("interesująca książka"), on ? "libro interesante" : "interesante libro");
     }
 }
+
+// Each preposition comes out as the Spanish one of its case ("z" from a
+// place, "z" with a person, "w" where). The rows check the phrases after
+// the verb, whose person and tense the verbal groups give.
+TEST(PolishEndToEnd, PrepositionsByTheCaseOfTheirGroup) {
+    struct TCase {
+        const char* Polish;
+        const char* Ending;
+    };
+    const std::vector<TCase> cases = {
+        {"Jadę z Warszawy do Krakowa.", " de Varsovia a Cracovia."},
+        {"Mieszkam w Krakowie.", " en Cracovia."},
+        {"Jan czyta z kolegą.", " con compañero."},
+        {"W Krakowie jest dom.", "En Cracovia "},
+    };
+    TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
+    for (const TCase& c : cases) {
+        const std::string out = Translate(c.Polish);
+        EXPECT_NE(out.find(c.Ending), std::string::npos) << c.Polish << " -> " << out;
+    }
+}

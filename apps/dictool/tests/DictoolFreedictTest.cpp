@@ -107,7 +107,13 @@ TEST(FreedictBuild, FormsReachTheirEntriesThroughTheBuiltSet) {
     }
     // The hand-written closed classes stand in place of what the source gives.
     const TResult w = RunDictool("lookup pl w" + folder);
-    EXPECT_NE(w.Out.find("w _##75 en *91"), std::string::npos) << w.Out;
+    EXPECT_NE(w.Out.find("w _##75 ``46 en *91"), std::string::npos) << w.Out;
+    // The homonyms of "z" by case: the instrumental "with", the genitive "from".
+    for (const char* key : {"z1 _##75 ``5 con *91", "z2 _##75 ``2 de *91"}) {
+        const std::string word(key, std::string_view(key).find(' '));
+        const TResult z = RunDictool("lookup pl " + word + folder);
+        EXPECT_NE(z.Out.find(key), std::string::npos) << z.Out;
+    }
 }
 
 // Forms of the hand-written closed classes reach their base too (które from
