@@ -599,6 +599,10 @@ void TWypowiedzeniePl::RestoreAdjectiveGroupCases(int i) {
             if (TargetLang == LangRussian && !g.IsPrepositional() && (g.Cases == "24" || g.Cases == "BDF"))
                 g.TargetCase = 2;
         }
+        // The group-case rules narrow the restored letters again, and those
+        // of the group that follows, which read them.
+        ResolveGroupCase(b);
+        if (InNominalGroup(b + 1)) ResolveGroupCase(b + 1);
         k = std::max(k, g.Last);
     }
 }

@@ -44,6 +44,7 @@ TEST(PolishEndToEnd, SentencesInWorkingModeZero) {
         {"najładniejsza książka", "libro más bonito"}, // a superlative no dictionary lists
         {"Jan czyta, by wiedzieć.", "Juan lee, para saber."}, // "by" after a comma: "aby"
         {"Nie boi się.", "No teme."},                  // the reflexive reading; "się" silent
+        {"Książka została przeczytana.", "Libro fue leído."}, // one passive group
     };
     TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
     for (const TCase& c : cases) EXPECT_EQ(Translate(c.Polish), c.Spanish) << c.Polish;

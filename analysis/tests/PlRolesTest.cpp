@@ -1,35 +1,14 @@
 // Pronoun roles, coordinated groups, the reflexive "się" and the subject and
-// object roles of nominal groups, on utterances built through the fixture
-// with groups made by the group step (clause starts and group cases of the
-// steps in between are not needed here: one clause, cases as looked up).
+// object roles of nominal groups.
 #include <string>
 #include <vector>
 
-#include "analysis/tests/PlFixture.h"
+#include "analysis/tests/PlGroupsBuilt.h"
 #include "analysis/untFeaturesPl.h"
 
 using namespace pl_test;
 
 namespace {
-
-void BuildGroups(TPlText& t, const std::vector<const char*>& tokens) {
-    for (const char* token : tokens) t.Add({token});
-    TWypowiedzeniePl& u = t.U();
-    u.InitCodeSets();
-    u.ChooseReadings();
-    u.SetPronounCodesAndNumbers();
-    u.BuildNominalGroups();
-}
-
-// The pronoun, coordination and reflexive steps and the verbal groups'
-// values, as the driver runs them before the roles.
-void RunToRoles(TPlText& t) {
-    TWypowiedzeniePl& u = t.U();
-    u.MarkPronounRoles();
-    u.JoinCoordinatedGroups();
-    u.ResolveReflexiveSie();
-    u.FillVerbalGroupValues();
-}
 
 // The type of every nominal group, in order, as "word:type" joined by " ".
 std::string NominalTypes(TPlText& t) {

@@ -4,31 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "analysis/tests/PlFixture.h"
+#include "analysis/tests/PlGroupsBuilt.h"
 #include "analysis/untFeaturesPl.h"
 
 using namespace pl_test;
 
 namespace {
 
-void BuildGroups(TPlText& t, const std::vector<const char*>& tokens) {
-    for (const char* token : tokens) t.Add({token});
-    TWypowiedzeniePl& u = t.U();
-    u.InitCodeSets();
-    u.ChooseReadings();
-    u.SetPronounCodesAndNumbers();
-    u.BuildNominalGroups();
-}
-
 // Groups built and the steps before the roles run.
-void RunToRoles(TPlText& t, const std::vector<const char*>& tokens) {
+void RunThroughRoles(TPlText& t, const std::vector<const char*>& tokens) {
     BuildGroups(t, tokens);
-    TWypowiedzeniePl& u = t.U();
-    u.MarkPronounRoles();
-    u.JoinCoordinatedGroups();
-    u.ResolveReflexiveSie();
-    u.FillVerbalGroupValues();
-    u.AssignGroupRoles();
+    RunToRoles(t);
+    t.U().AssignGroupRoles();
 }
 
 } // namespace
@@ -143,7 +130,7 @@ TEST(PolishVerbPhrase, SubjectsOfIntransitiveVerbsAndPredicatives) {
     // "dziecko" may be nominative or accusative; an intransitive verb makes
     // it the subject.
     TPlText sleeps;
-    RunToRoles(sleeps, {"dziecko", "śpi"});
+    RunThroughRoles(sleeps, {"dziecko", "śpi"});
     sleeps.U().MarkTransitivity();
     ASSERT_EQ(sleeps.U().GroupOf(0).Type, 15);
     sleeps.U().RetypeSubjectGroups();
@@ -151,7 +138,7 @@ TEST(PolishVerbPhrase, SubjectsOfIntransitiveVerbsAndPredicatives) {
 
     // An adjective after "jest" is a predicative that agrees with the subject.
     TPlText big;
-    RunToRoles(big, {"dom", "jest", "duży"});
+    RunThroughRoles(big, {"dom", "jest", "duży"});
     big.U().MarkTransitivity();
     big.U().RetypeSubjectGroups();
     big.U().MarkPredicatives();
@@ -164,7 +151,7 @@ TEST(PolishVerbPhrase, SubjectsOfIntransitiveVerbsAndPredicatives) {
     // Without a predicate the clause is not retyped, but a predicative is
     // still found by its own test.
     TPlText silent;
-    RunToRoles(silent, {"dziecko", "jest", "duży"});
+    RunThroughRoles(silent, {"dziecko", "jest", "duży"});
     silent.W(1).OutputOn = 0;
     silent.U().GroupOf(0).SetType(15);
     silent.U().MarkTransitivity();
@@ -254,7 +241,7 @@ TEST(PolishVerbPhrase, PersonsFromDvbAndSam) {
     };
     for (const TCase& c : cases) {
         TPlText t;
-        RunToRoles(t, c.Tokens);
+        RunThroughRoles(t, c.Tokens);
         SCOPED_TRACE(t.Texts());
         t.U().PropagateAgreement();
         EXPECT_EQ(t.W(c.Sam).Lemma, c.Lemma);
@@ -267,7 +254,7 @@ TEST(PolishVerbPhrase, PersonsFromDvbAndSam) {
 
 TEST(PolishVerbPhrase, NalezyAndSubjectObjectRepair) {
     TPlText nalezy;
-    RunToRoles(nalezy, {"należy", "to", "zrobić"});
+    RunThroughRoles(nalezy, {"należy", "to", "zrobić"});
     nalezy.U().GroupOf(1).SetType(15);
     nalezy.U().ResolveNalezy();
     EXPECT_EQ(nalezy.W(0).Text, Pl("należy1"));
@@ -289,7 +276,7 @@ TEST(PolishVerbPhrase, NalezyAndSubjectObjectRepair) {
     };
     for (const TCase& c : cases) {
         TPlText t;
-        RunToRoles(t, c.Tokens);
+        RunThroughRoles(t, c.Tokens);
         SCOPED_TRACE(t.Texts());
         t.U().GroupOf(c.First).SetType(15);
         t.U().GroupOf(c.Second).SetType(15);
@@ -297,4 +284,19 @@ TEST(PolishVerbPhrase, NalezyAndSubjectObjectRepair) {
         EXPECT_EQ(t.U().GroupOf(c.First).Type, c.FirstType);
         EXPECT_EQ(t.U().GroupOf(c.Second).Type, c.SecondType);
     }
+}
+
+// The homonym keys the rules look words up under, and the category of
+// verbs they ask, are in the fixture set.
+TEST(PolishVerbPhrase, KeysTheRulesWriteAreInTheFixture) {
+    for (const char* key : {"należy1", "należało1", "sam2", "sam4"}) {
+        TPlText t;
+        t.Add({"słowo"});
+        EXPECT_TRUE(t.U().ReLookUpWord(0, Pl(key), 0)) << key;
+        EXPECT_EQ(t.W(0).Lemma, Pl(key)) << key;
+    }
+    TPlText t;
+    BuildGroups(t, {"szukam", "widzę"});
+    EXPECT_TRUE(t.U().VerbGovernsCase(0, 2));
+    EXPECT_FALSE(t.U().VerbGovernsCase(1, 2));
 }
