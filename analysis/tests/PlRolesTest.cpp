@@ -173,3 +173,84 @@ TEST(PolishRoles, GenitiveOrAccusativeObjectAfterNegation) {
         }
     }
 }
+
+namespace {
+
+// A Russian utterance (internal Latin form) of words without readings: the
+// codes the look-up would give are set by hand (0: none), and every word
+// with a verb code gets a verbal group, every other coded word a nominal one.
+struct TRussian : TPlText {
+    TRussian() : TPlText(nullptr, LangRussian, LangPolish) {}
+    void Build(const std::vector<std::pair<const char*, int>>& words) {
+        for (const auto& [text, code] : words) Add({text});
+        U().InitCodeSets();
+        for (int i = 0; i < Words().WordCount(); ++i) {
+            const int code = words[static_cast<size_t>(i)].second;
+            if (code <= 0) continue;
+            W(i).SetPosCode(code);
+            Words().AddGroup(i, pl::CodeIn(code, 1, 50) ? 1 : 0);
+        }
+    }
+};
+
+} // namespace
+
+TEST(PolishRoles, RussianSubjectSetsThePastPerson) {
+    TRussian t;
+    t.Build({{"â", 160}, {"čital", 16}});
+    t.U().AssignGroupRoles();
+    EXPECT_EQ(t.U().GroupOf(0).Type, 6);
+    EXPECT_EQ(t.W(1).SourcePerson, 1);
+    EXPECT_EQ(t.U().GroupOf(1).PersonNumber, 1);
+}
+
+TEST(PolishRoles, RussianConditionalParticle) {
+    // After the verb: the particle goes silent, the verb is conditional.
+    TRussian after;
+    after.Build({{"on", 160}, {"prišël", 16}, {"by", 0}});
+    after.U().ResolveRussianConditional();
+    EXPECT_FALSE(after.W(2).OutputOn);
+    EXPECT_EQ(after.U().GroupOf(1).TargetVerbForm, 4);
+
+    // Before it: the particle takes the person ending ("jeśli bym").
+    struct TCase {
+        const char* Subject;
+        int Person;
+        int Vy; // RuPlZaimekVy
+        const char* Ending;
+        int TargetPerson;
+    };
+    const std::vector<TCase> cases = {
+        {"â", 1, 0, "m", 3},
+        {"vy", 5, 0, "ście", 6},
+        {"vy", 5, 2, "", 3}, // "vy" read as the polite third person
+    };
+    for (const TCase& c : cases) {
+        engine_test::TSettingGuard<TRelaxed<std::uint8_t>, std::uint8_t> vy(Settings().RuPlZaimekVy,
+                                                                            static_cast<std::uint8_t>(c.Vy));
+        TRussian t;
+        t.Build({{"esli by", 0}, {c.Subject, 160}, {"prišël", 16}});
+        t.W(2).SourcePerson = c.Person;
+        t.U().ResolveRussianConditional();
+        SCOPED_TRACE(c.Subject);
+        EXPECT_TRUE(t.W(0).OutputOn);
+        EXPECT_EQ(t.W(0).OuterSuffix, Pl(c.Ending));
+        EXPECT_EQ(t.U().GroupOf(2).TargetPersonNumber, c.TargetPerson);
+    }
+}
+
+// French: a verb without a reflexive reading keeps "się" as "se", moved
+// before the verb when the word-order option asks for it.
+TEST(PolishRoles, FrenchSeOfAVerbWithoutReflexiveReading) {
+    for (const bool reorder : {true, false}) {
+        engine_test::TSettingGuard<TRelaxed<bool>, bool> option(Settings().PlZmieniajSzykPlFr, reorder);
+        TPlText t(nullptr, LangPolish, LangFrench);
+        t.Add({"widzi", "się"});
+        t.U().InitCodeSets();
+        t.W(0).SetPosCode(4);
+        t.U().ResolveReflexiveSie();
+        EXPECT_EQ(t.Texts(), Pl(reorder ? "się1|widzi" : "widzi|się1"));
+        EXPECT_EQ(t.W(reorder ? 0 : 1).FixedText, "se");
+        EXPECT_TRUE(t.W(reorder ? 0 : 1).OutputOn);
+    }
+}
