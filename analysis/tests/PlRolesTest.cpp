@@ -254,3 +254,16 @@ TEST(PolishRoles, FrenchSeOfAVerbWithoutReflexiveReading) {
         EXPECT_TRUE(t.W(reorder ? 0 : 1).OutputOn);
     }
 }
+
+// Russian "dolžen" with a past "byl" or an infinitive: the modal "powinien"
+// with the person of its form, the auxiliary silent.
+TEST(PolishRoles, RussianDolzhen) {
+    TRussian t;
+    t.Build({{"on", 160}, {"dolžen", 0}, {"byl", 16}, {"prijti", 1}});
+    t.U().ResolveDolzhen();
+    EXPECT_EQ(t.W(1).PosCode, 16);
+    EXPECT_EQ(t.U().GroupOf(1).Kind, 1);
+    EXPECT_EQ(t.U().GroupOf(1).Type, 1);
+    EXPECT_FALSE(t.W(2).OutputOn);
+    EXPECT_TRUE(t.W(1).OutputOn);
+}
