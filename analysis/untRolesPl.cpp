@@ -665,9 +665,9 @@ void TWypowiedzeniePl::ResolveNalezy() {
         const std::string key = WordIs(i, Lit("należy", LangPolish)) ? Lit("należy1", LangPolish) : Lit("należało1", LangPolish);
         if (!WordIs(i, Lit("należy", LangPolish)) && TargetLang == LangEnglish) WordPl(a).TargetTense = 91;
         // The homonym of the impersonal "one must"; a set without it keeps
-        // the word as it was, under the new text and code.
-        if (!ReLookUpWord(i, key, 90, key)) {
-            WordPl(i).SetText(key);
+        // the word's readings under the new text and code.
+        if (!IsKnownWord(key, false) || !ReLookUpWord(i, key, 90, key)) {
+            WordPl(i).Text = key;
             WordPl(i).SetPosCode(90);
         }
     }
