@@ -381,10 +381,8 @@ void TWypowiedzeniePl::FindSubjectPl(int verb) {
     const std::vector<int> candidates = SubjectCandidates(*this, verb);
     const TCodeSet animate = pl::Codes({0, 1, 2});
     const TCodeSet nonPersonal = pl::Codes({1, 2, 3, 4});
-    const auto nominative = [&](int b, int h, const TCodeSet& genders) {
-        (void)b;
-        return GroupCaseGenderMeets(h, "1", genders, true);
-    };
+    // The head reads as a nominative of one of the genders.
+    const auto nominative = [&](int h, const TCodeSet& genders) { return GroupCaseGenderMeets(h, "1", genders, true); };
     const auto numeralNeuter = [&](int b) {
         return (GroupCaseMeets(b, "1", false) && GroupHasFeature(b, 9)) ||
                (GroupCaseMeets(b, "A", false) && GroupHasFeature(b, 8));
@@ -396,9 +394,9 @@ void TWypowiedzeniePl::FindSubjectPl(int verb) {
         case 1: return WordIs(b, "ja");
         case 2: return WordInList(b, "<ty><Ty>");
         case 3:
-            if (G == 0) return WordInList(b, "<on>") || WordInList(b, persons) || nominative(b, h, animate);
-            if (G == 3) return WordIs(b, "ona") || nominative(b, h, pl::Codes({3}));
-            if (G == 4) return WordIs(b, "ono") || nominative(b, h, pl::Codes({4})) || numeralNeuter(b);
+            if (G == 0) return WordInList(b, "<on>") || WordInList(b, persons) || nominative(h, animate);
+            if (G == 3) return WordIs(b, "ona") || nominative(h, pl::Codes({3}));
+            if (G == 4) return WordIs(b, "ono") || nominative(h, pl::Codes({4})) || numeralNeuter(b);
             return WordInList(b, "<on><ona><ono>") || WordInList(b, persons) || GroupCaseMeets(b, "1", false) ||
                    numeralNeuter(b);
         case 4: return WordIs(b, "my");
@@ -447,7 +445,7 @@ void TWypowiedzeniePl::FindSubjectPl(int verb) {
             const int h = GroupHeadIndex(b);
             const bool fits = (V == 1 || V == 3) ? GroupCaseMeets(b, "1", false)
                               : (V == 2 || V == 4)
-                                  ? (G == 0 && nominative(b, h, pl::Codes({0}))) || (G == 1 && nominative(b, h, nonPersonal))
+                                  ? (G == 0 && nominative(h, pl::Codes({0}))) || (G == 1 && nominative(h, nonPersonal))
                                   : false;
             if (!fits) continue;
             GroupOf(b).SetType(35);
