@@ -300,3 +300,29 @@ TEST(PolishVerbPhrase, KeysTheRulesWriteAreInTheFixture) {
     EXPECT_TRUE(t.U().VerbGovernsCase(0, 2));
     EXPECT_FALSE(t.U().VerbGovernsCase(1, 2));
 }
+
+// A noun of two noun readings that opens its clause keeps only the
+// nominative when nothing else can be the subject.
+TEST(PolishVerbPhrase, NominativeSubjectAtTheClauseStart) {
+    struct TCase {
+        std::vector<const char*> Tokens;
+        int SecondType; // of a group at word 2 (-1 none)
+        const char* Cases;
+    };
+    const std::vector<TCase> cases = {
+        {{"premiera"}, -1, "1"},                 // no predicate
+        {{"premiera", "czyta"}, -1, "1"},        // the only subject
+        {{"premiera", "czyta", "dom"}, 6, "12"}, // another subject stands there
+    };
+    for (const TCase& c : cases) {
+        TPlText t;
+        BuildGroups(t, c.Tokens);
+        SCOPED_TRACE(t.Texts());
+        t.U().FillVerbalGroupValues();
+        t.U().GroupOf(0).Cases = "12";
+        t.U().GroupOf(0).SetType(6);
+        if (c.SecondType >= 0) t.U().GroupOf(2).SetType(static_cast<std::uint8_t>(c.SecondType));
+        t.U().ForceNominativeSubject();
+        EXPECT_EQ(t.U().GroupOf(0).Cases, c.Cases);
+    }
+}
