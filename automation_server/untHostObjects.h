@@ -14,9 +14,11 @@
 // Host objects are touched only on the window thread; a worker reaches them
 // through its synchronised calls.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class THostObject {
   public:
@@ -139,8 +141,154 @@ class IMailItem : public virtual THostObject {
   public:
     virtual std::u16string Subject() = 0;
     virtual void SetSubject(const std::u16string& text) = 0;
+    // The plain-text body.
     virtual std::u16string Body() = 0;
     virtual void SetBody(const std::u16string& text) = 0;
+    // Shows the item in a window of its own; modal waits until it closes.
+    virtual void Display(bool modal) = 0;
+};
+
+// Selection: the items selected in an explorer window.
+class IMailSelection : public virtual THostObject {
+  public:
+    virtual int Count() = 0;
+    // 1..Count: a mail item, an appointment, a contact ...
+    virtual THostRef Item(int index) = 0;
+};
+
+// A folder of the mail client.
+class IMailFolder : public virtual THostObject {
+  public:
+    // Items.Add(type): a new item of the type (0 a mail item) in the folder.
+    virtual THostRef ItemsAdd(int type) = 0;
+};
+
+// --- Command bars of the office suite (the mail client's explorer windows) ---
+
+class ICommandBar;
+
+// What every command-bar control has.
+class ICommandBarControl : public virtual THostObject {
+  public:
+    // The bar that holds the control.
+    virtual std::shared_ptr<ICommandBar> Parent() = 0;
+    virtual void SetBeginGroup(bool begin) = 0;
+    virtual void SetCaption(const std::u16string& caption) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    // The add-in that handles the control, by its ProgID: "!<ProgID>".
+    virtual void SetOnAction(const std::u16string& action) = 0;
+    virtual void SetTag(const std::u16string& tag) = 0;
+};
+
+// An event of a control as a client connects to it: Advise hands over a
+// sink and answers its cookie, Unadvise(cookie) takes it back.
+using TControlClick = std::function<void(const THostRef& control, bool& cancelDefault)>;
+using TControlChange = std::function<void(const THostRef& control)>;
+
+// _CommandBarButton with its Click event.
+class ICommandBarButton : public ICommandBarControl {
+  public:
+    virtual void SetStyle(int style) = 0;
+    virtual void SetFaceId(int face) = 0;
+    virtual int AdviseClick(TControlClick sink) = 0;
+    virtual void Unadvise(int cookie) = 0;
+};
+
+// _CommandBarComboBox with its Change event.
+class ICommandBarComboBox : public ICommandBarControl {
+  public:
+    virtual void SetWidth(int width) = 0;
+    // index: the place of the new item, 1-based.
+    virtual void AddItem(const std::u16string& text, int index) = 0;
+    // 1-based; 0 when nothing is chosen.
+    virtual int ListIndex() = 0;
+    virtual void SetListIndex(int index) = 0;
+    virtual int AdviseChange(TControlChange sink) = 0;
+    virtual void Unadvise(int cookie) = 0;
+};
+
+// CommandBarControls of a bar.
+class ICommandBarControls : public virtual THostObject {
+  public:
+    // Type 1 button, 3 drop-down list; before: the 1-based place.
+    virtual THostRef Add(int type, int id, int parameter, int before, bool temporary) = 0;
+};
+
+class ICommandBar : public virtual THostObject {
+  public:
+    virtual std::u16string Name() = 0;
+    virtual void Delete() = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual std::shared_ptr<ICommandBarControls> Controls() = 0;
+    // The window that shows the bar (an explorer window of the mail client).
+    virtual THostRef Parent() = 0;
+};
+
+class ICommandBars : public virtual THostObject {
+  public:
+    virtual int Count() = 0;
+    // 1..Count.
+    virtual std::shared_ptr<ICommandBar> Item(int index) = 0;
+    // position 1: at the top.
+    virtual std::shared_ptr<ICommandBar> Add(const std::u16string& name, int position, bool menuBar,
+                                             bool temporary) = 0;
+};
+
+// _Explorer: a window of the mail client that shows a folder.
+class IMailExplorer : public virtual THostObject {
+  public:
+    virtual std::shared_ptr<ICommandBars> CommandBars() = 0;
+    // The mail client's application object.
+    virtual THostRef Parent() = 0;
+    // A Selection, or nullptr.
+    virtual THostRef Selection() = 0;
+    virtual std::shared_ptr<IMailFolder> CurrentFolder() = 0;
+};
+
+// The mail client's _Application.
+class IMailApplication : public virtual THostObject {
+  public:
+    virtual int ExplorersCount() = 0;
+    // 1..ExplorersCount.
+    virtual std::shared_ptr<IMailExplorer> ExplorersItem(int index) = 0;
+    virtual std::shared_ptr<IMailExplorer> ActiveExplorer() = 0;
+    // An explorer window, or a window that shows a single item.
+    virtual THostRef ActiveWindow() = 0;
+};
+
+// --- Web browser ---
+
+// IHTMLElement.
+class IHtmlElement : public virtual THostObject {
+  public:
+    virtual std::u16string OuterHtml() = 0;
+    virtual std::u16string InnerHtml() = 0;
+    virtual void SetInnerHtml(const std::u16string& html) = 0;
+};
+
+// IHTMLDocument2.
+class IHtmlDocument : public virtual THostObject {
+  public:
+    virtual std::u16string Title() = 0;
+    virtual void SetTitle(const std::u16string& title) = 0;
+    // The body element (a frameset in a frameset document), or nullptr.
+    virtual THostRef Body() = 0;
+    // frames.length.
+    virtual int FramesLength() = 0;
+};
+
+// IOleContainer of a document: its embedded objects (frames' browsers,
+// plug-ins ...) in the order the enumerator yields them.
+class IEmbeddingContainer : public virtual THostObject {
+  public:
+    virtual std::vector<THostRef> EnumObjects() = 0;
+};
+
+// IWebBrowser2 of a frame or an embedded browser.
+class IWebBrowser : public virtual THostObject {
+  public:
+    // Its document, or nullptr.
+    virtual THostRef Document() = 0;
 };
 
 // --- Host references ---

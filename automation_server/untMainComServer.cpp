@@ -9,6 +9,7 @@
 
 #include "analysis/untTranslatorEs.h"
 #include "analysis/untTranslatorPl.h"
+#include "automation_server/untBusHosts.h"
 #include "automation_server/untComRegistration.h"
 #include "automation_server/untTalvikCommControl.h"
 #include "automation_server/untTalvikCommService.h"
@@ -68,6 +69,8 @@ int RunVertlink(const std::vector<std::string>& args) {
     PrepareVertlinkProcess();
     TTalvikCommControl control;
     control.CommandLine = WithoutServerSwitches(args);
+    // Web pages and mail items come from the programs that export them.
+    RegisterHostProvider(BusHostProviderName, std::make_shared<TBusHostProvider>(QDBusConnection::sessionBus()));
     TTalvikCommService service(control, QDBusConnection::sessionBus());
     if (!service.Start()) {
         std::fprintf(stderr, "Vertlink: the session bus is not there or %s is taken\n",
@@ -77,5 +80,8 @@ int RunVertlink(const std::vector<std::string>& args) {
     QObject::connect(&service, &TTalvikCommService::LastObjectGone, qApp, &QCoreApplication::quit);
     TfrmMainComServer mainForm;
     QApplication::setQuitOnLastWindowClosed(false);
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // The provider's connection goes before the application object.
+    RegisterHostProvider(BusHostProviderName, nullptr);
+    return code;
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "automation_server/untTranslatorThreadExcel.h"
+#include "automation_server/untTranslatorThreadIE.h"
 #include "automation_server/untTranslatorThreadLines.h"
 #include "automation_server/untTranslatorThreadPowerPoint.h"
 #include "automation_server/untTranslatorThreadWord.h"
@@ -62,6 +63,7 @@ void TTalvikCommControl::Initialize() {
         HideQuestionDialog();
         throw;
     }
+    if (!webPage_) webPage_ = std::make_unique<TTranslatorIE>();
     HideQuestionDialog();
     QCoreApplication::processEvents();
     initialised_ = true;
@@ -164,7 +166,7 @@ bool TTalvikCommControl::RunWorker(TCustomTransThread2& worker, bool progress) {
     if (!IsWindowThread()) throw std::logic_error("Vertlink: jobs run on the window thread");
     // One worker at a time: a call that reached us while a worker runs (a
     // client served during the wait) gets nothing done.
-    if (worker_) return false;
+    if (worker_ || (webPage_ && webPage_->Busy())) return false;
     worker.SetDirection(static_cast<TDirectionId>(pair_ & 0xFF));
     if (progress) {
         worker.OnStart = [](TCustomTransThread2&, const TTransProgress& p) {
@@ -208,8 +210,15 @@ void TTalvikCommControl::TranslatePowerPoint(const THostRef& application, bool s
     RunWorker(worker, true);
 }
 
-void TTalvikCommControl::TranslateIE(const THostRef&) {
-    // No web-page host is known to this program: a page is left as it is.
+void TTalvikCommControl::TranslateIE(const THostRef& document) {
+    if (!std::dynamic_pointer_cast<IHtmlDocument>(document) || !webPage_) return;
+    // One worker at a time, as in RunWorker.
+    if (worker_ || webPage_->Busy()) return;
+    webPage_->OnProgressBegin = [](int minimum, int, int maximum) {
+        frmPytanie().SetProgressRange(nullptr, minimum, maximum, 0);
+    };
+    webPage_->OnProgress = [](int, int position, int) { frmPytanie().SetProgress(nullptr, 0, 0, position); };
+    webPage_->TranslateDocument(document, static_cast<TDirectionId>(pair_ & 0xFF));
 }
 
 void TTalvikCommControl::TranslateMailItem(const THostRef& item) {
@@ -251,11 +260,12 @@ void TTalvikCommControl::CancelJob() {
     if (!busy_) return;
     cancel_ = true;
     if (worker_) worker_->Terminate();
+    if (hostId_ == HostWebPage && webPage_ && webPage_->Busy()) webPage_->Stop();
 }
 
 void TTalvikCommControl::AbandonJob(TJobOwner owner) {
     if (owner == 0 || owner_ != owner || !busy_) return;
-    if (worker_) {
+    if (worker_ || (webPage_ && webPage_->Busy())) {
         abandoned_ = true;
         CancelJob();
     } else {
@@ -278,6 +288,10 @@ QString TTalvikCommControl::TestProcText() const {
 
 void TTalvikCommControl::TestProc() {
     Initialize();
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), TestProcText(), QMessageBox::Ok);
+    ShowMessage(TestProcText());
+}
+
+void TTalvikCommControl::ShowMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
     box.exec();
 }

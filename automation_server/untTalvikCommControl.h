@@ -35,6 +35,7 @@ class TCustomTransThread2;
 class TfrmDodajProfil;
 class TfrmKonwersjaLista;
 class TfrmOpcjeTrans;
+class TTranslatorIE;
 
 // Host numbers of a job.
 constexpr std::uint8_t HostNone = 0;
@@ -93,6 +94,9 @@ class TTalvikCommControl {
     void ShowOptions();
     // A message box: "Init: True; Dir: 9".
     void TestProc();
+    // A simple message box with an OK button, titled with the application
+    // title; returns when it is closed.
+    void ShowMessage(const QString& text);
     // The text TestProc shows.
     QString TestProcText() const;
 
@@ -111,6 +115,8 @@ class TTalvikCommControl {
     // job's pair once a job has begun.
     QString ApplicationTitle() const;
     TfrmOpcjeTrans* OptionsDialog() const { return options_.get(); }
+    // The web-page translator; exists once initialised.
+    TTranslatorIE* WebPageTranslator() const { return webPage_.get(); }
 
   private:
     // Runs work inside a job of the host when beginEnd is set (refused
@@ -136,4 +142,5 @@ class TTalvikCommControl {
     std::unique_ptr<TfrmOpcjeTrans> options_;
     std::unique_ptr<TfrmKonwersjaLista> conversions_;
     std::unique_ptr<TfrmDodajProfil> profileEditor_;
+    std::unique_ptr<TTranslatorIE> webPage_;
 };

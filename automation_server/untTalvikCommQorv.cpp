@@ -1,5 +1,7 @@
 #include "automation_server/untTalvikCommQorv.h"
 
+#include "automation_server/untBusHosts.h"
+
 std::uint8_t ToHostAppId(std::int32_t appId) {
     return appId >= HostWebPage && appId <= HostLooseText ? static_cast<std::uint8_t>(appId) : HostNone;
 }
@@ -17,8 +19,10 @@ bool TTalvikCommQorv::OthersJob() const {
 void TTalvikCommQorv::Translate(const std::string& appDoc, std::int32_t appId, std::int32_t selection) {
     if (control_.Busy()) return;
     const std::uint8_t host = ToHostAppId(appId);
+    const std::string exporter = BusReferenceOwner(appDoc);
+    const bool foreign = !exporter.empty() && !Client.empty() && exporter != Client;
     const THostRef document =
-        host == HostNone || host == HostLooseText ? nullptr : ResolveHostReference(appDoc);
+        host == HostNone || host == HostLooseText || foreign ? nullptr : ResolveHostReference(appDoc);
     control_.Translate(host, document, true, direction_, selection != 0, id_);
 }
 
@@ -55,4 +59,177 @@ void TTalvikCommQorv::FFFinish() {
 
 std::int32_t TTalvikCommQorv::FFStop() const {
     return control_.Cancelled() ? 1 : 0;
+}
+
+// --- The mail client's command bar ---
+
+const char16_t* const TTalvikCommQorv::BarName = u"Talvik Korvanta 2";
+const char16_t* const TTalvikCommQorv::BarAction = u"!<Vertlink.TalvikCommQorv>";
+
+namespace {
+
+constexpr int ControlButton = 1;
+constexpr int ControlDropDown = 3;
+constexpr int StyleIcon = 1;
+constexpr int FaceMessage = 4384;
+constexpr int FaceOptions = 1664;
+constexpr int ItemEsPl = 1;
+constexpr int ItemPlEs = 2;
+constexpr std::int32_t DirectionEsPl = 9;
+constexpr std::int32_t DirectionPlEs = 10;
+constexpr int NewMailItem = 0;
+
+void SetUpButton(ICommandBarButton& button, int face, const char16_t* caption) {
+    button.SetBeginGroup(true);
+    button.SetStyle(StyleIcon);
+    button.SetFaceId(face);
+    button.SetCaption(caption);
+    button.SetVisible(true);
+    button.SetOnAction(TTalvikCommQorv::BarAction);
+}
+
+} // namespace
+
+QString TTalvikCommQorv::MailErrorText() {
+    return QStringLiteral("Wystąpił błąd.\n\nAby przetłumaczyć wiadomość, należy wybrać kierunek tłumaczenia, "
+                          "a następnie zaznaczyć wiadomość, która ma zostać przetłumaczona.");
+}
+
+QString TTalvikCommQorv::MailBusyText() {
+    return QStringLiteral("Trwa inne tłumaczenie.\n\nAby przetłumaczyć wiadomość, należy zaczekać na jego "
+                          "zakończenie, a następnie ponownie wybrać polecenie.");
+}
+
+void TTalvikCommQorv::OnConnection(const THostRef& application) {
+    // A second connection replaces the wrappers; the old ones let go of
+    // their controls as they go.
+    messageButton_ = std::make_unique<TCommandbarbutton>();
+    optionsButton_ = std::make_unique<TCommandbarbutton>();
+    directionList_ = std::make_unique<TCommandbarComboBox>();
+    messageButton_->OnEvent = [this](const THostRef& control, bool& cancel) { MessageButtonClick(control, cancel); };
+    optionsButton_->OnEvent = [this](const THostRef& control, bool& cancel) { OptionsButtonClick(control, cancel); };
+    directionList_->OnEvent = [this](const THostRef& control) { DirectionComboChange(control); };
+    const auto mail = std::dynamic_pointer_cast<IMailApplication>(application);
+    if (!mail) return;
+    const int count = mail->ExplorersCount();
+    for (int o = 1; o <= count; ++o)
+        BuildBar(*mail->ExplorersItem(o));
+}
+
+void TTalvikCommQorv::BuildBar(IMailExplorer& explorer) {
+    const auto bars = explorer.CommandBars();
+    const int count = bars->Count();
+    for (int i = 1; i <= count; ++i) {
+        const auto old = bars->Item(i);
+        if (old->Name() == BarName) {
+            old->Delete();
+            break;
+        }
+    }
+    const auto bar = bars->Add(BarName, 1, false, false);
+    bar->SetVisible(true);
+    const auto controls = bar->Controls();
+
+    if (const auto button =
+            std::dynamic_pointer_cast<ICommandBarButton>(controls->Add(ControlButton, 1, 1, 1, false))) {
+        SetUpButton(*button, FaceMessage, u"Tłumacz wiadomość");
+        messageButton_->ConnectTo(button);
+    }
+    if (const auto list =
+            std::dynamic_pointer_cast<ICommandBarComboBox>(controls->Add(ControlDropDown, 1, 1, 2, false))) {
+        list->SetTag(u"Direction");
+        list->SetBeginGroup(true);
+        list->SetWidth(150);
+        list->AddItem(u"Hiszpański -> Polski", ItemEsPl);
+        list->AddItem(u"Polski -> Hiszpański", ItemPlEs);
+        list->SetListIndex(ItemEsPl);
+        // The list shows Spanish to Polish: the next message goes that way,
+        // not in whatever pair an earlier job left.
+        direction_ = DirectionEsPl;
+        list->SetCaption(u"Kierunek tłumaczenia");
+        list->SetVisible(true);
+        list->SetOnAction(BarAction);
+        directionList_->ConnectTo(list);
+    }
+    if (const auto button =
+            std::dynamic_pointer_cast<ICommandBarButton>(controls->Add(ControlButton, 1, 1, 3, false))) {
+        SetUpButton(*button, FaceOptions, u"Opcje tłumaczenia");
+        optionsButton_->ConnectTo(button);
+    }
+}
+
+void TTalvikCommQorv::OnDisconnection() {
+    const auto release = [](auto& wrapper) {
+        try {
+            if (wrapper) wrapper->Disconnect();
+        } catch (...) {
+            // The control may be gone with its program.
+        }
+        wrapper.reset();
+    };
+    release(messageButton_);
+    release(optionsButton_);
+    release(directionList_);
+}
+
+void TTalvikCommQorv::MessageButtonClick(const THostRef& control, bool&) {
+    std::shared_ptr<IMailApplication> application;
+    std::shared_ptr<IMailExplorer> window;
+    try {
+        const auto button = std::dynamic_pointer_cast<ICommandBarControl>(control);
+        const auto bar = button ? button->Parent() : nullptr;
+        const auto explorer = bar ? std::dynamic_pointer_cast<IMailExplorer>(bar->Parent()) : nullptr;
+        if (!explorer) return;
+        application = std::dynamic_pointer_cast<IMailApplication>(explorer->Parent());
+        if (!application) return;
+        // A window that shows a single item is no explorer.
+        window = std::dynamic_pointer_cast<IMailExplorer>(application->ActiveWindow());
+        if (!window) return;
+    } catch (...) {
+        // The mail client could not say where the click came from.
+        return;
+    }
+    bool failed = false;
+    try {
+        const auto selection = std::dynamic_pointer_cast<IMailSelection>(window->Selection());
+        if (!selection || selection->Count() == 0) return;
+        const auto source = std::dynamic_pointer_cast<IMailItem>(selection->Item(1));
+        if (!source) return;
+        // The control refuses a job while another runs; a copy made now
+        // would be shown untranslated as if it were done.
+        if (control_.Busy()) {
+            control_.ShowMessage(MailBusyText());
+            return;
+        }
+        const auto copy = std::dynamic_pointer_cast<IMailItem>(application->ActiveExplorer()->CurrentFolder()->ItemsAdd(NewMailItem));
+        if (!copy) return;
+        copy->SetSubject(source->Subject());
+        copy->SetBody(source->Body());
+        control_.Translate(HostMailItem, copy, true, direction_, false, id_);
+        copy->Display(false);
+    } catch (...) {
+        failed = true;
+    }
+    // Shown outside the handler, so a failure of the box itself is not
+    // reported as a failure of the message.
+    if (failed) control_.ShowMessage(MailErrorText());
+}
+
+void TTalvikCommQorv::OptionsButtonClick(const THostRef&, bool&) {
+    control_.ShowOptions();
+}
+
+void TTalvikCommQorv::DirectionComboChange(const THostRef& control) {
+    const auto list = std::dynamic_pointer_cast<ICommandBarComboBox>(control);
+    if (!list) return;
+    switch (list->ListIndex()) {
+    case ItemEsPl:
+        direction_ = DirectionEsPl;
+        break;
+    case ItemPlEs:
+        direction_ = DirectionPlEs;
+        break;
+    default:
+        break;
+    }
 }

@@ -11,10 +11,21 @@
 // A job belongs to the object that began it: while it runs, another
 // object's FFInit, FFFinish, FFTextOut and FFHTMLTextOut are refused as
 // Translate is (nothing done; the texts come back unchanged).
+//
+// As an add-in of a mail client the object gives every explorer window a
+// command bar ("Talvik Korvanta 2") with a button that translates a copy of
+// the selected message, a direction list and an options button. The bar's
+// texts are fixed Polish texts. Its three event wrappers serve one control
+// each: after OnConnection they serve the controls of the last explorer
+// window.
+
+#include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "automation_server/untCommandBarEvents.h"
 #include "automation_server/untTalvikCommControl.h"
 
 std::uint8_t ToHostAppId(std::int32_t appId);
@@ -28,6 +39,10 @@ class TTalvikCommQorv {
     TTalvikCommQorv& operator=(const TTalvikCommQorv&) = delete;
 
     TJobOwner Id() const { return id_; }
+    // The client's unique bus name, "" for a client in this process. A
+    // document exported on the bus is taken only from the client itself,
+    // so no client has this server call into a third program.
+    std::string Client;
 
     // The direction of the next job; 0 keeps the control's current pair.
     std::int32_t Direction() const { return direction_; }
@@ -47,7 +62,32 @@ class TTalvikCommQorv {
     void SetFFHTMLTextIn(const std::u16string& text) { htmlText_ = text; }
     std::u16string FFHTMLTextOut();
 
+    // The mail client's add-in connection; application: the mail client's
+    // application object (anything else builds no bar). Failures of the
+    // mail client while the bars are built pass through; bars already built
+    // stay.
+    void OnConnection(const THostRef& application);
+    void OnDisconnection();
+    // The events of the bar's controls.
+    void MessageButtonClick(const THostRef& control, bool& cancelDefault);
+    void OptionsButtonClick(const THostRef& control, bool& cancelDefault);
+    void DirectionComboChange(const THostRef& control);
+
+    static const char16_t* const BarName;
+    static const char16_t* const BarAction;
+    // The message box after a failure while a message is copied or translated.
+    static QString MailErrorText();
+    // The message box when another job runs: no copy is made.
+    static QString MailBusyText();
+
+    TCommandbarbutton* MessageButton() const { return messageButton_.get(); }
+    TCommandbarbutton* OptionsButton() const { return optionsButton_.get(); }
+    TCommandbarComboBox* DirectionList() const { return directionList_.get(); }
+
   private:
+    // The bar of one explorer window.
+    void BuildBar(IMailExplorer& explorer);
+
     // Another object's job runs.
     bool OthersJob() const;
 
@@ -56,4 +96,7 @@ class TTalvikCommQorv {
     std::int32_t direction_ = 0;
     std::u16string plainText_;
     std::u16string htmlText_;
+    std::unique_ptr<TCommandbarbutton> messageButton_;
+    std::unique_ptr<TCommandbarbutton> optionsButton_;
+    std::unique_ptr<TCommandbarComboBox> directionList_;
 };

@@ -156,7 +156,9 @@ void TTalvikCommService::FactoryCall(const QDBusMessage& message) {
     if (message.member() == QLatin1String("CreateInstance") && message.signature().isEmpty()) {
         const TJobOwner id = nextId_++;
         const QString path = QString::fromLatin1(FactoryPath) + QLatin1Char('/') + QString::number(id);
-        objects_[path] = TEntry{client, std::make_shared<TTalvikCommQorv>(control_, id)};
+        auto object = std::make_shared<TTalvikCommQorv>(control_, id);
+        object->Client = client.toStdString();
+        objects_[path] = TEntry{client, std::move(object)};
         linger_.stop();
         if (!watcher_->watchedServices().contains(client)) watcher_->addWatchedService(client);
         Reply(message, {QVariant::fromValue(QDBusObjectPath(path))});

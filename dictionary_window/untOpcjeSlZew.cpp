@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -311,4 +312,19 @@ void TfrmOpcjeSlZew::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     fraKlawiatura->ArrangeControls();
     fraGadanie->ArrangeControls();
+}
+
+namespace {
+TfrmOpcjeSlZew* sharedDialog = nullptr;
+}
+
+TfrmOpcjeSlZew& frmOpcjeSlZew() {
+    if (!sharedDialog) {
+        sharedDialog = new TfrmOpcjeSlZew();
+        qAddPostRoutine([] {
+            delete sharedDialog;
+            sharedDialog = nullptr;
+        });
+    }
+    return *sharedDialog;
 }

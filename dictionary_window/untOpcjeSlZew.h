@@ -107,3 +107,6 @@ class TfrmOpcjeSlZew : public QDialog {
     void PaintSamples();
     bool busy_ = false;
 };
+
+// The process-wide dialog, made on first use on the window thread.
+TfrmOpcjeSlZew& frmOpcjeSlZew();

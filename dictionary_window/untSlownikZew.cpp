@@ -1,5 +1,6 @@
 #include "dictionary_window/untSlownikZew.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -32,6 +33,7 @@
 #include "dictionary_window/untPagedList.h"
 #include "dictionary_window/untSU.h"
 #include "dictionary_window/untSzukaj.h"
+#include "dictionary_window/untTrayIcon.h"
 #include "foundation/qt/untUtilsEdytor.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untLiteral.h"
@@ -90,13 +92,15 @@ TfrmSlownikZew::TfrmSlownikZew(QWidget* parent) : QMainWindow(parent) {
     mainRole_ = AppMode() == AppModeExtDict;
     setMinimumSize(200, 250);
     if (!mainRole_) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    BuildCommands();
+    BuildMenus();
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
 
-    // Direction choice and history.
+    // Direction choice, history and the command buttons.
     auto* bar = new QHBoxLayout();
     cmbLanguagePair = new QComboBox(central);
     btnSlownikAng = new QToolButton(central);
@@ -129,6 +133,11 @@ TfrmSlownikZew::TfrmSlownikZew(QWidget* parent) : QMainWindow(parent) {
     bar->addSpacing(8);
     bar->addWidget(btnHistoriaBackZew);
     bar->addWidget(btnHistoriaNextZew);
+    tbrMainZew = new QToolBar(central);
+    tbrMainZew->setObjectName(QStringLiteral("tbrMainZew"));
+    tbrMainZew->setIconSize(QSize(16, 16));
+    BuildToolbar(tbrMainZew);
+    bar->addWidget(tbrMainZew);
     bar->addStretch(1);
     layout->addLayout(bar);
 
@@ -192,8 +201,11 @@ TfrmSlownikZew::TfrmSlownikZew(QWidget* parent) : QMainWindow(parent) {
     redSlownik->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     redSlownik->viewport()->setMouseTracking(true);
     redSlownik->viewport()->installEventFilter(this);
+    connect(redSlownik, &QTextEdit::selectionChanged, this, [this] { CollapseEntrySelection(); });
     redSlownikUkryty = new QTextDocument(this);
-    redPrint = new QTextDocument(this);
+    redPrint = new QTextEdit(this);
+    redPrint->setObjectName(QStringLiteral("redPrint"));
+    redPrint->hide();
     splSlownik->addWidget(pnlListaSlow);
     splSlownik->addWidget(redSlownik);
     splSlownik->setStretchFactor(1, 1);
@@ -236,6 +248,9 @@ TfrmSlownikZew::TfrmSlownikZew(QWidget* parent) : QMainWindow(parent) {
     Settings().AddBeforeSaveHandler([self] {
         if (self) self->StoreWindowState();
     });
+    Settings().AddLanguageHandler([self] {
+        if (self) self->ApplyTexts();
+    });
     Settings().AddBeforeUserDictHandler([self] {
         if (self) self->UserDictionarySwitching();
     });
@@ -245,9 +260,29 @@ TfrmSlownikZew::TfrmSlownikZew(QWidget* parent) : QMainWindow(parent) {
     Settings().OnLetterBarChanged = [self](TTransUstawienia&) {
         if (self) self->LetterBarChanged();
     };
+    Settings().OnStayOnTopChanged = [self](TTransUstawienia&) {
+        if (self) self->StayOnTopChanged();
+    };
     Settings().OnDictionariesReloaded = [self](TTransUstawienia&) {
         if (self) self->DictionariesReloaded();
     };
+    ApplyCommandStates();
+    ApplyTexts();
+
+    // The main window can go to the notification area; a hidden start puts
+    // it there at once, or, where the desktop has no notification area,
+    // starts it minimised so that it can still be reached.
+    if (mainRole_) {
+        PrepareTrayIcon();
+        if (Settings().HiddenStart) {
+            if (tray_->Available())
+                HideToTray();
+            else
+                QTimer::singleShot(0, this, [this] {
+                    if (!isVisible()) showMinimized();
+                });
+        }
+    }
 }
 
 TfrmSlownikZew::~TfrmSlownikZew() = default;
@@ -286,6 +321,7 @@ void TfrmSlownikZew::ApplySettings() {
     for (const std::string& line : s.SearchHistory)
         History << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
     pnlListaSlow->setVisible(s.SlListaSlowVisible);
+    ApplyCommandStates();
     BuildHistoryMenus();
     ResetHistoryPosition();
     ResetList();
@@ -294,10 +330,14 @@ void TfrmSlownikZew::ApplySettings() {
 void TfrmSlownikZew::StoreWindowState() {
     TTransUstawienia& s = Settings();
     if (s.ZapamietujPolozenieOkna && !isMinimized() && !isMaximized()) {
-        s.SlLeft = x();
-        s.SlTop = y();
-        s.SlWidth = width();
-        s.SlHeight = height();
+        // The bounds are given back through setGeometry, which places the
+        // client area: the frame's position would move the window by its
+        // frame at every start.
+        const QRect bounds = geometry();
+        s.SlLeft = bounds.x();
+        s.SlTop = bounds.y();
+        s.SlWidth = bounds.width();
+        s.SlHeight = bounds.height();
         s.SlListaSlowWidth = pnlListaSlow->width();
     }
     s.SearchHistory.clear();
@@ -321,7 +361,10 @@ void TfrmSlownikZew::DictionariesReloaded() {
     RefreshUserDictionaryWindows();
 }
 
-void TfrmSlownikZew::LetterBarChanged() { tbrLitery->setVisible(Settings().PasekLitery); }
+void TfrmSlownikZew::LetterBarChanged() {
+    tbrLitery->setVisible(Settings().PasekLitery);
+    UpdateLettersCaption();
+}
 
 // ---------------------------------------------------------------- direction
 
@@ -349,9 +392,10 @@ void TfrmSlownikZew::SetPair(TDirectionId direction) {
     Settings().LoadDictionarySet(SourceLanguage, TargetLanguage, false, false);
     SubSet = &DictionarySets().SubSetOfPair(SourceLanguage, TargetLanguage, mainRole_ ? 2 : 3);
 
-    setWindowTitle(QString::fromStdU16String(PairCaption(direction)));
+    UpdateCaption();
     ApplyPairControls();
     ResetList();
+    BuildEncyclopediaMenus();
     scbSlownik->setValue(0);
     FillList(0);
     SetRowQuietly(-1);
@@ -369,6 +413,7 @@ void TfrmSlownikZew::ApplyPairControls() {
     btnSlownikAng->setChecked(SourceLanguage == AppLanguage1());
     btnSlownikPol->setChecked(SourceLanguage == AppLanguage2());
     FillLetterBar();
+    ApplyCommandStates();
 }
 
 void TfrmSlownikZew::FlagButtonClicked(QToolButton* button) {
@@ -744,6 +789,8 @@ void TfrmSlownikZew::AddToHistory(const std::string& word) {
 void TfrmSlownikZew::EnableHistoryButtons(bool back, bool next) {
     btnHistoriaBackZew->setEnabled(back);
     btnHistoriaNextZew->setEnabled(next);
+    if (QAction* action = Action("actHistoriaBack")) action->setEnabled(back);
+    if (QAction* action = Action("actHistoriaNext")) action->setEnabled(next);
 }
 
 void TfrmSlownikZew::ResetHistoryPosition() {
@@ -787,12 +834,23 @@ void TfrmSlownikZew::ClearHistory() {
 void TfrmSlownikZew::BuildHistoryMenus() {
     pmnHistoriaBack->clear();
     pmnHistoriaNext->clear();
+    for (QAction* item : historyItems_) delete item;
+    historyItems_.clear();
     for (int i = 0; i < History.size(); ++i) {
         const QString& item = History[i];
         const TDirectionId direction = DirectionOfCode(item.mid(1, 4).toStdString());
         const QString caption =
             item.left(HistoryWordStart) +
             QString::fromStdU16String(InternalToWide(HistoryWord(item), DirectionSource(direction)));
+        if (mniHistoria && historyEnd_) {
+            auto* entry = new QAction(caption, mniHistoria);
+            entry->setProperty("Tag", i);
+            entry->setCheckable(true);
+            entry->setChecked(i == HistoryIndex);
+            mniHistoria->insertAction(historyEnd_, entry);
+            connect(entry, &QAction::triggered, this, [this, i] { GoToHistory(i); });
+            historyItems_ << entry;
+        }
         QMenu* menu = i < HistoryIndex ? pmnHistoriaBack : i > HistoryIndex ? pmnHistoriaNext : nullptr;
         if (!menu) continue;
         QAction* action = menu->addAction(caption);
@@ -895,14 +953,4 @@ void TfrmSlownikZew::showEvent(QShowEvent* event) {
         Busy = busy;
     }
     edtSzukajZew->setFocus();
-}
-
-void TfrmSlownikZew::closeEvent(QCloseEvent* event) {
-    // The secondary window is hidden, never destroyed, and keeps its page.
-    if (!mainRole_) {
-        hide();
-        event->ignore();
-        return;
-    }
-    QMainWindow::closeEvent(event);
 }

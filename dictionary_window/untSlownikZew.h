@@ -21,6 +21,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +32,8 @@
 #include "foundation/untLangTypes.h"
 #include "foundation/untQXRConsts.h"
 
+class QAction;
+class QActionGroup;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -38,6 +43,7 @@ class QSplitter;
 class QTextDocument;
 class QTextEdit;
 class QTimer;
+class QToolBar;
 class QToolButton;
 class QWidget;
 class TPagedList;
@@ -47,6 +53,8 @@ class TTransSlownikRekcja;
 class TTransSlownikSlowo;
 class TTransSlownikZnaczenie;
 class TOdwolania;
+class TTrayIcon;
+struct TSettingsFont;
 struct TOdwolanie;
 struct TZnajdzOpcje;
 
@@ -159,7 +167,79 @@ class TfrmSlownikZew : public QMainWindow {
                      std::uint8_t formCode, std::string_view label, bool showPhrases, bool small);
     static std::string GovernmentPlaceholder(TLanguageId lang, int caseNumber, std::string_view preposition);
 
+    // ---- commands (untSlownikZewKomendy.cpp)
+    // The actions by name ("actSzukaj" ...); a command the role or the source
+    // language does not offer is hidden and disabled.
+    std::map<QString, QAction*> Actions;
+    QAction* Action(const char* name) const;
+    // Captions, hints, help context, fonts and the caption of the window in
+    // the interface language (the settings' language handler).
+    void ApplyTexts();
+    // The main role: the dictionary mode's title of the direction, also the
+    // application's; the secondary role: "Słownik".
+    void UpdateCaption();
+    // Which commands the role and the source language offer, and the ticks
+    // of the options.
+    void ApplyCommandStates();
+    // The encyclopedia items: the default one, then one per language of the
+    // product's directions; each opens the search box's word.
+    void BuildEncyclopediaMenus();
+    void OpenEncyclopediaArticleIn(TLanguageId articleLanguage);
+    // Prints the entry and its note as DrukujHaslo and DrukujNotatki say.
+    void actDrukujExecute();
+    void actUstawieniaDrukarkiExecute();
+    void actEditCopyExecute();
+    void actKopiujHasloExecute();
+    void actKonfiguracjaExecute();
+    void actDodajNotatkeExecute();
+    void SetInputFormat(int tag);
+    void ChooseInterfaceFont();
+    void ChooseDictionaryFont();
+    void ChooseListFont();
+    // The letters command's caption follows the bar.
+    void UpdateLettersCaption();
+
+    // ---- notification area and closing (untSlownikZewTray.cpp)
+    void PrepareTrayIcon();
+    // Adds the icon with the application's icon and title and hides the
+    // window.
+    void HideToTray();
+    // Shows the window and removes the icon.
+    void pmiTrayOtworzClick();
+    // Saves the dictionary mode's settings and the user data, removes the
+    // icon and ends the program.
+    void actKoniecExecute();
+    void actZawszeNaWierzchuExecute();
+    void StayOnTopChanged();
+    // Whether minimising and closing go to the notification area: the option
+    // is on and the desktop has a notification area now.
+    bool MinimisesToTray() const;
+    TTrayIcon* Tray() const { return tray_.get(); }
+    // Ends the program; empty: the application's quit. Tests replace it.
+    std::function<void()> OnEndProgram;
+    // How often the program was told to end.
+    int EndRequests = 0;
+
     // ---- controls
+    QToolBar* tbrMainZew = nullptr;
+    QMenu* mniHaslo = nullptr;
+    QMenu* mniEdycja = nullptr;
+    QMenu* mniHistoria = nullptr;
+    QMenu* mniOpcje = nullptr;
+    QMenu* mniPomoc = nullptr;
+    QMenu* mniWikipedia = nullptr;
+    QMenu* mniWyswietlajSlowniki = nullptr;
+    QMenu* mniWyswietlajPodHaslem = nullptr;
+    QMenu* mniWymowa = nullptr;
+    QMenu* mniJezykInterfejsu = nullptr;
+    QMenu* mniFormatTekstu = nullptr;
+    QMenu* pmnWiki = nullptr;
+    QMenu* pmnFormatTekstu = nullptr;
+    QMenu* pmnTray = nullptr;
+    QAction* pmiTrayOtworz = nullptr;
+    QAction* pmiTrayZamknij = nullptr;
+    QToolButton* btnWiki = nullptr;
+    QToolButton* btnFormatTekstu = nullptr;
     QWidget* tbrLitery = nullptr;
     std::vector<QToolButton*> LetterButtons; // Tag 1..32 is index + 1
     QComboBox* cmbLanguagePair = nullptr;
@@ -178,7 +258,8 @@ class TfrmSlownikZew : public QMainWindow {
     QSplitter* splSlownik = nullptr;
     QTextEdit* redSlownik = nullptr;
     QTextDocument* redSlownikUkryty = nullptr;
-    QTextDocument* redPrint = nullptr;
+    // Invisible: what is printed.
+    QTextEdit* redPrint = nullptr;
     QTimer* EditTimer = nullptr;
     QTimer* ListTimer = nullptr;
 
@@ -217,8 +298,15 @@ class TfrmSlownikZew : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    void BuildCommands();
+    void BuildMenus();
+    void BuildToolbar(QToolBar* bar);
+    void BuildPairAndLanguageMenus();
+    void BuildHelpFileItems();
+    void CollapseEntrySelection();
     // Row height of the list and the rows that fit.
     int RowHeight() const;
     int FittingRows() const;
@@ -265,4 +353,12 @@ class TfrmSlownikZew : public QMainWindow {
     bool clicked_ = false;
     bool fillingList_ = false;
     TPagedList* pages_ = nullptr;
+    std::unique_ptr<TTrayIcon> tray_;
+    QList<QAction*> pairItems_;
+    QList<QAction*> historyItems_;
+    QList<QAction*> helpFileItems_;
+    QList<QAction*> mainSeparators_;
+    QAction* historyEnd_ = nullptr;
+    QAction* helpFilesEnd_ = nullptr;
+    bool ending_ = false;
 };

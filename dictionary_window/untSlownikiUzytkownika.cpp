@@ -1,6 +1,7 @@
 #include "dictionary_window/untSlownikiUzytkownika.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -238,4 +239,19 @@ void TfrmSlownikiUzytkownika::SetCurrentClicked() {
     if (!List() || row < 0) return;
     Settings().SetCurrentUserDictionary(direction_, row, false, true);
     FillList(row);
+}
+
+namespace {
+TfrmSlownikiUzytkownika* sharedList = nullptr;
+}
+
+TfrmSlownikiUzytkownika& frmSlownikiUzytkownika() {
+    if (!sharedList) {
+        sharedList = new TfrmSlownikiUzytkownika();
+        qAddPostRoutine([] {
+            delete sharedList;
+            sharedList = nullptr;
+        });
+    }
+    return *sharedList;
 }

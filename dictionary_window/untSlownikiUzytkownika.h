@@ -66,3 +66,6 @@ class TfrmSlownikiUzytkownika : public QDialog {
 
     TDirectionId direction_ = 0;
 };
+
+// The process-wide list window, made on first use on the window thread.
+TfrmSlownikiUzytkownika& frmSlownikiUzytkownika();

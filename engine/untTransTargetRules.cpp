@@ -107,10 +107,33 @@ std::string SpanishWithCliticAccent(std::string_view verb, std::string_view join
 void TCustomWypowiedzenie::ApplyTargetRules() {
     switch (TargetLang) {
     case LangPolish: PolishVowelPrepositions(); break;
+    case LangEnglish:
+        EnglishQuestionAuxiliary();
+        EnglishQuestionWordAuxiliary();
+        EnglishHyphenCompounds();
+        EnglishDoubleTo();
+        break;
+    case LangFrench:
+        FrenchContractions();
+        FrenchElision();
+        FrenchAdjectivesBeforeVowel();
+        break;
+    case LangGerman:
+        GermanInfinitives();
+        GermanVerbBracket();
+        GermanCompounds();
+        GermanContractions();
+        break;
+    case LangItalian:
+        ItalianArticlesAndElision();
+        ItalianEnclitics();
+        break;
     case LangSpanish:
         SpanishContractions();
         SpanishEnclitics();
         break;
+    case LangRussian: RussianVowelPrepositions(); break;
+    case LangHungarian: HungarianArticle(); break;
     default: break;
     }
     CommonTargetRules();
@@ -129,55 +152,62 @@ void TCustomWypowiedzenie::PolishVowelPrepositions() {
     }
 }
 
+bool ContractWithinOutput(TCustomWypSlowo& w, std::string_view text, const TContractionPairs& pairs) {
+    const std::string lower = PlLowerCase(text);
+    for (const TContractionPair& pair : pairs) {
+        if (lower == pair.From) {
+            w.OutputText = InWordCase(w, pair.To);
+        } else if (StartsWithIgnoringCase(text, pair.From + ' ')) {
+            w.OutputText = InWordCase(w, pair.To) + std::string(text.substr(pair.From.size()));
+        } else {
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool ContractAcrossWords(TCustomWypSlowo& w, std::string_view text, TCustomWypSlowo& next,
+                         const TContractionPairs& pairs, std::string_view relative, std::string_view relativeTo) {
+    const std::size_t lastBlank = text.rfind(' ');
+    const std::string tail = lastBlank == std::string::npos ? TrimBlanks(text) : std::string(text.substr(lastBlank + 1));
+    const std::size_t firstBlank = next.OutputText.find(' ');
+    const std::string head = firstBlank != std::string::npos
+                                 ? TrimBlanks(next.ChosenOutput().substr(0, firstBlank))
+                                 : TrimBlanks(next.OutputText);
+    const std::string joined = PlLowerCase(TrimBlanks(tail + ' ' + head));
+    if (lastBlank == std::string::npos && !relative.empty() && IsWordInList(joined, relative, TCase::Exact, false)) {
+        w.OutputText = InWordCase(w, relativeTo);
+        next.OutputText.clear();
+        return true;
+    }
+    for (const TContractionPair& pair : pairs) {
+        if (joined != pair.From) continue;
+        // Inside a longer output the contraction keeps the case of the word
+        // it replaces; the word's own style is that of its first word.
+        w.OutputText = lastBlank == std::string::npos
+                           ? InWordCase(w, pair.To)
+                           : std::string(text.substr(0, lastBlank + 1)) +
+                                 ApplyCaseStyle(pair.To, DetectCaseStyle(tail), true);
+        if (firstBlank != std::string::npos) next.OutputText.erase(0, firstBlank + 1);
+        else next.OutputText.clear();
+        return true;
+    }
+    return false;
+}
+
 void TCustomWypowiedzenie::SpanishContractions() {
     if (TargetLang != LangSpanish) return;
-    static const std::pair<std::string_view, std::string_view> pairs[] = {{"de el", "del"}, {"a el", "al"}};
+    static const TContractionPairs pairs = {{"de el", "del"}, {"a el", "al"}};
     TCustomWypSlowa& words = WordList();
     for (int i = 0; i < words.WordCount(); ++i) {
         TCustomWypSlowo& w = words.GetWord(i);
         const bool hasNext = i + 1 < words.WordCount();
         TCustomWypSlowo& next = words.GetWord(i + 1);
         for (bool changed = true; changed;) {
-            changed = false;
             const std::string t = w.OutputText;
             if (t == "," && hasNext && PlLowerCase(next.OutputText) == "que") w.OutputText = " ";
-            const std::string lower = PlLowerCase(t);
-            for (const auto& [from, to] : pairs) {
-                if (lower == from) {
-                    w.OutputText = InWordCase(w, to);
-                } else if (StartsWithIgnoringCase(t, std::string(from) + ' ')) {
-                    // Only the contracted words take the word's case; the
-                    // rest keeps its own (names keep their capitals).
-                    w.OutputText = InWordCase(w, to) + t.substr(from.size());
-                } else {
-                    continue;
-                }
-                changed = true;
-                break;
-            }
-            if (changed || !hasNext) continue;
-            // Across two words: the last word of this output and the first
-            // of the next one.
-            const std::size_t lastBlank = t.rfind(' ');
-            const std::string tail = lastBlank == std::string::npos ? TrimBlanks(t) : t.substr(lastBlank + 1);
-            const std::size_t firstBlank = next.OutputText.find(' ');
-            const std::string head = firstBlank != std::string::npos
-                                         ? TrimBlanks(next.ChosenOutput().substr(0, firstBlank))
-                                         : TrimBlanks(next.OutputText);
-            const std::string joined = PlLowerCase(TrimBlanks(tail + ' ' + head));
-            for (const auto& [from, to] : pairs) {
-                if (joined != from) continue;
-                // Inside a longer output the contraction keeps the case of
-                // the word it replaces; the word's own style is that of its
-                // first word.
-                w.OutputText = lastBlank == std::string::npos
-                                   ? InWordCase(w, to)
-                                   : t.substr(0, lastBlank + 1) + ApplyCaseStyle(to, DetectCaseStyle(tail), true);
-                if (firstBlank != std::string::npos) next.OutputText.erase(0, firstBlank + 1);
-                else next.OutputText.clear();
-                changed = true;
-                break;
-            }
+            changed = ContractWithinOutput(w, t, pairs) || (hasNext && ContractAcrossWords(w, t, next, pairs));
         }
     }
 }
@@ -255,4 +285,3 @@ void TCustomWypowiedzenie::CommonTargetRules() {
     }
 }
 
-void TCustomWypowiedzenie::PlaceGermanVerb() {}

@@ -1011,9 +1011,29 @@ class TCustomWypowiedzenie {
     void SpanishContractions();
     void SpanishEnclitics();
     void CommonTargetRules();
-    // German target from Polish: the verb after the group that follows it.
-    // The rules of the further targets are not built yet: it changes nothing.
+    // German target from Polish or Italian: the leading verbal group moves
+    // behind the subject or adverb that follows it. Run by the source
+    // analysis before transfer, not by ApplyTargetRules.
     void PlaceGermanVerb();
+    // The rules of the further targets, in the order ApplyTargetRules runs
+    // them; each does nothing for another target language.
+    void EnglishQuestionAuxiliary();
+    void EnglishQuestionWordAuxiliary();
+    void EnglishHyphenCompounds();
+    void EnglishDoubleTo();
+    // Repeats its pass on a word while the pass changes its output.
+    void FrenchContractions();
+    void FrenchElision();
+    void FrenchAdjectivesBeforeVowel();
+    void GermanInfinitives();
+    void GermanVerbBracket();
+    void GermanCompounds();
+    // Repeats its pass on a word while the pass changes its output.
+    void GermanContractions();
+    void ItalianArticlesAndElision();
+    void ItalianEnclitics();
+    void RussianVowelPrepositions();
+    void HungarianArticle();
 
     TWypowiedzenia* Owner;
     TPodZestawSlownikow* Dictionaries;

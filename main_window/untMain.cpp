@@ -251,6 +251,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     BuildMenus();
     BuildToolbars();
     BuildRunCommands();
+    BuildDictionaryToolCommands();
     pgcTrans = new QTabWidget(this);
     pgcTrans->setObjectName(QStringLiteral("pgcTrans"));
     pgcTrans->setDocumentMode(true);

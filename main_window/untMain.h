@@ -214,6 +214,9 @@ class TfrmMain : public QMainWindow {
 
     // Translation runs (untMainTlumacz.cpp).
     void BuildRunCommands();
+    // The dictionaries menu's commands that open the language tools
+    // (untMainSlowniki.cpp).
+    void BuildDictionaryToolCommands();
     bool AskToStopRun(int textNumber);
     void FreeRun();
     std::unique_ptr<TTranslatorThread> run_;

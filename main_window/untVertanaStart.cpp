@@ -4,13 +4,20 @@
 #include <QWidget>
 
 #include "analysis/untTranslatorEs.h"
+#include "dictionary_window/untArchiwumZdan.h"
+#include "dictionary_window/untArchiwumZdanDodaj.h"
 #include "dictionary_window/untFun.h"
 #include "dictionary_window/untInfo.h"
 #include "dictionary_window/untNotatki.h"
 #include "dictionary_window/untOdmieniacz.h"
 #include "dictionary_window/untOpcjeSlZew.h"
+#include "dictionary_window/untSU.h"
 #include "dictionary_window/untSUDodaj.h"
+#include "dictionary_window/untSUEksport.h"
+#include "dictionary_window/untSlowaNietlumaczone.h"
 #include "dictionary_window/untSlownikZew.h"
+#include "dictionary_window/untSlownikiArchiwizacja.h"
+#include "dictionary_window/untSlownikiUzytkownika.h"
 #include "dictionary_window/untSzukaj.h"
 #include "foundation/untQXRConsts.h"
 #include "main_window/untIntro.h"
@@ -62,7 +69,7 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
     // place here when they are built.
     static const std::vector<TWindowCreationRow> rows{
         {"TfrmIntro", nullptr}, // made by StartVertana, which keeps it
-        {"TfrmSU", nullptr},
+        {"TfrmSU", &Shared<&frmSU>},
         {"TfrmOpcjeTrans", &Make<TfrmOpcjeTrans>},
         {"TfrmTlumaczReczne", &Shared<&frmTlumaczReczne>},
         {"TfrmPytanie", &Shared<&frmPytanie>},
@@ -77,29 +84,29 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
         {"TfrmDodajProfil", &Make<TfrmDodajProfil>},
         {"TfrmSzukaj", &Shared<&frmSzukaj>},
         {"TfrmNotatki", &Shared<&frmNotatki>},
-        {"TfrmOpcjeSlZew", &Make<TfrmOpcjeSlZew>},
+        {"TfrmOpcjeSlZew", &Shared<&frmOpcjeSlZew>},
         {"TfrmSlownikListaHasel", nullptr},
         {"TfrmTesty", nullptr},
         {"TfrmPisownia2", &Shared<&frmPisownia2>},
         {"TfrmKonwJedn", &Make<TfrmKonwJedn>},
         {"TfrmPisowniaOpcje", &Shared<&frmPisowniaOpcje>},
-        {"TfrmArchiwumZdan", nullptr},
-        {"TfrmArchiwumZdanDodaj", nullptr},
-        {"TfrmSlownikiUzytkownika", nullptr},
-        {"TfrmSlownikiUzytkownikaDodaj", nullptr},
-        {"TfrmSlowaNietlumaczone", nullptr},
+        {"TfrmArchiwumZdan", &Shared<&frmArchiwumZdan>},
+        {"TfrmArchiwumZdanDodaj", &Shared<&frmArchiwumZdanDodaj>},
+        {"TfrmSlownikiUzytkownika", &Shared<&frmSlownikiUzytkownika>},
+        {"TfrmSlownikiUzytkownikaDodaj", nullptr}, // made by the list window,
+        {"TfrmSlowaNietlumaczone", &Shared<&frmSlowaNietlumaczone>},
         {"TfrmZnajdz", &Shared<&frmZnajdz>},
         {"TfrmZamien", &Shared<&frmZamien>},
         {"TfrmOdmieniacz", &Shared<&frmOdmieniacz>},
         {"TfrmTestyFrekwencja", nullptr},
-        {"TfrmSlownikiArchiwizacja", nullptr},
+        {"TfrmSlownikiArchiwizacja", &Shared<&frmSlownikiArchiwizacja>},
         {"TdmTrans", &Shared<&dmTrans>},
         {"TfrmTlumaczTabela", &Shared<&frmTlumaczTabela>},
         {"TfrmQXRInputBox", &Shared<&frmQXRInputBox>},
         {"TfrmKodowanie", nullptr},
         {"TfrmTlumaczPlikHTML", nullptr},
         {"TfrmKonwersjaLista", &Make<TfrmKonwersjaLista>},
-        {"TfrmSUEksportImport", nullptr},
+        {"TfrmSUEksportImport", &Shared<&frmSUEksportImport>},
     };
     return rows;
 }

@@ -5,8 +5,11 @@ pkgs=(g++ cmake ninja-build ccache python3 libgtest-dev libgmock-dev libbenchmar
       dict-freedict-pol-spa
       dict-freedict-pol-deu dict-freedict-deu-pol dict-freedict-deu-spa dict-freedict-pol-fra dict-freedict-fra-pol
       dict-freedict-fra-spa dict-freedict-pol-ita dict-freedict-ita-pol dict-freedict-ita-spa dict-freedict-pol-por
-      dict-freedict-por-spa manpages-es manpages-pl fortunes-es fortunes-pl zlib1g-dev
+      dict-freedict-por-spa dict-freedict-pol-nld dict-freedict-nld-pol dict-freedict-nld-spa dict-freedict-pol-swe
+      dict-freedict-swe-pol dict-freedict-swe-spa dict-freedict-pol-ell dict-freedict-ell-pol dict-freedict-ell-spa
+      manpages-es manpages-pl fortunes-es fortunes-pl zlib1g-dev
       qt6-base-dev qt6-translations-l10n dbus xdg-utils fonts-dejavu-core libreoffice-writer-nogui
+      libreoffice-calc-nogui libreoffice-impress-nogui libreoffice-dev
       xvfb xdotool x11-apps netpbm)
 missing=()
 for p in "${pkgs[@]}"; do

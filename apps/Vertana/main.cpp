@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary_window/untSlownikZew.h"
 #include "main_window/untVertanaStart.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     const auto program = StartVertana(args);
-    // A hidden start keeps running without a window until it is asked to end.
-    if (!program->MainWindow()->isVisible()) QApplication::setQuitOnLastWindowClosed(false);
+    // A hidden start keeps running without a window until it is asked to end;
+    // the dictionary window ends the program through its exit command alone,
+    // also while it sits in the notification area.
+    if (!program->MainWindow()->isVisible() || program->MainWindow() == program->Dictionary)
+        QApplication::setQuitOnLastWindowClosed(false);
     return QApplication::exec();
 }

@@ -35,6 +35,7 @@
 #include "DictoolCommands.h"
 #include "DictoolCommon.h"
 #include "DictoolTranslate.h"
+#include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untSlowniki.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untInternalForm.h"
@@ -499,12 +500,23 @@ std::vector<std::string> PolishFormLines(const std::string& lemmaUtf8, const std
 
 bool Contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
+// Whether the gloss holds the words as a whole: "człowiek" names a person,
+// "człowieka" in "siedlisko aktywności człowieka" (umysł) does not.
+bool ContainsWord(std::string_view text, std::string_view words) {
+    auto letter = [](char c) { return static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c)); };
+    for (std::size_t at = text.find(words); at != std::string_view::npos; at = text.find(words, at + 1)) {
+        const std::size_t end = at + words.size();
+        if ((at == 0 || !letter(text[at - 1])) && (end == text.size() || !letter(text[end]))) return true;
+    }
+    return false;
+}
+
 // What the Polish definitions say about the headword: a person, an animal.
 bool GlossSaysPerson(std::string_view gloss) {
     for (std::string_view w : {"osoba", "człowiek", "mężczyzna", "ktoś, kto", "ten, kto", "mieszkaniec",
                                "imię męskie", "członek", "zwolennik", "specjalista", "pracownik", "żołnierz",
-                               "płci męskiej", "obywatel", "twórca", "władca", "wykonawca", "ojciec", "syn "})
-        if (Contains(gloss, w)) return true;
+                               "płci męskiej", "obywatel", "twórca", "władca", "wykonawca", "ojciec", "syn"})
+        if (ContainsWord(gloss, w)) return true;
     return false;
 }
 bool GlossSaysAnimal(std::string_view gloss) {
@@ -543,7 +555,10 @@ std::vector<std::string> CandidateCodes(TWordKind kind, std::string_view word, s
     if (EndsWith(word, "ość")) return {"2"};
     if (EndsWith(word, "a")) return person ? std::vector<std::string>{"02", "0", "2"}
                                            : std::vector<std::string>{"2", "02"};
-    if (EndsWith(word, "o") || EndsWith(word, "e") || EndsWith(word, "ę") || EndsWith(word, "um")) return {"3"};
+    if (EndsWith(word, "o") || EndsWith(word, "e") || EndsWith(word, "ę")) return {"3"};
+    // Latin neuters (muzeum, centrum) do not decline in the singular; rozum
+    // and tłum are masculine: the spelling dictionary tells them apart.
+    if (EndsWith(word, "um")) return {"3", "11"};
     if (EndsWith(word, "y") || EndsWith(word, "i"))
         return person ? std::vector<std::string>{"05", "4"} : std::vector<std::string>{"4", "05", "2"};
     if (EndsInVowel(word)) return {"1"};
@@ -623,7 +638,7 @@ std::string PrefixPartner(const std::string& verb, const std::map<std::string, s
 }
 
 // The share (of 10000) of the forms that `own` generates and `other` does
-// not which the spelling dictionary knows as forms of the lemma; 5000, no
+// not which the spelling dictionary knows as forms of the lemma; -1, no
 // evidence either way, when there are none. Only these forms tell two
 // patterns apart: the forms both make (a genitive -u that is also the
 // locative) say nothing.
@@ -635,7 +650,7 @@ long DistinctShare(const std::string& lemma, const std::vector<TForm>& own, cons
     long accepted = 0;
     for (const TForm& f : own)
         if (!theirs.count(f.Text) && mine.insert(f.Text).second && FormOfLemma(f.Text, lemma, stems)) ++accepted;
-    return mine.empty() ? 5000 : accepted * 10000 / static_cast<long>(mine.size());
+    return mine.empty() ? -1 : accepted * 10000 / static_cast<long>(mine.size());
 }
 
 // The share (of 10000) of the cells of a paradigm that hunspell accepts in at
@@ -678,6 +693,11 @@ TChoice ChooseByEvidence(TWordKind kind, const std::string& word, const std::vec
         if (kind != TWordKind::Verb && challenger <= holder + clearMargin && challenger >= holder - clearMargin) {
             challenger = DistinctShare(word, it->second, *bestForms, stems);
             holder = DistinctShare(word, *bestForms, it->second, stems);
+            // A challenger with no forms of its own (every cell the lemma,
+            // as the feminine pattern makes of rok) shows nothing and cannot
+            // win; a holder with none is met halfway.
+            if (challenger < 0) challenger = holder = 0;
+            else if (holder < 0) holder = 5000;
         }
         if (challenger > holder + clearMargin) {
             bestForms = &it->second;
@@ -788,6 +808,26 @@ std::string SpanishCode(TWordKind kind, std::string_view pos, std::string_view w
     return "";
 }
 
+bool SpanishArticle(std::string_view word) {
+    for (std::string_view a : {"el", "la", "los", "las", "un", "una", "unos", "unas"})
+        if (word == a) return true;
+    return false;
+}
+
+// The determiner code (31-43) of a Spanish determiner not in -o by the
+// gender and number its ending shows: esta 35, estas 37, aquellos 33, sus
+// 43; mi, tal, gran and cualquier serve both genders (41); the rest are
+// masculine singular (este, aquel, algún, primer).
+int SpanishDeterminerFormCode(std::string_view word) {
+    if (EndsWith(word, "os")) return 33;
+    if (EndsWith(word, "as")) return 37;
+    if (EndsWith(word, "a")) return 35;
+    if (EndsWith(word, "s")) return 43;
+    if (EndsWith(word, "i") || EndsWith(word, "u") || word == "tal" || word == "gran" || word == "cualquier")
+        return 41;
+    return 31;
+}
+
 std::string PolishOtherCode(std::string_view pos) {
     if (pos == "preposition") return "75";
     if (pos == "conjunction") return "76";
@@ -809,14 +849,15 @@ TWordKind KindOfPos(std::string_view pos) {
 // ------------------------------------------------------- third languages
 
 // The free dictionaries of the same origin and licence link Polish and
-// Spanish with German, French, Italian and Portuguese too. A Polish word and
+// Spanish with German, French, Italian, Portuguese, Dutch, Swedish and Greek
+// too. A Polish word and
 // a Spanish one that two of these languages link independently (Polish to
 // the third language, or the third language to Polish read backwards; the
 // third language to Spanish; the parts of speech agreeing) are taken as a
 // translation the Polish-Spanish source lacks. How many languages link a
 // pair also tells a common meaning from a rare one: kot and lewar are both
 // "gato" in the source, but only kot is Katze, chat, gatto and gato.
-constexpr std::string_view PivotLanguages[] = {"deu", "fra", "ita", "por"};
+constexpr std::string_view PivotLanguages[] = {"deu", "fra", "ita", "por", "nld", "swe", "ell"};
 constexpr int PivotConfirmations = 2; // languages that must agree on a new meaning
 
 std::string BarePos(std::string_view pos) { return Trim(pos.substr(0, pos.find(','))); }
@@ -1082,11 +1123,15 @@ bool EncodedTwice(std::string_view word) {
 // The words of a manual page's text: roff requests and escapes removed, and
 // what the page sets in bold or italics (commands, options, file names,
 // placeholders), addresses, paths and options left out: they are names of
-// the machine, not prose of the language.
-void ManPageWords(std::string_view text, std::vector<std::string>& words, std::size_t limit) {
+// the machine, not prose of the language. A line met before (in seen) is
+// left out too: the notices every translated page ends with (translators,
+// licence, where to report errors) are one text, not hundreds.
+void ManPageWords(std::string_view text, std::vector<std::string>& words, std::size_t limit,
+                  std::unordered_set<std::string>* seen) {
     for (std::string_view line : SplitLines(text)) {
         if (words.size() >= limit) return;
         if (line.empty() || line[0] == '.' || line[0] == '\'') continue;
+        if (seen && !seen->insert(Trim(line)).second) continue;
         // English paragraphs and the copyright notices are no prose of the page's language.
         if (LooksEnglish(line) || Contains(line, "Copyright") || Contains(line, "\xC2\xA9")) continue;
         // First the font runs and the escapes go, leaving plain text.
@@ -1162,7 +1207,7 @@ void ManPageWords(std::string_view text, std::vector<std::string>& words, std::s
 // text files such as the fortune cookies (not their .dat indexes nor the
 // .u8 links to the same text). Each file gives an even share of the words, at
 // least a few hundred, so that no one long text stands for the language.
-std::vector<std::string> ProseWords(const fs::path& folder, std::size_t limit) {
+std::vector<std::string> ProseWords(const fs::path& folder, std::size_t limit, bool repeatedLinesOnce = true) {
     std::vector<std::string> words;
     if (!fs::is_directory(folder)) return words;
     std::vector<fs::path> files;
@@ -1176,6 +1221,7 @@ std::vector<std::string> ProseWords(const fs::path& folder, std::size_t limit) {
     }
     std::sort(files.begin(), files.end());
     const std::size_t share = files.empty() ? limit : std::max<std::size_t>(400, limit / files.size());
+    std::unordered_set<std::string> seen;
     for (const fs::path& f : files) {
         if (words.size() >= limit) break;
         std::string text;
@@ -1185,7 +1231,7 @@ std::vector<std::string> ProseWords(const fs::path& folder, std::size_t limit) {
             std::ifstream in(f, std::ios::binary);
             text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
-        ManPageWords(text, words, std::min(limit, words.size() + share));
+        ManPageWords(text, words, std::min(limit, words.size() + share), repeatedLinesOnce ? &seen : nullptr);
     }
     return words;
 }
@@ -1341,7 +1387,7 @@ int Usage(std::ostream& err, std::string_view why) {
            "[--prose-es DIR]...\n"
            "  DICTD_BASE defaults to /usr/share/dictd/freedict-pol-spa (.index and .dict.dz);\n"
            "  DIR of --pivots (default: the source's folder) holds freedict-pol-XXX, freedict-XXX-spa and\n"
-           "  freedict-XXX-pol of the third languages deu, fra, ita and por\n";
+           "  freedict-XXX-pol of the third languages deu, fra, ita, por, nld, swe and ell\n";
     return ExitUsage;
 }
 
@@ -1643,8 +1689,29 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                 if (mp == fp) forms.insert({mp, base + 13});
                 else forms.insert({mp, base + 3}), forms.insert({fp, base + 7});
                 espFormsByKind["adjective"] += 1;
+            } else if (code == "96" && !SpanishArticle(es)) {
+                // The other determiners are written form by form (esta,
+                // aquellos, algún): each stands for the gender and number its
+                // ending shows, so that the noun's agreement reaches the
+                // Polish word; mi, tu and su serve both genders, with a plural
+                // in -s. The articles, which the analysis drops, are left
+                // as they are.
+                const int own = SpanishDeterminerFormCode(es);
+                forms.insert({es, own});
+                if (own == 41 && (EndsWith(es, "i") || EndsWith(es, "u"))) forms.insert({es + "s", 43});
             }
         }
+        // A word the index holds is read only as the forms it lists: its
+        // classes that do not decline (mañana the adverb beside the noun,
+        // poco the adverb beside the determiner) stand there as the word
+        // itself with the class's code, or the analysis never sees them.
+        if (!forms.empty())
+            for (const std::string& code : codes) {
+                const int n = GrammarCodeToNumber(code, LangSpanish, false);
+                const bool declines = code == "8" || code == "1" || code == "2" || code == "4" ||
+                                      (code == "96" && !SpanishArticle(es));
+                if (!declines && n > 0) forms.insert({es, n});
+            }
         for (const auto& [form, code] : forms) {
             if (form.empty() || form.find(' ') != std::string::npos) continue;
             espFormLines.push_back(form + "\\{{#" + std::to_string(code) + "}}" + es);
@@ -1763,7 +1830,8 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     }
     const fs::path src = outDir / "src";
     const std::string origin = "Built by dictool freedict from dict-freedict-pol-spa with the FreeDict/WikDict "
-                               "dictionaries of German, French, Italian and Portuguese (CC BY-SA 3.0); do not edit.";
+                               "dictionaries of German, French, Italian, Portuguese, Dutch, Swedish and Greek (CC BY-SA "
+                               "3.0); do not edit.";
     struct TTarget {
         std::string Name;
         std::vector<std::string> Lines;
@@ -1852,11 +1920,15 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     }
     auto coverage = [&](const char* language, const char* code, const std::vector<fs::path>& folders,
                         const std::unordered_set<std::string>& known) {
-        std::vector<TCoverage> measures;
+        // Measured with each line once, and, to compare with earlier
+        // reports, with every line as often as it stands in the files.
+        std::vector<TCoverage> measures, asMet;
         std::set<std::string> missed;
         for (const fs::path& folder : folders) {
             measures.push_back(Coverage(ProseWords(folder, 30000), known));
-            for (const auto& [w, n] : measures.back().Misses) missed.insert(w);
+            asMet.push_back(Coverage(ProseWords(folder, 30000, false), known));
+            for (const TCoverage* c : {&measures.back(), &asMet.back()})
+                for (const auto& [w, n] : c->Misses) missed.insert(w);
         }
         // The words the analysis reaches by its own rules from what the
         // index holds: Spanish words with enclitic pronouns, Polish declined
@@ -1872,8 +1944,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             road = "declined participles and verbal nouns the analysis derives from the index";
             translated = PolishParticiplesFound(missed, polFormLines);
         }
-        for (std::size_t i = 0; i < folders.size(); ++i) {
-            TCoverage& c = measures[i];
+        auto reached = [&](TCoverage& c) {
             std::size_t byTranslation = 0;
             for (auto it = c.Misses.begin(); it != c.Misses.end();) {
                 if (!translated.count(it->first)) {
@@ -1883,12 +1954,21 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                 byTranslation += static_cast<std::size_t>(it->second);
                 it = c.Misses.erase(it);
             }
-            report << "  coverage of " << language << " prose (" << folders[i].string() << "): "
+            return byTranslation;
+        };
+        for (std::size_t i = 0; i < folders.size(); ++i) {
+            TCoverage& c = measures[i];
+            const std::size_t byTranslation = reached(c);
+            report << "  coverage of " << language << " prose (" << folders[i].string() << ", each line once): "
                    << Percent(c.Found + byTranslation, c.Tokens) << " of " << c.Tokens << " words";
             if (byTranslation > 0)
                 report << " (" << Percent(c.Found, c.Tokens) << " through the headwords and the forms index; "
                        << byTranslation << ' ' << road << ")";
             report << '\n';
+            const std::size_t asMetReached = reached(asMet[i]);
+            report << "    with repeated lines counted each time: "
+                   << Percent(asMet[i].Found + asMetReached, asMet[i].Tokens) << " of " << asMet[i].Tokens << " words ("
+                   << Percent(asMet[i].Found, asMet[i].Tokens) << " through the headwords and the forms index)\n";
             const std::string suffix = i == 0 ? "" : "-" + std::to_string(i + 1);
             PrintTopMisses(report, c.Misses, 25, outDir / ("coverage-misses-" + std::string(code) + suffix + ".tsv"));
         }

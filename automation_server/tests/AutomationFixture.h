@@ -5,9 +5,11 @@
 // dictionaries of tests/data/automation, and a worker run to its end on
 // the window thread.
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTimer>
+#include <QWidget>
 
 #include <functional>
 #include <string>
@@ -35,6 +37,27 @@ template <typename TWorker> void RunToEnd(TWorker& worker, TDirectionId directio
     worker.Start();
     WaitForWorker(worker);
 }
+
+// Handles every modal window that opens while it lives (looked for every
+// 20 ms): act sees it, then it is closed.
+class TModalWatch {
+  public:
+    explicit TModalWatch(std::function<void(QWidget&)> act) : act_(std::move(act)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            ++Seen;
+            act_(*modal);
+            modal->close();
+        });
+        timer_.start(20);
+    }
+    int Seen = 0;
+
+  private:
+    std::function<void(QWidget&)> act_;
+    QTimer timer_;
+};
 
 // A client process; Do sends one command and waits for its answer line
 // while this process serves the bus.

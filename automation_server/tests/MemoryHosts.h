@@ -264,6 +264,8 @@ class TMemoryMailItem : public IMailItem {
     std::u16string BodyText;
     // Reading the subject fails, as a host call that fails.
     bool FailSubject = false;
+    // Every Display, with its modal flag.
+    std::vector<bool> Displayed;
     std::u16string Subject() override {
         if (FailSubject) throw std::runtime_error("The mail item is gone");
         return SubjectText;
@@ -271,6 +273,290 @@ class TMemoryMailItem : public IMailItem {
     void SetSubject(const std::u16string& text) override { SubjectText = text; }
     std::u16string Body() override { return BodyText; }
     void SetBody(const std::u16string& text) override { BodyText = text; }
+    void Display(bool modal) override { Displayed.push_back(modal); }
+};
+
+// An item of another kind: an appointment, a meeting request, a contact.
+class TMemoryOtherItem : public THostObject {};
+
+class TMemorySelection : public IMailSelection {
+  public:
+    std::vector<THostRef> Items;
+    int Count() override { return static_cast<int>(Items.size()); }
+    THostRef Item(int index) override {
+        if (index < 1 || index > Count()) throw std::out_of_range("no such item");
+        return Items[static_cast<std::size_t>(index - 1)];
+    }
+};
+
+class TMemoryFolder : public IMailFolder {
+  public:
+    std::vector<std::shared_ptr<TMemoryMailItem>> Added;
+    bool FailAdd = false;
+    THostRef ItemsAdd(int type) override {
+        if (FailAdd || type != 0) throw std::runtime_error("The folder takes no new items");
+        Added.push_back(std::make_shared<TMemoryMailItem>());
+        return Added.back();
+    }
+};
+
+class TMemoryBar;
+
+// A button or a drop-down list; the members of the other kind are there
+// but unused, so one class serves both.
+template <typename TInterface, typename TSink> class TMemoryControl : public TInterface,
+                                                                      public std::enable_shared_from_this<TMemoryControl<TInterface, TSink>> {
+  public:
+    std::weak_ptr<TMemoryBar> Bar;
+    bool BeginGroup = false;
+    bool Visible = false;
+    std::u16string Caption, Action, Tag;
+    std::map<int, TSink> Sinks;
+    int nextCookie = 1;
+
+    std::shared_ptr<ICommandBar> Parent() override;
+    void SetBeginGroup(bool begin) override { BeginGroup = begin; }
+    void SetCaption(const std::u16string& caption) override { Caption = caption; }
+    void SetVisible(bool visible) override { Visible = visible; }
+    void SetOnAction(const std::u16string& action) override { Action = action; }
+    void SetTag(const std::u16string& tag) override { Tag = tag; }
+    int Advise(TSink sink) {
+        Sinks[nextCookie] = std::move(sink);
+        return nextCookie++;
+    }
+    void Unadvise(int cookie) override { Sinks.erase(cookie); }
+};
+
+class TMemoryButton : public TMemoryControl<ICommandBarButton, TControlClick> {
+  public:
+    int Style = 0;
+    int Face = 0;
+    void SetStyle(int style) override { Style = style; }
+    void SetFaceId(int face) override { Face = face; }
+    int AdviseClick(TControlClick sink) override { return Advise(std::move(sink)); }
+    // The user clicks the button.
+    void Click() {
+        bool cancel = false;
+        const auto sinks = Sinks;
+        for (const auto& [cookie, sink] : sinks)
+            sink(shared_from_this(), cancel);
+    }
+};
+
+class TMemoryComboBox : public TMemoryControl<ICommandBarComboBox, TControlChange> {
+  public:
+    int Width = 0;
+    int Index = 0;
+    std::vector<std::u16string> Items;
+    void SetWidth(int width) override { Width = width; }
+    void AddItem(const std::u16string& text, int index) override {
+        Items.insert(Items.begin() + std::clamp(index - 1, 0, static_cast<int>(Items.size())), text);
+    }
+    int ListIndex() override { return Index; }
+    void SetListIndex(int index) override { Index = index; }
+    int AdviseChange(TControlChange sink) override { return Advise(std::move(sink)); }
+    // The user picks item index.
+    void Choose(int index) {
+        Index = index;
+        const auto sinks = Sinks;
+        for (const auto& [cookie, sink] : sinks)
+            sink(shared_from_this());
+    }
+};
+
+class TMemoryControls : public ICommandBarControls {
+  public:
+    std::weak_ptr<TMemoryBar> Bar;
+    std::vector<THostRef> Items;
+    THostRef Add(int type, int, int, int before, bool) override;
+};
+
+class TMemoryBar : public ICommandBar, public std::enable_shared_from_this<TMemoryBar> {
+  public:
+    std::u16string BarName;
+    bool Visible = false;
+    bool Deleted = false;
+    THostRef Window;
+    std::shared_ptr<TMemoryControls> Items = std::make_shared<TMemoryControls>();
+    std::u16string Name() override { return BarName; }
+    void Delete() override { Deleted = true; }
+    void SetVisible(bool visible) override { Visible = visible; }
+    std::shared_ptr<ICommandBarControls> Controls() override {
+        Items->Bar = shared_from_this();
+        return Items;
+    }
+    THostRef Parent() override { return Window; }
+    template <typename T> std::shared_ptr<T> Control(int index) {
+        return std::dynamic_pointer_cast<T>(Items->Items.at(static_cast<std::size_t>(index - 1)));
+    }
+};
+
+template <typename TInterface, typename TSink>
+std::shared_ptr<ICommandBar> TMemoryControl<TInterface, TSink>::Parent() {
+    return Bar.lock();
+}
+
+inline THostRef TMemoryControls::Add(int type, int, int, int before, bool) {
+    THostRef control;
+    if (type == 1) {
+        auto button = std::make_shared<TMemoryButton>();
+        button->Bar = Bar;
+        control = button;
+    } else if (type == 3) {
+        auto list = std::make_shared<TMemoryComboBox>();
+        list->Bar = Bar;
+        control = list;
+    } else {
+        throw std::invalid_argument("no such control type");
+    }
+    Items.insert(Items.begin() + std::clamp(before - 1, 0, static_cast<int>(Items.size())), control);
+    return control;
+}
+
+class TMemoryExplorer;
+
+class TMemoryBars : public ICommandBars {
+  public:
+    std::weak_ptr<TMemoryExplorer> Window;
+    // Deleted bars leave the list.
+    std::vector<std::shared_ptr<TMemoryBar>> Bars;
+    int Count() override {
+        Purge();
+        return static_cast<int>(Bars.size());
+    }
+    std::shared_ptr<ICommandBar> Item(int index) override {
+        Purge();
+        return Bars.at(static_cast<std::size_t>(index - 1));
+    }
+    std::shared_ptr<ICommandBar> Add(const std::u16string& name, int, bool, bool) override;
+    // The bars of the name.
+    std::vector<std::shared_ptr<TMemoryBar>> Named(const std::u16string& name) {
+        Purge();
+        std::vector<std::shared_ptr<TMemoryBar>> found;
+        for (const auto& bar : Bars)
+            if (bar->BarName == name) found.push_back(bar);
+        return found;
+    }
+
+  private:
+    void Purge() {
+        Bars.erase(std::remove_if(Bars.begin(), Bars.end(), [](const auto& b) { return b->Deleted; }), Bars.end());
+    }
+};
+
+class TMemoryExplorer : public IMailExplorer, public std::enable_shared_from_this<TMemoryExplorer> {
+  public:
+    std::shared_ptr<TMemoryBars> Bars = std::make_shared<TMemoryBars>();
+    std::weak_ptr<THostObject> Application;
+    THostRef SelectionObject = std::make_shared<TMemorySelection>();
+    std::shared_ptr<TMemoryFolder> Folder = std::make_shared<TMemoryFolder>();
+
+    TMemorySelection& Selected() { return dynamic_cast<TMemorySelection&>(*SelectionObject); }
+    std::shared_ptr<ICommandBars> CommandBars() override {
+        Bars->Window = shared_from_this();
+        return Bars;
+    }
+    THostRef Parent() override { return Application.lock(); }
+    THostRef Selection() override { return SelectionObject; }
+    std::shared_ptr<IMailFolder> CurrentFolder() override { return Folder; }
+};
+
+inline std::shared_ptr<ICommandBar> TMemoryBars::Add(const std::u16string& name, int, bool, bool) {
+    auto bar = std::make_shared<TMemoryBar>();
+    bar->BarName = name;
+    bar->Window = Window.lock();
+    Bars.push_back(bar);
+    return bar;
+}
+
+// A window of the mail client that shows one item.
+class TMemoryItemWindow : public THostObject {};
+
+class TMemoryMailClient : public IMailApplication, public std::enable_shared_from_this<TMemoryMailClient> {
+  public:
+    std::vector<std::shared_ptr<TMemoryExplorer>> Explorers;
+    int Active = 1;
+    // Overrides the active window (a window that shows a single item).
+    THostRef ActiveWindowObject;
+
+    std::shared_ptr<TMemoryExplorer> AddExplorer() {
+        auto explorer = std::make_shared<TMemoryExplorer>();
+        explorer->Application = shared_from_this();
+        Explorers.push_back(explorer);
+        return explorer;
+    }
+    int ExplorersCount() override { return static_cast<int>(Explorers.size()); }
+    std::shared_ptr<IMailExplorer> ExplorersItem(int index) override {
+        return Explorers.at(static_cast<std::size_t>(index - 1));
+    }
+    std::shared_ptr<IMailExplorer> ActiveExplorer() override { return ExplorersItem(Active); }
+    THostRef ActiveWindow() override { return ActiveWindowObject ? ActiveWindowObject : ActiveExplorer(); }
+};
+
+// --- Web browser ---
+
+class TMemoryHtmlElement : public IHtmlElement {
+  public:
+    // The element's own tag, e.g. "<body>" or "<FRAMESET rows=\"*,*\">".
+    std::u16string Tag = u"<body>";
+    std::u16string Inner;
+    std::vector<std::string>* Log = nullptr;
+    std::u16string OuterHtml() override { return Tag + Inner + u"</body>"; }
+    std::u16string InnerHtml() override {
+        if (Log) Log->push_back("read body");
+        return Inner;
+    }
+    void SetInnerHtml(const std::u16string& html) override {
+        if (Log) Log->push_back("write body");
+        Inner = html;
+    }
+};
+
+class TMemoryBrowser : public IWebBrowser {
+  public:
+    THostRef Page;
+    THostRef Document() override { return Page; }
+};
+
+class TMemoryHtmlDocument : public IHtmlDocument, public IEmbeddingContainer {
+  public:
+    std::u16string TitleText;
+    std::shared_ptr<TMemoryHtmlElement> BodyElement = std::make_shared<TMemoryHtmlElement>();
+    // The embedded objects: frames' browsers and others.
+    std::vector<THostRef> Embedded;
+    // frames.length; -1: the number of browsers among the embedded objects.
+    int Frames = -1;
+    // Reads and writes of the title and the body, in order.
+    std::vector<std::string> Log;
+    std::function<void()> OnTitle;
+
+    TMemoryHtmlDocument() { BodyElement->Log = &Log; }
+    // A frame (its browser) holding a new document with a body.
+    std::shared_ptr<TMemoryHtmlDocument> AddFrame(std::u16string inner) {
+        auto page = std::make_shared<TMemoryHtmlDocument>();
+        page->BodyElement->Inner = std::move(inner);
+        auto browser = std::make_shared<TMemoryBrowser>();
+        browser->Page = page;
+        Embedded.push_back(browser);
+        return page;
+    }
+    std::u16string Title() override {
+        Log.push_back("read title");
+        if (OnTitle) OnTitle();
+        return TitleText;
+    }
+    void SetTitle(const std::u16string& title) override {
+        Log.push_back("write title");
+        TitleText = title;
+    }
+    THostRef Body() override { return BodyElement; }
+    int FramesLength() override {
+        if (Frames >= 0) return Frames;
+        return static_cast<int>(std::count_if(Embedded.begin(), Embedded.end(), [](const THostRef& o) {
+            return std::dynamic_pointer_cast<IWebBrowser>(o) != nullptr;
+        }));
+    }
+    std::vector<THostRef> EnumObjects() override { return Embedded; }
 };
 
 // --- Provider ---

@@ -19,6 +19,7 @@
 
 #include "automation_server/tests/AutomationFixture.h"
 #include "automation_server/tests/MemoryHosts.h"
+#include "automation_server/untBusHosts.h"
 #include "automation_server/untTalvikCommService.h"
 #include "settings/qt/untPytanie.h"
 #include "tests/qt/DialogTestTools.h"
@@ -52,27 +53,6 @@ class TShowCounter : public QObject {
     QWidget& widget_;
 };
 
-// Handles every modal window that opens while it lives (looked for every
-// 20 ms): act sees it, then it is closed.
-class TModalWatch {
-  public:
-    explicit TModalWatch(std::function<void(QWidget&)> act) : act_(std::move(act)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal) return;
-            ++Seen;
-            act_(*modal);
-            modal->close();
-        });
-        timer_.start(20);
-    }
-    int Seen = 0;
-
-  private:
-    std::function<void(QWidget&)> act_;
-    QTimer timer_;
-};
-
 QString UniqueServiceName() {
     static int counter = 0;
     return QStringLiteral("Vertlink.Test.p%1n%2").arg(::getpid()).arg(++counter);
@@ -86,9 +66,11 @@ class VertlinkService : public ::testing::Test {
         service_ = std::make_unique<TTalvikCommService>(control_, QDBusConnection::sessionBus(), name_);
         ASSERT_TRUE(service_->Start());
         RegisterHostProvider("memory", hosts_);
+        RegisterHostProvider(BusHostProviderName, std::make_shared<TBusHostProvider>(QDBusConnection::sessionBus()));
     }
     void TearDown() override {
         RegisterHostProvider("memory", nullptr);
+        RegisterHostProvider(BusHostProviderName, nullptr);
         service_.reset();
         frmPytanie().hide();
     }
@@ -291,4 +273,55 @@ TEST_F(VertlinkService, AJobThatFailsLeavesTheServiceUsable) {
     EXPECT_EQ(client->Do("call Translate s:memory:mail i:5 i:0"), "OK");
     EXPECT_EQ(mail->SubjectText, u"Pies.\r\n");
     EXPECT_EQ(mail->BodyText, u"Kot.\r\nDom.\r\n");
+}
+
+TEST_F(VertlinkService, DocumentsTheClientExportsOnTheBus) {
+    auto a = Client();
+    auto b = Client();
+    for (const char* what : {"export page", "export frames", "export mail"})
+        ASSERT_EQ(a->Do(what), "OK");
+    const std::string name = a->Do("name").substr(3);
+    ASSERT_EQ(name.rfind(':', 0), 0u) << name;
+    const std::string bus = "bus:" + name;
+    ASSERT_EQ(a->Do("create"), "OK /TalvikCommQorv/1");
+    ASSERT_EQ(b->Do("create"), "OK /TalvikCommQorv/2");
+
+    // Another client's document is not taken.
+    EXPECT_EQ(b->Do("call Translate s:" + bus + "/Page i:1 i:0"), "OK");
+    EXPECT_EQ(a->Do("show /Page"), "OK El perro.|<p>El gato.</p>");
+
+    // A page: title and body; a frameset: its frames, not its own body.
+    EXPECT_EQ(a->Do("call Translate s:" + bus + "/Page i:1 i:0"), "OK");
+    EXPECT_EQ(a->Do("show /Page"), "OK Pies.|<p>Kot.</p>");
+    EXPECT_EQ(a->Do("call Translate s:" + bus + "/Frames i:1 i:0"), "OK");
+    EXPECT_EQ(a->Do("show /Frames"), "OK Dom.|<frame><frame>");
+    EXPECT_EQ(a->Do("show /Frames/One/Doc"), "OK |<p>Pies.</p>");
+    EXPECT_EQ(a->Do("show /Frames/Two/Doc"), "OK |<p>Kot.</p>");
+
+    // A mail item: the subject, then the body.
+    EXPECT_EQ(a->Do("call Translate s:" + bus + "/Mail i:5 i:0"), "OK");
+    EXPECT_EQ(a->Do("show /Mail"), "OK Pies.\\r\\n|Kot.\\r\\nDom.\\r\\n|SetSubject,SetBody");
+
+    // References that name nothing: a job without a document.
+    for (const std::string& reference :
+         std::vector<std::string>{bus + "/Nothing", bus, bus + "/Page/", "bus:org.example.Page/Page"})
+        EXPECT_EQ(a->Do("call Translate s:" + reference + " i:1 i:0"), "OK") << reference;
+    EXPECT_FALSE(control_.Busy());
+}
+
+TEST(BusHosts, ReferenceOwners) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"bus::1.42/Page", ":1.42"},
+        {"bus::1.42/Frames/One/Doc", ":1.42"},
+        {"bus::1.42/", ":1.42"},
+        {"bus::1.42", ""},
+        {"bus:org.example/Page", ""},
+        {"bus::1.42/Page/", ""},
+        {"bus::1.42//Page", ""},
+        {"bus::1.42/Pa-ge", ""},
+        {"bus::1..42/Page", ""},
+        {"memory:doc", ""},
+    };
+    for (const auto& [reference, owner] : cases)
+        EXPECT_EQ(BusReferenceOwner(reference), owner) << reference;
 }

@@ -290,3 +290,31 @@ inline void SetTestSubRecords(TZnaczenie& reading, const std::string& rest, TLan
 }
 
 } // namespace engine_test
+
+// ---------------------------------------------------------------------------
+// Target-language rules
+
+namespace engine_test {
+
+// Gives the utterance words whose cached outputs are the texts (and one
+// candidate of the same text each); the first word starts the sentence
+// only when its output begins with a capital.
+inline TCustomWypSlowa& WithOutputs(TCustomWypSlowa& words, const std::vector<std::string>& outputs) {
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        TCustomWypSlowo& w = AddOutputWord(words, "w" + std::to_string(i), {{outputs[i]}});
+        w.OutputText = outputs[i];
+        w.SentenceStart = i == 0 && !outputs[i].empty() && outputs[i][0] >= 'A' && outputs[i][0] <= 'Z';
+    }
+    return words;
+}
+inline TCustomWypSlowa& WithOutputs(TTestText& t, const std::vector<std::string>& outputs) {
+    return WithOutputs(t.Words(), outputs);
+}
+
+inline std::vector<std::string> Outputs(TCustomWypSlowa& words) {
+    std::vector<std::string> r;
+    for (int i = 0; i < words.WordCount(); ++i) r.push_back(words.GetWord(i).OutputText);
+    return r;
+}
+
+} // namespace engine_test

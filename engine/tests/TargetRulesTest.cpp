@@ -15,25 +15,6 @@ namespace {
 std::string Es(const char* utf8) { return Lit(utf8, LangSpanish); }
 std::string Pl(const char* utf8) { return Lit(utf8, LangPolish); }
 
-// An utterance whose words have the given cached outputs (and candidates
-// of the same texts); the first word
-// starts the sentence only when its output begins with a capital.
-TCustomWypSlowa& WithOutputs(TTestText& t, const std::vector<std::string>& outputs) {
-    TCustomWypSlowa& words = t.Words();
-    for (std::size_t i = 0; i < outputs.size(); ++i) {
-        TCustomWypSlowo& w = AddOutputWord(words, "w" + std::to_string(i), {{outputs[i]}});
-        w.OutputText = outputs[i];
-        w.SentenceStart = i == 0 && !outputs[i].empty() && outputs[i][0] >= 'A' && outputs[i][0] <= 'Z';
-    }
-    return words;
-}
-
-std::vector<std::string> Outputs(TCustomWypSlowa& words) {
-    std::vector<std::string> r;
-    for (int i = 0; i < words.WordCount(); ++i) r.push_back(words.GetWord(i).OutputText);
-    return r;
-}
-
 } // namespace
 
 TEST(TargetRules, SpanishContractions) {

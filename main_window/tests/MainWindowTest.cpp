@@ -113,7 +113,10 @@ TEST(VertanaStart, EachModeStartsItsMainWindow) {
         const auto program = StartVertana({"/slzew", "/m"});
         Pump(50);
         c.Check(!program->SplashShown, "no splash");
-        c.Check(!program->Main->isVisible() && !program->Dictionary->isVisible(), "no window shows");
+        // Offscreen there is no notification area: the dictionary window
+        // starts minimised so that it can still be reached.
+        c.Check(!program->Main->isVisible(), "the translator window stays hidden");
+        c.Check(program->Dictionary->isMinimized(), "the dictionary window starts minimised");
         c.Check(program->MainWindow() == program->Dictionary, "the dictionary is the main window");
         c.Check(program->Created.front() == "TfrmSlownikZew", "the dictionary window is made first");
         TTransUstawienia& s = Settings();

@@ -1,6 +1,11 @@
 #include "settings/qt/untTransDataModule.h"
 
+#include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -10,13 +15,16 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPointer>
 
 #include <cmath>
 
 #include "foundation/untCodePages.h"
 #include "foundation/untTransTeksty.h"
+#include "settings/qt/untTextOutputQt.h"
 #include "settings/qt/untTransUstawieniaQt.h"
+#include "settings/untTextOutput.h"
 #include "settings/untFormatyPlikow.h"
 #include "settings/untTransUstawienia.h"
 
@@ -245,6 +253,68 @@ TdmTrans::TdmTrans(QObject* parent) : QObject(parent), printer_(std::make_unique
     const QStringList saveFilters = dlgPlikZapisz->nameFilters();
     if (saveFilters.size() > 1) dlgPlikZapisz->selectNameFilter(saveFilters[1]);
     dlgPlikZapisz->setDefaultSuffix(QStringLiteral("txt"));
+}
+
+bool TdmTrans::PrintersInstalled() const {
+    const QStringList names = PrinterNames ? PrinterNames() : QPrinterInfo::availablePrinterNames();
+    return !names.isEmpty();
+}
+
+bool TdmTrans::AskPrint(QWidget* over) {
+    dlgPlikDrukuj->setParent(over, dlgPlikDrukuj->windowFlags());
+    const bool ok = dlgPlikDrukuj->exec() == QDialog::Accepted;
+    dlgPlikDrukuj->setParent(nullptr, dlgPlikDrukuj->windowFlags());
+    return ok;
+}
+
+bool TdmTrans::AskPrinterSetup(QWidget* over) {
+    dlgUstawieniaDrukarki->setParent(over, dlgUstawieniaDrukarki->windowFlags());
+    const bool ok = dlgUstawieniaDrukarki->exec() == QDialog::Accepted;
+    dlgUstawieniaDrukarki->setParent(nullptr, dlgUstawieniaDrukarki->windowFlags());
+    return ok;
+}
+
+bool TdmTrans::ChooseFont(QWidget* over, TSettingsFont& font, TLanguageId lang, bool effects) {
+    QFontDialog& dialog = *dlgNarzedziaCzcionka;
+    // The colour of the effects: a button under the dialog's own controls
+    // that keeps the colour chosen in its "Colour" property.
+    auto* colour = dialog.findChild<QPushButton*>(QStringLiteral("btnCzcionkaKolor"));
+    if (!colour) {
+        colour = new QPushButton(&dialog);
+        colour->setObjectName(QStringLiteral("btnCzcionkaKolor"));
+        colour->setText(QStringLiteral("Kolor..."));
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+            grid->addWidget(colour, grid->rowCount(), 0, Qt::AlignLeft);
+        connect(colour, &QPushButton::clicked, &dialog, [colour, &dialog] {
+            const QColor picked = QColorDialog::getColor(colour->property("Colour").value<QColor>(), &dialog);
+            if (picked.isValid()) colour->setProperty("Colour", picked);
+        });
+    }
+    colour->setVisible(effects);
+    colour->setProperty("Colour", QColorOf(font.Colour));
+    // The dialog's underline and strike-out boxes sit in a group of their own.
+    QGroupBox* effectsGroup = nullptr;
+    for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
+        if (!group->findChildren<QCheckBox*>().isEmpty()) effectsGroup = group;
+    if (effectsGroup) effectsGroup->setVisible(effects);
+    QFont start;
+    CopyFontProps(start, font, lang, FontPropName | FontPropSize | FontPropStyle);
+    dialog.setCurrentFont(start);
+    dialog.setParent(over, dialog.windowFlags());
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    dialog.setParent(nullptr, dialog.windowFlags());
+    // The dialog is shared: it is left with its effects.
+    if (effectsGroup) effectsGroup->setVisible(true);
+    if (!ok) return false;
+    const QFont chosen = dialog.selectedFont();
+    font.Name = chosen.family().toStdString();
+    if (chosen.pointSize() > 0) font.Size = chosen.pointSize();
+    font.Style = static_cast<std::uint8_t>((chosen.bold() ? FontStyleBold : 0) | (chosen.italic() ? FontStyleItalic : 0) |
+                                           (effects && chosen.underline() ? FontStyleUnderline : 0) |
+                                           (effects && chosen.strikeOut() ? FontStyleStrikeOut : 0));
+    if (effects) font.Colour = ColourOf(colour->property("Colour").value<QColor>());
+    font.Charset = LanguageCharset(lang, Settings().LiteryPodobne);
+    return true;
 }
 
 // The dialogs go before the printer they point to.

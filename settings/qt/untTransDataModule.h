@@ -8,9 +8,13 @@
 #include <QIcon>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+#include "foundation/untLangTypes.h"
 
 class QFileDialog;
 class QFontDialog;
@@ -18,6 +22,7 @@ class QPageSetupDialog;
 class QPrintDialog;
 class QPrinter;
 class QWidget;
+struct TSettingsFont;
 
 // Images of imlIkony by index. The images are drawn by the program itself.
 enum TIkona : int {
@@ -67,6 +72,21 @@ class TdmTrans : public QObject {
 
     // The printer that the print and set-up dialogs share.
     QPrinter& Printer() { return *printer_; }
+
+    // The names of the installed printers; empty: the system's. Tests give
+    // a list of their own and print to a PDF file.
+    std::function<QStringList()> PrinterNames;
+    // Whether any printer is installed.
+    bool PrintersInstalled() const;
+    // The print dialog and the printer set-up dialog over a window; true on
+    // OK.
+    bool AskPrint(QWidget* over);
+    bool AskPrinterSetup(QWidget* over);
+    // The font dialog starting from the font; with effects it also offers
+    // underline, strike-out and a colour. On OK the font takes name, size,
+    // style (and with effects the colour) and the language's character set;
+    // false when cancelled.
+    bool ChooseFont(QWidget* over, TSettingsFont& font, TLanguageId lang, bool effects);
 
   private:
     // A new save-document filter chosen: its format's extension becomes the

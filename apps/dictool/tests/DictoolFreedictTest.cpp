@@ -95,9 +95,19 @@ TEST(FreedictBuild, FormsReachTheirEntriesThroughTheBuiltSet) {
         {"pl domu", "-> dom  code 211", "casa"},         {"pl psa", "-> pies  code 209", "perro"},
         {"pl robiłem", "-> robić  code 11", "hacer"},    {"pl dobrej", "-> dobry  code 122", "bueno"},
         {"pl napiszę", "-> napisać  code 26", "escribir"},
+        // masculine nouns whose code the evidence once missed: a pattern that
+        // leaves every cell as the lemma (rok as feminine), a gloss that
+        // names a person only in passing (umysł, "aktywności człowieka"),
+        // -um that is not Latin (rozum)
+        {"pl roku", "-> rok  code 211", "año"},          {"pl umysłu", "-> umysł  code 197", "mente"},
+        {"pl rozumu", "-> rozum  code 197", "razón"},
         {"es casas", "-> casa  code 7", "dom"},          {"es perros", "-> perro  code 3", "pies"},
         {"es hicimos", "-> hacer  code 124", "robić"},   {"es buenas", "-> bueno  code 57", "dobry"},
         {"es grandes", "-> grande  code 63", "duży"},
+        // determiners written form by form stand for their gender and
+        // number; a word's class that does not decline is listed as well
+        {"es mis", "-> mi  code 43", "mój *52"},         {"es esta", "-> esta  code 35", "ten *52"},
+        {"es mañana", "-> mañana  code 250", "jutro"},
     };
     for (const auto& c : cases) {
         const TResult r = RunDictool(std::string("lookup ") + c.Args + folder);
@@ -190,6 +200,31 @@ TEST(FreedictBuild, EverydayPolishSentencesTranslateWithNoWordLeft) {
                                         "Miasto jest bardzo ładne."});
 }
 
+// What the hand-written Spanish words give the Polish generation: the case a
+// preposition governs (en: locative), a noun's case with no Polish
+// preposition (de between nouns: genitive), a possessive that takes the
+// noun's gender, and mañana's adverb reading, which the forms index used to
+// hide behind the noun.
+TEST(FreedictBuild, SpanishPrepositionsGovernTheirCasesAndPossessivesAgree) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::string folder = " --folder '" + Built.string() + "'";
+    const struct {
+        const char* Sentence;
+        const char* Part;
+    } cases[] = {
+        {"El gato duerme en la cama.", "w łóżku"},          {"Mi madre trabaja en un hospital.", "Moja matka"},
+        {"Mi madre trabaja en un hospital.", "w szpitalu"}, {"La casa de mi padre es grande.", "Dom mojego ojca"},
+        {"Trabajo de lunes a viernes.", "od poniedziałku do piątku"},
+        {"Mañana vamos a la playa.", "Jutro idziemy do plaży"},
+        {"Tengo pocos libros.", "niewiele książek"},
+    };
+    for (const auto& c : cases) {
+        const TResult r = RunDictool(std::string("translate es-pl '") + c.Sentence + "'" + folder);
+        if (r.Out.find("no analysis of") != std::string::npos) GTEST_SKIP() << "no Spanish analysis in dictool";
+        EXPECT_NE(r.Out.find(c.Part), std::string::npos) << c.Sentence << " -> " << r.Out;
+    }
+}
+
 // The dictd index numbers offsets and lengths in base 64.
 std::string DictdNumber(std::size_t n) {
     static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -248,16 +283,21 @@ TEST(FreedictBuild, CleansAndCountsOddEntriesOfASmallSource) {
     std::ofstream(dir / "pl" / "page.1", std::ios::binary)
         << ".TH KOT 1\nKot \\fBls\\fR robi dom, zob. https://example.org/x \\-\\-help i x86 robione.\n"
            "Copyright 2020 Kot\n";
+    // A second page ending in the same notice: one text, counted once.
+    std::ofstream(dir / "pl" / "page.2", std::ios::binary)
+        << "Kot \\fBls\\fR robi dom, zob. https://example.org/x \\-\\-help i x86 robione.\n";
     std::ofstream(dir / "es" / "page.1", std::ios::binary)
         << "\xC2\xBF" "Casa? \\fIperro\\fP \xC2\xAB" "hogar\xC2\xBB user@example.org\n";
     const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
                                  "' --prose-pl '" + (dir / "pl").string() + "' --prose-es '" + (dir / "es").string() + "'");
     // robione is a declined passive participle, which the analysis reads
     // through robiony, the participle of robić in the forms index.
-    EXPECT_NE(r.Out.find("pl): 66.7 % of 6 words (50.0 % through the headwords and the forms index; 1 declined"),
+    EXPECT_NE(r.Out.find("pl, each line once): 66.7 % of 6 words (50.0 % through the headwords and the forms "
+                         "index; 1 declined"),
               std::string::npos)
         << r.Out;
-    EXPECT_NE(r.Out.find("es): 100.0 % of 2 words"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("counted each time: 66.7 % of 12 words (50.0 %"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("es, each line once): 100.0 % of 2 words"), std::string::npos) << r.Out;
     EXPECT_EQ(ReadText(dir / "out" / "coverage-misses-pl.tsv"), "1\ti\n1\tzob\n");
     ASSERT_EQ(r.ExitCode, 0) << r.Out;
     for (const char* expected : {"Polish-Spanish main: 4 headwords", "source: unreadable index lines, skipped: 1",

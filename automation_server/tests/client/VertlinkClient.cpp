@@ -11,14 +11,25 @@
 //   set NAME i N | s TEXT   Properties.Set
 //   call METHOD [i:N|s:TEXT]...
 //   quit                    ends the process without releasing anything
+//
+// It also exports host documents of its own, as the browser integration
+// and a mail client do, and serves their calls while it waits for an
+// answer of the service:
+//   name                    its unique bus name
+//   export page|frames|mail a fixed document (see Export)
+//   show PATH               "title|body" of a page, "subject|body|calls" of a mail item
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QEventLoop>
 #include <QStringList>
 
 #include <iostream>
+#include <map>
 #include <string>
 
 namespace {
@@ -70,6 +81,104 @@ QString Show(const QVariant& value) {
     return Escape(inner.toString());
 }
 
+// One exported object: a page, a body element, a frame's browser or a mail item.
+struct TNode {
+    QString Interface;
+    QString Title, Outer, Inner, Subject, Body;
+    QString BodyPath, Target;
+    QStringList Embedded;
+    // The calls that changed the object, in order.
+    QStringList Calls;
+};
+
+const QString DocumentInterface = QStringLiteral("Vertlink.Host.HtmlDocument");
+const QString ElementInterface = QStringLiteral("Vertlink.Host.HtmlElement");
+const QString BrowserInterface = QStringLiteral("Vertlink.Host.WebBrowser");
+const QString MailInterface = QStringLiteral("Vertlink.Host.MailItem");
+
+class THostDocuments : public QDBusVirtualObject {
+  public:
+    std::map<QString, TNode> Nodes;
+
+    void AddPage(const QString& path, const QString& title, const QString& tag, const QString& inner,
+                 const QStringList& embedded = {}) {
+        Nodes[path] = TNode{DocumentInterface, title, {}, {}, {}, {}, path + QStringLiteral("/Body"), {}, embedded, {}};
+        Nodes[path + QStringLiteral("/Body")] = TNode{ElementInterface, {}, tag, inner, {}, {}, {}, {}, {}, {}};
+    }
+    // Fixed documents: "page" /Page without frames; "frames" /Frames, a
+    // frameset of the frames /Frames/One and /Frames/Two; "mail" /Mail.
+    bool Export(const QString& what) {
+        if (what == QLatin1String("page")) {
+            AddPage(QStringLiteral("/Page"), QStringLiteral("El perro."), QStringLiteral("<body>"),
+                    QStringLiteral("<p>El gato.</p>"));
+        } else if (what == QLatin1String("frames")) {
+            AddPage(QStringLiteral("/Frames"), QStringLiteral("La casa."), QStringLiteral("<FRAMESET rows=\"*,*\">"),
+                    QStringLiteral("<frame><frame>"), {QStringLiteral("/Frames/One"), QStringLiteral("/Frames/Two")});
+            const QStringList inner{QStringLiteral("<p>El perro.</p>"), QStringLiteral("<p>El gato.</p>")};
+            const QStringList frames{QStringLiteral("/Frames/One"), QStringLiteral("/Frames/Two")};
+            for (int i = 0; i < 2; ++i) {
+                Nodes[frames[i]] = TNode{BrowserInterface, {}, {}, {}, {}, {}, {}, frames[i] + QStringLiteral("/Doc"), {}, {}};
+                AddPage(frames[i] + QStringLiteral("/Doc"), QString(), QStringLiteral("<body>"), inner[i]);
+            }
+        } else if (what == QLatin1String("mail")) {
+            Nodes[QStringLiteral("/Mail")] = TNode{MailInterface, {}, {}, {}, QStringLiteral("El perro."),
+                                                   QStringLiteral("El gato.\r\nLa casa."), {}, {}, {}, {}};
+        } else {
+            return false;
+        }
+        return true;
+    }
+    QString Show(const QString& path) const {
+        const auto it = Nodes.find(path);
+        if (it == Nodes.end()) return QStringLiteral("-");
+        const TNode& n = it->second;
+        if (n.Interface == MailInterface)
+            return n.Subject + QLatin1Char('|') + n.Body + QLatin1Char('|') + n.Calls.join(QLatin1Char(','));
+        const auto body = Nodes.find(n.BodyPath);
+        return n.Title + QLatin1Char('|') + (body == Nodes.end() ? QString() : body->second.Inner);
+    }
+
+    QString introspect(const QString& path) const override {
+        const auto it = Nodes.find(path);
+        if (it == Nodes.end()) return {};
+        return QStringLiteral("<interface name=\"%1\"/>").arg(it->second.Interface);
+    }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        const auto it = Nodes.find(message.path());
+        if (it == Nodes.end() || message.interface() != it->second.Interface) return false;
+        TNode& n = it->second;
+        const QString member = message.member();
+        const QVariantList args = message.arguments();
+        const QString text = args.isEmpty() ? QString() : args.first().toString();
+        QVariantList answer;
+        const auto path = [](const QString& p) { return QVariant::fromValue(QDBusObjectPath(p.isEmpty() ? QStringLiteral("/") : p)); };
+        if (member == QLatin1String("GetTitle")) answer << n.Title;
+        else if (member == QLatin1String("SetTitle")) n.Title = text;
+        else if (member == QLatin1String("Body") && n.Interface == DocumentInterface) answer << path(n.BodyPath);
+        else if (member == QLatin1String("FramesLength")) answer << static_cast<int>(n.Embedded.size());
+        else if (member == QLatin1String("EnumObjects")) {
+            QList<QDBusObjectPath> paths;
+            for (const QString& p : n.Embedded)
+                paths << QDBusObjectPath(p);
+            answer << QVariant::fromValue(paths);
+        } else if (member == QLatin1String("OuterHTML")) answer << n.Outer + n.Inner + QStringLiteral("</body>");
+        else if (member == QLatin1String("InnerHTML")) answer << n.Inner;
+        else if (member == QLatin1String("SetInnerHTML")) n.Inner = text;
+        else if (member == QLatin1String("Document")) answer << path(n.Target);
+        else if (member == QLatin1String("Subject")) answer << n.Subject;
+        else if (member == QLatin1String("Body")) answer << n.Body;
+        else if (member == QLatin1String("SetSubject") || member == QLatin1String("SetBody") ||
+                 member == QLatin1String("Display")) {
+            n.Calls << member;
+            if (member == QLatin1String("SetSubject")) n.Subject = text;
+            if (member == QLatin1String("SetBody")) n.Body = text;
+        } else
+            return false;
+        connection.send(message.createReply(answer));
+        return true;
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +187,8 @@ int main(int argc, char** argv) {
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Vertlink.TalvikCommQorv");
     QDBusConnection bus = QDBusConnection::sessionBus();
     QString current;
+    THostDocuments documents;
+    bool exported = false;
     std::string line;
     while (std::getline(std::cin, line)) {
         const QString command = QString::fromUtf8(line);
@@ -86,6 +197,17 @@ int main(int argc, char** argv) {
         QDBusMessage call;
         if (verb == QLatin1String("quit")) {
             return 0;
+        } else if (verb == QLatin1String("name")) {
+            std::cout << "OK " << bus.baseService().toStdString() << std::endl;
+            continue;
+        } else if (verb == QLatin1String("export")) {
+            if (!exported)
+                exported = bus.registerVirtualObject(QStringLiteral("/"), &documents, QDBusConnection::SubPath);
+            std::cout << (exported && documents.Export(rest) ? "OK" : "ERR export") << std::endl;
+            continue;
+        } else if (verb == QLatin1String("show")) {
+            std::cout << "OK " << Escape(documents.Show(rest)).toStdString() << std::endl;
+            continue;
         } else if (verb == QLatin1String("use")) {
             current = rest;
             std::cout << "OK" << std::endl;
@@ -117,7 +239,14 @@ int main(int argc, char** argv) {
             std::cout << "ERR unknown-command " << line << std::endl;
             continue;
         }
-        const QDBusMessage reply = bus.call(call, QDBus::Block, CallTimeout);
+        // Waits with an event loop: the service may call this process's
+        // documents before it answers.
+        QDBusPendingCall pending = bus.asyncCall(call, CallTimeout);
+        QDBusPendingCallWatcher watcher(pending);
+        QEventLoop loop;
+        QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+        if (!pending.isFinished()) loop.exec();
+        const QDBusMessage reply = pending.reply();
         if (reply.type() == QDBusMessage::ErrorMessage) {
             std::cout << "ERR " << reply.errorName().toStdString() << ' '
                       << Escape(reply.errorMessage()).toStdString() << std::endl;
