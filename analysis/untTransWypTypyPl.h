@@ -352,9 +352,16 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ResolveGroupCasePl(int i);
     void ResolveGroupCaseRu(int i);
     void ResolveNumeralGroups();
+    void ResolveNumeralGroupsRu();
+    // Group n joins the group of numeral i: the phrase is plural,
+    // nominative or accusative ("AD"), of the counted noun's gender.
+    void JoinCountedGroup(int i, int n);
     void ResolveMeasureGroups();
     void MarkAgoPhrases();
     void JoinAdjectiveNounCompounds();
+    // The main dictionary holds phrase as an adjective-noun compound (its
+    // first sub-record's code begins with "<" or ">").
+    bool IsCompoundEntry(const std::string& phrase);
     void DemoteOtherClassReadings();
     void MarkClauseStarts();
     void SetGroupTypesByPosition();

@@ -195,14 +195,6 @@ void TWypowiedzeniePl::Finish() {
 // ---------------------------------------------------------------------------
 // Steps of later work: they stand in their places and change nothing yet.
 
-void TWypowiedzeniePl::ResolveNumeralGroups() {}
-void TWypowiedzeniePl::ResolveMeasureGroups() {}
-void TWypowiedzeniePl::MarkAgoPhrases() {}
-void TWypowiedzeniePl::JoinAdjectiveNounCompounds() {}
-void TWypowiedzeniePl::MarkClauseStarts() {}
-void TWypowiedzeniePl::SetGroupTypesByPosition() {}
-void TWypowiedzeniePl::MarkNominalChains() {}
-void TWypowiedzeniePl::ApplyPrepositionGovernment() {}
 void TWypowiedzeniePl::SettleRussianPersons() {}
 void TWypowiedzeniePl::ResolveFunctionWords() {}
 void TWypowiedzeniePl::MarkNegatedVerbs() {}

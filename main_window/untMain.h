@@ -127,6 +127,13 @@ class TfrmMain : public QMainWindow {
     void TlumaczTerminate(TTranslatorThread& run);
     // The clipboard's text translated: 1 appended to the current tab, 2 in a new tab.
     void TlumaczSchowek(int mode);
+    // ---- file runs (untMainPlikHTML.cpp): an HTML or XML file translated
+    // from disk. While one lasts the window is busy and FileRunActive is
+    // set: no run starts and no tab, pair or window change is accepted.
+    void TranslateHtmlFile();
+    // The progress box's stop button: the file run ends after its line.
+    void StopHtmlFileRun();
+    bool FileRunActive = false;
     QMenu* pmnTlumacz = nullptr;
 
     // ---- settings handlers and events

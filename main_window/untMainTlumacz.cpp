@@ -83,6 +83,7 @@ void TfrmMain::BuildRunCommands() {
     });
     onSource("actTlumaczPoZdaniu", [](QTextEdit&, int&, int&, std::uint8_t& pause) { pause = 1; });
     onSource("actTlumaczPoAkapicie", [](QTextEdit&, int&, int&, std::uint8_t& pause) { pause = 2; });
+    connect(Action("actTlumaczPlikHTML"), &QAction::triggered, this, [this] { TranslateHtmlFile(); });
     connect(Action("actTlumaczBiezaceZdanie"), &QAction::triggered, this, [this] {
         if (Busy || !CurrentFrame) return;
         CurrentFrame->SelectSentence();
@@ -247,6 +248,9 @@ void TfrmMain::SetBusy(bool busy) {
 }
 
 bool TfrmMain::AskToStopRun(int textNumber) {
+    // A file run ends only by its own end or its stop button; it loops in
+    // a call below this one, which must find the window as it left it.
+    if (FileRunActive) return false;
     if (!Busy || !run_ || run_->RunFinished) {
         // A run that has ended only waits for its last call.
         if (run_) FreeRun();

@@ -38,6 +38,8 @@
 #include "translator_window/untPisownia2.h"
 #include "translator_window/untPisowniaOpcje.h"
 #include "translator_window/untRunDialogs.h"
+#include "translator_window/untKodowanieHTML.h"
+#include "translator_window/untTlumaczPlikHTML.h"
 #include "translator_window/untTranslationWindow.h"
 #include "translator_window/untZnajdz.h"
 
@@ -103,8 +105,8 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
         {"TdmTrans", &Shared<&dmTrans>},
         {"TfrmTlumaczTabela", &Shared<&frmTlumaczTabela>},
         {"TfrmQXRInputBox", &Shared<&frmQXRInputBox>},
-        {"TfrmKodowanie", nullptr},
-        {"TfrmTlumaczPlikHTML", nullptr},
+        {"TfrmKodowanie", &Shared<&frmKodowanie>},
+        {"TfrmTlumaczPlikHTML", &Shared<&frmTlumaczPlikHTML>},
         {"TfrmKonwersjaLista", &Make<TfrmKonwersjaLista>},
         {"TfrmSUEksportImport", &Shared<&frmSUEksportImport>},
     };

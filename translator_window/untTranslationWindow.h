@@ -352,6 +352,9 @@ QString FileNameWithoutFolder(const QString& path);
 // Tests put in a runner that chooses without showing the dialog.
 using TFileDialogRunner = std::function<bool(QFileDialog& dialog)>;
 void SetFileDialogRunner(TFileDialogRunner runner);
+// Runs a file dialog through that runner (or shows it); true when the user
+// chose a file.
+bool RunFileDialog(QFileDialog& dialog);
 
 // The shared find and replace dialogs, made on first use.
 TfrmZnajdz& frmZnajdz();

@@ -87,6 +87,8 @@ void SetFileDialogRunner(TFileDialogRunner runner) {
     Runner() = std::move(runner);
 }
 
+bool RunFileDialog(QFileDialog& dialog) { return RunDialog(dialog); }
+
 int TfraTranslationWindow::ClosePane(int pane, bool noQuestion) {
     if (pane != 0 && pane != 1) {
         const int source = ClosePane(0, noQuestion);

@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "foundation/qt/untControlText.h"
-#include "main_window/tests/TestHome.h"
+#include "main_window/tests/RunWindowFixture.h"
 #include "main_window/untMain.h"
 #include "main_window/untVertanaStart.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -27,31 +27,8 @@
 
 namespace {
 
-void PumpFor(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-class RunWindowTest : public ::testing::Test {
+class RunWindowTest : public TRunWindowFixture {
   protected:
-    void SetUp() override {
-        PrepareHome(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        InitAppVertana();
-        Settings().InitDefaults(AppModeTrans, {});
-        Settings().PytajCzyZapisac = false;
-        Settings().TranslatorPair = LanguagesToDirection(LangSpanish, LangPolish);
-        env.emplace();
-        main = std::make_unique<TfrmMain>();
-        main->show();
-        PumpFor(30);
-        ASSERT_NE(main->CurrentFrame, nullptr);
-    }
-    void TearDown() override {
-        main.reset();
-        env.reset();
-    }
-
     // Waits until the window is idle again and the run is gone.
     bool WaitIdle() {
         QElapsedTimer timer;
@@ -64,9 +41,6 @@ class RunWindowTest : public ::testing::Test {
     QString Source() { return EditTextW(main->CurrentFrame->redTop); }
     QString Target() { return EditTextW(main->CurrentFrame->redBottom); }
     void SetSource(const QString& text) { main->CurrentFrame->redTop->setPlainText(text); }
-
-    std::optional<TRunTestEnvironment> env;
-    std::unique_ptr<TfrmMain> main;
 };
 
 TEST_F(RunWindowTest, F12TranslatesTheSourcePaneWhileTheWindowIsBusy) {
