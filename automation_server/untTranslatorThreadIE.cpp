@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/untTransThreadHTML.h"
+#include "foundation/untHTMLProcess.h"
 
 namespace {
 
@@ -74,11 +75,16 @@ void TTranslatorIE::Run(TTransThreadHTML& worker) {
 void TTranslatorIE::TranslateTitle(IHtmlDocument& document) {
     TTransThreadHTML worker;
     worker.CallWordHook = false;
-    worker.InputDocument = document.Title();
+    // The title is plain text, the worker reads and writes HTML: escaped on
+    // the way in and decoded on the way out, "&" and "<" stay what they
+    // were instead of coming back as "&amp;" or being taken for a tag.
+    const std::u16string title = document.Title();
+    worker.InputDocument = HtmlEscape(title);
     Run(worker);
     if (stopped_) return;
+    if (worker.OutputDocument.empty() && !title.empty()) return;
     try {
-        document.SetTitle(worker.OutputDocument);
+        document.SetTitle(DecodeHtmlEntities(worker.OutputDocument));
     } catch (...) {
         // The title keeps its text.
     }

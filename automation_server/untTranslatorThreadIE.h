@@ -4,6 +4,9 @@
 // frame and embedded browser inside it, each piece by one HTML worker
 // while this thread reads and writes the page and processes events.
 //
+// The title is plain text: it goes through the HTML worker escaped and
+// comes back decoded.
+//
 // Progress runs over 0..1000 for every page. A frame reports its share of
 // the range of the document that holds it when it starts and when it ends;
 // in between, a body's worker reports its own progress mapped onto the

@@ -31,6 +31,7 @@
 #include "dictionaries/untZestawSlownikow.h"
 #include "dictionary_window/untNotatki.h"
 #include "dictionary_window/untPagedList.h"
+#include "dictionary_window/untSlownikListaHasel.h"
 #include "dictionary_window/untSU.h"
 #include "dictionary_window/untSzukaj.h"
 #include "dictionary_window/untTrayIcon.h"
@@ -283,6 +284,7 @@ TfrmSlownikZew::TfrmSlownikZew(QWidget* parent) : QMainWindow(parent) {
                 });
         }
     }
+    BuildDictionaryTestMenu(*this);
 }
 
 TfrmSlownikZew::~TfrmSlownikZew() = default;

@@ -274,11 +274,8 @@ void TfrmSlownikZew::BuildCommands() {
     });
     on("actPomocOdmieniacz", [this] { frmOdmieniacz().ShowForLanguage(Direction); });
     on("actSprawdzAktualizacje", [] { Settings().RunUpdater(true); });
-    on("actOSlowniku", [this] {
-        TfrmInfo& box = frmInfo();
-        box.setParent(this, box.windowFlags());
-        box.exec();
-    });
+    // The about box is shared by every window and outlives this one.
+    on("actOSlowniku", [] { frmInfo().exec(); });
 }
 
 void TfrmSlownikZew::BuildMenus() {

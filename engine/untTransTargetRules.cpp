@@ -170,7 +170,8 @@ bool ContractWithinOutput(TCustomWypSlowo& w, std::string_view text, const TCont
 bool ContractAcrossWords(TCustomWypSlowo& w, std::string_view text, TCustomWypSlowo& next,
                          const TContractionPairs& pairs, std::string_view relative, std::string_view relativeTo) {
     const std::size_t lastBlank = text.rfind(' ');
-    const std::string tail = lastBlank == std::string::npos ? TrimBlanks(text) : std::string(text.substr(lastBlank + 1));
+    const std::string tail =
+        lastBlank == std::string::npos ? TrimBlanks(text) : std::string(text.substr(lastBlank + 1));
     const std::size_t firstBlank = next.OutputText.find(' ');
     const std::string head = firstBlank != std::string::npos
                                  ? TrimBlanks(next.ChosenOutput().substr(0, firstBlank))

@@ -5,8 +5,12 @@
 // articles. Like the rules of the Spanish and Polish targets they rewrite
 // each word's cached OutputText and the texts around the words; a word
 // index past the list reads as the default word, whose output is empty.
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "dictionaries/untGenXJezyki.h"
@@ -150,8 +154,8 @@ const std::string EnglishSubjectPronouns = "<i><you><he><she><it><we><they>";
 const std::string& PolishQuestionWords() {
     static const std::string list = Lit(
         "<czy><czyżby><co><kto><któż><cóż><jaki><jaki0><jaki0S><który><która><które><który0><który06><który1>"
-        "<który2><który3><który4><czyj><ile><ilu><gdzie><dokąd><kiedy><jak><dlaczego><po co><gdzież><od kiedy>"
-        "<do kiedy>",
+        "<który2><który3><który4><czyj><ile><ilu><gdzie><dokąd><kiedy><jak><dlaczego><po co><gdzież>"
+        "<od kiedy><do kiedy>",
         LangPolish);
     return list;
 }
@@ -180,8 +184,8 @@ void TCustomWypowiedzenie::EnglishQuestionAuxiliary() {
 void TCustomWypowiedzenie::EnglishQuestionWordAuxiliary() {
     if (TargetLang != LangEnglish || WordList().WordCount() < 2) return;
     static const std::string questionWords =
-        Lit("<czy><co><kto><któż><cóż><jaki><który><który0><który1><który2><który3><który4><która><które><czyj>"
-            "<ile><ilu><gdzie><dokąd><kiedy><jak>",
+        Lit("<czy><co><kto><któż><cóż><jaki><który><który0><który1><który2><który3><który4><która><które>"
+            "<czyj><ile><ilu><gdzie><dokąd><kiedy><jak>",
             LangPolish) +
         PolishQuestionWords();
     for (int i = 0; i + 1 < WordList().WordCount(); ++i) {
@@ -330,7 +334,8 @@ void TCustomWypowiedzenie::FrenchAdjectivesBeforeVowel() {
         for (const TAdjective& a : adjectives) {
             if (lower != a.Masculine && !(o.size() > a.Masculine.size() && lower.ends_with(' ' + a.Masculine)))
                 continue;
-            o = o.substr(0, o.size() - a.Masculine.size()) + (GroupOf(i).TargetGender == 2 ? a.Feminine : a.BeforeVowel);
+            o = o.substr(0, o.size() - a.Masculine.size()) +
+                (GroupOf(i).TargetGender == 2 ? a.Feminine : a.BeforeVowel);
             break;
         }
         w.OutputText = o;
@@ -342,10 +347,10 @@ void TCustomWypowiedzenie::FrenchAdjectivesBeforeVowel() {
 
 namespace {
 const std::string& GermanImpersonals() {
-    static const std::string list =
-        Lit("<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1><można było>"
-            "<trzeba było><widać było><słychać było>",
-            LangPolish);
+    static const std::string list = Lit(
+        "<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1><można było>"
+        "<trzeba było><widać było><słychać było>",
+        LangPolish);
     return list;
 }
 
@@ -406,7 +411,8 @@ void TCustomWypowiedzenie::GermanInfinitives() {
         std::string base;
         if (a >= 0) {
             base = Word(a).BaseTranslation();
-            if (WordInList(a, GermanImpersonals()) || IsWordInList(base, GermanBareInfinitiveVerbs(), TCase::Exact, false)) {
+            if (WordInList(a, GermanImpersonals()) ||
+                IsWordInList(base, GermanBareInfinitiveVerbs(), TCase::Exact, false)) {
                 w.TargetTense = 17;
                 w.CacheOutput();
             }
@@ -491,7 +497,9 @@ void TCustomWypowiedzenie::GermanVerbBracket() {
                 e = replaced;
         }
         const TCaseStyle style = CaseStyleOf(false, w.AllUpper, w.EachWordCapital);
-        const auto styled = [style](const std::string& s) { return ApplyCaseStyle(TrimBlanks(SingleBlanks(s)), style, true); };
+        const auto styled = [style](const std::string& s) {
+            return ApplyCaseStyle(TrimBlanks(SingleBlanks(s)), style, true);
+        };
         // Only the first letter of the sentence changes again: lowering the
         // rest would undo a text written in capitals.
         w.OutputText = ApplyCaseStyle(styled(h), CaseStyleOf(w.SentenceStart, false, false), false);

@@ -30,6 +30,7 @@
 #include "foundation/untQXRConsts.h"
 #include "foundation/untSystemInfo.h"
 #include "foundation/untTransTeksty.h"
+#include "main_window/untMainTesty.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTransDataModule.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -252,6 +253,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     BuildToolbars();
     BuildRunCommands();
     BuildDictionaryToolCommands();
+    BuildMainTestMenu(*this);
     pgcTrans = new QTabWidget(this);
     pgcTrans->setObjectName(QStringLiteral("pgcTrans"));
     pgcTrans->setDocumentMode(true);

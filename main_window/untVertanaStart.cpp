@@ -15,10 +15,14 @@
 #include "dictionary_window/untSUDodaj.h"
 #include "dictionary_window/untSUEksport.h"
 #include "dictionary_window/untSlowaNietlumaczone.h"
+#include "dictionary_window/untSlownikListaHasel.h"
 #include "dictionary_window/untSlownikZew.h"
 #include "dictionary_window/untSlownikiArchiwizacja.h"
 #include "dictionary_window/untSlownikiUzytkownika.h"
 #include "dictionary_window/untSzukaj.h"
+#include "dictionary_window/untTester.h"
+#include "dictionary_window/untTesty.h"
+#include "dictionary_window/untTestyFrekwencja.h"
 #include "foundation/untQXRConsts.h"
 #include "main_window/untIntro.h"
 #include "main_window/untMain.h"
@@ -82,13 +86,13 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
         {"TfrmInfo", &Shared<&frmInfo>},
         {"TfrmFun", &Shared<&frmFun>},
         {"TfrmTlumaczZdanie", &Shared<&frmTlumaczZdanie>},
-        {"TfrmTester", nullptr},
+        {"TfrmTester", &Shared<&frmTester>},
         {"TfrmDodajProfil", &Make<TfrmDodajProfil>},
         {"TfrmSzukaj", &Shared<&frmSzukaj>},
         {"TfrmNotatki", &Shared<&frmNotatki>},
         {"TfrmOpcjeSlZew", &Shared<&frmOpcjeSlZew>},
-        {"TfrmSlownikListaHasel", nullptr},
-        {"TfrmTesty", nullptr},
+        {"TfrmSlownikListaHasel", &Shared<&frmSlownikListaHasel>},
+        {"TfrmTesty", &Shared<&frmTesty>},
         {"TfrmPisownia2", &Shared<&frmPisownia2>},
         {"TfrmKonwJedn", &Make<TfrmKonwJedn>},
         {"TfrmPisowniaOpcje", &Shared<&frmPisowniaOpcje>},
@@ -100,7 +104,7 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
         {"TfrmZnajdz", &Shared<&frmZnajdz>},
         {"TfrmZamien", &Shared<&frmZamien>},
         {"TfrmOdmieniacz", &Shared<&frmOdmieniacz>},
-        {"TfrmTestyFrekwencja", nullptr},
+        {"TfrmTestyFrekwencja", &Shared<&frmTestyFrekwencja>},
         {"TfrmSlownikiArchiwizacja", &Shared<&frmSlownikiArchiwizacja>},
         {"TdmTrans", &Shared<&dmTrans>},
         {"TfrmTlumaczTabela", &Shared<&frmTlumaczTabela>},

@@ -23,9 +23,11 @@ struct TVerbRules {
         "estar=está,haber=ha,ir=va,ser=es,antever=antevé,entrever=entrevé,prever=prevé,erguir=irgue,"
         "podrir=pudre,inmiscuir=inmiscuye,poder=puede,querer=quiere,mover=mueve,reunir=reúne,prohibir=prohíbe,"
         "rehusar=rehúsa,aislar=aísla,ahumar=ahúma,aullar=aúlla,maullar=maúlla,aunar=aúna,aupar=aúpa,"
-        "cohibir=cohíbe");
+        "cohibir=cohíbe,prohijar=prohíja,ahijar=ahíja,europeizar=europeíza");
     std::string Pr3AccentedIar = "<aviar><ampliar><confiar><contrariar><criar><chirriar><desafiar><enfriar>"
-                                 "<enviar><espiar><expiar><extraviar><fiar><fotografiar><guiar><liar><rociar>";
+                                 "<enviar><espiar><expiar><extraviar><fiar><fotografiar><guiar><liar><rociar>"
+                                 "<vaciar><desconfiar><amnistiar><desvariar><caligrafiar><desviar><descarriar>"
+                                 "<inventariar><ansiar>";
     std::string Pr3IarAccent = EsLit("iar=ía");
     std::string Pr3Special = EsLit("iar=ia,cuar=cua,guar=gua,uar=úa,eñir=iñe,eír=íe,güir=guye,oír=oye");
     // Keys are infinitives without "se" (desasirse: me desasgo); the
@@ -34,7 +36,7 @@ struct TVerbRules {
     std::string Pr1Irregular = EsLit(
         "dar=doy,estar=estoy,haber=he,ir=voy,saber=sé,ser=soy,asir=asgo,desasir=desasgo,caber=quepo,"
         "caer=caigo,decaer=decaigo,raer=raigo,recaer=recaigo,oír=oigo,desoír=desoigo,placer=plazco,"
-        "salir=salgo,valer=valgo,mecer=mezo,remecer=remezo,roer=roigo,yacer=yazco");
+        "salir=salgo,sobresalir=sobresalgo,valer=valgo,mecer=mezo,remecer=remezo,roer=roigo,yacer=yazco");
     std::string Pr5Irregular = EsLit("ser=sois,podrir=pudrís,haber=habéis,ir=vais,dar=dais,ver=veis,");
     std::string Pr5Endings = EsLit("ar=áis,er=éis,ir=ís,ír=ís");
     std::string I13Endings = EsLit("ar=aba,er=ía,ir=ía,ír=ía");
@@ -46,14 +48,14 @@ struct TVerbRules {
     std::string Ps1Others = EsLit("ducir=duje,er=í,ir=í,ír=í,zar=cé,guar=güé,car=qué,gar=gué,ar=é");
     std::string Ps2Endings =
         EsLit("aí=aíste,eí=eíste,oí=oíste,í=iste,i=iste,e=iste,qué=caste,güé=guaste,gué=gaste,cé=zaste,é=aste");
-    std::string Ps3Irregular = EsLit("erguir=irguió,pudrir=pudrió,placer=plació");
+    std::string Ps3Irregular = EsLit("erguir=irguió,pudrir=pudrió,podrir=pudrió,placer=plació");
     std::string Ps3Endings = EsLit("ar=ó,eer=eyó,aer=ayó,oer=oyó,ñer=ñó,er=ió,eñir=iñó,llir=lló,ñir=ñó,güir=guyó,"
                                 "guir=guió,uir=uyó,ir=ió,oír=oyó,eír=ió");
     std::string OAcute = EsLit("ó");
     std::string Ps6First = EsLit("ó=aron");
     std::string Ps6Endings = EsLit("ó=eron,jo=jeron,zo=cieron,go=guieron,io=ieron,o=ieron,e=eron");
     std::string F1Irregular = EsLit("caber=cabré,podrir=pudriré,decir=diré,haber=habré,poder=podré,querer=querré,"
-                                 "saber=sabré,salir=saldré,resalir=resaldré,valer=valdré");
+                                 "saber=sabré,salir=saldré,resalir=resaldré,sobresalir=sobresaldré,valer=valdré");
     std::string F1Decir = EsLit("decir=diré");
     std::string F1Family103 = EsLit("acer=aré");
     std::string F1Family104 = EsLit("poner=pondré");
@@ -72,14 +74,16 @@ struct TVerbRules {
     std::string Spr4Irregular = "desosar=desosemos,jugar=juguemos,errar=erremos,oler=olamos,erguir=irgamos,"
                                 "poder=podamos,querer=queramos,reunir=reunamos,prohibir=prohibamos,"
                                 "rehusar=rehusemos,aislar=aislemos,ahumar=ahumemos,aullar=aullemos,"
-                                "maullar=maullemos,aunar=aunemos,aupar=aupemos,cohibir=cohibamos";
+                                "maullar=maullemos,aunar=aunemos,aupar=aupemos,cohibir=cohibamos,prohijar=prohijemos,"
+                                "ahijar=ahijemos,europeizar=europeicemos";
     std::string Spr4Endings = EsLit("é=emos,íe=iemos,úe=uemos,ía=iamos,a=amos,e=emos");
     std::string Spr5Endings = EsLit("amos=áis,emos=éis");
     std::string Si4 = EsLit("era=éramos,ara=áramos");
     std::string Sib4 = EsLit("ese=ésemos,ase=ásemos");
     std::string Sf4 = EsLit("ere=éremos,are=áremos");
     // "ir" has an imperative of its own ("ve").
-    std::string Iv2Irregular = EsLit("ser=sé,haber=he,decir=di,salir=sal,resalir=resal,valer=val,yacer=yaz,ir=ve");
+    std::string Iv2Irregular =
+        EsLit("ser=sé,haber=he,decir=di,salir=sal,resalir=resal,sobresalir=sobresal,valer=val,yacer=yaz,ir=ve");
     // The compounds of tener, venir and poner end on a stressed syllable
     // ("mantén", "compón"); the simple verbs are one syllable without accent.
     std::string Iv2Family101 = "tener=ten,venir=ven";
@@ -92,9 +96,10 @@ struct TVerbRules {
                                 "oír=oyendo,eír=iendo");
     std::string PpIrregular = EsLit(
         "abrir=abierto,cubrir=cubierto,escribir=escrito,imprimir=impreso,morir=muerto,antever=antevisto,"
-        "entrever=entrevisto,prever=previsto,ver=visto,freír=frito,prender=preso,romper=roto,describir=descrito");
-    // The compounds of cubrir and escribir share their participles.
-    std::string PpCompounds = "cubrir=cubierto,scribir=scrito";
+        "entrever=entrevisto,prever=previsto,ver=visto,freír=frito,prender=preso,romper=roto,describir=descrito,"
+        "pudrir=podrido");
+    // The compounds of cubrir, escribir and abrir share their participles.
+    std::string PpCompounds = "cubrir=cubierto,scribir=scrito,abrir=abierto";
     std::string PpEndings = EsLit("ar=ado,olver=uelto,aer=aído,eer=eído,oer=oído,ir=ido,ír=ído,er=ido");
     std::string InfinitiveEndings = EsLit("ar,er,ir,ír");
     std::string Class7Forms = "desosar=deshuesa,jugar=juega,errar=yerra,oler=huele";
@@ -107,7 +112,8 @@ struct TVerbRules {
         "<poner><anteponer><componer><contraponer><decomponer><desimponer><disponer><exponer><imponer>"
         "<indisponer><interponer><posponer><preponer><presuponer><proponer><recomponer><reponer><sobreponer>"
         "<superponer><suponer><transponer><trasponer><oponer><deponer>";
-    std::string TraerFamily = "<traer><atraer><desatraer><retraer><substraer><sustraer><contraer><extraer>";
+    std::string TraerFamily =
+        "<traer><atraer><desatraer><retraer><substraer><sustraer><contraer><extraer><abstraer><distraer><retrotraer>";
     std::string VerFamily = "<ver><antever><entrever><prever>";
     // Vowels of the enclitic stress rule: the end test takes every vowel;
     // the syllables are counted on the unaccented ones, of which a, e and o

@@ -19,7 +19,9 @@ extern const std::string_view EsVerbListOUe =
     "<condolerse><conmover><contorcerse><demoler><descocer><desenvolver><desmoler><destorcer>"
     "<devolver><disolver><doler><ensolver><envolver><escocer><llover><moler><morder><recocer>"
     "<remoler><remorder><remover><mover><promover><resolver><retorcer><revolver><soler><torcer><volver><aforar>"
-    "<apostar><atorar><encocar><follar>";
+    "<apostar><atorar><encocar><follar>"
+    // compounds the list lacked
+    "<poblar><despoblar>";
 
 extern const std::string_view EsVerbListEIe =
     "<abnegar><acertar><acrecentar><adestrar><aferrar><alebrarse><alentar><aliquebrar><aneblar>"
@@ -46,12 +48,14 @@ extern const std::string_view EsVerbListEIe =
     "<atentar><atentarse><aterrar><tener><abstenerse><atenerse><contener><detener><mantener>"
     "<obtener><retener><sostener><venir><aprevenir><avenir><contravenir><convenir><desavenir>"
     "<desconvenir><intervenir><prevenir><provenir><reconvenir><revenir><sobrevenir><subvenir>"
-    "<supervenir>";
+    "<supervenir>"
+    // compounds the list lacked
+    "<entretener><desatender><entrecerrar>";
 
 extern const std::string_view EsVerbListTenerVenir =
     "<tener><abstenerse><atenerse><contener><detener><mantener><obtener><retener><sostener><venir>"
     "<aprevenir><avenir><contravenir><convenir><desavenir><desconvenir><intervenir><prevenir>"
-    "<provenir><reconvenir><revenir><sobrevenir><subvenir><supervenir>";
+    "<provenir><reconvenir><revenir><sobrevenir><subvenir><supervenir><entretener>";
 
 extern const std::string_view EsVerbListEIeI =
     "<sentir><adherir><advertir><arrepentirse><asentir><circunferir><conferir><consentir>"
@@ -63,7 +67,7 @@ extern const std::string_view EsVerbListEI =
     "<pedir><colegir><comedir><competir><concebir><conseguir><corregir><derretir><descomedirse>"
     "<desmedirse><despedir><desvestir><elegir><embestir><envestir><gemir><henchir><impedir>"
     "<investir><medir><perseguir><proseguir><recolegir><reelegir><repetir><reseguir><revestir>"
-    "<seguir><servir><sobrevestir><subseguir><transgredir><trasgredir><vestir><regir><decir>"
+    "<seguir><servir><sobrevestir><subseguir><expedir><vestir><regir><decir>"
     "<condecir><contradecir><desdecir><entredecir><interdecir><predecir><redecir><bendecir>"
     "<maldecir><rendir>";
 

@@ -216,8 +216,10 @@ void TTransUstawienia::InitDefaults(TAppMode defaultMode, const std::vector<std:
     // Every stored option takes the default of its row; the interface
     // language was chosen above.
     const TLanguageId uiLanguage = JezykInterfejsu;
-    for (const auto rows : {TranslatorOptionRows(), TranslatorGeometryRows(), DictionaryOptionRows()})
+    for (const auto rows :
+         {TranslatorOptionRows(), TranslatorGeometryRows(), DictionaryOptionRows(), DeveloperOptionRows()})
         for (const TOptionRow& row : rows) ApplyRowDefault(*this, row);
+    TestoweTlumaczSpecjalnie = false;
     JezykInterfejsu = uiLanguage;
     PasekWymowy = HasProductFeature(2);
     HiddenStart = AppMode() == AppModeExtDict &&

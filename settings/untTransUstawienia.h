@@ -545,6 +545,27 @@ class TTransUstawienia {
     TRelaxed<std::int32_t> TabelaOknoLeft{0}, TabelaOknoTop{0}, TabelaOknoWidth{0}, TabelaOknoHeight{0};
     TRelaxed<std::int32_t> SULeft{0}, SUTop{0}, SUWidth{0}, SUHeight{0}, SUListaSlowWidth{0};
 
+    // ---- developer options: stored and read only in developer builds
+    // (registry values of the translator mode's key); they steer what the
+    // engine's analysis output shows and what runs collect.
+    TRelaxed<bool> TestoweZapisujKod{false};
+    TRelaxed<bool> TestoweZapisujKomentarze{false};
+    TRelaxed<bool> TestowePokazujKwal{false};
+    TRelaxed<bool> TestoweSledzFrekwencje{false};
+    std::string TestoweKomentarze; // only these comments, "|"-separated; empty: all
+    TRelaxed<bool> TestowePokazZwroty{false};
+    TRelaxed<bool> TestoweOpcjeKoduPokazKod{false};
+    TRelaxed<bool> TestoweOpcjeKoduPokazRdz{false};
+    TRelaxed<bool> TestoweOpcjeKoduPokazLba{false};
+    TRelaxed<bool> TestoweOpcjeKoduPokazRdzDoc{false};
+    TRelaxed<bool> TestoweOpcjeKoduPokazLbaDoc{false};
+    TRelaxed<bool> TestoweOpcjeKoduPokazPn{false};
+    TRelaxed<bool> TestoweOpcjeKoduPokazVt{false};
+    TRelaxed<bool> TestoweOpcjeKoduPokazPnDoc{false};
+    TRelaxed<bool> TestoweOpcjeKoduPokazVtDoc{false};
+    // Translate specially: never stored.
+    TRelaxed<bool> TestoweTlumaczSpecjalnie{false};
+
     // ---- grammar options
     TRelaxed<bool> PlZmieniajSzykPlEn{true};
     TRelaxed<bool> PlZmieniajSzykPlDe{true};

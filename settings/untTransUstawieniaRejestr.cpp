@@ -16,6 +16,7 @@
 #include "dictionaries/untZestawSlownikow.h"
 #include "foundation/untQXRLangConsts.h"
 #include "foundation/untRegistry.h"
+#include "foundation/untSystemInfo.h"
 #include "platform/core/RegistryStore.h"
 #include "settings/untProfileTekstu.h"
 #include "settings/untSettingsLists.h"
@@ -404,6 +405,7 @@ void TTransUstawienia::ReadTranslatorValues() {
 
         ReadRows(*this, r, TranslatorOptionRows());
         ReadRows(*this, r, TranslatorGeometryRows());
+        if (DeveloperBuild()) ReadRows(*this, r, DeveloperOptionRows());
     });
 }
 
@@ -414,6 +416,7 @@ void TTransUstawienia::WriteTranslatorValues() {
         if (!key.OpenKey(AppFunctions().ModeRegKey(AppMode()), true)) return;
         TWriter w(key, scope.Stored().Values, scope.Stored().Pending, scope.Problems());
         if (ZapamietujPolozenieOkna) WriteRows(*this, w, TranslatorGeometryRows());
+        if (DeveloperBuild()) WriteRows(*this, w, DeveloperOptionRows());
         for (int i = 0; i < MaxRecentFiles; ++i)
             w.Str(RecentFileName(i), static_cast<std::size_t>(i) < RecentFiles.size() ? RecentFiles[i] : "");
         if (!windowDefaults_->WriteToRegistry(key)) scope.Problems().push_back(ReportName(key, "Def*"));

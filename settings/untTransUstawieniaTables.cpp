@@ -234,6 +234,27 @@ std::span<const TOptionRow> TranslatorOptionRows() {
     return rows;
 }
 
+std::span<const TOptionRow> DeveloperOptionRows() {
+    static const TOptionRow rows[] = {
+        B("TestoweZapisujKod", &T::TestoweZapisujKod, false),
+        B("TestoweZapisujKomentarze", &T::TestoweZapisujKomentarze, false),
+        B("TestowePokazujKwal", &T::TestowePokazujKwal, false),
+        B("TestoweSledzFrekwencje", &T::TestoweSledzFrekwencje, false),
+        Str("TestoweKomentarze", &T::TestoweKomentarze, ""),
+        B("TestowePokazZwroty", &T::TestowePokazZwroty, false),
+        B("TestoweOpcjeKoduPokazKod", &T::TestoweOpcjeKoduPokazKod, false),
+        B("TestoweOpcjeKoduPokazRdz", &T::TestoweOpcjeKoduPokazRdz, false),
+        B("TestoweOpcjeKoduPokazLba", &T::TestoweOpcjeKoduPokazLba, false),
+        B("TestoweOpcjeKoduPokazRdzDoc", &T::TestoweOpcjeKoduPokazRdzDoc, false),
+        B("TestoweOpcjeKoduPokazLbaDoc", &T::TestoweOpcjeKoduPokazLbaDoc, false),
+        B("TestoweOpcjeKoduPokazPn", &T::TestoweOpcjeKoduPokazPn, false),
+        B("TestoweOpcjeKoduPokazVt", &T::TestoweOpcjeKoduPokazVt, false),
+        B("TestoweOpcjeKoduPokazPnDoc", &T::TestoweOpcjeKoduPokazPnDoc, false),
+        B("TestoweOpcjeKoduPokazVtDoc", &T::TestoweOpcjeKoduPokazVtDoc, false),
+    };
+    return rows;
+}
+
 std::span<const TOptionRow> TranslatorGeometryRows() {
     static const TOptionRow rows[] = {
         Group(I("Left", &T::Left, -1)),

@@ -63,6 +63,9 @@ std::span<const TOptionRow> TranslatorOptionRows();
 // Geometry and history of a translator-mode key, written when positions are
 // remembered.
 std::span<const TOptionRow> TranslatorGeometryRows();
+// The developer options of a translator-mode key, read and written only in
+// developer builds.
+std::span<const TOptionRow> DeveloperOptionRows();
 // The values of the dictionary-mode key, in the order written (45 rows).
 std::span<const TOptionRow> DictionaryOptionRows();
 

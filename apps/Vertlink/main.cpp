@@ -7,6 +7,9 @@
 
 #include "automation_server/untMainComServer.h"
 #include "foundation/untSystemInfo.h"
+#ifdef VERTANIX_HAVE_UNO
+#include "automation_server/uno/untUnoHosts.h"
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args;
@@ -18,5 +21,8 @@ int main(int argc, char** argv) {
     if (HandleServerSwitches(args, ExeFileName(), exitCode)) return exitCode;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vertlink"));
+#ifdef VERTANIX_HAVE_UNO
+    RegisterHostProvider(UnoHostProviderName, std::make_shared<TUnoHostProvider>());
+#endif
     return RunVertlink(args);
 }

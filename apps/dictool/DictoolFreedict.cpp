@@ -808,6 +808,12 @@ std::string SpanishCode(TWordKind kind, std::string_view pos, std::string_view w
     return "";
 }
 
+bool ThirdPersonOnlyVerb(std::string_view verb) {
+    for (std::string_view v : {"acontecer", "acaecer", "atañer", "concernir"})
+        if (verb == v) return true;
+    return false;
+}
+
 bool SpanishArticle(std::string_view word) {
     for (std::string_view a : {"el", "la", "los", "las", "un", "una", "unos", "unas"})
         if (word == a) return true;
@@ -998,6 +1004,93 @@ TPivots AddPivotMeanings(const fs::path& folder, std::vector<TSourceEntry>& entr
     return pivots;
 }
 
+// ------------------------------------------------------- derived adverbs
+
+// The adverbs the morphology makes of a Polish adjective (lokalny:
+// lokalnie), UTF-8.
+std::vector<std::string> PolishAdverbsOf(const std::string& adjectiveUtf8) {
+    std::vector<std::string> adverbs;
+    const std::string lemma = ToInternal(adjectiveUtf8, LangPolish);
+    TBaseModulOdmiany& module = PolishInflection().ModuleForCode("5");
+    if (!module.Generate(lemma, "5", lemma, {}, {})) return adverbs;
+    for (int p = 1; p <= module.SlotCount; ++p) {
+        const int slot = module.SlotAt(p);
+        if (module.SlotName(slot) != "adv") continue;
+        for (int v = module.FirstVariant; v <= module.LastVariant; ++v)
+            for (int s = 1; s <= OdmSpellingCount; ++s) {
+                const std::string& cell = module.Form(slot, v, s);
+                if (cell.empty() || cell.find(' ') != std::string::npos) continue;
+                std::string text = ToUtf8(cell, LangPolish);
+                if (text != adjectiveUtf8 && std::find(adverbs.begin(), adverbs.end(), text) == adverbs.end())
+                    adverbs.push_back(std::move(text));
+            }
+    }
+    return adverbs;
+}
+
+// An adjective's adverb that no entry has (lokalnie, normalnie) becomes a
+// headword: its Spanish meanings are the adverbs in -mente of the Spanish
+// adjectives of the adjective's first sense (local: localmente), each kept
+// only when the spelling dictionary knows it, as the Polish adverb must be
+// known to hunspell-pl. Words that make their adverb otherwise (dobry:
+// dobrze, bien) are headwords of their own in the source and are left alone.
+bool AddDerivedAdverbs(const std::string& hunspell, const fs::path& scratch, std::vector<TSourceEntry>& entries,
+                       TStats& stats) {
+    std::unordered_set<std::string> headwords;
+    for (const TSourceEntry& e : entries) headwords.insert(e.Headword);
+    struct TCandidate {
+        std::string Adverb;
+        std::vector<std::string> Spanish;
+        std::string Gloss;
+    };
+    std::vector<TCandidate> candidates;
+    std::unordered_set<std::string> polish, spanish;
+    std::unordered_set<std::string> taken;
+    for (const TSourceEntry& e : entries) {
+        if (e.Pos != "adj" || e.Senses.empty() || e.Headword.find(' ') != std::string::npos) continue;
+        for (const std::string& adverb : PolishAdverbsOf(e.Headword)) {
+            // An adverb ends in -o or -e; what the participles give (zaskakując)
+            // and compounds with a hyphen are left out.
+            if ((!EndsWith(adverb, "o") && !EndsWith(adverb, "e")) || adverb.find('-') != std::string::npos ||
+                headwords.count(adverb) || !taken.insert(adverb).second)
+                continue;
+            TCandidate c{adverb, {}, "przysłówek od: " + e.Headword};
+            for (const std::string& es : e.Senses.front()) {
+                if (es.find(' ') != std::string::npos || es.find('-') != std::string::npos) continue;
+                const std::string feminine =
+                    ToUtf8(SpanishAdjectiveForm(ToInternal(es, LangSpanish), "4", 1, 2), LangSpanish);
+                if (feminine.empty()) continue;
+                c.Spanish.push_back(feminine + "mente");
+                spanish.insert(c.Spanish.back());
+            }
+            if (c.Spanish.empty()) continue;
+            polish.insert(adverb);
+            candidates.push_back(std::move(c));
+        }
+    }
+    std::unordered_set<std::string> plRejects, esRejects;
+    if (!SpellingRejects(hunspell, "pl_PL", polish, scratch, plRejects) ||
+        !SpellingRejects(hunspell, "es_ES", spanish, scratch, esRejects))
+        return false;
+    for (TCandidate& c : candidates) {
+        if (plRejects.count(c.Adverb)) continue;
+        std::vector<std::string> meanings;
+        for (const std::string& es : c.Spanish)
+            if (!esRejects.count(es) && std::find(meanings.begin(), meanings.end(), es) == meanings.end())
+                meanings.push_back(es);
+        if (meanings.empty()) continue;
+        TSourceEntry added;
+        added.Headword = c.Adverb;
+        added.Pos = "adv";
+        added.Gloss = c.Gloss;
+        added.Senses.push_back(std::move(meanings));
+        added.Pivot = true; // after the source's own meanings, as the third languages' are
+        entries.push_back(std::move(added));
+        stats.Add("derived adverbs: Polish adverbs of adjectives, with the Spanish adverbs in -mente");
+    }
+    return true;
+}
+
 // ------------------------------------------------------------ the result
 
 struct TMeaning {
@@ -1145,10 +1238,15 @@ void ManPageWords(std::string_view text, std::vector<std::string>& words, std::s
             }
             if (i + 1 >= line.size()) break;
             const char n = line[i + 1];
-            if (n == 'f' && i + 2 < line.size()) { // \fB \fI start a marked run, \fR \fP end it
-                const char font = line[i + 2];
-                marked = font == 'B' || font == 'I';
-                i += 2;
+            if (n == 'f' && i + 2 < line.size()) {
+                // \fB, \fI, \f(CW, \f[BI] start a marked run (commands,
+                // placeholders, code); \fR, \fP, \f1, \f[] end it.
+                std::string_view font = line.substr(i + 2, 1);
+                if (font == "(") font = line.substr(i + 3, 2);
+                else if (font == "[") font = line.substr(i + 3, line.find(']', i + 3) - (i + 3));
+                const std::size_t length = line[i + 2] == '(' ? 3 : line[i + 2] == '[' ? font.size() + 2 : 1;
+                marked = !(font.empty() || font == "R" || font == "P" || font == "1");
+                i += 1 + length;
             } else if (n == '*') {
                 i += 2;
             } else if (n == '(') {
@@ -1460,6 +1558,10 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     raw.clear();
     const TPivots pivots = AddPivotMeanings(fs::path(pivotFolder.empty() ? fs::path(sourceBase).parent_path() : pivotFolder), entries,
                      outDir / "pivot-meanings.tsv", stats);
+    if (!AddDerivedAdverbs(hunspell, outDir / "src", entries, stats)) {
+        err << "dictool freedict: hunspell could not be run\n";
+        return ExitUsage;
+    }
 
     // ---- candidate forms, checked in one run of the spelling dictionary
     std::unordered_set<std::string> verbs;
@@ -1664,6 +1766,12 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                     f.Tense = v.Tense;
                     f.VerbGender = v.Gender > 0 ? v.Gender : 1;
                     f.VerbNumber = v.Number > 0 ? v.Number : 1;
+                    // Verbs of events (acontecer, atañer) have only the third
+                    // persons: no "acontezco", no imperative.
+                    if (ThirdPersonOnlyVerb(es) &&
+                        (v.Tense == EsTenseImperative || v.Person == 2 || v.Person == 4 || v.Person == 5 ||
+                         (v.Person == 1 && !v.PersonSet.test(3))))
+                        continue;
                     forms.insert({ToUtf8(GenerateSpanishForm(word, code, f), LangSpanish), formCode});
                 }
                 espFormsByKind["verb"] += 1;
@@ -1751,6 +1859,36 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     }
     for (const auto& [key, line] : handEspPol)
         if (key.find_first_of(" 0123456789") == std::string::npos) addSpanishForms(key, codesOf(line));
+    // A word that does not decline but is spelt as a form of another (para
+    // and parar, como and comer, sobre and sobrar) would be read only as that
+    // form, since the look-up takes the index's readings alone: it is listed
+    // as itself under its own classes' codes. The closed classes written by
+    // hand (para, sobre, como, nada) are far more common than the verb form
+    // they share a spelling with: their line weighs more, so that the index
+    // lists them first.
+    {
+        std::unordered_set<std::string> self;
+        for (const std::string& line : espFormLines) {
+            const std::size_t cut = line.find('\\');
+            if (line.compare(line.find("}}", cut) + 2, std::string::npos, line, 0, cut) == 0)
+                self.insert(line.substr(0, cut));
+        }
+        auto listSelf = [&](const std::string& es, const std::vector<std::string>& codes, bool closedClass) {
+            if (!espFormSet.count(es) || self.count(es) || SpanishArticle(es)) return;
+            for (const std::string& code : codes)
+                if (const int n = GrammarCodeToNumber(code, LangSpanish, false); n > 0)
+                    espFormLines.push_back(es + "\\{{#" + std::to_string(n) + "}}" + es + (closedClass ? "*" : ""));
+            stats.Add("Spanish forms index: words listed as themselves beside another word's form of their spelling");
+        };
+        for (const auto& [es, entry] : espPol) {
+            if (es.find(' ') != std::string::npos || handEspPol.count(es)) continue;
+            std::vector<std::string> codes;
+            for (const TSubRecord& sub : entry.SubRecords) codes.push_back(sub.Code);
+            listSelf(es, codes, false);
+        }
+        for (const auto& [key, line] : handEspPol)
+            if (key.find_first_of(" 0123456789") == std::string::npos) listSelf(key, codesOf(line), true);
+    }
     // A Spanish plural hunspell rejects while it knows the singular is no
     // plural the word has (abatires of a verb the source tags as a noun,
     // anticarras of an invariable word).

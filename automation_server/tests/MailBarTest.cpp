@@ -114,6 +114,17 @@ TEST_F(MailBar, EveryExplorerGetsAFreshBarAndTheWrappersServeTheLast) {
     list->Choose(1);
     EXPECT_EQ(object_.Direction(), 9);
 
+    // The options button opens the translator options.
+    std::vector<QString> opened;
+    {
+        TModalWatch watch([&](QWidget& modal) {
+            opened.push_back(modal.metaObject()->className());
+            WritePicture(modal, QStringLiteral("vertlink-mail-options"));
+        });
+        Bar(*second_)->Control<TMemoryButton>(3)->Click();
+    }
+    EXPECT_EQ(opened, std::vector<QString>{QStringLiteral("TfrmOpcjeTrans")});
+
     // A second connection replaces the bars; disconnection lets go of them.
     object_.OnConnection(client_);
     EXPECT_NE(Bar(*first_), nullptr);

@@ -293,6 +293,7 @@ TEST_F(VertlinkService, DocumentsTheClientExportsOnTheBus) {
     // A page: title and body; a frameset: its frames, not its own body.
     EXPECT_EQ(a->Do("call Translate s:" + bus + "/Page i:1 i:0"), "OK");
     EXPECT_EQ(a->Do("show /Page"), "OK Pies.|<p>Kot.</p>");
+    EXPECT_EQ(a->Do("calls"), "OK /Page SetTitle,/Page/Body SetInnerHTML");
     EXPECT_EQ(a->Do("call Translate s:" + bus + "/Frames i:1 i:0"), "OK");
     EXPECT_EQ(a->Do("show /Frames"), "OK Dom.|<frame><frame>");
     EXPECT_EQ(a->Do("show /Frames/One/Doc"), "OK |<p>Pies.</p>");

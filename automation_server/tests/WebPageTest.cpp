@@ -67,6 +67,12 @@ TEST(WebPage, TitleThenBodyWithTheWorkersProgress) {
     // Two lines: half, all, and the worker's closing report.
     EXPECT_EQ(page.WorkerReports, (std::vector<int>{500, 1000, 1000}));
 
+    // A title is text, not HTML: its "&" and "<" come back as they were.
+    doc->TitleText = u"X & Y <Z>";
+    TPage again;
+    again.Translate(doc);
+    EXPECT_EQ(doc->TitleText, u"X & Y <Z>");
+
     // Not a page: nothing but the range and its end.
     TPage other;
     other.Translate(std::make_shared<TMemoryMailItem>());

@@ -23,6 +23,7 @@
 #include "dictionary_window/untFrekwencja.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRConsts.h"
+#include "foundation/untSystemInfo.h"
 #include "foundation/untTransTeksty.h"
 
 namespace {
@@ -135,7 +136,7 @@ TEST_F(LookupWindowTest, HintsComeFromTheSubSetOfThePair) {
 }
 
 TEST_F(LookupWindowTest, TheFrequencyWindowAnalysesStopsAndSavesItsPages) {
-    EXPECT_FALSE(TfrmFrekwencja::Offered());
+    EXPECT_EQ(TfrmFrekwencja::Offered(), DeveloperBuild());
     QTextEdit editor;
     editor.setPlainText(QStringLiteral("Kota i koty widział Kennedy.\nDobry wieczór, Warszawa.\nKot śpi.\nPies śpi."));
     TfrmFrekwencja window;

@@ -23,17 +23,6 @@
 
 namespace {
 
-// Words of four to seven letters in alphabetical order of their letters.
-std::string WordOf(int n) {
-    static const char letters[] = "abcdefghijlmnoprstuvz";
-    std::string word;
-    for (int i = 0; i < 5; ++i) {
-        word.insert(word.begin(), letters[n % 21]);
-        n /= 21;
-    }
-    return word;
-}
-
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];

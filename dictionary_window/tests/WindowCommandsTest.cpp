@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -21,6 +22,11 @@
 
 #include "dictionary_window/tests/ModalScript.h"
 #include "dictionary_window/tests/WindowTestTools.h"
+#include "dictionary_window/untInfo.h"
+#include "dictionary_window/untNotatki.h"
+#include "dictionary_window/untOdmieniacz.h"
+#include "dictionary_window/untOpcjeSlZew.h"
+#include "dictionary_window/untSU.h"
 #include "dictionary_window/untSlownikZew.h"
 #include "foundation/qt/tests/UrlCatcher.h"
 #include "settings/qt/untTextOutputQt.h"
@@ -270,6 +276,47 @@ TEST_F(WindowCommandsTest, DisplayOptionsAndFontsTakeEffect) {
     }
     EXPECT_EQ(Settings().CzcionkaListySlow.Get().Size, 13);
     EXPECT_EQ(window->lsbSlownik->font().pointSize(), 13);
+}
+
+TEST_F(WindowCommandsTest, CommandsOpenTheirWindowsOnTheWindowsDirection) {
+    auto window = MakeWindow(AppModeExtDict, EsPl());
+    window->Lookup("gato", false);
+    ASSERT_EQ(window->CurrentHeadword, "gato");
+    // A new note for the headword shown.
+    window->Action("actDodajNotatke")->trigger();
+    TfrmNotatki& notes = frmNotatki();
+    EXPECT_TRUE(notes.isVisible());
+    EXPECT_EQ(notes.NoteOfW(QStringLiteral("gato")), QString());
+    EXPECT_TRUE(notes.lsbNotatki->currentItem() &&
+                notes.lsbNotatki->currentItem()->text() == QStringLiteral("gato"));
+    notes.hide();
+    window->Action("actPomocOdmieniacz")->trigger();
+    EXPECT_TRUE(frmOdmieniacz().isVisible());
+    EXPECT_EQ(frmOdmieniacz().Language(), LangSpanish);
+    frmOdmieniacz().hide();
+    window->Action("actDodajSlowo")->trigger();
+    EXPECT_TRUE(frmSU().isVisible());
+    frmSU().hide();
+    // The options dialog opens modally on its first page.
+    int pages = -1;
+    TModalScript script({[&pages](QWidget* modal) {
+        auto* dialog = qobject_cast<TfrmOpcjeSlZew*>(modal);
+        if (dialog) pages = dialog->pgcOpcje->currentIndex();
+        TModalScript::Close(modal);
+    }});
+    frmOpcjeSlZew().pgcOpcje->setCurrentIndex(1);
+    window->Action("actKonfiguracja")->trigger();
+    EXPECT_EQ(pages, 0);
+    // The about box, modally; it outlives the window.
+    bool about = false;
+    TModalScript box({[&about](QWidget* modal) {
+        about = qobject_cast<TfrmInfo*>(modal) != nullptr;
+        TModalScript::Close(modal);
+    }});
+    window->Action("actOSlowniku")->trigger();
+    EXPECT_TRUE(about);
+    window.reset();
+    EXPECT_FALSE(frmInfo().isVisible());
 }
 
 } // namespace

@@ -38,6 +38,18 @@ inline bool WaitUntil(const std::function<bool()>& done, int ms) {
     return true;
 }
 
+// A different five-letter word for every number below 21^5, the numbers'
+// order being the letters' order.
+inline std::string WordOf(int n) {
+    static const char letters[] = "abcdefghijlmnoprstuvz";
+    std::string word;
+    for (int i = 0; i < 5; ++i) {
+        word.insert(word.begin(), letters[n % 21]);
+        n /= 21;
+    }
+    return word;
+}
+
 inline TDirectionId EsPl() { return LanguagesToDirection(LangSpanish, LangPolish); }
 inline TDirectionId PlEs() { return LanguagesToDirection(LangPolish, LangSpanish); }
 

@@ -55,15 +55,7 @@ struct TCollocationText {
     TCollocationUtterance& Utterance() { return static_cast<TCollocationUtterance&>(*Text.Get(0)); }
     TCustomWypSlowa& Words() { return Utterance().WordList(); }
 
-    struct TRegistration {
-        explicit TRegistration(TLanguageId lang) : Lang(lang) {
-            RegisterUtteranceClass(lang, [](TWypowiedzenia& owner) -> std::unique_ptr<TCustomWypowiedzenie> {
-                return std::make_unique<TCollocationUtterance>(owner);
-            });
-        }
-        ~TRegistration() { RegisterUtteranceClass(Lang, nullptr); }
-        TLanguageId Lang;
-    } Registered;
+    TUtteranceRegistration<TCollocationUtterance> Registered;
     TWypowiedzenia Text;
 };
 

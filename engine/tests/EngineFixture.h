@@ -92,6 +92,20 @@ class TFakeUtteranceClass {
     std::vector<TLanguageId> langs_;
 };
 
+// Registers the utterance class T for a source language while it lives.
+template <class T>
+struct TUtteranceRegistration {
+    explicit TUtteranceRegistration(TLanguageId lang) : Lang(lang) {
+        RegisterUtteranceClass(lang, [](TWypowiedzenia& owner) -> std::unique_ptr<TCustomWypowiedzenie> {
+            return std::make_unique<T>(owner);
+        });
+    }
+    ~TUtteranceRegistration() { RegisterUtteranceClass(Lang, nullptr); }
+    TUtteranceRegistration(const TUtteranceRegistration&) = delete;
+    TUtteranceRegistration& operator=(const TUtteranceRegistration&) = delete;
+    TLanguageId Lang;
+};
+
 // A text object of a pair with the fake class and one empty utterance.
 struct TTestText {
     explicit TTestText(TLanguageId source = LangSpanish, TLanguageId target = LangPolish)

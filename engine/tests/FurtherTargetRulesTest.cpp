@@ -43,15 +43,7 @@ struct TRuleText {
         return g;
     }
 
-    struct TRegistration {
-        explicit TRegistration(TLanguageId lang) : Lang(lang) {
-            RegisterUtteranceClass(lang, [](TWypowiedzenia& owner) -> std::unique_ptr<TCustomWypowiedzenie> {
-                return std::make_unique<TRuleUtterance>(owner);
-            });
-        }
-        ~TRegistration() { RegisterUtteranceClass(Lang, nullptr); }
-        TLanguageId Lang;
-    } Registered;
+    TUtteranceRegistration<TRuleUtterance> Registered;
     TWypowiedzenia Text;
 };
 
@@ -350,6 +342,8 @@ TEST(FurtherTargetRules, FrenchContractions) {
         {{"De le livre"}, {"Du livre"}},
         {{Fr("à les"), "enfants"}, {"aux", "enfants"}},
         {{"vient de", "les"}, {"vient des", ""}},
+        // The contraction keeps the case of the word it replaces.
+        {{"Vient de", "le"}, {"Vient du", ""}},
         {{"de", "des"}, {"de", ""}},
         {{"parle", ",", "que"}, {"parle", " ", "que"}},
         {{"de lesquelles"}, {"desquelles"}},
@@ -385,6 +379,7 @@ TEST(FurtherTargetRules, FrenchElision) {
         {{Fr("le héros")}, {Fr("le héros")}},
         // Across words; a word without output in between is passed over.
         {{"je", "aime"}, {"j'", "aime"}},
+        {{"ma", "amie"}, {"mon", "amie"}},
         {{"ce", "", "ami"}, {"cet", "", "ami"}},
         {{"du", "or"}, {Fr("de l'"), "or"}},
     };
@@ -478,6 +473,19 @@ TEST(FurtherTargetRules, GermanInfinitives) {
             EXPECT_EQ(governing->HasFeature(220), c.Marked) << c.Name;
         }
     }
+    // Two infinitives in a row: the second is still visited after the
+    // first has moved, and the moved one is not visited again.
+    {
+        TRuleText t(LangPolish, LangGerman);
+        WithFixedOutputs(t.Words(), {"muss", "gehen", "schwimmen", "heute"});
+        t.U().Predicates.insert(&t.W(0));
+        t.W(0).FixedText = De("müssen");
+        TCustomWypSlowo& second = t.W(2);
+        t.U().Infinitives = {&t.W(1), &second};
+        t.U().GermanInfinitives();
+        EXPECT_EQ(Sentence(t.Words()), "muss heute gehen schwimmen");
+        EXPECT_EQ(second.TargetTense, 17);
+    }
     // After a Polish purpose conjunction the infinitive goes to the end of
     // the sentence.
     TRuleText t(LangPolish, LangGerman);
@@ -556,6 +564,17 @@ TEST(FurtherTargetRules, GermanVerbBracketClauseEnd) {
         if (c.EndVerbForm) t.Group(last, last, 1).VerbForm = c.EndVerbForm;
         t.U().GermanVerbBracket();
         EXPECT_EQ(Sentence(t.Words()), c.Expected) << c.Name;
+    }
+    // A verb written in capitals keeps them in all three texts.
+    {
+        TRuleText t(LangPolish, LangGerman);
+        WithFixedOutputs(t.Words(), {"x", "HAT", "heute"});
+        t.W(1).AllUpper = 1;
+        t.U().Predicates.insert(&t.W(1));
+        t.W(1).ChosenParts[1] = "hat";
+        t.W(1).ChosenParts[3] = "gesehen";
+        t.U().GermanVerbBracket();
+        EXPECT_EQ(Sentence(t.Words()), "x HAT heute GESEHEN");
     }
     // A word without part 4 is left.
     TRuleText t(LangPolish, LangGerman);
@@ -707,8 +726,8 @@ TEST(FurtherTargetRules, RussianAndHungarian) {
         t.W(0).SentenceStart = 1;
         t.W(1).OutputOn = 0;
         t.U().RussianVowelPrepositions();
-        EXPECT_EQ(Outputs(t.Words()), (std::vector<std::string>{Ru("Во"), "", Ru("вторник"), Ru("ко"), Ru("мне"),
-                                                               Ru("в"), Ru("доме")}));
+        EXPECT_EQ(Outputs(t.Words()), (std::vector<std::string>{Ru("Во"), "", Ru("вторник"), Ru("ко"),
+                                                                Ru("мне"), Ru("в"), Ru("доме")}));
     }
     struct TCase {
         const char* Lemma;

@@ -66,6 +66,14 @@ TEST(SpanishVerb, MendedForms) {
         {"aullar", 1, 1, "aúllo"},       {"cohibir", 1, 1, "cohíbo"},      {"aislar", 1, 6, "aíslan"},
         {"rehusar", 6, 1, "rehúse"},     {"rehusar", 6, 4, "rehusemos"},   {"cohibir", 6, 5, "cohibáis"},
         {"aullar", 10, 2, "aúlla"},      {"aislar", 1, 4, "aislamos"},
+        // compounds and kin the verb lists lacked
+        {"entretener", 1, 1, "entretengo"}, {"entretener", 1, 3, "entretiene"}, {"entretener", 6, 6, "entretengan"},
+        {"distraer", 1, 1, "distraigo"}, {"abstraer", 3, 1, "abstraje"},  {"expedir", 1, 1, "expido"},
+        {"desatender", 1, 1, "desatiendo"}, {"poblar", 1, 3, "puebla"},   {"sobresalir", 1, 1, "sobresalgo"},
+        {"sobresalir", 4, 1, "sobresaldré"}, {"transgredir", 1, 1, "transgredo"},
+        {"vaciar", 1, 1, "vacío"},       {"desconfiar", 1, 6, "desconfían"}, {"prohijar", 1, 1, "prohíjo"},
+        {"prohijar", 6, 4, "prohijemos"}, {"europeizar", 1, 3, "europeíza"}, {"podrir", 3, 3, "pudrió"},
+        {"pudrir", 28, 3, "podrido"},    {"entreabrir", 28, 3, "entreabierto"},
     };
     for (const TFormCase& c : cases)
         EXPECT_EQ(Form(c.Verb, c.Tense, c.Person), c.Expected) << c.Verb << " " << c.Tense << "/" << c.Person;

@@ -16,6 +16,7 @@
 #include "foundation/untQXRConsts.h"
 #include "foundation/untQXRLangConsts.h"
 #include "foundation/untSystemHelpers.h"
+#include "foundation/untSystemInfo.h"
 #include "foundation/untTransTeksty.h"
 #include "platform/core/tests/TempRegistry.h"
 #include "settings/tests/FreshProcess.h"
@@ -118,7 +119,8 @@ std::int32_t Value(const TTransUstawienia& s, const TOptionRow& row) {
 TEST(SettingsTables, RowsAreCompleteAndNamedOnce) {
     EXPECT_EQ(TranslatorOptionRows().size(), 139u);
     EXPECT_EQ(DictionaryOptionRows().size(), 45u);
-    for (const auto rows : {TranslatorOptionRows(), TranslatorGeometryRows(), DictionaryOptionRows()}) {
+    for (const auto rows :
+         {TranslatorOptionRows(), TranslatorGeometryRows(), DictionaryOptionRows(), DeveloperOptionRows()}) {
         std::set<std::string> names;
         for (const TOptionRow& row : rows) {
             EXPECT_TRUE(names.insert(row.Name).second) << row.Name;
@@ -890,6 +892,26 @@ TEST_F(SettingsTest, WhatASaveWritesWhenPositionsAreNotRemembered) {
     std::string v;
     EXPECT_EQ(Store().ReadStr(TRegRoot::CurrentUser, kExtDict, "SlHistoria1", v), TRegStatus::Ok);
     EXPECT_EQ(v, "dos");
+}
+
+// The developer options live in the translator mode's key of developer
+// builds only: a default build neither writes nor reads them.
+TEST_F(SettingsTest, DeveloperOptionsAreStoredAndReadOnlyInDeveloperBuilds) {
+    TTransUstawienia s;
+    Start(s);
+    s.TestoweOpcjeKoduPokazVtDoc = true;
+    s.TestoweKomentarze = "ARG|ZDANIE";
+    s.SaveTranslatorModes();
+    std::int32_t stored = 0;
+    EXPECT_EQ(Store().ReadInt(TRegRoot::CurrentUser, kTrans, "TestoweOpcjeKoduPokazVtDoc", stored) == TRegStatus::Ok,
+              DeveloperBuild());
+    PutInt(kTrans, "TestoweSledzFrekwencje", 1);
+    TTransUstawienia again;
+    Start(again);
+    EXPECT_EQ(bool(again.TestoweSledzFrekwencje), DeveloperBuild());
+    EXPECT_EQ(bool(again.TestoweOpcjeKoduPokazVtDoc), DeveloperBuild());
+    EXPECT_EQ(again.TestoweKomentarze, DeveloperBuild() ? "ARG|ZDANIE" : "");
+    EXPECT_FALSE(again.TestoweOpcjeKoduPokazPnDoc);
 }
 
 // The bars of the dictionary window are applied through their setters,

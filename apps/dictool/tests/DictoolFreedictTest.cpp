@@ -101,6 +101,8 @@ TEST(FreedictBuild, FormsReachTheirEntriesThroughTheBuiltSet) {
         // -um that is not Latin (rozum)
         {"pl roku", "-> rok  code 211", "año"},          {"pl umysłu", "-> umysł  code 197", "mente"},
         {"pl rozumu", "-> rozum  code 197", "razón"},
+        // an adverb made from its adjective
+        {"pl lokalnie", "-> lokalnie  code 168", "localmente"},
         {"es casas", "-> casa  code 7", "dom"},          {"es perros", "-> perro  code 3", "pies"},
         {"es hicimos", "-> hacer  code 124", "robić"},   {"es buenas", "-> bueno  code 57", "dobry"},
         {"es grandes", "-> grande  code 63", "duży"},
@@ -115,6 +117,9 @@ TEST(FreedictBuild, FormsReachTheirEntriesThroughTheBuiltSet) {
         EXPECT_NE(r.Out.find(c.Base), std::string::npos) << c.Args << '\n' << r.Out;
         EXPECT_NE(r.Out.find(c.Meaning), std::string::npos) << c.Args << '\n' << r.Out;
     }
+    // A verb of events has no first person (acontecer: no acontezco).
+    const TResult event = RunDictool("lookup es acontezco" + folder);
+    EXPECT_EQ(event.Out.find("-> acontecer"), std::string::npos) << event.Out;
     // The hand-written closed classes stand in place of what the source gives.
     const TResult w = RunDictool("lookup pl w" + folder);
     EXPECT_NE(w.Out.find("w _##75 ``46 en *91"), std::string::npos) << w.Out;
@@ -203,8 +208,8 @@ TEST(FreedictBuild, EverydayPolishSentencesTranslateWithNoWordLeft) {
 // What the hand-written Spanish words give the Polish generation: the case a
 // preposition governs (en: locative), a noun's case with no Polish
 // preposition (de between nouns: genitive), a possessive that takes the
-// noun's gender, and mañana's adverb reading, which the forms index used to
-// hide behind the noun.
+// noun's gender, and the readings the forms index used to hide: mañana's
+// adverb behind the noun, para and bajo behind the verb forms they spell.
 TEST(FreedictBuild, SpanishPrepositionsGovernTheirCasesAndPossessivesAgree) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     const std::string folder = " --folder '" + Built.string() + "'";
@@ -217,6 +222,8 @@ TEST(FreedictBuild, SpanishPrepositionsGovernTheirCasesAndPossessivesAgree) {
         {"Trabajo de lunes a viernes.", "od poniedziałku do piątku"},
         {"Mañana vamos a la playa.", "Jutro idziemy do plaży"},
         {"Tengo pocos libros.", "niewiele książek"},
+        // prepositions spelt as a verb form (para: parar, bajo: bajar)
+        {"Es para ti.", "dla ciebie"},                     {"El gato duerme bajo la mesa.", "pod stołem"},
     };
     for (const auto& c : cases) {
         const TResult r = RunDictool(std::string("translate es-pl '") + c.Sentence + "'" + folder);
@@ -271,21 +278,22 @@ TEST(FreedictBuild, CleansAndCountsOddEntriesOfASmallSource) {
         {"robić", "robić /ˈrɔbʲiʨ̑/ <v>\nhacer, obrar 2.\nwykonywać coś\n"},
         {"k2", "k2 <n>\nmontaña\nszczyt\n"},
         {"dom", "dom /dɔm/ <n>\ncasa, hogar\nbudynek\n"},
+        {"szybki", "szybki /ˈʃɨpkʲi/ <adj>\nrápido\n"},
     };
     // and an index line past the end of the text
     WriteDictd(dir / "src", entries, "zły\t" + DictdNumber(1000) + "\tBA\n");
 
-    // Prose as the manual pages set it: what stands in bold or italics, an
-    // address, an option, a word with digits and a copyright line are no
-    // words of the language; ¿ and « » are signs, not letters.
+    // Prose as the manual pages set it: what stands in bold, italics or a
+    // code font, an address, an option, a word with digits and a copyright
+    // line are no words of the language; ¿ and « » are signs, not letters.
     fs::create_directories(dir / "pl");
     fs::create_directories(dir / "es");
     std::ofstream(dir / "pl" / "page.1", std::ios::binary)
-        << ".TH KOT 1\nKot \\fBls\\fR robi dom, zob. https://example.org/x \\-\\-help i x86 robione.\n"
+        << ".TH KOT 1\nKot \\fBls\\fR robi \\f(CWcat\\fP dom, zob. https://example.org/x \\-\\-help i x86 robione.\n"
            "Copyright 2020 Kot\n";
     // A second page ending in the same notice: one text, counted once.
     std::ofstream(dir / "pl" / "page.2", std::ios::binary)
-        << "Kot \\fBls\\fR robi dom, zob. https://example.org/x \\-\\-help i x86 robione.\n";
+        << "Kot \\fBls\\fR robi \\f(CWcat\\fP dom, zob. https://example.org/x \\-\\-help i x86 robione.\n";
     std::ofstream(dir / "es" / "page.1", std::ios::binary)
         << "\xC2\xBF" "Casa? \\fIperro\\fP \xC2\xAB" "hogar\xC2\xBB user@example.org\n";
     const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
@@ -300,7 +308,12 @@ TEST(FreedictBuild, CleansAndCountsOddEntriesOfASmallSource) {
     EXPECT_NE(r.Out.find("es, each line once): 100.0 % of 2 words"), std::string::npos) << r.Out;
     EXPECT_EQ(ReadText(dir / "out" / "coverage-misses-pl.tsv"), "1\ti\n1\tzob\n");
     ASSERT_EQ(r.ExitCode, 0) << r.Out;
-    for (const char* expected : {"Polish-Spanish main: 4 headwords", "source: unreadable index lines, skipped: 1",
+    // The adjective's adverb, which the source lacks, is made with its
+    // Spanish adverb in -mente.
+    EXPECT_NE(ReadText(dir / "out" / "src" / "polesp2.sg.txt").find("\nszybko _##6 rápidamente *9\n"), std::string::npos);
+    for (const char* expected : {"Polish-Spanish main: 6 headwords",
+                                 "derived adverbs: Polish adverbs of adjectives, with the Spanish adverbs in -mente: 1",
+                                 "source: unreadable index lines, skipped: 1",
                                  "translations: definitions rather than translations, skipped: 1",
                                  "translations: markup or symbols, skipped: 1",
                                  "translations: empty, skipped: 1",
@@ -358,7 +371,8 @@ TEST(FreedictBuild, ThirdLanguagesOrderMeaningsAndAddConfirmedWords) {
                                  (dir / "freedict-pol-spa").string() + "'" + none);
     ASSERT_EQ(r.ExitCode, 0) << r.Out;
     EXPECT_NE(r.Out.find("third languages: new Polish headwords: 1"), std::string::npos) << r.Out;
-    EXPECT_NE(r.Out.find("Polish-Spanish main: 6 headwords"), std::string::npos) << r.Out;
+    // the five of the source, szalony and its adverb szalenie (locamente)
+    EXPECT_NE(r.Out.find("Polish-Spanish main: 7 headwords"), std::string::npos) << r.Out;
 
     const std::string polesp = RunDictool("dump '" + (dir / "out" / "polesp2.sg").string() + "'").Out;
     EXPECT_NE(polesp.find("kot _##10 gato *1 ; mota *2 de polvo"), std::string::npos) << polesp;

@@ -18,6 +18,7 @@
 //   name                    its unique bus name
 //   export page|frames|mail a fixed document (see Export)
 //   show PATH               "title|body" of a page, "subject|body|calls" of a mail item
+//   calls                   every call that changed a document, in order: "PATH MEMBER,..."
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -99,6 +100,7 @@ const QString MailInterface = QStringLiteral("Vertlink.Host.MailItem");
 class THostDocuments : public QDBusVirtualObject {
   public:
     std::map<QString, TNode> Nodes;
+    QStringList Log;
 
     void AddPage(const QString& path, const QString& title, const QString& tag, const QString& inner,
                  const QStringList& embedded = {}) {
@@ -152,6 +154,7 @@ class THostDocuments : public QDBusVirtualObject {
         const QString text = args.isEmpty() ? QString() : args.first().toString();
         QVariantList answer;
         const auto path = [](const QString& p) { return QVariant::fromValue(QDBusObjectPath(p.isEmpty() ? QStringLiteral("/") : p)); };
+        if (member.startsWith(QLatin1String("Set"))) Log << message.path() + QLatin1Char(' ') + member;
         if (member == QLatin1String("GetTitle")) answer << n.Title;
         else if (member == QLatin1String("SetTitle")) n.Title = text;
         else if (member == QLatin1String("Body") && n.Interface == DocumentInterface) answer << path(n.BodyPath);
@@ -207,6 +210,9 @@ int main(int argc, char** argv) {
             continue;
         } else if (verb == QLatin1String("show")) {
             std::cout << "OK " << Escape(documents.Show(rest)).toStdString() << std::endl;
+            continue;
+        } else if (verb == QLatin1String("calls")) {
+            std::cout << "OK " << documents.Log.join(QLatin1Char(',')).toStdString() << std::endl;
             continue;
         } else if (verb == QLatin1String("use")) {
             current = rest;

@@ -3,48 +3,13 @@
 // environment of its own. Skipped where Xvfb or xdotool is not installed.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include "tests/qt/PrivateXServer.h"
+
 namespace {
-
-// The X server of the test; stopped when the test ends, however it ends.
-class TPrivateXServer {
-  public:
-    explicit TPrivateXServer(const QString& xvfb) {
-        server_.setProcessChannelMode(QProcess::SeparateChannels);
-        // The server writes its display number to its standard output once
-        // it accepts clients.
-        server_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                             QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                             QStringLiteral("640x480x24")});
-        if (!server_.waitForStarted(5000)) return;
-        QElapsedTimer clock;
-        clock.start();
-        while (!server_.canReadLine() && server_.state() == QProcess::Running && clock.elapsed() < 20000)
-            server_.waitForReadyRead(1000);
-        const QByteArray line = server_.readLine().trimmed();
-        bool ok = false;
-        const int number = line.toInt(&ok);
-        if (ok) Display = QStringLiteral(":%1").arg(number);
-    }
-    ~TPrivateXServer() {
-        if (server_.state() == QProcess::NotRunning) return;
-        server_.terminate();
-        if (!server_.waitForFinished(5000)) {
-            server_.kill();
-            server_.waitForFinished(2000);
-        }
-    }
-    QString Errors() { return QString::fromLocal8Bit(server_.readAllStandardError()); }
-
-    QString Display; // "" when the server did not come up
-
-  private:
-    QProcess server_;
-};
 
 TEST(HotKeyOnX11, GrabsHearsAndGivesBackKeysOnARealServer) {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));

@@ -1,0 +1,41 @@
+#pragma once
+// Documents of a running LibreOffice, reached through its object model
+// (UNO) over a local pipe. A client names one by the host reference
+// "uno:<pipe name>:<document URL>", e.g. "uno:vertana:file:///tmp/a.odt";
+// the pipe name is letters, digits, "_", "-" and "." only, and the
+// connection is always a pipe of this machine, never a host and port. The
+// document is the open component of the instance whose URL is the one
+// given.
+//
+// What the reference gives, by the kind of document:
+// - a text document (Writer): the word-processor document; its sentences
+//   are Writer's own (the sentence cursor), without the paragraph end, so
+//   a paragraph mark is never part of what is replaced; a sentence's
+//   language is its character locale;
+// - a spreadsheet (Calc): the spreadsheet's application; the active sheet
+//   is the view's, its used range Calc's used area, a cell's kind its
+//   content type (of a formula, the type of its result);
+// - a presentation (Impress): the presentation program's application;
+//   the slides are the draw pages, the selected slide range the page the
+//   view shows, a shape has a text frame when it holds text and is no
+//   picture, media or embedded object.
+// Failures of the office become std::runtime_error with its message.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "automation_server/untHostObjects.h"
+
+constexpr const char* UnoHostProviderName = "uno";
+
+class TUnoHostProvider : public THostProvider {
+  public:
+    // name: "<pipe name>:<document URL>"; nullptr when the name is not
+    // well formed, no office answers on the pipe or it has no such document.
+    THostRef Resolve(std::string_view name) override;
+};
+
+bool IsUnoPipeName(std::string_view pipe);
+// The folder of LibreOffice's programs ("" when the build found none).
+std::string UnoProgramFolder();

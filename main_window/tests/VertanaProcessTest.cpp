@@ -1,0 +1,142 @@
+// Vertana started as a user starts it, with "/slzew", on a private X server:
+// the dictionary is its main window, a menu opens from the keyboard, and its
+// exit key ends the process with code 0 after the settings were written.
+// Skipped where Xvfb or xdotool is not installed.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/qt/PrivateXServer.h"
+
+namespace {
+
+// Runs a tool on the display and gives its output; "" when it failed.
+QString Tool(const QString& program, const QStringList& arguments, const QProcessEnvironment& env) {
+    QProcess tool;
+    tool.setProcessEnvironment(env);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(10000) || tool.exitCode() != 0) return {};
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+// A picture of the whole screen, or of one window, into the build folder's
+// pictures, through xwd and netpbm; nothing where they are missing. A popup
+// menu reads back black from the screen of a server without a window
+// manager, so it is taken by its own window.
+void ScreenPicture(const QProcessEnvironment& env, const QString& name, const QString& window = {}) {
+    const QString xwd = QStandardPaths::findExecutable(QStringLiteral("xwd"));
+    const QString toPnm = QStandardPaths::findExecutable(QStringLiteral("xwdtopnm"));
+    const QString toPng = QStandardPaths::findExecutable(QStringLiteral("pnmtopng"));
+    if (xwd.isEmpty() || toPnm.isEmpty() || toPng.isEmpty()) {
+        std::printf("no screen picture %s: xwd or netpbm is not installed\n", qPrintable(name));
+        return;
+    }
+    const QString folder = QStringLiteral(VERTANIX_BUILD_DIR "/dialog-pictures");
+    QDir().mkpath(folder);
+    QProcess grab, pnm, png;
+    for (QProcess* p : {&grab, &pnm, &png}) p->setProcessEnvironment(env);
+    grab.setStandardOutputProcess(&pnm);
+    pnm.setStandardOutputProcess(&png);
+    png.setStandardOutputFile(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    pnm.setStandardErrorFile(QProcess::nullDevice());
+    grab.start(xwd, window.isEmpty() ? QStringList{QStringLiteral("-root"), QStringLiteral("-silent")}
+                                     : QStringList{QStringLiteral("-id"), window, QStringLiteral("-silent")});
+    pnm.start(toPnm, {});
+    png.start(toPng, {});
+    for (QProcess* p : {&grab, &pnm, &png}) p->waitForFinished(10000);
+}
+
+TEST(VertanaProcess, StartsAsTheDictionaryWithSlzewAndItsExitEndsWithCodeZero) {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xvfb.isEmpty() || xdotool.isEmpty()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+
+    TPrivateXServer server(xvfb, QStringLiteral("1024x768x24"));
+    ASSERT_FALSE(server.Display.isEmpty()) << "Xvfb did not start: " << server.Errors().toStdString();
+
+    const std::string home = VERTANIX_BUILD_DIR "/main-window-tests/slzew-process";
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home + "/config");
+    std::filesystem::create_directories(home + "/data");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), server.Display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home + "/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(home + "/data"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("VERTANIX_REGISTRY_DIR"));
+
+    QProcess vertana;
+    vertana.setProcessEnvironment(env);
+    vertana.setProcessChannelMode(QProcess::MergedChannels);
+    vertana.setWorkingDirectory(QString::fromStdString(home));
+    vertana.start(QStringLiteral(VERTANIX_VERTANA), {QStringLiteral("/slzew")});
+    ASSERT_TRUE(vertana.waitForStarted(10000));
+
+    // The dictionary's own title names the window.
+    QString window;
+    QElapsedTimer clock;
+    clock.start();
+    while (window.isEmpty() && clock.elapsed() < 60000 && vertana.state() == QProcess::Running) {
+        window = Tool(xdotool,
+                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                       QStringLiteral("Słownik hiszpańsko-polski")},
+                      env)
+                     .section(QLatin1Char('\n'), 0, 0);
+        if (window.isEmpty()) QThread::msleep(200);
+    }
+    if (window.isEmpty()) {
+        vertana.kill();
+        vertana.waitForFinished(5000);
+        FAIL() << "the dictionary window did not show:\n" << vertana.readAll().toStdString();
+    }
+    QThread::msleep(800);
+    ScreenPicture(env, QStringLiteral("vertana-slzew-xvfb"));
+
+    // Its first menu from the keyboard, then closed again.
+    Tool(xdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env);
+    Tool(xdotool, {QStringLiteral("key"), QStringLiteral("alt+h")}, env);
+    QThread::msleep(800);
+    const QStringList windows = Tool(xdotool,
+                                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                      QString::number(vertana.processId())},
+                                     env)
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QString menu;
+    for (const QString& id : windows)
+        if (id != window) menu = id;
+    EXPECT_FALSE(menu.isEmpty()) << "no menu opened";
+    if (!menu.isEmpty()) ScreenPicture(env, QStringLiteral("vertana-slzew-menu-xvfb"), menu);
+    Tool(xdotool, {QStringLiteral("key"), QStringLiteral("Escape")}, env);
+    QThread::msleep(300);
+
+    // The exit key of the dictionary (Alt+F4; there is no window manager to
+    // take it) ends the program.
+    Tool(xdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env);
+    Tool(xdotool, {QStringLiteral("key"), QStringLiteral("alt+F4")}, env);
+    if (!vertana.waitForFinished(30000)) {
+        vertana.kill();
+        vertana.waitForFinished(5000);
+        FAIL() << "Vertana did not end:\n" << vertana.readAll().toStdString();
+    }
+    const std::string output = vertana.readAll().toStdString();
+    EXPECT_EQ(vertana.exitStatus(), QProcess::NormalExit) << output;
+    EXPECT_EQ(vertana.exitCode(), 0) << output;
+
+    // The exit wrote the dictionary mode's settings, the window's bounds
+    // among them.
+    QFile registry(QString::fromStdString(home + "/config/Talvik/Vertanix/user-registry.txt"));
+    ASSERT_TRUE(registry.open(QIODevice::ReadOnly)) << output;
+    EXPECT_TRUE(registry.readAll().contains("SlWidth")) << output;
+}
+
+} // namespace
