@@ -27,15 +27,21 @@ constexpr int FPronounReading = 62;    // the reading's sub-record has a pronoun
 constexpr int FSieAfterNoun = 67;      // "się" after a participle or verbal noun
 constexpr int FReflexiveUse = 68;
 constexpr int FAspectPair = 69;
+constexpr int FNegatedVerb = 70;       // the verb a negation belongs to
+constexpr int FPredicative = 75;       // a nominal in the role of a predicative
 constexpr int FImpersonalPast = 77;    // verb code 50
 constexpr int FImpersonalForm = 78;    // verb code 90
 constexpr int FUnknownWord = 82;
 constexpr int FKeptUntranslated = 83;
 constexpr int FNoReadings = 84;
 constexpr int FPluralOnly = 85;
+constexpr int FOpensQuestion = 8;      // the interrogative word that opens a question
+constexpr int FQuestionPredicate = 80; // the predicate of a question
 constexpr int FMovesFirst = 88;        // an inserted subject word that opens its clause
 constexpr int FVerbFirst = 89;         // a verb whose subject was inserted
+constexpr int FSamAfterPronoun = 93;   // "sam" after a personal pronoun ("ja sam")
 constexpr int FGermanVerbMark = 120;
+constexpr int FSamAlone = 125;         // "sam" standing alone: "solo"
 constexpr int FPossessiveBefore = 127; // "ich3" before its noun (Spanish "su")   // a German subordinate clause starts here
 constexpr int FCompoundPart = 144;     // a word of a hyphenated compound
 constexpr int FCompoundFirst = 145;
@@ -45,6 +51,8 @@ constexpr int FThing = 156;
 constexpr int FFirstName = 166;
 constexpr int FAfterFirstName = 169;
 constexpr int FGroupHead = 183;
+constexpr int FCodeNineVerb = 196;     // a verb with a sub-record of code "9..."
+constexpr int FJoinedParticiple = 206; // a participle joined with its "być" or "zostać"
 constexpr int FTimeWord = 218;
 constexpr int FJoinedEntry = 227;     // a multi-word entry joined from several words
 constexpr int FLatinScript = 216;      // a Russian word typed in Latin letters
@@ -54,14 +62,22 @@ constexpr int FLatinScript = 216;      // a Russian word typed in Latin letters
 constexpr int EntryLowPriority = 3;
 
 // The copula mark of a word: 1 on a hidden copula auxiliary, 2 to 4 on
-// its participle or predicative. It lives in the engine word's form value.
-inline std::int32_t& CopulaMark(TCustomWypSlowo& w) { return w.AgreementValue3; }
+// its participle or predicative. It is the word's voice, which the
+// generator reads: 2 to 4 make the participle a passive form.
+inline std::int32_t& CopulaMark(TCustomWypSlowo& w) { return w.Voice; }
 
 // first <= code <= last.
 inline bool CodeIn(int code, int first, int last) { return code >= first && code <= last; }
 
 // The noun codes: verbal nouns and the nouns proper.
 inline bool IsNounCode(int code) { return CodeIn(code, 91, 99) || CodeIn(code, 181, 250); }
+
+// The set of the codes listed.
+inline TCodeSet Codes(std::initializer_list<int> codes) {
+    TCodeSet s;
+    for (int c : codes) s.Add(static_cast<unsigned char>(c));
+    return s;
+}
 
 // The codes of the ranges, each first..last.
 inline TCodeSet CodeRanges(std::initializer_list<std::pair<int, int>> ranges) {

@@ -430,6 +430,47 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ApplyLateRules();
     void TagDiagnostics();
 
+    // Parts of the verb-phrase steps.
+    // The verb form and implied subject of an impersonal form ("-no", "-to",
+    // "trzeba"-like code 90) in i's verbal group.
+    void SetImpersonalVerbForm(int i);
+    // The implied personal subject of a verb; its rules come with the
+    // implied subjects and change nothing yet.
+    void SetPersonalSubjectKey(int i);
+    // Group feature 14 on a past verbal group after "gdyby" and its kin.
+    void MarkConditionalClause(int i);
+    // Feature 196 when the verb has a sub-record of code "9…" (reset clears
+    // it first).
+    void MarkCodeNineVerb(int i, bool reset);
+    // The word's code, or a later reading of the first one's priority, is a
+    // participle code of codes (the word itself adjectival for the latter).
+    bool IsParticipleReading(int i, const TCodeSet& codes);
+    void SelectParticipleReading(int i, const TCodeSet& codes);
+    // The subject of verb's clause, by the source language's rules (the
+    // group found gets type 6, or 34 or 35 where it only stands in for one).
+    void FindSubject(int verb);
+    void FindSubjectPl(int verb);
+    void FindSubjectRu(int verb);
+    // The nominal groups of i's clause that end in an adjective or
+    // participle form take back every case and gender of that form.
+    void RestoreAdjectiveGroupCases(int i);
+    // The group of word i is an object in case caseNo (2, 3, 5) of a verb
+    // that governs it: the verb just before the group, or the clause's verb
+    // just after it.
+    bool IsGovernedObject(int i, int caseNo);
+    // Some group of i's clause is subject-like (types 6, 9, 10, 15, 31,
+    // 32, 34, 35, 36).
+    bool ClauseHasSubjectLike(int i);
+    // The Russian-target modals and copula and the Polish copula of a
+    // Russian source; their rules come with the Russian rules and change
+    // nothing yet.
+    void RussianTargetModalsAndCopula();
+    void InsertPolishCopula();
+    // A noun or adjective phrase in the role of a predicative after a copula.
+    bool IsPredicativeNominal(int i);
+    // The noun reading of word i that fits its group's cases comes first.
+    void ChooseReadingByCase(int i);
+
     // The word step and the target word order.
     void SelectAndTranslateWords();
     void ReorderForGerman();

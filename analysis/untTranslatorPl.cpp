@@ -195,32 +195,14 @@ void TWypowiedzeniePl::Finish() {
 // ---------------------------------------------------------------------------
 // Steps of later work: they stand in their places and change nothing yet.
 
-void TWypowiedzeniePl::MarkPronounRoles() {}
-void TWypowiedzeniePl::JoinCoordinatedGroups() {}
-void TWypowiedzeniePl::ResolveReflexiveSie() {}
-void TWypowiedzeniePl::ResolveDolzhen() {}
-void TWypowiedzeniePl::FillVerbalGroupValues() {}
-void TWypowiedzeniePl::AssignGroupRoles() {}
 void TWypowiedzeniePl::SettleRussianPersons() {}
-void TWypowiedzeniePl::ResolveRussianConditional() {}
-void TWypowiedzeniePl::ResolveNalezy() {}
-void TWypowiedzeniePl::MarkTransitivity() {}
-void TWypowiedzeniePl::JoinCopulaAndParticiple() {}
-void TWypowiedzeniePl::RepairSubjectObject() {}
 void TWypowiedzeniePl::ResolveFunctionWords() {}
 void TWypowiedzeniePl::MarkNegatedVerbs() {}
 void TWypowiedzeniePl::ResolveToAndPronouns() {}
 void TWypowiedzeniePl::ResolveRussianPossession() {}
 void TWypowiedzeniePl::ResolveRussianAgents() {}
 void TWypowiedzeniePl::ChoosePanPaniHomonyms() {}
-void TWypowiedzeniePl::RunClauseGroupAgreement() {}
-void TWypowiedzeniePl::RetypeSubjectGroups() {}
-void TWypowiedzeniePl::MarkPredicatives() {}
-void TWypowiedzeniePl::ForceNominativeSubject() {}
-void TWypowiedzeniePl::ChooseReadingsByCase() {}
 void TWypowiedzeniePl::MarkAppositions() {}
-void TWypowiedzeniePl::SetNominalGroupSubtypes() {}
-void TWypowiedzeniePl::MarkQuestions() {}
 void TWypowiedzeniePl::RussianNadoConstruction() {}
 void TWypowiedzeniePl::ReorderForEnglish() {}
 void TWypowiedzeniePl::MarkExistentialSubject() {}
@@ -247,8 +229,6 @@ void TWypowiedzeniePl::ChooseGermanDeterminers() {}
 void TWypowiedzeniePl::ChooseItalianArticles() {}
 void TWypowiedzeniePl::ChooseSpanishArticles() {}
 void TWypowiedzeniePl::MarkEnglishProgressive() {}
-void TWypowiedzeniePl::SetPredicatePersonFromDvb() {}
-void TWypowiedzeniePl::PropagateAgreement() {}
 void TWypowiedzeniePl::PlaceGermanInfinitives() {}
 void TWypowiedzeniePl::SpanishPersonalPronouns() {}
 void TWypowiedzeniePl::SpanishPossessivesAndDemonstratives() {}
@@ -256,7 +236,6 @@ void TWypowiedzeniePl::SpanishCliticOrder() {}
 void TWypowiedzeniePl::SpanishSeBeforeClitic() {}
 void TWypowiedzeniePl::EnglishSubjectPronounOrder() {}
 void TWypowiedzeniePl::ApplyLateRules() {}
-void TWypowiedzeniePl::TagDiagnostics() {}
 void TWypowiedzeniePl::RememberSubjects() {}
 void TWypowiedzeniePl::OnWordChosen(TCustomWypSlowo&, int) {}
 

@@ -602,10 +602,21 @@ void TCustomWypSlowa::FixSpacing() {
         } else {
             const std::string L = prevA + B;
             const std::string R = A + nextB;
+            const std::string& nextText = i + 1 < count ? words_[static_cast<size_t>(i + 1)]->Text : none.After;
             if (G.empty() && !B.empty() && B.back() == ' ' && BeginsOrEndsWithBlank(R)) {
                 B.pop_back();
             } else if (G.empty() && B.empty() && !prevA.empty() && prevA.back() == ' ' && BeginsOrEndsWithBlank(R)) {
                 prevA.pop_back();
+            } else if (const std::string_view marks = ".,;:!?";
+                       G.empty() && !L.empty() && L.back() == ' ' &&
+                       (R.empty() ? i + 1 == count || (nextText.size() == 1 && marks.find(nextText[0]) != marks.npos)
+                                  : marks.find(R.front()) != marks.npos)) {
+                // A silent word before a closing mark or at the end: what
+                // follows comes right after the word before it ("No teme.").
+                if (!B.empty())
+                    B.pop_back();
+                else
+                    prevA.pop_back();
             } else if ((ProducesOutput(i + 1) || (!G.empty() && G.back() == ' ')) &&
                        (i == 0 || BeginsOrEndsWithBlank(L))) {
                 if (!A.empty() && A.front() == ' ')

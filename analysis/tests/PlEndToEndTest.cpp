@@ -28,23 +28,23 @@ std::string Translate(const std::string& utf8) {
 
 } // namespace
 
-// The verbs stay in the infinitive: their person and tense reach the
-// Spanish forms through the verbal groups, whose values the analysis does
-// not fill yet.
+// The verbs take the person and tense of their verbal groups.
 TEST(PolishEndToEnd, SentencesInWorkingModeZero) {
     struct TCase {
         const char* Polish;
         const char* Spanish;
     };
     const std::vector<TCase> cases = {
-        {"Jan czyta książkę.", "Juan leer libro."},
-        {"Nie wiem.", "No saber."},
-        {"Może Jan czyta.", "Quizás Juan leer."},     // "może" the adverb beside a verb
-        {"Jan nie może czytać.", "Juan no poder leer."}, // the verb after "nie"
-        {"Jan bierze udział.", "Juan participar."},    // a verb's entry of two words
-        {"Widzę ich dom.", "Ver su casa."},            // the possessive before its noun
+        {"Jan czyta książkę.", "Juan lee libro."},
+        {"Nie wiem.", "No sé."},
+        {"Może Jan czyta.", "Quizás Juan lee."},     // "może" the adverb beside a verb
+        {"Jan nie może czytać.", "Juan no puede leer."}, // the verb after "nie"
+        {"Jan bierze udział.", "Juan participa."},    // a verb's entry of two words
+        {"Widzę ich dom.", "Veo su casa."},            // the possessive before its noun
         {"najładniejsza książka", "libro más bonito"}, // a superlative no dictionary lists
-        {"Jan czyta, by wiedzieć.", "Juan leer, para saber."}, // "by" after a comma: "aby"
+        {"Jan czyta, by wiedzieć.", "Juan lee, para saber."}, // "by" after a comma: "aby"
+        {"Nie boi się.", "No teme."},                  // the reflexive reading; "się" silent
+        {"Książka została przeczytana.", "Libro fue leído."}, // one passive group
     };
     TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
     for (const TCase& c : cases) EXPECT_EQ(Translate(c.Polish), c.Spanish) << c.Polish;

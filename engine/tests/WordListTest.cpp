@@ -334,6 +334,11 @@ TEST(WordList, SpacingFixes) {
          "a b"},
         {"silent words at the start leave no blank", LangSpanish,
          {{"a", "\xBF", " ", false}, {"b", "", " ", false}, {"c", "", "?", true}}, "\xBF" "c?"},
+        {"a silent word before the closing mark leaves no blank", LangPolish,
+         {{"a", "", " ", true}, {"b", "", ".", false}}, "a."},
+        {"nor does a silent last word", LangPolish, {{"a", "", " ", true}, {"b", "", "", false}}, "a"},
+        {"nor one before a comma word", LangPolish,
+         {{"a", "", " ", true}, {"b", "", "", false}, {",", "", " ", true}, {"c", "", "", true}}, "a, c"},
     };
     for (const TCase& c : cases) {
         TTestText t(c.Source, c.Source == LangPolish ? LangSpanish : LangPolish);
