@@ -9,13 +9,6 @@
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
 
-namespace {
-
-// The word class of a dictionary phrase.
-constexpr int PhraseClass = 27;
-
-} // namespace
-
 void TWypowiedzeniePl::MarkClauseStarts() {
     static const std::string relatives = Lit(
         "<który><która><które><który0><który06><który1><który14><który2><który3><który4><który5><;><.><?><!>",
@@ -122,7 +115,7 @@ void TWypowiedzeniePl::MarkNominalChains() {
                 a = GroupOf(a).Last + 1;
             else if (InPrepositionalGroup(a + 1) && GroupHasNounLike(a + 1))
                 a = GroupOf(a + 1).Last + 1;
-            else if (ClassIs(a, PhraseClass) && GroupHasNounLike(a + 1))
+            else if (ClassIs(a, pl::PhraseClass) && GroupHasNounLike(a + 1))
                 ++a;
             else
                 break;

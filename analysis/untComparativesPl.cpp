@@ -13,12 +13,6 @@
 #include "foundation/untUtils.h"
 #include "foundation/untWordLists.h"
 
-namespace {
-
-bool EndsWith(std::string_view s, std::string_view end) { return s.ends_with(end); }
-
-} // namespace
-
 void TWypowiedzeniePl::SplitPersonEndings() {
     if (SourceLang != LangPolish) return;
     static const std::string capitalised = Lit(
@@ -35,7 +29,7 @@ void TWypowiedzeniePl::SplitPersonEndings() {
             continue;
         const pl::TPersonEnding* ending = nullptr;
         for (const pl::TPersonEnding& row : pl::PersonEndings())
-            if (row.Ending.size() < w.Text.size() && EndsWith(w.Text, row.Ending)) {
+            if (row.Ending.size() < w.Text.size() && w.Text.ends_with(row.Ending)) {
                 ending = &row;
                 break;
             }
@@ -66,10 +60,10 @@ void TWypowiedzeniePl::SplitPersonEndings() {
                 }
                 verb.ResolveAgreement();
                 const bool singular = ending->Ending == "m" || ending->Ending == Lit("ś", LangPolish);
-                if (singular && EndsWith(head, Lit("ł", LangPolish)))
+                if (singular && head.ends_with(Lit("ł", LangPolish)))
                     head += "e" + ending->Ending;
-                else if ((singular && EndsWith(head, Lit("ła", LangPolish))) ||
-                         (!singular && (EndsWith(head, "li") || EndsWith(head, Lit("ły", LangPolish)))))
+                else if ((singular && head.ends_with(Lit("ła", LangPolish))) ||
+                         (!singular && (head.ends_with("li") || head.ends_with(Lit("ły", LangPolish)))))
                     head += ending->Ending;
                 verb.SetRawText(head + rest);
                 if (TargetLang == LangRussian && FindListWordInClause(v, subjects) < 0)
@@ -134,7 +128,7 @@ void TWypowiedzeniePl::AnalyseComparatives() {
             }
             restore();
         }
-        if (written.size() > 2 && EndsWith(written, "ej") && !EndsWith(written, "szej")) {
+        if (written.size() > 2 && written.ends_with("ej") && !written.ends_with("szej")) {
             if (naj && written.size() > 5) {
                 w.SetText(written.substr(3));
                 w.Degree = 2;
@@ -145,7 +139,7 @@ void TWypowiedzeniePl::AnalyseComparatives() {
             for (const auto& [from, to] : {std::pair<const char*, const char*>{"nie", "no"}, {"wie", "wo"}}) {
                 if (w.HasReadingOfClass(PosAdverb)) break;
                 const std::string t = w.Text;
-                if (EndsWith(t, from)) w.SetText(t.substr(0, t.size() - 3) + to);
+                if (t.ends_with(from)) w.SetText(t.substr(0, t.size() - 3) + to);
             }
             if (w.SelectReadingByClass(PosAdverb)) {
                 if (w.Degree != 2) w.Degree = 1;
@@ -158,7 +152,7 @@ void TWypowiedzeniePl::AnalyseComparatives() {
         const auto& endings = pl::SzyEndings();
         for (std::size_t e = 0; e < endings.size(); ++e) {
             const std::string& ending = endings[e].Ending;
-            if (written.size() <= ending.size() || !EndsWith(written, ending)) continue;
+            if (written.size() <= ending.size() || !written.ends_with(ending)) continue;
             if (naj && written.size() > 4) {
                 w.SetText(written.substr(3));
                 w.Degree = 2;
@@ -169,7 +163,7 @@ void TWypowiedzeniePl::AnalyseComparatives() {
                 found = TryComparativeBase(i, static_cast<int>(e), positive, written);
             } else {
                 for (const auto& [old, replacement] : pl::ComparativeEndings()) {
-                    if (b.size() <= old.size() || !EndsWith(b, old)) continue;
+                    if (b.size() <= old.size() || !b.ends_with(old)) continue;
                     if ((found = TryComparativeBase(i, static_cast<int>(e), b.substr(0, b.size() - old.size()) + replacement,
                                                     written)))
                         break;

@@ -64,13 +64,16 @@ void TWypowiedzeniePl::JoinAdjectiveNounCompounds() {
             const std::string form =
                 GeneratePolishFormSimple(adjective.Lemma + " *5", 1, number, gender, 0, 0, adjective.Degree, 0);
             std::string phrase = PairText(form, lemma, nounFirst);
-            std::string plural;
-            if (number <= 1 && HasCommonChars(CommonChars(adjective.Cases, r.CaseLetters), "ABCDEF")) {
+            // The plural pair of a singular noun read in a plural case; built
+            // only when the singular spellings are not in the dictionary.
+            const auto plural = [&] {
+                if (number > 1 || !HasCommonChars(CommonChars(adjective.Cases, r.CaseLetters), "ABCDEF"))
+                    return std::string();
                 const std::string adjectivePlural =
                     GeneratePolishFormSimple(adjective.Lemma + " *5", 1, 2, gender, 0, 0, adjective.Degree, 0);
                 const std::string nounPlural = GeneratePolishFormSimple(lemma + " *" + code, 1, 2, gender, 0, 0, 0, 0);
-                plural = PairText(adjectivePlural, nounPlural, nounFirst);
-            }
+                return PairText(adjectivePlural, nounPlural, nounFirst);
+            };
             const TWypSlowoPl& first = WordPl(i);
             if (IsCompoundEntry(phrase)) {
                 found = phrase;
@@ -83,8 +86,8 @@ void TWypowiedzeniePl::JoinAdjectiveNounCompounds() {
                        IsCompoundEntry(CapitaliseEachWord(phrase, false))) {
                 found = CapitaliseEachWord(phrase, false);
                 capitalisedLookUp = true;
-            } else if (!plural.empty() && IsCompoundEntry(plural)) {
-                found = plural;
+            } else if (const std::string p = plural(); !p.empty() && IsCompoundEntry(p)) {
+                found = p;
             }
             if (!found.empty()) reading = j;
         }

@@ -40,9 +40,9 @@ constexpr int FQuestionPredicate = 80; // the predicate of a question
 constexpr int FMovesFirst = 88;        // an inserted subject word that opens its clause
 constexpr int FVerbFirst = 89;         // a verb whose subject was inserted
 constexpr int FSamAfterPronoun = 93;   // "sam" after a personal pronoun ("ja sam")
-constexpr int FGermanVerbMark = 120;
+constexpr int FGermanVerbMark = 120;   // a German subordinate clause starts here
 constexpr int FSamAlone = 125;         // "sam" standing alone: "solo"
-constexpr int FPossessiveBefore = 127; // "ich3" before its noun (Spanish "su")   // a German subordinate clause starts here
+constexpr int FPossessiveBefore = 127; // "ich3" before its noun (Spanish "su")
 constexpr int FCompoundPart = 144;     // a word of a hyphenated compound
 constexpr int FCompoundFirst = 145;
 constexpr int FCompoundLast = 146;
@@ -60,6 +60,9 @@ constexpr int FLatinScript = 216;      // a Russian word typed in Latin letters
 // Dictionary feature of an entry ("LOWPRIOR"): passed over by the exact
 // look-up, such as a proper name that is also a common word.
 constexpr int EntryLowPriority = 3;
+
+// The word class of a Polish dictionary phrase (grammar code "795").
+constexpr TWordClassId PhraseClass = 27;
 
 // The copula mark of a word: 1 on a hidden copula auxiliary, 2 to 4 on
 // its participle or predicative. It is the word's voice, which the
@@ -84,6 +87,12 @@ inline TCodeSet CodeRanges(std::initializer_list<std::pair<int, int>> ranges) {
     TCodeSet s;
     for (auto [first, last] : ranges) s.AddRange(static_cast<unsigned char>(first), static_cast<unsigned char>(last));
     return s;
+}
+
+// The part-of-speech codes of the pronouns of Russian source text.
+inline const TCodeSet& RussianPronounCodes() {
+    static const TCodeSet codes = CodeRanges({{66, 69}, {83, 86}, {114, 117}, {147, 150}});
+    return codes;
 }
 
 } // namespace pl

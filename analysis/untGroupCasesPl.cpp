@@ -5,6 +5,8 @@
 // likely reading of the letters the look-up left.
 #include <string>
 
+#include "analysis/untFeaturesPl.h"
+#include "analysis/untRuleTablesPl.h"
 #include "analysis/untTransWypTypyPl.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
@@ -16,13 +18,12 @@ bool In(std::string_view c, std::string_view list) { return IsWordInList(c, list
 
 bool StartsPlural(std::string_view c) { return !c.empty() && c[0] >= 'A' && c[0] <= 'F'; }
 
-bool NounCode(int code) { return (code >= 91 && code <= 99) || (code >= 181 && code <= 250); }
-
 } // namespace
 
 void TWypowiedzeniePl::ResolveGroupCase(int i) {
     if (!IsWordIndex(i)) return;
-    if (IsAdjectivePhrase(i) && WordIs(i - 1, ",") && NounCode(WordPl(i - 2).PosCode) && InGroup(i - 2)) {
+    if (IsAdjectivePhrase(i) && WordIs(i - 1, ",") && pl::IsNounCode(WordPl(i - 2).PosCode) &&
+        InGroup(i - 2)) {
         TCustomWypGrupa& g = GroupOf(i);
         TCustomWypGrupa& noun = GroupOf(i - 2);
         const std::string common = noun.GenderCase.CommonCasesWith(g.GenderCase);
@@ -46,11 +47,6 @@ void TWypowiedzeniePl::ResolveGroupCasePl(int i) {
     std::string& c = g.Cases;
     const int p = i - 1;
     const int s = InGroup(p) ? GroupOf(p).First : p;
-    static const std::string personal = Lit(
-        "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2><on30><on31><ona0><ona2><ona30><ona31>"
-        "<ono0><ono3><ono32><my0><wy0><kto><co><nikt><nic><ktoś><coś><ktokolwiek><cokolwiek><kto bądź><co bądź>"
-        "<wszystko>",
-        LangPolish);
     static const std::string relatives =
         Lit("<który><która><które><którego><któremu><którym><której><którą><którzy><których><którymi>", LangPolish);
     static const std::string quantities = Lit(
@@ -61,7 +57,8 @@ void TWypowiedzeniePl::ResolveGroupCasePl(int i) {
     const bool afterNieMa = FollowsNegatedExistential(i);
     if (WordIs(p, Lit("dzięki", LangPolish)) && HasCommonChars(c, "3C")) {
         c = CommonChars(c, "3C");
-    } else if (InNominalGroup(s) && !LemmaInList(s, personal) && !WordInList(s, Lit("<się><sobie>", LangPolish)) &&
+    } else if (InNominalGroup(s) && !LemmaInList(s, pl::PolishGroupPronouns()) &&
+               !WordInList(s, Lit("<się><sobie>", LangPolish)) &&
                (!IsNominalGroupFirst(i) || !LemmaInList(p, relatives))) {
         // A genitive attribute of the group before.
         if (In(c, "<236A><2367ABD><2A><2AD><AD2>")) {
@@ -72,7 +69,7 @@ void TWypowiedzeniePl::ResolveGroupCasePl(int i) {
             c = "2";
         } else if (HasCommonChars(c, "2B")) {
             const int h = GroupHeadIndex(i);
-            if (NounCode(WordPl(g.First - 1).PosCode) && NounCode(WordPl(h).PosCode) &&
+            if (pl::IsNounCode(WordPl(g.First - 1).PosCode) && pl::IsNounCode(WordPl(h).PosCode) &&
                 WordPl(h).Readings.Count() > 1) {
                 const TZnaczenia& readings = WordPl(h).Readings;
                 for (int r = 0; r < readings.Count(); ++r)
@@ -111,10 +108,9 @@ void TWypowiedzeniePl::ResolveGroupCaseRu(int i) {
         "<čto-to><čto-nibud'><čto-libo><koe-čto><nečto><ničto><ětot><ěto><tot><to><sebâ><nekogo><nečego>",
         LangPolish);
     static const std::string quantities = "<mnogo><skol'ko><neskol'ko><stol'ko><nemnogo>";
-    static const TCodeSet pronounCodes{66, 67, 68, 69, 83, 84, 85, 86, 114, 115, 116, 117, 147, 148, 149, 150};
     const bool afterQuantity = WordInList(p, quantities);
     const bool dativeLike = EndsWithAnyOf(WordPl(i).Text, "u,\xFA,\xFC,\xFB", TCase::Exact);
-    if (InNominalGroup(s) && !LemmaInList(p, pronouns) && !PosCodeIn(s, pronounCodes)) {
+    if (InNominalGroup(s) && !LemmaInList(p, pronouns) && !PosCodeIn(s, pl::RussianPronounCodes())) {
         if (In(c, "<236AD><2AD><AD2><236A><2A>") || c == "24" || c == "23" || (c == "236" && dativeLike))
             c = "2";
         else if (c == "BD")

@@ -25,12 +25,16 @@ const std::string& QuantityWords() {
     return list;
 }
 
+// A noun, pronoun or verbal-noun reading: the readings a group's cases come from.
+bool IsNounOrPronounReading(const TZnaczenie& r) {
+    return r.WordClass == PosNoun || r.WordClass == PosPronoun || pl::CodeIn(r.PosCode, 91, 99);
+}
+
 } // namespace
 
 bool TWypowiedzeniePl::IsGroupPronoun(int i) {
     if (SourceLang == LangRussian) {
-        static const TCodeSet russianPronounCodes = pl::CodeRanges({{66, 69}, {83, 86}, {114, 117}, {147, 150}});
-        return WordInList(i, pl::RussianGroupPronouns()) || PosCodeIn(i, russianPronounCodes);
+        return WordInList(i, pl::RussianGroupPronouns()) || PosCodeIn(i, pl::RussianPronounCodes());
     }
     return WordInList(i, pl::PolishGroupPronouns());
 }
@@ -46,9 +50,7 @@ TRodzajCasus TWypowiedzeniePl::NounCases(int i, std::string& letters) {
     }
     for (int r = 0; r < w.Readings.Count(); ++r) {
         const TZnaczenie& reading = w.Readings.Get(r);
-        if (reading.WordClass != PosNoun && reading.WordClass != PosPronoun && !pl::CodeIn(reading.PosCode, 91, 99))
-            continue;
-        record.UnionWith(reading.GenderCase);
+        if (IsNounOrPronounReading(reading)) record.UnionWith(reading.GenderCase);
     }
     if (PercentAfterNumeral(i)) record.UnionSlot(255, "ABCDEF");
     for (int slot = 0; slot < 6; ++slot) letters = MergeChars(letters, record.GetCases(static_cast<std::uint8_t>(slot)), false);
@@ -63,7 +65,7 @@ std::string TWypowiedzeniePl::NounCommonCases(int i, const TRodzajCasus& record,
     const bool percent = PercentAfterNumeral(i);
     for (int r = 0; r < w.Readings.Count(); ++r) {
         const TZnaczenie& rd = w.Readings.Get(r);
-        if (rd.WordClass != PosNoun && rd.WordClass != PosPronoun && !pl::CodeIn(rd.PosCode, 91, 99)) continue;
+        if (!IsNounOrPronounReading(rd)) continue;
         std::string common = rd.GenderCase.CommonCasesWith(record);
         if (percent) common = MergeChars(common, CommonChars("ABCDEF", record.GetCases(255)), false);
         if (common.empty()) continue;
@@ -213,14 +215,14 @@ int TWypowiedzeniePl::BuildNominalGroup(int s) {
             g.Gender = readings.Get(0).Gender;
         }
     }
-    if (IsWordIndex(g.First - 1) && !InGroup(g.First - 1) && WordInList(g.First - 1, QuantityWords()) &&
-        (g.Cases == "B" || g.Cases == "BD")) {
+    const bool afterQuantity =
+        IsWordIndex(g.First - 1) && !InGroup(g.First - 1) && WordInList(g.First - 1, QuantityWords());
+    if (afterQuantity && (g.Cases == "B" || g.Cases == "BD")) {
         g.SetFirst(g.First - 1);
         g.Cases = "ABD";
         g.Number = 2;
         g.AddFeature(8);
-    } else if (IsWordIndex(g.First - 1) && !InGroup(g.First - 1) && WordInList(g.First - 1, QuantityWords()) &&
-               (g.Cases == "2" || g.Cases == "24" || g.Cases == "2AD" || g.Cases == "236")) {
+    } else if (afterQuantity && (g.Cases == "2" || g.Cases == "24" || g.Cases == "2AD" || g.Cases == "236")) {
         g.SetFirst(g.First - 1);
         g.Cases = "124";
         g.Number = 1;

@@ -16,9 +16,6 @@
 
 namespace {
 
-// The case letters a and b share a letter.
-bool Meets(std::string_view a, std::string_view b) { return HasCommonChars(a, b); }
-
 // The quantity words after which "z" takes the partitive reading.
 const std::string& PartitiveQuantities() {
     static const std::string list = Lit(
@@ -27,8 +24,6 @@ const std::string& PartitiveQuantities() {
         LangPolish);
     return list;
 }
-
-bool StartsUpper(std::string_view text, TLanguageId lang) { return IsFirstLangUpper(text, lang); }
 
 } // namespace
 
@@ -47,7 +42,7 @@ void TWypowiedzeniePl::ResolvePrepositionPl(int i) {
     // the listed reading.
     std::string lemmas;
     std::string listed;
-    if (LookUpCombinability(text, WordPl(h).Text, lemmas, listed) && Meets(g.Cases, listed)) {
+    if (LookUpCombinability(text, WordPl(h).Text, lemmas, listed) && HasCommonChars(g.Cases, listed)) {
         g.Cases = CommonChars(g.Cases, listed);
         TWypSlowoPl& head = WordPl(h);
         int first = -1;
@@ -73,26 +68,27 @@ void TWypowiedzeniePl::ResolvePrepositionPl(int i) {
     if (text == "o") {
         if (LemmaInList(h, Lit("<proc.><procent>", LangPolish))) {
             key = "o1PR";
-        } else if (Meets(c, "6F")) {
+        } else if (HasCommonChars(c, "6F")) {
             key = "o1";
-        } else if (Meets(c, "4D")) {
+        } else if (HasCommonChars(c, "4D")) {
             key = "o2";
-        } else if (Meets(c, "7A")) {
+        } else if (HasCommonChars(c, "7A")) {
             key = "o3";
         } else {
             key = "o1";
             allCases = "6F4DA7";
         }
     } else if (text == "z" || text == "ze") {
-        if (Meets(c, "2B") && w.IsCapitalised() && nounCode(i) && WordIs(i + 1, "do") && nounCode(i + 2) &&
-            WordPl(i + 2).IsCapitalised() && GroupCaseMeets(i + 2, "2B", false)) {
+        if (HasCommonChars(c, "2B") && w.IsCapitalised() && nounCode(i) && WordIs(i + 1, "do") &&
+            nounCode(i + 2) && WordPl(i + 2).IsCapitalised() && GroupCaseMeets(i + 2, "2B", false)) {
             key = "z2";
-        } else if (Meets(c, "5E")) {
+        } else if (HasCommonChars(c, "5E")) {
             key = "z1";
-        } else if ((ClassIs(i - 2, PosNumeral) || WordInList(i - 2, PartitiveQuantities())) && Meets(c, "2B")) {
+        } else if ((ClassIs(i - 2, PosNumeral) || WordInList(i - 2, PartitiveQuantities())) &&
+                   HasCommonChars(c, "2B")) {
             key = "z6";
         } else if (!ClassIs(i, PosNumeral) || HasFeature(i + 1, pl::FMonthName)) {
-            if (Meets(c, "2B"))
+            if (HasCommonChars(c, "2B"))
                 key = "z2";
             else if (!w.HasFeature(pl::FUnknownWord))
                 key = "z1";
@@ -104,29 +100,29 @@ void TWypowiedzeniePl::ResolvePrepositionPl(int i) {
                 key = "z2";
             else
                 key = "z5";
-        } else if (Meets(c, "25BE")) {
-            key = Meets(c, "2B") && IsNominalGroupSingle(i) ? "z4" : "z2";
+        } else if (HasCommonChars(c, "25BE")) {
+            key = HasCommonChars(c, "2B") && IsNominalGroupSingle(i) ? "z4" : "z2";
         } else {
             key = "z3";
         }
     } else if (text == "za") {
         if (ClassIs(i, PosNumeral) && LemmaInCategory(i + 1, "currency$")) {
             key = "za3";
-        } else if (Meets(c, "5E")) {
+        } else if (HasCommonChars(c, "5E")) {
             key = adjectivalHead(adjectival) && !LemmaMatches(i, Lit("który", LangPolish)) ? "za2" : "za1";
-        } else if (Meets(c, "4D")) {
+        } else if (HasCommonChars(c, "4D")) {
             key = adjectivalHead(adjectival) ? "za4" : "za3";
         } else if (adjectivalHead(adjectival | TCodeSet{160})) {
             key = "za5";
         } else {
-            key = Meets(c, "2B") ? "za6" : "za7";
+            key = HasCommonChars(c, "2B") ? "za6" : "za7";
         }
     } else if (IsWordInList(text, "<po><w><na><we>", TCase::Exact, false)) {
-        key = text + (Meets(c, "4D") && !Meets(c, "6F") ? "2" : "1");
-        if (!Meets(c, "6F") && !Meets(c, "4D")) allCases = "46DF";
+        key = text + (HasCommonChars(c, "4D") && !HasCommonChars(c, "6F") ? "2" : "1");
+        if (!HasCommonChars(c, "6F") && !HasCommonChars(c, "4D")) allCases = "46DF";
     } else if (IsWordInList(text, Lit("<pod><nad><przed><między>", LangPolish), TCase::Exact, false)) {
-        key = text + (Meets(c, "4D") && !Meets(c, "5E") ? "2" : "1");
-        if (!Meets(c, "5E") && !Meets(c, "4D")) allCases = "45DE";
+        key = text + (HasCommonChars(c, "4D") && !HasCommonChars(c, "5E") ? "2" : "1");
+        if (!HasCommonChars(c, "5E") && !HasCommonChars(c, "4D")) allCases = "45DE";
     }
     if (key.empty()) return;
     prep.SetText(key);
@@ -146,7 +142,7 @@ void TWypowiedzeniePl::ResolvePrepositionRu(int i) {
     // else the first homonym with the cases of all of them.
     const auto byCases = [&](std::initializer_list<std::pair<const char*, const char*>> rows, const char* all) {
         for (const auto& [letters, number] : rows)
-            if (Meets(c, letters)) {
+            if (HasCommonChars(c, letters)) {
                 key = text + number;
                 return;
             }
@@ -156,12 +152,14 @@ void TWypowiedzeniePl::ResolvePrepositionRu(int i) {
     if (text == "o") {
         byCases({{"6F", "1"}, {"4D", "2"}, {"1A", "3"}}, "146ADF");
     } else if (text == "s" || text == "so") {
-        if (Meets(c, "5E"))
+        if (HasCommonChars(c, "5E"))
             key = "s1";
         else if (ClassIs(i, PosNumeral))
-            key = !Meets(c, "25BE") ? "s3" : Meets(c, "2B") && IsNominalGroupSingle(i) ? "s4" : "s2";
+            key = !HasCommonChars(c, "25BE")                           ? "s3"
+                  : HasCommonChars(c, "2B") && IsNominalGroupSingle(i) ? "s4"
+                                                                       : "s2";
         else
-            key = Meets(c, "2B") ? "s2" : Meets(c, "4D") ? "s3" : "s1";
+            key = HasCommonChars(c, "2B") ? "s2" : HasCommonChars(c, "4D") ? "s3" : "s1";
     } else if (text == "po") {
         byCases({{"3D", "1"}, {"6F", "3"}, {"4D", "2"}}, "346DF");
     } else if (text == "na" || text == "v" || text == "vo") {
@@ -247,7 +245,7 @@ void TWypowiedzeniePl::ResolvePrepositionalGroups() {
                 }
             }
             const int head = GroupHeadIndex(i);
-            if (LemmaInCategory(head, "noplur$") && Meets(g->Cases, "1234567"))
+            if (LemmaInCategory(head, "noplur$") && HasCommonChars(g->Cases, "1234567"))
                 g->Cases = CommonChars(g->Cases, "1234567");
             if (ClassIs(i - 1, PosPreposition)) {
                 if (SourceLang == LangRussian)
@@ -264,9 +262,8 @@ void TWypowiedzeniePl::ResolvePrepositionalGroups() {
         const bool unknownName = WordPl(i + 1).Unknown && WordPl(i + 1).IsCapitalised();
         const std::string nameCases = unknownName && GroupOf(i + 1).Cases.empty() ? GroupOf(i).Cases
                                                                                   : GroupOf(i + 1).Cases;
-        if (IsNominalGroupLast(i) &&
-            (LemmaInList(i, "<pan><pani>") || LemmaInCategory(i, "title$")) && IsNominalGroupSingle(i + 1) &&
-            Meets(GroupOf(i).Cases, nameCases) &&
+        if (IsNominalGroupLast(i) && (LemmaInList(i, "<pan><pani>") || LemmaInCategory(i, "title$")) &&
+            IsNominalGroupSingle(i + 1) && HasCommonChars(GroupOf(i).Cases, nameCases) &&
             (HasAnyFeature(i + 1, TFeatureSet{167, 168, 171}) || unknownName)) {
             TCustomWypGrupa& g = GroupOf(i);
             g.Cases = CommonChars(g.Cases, nameCases);
@@ -309,19 +306,19 @@ void TWypowiedzeniePl::JoinNameAfterName(int i) {
     if (!HasFeature(i, pl::FFirstName) && !HasFeature(i, 170)) return;
     TWypSlowoPl& w = WordPl(i);
     TWypSlowoPl& next = WordPl(n);
-    if (!IsWordIndex(n) || !StartsUpper(w.Text, SourceLang)) return;
-    if (!StartsUpper(next.Text, SourceLang) && !next.CapitalInitial && !next.AllUpper) return;
+    if (!IsWordIndex(n) || !IsFirstLangUpper(w.Text, SourceLang)) return;
+    if (!IsFirstLangUpper(next.Text, SourceLang) && !next.CapitalInitial && !next.AllUpper) return;
     if (InNominalGroup(n) && !IsNominalGroupSingle(n) && !IsNominalGroupLast(n)) return;
     if (!next.StartsWithLetter()) return;
     TCustomWypGrupa& g = GroupOf(i);
     if (IsNominalGroupLast(i) && InNominalGroup(n)) {
         TCustomWypGrupa& other = GroupOf(n);
-        if (Meets(g.Cases, other.Cases)) g.Cases = CommonChars(g.Cases, other.Cases);
+        if (HasCommonChars(g.Cases, other.Cases)) g.Cases = CommonChars(g.Cases, other.Cases);
         words_.DeleteGroup(other.IndexInList());
     }
     g.SetLast(n);
     if (next.HasFeature(pl::FFirstName) || next.HasFeature(pl::FAfterFirstName) || next.HasFeature(170)) return;
-    if (!next.Lemma.empty() && !StartsUpper(next.Lemma, SourceLang)) {
+    if (!next.Lemma.empty() && !IsFirstLangUpper(next.Lemma, SourceLang)) {
         next.SetFeature(pl::FAfterFirstName);
         SetNameFixedText(n, next.Text, true);
         next.OuterPrefix.clear();

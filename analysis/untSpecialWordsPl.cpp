@@ -16,9 +16,6 @@
 
 namespace {
 
-// The word class of a Polish dictionary phrase (grammar code "795").
-constexpr TWordClassId PhraseClass = 27;
-
 // Every reading but the first gets the normal priority.
 void NormaliseOtherReadings(TWypSlowoPl& w) {
     for (int r = 1; r < w.Readings.Count(); ++r) w.Readings.Get(r).Priority = '2';
@@ -195,7 +192,7 @@ void TWypowiedzeniePl::ResolveFixedPrepositionalPhrases() {
                 g.SetType(4);
                 g.Cases = CommonChars(g.Cases, governed);
             } else {
-                w.SelectReadingByClass(PhraseClass);
+                w.SelectReadingByClass(pl::PhraseClass);
             }
             continue;
         }
@@ -222,7 +219,6 @@ void TWypowiedzeniePl::ResolveFixedPrepositionalPhrases() {
 }
 
 void TWypowiedzeniePl::SpecialWordsRu() {
-    static const TCodeSet pronounLike = pl::CodeRanges({{66, 69}, {83, 86}, {114, 117}, {147, 150}});
     // Consonants of the internal form as well as the Latin ones.
     static const TCharSet consonants = [] {
         TCharSet set;
@@ -244,15 +240,15 @@ void TWypowiedzeniePl::SpecialWordsRu() {
                                           consonants.Has(static_cast<unsigned char>(next[0])) &&
                                           consonants.Has(static_cast<unsigned char>(next[1]));
             WordPl(i).SetText(consonantCluster && GroupCaseMeets(i + 1, "5E", false) ? "nado2" : "nado1");
-        } else if (PosCodeIn(i, pronounLike) && IsAdjectivePhrase(i)) {
+        } else if (PosCodeIn(i, pl::RussianPronounCodes()) && IsAdjectivePhrase(i)) {
             const int p = InGroup(i) ? GroupOf(i).First - 1 : i - 1;
             TCustomWypGrupa& g = GroupOf(i);
             if (InNominalGroup(p) && GroupTypeIs(p, 20) && InNominalGroup(GroupOf(p).First - 1) &&
                 shareCase(GroupOf(p).First - 1, i)) {
                 g.AddFeature(26);
             } else if ((InNominalGroup(p) && shareCase(p, i)) ||
-                       (WordIs(p, "i") && PosCodeIn(p - 1, pronounLike) && IsAdjectivePhrase(p - 1) &&
-                        shareCase(p - 1, i))) {
+                       (WordIs(p, "i") && PosCodeIn(p - 1, pl::RussianPronounCodes()) &&
+                        IsAdjectivePhrase(p - 1) && shareCase(p - 1, i))) {
                 g.SetType(27);
                 g.AddFeature(18);
             }

@@ -319,7 +319,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // "jego", "jej", "ich": the possessive or the personal pronoun.
     void ResolvePossessivePronoun(int i);
     // The transitivity marks of word i from its entries (features 52, 53).
-    void SetTransitivityKind(int i, bool reset);    void SpecialWords();
+    void SetTransitivityKind(int i, bool reset);
+    void SpecialWords();
     void SpecialWordsPl();
     void SpecialWordsRu();
     // One ambiguous word at i each.

@@ -18,6 +18,12 @@ bool TakesImpersonalKey(TLanguageId target) {
     return target == LangFrench || target == LangGerman || target == LangItalian || target == LangSpanish;
 }
 
+// The codes of the nouns that stand as predicatives of their own.
+const TCodeSet& NominalPredicateCodes() {
+    static const TCodeSet codes = pl::Codes({94, 97, 224, 225, 226, 247});
+    return codes;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -125,27 +131,28 @@ TCodeSet ParticiplesForCopula(int code) {
     return set;
 }
 
+// The first reading after the first one whose code is of codes and whose
+// priority is the first one's; -1 when none.
+int LaterReadingOfFirstPriority(const TZnaczenia& readings, const TCodeSet& codes) {
+    for (int r = 1; r < readings.Count(); ++r)
+        if (CodeInSet(codes, readings.Get(r).PosCode) && readings.Get(r).Priority == readings.Get(0).Priority)
+            return r;
+    return -1;
+}
+
 } // namespace
 
 bool TWypowiedzeniePl::IsParticipleReading(int i, const TCodeSet& codes) {
     if (!IsWordIndex(i)) return false;
     if (PosCodeIn(i, codes)) return true;
-    if (!PosCodeIn(i, AdjectiveCodes)) return false;
-    const TZnaczenia& readings = WordPl(i).Readings;
-    for (int r = 1; r < readings.Count(); ++r)
-        if (CodeInSet(codes, readings.Get(r).PosCode) && readings.Get(r).Priority == readings.Get(0).Priority)
-            return true;
-    return false;
+    return PosCodeIn(i, AdjectiveCodes) && LaterReadingOfFirstPriority(WordPl(i).Readings, codes) > 0;
 }
 
 void TWypowiedzeniePl::SelectParticipleReading(int i, const TCodeSet& codes) {
     if (!IsWordIndex(i) || !PosCodeIn(i, AdjectiveCodes)) return;
     TWypSlowoPl& w = WordPl(i);
-    for (int r = 1; r < w.Readings.Count(); ++r)
-        if (CodeInSet(codes, w.Readings.Get(r).PosCode) && w.Readings.Get(r).Priority == w.Readings.Get(0).Priority) {
-            w.SelectReading(r, false);
-            return;
-        }
+    const int r = LaterReadingOfFirstPriority(w.Readings, codes);
+    if (r > 0) w.SelectReading(r, false);
 }
 
 void TWypowiedzeniePl::JoinCopulaAndParticiple() {
@@ -231,7 +238,7 @@ bool TWypowiedzeniePl::IsPredicativeNominal(int i) {
     const int h = GroupHeadIndex(i);
     const std::string& cases = GroupOf(i).Cases;
     const bool adjectival = IsAdjectivePhrase(i) && PosCodeIn(h, AdjectiveCodes | ParticipleCodes);
-    const bool qualifies = PosCodeIn(h, pl::Codes({94, 97, 224, 225, 226, 247})) ||
+    const bool qualifies = PosCodeIn(h, NominalPredicateCodes()) ||
                            (adjectival && !cases.empty() && (cases[0] == '1' || cases[0] == 'A')) ||
                            (adjectival && HasCommonChars(cases, "5E"));
     if (!qualifies) return false;
@@ -276,7 +283,6 @@ void TWypowiedzeniePl::RetypeSubjectGroups() {
 
 void TWypowiedzeniePl::MarkPredicatives() {
     const TCodeSet adjectival = AdjectiveCodes | ParticipleCodes;
-    const TCodeSet nominalPredicates = pl::Codes({94, 97, 224, 225, 226, 247});
     for (int i = 0; IsWordIndex(i); ++i) {
         if (!IsPredicativeNominal(i)) continue;
         TWypSlowoPl& w = WordPl(i);
@@ -291,7 +297,7 @@ void TWypowiedzeniePl::MarkPredicatives() {
         }
         const bool open = g.Type == 0 || g.Type == 11 || g.Type == 15 || (PosCodeIn(i, adjectival) && g.Type == 16);
         if (!open) continue;
-        if (PosCodeIn(i, nominalPredicates)) {
+        if (PosCodeIn(i, NominalPredicateCodes())) {
             g.SetType(24);
             continue;
         }
