@@ -1,21 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/tests/PlFixture.h"
+#include "analysis/tests/PlGroupsBuilt.h"
 #include "analysis/untFeaturesPl.h"
 
 using namespace pl_test;
 
 namespace {
-
-// The words of the fixture as the analysis has them when it builds groups:
-// readings chosen, agreement taken.
-void BuildGroups(TPlText& t) {
-    t.U().InitCodeSets();
-    t.U().ChooseReadings();
-    t.U().SetPronounCodesAndNumbers();
-    t.U().BuildNominalGroups();
-}
 
 // The groups as "first-last" spans with their kind, joined by "|".
 std::string Spans(TPlText& t) {

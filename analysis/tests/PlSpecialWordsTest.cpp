@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/tests/PlFixture.h"
+#include "analysis/tests/PlGroupsBuilt.h"
 #include "analysis/untFeaturesPl.h"
 
 using namespace pl_test;
@@ -10,12 +10,8 @@ namespace {
 
 // The steps up to the special words, as the analysis runs them.
 void RunToSpecialWords(TPlText& t) {
-    TWypowiedzeniePl& u = t.U();
-    u.InitCodeSets();
-    u.ChooseReadings();
-    u.SetPronounCodesAndNumbers();
-    u.BuildNominalGroups();
-    u.SpecialWords();
+    BuildGroups(t);
+    t.U().SpecialWords();
 }
 
 } // namespace
