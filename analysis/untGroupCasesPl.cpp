@@ -49,11 +49,7 @@ void TWypowiedzeniePl::ResolveGroupCasePl(int i) {
     const int s = InGroup(p) ? GroupOf(p).First : p;
     static const std::string relatives =
         Lit("<który><która><które><którego><któremu><którym><której><którą><którzy><których><którymi>", LangPolish);
-    static const std::string quantities = Lit(
-        "<dużo><za dużo><zbyt dużo><mało><za mało><zbyt mało><wiele><za wiele><zbyt wiele><tyle><ile><trochę>"
-        "<troszkę>",
-        LangPolish);
-    const bool afterQuantity = WordInList(p, quantities);
+    const bool afterQuantity = WordInList(p, pl::PolishQuantityWords());
     const bool afterNieMa = FollowsNegatedExistential(i);
     if (WordIs(p, Lit("dzięki", LangPolish)) && HasCommonChars(c, "3C")) {
         c = CommonChars(c, "3C");

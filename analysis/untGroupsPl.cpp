@@ -18,10 +18,8 @@ const std::string& Coordinators() {
 }
 
 const std::string& QuantityWords() {
-    static const std::string list = Lit(
-        "<dużo><za dużo><zbyt dużo><mało><za mało><zbyt mało><wiele><za wiele><zbyt wiele><tyle><ile><trochę>"
-        "<troszkę><mnogo><skol'ko><neskol'ko><stol'ko><nemnogo>",
-        LangPolish);
+    static const std::string list =
+        pl::PolishQuantityWords() + Lit("<mnogo><skol'ko><neskol'ko><stol'ko><nemnogo>", LangPolish);
     return list;
 }
 
@@ -83,9 +81,7 @@ bool TWypowiedzeniePl::NounAgreesWith(int i, int j) {
 
 bool TWypowiedzeniePl::PercentAfterNumeral(int i) {
     if (!WordInList(i, "<procent><proc.>")) return false;
-    static const std::string thousands =
-        Lit("<tysiąc><milion><bilion><miliard><trylion><kwadrylion>", LangPolish);
-    return ClassIs(i - 1, PosNumeral) || LemmaInList(i - 1, thousands);
+    return ClassIs(i - 1, PosNumeral) || LemmaInList(i - 1, pl::ThousandsWords());
 }
 
 void TWypowiedzeniePl::BuildNominalGroups() {

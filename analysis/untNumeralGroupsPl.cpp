@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/untFeaturesPl.h"
+#include "analysis/untRuleTablesPl.h"
 #include "analysis/untTransWypTypyPl.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
@@ -29,7 +30,6 @@ void TWypowiedzeniePl::ResolveNumeralGroups() {
         ResolveNumeralGroupsRu();
         return;
     }
-    static const std::string big = Lit("<tysiąc><milion><bilion><miliard><trylion><kwadrylion>", LangPolish);
     const int count = words_.WordCount();
     for (int i = 0; i < count; ++i) {
         if (!IsNominalGroupLast(i)) continue;
@@ -39,7 +39,7 @@ void TWypowiedzeniePl::ResolveNumeralGroups() {
         const bool numeral = PosCodeIs(i, 151) || PosCodeIs(i, 152);
         const bool cNumeral = cInGroup && (PosCodeIs(c, 151) || PosCodeIs(c, 152));
         const bool cDigits = cInGroup && (PosCodeIs(c, 151) || PosCodeIs(c, 165)) && HasFeature(c, pl::FDigitsOnly);
-        const bool bigWord = LemmaInList(i, big);
+        const bool bigWord = LemmaInList(i, pl::ThousandsWords());
         if ((numeral || ((cNumeral || cDigits) && bigWord)) && InNominalGroup(i + 1) &&
             GroupOf(i + 1).Cases.find('B') != std::string::npos) {
             JoinCountedGroup(i, i + 1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/untFeaturesPl.h"
+#include "analysis/untRuleTablesPl.h"
 #include "analysis/untTransWypTypyPl.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
@@ -18,10 +19,8 @@ namespace {
 
 // The quantity words after which "z" takes the partitive reading.
 const std::string& PartitiveQuantities() {
-    static const std::string list = Lit(
-        "<dużo><za dużo><zbyt dużo><mało><za mało><zbyt mało><wiele><za wiele><zbyt wiele><tyle><ile><trochę>"
-        "<troszkę><kilka><kilkanaście><kilkadziesiąt><kilkaset>",
-        LangPolish);
+    static const std::string list =
+        pl::PolishQuantityWords() + Lit("<kilka><kilkanaście><kilkadziesiąt><kilkaset>", LangPolish);
     return list;
 }
 

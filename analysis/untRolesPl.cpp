@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/untFeaturesPl.h"
+#include "analysis/untRuleTablesPl.h"
 #include "analysis/untTransWypTypyPl.h"
 #include "engine/untTransWypSets.h"
 #include "foundation/untLiteral.h"
@@ -211,15 +212,6 @@ void TWypowiedzeniePl::ResolveDolzhen() {
 // ---------------------------------------------------------------------------
 // Subjects and objects
 
-namespace {
-
-const std::string& CopulaLemmas() {
-    static const std::string list = Lit("<być><zostać><zostawać>", LangPolish);
-    return list;
-}
-
-} // namespace
-
 bool TWypowiedzeniePl::ClauseHasSubjectLike(int i) {
     return AnyInClause(i, [&](int k) { return InNominalGroup(k) && GroupOf(k).IsSubjectLike(); });
 }
@@ -259,7 +251,7 @@ void TWypowiedzeniePl::AssignGroupRoles() {
             TCustomWypGrupa& g = GroupOf(i);
             std::string& cases = g.Cases;
             if (g.Type == 6) {
-                if (!LemmaInList(v, CopulaLemmas())) {
+                if (!LemmaInList(v, pl::CopulaLemmas())) {
                     const bool nomAcc = (HasCommonChars(cases, "1") && HasCommonChars(cases, "4")) ||
                                         (HasCommonChars(cases, "A") && HasCommonChars(cases, "D"));
                     if (!nomAcc) {

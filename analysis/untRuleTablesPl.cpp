@@ -114,12 +114,30 @@ const std::string& RussianGroupPronouns() {
     return list;
 }
 
-const std::string& NonModifyingAdverbs() {
+const std::string& PolishQuantityWords() {
     static const std::string list = Lit(
-        "<kiedy><nawet><gdzieś><jako><również><też><także><jakkolwiek><tam><tutaj><tu><wszędzie><już><teraz><gdzie>"
-        "<obok><dalej><oczywiście><nie bez kozery><dużo><za dużo><zbyt dużo><mało><za mało><zbyt mało><wiele>"
-        "<za wiele><zbyt wiele><tyle><ile><trochę><troszkę>",
+        "<dużo><za dużo><zbyt dużo><mało><za mało><zbyt mało><wiele><za wiele><zbyt wiele><tyle><ile><trochę>"
+        "<troszkę>",
         LangPolish);
+    return list;
+}
+
+const std::string& ThousandsWords() {
+    static const std::string list = Lit("<tysiąc><milion><bilion><miliard><trylion><kwadrylion>", LangPolish);
+    return list;
+}
+
+const std::string& CopulaLemmas() {
+    static const std::string list = Lit("<być><zostać><zostawać>", LangPolish);
+    return list;
+}
+
+const std::string& NonModifyingAdverbs() {
+    static const std::string list =
+        Lit("<kiedy><nawet><gdzieś><jako><również><też><także><jakkolwiek><tam><tutaj><tu><wszędzie>"
+            "<już><teraz><gdzie><obok><dalej><oczywiście><nie bez kozery>",
+            LangPolish) +
+        PolishQuantityWords();
     return list;
 }
 

@@ -48,6 +48,12 @@ const std::vector<std::pair<std::string, std::string>>& ComparativeEndings();
 // Russian source text (a word list).
 const std::string& PolishGroupPronouns();
 const std::string& RussianGroupPronouns();
+// The quantity words of Polish source text ("dużo", "trochę"; a word list).
+const std::string& PolishQuantityWords();
+// "tysiąc", "milion" and the larger ones (a word list).
+const std::string& ThousandsWords();
+// "być", "zostać", "zostawać": the lemmas that join a participle (a word list).
+const std::string& CopulaLemmas();
 // Adverbs that never modify the adjective or noun after them (a word list).
 const std::string& NonModifyingAdverbs();
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/untFeaturesPl.h"
+#include "analysis/untRuleTablesPl.h"
 #include "analysis/untTransWypTypyPl.h"
 #include "engine/untTransWypSets.h"
 #include "foundation/untLiteral.h"
@@ -157,11 +158,10 @@ void TWypowiedzeniePl::SelectParticipleReading(int i, const TCodeSet& codes) {
 
 void TWypowiedzeniePl::JoinCopulaAndParticiple() {
     if (SourceLang != LangPolish) return;
-    static const std::string copulas = Lit("<być><zostać><zostawać>", LangPolish);
     static const std::string coordinators = "<i><oraz><lub><albo><,>";
     const bool russianTarget = TargetLang == LangRussian;
     for (int i = 0; IsWordIndex(i); ++i) {
-        if (!LemmaInList(i, copulas)) continue;
+        if (!LemmaInList(i, pl::CopulaLemmas())) continue;
         TCodeSet s = ParticiplesForCopula(WordPl(i).PosCode);
         const int role = FindRoleGroupInClause(i, true, true, true, true, true);
         if (WordPl(i).SourcePerson == 3 && role >= 0 && GroupHasFeature(role, 8)) s.Add(73);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/untFeaturesPl.h"
+#include "analysis/untRuleTablesPl.h"
 #include "analysis/untTransWypTypyPl.h"
 #include "dictionaries/untSlowniki.h"
 #include "foundation/untInternalForm.h"
@@ -122,8 +123,7 @@ void TWypowiedzeniePl::ReorderModifiers(bool spanish) {
             continue;
         }
         if (!movable(i - 1) || !IsGroupLast(i) || WordPl(i - 1).WordClass == PosNumeral) continue;
-        if (spanish && LemmaInList(i - 1, Lit("<tysiąc><milion><bilion><miliard><trylion><kwadrylion>", LangPolish)))
-            continue;
+        if (spanish && LemmaInList(i - 1, pl::ThousandsWords())) continue;
         const std::string adjective = TargetFormOf(i - 1);
         const std::string head = TargetFormOf(i);
         bool move;
