@@ -15,13 +15,11 @@
 #include "foundation/untWordLists.h"
 #include "dictionaries/untGenXJezyki.h"
 
-namespace {
-
-// The case style of a word's letter-case flags, applied to a replacement.
 std::string InWordCase(const TCustomWypSlowo& w, std::string_view text) {
-    return ApplyCaseStyle(text, CaseStyleOf(w.SentenceStart || w.CapitalInitial, w.AllUpper, w.EachWordCapital),
-                          true);
+    return ApplyCaseStyle(text, static_cast<TCaseStyle>(w.CaseKind()), true);
 }
+
+namespace {
 
 bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && PlLowerCase(s.substr(0, prefix.size())) == prefix;

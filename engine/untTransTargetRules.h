@@ -19,6 +19,10 @@ std::string SpanishWithCliticAccent(std::string_view verb, std::string_view join
 
 class TCustomWypSlowo;
 
+// text in the case style of w's letter-case flags (a word that starts the
+// sentence or has a capital initial, all capitals, each word capitalised).
+std::string InWordCase(const TCustomWypSlowo& w, std::string_view text);
+
 // The words as the output writes them in lower case, one blank between
 // them, and the word they become.
 struct TContractionPair {

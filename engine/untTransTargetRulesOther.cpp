@@ -5,7 +5,6 @@
 // articles. Like the rules of the Spanish and Polish targets they rewrite
 // each word's cached OutputText and the texts around the words; a word
 // index past the list reads as the default word, whose output is empty.
-#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -50,13 +49,8 @@ std::string WithoutFirstToken(std::string_view s) {
     return TrimBlanks(s.substr(from));
 }
 
-std::string SingleBlanks(std::string s) {
-    for (std::size_t p = s.find("  "); p != std::string::npos; p = s.find("  ", p)) s.erase(p, 1);
-    return s;
-}
-
 // The texts joined by one blank each; empty ones leave a double blank that
-// SingleBlanks takes out again.
+// CollapseBlanks takes out again.
 std::string Joined(std::initializer_list<std::string_view> parts) {
     std::string s;
     for (std::string_view p : parts) {
@@ -66,15 +60,11 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
     return s;
 }
 
-std::string InWordStyle(const TCustomWypSlowo& w, std::string_view text) {
-    return ApplyCaseStyle(text, static_cast<TCaseStyle>(w.CaseKind()), true);
-}
-
 // The auxiliary before the word's output in the word's letter case; the
 // capital of a word that begins the sentence moves to the auxiliary.
 std::string WithAuxiliary(const TCustomWypSlowo& w, const std::string& auxiliary) {
     const bool capital = w.SentenceStart || w.CapitalInitial;
-    return InWordStyle(w, auxiliary + ' ' + (capital ? LowerFirstChar(w.OutputText) : w.OutputText));
+    return InWordCase(w, auxiliary + ' ' + (capital ? LowerFirstChar(w.OutputText) : w.OutputText));
 }
 
 bool IsBlankOnly(std::string_view s) {
@@ -163,11 +153,10 @@ const std::string& PolishQuestionWords() {
 
 void TCustomWypowiedzenie::EnglishQuestionAuxiliary() {
     if (TargetLang != LangEnglish) return;
-    const TFeatureSet question = FeaturesOf({80});
     TGroupFeatureSet groupFeature10;
     groupFeature10.Add(10);
     for (int i = 0; i < WordList().WordCount(); ++i) {
-        if (!HasAllFeatures(i, question)) continue;
+        if (!HasFeature(i, 80)) continue;
         TCustomWypSlowo& w = Word(i);
         const std::string token = FirstToken(w.OutputText);
         if (!IsWordInList(token, EnglishAuxiliaries, TCase::Ignore, false) || !InPlainNominalGroup(i - 1) ||
@@ -183,14 +172,9 @@ void TCustomWypowiedzenie::EnglishQuestionAuxiliary() {
 
 void TCustomWypowiedzenie::EnglishQuestionWordAuxiliary() {
     if (TargetLang != LangEnglish || WordList().WordCount() < 2) return;
-    static const std::string questionWords =
-        Lit("<czy><co><kto><któż><cóż><jaki><który><który0><który1><który2><który3><który4><która><które>"
-            "<czyj><ile><ilu><gdzie><dokąd><kiedy><jak>",
-            LangPolish) +
-        PolishQuestionWords();
     for (int i = 0; i + 1 < WordList().WordCount(); ++i) {
         TCustomWypSlowo& w = Word(i);
-        if (!ClassIs(i, PosAdverb) || !LemmaInList(i, questionWords) || !w.OutputOn || w.HasFeature(49)) continue;
+        if (!ClassIs(i, PosAdverb) || !LemmaInList(i, PolishQuestionWords()) || !w.OutputOn || w.HasFeature(49)) continue;
         TCustomWypSlowo& next = Word(i + 1);
         const std::string auxiliary = FirstToken(next.OutputText);
         if (!IsWordInList(auxiliary, EnglishShortAuxiliaries, TCase::Ignore, false)) continue;
@@ -492,13 +476,13 @@ void TCustomWypowiedzenie::GermanVerbBracket() {
         if (i < end && Word(end).OutputOn && SourceLang == LangPolish &&
             (GroupOf(end).VerbForm == 7 || GroupOf(end).VerbForm == 8)) {
             std::string replaced;
-            e = SingleBlanks(TrimBlanks(e));
+            e = CollapseBlanks(e);
             if (ReplacePrefixFromList(e, "nicht geworden=nicht worden,geworden=worden", replaced, TCase::Exact))
                 e = replaced;
         }
         const TCaseStyle style = CaseStyleOf(false, w.AllUpper, w.EachWordCapital);
         const auto styled = [style](const std::string& s) {
-            return ApplyCaseStyle(TrimBlanks(SingleBlanks(s)), style, true);
+            return ApplyCaseStyle(CollapseBlanks(s), style, true);
         };
         // Only the first letter of the sentence changes again: lowering the
         // rest would undo a text written in capitals.
@@ -584,12 +568,7 @@ std::string ItalianArticulatedPreposition(const std::string& preposition, const 
               {"in", "nel nello nella nell' nei negli negl' nelle"},
               {"su", "sul sullo sulla sull' sui sugli sugl' sulle"}}) {
             std::vector<std::string> cells;
-            const std::string text = Lit(forms, LangItalian);
-            for (std::size_t p = 0; p < text.size();) {
-                const std::size_t blank = std::min(text.find(' ', p), text.size());
-                cells.push_back(text.substr(p, blank - p));
-                p = blank + 1;
-            }
+            SplitToList(Lit(forms, LangItalian), " ", cells, TSeparator::Drop);
             table.emplace_back(Lit(preposition, LangItalian), std::move(cells));
         }
         return table;
@@ -695,7 +674,7 @@ void TCustomWypowiedzenie::RussianVowelPrepositions() {
         const std::string preposition = PlLowerCase(w.OutputText);
         const std::string vowel =
             RuPrepositionVowel(preposition, PlLowerCase(Word(n).OutputText), PlLowerCase(Word(n).Lemma));
-        if (!vowel.empty()) w.OutputText = InWordStyle(w, preposition + vowel);
+        if (!vowel.empty()) w.OutputText = InWordCase(w, preposition + vowel);
     }
 }
 

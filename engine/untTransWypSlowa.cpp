@@ -602,7 +602,8 @@ void TCustomWypSlowa::FixSpacing() {
         } else {
             const std::string L = prevA + B;
             const std::string R = A + nextB;
-            const std::string& nextText = i + 1 < count ? words_[static_cast<size_t>(i + 1)]->Text : none.After;
+            const std::string_view nextText =
+                i + 1 < count ? std::string_view(words_[static_cast<size_t>(i + 1)]->Text) : std::string_view();
             if (G.empty() && !B.empty() && B.back() == ' ' && BeginsOrEndsWithBlank(R)) {
                 B.pop_back();
             } else if (G.empty() && B.empty() && !prevA.empty() && prevA.back() == ' ' && BeginsOrEndsWithBlank(R)) {

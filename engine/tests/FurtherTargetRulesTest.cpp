@@ -71,8 +71,7 @@ std::string Written(TCustomWypSlowa& words) {
 std::string Sentence(TCustomWypSlowa& words) {
     std::string s;
     for (int i = 0; i < words.WordCount(); ++i) s += words.GetWord(i).FullText();
-    for (std::size_t p = s.find("  "); p != std::string::npos; p = s.find("  ", p)) s.erase(p, 1);
-    return TrimBlanks(s);
+    return CollapseBlanks(s);
 }
 
 using TRule = void (TCustomWypowiedzenie::*)();
