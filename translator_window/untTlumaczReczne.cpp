@@ -177,7 +177,6 @@ void TfrmTlumaczReczne::FillManualDialog(TTranslatorThread& run, bool browse) {
     TargetTrackingOwn.Clear();
     TSledzSlowa sourceWords;
     TSledzSlowa targetWords;
-    currentWritten_ = false;
     CurrentWord = run.CurrentWord;
     WriteDialogPanes(*run.CurrentUtterance, sourceWords, targetWords);
     SourceTrackingOwn.AddSegment(0, Caret(redZrodlo), sourceWords.Release());

@@ -111,6 +111,4 @@ class TfrmTlumaczReczne : public QDialog {
 
     TTranslatorThread* run_ = nullptr;
     bool filling_ = false;
-    // The caret positions where the next texts of WriteDialogPanes go.
-    bool currentWritten_ = false;
 };

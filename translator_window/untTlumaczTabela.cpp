@@ -199,12 +199,12 @@ int TfrmTlumaczTabela::FillWords(TTranslatorThread& run, TCustomWypowiedzenie& u
                 item->setFlags(item->flags() | Qt::ItemIsEditable);
             }
         }
+        // The widest text with the room its cell draws around it (the
+        // style's text margins and the grid line), and a few pixels more:
+        // the texts alone leave the longer ones cut short with "...".
         if (run.TableAutoWidth) {
-            const QFontMetrics metrics(sgrZnaczenia->font());
-            int widest = 0;
-            for (int row = 0; row < sgrZnaczenia->rowCount(); ++row)
-                widest = std::max(widest, metrics.horizontalAdvance(CellText(sgrZnaczenia, row, column)));
-            sgrZnaczenia->setColumnWidth(column, widest + 2 + 5);
+            sgrZnaczenia->resizeColumnToContents(column);
+            sgrZnaczenia->setColumnWidth(column, sgrZnaczenia->columnWidth(column) + 5);
         }
         ++column;
         if (!w.SubUtterances) continue;

@@ -214,6 +214,15 @@ QPixmap IconPixmap(int index, int size) {
     return pixmap;
 }
 
+// Runs a shared dialog modally over a window and gives it back its own
+// place afterwards; true on OK.
+bool ExecOver(QDialog& dialog, QWidget* over) {
+    dialog.setParent(over, dialog.windowFlags());
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    dialog.setParent(nullptr, dialog.windowFlags());
+    return ok;
+}
+
 } // namespace
 
 QList<QIcon> DrawSharedIcons() {
@@ -261,17 +270,11 @@ bool TdmTrans::PrintersInstalled() const {
 }
 
 bool TdmTrans::AskPrint(QWidget* over) {
-    dlgPlikDrukuj->setParent(over, dlgPlikDrukuj->windowFlags());
-    const bool ok = dlgPlikDrukuj->exec() == QDialog::Accepted;
-    dlgPlikDrukuj->setParent(nullptr, dlgPlikDrukuj->windowFlags());
-    return ok;
+    return ExecOver(*dlgPlikDrukuj, over);
 }
 
 bool TdmTrans::AskPrinterSetup(QWidget* over) {
-    dlgUstawieniaDrukarki->setParent(over, dlgUstawieniaDrukarki->windowFlags());
-    const bool ok = dlgUstawieniaDrukarki->exec() == QDialog::Accepted;
-    dlgUstawieniaDrukarki->setParent(nullptr, dlgUstawieniaDrukarki->windowFlags());
-    return ok;
+    return ExecOver(*dlgUstawieniaDrukarki, over);
 }
 
 bool TdmTrans::ChooseFont(QWidget* over, TSettingsFont& font, TLanguageId lang, bool effects) {
@@ -300,9 +303,7 @@ bool TdmTrans::ChooseFont(QWidget* over, TSettingsFont& font, TLanguageId lang, 
     QFont start;
     CopyFontProps(start, font, lang, FontPropName | FontPropSize | FontPropStyle);
     dialog.setCurrentFont(start);
-    dialog.setParent(over, dialog.windowFlags());
-    const bool ok = dialog.exec() == QDialog::Accepted;
-    dialog.setParent(nullptr, dialog.windowFlags());
+    const bool ok = ExecOver(dialog, over);
     // The dialog is shared: it is left with its effects.
     if (effectsGroup) effectsGroup->setVisible(true);
     if (!ok) return false;
