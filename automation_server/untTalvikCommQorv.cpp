@@ -1,6 +1,8 @@
 #include "automation_server/untTalvikCommQorv.h"
 
 #include "automation_server/untBusHosts.h"
+#include "foundation/untLangTypes.h"
+#include "foundation/untQXRConsts.h"
 
 std::uint8_t ToHostAppId(std::int32_t appId) {
     return appId >= HostWebPage && appId <= HostLooseText ? static_cast<std::uint8_t>(appId) : HostNone;
@@ -75,8 +77,8 @@ constexpr int FaceMessage = 4384;
 constexpr int FaceOptions = 1664;
 constexpr int ItemEsPl = 1;
 constexpr int ItemPlEs = 2;
-constexpr std::int32_t DirectionEsPl = 9;
-constexpr std::int32_t DirectionPlEs = 10;
+const TDirectionId DirectionEsPl = LanguagesToDirection(LangSpanish, LangPolish);
+const TDirectionId DirectionPlEs = LanguagesToDirection(LangPolish, LangSpanish);
 constexpr int NewMailItem = 0;
 
 void SetUpButton(ICommandBarButton& button, int face, const char16_t* caption) {
@@ -159,17 +161,11 @@ void TTalvikCommQorv::BuildBar(IMailExplorer& explorer) {
 }
 
 void TTalvikCommQorv::OnDisconnection() {
-    const auto release = [](auto& wrapper) {
-        try {
-            if (wrapper) wrapper->Disconnect();
-        } catch (...) {
-            // The control may be gone with its program.
-        }
-        wrapper.reset();
-    };
-    release(messageButton_);
-    release(optionsButton_);
-    release(directionList_);
+    // A wrapper lets go of its control as it goes, also of one gone with
+    // its program.
+    messageButton_.reset();
+    optionsButton_.reset();
+    directionList_.reset();
 }
 
 void TTalvikCommQorv::MessageButtonClick(const THostRef& control, bool&) {
