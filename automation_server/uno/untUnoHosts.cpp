@@ -2,6 +2,8 @@
 
 #include "automation_server/uno/untUnoConnection.h"
 
+#include <csignal>
+
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
 #include <com/sun/star/bridge/XUnoUrlResolver.hpp>
@@ -457,6 +459,15 @@ std::string UnoProgramFolder() {
 }
 
 Reference<css::uno::XComponentContext> ConnectUno(std::string_view pipe) {
+    // The office bridge writes to its pipe with a plain send(): a message still
+    // queued when the office has closed the connection raised SIGPIPE and ended
+    // the whole process. Ignored, the write fails and the bridge disposes the
+    // connection, which callers already see as an error.
+    static const bool pipeSignalIgnored = [] {
+        std::signal(SIGPIPE, SIG_IGN);
+        return true;
+    }();
+    (void)pipeSignalIgnored;
     const Reference<css::bridge::XUnoUrlResolver> resolver = css::bridge::UnoUrlResolver::create(LocalContext());
     const OUString connection = OUString("uno:pipe,name=") +
                                 OUString(pipe.data(), static_cast<sal_Int32>(pipe.size()), RTL_TEXTENCODING_ASCII_US) +
