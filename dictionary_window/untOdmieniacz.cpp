@@ -148,9 +148,13 @@ void TfrmOdmieniacz::ShowTable(const std::string& word) {
     if (language_ == LangSpanish) SpanishVerbTable(word, code, rows);
     if (rows.empty()) return;
     sgrOdmiana->clearContents();
+    sgrOdmiana->clearSpans();
     sgrOdmiana->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const TOdmianaTab& row = rows[static_cast<std::size_t>(i)];
+        // A section title ("pret. perfecto simple (pret. indefinido)") is
+        // wider than the first column; it takes the row's empty form cells.
+        if (!row.Label.empty() && row.Singular.empty() && row.Plural.empty()) sgrOdmiana->setSpan(i, 0, 1, 3);
         SetGridCell(row.Label, sgrOdmiana, 0, i, language_, RuFormCyrillic, RuFormCyrillic);
         SetGridCell(row.Singular, sgrOdmiana, 1, i, language_, RuFormCyrillic, RuFormCyrillic);
         SetGridCell(row.Plural, sgrOdmiana, 2, i, language_, RuFormCyrillic, RuFormCyrillic);

@@ -717,17 +717,12 @@ void TfrmSlownikZew::RunSearch(const QString& pattern, bool matchCase, bool whol
         // The hits beyond the limit are cut off the main view first and then
         // the others, so that exactly the limit is listed even when the main
         // view alone holds too few.
-        if (hits > MaxSearchHits) SubSet->Displayed.LimitResults(MaxSearchHits);
+        const bool cut = hits > MaxSearchHits;
+        if (cut) SubSet->Displayed.LimitResults(MaxSearchHits);
         ShowSearchResults(true);
-        if (hits <= MaxSearchHits) {
-            message = UiQ(122).replace(QStringLiteral("%d"), QString::number(hits));
-        } else {
-            message = UiQ(123);
-            for (int k = 0; k < 2; ++k) {
-                const qsizetype at = message.indexOf(QStringLiteral("%d"));
-                if (at >= 0) message.replace(at, 2, QString::number(MaxSearchHits));
-            }
-        }
+        // Both numbers of the cut message are the limit.
+        message = UiQ(cut ? 123 : 122)
+                      .replace(QStringLiteral("%d"), QString::number(std::min(hits, MaxSearchHits)));
     }
     frmPytanie().Ask(this, message, TfrmPytanie::KindMessage);
 }

@@ -355,6 +355,8 @@ class TfrmSlownikZew : public QMainWindow {
     TPagedList* pages_ = nullptr;
     std::unique_ptr<TTrayIcon> tray_;
     QList<QAction*> pairItems_;
+    QActionGroup* pairGroup_ = nullptr;
+    QActionGroup* languageGroup_ = nullptr;
     QList<QAction*> historyItems_;
     QList<QAction*> helpFileItems_;
     QList<QAction*> mainSeparators_;

@@ -344,6 +344,10 @@ void TfrmSlownikZew::BuildMenus() {
     mniJezykInterfejsu = mniOpcje->addMenu(QString());
     mniJezykInterfejsu->setObjectName(QStringLiteral("mniJezykInterfejsu"));
     mniJezykInterfejsu->menuAction()->setProperty("textNumber", 470);
+    // The pair and language items are made anew at every change; their
+    // groups stay.
+    pairGroup_ = new QActionGroup(mniOpcje);
+    languageGroup_ = new QActionGroup(mniJezykInterfejsu);
     add(mniOpcje, {"-", "actCzcionkaInterfejsu", "actCzcionkaSlownika", "actCzcionkaListySlow", "-"});
     mniFormatTekstu = mniOpcje->addMenu(QString());
     mniFormatTekstu->setObjectName(QStringLiteral("mniFormatTekstu"));
@@ -427,6 +431,9 @@ void TfrmSlownikZew::ApplyCommandStates() {
         }
     }
     for (QAction* separator : mainSeparators_) separator->setVisible(mainRole_);
+    // Every help item is the main role's: the secondary window would show
+    // an empty menu.
+    mniPomoc->menuAction()->setVisible(mainRole_);
 
     const bool pronunciation = HasLangFeature(source, LangFeaturePronunciation);
     Offer(Action("actWymowaWyswietlaj"), pronunciation);
@@ -482,21 +489,19 @@ void TfrmSlownikZew::BuildPairAndLanguageMenus() {
     for (QAction* item : pairItems_) delete item;
     pairItems_.clear();
     QAction* before = mniOpcje->actions().value(0);
-    auto* group = new QActionGroup(mniOpcje);
     int number = 0;
     for (const TTranslationPairItem& item : s.Pairs().Items()) {
         auto* action = new QAction(QString::fromStdU16String(PairCaption(item.Pair)), mniOpcje);
         action->setObjectName(QStringLiteral("mniSlownik%1").arg(++number));
         action->setCheckable(true);
         action->setChecked(item.Pair == (Direction != 0 ? Direction : TDirectionId{s.DictionaryPair}));
-        group->addAction(action);
+        pairGroup_->addAction(action);
         mniOpcje->insertAction(before, action);
         connect(action, &QAction::triggered, this, [this, pair = item.Pair] { SetPair(pair); });
         pairItems_ << action;
     }
 
     mniJezykInterfejsu->clear();
-    auto* languages = new QActionGroup(mniJezykInterfejsu);
     int index = 0;
     for (const TJezykItem& language : s.UILanguages().Items()) {
         const std::string_view native = LangConsts[language.Language].NativeName;
@@ -505,7 +510,7 @@ void TfrmSlownikZew::BuildPairAndLanguageMenus() {
         action->setProperty("Tag", index++);
         action->setCheckable(true);
         action->setChecked(language.Language == s.JezykInterfejsu);
-        languages->addAction(action);
+        languageGroup_->addAction(action);
         connect(action, &QAction::triggered, this, [id = language.Language] { Settings().SetUILanguage(id); });
     }
 }
