@@ -31,50 +31,35 @@ TKolokacja Record(TWypowiedzeniePl& u, const std::string& rest) { return ParsedC
 
 // Every record of the fixture in a sentence that it fits: the word's
 // translation becomes the record's; where two records fit, the first.
+// Where none fits the dictionary's translation stays.
 TEST(PolishCollocations, FixtureRecordsInSentences) {
     struct TCase {
         std::vector<const char*> Tokens;
         int Word;
         const char* Spanish;
+        bool Restricted = true;
     };
     const std::vector<TCase> cases = {
-        {{"Jan", "zrobił", "zdjęcie"}, 1, "sacar"},     // the first of two "vt" records
-        {{"Jan", "zrobił", "kawę"}, 1, "hacer"},        // the general one
-        {{"Jan", "pije"}, 1, "beber"},                  // "vi": no object
-        {{"Jan", "pije", "kawę"}, 1, "tomar"},          // "vi" fails, "vt" holds
-        {{"mocna", "kawa"}, 0, "cargado"},              // "a.", the noun of its group
-        {{"Jan", "gra", "na", "gitarze"}, 1, "tocar"},  // "na6": "na" with a locative
-        {{"ufam", "Janowi"}, 0, "confiar en"},          // "c3": a dative group
+        {{"Jan", "zrobił", "zdjęcie"}, 1, "sacar"},       // the first of two "vt" records
+        {{"Jan", "zrobił", "kawę"}, 1, "hacer"},          // the general one
+        {{"Jan", "pije"}, 1, "beber"},                    // "vi": no object
+        {{"Jan", "pije", "kawę"}, 1, "tomar"},            // "vi" fails, "vt" holds
+        {{"mocna", "kawa"}, 0, "cargado"},                // "a.", the noun of its group
+        {{"Jan", "gra", "na", "gitarze"}, 1, "tocar"},    // "na6": "na" with a locative
+        {{"ufam", "Janowi"}, 0, "confiar en"},            // "c3": a dative group
         {{"dzban", "jest", "pełny", "wody"}, 2, "lleno"}, // "$2": a genitive group
-        {{"na", "stronie"}, 1, "página"},              // "na X": the preposition of its group
-        {{"za", "godzinę"}, 0, "dentro de"},           // "p.", of the homonym "za3"
+        {{"na", "stronie"}, 1, "página"},                 // "na X": the preposition of its group
+        {{"za", "godzinę"}, 0, "dentro de"},              // "p.", of the homonym "za3"
+        {{"Jan", "gra"}, 1, "jugar", false},              // no "na" with a locative
+        {{"mocny", "dom"}, 0, "fuerte", false},           // another noun
+        {{"ufam"}, 0, "confiar", false},                  // no dative group
+        {{"Jan", "czyta", "stronie"}, 2, "lado", false},  // "X": no preposition before the group
     };
     for (const TCase& c : cases) {
         TCollocationRun r(c.Tokens);
         SCOPED_TRACE(r.Text.Texts());
         EXPECT_EQ(r.Translation(c.Word), Pl(c.Spanish));
-        EXPECT_TRUE(r.W(c.Word).HasFeature(185));
-    }
-}
-
-// Sentences in which no record fits leave the dictionary's translation.
-TEST(PolishCollocations, RecordsThatDoNotFit) {
-    struct TCase {
-        std::vector<const char*> Tokens;
-        int Word;
-        const char* Spanish;
-    };
-    const std::vector<TCase> cases = {
-        {{"Jan", "gra"}, 1, "jugar"},              // no "na" with a locative
-        {{"mocny", "dom"}, 0, "fuerte"},           // another noun
-        {{"ufam"}, 0, "confiar"},                  // no dative group
-        {{"Jan", "czyta", "stronie"}, 2, "lado"},   // "X": no preposition before the group
-    };
-    for (const TCase& c : cases) {
-        TCollocationRun r(c.Tokens);
-        SCOPED_TRACE(r.Text.Texts());
-        EXPECT_EQ(r.Translation(c.Word), Pl(c.Spanish));
-        EXPECT_FALSE(r.W(c.Word).HasFeature(185));
+        EXPECT_EQ(r.W(c.Word).HasFeature(185), c.Restricted);
     }
 }
 
