@@ -211,7 +211,6 @@ void TWypowiedzeniePl::MarkGermanSubordinateClauses() {}
 void TWypowiedzeniePl::SetThirdPersonSubjectKeys() {}
 void TWypowiedzeniePl::MoveGermanQuestionAdverb() {}
 void TWypowiedzeniePl::InsertImpliedSubjects() {}
-void TWypowiedzeniePl::ApplyCollocationsPl() {}
 void TWypowiedzeniePl::ChooseTargetSpecificMeanings() {}
 void TWypowiedzeniePl::EnglishModalObjectOrder() {}
 void TWypowiedzeniePl::ChoosePrzezHomonym() {}
