@@ -42,6 +42,8 @@ void TWypowiedzeniePl::MarkAppositions() {
     }
 }
 
+// The prepositions before a clock time are asked with their homonym
+// numbers stripped: the prepositional step has already made "o" into "o1".
 void TWypowiedzeniePl::ResolveClockTimes() {
     static const std::string hourPrepositions = Lit("<o><do><po><około><ok.>", LangPolish);
     static const std::string dayParts = Lit("<rano><po południu><wieczorem><w nocy>", LangPolish);
@@ -59,7 +61,7 @@ void TWypowiedzeniePl::ResolveClockTimes() {
             else if (sameCode(a, a + 1) && LemmaMatches(a + 2, "godzina"))
                 f = a + 2;
             const int e = GroupOf(a).First - 1;
-            const bool placed = PosCodeIs(a, 122) ? WordInList(e, hourPrepositions, true) || f >= 0 : f >= 0;
+            const bool placed = PosCodeIs(a, 122) ? WordInList(e, hourPrepositions, true, true) || f >= 0 : f >= 0;
             const bool ends = IsNominalGroupLast(a) || (f >= 0 && IsNominalGroupLast(f)) || sameCode(a, a + 1);
             const bool starts = IsNominalGroupFirst(a) || (f >= 0 && IsNominalGroupFirst(f));
             if (placed && ends && starts) {
@@ -79,14 +81,14 @@ void TWypowiedzeniePl::ResolveClockTimes() {
                         WordPl(d).OutputOn = 0;
                         next = d;
                     }
-                    if (WordIs(e, "o", true)) SetWordText(e, "o1G");
+                    if (WordIs(e, "o", true, true)) SetWordText(e, "o1G");
                     if (f >= 0) {
                         ReLookUpWord(f, "godzina1", 0);
                         GroupOf(f).AddFeature(4);
                     }
                 }
             }
-        } else if (WordIs(a - 1, "o", true) && HasFeature(a, pl::FDigitsOnly) && IsGroupFirst(a) &&
+        } else if (WordIs(a - 1, "o", true, true) && HasFeature(a, pl::FDigitsOnly) && IsGroupFirst(a) &&
                    WordInList(a + 1, dayParts)) {
             SetWordText(a - 1, "o1G");
             if (IsNominalGroupSingle(a + 1)) words_.DeleteGroup(GroupOf(a + 1).IndexInList());
