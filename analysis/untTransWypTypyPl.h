@@ -497,6 +497,18 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Every word of the list reports its chosen candidate here.
     void OnWordChosen(TCustomWypSlowo& word, int index);
 
+    // Parts of the late rules: the Russian-source rules in the order they
+    // run, and the branches of an English and a French target.
+    void ApplyRussianLateRules();
+    void AddRussianPluralYou();
+    void ApplyRussianPronouns();
+    void SetRussianControllerValues();
+    void MarkRussianAdverbs();
+    void AddCzyForLi();
+    void MarkPredlagatInfinitives();
+    void ApplyEnglishLateRules();
+    void ApplyFrenchLateRules();
+
   private:
     using TStep = void (TWypowiedzeniePl::*)();
     // Some word of i's clause passes the test.
