@@ -59,6 +59,23 @@ TEST(PolishEndToEnd, SpanishWordOrderOption) {
     }
 }
 
+// A word takes the translation of the collocation it stands in: a verb by
+// its object or by the absence of one, an adjective by its noun.
+TEST(PolishEndToEnd, Collocations) {
+    struct TCase {
+        const char* Polish;
+        const char* Spanish;
+    };
+    const std::vector<TCase> cases = {
+        {"Jan pije kawę.", "Juan toma el café."},
+        {"Jan pije.", "Juan bebe."},
+        {"Jan zrobił zdjęcie.", "Juan sacó la foto."},
+        {"Mocna kawa.", "El café cargado."},
+    };
+    TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
+    for (const TCase& c : cases) EXPECT_EQ(Translate(c.Polish), c.Spanish) << c.Polish;
+}
+
 // Each preposition comes out as the Spanish one of its case ("z" from a
 // place, "z" with a person, "w" where). The rows check the phrases after
 // the verb, whose person and tense the verbal groups give.
