@@ -201,21 +201,15 @@ void TWypowiedzeniePl::MarkNegatedVerbs() {}
 void TWypowiedzeniePl::ResolveToAndPronouns() {}
 void TWypowiedzeniePl::ResolveRussianPossession() {}
 void TWypowiedzeniePl::ResolveRussianAgents() {}
-void TWypowiedzeniePl::ChoosePanPaniHomonyms() {}
 void TWypowiedzeniePl::MarkAppositions() {}
 void TWypowiedzeniePl::RussianNadoConstruction() {}
 void TWypowiedzeniePl::ReorderForEnglish() {}
 void TWypowiedzeniePl::MarkExistentialSubject() {}
 void TWypowiedzeniePl::ImpersonalAndExistentialRules() {}
 void TWypowiedzeniePl::MarkGermanSubordinateClauses() {}
-void TWypowiedzeniePl::SetThirdPersonSubjectKeys() {}
 void TWypowiedzeniePl::MoveGermanQuestionAdverb() {}
-void TWypowiedzeniePl::InsertImpliedSubjects() {}
 void TWypowiedzeniePl::ApplyCollocationsPl() {}
-void TWypowiedzeniePl::ChooseTargetSpecificMeanings() {}
 void TWypowiedzeniePl::EnglishModalObjectOrder() {}
-void TWypowiedzeniePl::ChoosePrzezHomonym() {}
-void TWypowiedzeniePl::ApplyGovernment() {}
 void TWypowiedzeniePl::FilterPronounReadings() {}
 void TWypowiedzeniePl::ResolveRussianVse() {}
 void TWypowiedzeniePl::ResolveClockTimes() {}
@@ -236,7 +230,6 @@ void TWypowiedzeniePl::SpanishCliticOrder() {}
 void TWypowiedzeniePl::SpanishSeBeforeClitic() {}
 void TWypowiedzeniePl::EnglishSubjectPronounOrder() {}
 void TWypowiedzeniePl::ApplyLateRules() {}
-void TWypowiedzeniePl::RememberSubjects() {}
 void TWypowiedzeniePl::OnWordChosen(TCustomWypSlowo&, int) {}
 
 // ---------------------------------------------------------------------------
