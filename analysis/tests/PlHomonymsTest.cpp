@@ -227,6 +227,8 @@ TEST(PolishHomonyms, Government) {
         {{"dumny", "z", "domu"}, 2, true, "de", "", false},
         {{"pełny", "wody"}, 1, true, "", "de", false},
         {{"czytam", "w", "domu"}, 2, true, "", "", false},
+        // After an impersonal verb the infinitive governs the groups after it.
+        {{"należy", "czekać", "na", "książkę"}, 3, false, "", "", true},
     };
     for (const TCase& c : cases) {
         TPlRun r;
