@@ -31,7 +31,6 @@ void TWypowiedzeniePl::ChoosePanPaniHomonyms() {
     static const std::string panstwo = Lit("<państwo>", LangPolish);
     for (int i = 0; IsWordIndex(i); ++i) {
         TWypSlowoPl& w = WordPl(i);
-        const int p = FindPredicate(i);
         if (LemmaInList(i, "<pan><pani>") && InNominalGroup(i)) {
             const bool pan = w.Lemma == "pan";
             const auto key = [&](int n) { return (pan ? "pan" : "pani") + std::to_string(n); };
@@ -48,6 +47,7 @@ void TWypowiedzeniePl::ChoosePanPaniHomonyms() {
                 n = HasAnyFeature(i + 1, pl::FeatureSet({pl::FFirstName, pl::FAfterFirstName, 171})) ? 2 : 1;
             }
             ReplaceReadingEntry(i, key(n));
+            const int p = FindPredicate(i);
             const bool addressed = GroupTypeIs(i, 6) && (n == 3 || n == 4);
             if (TargetLang == LangGerman && n == 3 && addressed && IsWordIndex(p)) {
                 // The polite "Sie" takes the verb of the third person plural.
@@ -63,7 +63,7 @@ void TWypowiedzeniePl::ChoosePanPaniHomonyms() {
         } else if (w.Lemma == "Pan" && HasAnyFeature(i + 1, pl::FeatureSet({pl::FFirstName, pl::FAfterFirstName}))) {
             ReplaceReadingEntry(i, "pan2");
         } else if (LemmaInList(i, panstwo) && InNominalGroup(i)) {
-            ChoosePanstwoHomonym(i, p);
+            ChoosePanstwoHomonym(i, FindPredicate(i));
         }
     }
 }
