@@ -449,8 +449,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The verb form and implied subject of an impersonal form ("-no", "-to",
     // "trzeba"-like code 90) in i's verbal group.
     void SetImpersonalVerbForm(int i);
-    // The implied personal subject of a verb; its rules come with the
-    // implied subjects and change nothing yet.
+    // The implied first- or second-person subject key of verb i for the
+    // targets that write subject pronouns.
     void SetPersonalSubjectKey(int i);
     // Group feature 14 on a past verbal group after "gdyby" and its kin.
     void MarkConditionalClause(int i);
@@ -508,6 +508,39 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void MarkPredlagatInfinitives();
     void ApplyEnglishLateRules();
     void ApplyFrenchLateRules();
+    // Implied subjects, homonyms and government.
+    // Some word of i's clause, one to four words from it, is the personal
+    // pronoun of group's person-number ("ja" for 1, "ty" for 2 ...).
+    bool HasExplicitPersonPronoun(int i, const TCustomWypGrupa& group);
+    // The gender of a dropped third-person subject: the nearest subject
+    // group or implied-subject key before word before - 1 (walking back to
+    // word 0) whose gender is of genders and whose number agrees, else the
+    // newest such entry of the text's subject memory. feminineAbstract
+    // tells whether a feminine subject's last noun ends in "ść". False
+    // (gender -1) when none decides.
+    bool FindSubjectGender(int before, const TGenderSet& genders, bool plural, bool& feminineAbstract, int& gender);
+    // Where the target puts the subject of verb i: the index the new word
+    // is inserted at.
+    int ImpliedSubjectPlace(int i);
+    // Inserts the subject word key ("ono4") for the verb i; nothing for an
+    // empty key or a word outside a verbal group.
+    void InsertImpliedSubject(int i, const std::string& key);
+    // The person-number of the predicate's verbal group from the subject of
+    // its clause (a personal pronoun's person, else 3 or 6 by the group's
+    // number); unchanged when the clause has no subject.
+    void AgreePredicateWithSubject(int predicate);
+    // "państwo" at i as the couple, the polite plural or the state; p is the
+    // clause predicate or -1.
+    void ChoosePanstwoHomonym(int i, int p);
+    // The meanings one target needs of word i.
+    void ChooseSpanishBeMeaning(int i);
+    void ChooseGermanMeaning(int i);
+    void ChooseEnglishMeaning(int i);
+    void ChooseRussianTargetMeaning(int i);
+    // The government of words first..last, each nominal group by the word
+    // before it (or its preposition), else by fallbackGovernor (-1: none),
+    // which usedFallback records; a group after it may use it again.
+    void ApplyGovernmentToGroups(int first, int last, int fallbackGovernor, bool& usedFallback);
 
   private:
     using TStep = void (TWypowiedzeniePl::*)();

@@ -332,6 +332,32 @@ TEST(FreedictBuild, CleansAndCountsOddEntriesOfASmallSource) {
     fs::remove_all(dir);
 }
 
+// A name whose gloss says it is a first name or a surname carries that as
+// its person mark in the names dictionary; another name carries none.
+TEST(FreedictBuild, NamesCarryTheirPersonMarks) {
+    if (!fs::exists("/usr/share/hunspell/pl_PL.dic") || !fs::exists("/usr/share/hunspell/es_ES.dic"))
+        GTEST_SKIP() << "hunspell-pl or hunspell-es is not installed";
+    const fs::path dir = fs::temp_directory_path() / ("vertanix-freedict-names-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    WriteDictd(dir / "src", {{"Agata", "Agata /aˈɡata/ <pn>\nÁgueda, Ágata\nimię żeńskie;\n"},
+                             {"Adolf", "Adolf /ˈadɔlf/ <pn>\nAdolfo\nimię męskie;\n"},
+                             {"Kowalski", "Kowalski <pn>\nKowalski\npolskie nazwisko;\n"},
+                             {"Kraków", "Kraków <pn>\nCracovia\nmiasto w Polsce;\n"},
+                             {"dom", "dom /dɔm/ <n>\ncasa\nbudynek\n"}});
+    const TResult r =
+        RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() + "'");
+    ASSERT_EQ(r.ExitCode, 0) << r.Out;
+    const TResult names = RunDictool("dump '" + (dir / "out" / "polesp2.snw").string() + "'");
+    ASSERT_EQ(names.ExitCode, 0) << names.Out;
+    // The dump reads the whole line as Spanish text: the Polish bytes of
+    // "imię żeńskie" show as "imiê ¿eñskie".
+    for (const char* mark : {"Agata _{imiê ¿eñskie}##2", "Adolf _{imiê mêskie}##0", "Kowalski _{nazwisko}##",
+                             "Kraków _##"})
+        EXPECT_NE(names.Out.find(mark), std::string::npos) << mark << "\n" << names.Out;
+    fs::remove_all(dir);
+}
+
 // Third languages: of two Polish words for "gato" the one German and French
 // both link to it comes first, the source sense they confirm goes before
 // the colloquial one, and the confirmed part of speech before another; a word the source lacks is added when two languages
