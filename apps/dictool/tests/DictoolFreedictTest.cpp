@@ -146,7 +146,9 @@ TEST(FreedictBuild, HandWrittenWordsAndCategoriesAreInTheBuiltSet) {
                  // an aspect pair, and a Spanish gender the ending does not show
                  {"pl dawać", "dawać _{Tda"}, {"es madre", "madre _##2"},
                  // a verb with "się" and its reflexive sub-record, a homonym key
-                 {"pl boi", "bać _{V} ##8 ##*r temer"}, {"pl sam4", "sam4 _##52"}};
+                 {"pl boi", "bać _{V} ##8 ##*r temer"}, {"pl sam4", "sam4 _##52"},
+                 // the demonstratives before a noun and alone
+                 {"pl ten1", "ten1 _##52 este *96"}, {"pl tamten2", "tamten2 _##52 aquel *90"}};
     for (const auto& c : cases) {
         const TResult r = RunDictool(std::string("lookup ") + c.Args + folder);
         EXPECT_NE(r.Out.find(c.Base), std::string::npos) << c.Args << '\n' << r.Out;
@@ -154,7 +156,8 @@ TEST(FreedictBuild, HandWrittenWordsAndCategoriesAreInTheBuiltSet) {
     const TResult categories = RunDictool("dump '" + (Built / "pol2.skt").string() + "'");
     ASSERT_EQ(categories.ExitCode, 0) << categories.Out;
     for (const char* line : {"czas$=sekunda,minuta,godzina", "monthname$=styczeń,luty,marzec", "currency$=złoty,grosz",
-                             "zzzverbacasus2$=szukać", "zzzverbacasus3$=pomagać", "zzzverbacasus5$=kierować"})
+                             "zzzverbacasus2$=szukać", "zzzverbacasus3$=pomagać", "zzzverbacasus5$=kierować",
+                             "sth$=coś,nic"})
         EXPECT_NE(categories.Out.find(line), std::string::npos) << line << '\n' << categories.Out;
 }
 
