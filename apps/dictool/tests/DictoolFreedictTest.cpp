@@ -161,6 +161,26 @@ TEST(FreedictBuild, HandWrittenWordsAndCategoriesAreInTheBuiltSet) {
         EXPECT_NE(categories.Out.find(line), std::string::npos) << line << '\n' << categories.Out;
 }
 
+// The hand-written collocations give their translations in sentences: the
+// verb by its object or preposition, the adjective by its noun, "za" by a
+// length of time.
+TEST(FreedictBuild, PolishCollocationsInSentences) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::string folder = " --folder '" + Built.string() + "'";
+    struct {
+        const char* Polish;
+        const char* Spanish;
+    } cases[] = {{"Podjąłem decyzję.", "Tomé "},      {"Jan pije kawę.", " toma "},
+                 {"Jan gra na gitarze.", " toca "},   {"Pijemy mocną herbatę.", " cargado"},
+                 {"Przyjdę za godzinę.", " dentro de "}};
+    for (const auto& c : cases) {
+        const TResult r = RunDictool(std::string("translate pl-es '") + c.Polish + "'" + folder);
+        if (r.Out.find("no analysis of") != std::string::npos)
+            GTEST_SKIP() << "the Polish analysis is not built into dictool yet";
+        EXPECT_NE(r.Out.find(c.Spanish), std::string::npos) << c.Polish << " -> " << r.Out;
+    }
+}
+
 // Everyday sentences translate through the built set with no word left as it
 // was: no word of the source sentence comes out unchanged.
 std::vector<std::string> LowerWords(const std::string& text) {
