@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/tests/PlGroupsBuilt.h"
 #include "analysis/tests/PlStepRun.h"
 #include "analysis/untFeaturesPl.h"
 #include "dictionaries/untTransSlownikGlowny.h"
@@ -100,6 +101,53 @@ TEST(PolishFunctionWords, HomonymsOfTheOtherFunctionWords) {
     EXPECT_EQ(alone.W(0).Lemma, "on");
 }
 
+// A preposition before a time noun is marked; a negation another step asked
+// for is put in as "nie5"; "nie ma" is still found once "nie" is "nie1".
+TEST(PolishFunctionWords, TimePrepositionsInsertedNegationAndNieMa) {
+    TSentence time("przez godzinę", "ResolveFunctionWords");
+    EXPECT_TRUE(time.W(0).HasFeature(219));
+    TSentence place("przez dom", "ResolveFunctionWords");
+    EXPECT_FALSE(place.W(0).HasFeature(219));
+
+    TPlText t;
+    BuildGroups(t, {"widzę", "dom"});
+    t.W(0).SetFeature(73);
+    t.U().ResolveFunctionWords();
+    EXPECT_EQ(t.Texts(), Pl("nie5|widzę|dom"));
+    EXPECT_FALSE(t.W(1).HasFeature(73));
+
+    TSentence nieMa("nie ma czasu", "ResolveFunctionWords");
+    EXPECT_EQ(nieMa.W(0).Lemma, "nie1");
+    EXPECT_TRUE(nieMa.U().FollowsNegatedExistential(2));
+}
+
+// Other targets: the fixture set has no dictionary for them, so the words
+// take their classes by hand.
+TEST(PolishFunctionWords, NieForAnEnglishTarget) {
+    struct TCase {
+        std::vector<const char*> Tokens;
+        int Verb; // the word made a verb, -1 none
+        const char* Texts;
+        bool Silent;
+        const char* Fixed;
+    };
+    const std::vector<TCase> cases = {
+        {{"nie"}, -1, "nie6", false, "no"},
+        {{"nie", "idę"}, 1, "nie1|idę", true, ""},
+        {{"nie", "dom"}, -1, "nie4|dom", false, "not"},
+    };
+    for (const TCase& c : cases) {
+        TPlText t(nullptr, LangPolish, LangEnglish);
+        for (const char* token : c.Tokens) t.Add({token});
+        t.U().InitCodeSets();
+        for (int i = 0; i < t.Words().WordCount(); ++i) t.W(i).WordClass = i == c.Verb ? PosVerb : PosNoun;
+        t.U().ResolveFunctionWords();
+        EXPECT_EQ(t.Texts(), Pl(c.Texts));
+        EXPECT_EQ(t.W(0).OutputOn == 0, c.Silent) << c.Texts;
+        EXPECT_EQ(t.W(0).FixedText, c.Fixed) << c.Texts;
+    }
+}
+
 TEST(PolishNegatedVerbs, TheVerbAndTheGroupsItGoverns) {
     TSentence s("nie widzę domu", "MarkNegatedVerbs");
     EXPECT_TRUE(s.W(1).HasFeature(pl::FNegatedVerb));
@@ -109,6 +157,12 @@ TEST(PolishNegatedVerbs, TheVerbAndTheGroupsItGoverns) {
     TSentence plain("widzę domu", "MarkNegatedVerbs");
     EXPECT_FALSE(plain.W(0).HasFeature(pl::FNegatedVerb));
     EXPECT_FALSE(plain.U().GroupOf(1).HasFeature(5));
+    // The genitive object of a negated verb becomes the object of negation.
+    // Beside a negative word the verb is marked as well.
+    TSentence nobody("nikt nie przyszedł", "MarkNegatedVerbs");
+    EXPECT_TRUE(nobody.W(2).HasFeature(pl::FNegatedVerb));
+    TSentence genitive("nie mam czasu", "MarkNegatedVerbs");
+    EXPECT_EQ(genitive.U().GroupOf(2).Type, 39);
 }
 
 TEST(PolishToAndCi, ReadingsOfTo) {
