@@ -273,8 +273,9 @@ void TWypowiedzeniePl::ResolveByly(int i) {
         if (PosCodeIn(k, FiniteVerbCodes())) verb = k;
     TWypSlowoPl& w = WordPl(i);
     const int n = i + 1;
+    const int gender = GroupOf(n).Gender < 0 ? 255 : GroupOf(n).Gender;
     const bool adjective = verb >= 0 && GroupHasNounLike(n) && !ClassIs(n, PosPronoun) &&
-                           HasCommonChars(CasesForGender(i, GroupOf(n).Gender), GroupOf(n).Cases);
+                           HasCommonChars(CasesForGender(i, gender), GroupOf(n).Cases);
     if (adjective) {
         w.SelectReadingByLemma(Lit("były", LangPolish), false);
         if (IsGroupSingle(i)) {
@@ -285,8 +286,10 @@ void TWypowiedzeniePl::ResolveByly(int i) {
     } else {
         w.SelectReadingByLemma(Lit("być", LangPolish), false);
     }
+    // The reading chosen goes first; the verb is raised only when it is the
+    // one chosen, or the two would tie as equals.
     w.SetPriorityByPosSet(AdjectiveCodes, adjective ? 'd' : '2', false);
-    w.SetPriorityByPosSet(FiniteVerbCodes() - pl::Codes({50, 90}), 'd', false);
+    if (!adjective) w.SetPriorityByPosSet(FiniteVerbCodes() - pl::Codes({50, 90}), 'd', false);
 }
 
 void TWypowiedzeniePl::ResolveCzy(int i) {

@@ -89,6 +89,10 @@ TEST(PolishFunctionWords, HomonymsOfTheOtherFunctionWords) {
                    {"aby zrobić", 0, "aby1"},
                    {"im więcej, tym lepiej", 0, "im2"},
                    {"im więcej, tym lepiej", 3, "tym2"},
+                   {"Jak idę?", 0, "jak2"},             // its verb follows in a question
+                   {"idę jak", 1, "jak1"},              // its verb stands before it
+                   {"raz idę", 0, "raz1"},
+                   {"dwa lata temu", 2, "temu2"},
                },
                "ResolveFunctionWords");
     // "wolno było": the past of the predicative, "było" silent.
@@ -96,6 +100,20 @@ TEST(PolishFunctionWords, HomonymsOfTheOtherFunctionWords) {
     EXPECT_EQ(past.W(0).Lemma, "wolno21");
     EXPECT_EQ(past.W(1).OutputOn, 0);
     EXPECT_EQ(past.W(0).SourceTense, 22);
+    // "byli" before a noun of its case and gender, with a verb in the
+    // clause, is the adjective "former" and opens the noun's group.
+    TSentence former("byli ludzie idą", "ResolveFunctionWords");
+    EXPECT_EQ(former.W(0).Lemma, Pl("były"));
+    EXPECT_TRUE(former.U().SameGroup(0, 1));
+    // The verb reading stays below it (a tie would offer both).
+    for (int r = 0; r < former.W(0).Readings.Count(); ++r) {
+        const TZnaczenie& reading = former.W(0).Readings.Get(r);
+        if (reading.PosCode == 24) {
+            EXPECT_LT(reading.Priority, 'd');
+        }
+    }
+    TSentence were("ludzie byli tu", "ResolveFunctionWords");
+    EXPECT_EQ(were.W(1).Lemma, Pl("być"));
     // "im" without its "tym" stays the pronoun.
     TSentence alone("im więcej", "ResolveFunctionWords");
     EXPECT_EQ(alone.W(0).Lemma, "on");
