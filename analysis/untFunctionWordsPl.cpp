@@ -116,7 +116,7 @@ void TWypowiedzeniePl::MarkTimePreposition(int i) {
 bool TWypowiedzeniePl::IsStandaloneAnswer(int i) {
     const int count = words_.WordCount();
     const auto opener = [&](int k) { return WordInList(k, SentenceOpeners, true); };
-    return count == 1 || (count == 2 && opener(i == 0 ? 1 : 0)) || (i == 0 && WordIs(1, ",")) ||
+    return count == 1 || (count == 2 && i == 1 && opener(0)) || (i == 0 && WordIs(1, ",")) ||
            (i == 1 && opener(0) && WordIs(2, ",")) || (WordIs(i - 1, ",") && WordIs(i + 1, ","));
 }
 
