@@ -497,8 +497,11 @@ void TWypowiedzeniePl::ResolvePairedWord(int i) {
     };
     if (WordIs(i, Lit("dość", LangPolish)) && (ClassIs(n, PosAdjective) || ClassIs(n, PosAdverb)) &&
         !InNominalGroup(i + 2)) {
-        if (TargetLang == LangEnglish && Settings().PlZmieniajSzykPlEn)
+        if (TargetLang == LangEnglish && Settings().PlZmieniajSzykPlEn && !w.HasFeature(pl::FMoved)) {
+            // Marked, so that the loop meeting it again does not move it on.
+            w.SetFeature(pl::FMoved);
             words_.MoveWord(i, i + 2);
+        }
         else if (TargetLang == LangGerman)
             ReLookUpWord(i, Lit("dość2", LangPolish), 0);
     } else if (LemmaMatches(i, "ten") && LemmaMatches(n, "sam")) {

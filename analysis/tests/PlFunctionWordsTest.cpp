@@ -166,6 +166,21 @@ TEST(PolishFunctionWords, NieForAnEnglishTarget) {
     }
 }
 
+// "dość" before an adjective goes behind it for English with the option on,
+// once only.
+TEST(PolishFunctionWords, DoscMovesBehindItsAdjectiveForEnglish) {
+    for (const bool on : {true, false}) {
+        engine_test::TSettingGuard<TRelaxed<bool>, bool> option(Settings().PlZmieniajSzykPlEn, on);
+        TPlText t(nullptr, LangPolish, LangEnglish);
+        t.Add({"dość", "dobry", "szybko"});
+        t.U().InitCodeSets();
+        t.W(1).WordClass = PosAdjective;
+        t.W(2).WordClass = PosAdverb;
+        t.U().ResolveFunctionWords();
+        EXPECT_EQ(t.Texts(), Pl(on ? "dobry|dość|szybko" : "dość|dobry|szybko"));
+    }
+}
+
 TEST(PolishNegatedVerbs, TheVerbAndTheGroupsItGoverns) {
     TSentence s("nie widzę domu", "MarkNegatedVerbs");
     EXPECT_TRUE(s.W(1).HasFeature(pl::FNegatedVerb));
