@@ -381,6 +381,34 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void JoinCopulaAndParticiple();
     void RepairSubjectObject();
     void ResolveFunctionWords();
+    // Parts of the function-word, negated-verb and "to" steps, one word at
+    // i each.
+    void MarkTimePreposition(int i);
+    // "nie" or "tak" answers on its own: alone, after an opener ("A nie"),
+    // before or between commas.
+    bool IsStandaloneAnswer(int i);
+    void ResolveNie(int i);
+    void ResolveFrenchNie(int i);
+    void ResolveTak(int i);
+    void ResolveJe(int i);
+    void ResolveNiech(int i);
+    void ResolveByly(int i);
+    void ResolveCzy(int i);
+    void ResolveKtory(int i);
+    void ResolveJaki(int i);
+    void ResolveWolno(int i);
+    void ResolveNeighbourWord(int i);
+    void ResolveAby(int i);
+    void ResolveJak(int i);
+    void ResolvePairedWord(int i);
+    void ResolveRussianComparative(int i);
+    void ResolveTo(int i);
+    void ResolveCapitalCi(int i);
+    void ResolveCi(int i);
+    void LookUpCiAs(int i, std::string_view key, int code);
+    bool CiBeforePluralPhrase(int i);
+    void SetDativeCi(int i);
+    void ResolveNiczymAniAndDirections(int i);
     void MarkNegatedVerbs();
     void ResolveToAndPronouns();
     void ResolveRussianPossession();

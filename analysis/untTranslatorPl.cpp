@@ -196,9 +196,6 @@ void TWypowiedzeniePl::Finish() {
 // Steps of later work: they stand in their places and change nothing yet.
 
 void TWypowiedzeniePl::SettleRussianPersons() {}
-void TWypowiedzeniePl::ResolveFunctionWords() {}
-void TWypowiedzeniePl::MarkNegatedVerbs() {}
-void TWypowiedzeniePl::ResolveToAndPronouns() {}
 void TWypowiedzeniePl::RussianNadoConstruction() {}
 void TWypowiedzeniePl::ReorderForEnglish() {}
 void TWypowiedzeniePl::MarkExistentialSubject() {}
