@@ -1,4 +1,4 @@
-// What the benchmarks of the Spanish analysis share: the Spanish-Polish set
+// What the benchmarks of the source analyses share: the Spanish-Polish set
 // opened from a folder with the Spanish analysis registered, one timed
 // translation through the plain worker, and the median of the rounds.
 #pragma once
@@ -20,25 +20,36 @@
 
 namespace bench {
 
-inline void OpenSpanishSet(const std::filesystem::path& folder) {
+// Opens the pair's set from the folder (the analysis is registered by the caller).
+inline void OpenSet(const std::filesystem::path& folder, TLanguageId source, TLanguageId target) {
     Settings();
     SetDictionaryDataFolder(folder.string() + "/");
-    DictionarySets().SetOfPair(LangSpanish, LangPolish).Open(true, false, std::string(), folder.string() + "/", false);
+    DictionarySets().SetOfPair(source, target).Open(true, false, std::string(), folder.string() + "/", false);
     SetDictionaryDataFolder("");
+}
+
+inline void OpenSpanishSet(const std::filesystem::path& folder) {
+    OpenSet(folder, LangSpanish, LangPolish);
     RegisterSpanishAnalysis();
 }
 
-// Seconds for the translation of the UTF-8 text; output: the translation.
-inline double TranslateSpanish(const std::string& utf8, std::u16string& output) {
+// Seconds for the translation of the UTF-8 text from source to target;
+// output: the translation.
+inline double TranslateText(const std::string& utf8, TLanguageId source, TLanguageId target,
+                            std::u16string& output) {
     TTransThreadText worker;
-    worker.SetDirection(LanguagesToDirection(LangSpanish, LangPolish));
+    worker.SetDirection(LanguagesToDirection(source, target));
     worker.InputWideText = Utf8ToUtf16(utf8);
-    worker.InputText = WideToAnsiLang(worker.InputWideText, LangSpanish);
+    worker.InputText = WideToAnsiLang(worker.InputWideText, source);
     const auto start = std::chrono::steady_clock::now();
     worker.Start();
     worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(50)); });
     output = worker.OutputWideText;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+inline double TranslateSpanish(const std::string& utf8, std::u16string& output) {
+    return TranslateText(utf8, LangSpanish, LangPolish, output);
 }
 
 inline double Median(std::vector<double> v) {
