@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -55,6 +57,34 @@ inline double TranslateSpanish(const std::string& utf8, std::u16string& output) 
 inline double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// Translates the text of sentenceCount sentences in rounds of working mode 0
+// (the whole analysis) and working mode 5 (context-free), prints the
+// medians, the sentences per second and their ratio (and the mode-0
+// translation when the environment names showVariable); 1 when nothing was
+// translated.
+inline int CompareWithContextFreeMode(const std::string& utf8, int sentenceCount, int rounds, TLanguageId source,
+                                      TLanguageId target, const char* showVariable) {
+    std::vector<double> whole, contextFree;
+    std::u16string outWhole, outContextFree;
+    for (int r = 0; r < rounds; ++r) {
+        Settings().TrybPracy = TTranslationModeId{0};
+        whole.push_back(TranslateText(utf8, source, target, outWhole));
+        Settings().TrybPracy = TTranslationModeId{5};
+        contextFree.push_back(TranslateText(utf8, source, target, outContextFree));
+    }
+    if (outWhole.empty() || outContextFree.empty()) {
+        std::fprintf(stderr, "no translation\n");
+        return 1;
+    }
+    if (std::getenv(showVariable)) std::printf("%s\n", Utf16ToUtf8(outWhole).c_str());
+    const double a = Median(whole);
+    const double b = Median(contextFree);
+    std::printf("%d sentences: working mode 0 %8.2f ms (%.0f sentences/s) / working mode 5 %8.2f ms (%.0f "
+                "sentences/s) = %5.2fx (median of %d)\n",
+                sentenceCount, a * 1000, sentenceCount / a, b * 1000, sentenceCount / b, a / b, rounds);
+    return 0;
 }
 
 } // namespace bench
