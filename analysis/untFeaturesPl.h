@@ -84,6 +84,14 @@ inline TCodeSet Codes(std::initializer_list<int> codes) {
     return s;
 }
 
+// The set of the word features listed (the feature set is a plain array:
+// braces around numbers would fill its bytes, not name its members).
+inline TFeatureSet Features(std::initializer_list<int> features) {
+    TFeatureSet s;
+    for (int f : features) s.Add(f);
+    return s;
+}
+
 // The codes of the ranges, each first..last.
 inline TCodeSet CodeRanges(std::initializer_list<std::pair<int, int>> ranges) {
     TCodeSet s;

@@ -233,6 +233,18 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     TCodeSet NumeralCodes;
     TCodeSet NumeralCodesNarrow;  // without the extra code 165
 
+    // Parts of the late rules: the Russian-source rules in the order they
+    // run, and the branches of an English and a French target.
+    void ApplyRussianLateRules();
+    void AddRussianPluralYou();
+    void ApplyRussianPronouns();
+    void SetRussianControllerValues();
+    void MarkRussianAdverbs();
+    void AddCzyForLi();
+    void MarkPredlagatInfinitives();
+    void ApplyEnglishLateRules();
+    void ApplyFrenchLateRules();
+
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both
     // outputs are cleared first, and the answer says whether a row matched.
