@@ -22,6 +22,10 @@ struct TTargetText : TPlText {
         Add({text});
         const int i = Words().WordCount() - 1;
         TWypSlowoPl& w = W(i);
+        // What a look-up in the fixture set (Spanish target) found goes.
+        w.Text = Pl(text);
+        w.Readings.Clear();
+        w.Features = TFeatureSet();
         w.PosCode = code;
         w.WordClass = wordClass;
         w.Lemma = w.Text;
