@@ -3,12 +3,14 @@
 // adjectives that English, German, Italian and Russian targets share. Each
 // step acts only for its own targets, so a Spanish translation never
 // changes through them.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/untFeaturesPl.h"
 #include "analysis/untTransWypTypyPl.h"
+#include "dictionaries/untGenXFunkcje.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untWordLists.h"
@@ -234,6 +236,67 @@ void TWypowiedzeniePl::PlaceGermanInfinitives() {
         if (blocked) continue;
         MoveUnit(*this, j, words_.WordCount());
         return;
+    }
+}
+
+void TWypowiedzeniePl::SettleGermanGroupGender(int i) {
+    if (TargetLang != LangGerman || !InNominalGroup(i) || GroupOf(i).TargetGender >= 0) return;
+    TCustomWypGrupa& g = GroupOf(i);
+    int noun = g.First;
+    while (noun <= g.Last && !ClassIs(noun, PosNoun)) ++noun;
+    if (noun > g.Last) noun = -1;
+    const std::string code = noun >= 0 ? WordPl(noun).FirstTargetCode(false, 1u << PosNoun, true) : std::string();
+    const std::uint8_t gender = code.empty() ? GenderNone : GrammarCodeGender(code, LangGerman);
+    if (gender != GenderNone) {
+        g.TargetGender = gender;
+        // The second and third digits of some codes mark a noun used in the
+        // singular only.
+        if (code.size() >= 3 && IsDigitChar(static_cast<std::uint8_t>(code[1])) &&
+            IsDigitChar(static_cast<std::uint8_t>(code[2]))) {
+            const int digits = (code[1] - '0') * 10 + (code[2] - '0');
+            if (digits >= 10 && digits <= 90) g.TargetNumber = 1;
+        }
+        return;
+    }
+    const std::string t = noun >= 0 ? WordPl(noun).BaseTranslation() : std::string();
+    if (IsWordInList(t, "<wer><jemand><niemand><irgendjemand>", TCase::Exact, false))
+        g.TargetGender = 1;
+    else if (IsWordInList(t, "<was><etwas><irgendwas><irgendetwas><nichts>", TCase::Exact, false))
+        g.TargetGender = 3;
+    else
+        g.TargetGender = g.Gender >= 0 && g.Gender <= 2 ? 1 : g.Gender == 3 ? 2 : g.Gender == 4 ? 3 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// French
+
+std::string TWypowiedzeniePl::FrenchCasePreposition(int i, char letter, bool instrumentalFits) {
+    if (TargetLang != LangFrench || !InNominalGroup(i)) return {};
+    static const std::string a = Lit("à", LangFrench);
+    const TCustomWypGrupa& g = GroupOf(i);
+    TWypSlowoPl& w = WordPl(i);
+    switch (letter) {
+    case '2':
+    case 'B': {
+        // After a nominal group the common rules decide.
+        if (InNominalGroup(i - 1)) return {};
+        if ((g.Type == 20 || g.Type == 21) && !WordIs(i, "niczego")) return "de";
+        const std::vector<std::string>& before = GroupOf(i - 2).BeforeTexts;
+        if ((g.Type == 0 || g.Type == 12) && InNominalGroup(i - 2) &&
+            std::find(before.begin(), before.end(), "de") != before.end())
+            return "de";
+        return {};
+    }
+    case '3':
+    case 'C':
+        if (WordPl(g.First).PronounRole != 0 || w.FixedText.starts_with(a + " ") ||
+            (IsAdjectivePhrase(i) && (w.PosCode == 113 || w.PosCode == 118)) || g.Type == 5 || WordIs(i, "sobie1") ||
+            (WordIs(i, Lit("sobie", LangPolish)) && LemmaMatches(i - 1, "sam")))
+            return {};
+        return a;
+    case '5':
+    case 'E': return instrumentalFits && g.Type != 5 ? a : std::string();
+    default: return {};
     }
 }
 

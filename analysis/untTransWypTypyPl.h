@@ -517,6 +517,13 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     std::string PolishCopulaForPronoun(int i);
     // The meaning rules of a Russian source word for a Polish target.
     void ChooseRussianSourceMeaning(int i);
+    // German target: the target gender (and the number some codes fix) of
+    // the nominal group of word i, when no rule set its gender.
+    void SettleGermanGroupGender(int i);
+    // French target: the preposition ("de", "à") of the bare case letter of
+    // the nominal group that begins at word i, or empty; instrumentalFits
+    // says the common rules give an instrumental of means a preposition.
+    std::string FrenchCasePreposition(int i, char letter, bool instrumentalFits);
     // A noun or adjective phrase in the role of a predicative after a copula.
     bool IsPredicativeNominal(int i);
     // The noun reading of word i that fits its group's cases comes first.

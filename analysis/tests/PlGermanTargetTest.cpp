@@ -226,3 +226,68 @@ TEST(PolishItalianTarget, ChooseItalianArticles) {
     t.U().ChooseItalianArticles();
     EXPECT_EQ(g.Definiteness, 1);
 }
+
+TEST(PolishGermanTarget, GermanGroupGender) {
+    struct TCase {
+        const char* SubRecords; // of the noun's reading, or none
+        const char* Translation;
+        int PolishGender;
+        int Gender;
+        int Number;
+    };
+    const std::vector<TCase> cases = {
+        {"##1 Haus *3", "", 0, 3, 0},      // from the target code
+        {"##1 Leute *210", "", 0, 2, 1},   // a code that fixes the number
+        {"", "jemand", 3, 1, 0},           // by the translation
+        {"", "etwas", 0, 3, 0},
+        {"", "Frau", 3, 2, 0},             // from the Polish gender
+        {"", "Kind", 4, 3, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Translation);
+        for (const TLanguageId target : {LangGerman, LangSpanish}) {
+            TTargetText t(target);
+            const int noun = t.Word("rzecz", 181, PosNoun, c.Translation);
+            if (*c.SubRecords)
+                engine_test::SetTestSubRecords(t.W(noun).Readings.Get(t.W(noun).Readings.Add()), c.SubRecords,
+                                               LangPolish, LangGerman);
+            TCustomWypGrupa& g = t.Group(noun, noun, 0, 6, "1");
+            g.Gender = c.PolishGender;
+            t.U().SettleGermanGroupGender(noun);
+            const bool german = target == LangGerman;
+            EXPECT_EQ(g.TargetGender, german ? c.Gender : -1);
+            EXPECT_EQ(g.TargetNumber, german ? c.Number : 0);
+        }
+    }
+}
+
+TEST(PolishFrenchTarget, FrenchCasePrepositions) {
+    struct TCase {
+        const char* Word;
+        char Letter;
+        int Type;
+        bool Instrumental; // the common rules would give the instrumental a preposition
+        const char* Preposition;
+    };
+    const std::vector<TCase> cases = {
+        {"bratu", '3', 0, false, "à"},
+        {"sobie1", '3', 0, false, ""},
+        {"bratu", '3', 5, false, ""},
+        {"nożem", '5', 0, true, "à"},
+        {"nożem", '5', 0, false, ""},
+        {"chleba", '2', 20, false, "de"},
+        {"niczego", '2', 20, false, ""},
+        {"chleba", '2', 0, false, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Word);
+        for (const TLanguageId target : {LangFrench, LangSpanish}) {
+            TTargetText t(target);
+            t.Word("daje", 4, PosVerb);
+            const int k = t.Word(c.Word, 181, PosNoun);
+            t.Group(k, k, 0, c.Type, std::string(1, c.Letter));
+            const std::string expected = target == LangFrench ? Lit(c.Preposition, LangFrench) : "";
+            EXPECT_EQ(t.U().FrenchCasePreposition(k, c.Letter, c.Instrumental), expected);
+        }
+    }
+}
