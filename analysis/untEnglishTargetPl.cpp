@@ -24,14 +24,6 @@ constexpr int FProgressive = 37;
 
 const char* const Negations = "<nie><nie1><nie2>";
 
-// Word x's group (x alone when in no group) comes to stand before word to.
-void MoveUnit(TWypowiedzeniePl& u, int x, int to) {
-    if (u.InGroup(x))
-        u.Words().MoveGroup(x, to);
-    else
-        u.Words().MoveWord(x, to);
-}
-
 int IndexOf(TWypowiedzeniePl& u, const TCustomWypSlowo& w) { return u.Words().IndexOfWord(&w); }
 
 // Where a group moved behind verb v lands: right behind v's group, or
@@ -67,7 +59,7 @@ struct TEnglishClause {
     void Tag(int x, std::string_view tag) { U.WordPl(x).AddDebugTag(tag); }
     void MoveObjectBehindVerb(int o) {
         Tag(o, "[PS]");
-        MoveUnit(U, o, BehindVerb(U, V));
+        U.MoveGroupOrWord(o, BehindVerb(U, V));
     }
     void Run();
     void Transitive();
@@ -103,11 +95,11 @@ void TEnglishClause::Transitive() {
         Tag(O, "[PS2]");
         const int oldIndex = U.GroupStart(O, false);
         const TCustomWypSlowo& object = U.Word(O);
-        MoveUnit(U, O, BehindVerb(U, V));
+        U.MoveGroupOrWord(O, BehindVerb(U, V));
         // A genitive attribute that followed the object goes with it and
         // stays behind it.
         if (oldIndex < IndexOf(U, object) && U.GroupSubtypeIs(oldIndex, 1) && !U.SameGroup(oldIndex, V))
-            MoveUnit(U, oldIndex, U.WordAfterGroup(IndexOf(U, object)));
+            U.MoveGroupOrWord(oldIndex, U.WordAfterGroup(IndexOf(U, object)));
     } else if (S < 0 && O >= 0) {
         Tag(O, "[PSH]");
     }
@@ -127,17 +119,17 @@ void TEnglishClause::TransitiveThirdPerson() {
         } else if (!U.TranslatesAsBeOrHave(V)) {
             Tag(S, "[PS]");
             swapRoles();
-            MoveUnit(U, S, U.WordAfterGroup(V));
+            U.MoveGroupOrWord(S, U.WordAfterGroup(V));
         }
     } else if (S >= 0 && O >= 0 && U.TwoGroupsAfter(V, S, O) && Others(S, O, true) &&
                (Closed() || Pronoun(O) || Opener()) && !U.FollowsInfinitiveOrParticiple(O)) {
         if (S < O) {
             Tag(S, "[PS]");
-            MoveUnit(U, S, U.GroupStart(V, false));
+            U.MoveGroupOrWord(S, U.GroupStart(V, false));
         } else if (!U.TranslatesAsBeOrHave(V)) {
             Tag(O, "[PS]");
             swapRoles();
-            MoveUnit(U, O, U.GroupStart(V, false));
+            U.MoveGroupOrWord(O, U.GroupStart(V, false));
         }
     } else if (S < 0 && Un >= 0 && O >= 0 && U.TwoGroupsBefore(V, Un, O) && Others(Un, O, true) &&
                (Closed() || Pronoun(O)) && !U.FollowsInfinitiveOrParticiple(O) && Free(O) && Un < O) {
@@ -155,7 +147,7 @@ void TEnglishClause::Intransitive() {
     if ((U.VerbalGroupAfter(Start, V) || Opener()) && U.IsLoneNounGroup(S) &&
         !IsWordInList(U.WordPl(V).BaseTranslation(), still, TCase::Exact, false)) {
         Tag(S, "[PS_I]");
-        MoveUnit(U, S, U.GroupStart(V, false));
+        U.MoveGroupOrWord(S, U.GroupStart(V, false));
     } else if (U.GroupStart(S, false) == U.WordAfterGroup(V)) {
         Tag(S, "[PSH_I]");
     }
@@ -165,20 +157,15 @@ void TEnglishClause::Intransitive() {
 
 void TWypowiedzeniePl::ReorderForEnglish() {
     if (TargetLang != LangEnglish || !Settings().PlZmieniajSzykPlEn) return;
-    for (int s = 0; s < words_.WordCount();) {
-        int first = -1;
-        int last = -1;
-        ClauseBounds(s, first, last);
-        if (last < s) break;
-        const int v = FindPredicate(s);
+    ForEachClause([&](int first, int last) {
+        const int v = FindPredicate(first);
         // A verb after a dash opens an apposition, not a clause of its own.
         const std::string between = v > 0 ? words_.GetPrzedPo(v - 1).After : std::string();
         if (v >= 0 && between.find('-') == std::string::npos) {
             TEnglishClause clause{*this, first, last, v};
             clause.Run();
         }
-        s = last + 1;
-    }
+    });
 }
 
 void TWypowiedzeniePl::MarkExistentialSubject() {
@@ -201,9 +188,9 @@ void TWypowiedzeniePl::MarkExistentialSubject() {
         const int x = WordAfterGroup(v);
         const bool preposition = !InGroup(x) && ClassIs(x, PosPreposition) && InNominalGroup(x + 1);
         const TCustomWypSlowo& moved = Word(x);
-        MoveUnit(*this, x, 0);
+        MoveGroupOrWord(x, 0);
         // Its group stayed where it stood, right after the old place.
-        if (preposition && IndexOf(*this, moved) == 0) MoveUnit(*this, x + 1, 1);
+        if (preposition && IndexOf(*this, moved) == 0) MoveGroupOrWord(x + 1, 1);
         return;
     }
     if (GroupTypeIs(v + 1, 15) && IsTransitive(v)) return;
@@ -265,7 +252,7 @@ void TWypowiedzeniePl::ImpersonalAndExistentialRules() {
                 } else if (TargetLang == LangEnglish && WordInList(f, pronouns) && IsNominalGroupSingle(f)) {
                     ReplaceReadingEntry(i + 1, "ma3");
                     GroupOf(i + 1).TargetPersonNumber = WordIs(f, "ich2") ? 6 : PersonOfPronoun(f, false);
-                    MoveUnit(*this, f, i);
+                    MoveGroupOrWord(f, i);
                     GroupOf(IndexOf(*this, found)).TargetCase = 1;
                 } else if (TargetLang == LangEnglish) {
                     verb.Prefix = "there " + verb.Prefix;
@@ -339,14 +326,9 @@ void TWypowiedzeniePl::ImpersonalAndExistentialRules() {
 void TWypowiedzeniePl::EnglishModalObjectOrder() {
     if (TargetLang != LangEnglish) return;
     static const std::string modals = Lit("<może1><móc><mieć><powinien><musieć>", LangPolish);
-    for (int s = 0; s < words_.WordCount();) {
-        int first = -1;
-        int last = -1;
-        ClauseBounds(s, first, last);
-        if (last < s) break;
-        s = last + 1;
+    ForEachClause([&](int first, int) {
         const int v = FindPredicate(first);
-        if (v < 0 || ClauseHasRelativeRole(first)) continue;
+        if (v < 0 || ClauseHasRelativeRole(first)) return;
         const int c = SkipListWords(WordBeforeGroup(v), Negations, TSearchDirection::Backward);
         const int d = SkipListWords(WordAfterGroup(v), Negations, TSearchDirection::Forward);
         const int e = d + 1;
@@ -364,14 +346,14 @@ void TWypowiedzeniePl::EnglishModalObjectOrder() {
             } else if (TranslatesAsHave(v) && Settings().PlZmieniajSzykPlEn) {
                 TWypSlowoPl& before = WordPl(WordBeforeGroup(v));
                 before.AfterText = "," + before.AfterText;
-                MoveUnit(*this, WordAfterGroup(v), GroupStart(v, false));
+                MoveGroupOrWord(WordAfterGroup(v), GroupStart(v, false));
             }
         } else if (PosCodeIs(v, 50) && GroupTypeIs(c, 11)) {
             WordPl(v).SetFeature(FExistentialMove);
             WordPl(v).ClearFeature(pl::FImpersonalPast);
             GroupOf(c).SetType(33);
         }
-    }
+    });
 }
 
 namespace {
@@ -407,9 +389,9 @@ void TWypowiedzeniePl::EnglishPronounObjectOrder() {
             (ClassIs(i - 2, PosVerb) || WordInList(i - 2, sieSobie))) {
             const int to = WordAfterGroup(i + 1);
             if (SameGroup(b, i)) {
-                MoveUnit(*this, i, to);
+                MoveGroupOrWord(i, to);
             } else {
-                MoveUnit(*this, i, to);
+                MoveGroupOrWord(i, to);
                 BringPrepositionAlong(*this, preposition, pronoun);
             }
             ++i;
@@ -445,9 +427,9 @@ void TWypowiedzeniePl::EnglishPronounObjectOrder() {
         const TCustomWypSlowo& verb = Word(p);
         if (preposition != nullptr && InPrepositionalGroup(i)) {
             words_.MoveWord(b, WordAfterGroup(p));
-            MoveUnit(*this, IndexOf(*this, pronoun), IndexOf(*this, *preposition) + 1);
+            MoveGroupOrWord(IndexOf(*this, pronoun), IndexOf(*this, *preposition) + 1);
         } else {
-            MoveUnit(*this, i, WordAfterGroup(p));
+            MoveGroupOrWord(i, WordAfterGroup(p));
         }
         (void)verb;
         ++i;
@@ -523,12 +505,7 @@ void TWypowiedzeniePl::MarkEnglishProgressive() {
     if (TargetLang != LangEnglish) return;
     static const std::string motion = Lit("<iść><jechać>", LangPolish);
     static const std::string now = Lit("<teraz><właśnie>", LangPolish);
-    for (int s = 0; s < words_.WordCount();) {
-        int first = -1;
-        int last = -1;
-        ClauseBounds(s, first, last);
-        if (last < s) break;
-        s = last + 1;
+    ForEachClause([&](int first, int last) {
         const bool nowInClause = FindListWordIn(first, last, now) >= 0;
         for (int k = first; k <= last; ++k) {
             if (!TenseIs(k, 1)) continue;
@@ -542,7 +519,7 @@ void TWypowiedzeniePl::MarkEnglishProgressive() {
                     WordPl(k).SetFeature(FProgressive);
             }
         }
-    }
+    });
 }
 
 void TWypowiedzeniePl::EnglishSubjectPronounOrder() {
@@ -572,7 +549,7 @@ void TWypowiedzeniePl::EnglishSubjectPronounOrder() {
         if (InNominalGroup(i + 1)) GroupOf(i + 1).RemoveFeature(18);
         int to = GroupStart(verb, false);
         if (afterNegation && WordIs(to - 1, "nie1")) --to;
-        MoveUnit(*this, i, to);
+        MoveGroupOrWord(i, to);
     }
 }
 

@@ -26,14 +26,6 @@ const char* const KtoryLemmas = "<który><który0><który06><który1><który14><
 
 int IndexOf(TWypowiedzeniePl& u, const TCustomWypSlowo& w) { return u.Words().IndexOfWord(&w); }
 
-// Word x's group (x alone when in no group) comes to stand before word to.
-void MoveUnit(TWypowiedzeniePl& u, int x, int to) {
-    if (u.InGroup(x))
-        u.Words().MoveGroup(x, to);
-    else
-        u.Words().MoveWord(x, to);
-}
-
 // A word that moved out of the group of its neighbour joins it again.
 void RejoinGroup(TWypowiedzeniePl& u, const TCustomWypSlowo& moved, const TCustomWypSlowo& neighbour) {
     const int m = IndexOf(u, moved);
@@ -221,7 +213,7 @@ void TWypowiedzeniePl::PlaceGermanInfinitives() {
         if (InGroup(j)) GroupOf(j).TargetVerbForm = form;
         if (g >= 0 && g < j && TranslationIn(*this, g, bracketing)) {
             WordPl(g).SetFeature(FGermanModalBracket);
-            MoveUnit(*this, j, last + 1);
+            MoveGroupOrWord(j, last + 1);
             continue;
         }
         if (form != 19) continue;
@@ -234,7 +226,7 @@ void TWypowiedzeniePl::PlaceGermanInfinitives() {
             blocked = PosCodeIn(k, VerbFormCodes()) || HasFeature(k, pl::FClauseStart) || ClassIs(k, PosConjunction) ||
                       AfterComma(k);
         if (blocked) continue;
-        MoveUnit(*this, j, words_.WordCount());
+        MoveGroupOrWord(j, words_.WordCount());
         return;
     }
 }
@@ -463,7 +455,7 @@ void TWypowiedzeniePl::ReorderAdjectives() {
             !(LemmaMatches(i, "taki") && IsRoleGroupWord(i + 2, true, true, true, true, true)) &&
             FindRoleGroupInClause(i, true, true, true, true, true) != i + 2) {
             TCustomWypSlowo* preposition = ClassIs(n, PosPreposition) ? &Word(n) : nullptr;
-            MoveUnit(*this, i, WordAfterGroup(i + 1));
+            MoveGroupOrWord(i, WordAfterGroup(i + 1));
             if (preposition != nullptr) words_.MoveWord(IndexOf(*this, *preposition), IndexOf(*this, w));
             continue;
         }

@@ -2,6 +2,7 @@
 // ask about the words and groups around a verb or participle. None of them
 // changes the utterance.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,24 @@ bool TWypowiedzeniePl::TranslatesAsHave(int i) {
     if (TargetLang != LangEnglish || !IsWordIndex(i)) return false;
     const std::string t = BareVerbTranslation(WordPl(i));
     return t == "have" || t.starts_with("have ");
+}
+
+void TWypowiedzeniePl::ForEachClause(const std::function<void(int first, int last)>& visit) {
+    for (int s = 0; s < words_.WordCount();) {
+        int first = -1;
+        int last = -1;
+        ClauseBounds(s, first, last);
+        if (last < s) break;
+        visit(first, last);
+        s = last + 1;
+    }
+}
+
+void TWypowiedzeniePl::MoveGroupOrWord(int x, int to) {
+    if (InGroup(x))
+        words_.MoveGroup(x, to);
+    else
+        words_.MoveWord(x, to);
 }
 
 int TWypowiedzeniePl::WordBeforeGroup(int a) { return InGroup(a) ? GroupOf(a).First - 1 : a - 1; }

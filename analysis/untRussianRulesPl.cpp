@@ -120,16 +120,11 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         const int noun = LastNounOfGroup(f);
         return noun >= 0 && ClassIs(noun, PosNoun);
     };
-    for (int s = 0; s < words_.WordCount();) {
-        int first = -1;
-        int last = -1;
-        ClauseBounds(s, first, last);
-        if (last < s) break;
-        s = last + 1;
+    ForEachClause([&](int first, int last) {
         if (FindPredicate(first) >= 0) {
             for (int k = first; k <= last; ++k)
                 if (WordIs(k, dovolno) && GroupTypeIs(k, 17)) WordPl(k).SetFeature(FDovolno);
-            continue;
+            return;
         }
         for (int i = first; i <= last; ++i) {
             if (!InPlainNominalGroup(i) || !ClassInMask(i, (1u << PosNoun) | (1u << PosPronoun)) ||
@@ -157,7 +152,7 @@ void TWypowiedzeniePl::InsertPolishCopula() {
                 target.TargetCase = 5;
             }
         }
-    }
+    });
 }
 
 void TWypowiedzeniePl::ChooseRussianSourceMeaning(int i) {

@@ -474,6 +474,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // "be" or "have" or starts with one of them and a blank.
     bool TranslatesAsBeOrHave(int i);
     bool TranslatesAsHave(int i);
+    // visit(first, last) for every clause, in order; a visit may move words
+    // within its clause.
+    void ForEachClause(const std::function<void(int first, int last)>& visit);
+    // Word x's group (x alone when in no group) comes to stand before word to.
+    void MoveGroupOrWord(int x, int to);
     // The word just before (after) word a's group, or next to word a when it
     // is in no group.
     int WordBeforeGroup(int a);
