@@ -387,14 +387,10 @@ void TWypowiedzeniePl::EnglishPronounObjectOrder() {
         TCustomWypSlowo* preposition = ClassIs(b, PosPreposition) ? &Word(b) : nullptr;
         if (WordPl(i).PronounRole == 3 && ClassIs(i + 1, PosVerb) &&
             (ClassIs(i - 2, PosVerb) || WordInList(i - 2, sieSobie))) {
-            const int to = WordAfterGroup(i + 1);
-            if (SameGroup(b, i)) {
-                MoveGroupOrWord(i, to);
-            } else {
-                MoveGroupOrWord(i, to);
-                BringPrepositionAlong(*this, preposition, pronoun);
-            }
-            ++i;
+            // The next word to visit now stands at i: it is passed over.
+            const bool together = SameGroup(b, i);
+            MoveGroupOrWord(i, WordAfterGroup(i + 1));
+            if (!together) BringPrepositionAlong(*this, preposition, pronoun);
             continue;
         }
         if (WordInList(i, objectPronouns) && !GroupTypeIs(i, 33) &&
@@ -412,7 +408,6 @@ void TWypowiedzeniePl::EnglishPronounObjectOrder() {
                 else
                     words_.MoveWord(i, to);
                 BringPrepositionAlong(*this, preposition, pronoun);
-                ++i;
                 continue;
             }
         }
@@ -424,15 +419,12 @@ void TWypowiedzeniePl::EnglishPronounObjectOrder() {
         if (p < 0 || !(d < p && i < p && (i > d || WordInList(d, "<ja0><ty0><my0><wy0>")))) continue;
         if (i == d + 2 && LemmaInList(d, many) && WordIs(i - 1, "z6")) continue;
         GroupOf(i).AddFeature(47);
-        const TCustomWypSlowo& verb = Word(p);
         if (preposition != nullptr && InPrepositionalGroup(i)) {
             words_.MoveWord(b, WordAfterGroup(p));
             MoveGroupOrWord(IndexOf(*this, pronoun), IndexOf(*this, *preposition) + 1);
         } else {
             MoveGroupOrWord(i, WordAfterGroup(p));
         }
-        (void)verb;
-        ++i;
     }
 }
 
@@ -480,7 +472,7 @@ void TWypowiedzeniePl::ChooseEnglishArticles() {
                 return !s.empty() && IsLangLower(static_cast<std::uint8_t>(s[0]), lang);
             };
             const bool settable =
-                gender >= 0 && gender <= 4 && number != 2 &&
+                gender >= 0 && gender <= 4 && number != NumberPluralOnly &&
                 (n == f || firstWord.HasReadingOfClass(PosAdjective) || firstWord.HasReadingOfClass(PosAdverb)) &&
                 g.TargetNumber != 2 && !ClassInMask(n, (1u << PosPronoun) | (1u << PosDeterminer)) &&
                 !ClassInMask(f, (1u << PosPronoun) | (1u << PosDeterminer)) && !noun.HasFeature(72) &&

@@ -475,7 +475,6 @@ void TWypowiedzeniePl::ReorderAdjectives() {
                 GroupOf(k).BeforeTexts.push_back("of");
                 GroupOf(k).AddFeature(39);
             }
-            ++i;
         }
     }
 }
