@@ -58,6 +58,31 @@ TEST(PolishEnglishTarget, ReorderForEnglish) {
     }
 }
 
+TEST(PolishEnglishTarget, ReorderForEnglishOtherVerbs) {
+    TBoolGuard option(Settings().PlZmieniajSzykPlEn, true);
+    // A verb group of the first person moves its object behind it as well.
+    {
+        TSvo t(LangEnglish, false);
+        t.U().GroupOf(2).PersonNumber = 1;
+        t.U().ReorderForEnglish();
+        EXPECT_EQ(t.Texts(), Pl("Jan|czyta|książkę"));
+    }
+    // An intransitive verb before its lone subject: "śpi kot" becomes
+    // "kot śpi", but not for a verb of position.
+    for (const char* verb : {"to sleep", "to sit"}) {
+        SCOPED_TRACE(verb);
+        TTargetText t(LangEnglish);
+        const int v = t.Word("śpi", 4, PosVerb, verb);
+        const int cat = t.Word("kot", 181, PosNoun);
+        t.W(v).SetFeature(pl::FIntransitive);
+        t.Group(v, v, 1).PersonNumber = 3;
+        t.Group(cat, cat, 0, 6, "1");
+        t.Reading(cat, 181);
+        t.U().ReorderForEnglish();
+        EXPECT_EQ(t.Texts(), Pl(std::string(verb) == "to sleep" ? "kot|śpi" : "śpi|kot"));
+    }
+}
+
 TEST(PolishEnglishTarget, MarkExistentialSubject) {
     // "Śpi kot" / "Śpi kot?": the verb first, its subject after it.
     struct TCase {
