@@ -123,14 +123,13 @@ TEST(PolishEnglishTarget, ImpersonalMoznaWithObject) {
     for (const TLanguageId target : {LangEnglish, LangSpanish}) {
         TTargetText t(target);
         const int book = t.Word("książkę", 222, PosNoun);
-        const int can = t.Word("można", 90, PosVerb);
+        t.Word("można", 90, PosVerb);
         const int read = t.Word("czytać", 1, PosVerb);
         t.Group(book, book, 0, 11, "4");
         t.U().ImpersonalAndExistentialRules();
         const bool english = target == LangEnglish;
         EXPECT_EQ(t.U().GroupOf(book).Type, english ? 33 : 11);
         EXPECT_EQ(t.W(read).HasFeature(199), english);
-        (void)can;
     }
 }
 
@@ -176,6 +175,32 @@ TEST(PolishEnglishTarget, NegatedExistential) {
     t.Group(jan, jan, 0, 6, "1");
     t.U().ImpersonalAndExistentialRules();
     EXPECT_EQ(t.W(v).Lemma, "ma");
+}
+
+TEST(PolishEnglishTarget, ImpersonalSieAndRussianNet) {
+    // "robi się": an impersonal reading ("one does", German "man").
+    for (const TLanguageId target : {LangEnglish, LangGerman, LangSpanish}) {
+        TTargetText t(target);
+        const int v = t.Word("robi", 4, PosVerb);
+        t.Word("się", 0, PosPronoun);
+        t.Group(v, v, 1);
+        t.U().ImpersonalAndExistentialRules();
+        EXPECT_EQ(t.W(v).HasFeature(pl::FImpersonalPast), target != LangSpanish);
+        EXPECT_EQ(t.W(v).ImpliedSubject, target == LangGerman ? "ono4" : "");
+        EXPECT_EQ(t.U().GroupOf(v).VerbForm, target == LangGerman ? 1 : 0);
+    }
+    // Russian "net deneg" ("nie ma pieniędzy"), not after a comma.
+    for (const bool comma : {false, true}) {
+        TTargetText t(LangPolish, LangRussian);
+        const int before = t.Word("u", -1, PosPreposition);
+        const int net = t.Word("net", 168, PosParticle);
+        const int money = t.Word("deneg", 181, PosNoun);
+        t.Group(money, money, 0, 0, "2");
+        if (comma) t.Words().GetPrzedPo(before).After = ", ";
+        t.U().ImpersonalAndExistentialRules();
+        EXPECT_EQ(t.W(net).Text, comma ? "net" : "net2");
+        EXPECT_EQ(t.U().GroupOf(money).Type, comma ? 0 : 36);
+    }
 }
 
 TEST(PolishEnglishTarget, EnglishModalObjectOrder) {
@@ -229,7 +254,7 @@ TEST(PolishEnglishTarget, EnglishPronounObjectOrder) {
     TBoolGuard option(Settings().PlZmieniajSzykPlEn, true);
     TTargetText t(LangEnglish);
     t.Word("się", 0, PosPronoun);
-    const int with = t.Word("z", -1, PosPreposition);
+    t.Word("z", -1, PosPreposition);
     const int him = t.Word("nim", 201, PosPronoun);
     const int v = t.Word("spotkał", 4, PosVerb);
     t.Group(him, him, 0, 4, "5");
@@ -238,7 +263,6 @@ TEST(PolishEnglishTarget, EnglishPronounObjectOrder) {
     t.W(0).WordClass = PosVerb; // the rule asks for a verb or "się" two words back
     t.U().EnglishPronounObjectOrder();
     EXPECT_EQ(t.Texts(), Pl("się|spotkał|z|nim"));
-    (void)with;
 }
 
 TEST(PolishEnglishTarget, ChooseEnglishArticles) {
