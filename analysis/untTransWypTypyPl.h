@@ -516,11 +516,73 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Some group of i's clause is subject-like (types 6, 9, 10, 15, 31,
     // 32, 34, 35, 36).
     bool ClauseHasSubjectLike(int i);
-    // The Russian-target modals and copula and the Polish copula of a
-    // Russian source; their rules come with the Russian rules and change
-    // nothing yet.
+    // The Russian-target modals and copula (Polish source) and the Polish
+    // copula of a Russian source, run by MarkPredicatives.
     void RussianTargetModalsAndCopula();
     void InsertPolishCopula();
+
+    // The further targets: questions about the words around a verb or
+    // participle, asked by the English word-order, existential and modal
+    // steps. They change nothing; word indexes count from 0.
+    // English target, and word i's base translation (without "to ") is
+    // "be" or "have" or starts with one of them and a blank.
+    bool TranslatesAsBeOrHave(int i);
+    bool TranslatesAsHave(int i);
+    // visit(first, last) for every clause, in order; a visit may move words
+    // within its clause.
+    void ForEachClause(const std::function<void(int first, int last)>& visit);
+    // Word x's group (x alone when in no group) comes to stand before word to.
+    void MoveGroupOrWord(int x, int to);
+    // The word just before (after) word a's group, or next to word a when it
+    // is in no group.
+    int WordBeforeGroup(int a);
+    int WordAfterGroup(int a);
+    // The first word before word a's group that is not an adverb.
+    int FirstNonAdverbBefore(int a);
+    // The nominal group just before word a's group is word b's; a one-word
+    // dative pronoun group (skipDative) or a genitive attribute group
+    // (skipAttribute) standing there is passed over.
+    bool GroupBeforeIs(int a, int b, bool skipDative, bool skipAttribute);
+    // The two nominal groups just before (after) word a's group are those of
+    // words b and c, in either order.
+    bool TwoGroupsBefore(int a, int b, int c);
+    bool TwoGroupsAfter(int a, int b, int c);
+    // Word a ends the utterance (not counted with ignoreEnd) or a conjunction
+    // other than "i" and "a" follows it.
+    bool ClauseEndsAfter(int a, bool ignoreEnd);
+    // Every plain nominal group with cases of words from..to other than c's
+    // and b's (b may be -1) is dative or instrumental; with allowAttribute a
+    // genitive attribute right after c's group is allowed too; requireSingle
+    // asks c's and b's groups to have one word each. False for c < 0.
+    bool OnlyObliqueGroupsBetween(int from, int to, int b, bool allowAttribute, bool requireSingle, int c);
+    // The word before word a's group is an infinitive or active participle.
+    bool FollowsInfinitiveOrParticiple(int a);
+    // Word b is in a verbal group and only adverbs and prepositional groups
+    // stand between word a and that group.
+    bool VerbalGroupAfter(int a, int b);
+    // From word a past "i", "oraz", "lub", "albo" and commas comes "że",
+    // "kiedy" or a conjunction, and word b's group begins right after it.
+    bool GroupAfterConjunction(int a, int b);
+    // Word a's plain nominal group stands alone: one word, or ending in its
+    // head after an adjective or participle, with no attribute after it.
+    bool IsLoneNounGroup(int a);
+    // Word i is a form of "który" whose gender-and-case record shares a case
+    // with the group of word i + 1.
+    bool RelativeAgreesWithNext(int i);
+    // English target: the verbs of word i's clause get feature 86 when word
+    // i's chosen output is a modal, else lose it.
+    void MarkEnglishModalClause(int i);
+    // The Polish present of "być" that goes with a Russian subject pronoun.
+    std::string PolishCopulaForPronoun(int i);
+    // The meaning rules of a Russian source word for a Polish target.
+    void ChooseRussianSourceMeaning(int i);
+    // German target: the target gender (and the number some codes fix) of
+    // the nominal group of word i, when no rule set its gender.
+    void SettleGermanGroupGender(int i);
+    // French target: the preposition ("de", "à") of the bare case letter of
+    // the nominal group that begins at word i, or empty; instrumentalFits
+    // says the common rules give an instrumental of means a preposition.
+    std::string FrenchCasePreposition(int i, char letter, bool instrumentalFits);
     // A noun or adjective phrase in the role of a predicative after a copula.
     bool IsPredicativeNominal(int i);
     // The noun reading of word i that fits its group's cases comes first.

@@ -195,22 +195,6 @@ void TWypowiedzeniePl::Finish() {
 // ---------------------------------------------------------------------------
 // Steps of later work: they stand in their places and change nothing yet.
 
-void TWypowiedzeniePl::SettleRussianPersons() {}
-void TWypowiedzeniePl::RussianNadoConstruction() {}
-void TWypowiedzeniePl::ReorderForEnglish() {}
-void TWypowiedzeniePl::MarkExistentialSubject() {}
-void TWypowiedzeniePl::ImpersonalAndExistentialRules() {}
-void TWypowiedzeniePl::MarkGermanSubordinateClauses() {}
-void TWypowiedzeniePl::MoveGermanQuestionAdverb() {}
-void TWypowiedzeniePl::EnglishPronounObjectOrder() {}
-void TWypowiedzeniePl::ReorderAdjectives() {}
-void TWypowiedzeniePl::ChooseEnglishArticles() {}
-void TWypowiedzeniePl::ChooseGermanDeterminers() {}
-void TWypowiedzeniePl::ChooseItalianArticles() {}
-void TWypowiedzeniePl::MarkEnglishProgressive() {}
-void TWypowiedzeniePl::PlaceGermanInfinitives() {}
-void TWypowiedzeniePl::EnglishSubjectPronounOrder() {}
-void TWypowiedzeniePl::OnWordChosen(TCustomWypSlowo&, int) {}
 
 // ---------------------------------------------------------------------------
 // Registration

@@ -317,9 +317,6 @@ void TWypowiedzeniePl::MarkPredicatives() {
     if (SourceLang == LangRussian && TargetLang == LangPolish) InsertPolishCopula();
 }
 
-void TWypowiedzeniePl::RussianTargetModalsAndCopula() {}
-void TWypowiedzeniePl::InsertPolishCopula() {}
-
 void TWypowiedzeniePl::ForceNominativeSubject() {
     for (int i = 0; IsWordIndex(i); ++i) {
         TWypSlowoPl& w = WordPl(i);
