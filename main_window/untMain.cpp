@@ -224,9 +224,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     BuildActions();
     BuildMenus();
     BuildToolbars();
+    BuildCommands();
     BuildRunCommands();
     BuildDictionaryToolCommands();
-    BuildCommands();
     BuildMainTestMenu(*this);
     pgcTrans = new QTabWidget(this);
     pgcTrans->setObjectName(QStringLiteral("pgcTrans"));

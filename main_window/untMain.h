@@ -151,10 +151,39 @@ class TfrmMain : public QMainWindow {
     void AutosaveOptionsChanged();
     void FrameSelectionChanged(TfraTranslationWindow* frame);
     void FormatChange(int tag);
-    // One tick of the autosave timer: the current tab saves or backs up.
+    // One tick of the autosave timer: every tab saves or backs up.
     void AutosaveTick();
     // The first idle moment and every idle moment after it.
     void AppEventsIdle();
+
+    // ---- commands (untMainKomendy.cpp)
+    // The menus by name ("mniEdycja", "mniZmienWielkosc" ...).
+    std::map<QString, QMenu*> Menus;
+    QMenu* Menu(const char* name) const;
+    QAction* pmiZmien = nullptr; // pmnMain's submenu of the frame's changes
+    QAction* pmiWiki = nullptr;  // pmnMain's submenu of encyclopedia articles
+    QToolButton* btnOpcje = nullptr;
+    QToolButton* btnEksportuj = nullptr;
+    void actZamknijWszystkieZakladkiExecute();
+    void actKopiujExecute();
+    void actWklej2Execute();
+    // The working-mode button: 0 and 3 (4) alternate, so do 5 and 6 (7).
+    void btnTrybPracyClick();
+    // The item at a position of pmnTrybPracy.
+    void pmiTrybPracyClick(int position);
+    // The options dialog on a page (0: the page it showed last), then the
+    // interface language chosen in it.
+    void ShowOptions(int page);
+    void ShowDictionaryWindow();
+    // The toggling captions of the menus by the present state.
+    void UpdateToggleCaptions();
+    // The caption of the clipboard-import item (410 off, 411 on).
+    void UpdateImportCaption();
+    void BuildHelpFileItems();
+
+    // ---- interface texts (untMainTeksty.cpp)
+    // The name of an interface language in its own language, capitalised.
+    static QString InterfaceLanguageCaption(TLanguageId language);
 
     // ---- state
     TfraTranslationWindow* CurrentFrame = nullptr;
@@ -207,36 +236,6 @@ class TfrmMain : public QMainWindow {
     // The actions by name ("actNowy" ...).
     std::map<QString, QAction*> Actions;
     QAction* Action(const char* name) const;
-
-
-    // ---- commands (untMainKomendy.cpp)
-    // The menus by name ("mniEdycja", "mniZmienWielkosc" ...).
-    std::map<QString, QMenu*> Menus;
-    QMenu* Menu(const char* name) const;
-    QAction* pmiZmien = nullptr; // pmnMain's submenu of the frame's changes
-    QAction* pmiWiki = nullptr;  // pmnMain's submenu of encyclopedia articles
-    QToolButton* btnOpcje = nullptr;
-    QToolButton* btnEksportuj = nullptr;
-    void actZamknijWszystkieZakladkiExecute();
-    void actKopiujExecute();
-    void actWklej2Execute();
-    // The working-mode button: 0 and 3 (4) alternate, so do 5 and 6 (7).
-    void btnTrybPracyClick();
-    // The item at a position of pmnTrybPracy.
-    void pmiTrybPracyClick(int position);
-    // The options dialog on a page (0: the page it showed last), then the
-    // interface language chosen in it.
-    void ShowOptions(int page);
-    void ShowDictionaryWindow();
-    // The toggling captions of the menus by the present state.
-    void UpdateToggleCaptions();
-    // The caption of the clipboard-import item (410 off, 411 on).
-    void UpdateImportCaption();
-    void BuildHelpFileItems();
-
-    // ---- interface texts (untMainTeksty.cpp)
-    // The name of an interface language in its own language, capitalised.
-    static QString InterfaceLanguageCaption(TLanguageId language);
 
   protected:
     void showEvent(QShowEvent* event) override;

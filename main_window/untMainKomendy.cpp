@@ -276,7 +276,9 @@ TSettingsFont SettingsFontOf(const QTextCharFormat& format) {
 
 QMenu* TfrmMain::Menu(const char* name) const {
     const auto found = Menus.find(QString::fromLatin1(name));
-    return found == Menus.end() ? nullptr : found->second;
+    if (found != Menus.end()) return found->second;
+    // Submenus that other parts of the window make (the clipboard's).
+    return findChild<QMenu*>(QLatin1String(name));
 }
 
 void TfrmMain::BuildMenus() {
@@ -362,7 +364,6 @@ void TfrmMain::BuildMenus() {
 }
 
 void TfrmMain::BuildCommands() {
-    if (auto* clipboard = findChild<QMenu*>(QStringLiteral("mniTlumaczSchowek"))) Menus[clipboard->objectName()] = clipboard;
     for (const TShortcutRow& row : ShortcutRows)
         Action(row.Name)->setShortcut(QKeySequence(QString::fromLatin1(row.Keys)));
     // The menus of a hidden menu bar still take their shortcuts.
@@ -518,10 +519,6 @@ void TfrmMain::BuildCommands() {
         f.CheckSpelling();
     });
     on("actPisowniaOpcje", [] { frmPisowniaOpcje().exec(); });
-    on("mniNarzedziaImportuj", [this] {
-        Settings().ClipboardImport = !Settings().ClipboardImport;
-        UpdateImportCaption();
-    });
 
     // ---- dictionaries
     on("actSlownik", [this] { ShowDictionaryWindow(); });

@@ -233,7 +233,9 @@ const TCommandRow CommandRows[] = {
     {"actNarzedziaPodpowiedziWDymkach", "", "setting:OdmianaWHincie", "="},
     {"mniNarzedziaSprawdzPisownie", "F7", "SetSentenceView 0;CheckSpelling", nullptr},
     {"actPisowniaOpcje", "", "modal:frmPisowniaOpcje", "="},
-    {"mniNarzedziaImportuj", "", "setting:ClipboardImport", "="},
+    // The clipboard import and the export belong to the desktop
+    // integration, which has tests of its own.
+    {"mniNarzedziaImportuj", "", "~", "~"},
     {"actWordEksport", "", "~", nullptr},
     {"mniNarzedziaUsunZnaki", "", "ask:109", nullptr},
     // dictionaries

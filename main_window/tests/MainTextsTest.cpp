@@ -171,13 +171,11 @@ TEST_F(TextsTest, ToggleCaptionsFollowTheirStateAndNoTextShowsAnAmpersand) {
     TTransUstawienia& s = Settings();
     const TTekstyW& texts = s.TekstyW();
     // The clipboard import: 410 while off, 411 while on.
+    s.ClipboardImport = true;
+    main->ApplyInterfaceTexts();
+    EXPECT_EQ(main->Action("mniNarzedziaImportuj")->text(), UiTextQ(411));
     s.ClipboardImport = false;
     main->ApplyInterfaceTexts();
-    EXPECT_EQ(main->Action("mniNarzedziaImportuj")->text(), UiTextQ(410));
-    main->Action("mniNarzedziaImportuj")->trigger();
-    EXPECT_TRUE(s.ClipboardImport);
-    EXPECT_EQ(main->Action("mniNarzedziaImportuj")->text(), UiTextQ(411));
-    main->Action("mniNarzedziaImportuj")->trigger();
     EXPECT_EQ(main->Action("mniNarzedziaImportuj")->text(), UiTextQ(410));
 
     struct TToggle {
