@@ -599,17 +599,6 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Every word of the list reports its chosen candidate here.
     void OnWordChosen(TCustomWypSlowo& word, int index);
 
-    // Parts of the late rules: the Russian-source rules in the order they
-    // run, and the branches of an English and a French target.
-    void ApplyRussianLateRules();
-    void AddRussianPluralYou();
-    void ApplyRussianPronouns();
-    void SetRussianControllerValues();
-    void MarkRussianAdverbs();
-    void AddCzyForLi();
-    void MarkPredlagatInfinitives();
-    void ApplyEnglishLateRules();
-    void ApplyFrenchLateRules();
     // Implied subjects, homonyms and government.
     // Some word of i's clause, one to four words from it, is the personal
     // pronoun of group's person-number ("ja" for 1, "ty" for 2 ...).
