@@ -225,7 +225,7 @@ TEST(PolishHomonyms, Government) {
         {{"czekam", "na", "książkę"}, 2, false, "", "", true},
         {{"wpływ", "na", "dom"}, 2, true, "en", "", false},
         {{"dumny", "z", "domu"}, 2, true, "de", "", false},
-        {{"pełny", "wody"}, 1, true, "", "de", false},
+        {{"świadomy", "wody"}, 1, true, "", "de", false},
         {{"czytam", "w", "domu"}, 2, true, "", "", false},
         // After an impersonal verb the infinitive governs the groups after it.
         {{"należy", "czekać", "na", "książkę"}, 3, false, "", "", true},
