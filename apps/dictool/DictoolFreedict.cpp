@@ -1105,7 +1105,17 @@ struct TSubRecord {
 
 struct TOutEntry {
     std::vector<TSubRecord> SubRecords;
+    // A name's person mark, the category its gloss names ("imię żeńskie",
+    // "nazwisko"); the analysis reads a first name or surname by it.
+    std::string Category;
 };
+
+// The person mark of a name from its Polish gloss; empty for any other name.
+std::string NameCategory(const std::string& gloss) {
+    for (const char* category : {"imię żeńskie", "imię męskie", "nazwisko"})
+        if (gloss.find(category) != std::string::npos) return category;
+    return {};
+}
 
 // The meaning with its code after its first word, the head of the phrase.
 std::string MeaningText(const TMeaning& m) {
@@ -1119,6 +1129,7 @@ std::string EntryLine(const std::string& key, const TOutEntry& entry, const std:
     // The perfective partner of an imperfective verb, as an aspect block, in
     // Polish letters amid the Spanish rest of the line.
     std::string line = key + " _" + (aspect.empty() ? std::string() : "{{pl}}{T" + aspect + "}{{es}}");
+    if (!entry.Category.empty()) line += "{{pl}}{" + entry.Category + "}{{es}}";
     for (const TSubRecord& sub : entry.SubRecords) {
         line += "##" + (sub.Code.empty() ? std::string("0") : sub.Code);
         bool firstSense = true;
@@ -1660,6 +1671,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         const bool name = e.Pos == "pn";
         const TWordKind kind = KindOfPos(e.Pos);
         TOutEntry& out8 = (name ? polEspNames : polEsp)[e.Headword];
+        if (name && out8.Category.empty()) out8.Category = NameCategory(e.Gloss);
         TSubRecord* sub = nullptr;
         for (TSubRecord& s : out8.SubRecords)
             if (s.Code == code) sub = &s;
