@@ -208,24 +208,17 @@ void TWypowiedzeniePl::MarkGermanSubordinateClauses() {}
 void TWypowiedzeniePl::SetThirdPersonSubjectKeys() {}
 void TWypowiedzeniePl::MoveGermanQuestionAdverb() {}
 void TWypowiedzeniePl::InsertImpliedSubjects() {}
-void TWypowiedzeniePl::ApplyCollocationsPl() {}
 void TWypowiedzeniePl::ChooseTargetSpecificMeanings() {}
 void TWypowiedzeniePl::EnglishModalObjectOrder() {}
 void TWypowiedzeniePl::ChoosePrzezHomonym() {}
 void TWypowiedzeniePl::ApplyGovernment() {}
 void TWypowiedzeniePl::EnglishPronounObjectOrder() {}
 void TWypowiedzeniePl::ReorderAdjectives() {}
-void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {}
 void TWypowiedzeniePl::ChooseEnglishArticles() {}
 void TWypowiedzeniePl::ChooseGermanDeterminers() {}
 void TWypowiedzeniePl::ChooseItalianArticles() {}
-void TWypowiedzeniePl::ChooseSpanishArticles() {}
 void TWypowiedzeniePl::MarkEnglishProgressive() {}
 void TWypowiedzeniePl::PlaceGermanInfinitives() {}
-void TWypowiedzeniePl::SpanishPersonalPronouns() {}
-void TWypowiedzeniePl::SpanishPossessivesAndDemonstratives() {}
-void TWypowiedzeniePl::SpanishCliticOrder() {}
-void TWypowiedzeniePl::SpanishSeBeforeClitic() {}
 void TWypowiedzeniePl::EnglishSubjectPronounOrder() {}
 void TWypowiedzeniePl::RememberSubjects() {}
 void TWypowiedzeniePl::OnWordChosen(TCustomWypSlowo&, int) {}
