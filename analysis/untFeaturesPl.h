@@ -56,6 +56,8 @@ constexpr int FJoinedParticiple = 206; // a participle joined with its "być" or
 constexpr int FTimeWord = 218;
 constexpr int FJoinedEntry = 227;     // a multi-word entry joined from several words
 constexpr int FLatinScript = 216;      // a Russian word typed in Latin letters
+// Group cases and the Spanish-target rules.
+constexpr int FAfterNumeral = 154;     // a noun right after a number or numeral
 
 // Dictionary feature of an entry ("LOWPRIOR"): passed over by the exact
 // look-up, such as a proper name that is also a common word.

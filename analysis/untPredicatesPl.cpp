@@ -79,7 +79,9 @@ bool TWypowiedzeniePl::MatchPatternElement(int i, std::string_view element) {
     if (!element.empty() && element.back() >= '1' && element.back() <= '6') {
         const std::string_view preposition = element.substr(0, element.size() - 1);
         if (IsWordInList(preposition, PrepositionList(LangPolish), TCase::Exact, false))
-            return WordIs(i, preposition) &&
+            // The preposition step has by now written the word as its
+            // homonym ("na1"), which is still that preposition.
+            return WordIs(i, preposition, false, true) &&
                    LettersMeet(GroupOf(i + 1).Cases, CaseDigitsToLetters(element.substr(element.size() - 1)));
     }
     return TCustomWypowiedzenie::MatchPatternElement(i, element);

@@ -431,6 +431,20 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ApplyLateRules();
     void TagDiagnostics();
 
+    // Collocation matching. ApplyCollocationsPl tries the records of each
+    // word in order; the engine's matcher (ApplyCollocationPl) asks the
+    // slots below, which answer by the Polish rules. A context kind is 0 to
+    // 18, -1 when the record has none for the word.
+    bool CollocationTagsHold(int i, const TKolokacja& record);
+    // May delete the "X" element of record (the caller's copy).
+    int CollocationContextKindPl(int i, int wordClass, TKolokacja& record);
+    // Word b may stand as the first element of a record of word a.
+    bool CollocationContextHolds(int a, int b, int kind, std::string_view e0);
+    bool ApplyCollocationPl(int a, const TKolokacja& record, int kind);
+    bool CollocationConditionsHold(int i, const TKolokacja& record) override;
+    int CollocationContextKind(int i, int kind, TKolokacja& record) override;
+    bool ContextConditionHolds(int i, int j, int contextKind, std::string_view element) override;
+
     // Parts of the verb-phrase steps.
     // The verb form and implied subject of an impersonal form ("-no", "-to",
     // "trzeba"-like code 90) in i's verbal group.
@@ -544,6 +558,18 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void RememberSubjects();
     // Every word of the list reports its chosen candidate here.
     void OnWordChosen(TCustomWypSlowo& word, int index);
+
+    // Parts of the late rules: the Russian-source rules in the order they
+    // run, and the branches of an English and a French target.
+    void ApplyRussianLateRules();
+    void AddRussianPluralYou();
+    void ApplyRussianPronouns();
+    void SetRussianControllerValues();
+    void MarkRussianAdverbs();
+    void AddCzyForLi();
+    void MarkPredlagatInfinitives();
+    void ApplyEnglishLateRules();
+    void ApplyFrenchLateRules();
 
   private:
     using TStep = void (TWypowiedzeniePl::*)();

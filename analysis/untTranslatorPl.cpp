@@ -198,28 +198,12 @@ void TWypowiedzeniePl::Finish() {
 void TWypowiedzeniePl::ResolveFunctionWords() {}
 void TWypowiedzeniePl::MarkNegatedVerbs() {}
 void TWypowiedzeniePl::ResolveToAndPronouns() {}
-void TWypowiedzeniePl::ResolveRussianPossession() {}
-void TWypowiedzeniePl::ResolveRussianAgents() {}
 void TWypowiedzeniePl::ChoosePanPaniHomonyms() {}
-void TWypowiedzeniePl::MarkAppositions() {}
 void TWypowiedzeniePl::SetThirdPersonSubjectKeys() {}
 void TWypowiedzeniePl::InsertImpliedSubjects() {}
-void TWypowiedzeniePl::ApplyCollocationsPl() {}
 void TWypowiedzeniePl::ChooseTargetSpecificMeanings() {}
 void TWypowiedzeniePl::ChoosePrzezHomonym() {}
 void TWypowiedzeniePl::ApplyGovernment() {}
-void TWypowiedzeniePl::FilterPronounReadings() {}
-void TWypowiedzeniePl::ResolveRussianVse() {}
-void TWypowiedzeniePl::ResolveClockTimes() {}
-void TWypowiedzeniePl::ApplyEnglishPhrases() {}
-void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {}
-void TWypowiedzeniePl::AgreeRelativeKtory() {}
-void TWypowiedzeniePl::ChooseSpanishArticles() {}
-void TWypowiedzeniePl::SpanishPersonalPronouns() {}
-void TWypowiedzeniePl::SpanishPossessivesAndDemonstratives() {}
-void TWypowiedzeniePl::SpanishCliticOrder() {}
-void TWypowiedzeniePl::SpanishSeBeforeClitic() {}
-void TWypowiedzeniePl::ApplyLateRules() {}
 void TWypowiedzeniePl::RememberSubjects() {}
 
 // ---------------------------------------------------------------------------

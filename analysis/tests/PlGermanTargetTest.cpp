@@ -291,3 +291,23 @@ TEST(PolishFrenchTarget, FrenchCasePrepositions) {
         }
     }
 }
+
+// The group-case step asks the French and German rows.
+TEST(PolishFrenchTarget, GroupCaseStepTakesTheFrenchAndGermanRows) {
+    {
+        TTargetText t(LangFrench);
+        t.Word("daje", 4, PosVerb);
+        const int brother = t.Word("bratu", 183, PosNoun);
+        TCustomWypGrupa& g = t.Group(brother, brother, 0, 0, "3");
+        t.U().SettleGroupCasesAndPrepositions();
+        EXPECT_EQ(g.BeforeTexts, (std::vector<std::string>{Lit("à", LangFrench)}));
+    }
+    {
+        TTargetText t(LangGerman);
+        const int woman = t.Word("kobieta", 181, PosNoun, "Frau");
+        TCustomWypGrupa& g = t.Group(woman, woman, 0, 6, "1");
+        g.Gender = 3;
+        t.U().SettleGroupCasesAndPrepositions();
+        EXPECT_EQ(g.TargetGender, 2);
+    }
+}
