@@ -285,7 +285,7 @@ TEST(PolishFrenchTarget, FrenchCasePrepositions) {
             TTargetText t(target);
             t.Word("daje", 4, PosVerb);
             const int k = t.Word(c.Word, 181, PosNoun);
-            t.Group(k, k, 0, c.Type, std::string(1, c.Letter));
+            t.Group(k, k, 0, c.Type, std::string(1, c.Letter).c_str());
             const std::string expected = target == LangFrench ? Lit(c.Preposition, LangFrench) : "";
             EXPECT_EQ(t.U().FrenchCasePreposition(k, c.Letter, c.Instrumental), expected);
         }
