@@ -471,6 +471,16 @@ TEST_F(CommandWindowTest, MenusPairBoxOptionsButtonAndAutosaveTicks) {
     EXPECT_TRUE(main->Action("mniOpcjeGramatykaEs")->isVisible());
     EXPECT_FALSE(main->Action("mniOpcjeGramatykaEn")->isVisible());
 
+    // The help files of the settings come after the first help item.
+    Settings().HelpFiles().Add({"/nowhere/gramatyka.html", THelpFileKind::Grammar, LangSpanish, 0, 0, u"&Gramatyka"});
+    main->ApplySettings();
+    const QList<QAction*> help = main->Menu("mniPomoc")->actions();
+    ASSERT_GE(help.size(), 3);
+    EXPECT_EQ(help[0], main->Action("actPomoc"));
+    EXPECT_EQ(help[1]->text(), QStringLiteral("&Gramatyka"));
+    EXPECT_EQ(Trace([&] { help[1]->trigger(); }, false), "help");
+    Settings().HelpFiles().Clear();
+
     // The pair box changes the pair and gives the source pane the focus.
     const int other = main->cmbLanguagePair->currentIndex() == 0 ? 1 : 0;
     EXPECT_EQ(Trace([&] { main->cmbLanguagePair->activated(other); }, false), "FocusPane 0");
@@ -624,6 +634,23 @@ TEST_F(CommandLogicTest, EditCommandsActOnTheFocusedEditAndThePasteTrimsForTheDi
     QApplication::clipboard()->setText(QStringLiteral(" gato "));
     main->Action("actWklej")->trigger();
     EXPECT_EQ(EditTextW(pane), QStringLiteral(" gato "));
+    dictionary->hide();
+}
+
+TEST_F(CommandLogicTest, TheDictionaryCommandLooksUpTheSelectionInTheActivePanesLanguage) {
+    TfraTranslationWindow& frame = *main->CurrentFrame;
+    frame.redTop->setPlainText(QStringLiteral("El  gato  come."));
+    QTextCursor cursor = frame.redTop->textCursor();
+    cursor.setPosition(3);
+    cursor.setPosition(9, QTextCursor::KeepAnchor);
+    frame.redTop->setTextCursor(cursor);
+    frame.SetActivePane(0);
+    dictionary->showMinimized();
+    main->Action("actSlownik")->trigger();
+    EXPECT_TRUE(dictionary->isVisible());
+    EXPECT_FALSE(dictionary->isMinimized());
+    EXPECT_EQ(dictionary->edtSzukajZew->text(), QStringLiteral("gato"));
+    EXPECT_EQ(dictionary->Direction, LanguagesToDirection(LangSpanish, LangPolish));
     dictionary->hide();
 }
 
