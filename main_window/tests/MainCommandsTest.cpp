@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QUrl>
+#include <QPointer>
 #include <QDir>
 #include <QRadioButton>
 #include <QPushButton>
@@ -541,10 +542,11 @@ TEST_F(CommandLogicTest, ClosingAllTabsStopsAtACancelledQuestion) {
 
     // Without the question every tab goes and one new tab is left.
     modified->Panes[0].Modified = false;
+    const QPointer<TfraTranslationWindow> gone1(modified), gone2(last);
     main->Action("actZamknijWszystkieZakladki")->trigger();
     ASSERT_EQ(main->Tabs.Count(), 1);
-    EXPECT_NE(main->CurrentFrame, modified);
-    EXPECT_NE(main->CurrentFrame, last);
+    EXPECT_TRUE(gone1.isNull());
+    EXPECT_TRUE(gone2.isNull());
 }
 
 TEST_F(CommandLogicTest, RecentFilesOpenTheirFilesAndAMissingOneIsRemoved) {
