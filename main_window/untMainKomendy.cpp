@@ -523,6 +523,7 @@ void TfrmMain::BuildCommands() {
 
     // ---- dictionaries
     on("actSlownik", [this] { ShowDictionaryWindow(); });
+    onFrame("actDodajZdanieDoArchiwum", false, [](TfraTranslationWindow& f) { f.AddSelectionToArchive(); });
 
     // ---- options
     for (const TOptionsRow& row : OptionsRows) on(row.Name, [this, page = row.Page] { ShowOptions(page); });

@@ -482,6 +482,13 @@ TEST_F(CommandWindowTest, MenusPairBoxOptionsButtonAndAutosaveTicks) {
     EXPECT_EQ(Trace([&] { help[1]->trigger(); }, false), "help");
     Settings().HelpFiles().Clear();
 
+    // A translated sentence selected: it can go into the archive.
+    main->CurrentFrame->CanRetranslate = true;
+    main->FrameSelectionChanged(main->CurrentFrame);
+    ASSERT_TRUE(main->Action("actDodajZdanieDoArchiwum")->isEnabled());
+    EXPECT_EQ(Trace([&] { main->Action("actDodajZdanieDoArchiwum")->trigger(); }, false), "AddSelectionToArchive");
+    main->CurrentFrame->UpdateSelectionState();
+
     // The pair box changes the pair and gives the source pane the focus.
     const int other = main->cmbLanguagePair->currentIndex() == 0 ? 1 : 0;
     EXPECT_EQ(Trace([&] { main->cmbLanguagePair->activated(other); }, false), "FocusPane 0");
