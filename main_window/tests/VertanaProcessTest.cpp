@@ -29,16 +29,7 @@ TEST(VertanaProcess, StartsAsTheDictionaryWithSlzewAndItsExitEndsWithCodeZero) {
     ASSERT_FALSE(server.Display.isEmpty()) << "Xvfb did not start: " << server.Errors().toStdString();
 
     const std::string home = VERTANIX_BUILD_DIR "/main-window-tests/slzew-process";
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home + "/config");
-    std::filesystem::create_directories(home + "/data");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), server.Display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home + "/config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(home + "/data"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("VERTANIX_REGISTRY_DIR"));
+    const QProcessEnvironment env = VertanaEnvironment(server.Display, home);
 
     QProcess vertana;
     vertana.setProcessEnvironment(env);

@@ -11,6 +11,8 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 // Runs a tool on the display and gives its output; "" when it failed.
 inline QString Tool(const QString& program, const QStringList& arguments, const QProcessEnvironment& env) {
@@ -46,4 +48,20 @@ inline void ScreenPicture(const QProcessEnvironment& env, const QString& name, c
     pnm.start(toPnm, {});
     png.start(toPng, {});
     for (QProcess* p : {&grab, &pnm, &png}) p->waitForFinished(10000);
+}
+
+// Makes the home folder empty, with its config and data folders, and gives
+// the environment that runs Vertana on the display with that home.
+inline QProcessEnvironment VertanaEnvironment(const QString& display, const std::string& home) {
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home + "/config");
+    std::filesystem::create_directories(home + "/data");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home + "/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(home + "/data"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("VERTANIX_REGISTRY_DIR"));
+    return env;
 }
