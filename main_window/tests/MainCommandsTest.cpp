@@ -496,6 +496,28 @@ TEST_F(CommandWindowTest, MenusPairBoxOptionsButtonAndAutosaveTicks) {
     // The options button opens the dialog on the page it showed last.
     EXPECT_EQ(Trace([&] { main->btnOpcje->click(); }, false), "ClearHints;modal:frmOpcjeTrans");
 
+    // With a printer: the print dialog, then the frame prints its pane.
+    dmTrans().PrinterNames = [] { return QStringList{QStringLiteral("PDF")}; };
+    {
+        QStringList calls;
+        Record = &calls;
+        Traced = static_cast<TRecordingFrame*>(main->CurrentFrame)->Number;
+        TModalScript script({[&calls](QWidget* modal) {
+            calls << QStringLiteral("modal");
+            static_cast<QDialog*>(modal)->accept();
+        }});
+        main->Action("actDrukuj")->trigger();
+        Record = nullptr;
+        EXPECT_EQ(calls.join(QLatin1Char(';')).toStdString(), "modal;PrintActivePane");
+    }
+
+    // The preferences are written at once.
+    const std::string registry = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString() +
+                                 "/Talvik/Vertanix/user-registry.txt";
+    std::filesystem::remove(registry);
+    main->Action("mniOpcjeZapiszPref")->trigger();
+    EXPECT_TRUE(std::filesystem::exists(registry));
+
     // Every tab saves on a tick of the autosave timer.
     main->AddTab();
     const auto* first = static_cast<TRecordingFrame*>(main->Tabs.Items(0).Frame);
