@@ -203,6 +203,28 @@ class TfrmMain : public QMainWindow {
     std::map<QString, QAction*> Actions;
     QAction* Action(const char* name) const;
 
+    // ---- desktop integration (untMainIntegracja.cpp)
+    // The clipboard import's state is Settings().ClipboardImport: off at
+    // every start and never stored. The tools item "mniNarzedziaImportuj"
+    // toggles it and shows the two-state caption TTwoStateCaption::
+    // ClipboardImport of it (text 410 while off, 411 while on).
+    void mniNarzedziaImportujClick();
+    // The clipboard changed: its text goes into the current tab's source
+    // pane unless this program is active, busy or in a command.
+    void DrawClip();
+    void HotKeyPressed();
+    void ShowWordInDictionary(const QString& text, TLanguageId language, std::uint8_t inputFormat);
+    // Files dropped on the window: one new tab each, in the order given.
+    void OpenDroppedFiles(const QStringList& files);
+    void actWordEksportExecute();
+    // A help request: whether the toolkit's own help call may go on; the
+    // request always counts as handled.
+    bool AppEventsHelp(int command);
+    void AppEventsActivate();
+    // Every event of the application before it reaches its object: true
+    // when it was handled here.
+    bool AppEventsMessage(QObject* watched, QEvent* event);
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
