@@ -253,6 +253,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     BuildToolbars();
     BuildRunCommands();
     BuildDictionaryToolCommands();
+    BuildDesktopIntegration();
     BuildMainTestMenu(*this);
     pgcTrans = new QTabWidget(this);
     pgcTrans->setObjectName(QStringLiteral("pgcTrans"));

@@ -217,13 +217,16 @@ class TfrmMain : public QMainWindow {
     // Files dropped on the window: one new tab each, in the order given.
     void OpenDroppedFiles(const QStringList& files);
     void actWordEksportExecute();
-    // A help request: whether the toolkit's own help call may go on; the
-    // request always counts as handled.
+    // A help request (F1 anywhere in the program): the main help file of
+    // the mode at the topic of the focused control, unless Ctrl is held
+    // (Ctrl+F1 is a command) or the command is 13; true when it opened.
     bool AppEventsHelp(int command);
     void AppEventsActivate();
     // Every event of the application before it reaches its object: true
     // when it was handled here.
     bool AppEventsMessage(QObject* watched, QEvent* event);
+    void BuildDesktopIntegration();
+    void UpdateClipboardImportCaption();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -252,6 +255,10 @@ class TfrmMain : public QMainWindow {
     std::unique_ptr<TTranslatorRunWindow> runWindow_;
     bool freeingRun_ = false;
 
+    QMetaObject::Connection clipboardWatch_;
+    // The filter of the application's events; it goes before the window's
+    // own parts, so no event reaches a window half taken apart.
+    std::unique_ptr<QObject> appEvents_;
     bool shownOnce_ = false;
     bool idleQueued_ = false;
     bool closing_ = false;
