@@ -398,7 +398,7 @@ void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {
                 preposition = CasePreposition(*this, i, letter, predicative);
             // French: "de" and "à" where the rules above give none.
             if (preposition.empty() && TargetLang == LangFrench && g.Type != 32 &&
-                !g.HasFeature(GNoCasePreposition) && !VerbTranslationEndsInPreposition(d))
+                !g.HasFeature(GGovernedObject) && !VerbTranslationEndsInPreposition(d))
                 preposition = FrenchCasePreposition(i, letter, InstrumentalTakesPreposition(*this, i, predicative));
             if (!preposition.empty() && (g.WordSpan() > 1 || WordPl(i).OutputOn)) {
                 g.BeforeTexts.push_back(preposition);
