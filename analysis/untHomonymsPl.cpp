@@ -44,7 +44,7 @@ void TWypowiedzeniePl::ChoosePanPaniHomonyms() {
                 else
                     n = 3;
             } else {
-                n = HasAnyFeature(i + 1, pl::FeatureSet({pl::FFirstName, pl::FAfterFirstName, 171})) ? 2 : 1;
+                n = HasAnyFeature(i + 1, pl::Features({pl::FFirstName, pl::FAfterFirstName, 171})) ? 2 : 1;
             }
             ReplaceReadingEntry(i, key(n));
             const int p = FindPredicate(i);
@@ -60,7 +60,7 @@ void TWypowiedzeniePl::ChoosePanPaniHomonyms() {
             }
             // Spanish writes "Usted" as the text has it.
             if (!(TargetLang == LangSpanish && n == 3)) w.CapitalInitial = 0;
-        } else if (w.Lemma == "Pan" && HasAnyFeature(i + 1, pl::FeatureSet({pl::FFirstName, pl::FAfterFirstName}))) {
+        } else if (w.Lemma == "Pan" && HasAnyFeature(i + 1, pl::Features({pl::FFirstName, pl::FAfterFirstName}))) {
             ReplaceReadingEntry(i, "pan2");
         } else if (LemmaInList(i, panstwo) && InNominalGroup(i)) {
             ChoosePanstwoHomonym(i, FindPredicate(i));
@@ -174,7 +174,7 @@ void TWypowiedzeniePl::ChooseGermanMeaning(int i) {
                 w.RestrictTranslations("sprechen *52", false);
                 break;
             }
-    } else if (LemmaMatches(i, "do") && HasAllFeatures(i + 1, pl::FeatureSet({172, 174, 175})) &&
+    } else if (LemmaMatches(i, "do") && HasAllFeatures(i + 1, pl::Features({172, 174, 175})) &&
                !HasFeature(i + 1, pl::FPerson)) {
         w.RestrictTranslations("nach $3", false);
     }

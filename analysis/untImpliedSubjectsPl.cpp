@@ -275,7 +275,7 @@ int TWypowiedzeniePl::ImpliedSubjectPlace(int i) {
         return b;
     case LangGerman: {
         if (b > clauseFirst && WordInList(b - 1, "<nie1><nie2>")) --b;
-        const int marked = FindFeatureBack(b, pl::FeatureSet({pl::FGermanVerbMark}));
+        const int marked = FindFeatureBack(b, pl::Features({pl::FGermanVerbMark}));
         if (marked >= 0 && marked >= clauseFirst) return marked + 1;
         static const std::string coordinators = Lit("<i><a><oraz><ale><,>", LangPolish);
         const auto coordinates = [&](int k) {
