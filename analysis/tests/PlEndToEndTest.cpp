@@ -66,7 +66,7 @@ TEST(PolishEndToEnd, PrepositionsByTheCaseOfTheirGroup) {
 }
 
 // Spanish marks with articles, "a", "de" and clitics what Polish marks by
-// case.
+// case, and chooses "ser" or "estar" for "być".
 TEST(PolishEndToEnd, CasesArticlesAndClitics) {
     struct TCase {
         const char* Polish;
@@ -75,6 +75,8 @@ TEST(PolishEndToEnd, CasesArticlesAndClitics) {
     const std::vector<TCase> cases = {
         {"Jan czyta książkę.", "Juan lee el libro."},
         {"Widzę Jana.", "Veo a Juan."},
+        {"Jan jest chory.", "Juan está enfermo."}, // a state: "estar"
+        {"Jan jest wysoki.", "Juan es alto."},     // a quality: "ser"
         {"Daję mu ją.", "Se la doy."},
         {"Daję mu książkę.", "Le doy el libro."},
         {"Mój dom.", "Mi casa."},

@@ -80,6 +80,17 @@ TEST(PolishSpanishTarget, PersonalPronouns) {
                 EXPECT_TRUE(r.G(i).BeforeTexts.empty()) << i;
             }
     }
+    // Away from a verb the case step gave the dative "a", which the
+    // pronoun's own "a él" replaces.
+    {
+        TPlRun r;
+        r.Through({"książkę", "mu"}, "SettleGroupCasesAndPrepositions");
+        ASSERT_EQ(r.G(1).BeforeTexts, std::vector<std::string>{"a"});
+        r.U().SpanishPersonalPronouns();
+        EXPECT_TRUE(r.G(1).BeforeTexts.empty());
+        EXPECT_FALSE(r.G(1).HasFeature(39));
+        EXPECT_EQ(r.W(1).FixedText, Lit("a él", LangSpanish));
+    }
     // "my" of a feminine group: "nosotras".
     TPlRun r;
     r.Through({"my", "czytamy"}, "MarkPronounRoles");
