@@ -10,6 +10,7 @@
 
 #include "analysis/tests/PlGroupsBuilt.h"
 #include "analysis/tests/PlStepRun.h"
+#include "analysis/tests/PlTranslate.h"
 #include "analysis/untFeaturesPl.h"
 #include "dictionaries/untTransSlownikGlowny.h"
 #include "dictionaries/untZestawSlownikow.h"
@@ -255,4 +256,28 @@ TEST(PolishFunctionWords, EveryKeyWrittenIsAnEntry) {
         EXPECT_NE(std::find(headwords.begin(), headwords.end(), key), headwords.end())
             << key << " is not in the hand-written data";
     }
+}
+
+// Whole sentences, target Spanish, working mode 0: the homonyms come out as
+// their own words, the silent ones not at all.
+TEST(PolishFunctionWords, SentencesEndToEnd) {
+    struct TCase {
+        const char* Polish;
+        const char* Spanish;
+    };
+    const std::vector<TCase> cases = {
+        {"Nie.", "No."},
+        {"Nie, dziękuję.", "No, agradezco."},
+        {"Wiem, czy przyjdzie.", "Sé, si vendrá."},
+        {"Czy przyjdziesz?", "¿Vendrás?"},
+        {"Kawa czy herbata?", "¿El café o el té?"},
+        {"Nie wolno palić.", "No se puede fumar."},
+        {"Wolno było palić.", "Estaba permitido fumar."},
+        {"Im więcej, tym lepiej.", "Cuanto más, tanto mejor."},
+        {"Ci ludzie idą.", "Estas personas van."},
+        {"Dam ci książkę.", "Te daré el libro."},
+        {"Byli ludzie idą.", "Las antiguas personas van."},
+    };
+    TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
+    for (const TCase& c : cases) EXPECT_EQ(Translate(c.Polish), c.Spanish) << c.Polish;
 }
