@@ -167,6 +167,38 @@ TEST(PolishFunctionWords, NieForAnEnglishTarget) {
     }
 }
 
+// French puts "ne" before a verb (or the adverbial participle) and "non"
+// before what is not one.
+TEST(PolishFunctionWords, NieForAFrenchTarget) {
+    struct TCase {
+        std::vector<const char*> Tokens;
+        int Nie;
+        int Code; // of the word after "nie", made a verb when 1-99
+        const char* Fixed;
+        bool VerbMarked; // feature 74 on the word after "nie"
+    };
+    const std::vector<TCase> cases = {
+        {{"nie", "idzie"}, 0, 4, "ne", true},
+        {{"nie", "czytać"}, 0, 1, "ne pas", false},
+        {{"nikt", "nie", "idzie"}, 1, 4, "ne", false},
+        {{"nikt", "nie", "czytając"}, 1, 51, "ne", false},
+        {{"nikt", "nie", "czytany"}, 1, 64, "non", false},
+        {{"nikt", "nie", "dom"}, 1, 181, "non", false},
+    };
+    for (const TCase& c : cases) {
+        TPlText t(nullptr, LangPolish, LangFrench);
+        for (const char* token : c.Tokens) t.Add({token});
+        t.U().InitCodeSets();
+        TWypSlowoPl& next = t.W(c.Nie + 1);
+        next.PosCode = c.Code;
+        next.WordClass = c.Code < 100 ? PosVerb : PosNoun;
+        t.U().ResolveFunctionWords();
+        SCOPED_TRACE(t.Texts());
+        EXPECT_EQ(t.W(c.Nie).FixedText, c.Fixed);
+        EXPECT_EQ(next.HasFeature(74), c.VerbMarked);
+    }
+}
+
 // "dość" before an adjective goes behind it for English with the option on,
 // once only.
 TEST(PolishFunctionWords, DoscMovesBehindItsAdjectiveForEnglish) {
