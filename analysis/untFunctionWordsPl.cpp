@@ -203,7 +203,7 @@ void TWypowiedzeniePl::ResolveFrenchNie(int i) {
         else if (WordPl(b).OutputOn == 0 && WordInList(b, bylo) && WordInList(b + 1, SettledPredicatives())) {
             w.OutputOn = 0;
             WordPl(b + 1).SetFeature(pl::FNegatedVerb);
-        } else if (PosCodeIn(b, verbs) && PosCodeIs(b, 51))
+        } else if (PosCodeIn(b, verbs | pl::Codes({51})))
             w.FixedText = "ne";
         else if (PosCodeIn(b, nonFinite) || PosCodeIn(b, ParticipleCodes))
             w.FixedText = "non";

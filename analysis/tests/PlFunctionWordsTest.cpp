@@ -10,6 +10,7 @@
 
 #include "analysis/tests/PlGroupsBuilt.h"
 #include "analysis/tests/PlStepRun.h"
+#include "analysis/tests/PlTranslate.h"
 #include "analysis/untFeaturesPl.h"
 #include "dictionaries/untTransSlownikGlowny.h"
 #include "dictionaries/untZestawSlownikow.h"
@@ -166,6 +167,38 @@ TEST(PolishFunctionWords, NieForAnEnglishTarget) {
     }
 }
 
+// French puts "ne" before a verb (or the adverbial participle) and "non"
+// before what is not one.
+TEST(PolishFunctionWords, NieForAFrenchTarget) {
+    struct TCase {
+        std::vector<const char*> Tokens;
+        int Nie;
+        int Code; // of the word after "nie", made a verb when 1-99
+        const char* Fixed;
+        bool VerbMarked; // feature 74 on the word after "nie"
+    };
+    const std::vector<TCase> cases = {
+        {{"nie", "idzie"}, 0, 4, "ne", true},
+        {{"nie", "czytać"}, 0, 1, "ne pas", false},
+        {{"nikt", "nie", "idzie"}, 1, 4, "ne", false},
+        {{"nikt", "nie", "czytając"}, 1, 51, "ne", false},
+        {{"nikt", "nie", "czytany"}, 1, 64, "non", false},
+        {{"nikt", "nie", "dom"}, 1, 181, "non", false},
+    };
+    for (const TCase& c : cases) {
+        TPlText t(nullptr, LangPolish, LangFrench);
+        for (const char* token : c.Tokens) t.Add({token});
+        t.U().InitCodeSets();
+        TWypSlowoPl& next = t.W(c.Nie + 1);
+        next.PosCode = c.Code;
+        next.WordClass = c.Code < 100 ? PosVerb : PosNoun;
+        t.U().ResolveFunctionWords();
+        SCOPED_TRACE(t.Texts());
+        EXPECT_EQ(t.W(c.Nie).FixedText, c.Fixed);
+        EXPECT_EQ(next.HasFeature(74), c.VerbMarked);
+    }
+}
+
 // "dość" before an adjective goes behind it for English with the option on,
 // once only.
 TEST(PolishFunctionWords, DoscMovesBehindItsAdjectiveForEnglish) {
@@ -255,4 +288,28 @@ TEST(PolishFunctionWords, EveryKeyWrittenIsAnEntry) {
         EXPECT_NE(std::find(headwords.begin(), headwords.end(), key), headwords.end())
             << key << " is not in the hand-written data";
     }
+}
+
+// Whole sentences, target Spanish, working mode 0: the homonyms come out as
+// their own words, the silent ones not at all.
+TEST(PolishFunctionWords, SentencesEndToEnd) {
+    struct TCase {
+        const char* Polish;
+        const char* Spanish;
+    };
+    const std::vector<TCase> cases = {
+        {"Nie.", "No."},
+        {"Nie, dziękuję.", "No, agradezco."},
+        {"Wiem, czy przyjdzie.", "Sé, si vendrá."},
+        {"Czy przyjdziesz?", "¿Vendrás?"},
+        {"Kawa czy herbata?", "¿El café o el té?"},
+        {"Nie wolno palić.", "No se puede fumar."},
+        {"Wolno było palić.", "Estaba permitido fumar."},
+        {"Im więcej, tym lepiej.", "Cuanto más, tanto mejor."},
+        {"Ci ludzie idą.", "Estas personas van."},
+        {"Dam ci książkę.", "Te daré el libro."},
+        {"Byli ludzie idą.", "Las antiguas personas van."},
+    };
+    TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
+    for (const TCase& c : cases) EXPECT_EQ(Translate(c.Polish), c.Spanish) << c.Polish;
 }
