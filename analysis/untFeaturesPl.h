@@ -105,4 +105,12 @@ inline const TCodeSet& RussianPronounCodes() {
     return codes;
 }
 
+// The set of the word features listed (a brace list of numbers would fill
+// the set's bytes, not its bits).
+inline TFeatureSet FeatureSet(std::initializer_list<int> features) {
+    TFeatureSet s;
+    for (int f : features) s.Add(f);
+    return s;
+}
+
 } // namespace pl

@@ -195,33 +195,6 @@ void TWypowiedzeniePl::Finish() {
 // ---------------------------------------------------------------------------
 // Steps of later work: they stand in their places and change nothing yet.
 
-void TWypowiedzeniePl::SettleRussianPersons() {}
-void TWypowiedzeniePl::ResolveFunctionWords() {}
-void TWypowiedzeniePl::MarkNegatedVerbs() {}
-void TWypowiedzeniePl::ResolveToAndPronouns() {}
-void TWypowiedzeniePl::ChoosePanPaniHomonyms() {}
-void TWypowiedzeniePl::RussianNadoConstruction() {}
-void TWypowiedzeniePl::ReorderForEnglish() {}
-void TWypowiedzeniePl::MarkExistentialSubject() {}
-void TWypowiedzeniePl::ImpersonalAndExistentialRules() {}
-void TWypowiedzeniePl::MarkGermanSubordinateClauses() {}
-void TWypowiedzeniePl::SetThirdPersonSubjectKeys() {}
-void TWypowiedzeniePl::MoveGermanQuestionAdverb() {}
-void TWypowiedzeniePl::InsertImpliedSubjects() {}
-void TWypowiedzeniePl::ChooseTargetSpecificMeanings() {}
-void TWypowiedzeniePl::EnglishModalObjectOrder() {}
-void TWypowiedzeniePl::ChoosePrzezHomonym() {}
-void TWypowiedzeniePl::ApplyGovernment() {}
-void TWypowiedzeniePl::EnglishPronounObjectOrder() {}
-void TWypowiedzeniePl::ReorderAdjectives() {}
-void TWypowiedzeniePl::ChooseEnglishArticles() {}
-void TWypowiedzeniePl::ChooseGermanDeterminers() {}
-void TWypowiedzeniePl::ChooseItalianArticles() {}
-void TWypowiedzeniePl::MarkEnglishProgressive() {}
-void TWypowiedzeniePl::PlaceGermanInfinitives() {}
-void TWypowiedzeniePl::EnglishSubjectPronounOrder() {}
-void TWypowiedzeniePl::RememberSubjects() {}
-void TWypowiedzeniePl::OnWordChosen(TCustomWypSlowo&, int) {}
 
 // ---------------------------------------------------------------------------
 // Registration

@@ -1,32 +1,11 @@
 // Whole Polish sentences through the plain worker and the Polish-source
 // analysis on the translation fixture set, target Spanish, working mode 0.
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "analysis/tests/PlFixture.h"
-#include "engine/untTransThreadText.h"
-#include "foundation/untCodePages.h"
-#include "foundation/untQXRConsts.h"
+#include "analysis/tests/PlTranslate.h"
 
 using namespace pl_test;
-
-namespace {
-
-std::string Translate(const std::string& utf8) {
-    EnsurePolishSetUp();
-    TTransThreadText worker;
-    worker.SetDirection(LanguagesToDirection(LangPolish, LangSpanish));
-    worker.InputWideText = Utf8ToUtf16(utf8);
-    worker.InputText = WideToAnsiLang(worker.InputWideText, LangPolish);
-    worker.Start();
-    worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
-    EXPECT_EQ(worker.ErrorCode(), 0) << utf8;
-    return Utf16ToUtf8(worker.OutputWideText);
-}
-
-} // namespace
 
 // The verbs take the person and tense of their verbal groups.
 TEST(PolishEndToEnd, SentencesInWorkingModeZero) {
