@@ -5,9 +5,10 @@
 // and in working mode 5 (the common rules and the word step only), in the
 // same process and on the same dictionaries.
 //
-// The data: the fixture's Polish-Spanish main dictionary, forms index and
-// categories (tests/data/translation), built with dictool into a temporary
-// folder, or kept in the folder that POLISH_PIPELINE_BENCH_DATA names.
+// The data: the fixture's Polish-Spanish main and names dictionaries, forms
+// index, categories and collocations (tests/data/translation), built with
+// dictool into a temporary folder, or kept in the folder that
+// POLISH_PIPELINE_BENCH_DATA names.
 //
 // Run with no arguments: N rounds (default 7, or the first argument) of both
 // modes; the medians, their ratio and the sentences per second are printed.
@@ -79,7 +80,7 @@ std::string Sentences() {
 fs::path MakeData() {
     const fs::path folder = bench::DataFolder("POLISH_PIPELINE_BENCH_DATA", "polishpipelinebench_");
     if (fs::exists(folder / "polesp2.sg")) return folder;
-    for (const char* name : {"polesp2.sg", "pol2.so", "pol2.skt"})
+    for (const char* name : {"polesp2.sg", "polesp2.snw", "pol2.so", "pol2.skt", "polesp2.skl"})
         bench::BuildDictionary(Fixture + name + ".txt", (folder / name).string());
     return folder;
 }

@@ -225,3 +225,12 @@ TEST(PolishClockTimes, RelativeKtoryAgreesWithItsAntecedent) {
     EXPECT_FALSE(question.W(0).HasFeature(93));
     EXPECT_EQ(question.G(0).Cases, "4");
 }
+
+// Through the whole analysis: the function-word step has given the relative
+// its homonym, and it still agrees with the noun before the comma.
+TEST(PolishClockTimes, RelativeAgreesThroughTheAnalysis) {
+    TPlRun r;
+    r.Through({"kobieta", ",", "która", "czyta"}, "AgreeRelativeKtory");
+    EXPECT_TRUE(r.W(2).HasFeature(93));
+    EXPECT_EQ(r.G(2).Cases, "17");
+}
