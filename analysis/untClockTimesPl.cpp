@@ -119,8 +119,7 @@ void TWypowiedzeniePl::ResolveClockTimes() {
 
 void TWypowiedzeniePl::ApplyEnglishPhrases() {
     if (SourceLang != LangPolish || TargetLang != LangEnglish) return;
-    TFeatureSet leftAlone;
-    for (int f : {181, 185, 191}) leftAlone.Add(f);
+    const TFeatureSet leftAlone = pl::Features({181, 185, 191});
     const auto numeral = [&](int k) { return ClassIs(k, PosNumeral) || HasFeature(k, pl::FNumber); };
     const int count = words_.WordCount();
     for (int i = 0; i < count; ++i) {

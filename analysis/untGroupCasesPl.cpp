@@ -140,9 +140,9 @@ namespace {
 
 // Group features the case step reads and writes.
 constexpr int GPartitive = 5;       // a genitive that is an object, not an attribute
-constexpr int GNoCasePreposition = 13;
-constexpr int GNoGovernedCase1 = 18;
-constexpr int GNoGovernedCase2 = 22;
+constexpr int GGovernedObject = 13;      // its verb governs its case: no preposition of its own
+constexpr int GAgreesWithNounBefore = 18; // an adjective phrase after a comma, in its noun's case
+constexpr int GCoordinatedLater = 22;     // a later member of a coordination, in the first one's case
 constexpr int GGovernedByVerb = 38;
 constexpr int GCasePreposition = 39; // a preposition stands among the group's before texts
 // A verb whose person-number follows the subject group after it.
@@ -353,7 +353,7 @@ void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {
             if (SourceLang == LangPolish && g.WordSpan() == 1 &&
                 (pl::CodeIn(code, 139, 141) || WordInList(i, demonstratives) ||
                  (code == 113 && WordInList(d, "<ku><przeciw>")))) {
-                if (TargetLang != LangRussian && !WordInList(i, notGoverned)) g.TargetCase = 1;
+                if (TargetLang != LangRussian && !WordInList(i, notGoverned)) g.Case = 1;
                 g.TargetNumber = 2;
             }
         } else {
@@ -361,7 +361,7 @@ void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {
             g.Cases = "A";
             g.CaseLetter = 'A';
             g.Number = 2;
-            g.TargetCase = 1;
+            g.Case = 1;
             g.TargetNumber = 2;
             if (n >= 0) ChooseReadingByCase(n);
         }
@@ -380,12 +380,12 @@ void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {
 
         if (g.Type == 32) {
             if (WordInList(i, "<ja><ty><Ty><on><ona><ono>")) {
-                g.TargetCase = 4;
+                g.Case = 4;
             } else if (WordInList(i, "<my><wy><Wy><oni>")) {
-                g.TargetCase = 4;
+                g.Case = 4;
                 g.TargetNumber = 2;
             } else {
-                g.TargetCase = 1;
+                g.Case = 1;
                 if (HasFeature(d, FPersonFromFollowingGroup) && InGroup(d)) GroupOf(d).PersonNumber = g.TargetNumber == 2 ? 6 : 3;
             }
         }
@@ -394,11 +394,11 @@ void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {
             std::string preposition;
             if (g.Type == 32)
                 preposition = english ? "by" : "";
-            else if (!g.HasFeature(GNoCasePreposition) && !VerbTranslationEndsInPreposition(d))
+            else if (!g.HasFeature(GGovernedObject) && !VerbTranslationEndsInPreposition(d))
                 preposition = CasePreposition(*this, i, letter, predicative);
             // French: "de" and "à" where the rules above give none.
             if (preposition.empty() && TargetLang == LangFrench && g.Type != 32 &&
-                !g.HasFeature(GNoCasePreposition) && !VerbTranslationEndsInPreposition(d))
+                !g.HasFeature(GGovernedObject) && !VerbTranslationEndsInPreposition(d))
                 preposition = FrenchCasePreposition(i, letter, InstrumentalTakesPreposition(*this, i, predicative));
             if (!preposition.empty() && (g.WordSpan() > 1 || WordPl(i).OutputOn)) {
                 g.BeforeTexts.push_back(preposition);
@@ -406,12 +406,12 @@ void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {
             }
         }
 
-        if (g.HasFeature(GNoGovernedCase1) || g.HasFeature(GNoGovernedCase2) || g.TargetCase >= 1) continue;
+        if (g.HasFeature(GAgreesWithNounBefore) || g.HasFeature(GCoordinatedLater) || g.Case >= 1) continue;
         if (english || german)
-            g.TargetCase = WesternGovernedCase(*this, i, letter, predicative);
+            g.Case = WesternGovernedCase(*this, i, letter, predicative);
         else if (SourceLang == LangPolish && TargetLang == LangRussian)
-            g.TargetCase = SlavicGovernedCase(letter, false);
+            g.Case = SlavicGovernedCase(letter, false);
         else if (SourceLang == LangRussian && TargetLang == LangPolish)
-            g.TargetCase = SlavicGovernedCase(letter, true);
+            g.Case = SlavicGovernedCase(letter, true);
     }
 }

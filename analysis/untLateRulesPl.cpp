@@ -34,6 +34,7 @@ void TWypowiedzeniePl::ApplyLateRules() {
     static const std::string nominativePronouns =
         "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2><on30><on31><ona0><ona2><ona30>"
         "<ona31><ono0><ono3><ono32><my0><wy0>";
+    static const std::string silentInSpanish = "<czy1><ja0><my0><to4><ty0><wy0>";
     const TCodeSet modifiers = AdjectiveCodes | ParticipleCodes;
     const TCodeSet nouns = pl::CodeRanges({{91, 99}, {160, 160}, {181, 250}});
     for (int i = 0; i < count; ++i) {
@@ -87,7 +88,9 @@ void TWypowiedzeniePl::ApplyLateRules() {
         }
         if (TargetLang == LangSpanish) {
             // Spanish drops its subject pronouns and has no question particle.
-            if (WordInList(i, "<czy1><ja0><my0><to4><ty0><wy0>"))
+            // The homonym is the word's text where a step rewrote the text,
+            // its lemma where a step looked the word up again under the key.
+            if (WordInList(i, silentInSpanish) || LemmaInList(i, silentInSpanish))
                 w.OutputOn = 0;
             else if (LemmaInList(i, Lit("<chcieć><chcieć2>", LangPolish)) && GroupOf(i).VerbForm == 4)
                 GroupOf(i).TargetVerbForm = 7;

@@ -377,7 +377,9 @@ bool TWypowiedzeniePl::VerbGovernsCase(int i, int caseNo) {
 }
 
 bool TWypowiedzeniePl::FollowsNegatedExistential(int i) {
-    return i >= 2 && PhraseInList(i - 2, 2, Lit("<nie ma><nie było><nie byłoby>", LangPolish));
+    // By the later steps "nie" has become its homonym ("nie1").
+    return i >= 2 && WordInList(i - 2, "<nie><nie1><nie2>") &&
+           WordInList(i - 1, Lit("<ma><było><byłoby>", LangPolish));
 }
 
 bool TWypowiedzeniePl::CaseSlotsOverlap(int i, int j) {

@@ -11,6 +11,7 @@
 #include "analysis/untRuleTablesPl.h"
 #include "analysis/untTransWypTypyPl.h"
 #include "dictionaries/untGenXJezyki.h"
+#include "dictionaries/untGenXNazwy.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
 #include "foundation/untWordLists.h"
@@ -70,35 +71,18 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
 // ---------------------------------------------------------------------------
 // Personal pronouns
 
-struct TEsPronoun {
-    const char* Subject;
-    const char* Dative;
-    const char* Accusative;
-    const char* AfterPreposition;
-};
+// The forms of the Spanish pronoun table.
+enum TEsPronounForm { EsSubject = 0, EsDative = 1, EsAccusative = 2, EsAfterPreposition = 3 };
 
-constexpr TEsPronoun EsPronouns[10] = {
-    {"yo", "me", "me", "mí"},
-    {"tú", "te", "te", "ti"},
-    {"él", "le", "lo", "él"},
-    {"ella", "le", "la", "ella"},
-    {"nosotros", "nos", "nos", "nosotros"},
-    {"nosotras", "nos", "nos", "nosotras"},
-    {"vosotros", "os", "os", "vosotros"},
-    {"vosotras", "os", "os", "vosotras"},
-    {"ellos", "les", "les", "ellos"},
-    {"ellas", "les", "las", "ellas"},
-};
-
-// The row of the Spanish table for a Polish pronoun family (0-based); "my"
-// and "wy" of a feminine group take the feminine forms.
-const TEsPronoun& EsPronounOf(int family, int groupGender) {
+// The row of the Spanish pronoun table for a Polish pronoun family
+// (0-based); "my" and "wy" of a feminine group take the feminine forms.
+int EsPronounRow(int family, int groupGender) {
     switch (family) {
-    case 4: return EsPronouns[groupGender == 3 ? 5 : 4];
-    case 5: return EsPronouns[groupGender == 3 ? 7 : 6];
-    case 6: return EsPronouns[8];
-    case 7: return EsPronouns[9];
-    default: return EsPronouns[family];
+    case 4: return groupGender == 3 ? 5 : 4;
+    case 5: return groupGender == 3 ? 7 : 6;
+    case 6: return 8;
+    case 7: return 9;
+    default: return family;
     }
 }
 
@@ -155,11 +139,10 @@ void TWypowiedzeniePl::SpanishPersonalPronouns() {
         for (int f = 0; f < static_cast<int>(families.size()); ++f) {
             if (!WordInList(i, families[f])) continue;
             TCustomWypGrupa& g = GroupOf(i);
-            const TEsPronoun& row = EsPronounOf(f, g.Gender);
-            const char* form = row.Subject;
+            int form = EsSubject;
             bool withA = false;
             if (role == 3) {
-                form = row.AfterPreposition;
+                form = EsAfterPreposition;
             } else if (role == 4) {
                 // The clitic or "a" + pronoun stands in place of the "a" of
                 // the case step.
@@ -170,9 +153,10 @@ void TWypowiedzeniePl::SpanishPersonalPronouns() {
                     g.RemoveFeature(GCasePreposition);
                 }
                 withA = !nearVerb;
-                form = !nearVerb ? row.AfterPreposition : dative ? row.Dative : row.Accusative;
+                form = !nearVerb ? EsAfterPreposition : dative ? EsDative : EsAccusative;
             }
-            const std::string text = EsAmericanPronounForm(Lit(form, LangSpanish), "", w.Lemma, american);
+            const std::string text =
+                EsAmericanPronounForm(EsPersonalPronoun(EsPronounRow(f, g.Gender), form), "", w.Lemma, american);
             w.FixedText = withA ? "a " + text : text;
         }
     }

@@ -103,8 +103,7 @@ class TWypSlowaPl : public TCustomWypSlowa {
 };
 
 // The utterance class of Polish and Russian source text. Its analysis runs
-// the rule steps in one fixed order; steps whose rules are not written yet
-// stand in their places and change nothing.
+// the rule steps in one fixed order.
 class TWypowiedzeniePl : public TCustomWypowiedzenie {
   public:
     explicit TWypowiedzeniePl(TWypowiedzenia& owner);
@@ -232,6 +231,18 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     TCodeSet ParticipleCodesLow;  // lower part of each participle range
     TCodeSet NumeralCodes;
     TCodeSet NumeralCodesNarrow;  // without the extra code 165
+
+    // Parts of the late rules: the Russian-source rules in the order they
+    // run, and the branches of an English and a French target.
+    void ApplyRussianLateRules();
+    void AddRussianPluralYou();
+    void ApplyRussianPronouns();
+    void SetRussianControllerValues();
+    void MarkRussianAdverbs();
+    void AddCzyForLi();
+    void MarkPredlagatInfinitives();
+    void ApplyEnglishLateRules();
+    void ApplyFrenchLateRules();
 
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both
@@ -381,6 +392,34 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void JoinCopulaAndParticiple();
     void RepairSubjectObject();
     void ResolveFunctionWords();
+    // Parts of the function-word, negated-verb and "to" steps, one word at
+    // i each.
+    void MarkTimePreposition(int i);
+    // "nie" or "tak" answers on its own: alone, after an opener ("A nie"),
+    // before or between commas.
+    bool IsStandaloneAnswer(int i);
+    void ResolveNie(int i);
+    void ResolveFrenchNie(int i);
+    void ResolveTak(int i);
+    void ResolveJe(int i);
+    void ResolveNiech(int i);
+    void ResolveByly(int i);
+    void ResolveCzy(int i);
+    void ResolveKtory(int i);
+    void ResolveJaki(int i);
+    void ResolveWolno(int i);
+    void ResolveNeighbourWord(int i);
+    void ResolveAby(int i);
+    void ResolveJak(int i);
+    void ResolvePairedWord(int i);
+    void ResolveRussianComparative(int i);
+    void ResolveTo(int i);
+    void ResolveCapitalCi(int i);
+    void ResolveCi(int i);
+    void LookUpCiAs(int i, std::string_view key, int code);
+    bool CiBeforePluralPhrase(int i);
+    void SetDativeCi(int i);
+    void ResolveNiczymAniAndDirections(int i);
     void MarkNegatedVerbs();
     void ResolveToAndPronouns();
     void ResolveRussianPossession();
@@ -449,8 +488,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The verb form and implied subject of an impersonal form ("-no", "-to",
     // "trzeba"-like code 90) in i's verbal group.
     void SetImpersonalVerbForm(int i);
-    // The implied personal subject of a verb; its rules come with the
-    // implied subjects and change nothing yet.
+    // The implied first- or second-person subject key of verb i for the
+    // targets that write subject pronouns.
     void SetPersonalSubjectKey(int i);
     // Group feature 14 on a past verbal group after "gdyby" and its kin.
     void MarkConditionalClause(int i);
@@ -559,17 +598,39 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Every word of the list reports its chosen candidate here.
     void OnWordChosen(TCustomWypSlowo& word, int index);
 
-    // Parts of the late rules: the Russian-source rules in the order they
-    // run, and the branches of an English and a French target.
-    void ApplyRussianLateRules();
-    void AddRussianPluralYou();
-    void ApplyRussianPronouns();
-    void SetRussianControllerValues();
-    void MarkRussianAdverbs();
-    void AddCzyForLi();
-    void MarkPredlagatInfinitives();
-    void ApplyEnglishLateRules();
-    void ApplyFrenchLateRules();
+    // Implied subjects, homonyms and government.
+    // Some word of i's clause, one to four words from it, is the personal
+    // pronoun of group's person-number ("ja" for 1, "ty" for 2 ...).
+    bool HasExplicitPersonPronoun(int i, const TCustomWypGrupa& group);
+    // The gender of a dropped third-person subject: the nearest subject
+    // group or implied-subject key before word before - 1 (walking back to
+    // word 0) whose gender is of genders and whose number agrees, else the
+    // newest such entry of the text's subject memory. feminineAbstract
+    // tells whether a feminine subject's last noun ends in "ść". False
+    // (gender -1) when none decides.
+    bool FindSubjectGender(int before, const TGenderSet& genders, bool plural, bool& feminineAbstract, int& gender);
+    // Where the target puts the subject of verb i: the index the new word
+    // is inserted at.
+    int ImpliedSubjectPlace(int i);
+    // Inserts the subject word key ("ono4") for the verb i; nothing for an
+    // empty key or a word outside a verbal group.
+    void InsertImpliedSubject(int i, const std::string& key);
+    // The person-number of the predicate's verbal group from the subject of
+    // its clause (a personal pronoun's person, else 3 or 6 by the group's
+    // number); unchanged when the clause has no subject.
+    void AgreePredicateWithSubject(int predicate);
+    // "państwo" at i as the couple, the polite plural or the state; p is the
+    // clause predicate or -1.
+    void ChoosePanstwoHomonym(int i, int p);
+    // The meanings one target needs of word i.
+    void ChooseSpanishBeMeaning(int i);
+    void ChooseGermanMeaning(int i);
+    void ChooseEnglishMeaning(int i);
+    void ChooseRussianTargetMeaning(int i);
+    // The government of words first..last, each nominal group by the word
+    // before it (or its preposition), else by fallbackGovernor (-1: none),
+    // which usedFallback records; a group after it may use it again.
+    void ApplyGovernmentToGroups(int first, int last, int fallbackGovernor, bool& usedFallback);
 
   private:
     using TStep = void (TWypowiedzeniePl::*)();

@@ -193,20 +193,6 @@ void TWypowiedzeniePl::Finish() {
 }
 
 // ---------------------------------------------------------------------------
-// Steps of later work: they stand in their places and change nothing yet.
-
-void TWypowiedzeniePl::ResolveFunctionWords() {}
-void TWypowiedzeniePl::MarkNegatedVerbs() {}
-void TWypowiedzeniePl::ResolveToAndPronouns() {}
-void TWypowiedzeniePl::ChoosePanPaniHomonyms() {}
-void TWypowiedzeniePl::SetThirdPersonSubjectKeys() {}
-void TWypowiedzeniePl::InsertImpliedSubjects() {}
-void TWypowiedzeniePl::ChooseTargetSpecificMeanings() {}
-void TWypowiedzeniePl::ChoosePrzezHomonym() {}
-void TWypowiedzeniePl::ApplyGovernment() {}
-void TWypowiedzeniePl::RememberSubjects() {}
-
-// ---------------------------------------------------------------------------
 // Registration
 
 void RegisterPolishAnalysis() {

@@ -72,8 +72,6 @@ void TWypowiedzeniePl::SetImpersonalVerbForm(int i) {
     if (named) w.ImpliedSubject.clear();
 }
 
-void TWypowiedzeniePl::SetPersonalSubjectKey(int) {}
-
 void TWypowiedzeniePl::MarkConditionalClause(int i) {
     TCustomWypGrupa& g = GroupOf(i);
     if (!IsWordIndex(i) || g.VerbForm != 2) return;

@@ -123,7 +123,7 @@ TEST(PolishCasePrepositions, CaseLetterNumberAndGovernedCase) {
         char Letter;
         int Number;       // the group's number after the step
         int TargetNumber;
-        int TargetCase;
+        int Case; // the governed case
     };
     const std::vector<TCase> cases = {
         {"24", 11, '4', 1, 1, 0},  // an object takes its accusative
@@ -143,12 +143,12 @@ TEST(PolishCasePrepositions, CaseLetterNumberAndGovernedCase) {
         g.SetType(static_cast<std::uint8_t>(c.Type));
         g.Number = 1;
         g.TargetNumber = 0;
-        g.TargetCase = 0;
+        g.Case = 0;
         r.U().SettleGroupCasesAndPrepositions();
         EXPECT_EQ(g.CaseLetter, c.Letter);
         EXPECT_EQ(g.Number, c.Number);
         EXPECT_EQ(g.TargetNumber, c.TargetNumber);
-        EXPECT_EQ(g.TargetCase, c.TargetCase);
+        EXPECT_EQ(g.Case, c.Case);
         if (c.Letter == 'A') {
             EXPECT_EQ(g.Cases, "A");
         }
@@ -161,7 +161,7 @@ TEST(PolishCasePrepositions, OtherTargets) {
     struct TCase {
         TLanguageId Target;
         const char* Cases;
-        int TargetCase;
+        int Case; // the governed case
         const char* Before;
     };
     const std::vector<TCase> cases = {
@@ -177,9 +177,9 @@ TEST(PolishCasePrepositions, OtherTargets) {
         TCustomWypGrupa& g = r.G(1);
         g.Cases = c.Cases;
         g.SetType(0);
-        g.TargetCase = 0;
+        g.Case = 0;
         r.U().SettleGroupCasesAndPrepositions();
-        EXPECT_EQ(g.TargetCase, c.TargetCase);
+        EXPECT_EQ(g.Case, c.Case);
         EXPECT_EQ(Joined(g.BeforeTexts), c.Before);
     }
 }

@@ -85,6 +85,16 @@ TEST(PolishLateRules, SpanishTarget) {
         EXPECT_TRUE(t.W(6).OutputOn);
         EXPECT_EQ(t.G(7).TargetVerbForm, spanish ? 7 : 0);
     }
+    // A homonym looked up again keeps its text: the key is its lemma.
+    THand again;
+    again.Build({{"czy", 0}, {"to", 0}, {"czy", 0}});
+    again.W(0).Lemma = "czy1";
+    again.W(1).Lemma = "to4";
+    again.U().ApplyLateRules();
+    EXPECT_FALSE(again.W(0).OutputOn);
+    EXPECT_FALSE(again.W(1).OutputOn);
+    EXPECT_TRUE(again.W(2).OutputOn);
+
     for (const int form : {1, 4}) {
         THand t;
         t.Build({{"chce", 4}});

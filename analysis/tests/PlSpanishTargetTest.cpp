@@ -151,7 +151,7 @@ TEST(PolishSpanishTarget, CliticOrder) {
         {{"daję", "mu", "ją"}, true, "mu|ją|daję"},
         {{"daję", "mu", "ją"}, false, "daję|mu|ją"},
         {{"daję", "mu", "książkę"}, true, "mu|daję|książkę"},
-        {{"Jan", "mu", "nie", "daje"}, true, "Jan|nie|mu|daje"},
+        {{"Jan", "mu", "nie", "daje"}, true, "Jan|nie1|mu|daje"}, // "nie" is the negation homonym by then
         {{"Jan", "mu", "daje"}, true, "Jan|mu|daje"},
     };
     for (const TCase& c : cases) {
