@@ -253,7 +253,7 @@ void TWypowiedzeniePl::ImpersonalAndExistentialRules() {
                     ReplaceReadingEntry(i + 1, "ma3");
                     GroupOf(i + 1).TargetPersonNumber = WordIs(f, "ich2") ? 6 : PersonOfPronoun(f, false);
                     MoveGroupOrWord(f, i);
-                    GroupOf(IndexOf(*this, found)).TargetCase = 1;
+                    GroupOf(IndexOf(*this, found)).Case = 1;
                 } else if (TargetLang == LangEnglish) {
                     verb.Prefix = "there " + verb.Prefix;
                 }

@@ -154,9 +154,9 @@ void TWypowiedzeniePl::ChooseGermanDeterminers() {
         if (second < 0) {
             int value = 1;
             if (g.WordSpan() == 1 || PosCodeIn(i, NounLikeCodes())) {
-                if (g.TargetNumber == 2 && (g.TargetCase == 1 || g.TargetCase == 4))
+                if (g.TargetNumber == 2 && (g.Case == 1 || g.Case == 4))
                     value = 0;
-                else if (g.TargetNumber == 2 && (g.TargetCase == 2 || g.TargetCase == 3))
+                else if (g.TargetNumber == 2 && (g.Case == 2 || g.Case == 3))
                     value = 1;
                 else if (head.FirstTargetCode(false, ~0u, false).find('$') != std::string::npos)
                     value = 1;

@@ -231,7 +231,8 @@ void TWypowiedzeniePl::ChooseTargetSpecificMeanings() {
             default: break;
             }
         }
-        // Russian source text: its meaning rules take their place here.
+        // Russian source text, Polish target.
+        if (SourceLang == LangRussian) ChooseRussianSourceMeaning(i);
 
         // German: "chodzi o" is "es handelt sich um".
         TWypSlowoPl& w = WordPl(i);

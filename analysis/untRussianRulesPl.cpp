@@ -76,7 +76,7 @@ void TWypowiedzeniePl::RussianNadoConstruction() {
         TCustomWypGrupa& dative = GroupOf(b);
         dative.SetType(9);
         dative.Cases = CommonChars(dative.Cases, "3C");
-        dative.TargetCase = 1;
+        dative.Case = 1;
         if (!InGroup(i)) words_.AddGroup(i, 1);
         WordPl(i).RestrictTranslations(PlText("musieć *8"), false);
         TCustomWypGrupa& verb = GroupOf(i);
@@ -149,7 +149,7 @@ void TWypowiedzeniePl::InsertPolishCopula() {
                         (WordInList(i, PlText("<â><ty>")) && GroupCaseMeets(f, "1", false)) ||
                         (WordIs(i, "my") && GroupCaseMeets(f, "A", false)))) {
                 target.BeforeTexts.push_back(PolishCopulaForPronoun(i));
-                target.TargetCase = 5;
+                target.Case = 5;
             }
         }
     });
@@ -275,6 +275,6 @@ void TWypowiedzeniePl::RussianTargetModalsAndCopula() {
         else
             w.OutputOn = 0;
         for (int k = first; k <= last; ++k)
-            if (HasFeature(k, pl::FPredicative) && InGroup(k)) GroupOf(k).TargetCase = 1;
+            if (HasFeature(k, pl::FPredicative) && InGroup(k)) GroupOf(k).Case = 1;
     }
 }

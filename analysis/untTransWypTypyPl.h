@@ -103,8 +103,7 @@ class TWypSlowaPl : public TCustomWypSlowa {
 };
 
 // The utterance class of Polish and Russian source text. Its analysis runs
-// the rule steps in one fixed order; steps whose rules are not written yet
-// stand in their places and change nothing.
+// the rule steps in one fixed order.
 class TWypowiedzeniePl : public TCustomWypowiedzenie {
   public:
     explicit TWypowiedzeniePl(TWypowiedzenia& owner);

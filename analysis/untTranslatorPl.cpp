@@ -193,10 +193,6 @@ void TWypowiedzeniePl::Finish() {
 }
 
 // ---------------------------------------------------------------------------
-// Steps of later work: they stand in their places and change nothing yet.
-
-
-// ---------------------------------------------------------------------------
 // Registration
 
 void RegisterPolishAnalysis() {

@@ -69,7 +69,7 @@ TEST(PolishRussianRules, RussianNadoConstruction) {
         if (!acts) continue;
         EXPECT_EQ(t.U().GroupOf(nado).TargetPersonNumber, c.Person);
         EXPECT_EQ(t.U().GroupOf(nado).TargetVerbForm, 1);
-        EXPECT_EQ(t.U().GroupOf(me).TargetCase, 1);
+        EXPECT_EQ(t.U().GroupOf(me).Case, 1);
     }
 }
 
@@ -125,7 +125,7 @@ TEST(PolishRussianRules, RussianTargetCopula) {
         EXPECT_EQ(t.W(is).FixedText, complement ? "" : "est'");
         EXPECT_EQ(t.W(is).OutputOn != 0, !complement);
         if (complement) {
-            EXPECT_EQ(t.U().GroupOf(teacher).TargetCase, 1);
+            EXPECT_EQ(t.U().GroupOf(teacher).Case, 1);
         }
     }
     // Another verb is marked by whether it stands alone in its clause.
@@ -162,7 +162,7 @@ TEST(PolishRussianRules, InsertPolishCopula) {
             const std::vector<std::string>& before = t.U().GroupOf(noun).BeforeTexts;
             const bool acts = target == LangPolish && *c.Before;
             EXPECT_EQ(before.empty() ? "" : before[0], acts ? Pl(c.Before) : "");
-            EXPECT_EQ(t.U().GroupOf(noun).TargetCase, acts ? c.Case : 0);
+            EXPECT_EQ(t.U().GroupOf(noun).Case, acts ? c.Case : 0);
         }
     }
 }
@@ -206,7 +206,7 @@ TEST(PolishRussianRules, RussianSourceMeanings) {
             for (const char* w : c.Words) i = t.Word(w, 168, PosAdverb);
             TZnaczenie& r = t.W(i).Readings.Get(t.W(i).Readings.Add());
             engine_test::SetTestSubRecords(r, "##8 z powrotem *8", LangRussian, LangPolish);
-            t.U().ChooseRussianSourceMeaning(i);
+            t.U().ChooseTargetSpecificMeanings();
             const std::string expected = target == LangPolish ? Pl(c.Translation) : Pl("z powrotem");
             EXPECT_EQ(t.W(i).BaseTranslation(), expected);
         }
