@@ -227,6 +227,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     BuildCommands();
     BuildRunCommands();
     BuildDictionaryToolCommands();
+    BuildDesktopIntegration();
     BuildMainTestMenu(*this);
     pgcTrans = new QTabWidget(this);
     pgcTrans->setObjectName(QStringLiteral("pgcTrans"));

@@ -237,6 +237,31 @@ class TfrmMain : public QMainWindow {
     std::map<QString, QAction*> Actions;
     QAction* Action(const char* name) const;
 
+    // ---- desktop integration (untMainIntegracja.cpp)
+    // The clipboard import's state is Settings().ClipboardImport: off at
+    // every start and never stored. The tools item "mniNarzedziaImportuj"
+    // toggles it and shows the two-state caption TTwoStateCaption::
+    // ClipboardImport of it (text 410 while off, 411 while on).
+    void mniNarzedziaImportujClick();
+    // The clipboard changed: its text goes into the current tab's source
+    // pane unless this program is active, busy or in a command.
+    void DrawClip();
+    void HotKeyPressed();
+    void ShowWordInDictionary(const QString& text, TLanguageId language, std::uint8_t inputFormat);
+    // Files dropped on the window: one new tab each, in the order given.
+    void OpenDroppedFiles(const QStringList& files);
+    void actWordEksportExecute();
+    // A help request (F1 anywhere in the program): the main help file of
+    // the mode at the topic of the focused control, unless Ctrl is held
+    // (Ctrl+F1 is a command) or the command is 13; true when it opened.
+    bool AppEventsHelp(int command);
+    void AppEventsActivate();
+    // Every event of the application before it reaches its object: true
+    // when it was handled here.
+    bool AppEventsMessage(QObject* watched, QEvent* event);
+    void BuildDesktopIntegration();
+    void UpdateClipboardImportCaption();
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -269,6 +294,10 @@ class TfrmMain : public QMainWindow {
     std::unique_ptr<TTranslatorRunWindow> runWindow_;
     bool freeingRun_ = false;
 
+    QMetaObject::Connection clipboardWatch_;
+    // The filter of the application's events; it goes before the window's
+    // own parts, so no event reaches a window half taken apart.
+    std::unique_ptr<QObject> appEvents_;
     bool shownOnce_ = false;
     bool idleQueued_ = false;
     bool closing_ = false;

@@ -32,6 +32,7 @@
 #include "settings/qt/untSettingsPlatformQt.h"
 #include "settings/qt/untTransDataModule.h"
 #include "settings/qt/untTransUstawieniaZdarzeniaQt.h"
+#include "settings/qt/untUserDictMessenger.h"
 #include "settings/untTransUstawienia.h"
 #include "translator_window/untDictionaryPane.h"
 #include "translator_window/untDodajProfil.h"
@@ -118,6 +119,8 @@ const std::vector<TWindowCreationRow>& WindowCreationOrder() {
 }
 
 TVertanaProgram::~TVertanaProgram() {
+    // The messenger leaves the bus while the application still exists.
+    SetUserDictMessenger(nullptr);
     for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) delete it->data();
 }
 
@@ -134,6 +137,8 @@ std::unique_ptr<TVertanaProgram> StartVertana(const std::vector<std::string>& ar
     TTransUstawienia& settings = Settings();
     settings.InitDefaults(AppModeTrans, args);
     InstallSettingsUi();
+    // The other running copies tell of their changed user dictionaries.
+    InstallUserDictMessenger();
 
     auto program = std::make_unique<TVertanaProgram>();
     TVertanaProgram& p = *program;

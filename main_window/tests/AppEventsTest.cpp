@@ -1,0 +1,66 @@
+// The events of the whole application that the translator window sees
+// first: double clicks handed to the following of the current tab, and F1
+// as the help request.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "foundation/qt/untHelp.h"
+#include "main_window/tests/RunWindowFixture.h"
+#include "tests/qt/DialogTestTools.h"
+#include "translator_window/tests/SideViewTestTools.h"
+
+namespace {
+
+using AppEventsTest = TRunWindowFixture;
+
+TEST_F(AppEventsTest, DoubleClicksFollowTheSentenceOrTheWordOfTheCurrentTab) {
+    TfraTranslationWindow& frame = *main->CurrentFrame;
+    WriteTracked(frame, 0,
+                 {Source(QStringLiteral("Gato duerme."), {QStringLiteral("Gato"), QStringLiteral("duerme")}),
+                  Source(QStringLiteral("Perro come."), {QStringLiteral("Perro"), QStringLiteral("come")})});
+    WriteTracked(
+        frame, 1,
+        {{QStringLiteral("Kot śpi."),
+          {{QStringLiteral("Kot"), "gato", "gato", {}}, {QStringLiteral("śpi"), "duerme", "dormir", {}}}},
+         {QStringLiteral("Pies je."),
+          {{QStringLiteral("Pies"), "perro", "perro", {}}, {QStringLiteral("je"), "come", "comer", {}}}}});
+    main->activateWindow();
+    (void)QTest::qWaitForWindowActive(main.get());
+    // The first click puts the caret, the second one is the double click.
+    const auto doubleClick = [&](int position) {
+        const QPoint at = PointAt(frame.redTop, position);
+        QTest::mouseClick(frame.redTop->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(frame.redTop->textCursor().position(), position);
+        QTest::mouseDClick(frame.redTop->viewport(), Qt::LeftButton, {}, at);
+        Pump(10);
+    };
+    frame.SetFollowWords(false);
+    frame.SetFollowSentences(true);
+    doubleClick(15); // in "Perro"
+    EXPECT_EQ(Selected(frame.redTop), QStringLiteral("Perro come."));
+    EXPECT_EQ(Selected(frame.redBottom), QStringLiteral("Pies je."));
+
+    frame.SetFollowSentences(false);
+    frame.SetFollowWords(true);
+    doubleClick(6); // in "duerme"
+    EXPECT_EQ(Selected(frame.redTop), QStringLiteral("duerme"));
+    EXPECT_EQ(Selected(frame.redBottom), QStringLiteral("śpi"));
+    WritePicture(*main, QStringLiteral("vertana-double-click-follows-word"));
+}
+
+TEST_F(AppEventsTest, F1OpensTheMainHelpUnlessCtrlIsHeld) {
+    QStringList messages;
+    SetHelpMessageHandler([&messages](const QString& message) { messages << message; });
+    Settings().MainHelpFile = QDir::current().filePath(QStringLiteral("brak_pomocy.chm")).toStdString();
+    main->CurrentFrame->redTop->setFocus();
+    QTest::keyClick(main->CurrentFrame->redTop, Qt::Key_F1);
+    // The page is missing here: the attempt shows as its message.
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(EditTextW(main->CurrentFrame->redTop), QString()) << "F1 types nothing";
+    EXPECT_FALSE(main->AppEventsHelp(13));
+    EXPECT_EQ(messages.size(), 1);
+    SetHelpMessageHandler(nullptr);
+}
+
+} // namespace
