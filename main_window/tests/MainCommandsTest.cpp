@@ -235,9 +235,9 @@ const TCommandRow CommandRows[] = {
     {"actNarzedziaPodpowiedziWDymkach", "", "setting:OdmianaWHincie", "="},
     {"mniNarzedziaSprawdzPisownie", "F7", "SetSentenceView 0;CheckSpelling", nullptr},
     {"actPisowniaOpcje", "", "modal:frmPisowniaOpcje", "="},
-    // The clipboard import and the export belong to the desktop
-    // integration, which has tests of its own.
-    {"mniNarzedziaImportuj", "", "~", "~"},
+    // The export belongs to the desktop integration, which has tests of
+    // its own.
+    {"mniNarzedziaImportuj", "", "setting:ClipboardImport", "="},
     {"actWordEksport", "", "~", nullptr},
     {"mniNarzedziaUsunZnaki", "", "ask:109", nullptr},
     // dictionaries
