@@ -177,8 +177,6 @@ class TfrmMain : public QMainWindow {
     void ShowDictionaryWindow();
     // The toggling captions of the menus by the present state.
     void UpdateToggleCaptions();
-    // The caption of the clipboard-import item (410 off, 411 on).
-    void UpdateImportCaption();
     void BuildHelpFileItems();
 
     // ---- interface texts (untMainTeksty.cpp)

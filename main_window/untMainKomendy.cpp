@@ -26,7 +26,6 @@
 #include "foundation/qt/untControlText.h"
 #include "foundation/qt/untDesktop.h"
 #include "foundation/qt/untHelp.h"
-#include "foundation/untCodePages.h"
 #include "foundation/untQXRConsts.h"
 #include "main_window/untMain.h"
 #include "settings/qt/untPytanie.h"
@@ -707,8 +706,5 @@ void TfrmMain::ShowDictionaryWindow() {
     dictionary->raise();
     if (!CurrentFrame || !CurrentFrame->ActiveEditor) return;
     const QString word = CurrentFrame->ActiveEditor->textCursor().selectedText().trimmed();
-    if (word.isEmpty()) return;
-    const TLanguageId language = CurrentFrame->ActiveLanguage;
-    const TDirectionId pair = LanguagesToDirection(language, CurrentFrame->OtherLanguage);
-    dictionary->ShowWord(WideToAnsiLang(word.toStdU16String(), language), pair != 0 ? pair : dictionary->Direction);
+    if (!word.isEmpty()) ShowWordInDictionary(word, CurrentFrame->ActiveLanguage, Settings().GetInputFormat());
 }

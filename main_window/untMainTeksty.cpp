@@ -283,11 +283,5 @@ void TfrmMain::UpdateToggleCaptions() {
     Action("mniOpcjePaskiStanu")->setText(caption(TTwoStateCaption::PaneStatusBars, s.PaskiStanu));
     Action("mniOpcjePasekStanuProgramu")->setText(caption(TTwoStateCaption::ProgramStatusBar, s.PasekStanuProgramu));
     Action("mniOpcjePasekNarz")->setText(caption(TTwoStateCaption::Toolbar, s.PasekNarzedziowy));
-    UpdateImportCaption();
-}
-
-void TfrmMain::UpdateImportCaption() {
-    Action("mniNarzedziaImportuj")
-        ->setText(QString::fromStdU16String(
-            Settings().TekstyW().TwoState(TTwoStateCaption::ClipboardImport, Settings().ClipboardImport)));
+    UpdateClipboardImportCaption();
 }

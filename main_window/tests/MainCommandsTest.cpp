@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QUrl>
+#include <QTest>
 #include <QPointer>
 #include <QDir>
 #include <QRadioButton>
@@ -234,9 +235,9 @@ const TCommandRow CommandRows[] = {
     {"actNarzedziaPodpowiedziWDymkach", "", "setting:OdmianaWHincie", "="},
     {"mniNarzedziaSprawdzPisownie", "F7", "SetSentenceView 0;CheckSpelling", nullptr},
     {"actPisowniaOpcje", "", "modal:frmPisowniaOpcje", "="},
-    // The clipboard import and the export belong to the desktop
-    // integration, which has tests of its own.
-    {"mniNarzedziaImportuj", "", "~", "~"},
+    // The export belongs to the desktop integration, which has tests of
+    // its own.
+    {"mniNarzedziaImportuj", "", "setting:ClipboardImport", "="},
     {"actWordEksport", "", "~", nullptr},
     {"mniNarzedziaUsunZnaki", "", "ask:109", nullptr},
     // dictionaries
@@ -471,6 +472,13 @@ TEST_F(CommandWindowTest, MenusPairBoxOptionsButtonAndAutosaveTicks) {
     EXPECT_TRUE(main->Action("mniOpcjeGramatykaPl")->isVisible());
     EXPECT_TRUE(main->Action("mniOpcjeGramatykaEs")->isVisible());
     EXPECT_FALSE(main->Action("mniOpcjeGramatykaEn")->isVisible());
+    // Ctrl+F6 belongs to every foreign grammar item; only the product's is
+    // offered, so the key is not ambiguous.
+    main->activateWindow();
+    main->CurrentFrame->redTop->setFocus();
+    PumpFor(5);
+    EXPECT_EQ(Trace([&] { QTest::keyClick(main->CurrentFrame->redTop, Qt::Key_F6, Qt::ControlModifier); }, false),
+              "ClearHints;modal:frmOpcjeTrans");
 
     // The help files of the settings come after the first help item.
     Settings().HelpFiles().Add({"/nowhere/gramatyka.html", THelpFileKind::Grammar, LangSpanish, 0, 0, u"&Gramatyka"});

@@ -96,11 +96,7 @@ TEST(MainMenuPictures, EachMenuOpenInPolishAndInSpanish) {
         SCOPED_TRACE(language.Name);
         StoreInterfaceLanguage(home + "/config/Talvik/Vertanix/user-registry.txt", language.Language);
         QProcess vertana;
-        vertana.setProcessEnvironment(env);
-        vertana.setProcessChannelMode(QProcess::MergedChannels);
-        vertana.setWorkingDirectory(QString::fromStdString(home));
-        vertana.start(QStringLiteral(VERTANIX_VERTANA), {});
-        ASSERT_TRUE(vertana.waitForStarted(10000));
+        ASSERT_TRUE(StartVertanaProcess(vertana, env, home, {}));
 
         // The translator window: the program's one wide window once the
         // splash has gone.
@@ -163,13 +159,8 @@ TEST(MainMenuPictures, EachMenuOpenInPolishAndInSpanish) {
         QThread::msleep(300);
 
         // The exit command writes the settings and ends the program.
-        Tool(xdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env);
-        Tool(xdotool, {QStringLiteral("key"), QStringLiteral("alt+F4")}, env);
-        if (!vertana.waitForFinished(30000)) {
-            vertana.kill();
-            vertana.waitForFinished(5000);
+        if (!EndWithAltF4(xdotool, window, vertana, env))
             FAIL() << "Vertana did not end:\n" << vertana.readAll().toStdString();
-        }
         EXPECT_EQ(vertana.exitCode(), 0) << vertana.readAll().toStdString();
     }
 }

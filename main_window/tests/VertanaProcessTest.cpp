@@ -32,11 +32,7 @@ TEST(VertanaProcess, StartsAsTheDictionaryWithSlzewAndItsExitEndsWithCodeZero) {
     const QProcessEnvironment env = VertanaEnvironment(server.Display, home);
 
     QProcess vertana;
-    vertana.setProcessEnvironment(env);
-    vertana.setProcessChannelMode(QProcess::MergedChannels);
-    vertana.setWorkingDirectory(QString::fromStdString(home));
-    vertana.start(QStringLiteral(VERTANIX_VERTANA), {QStringLiteral("/slzew")});
-    ASSERT_TRUE(vertana.waitForStarted(10000));
+    ASSERT_TRUE(StartVertanaProcess(vertana, env, home, {QStringLiteral("/slzew")}));
 
     // The dictionary's own title names the window.
     QString window;
@@ -75,15 +71,9 @@ TEST(VertanaProcess, StartsAsTheDictionaryWithSlzewAndItsExitEndsWithCodeZero) {
     Tool(xdotool, {QStringLiteral("key"), QStringLiteral("Escape")}, env);
     QThread::msleep(300);
 
-    // The exit key of the dictionary (Alt+F4; there is no window manager to
-    // take it) ends the program.
-    Tool(xdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env);
-    Tool(xdotool, {QStringLiteral("key"), QStringLiteral("alt+F4")}, env);
-    if (!vertana.waitForFinished(30000)) {
-        vertana.kill();
-        vertana.waitForFinished(5000);
+    // The exit key of the dictionary ends the program.
+    if (!EndWithAltF4(xdotool, window, vertana, env))
         FAIL() << "Vertana did not end:\n" << vertana.readAll().toStdString();
-    }
     const std::string output = vertana.readAll().toStdString();
     EXPECT_EQ(vertana.exitStatus(), QProcess::NormalExit) << output;
     EXPECT_EQ(vertana.exitCode(), 0) << output;

@@ -65,3 +65,27 @@ inline QProcessEnvironment VertanaEnvironment(const QString& display, const std:
     env.remove(QStringLiteral("VERTANIX_REGISTRY_DIR"));
     return env;
 }
+
+// Starts Vertana with the environment, in the home folder, its output and
+// errors merged; false when it did not start.
+inline bool StartVertanaProcess(QProcess& vertana, const QProcessEnvironment& env, const std::string& home,
+                                const QStringList& arguments) {
+    vertana.setProcessEnvironment(env);
+    vertana.setProcessChannelMode(QProcess::MergedChannels);
+    vertana.setWorkingDirectory(QString::fromStdString(home));
+    vertana.start(QStringLiteral(VERTANIX_VERTANA), arguments);
+    return vertana.waitForStarted(10000);
+}
+
+// Alt+F4 on the window (there is no window manager to take the key), then
+// the wait for the program's end; false, and the program killed, when it
+// does not end.
+inline bool EndWithAltF4(const QString& xdotool, const QString& window, QProcess& program,
+                         const QProcessEnvironment& env) {
+    Tool(xdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, env);
+    Tool(xdotool, {QStringLiteral("key"), QStringLiteral("alt+F4")}, env);
+    if (program.waitForFinished(30000)) return true;
+    program.kill();
+    program.waitForFinished(5000);
+    return false;
+}
