@@ -30,6 +30,7 @@
 #include "settings/untTransUstawienia.h"
 #include "settings/untTransUstawieniaZdarzenia.h"
 #include "tests/qt/DialogTestTools.h"
+#include "translator_window/tests/FrameTestTools.h"
 #include "translator_window/tests/RunTestTools.h"
 #include "translator_window/untOpcjeTrans.h"
 #include "translator_window/untTranslationWindow.h"
@@ -293,6 +294,50 @@ TEST_F(DesktopX11, TheHotKeyLooksUpTheLongestKnownPhraseOfTheSelectionElseItsFir
     options->hide();
     s.SetHotKeyEnabled(false);
     s.HotKeyWlaczony = false;
+}
+
+TEST_F(DesktopX11, TheHotKeyPutsTheSelectionIntoTheTranslatorAndTranslatesIt) {
+    TTransUstawienia& s = Settings();
+    s.HotKeySlownik = false;
+    s.HotKeyTlumacz = true;
+    s.HotKeyTlumaczWyczysc = false;
+    s.HotKeyTlumaczOdRazu = false;
+    ASSERT_TRUE(s.SetHotKey('T', ShiftBitCtrl | ShiftBitAlt));
+    s.SetHotKeyEnabled(true);
+    s.HotKeyWlaczony = true;
+    const auto press = [] { Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+t")}); };
+
+    // Appended at the end of the source pane, wherever its caret stands.
+    SetSource(QStringLiteral("Uno "), 0);
+    ToBackground();
+    Select(QStringLiteral(" Buenos "));
+    press();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Source() == QStringLiteral("Uno Buenos"); }, 10000))
+        << Source().toStdString();
+
+    // A new document for it, translated at once.
+    s.HotKeyTlumaczWyczysc = true;
+    s.HotKeyTlumaczOdRazu = true;
+    s.PytajCzyZapisac = false;
+    SetEditTextW(main->CurrentFrame->redBottom, QStringLiteral("Stare."));
+    // Both changed panes ask whether to save them first: no.
+    AnswerNextQuestion(TfrmPytanie::ResultNo);
+    AnswerNextQuestion(TfrmPytanie::ResultNo);
+    ToBackground();
+    Select(QString::fromUtf8(fake_engine::ArchivedSentence));
+    press();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return !main->Busy && EditTextW(main->CurrentFrame->redBottom) ==
+                                      QString::fromUtf8(fake_engine::ArchivedTranslation);
+        },
+        20000))
+        << EditTextW(main->CurrentFrame->redBottom).toStdString();
+    EXPECT_EQ(Source(), QString::fromUtf8(fake_engine::ArchivedSentence));
+    s.SetHotKeyEnabled(false);
+    s.HotKeyWlaczony = false;
+    s.HotKeySlownik = true;
+    s.HotKeyTlumacz = false;
 }
 
 TEST_F(DesktopX11, AnotherCopysUserEntryAsksToReloadAndTheProgramsOwnDoesNot) {
