@@ -129,7 +129,10 @@ TEST(WordProcessor, WriterOpensTheFileAsItsOnlyDocument) {
 }
 
 TEST_F(DesktopIntegrationTest, ATextWithABlankIsLookedUpAsItsLongestKnownPhraseElseItsFirstWord) {
+    // The phrases are in the translation fixture; an earlier test may have
+    // opened the pair from the sample folder.
     SetDictionaryDataFolder(VERTANIX_BUILD_DIR "/translation-dictionaries/");
+    Settings().LoadDictionarySet(LangSpanish, LangPolish, true, true);
     TfrmSlownikZew dictionary;
     SetFramesDictionaryWindow(&dictionary);
     struct {
@@ -152,6 +155,8 @@ TEST_F(DesktopIntegrationTest, ATextWithABlankIsLookedUpAsItsLongestKnownPhraseE
     main->ShowWordInDictionary(QString::fromUtf8("señor mío"), dictionary.SourceLanguage, 0);
     EXPECT_EQ(dictionary.edtSzukajZew->text(), QString::fromUtf8("señor"));
     SetFramesDictionaryWindow(nullptr);
+    SetDictionaryDataFolder(VERTANIX_BUILD_DIR "/sample-dictionaries/");
+    Settings().LoadDictionarySet(LangSpanish, LangPolish, true, true);
 }
 
 } // namespace
