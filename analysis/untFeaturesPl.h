@@ -56,6 +56,8 @@ constexpr int FJoinedParticiple = 206; // a participle joined with its "być" or
 constexpr int FTimeWord = 218;
 constexpr int FJoinedEntry = 227;     // a multi-word entry joined from several words
 constexpr int FLatinScript = 216;      // a Russian word typed in Latin letters
+// Group cases and the Spanish-target rules.
+constexpr int FAfterNumeral = 154;     // a noun right after a number or numeral
 
 // Dictionary feature of an entry ("LOWPRIOR"): passed over by the exact
 // look-up, such as a proper name that is also a common word.
@@ -82,6 +84,14 @@ inline TCodeSet Codes(std::initializer_list<int> codes) {
     return s;
 }
 
+// The set of the word features listed (the feature set is a plain array:
+// braces around numbers would fill its bytes, not name its members).
+inline TFeatureSet Features(std::initializer_list<int> features) {
+    TFeatureSet s;
+    for (int f : features) s.Add(f);
+    return s;
+}
+
 // The codes of the ranges, each first..last.
 inline TCodeSet CodeRanges(std::initializer_list<std::pair<int, int>> ranges) {
     TCodeSet s;
@@ -93,6 +103,14 @@ inline TCodeSet CodeRanges(std::initializer_list<std::pair<int, int>> ranges) {
 inline const TCodeSet& RussianPronounCodes() {
     static const TCodeSet codes = CodeRanges({{66, 69}, {83, 86}, {114, 117}, {147, 150}});
     return codes;
+}
+
+// The set of the word features listed (a brace list of numbers would fill
+// the set's bytes, not its bits).
+inline TFeatureSet FeatureSet(std::initializer_list<int> features) {
+    TFeatureSet s;
+    for (int f : features) s.Add(f);
+    return s;
 }
 
 } // namespace pl

@@ -79,7 +79,9 @@ bool TWypowiedzeniePl::MatchPatternElement(int i, std::string_view element) {
     if (!element.empty() && element.back() >= '1' && element.back() <= '6') {
         const std::string_view preposition = element.substr(0, element.size() - 1);
         if (IsWordInList(preposition, PrepositionList(LangPolish), TCase::Exact, false))
-            return WordIs(i, preposition) &&
+            // The preposition step has by now written the word as its
+            // homonym ("na1"), which is still that preposition.
+            return WordIs(i, preposition, false, true) &&
                    LettersMeet(GroupOf(i + 1).Cases, CaseDigitsToLetters(element.substr(element.size() - 1)));
     }
     return TCustomWypowiedzenie::MatchPatternElement(i, element);
@@ -375,7 +377,9 @@ bool TWypowiedzeniePl::VerbGovernsCase(int i, int caseNo) {
 }
 
 bool TWypowiedzeniePl::FollowsNegatedExistential(int i) {
-    return i >= 2 && PhraseInList(i - 2, 2, Lit("<nie ma><nie było><nie byłoby>", LangPolish));
+    // By the later steps "nie" has become its homonym ("nie1").
+    return i >= 2 && WordInList(i - 2, "<nie><nie1><nie2>") &&
+           WordInList(i - 1, Lit("<ma><było><byłoby>", LangPolish));
 }
 
 bool TWypowiedzeniePl::CaseSlotsOverlap(int i, int j) {

@@ -263,7 +263,7 @@ void TWypowiedzeniePl::ResolvePrepositionalGroups() {
                                                                                   : GroupOf(i + 1).Cases;
         if (IsNominalGroupLast(i) && (LemmaInList(i, "<pan><pani>") || LemmaInCategory(i, "title$")) &&
             IsNominalGroupSingle(i + 1) && HasCommonChars(GroupOf(i).Cases, nameCases) &&
-            (HasAnyFeature(i + 1, TFeatureSet{167, 168, 171}) || unknownName)) {
+            (HasAnyFeature(i + 1, pl::Features({167, 168, 171})) || unknownName)) {
             TCustomWypGrupa& g = GroupOf(i);
             g.Cases = CommonChars(g.Cases, nameCases);
             words_.DeleteGroup(GroupOf(i + 1).IndexInList());

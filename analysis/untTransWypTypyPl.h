@@ -233,6 +233,18 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     TCodeSet NumeralCodes;
     TCodeSet NumeralCodesNarrow;  // without the extra code 165
 
+    // Parts of the late rules: the Russian-source rules in the order they
+    // run, and the branches of an English and a French target.
+    void ApplyRussianLateRules();
+    void AddRussianPluralYou();
+    void ApplyRussianPronouns();
+    void SetRussianControllerValues();
+    void MarkRussianAdverbs();
+    void AddCzyForLi();
+    void MarkPredlagatInfinitives();
+    void ApplyEnglishLateRules();
+    void ApplyFrenchLateRules();
+
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both
     // outputs are cleared first, and the answer says whether a row matched.
@@ -381,6 +393,34 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void JoinCopulaAndParticiple();
     void RepairSubjectObject();
     void ResolveFunctionWords();
+    // Parts of the function-word, negated-verb and "to" steps, one word at
+    // i each.
+    void MarkTimePreposition(int i);
+    // "nie" or "tak" answers on its own: alone, after an opener ("A nie"),
+    // before or between commas.
+    bool IsStandaloneAnswer(int i);
+    void ResolveNie(int i);
+    void ResolveFrenchNie(int i);
+    void ResolveTak(int i);
+    void ResolveJe(int i);
+    void ResolveNiech(int i);
+    void ResolveByly(int i);
+    void ResolveCzy(int i);
+    void ResolveKtory(int i);
+    void ResolveJaki(int i);
+    void ResolveWolno(int i);
+    void ResolveNeighbourWord(int i);
+    void ResolveAby(int i);
+    void ResolveJak(int i);
+    void ResolvePairedWord(int i);
+    void ResolveRussianComparative(int i);
+    void ResolveTo(int i);
+    void ResolveCapitalCi(int i);
+    void ResolveCi(int i);
+    void LookUpCiAs(int i, std::string_view key, int code);
+    bool CiBeforePluralPhrase(int i);
+    void SetDativeCi(int i);
+    void ResolveNiczymAniAndDirections(int i);
     void MarkNegatedVerbs();
     void ResolveToAndPronouns();
     void ResolveRussianPossession();
@@ -431,12 +471,26 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ApplyLateRules();
     void TagDiagnostics();
 
+    // Collocation matching. ApplyCollocationsPl tries the records of each
+    // word in order; the engine's matcher (ApplyCollocationPl) asks the
+    // slots below, which answer by the Polish rules. A context kind is 0 to
+    // 18, -1 when the record has none for the word.
+    bool CollocationTagsHold(int i, const TKolokacja& record);
+    // May delete the "X" element of record (the caller's copy).
+    int CollocationContextKindPl(int i, int wordClass, TKolokacja& record);
+    // Word b may stand as the first element of a record of word a.
+    bool CollocationContextHolds(int a, int b, int kind, std::string_view e0);
+    bool ApplyCollocationPl(int a, const TKolokacja& record, int kind);
+    bool CollocationConditionsHold(int i, const TKolokacja& record) override;
+    int CollocationContextKind(int i, int kind, TKolokacja& record) override;
+    bool ContextConditionHolds(int i, int j, int contextKind, std::string_view element) override;
+
     // Parts of the verb-phrase steps.
     // The verb form and implied subject of an impersonal form ("-no", "-to",
     // "trzeba"-like code 90) in i's verbal group.
     void SetImpersonalVerbForm(int i);
-    // The implied personal subject of a verb; its rules come with the
-    // implied subjects and change nothing yet.
+    // The implied first- or second-person subject key of verb i for the
+    // targets that write subject pronouns.
     void SetPersonalSubjectKey(int i);
     // Group feature 14 on a past verbal group after "gdyby" and its kin.
     void MarkConditionalClause(int i);
@@ -462,11 +516,73 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Some group of i's clause is subject-like (types 6, 9, 10, 15, 31,
     // 32, 34, 35, 36).
     bool ClauseHasSubjectLike(int i);
-    // The Russian-target modals and copula and the Polish copula of a
-    // Russian source; their rules come with the Russian rules and change
-    // nothing yet.
+    // The Russian-target modals and copula (Polish source) and the Polish
+    // copula of a Russian source, run by MarkPredicatives.
     void RussianTargetModalsAndCopula();
     void InsertPolishCopula();
+
+    // The further targets: questions about the words around a verb or
+    // participle, asked by the English word-order, existential and modal
+    // steps. They change nothing; word indexes count from 0.
+    // English target, and word i's base translation (without "to ") is
+    // "be" or "have" or starts with one of them and a blank.
+    bool TranslatesAsBeOrHave(int i);
+    bool TranslatesAsHave(int i);
+    // visit(first, last) for every clause, in order; a visit may move words
+    // within its clause.
+    void ForEachClause(const std::function<void(int first, int last)>& visit);
+    // Word x's group (x alone when in no group) comes to stand before word to.
+    void MoveGroupOrWord(int x, int to);
+    // The word just before (after) word a's group, or next to word a when it
+    // is in no group.
+    int WordBeforeGroup(int a);
+    int WordAfterGroup(int a);
+    // The first word before word a's group that is not an adverb.
+    int FirstNonAdverbBefore(int a);
+    // The nominal group just before word a's group is word b's; a one-word
+    // dative pronoun group (skipDative) or a genitive attribute group
+    // (skipAttribute) standing there is passed over.
+    bool GroupBeforeIs(int a, int b, bool skipDative, bool skipAttribute);
+    // The two nominal groups just before (after) word a's group are those of
+    // words b and c, in either order.
+    bool TwoGroupsBefore(int a, int b, int c);
+    bool TwoGroupsAfter(int a, int b, int c);
+    // Word a ends the utterance (not counted with ignoreEnd) or a conjunction
+    // other than "i" and "a" follows it.
+    bool ClauseEndsAfter(int a, bool ignoreEnd);
+    // Every plain nominal group with cases of words from..to other than c's
+    // and b's (b may be -1) is dative or instrumental; with allowAttribute a
+    // genitive attribute right after c's group is allowed too; requireSingle
+    // asks c's and b's groups to have one word each. False for c < 0.
+    bool OnlyObliqueGroupsBetween(int from, int to, int b, bool allowAttribute, bool requireSingle, int c);
+    // The word before word a's group is an infinitive or active participle.
+    bool FollowsInfinitiveOrParticiple(int a);
+    // Word b is in a verbal group and only adverbs and prepositional groups
+    // stand between word a and that group.
+    bool VerbalGroupAfter(int a, int b);
+    // From word a past "i", "oraz", "lub", "albo" and commas comes "że",
+    // "kiedy" or a conjunction, and word b's group begins right after it.
+    bool GroupAfterConjunction(int a, int b);
+    // Word a's plain nominal group stands alone: one word, or ending in its
+    // head after an adjective or participle, with no attribute after it.
+    bool IsLoneNounGroup(int a);
+    // Word i is a form of "który" whose gender-and-case record shares a case
+    // with the group of word i + 1.
+    bool RelativeAgreesWithNext(int i);
+    // English target: the verbs of word i's clause get feature 86 when word
+    // i's chosen output is a modal, else lose it.
+    void MarkEnglishModalClause(int i);
+    // The Polish present of "być" that goes with a Russian subject pronoun.
+    std::string PolishCopulaForPronoun(int i);
+    // The meaning rules of a Russian source word for a Polish target.
+    void ChooseRussianSourceMeaning(int i);
+    // German target: the target gender (and the number some codes fix) of
+    // the nominal group of word i, when no rule set its gender.
+    void SettleGermanGroupGender(int i);
+    // French target: the preposition ("de", "à") of the bare case letter of
+    // the nominal group that begins at word i, or empty; instrumentalFits
+    // says the common rules give an instrumental of means a preposition.
+    std::string FrenchCasePreposition(int i, char letter, bool instrumentalFits);
     // A noun or adjective phrase in the role of a predicative after a copula.
     bool IsPredicativeNominal(int i);
     // The noun reading of word i that fits its group's cases comes first.
@@ -482,6 +598,40 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void RememberSubjects();
     // Every word of the list reports its chosen candidate here.
     void OnWordChosen(TCustomWypSlowo& word, int index);
+
+    // Implied subjects, homonyms and government.
+    // Some word of i's clause, one to four words from it, is the personal
+    // pronoun of group's person-number ("ja" for 1, "ty" for 2 ...).
+    bool HasExplicitPersonPronoun(int i, const TCustomWypGrupa& group);
+    // The gender of a dropped third-person subject: the nearest subject
+    // group or implied-subject key before word before - 1 (walking back to
+    // word 0) whose gender is of genders and whose number agrees, else the
+    // newest such entry of the text's subject memory. feminineAbstract
+    // tells whether a feminine subject's last noun ends in "ść". False
+    // (gender -1) when none decides.
+    bool FindSubjectGender(int before, const TGenderSet& genders, bool plural, bool& feminineAbstract, int& gender);
+    // Where the target puts the subject of verb i: the index the new word
+    // is inserted at.
+    int ImpliedSubjectPlace(int i);
+    // Inserts the subject word key ("ono4") for the verb i; nothing for an
+    // empty key or a word outside a verbal group.
+    void InsertImpliedSubject(int i, const std::string& key);
+    // The person-number of the predicate's verbal group from the subject of
+    // its clause (a personal pronoun's person, else 3 or 6 by the group's
+    // number); unchanged when the clause has no subject.
+    void AgreePredicateWithSubject(int predicate);
+    // "państwo" at i as the couple, the polite plural or the state; p is the
+    // clause predicate or -1.
+    void ChoosePanstwoHomonym(int i, int p);
+    // The meanings one target needs of word i.
+    void ChooseSpanishBeMeaning(int i);
+    void ChooseGermanMeaning(int i);
+    void ChooseEnglishMeaning(int i);
+    void ChooseRussianTargetMeaning(int i);
+    // The government of words first..last, each nominal group by the word
+    // before it (or its preposition), else by fallbackGovernor (-1: none),
+    // which usedFallback records; a group after it may use it again.
+    void ApplyGovernmentToGroups(int first, int last, int fallbackGovernor, bool& usedFallback);
 
   private:
     using TStep = void (TWypowiedzeniePl::*)();

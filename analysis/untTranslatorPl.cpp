@@ -195,49 +195,6 @@ void TWypowiedzeniePl::Finish() {
 // ---------------------------------------------------------------------------
 // Steps of later work: they stand in their places and change nothing yet.
 
-void TWypowiedzeniePl::SettleRussianPersons() {}
-void TWypowiedzeniePl::ResolveFunctionWords() {}
-void TWypowiedzeniePl::MarkNegatedVerbs() {}
-void TWypowiedzeniePl::ResolveToAndPronouns() {}
-void TWypowiedzeniePl::ResolveRussianPossession() {}
-void TWypowiedzeniePl::ResolveRussianAgents() {}
-void TWypowiedzeniePl::ChoosePanPaniHomonyms() {}
-void TWypowiedzeniePl::MarkAppositions() {}
-void TWypowiedzeniePl::RussianNadoConstruction() {}
-void TWypowiedzeniePl::ReorderForEnglish() {}
-void TWypowiedzeniePl::MarkExistentialSubject() {}
-void TWypowiedzeniePl::ImpersonalAndExistentialRules() {}
-void TWypowiedzeniePl::MarkGermanSubordinateClauses() {}
-void TWypowiedzeniePl::SetThirdPersonSubjectKeys() {}
-void TWypowiedzeniePl::MoveGermanQuestionAdverb() {}
-void TWypowiedzeniePl::InsertImpliedSubjects() {}
-void TWypowiedzeniePl::ApplyCollocationsPl() {}
-void TWypowiedzeniePl::ChooseTargetSpecificMeanings() {}
-void TWypowiedzeniePl::EnglishModalObjectOrder() {}
-void TWypowiedzeniePl::ChoosePrzezHomonym() {}
-void TWypowiedzeniePl::ApplyGovernment() {}
-void TWypowiedzeniePl::FilterPronounReadings() {}
-void TWypowiedzeniePl::ResolveRussianVse() {}
-void TWypowiedzeniePl::ResolveClockTimes() {}
-void TWypowiedzeniePl::ApplyEnglishPhrases() {}
-void TWypowiedzeniePl::EnglishPronounObjectOrder() {}
-void TWypowiedzeniePl::ReorderAdjectives() {}
-void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {}
-void TWypowiedzeniePl::AgreeRelativeKtory() {}
-void TWypowiedzeniePl::ChooseEnglishArticles() {}
-void TWypowiedzeniePl::ChooseGermanDeterminers() {}
-void TWypowiedzeniePl::ChooseItalianArticles() {}
-void TWypowiedzeniePl::ChooseSpanishArticles() {}
-void TWypowiedzeniePl::MarkEnglishProgressive() {}
-void TWypowiedzeniePl::PlaceGermanInfinitives() {}
-void TWypowiedzeniePl::SpanishPersonalPronouns() {}
-void TWypowiedzeniePl::SpanishPossessivesAndDemonstratives() {}
-void TWypowiedzeniePl::SpanishCliticOrder() {}
-void TWypowiedzeniePl::SpanishSeBeforeClitic() {}
-void TWypowiedzeniePl::EnglishSubjectPronounOrder() {}
-void TWypowiedzeniePl::ApplyLateRules() {}
-void TWypowiedzeniePl::RememberSubjects() {}
-void TWypowiedzeniePl::OnWordChosen(TCustomWypSlowo&, int) {}
 
 // ---------------------------------------------------------------------------
 // Registration

@@ -72,8 +72,6 @@ void TWypowiedzeniePl::SetImpersonalVerbForm(int i) {
     if (named) w.ImpliedSubject.clear();
 }
 
-void TWypowiedzeniePl::SetPersonalSubjectKey(int) {}
-
 void TWypowiedzeniePl::MarkConditionalClause(int i) {
     TCustomWypGrupa& g = GroupOf(i);
     if (!IsWordIndex(i) || g.VerbForm != 2) return;
@@ -318,9 +316,6 @@ void TWypowiedzeniePl::MarkPredicatives() {
     if (SourceLang == LangPolish && TargetLang == LangRussian) RussianTargetModalsAndCopula();
     if (SourceLang == LangRussian && TargetLang == LangPolish) InsertPolishCopula();
 }
-
-void TWypowiedzeniePl::RussianTargetModalsAndCopula() {}
-void TWypowiedzeniePl::InsertPolishCopula() {}
 
 void TWypowiedzeniePl::ForceNominativeSubject() {
     for (int i = 0; IsWordIndex(i); ++i) {

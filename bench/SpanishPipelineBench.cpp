@@ -89,34 +89,12 @@ fs::path MakeData() {
     return folder;
 }
 
-double Translate(const std::string& utf8, int mode, std::u16string& output) {
-    Settings().TrybPracy = TTranslationModeId{static_cast<std::uint8_t>(mode)};
-    return bench::TranslateSpanish(utf8, output);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const fs::path folder = MakeData();
     bench::OpenSpanishSet(folder);
-
-    const std::string text = Sentences();
-    std::vector<double> whole, contextFree;
-    std::u16string outWhole, outContextFree;
-    for (int r = 0; r < rounds; ++r) {
-        whole.push_back(Translate(text, 0, outWhole));
-        contextFree.push_back(Translate(text, 5, outContextFree));
-    }
-    if (outWhole.empty() || outContextFree.empty()) {
-        std::fprintf(stderr, "no translation\n");
-        return 1;
-    }
-    if (std::getenv("SPANISH_PIPELINE_BENCH_SHOW")) std::printf("%s\n", Utf16ToUtf8(outWhole).c_str());
-    const double a = bench::Median(whole);
-    const double b = bench::Median(contextFree);
-    std::printf("%d sentences: working mode 0 %8.2f ms (%.0f sentences/s) / working mode 5 %8.2f ms (%.0f "
-                "sentences/s) = %5.2fx (median of %d)\n",
-                SentenceCount, a * 1000, SentenceCount / a, b * 1000, SentenceCount / b, a / b, rounds);
-    return 0;
+    return bench::CompareWithContextFreeMode(Sentences(), SentenceCount, rounds, LangSpanish, LangPolish,
+                                             "SPANISH_PIPELINE_BENCH_SHOW");
 }

@@ -68,7 +68,9 @@ bool TCustomWypSlowo::GovernmentForLetters(std::string& element, int& caseNo, st
                                   mapped.find(item.SourceCaseText[0]) != std::string::npos))
                     continue;
                 matched = true;
-                text = item.TargetPreposition;
+                // A target side of a bare "0" says the target takes the
+                // group without any preposition: the text "0".
+                text = item.TargetPreposition.empty() && item.TargetCaseText == "0" ? "0" : item.TargetPreposition;
                 caseNo = item.TargetCase();
                 if (!text.empty() || caseNo > 0) break;
             }

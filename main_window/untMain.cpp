@@ -132,45 +132,11 @@ constexpr TActionRow ActionRows[] = {
     {"actWidok", 467},
 };
 
-// The menus and what they hold, in order ("-" a separator).
-struct TMenuRow {
-    const char* Name;
-    int Text;
-    std::vector<const char*> Items;
-};
-
-const std::vector<TMenuRow>& MenuRows() {
-    static const std::vector<TMenuRow> rows{
-        {"mniPlik", 251,
-         {"actNowy", "actOtworz", "actDolaczPlik", "actOtworzTlumaczenie", "actZapisz", "actZapiszJako", "-",
-          "actImport", "actEksport", "-", "actWorkplaceOpen", "actWorkplaceSave", "-", "actZamknijZakladke",
-          "actZamknijWszystkieZakladki", "-", "actTlumaczPlikHTML", "-", "actDrukuj", "actUstawieniaDrukarki",
-          "actWyslijTlumaczenie", "-"}},
-        {"mniEdycja", 301,
-         {"actCofnij", "-", "actWytnij", "actKopiuj", "actWklej", "actWyczysc", "-", "actZaznaczWszystko",
-          "actZaznaczZdanie", "actRozszerzZaznaczenie", "-", "actSzukaj", "actZamien", "-", "actZmienWielkoscDuze",
-          "actZmienWielkoscMale", "actZmienWielkoscZdanie", "actZmienWielkoscKapitalizuj",
-          "actZmienWielkoscZamien", "actZmienWielkoscAuto"}},
-        {"mniFormat", 351, {"actCzcionka", "actCzcionkaEdycji"}},
-        {"mniNarzedzia", 401,
-         {"actTlumacz", "actTlumaczOdKursora", "actTlumaczDoKursora", "actTlumaczZaznaczenie",
-          "actTlumaczBiezaceZdanie", "actTlumaczPoZdaniu", "actTlumaczPoAkapicie", "actPonowniePrzetlumacz",
-          "actDodajZdanieDoArchiwum", "-", "actWidok", "actZdania", "actSledzZdania", "actSledzSlowa", "-",
-          "actWordEksport", "mniNarzedziaSprawdzPisownie", "actPisowniaOpcje", "actNarzedziaPodpowiedziWDymkach"}},
-        {"mniSlowniki", 431,
-         {"actSlownik", "actDodaj", "actSlownikiUzytkownika", "-", "actArchiwumZdan", "actArchiwumZdanDodaj",
-          "actSlowaNietlumaczone", "-", "actSlownikiArchiwizacjaZapis", "actSlownikiArchiwizacjaOdczyt"}},
-        {"mniOpcje", 451, {"actCzcionkaInterfejsu", "actKonwersjaPodczasTlumaczenia"}},
-        {"mniPomoc", 501, {"actPomoc", "actSprawdzAktualizacje"}},
-    };
-    return rows;
-}
-
 // The main toolbar: action names, "-" a separator.
 constexpr const char* MainToolbarItems[] = {
     "actNowy", "actOtworz",  "actZapisz", "actDrukuj", "-",         "actWytnij", "actKopiuj", "actWklej",
-    "actCofnij", "-",        "actSzukaj", "actZamien", "-",         "actEksport", "-",        "*TrybPracy",
-    "-",         "actSlownik", "actDodaj", "-",        "actPomoc",
+    "actCofnij", "-",        "actSzukaj", "actZamien", "-",         "*Eksportuj", "-",        "*TrybPracy",
+    "-",         "actSlownik", "actDodaj", "-",        "*Opcje",  "-",       "actPomoc",
 };
 
 // The panel that draws the progress of a run.
@@ -232,6 +198,13 @@ TWindowBounds DefaultWindowBounds(int screenWidth, int screenHeight) {
     return b;
 }
 
+static TTabFrameMaker& TabFrameMaker() {
+    static TTabFrameMaker maker;
+    return maker;
+}
+
+void SetTabFrameMaker(TTabFrameMaker maker) { TabFrameMaker() = std::move(maker); }
+
 void SetScreenSizeSource(std::function<QSize()> source) {
     ScreenSizeSource() = std::move(source);
 }
@@ -251,6 +224,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     BuildActions();
     BuildMenus();
     BuildToolbars();
+    BuildCommands();
     BuildRunCommands();
     BuildDictionaryToolCommands();
     BuildDesktopIntegration();
@@ -316,12 +290,14 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
     // One radio item per working mode the settings allow.
     auto* modes = new QActionGroup(this);
+    int position = 0;
     for (const TTrybRecord& mode : s.TranslationModes()) {
         QAction* item = pmnTrybPracy->addAction(QString::fromStdU16String(mode.NameW));
         item->setCheckable(true);
         item->setData(static_cast<int>(mode.Id));
         modes->addAction(item);
-        connect(item, &QAction::triggered, this, [id = mode.Id] { Settings().SetTranslationMode(id); });
+        connect(item, &QAction::triggered, this, [this, position] { pmiTrybPracyClick(position); });
+        ++position;
     }
 
     InCommand = false;
@@ -372,109 +348,6 @@ void TfrmMain::BuildActions() {
     icon("actSlownik", IkonaSlownik);
     icon("actDodaj", IkonaSlownik);
     icon("actPomoc", IkonaPomoc);
-
-    // The document and tab commands that need nothing but the tabs.
-    const auto onFrame = [this](const char* name, auto call) {
-        connect(Action(name), &QAction::triggered, this, [this, call] {
-            if (!CurrentFrame || Busy) return;
-            InCommand = true;
-            call(*CurrentFrame);
-            InCommand = false;
-        });
-    };
-    connect(Action("actNowy"), &QAction::triggered, this, [this] {
-        if (!Busy) AddTab();
-    });
-    onFrame("actOtworz", [](TfraTranslationWindow& f) { f.OpenFile(); });
-    onFrame("actDolaczPlik", [](TfraTranslationWindow& f) { f.AppendFile(); });
-    onFrame("actOtworzTlumaczenie", [](TfraTranslationWindow& f) { f.OpenTranslationFile(); });
-    onFrame("actZapisz", [](TfraTranslationWindow& f) { f.Save(); });
-    onFrame("actZapiszJako", [](TfraTranslationWindow& f) { f.SaveAs(); });
-    onFrame("actImport", [](TfraTranslationWindow& f) { f.ImportFile(); });
-    onFrame("actEksport", [](TfraTranslationWindow& f) { f.ExportFile(); });
-    onFrame("actWorkplaceOpen", [](TfraTranslationWindow& f) { f.OpenWorkspace(); });
-    onFrame("actWorkplaceSave", [](TfraTranslationWindow& f) { f.SaveWorkspace(); });
-    connect(Action("actZamknijZakladke"), &QAction::triggered, this, [this] { CloseTabCommand(); });
-    connect(Action("actZamknijWszystkieZakladki"), &QAction::triggered, this, [this] {
-        if (Busy) return;
-        CloseAllTabs(false, false);
-        if (Tabs.Count() == 0) AddTab();
-    });
-    Action("mniNarzedziaSprawdzPisownie")->setShortcut(Qt::Key_F7);
-    onFrame("mniNarzedziaSprawdzPisownie", [](TfraTranslationWindow& f) { f.CheckSpelling(); });
-    connect(Action("actPisowniaOpcje"), &QAction::triggered, this, [] { frmPisowniaOpcje().exec(); });
-    connect(Action("actWidok"), &QAction::triggered, this, [this] {
-        if (!CurrentFrame) return;
-        CurrentFrame->SetHorizontalView(!CurrentFrame->WidokPoziomy);
-        UpdateViewChecks();
-    });
-    connect(Action("actZdania"), &QAction::triggered, this, [this](bool on) {
-        if (CurrentFrame) CurrentFrame->SetSentenceView(on);
-    });
-    connect(Action("actSledzZdania"), &QAction::triggered, this, [this](bool on) {
-        if (CurrentFrame) CurrentFrame->SetFollowSentences(on);
-    });
-    connect(Action("actSledzSlowa"), &QAction::triggered, this, [this](bool on) {
-        if (CurrentFrame) CurrentFrame->SetFollowWords(on);
-    });
-}
-
-void TfrmMain::BuildMenus() {
-    for (const TMenuRow& row : MenuRows()) {
-        QMenu* menu = menuBar()->addMenu(QString());
-        menu->setObjectName(QString::fromLatin1(row.Name));
-        menu->setProperty("textNumber", row.Text);
-        for (const char* item : row.Items) {
-            if (QLatin1String(item) == QLatin1String("-"))
-                menu->addSeparator();
-            else
-                menu->addAction(Action(item));
-        }
-        if (QLatin1String(row.Name) == QLatin1String("mniPlik")) mniPlik = menu;
-        if (QLatin1String(row.Name) == QLatin1String("mniOpcje")) {
-            mniKierunekTlumaczenia = menu->addMenu(QString());
-            mniKierunekTlumaczenia->setObjectName(QStringLiteral("mniKierunekTlumaczenia"));
-            mniJezykInterfejsu = menu->addMenu(QString());
-            mniJezykInterfejsu->setObjectName(QStringLiteral("mniJezykInterfejsu"));
-            mniOpcjePasekNarz = menu->addAction(QString());
-            connect(mniOpcjePasekNarz, &QAction::triggered, this,
-                    [] { Settings().SetToolbarVisible(!Settings().PasekNarzedziowy); });
-        }
-        if (QLatin1String(row.Name) == QLatin1String("mniFormat")) {
-            mniFormatPasek = menu->addAction(QString());
-            connect(mniFormatPasek, &QAction::triggered, this, [this] {
-                Settings().PasekFormatowania = !Settings().PasekFormatowania;
-                tbrFormat->setVisible(Settings().PasekFormatowania);
-            });
-        }
-    }
-    // The recent files at the end of the file menu.
-    for (std::size_t i = 0; i < mniPlikN.size(); ++i) {
-        QAction* item = mniPlik->addAction(QString());
-        item->setVisible(false);
-        connect(item, &QAction::triggered, this, [this, i] {
-            if (!CurrentFrame || Busy || i >= Settings().RecentFiles.size()) return;
-            CurrentFrame->OpenFileNamed(QString::fromStdString(Settings().RecentFiles[i]));
-        });
-        mniPlikN[i] = item;
-    }
-    mniPlik->addSeparator();
-    QAction* quit = mniPlik->addAction(QString());
-    quit->setObjectName(QStringLiteral("mniPlikZakoncz"));
-    quit->setProperty("textNumber", 260);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-
-    pmnTrybPracy = new QMenu(this);
-    pmnMain = new QMenu(this);
-    for (const char* name : {"actWytnij", "actKopiuj", "actWklej", "-", "actZaznaczWszystko", "actZaznaczZdanie"}) {
-        if (QLatin1String(name) == QLatin1String("-"))
-            pmnMain->addSeparator();
-        else
-            pmnMain->addAction(Action(name));
-    }
-    pmnPage = new QMenu(this);
-    pmnPage->addAction(Action("actNowy"));
-    pmnPage->addAction(Action("actZamknijZakladke"));
 }
 
 void TfrmMain::BuildToolbars() {
@@ -491,6 +364,16 @@ void TfrmMain::BuildToolbars() {
             btnTrybPracy->setPopupMode(QToolButton::InstantPopup);
             btnTrybPracy->setText(QStringLiteral("≡"));
             tbrMain->addWidget(btnTrybPracy);
+        } else if (QLatin1String(item) == QLatin1String("*Opcje")) {
+            btnOpcje = new QToolButton(tbrMain);
+            btnOpcje->setObjectName(QStringLiteral("btnOpcje"));
+            btnOpcje->setText(QStringLiteral("⚙"));
+            tbrMain->addWidget(btnOpcje);
+        } else if (QLatin1String(item) == QLatin1String("*Eksportuj")) {
+            btnEksportuj = new QToolButton(tbrMain);
+            btnEksportuj->setObjectName(QStringLiteral("btnEksportuj"));
+            btnEksportuj->setDefaultAction(Action("actWordEksport"));
+            tbrMain->addWidget(btnEksportuj);
         } else {
             tbrMain->addAction(Action(item));
         }
@@ -697,9 +580,11 @@ void TfrmMain::AddTab() {
     auto* sheet = new QWidget;
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new TfraTranslationWindow(sheet);
+    auto* frame = TabFrameMaker() ? TabFrameMaker()(sheet) : new TfraTranslationWindow(sheet);
     layout->addWidget(frame);
     frame->SetContextMenu(pmnMain);
+    frame->OwnerChangeItem = pmiZmien;
+    frame->OwnerEncyclopediaItem = pmiWiki;
     frame->OnActivePaneChanged = nullptr;
     frame->OnStateChanged = [this](TfraTranslationWindow* f) { FrameSelectionChanged(f); };
     int index = 0;
@@ -774,12 +659,6 @@ int TfrmMain::CloseAllTabs(bool keepTemporary, bool noQuestion) {
     return result;
 }
 
-void TfrmMain::CloseTabCommand() {
-    if (Busy) return;
-    CloseTab(false, false);
-    if (Tabs.Count() == 0) AddTab();
-}
-
 void TfrmMain::SelectActiveTab() {
     CurrentFrame = nullptr;
     const int index = Tabs.IndexOfSheet(pgcTrans->currentWidget());
@@ -800,6 +679,10 @@ void TfrmMain::UpdateViewChecks() {
     Action("actSledzSlowa")->setChecked(CurrentFrame->SledzSlowa);
     Action("actZdania")->setChecked(CurrentFrame->SentenceView);
     Action("actWidok")->setText(UiTextQ(CurrentFrame->WidokPoziomy ? 466 : 467));
+    const char* sidePane[] = {"mniNarzedziaSlownikWOknieBrak", "mniNarzedziaSlownikWOknieZLewej",
+                              "mniNarzedziaSlownikWOknieZPrawej"};
+    for (int i = 0; i < 3; ++i) Action(sidePane[i])->setChecked(CurrentFrame->SlownikWOknie == i);
+    Action("mniAutokorektaWOknie")->setChecked(CurrentFrame->WindowCorrection);
 }
 
 void TfrmMain::UpdatePairControls() {
@@ -941,6 +824,8 @@ void TfrmMain::ApplySettings() {
     QAction* hints = Action("actNarzedziaPodpowiedziWDymkach");
     hints->setChecked(s.OdmianaWHincie);
     BuildPairMenus();
+    BuildHelpFileItems();
+    Action("mniFormatOdrebne")->setChecked(s.OdrebnyFormat);
     const bool workspaces = AppProductNumber() > 14;
     for (const char* name : {"actWorkplaceOpen", "actWorkplaceSave"}) {
         Action(name)->setVisible(workspaces);
@@ -975,7 +860,7 @@ void TfrmMain::BuildPairMenus() {
     mniJezykInterfejsu->clear();
     mniJezykInterfejsu->menuAction()->setVisible(s.UILanguages().Count() > 1);
     for (const TJezykItem& language : s.UILanguages().Items()) {
-        QAction* action = mniJezykInterfejsu->addAction(QString::fromStdU16String(LanguageNameW(language.Language)));
+        QAction* action = mniJezykInterfejsu->addAction(InterfaceLanguageCaption(language.Language));
         action->setCheckable(true);
         action->setChecked(language.Language == s.JezykInterfejsu);
         connect(action, &QAction::triggered, this, [id = language.Language] { Settings().SetUILanguage(id); });
@@ -989,38 +874,6 @@ void TfrmMain::StoreWindowState() {
     s.Top = y();
     s.Width = width();
     s.Height = height();
-}
-
-void TfrmMain::ApplyInterfaceTexts() {
-    setFont(InterfaceWidgetFont());
-    UpdateTitleText();
-    UpdateCaption();
-    for (const auto& [name, action] : Actions) {
-        const int number = action->property("textNumber").toInt();
-        if (number <= 0 || name == QLatin1String("actWidok")) continue;
-        const QString caption = UiTextQ(number);
-        action->setText(caption);
-        action->setToolTip(QString(caption).remove(QLatin1Char('&')));
-    }
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
-        const int number = menu->property("textNumber").toInt();
-        if (number > 0) menu->setTitle(UiTextQ(number));
-    }
-    if (QAction* quit = mniPlik->findChild<QAction*>(QStringLiteral("mniPlikZakoncz"), Qt::FindDirectChildrenOnly))
-        quit->setText(UiTextQ(260));
-    for (QAction* item : mniPlik->actions())
-        if (item->objectName() == QLatin1String("mniPlikZakoncz")) item->setText(UiTextQ(260));
-    mniKierunekTlumaczenia->setTitle(UiTextQ(471));
-    mniJezykInterfejsu->setTitle(UiTextQ(470));
-    const TTekstyW& texts = Settings().TekstyW();
-    mniFormatPasek->setText(
-        QString::fromStdU16String(texts.TwoState(TTwoStateCaption::FormattingBar, Settings().PasekFormatowania)));
-    mniOpcjePasekNarz->setText(
-        QString::fromStdU16String(texts.TwoState(TTwoStateCaption::Toolbar, Settings().PasekNarzedziowy)));
-    BuildPairMenus();
-    for (int i = 0; i < Tabs.Count(); ++i) Tabs.Items(i).Frame->ApplyInterfaceTexts();
-    UpdateViewChecks();
-    SetBusyImages();
 }
 
 void TfrmMain::TranslationModeChanged() {
@@ -1067,7 +920,7 @@ void TfrmMain::AutosaveOptionsChanged() {
 }
 
 void TfrmMain::AutosaveTick() {
-    if (CurrentFrame) CurrentFrame->AutoSave();
+    for (int i = 0; i < Tabs.Count(); ++i) Tabs.Items(i).Frame->AutoSave();
 }
 
 void TfrmMain::UpdateBarEdges() {

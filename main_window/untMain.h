@@ -69,6 +69,11 @@ TWindowBounds DefaultWindowBounds(int screenWidth, int screenHeight);
 // The screen size the default bounds are computed from; tests set it.
 void SetScreenSizeSource(std::function<QSize()> source);
 
+// Makes the frame of a new tab on its sheet; empty: a plain frame. Tests
+// give a frame that records what the commands ask of it.
+using TTabFrameMaker = std::function<TfraTranslationWindow*(QWidget* sheet)>;
+void SetTabFrameMaker(TTabFrameMaker maker);
+
 // The status-bar time of a number of seconds: minutes and seconds, each with
 // at least two digits.
 QString RunTimeText(std::int64_t seconds);
@@ -146,10 +151,39 @@ class TfrmMain : public QMainWindow {
     void AutosaveOptionsChanged();
     void FrameSelectionChanged(TfraTranslationWindow* frame);
     void FormatChange(int tag);
-    // One tick of the autosave timer: the current tab saves or backs up.
+    // One tick of the autosave timer: every tab saves or backs up.
     void AutosaveTick();
     // The first idle moment and every idle moment after it.
     void AppEventsIdle();
+
+    // ---- commands (untMainKomendy.cpp)
+    // The menus by name ("mniEdycja", "mniZmienWielkosc" ...).
+    std::map<QString, QMenu*> Menus;
+    QMenu* Menu(const char* name) const;
+    QAction* pmiZmien = nullptr; // pmnMain's submenu of the frame's changes
+    QAction* pmiWiki = nullptr;  // pmnMain's submenu of encyclopedia articles
+    QToolButton* btnOpcje = nullptr;
+    QToolButton* btnEksportuj = nullptr;
+    void actZamknijWszystkieZakladkiExecute();
+    void actKopiujExecute();
+    void actWklej2Execute();
+    // The working-mode button: 0 and 3 (4) alternate, so do 5 and 6 (7).
+    void btnTrybPracyClick();
+    // The item at a position of pmnTrybPracy.
+    void pmiTrybPracyClick(int position);
+    // The options dialog on a page (0: the page it showed last), then the
+    // interface language chosen in it.
+    void ShowOptions(int page);
+    void ShowDictionaryWindow();
+    // The toggling captions of the menus by the present state.
+    void UpdateToggleCaptions();
+    // The caption of the clipboard-import item (410 off, 411 on).
+    void UpdateImportCaption();
+    void BuildHelpFileItems();
+
+    // ---- interface texts (untMainTeksty.cpp)
+    // The name of an interface language in its own language, capitalised.
+    static QString InterfaceLanguageCaption(TLanguageId language);
 
     // ---- state
     TfraTranslationWindow* CurrentFrame = nullptr;
@@ -249,6 +283,11 @@ class TfrmMain : public QMainWindow {
     // The dictionaries menu's commands that open the language tools
     // (untMainSlowniki.cpp).
     void BuildDictionaryToolCommands();
+    // Every other command of the menus, toolbars and popup menus
+    // (untMainKomendy.cpp).
+    void BuildCommands();
+    QList<QAction*> helpFileItems_;
+    QAction* helpFilesEnd_ = nullptr;
     bool AskToStopRun(int textNumber);
     void FreeRun();
     std::unique_ptr<TTranslatorThread> run_;

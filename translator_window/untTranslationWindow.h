@@ -84,7 +84,7 @@ class TfraTranslationWindow : public QWidget {
 
     // ---- set-up by the owner
     void SetDirection(TDirectionId direction);
-    void ApplyOptions();
+    virtual void ApplyOptions();
     void ApplyInterfaceTexts();
     void SetContextMenu(QMenu* menu);
     // The shared find and replace dialogs act on this frame from now on.
@@ -96,12 +96,12 @@ class TfraTranslationWindow : public QWidget {
 
     // ---- view switches (each does nothing when the value does not change,
     // but for the follow and correction switches)
-    void SetHorizontalView(bool on);
-    void SetDictionaryPane(int position);
-    void SetWindowCorrection(bool on);
-    void SetFollowWords(bool on);
-    void SetFollowSentences(bool on);
-    void SetSentenceView(bool on);
+    virtual void SetHorizontalView(bool on);
+    virtual void SetDictionaryPane(int position);
+    virtual void SetWindowCorrection(bool on);
+    virtual void SetFollowWords(bool on);
+    virtual void SetFollowSentences(bool on);
+    virtual void SetSentenceView(bool on);
 
     // ---- run support
     void SetRunning(bool on);
@@ -116,22 +116,22 @@ class TfraTranslationWindow : public QWidget {
     // Case styles of WideApplyCaseStyle (0 upper, 1 first upper, 2 lower,
     // 3 every word capitalised, 5 swapped); with cycle the style follows
     // the selection's present one.
-    void ChangeCase(int style, bool cycle);
-    void SelectSentence();
-    void ExtendSelection();
+    virtual void ChangeCase(int style, bool cycle);
+    virtual void SelectSentence();
+    virtual void ExtendSelection();
     void ConvertSelection(TRuTextForm textForm);
-    void ApplyStandardFormat();
-    QTextCharFormat GetEditFont() const;
-    void SetEditFont(const QTextCharFormat& font);
-    void PrintActivePane(QPrinter& printer);
-    void FocusPane(int pane);
-    void ClearHints();
-    void CheckSpelling();
+    virtual void ApplyStandardFormat();
+    virtual QTextCharFormat GetEditFont() const;
+    virtual void SetEditFont(const QTextCharFormat& font);
+    virtual void PrintActivePane(QPrinter& printer);
+    virtual void FocusPane(int pane);
+    virtual void ClearHints();
+    virtual void CheckSpelling();
     // False when nothing could be stored (no selection in a pane, or the
     // archive refused the texts).
-    bool AddSelectionToArchive();
-    void OpenArchiveAddDialog();
-    void PrepareClipboardPaste();
+    virtual bool AddSelectionToArchive();
+    virtual void OpenArchiveAddDialog();
+    virtual void PrepareClipboardPaste();
     // Pastes the clipboard into the source pane (at its end with append);
     // start and length of the pasted text, 0-based.
     void PasteForTranslation(bool append, int& start, int& length);
@@ -148,29 +148,29 @@ class TfraTranslationWindow : public QWidget {
     // empty name asks in the open dialog (the import dialog with import).
     bool OpenDocument(int pane, QTextEdit* editor, const QString& fileName, bool import, TLanguageId language);
     bool SaveDocument(int pane, QTextEdit* editor, const QString& fileName, int format, bool askName, bool exportFile);
-    bool OpenFile();
-    bool OpenFileNamed(const QString& fileName);
+    virtual bool OpenFile();
+    virtual bool OpenFileNamed(const QString& fileName);
     // Appends a chosen file at the end of the source pane; the clipboard
     // is not touched.
-    bool AppendFile();
-    bool OpenTranslationFile();
-    bool Save();
-    bool SaveAs();
-    bool ImportFile();
-    bool ExportFile();
-    bool ClearTranslation();
-    int CloseAll(bool noQuestion);
+    virtual bool AppendFile();
+    virtual bool OpenTranslationFile();
+    virtual bool Save();
+    virtual bool SaveAs();
+    virtual bool ImportFile();
+    virtual bool ExportFile();
+    virtual bool ClearTranslation();
+    virtual int CloseAll(bool noQuestion);
     // One tick of the autosave timer.
-    void AutoSave();
-    bool OpenWorkspace();
-    bool SaveWorkspace();
+    virtual void AutoSave();
+    virtual bool OpenWorkspace();
+    virtual bool SaveWorkspace();
     // False when both panes are empty (nothing is written) or on failure.
     bool SaveTempWorkspace(TPlikTymczasowyItem& item);
     bool RestoreTempWorkspace(const TPlikTymczasowyItem& item);
 
     // ---- find and replace
-    void ShowFindDialog();
-    void ShowReplaceDialog();
+    virtual void ShowFindDialog();
+    virtual void ShowReplaceDialog();
     void FindAction(TfrmZnajdz& dialog, int action);
     void ReplaceAction(TfrmZamien& dialog, int action);
     bool FindNext(const QString& text, bool wholeWords, bool& wrapped, bool wholeText, bool matchCase);
@@ -206,7 +206,7 @@ class TfraTranslationWindow : public QWidget {
     // A left-button press going to the widget: true when the frame took it.
     bool HandleLeftClick(const QObject* target);
     void DictionaryPaneMouseMove(QPoint point);
-    void CopyDictionaryPaneSelection();
+    virtual void CopyDictionaryPaneSelection();
     void BuildEncyclopediaMenus();
 
     // ---- controls

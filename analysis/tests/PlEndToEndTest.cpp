@@ -1,32 +1,11 @@
 // Whole Polish sentences through the plain worker and the Polish-source
 // analysis on the translation fixture set, target Spanish, working mode 0.
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "analysis/tests/PlFixture.h"
-#include "engine/untTransThreadText.h"
-#include "foundation/untCodePages.h"
-#include "foundation/untQXRConsts.h"
+#include "analysis/tests/PlTranslate.h"
 
 using namespace pl_test;
-
-namespace {
-
-std::string Translate(const std::string& utf8) {
-    EnsurePolishSetUp();
-    TTransThreadText worker;
-    worker.SetDirection(LanguagesToDirection(LangPolish, LangSpanish));
-    worker.InputWideText = Utf8ToUtf16(utf8);
-    worker.InputText = WideToAnsiLang(worker.InputWideText, LangPolish);
-    worker.Start();
-    worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
-    EXPECT_EQ(worker.ErrorCode(), 0) << utf8;
-    return Utf16ToUtf8(worker.OutputWideText);
-}
-
-} // namespace
 
 // The verbs take the person and tense of their verbal groups.
 TEST(PolishEndToEnd, SentencesInWorkingModeZero) {
@@ -35,16 +14,16 @@ TEST(PolishEndToEnd, SentencesInWorkingModeZero) {
         const char* Spanish;
     };
     const std::vector<TCase> cases = {
-        {"Jan czyta książkę.", "Juan lee libro."},
+        {"Jan czyta książkę.", "Juan lee el libro."},
         {"Nie wiem.", "No sé."},
         {"Może Jan czyta.", "Quizás Juan lee."},     // "może" the adverb beside a verb
         {"Jan nie może czytać.", "Juan no puede leer."}, // the verb after "nie"
         {"Jan bierze udział.", "Juan participa."},    // a verb's entry of two words
         {"Widzę ich dom.", "Veo su casa."},            // the possessive before its noun
-        {"najładniejsza książka", "libro más bonito"}, // a superlative no dictionary lists
+        {"najładniejsza książka", "el libro más bonito"}, // a superlative no dictionary lists
         {"Jan czyta, by wiedzieć.", "Juan lee, para saber."}, // "by" after a comma: "aby"
         {"Nie boi się.", "No teme."},                  // the reflexive reading; "się" silent
-        {"Książka została przeczytana.", "Libro fue leído."}, // one passive group
+        {"Książka została przeczytana.", "El libro fue leído."}, // one passive group
     };
     TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
     for (const TCase& c : cases) EXPECT_EQ(Translate(c.Polish), c.Spanish) << c.Polish;
@@ -55,7 +34,7 @@ TEST(PolishEndToEnd, SpanishWordOrderOption) {
     TModeGuard mode(Settings().TrybPracy, TTranslationModeId{0});
     for (const bool on : {true, false}) {
         engine_test::TSettingGuard<TRelaxed<bool>, bool> option(Settings().PlZmieniajSzykPlEs, on);
-        EXPECT_EQ(Translate("interesująca książka"), on ? "libro interesante" : "interesante libro");
+        EXPECT_EQ(Translate("interesująca książka"), on ? "el libro interesante" : "el interesante libro");
     }
 }
 
@@ -70,7 +49,7 @@ TEST(PolishEndToEnd, PrepositionsByTheCaseOfTheirGroup) {
     const std::vector<TCase> cases = {
         {"Jadę z Warszawy do Krakowa.", " de Varsovia a Cracovia."},
         {"Mieszkam w Krakowie.", " en Cracovia."},
-        {"Jan czyta z kolegą.", " con compañero."},
+        {"Jan czyta z kolegą.", " con el compañero."},
         {"W Krakowie jest dom.", "En Cracovia "},
     };
     TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
@@ -78,4 +57,24 @@ TEST(PolishEndToEnd, PrepositionsByTheCaseOfTheirGroup) {
         const std::string out = Translate(c.Polish);
         EXPECT_NE(out.find(c.Ending), std::string::npos) << c.Polish << " -> " << out;
     }
+}
+
+// Spanish marks with articles, "a", "de" and clitics what Polish marks by
+// case.
+TEST(PolishEndToEnd, CasesArticlesAndClitics) {
+    struct TCase {
+        const char* Polish;
+        const char* Spanish;
+    };
+    const std::vector<TCase> cases = {
+        {"Jan czyta książkę.", "Juan lee el libro."},
+        {"Widzę Jana.", "Veo a Juan."},
+        {"Daję mu ją.", "Se la doy."},
+        {"Daję mu książkę.", "Le doy el libro."},
+        {"Mój dom.", "Mi casa."},
+        {"Widzę ich dom.", "Veo su casa."},
+    };
+    TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
+    engine_test::TSettingGuard<TRelaxed<bool>, bool> order(Settings().PlZmieniajSzykPlEs, true);
+    for (const TCase& c : cases) EXPECT_EQ(Translate(c.Polish), c.Spanish) << c.Polish;
 }

@@ -1105,7 +1105,17 @@ struct TSubRecord {
 
 struct TOutEntry {
     std::vector<TSubRecord> SubRecords;
+    // A name's person mark, the category its gloss names ("imię żeńskie",
+    // "nazwisko"); the analysis reads a first name or surname by it.
+    std::string Category;
 };
+
+// The person mark of a name from its Polish gloss; empty for any other name.
+std::string NameCategory(const std::string& gloss) {
+    for (const char* category : {"imię żeńskie", "imię męskie", "nazwisko"})
+        if (gloss.find(category) != std::string::npos) return category;
+    return {};
+}
 
 // The meaning with its code after its first word, the head of the phrase.
 std::string MeaningText(const TMeaning& m) {
@@ -1119,6 +1129,7 @@ std::string EntryLine(const std::string& key, const TOutEntry& entry, const std:
     // The perfective partner of an imperfective verb, as an aspect block, in
     // Polish letters amid the Spanish rest of the line.
     std::string line = key + " _" + (aspect.empty() ? std::string() : "{{pl}}{T" + aspect + "}{{es}}");
+    if (!entry.Category.empty()) line += "{{pl}}{" + entry.Category + "}{{es}}";
     for (const TSubRecord& sub : entry.SubRecords) {
         line += "##" + (sub.Code.empty() ? std::string("0") : sub.Code);
         bool firstSense = true;
@@ -1660,6 +1671,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         const bool name = e.Pos == "pn";
         const TWordKind kind = KindOfPos(e.Pos);
         TOutEntry& out8 = (name ? polEspNames : polEsp)[e.Headword];
+        if (name && out8.Category.empty()) out8.Category = NameCategory(e.Gloss);
         TSubRecord* sub = nullptr;
         for (TSubRecord& s : out8.SubRecords)
             if (s.Code == code) sub = &s;
@@ -1956,16 +1968,22 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         return lines;
     };
     const std::map<std::string, std::string> noHand;
-    // The categories the analysis rules read are hand-written whole.
-    std::vector<std::string> categoryLines;
-    if (!handData.empty()) {
-        std::ifstream in(handData / "pol-categories.txt", std::ios::binary);
+    // The categories and the collocations the analysis rules read are
+    // hand-written whole.
+    const auto wholeFile = [&](const char* name, const char* what) {
+        std::vector<std::string> lines;
+        if (handData.empty()) return lines;
+        std::ifstream in(handData / name, std::ios::binary);
         for (std::string line; std::getline(in, line);) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!line.empty() && line[0] != '#') categoryLines.push_back(line);
+            if (!line.empty() && line[0] != '#') lines.push_back(line);
         }
-        stats.Add("hand-written Polish categories", static_cast<int>(categoryLines.size()));
-    }
+        stats.Add(what, static_cast<int>(lines.size()));
+        return lines;
+    };
+    const std::vector<std::string> categoryLines = wholeFile("pol-categories.txt", "hand-written Polish categories");
+    const std::vector<std::string> collocationLines =
+        wholeFile("polesp-colloc.txt", "hand-written Polish-Spanish collocations");
     const fs::path src = outDir / "src";
     const std::string origin = "Built by dictool freedict from dict-freedict-pol-spa with the FreeDict/WikDict "
                                "dictionaries of German, French, Italian, Portuguese, Dutch, Swedish and Greek (CC BY-SA "
@@ -1978,9 +1996,9 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                    {"polesp2.snw", entryLines(polEspNames, noHand)},
                    {"esppol2.snw", entryLines(espPolNames, noHand)},
                    {"pol2.so", polFormLines},                   {"esp2.so", espFormLines},
-                   {"pol2.skt", categoryLines}};
+                   {"pol2.skt", categoryLines},                 {"polesp2.skl", collocationLines}};
     for (const TTarget& t : targets) {
-        if (t.Lines.empty() && t.Name == "pol2.skt") continue;
+        if (t.Lines.empty() && (t.Name == "pol2.skt" || t.Name == "polesp2.skl")) continue;
         const fs::path source = src / (t.Name + ".txt");
         if (!WriteSource(source, origin, t.Lines) || !BuildFile(source, outDir / t.Name, err)) {
             err << "dictool freedict: building " << t.Name << " failed\n";

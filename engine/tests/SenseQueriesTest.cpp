@@ -65,10 +65,11 @@ TEST(SenseQueries, GovernmentByCaseLetters) {
         {"a", "AD", true, "do", 2},
         {"a", "C", true, "do", 2}, // no letter: the first item of the element
         {"por", "A", false, "", -1},
+        {"na", "D", true, "0", 0}, // a bare "0": the group takes no preposition
     };
     for (const auto& c : cases) {
         TTestText t;
-        TCustomWypSlowo& w = WordWith(t, {"x _##6 iść *8 $a1:do2 $a4:na4"});
+        TCustomWypSlowo& w = WordWith(t, {"x _##6 iść *8 $a1:do2 $a4:na4 $na4:0"});
         w.WordClass = PosVerb;
         std::string element = c.Element;
         int caseNo = 0;

@@ -146,7 +146,9 @@ TEST(FreedictBuild, HandWrittenWordsAndCategoriesAreInTheBuiltSet) {
                  // an aspect pair, and a Spanish gender the ending does not show
                  {"pl dawać", "dawać _{Tda"}, {"es madre", "madre _##2"},
                  // a verb with "się" and its reflexive sub-record, a homonym key
-                 {"pl boi", "bać _{V} ##8 ##*r temer"}, {"pl sam4", "sam4 _##52"}};
+                 {"pl boi", "bać _{V} ##8 ##*r temer"}, {"pl sam4", "sam4 _##52"},
+                 // the demonstratives before a noun and alone
+                 {"pl ten1", "ten1 _##52 este *96"}, {"pl tamten2", "tamten2 _##52 aquel *90"}};
     for (const auto& c : cases) {
         const TResult r = RunDictool(std::string("lookup ") + c.Args + folder);
         EXPECT_NE(r.Out.find(c.Base), std::string::npos) << c.Args << '\n' << r.Out;
@@ -154,8 +156,29 @@ TEST(FreedictBuild, HandWrittenWordsAndCategoriesAreInTheBuiltSet) {
     const TResult categories = RunDictool("dump '" + (Built / "pol2.skt").string() + "'");
     ASSERT_EQ(categories.ExitCode, 0) << categories.Out;
     for (const char* line : {"czas$=sekunda,minuta,godzina", "monthname$=styczeń,luty,marzec", "currency$=złoty,grosz",
-                             "zzzverbacasus2$=szukać", "zzzverbacasus3$=pomagać", "zzzverbacasus5$=kierować"})
+                             "zzzverbacasus2$=szukać", "zzzverbacasus3$=pomagać", "zzzverbacasus5$=kierować",
+                             "sth$=coś,nic"})
         EXPECT_NE(categories.Out.find(line), std::string::npos) << line << '\n' << categories.Out;
+}
+
+// The hand-written collocations give their translations in sentences: the
+// verb by its object or preposition, the adjective by its noun, "za" by a
+// length of time.
+TEST(FreedictBuild, PolishCollocationsInSentences) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::string folder = " --folder '" + Built.string() + "'";
+    struct {
+        const char* Polish;
+        const char* Spanish;
+    } cases[] = {{"Podjąłem decyzję.", "Tomé "},      {"Jan pije kawę.", " toma "},
+                 {"Jan gra na gitarze.", " toca "},   {"Pijemy mocną herbatę.", " cargado"},
+                 {"Przyjdę za godzinę.", " dentro de "}};
+    for (const auto& c : cases) {
+        const TResult r = RunDictool(std::string("translate pl-es '") + c.Polish + "'" + folder);
+        if (r.Out.find("no analysis of") != std::string::npos)
+            GTEST_SKIP() << "the Polish analysis is not built into dictool yet";
+        EXPECT_NE(r.Out.find(c.Spanish), std::string::npos) << c.Polish << " -> " << r.Out;
+    }
 }
 
 // Everyday sentences translate through the built set with no word left as it
@@ -329,6 +352,32 @@ TEST(FreedictBuild, CleansAndCountsOddEntriesOfASmallSource) {
     const TResult inverse = RunDictool("dump '" + (dir / "out" / "esppol2.sg").string() + "'");
     EXPECT_NE(inverse.Out.find("casa _##2 dom *11"), std::string::npos) << inverse.Out;
     EXPECT_NE(inverse.Out.find("hacer _##8 robić *8"), std::string::npos) << inverse.Out;
+    fs::remove_all(dir);
+}
+
+// A name whose gloss says it is a first name or a surname carries that as
+// its person mark in the names dictionary; another name carries none.
+TEST(FreedictBuild, NamesCarryTheirPersonMarks) {
+    if (!fs::exists("/usr/share/hunspell/pl_PL.dic") || !fs::exists("/usr/share/hunspell/es_ES.dic"))
+        GTEST_SKIP() << "hunspell-pl or hunspell-es is not installed";
+    const fs::path dir = fs::temp_directory_path() / ("vertanix-freedict-names-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    WriteDictd(dir / "src", {{"Agata", "Agata /aˈɡata/ <pn>\nÁgueda, Ágata\nimię żeńskie;\n"},
+                             {"Adolf", "Adolf /ˈadɔlf/ <pn>\nAdolfo\nimię męskie;\n"},
+                             {"Kowalski", "Kowalski <pn>\nKowalski\npolskie nazwisko;\n"},
+                             {"Kraków", "Kraków <pn>\nCracovia\nmiasto w Polsce;\n"},
+                             {"dom", "dom /dɔm/ <n>\ncasa\nbudynek\n"}});
+    const TResult r =
+        RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() + "'");
+    ASSERT_EQ(r.ExitCode, 0) << r.Out;
+    const TResult names = RunDictool("dump '" + (dir / "out" / "polesp2.snw").string() + "'");
+    ASSERT_EQ(names.ExitCode, 0) << names.Out;
+    // The dump reads the whole line as Spanish text: the Polish bytes of
+    // "imię żeńskie" show as "imiê ¿eñskie".
+    for (const char* mark : {"Agata _{imiê ¿eñskie}##2", "Adolf _{imiê mêskie}##0", "Kowalski _{nazwisko}##",
+                             "Kraków _##"})
+        EXPECT_NE(names.Out.find(mark), std::string::npos) << mark << "\n" << names.Out;
     fs::remove_all(dir);
 }
 

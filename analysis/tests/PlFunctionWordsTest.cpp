@@ -1,0 +1,258 @@
+// The function words ("nie", "tak", "je", "czy", "który", "jaki", "jak",
+// "wolno", "im … tym" …), the verbs a negation belongs to with the groups
+// they govern, and "to" and "ci": whole sentences through the splitter and
+// the driver, stopped right after the step under test.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "analysis/tests/PlGroupsBuilt.h"
+#include "analysis/tests/PlStepRun.h"
+#include "analysis/untFeaturesPl.h"
+#include "dictionaries/untTransSlownikGlowny.h"
+#include "dictionaries/untZestawSlownikow.h"
+#include "foundation/untCodePages.h"
+
+using namespace pl_test;
+
+namespace {
+
+// One sentence split as the worker splits it and analysed up to a step.
+struct TSentence {
+    TSentence(const char* utf8, const std::string& step)
+        : Text((EnsurePolishSetUp(), &Worker), LangPolish, LangSpanish) {
+        const std::string sentence = Pl(utf8);
+        EXPECT_TRUE(Text.Split(sentence, AnsiToWideLang(sentence, LangPolish), TSentenceStart::Yes, 0, "", "",
+                               TBilingual::No));
+        EXPECT_EQ(Text.Count(), 1) << utf8;
+        U().StepObserver = [this, step](std::string_view name) {
+            if (name == step) Worker.Terminate();
+        };
+        U().Analyse(0);
+    }
+    TWypowiedzeniePl& U() { return static_cast<TWypowiedzeniePl&>(*Text.Get(0)); }
+    TWypSlowoPl& W(int i) { return U().WordPl(i); }
+
+    TPlRun::TIdle Worker;
+    TWypowiedzenia Text;
+};
+
+struct TKeyCase {
+    const char* Sentence;
+    int Word;
+    const char* Key; // the word's lemma after the step
+};
+
+void ExpectKeys(const std::vector<TKeyCase>& cases, const std::string& step) {
+    for (const TKeyCase& c : cases) {
+        TSentence s(c.Sentence, step);
+        EXPECT_EQ(s.W(c.Word).Lemma, Pl(c.Key)) << c.Sentence;
+    }
+}
+
+} // namespace
+
+TEST(PolishFunctionWords, NieByWhatItNegates) {
+    ExpectKeys({
+                   {"Nie.", 0, "nie6"},             // an answer on its own
+                   {"Nie, dziękuję.", 0, "nie6"},
+                   {"A nie.", 1, "nie6"},           // after an opener
+                   {"nie idę", 0, "nie1"},          // a verb's negation
+                   {"Nie wiem.", 0, "nie1"},
+                   {"nikt nie przyszedł", 1, "nie2"}, // beside a negative word
+                   {"nie idę nikt", 0, "nie2"},     // the negative word after the verb
+                   {"na nie", 1, "nie3"},           // the pronoun after a preposition
+                   {"nie dom", 0, "nie4"},          // the negation of another word
+               },
+               "ResolveFunctionWords");
+    TSentence pronoun("na nie", "ResolveFunctionWords");
+    EXPECT_EQ(pronoun.W(1).WordClass, PosPronoun);
+}
+
+TEST(PolishFunctionWords, HomonymsOfTheOtherFunctionWords) {
+    ExpectKeys({
+                   {"Tak.", 0, "tak1"},
+                   {"tak dobry dom", 0, "tak2"},
+                   {"widzę je", 1, "je1"},             // after a verb: the pronoun
+                   {"Wiem, czy przyjdzie.", 2, "czy2"}, // whether
+                   {"kawa czy herbata", 1, "czy3"},     // or, between two nouns
+                   {"Czy przyjdziesz?", 0, "czy"},      // the question particle stays
+                   {"Który dom?", 0, "który3"},
+                   {"pan, który czyta", 2, "który0"},   // after a person
+                   {"dom, który czyta", 2, "który1"},   // after a thing
+                   {"dom który czyta", 1, "który4"},    // without a comma
+                   {"Nie wolno palić.", 1, "wolno12"},
+                   {"wolno palić", 0, "wolno11"},
+                   {"bardzo dobry", 0, "bardzo1"},
+                   {"aby zrobić", 0, "aby1"},
+                   {"im więcej, tym lepiej", 0, "im2"},
+                   {"im więcej, tym lepiej", 3, "tym2"},
+                   {"Jak idę?", 0, "jak2"},             // its verb follows in a question
+                   {"idę jak", 1, "jak1"},              // its verb stands before it
+                   {"raz idę", 0, "raz1"},
+                   {"dwa lata temu", 2, "temu2"},
+               },
+               "ResolveFunctionWords");
+    // "wolno było": the past of the predicative, "było" silent.
+    TSentence past("wolno było", "ResolveFunctionWords");
+    EXPECT_EQ(past.W(0).Lemma, "wolno21");
+    EXPECT_EQ(past.W(1).OutputOn, 0);
+    EXPECT_EQ(past.W(0).SourceTense, 22);
+    // "byli" before a noun of its case and gender, with a verb in the
+    // clause, is the adjective "former" and opens the noun's group.
+    TSentence former("byli ludzie idą", "ResolveFunctionWords");
+    EXPECT_EQ(former.W(0).Lemma, Pl("były"));
+    EXPECT_TRUE(former.U().SameGroup(0, 1));
+    // The verb reading stays below it (a tie would offer both).
+    for (int r = 0; r < former.W(0).Readings.Count(); ++r) {
+        const TZnaczenie& reading = former.W(0).Readings.Get(r);
+        if (reading.PosCode == 24) {
+            EXPECT_LT(reading.Priority, 'd');
+        }
+    }
+    TSentence were("ludzie byli tu", "ResolveFunctionWords");
+    EXPECT_EQ(were.W(1).Lemma, Pl("być"));
+    // "im" without its "tym" stays the pronoun.
+    TSentence alone("im więcej", "ResolveFunctionWords");
+    EXPECT_EQ(alone.W(0).Lemma, "on");
+}
+
+// A preposition before a time noun is marked; a negation another step asked
+// for is put in as "nie5"; "nie ma" is still found once "nie" is "nie1".
+TEST(PolishFunctionWords, TimePrepositionsInsertedNegationAndNieMa) {
+    TSentence time("przez godzinę", "ResolveFunctionWords");
+    EXPECT_TRUE(time.W(0).HasFeature(219));
+    TSentence place("przez dom", "ResolveFunctionWords");
+    EXPECT_FALSE(place.W(0).HasFeature(219));
+
+    TPlText t;
+    BuildGroups(t, {"widzę", "dom"});
+    t.W(0).SetFeature(73);
+    t.U().ResolveFunctionWords();
+    EXPECT_EQ(t.Texts(), Pl("nie5|widzę|dom"));
+    EXPECT_FALSE(t.W(1).HasFeature(73));
+
+    TSentence nieMa("nie ma czasu", "ResolveFunctionWords");
+    EXPECT_EQ(nieMa.W(0).Lemma, "nie1");
+    EXPECT_TRUE(nieMa.U().FollowsNegatedExistential(2));
+}
+
+// Other targets: the fixture set has no dictionary for them, so the words
+// take their classes by hand.
+TEST(PolishFunctionWords, NieForAnEnglishTarget) {
+    struct TCase {
+        std::vector<const char*> Tokens;
+        int Verb; // the word made a verb, -1 none
+        const char* Texts;
+        bool Silent;
+        const char* Fixed;
+    };
+    const std::vector<TCase> cases = {
+        {{"nie"}, -1, "nie6", false, "no"},
+        {{"nie", "idę"}, 1, "nie1|idę", true, ""},
+        {{"nie", "dom"}, -1, "nie4|dom", false, "not"},
+    };
+    for (const TCase& c : cases) {
+        TPlText t(nullptr, LangPolish, LangEnglish);
+        for (const char* token : c.Tokens) t.Add({token});
+        t.U().InitCodeSets();
+        for (int i = 0; i < t.Words().WordCount(); ++i) t.W(i).WordClass = i == c.Verb ? PosVerb : PosNoun;
+        t.U().ResolveFunctionWords();
+        EXPECT_EQ(t.Texts(), Pl(c.Texts));
+        EXPECT_EQ(t.W(0).OutputOn == 0, c.Silent) << c.Texts;
+        EXPECT_EQ(t.W(0).FixedText, c.Fixed) << c.Texts;
+    }
+}
+
+// "dość" before an adjective goes behind it for English with the option on,
+// once only.
+TEST(PolishFunctionWords, DoscMovesBehindItsAdjectiveForEnglish) {
+    for (const bool on : {true, false}) {
+        engine_test::TSettingGuard<TRelaxed<bool>, bool> option(Settings().PlZmieniajSzykPlEn, on);
+        TPlText t(nullptr, LangPolish, LangEnglish);
+        t.Add({"dość", "dobry", "szybko"});
+        t.U().InitCodeSets();
+        t.W(1).WordClass = PosAdjective;
+        t.W(2).WordClass = PosAdverb;
+        t.U().ResolveFunctionWords();
+        EXPECT_EQ(t.Texts(), Pl(on ? "dobry|dość|szybko" : "dość|dobry|szybko"));
+    }
+}
+
+TEST(PolishNegatedVerbs, TheVerbAndTheGroupsItGoverns) {
+    TSentence s("nie widzę domu", "MarkNegatedVerbs");
+    EXPECT_TRUE(s.W(1).HasFeature(pl::FNegatedVerb));
+    EXPECT_FALSE(s.W(2).HasFeature(pl::FNegatedVerb));
+    EXPECT_TRUE(s.U().GroupOf(2).HasFeature(5));
+    // Without the negation nothing is marked.
+    TSentence plain("widzę domu", "MarkNegatedVerbs");
+    EXPECT_FALSE(plain.W(0).HasFeature(pl::FNegatedVerb));
+    EXPECT_FALSE(plain.U().GroupOf(1).HasFeature(5));
+    // The genitive object of a negated verb becomes the object of negation.
+    // Beside a negative word the verb is marked as well.
+    TSentence nobody("nikt nie przyszedł", "MarkNegatedVerbs");
+    EXPECT_TRUE(nobody.W(2).HasFeature(pl::FNegatedVerb));
+    TSentence genitive("nie mam czasu", "MarkNegatedVerbs");
+    EXPECT_EQ(genitive.U().GroupOf(2).Type, 39);
+}
+
+TEST(PolishToAndCi, ReadingsOfTo) {
+    ExpectKeys({
+                   {"To jest dom.", 0, "to2"},      // before a finite verb
+                   {"Dziecko, to dom.", 2, "to1"},  // a neuter nominative before it
+                   {"Ludzie, a to?", 3, "to32"},    // verbless after a plural nominative
+                   {"dom to ojciec", 1, "to4"},     // the copula between two groups
+               },
+               "ResolveToAndPronouns");
+    TSentence opens("Ludzie, a to?", "ResolveToAndPronouns");
+    EXPECT_TRUE(opens.W(3).HasFeature(pl::FClauseStart));
+    EXPECT_EQ(opens.W(3).SourceGender, 4);
+}
+
+TEST(PolishToAndCi, CiTheseOrYou) {
+    TSentence these("Ci ludzie", "ResolveToAndPronouns");
+    EXPECT_EQ(these.W(0).Lemma, "ci1");
+    EXPECT_TRUE(these.U().SameGroup(0, 1));
+    EXPECT_EQ(these.U().GroupOf(1).Cases, "A");
+    EXPECT_EQ(these.U().GroupOf(1).Number, 2);
+
+    TSentence you("Dam ci książkę.", "ResolveToAndPronouns");
+    EXPECT_EQ(you.W(1).Lemma, "ci2");
+    EXPECT_EQ(you.U().GroupOf(1).Type, 16);
+    EXPECT_EQ(you.U().GroupOf(1).Cases, "3");
+    EXPECT_FALSE(you.U().SameGroup(1, 2));
+
+    // The subject of a plural verb.
+    TSentence subject("idą ci", "ResolveToAndPronouns");
+    EXPECT_EQ(subject.W(1).Lemma, "ci3");
+}
+
+// Every numbered homonym the function-word, negation and "to" rules write is
+// an entry of the fixture set and of the hand-written Polish-Spanish data: a
+// key missing there would come out as the Polish word.
+TEST(PolishFunctionWords, EveryKeyWrittenIsAnEntry) {
+    const std::vector<const char*> keys = {
+        "nie1",   "nie2",   "nie3",    "nie4",    "nie5",    "nie6",    "tak1",    "tak2",   "je1",    "je2",
+        "czy2",   "czy3",   "czy4",    "który0",  "który06", "który1",  "który2",  "który3", "który4", "który5",
+        "który14", "jaki0", "jaki0S",  "jaki1",   "jaki2",   "jaki4",   "jaki4S",  "jak0",   "jak1",   "jak2",
+        "jak3",   "jak30",  "jak4",    "wolno3",  "wolno4",  "wolno11", "wolno12", "wolno21", "wolno22", "bardzo1",
+        "bardzo2", "aby1",  "żeby1",   "by11",    "raz1",    "raz2",    "dość2",   "tensam", "im2",    "tym2",
+        "temu2",  "to1",    "to2",     "to30",    "to31",    "to32",    "to4",     "ci1",    "ci2",    "ci3",
+        "niczym1", "niczym2", "ani1",  "ani2",
+    };
+    TPlText t;
+    std::ifstream data(std::filesystem::path(VERTANIX_TEST_DATA).parent_path().parent_path() / "data" /
+                       "dictionaries" / "polesp.txt");
+    ASSERT_TRUE(data.good());
+    std::vector<std::string> headwords;
+    for (std::string line; std::getline(data, line);)
+        if (const std::size_t end = line.find(" _"); !line.starts_with("#") && end != std::string::npos)
+            headwords.push_back(line.substr(0, end));
+    for (const char* key : keys) {
+        EXPECT_TRUE(t.U().IsKnownWord(Pl(key), false)) << key << " is not in the fixture";
+        EXPECT_NE(std::find(headwords.begin(), headwords.end(), key), headwords.end())
+            << key << " is not in the hand-written data";
+    }
+}
