@@ -324,6 +324,11 @@ bool TfrmMain::AppEventsMessage(QObject* watched, QEvent* event) {
         auto* drop = static_cast<QDropEvent*>(event);
         const QStringList files = LocalFiles(drop->mimeData());
         if (files.isEmpty()) return false;
+        // While a run goes on no tab is added, and no pane takes the names.
+        if (Busy) {
+            drop->ignore();
+            return true;
+        }
         drop->acceptProposedAction();
         if (event->type() == QEvent::Drop)
             // Opening may ask questions: not within the drop.
