@@ -159,6 +159,18 @@ class DesktopX11 : public ::testing::Test {
         ASSERT_EQ(owner_->Ask(QStringLiteral("select ") + text, "SELECTED"), "SELECTED");
     }
     QString Source() const { return EditTextW(main->CurrentFrame->redTop); }
+    // The run over the source pane holding the fake engine's archived
+    // sentence has ended with its translation.
+    void ExpectArchivedSentenceTranslated() {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] {
+                return !main->Busy && EditTextW(main->CurrentFrame->redBottom) ==
+                                          QString::fromUtf8(fake_engine::ArchivedTranslation);
+            },
+            20000))
+            << EditTextW(main->CurrentFrame->redBottom).toStdString();
+        EXPECT_EQ(Source(), QString::fromUtf8(fake_engine::ArchivedSentence));
+    }
     void SetSource(const QString& text, int caret) {
         SetEditTextW(main->CurrentFrame->redTop, text);
         QTextCursor cursor = main->CurrentFrame->redTop->textCursor();
@@ -191,14 +203,7 @@ TEST_F(DesktopX11, TextCopiedInAnotherProgramIsImportedAtTheCaretAndTranslated) 
     SetSource(QString(), 0);
     ToBackground();
     Copy(QString::fromUtf8(fake_engine::ArchivedSentence));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [this] {
-            return !main->Busy && EditTextW(main->CurrentFrame->redBottom) ==
-                                      QString::fromUtf8(fake_engine::ArchivedTranslation);
-        },
-        20000))
-        << EditTextW(main->CurrentFrame->redBottom).toStdString();
-    EXPECT_EQ(Source(), QString::fromUtf8(fake_engine::ArchivedSentence));
+    ExpectArchivedSentenceTranslated();
     EXPECT_TRUE(QTest::qWaitFor([] { return Active(); }, 10000)) << "the program came to the front";
     Settings().TlumaczPoImporcie = false;
     QTest::qWait(200);
@@ -326,14 +331,7 @@ TEST_F(DesktopX11, TheHotKeyPutsTheSelectionIntoTheTranslatorAndTranslatesIt) {
     ToBackground();
     Select(QString::fromUtf8(fake_engine::ArchivedSentence));
     press();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [this] {
-            return !main->Busy && EditTextW(main->CurrentFrame->redBottom) ==
-                                      QString::fromUtf8(fake_engine::ArchivedTranslation);
-        },
-        20000))
-        << EditTextW(main->CurrentFrame->redBottom).toStdString();
-    EXPECT_EQ(Source(), QString::fromUtf8(fake_engine::ArchivedSentence));
+    ExpectArchivedSentenceTranslated();
     s.SetHotKeyEnabled(false);
     s.HotKeyWlaczony = false;
     s.HotKeySlownik = true;
