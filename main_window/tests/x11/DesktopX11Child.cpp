@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -117,11 +118,24 @@ class DesktopX11 : public ::testing::Test {
         SetDictionaryDataFolder(VERTANIX_BUILD_DIR "/translation-dictionaries/");
         program_ = StartVertana({}).release();
         environment_ = new TRunTestEnvironment();
+        // A question that nobody answers fails the test instead of holding
+        // the program until the parent gives up.
+        watchdog_ = new QTimer();
+        QObject::connect(watchdog_, &QTimer::timeout, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            modalSeconds_ = modal ? modalSeconds_ + 1 : 0;
+            if (modalSeconds_ < 20) return;
+            ADD_FAILURE() << "a dialog stayed open: " << modal->windowTitle().toStdString();
+            modal->close();
+            modalSeconds_ = 0;
+        });
+        watchdog_->start(1000);
         owner_ = new THelper();
         if (owner_->Start(QStringLiteral(VERTANIX_CLIPBOARD_OWNER), {}))
             ownerWindow_ = owner_->WaitFor(QStringLiteral("WINDOW ")).section(u' ', 1);
     }
     static void TearDownTestSuite() {
+        delete watchdog_;
         delete owner_;
         delete environment_;
         // The program's windows ask nothing at the end.
@@ -184,6 +198,8 @@ class DesktopX11 : public ::testing::Test {
     static inline TVertanaProgram* program_ = nullptr;
     static inline TRunTestEnvironment* environment_ = nullptr;
     static inline THelper* owner_ = nullptr;
+    static inline QTimer* watchdog_ = nullptr;
+    static inline int modalSeconds_ = 0;
     static inline QString ownerWindow_;
 };
 
