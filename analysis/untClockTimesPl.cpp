@@ -48,6 +48,7 @@ void TWypowiedzeniePl::ResolveClockTimes() {
     static const std::string hourPrepositions = Lit("<o><do><po><około><ok.>", LangPolish);
     static const std::string dayParts = Lit("<rano><po południu><wieczorem><w nocy>", LangPolish);
     static const std::string yearWords = "<rok><roku><rokiem>";
+    static const std::string ofLife = Lit("życia", LangPolish);
     const auto sameCode = [&](int a, int b) { return IsWordIndex(b) && WordPl(a).PosCode == WordPl(b).PosCode; };
     const auto isYear = [&](int k) { return HasFeature(k, 30) && HasFeature(k, pl::FYearNumber); };
     for (int a = 0; a < words_.WordCount(); ++a) {
@@ -104,7 +105,7 @@ void TWypowiedzeniePl::ResolveClockTimes() {
             if (WordInList(a - 2, "<w><we>", true, true)) {
                 if (TargetLang == LangEnglish || TargetLang == LangFrench) WordPl(a).OutputOn = 0;
                 if (TargetLang == LangFrench) WordPl(a - 2).FixedText = "en";
-            } else if (!WordIs(a + 1, Lit("życia", LangPolish)) && TargetLang == LangEnglish) {
+            } else if (!WordIs(a + 1, ofLife) && TargetLang == LangEnglish) {
                 // "2005 roku": "the year 2005".
                 const int number = a - 1;
                 words_.MoveWord(a, number);
@@ -119,6 +120,7 @@ void TWypowiedzeniePl::ResolveClockTimes() {
 
 void TWypowiedzeniePl::ApplyEnglishPhrases() {
     if (SourceLang != LangPolish || TargetLang != LangEnglish) return;
+    static const std::string have = Lit("mieć", LangPolish);
     const TFeatureSet leftAlone = pl::Features({181, 185, 191});
     const auto numeral = [&](int k) { return ClassIs(k, PosNumeral) || HasFeature(k, pl::FNumber); };
     const int count = words_.WordCount();
@@ -131,7 +133,7 @@ void TWypowiedzeniePl::ApplyEnglishPhrases() {
                 w.OutputOn = 0;
         } else if (WordInList(i, "<z2><z4>") && LemmaMatches(i - 1, "jeden")) {
             SetWordText(i, "z6");
-        } else if (LemmaMatches(i, Lit("mieć", LangPolish)) && numeral(i + 1)) {
+        } else if (LemmaMatches(i, have) && numeral(i + 1)) {
             int k = i + 1;
             while (numeral(k)) ++k;
             if (WordInList(k, "<lata><lat>")) {

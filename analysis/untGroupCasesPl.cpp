@@ -376,7 +376,7 @@ void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {
                 g.TargetNumber = 0;
         }
         if (english) g.TargetGender = g.Gender;
-        // The German gender of the group comes with the German rules.
+        if (german) SettleGermanGroupGender(i);
 
         if (g.Type == 32) {
             if (WordInList(i, "<ja><ty><Ty><on><ona><ono>")) {
@@ -396,7 +396,10 @@ void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {
                 preposition = english ? "by" : "";
             else if (!g.HasFeature(GGovernedObject) && !VerbTranslationEndsInPreposition(d))
                 preposition = CasePreposition(*this, i, letter, predicative);
-            // The French prepositions of bare cases come with the French rules.
+            // French: "de" and "à" where the rules above give none.
+            if (preposition.empty() && TargetLang == LangFrench && g.Type != 32 &&
+                !g.HasFeature(GGovernedObject) && !VerbTranslationEndsInPreposition(d))
+                preposition = FrenchCasePreposition(i, letter, InstrumentalTakesPreposition(*this, i, predicative));
             if (!preposition.empty() && (g.WordSpan() > 1 || WordPl(i).OutputOn)) {
                 g.BeforeTexts.push_back(preposition);
                 g.AddFeature(GCasePreposition);

@@ -16,9 +16,10 @@
 void TWypowiedzeniePl::ApplyLateRules() {
     // "zaś" and "bowiem" stand second in their clause in Polish; the
     // targets want them before the group they follow.
+    static const std::string movedSecond = Lit("<zaś><bowiem>", LangPolish);
     const int count = words_.WordCount();
     for (int i = 0; i < count; ++i) {
-        if (!WordInList(i, Lit("<zaś><bowiem>", LangPolish)) || !InNominalGroup(i - 1)) continue;
+        if (!WordInList(i, movedSecond) || !InNominalGroup(i - 1)) continue;
         const int first = GroupOf(i - 1).First;
         if (IsClauseStart(first, 0) || ClassIs(first - 1, PosConjunction)) words_.MoveWord(i, first);
     }
@@ -35,6 +36,11 @@ void TWypowiedzeniePl::ApplyLateRules() {
         "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2><on30><on31><ona0><ona2><ona30>"
         "<ona31><ono0><ono3><ono32><my0><wy0>";
     static const std::string silentInSpanish = "<czy1><ja0><my0><to4><ty0><wy0>";
+    static const std::string coast = Lit("wybrzeże", LangPolish);
+    static const std::string haveName = Lit("mieć na imię", LangPolish);
+    static const std::string own = Lit("swój", LangPolish);
+    static const std::string want = Lit("<chcieć><chcieć2>", LangPolish);
+    static const std::string stand = Lit("stać", LangPolish);
     const TCodeSet modifiers = AdjectiveCodes | ParticipleCodes;
     const TCodeSet nouns = pl::CodeRanges({{91, 99}, {160, 160}, {181, 250}});
     for (int i = 0; i < count; ++i) {
@@ -56,9 +62,9 @@ void TWypowiedzeniePl::ApplyLateRules() {
         if (TargetLang == LangEnglish) {
             if (WordInList(i, rooms))
                 w.RestrictTranslations("room", false);
-            else if (WordIs(i, "na2") && WordIs(i + 1, Lit("wybrzeże", LangPolish)))
+            else if (WordIs(i, "na2") && WordIs(i + 1, coast))
                 w.RestrictTranslations("to", false);
-            if (LemmaMatches(i, Lit("mieć na imię", LangPolish))) {
+            if (LemmaMatches(i, haveName)) {
                 const int e = FindRoleGroupInClause(i, true, true, true, true, true);
                 if (e >= 0 && WordInList(e, nominativePronouns)) {
                     WordPl(e).OutputOn = 0;
@@ -69,7 +75,7 @@ void TWypowiedzeniePl::ApplyLateRules() {
                     w.RestrictTranslations("be called", false);
                 }
             }
-            if (LemmaMatches(i, Lit("swój", LangPolish))) w.SetFeature(125);
+            if (LemmaMatches(i, own)) w.SetFeature(125);
         }
         if (IsVerbalGroupFirst(i)) {
             const int g = FindRoleGroupInClause(i, true, true, false, true, true);
@@ -92,11 +98,11 @@ void TWypowiedzeniePl::ApplyLateRules() {
             // its lemma where a step looked the word up again under the key.
             if (WordInList(i, silentInSpanish) || LemmaInList(i, silentInSpanish))
                 w.OutputOn = 0;
-            else if (LemmaInList(i, Lit("<chcieć><chcieć2>", LangPolish)) && GroupOf(i).VerbForm == 4)
+            else if (LemmaInList(i, want) && GroupOf(i).VerbForm == 4)
                 GroupOf(i).TargetVerbForm = 7;
         }
-        if (LemmaMatches(i, Lit("stać", LangPolish)) && w.Readings.Count() > 1 && !w.HasFeature(185) &&
-            w.Readings.Get(0).Lemma == Lit("stać", LangPolish) && w.Readings.Get(1).Lemma == Lit("stać", LangPolish))
+        if (LemmaMatches(i, stand) && w.Readings.Count() > 1 && !w.HasFeature(185) &&
+            w.Readings.Get(0).Lemma == stand && w.Readings.Get(1).Lemma == stand)
             w.Readings.Delete(w.HasFeature(pl::FReflexiveUse) ? 1 : 0);
     }
 
@@ -154,13 +160,20 @@ void TWypowiedzeniePl::ApplyRussianPronouns() {
         {"Panie *41", 6, 3, 2, "Pań"},
         {"Państwo *40", 6, 0, 2, "Państwa"},
     };
+    static const std::string firstPerson = Lit("<â><â0>", LangPolish);
+    static const std::string your = Lit("vaš", LangPolish);
+    static const std::string dropped = Lit("<â><ty><my>", LangPolish);
+    static const std::string emphasis = Lit("<tol'ko><ěto>", LangPolish);
+    static const std::string reflexive = Lit("się *51", LangPolish);
+    static const std::string sobie = "sobie";
+    static const std::string soba = Lit("sobą", LangPolish);
     const int vy = Settings().RuPlZaimekVy;
     const TAddress* address = vy >= 2 && vy <= 6 ? &addresses[vy - 2] : nullptr;
     const int count = words_.WordCount();
     for (int i = 0; i < count; ++i) {
         TWypSlowoPl& w = WordPl(i);
         TCustomWypGrupa& g = GroupOf(i);
-        if (WordInList(i, Lit("<â><â0>", LangPolish))) {
+        if (WordInList(i, firstPerson)) {
         } else if (LemmaMatches(i, "my")) {
             const int my = Settings().RuGramZaimekMyRuPl;
             if (my <= 1) g.TargetGender = my;
@@ -184,19 +197,19 @@ void TWypowiedzeniePl::ApplyRussianPronouns() {
                 }
                 w.TargetNumber = g.TargetNumber;
             }
-        } else if (LemmaMatches(i, Lit("vaš", LangPolish))) {
+        } else if (LemmaMatches(i, your)) {
             if (address) w.RestrictTranslations(Lit(address->Possessive, LangPolish), false);
         } else if (WordInList(i, "<sebe><soboj>")) {
             if (ClassIs(i - 1, PosPreposition) && g.TargetCase >= 2)
-                w.RestrictTranslations(Lit("się *51", LangPolish), false);
+                w.RestrictTranslations(reflexive, false);
             else
-                w.FixedText = Lit(WordIs(i, "sebe") ? "sobie" : "sobą", LangPolish);
+                w.FixedText = WordIs(i, "sebe") ? sobie : soba;
         }
 
         // A subject pronoun right beside its verb is left out in Polish.
         if (TargetLang != LangPolish || !Settings().PlPomijajZaimkiOsoboweXxPl || g.Type != 6) continue;
-        if (!WordInList(i, Lit("<â><ty><my>", LangPolish)) && !(WordIs(i, "vy") && vy < 2)) continue;
-        if (WordInList(i - 1, Lit("<tol'ko><ěto>", LangPolish))) continue;
+        if (!WordInList(i, dropped) && !(WordIs(i, "vy") && vy < 2)) continue;
+        if (WordInList(i - 1, emphasis)) continue;
         const int v = FindPredicate(i);
         if (v < 0) continue;
         const TCustomWypGrupa& verbal = GroupOf(v);
@@ -229,6 +242,10 @@ void TWypowiedzeniePl::SetRussianControllerValues() {
 }
 
 void TWypowiedzeniePl::MarkRussianAdverbs() {
+    static const std::string workers = Lit("rabotaűşie", LangPolish);
+    static const std::string beVerbs = Lit("<byt'><âvlât'sâ>", LangPolish);
+    static const std::string skiTag = Lit("[SKI_PRZYSŁ?]", LangPolish);
+    static const std::string neuterTag = Lit("[NEUT_PRZYSŁ?]", LangPolish);
     const TCodeSet neuterShort = pl::Codes({56, 73, 104, 124, 137});
     const TCodeSet pluralShort = pl::Codes({63, 80, 111, 131, 144});
     const TCodeSet skiCodes = pl::Codes({69, 86, 117, 150});
@@ -240,7 +257,7 @@ void TWypowiedzeniePl::MarkRussianAdverbs() {
         const auto endsWith = [&](std::string_view ending) { return ::EndsWithText(w.Text, ending, TCase::Exact); };
         if ((PosCodeIn(i, neuterShort) && IsAdjectivePhrase(i) && endsWith("go")) ||
             (PosCodeIs(i, 155) && IsNominalGroupSingle(i) && endsWith("h")) ||
-            (WordIs(i, Lit("rabotaűşie", LangPolish)) && IsAdjectivePhrase(i)))
+            (WordIs(i, workers) && IsAdjectivePhrase(i)))
             g.TargetGender = 0;
         else if (PosCodeIn(i, pluralShort) && ((IsAdjectivePhrase(i) && endsWith("ie")) || g.Type == 11 || g.Type == 12))
             g.TargetGender = 1;
@@ -249,17 +266,17 @@ void TWypowiedzeniePl::MarkRussianAdverbs() {
         // reads as an adverb.
         const auto beforeBe = [&] {
             const int v = FindPredicate(i);
-            return v >= 0 && LemmaInList(v, Lit("<byt'><âvlât'sâ>", LangPolish));
+            return v >= 0 && LemmaInList(v, beVerbs);
         };
         if (PosCodeIn(i, skiCodes) && endsWith("ski")) {
             if (!beforeBe()) {
                 w.AddDerivation(28);
-                w.AddDebugTag(Lit("[SKI_PRZYSŁ?]", LangPolish));
+                w.AddDebugTag(skiTag);
             }
         } else if (PosCodeIn(i, neuterCodes)) {
             if (!beforeBe() && !w.Readings.HasPosCodeIn(pl::Codes({236}))) {
                 w.AddDerivation(28);
-                w.AddDebugTag(Lit("[NEUT_PRZYSŁ?]", LangPolish));
+                w.AddDebugTag(neuterTag);
             }
         } else if (PosCodeIs(i, 119)) {
             w.Degree = 1;

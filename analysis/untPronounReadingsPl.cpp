@@ -67,10 +67,12 @@ void TWypowiedzeniePl::ResolveRussianPossession() {
     thing.TargetCase = e >= 0 ? 2 : 4;
     if (thing.Type == 6 || thing.Type == 15) thing.SetType(11);
 
+    static const std::string me = Lit("menâ", LangPolish);
+    static const std::string you = Lit("tebâ", LangPolish);
     int person = 3;
-    if (WordIs(b, Lit("menâ", LangPolish))) {
+    if (WordIs(b, me)) {
         person = 1;
-    } else if (WordIs(b, Lit("tebâ", LangPolish))) {
+    } else if (WordIs(b, you)) {
         person = 2;
     } else if (WordIs(b, "nas")) {
         person = 4;
@@ -134,9 +136,10 @@ void TWypowiedzeniePl::FilterPronounReadings() {
 
 void TWypowiedzeniePl::ResolveRussianVse() {
     if (SourceLang != LangRussian) return;
+    static const std::string all = Lit("<vse><vsë>", LangPolish);
     const int count = words_.WordCount();
     for (int i = 0; i < count; ++i) {
-        if (WordInList(i, Lit("<vse><vsë>", LangPolish))) {
+        if (WordInList(i, all)) {
             const TCustomWypGrupa& g = GroupOf(i);
             if (IsNominalGroupSingle(i) && !g.IsPrepositional() && g.TargetCase == 0 && g.Number < 2)
                 WordPl(i).RestrictTranslations("wszystko", false);

@@ -26,6 +26,7 @@
 #include "foundation/qt/untControlText.h"
 #include "foundation/qt/untDesktop.h"
 #include "foundation/qt/untHelp.h"
+#include "foundation/untCodePages.h"
 #include "foundation/untQXRConsts.h"
 #include "main_window/untMain.h"
 #include "settings/qt/untPytanie.h"
@@ -522,6 +523,7 @@ void TfrmMain::BuildCommands() {
 
     // ---- dictionaries
     on("actSlownik", [this] { ShowDictionaryWindow(); });
+    onFrame("actDodajZdanieDoArchiwum", false, [](TfraTranslationWindow& f) { f.AddSelectionToArchive(); });
 
     // ---- options
     for (const TOptionsRow& row : OptionsRows) on(row.Name, [this, page = row.Page] { ShowOptions(page); });
@@ -706,5 +708,7 @@ void TfrmMain::ShowDictionaryWindow() {
     if (!CurrentFrame || !CurrentFrame->ActiveEditor) return;
     const QString word = CurrentFrame->ActiveEditor->textCursor().selectedText().trimmed();
     if (word.isEmpty()) return;
-    dictionary->SearchForW(word.toStdU16String());
+    const TLanguageId language = CurrentFrame->ActiveLanguage;
+    const TDirectionId pair = LanguagesToDirection(language, CurrentFrame->OtherLanguage);
+    dictionary->ShowWord(WideToAnsiLang(word.toStdU16String(), language), pair != 0 ? pair : dictionary->Direction);
 }

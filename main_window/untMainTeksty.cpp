@@ -236,6 +236,7 @@ void TfrmMain::ApplyInterfaceTexts() {
         Action(row.Name)->setText(QStringLiteral("%1 (%2)").arg(grammar, UiTextQ(row.LanguageText)));
 
     UpdateToggleCaptions();
+    BuildHelpFileItems();
 
     // The pairs, in the order of the settings' pair list.
     const std::vector<TTranslationPairItem>& pairs = s.Pairs().Items();

@@ -7,7 +7,8 @@
 // nothing).
 //
 // The main window creates one frame per tab and talks to the frame of the
-// current tab only. A translation run writes into the translation pane and
+// current tab only; the operations its commands call are virtual, so a
+// test can stand a frame of its own in a tab. A translation run writes into the translation pane and
 // fills the two trackings while the frame is Running.
 //
 // Positions: the frame's own interfaces (the trackings, PasteForTranslation,

@@ -264,7 +264,7 @@ TEST(PolishCollocations, FixtureHoldsTheRecords) {
         }
         std::istringstream rest(line.substr(equals + 9));
         for (std::string w; rest >> w;)
-            if (w[0] != '*') spanish.insert(w);
+            if (w[0] != '*' && w[0] != '$') spanish.insert(w);
     }
     EXPECT_EQ(HunspellRejects(hunspell, "pl_PL", polish), std::set<std::string>());
     EXPECT_EQ(HunspellRejects(hunspell, "es_ES", spanish), std::set<std::string>());
@@ -310,4 +310,15 @@ TEST(PolishCollocations, AfterAnInfinitiveFromTheFirstWord) {
     EXPECT_FALSE(u.ApplyCollocationPl(2, Record(u, "inf$ dom = t"), 13));
     TInfinitiveUtterance::Infinitive = -1;
     EXPECT_FALSE(u.ApplyCollocationPl(2, Record(u, "inf$ kawa = t"), 13));
+}
+
+// A collocation's translation keeps the government it names: the genitive
+// after "pełny" takes "de" by it.
+TEST(PolishCollocations, TranslationWithItsGovernment) {
+    TPlRun r;
+    r.Through({"pełny", "wody"}, "ApplyGovernment");
+    EXPECT_TRUE(r.W(0).HasFeature(185));
+    EXPECT_EQ(r.W(0).BaseTranslation(false), "lleno");
+    const TCustomWypGrupa& g = r.G(1);
+    EXPECT_EQ(g.BeforeTexts.empty() ? std::string() : g.BeforeTexts.front(), "de");
 }

@@ -24,6 +24,12 @@ TEST(PolishEndToEnd, SentencesInWorkingModeZero) {
         {"Jan czyta, by wiedzieć.", "Juan lee, para saber."}, // "by" after a comma: "aby"
         {"Nie boi się.", "No teme."},                  // the reflexive reading; "się" silent
         {"Książka została przeczytana.", "El libro fue leído."}, // one passive group
+        // Collocations: a verb by its object or by the absence of one, an
+        // adjective by its noun.
+        {"Jan pije kawę.", "Juan toma el café."},
+        {"Jan pije.", "Juan bebe."},
+        {"Jan zrobił zdjęcie.", "Juan sacó la foto."},
+        {"Mocna kawa.", "El café cargado."},
     };
     TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
     for (const TCase& c : cases) EXPECT_EQ(Translate(c.Polish), c.Spanish) << c.Polish;

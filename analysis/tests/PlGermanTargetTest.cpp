@@ -285,9 +285,29 @@ TEST(PolishFrenchTarget, FrenchCasePrepositions) {
             TTargetText t(target);
             t.Word("daje", 4, PosVerb);
             const int k = t.Word(c.Word, 181, PosNoun);
-            t.Group(k, k, 0, c.Type, std::string(1, c.Letter));
+            t.Group(k, k, 0, c.Type, std::string(1, c.Letter).c_str());
             const std::string expected = target == LangFrench ? Lit(c.Preposition, LangFrench) : "";
             EXPECT_EQ(t.U().FrenchCasePreposition(k, c.Letter, c.Instrumental), expected);
         }
+    }
+}
+
+// The group-case step asks the French and German rows.
+TEST(PolishFrenchTarget, GroupCaseStepTakesTheFrenchAndGermanRows) {
+    {
+        TTargetText t(LangFrench);
+        t.Word("daje", 4, PosVerb);
+        const int brother = t.Word("bratu", 183, PosNoun);
+        TCustomWypGrupa& g = t.Group(brother, brother, 0, 0, "3");
+        t.U().SettleGroupCasesAndPrepositions();
+        EXPECT_EQ(g.BeforeTexts, (std::vector<std::string>{Lit("à", LangFrench)}));
+    }
+    {
+        TTargetText t(LangGerman);
+        const int woman = t.Word("kobieta", 181, PosNoun, "Frau");
+        TCustomWypGrupa& g = t.Group(woman, woman, 0, 6, "1");
+        g.Gender = 3;
+        t.U().SettleGroupCasesAndPrepositions();
+        EXPECT_EQ(g.TargetGender, 2);
     }
 }

@@ -7,12 +7,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "analysis/tests/PlFixture.h"
+#include "analysis/tests/PlHandBuilt.h"
 
 namespace pl_test {
 
-struct TTargetText : TPlText {
-    explicit TTargetText(TLanguageId target, TLanguageId source = LangPolish) : TPlText(nullptr, source, target) {
+struct TTargetText : THand {
+    explicit TTargetText(TLanguageId target, TLanguageId source = LangPolish) : THand(source, target) {
         U().InitCodeSets();
     }
 
@@ -33,15 +33,6 @@ struct TTargetText : TPlText {
         w.OutputOn = 1;
         w.FixedText = translation;
         return i;
-    }
-    // Words first..last become one group of the kind (0 nominal, 1 verbal)
-    // and type, with case letters.
-    TCustomWypGrupa& Group(int first, int last, int kind, int type = 0, const std::string& cases = "") {
-        TCustomWypGrupa& g = Words().GetGroup(Words().AddGroup(first, kind));
-        g.SetLast(last);
-        g.Type = static_cast<std::uint8_t>(type);
-        g.Cases = cases;
-        return g;
     }
     // A reading so that the word counts as one with readings.
     void Reading(int i, int code) { engine_test::AddTestReading(W(i), W(i).Lemma, code); }

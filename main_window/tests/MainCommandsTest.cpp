@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QUrl>
+#include <QPointer>
 #include <QDir>
 #include <QRadioButton>
 #include <QPushButton>
@@ -471,12 +472,51 @@ TEST_F(CommandWindowTest, MenusPairBoxOptionsButtonAndAutosaveTicks) {
     EXPECT_TRUE(main->Action("mniOpcjeGramatykaEs")->isVisible());
     EXPECT_FALSE(main->Action("mniOpcjeGramatykaEn")->isVisible());
 
+    // The help files of the settings come after the first help item.
+    Settings().HelpFiles().Add({"/nowhere/gramatyka.html", THelpFileKind::Grammar, LangSpanish, 0, 0, u"&Gramatyka"});
+    main->ApplySettings();
+    const QList<QAction*> help = main->Menu("mniPomoc")->actions();
+    ASSERT_GE(help.size(), 3);
+    EXPECT_EQ(help[0], main->Action("actPomoc"));
+    EXPECT_EQ(help[1]->text(), QStringLiteral("&Gramatyka"));
+    EXPECT_EQ(Trace([&] { help[1]->trigger(); }, false), "help");
+    Settings().HelpFiles().Clear();
+
+    // A translated sentence selected: it can go into the archive.
+    main->CurrentFrame->CanRetranslate = true;
+    main->FrameSelectionChanged(main->CurrentFrame);
+    ASSERT_TRUE(main->Action("actDodajZdanieDoArchiwum")->isEnabled());
+    EXPECT_EQ(Trace([&] { main->Action("actDodajZdanieDoArchiwum")->trigger(); }, false), "AddSelectionToArchive");
+    main->CurrentFrame->UpdateSelectionState();
+
     // The pair box changes the pair and gives the source pane the focus.
     const int other = main->cmbLanguagePair->currentIndex() == 0 ? 1 : 0;
     EXPECT_EQ(Trace([&] { main->cmbLanguagePair->activated(other); }, false), "FocusPane 0");
     EXPECT_EQ(main->CurrentFrame->Direction, Settings().Pairs().GetItem(other)->Pair);
     // The options button opens the dialog on the page it showed last.
     EXPECT_EQ(Trace([&] { main->btnOpcje->click(); }, false), "ClearHints;modal:frmOpcjeTrans");
+
+    // With a printer: the print dialog, then the frame prints its pane.
+    dmTrans().PrinterNames = [] { return QStringList{QStringLiteral("PDF")}; };
+    {
+        QStringList calls;
+        Record = &calls;
+        Traced = static_cast<TRecordingFrame*>(main->CurrentFrame)->Number;
+        TModalScript script({[&calls](QWidget* modal) {
+            calls << QStringLiteral("modal");
+            static_cast<QDialog*>(modal)->accept();
+        }});
+        main->Action("actDrukuj")->trigger();
+        Record = nullptr;
+        EXPECT_EQ(calls.join(QLatin1Char(';')).toStdString(), "modal;PrintActivePane");
+    }
+
+    // The preferences are written at once.
+    const std::string registry = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString() +
+                                 "/Talvik/Vertanix/user-registry.txt";
+    std::filesystem::remove(registry);
+    main->Action("mniOpcjeZapiszPref")->trigger();
+    EXPECT_TRUE(std::filesystem::exists(registry));
 
     // Every tab saves on a tick of the autosave timer.
     main->AddTab();
@@ -531,10 +571,11 @@ TEST_F(CommandLogicTest, ClosingAllTabsStopsAtACancelledQuestion) {
 
     // Without the question every tab goes and one new tab is left.
     modified->Panes[0].Modified = false;
+    const QPointer<TfraTranslationWindow> gone1(modified), gone2(last);
     main->Action("actZamknijWszystkieZakladki")->trigger();
     ASSERT_EQ(main->Tabs.Count(), 1);
-    EXPECT_NE(main->CurrentFrame, modified);
-    EXPECT_NE(main->CurrentFrame, last);
+    EXPECT_TRUE(gone1.isNull());
+    EXPECT_TRUE(gone2.isNull());
 }
 
 TEST_F(CommandLogicTest, RecentFilesOpenTheirFilesAndAMissingOneIsRemoved) {
@@ -624,6 +665,23 @@ TEST_F(CommandLogicTest, EditCommandsActOnTheFocusedEditAndThePasteTrimsForTheDi
     QApplication::clipboard()->setText(QStringLiteral(" gato "));
     main->Action("actWklej")->trigger();
     EXPECT_EQ(EditTextW(pane), QStringLiteral(" gato "));
+    dictionary->hide();
+}
+
+TEST_F(CommandLogicTest, TheDictionaryCommandLooksUpTheSelectionInTheActivePanesLanguage) {
+    TfraTranslationWindow& frame = *main->CurrentFrame;
+    frame.redTop->setPlainText(QStringLiteral("El  gato  come."));
+    QTextCursor cursor = frame.redTop->textCursor();
+    cursor.setPosition(3);
+    cursor.setPosition(9, QTextCursor::KeepAnchor);
+    frame.redTop->setTextCursor(cursor);
+    frame.SetActivePane(0);
+    dictionary->showMinimized();
+    main->Action("actSlownik")->trigger();
+    EXPECT_TRUE(dictionary->isVisible());
+    EXPECT_FALSE(dictionary->isMinimized());
+    EXPECT_EQ(dictionary->edtSzukajZew->text(), QStringLiteral("gato"));
+    EXPECT_EQ(dictionary->Direction, LanguagesToDirection(LangSpanish, LangPolish));
     dictionary->hide();
 }
 
