@@ -24,6 +24,7 @@
 #include "foundation/qt/untControlText.h"
 #include "foundation/untSystemHelpers.h"
 #include "main_window/tests/TestHome.h"
+#include "main_window/tests/XProcessTools.h"
 #include "main_window/untMain.h"
 #include "main_window/untVertanaStart.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -38,12 +39,9 @@
 
 namespace {
 
-// Runs xdotool with the arguments; its output, "" when it failed.
+// Runs xdotool on this program's display; its output, "" when it failed.
 QString Xdotool(const QStringList& arguments) {
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(10000) || tool.exitCode() != 0) return {};
-    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+    return Tool(QStringLiteral("xdotool"), arguments, QProcessEnvironment::systemEnvironment());
 }
 
 // A line-oriented helper program: a command and the answer it waits for.
