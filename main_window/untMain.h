@@ -258,7 +258,6 @@ class TfrmMain : public QMainWindow {
     // when it was handled here.
     bool AppEventsMessage(QObject* watched, QEvent* event);
     void BuildDesktopIntegration();
-    void UpdateClipboardImportCaption();
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -12,7 +12,6 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -111,17 +110,7 @@ void TfrmMain::BuildDesktopIntegration() {
     appEvents_ = std::make_unique<TAppEvents>(*this);
     qApp->installEventFilter(appEvents_.get());
 
-    // The tools item of the clipboard import, after the translate commands.
-    QAction* import = Action("mniNarzedziaImportuj");
-    if (!import) {
-        import = new QAction(this);
-        import->setObjectName(QStringLiteral("mniNarzedziaImportuj"));
-        Actions[import->objectName()] = import;
-        for (QMenu* menu : findChildren<QMenu*>(QStringLiteral("mniNarzedzia")))
-            menu->insertAction(Action("actWordEksport"), import);
-    }
-    connect(import, &QAction::triggered, this, [this] { mniNarzedziaImportujClick(); });
-    UpdateClipboardImportCaption();
+    connect(Action("mniNarzedziaImportuj"), &QAction::triggered, this, [this] { mniNarzedziaImportujClick(); });
     connect(Action("actWordEksport"), &QAction::triggered, this, [this] { actWordEksportExecute(); });
 
     if (auto* platform = dynamic_cast<TQtSettingsPlatform*>(&SettingsPlatform()))
@@ -135,16 +124,10 @@ void TfrmMain::BuildDesktopIntegration() {
 
 // ---- clipboard import
 
-void TfrmMain::UpdateClipboardImportCaption() {
-    if (QAction* item = Action("mniNarzedziaImportuj"))
-        item->setText(QString::fromStdU16String(
-            Settings().TekstyW().TwoState(TTwoStateCaption::ClipboardImport, Settings().ClipboardImport)));
-}
-
 void TfrmMain::mniNarzedziaImportujClick() {
     TTransUstawienia& s = Settings();
     s.ClipboardImport = !s.ClipboardImport;
-    UpdateClipboardImportCaption();
+    UpdateImportCaption();
     disconnect(clipboardWatch_);
     if (s.ClipboardImport)
         clipboardWatch_ =
@@ -324,6 +307,11 @@ bool TfrmMain::AppEventsMessage(QObject* watched, QEvent* event) {
         auto* drop = static_cast<QDropEvent*>(event);
         const QStringList files = LocalFiles(drop->mimeData());
         if (files.isEmpty()) return false;
+        // While a run goes on no tab is added, and no pane takes the names.
+        if (Busy) {
+            drop->ignore();
+            return true;
+        }
         drop->acceptProposedAction();
         if (event->type() == QEvent::Drop)
             // Opening may ask questions: not within the drop.

@@ -3,12 +3,16 @@
 // as the help request.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
+#include "dictionary_window/untSlownikZew.h"
 #include "foundation/qt/untHelp.h"
 #include "main_window/tests/RunWindowFixture.h"
 #include "tests/qt/DialogTestTools.h"
 #include "translator_window/tests/SideViewTestTools.h"
+#include "translator_window/untDictionaryPane.h"
 
 namespace {
 
@@ -47,6 +51,47 @@ TEST_F(AppEventsTest, DoubleClicksFollowTheSentenceOrTheWordOfTheCurrentTab) {
     EXPECT_EQ(Selected(frame.redTop), QStringLiteral("duerme"));
     EXPECT_EQ(Selected(frame.redBottom), QStringLiteral("śpi"));
     WritePicture(*main, QStringLiteral("vertana-double-click-follows-word"));
+}
+
+TEST_F(AppEventsTest, APressInTheCorrectionModeLocksTheHoveredWord) {
+    TfraTranslationWindow& frame = *main->CurrentFrame;
+    WriteTracked(
+        frame, 0,
+        {Source(QStringLiteral("Gato duerme."), {QStringLiteral("Gato"), QStringLiteral("duerme")})});
+    WriteTracked(
+        frame, 1,
+        {{QStringLiteral("Kot śpi."),
+          {{QStringLiteral("Kot"), "gato", "gato", {}}, {QStringLiteral("śpi"), "duerme", "dormir", {}}}}});
+    frame.WindowCorrection = true;
+    frame.Panes[1].HoverInfo = {1, 1, QStringLiteral("Kot"), 0, 3};
+    // Pressed over "śpi": the frame takes the press for the hovered word.
+    QTest::mousePress(frame.redBottom->viewport(), Qt::LeftButton, {}, PointAt(frame.redBottom, 5));
+    EXPECT_TRUE(frame.WordLocked);
+    EXPECT_EQ(Selected(frame.redBottom), QStringLiteral("Kot"));
+    QTest::mouseRelease(frame.redBottom->viewport(), Qt::LeftButton, {}, PointAt(frame.redBottom, 5));
+    frame.WindowCorrection = false;
+}
+
+TEST_F(AppEventsTest, TheDictionaryWindowComingToTheFrontSelectsItsSearchBox) {
+    TfrmSlownikZew dictionary;
+    SetFramesDictionaryWindow(&dictionary);
+    dictionary.show();
+    dictionary.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dictionary));
+    dictionary.edtSzukajZew->setText(QStringLiteral("gato"));
+    dictionary.edtSzukajZew->deselect();
+    dictionary.lsbSlownik->setFocus();
+    main->AppEventsActivate();
+    EXPECT_EQ(QApplication::focusWidget(), dictionary.edtSzukajZew);
+    EXPECT_EQ(dictionary.edtSzukajZew->selectedText(), QStringLiteral("gato"));
+
+    // The translator window in front: its focus stays.
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    main->CurrentFrame->redTop->setFocus();
+    main->AppEventsActivate();
+    EXPECT_EQ(QApplication::focusWidget(), main->CurrentFrame->redTop);
+    SetFramesDictionaryWindow(nullptr);
 }
 
 TEST_F(AppEventsTest, F1OpensTheMainHelpUnlessCtrlIsHeld) {

@@ -70,9 +70,13 @@ TEST_F(DesktopIntegrationTest, DroppedLocalFilesOpenInNewTabsInTheirOrder) {
     EXPECT_EQ(EditTextW(main->Tabs.Items(0).Frame->redTop), QString()) << "the first tab is untouched";
     WritePicture(*main, QStringLiteral("vertana-dropped-files"));
 
-    // Nothing but other addresses: the drop is not taken.
+    // Nothing but other addresses, or a run going on: the drop is not taken.
     EXPECT_FALSE(Drop(main.get(), {QUrl(QStringLiteral("https://example.org/b.txt"))}));
+    main->Busy = true;
+    EXPECT_FALSE(Drop(main->CurrentFrame->redTop->viewport(), {QUrl::fromLocalFile(first)}));
+    main->Busy = false;
     EXPECT_EQ(main->Tabs.Count(), 4);
+    EXPECT_EQ(EditTextW(main->CurrentFrame->redTop), QStringLiteral("tres"));
 }
 
 TEST_F(DesktopIntegrationTest, ExportHandsTheSelectionOrThePaneAsRtfToTheWordProcessor) {
@@ -129,7 +133,10 @@ TEST(WordProcessor, WriterOpensTheFileAsItsOnlyDocument) {
 }
 
 TEST_F(DesktopIntegrationTest, ATextWithABlankIsLookedUpAsItsLongestKnownPhraseElseItsFirstWord) {
+    // The phrases are in the translation fixture; an earlier test may have
+    // opened the pair from the sample folder.
     SetDictionaryDataFolder(VERTANIX_BUILD_DIR "/translation-dictionaries/");
+    Settings().LoadDictionarySet(LangSpanish, LangPolish, true, true);
     TfrmSlownikZew dictionary;
     SetFramesDictionaryWindow(&dictionary);
     struct {
@@ -152,6 +159,8 @@ TEST_F(DesktopIntegrationTest, ATextWithABlankIsLookedUpAsItsLongestKnownPhraseE
     main->ShowWordInDictionary(QString::fromUtf8("señor mío"), dictionary.SourceLanguage, 0);
     EXPECT_EQ(dictionary.edtSzukajZew->text(), QString::fromUtf8("señor"));
     SetFramesDictionaryWindow(nullptr);
+    SetDictionaryDataFolder(VERTANIX_BUILD_DIR "/sample-dictionaries/");
+    Settings().LoadDictionarySet(LangSpanish, LangPolish, true, true);
 }
 
 } // namespace

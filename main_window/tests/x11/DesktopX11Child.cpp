@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "foundation/qt/untControlText.h"
 #include "foundation/untSystemHelpers.h"
 #include "main_window/tests/TestHome.h"
+#include "main_window/tests/XProcessTools.h"
 #include "main_window/untMain.h"
 #include "main_window/untVertanaStart.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -30,18 +32,16 @@
 #include "settings/untTransUstawienia.h"
 #include "settings/untTransUstawieniaZdarzenia.h"
 #include "tests/qt/DialogTestTools.h"
+#include "translator_window/tests/FrameTestTools.h"
 #include "translator_window/tests/RunTestTools.h"
 #include "translator_window/untOpcjeTrans.h"
 #include "translator_window/untTranslationWindow.h"
 
 namespace {
 
-// Runs xdotool with the arguments; its output, "" when it failed.
+// Runs xdotool on this program's display; its output, "" when it failed.
 QString Xdotool(const QStringList& arguments) {
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(10000) || tool.exitCode() != 0) return {};
-    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+    return Tool(QStringLiteral("xdotool"), arguments, QProcessEnvironment::systemEnvironment());
 }
 
 // A line-oriented helper program: a command and the answer it waits for.
@@ -116,11 +116,24 @@ class DesktopX11 : public ::testing::Test {
         SetDictionaryDataFolder(VERTANIX_BUILD_DIR "/translation-dictionaries/");
         program_ = StartVertana({}).release();
         environment_ = new TRunTestEnvironment();
+        // A question that nobody answers fails the test instead of holding
+        // the program until the parent gives up.
+        watchdog_ = new QTimer();
+        QObject::connect(watchdog_, &QTimer::timeout, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            modalSeconds_ = modal ? modalSeconds_ + 1 : 0;
+            if (modalSeconds_ < 20) return;
+            ADD_FAILURE() << "a dialog stayed open: " << modal->windowTitle().toStdString();
+            modal->close();
+            modalSeconds_ = 0;
+        });
+        watchdog_->start(1000);
         owner_ = new THelper();
         if (owner_->Start(QStringLiteral(VERTANIX_CLIPBOARD_OWNER), {}))
             ownerWindow_ = owner_->WaitFor(QStringLiteral("WINDOW ")).section(u' ', 1);
     }
     static void TearDownTestSuite() {
+        delete watchdog_;
         delete owner_;
         delete environment_;
         // The program's windows ask nothing at the end.
@@ -158,6 +171,18 @@ class DesktopX11 : public ::testing::Test {
         ASSERT_EQ(owner_->Ask(QStringLiteral("select ") + text, "SELECTED"), "SELECTED");
     }
     QString Source() const { return EditTextW(main->CurrentFrame->redTop); }
+    // The run over the source pane holding the fake engine's archived
+    // sentence has ended with its translation.
+    void ExpectArchivedSentenceTranslated() {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] {
+                return !main->Busy && EditTextW(main->CurrentFrame->redBottom) ==
+                                          QString::fromUtf8(fake_engine::ArchivedTranslation);
+            },
+            20000))
+            << EditTextW(main->CurrentFrame->redBottom).toStdString();
+        EXPECT_EQ(Source(), QString::fromUtf8(fake_engine::ArchivedSentence));
+    }
     void SetSource(const QString& text, int caret) {
         SetEditTextW(main->CurrentFrame->redTop, text);
         QTextCursor cursor = main->CurrentFrame->redTop->textCursor();
@@ -171,6 +196,8 @@ class DesktopX11 : public ::testing::Test {
     static inline TVertanaProgram* program_ = nullptr;
     static inline TRunTestEnvironment* environment_ = nullptr;
     static inline THelper* owner_ = nullptr;
+    static inline QTimer* watchdog_ = nullptr;
+    static inline int modalSeconds_ = 0;
     static inline QString ownerWindow_;
 };
 
@@ -190,14 +217,7 @@ TEST_F(DesktopX11, TextCopiedInAnotherProgramIsImportedAtTheCaretAndTranslated) 
     SetSource(QString(), 0);
     ToBackground();
     Copy(QString::fromUtf8(fake_engine::ArchivedSentence));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [this] {
-            return !main->Busy && EditTextW(main->CurrentFrame->redBottom) ==
-                                      QString::fromUtf8(fake_engine::ArchivedTranslation);
-        },
-        20000))
-        << EditTextW(main->CurrentFrame->redBottom).toStdString();
-    EXPECT_EQ(Source(), QString::fromUtf8(fake_engine::ArchivedSentence));
+    ExpectArchivedSentenceTranslated();
     EXPECT_TRUE(QTest::qWaitFor([] { return Active(); }, 10000)) << "the program came to the front";
     Settings().TlumaczPoImporcie = false;
     QTest::qWait(200);
@@ -293,6 +313,43 @@ TEST_F(DesktopX11, TheHotKeyLooksUpTheLongestKnownPhraseOfTheSelectionElseItsFir
     options->hide();
     s.SetHotKeyEnabled(false);
     s.HotKeyWlaczony = false;
+}
+
+TEST_F(DesktopX11, TheHotKeyPutsTheSelectionIntoTheTranslatorAndTranslatesIt) {
+    TTransUstawienia& s = Settings();
+    s.HotKeySlownik = false;
+    s.HotKeyTlumacz = true;
+    s.HotKeyTlumaczWyczysc = false;
+    s.HotKeyTlumaczOdRazu = false;
+    ASSERT_TRUE(s.SetHotKey('T', ShiftBitCtrl | ShiftBitAlt));
+    s.SetHotKeyEnabled(true);
+    s.HotKeyWlaczony = true;
+    const auto press = [] { Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+t")}); };
+
+    // Appended at the end of the source pane, wherever its caret stands.
+    SetSource(QStringLiteral("Uno "), 0);
+    ToBackground();
+    Select(QStringLiteral(" Buenos "));
+    press();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Source() == QStringLiteral("Uno Buenos"); }, 10000))
+        << Source().toStdString();
+
+    // A new document for it, translated at once.
+    s.HotKeyTlumaczWyczysc = true;
+    s.HotKeyTlumaczOdRazu = true;
+    s.PytajCzyZapisac = false;
+    SetEditTextW(main->CurrentFrame->redBottom, QStringLiteral("Stare."));
+    // Both changed panes ask whether to save them first: no.
+    AnswerNextQuestion(TfrmPytanie::ResultNo);
+    AnswerNextQuestion(TfrmPytanie::ResultNo);
+    ToBackground();
+    Select(QString::fromUtf8(fake_engine::ArchivedSentence));
+    press();
+    ExpectArchivedSentenceTranslated();
+    s.SetHotKeyEnabled(false);
+    s.HotKeyWlaczony = false;
+    s.HotKeySlownik = true;
+    s.HotKeyTlumacz = false;
 }
 
 TEST_F(DesktopX11, AnotherCopysUserEntryAsksToReloadAndTheProgramsOwnDoesNot) {
