@@ -241,6 +241,8 @@ class TfrmMain : public QMainWindow {
     // toggles it and shows the two-state caption TTwoStateCaption::
     // ClipboardImport of it (text 410 while off, 411 while on).
     void mniNarzedziaImportujClick();
+    // The tools item's caption by the import's state (untMainTeksty.cpp).
+    void UpdateImportCaption();
     // The clipboard changed: its text goes into the current tab's source
     // pane unless this program is active, busy or in a command.
     void DrawClip();

@@ -283,5 +283,11 @@ void TfrmMain::UpdateToggleCaptions() {
     Action("mniOpcjePaskiStanu")->setText(caption(TTwoStateCaption::PaneStatusBars, s.PaskiStanu));
     Action("mniOpcjePasekStanuProgramu")->setText(caption(TTwoStateCaption::ProgramStatusBar, s.PasekStanuProgramu));
     Action("mniOpcjePasekNarz")->setText(caption(TTwoStateCaption::Toolbar, s.PasekNarzedziowy));
-    UpdateClipboardImportCaption();
+    UpdateImportCaption();
+}
+
+void TfrmMain::UpdateImportCaption() {
+    if (QAction* item = Action("mniNarzedziaImportuj"))
+        item->setText(QString::fromStdU16String(
+            Settings().TekstyW().TwoState(TTwoStateCaption::ClipboardImport, Settings().ClipboardImport)));
 }
