@@ -30,9 +30,21 @@ bool InList(std::string_view text, std::string_view list) { return IsWordInList(
 // Determiners and quantifiers that take the place of an article.
 const std::string& ArticleWords() {
     static const std::string list =
-        Lit("<ese><este><aquel><che><ché><cual><cuanto><cuánto><mucho><poco><tanto><demasiado><algún><otro><ningún>"
+        Lit("<ese><este><aquel><che><ché><cual><cuál><cuanto><cuánto><mucho><poco><tanto><demasiado><algún><otro><ningún>"
             "<cada>",
             LangSpanish);
+    return list;
+}
+
+// "que" as the Polish "który" and "jaki" may give it: written with or
+// without its accent.
+const std::string& QueAndPossessives() {
+    static const std::string list = Lit("<que><qué><mi><tu><su>", LangSpanish);
+    return list;
+}
+
+const std::string& QueAndUnos() {
+    static const std::string list = Lit("<que><qué><unos>", LangSpanish);
     return list;
 }
 
@@ -44,7 +56,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     const std::string& determiners = ArticleWords();
     for (int k = g.First; k <= g.Last; ++k) {
         const std::string t = translation(k);
-        if (InList(t, determiners) || InList(t, "<que><mi><tu><su>")) return 0;
+        if (InList(t, determiners) || InList(t, QueAndPossessives())) return 0;
     }
     const int p = i - 1;
     const std::string own = translation(i);
@@ -52,7 +64,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (u.ClassIs(p, PosNumeral) || u.HasFeature(p, pl::FNumber) || u.LemmaInList(p, pl::ThousandsWords()) ||
         InList(translation(p), determiners))
         return 0;
-    if (InList(first, determiners) || InList(first, "<que><unos>") || u.HasFeature(i, pl::FUnknownWord)) return 0;
+    if (InList(first, determiners) || InList(first, QueAndUnos()) || u.HasFeature(i, pl::FUnknownWord)) return 0;
     if (u.HasFeature(i, pl::FCompoundPart) && !u.HasFeature(i, pl::FCompoundFirst)) return 0;
     // A proper name ("Juan", "Varsovia").
     if (!own.empty() && IsFirstLangUpper(own, u.TargetLang) && g.WordSpan() == 1) return 0;

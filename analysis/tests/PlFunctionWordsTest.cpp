@@ -309,6 +309,7 @@ TEST(PolishFunctionWords, SentencesEndToEnd) {
         {"Ci ludzie idą.", "Estas personas van."},
         {"Dam ci książkę.", "Te daré el libro."},
         {"Byli ludzie idą.", "Las antiguas personas van."},
+        {"Który dom?", "¿Qué casa?"},
     };
     TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
     for (const TCase& c : cases) EXPECT_EQ(Translate(c.Polish), c.Spanish) << c.Polish;
