@@ -21,6 +21,10 @@ bool InCapitalisedForm(const std::string& text) {
     return IsFirstLangUpper(text, LangPolish) && text == CapitaliseWord(text, true);
 }
 
+// The word as the text has it: a relaxed look-up leaves the spelling it
+// found ("pani" for a sentence-initial "Pani") in Text.
+const std::string& AsWritten(const TWypSlowoPl& w) { return w.WrittenText.empty() ? w.Text : w.WrittenText; }
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -39,7 +43,7 @@ void TWypowiedzeniePl::ChoosePanPaniHomonyms() {
                 const TWypSlowoPl& next = WordPl(i + 1);
                 if (IsWordIndex(i + 1) && IsGuessedNoun(next) && InCapitalisedForm(next.Text))
                     n = 2;
-                else if (!polite && (w.SentenceStart || !w.CapitalInitial) && !w.Text.starts_with('P'))
+                else if (!polite && (w.SentenceStart || !w.CapitalInitial) && !AsWritten(w).starts_with('P'))
                     n = 4;
                 else
                     n = 3;

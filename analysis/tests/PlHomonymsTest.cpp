@@ -40,6 +40,11 @@ TEST(PolishHomonyms, PanAndPani) {
         {{"czy", "Pani", "czyta"}, true, "pani3", true},
         {{"czy", "pan", "czyta"}, false, "pan4", false},
         {{"czy", "Pan", "czyta"}, false, "pan3", true},
+        // At the sentence start the capital flag is off, and the written
+        // capital alone makes the polite "you", a small letter the noun.
+        {{"Pani", "czyta"}, false, "pani3", false},
+        {{"Pan", "czyta"}, false, "pan3", false},
+        {{"pani", "czyta"}, false, "pani4", false},
         {{"pan", "Kowalski", "czyta"}, false, "pan1", false}, // a longer group: a name it does not know
     };
     for (const TCase& c : cases) {
@@ -93,6 +98,7 @@ TEST(PolishHomonyms, Panstwo) {
     const std::vector<TCase> cases = {
         {{"Państwo", "czytają"}, "Panstwo3", "AD", 0, 2, 6},
         {{"państwo", "czyta"}, "panstwo00", "147", 4, 1, 3},
+        {{"Państwo", "czyta"}, "panstwo00", "147", 4, 1, 3}, // the sentence's capital is no courtesy
         {{"państwo"}, "panstwo01", "147", 4, 1, 0},
     };
     for (const TCase& c : cases) {
@@ -107,6 +113,19 @@ TEST(PolishHomonyms, Panstwo) {
         if (c.Tokens.size() > 1) {
             EXPECT_EQ(r.G(1).PersonNumber, c.Person);
         }
+    }
+    // Before a plural verb the polite plural takes the second person plural
+    // and marks the verb, which stays in the third person plural.
+    for (const char* panstwo : {"Państwo", "państwo"}) {
+        TPlRun r;
+        r.Through({panstwo, "czytają"}, "ChoosePanPaniHomonyms");
+        SCOPED_TRACE(panstwo);
+        EXPECT_EQ(r.W(0).Lemma, "Panstwo3");
+        EXPECT_EQ(r.G(0).PersonNumber, 5);
+        EXPECT_EQ(r.G(0).Number, 2);
+        EXPECT_EQ(r.G(0).Cases, "AD");
+        EXPECT_TRUE(r.W(1).HasFeature(81));
+        EXPECT_EQ(r.G(1).PersonNumber, 6);
     }
     // The predicate takes its person from the subject anew.
     TPlRun r;
