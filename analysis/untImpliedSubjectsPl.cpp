@@ -197,9 +197,11 @@ void TWypowiedzeniePl::SetThirdPersonSubjectKeys() {
         const int code = WordPl(d).PosCode;
         bool abstractNoun = false;
         int gender = -1;
-        // The subject is looked for from the last word before the clause.
+        // The subject is looked for before the clause, past the word that
+        // ends the clause before (the clause mark sits on the comma or
+        // conjunction, so that word is the one just before it).
         const auto search = [&](std::initializer_list<int> codes) {
-            return FindSubjectGender(first, pl::Codes(codes), false, abstractNoun, gender);
+            return FindSubjectGender(first - 1, pl::Codes(codes), false, abstractNoun, gender);
         };
         std::string key;
         if (pn == 6) {

@@ -62,6 +62,26 @@ TEST(PolishImpliedSubjects, SpanishImpersonalSubject) {
         EXPECT_EQ(r.W(s).HasFeature(pl::FClauseStart), s == 0);
         EXPECT_FALSE(r.W(s + 1).HasFeature(pl::FClauseStart));
     }
+    // A translation that already holds the impersonal subject takes none.
+    struct TTranslation {
+        const char* Text; // the translation "czytano" is given before the key is made
+        const char* Texts;
+    };
+    const std::vector<TTranslation> translations = {
+        {"se lee *8", "czytano|książkę"},
+        {"hay que leer *8", "czytano|książkę"},
+        {"leer *8", "ono4|czytano|książkę"},
+    };
+    for (const TTranslation& t : translations) {
+        TPlRun r;
+        for (const char* token : {"czytano", "książkę"}) r.Text.Add({token});
+        r.U().StepObserver = [&r, &t](std::string_view name) {
+            if (name == "ResolveDolzhen") r.W(0).RestrictTranslations(t.Text, false);
+            if (name == "InsertImpliedSubjects") r.Worker.Terminate();
+        };
+        r.U().Analyse(0);
+        EXPECT_EQ(r.Text.Texts(), Pl(t.Texts)) << t.Text;
+    }
 }
 
 // English: a first-person verb gets "ja0" unless "ja" stands within four
@@ -118,8 +138,10 @@ TEST(PolishImpliedSubjects, ThirdPersonKeysByClause) {
         {{"czytał", "że", "czytał"}, "on0||on0"}, // a subordinate clause
         {{"radość", "czyta", "i", "czyta"}, "|||"},
         {{"radość", "czytała", "że", "czyta"}, "|||ona31"},
-        // The subject that ends the clause before counts too.
-        {{"czytała", "radość", "że", "czyta"}, "|||ona31"},
+        // The word just before the clause start is passed over: "radość"
+        // does not count, nor does anything else, so "it".
+        {{"czytała", "radość", "że", "czyta"}, "|||ono32"},
+        {{"radość", "czytała", "dom", "że", "czyta"}, "||||ona31"},
     };
     for (const TCase& c : cases) {
         TTargetRun r(LangEnglish, c.Tokens, "SetThirdPersonSubjectKeys");
