@@ -148,7 +148,10 @@ TEST(FreedictBuild, HandWrittenWordsAndCategoriesAreInTheBuiltSet) {
                  // a verb with "się" and its reflexive sub-record, a homonym key
                  {"pl boi", "bać _{V} ##8 ##*r temer"}, {"pl sam4", "sam4 _##52"},
                  // the demonstratives before a noun and alone
-                 {"pl ten1", "ten1 _##52 este *96"}, {"pl tamten2", "tamten2 _##52 aquel *90"}};
+                 {"pl ten1", "ten1 _##52 este *96"}, {"pl tamten2", "tamten2 _##52 aquel *90"},
+                 // "państwo" as the couple or a title, and as the polite "you"
+                 {"pl Panstwo1", "Panstwo1 _##03 señores *1"}, {"pl Panstwo2", "Panstwo2 _##03 señores *1"},
+                 {"pl Panstwo4", "Panstwo4 _##03 señores *1"}, {"pl Panstwo3", "Panstwo3 _##03 ustedes *90"}};
     for (const auto& c : cases) {
         const TResult r = RunDictool(std::string("lookup ") + c.Args + folder);
         EXPECT_NE(r.Out.find(c.Base), std::string::npos) << c.Args << '\n' << r.Out;
