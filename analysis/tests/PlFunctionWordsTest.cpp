@@ -100,6 +100,10 @@ TEST(PolishFunctionWords, HomonymsOfTheOtherFunctionWords) {
                    {"im więcej, tym lepiej", 3, "tym2"},
                    {"Jak idę?", 0, "jak2"},             // its verb follows in a question
                    {"idę jak", 1, "jak1"},              // its verb stands before it
+                   {"wiem jak", 1, "jak0"},             // after "wiedzieć"
+                   {"idę, jak czytam", 2, "jak3"},      // a verb before, its own after
+                   {"jak dom czyta", 0, "jak0"},        // a group, then its verb
+                   {"jak dom czyta, idę", 0, "jak4"},   // another verb after its own
                    {"raz idę", 0, "raz1"},
                    {"dwa lata temu", 2, "temu2"},
                    {"ten sam dom", 1, "tensam"},
