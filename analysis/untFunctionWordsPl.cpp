@@ -466,7 +466,7 @@ void TWypowiedzeniePl::ResolveJak(int i) {
     };
     std::string key;
     if (v < 0 || v < i) {
-        key = LemmaMatches(v, "wiedzieć") ? "jak0" : "jak1";
+        key = LemmaMatches(v, Lit("wiedzieć", LangPolish)) ? "jak0" : "jak1";
     } else if (EndsWithText("?")) {
         key = "jak2";
     } else if (LemmaInList(v, Lit("<mówić><powiedzieć>", LangPolish))) {

@@ -127,9 +127,12 @@ void TWypowiedzeniePl::ResolveTo(int i) {
         w.SetText("to1");
     }
 
-    // A "to" between two nominal groups is the copula ("Warszawa to stolica").
+    // The pronoun readings are neuter; a "to" of a clause with its verb that
+    // stands between two nominal groups is the copula.
     if (WordIs(i, "to2") && WordIs(p, ",") && HasFeature(p, pl::FClauseStart)) {
         w.SetText("to4");
+    } else if (WordInList(i, "<to1><to30><to31><to32>")) {
+        w.SourceGender = 4;
     } else {
         int back = p;
         while (IsWordIndex(back) && (ClassIs(back, PosAdverb) || WordInList(back, Lit("<się><sobie>", LangPolish))))
@@ -137,7 +140,6 @@ void TWypowiedzeniePl::ResolveTo(int i) {
         const int ahead = SkipClassMask(n, 1u << PosAdverb, TSearchDirection::Forward);
         if (InNominalGroup(back) && InNominalGroup(ahead)) w.SetText("to4");
     }
-    if (WordInList(i, "<to1><to30><to31><to32>")) w.SourceGender = 4;
     if (WordIs(i, "to4") && InNominalGroup(i)) {
         TCustomWypGrupa& g = GroupOf(i);
         if (g.WordSpan() == 1)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/tests/PlGroupsBuilt.h"
+#include "analysis/tests/PlHandBuilt.h"
 #include "analysis/tests/PlStepRun.h"
 #include "analysis/tests/PlTranslate.h"
 #include "analysis/untFeaturesPl.h"
@@ -22,8 +23,8 @@ namespace {
 
 // One sentence split as the worker splits it and analysed up to a step.
 struct TSentence {
-    TSentence(const char* utf8, const std::string& step)
-        : Text((EnsurePolishSetUp(), &Worker), LangPolish, LangSpanish) {
+    TSentence(const char* utf8, const std::string& step, TLanguageId target = LangSpanish)
+        : Text((EnsurePolishSetUp(), &Worker), LangPolish, target) {
         const std::string sentence = Pl(utf8);
         EXPECT_TRUE(Text.Split(sentence, AnsiToWideLang(sentence, LangPolish), TSentenceStart::Yes, 0, "", "",
                                TBilingual::No));
@@ -77,23 +78,35 @@ TEST(PolishFunctionWords, HomonymsOfTheOtherFunctionWords) {
                    {"Tak.", 0, "tak1"},
                    {"tak dobry dom", 0, "tak2"},
                    {"widzę je", 1, "je1"},             // after a verb: the pronoun
+                   {"je dom", 0, "je2"},               // neither: the verb "come"
                    {"Wiem, czy przyjdzie.", 2, "czy2"}, // whether
                    {"kawa czy herbata", 1, "czy3"},     // or, between two nouns
                    {"Czy przyjdziesz?", 0, "czy"},      // the question particle stays
+                   {"czy idę", 0, "czy4"},              // no question mark
                    {"Który dom?", 0, "który3"},
                    {"pan, który czyta", 2, "który0"},   // after a person
+                   {"pan, w którym czyta", 3, "który06"}, // after a person and a preposition
                    {"dom, który czyta", 2, "który1"},   // after a thing
                    {"dom który czyta", 1, "który4"},    // without a comma
                    {"Nie wolno palić.", 1, "wolno12"},
                    {"wolno palić", 0, "wolno11"},
+                   {"Nie wolno było palić.", 1, "wolno22"}, // the negated past
+                   {"wolno idę", 0, "wolno3"},          // with a finite verb: "slowly"
+                   {"wolno", 0, "wolno4"},              // with no verb at all
                    {"bardzo dobry", 0, "bardzo1"},
+                   {"bardzo idę", 0, "bardzo2"},        // beside a verb
                    {"aby zrobić", 0, "aby1"},
                    {"im więcej, tym lepiej", 0, "im2"},
                    {"im więcej, tym lepiej", 3, "tym2"},
                    {"Jak idę?", 0, "jak2"},             // its verb follows in a question
                    {"idę jak", 1, "jak1"},              // its verb stands before it
+                   {"wiem jak", 1, "jak0"},             // after "wiedzieć"
+                   {"idę, jak czytam", 2, "jak3"},      // a verb before, its own after
+                   {"jak dom czyta", 0, "jak0"},        // a group, then its verb
+                   {"jak dom czyta, idę", 0, "jak4"},   // another verb after its own
                    {"raz idę", 0, "raz1"},
                    {"dwa lata temu", 2, "temu2"},
+                   {"ten sam dom", 1, "tensam"},
                },
                "ResolveFunctionWords");
     // "wolno było": the past of the predicative, "było" silent.
@@ -115,9 +128,38 @@ TEST(PolishFunctionWords, HomonymsOfTheOtherFunctionWords) {
     }
     TSentence were("ludzie byli tu", "ResolveFunctionWords");
     EXPECT_EQ(were.W(1).Lemma, Pl("być"));
+    // "ten sam" is one word: "ten" gives nothing.
+    TSentence same("ten sam dom", "ResolveFunctionWords");
+    EXPECT_EQ(same.W(0).PosCode, 0);
     // "im" without its "tym" stays the pronoun.
     TSentence alone("im więcej", "ResolveFunctionWords");
     EXPECT_EQ(alone.W(0).Lemma, "on");
+}
+
+// "jaki": a question's opener (with its noun or standing alone), a relative
+// after a comma (with a noun before the comma or not), or inside a clause.
+TEST(PolishFunctionWords, JakiByItsPlace) {
+    ExpectKeys({
+                   {"Jaki dom?", 0, "jaki0"},
+                   {"Jaki?", 0, "jaki0S"},
+                   {"dom, jaki widzę", 2, "jaki2"},
+                   {"Wiem, jaki dom", 2, "jaki1"},
+                   {"widzę jaki dom", 1, "jaki4"},
+                   {"widzę jaki", 1, "jaki4S"},
+               },
+               "ResolveFunctionWords");
+}
+
+// "którego" after "i" or a comma before a nominal group is "whose".
+TEST(PolishFunctionWords, KtoryWhose) {
+    for (const char* joint : {"i", ","}) {
+        THand whose;
+        whose.Build({{"dom", 187}, {joint, 0}, {"którego", 0}, {"dom", 187}});
+        whose.W(2).Lemma = Pl("który");
+        for (const int k : {0, 2, 3}) whose.Group(k, k, 0);
+        whose.U().ResolveFunctionWords();
+        EXPECT_EQ(whose.W(2).Lemma, Pl("który2")) << joint;
+    }
 }
 
 // A preposition before a time noun is marked; a negation another step asked
@@ -229,6 +271,32 @@ TEST(PolishNegatedVerbs, TheVerbAndTheGroupsItGoverns) {
     EXPECT_TRUE(nobody.W(2).HasFeature(pl::FNegatedVerb));
     TSentence genitive("nie mam czasu", "MarkNegatedVerbs");
     EXPECT_EQ(genitive.U().GroupOf(2).Type, 39);
+    // A negative word after the verb makes "nie2"; the verb is still marked.
+    TSentence after("nie czytam niczym", "MarkNegatedVerbs");
+    EXPECT_EQ(after.W(0).Lemma, "nie2");
+    EXPECT_TRUE(after.W(1).HasFeature(pl::FNegatedVerb));
+}
+
+// "nie2" before a silent copula marks the participle it carries; before a
+// form of the future "być" the finite verb of the clause.
+TEST(PolishNegatedVerbs, NieBeforeACopulaOrTheFutureBe) {
+    THand copula;
+    copula.Build({{"nikt", 160}, {"nie2", 0}, {"jest", 4}, {"czytany", 64}});
+    copula.W(2).WordClass = PosVerb;
+    copula.W(2).OutputOn = 0;
+    pl::CopulaMark(copula.W(2)) = 1;
+    pl::CopulaMark(copula.W(3)) = 2;
+    copula.Group(2, 3, 1);
+    copula.U().MarkNegatedVerbs();
+    EXPECT_TRUE(copula.W(3).HasFeature(pl::FNegatedVerb));
+    EXPECT_FALSE(copula.W(2).HasFeature(pl::FNegatedVerb));
+
+    THand future;
+    future.Build({{"nikt", 160}, {"nie2", 0}, {"będzie", 0}, {"czytał", 16}});
+    future.W(2).SetPosCode(0);
+    future.U().MarkNegatedVerbs();
+    EXPECT_TRUE(future.W(3).HasFeature(pl::FNegatedVerb));
+    EXPECT_FALSE(future.W(2).HasFeature(pl::FNegatedVerb));
 }
 
 TEST(PolishToAndCi, ReadingsOfTo) {
@@ -236,7 +304,9 @@ TEST(PolishToAndCi, ReadingsOfTo) {
                    {"To jest dom.", 0, "to2"},      // before a finite verb
                    {"Dziecko, to dom.", 2, "to1"},  // a neuter nominative before it
                    {"Ludzie, a to?", 3, "to32"},    // verbless after a plural nominative
-                   {"dom to ojciec", 1, "to4"},     // the copula between two groups
+                   {"Dziecko to dom.", 1, "to1"},   // a neuter group right before it
+                   {"dom to ojciec", 1, "to30"},    // verbless: the clause-opening pronoun
+                   {"Widzę dom to ojciec.", 2, "to4"}, // with a verb: the copula between two groups
                },
                "ResolveToAndPronouns");
     TSentence opens("Ludzie, a to?", "ResolveToAndPronouns");
@@ -260,6 +330,37 @@ TEST(PolishToAndCi, CiTheseOrYou) {
     // The subject of a plural verb.
     TSentence subject("idą ci", "ResolveToAndPronouns");
     EXPECT_EQ(subject.W(1).Lemma, "ci3");
+
+    // Before ", którzy": "those", the plural subject.
+    TSentence those("Ci, którzy czytają.", "ResolveToAndPronouns");
+    EXPECT_EQ(those.W(0).Lemma, "ci1");
+    EXPECT_TRUE(those.W(0).HasFeature(pl::FPluralOnly));
+    EXPECT_EQ(those.U().GroupOf(0).Type, 6);
+    EXPECT_EQ(those.U().GroupOf(0).Cases, "A");
+    EXPECT_EQ(those.U().GroupOf(0).Number, 2);
+}
+
+// "ani … ani": English marks the first (and takes the negation off the
+// clause's verbs), German the second; Spanish keeps both.
+TEST(PolishToAndCi, AniAni) {
+    struct TCase {
+        TLanguageId Target;
+        const char* Texts;
+    };
+    for (const TCase& c : std::vector<TCase>{{LangEnglish, "ani1|dom|,|ani|kawa"},
+                                             {LangGerman, "ani|dom|,|ani2|kawa"},
+                                             {LangSpanish, "ani|dom|,|ani|kawa"}}) {
+        TSentence s("ani dom, ani kawa", "ResolveToAndPronouns", c.Target);
+        std::string texts;
+        for (int i = 0; i < s.U().WordList().WordCount(); ++i) texts += (i ? "|" : "") + s.W(i).Text;
+        EXPECT_EQ(texts, c.Texts);
+    }
+    THand t(LangPolish, LangEnglish);
+    t.Build({{"nie1", 0}, {"czyta", 4}, {"ani", 0}, {"kawy", 181}});
+    t.W(1).SetFeature(pl::FNegatedVerb);
+    t.U().ResolveToAndPronouns();
+    EXPECT_EQ(t.W(2).Text, "ani1");
+    EXPECT_FALSE(t.W(1).HasFeature(pl::FNegatedVerb));
 }
 
 // Every numbered homonym the function-word, negation and "to" rules write is
@@ -305,12 +406,15 @@ TEST(PolishFunctionWords, SentencesEndToEnd) {
         {"Kawa czy herbata?", "¿El café o el té?"},
         {"Nie wolno palić.", "No se puede fumar."},
         {"Wolno było palić.", "Estaba permitido fumar."},
+        {"Nie wolno było palić.", "No estaba permitido fumar."},
         {"Im więcej, tym lepiej.", "Cuanto más, tanto mejor."},
         {"Ci ludzie idą.", "Estas personas van."},
         {"Dam ci książkę.", "Te daré el libro."},
         {"Byli ludzie idą.", "Las antiguas personas van."},
         {"Który dom?", "¿Qué casa?"},
+        {"O piątej idę do domu.", "A las 5 voy a la casa."}, // a clock time: "o1G"
     };
     TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
     for (const TCase& c : cases) EXPECT_EQ(Translate(c.Polish), c.Spanish) << c.Polish;
 }
+

@@ -69,6 +69,45 @@ TEST(PolishLateRules, MarksOfModifiersAndVerbalGroups) {
     }
 }
 
+// A possessive, reflexive or "sam" that ends its group (or has none) before
+// a known word of another code is marked; a Russian target puts the words
+// after a quantity word in the genitive.
+TEST(PolishLateRules, SelfWordsAndRussianQuantities) {
+    struct TCase {
+        std::vector<const char*> Tokens;
+        int Word;
+        bool Marked;
+    };
+    const std::vector<TCase> cases = {
+        {{"dom", "się", "czyta"}, 1, true},
+        {{"czyta", "sam", "dom"}, 1, false}, // first in its group with "dom"
+        {{"czyta", "dom"}, 0, false},
+    };
+    for (const TCase& c : cases) {
+        TPlRun r;
+        r.Through(c.Tokens, "ApplyLateRules");
+        EXPECT_EQ(r.W(c.Word).HasFeature(76), c.Marked) << r.Text.Texts();
+    }
+    THand unknown;
+    unknown.Build({{"swój", 109}, {"xyzzy", 182}});
+    unknown.W(0).Lemma = Pl("swój");
+    unknown.W(1).Unknown = true;
+    unknown.U().ApplyLateRules();
+    EXPECT_FALSE(unknown.W(0).HasFeature(76));
+
+    for (const TLanguageId target : {LangRussian, LangSpanish}) {
+        THand t(LangPolish, target);
+        t.Build({{"kilka", 151}, {"dużych", 122}, {"domów", 241}});
+        t.Group(0, 2, 0);
+        const int none = t.W(0).TargetCase;
+        t.U().ApplyLateRules();
+        const int genitive = target == LangRussian ? 2 : none;
+        EXPECT_EQ(t.W(0).TargetCase, none);
+        EXPECT_EQ(t.W(1).TargetCase, genitive);
+        EXPECT_EQ(t.W(2).TargetCase, genitive);
+    }
+}
+
 // Spanish leaves out its subject pronouns and the question particle; after
 // "chcieć" in the subjunctive group the verb takes the subjunctive.
 TEST(PolishLateRules, SpanishTarget) {

@@ -184,6 +184,23 @@ TEST(FreedictBuild, PolishCollocationsInSentences) {
     }
 }
 
+// The hand-written function words keep their tense in the built set: the
+// past of "wolno" is the past in Spanish, negated or not.
+TEST(FreedictBuild, PolishPastOfWolnoInSentences) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::string folder = " --folder '" + Built.string() + "'";
+    struct {
+        const char* Polish;
+        const char* Spanish;
+    } cases[] = {{"Wolno było palić.", "Estaba permitido "}, {"Nie wolno było palić.", "No estaba permitido "}};
+    for (const auto& c : cases) {
+        const TResult r = RunDictool(std::string("translate pl-es '") + c.Polish + "'" + folder);
+        if (r.Out.find("no analysis of") != std::string::npos)
+            GTEST_SKIP() << "the Polish analysis is not built into dictool yet";
+        EXPECT_NE(r.Out.find(c.Spanish), std::string::npos) << c.Polish << " -> " << r.Out;
+    }
+}
+
 // Everyday sentences translate through the built set with no word left as it
 // was: no word of the source sentence comes out unchanged.
 std::vector<std::string> LowerWords(const std::string& text) {
