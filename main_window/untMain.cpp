@@ -704,7 +704,8 @@ void TfrmMain::SetBusyImages() {
                              "actTlumaczPoZdaniu", "actTlumaczPoAkapicie", "actPonowniePrzetlumacz",
                              "actTlumaczBiezaceZdanie"})
         Action(name)->setProperty("imageIndex", image);
-    btnTlumacz->setToolTip(Action("actTlumacz")->toolTip());
+    // While a run goes on the button is the stop button, and says so.
+    btnTlumacz->setToolTip(Busy ? UiTextQ(111) : Action("actTlumacz")->toolTip());
 }
 
 // ---- pair

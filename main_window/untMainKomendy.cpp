@@ -406,17 +406,29 @@ void TfrmMain::BuildCommands() {
         InCommand = before;
     });
     onIdleFrame("actOtworz", [](TfraTranslationWindow& f) { f.OpenFile(); });
-    onIdleFrame("actOtworzTlumaczenie", [](TfraTranslationWindow& f) { f.OpenTranslationFile(); });
+    // Left enabled during a run: they act, on another tab than the run's
+    // (the run writes into that tab's panes, which it holds read-only).
+    const auto onFrameBesideRun = [this](const char* name, auto call) {
+        connect(Action(name), &QAction::triggered, this, [this, call] {
+            if (!CurrentFrame || (Busy && CurrentFrame == RunFrame)) return;
+            const bool before = InCommand;
+            InCommand = true;
+            call(*CurrentFrame);
+            InCommand = before;
+        });
+    };
+    onFrameBesideRun("actOtworzTlumaczenie", [](TfraTranslationWindow& f) { f.OpenTranslationFile(); });
     onIdleFrame("actDolaczPlik", [](TfraTranslationWindow& f) { f.AppendFile(); });
     onIdleFrame("actZapisz", [](TfraTranslationWindow& f) { f.Save(); });
     onIdleFrame("actZapiszJako", [](TfraTranslationWindow& f) { f.SaveAs(); });
     on("actZamknijZakladke", [this] { CloseTabCommand(); });
     on("actZamknijWszystkieZakladki", [this] { actZamknijWszystkieZakladkiExecute(); });
-    onIdleFrame("actWorkplaceOpen", [this](TfraTranslationWindow& f) {
+    onFrameBesideRun("actWorkplaceOpen", [this](TfraTranslationWindow& f) {
         f.OpenWorkspace();
         SelectActiveTab();
     });
-    onIdleFrame("actWorkplaceSave", [](TfraTranslationWindow& f) { f.SaveWorkspace(); });
+    // Saving only reads the tab: during a run it keeps what is translated so far.
+    onFrame("actWorkplaceSave", true, [](TfraTranslationWindow& f) { f.SaveWorkspace(); });
     onIdleFrame("actImport", [](TfraTranslationWindow& f) { f.ImportFile(); });
     onIdleFrame("actEksport", [](TfraTranslationWindow& f) { f.ExportFile(); });
     on("actWyslijTlumaczenie", [this] {

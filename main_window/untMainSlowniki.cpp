@@ -29,7 +29,8 @@ void TfrmMain::BuildDictionaryToolCommands() {
     onPair("actArchiwumZdan", [](TDirectionId pair) { frmArchiwumZdan().ShowForPair(pair); });
     onPair("actSlowaNietlumaczone", [](TDirectionId pair) { frmSlowaNietlumaczone().ShowForPair(pair); });
     connect(Action("actArchiwumZdanDodaj"), &QAction::triggered, this, [this] {
-        if (!CurrentFrame || Busy) return;
+        // Left enabled during a run: it only reads the two selections.
+        if (!CurrentFrame) return;
         if (!CurrentFrame->ArchiveAddDialogHandler)
             CurrentFrame->ArchiveAddDialogHandler = [](TfraTranslationWindow& frame, const std::string& source,
                                                        const std::string& translation) {

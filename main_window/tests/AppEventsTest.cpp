@@ -7,12 +7,14 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "dictionary_window/tests/ModalScript.h"
 #include "dictionary_window/untSlownikZew.h"
 #include "foundation/qt/untHelp.h"
 #include "main_window/tests/RunWindowFixture.h"
 #include "tests/qt/DialogTestTools.h"
 #include "translator_window/tests/SideViewTestTools.h"
 #include "translator_window/untDictionaryPane.h"
+#include "translator_window/untOpcjeTrans.h"
 
 namespace {
 
@@ -105,6 +107,23 @@ TEST_F(AppEventsTest, F1OpensTheMainHelpUnlessCtrlIsHeld) {
     EXPECT_EQ(EditTextW(main->CurrentFrame->redTop), QString()) << "F1 types nothing";
     EXPECT_FALSE(main->AppEventsHelp(13));
     EXPECT_EQ(messages.size(), 1);
+
+    // Ctrl+F1 is the working-mode options command: the options open on the
+    // working-mode page and no help is asked for.
+    QWidget* page = nullptr;
+    {
+        TModalScript script({[&page](QWidget* modal) {
+            if (auto* options = qobject_cast<TfrmOpcjeTrans*>(modal)) page = options->pgcOpcje->currentWidget();
+            TModalScript::Close(modal);
+        }});
+        QTest::keyClick(main->CurrentFrame->redTop, Qt::Key_F1, Qt::ControlModifier);
+        PumpFor(5);
+        EXPECT_EQ(script.Left(), 0) << "the options did not open";
+    }
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), QStringLiteral("tabTryb"));
+    EXPECT_EQ(messages.size(), 1) << "no help with Ctrl held";
+    EXPECT_EQ(EditTextW(main->CurrentFrame->redTop), QString());
     SetHelpMessageHandler(nullptr);
 }
 

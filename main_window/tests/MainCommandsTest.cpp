@@ -176,6 +176,8 @@ const TCommandRow CommandRows[] = {
     // file
     {"actNowy", "Ctrl+N", "tabs:2", nullptr},
     {"actOtworz", "Ctrl+O", "OpenFile", nullptr},
+    // Left enabled during a run; on the run's own tab (the one traced here)
+    // they keep off its panes, on another tab they act (below).
     {"actOtworzTlumaczenie", "", "OpenTranslationFile", ""},
     {"actDolaczPlik", "", "AppendFile", nullptr},
     {"actZapisz", "Ctrl+S", "Save", nullptr},
@@ -184,7 +186,7 @@ const TCommandRow CommandRows[] = {
     {"actNowy", "Ctrl+N", "tabs:2", nullptr},
     {"actZamknijWszystkieZakladki", "", "CloseAll;tabs:1", "ask:112"},
     {"actWorkplaceOpen", "", "OpenWorkspace", ""},
-    {"actWorkplaceSave", "", "SaveWorkspace", ""},
+    {"actWorkplaceSave", "", "SaveWorkspace", "="},
     {"actImport", "", "ImportFile", nullptr},
     {"actEksport", "", "ExportFile", nullptr},
     {"actWyslijTlumaczenie", "", "mail", "="},
@@ -245,7 +247,7 @@ const TCommandRow CommandRows[] = {
     {"actDodaj", "F10", "shown:frmSU", "="},
     {"actSlownikiUzytkownika", "", "modal:frmSlownikiUzytkownika", "="},
     {"actArchiwumZdan", "F9", "shown:frmArchiwumZdan", "="},
-    {"actArchiwumZdanDodaj", "", "OpenArchiveAddDialog", ""},
+    {"actArchiwumZdanDodaj", "", "OpenArchiveAddDialog", "="},
     {"actSlowaNietlumaczone", "", "shown:frmSlowaNietlumaczone", "="},
     {"actSlownikiArchiwizacjaZapis", "", "modal:frmSlownikiArchiwizacja", "="},
     {"actSlownikiArchiwizacjaOdczyt", "", "modal:opdOtworz", "="},
@@ -420,6 +422,20 @@ TEST_F(CommandWindowTest, EveryCommandMakesItsCallWithItsShortcutAndIsEnabledAsT
             EXPECT_EQ(Trace([action] { action->trigger(); }, false), Expected(expected));
             ASSERT_TRUE(main->Busy);
         }
+        // On another tab the file commands left enabled act as when idle.
+        const int runTab = main->pgcTrans->currentIndex();
+        main->AddTab();
+        ASSERT_NE(main->pgcTrans->currentIndex(), runTab);
+        for (const char* name : {"actOtworzTlumaczenie", "actWorkplaceOpen"}) {
+            SCOPED_TRACE(name);
+            QAction* action = main->Action(name);
+            EXPECT_TRUE(action->isEnabled());
+            EXPECT_EQ(Trace([action] { action->trigger(); }, false),
+                      QLatin1String(name) == QLatin1String("actWorkplaceOpen") ? "OpenWorkspace"
+                                                                               : "OpenTranslationFile");
+        }
+        main->pgcTrans->setCurrentIndex(runTab);
+        ASSERT_TRUE(main->Busy);
         ASSERT_NE(main->Menu("mniTlumaczSchowek"), nullptr);
         EXPECT_FALSE(main->Menu("mniTlumaczSchowek")->menuAction()->isEnabled());
         Settings().KomunikatKoniecTlumaczenia = false;
@@ -518,6 +534,12 @@ TEST_F(CommandWindowTest, MenusPairBoxOptionsButtonAndAutosaveTicks) {
         Record = nullptr;
         EXPECT_EQ(calls.join(QLatin1Char(';')).toStdString(), "modal;PrintActivePane");
     }
+
+    // A mail the desktop does not take: text 135. (A handler without the
+    // named method is how the desktop refuses here.)
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "refuse");
+    EXPECT_EQ(Trace([&] { main->Action("actWyslijTlumaczenie")->trigger(); }, false), Expected("ask:135"));
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
 
     // The preferences are written at once.
     const std::string registry = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString() +

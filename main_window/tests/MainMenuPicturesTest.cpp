@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -82,6 +83,11 @@ TEST(MainMenuPictures, EachMenuOpenInPolishAndInSpanish) {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xvfb.isEmpty() || xdotool.isEmpty()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    // Without xwd and netpbm the menus are still opened, but not pictured.
+    bool pictured = true;
+    for (const char* tool : {"xwd", "xwdtopnm", "pnmtopng"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) pictured = false;
+    if (!pictured) std::printf("no menu pictures: xwd or netpbm is not installed\n");
 
     TPrivateXServer server(xvfb, QStringLiteral("1024x768x24"));
     ASSERT_FALSE(server.Display.isEmpty()) << "Xvfb did not start: " << server.Errors().toStdString();
@@ -94,6 +100,19 @@ TEST(MainMenuPictures, EachMenuOpenInPolishAndInSpanish) {
     } languages[] = {{LangPolish, "polish"}, {LangSpanish, "spanish"}};
     for (const auto& language : languages) {
         SCOPED_TRACE(language.Name);
+        // Pictures of an earlier run must not stand in for this run's.
+        const QString windowName = QStringLiteral("menus-%1-window").arg(QLatin1String(language.Name));
+        const auto menuName = [&language](int menu) {
+            return QStringLiteral("menus-%1-menu%2").arg(QLatin1String(language.Name)).arg(menu);
+        };
+        const auto pictureName = [&language](int menu) {
+            return QStringLiteral("translator-window-%1-menu%2").arg(QLatin1String(language.Name)).arg(menu);
+        };
+        QFile::remove(PicturePath(windowName));
+        for (int menu = 1; menu <= 7; ++menu) {
+            QFile::remove(PicturePath(menuName(menu)));
+            QFile::remove(PicturePath(pictureName(menu)));
+        }
         StoreInterfaceLanguage(home + "/config/Talvik/Vertanix/user-registry.txt", language.Language);
         QProcess vertana;
         ASSERT_TRUE(StartVertanaProcess(vertana, env, home, {}));
@@ -122,7 +141,6 @@ TEST(MainMenuPictures, EachMenuOpenInPolishAndInSpanish) {
             FAIL() << "the translator window did not show:\n" << vertana.readAll().toStdString();
         }
         QThread::msleep(800);
-        const QString windowName = QStringLiteral("menus-%1-window").arg(QLatin1String(language.Name));
         ScreenPicture(env, windowName, window);
 
         // The first menu from the keyboard, then each next one to the right.
@@ -139,22 +157,20 @@ TEST(MainMenuPictures, EachMenuOpenInPolishAndInSpanish) {
                 if (id != window) popup = id;
             EXPECT_FALSE(popup.isEmpty()) << "menu " << menu << " did not open";
             if (popup.isEmpty()) continue;
-            const QString menuName = QStringLiteral("menus-%1-menu%2").arg(QLatin1String(language.Name)).arg(menu + 1);
-            ScreenPicture(env, menuName, popup);
+            ScreenPicture(env, menuName(menu + 1), popup);
             // The menu over the window, where it opened.
             QImage picture(PicturePath(windowName));
-            const QImage menuPicture(PicturePath(menuName));
+            const QImage menuPicture(PicturePath(menuName(menu + 1)));
             if (picture.isNull() || menuPicture.isNull()) continue;
             const TGeometry at = Geometry(xdotool, popup, env);
             QPainter painter(&picture);
             painter.drawImage(at.X - main.X, at.Y - main.Y, menuPicture);
             painter.end();
-            if (picture.save(PicturePath(QStringLiteral("translator-window-%1-menu%2")
-                                             .arg(QLatin1String(language.Name))
-                                             .arg(menu + 1))))
-                ++pictures;
+            if (picture.save(PicturePath(pictureName(menu + 1)))) ++pictures;
         }
-        EXPECT_EQ(pictures, 7);
+        if (pictured) {
+            EXPECT_EQ(pictures, 7);
+        }
         Tool(xdotool, {QStringLiteral("key"), QStringLiteral("Escape")}, env);
         QThread::msleep(300);
 

@@ -229,4 +229,203 @@ TEST_F(TextsTest, ToggleCaptionsFollowTheirStateAndNoTextShowsAnAmpersand) {
     s.SetUILanguage(LangPolish);
 }
 
+// The captions and hints of the window's controls with their text numbers,
+// in the order they are set.
+enum class TShown { Caption, Hint };
+struct TControlText {
+    const char* Control;
+    TShown Property;
+    int Text;
+};
+const TControlText ControlTexts[] = {
+    {"mniPlik", TShown::Caption, 251},
+    {"actNowy", TShown::Caption, 252},
+    {"actOtworz", TShown::Caption, 253},
+    {"actZapisz", TShown::Caption, 254},
+    {"actZapiszJako", TShown::Caption, 255},
+    {"actImport", TShown::Caption, 256},
+    {"actEksport", TShown::Caption, 257},
+    {"actDrukuj", TShown::Caption, 258},
+    {"actUstawieniaDrukarki", TShown::Caption, 259},
+    {"mniPlikZakoncz", TShown::Caption, 260},
+    {"actDolaczPlik", TShown::Caption, 261},
+    {"actWyslijTlumaczenie", TShown::Caption, 262},
+    {"actOtworzTlumaczenie", TShown::Caption, 263},
+    {"actWorkplaceOpen", TShown::Caption, 264},
+    {"actWorkplaceSave", TShown::Caption, 265},
+    {"actZamknijZakladke", TShown::Caption, 267},
+    {"actZamknijWszystkieZakladki", TShown::Caption, 269},
+    {"actTlumaczPlikHTML", TShown::Caption, 268},
+    {"mniEdycja", TShown::Caption, 301},
+    {"actCofnij", TShown::Caption, 302},
+    {"actWytnij", TShown::Caption, 303},
+    {"actKopiuj", TShown::Caption, 304},
+    {"actKopiuj2", TShown::Caption, 304},
+    {"actWklej", TShown::Caption, 305},
+    {"actWyczysc", TShown::Caption, 306},
+    {"actZaznaczWszystko", TShown::Caption, 307},
+    {"actSzukaj", TShown::Caption, 308},
+    {"actZamien", TShown::Caption, 309},
+    {"mniEdycjaUsunPrzeklad", TShown::Caption, 310},
+    {"actZaznaczZdanie", TShown::Caption, 311},
+    {"actRozszerzZaznaczenie", TShown::Caption, 312},
+    {"mniZmienWielkosc", TShown::Caption, 313},
+    {"actZmienWielkoscDuze", TShown::Caption, 314},
+    {"actZmienWielkoscMale", TShown::Caption, 315},
+    {"actZmienWielkoscZdanie", TShown::Caption, 316},
+    {"actZmienWielkoscKapitalizuj", TShown::Caption, 317},
+    {"actZmienWielkoscZamien", TShown::Caption, 318},
+    {"actZmienWielkoscAuto", TShown::Caption, 319},
+    {"mniFormat", TShown::Caption, 351},
+    {"actCzcionka", TShown::Caption, 352},
+    {"mniFormatOdrebne", TShown::Caption, 355},
+    {"mniFormatUstawieniaStand", TShown::Caption, 356},
+    {"actCzcionkaEdycji", TShown::Caption, 357},
+    {"mniNarzedzia", TShown::Caption, 401},
+    {"actTlumacz", TShown::Caption, 402},
+    {"actTlumaczOdKursora", TShown::Caption, 403},
+    {"actTlumaczDoKursora", TShown::Caption, 404},
+    {"actTlumaczZaznaczenie", TShown::Caption, 405},
+    {"actTlumaczPoZdaniu", TShown::Caption, 406},
+    {"actTlumaczPoAkapicie", TShown::Caption, 445},
+    {"mniNarzedziaSprawdzPisownie", TShown::Caption, 409},
+    {"actWordEksport", TShown::Caption, 412},
+    {"mniNarzedziaUsunZnaki", TShown::Caption, 413},
+    {"actSledzZdania", TShown::Caption, 414},
+    {"actZdania", TShown::Caption, 415},
+    {"actPonowniePrzetlumacz", TShown::Caption, 416},
+    {"actDodajZdanieDoArchiwum", TShown::Caption, 432},
+    {"mniAutokorektaWOknie", TShown::Caption, 417},
+    {"mniNarzedziaSlownikWOknie", TShown::Caption, 418},
+    {"mniNarzedziaSlownikWOknieBrak", TShown::Caption, 419},
+    {"mniNarzedziaSlownikWOknieZLewej", TShown::Caption, 420},
+    {"mniNarzedziaSlownikWOknieZPrawej", TShown::Caption, 421},
+    {"actSledzSlowa", TShown::Caption, 422},
+    {"actTlumaczBiezaceZdanie", TShown::Caption, 423},
+    {"mniTlumaczSchowek", TShown::Caption, 424},
+    {"mniTlumaczSchowekDolacz", TShown::Caption, 425},
+    {"mniTlumaczSchowekNowy", TShown::Caption, 426},
+    {"actPisowniaOpcje", TShown::Caption, 427},
+    {"actNarzedziaPodpowiedziWDymkach", TShown::Caption, 808},
+    {"mniSlowniki", TShown::Caption, 431},
+    {"actSlownik", TShown::Caption, 407},
+    {"actDodaj", TShown::Caption, 408},
+    {"actSlownikiUzytkownika", TShown::Caption, 428},
+    {"actArchiwumZdan", TShown::Caption, 429},
+    {"actArchiwumZdanDodaj", TShown::Caption, 430},
+    {"actSlowaNietlumaczone", TShown::Caption, 441},
+    {"actSlownikiArchiwizacjaZapis", TShown::Caption, 442},
+    {"actSlownikiArchiwizacjaOdczyt", TShown::Caption, 443},
+    {"mniOpcje", TShown::Caption, 451},
+    {"mniOpcjeTrybPracy", TShown::Caption, 452},
+    {"mniOpcjeTekst", TShown::Caption, 453},
+    {"mniOpcjeInne", TShown::Caption, 454},
+    {"mniOpcjePreferencje", TShown::Caption, 455},
+    {"mniOpcjeKlawiatura", TShown::Caption, 456},
+    {"mniOpcjeHotKey", TShown::Caption, 468},
+    {"mniOpcjeZapiszPref", TShown::Caption, 458},
+    {"actCzcionkaInterfejsu", TShown::Caption, 465},
+    {"mniKierunekTlumaczenia", TShown::Caption, 471},
+    {"mniJezykInterfejsu", TShown::Caption, 470},
+    {"actKonwersjaPodczasTlumaczenia", TShown::Caption, 482},
+    {"mniPomoc", TShown::Caption, 501},
+    {"actPomoc", TShown::Caption, 502},
+    {"mniPomocInformacje", TShown::Caption, 504},
+    {"mniKonwerterJedn", TShown::Caption, 505},
+    {"actSprawdzAktualizacje", TShown::Caption, 506},
+    {"mniPomocOdmieniacz", TShown::Caption, 529},
+    {"pmiWiki", TShown::Caption, 640},
+    {"btnTrybPracy", TShown::Hint, 164},
+    {"btnOpcje", TShown::Hint, 167},
+    {"cmbLanguagePair", TShown::Hint, 471},
+    {"cmbCzcionka", TShown::Hint, 202},
+    {"cmbCzcionkaRozmiar", TShown::Hint, 203},
+    {"btnFormatBold", TShown::Hint, 204},
+    {"btnFormatItalic", TShown::Hint, 205},
+    {"btnFormatUnderline", TShown::Hint, 206},
+    {"btnFormatParLeft", TShown::Hint, 207},
+    {"btnFormatParCenter", TShown::Hint, 208},
+    {"btnFormatParRight", TShown::Hint, 209},
+    {"btnFormatBullets", TShown::Hint, 210},
+    {"btnFormatDecIndent", TShown::Hint, 211},
+    {"btnFormatIncIndent", TShown::Hint, 212},
+    {"pmiTlumaczZawsze", TShown::Caption, 581},
+    {"pmiTlumaczProfil", TShown::Caption, 582},
+    {"pmiZmien", TShown::Caption, 583},
+};
+
+// What every control of that name shows, wherever it is (an action, a menu,
+// a toolbar widget, a frame's own item).
+QStringList Shown(TfrmMain& main, const TControlText& row) {
+    const QString name = QString::fromLatin1(row.Control);
+    QStringList shown;
+    for (const QAction* action : main.findChildren<QAction*>(name))
+        shown << (row.Property == TShown::Caption ? action->text() : action->toolTip());
+    for (const QWidget* widget : main.findChildren<QWidget*>(name)) {
+        if (const auto* menu = qobject_cast<const QMenu*>(widget))
+            shown << (row.Property == TShown::Caption ? menu->title() : menu->toolTip());
+        else if (row.Property == TShown::Hint)
+            shown << widget->toolTip();
+    }
+    // The meanings menu's items of every tab, which carry no name.
+    for (int tab = 0; tab < main.Tabs.Count(); ++tab) {
+        const TfraTranslationWindow& frame = *main.Tabs.Items(tab).Frame;
+        if (name == QLatin1String("pmiTlumaczZawsze")) shown << frame.pmiTlumaczZawsze->text();
+        if (name == QLatin1String("pmiTlumaczProfil")) shown << frame.pmiTlumaczProfil->text();
+    }
+    return shown;
+}
+
+TEST_F(TextsTest, EveryControlOfTheTableShowsItsTextInEachInterfaceLanguage) {
+    TTransUstawienia& s = Settings();
+    const QList<QAction*> languages = main->mniJezykInterfejsu->actions();
+    ASSERT_EQ(languages.size(), 2);
+    std::map<std::string, QString> polish;
+    // Chosen from the interface-language menu, Spanish first.
+    for (const int item : {1, 0}) {
+        languages[item]->trigger();
+        const TLanguageId language = item == 1 ? LangSpanish : LangPolish;
+        ASSERT_EQ(InterfaceLanguage(), language);
+        ASSERT_EQ(static_cast<TLanguageId>(s.JezykInterfejsu), language);
+        EXPECT_TRUE(languages[item]->isChecked());
+        EXPECT_FALSE(languages[1 - item]->isChecked());
+        int differ = 0;
+        for (const TControlText& row : ControlTexts) {
+            SCOPED_TRACE(std::string(row.Control) + " " + std::to_string(row.Text));
+            const QString expected = UiTextQ(row.Text);
+            ASSERT_FALSE(expected.isEmpty());
+            const QStringList shown = Shown(*main, row);
+            ASSERT_FALSE(shown.isEmpty()) << "no such control";
+            for (const QString& text : shown) EXPECT_EQ(text, expected);
+            if (language == LangSpanish)
+                polish[row.Control] = expected;
+            else if (polish[row.Control] != expected)
+                ++differ;
+        }
+        if (language == LangPolish) {
+            EXPECT_GT(differ, 80) << "the two languages have their own texts";
+        }
+        // The actions' hints are their captions without the accelerator mark.
+        for (const QAction* action : main->findChildren<QAction*>()) {
+            SCOPED_TRACE(action->objectName().toStdString());
+            EXPECT_FALSE(action->toolTip().contains(QLatin1Char('&'))) << action->toolTip().toStdString();
+        }
+        for (const char* name : {"actNowy", "actWorkplaceSave", "actKopiuj2", "actTlumacz", "actArchiwumZdanDodaj",
+                                 "actKonwersjaPodczasTlumaczenia", "actPomoc"})
+            EXPECT_EQ(main->Action(name)->toolTip(), QString(main->Action(name)->text()).remove(QLatin1Char('&')))
+                << name;
+    }
+}
+
+// While a run goes on the translate button is the stop button: a change of
+// the interface language gives it the stop hint in the new language.
+TEST_F(TextsTest, TheStopHintStaysOnTheTranslateButtonWhenTheLanguageChangesDuringARun) {
+    main->Busy = true;
+    Settings().SetUILanguage(LangSpanish);
+    EXPECT_EQ(main->btnTlumacz->toolTip(), UiTextQ(111));
+    main->Busy = false;
+    Settings().SetUILanguage(LangPolish);
+    EXPECT_EQ(main->btnTlumacz->toolTip(), main->Action("actTlumacz")->toolTip());
+}
+
 } // namespace

@@ -22,6 +22,7 @@
 #include "dictionary_window/untOpcjeWspolne.h"
 #include "dictionary_window/untSlownikZew.h"
 #include "foundation/qt/untControlText.h"
+#include "foundation/untQXRConsts.h"
 #include "foundation/untSystemHelpers.h"
 #include "main_window/tests/TestHome.h"
 #include "main_window/tests/XProcessTools.h"
@@ -247,6 +248,12 @@ TEST_F(DesktopX11, NothingIsImportedWhileTheProgramIsActiveInACommandOrCopiesIts
     QTest::qWait(500);
     main->InCommand = false;
     EXPECT_EQ(Source(), QStringLiteral("Uno"));
+    // In the background while a run goes on.
+    main->Busy = true;
+    Copy(QStringLiteral("ocupado"));
+    QTest::qWait(500);
+    main->Busy = false;
+    EXPECT_EQ(Source(), QStringLiteral("Uno"));
     // A copy of the program's own, whichever window is in front.
     QApplication::clipboard()->setText(QStringLiteral("propio"));
     QTest::qWait(500);
@@ -350,6 +357,88 @@ TEST_F(DesktopX11, TheHotKeyPutsTheSelectionIntoTheTranslatorAndTranslatesIt) {
     s.HotKeyWlaczony = false;
     s.HotKeySlownik = true;
     s.HotKeyTlumacz = false;
+}
+
+TEST_F(DesktopX11, TheHotKeyDoesNothingWhenOffOnABlankSelectionOrToTranslateDuringARun) {
+    TTransUstawienia& s = Settings();
+    s.HotKeySlownik = false;
+    s.HotKeyTlumacz = true;
+    s.HotKeyTlumaczWyczysc = false;
+    s.HotKeyTlumaczOdRazu = false;
+    s.HotKeyAktywujOkno = false;
+    ASSERT_TRUE(s.SetHotKey('T', ShiftBitCtrl | ShiftBitAlt));
+    s.SetHotKeyEnabled(true);
+    const auto press = [] { Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+t")}); };
+    SetSource(QStringLiteral("Uno"), 0);
+    // A window of the program had the focus last, so that the program
+    // hears it go.
+    ToFront(main);
+
+    // The key arrives, but the hot key is switched off; a selection of
+    // blanks only; a run going on, which the text would have to wait for.
+    struct {
+        bool on;
+        bool busy;
+        const char* selection;
+    } const cases[] = {{false, false, "dos"}, {true, false, "   "}, {true, true, "tres"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selection);
+        s.HotKeyWlaczony = c.on;
+        ToBackground();
+        Select(QString::fromUtf8(c.selection));
+        main->Busy = c.busy;
+        press();
+        QTest::qWait(700);
+        main->Busy = false;
+        EXPECT_EQ(Source(), QStringLiteral("Uno"));
+    }
+    s.HotKeyWlaczony = true;
+
+    // The text goes in; the program stays behind the other program unless
+    // it is to come to the front.
+    ToBackground();
+    Select(QStringLiteral(" cuatro"));
+    press();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Source() == QStringLiteral("Unocuatro"); }, 10000))
+        << Source().toStdString();
+    QTest::qWait(300);
+    EXPECT_FALSE(Active()) << "the program came to the front";
+    s.HotKeyAktywujOkno = true;
+    ToBackground();
+    Select(QStringLiteral(" cinco"));
+    press();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Source() == QStringLiteral("Unocuatrocinco"); }, 10000))
+        << Source().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Active() && QApplication::activeWindow() == main; }, 10000))
+        << "the translator window did not come to the front";
+
+    // In the dictionary mode the hot key always looks the text up, in the
+    // dictionary window's own pair, and brings that window to the front.
+    TfrmSlownikZew& dictionary = *program_->Dictionary;
+    const TDirectionId polishSpanish = LanguagesToDirection(LangPolish, LangSpanish);
+    dictionary.ShowWord("dom", polishSpanish);
+    ASSERT_EQ(dictionary.Direction, polishSpanish);
+    ASSERT_NE(main->CurrentPair, polishSpanish);
+    dictionary.hide();
+    const TAppMode mode = AppMode();
+    SetAppMode(AppModeExtDict);
+    ToBackground();
+    Select(QStringLiteral(" kot "));
+    press();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return dictionary.isVisible() && dictionary.edtSzukajZew->text() == QStringLiteral("kot"); }, 10000))
+        << dictionary.edtSzukajZew->text().toStdString();
+    EXPECT_EQ(dictionary.Direction, polishSpanish);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dictionary; }, 10000))
+        << "the dictionary window did not come to the front";
+    EXPECT_EQ(Source(), QStringLiteral("Unocuatrocinco")) << "nothing goes into the translator";
+    QTest::qWait(200);
+    WritePicture(dictionary, QStringLiteral("vertana-hot-key-dictionary-mode"));
+    SetAppMode(mode);
+    dictionary.hide();
+    s.SetHotKeyEnabled(false);
+    s.HotKeyTlumacz = false;
+    s.HotKeySlownik = true;
 }
 
 TEST_F(DesktopX11, AnotherCopysUserEntryAsksToReloadAndTheProgramsOwnDoesNot) {
