@@ -94,7 +94,7 @@ void TWypowiedzeniePl::RussianNadoConstruction() {
         else if (GroupCaseMeets(b, "3", false))
             verb.TargetPersonNumber = 3;
         else {
-            // A plural dative: "им надо" is "oni muszą".
+            // A plural dative ("brat'âm nado") becomes a plural subject.
             verb.TargetPersonNumber = 6;
             GroupOf(b).Number = 2;
         }
