@@ -87,10 +87,12 @@ void TEnglishClause::Run() {
 }
 
 void TEnglishClause::Transitive() {
-    if (S >= 0 && O >= 0 && S < O && U.GroupBeforeIs(V, O, true, false) && !IsRelativeKtory(U, O) &&
+    // A personal verb needs no subject group ("Książkę czytam"): a missing
+    // subject stands before everything.
+    if (O >= 0 && S < O && U.GroupBeforeIs(V, O, true, false) && !IsRelativeKtory(U, O) &&
         Others(S, O, true) && (Closed() || Pronoun(O)) && Free(O)) {
         MoveObjectBehindVerb(O);
-    } else if (S >= 0 && O >= 0 && S < V && U.GroupBeforeIs(V, O, true, true) && !IsRelativeKtory(U, O) &&
+    } else if (O >= 0 && S < V && U.GroupBeforeIs(V, O, true, true) && !IsRelativeKtory(U, O) &&
                Others(S, O, false) && (Closed() || Pronoun(O)) && Free(O)) {
         Tag(O, "[PS2]");
         const int oldIndex = U.GroupStart(O, false);
@@ -141,7 +143,9 @@ void TEnglishClause::TransitiveThirdPerson() {
 
 void TEnglishClause::Intransitive() {
     if (S < 0) return;
-    const int d = U.SkipNegationAdverbsAndSie(U.WordAfterGroup(V), false);
+    static const std::string sie = Lit("<się>", LangPolish);
+    int d = U.WordAfterGroup(V);
+    while (U.IsWordIndex(d) && (U.WordInList(d, sie) || U.ClassIs(d, PosAdverb))) ++d;
     if (d != S) return;
     static const std::string still = "<to hang><to stand><to sit>";
     if ((U.VerbalGroupAfter(Start, V) || Opener()) && U.IsLoneNounGroup(S) &&

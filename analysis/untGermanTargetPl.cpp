@@ -271,7 +271,7 @@ std::string TWypowiedzeniePl::FrenchCasePreposition(int i, char letter, bool ins
     case '2':
     case 'B': {
         // After a nominal group the common rules decide.
-        if (InNominalGroup(i - 1)) return {};
+        if (InNominalGroup(i - 1) || IsFrenchGenitiveAdjective(i)) return {};
         if ((g.Type == 20 || g.Type == 21) && !WordIs(i, "niczego")) return "de";
         const std::vector<std::string>& before = GroupOf(i - 2).BeforeTexts;
         if ((g.Type == 0 || g.Type == 12) && InNominalGroup(i - 2) &&
@@ -290,6 +290,12 @@ std::string TWypowiedzeniePl::FrenchCasePreposition(int i, char letter, bool ins
     case 'E': return instrumentalFits && g.Type != 5 ? a : std::string();
     default: return {};
     }
+}
+
+// Adjective phrases of these codes take no "de" for a French genitive.
+bool TWypowiedzeniePl::IsFrenchGenitiveAdjective(int i) {
+    const int code = WordPl(i).PosCode;
+    return (code == 111 || code == 122 || code == 139) && IsAdjectivePhrase(i);
 }
 
 // ---------------------------------------------------------------------------

@@ -248,12 +248,23 @@ bool InstrumentalTakesPreposition(TWypowiedzeniePl& u, int i, bool predicative) 
            }) >= 0;
 }
 
+// A French instrumental takes "à" unless it is a predicative; a copula
+// blocks it only outside the verb forms 21-24.
+bool FrenchInstrumentalFits(TWypowiedzeniePl& u, int i, bool predicative) {
+    if (predicative) return false;
+    const int v = u.FindPredicate(i);
+    if (!u.LemmaInList(v, Lit("<być><stać>", LangPolish))) return true;
+    const int form = u.InGroup(v) ? u.GroupOf(v).VerbForm : 0;
+    return form >= 21 && form <= 24;
+}
+
 // The preposition a target puts before a bare case of group i, or empty.
 std::string CasePreposition(TWypowiedzeniePl& u, int i, char letter, bool predicative) {
     const TLanguageId target = u.TargetLang;
     switch (letter) {
     case '2':
     case 'B':
+        if (target == LangFrench && u.IsFrenchGenitiveAdjective(i)) return {};
         if (!GenitiveTakesPreposition(u, i)) return {};
         switch (target) {
         case LangEnglish: return "of";
@@ -399,7 +410,7 @@ void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {
             // French: "de" and "à" where the rules above give none.
             if (preposition.empty() && TargetLang == LangFrench && g.Type != 32 &&
                 !g.HasFeature(GGovernedObject) && !VerbTranslationEndsInPreposition(d))
-                preposition = FrenchCasePreposition(i, letter, InstrumentalTakesPreposition(*this, i, predicative));
+                preposition = FrenchCasePreposition(i, letter, FrenchInstrumentalFits(*this, i, predicative));
             if (!preposition.empty() && (g.WordSpan() > 1 || WordPl(i).OutputOn)) {
                 g.BeforeTexts.push_back(preposition);
                 g.AddFeature(GCasePreposition);

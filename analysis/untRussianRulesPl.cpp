@@ -94,8 +94,9 @@ void TWypowiedzeniePl::RussianNadoConstruction() {
         else if (GroupCaseMeets(b, "3", false))
             verb.TargetPersonNumber = 3;
         else {
+            // A plural dative ("brat'âm nado") becomes a plural subject.
             verb.TargetPersonNumber = 6;
-            verb.Number = 2;
+            GroupOf(b).Number = 2;
         }
     }
 }

@@ -580,8 +580,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SettleGermanGroupGender(int i);
     // French target: the preposition ("de", "à") of the bare case letter of
     // the nominal group that begins at word i, or empty; instrumentalFits
-    // says the common rules give an instrumental of means a preposition.
+    // says the instrumental is one of means (no predicative, no copula).
     std::string FrenchCasePreposition(int i, char letter, bool instrumentalFits);
+    // French target: word i is an adjective phrase of a code whose genitive
+    // takes no "de".
+    bool IsFrenchGenitiveAdjective(int i);
     // A noun or adjective phrase in the role of a predicative after a copula.
     bool IsPredicativeNominal(int i);
     // The noun reading of word i that fits its group's cases comes first.

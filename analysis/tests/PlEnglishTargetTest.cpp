@@ -1,6 +1,7 @@
 // The English-target rules of the Polish-source analysis on utterances
 // built by hand: each acts for an English target (some also for German and
 // French) and leaves a Spanish target as it was.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,20 +14,26 @@ using TBoolGuard = engine_test::TSettingGuard<TRelaxed<bool>, bool>;
 
 namespace {
 
-// "Jan książkę czyta" (or the two nominal groups swapped): subject, object
-// and a transitive third-person verb, each a group of one word.
+// "Jan książkę czyta" in the order given ("SOV", "OSV", "VSO", "VOS"):
+// subject, object and a transitive third-person verb, each a group of one
+// word.
 struct TSvo : TTargetText {
-    TSvo(TLanguageId target, bool objectFirst, const char* verbTranslation = "to read") : TTargetText(target) {
-        const auto nominal = [&](bool subject) {
+    TSvo(TLanguageId target, const char* order, const char* verbTranslation = "to read") : TTargetText(target) {
+        for (const char* p = order; *p; ++p) {
+            if (*p == 'V') {
+                const int v = Word("czyta", 4, PosVerb, verbTranslation);
+                W(v).SetFeature(pl::FTransitive);
+                Group(v, v, 1).PersonNumber = 3;
+                continue;
+            }
+            const bool subject = *p == 'S';
             const int k = subject ? Word("Jan", 181, PosNoun) : Word("książkę", 222, PosNoun);
             Group(k, k, 0, subject ? 6 : 11, subject ? "1" : "4");
-        };
-        nominal(!objectFirst);
-        nominal(objectFirst);
-        const int v = Word("czyta", 4, PosVerb, verbTranslation);
-        W(v).SetFeature(pl::FTransitive);
-        Group(v, v, 1).PersonNumber = 3;
+            (subject ? Jan : Book) = k;
+        }
     }
+    int Jan = -1;
+    int Book = -1;
 };
 
 } // namespace
@@ -35,51 +42,99 @@ TEST(PolishEnglishTarget, ReorderForEnglish) {
     struct TCase {
         TLanguageId Target;
         bool Option;
-        bool ObjectFirst;
+        const char* Start;
         const char* Verb;
         const char* Order;
         int SubjectType;
     };
     const std::vector<TCase> cases = {
-        {LangEnglish, true, false, "to read", "Jan|czyta|książkę", 6},  // the object behind the verb
-        {LangEnglish, true, true, "to read", "książkę|czyta|Jan", 32},  // subject and object change roles
-        {LangEnglish, true, true, "to have", "książkę|Jan|czyta", 6},   // not for "have"
-        {LangEnglish, false, false, "to read", "Jan|książkę|czyta", 6}, // the option off
-        {LangSpanish, true, false, "to read", "Jan|książkę|czyta", 6},  // another target
+        {LangEnglish, true, "SOV", "to read", "Jan|czyta|książkę", 6},  // the object behind the verb
+        {LangEnglish, true, "OSV", "to read", "książkę|czyta|Jan", 32},  // subject and object change roles
+        {LangEnglish, true, "OSV", "to have", "książkę|Jan|czyta", 6},   // not for "have"
+        {LangEnglish, false, "SOV", "to read", "Jan|książkę|czyta", 6}, // the option off
+        {LangSpanish, true, "SOV", "to read", "Jan|książkę|czyta", 6},  // another target
+        // Both groups after the verb: the subject comes before it, or the
+        // object leads and the roles change.
+        {LangEnglish, true, "VSO", "to read", "Jan|czyta|książkę", 6},
+        {LangEnglish, true, "VOS", "to read", "książkę|czyta|Jan", 32},
+        {LangEnglish, true, "VOS", "to have", "czyta|książkę|Jan", 6},
+        {LangSpanish, true, "VSO", "to read", "czyta|Jan|książkę", 6},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Order);
+        SCOPED_TRACE(std::string(c.Start) + " " + c.Order);
         TBoolGuard option(Settings().PlZmieniajSzykPlEn, c.Option);
-        TSvo t(c.Target, c.ObjectFirst, c.Verb);
+        TSvo t(c.Target, c.Start, c.Verb);
+        TCustomWypSlowo& jan = t.W(t.Jan);
         t.U().ReorderForEnglish();
         EXPECT_EQ(t.Texts(), Pl(c.Order));
-        const int jan = t.Texts().find("Jan") == 0 ? 0 : t.Texts().starts_with(Pl("książkę|Jan")) ? 1 : 2;
-        EXPECT_EQ(t.U().GroupOf(jan).Type, c.SubjectType);
+        EXPECT_EQ(jan.GetGroup().Type, c.SubjectType);
     }
 }
 
 TEST(PolishEnglishTarget, ReorderForEnglishOtherVerbs) {
     TBoolGuard option(Settings().PlZmieniajSzykPlEn, true);
-    // A verb group of the first person moves its object behind it as well.
-    {
-        TSvo t(LangEnglish, false);
-        t.U().GroupOf(2).PersonNumber = 1;
+    // A verb group of the first person moves its object behind it as well,
+    // with a subject group or without one ("Książkę czytam").
+    for (const char* start : {"SOV", "OV"}) {
+        SCOPED_TRACE(start);
+        for (const TLanguageId target : {LangEnglish, LangSpanish}) {
+            TSvo t(target, start);
+            t.U().GroupOf(t.Words().WordCount() - 1).PersonNumber = 1;
+            t.U().ReorderForEnglish();
+            const bool english = target == LangEnglish;
+            const bool subject = t.Jan >= 0;
+            EXPECT_EQ(t.Texts(), Pl(english ? (subject ? "Jan|czyta|książkę" : "czyta|książkę")
+                                            : (subject ? "Jan|książkę|czyta" : "książkę|czyta")));
+        }
+    }
+    // The object's genitive attribute stands between it and the verb: the
+    // object moves behind the verb and its attribute comes along behind it.
+    for (const bool subject : {true, false}) {
+        SCOPED_TRACE(subject ? "with a subject" : "without a subject");
+        TTargetText t(LangEnglish);
+        if (subject) t.Group(t.Word("Jan", 181, PosNoun), 0, 0, 6, "1");
+        const int book = t.Word("książkę", 222, PosNoun);
+        const int brother = t.Word("brata", 181, PosNoun);
+        const int v = t.Word("czytam", 4, PosVerb, "to read");
+        t.W(v).SetFeature(pl::FTransitive);
+        t.Group(v, v, 1).PersonNumber = 1;
+        t.Group(book, book, 0, 11, "4");
+        t.Group(brother, brother, 0, 0, "2").Subtype = 1;
         t.U().ReorderForEnglish();
-        EXPECT_EQ(t.Texts(), Pl("Jan|czyta|książkę"));
+        EXPECT_EQ(t.Texts(), Pl(subject ? "Jan|czytam|książkę|brata" : "czytam|książkę|brata"));
     }
     // An intransitive verb before its lone subject: "śpi kot" becomes
-    // "kot śpi", but not for a verb of position.
-    for (const char* verb : {"to sleep", "to sit"}) {
-        SCOPED_TRACE(verb);
+    // "kot śpi", also past "się" and an adverb, but not for a verb of
+    // position, nor past a negation.
+    struct TCase {
+        const char* Verb;
+        const char* Between; // words between the verb and its subject
+        const char* Order;
+    };
+    const std::vector<TCase> cases = {
+        {"to sleep", "", "kot|śpi"},
+        {"to sit", "", "śpi|kot"},
+        {"to sleep", "się|tu", "kot|śpi|się|tu"},
+        {"to sleep", "nie", "śpi|nie|kot"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Verb) + " " + c.Between);
         TTargetText t(LangEnglish);
-        const int v = t.Word("śpi", 4, PosVerb, verb);
+        const int v = t.Word("śpi", 4, PosVerb, c.Verb);
+        const std::string between = c.Between;
+        for (std::size_t p = 0; p < between.size();) {
+            const std::size_t bar = std::min(between.find('|', p), between.size());
+            const std::string w = between.substr(p, bar - p);
+            t.Word(w.c_str(), w == "tu" ? 168 : 0, w == "tu" ? PosAdverb : PosParticle);
+            p = bar + 1;
+        }
         const int cat = t.Word("kot", 181, PosNoun);
         t.W(v).SetFeature(pl::FIntransitive);
         t.Group(v, v, 1).PersonNumber = 3;
         t.Group(cat, cat, 0, 6, "1");
         t.Reading(cat, 181);
         t.U().ReorderForEnglish();
-        EXPECT_EQ(t.Texts(), Pl(std::string(verb) == "to sleep" ? "kot|śpi" : "śpi|kot"));
+        EXPECT_EQ(t.Texts(), Pl(c.Order));
     }
 }
 
@@ -204,23 +259,68 @@ TEST(PolishEnglishTarget, ImpersonalSieAndRussianNet) {
 }
 
 TEST(PolishEnglishTarget, EnglishModalObjectOrder) {
-    // "Książkę może czytać Jan": the object leads the English clause.
-    for (const char* infinitive : {"to read", "to be"}) {
-        SCOPED_TRACE(infinitive);
-        TTargetText t(LangEnglish);
+    // "Książkę może czytać Jan" and the like: the object leads the English
+    // clause, the subject after the verb becomes its "SVB" group.
+    struct TCase {
+        TLanguageId Target;
+        const char* Lemma;   // of the verb
+        int Code;            // of the verb
+        const char* Verb;    // its translation
+        const char* Infinitive; // a following infinitive's translation, or none
+        bool Option;         // PlZmieniajSzykPlEn
+        const char* Order;
+        bool VerbMarked;
+        bool InfinitiveMarked;
+        int BookType;
+        int JanType;
+    };
+    const std::vector<TCase> cases = {
+        // A modal with an infinitive: the infinitive is marked.
+        {LangEnglish, "móc", 4, "can", "to read", false, "książkę|może|czytać|Jan", false, true, 33, 32},
+        {LangEnglish, "móc", 4, "can", "to be", false, "książkę|może|czytać|Jan", false, false, 11, 6},
+        {LangSpanish, "móc", 4, "can", "to read", true, "książkę|może|czytać|Jan", false, false, 11, 6},
+        // A verb with its subject directly after it: the verb is marked.
+        {LangEnglish, "czytać", 4, "to read", nullptr, false, "książkę|czyta|Jan", true, false, 33, 32},
+        {LangSpanish, "czytać", 4, "to read", nullptr, true, "książkę|czyta|Jan", false, false, 11, 6},
+        // "have": the subject moves before the verb, a comma after the object.
+        {LangEnglish, "mieć", 4, "to have", nullptr, true, "książkę|Jan|ma", false, false, 11, 6},
+        {LangEnglish, "mieć", 4, "to have", nullptr, false, "książkę|ma|Jan", false, false, 11, 6},
+        // An impersonal past form with an object before it.
+        {LangEnglish, "czytać", 50, "to read", nullptr, false, "książkę|czyta", true, false, 33, -1},
+        {LangSpanish, "czytać", 50, "to read", nullptr, false, "książkę|czyta", false, false, 11, -1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Order) + " " + c.Verb + (c.Target == LangSpanish ? " es" : ""));
+        TBoolGuard option(Settings().PlZmieniajSzykPlEn, c.Option);
+        TTargetText t(c.Target);
         const int book = t.Word("książkę", 222, PosNoun);
-        const int v = t.Word("może", 4, PosVerb, "can");
-        const int read = t.Word("czytać", 1, PosVerb, infinitive);
-        const int jan = t.Word("Jan", 181, PosNoun);
-        t.W(v).Lemma = Pl("móc");
+        const std::string verbText = std::string(c.Lemma) == "mieć" ? "ma" : c.Code == 4 && c.Infinitive ? "może" : "czyta";
+        const int v = t.Word(verbText.c_str(), c.Code, PosVerb, c.Verb);
+        const int read = c.Infinitive ? t.Word("czytać", 1, PosVerb, c.Infinitive) : -1;
+        const int jan = c.JanType >= 0 ? t.Word("Jan", 181, PosNoun) : -1;
+        t.W(v).Lemma = Pl(c.Lemma);
+        if (c.Code == 50) t.W(v).SetFeature(pl::FImpersonalPast);
         t.Group(book, book, 0, 11, "4");
         t.Group(v, v, 1);
-        t.Group(jan, jan, 0, 6, "1");
+        if (jan >= 0) t.Group(jan, jan, 0, 6, "1");
+        TCustomWypSlowo& bookWord = t.W(book);
+        TCustomWypSlowo& verb = t.W(v);
+        TCustomWypSlowo* janWord = jan >= 0 ? &t.W(jan) : nullptr;
         t.U().EnglishModalObjectOrder();
-        const bool acts = std::string(infinitive) == "to read";
-        EXPECT_EQ(t.W(read).HasFeature(199), acts);
-        EXPECT_EQ(t.U().GroupOf(book).Type, acts ? 33 : 11);
-        EXPECT_EQ(t.U().GroupOf(jan).Type, acts ? 32 : 6);
+        EXPECT_EQ(t.Texts(), Pl(c.Order));
+        EXPECT_EQ(verb.HasFeature(199), c.VerbMarked);
+        if (read >= 0) {
+            EXPECT_EQ(t.W(read).HasFeature(199), c.InfinitiveMarked);
+        }
+        EXPECT_EQ(bookWord.GetGroup().Type, c.BookType);
+        if (janWord) {
+            EXPECT_EQ(janWord->GetGroup().Type, c.JanType);
+        }
+        if (c.Code == 50) {
+            EXPECT_EQ(verb.HasFeature(pl::FImpersonalPast), !c.VerbMarked);
+        }
+        const bool comma = c.Target == LangEnglish && std::string(c.Lemma) == "mieć" && c.Option;
+        EXPECT_EQ(bookWord.AfterText.starts_with(","), comma);
     }
 }
 
@@ -271,6 +371,7 @@ TEST(PolishEnglishTarget, ChooseEnglishArticles) {
         const char* Cases;
         bool Option;
         int Article;
+        TLanguageId Target = LangEnglish;
     };
     const std::vector<TCase> cases = {
         {"house", "1", true, 1},
@@ -278,11 +379,12 @@ TEST(PolishEnglishTarget, ChooseEnglishArticles) {
         {"percent", "1", true, 0},
         {"house", "7", true, 0},  // a vocative
         {"house", "1", false, 0}, // articles not inserted
+        {"house", "1", true, 0, LangSpanish},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Translation);
+        SCOPED_TRACE(std::string(c.Translation) + (c.Target == LangSpanish ? " es" : ""));
         TBoolGuard option(Settings().EnWstawiajPrzedimki, c.Option);
-        TTargetText t(LangEnglish);
+        TTargetText t(c.Target);
         const int house = t.Word("dom", 181, PosNoun, c.Translation);
         engine_test::SetTestSubRecords(t.W(house).Readings.Get(t.W(house).Readings.Add()), "##1 house *1",
                                        LangPolish, LangEnglish);

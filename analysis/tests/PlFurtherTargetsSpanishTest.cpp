@@ -27,6 +27,25 @@ TEST(PolishFurtherTargets, SpanishTranslationIgnoresTheirOptions) {
         "Mieszkam w Krakowie.",
         "Jan czyta z kolegą.",
         "W Krakowie jest dom.",
+        // Cases, articles, "ser"/"estar" and clitics.
+        "Widzę Jana.",
+        "Jan jest chory.",
+        "Jan jest wysoki.",
+        "Daję mu ją.",
+        "Daję mu książkę.",
+        "Mój dom.",
+        // Collocations and function words.
+        "Jan pije kawę.",
+        "Jan pije.",
+        "Jan zrobił zdjęcie.",
+        "Mocna kawa.",
+        "Nie wolno palić.",
+        "Wiem, czy przyjdzie.",
+        "Ci ludzie idą.",
+        "Dam ci książkę.",
+        "Im więcej, tym lepiej.",
+        // A clock time.
+        "O piątej idę do domu.",
         // Orders the English and German rules would change.
         "Książkę czyta Jan.",
         "Jan go widzi.",
@@ -35,7 +54,8 @@ TEST(PolishFurtherTargets, SpanishTranslationIgnoresTheirOptions) {
         "Chcę czytać książkę.",
     };
     TModeGuard mode(Settings().TrybPracy, TTranslationModeId{0});
-    const auto translateAll = [&](bool on) {
+    const auto translateAll = [&](bool on, bool spanishOrder) {
+        TBoolGuard es(Settings().PlZmieniajSzykPlEs, spanishOrder);
         TBoolGuard en(Settings().PlZmieniajSzykPlEn, on);
         TBoolGuard de(Settings().PlZmieniajSzykPlDe, on);
         TBoolGuard it(Settings().PlZmieniajSzykPlIt, on);
@@ -45,7 +65,11 @@ TEST(PolishFurtherTargets, SpanishTranslationIgnoresTheirOptions) {
         for (const char* s : sentences) out.push_back(Translate(s));
         return out;
     };
-    const std::vector<std::string> on = translateAll(true);
-    const std::vector<std::string> off = translateAll(false);
-    for (std::size_t k = 0; k < sentences.size(); ++k) EXPECT_EQ(on[k], off[k]) << sentences[k];
+    // With the Spanish clitic order off and on.
+    for (const bool spanishOrder : {false, true}) {
+        const std::vector<std::string> on = translateAll(true, spanishOrder);
+        const std::vector<std::string> off = translateAll(false, spanishOrder);
+        for (std::size_t k = 0; k < sentences.size(); ++k)
+            EXPECT_EQ(on[k], off[k]) << sentences[k] << (spanishOrder ? " (Spanish clitic order)" : "");
+    }
 }

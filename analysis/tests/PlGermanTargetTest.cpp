@@ -37,6 +37,27 @@ TEST(PolishGermanTarget, MarkGermanSubordinateClauses) {
         t.U().MarkGermanSubordinateClauses();
         EXPECT_EQ(t.W(that).HasFeature(pl::FGermanVerbMark), c.Subordinate);
     }
+    // A question word opening a clause between two finite verbs: "wiem,
+    // gdzie śpi" ("ich weiß, wo er schläft"); not in a question, nor with no
+    // verb before it.
+    struct TQuestionWord {
+        bool VerbBefore;
+        bool Question;
+        bool Subordinate;
+    };
+    for (const TQuestionWord& c : std::vector<TQuestionWord>{{true, false, true}, {false, false, false}, {true, true, false}}) {
+        SCOPED_TRACE(std::string(c.VerbBefore ? "wiem " : "") + "gdzie śpi" + (c.Question ? "?" : ""));
+        for (const TLanguageId target : {LangGerman, LangSpanish}) {
+            TTargetText t(target);
+            if (c.VerbBefore) t.Word("wiem", 4, PosVerb);
+            const int where = t.Word("gdzie", 168, PosAdverb);
+            const int sleeps = t.Word("śpi", 4, PosVerb);
+            t.W(where).SetFeature(pl::FClauseStart);
+            if (c.Question) t.Words().GetPrzedPo(sleeps).After = "?";
+            t.U().MarkGermanSubordinateClauses();
+            EXPECT_EQ(t.W(where).HasFeature(pl::FGermanVerbMark), c.Subordinate && target == LangGerman);
+        }
+    }
     // A relative after a comma and its noun, with no verb after it.
     TTargetText t(LangGerman);
     const int house = t.Word("dom", 181, PosNoun);
@@ -121,6 +142,73 @@ TEST(PolishGermanTarget, ReorderAdjectives) {
     t.Group(0, 1, 0, 6, "1");
     t.U().ReorderAdjectives();
     EXPECT_EQ(t.Texts(), Pl("dom|duży"));
+}
+
+// The other items of the adjective order: a predicative adjective before
+// "być", German "się" before its verbal noun, English "ich wielu".
+TEST(PolishGermanTarget, ReorderAdjectivesOtherItems) {
+    TBoolGuard en(Settings().PlZmieniajSzykPlEn, true);
+    TBoolGuard de(Settings().PlZmieniajSzykPlDe, true);
+    TBoolGuard it(Settings().PlZmieniajSzykPlIt, true);
+    // "Jan zielony jest" / "Wtedy zielony jest dom": the adjective goes
+    // behind the copula, unless the clause's subject stands right after it.
+    struct TPredicative {
+        TLanguageId Target;
+        bool SubjectAfter;
+        const char* Order;
+    };
+    const std::vector<TPredicative> predicatives = {
+        {LangEnglish, false, "Jan|jest|zielony"},
+        {LangGerman, false, "Jan|jest|zielony"},
+        {LangEnglish, true, "wtedy|zielony|jest|dom"},
+        {LangSpanish, false, "Jan|zielony|jest"},
+        {LangRussian, false, "Jan|zielony|jest"},
+    };
+    for (const TPredicative& c : predicatives) {
+        SCOPED_TRACE(c.Order);
+        TBoolGuard ru(Settings().PlZmieniajSzykPrzydawkiPrzymPlRu, true);
+        TTargetText t(c.Target);
+        const int first = c.SubjectAfter ? t.Word("wtedy", 168, PosAdverb) : t.Word("Jan", 181, PosNoun);
+        if (!c.SubjectAfter) t.Group(first, first, 0, 6, "1");
+        const int green = t.Word("zielony", 100, PosAdjective);
+        const int is = t.Word("jest", 4, PosVerb);
+        t.W(is).Lemma = Pl("być");
+        t.Group(green, green, 0, 0, "1");
+        t.Group(is, is, 1);
+        if (c.SubjectAfter) {
+            const int house = t.Word("dom", 181, PosNoun);
+            t.Group(house, house, 0, 6, "1");
+        }
+        t.U().ReorderAdjectives();
+        EXPECT_EQ(t.Texts(), Pl(c.Order));
+    }
+    // German: "się" after a verbal noun comes before it.
+    for (const TLanguageId target : {LangGerman, LangEnglish}) {
+        TTargetText t(target);
+        const int learning = t.Word("uczenie", 181, PosNoun);
+        const int sie = t.Word("się", 0, PosPronoun);
+        t.Group(learning, learning, 0, 0, "1");
+        t.W(sie).SetFeature(pl::FSieAfterNoun);
+        t.U().ReorderAdjectives();
+        EXPECT_EQ(t.Texts(), Pl(target == LangGerman ? "się|uczenie" : "uczenie|się"));
+        if (target == LangGerman) {
+            EXPECT_TRUE(t.U().SameGroup(0, 1));
+        }
+    }
+    // English: "ich wielu" becomes "many of them".
+    for (const TLanguageId target : {LangEnglish, LangGerman}) {
+        TTargetText t(target);
+        const int them = t.Word("ich2", 201, PosPronoun);
+        const int many = t.Word("wielu", 152, PosNumeral);
+        t.Group(them, them, 0, 0, "2");
+        t.Group(many, many, 0, 6, "1");
+        TCustomWypSlowo& themWord = t.W(them);
+        t.U().ReorderAdjectives();
+        const bool english = target == LangEnglish;
+        EXPECT_EQ(t.Texts(), Pl(english ? "wielu|ich2" : "ich2|wielu"));
+        EXPECT_EQ(themWord.GetGroup().BeforeTexts, english ? std::vector<std::string>{"of"} : std::vector<std::string>{});
+        EXPECT_EQ(themWord.GetGroup().HasFeature(39), english);
+    }
 }
 
 TEST(PolishGermanTarget, ChooseGermanDeterminers) {
@@ -266,8 +354,9 @@ TEST(PolishFrenchTarget, FrenchCasePrepositions) {
         const char* Word;
         char Letter;
         int Type;
-        bool Instrumental; // the common rules would give the instrumental a preposition
+        bool Instrumental; // the instrumental is one of means
         const char* Preposition;
+        int Code = 181;
     };
     const std::vector<TCase> cases = {
         {"bratu", '3', 0, false, "à"},
@@ -278,13 +367,14 @@ TEST(PolishFrenchTarget, FrenchCasePrepositions) {
         {"chleba", '2', 20, false, "de"},
         {"niczego", '2', 20, false, ""},
         {"chleba", '2', 0, false, ""},
+        {"dobrej", '2', 20, false, "", 122}, // an adjective phrase of a genitive code
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Word);
         for (const TLanguageId target : {LangFrench, LangSpanish}) {
             TTargetText t(target);
             t.Word("daje", 4, PosVerb);
-            const int k = t.Word(c.Word, 181, PosNoun);
+            const int k = t.Word(c.Word, c.Code, c.Code == 181 ? PosNoun : PosAdjective);
             t.Group(k, k, 0, c.Type, std::string(1, c.Letter).c_str());
             const std::string expected = target == LangFrench ? Lit(c.Preposition, LangFrench) : "";
             EXPECT_EQ(t.U().FrenchCasePreposition(k, c.Letter, c.Instrumental), expected);
@@ -309,5 +399,88 @@ TEST(PolishFrenchTarget, GroupCaseStepTakesTheFrenchAndGermanRows) {
         g.Gender = 3;
         t.U().SettleGroupCasesAndPrepositions();
         EXPECT_EQ(g.TargetGender, 2);
+    }
+    // German: a plural-only target noun makes the group plural; a bare
+    // instrumental takes "mit" and the dative, after a preposition only the
+    // dative.
+    struct TGerman {
+        const char* Before; // a word before the group: a verb or a preposition
+        const char* Cases;
+        const char* SubRecords;
+        int TargetNumber;
+        int Case;
+        const char* Preposition;
+    };
+    const std::vector<TGerman> german = {
+        {"widzi", "4", "##1 Leute *0", 2, 4, ""},
+        {"widzi", "4", "##1 Haus *3", 1, 4, ""},
+        {"kroi", "5", "##1 Messer *3", 1, 3, "mit"},
+        {"z", "5", "##1 Messer *3", 1, 3, ""},
+    };
+    for (const TGerman& c : german) {
+        SCOPED_TRACE(std::string(c.Before) + " " + c.SubRecords);
+        TTargetText t(LangGerman);
+        const bool preposition = std::string(c.Before) == "z";
+        const int before = t.Word(c.Before, preposition ? -1 : 4, preposition ? PosPreposition : PosVerb);
+        if (!preposition) t.Group(before, before, 1);
+        const int noun = t.Word("rzecz", 181, PosNoun);
+        engine_test::SetTestSubRecords(t.W(noun).Readings.Get(t.W(noun).Readings.Add()), c.SubRecords, LangPolish,
+                                       LangGerman);
+        TCustomWypGrupa& g = t.Group(noun, noun, 0, 0, c.Cases);
+        t.U().SettleGroupCasesAndPrepositions();
+        EXPECT_EQ(g.TargetNumber, c.TargetNumber);
+        EXPECT_EQ(g.Case, c.Case);
+        const std::vector<std::string> expected =
+            *c.Preposition ? std::vector<std::string>{c.Preposition} : std::vector<std::string>{};
+        EXPECT_EQ(g.BeforeTexts, expected);
+    }
+}
+
+// Through the group-case step: a French genitive after a nominal group takes
+// "de" unless it is an adjective phrase of a genitive code; a French
+// instrumental takes "à" unless it is a predicative or its predicate is a
+// copula outside the verb forms 21-24.
+TEST(PolishFrenchTarget, GroupCaseStepGenitiveAndInstrumental) {
+    struct TCase {
+        const char* Verb;   // lemma of the predicate, or none: a genitive after "dom"
+        int VerbForm;
+        const char* Word;
+        int Code;
+        const char* Cases;
+        int Type;
+        bool Predicative;
+        const char* Preposition;
+    };
+    const std::vector<TCase> cases = {
+        {nullptr, 0, "brata", 181, "2", 0, false, "de"},
+        {nullptr, 0, "dobrej", 122, "2", 0, false, ""},
+        {nullptr, 0, "dobrego", 111, "2", 0, false, ""},
+        {"kroić", 1, "nożem", 181, "5", 0, false, "à"},
+        {"kroić", 1, "zielonym", 100, "5", 0, false, "à"}, // an adjective ending its group too
+        {"kroić", 1, "nożem", 181, "5", 0, true, ""},      // a predicative
+        {"kroić", 1, "nożem", 181, "5", 5, false, ""},     // a group of type 5
+        {"być", 1, "nożem", 181, "5", 0, false, ""},       // a copula
+        {"być", 21, "nożem", 181, "5", 0, false, "à"},     // a copula of forms 21-24 does not block
+        {"stać", 24, "nożem", 181, "5", 0, false, "à"},
+        {"stać", 25, "nożem", 181, "5", 0, false, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Verb ? c.Verb : "dom") + " " + c.Word + " " + std::to_string(c.VerbForm));
+        TTargetText t(LangFrench);
+        if (c.Verb) {
+            const int v = t.Word("kroi", 4, PosVerb);
+            t.W(v).Lemma = Pl(c.Verb);
+            t.Group(v, v, 1).VerbForm = c.VerbForm;
+        } else {
+            const int house = t.Word("dom", 181, PosNoun);
+            t.Group(house, house, 0, 6, "1");
+        }
+        const int k = t.Word(c.Word, c.Code, c.Code == 181 ? PosNoun : PosAdjective);
+        if (c.Predicative) t.W(k).SetFeature(pl::FPredicative);
+        TCustomWypGrupa& g = t.Group(k, k, 0, c.Type, c.Cases);
+        t.U().SettleGroupCasesAndPrepositions();
+        const std::vector<std::string> expected =
+            *c.Preposition ? std::vector<std::string>{Lit(c.Preposition, LangFrench)} : std::vector<std::string>{};
+        EXPECT_EQ(g.BeforeTexts, expected);
     }
 }

@@ -230,6 +230,8 @@ TEST(PolishImpliedSubjects, PlaceOfTheSubjectWord) {
         {LangGerman, {"książkę", "czytam"}, 1, "książkę|czytam|ono4"},
         {LangSpanish, {"książkę", "go", "czytam"}, 2, "książkę|go|ono4|czytam"},
     };
+    // The English word order would already put the object behind the verb.
+    engine_test::TSettingGuard<TRelaxed<bool>, bool> englishOrder(Settings().PlZmieniajSzykPlEn, false);
     for (const TCase& c : cases) {
         TTargetRun r(c.Target, c.Tokens, "MarkGermanSubordinateClauses");
         r.U().InsertImpliedSubject(c.Verb, "ono4");

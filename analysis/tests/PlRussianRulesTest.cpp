@@ -2,6 +2,7 @@
 // hand: Russian source text (held in the internal transliteration, written
 // in the Polish code page) for a Polish target, and Polish source text for
 // a Russian target. Neither direction touches a Spanish target.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,11 +47,13 @@ TEST(PolishRussianRules, RussianNadoConstruction) {
         const char* Dative;
         const char* Extra; // a word that blocks the rule, or none
         int Person;
+        const char* Cases = "3C";
     };
     const std::vector<TCase> cases = {
         {LangRussian, "mne", "", 1},
         {LangRussian, "vam", "", 5}, // "vy" read as the polite singular by default
         {LangRussian, "bratu", "", 3},
+        {LangRussian, "brat'âm", "", 6, "C"}, // a plural dative: its group becomes plural
         {LangRussian, "mne", "bylo", 0},
         {LangPolish, "mne", "", 0},
     };
@@ -61,7 +64,7 @@ TEST(PolishRussianRules, RussianNadoConstruction) {
         const int nado = t.Word("nado1", 168, PosAdverb);
         if (*c.Extra) t.Word(c.Extra, 168, PosAdverb);
         t.Word("čitat'", 1, PosVerb);
-        t.Group(me, me, 0, 0, "3C");
+        t.Group(me, me, 0, 0, c.Cases);
         t.U().RussianNadoConstruction();
         const bool acts = c.Person > 0;
         EXPECT_EQ(t.U().GroupOf(me).Type, acts ? 9 : 0);
@@ -70,6 +73,7 @@ TEST(PolishRussianRules, RussianNadoConstruction) {
         EXPECT_EQ(t.U().GroupOf(nado).TargetPersonNumber, c.Person);
         EXPECT_EQ(t.U().GroupOf(nado).TargetVerbForm, 1);
         EXPECT_EQ(t.U().GroupOf(me).Case, 1);
+        EXPECT_EQ(t.U().GroupOf(me).Number, c.Person == 6 ? 2 : 0);
     }
 }
 
@@ -143,19 +147,25 @@ TEST(PolishRussianRules, InsertPolishCopula) {
         bool Predicate; // the clause has a verb
         const char* Before;
         int Case;
+        int Code = 181; // of the complement; 181 a noun, else an adjective
+        int SubjectGender = -1;
+        int ComplementGender = -1;
     };
     const std::vector<TCase> cases = {
         {"on", "student", false, "to", 0},           // "on to student"
         {"â", "student", false, "jestem", 5},        // "jestem studentem"
         {"ty", "student", true, "", 0},             // a clause with a verb
+        {"on", "vysokij", false, "jest", 0, 114, 1, 1}, // "on jest wysoki"
+        {"on", "vysokaâ", false, "", 0, 114, 1, 4},     // the genders differ
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Subject);
         for (const TLanguageId target : {LangPolish, LangSpanish}) {
             TTargetText t(target, LangRussian);
             const int subject = t.Word(c.Subject, 201, PosPronoun);
-            const int noun = t.Word(c.Complement, 181, PosNoun);
-            t.Group(subject, subject, 0, 6, "1");
+            const int noun = t.Word(c.Complement, c.Code, c.Code == 181 ? PosNoun : PosAdjective);
+            t.W(noun).SourceGender = c.ComplementGender;
+            t.Group(subject, subject, 0, 6, "1").Gender = c.SubjectGender;
             t.Group(noun, noun, 0, 0, "1");
             if (c.Predicate) t.Word("est'", 4, PosVerb);
             t.U().InsertPolishCopula();
@@ -209,6 +219,88 @@ TEST(PolishRussianRules, RussianSourceMeanings) {
             t.U().ChooseTargetSpecificMeanings();
             const std::string expected = target == LangPolish ? Pl(c.Translation) : Pl("z powrotem");
             EXPECT_EQ(t.W(i).BaseTranslation(), expected);
+        }
+    }
+}
+
+// The listed-word rules of a Russian source: each row builds the words the
+// rule reads and names the word it restricts.
+TEST(PolishRussianRules, RussianSourceListedWords) {
+    struct TCase {
+        const char* Name;
+        std::function<int(TTargetText&)> Build; // answers the word looked at
+        const char* Translation;                // its first word afterwards
+    };
+    const auto noun = [](TTargetText& t, const char* text, const char* lemma, const char* cases, int number) {
+        const int k = t.Word(text, 181, PosNoun);
+        t.W(k).Lemma = Pl(lemma);
+        TCustomWypGrupa& g = t.Group(k, k, 0, 0, cases);
+        g.Number = number;
+        return k;
+    };
+    const std::vector<TCase> cases = {
+        {"sreda plural", [&](TTargetText& t) { return noun(t, "sredah", "sreda", "F", 2); }, "środowisko"},
+        {"sreda singular", [&](TTargetText& t) { return noun(t, "srede", "sreda", "6", 1); }, "z"},
+        {"vsű den'",
+         [&](TTargetText& t) {
+             const int i = t.Word("vsű", 139, PosPronoun);
+             noun(t, "den'", "den'", "4", 1);
+             return i;
+         },
+         "cały"},
+        {"každyj vtoroj",
+         [&](TTargetText& t) {
+             const int i = t.Word("každyj", 110, PosPronoun);
+             const int second = t.Word("vtoroj", 110, PosAdjective);
+             const int day = t.Word("den'", 181, PosNoun);
+             t.W(i).Lemma = Pl("každyj");
+             t.W(second).Lemma = Pl("vtoroj");
+             t.Group(i, day, 0, 0, "1");
+             return i;
+         },
+         "co"},
+        {"v Moskvu",
+         [&](TTargetText& t) {
+             const int i = t.Word("v", -1, PosPreposition);
+             noun(t, "Moskvu", "Moskva", "4", 1);
+             return i;
+         },
+         "do"},
+        {"v Moskve",
+         [&](TTargetText& t) {
+             const int i = t.Word("v", -1, PosPreposition);
+             noun(t, "Moskve", "Moskva", "6", 1);
+             return i;
+         },
+         "z"},
+        {"u televizora",
+         [&](TTargetText& t) {
+             const int i = t.Word("u", -1, PosPreposition);
+             noun(t, "televizora", "televizor", "2", 1);
+             return i;
+         },
+         "przy"},
+        {"byt' obsuždat'sâ",
+         [&](TTargetText& t) {
+             const int be = t.Word("budet", 4, PosVerb);
+             t.W(be).Lemma = Pl("byt'");
+             return t.Word("obsuždat'sâ", 1, PosVerb);
+         },
+         "być"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const TLanguageId target : {LangPolish, LangSpanish}) {
+            TTargetText t(target, LangRussian);
+            const int i = c.Build(t);
+            // The test reading's sub-record is an adverb's: choose it by that class.
+            t.W(i).SelectionClass = PosAdverb;
+            TZnaczenie& r = t.W(i).Readings.Get(t.W(i).Readings.Add());
+            engine_test::SetTestSubRecords(r, "##8 z powrotem *8", LangRussian, LangPolish);
+            t.U().ChooseTargetSpecificMeanings();
+            const std::string translation = t.W(i).BaseTranslation();
+            const std::string expected = target == LangPolish ? Pl(c.Translation) : "z";
+            EXPECT_EQ(translation.substr(0, translation.find(' ')), expected);
         }
     }
 }
