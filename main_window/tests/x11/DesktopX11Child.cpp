@@ -272,8 +272,6 @@ TEST_F(DesktopX11, TheHotKeyLooksUpTheLongestKnownPhraseOfTheSelectionElseItsFir
     s.SetHotKeyEnabled(true);
     s.HotKeyWlaczony = true;
     TfrmSlownikZew& dictionary = *program_->Dictionary;
-    // The source pane looks up Spanish.
-    main->CurrentFrame->SetActivePane(0);
     struct {
         const char* selection;
         const char* shown;
@@ -282,6 +280,10 @@ TEST_F(DesktopX11, TheHotKeyLooksUpTheLongestKnownPhraseOfTheSelectionElseItsFir
         {"agua fría", "agua"},
     };
     for (const auto& c : cases) {
+        // The source pane looks up Spanish. The program coming to the front
+        // gives the focus back to the pane that had it, which makes that
+        // pane the active one, so the source pane is chosen for every case.
+        main->CurrentFrame->SetActivePane(0);
         ToBackground();
         Select(QString::fromUtf8(c.selection));
         Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+t")});
