@@ -148,6 +148,18 @@ void TWypowiedzeniePl::AgreeRelativeKtory() {
     static const std::string forms = Lit("<który><która><które><którego><któremu><którym><której><którą><którzy>"
                                          "<których><którymi>",
                                          LangPolish);
+    // Each form once, not per comparison.
+    static const std::string ktorym = Lit("którym", LangPolish);
+    static const std::string ktore = Lit("które", LangPolish);
+    static const std::string ktory = Lit("który", LangPolish);
+    static const std::string ktora = Lit("która", LangPolish);
+    static const std::string ktorej = Lit("której", LangPolish);
+    static const std::string ktoraAccusative = Lit("którą", LangPolish);
+    static const std::string ktorego = Lit("którego", LangPolish);
+    static const std::string ktoremu = Lit("któremu", LangPolish);
+    static const std::string ktorzy = Lit("którzy", LangPolish);
+    static const std::string ktorych = Lit("których", LangPolish);
+    static const std::string ktorymi = Lit("którymi", LangPolish);
     const int count = words_.WordCount();
     for (int i = 0; i < count; ++i) {
         if (!WordInList(i, forms) || !IsNominalGroupLast(i)) continue;
@@ -171,8 +183,8 @@ void TWypowiedzeniePl::AgreeRelativeKtory() {
                 agrees = true;
                 if (gender >= 0) a = gender;
             };
-            const auto is = [&](const char* form) { return t == Lit(form, LangPolish); };
-            if (is("którym")) {
+            const auto is = [&](const std::string& form) { return t == form; };
+            if (is(ktorym)) {
                 if (plural) {
                     RemoveLetters(c, "56");
                     take(b);
@@ -180,7 +192,7 @@ void TWypowiedzeniePl::AgreeRelativeKtory() {
                     RemoveLetters(c, "C");
                     take(b);
                 }
-            } else if (is("które")) {
+            } else if (is(ktore)) {
                 if (plural && b > 0) {
                     RemoveLetters(c, "14");
                     own.Number = 2;
@@ -189,15 +201,15 @@ void TWypowiedzeniePl::AgreeRelativeKtory() {
                     RemoveLetters(c, "AD");
                     take(4);
                 }
-            } else if (is("który")) {
+            } else if (is(ktory)) {
                 if (b >= 0 && b <= 2 && !plural) agrees = true;
-            } else if (is("która") || is("której") || is("którą")) {
+            } else if (is(ktora) || is(ktorej) || is(ktoraAccusative)) {
                 if (b == 3 && !plural) agrees = true;
-            } else if (is("którego") || is("któremu")) {
+            } else if (is(ktorego) || is(ktoremu)) {
                 if (((b >= 0 && b <= 2) || b == 4) && !plural) agrees = true;
-            } else if (is("którzy")) {
+            } else if (is(ktorzy)) {
                 if (b == 0 && plural) agrees = true;
-            } else if (is("których") || is("którymi")) {
+            } else if (is(ktorych) || is(ktorymi)) {
                 if (plural) agrees = true;
             }
             if (agrees) {

@@ -71,6 +71,7 @@ bool TextEndsInDigit(const std::string& text) { return !text.empty() && text.bac
 } // namespace
 
 void TWypowiedzeniePl::ResolveFunctionWords() {
+    static const std::string ktory = Lit("<który><która><które>", LangPolish);
     static const std::string byly = Lit("<były><była><byli>", LangPolish);
     for (int i = 0; i < words_.WordCount(); ++i) {
         if (SourceLang == LangPolish && WordPl(i).HasFeature(FNegationToInsert)) {
@@ -90,7 +91,7 @@ void TWypowiedzeniePl::ResolveFunctionWords() {
             ResolveByly(i);
         else if (WordIs(i, "czy"))
             ResolveCzy(i);
-        else if (LemmaInList(i, Lit("<który><która><które>", LangPolish)))
+        else if (LemmaInList(i, ktory))
             ResolveKtory(i);
         else if (LemmaInList(i, "<jaki><jaka><jakie>"))
             ResolveJaki(i);
@@ -121,6 +122,8 @@ bool TWypowiedzeniePl::IsStandaloneAnswer(int i) {
 }
 
 void TWypowiedzeniePl::ResolveNie(int i) {
+    static const std::string sie1 = Lit("<się1>", LangPolish);
+    static const std::string zaden = Lit("żaden", LangPolish);
     TWypSlowoPl& w = WordPl(i);
     const int p = i - 1;
     int k = i - 1;
@@ -134,8 +137,8 @@ void TWypowiedzeniePl::ResolveNie(int i) {
             break;
     }
     std::string key;
-    const int b = SkipListWords(i + 1, Lit("<się1>", LangPolish), TSearchDirection::Forward);
-    if (WordInList(k, NegativeWords()) || (InNominalGroup(k) && LemmaMatches(GroupOf(k).First, Lit("żaden", LangPolish)))) {
+    const int b = SkipListWords(i + 1, sie1, TSearchDirection::Forward);
+    if (WordInList(k, NegativeWords()) || (InNominalGroup(k) && LemmaMatches(GroupOf(k).First, zaden))) {
         key = "nie2";
     } else if ((ClassIs(b, PosVerb) || WordInList(i + 1, ImpersonalPredicatives())) && !ClassIs(p, PosPreposition)) {
         key = "nie1";
@@ -171,12 +174,13 @@ void TWypowiedzeniePl::ResolveNie(int i) {
 // French places its negation around the verb: "ne" before it, "pas" left to
 // the generator, "non" before what is not a verb.
 void TWypowiedzeniePl::ResolveFrenchNie(int i) {
+    static const std::string sie1 = Lit("<się1>", LangPolish);
     TWypSlowoPl& w = WordPl(i);
     static const TCodeSet nonFinite = pl::Codes({51, 52});
     const TCodeSet verbs = FiniteVerbCodes() - pl::Codes({50, 90});
-    const std::string bylo = Lit("<było><będzie>", LangPolish);
+    static const std::string bylo = Lit("<było><będzie>", LangPolish);
     if (WordIs(i, "nie1")) {
-        const int b = SkipListWords(i + 1, Lit("<się1>", LangPolish), TSearchDirection::Forward);
+        const int b = SkipListWords(i + 1, sie1, TSearchDirection::Forward);
         if (!IsWordIndex(b)) {
             w.FixedText = "ne";
         } else if (WordInList(b, SettledPredicatives())) {
@@ -264,6 +268,8 @@ void TWypowiedzeniePl::ResolveNiech(int i) {
 }
 
 void TWypowiedzeniePl::ResolveByly(int i) {
+    static const std::string bylyLemma = Lit("były", LangPolish);
+    static const std::string byc = Lit("być", LangPolish);
     if (SourceLang != LangPolish) return;
     const auto stops = [&](int k) { return ClassIs(k, PosConjunction) || WordInList(k, "<,><->"); };
     int verb = -1;
@@ -277,14 +283,14 @@ void TWypowiedzeniePl::ResolveByly(int i) {
     const bool adjective = verb >= 0 && GroupHasNounLike(n) && !ClassIs(n, PosPronoun) &&
                            HasCommonChars(CasesForGender(i, gender), GroupOf(n).Cases);
     if (adjective) {
-        w.SelectReadingByLemma(Lit("były", LangPolish), false);
+        w.SelectReadingByLemma(bylyLemma, false);
         if (IsGroupSingle(i)) {
             words_.DeleteGroup(GroupOf(i).IndexInList());
             GroupOf(n).SetFirst(i);
             WordPl(n).ClearFeature(pl::FClauseStart);
         }
     } else {
-        w.SelectReadingByLemma(Lit("być", LangPolish), false);
+        w.SelectReadingByLemma(byc, false);
     }
     // The reading chosen goes first; the verb is raised only when it is the
     // one chosen, or the two would tie as equals.
@@ -308,13 +314,14 @@ void TWypowiedzeniePl::ResolveCzy(int i) {
 }
 
 void TWypowiedzeniePl::ResolveKtory(int i) {
+    static const std::string obliqueForms = Lit("<którego><której><których>", LangPolish);
     const TCodeSet verbsAndNouns = VerbFormCodes() | NounLikeCodes();
     const auto become = [&](std::string_view key) { ReLookUpWord(i, Lit(key, LangPolish), 0); };
     if (!IsWordIndex(FindPosCode(i, verbsAndNouns, TSearchDirection::Backward, false)) && EndsWithText("?")) {
         become("który3");
         return;
     }
-    if (WordInList(i, Lit("<którego><której><których>", LangPolish)) && WordInList(i - 1, "<i><oraz><lub><albo><,>") &&
+    if (WordInList(i, obliqueForms) && WordInList(i - 1, "<i><oraz><lub><albo><,>") &&
         InNominalGroup(i + 1)) {
         become("który2");
         return;
@@ -355,6 +362,7 @@ void TWypowiedzeniePl::ResolveJaki(int i) {
 }
 
 void TWypowiedzeniePl::ResolveWolno(int i) {
+    static const std::string bylo = Lit("było", LangPolish);
     int first = -1;
     int last = -1;
     ClauseBounds(i, first, last);
@@ -375,7 +383,7 @@ void TWypowiedzeniePl::ResolveWolno(int i) {
     const bool bInClause = b >= first && b <= last;
     if (!finite && infinitiveIn) {
         w.SetText(WordInList(i - 1, Negations) ? "wolno12" : "wolno11");
-    } else if (bInClause && WordIs(b, Lit("było", LangPolish))) {
+    } else if (bInClause && WordIs(b, bylo)) {
         WordPl(b).SetPosCode(0);
         w.SetText(WordInList(i - 1, Negations) || WordInList(b - 1, Negations) ? "wolno22" : "wolno21");
         w.SourceTense = 22;
@@ -394,6 +402,11 @@ void TWypowiedzeniePl::ResolveWolno(int i) {
 // The words settled by their neighbours: degree, subjunctive openers,
 // commas before relatives, "jak", "raz" and "chcieć".
 void TWypowiedzeniePl::ResolveNeighbourWord(int i) {
+    static const std::string niech = Lit("<niech><niechaj><chociaż>", LangPolish);
+    static const std::string aby = Lit("<aby><żeby><by1>", LangPolish);
+    static const std::string relativesOrZe = RelativeLemmas() + Lit("<że>", LangPolish);
+    static const std::string chciec = Lit("chcieć", LangPolish);
+    static const std::string chciec2 = Lit("chcieć2", LangPolish);
     TWypSlowoPl& w = WordPl(i);
     const int p = i - 1;
     const int n = i + 1;
@@ -403,7 +416,7 @@ void TWypowiedzeniePl::ResolveNeighbourWord(int i) {
             w.SetText("bardzo1");
         else if (ClassIs(p, PosVerb) || ClassIs(n, PosVerb) || (WordInList(n, Negations) && ClassIs(i + 2, PosVerb)))
             w.SetText("bardzo2");
-    } else if (WordInList(i, Lit("<niech><niechaj><chociaż>", LangPolish))) {
+    } else if (WordInList(i, niech)) {
         const int v = FindPosCode(i, FiniteVerbCodes(), TSearchDirection::Forward, false);
         if (!IsWordIndex(v) || ClauseFirst(v) != ClauseFirst(i)) return;
         TCustomWypGrupa& g = GroupOf(v);
@@ -414,14 +427,14 @@ void TWypowiedzeniePl::ResolveNeighbourWord(int i) {
             w.OutputOn = 0;
             g.TargetVerbForm = 3;
         }
-    } else if (WordInList(i, Lit("<aby><żeby><by1>", LangPolish))) {
+    } else if (WordInList(i, aby)) {
         ResolveAby(i);
     } else if (WordIs(i, ",")) {
         if (TargetLang == LangItalian) {
-            if (LemmaInList(n, RelativeLemmas() + Lit("<że>", LangPolish)) && WordPl(n).BaseTranslation() == "che")
+            if (LemmaInList(n, relativesOrZe) && WordPl(n).BaseTranslation() == "che")
                 w.OutputOn = 0;
         } else if (TargetLang == LangEnglish) {
-            if (LemmaInList(n, RelativeLemmas() + Lit("<że>", LangPolish)) ||
+            if (LemmaInList(n, relativesOrZe) ||
                 (ClassIs(n, PosPreposition) && LemmaInList(i + 2, RelativeLemmas())))
                 w.OutputOn = 0;
         }
@@ -429,9 +442,9 @@ void TWypowiedzeniePl::ResolveNeighbourWord(int i) {
         ResolveJak(i);
     } else if (LemmaMatches(i, "raz")) {
         w.SetText(WordIs(i, "raz") && IsNominalGroupSingle(i) ? "raz1" : "raz2");
-    } else if (LemmaMatches(i, Lit("chcieć", LangPolish)) && w.SourceTense == 4) {
+    } else if (LemmaMatches(i, chciec) && w.SourceTense == 4) {
         // The form's code stays: the verb keeps its person and number.
-        ReLookUpWord(i, Lit("chcieć2", LangPolish), w.PosCode);
+        ReLookUpWord(i, chciec2, w.PosCode);
     }
 }
 
@@ -459,6 +472,8 @@ void TWypowiedzeniePl::ResolveAby(int i) {
 }
 
 void TWypowiedzeniePl::ResolveJak(int i) {
+    static const std::string wiedziec = Lit("wiedzieć", LangPolish);
+    static const std::string mowic = Lit("<mówić><powiedzieć>", LangPolish);
     TWypSlowoPl& w = WordPl(i);
     const int v = FindPredicate(i);
     const auto verbAfter = [&] {
@@ -466,10 +481,10 @@ void TWypowiedzeniePl::ResolveJak(int i) {
     };
     std::string key;
     if (v < 0 || v < i) {
-        key = LemmaMatches(v, Lit("wiedzieć", LangPolish)) ? "jak0" : "jak1";
+        key = LemmaMatches(v, wiedziec) ? "jak0" : "jak1";
     } else if (EndsWithText("?")) {
         key = "jak2";
-    } else if (LemmaInList(v, Lit("<mówić><powiedzieć>", LangPolish))) {
+    } else if (LemmaInList(v, mowic)) {
         key = "jak30";
     } else if (IsWordIndex(FindPosCode(i - 1, FiniteVerbCodes(), TSearchDirection::Backward, false))) {
         key = "jak3";
@@ -485,6 +500,9 @@ void TWypowiedzeniePl::ResolveJak(int i) {
 // The words settled only when no homonym was chosen: "dość", "ten sam",
 // "im … tym", "temu" and a few others.
 void TWypowiedzeniePl::ResolvePairedWord(int i) {
+    static const std::string dosc = Lit("dość", LangPolish);
+    static const std::string dosc2 = Lit("dość2", LangPolish);
+    static const std::string timeUnits = Lit("<miesiąc><rok><lata><tydzień><dzień><godzina><minuta>", LangPolish);
     TWypSlowoPl& w = WordPl(i);
     const int n = i + 1;
     const auto comparative = [&](int k) {
@@ -495,7 +513,7 @@ void TWypowiedzeniePl::ResolvePairedWord(int i) {
     const auto dropSingleGroup = [&](int k) {
         if (IsGroupSingle(k)) words_.DeleteGroup(GroupOf(k).IndexInList());
     };
-    if (WordIs(i, Lit("dość", LangPolish)) && (ClassIs(n, PosAdjective) || ClassIs(n, PosAdverb)) &&
+    if (WordIs(i, dosc) && (ClassIs(n, PosAdjective) || ClassIs(n, PosAdverb)) &&
         !InNominalGroup(i + 2)) {
         if (TargetLang == LangEnglish && Settings().PlZmieniajSzykPlEn && !w.HasFeature(pl::FMoved)) {
             // Marked, so that the loop meeting it again does not move it on.
@@ -503,7 +521,7 @@ void TWypowiedzeniePl::ResolvePairedWord(int i) {
             words_.MoveWord(i, i + 2);
         }
         else if (TargetLang == LangGerman)
-            ReLookUpWord(i, Lit("dość2", LangPolish), 0);
+            ReLookUpWord(i, dosc2, 0);
     } else if (LemmaMatches(i, "ten") && LemmaMatches(n, "sam")) {
         w.SetPosCode(0);
         ReLookUpWord(n, "tensam", 0);
@@ -515,7 +533,7 @@ void TWypowiedzeniePl::ResolvePairedWord(int i) {
         w.SetText("im2");
         WordPl(tym).SetText("tym2");
     } else if (WordIs(i, "temu") &&
-               LemmaInList(i - 1, Lit("<miesiąc><rok><lata><tydzień><dzień><godzina><minuta>", LangPolish)) &&
+               LemmaInList(i - 1, timeUnits) &&
                GroupCaseMeets(i - 1, "4ABD", false)) {
         dropSingleGroup(i);
         w.SetText("temu2");
@@ -531,6 +549,9 @@ void TWypowiedzeniePl::ResolvePairedWord(int i) {
 }
 
 void TWypowiedzeniePl::ResolveRussianComparative(int i) {
+    static const std::string bolshe = Lit("bol'še", LangPolish);
+    static const std::string wiecejOd = Lit("więcej od $2", LangPolish);
+    static const std::string zaczac = Lit("zacząć *9", LangPolish);
     TWypSlowoPl& w = WordPl(i);
     const int n = i + 1;
     const TCodeSet modifiers = AdjectiveCodes | ParticipleCodes;
@@ -539,17 +560,17 @@ void TWypowiedzeniePl::ResolveRussianComparative(int i) {
             w.OutputOn = 0;
             WordPl(n).Degree = 2;
         }
-    } else if (WordIs(i, Lit("bol'še", LangPolish))) {
+    } else if (WordIs(i, bolshe)) {
         if (InNominalGroup(n) && GroupCaseMeets(n, "2B", false)) {
-            w.RestrictTranslations(Lit("więcej od $2", LangPolish), false);
+            w.RestrictTranslations(wiecejOd, false);
             GroupOf(n).TargetCase = 2;
         }
     } else if (LemmaMatches(i, "stat'")) {
         if (NearestCodeInSet(i, pl::Codes({1}), true, true) >= 0)
-            w.RestrictTranslations(Lit("zacząć *9", LangPolish), false);
+            w.RestrictTranslations(zaczac, false);
     } else if (WordIs(i, "bolee")) {
         if (InNominalGroup(n))
-            w.RestrictTranslations(PosCodeIn(n, modifiers) ? "bardziej *6" : Lit("więcej od $2", LangPolish), false);
+            w.RestrictTranslations(PosCodeIn(n, modifiers) ? "bardziej *6" : wiecejOd, false);
     } else if (WordIs(i, "naibolee")) {
         if (InNominalGroup(n) && PosCodeIn(n, modifiers)) w.RestrictTranslations("najbardziej *6", false);
     }

@@ -46,6 +46,8 @@ void TWypowiedzeniePl::ResolveGroupCase(int i) {
 }
 
 void TWypowiedzeniePl::ResolveGroupCasePl(int i) {
+    static const std::string dzieki = Lit("dzięki", LangPolish);
+    static const std::string reflexives = Lit("<się><sobie>", LangPolish);
     if (!InNominalGroup(i) || GroupOf(i).IsPrepositional()) return;
     TCustomWypGrupa& g = GroupOf(i);
     std::string& c = g.Cases;
@@ -55,10 +57,10 @@ void TWypowiedzeniePl::ResolveGroupCasePl(int i) {
         Lit("<który><która><które><którego><któremu><którym><której><którą><którzy><których><którymi>", LangPolish);
     const bool afterQuantity = WordInList(p, pl::PolishQuantityWords());
     const bool afterNieMa = FollowsNegatedExistential(i);
-    if (WordIs(p, Lit("dzięki", LangPolish)) && HasCommonChars(c, "3C")) {
+    if (WordIs(p, dzieki) && HasCommonChars(c, "3C")) {
         c = CommonChars(c, "3C");
     } else if (InNominalGroup(s) && !LemmaInList(s, pl::PolishGroupPronouns()) &&
-               !WordInList(s, Lit("<się><sobie>", LangPolish)) &&
+               !WordInList(s, reflexives) &&
                (!IsNominalGroupFirst(i) || !LemmaInList(p, relatives))) {
         // A genitive attribute of the group before.
         if (In(c, "<236A><2367ABD><2A><2AD><AD2>")) {
@@ -181,6 +183,7 @@ int WalkBackOverCoordination(TWypowiedzeniePl& u, int i, TTest test) {
 // A genitive group is an attribute of the nominal group right before it
 // ("casa de mi padre"); after a verb, a number or a quantity it is not.
 bool GenitiveTakesPreposition(TWypowiedzeniePl& u, int i) {
+    static const std::string pol = Lit("pół", LangPolish);
     const TCustomWypGrupa& g = u.GroupOf(i);
     const int d = i - 1;
     static const std::string dashes = Lit("<-><--><dookoła><naokoło>", LangPolish);
@@ -189,7 +192,7 @@ bool GenitiveTakesPreposition(TWypowiedzeniePl& u, int i) {
     if (u.ClassIs(d, PosConjunction) && i == 1) return false;
     if ((u.ClassIs(d, PosPronoun) || u.ClassIs(d, PosNumeral)) && !u.LemmaInCategory(d, "fraction$") &&
         !(u.WordIs(d, "wielu") && u.WordIs(i, "ich2")) &&
-        !(u.TargetLang == LangFrench && u.WordIs(d, Lit("pół", LangPolish))))
+        !(u.TargetLang == LangFrench && u.WordIs(d, pol)))
         return false;
     if (u.HasFeature(d, pl::FNumber)) return false;
     if (u.WordIs(i, "siebie") && u.LemmaMatches(d, "sam")) return false;
@@ -237,10 +240,16 @@ bool PersonObjectTakesA(TWypowiedzeniePl& u, int i) {
     return true;
 }
 
+// "być" and "stać", the verbs whose instrumental is a predicative.
+const std::string& InstrumentalCopulas() {
+    static const std::string lemmas = Lit("<być><stać>", LangPolish);
+    return lemmas;
+}
+
 // An instrumental of means or company ("con un cuchillo"), not the
 // instrumental of a predicative ("jest lekarzem").
 bool InstrumentalTakesPreposition(TWypowiedzeniePl& u, int i, bool predicative) {
-    if (predicative || u.LemmaInList(u.FindPredicate(i), Lit("<być><stać>", LangPolish))) return false;
+    if (predicative || u.LemmaInList(u.FindPredicate(i), InstrumentalCopulas())) return false;
     if (u.ClassIs(i, PosAdjective) && u.IsGroupLast(i)) return false;
     return WalkBackOverCoordination(u, i, [&](int k) {
                const std::string& prefix = u.WordPl(k).Prefix;
@@ -253,7 +262,7 @@ bool InstrumentalTakesPreposition(TWypowiedzeniePl& u, int i, bool predicative) 
 bool FrenchInstrumentalFits(TWypowiedzeniePl& u, int i, bool predicative) {
     if (predicative) return false;
     const int v = u.FindPredicate(i);
-    if (!u.LemmaInList(v, Lit("<być><stać>", LangPolish))) return true;
+    if (!u.LemmaInList(v, InstrumentalCopulas())) return true;
     const int form = u.InGroup(v) ? u.GroupOf(v).VerbForm : 0;
     return form >= 21 && form <= 24;
 }

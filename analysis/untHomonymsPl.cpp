@@ -73,6 +73,9 @@ void TWypowiedzeniePl::ChoosePanPaniHomonyms() {
 }
 
 void TWypowiedzeniePl::ChoosePanstwoHomonym(int i, int p) {
+    static const std::string panstwa = Lit("państwa", LangPolish);
+    static const std::string panstwu = Lit("państwu", LangPolish);
+    static const std::string panstwem = Lit("państwem", LangPolish);
     TWypSlowoPl& w = WordPl(i);
     TCustomWypGrupa& g = GroupOf(i);
     const bool groupBefore = g.First < i;
@@ -103,11 +106,11 @@ void TWypowiedzeniePl::ChoosePanstwoHomonym(int i, int p) {
     // masculine.
     const bool state = key.starts_with("panstwo");
     std::string cases = state ? "147" : "AD";
-    if (WordIs(i, Lit("państwa", LangPolish), true))
+    if (WordIs(i, panstwa, true))
         cases = state ? "2" : "B";
-    else if (WordIs(i, Lit("państwu", LangPolish), true))
+    else if (WordIs(i, panstwu, true))
         cases = state ? "3" : "C";
-    else if (WordIs(i, Lit("państwem", LangPolish), true))
+    else if (WordIs(i, panstwem, true))
         cases = state ? "5" : "E";
     w.Cases = cases;
     w.SourceGender = state ? 4 : 0;
@@ -132,8 +135,9 @@ const std::string& SpanishStateAdjectives() {
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
+    static const std::string byc = Lit("być", LangPolish);
     TWypSlowoPl& w = WordPl(i);
-    if (!LemmaMatches(i, Lit("być", LangPolish)) || !w.OutputOn) return;
+    if (!LemmaMatches(i, byc) || !w.OutputOn) return;
     const int n = i + 1;
     if (GroupTypeIn(n, TGroupTypeSet::Of({11, 17, 47, 48, 49})) && IsAdjectivePhrase(n)) {
         const std::string head = WordPl(GroupHeadIndex(n)).BaseTranslation();
@@ -158,21 +162,24 @@ void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
 }
 
 void TWypowiedzeniePl::ChooseGermanMeaning(int i) {
+    static const std::string miec = Lit("mieć", LangPolish);
+    static const std::string letVerbs = Lit("<dawać><dać><pozwalać><kazać><pozwolić>", LangPolish);
+    static const std::string mowic = Lit("mówić", LangPolish);
     TWypSlowoPl& w = WordPl(i);
     if (WordInList(i, "<ale><lecz>")) {
         const int previous = FindPredicate(ClauseFirst(i) - 1);
         if (ClauseFirst(i) > 0 && HasFeature(previous, pl::FNegatedVerb)) w.RestrictTranslations("sondern", false);
-    } else if (LemmaMatches(i, Lit("mieć", LangPolish))) {
+    } else if (LemmaMatches(i, miec)) {
         const int infinitive = NearestCodeInSet(i, pl::Codes({1}), true, true);
         if (infinitive > i) w.RestrictTranslations("sollen *52", false);
-    } else if (LemmaInList(i, Lit("<dawać><dać><pozwalać><kazać><pozwolić>", LangPolish))) {
+    } else if (LemmaInList(i, letVerbs)) {
         const int dative = SkipNegationAdverbsAndPrepGroups(i + 1, false);
         if (InNominalGroup(dative) && GroupCaseMeets(dative, "3C", false) &&
             IsInfinitive(SkipNegationAdverbsAndPrepGroups(GroupOf(dative).Last + 1, false))) {
             w.RestrictTranslations("lassen *52", false);
             GroupOf(dative).Case = 4;
         }
-    } else if (LemmaMatches(i, Lit("mówić", LangPolish))) {
+    } else if (LemmaMatches(i, mowic)) {
         for (int k = i + 1; k <= i + 5; ++k)
             if (WordIs(k, "po", true)) {
                 w.RestrictTranslations("sprechen *52", false);
@@ -185,22 +192,26 @@ void TWypowiedzeniePl::ChooseGermanMeaning(int i) {
 }
 
 void TWypowiedzeniePl::ChooseEnglishMeaning(int i) {
+    static const std::string rowniez = Lit("również", LangPolish);
+    static const std::string strzalowy = Lit("strzałowy", LangPolish);
+    static const std::string duzo = Lit("dużo", LangPolish);
+    static const std::string zostac = Lit("zostać", LangPolish);
     TWypSlowoPl& w = WordPl(i);
     const int b = i - 1;
     const int n = i + 1;
     const auto afterNumber = [&] { return WordIs(b, "-") || ClassIs(b, PosNumeral); };
-    if (WordIs(i, Lit("również", LangPolish))) {
+    if (WordIs(i, rowniez)) {
         if (HasFeature(FindPredicate(i), pl::FNegatedVerb)) w.RestrictTranslations("either", false);
     } else if (LemmaInList(i, "<procent><proc.>") && PercentAfterNumeral(i)) {
         w.RestrictTranslations("percent", false);
         w.TargetNumber = 1;
     } else if (LemmaMatches(i, "letni") && afterNumber()) {
         w.RestrictTranslations("years old", false);
-    } else if (LemmaMatches(i, Lit("strzałowy", LangPolish)) && afterNumber()) {
+    } else if (LemmaMatches(i, strzalowy) && afterNumber()) {
         w.RestrictTranslations("shot", false);
-    } else if (WordIs(i, Lit("dużo", LangPolish)) && InNominalGroup(i) && !IsGroupLast(i)) {
+    } else if (WordIs(i, duzo) && InNominalGroup(i) && !IsGroupLast(i)) {
         w.RestrictTranslations("a lot of", false);
-    } else if (LemmaMatches(i, Lit("zostać", LangPolish)) && pl::CopulaMark(w) < 1) {
+    } else if (LemmaMatches(i, zostac) && pl::CopulaMark(w) < 1) {
         const bool predicative =
             AnyInClause(i, [&](int k) { return InNominalGroup(k) && GroupTypeIn(k, TGroupTypeSet::Of({17, 18, 24, 26})); });
         const bool adjective = IsAdjectivePhrase(n) && GroupCaseMeets(n, "15AE", false);
@@ -212,15 +223,18 @@ void TWypowiedzeniePl::ChooseEnglishMeaning(int i) {
 }
 
 void TWypowiedzeniePl::ChooseRussianTargetMeaning(int i) {
+    static const std::string cherez = Lit("через $4", LangRussian);
+    static const std::string posle = Lit("после $2", LangRussian);
     if (!HasFeature(i, pl::FGroupHead) || !LemmaInCategory(i, "czas$")) return;
     const int before = GroupOf(i).First - 1;
     if (WordIs(before, "za", true))
-        WordPl(before).RestrictTranslations(Lit("через $4", LangRussian), false);
+        WordPl(before).RestrictTranslations(cherez, false);
     else if (WordIs(before, "po", true))
-        WordPl(before).RestrictTranslations(Lit("после $2", LangRussian), false);
+        WordPl(before).RestrictTranslations(posle, false);
 }
 
 void TWypowiedzeniePl::ChooseTargetSpecificMeanings() {
+    static const std::string chodzic = Lit("chodzić", LangPolish);
     for (int i = 0; IsWordIndex(i); ++i) {
         if (SourceLang == LangPolish) {
             switch (TargetLang) {
@@ -241,7 +255,7 @@ void TWypowiedzeniePl::ChooseTargetSpecificMeanings() {
         // German: "chodzi o" is "es handelt sich um".
         TWypSlowoPl& w = WordPl(i);
         if (SourceLang == LangPolish && TargetLang == LangGerman && WordIs(i, "chodzi") &&
-            LemmaMatches(i, Lit("chodzić", LangPolish)) && !w.HasFeature(185) && w.HasFeature(pl::FImpersonalPast)) {
+            LemmaMatches(i, chodzic) && !w.HasFeature(185) && w.HasFeature(pl::FImpersonalPast)) {
             w.RestrictTranslations("sich *60 handeln *42 $o:um4", false);
             const int count = words_.WordCount();
             InsertImpliedSubject(i, "ono3");

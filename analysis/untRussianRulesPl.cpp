@@ -157,6 +157,12 @@ void TWypowiedzeniePl::InsertPolishCopula() {
 }
 
 void TWypowiedzeniePl::ChooseRussianSourceMeaning(int i) {
+    static const std::string vsego = PlText("<vsű><vsej><vsego>");
+    static const std::string nedela = PlText("<nedelâ>");
+    static const std::string kazhdyj = PlText("každyj");
+    static const std::string desatyj = PlText("desâtyj");
+    static const std::string kachestvenno = PlText("kačestvenno");
+    static const std::string obsuzhdatsa = PlText("obsuždat'sâ");
     if (SourceLang != LangRussian || TargetLang != LangPolish || !IsWordIndex(i)) return;
     static const std::string ordinals =
         PlText("<vtoroj><tretij><četvertyj><četvërtyj><pâtyj><šestoj><sed'moj><vos'moij><devâtyj>");
@@ -173,20 +179,20 @@ void TWypowiedzeniePl::ChooseRussianSourceMeaning(int i) {
         restrict("środowisko *3");
         return;
     }
-    if (WordInList(i, PlText("<vsű><vsej><vsego>")) &&
+    if (WordInList(i, vsego) &&
         (smallNoun(i + 1) ||
          ((PosCodeIn(i + 1, AdjectiveCodes) || PosCodeIn(i + 1, ParticipleCodes)) && smallNoun(i + 2)))) {
         restrict("cały *5");
         return;
     }
-    if (WordIs(i, "na1") && InPrepositionalGroup(i + 1) && LemmaInList(groupHead(i + 1), PlText("<nedelâ>")) &&
+    if (WordIs(i, "na1") && InPrepositionalGroup(i + 1) && LemmaInList(groupHead(i + 1), nedela) &&
         GroupCaseMeets(i + 1, "6", true)) {
         restrict("w *75 $6");
         return;
     }
-    if (LemmaMatches(i, PlText("každyj")) && InNominalGroup(i) && !IsGroupLast(i) && IsWordIndex(i + 1) &&
+    if (LemmaMatches(i, kazhdyj) && InNominalGroup(i) && !IsGroupLast(i) && IsWordIndex(i + 1) &&
         (LemmaInList(i + 1, ordinals) || WordPl(i + 1).Lemma.ends_with("nadcatyj") ||
-         WordPl(i + 1).Lemma.ends_with(PlText("desâtyj")))) {
+         WordPl(i + 1).Lemma.ends_with(desatyj))) {
         restrict("co");
         return;
     }
@@ -205,12 +211,12 @@ void TWypowiedzeniePl::ChooseRussianSourceMeaning(int i) {
         restrict("przy $6");
     } else if (WordIs(i, "nazad") && WordInList(i - 1, periods)) {
         restrict("temu *6");
-    } else if (WordIs(i, PlText("kačestvenno"))) {
+    } else if (WordIs(i, kachestvenno)) {
         if (WordIs(i - 2, "bystro") && WordIs(i - 1, "i"))
             restrict("z wysoką jakością");
         else
             restrict("jakościowo / z wysoką jakością");
-    } else if (WordIs(i, PlText("obsuždat'sâ")) && LemmaInList(i - 1, "<byt'>")) {
+    } else if (WordIs(i, obsuzhdatsa) && LemmaInList(i - 1, "<byt'>")) {
         restrict("być *8 omawianym *55");
         w.RemoveDerivation(32);
     }

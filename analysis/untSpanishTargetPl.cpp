@@ -51,6 +51,7 @@ const std::string& QueAndUnos() {
 // The article of the group whose head noun is word i: 0 none, 1 definite,
 // 2 indefinite.
 int ArticleOfHead(TWypowiedzeniePl& u, int i) {
+    static const std::string miec = Lit("mieć", LangPolish);
     const TCustomWypGrupa& g = u.GroupOf(i);
     const auto translation = [&](int k) { return u.IsWordIndex(k) ? u.WordPl(k).BaseTranslation() : std::string(); };
     const std::string& determiners = ArticleWords();
@@ -76,7 +77,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (predicative && g.WordSpan() > 1 && !IsFirstLangUpper(u.WordPl(i).Text, u.SourceLang) &&
         !u.HasFeature(i, pl::FPerson))
         return 2;
-    if ((g.Type == 11 || g.Type == 39) && u.LemmaMatches(u.FindPredicate(i), Lit("mieć", LangPolish))) return 2;
+    if ((g.Type == 11 || g.Type == 39) && u.LemmaMatches(u.FindPredicate(i), miec)) return 2;
     return 1;
 }
 
@@ -175,6 +176,9 @@ void TWypowiedzeniePl::SpanishPersonalPronouns() {
 }
 
 void TWypowiedzeniePl::SpanishPossessivesAndDemonstratives() {
+    static const std::string swoj = Lit("swój", LangPolish);
+    static const std::string moj = Lit("mój", LangPolish);
+    static const std::string twoj = Lit("twój", LangPolish);
     if (TargetLang != LangSpanish) return;
     static const std::string lemmas = Lit("<mój><twój><nasz><wasz><ten><tamten>", LangPolish);
     const int count = words_.WordCount();
@@ -182,15 +186,15 @@ void TWypowiedzeniePl::SpanishPossessivesAndDemonstratives() {
         std::string key;
         if (LemmaInList(i, lemmas)) {
             key = WordPl(i).Lemma;
-        } else if (LemmaMatches(i, Lit("swój", LangPolish))) {
+        } else if (LemmaMatches(i, swoj)) {
             // "swój" is the possessive of the clause's own person.
             const int p = FindPredicate(i);
             switch (p >= 0 ? GroupOf(p).PersonNumber : 0) {
-            case 1: key = Lit("mój", LangPolish); break;
-            case 2: key = Lit("twój", LangPolish); break;
+            case 1: key = moj; break;
+            case 2: key = twoj; break;
             case 4: key = "nasz"; break;
             case 5: key = "wasz"; break;
-            default: key = Lit("swój", LangPolish); break;
+            default: key = swoj; break;
             }
         } else {
             continue;
