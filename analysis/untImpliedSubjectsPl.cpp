@@ -47,7 +47,6 @@ void TWypowiedzeniePl::SetPersonalSubjectKey(int i) {
     if (SourceLang != LangPolish || !IsWordIndex(i)) return;
     const TCustomWypGrupa& g = GroupOf(i);
     if (g.VerbForm == 5 || g.VerbForm == 52 || g.VerbForm == 54 || g.VerbForm == 55) return;
-    if (HasExplicitPersonPronoun(i, g)) return;
     TWypSlowoPl& w = WordPl(i);
     const bool feature197 = w.HasFeature(197);
     std::string key;
@@ -74,9 +73,11 @@ void TWypowiedzeniePl::SetPersonalSubjectKey(int i) {
         for (int k = 0; !key.empty() && k < g.First && k < i; ++k)
             if (WordPl(k).ImpliedSubject == key) key.clear();
         break;
-    default: break;
+    default: return; // targets that name no implied personal subject
     }
-    if (!key.empty()) w.ImpliedSubject = key;
+    // The clause scan is the costly part: only for a key that would be set.
+    if (key.empty() || HasExplicitPersonPronoun(i, g)) return;
+    w.ImpliedSubject = key;
 }
 
 // ---------------------------------------------------------------------------
