@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "analysis/untFeaturesPl.h"
+#include "analysis/untRuleTablesPl.h"
 #include "analysis/untTransWypTypyPl.h"
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untZestawSlownikow.h"
@@ -378,11 +379,6 @@ void TWypowiedzeniePl::EnglishPronounObjectOrder() {
             "<wam><Was><Wam><im><nikogo><niczego><nic><bardzo2>",
             LangPolish);
     static const std::string quantifiers = Lit("<ktoś><żaden><nikt><większość>", LangPolish);
-    static const std::string groupPronouns =
-        Lit("<mnie><mi><mię><mną><ci><ciebie><cię><tobie><tobą><Ciebie><Tobą><Tobie><Ci><jego><go><jemu><mu><nim>"
-            "<jej><ją><nią><niego><niemu><nie3><niej><nas><nam><nami><was><wam><wami><Was><Wam><Wami><ich><ich2>"
-            "<ich4><nich><im><nim><je><je1><nimi><nich>",
-            LangPolish);
     static const std::string many = Lit("<wiele><wielu><niewiele><niewielu><żaden><nikt>", LangPolish);
     static const std::string sieSobie = Lit("<się><sobie>", LangPolish);
     for (int i = 0; i < words_.WordCount(); ++i) {
@@ -415,7 +411,7 @@ void TWypowiedzeniePl::EnglishPronounObjectOrder() {
                 continue;
             }
         }
-        if (!IsGroupFirst(i) || !WordInList(i, groupPronouns) || IsRoleGroupWord(i, true, true, true, true, true) ||
+        if (!IsGroupFirst(i) || !WordInList(i, pl::ObliquePronouns()) || IsRoleGroupWord(i, true, true, true, true, true) ||
             GroupHasFeature(i, 47))
             continue;
         const int d = FindRoleGroupInClause(i, true, true, true, true, true);

@@ -29,16 +29,6 @@ const std::string& NegativeWords() {
     return words;
 }
 
-// Object pronouns, passed over looking back from a "nie".
-const std::string& ObjectPronouns() {
-    static const std::string words = Lit(
-        "<mnie><mi><mię><mną><ci><ciebie><cię><tobie><tobą><Ciebie><Tobą><Tobie><Ci><jego><go><jemu><mu><nim>"
-        "<jej><ją><nią><niego><niemu><nie3><niej><nas><nam><nami><was><wam><wami><Was><Wam><Wami><ich><ich2>"
-        "<ich4><nich><im><nim><je><je1><nimi><nich>",
-        LangPolish);
-    return words;
-}
-
 // Impersonal predicatives settled to their homonyms, and with the plain
 // "wolno" as well.
 const std::string& SettledPredicatives() {
@@ -131,7 +121,7 @@ void TWypowiedzeniePl::ResolveNie(int i) {
         if (WordInList(k, NegativeWords())) break;
         if (InPrepositionalGroup(k))
             k = GroupOf(k).First - 2;
-        else if (WordInList(k, ObjectPronouns()) || ClassIs(k, PosAdverb))
+        else if (WordInList(k, pl::ObliquePronouns()) || ClassIs(k, PosAdverb))
             --k;
         else
             break;

@@ -32,9 +32,6 @@ void TWypowiedzeniePl::ApplyLateRules() {
             "<trochę więcej><jeszcze kilka>",
             LangPolish);
     static const std::string rooms = Lit("<pokoje><pokoi><pokojów><pokojom><pokojami><pokojach>", LangPolish);
-    static const std::string nominativePronouns =
-        "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2><on30><on31><ona0><ona2><ona30>"
-        "<ona31><ono0><ono3><ono32><my0><wy0>";
     static const std::string silentInSpanish = "<czy1><ja0><my0><to4><ty0><wy0>";
     static const std::string coast = Lit("wybrzeże", LangPolish);
     static const std::string haveName = Lit("mieć na imię", LangPolish);
@@ -66,7 +63,7 @@ void TWypowiedzeniePl::ApplyLateRules() {
                 w.RestrictTranslations("to", false);
             if (LemmaMatches(i, haveName)) {
                 const int e = FindRoleGroupInClause(i, true, true, true, true, true);
-                if (e >= 0 && WordInList(e, nominativePronouns)) {
+                if (e >= 0 && WordInList(e, pl::NominativePronouns())) {
                     WordPl(e).OutputOn = 0;
                     w.RestrictTranslations("one's name is", false);
                     GroupOf(i).TargetGender = GroupOf(e).TargetGender;

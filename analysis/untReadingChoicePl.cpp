@@ -36,16 +36,6 @@ const std::string& SeparatorList() {
     return list;
 }
 
-// Short personal pronouns that may stand between a verb and "się".
-const std::string& ShortPronouns() {
-    static const std::string list = Lit(
-        "<mnie><mi><mię><mną><ci><ciebie><cię><tobie><tobą><Ciebie><Tobą><Tobie><Ci><jego><go><jemu><mu><nim><jej>"
-        "<ją><nią><niego><niemu><nie3><niej><nas><nam><nami><was><wam><wami><Was><Wam><Wami><ich><ich2><ich4><nich>"
-        "<im><nim><je><je1><nimi><nich>",
-        LangPolish);
-    return list;
-}
-
 // The position of a reading, which moves when another is selected or the
 // readings are sorted.
 int IndexOf(const TZnaczenia& readings, const TZnaczenie* r) {
@@ -297,7 +287,7 @@ bool TWypowiedzeniePl::ChooseByOtherVerb(int i, TZnaczenie& v, TZnaczenie& d) {
 bool TWypowiedzeniePl::ChooseBySie(int i) {
     static const std::string sie = Lit("się", LangPolish);
     const auto passOver = [&](int k, int step) {
-        while (IsWordIndex(k) && WordInList(k, ShortPronouns())) k += step;
+        while (IsWordIndex(k) && WordInList(k, pl::ObliquePronouns())) k += step;
         return k;
     };
     int g = passOver(i - 1, -1);

@@ -18,22 +18,6 @@
 
 namespace {
 
-const std::string& NominativePronouns() {
-    static const std::string list =
-        "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2><on30><on31><ona0><ona2><ona30>"
-        "<ona31><ono0><ono3><ono32><my0><wy0>";
-    return list;
-}
-
-const std::string& ObliquePronouns() {
-    static const std::string list =
-        Lit("<mnie><mi><mię><mną><ci><ciebie><cię><tobie><tobą><Ciebie><Tobą><Tobie><Ci><jego><go><jemu><mu><nim>"
-            "<jej><ją><nią><niego><niemu><nie3><niej><nas><nam><nami><was><wam><wami><Was><Wam><Wami><ich><ich2>"
-            "<ich4><nich><im><nim><je><je1><nimi><nich>",
-            LangPolish);
-    return list;
-}
-
 // "ADX" counts as "AD2" where groups meet.
 std::string CoordinationCases(const std::string& cases) { return cases == "ADX" ? "AD2" : cases; }
 
@@ -48,9 +32,9 @@ void TWypowiedzeniePl::MarkPronounRoles() {
     for (int i = 0; i < count; ++i) {
         TWypSlowoPl& w = WordPl(i);
         const bool afterPreposition = ClassIs(i - 1, PosPreposition);
-        if (WordInList(i, NominativePronouns()))
+        if (WordInList(i, pl::NominativePronouns()))
             w.PronounRole = ClassIs(SkipNegationAndAdverbs(i + 1, false), PosVerb) ? 1 : 2;
-        else if (WordInList(i, ObliquePronouns()))
+        else if (WordInList(i, pl::ObliquePronouns()))
             w.PronounRole = afterPreposition ? 3 : 4;
         if (afterPreposition) continue;
         std::string& cases = GroupOf(i).Cases;
@@ -114,7 +98,7 @@ void TWypowiedzeniePl::ResolveReflexiveSie() {
     static const std::string sie = Lit("się", LangPolish);
     static const std::string reflexives = Lit("<się><sobie>", LangPolish);
     static const std::string backSkip = Lit("<nie><nie1><nie2><to><tego><temu><tym><czegoś><czemuś><czymś>", LangPolish);
-    static const std::string backStop = Lit("<się><sobie>", LangPolish) + NominativePronouns();
+    static const std::string backStop = Lit("<się><sobie>", LangPolish) + pl::NominativePronouns();
     static const std::string modals =
         Lit("<móc><musieć><mieć><chcieć><zaczynać><zacząć><próbować><spróbować><kończyć>", LangPolish);
     static const std::string reflexiveLabels = Lit("<*R><*r><*‰><*ř>", LangPolish);

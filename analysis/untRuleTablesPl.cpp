@@ -127,6 +127,22 @@ const std::string& ThousandsWords() {
     return list;
 }
 
+const std::string& NominativePronouns() {
+    static const std::string list =
+        "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2><on30><on31><ona0><ona2><ona30>"
+        "<ona31><ono0><ono3><ono32><my0><wy0>";
+    return list;
+}
+
+const std::string& ObliquePronouns() {
+    static const std::string list =
+        Lit("<mnie><mi><mię><mną><ci><ciebie><cię><tobie><tobą><Ciebie><Tobą><Tobie><Ci><jego><go><jemu><mu><nim>"
+            "<jej><ją><nią><niego><niemu><nie3><niej><nas><nam><nami><was><wam><wami><Was><Wam><Wami><ich><ich2>"
+            "<ich4><nich><im><nim><je><je1><nimi><nich>",
+            LangPolish);
+    return list;
+}
+
 const std::string& CopulaLemmas() {
     static const std::string list = Lit("<być><zostać><zostawać>", LangPolish);
     return list;

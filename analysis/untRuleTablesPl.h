@@ -54,6 +54,10 @@ const std::string& PolishQuantityWords();
 const std::string& ThousandsWords();
 // "być", "zostać", "zostawać": the lemmas that join a participle (a word list).
 const std::string& CopulaLemmas();
+// Personal pronouns in the nominative, with the keys of implied subjects.
+const std::string& NominativePronouns();
+// Personal pronouns in the oblique cases, long and short forms.
+const std::string& ObliquePronouns();
 // Adverbs that never modify the adjective or noun after them (a word list).
 const std::string& NonModifyingAdverbs();
 
