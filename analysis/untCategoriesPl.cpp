@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/untFeaturesPl.h"
+#include "analysis/untRuleTablesPl.h"
 #include "analysis/untTransWypTypyPl.h"
 #include "foundation/untLiteral.h"
 
@@ -29,10 +30,6 @@ void TWypowiedzeniePl::MarkSemanticCategories() {
 }
 
 void TWypowiedzeniePl::MarkImpersonalPredicatives() {
-    static const std::string predicatives =
-        Lit("<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1><można było>"
-            "<trzeba było><widać było><słychać było>",
-            LangPolish);
     static const std::string single = Lit("<można><trzeba><widać><słychać>", LangPolish);
     static const std::string withBylo =
         Lit("<można było><trzeba było><widać było><słychać było><należało1>", LangPolish);
@@ -40,7 +37,7 @@ void TWypowiedzeniePl::MarkImpersonalPredicatives() {
     const int n = words_.WordCount();
     for (int i = 0; i < n; ++i) {
         TWypSlowoPl& w = WordPl(i);
-        if (WordInList(i, predicatives)) {
+        if (WordInList(i, pl::SettledPredicatives())) {
             w.SetPosCode(90);
             w.SourceTense = 21;
             w.WordClass = PosVerb;

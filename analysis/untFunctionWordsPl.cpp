@@ -29,18 +29,9 @@ const std::string& NegativeWords() {
     return words;
 }
 
-// Impersonal predicatives settled to their homonyms, and with the plain
-// "wolno" as well.
-const std::string& SettledPredicatives() {
-    static const std::string words =
-        Lit("<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1>"
-            "<można było><trzeba było><widać było><słychać było>",
-            LangPolish);
-    return words;
-}
-
+// The settled impersonal predicatives with the plain "wolno" as well.
 const std::string& ImpersonalPredicatives() {
-    static const std::string words = "<wolno>" + SettledPredicatives();
+    static const std::string words = "<wolno>" + pl::SettledPredicatives();
     return words;
 }
 
@@ -173,10 +164,10 @@ void TWypowiedzeniePl::ResolveFrenchNie(int i) {
         const int b = SkipListWords(i + 1, sie1, TSearchDirection::Forward);
         if (!IsWordIndex(b)) {
             w.FixedText = "ne";
-        } else if (WordInList(b, SettledPredicatives())) {
+        } else if (WordInList(b, pl::SettledPredicatives())) {
             w.OutputOn = 0;
             WordPl(b).SetFeature(FFrenchNegated);
-        } else if (WordPl(b).OutputOn == 0 && WordInList(b, bylo) && WordInList(b + 1, SettledPredicatives())) {
+        } else if (WordPl(b).OutputOn == 0 && WordInList(b, bylo) && WordInList(b + 1, pl::SettledPredicatives())) {
             w.OutputOn = 0;
             WordPl(b + 1).SetFeature(pl::FNegatedVerb);
             WordPl(b + 1).SetFeature(FFrenchNegated);
@@ -192,9 +183,9 @@ void TWypowiedzeniePl::ResolveFrenchNie(int i) {
         const int b = i + 1;
         if (!IsWordIndex(b))
             w.FixedText = "non";
-        else if (WordInList(b, SettledPredicatives()))
+        else if (WordInList(b, pl::SettledPredicatives()))
             w.OutputOn = 0;
-        else if (WordPl(b).OutputOn == 0 && WordInList(b, bylo) && WordInList(b + 1, SettledPredicatives())) {
+        else if (WordPl(b).OutputOn == 0 && WordInList(b, bylo) && WordInList(b + 1, pl::SettledPredicatives())) {
             w.OutputOn = 0;
             WordPl(b + 1).SetFeature(pl::FNegatedVerb);
         } else if (PosCodeIn(b, verbs | pl::Codes({51})))

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/untFeaturesPl.h"
+#include "analysis/untRuleTablesPl.h"
 #include "analysis/untTransWypTypyPl.h"
 #include "dictionaries/untGenXFunkcje.h"
 #include "foundation/untLanguages.h"
@@ -183,10 +184,6 @@ void TWypowiedzeniePl::ChooseGermanDeterminers() {
 
 void TWypowiedzeniePl::PlaceGermanInfinitives() {
     if (TargetLang != LangGerman) return;
-    static const std::string impersonals =
-        Lit("<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1><można było>"
-            "<trzeba było><widać było><słychać było>",
-            LangPolish);
     static const std::string auxiliaries = Lit(
         "<sein><werden><wollen><wollen1><sollen><dürfen><können><müssen><mögen><bleiben><lassen><fühlen><hören>"
         "<sehen><spüren><machen><finden><gehen><fahren><kommen><lernen><lehren><helfen>",
@@ -198,7 +195,9 @@ void TWypowiedzeniePl::PlaceGermanInfinitives() {
     std::vector<const TCustomWypSlowo*> infinitives;
     for (int k = 0; k < words_.WordCount(); ++k)
         if (PosCodeIs(k, 1)) infinitives.push_back(&Word(k));
-    const auto governs = [&](int k) { return PosCodeIn(k, StrictPredicateCodes()) || WordInList(k, impersonals); };
+    const auto governs = [&](int k) {
+        return PosCodeIn(k, StrictPredicateCodes()) || WordInList(k, pl::SettledPredicatives());
+    };
     for (const TCustomWypSlowo* infinitive : infinitives) {
         const int j = IndexOf(*this, *infinitive);
         const int first = ClauseFirst(j);
@@ -209,7 +208,7 @@ void TWypowiedzeniePl::PlaceGermanInfinitives() {
         for (int k = j + 1; k <= last && k <= j + 3 && g < 0; ++k)
             if (governs(k)) g = k;
         int form = 19;
-        if (g >= 0 && (WordInList(g, impersonals) || TranslationIn(*this, g, auxiliaries))) form = 17;
+        if (g >= 0 && (WordInList(g, pl::SettledPredicatives()) || TranslationIn(*this, g, auxiliaries))) form = 17;
         if (InGroup(j)) GroupOf(j).TargetVerbForm = form;
         if (g >= 0 && g < j && TranslationIn(*this, g, bracketing)) {
             WordPl(g).SetFeature(FGermanModalBracket);

@@ -3,6 +3,7 @@
 // case of the nominal group after it, or drops the Polish preposition.
 #include <string>
 
+#include "analysis/untRuleTablesPl.h"
 #include "analysis/untTransWypTypyPl.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
@@ -79,17 +80,13 @@ void TWypowiedzeniePl::ApplyGovernmentToGroups(int first, int last, int fallback
 }
 
 void TWypowiedzeniePl::ApplyGovernment() {
-    static const std::string impersonal =
-        Lit("<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1><można było>"
-            "<trzeba było><widać było><słychać było>",
-            LangPolish);
     for (int s = 0; IsWordIndex(s);) {
         const int e = ClauseLast(s);
         int v = -1;
         for (int k = s; k <= e && v < 0; ++k)
             if (PosCodeIn(k, VerbFormCodes())) v = k;
         bool used = false;
-        if (WordInList(v, impersonal)) {
+        if (WordInList(v, pl::SettledPredicatives())) {
             // "można czytać książkę": each infinitive governs the groups up
             // to the next one.
             for (int j = v; j <= e; ++j) {

@@ -143,6 +143,14 @@ const std::string& ObliquePronouns() {
     return list;
 }
 
+const std::string& SettledPredicatives() {
+    static const std::string words =
+        Lit("<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1>"
+            "<można było><trzeba było><widać było><słychać było>",
+            LangPolish);
+    return words;
+}
+
 const std::string& CopulaLemmas() {
     static const std::string list = Lit("<być><zostać><zostawać>", LangPolish);
     return list;

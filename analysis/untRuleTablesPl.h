@@ -54,6 +54,8 @@ const std::string& PolishQuantityWords();
 const std::string& ThousandsWords();
 // "być", "zostać", "zostawać": the lemmas that join a participle (a word list).
 const std::string& CopulaLemmas();
+// The impersonal predicatives settled to their homonyms ("wolno11", "można było").
+const std::string& SettledPredicatives();
 // Personal pronouns in the nominative, with the keys of implied subjects.
 const std::string& NominativePronouns();
 // Personal pronouns in the oblique cases, long and short forms.
