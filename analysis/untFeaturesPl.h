@@ -59,6 +59,10 @@ constexpr int FLatinScript = 216;      // a Russian word typed in Latin letters
 // Group cases and the Spanish-target rules.
 constexpr int FAfterNumeral = 154;     // a noun right after a number or numeral
 
+// Group features.
+constexpr int GGovernedByVerb = 38;  // its verb's government put the text before it
+constexpr int GCasePreposition = 39; // a preposition stands among the group's before texts
+
 // Dictionary feature of an entry ("LOWPRIOR"): passed over by the exact
 // look-up, such as a proper name that is also a common word.
 constexpr int EntryLowPriority = 3;

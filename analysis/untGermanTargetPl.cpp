@@ -478,7 +478,7 @@ void TWypowiedzeniePl::ReorderAdjectives() {
             const int k = IndexOf(*this, w);
             if (InGroup(k)) {
                 GroupOf(k).BeforeTexts.push_back("of");
-                GroupOf(k).AddFeature(39);
+                GroupOf(k).AddFeature(pl::GCasePreposition);
             }
         }
     }

@@ -3,6 +3,7 @@
 // case of the nominal group after it, or drops the Polish preposition.
 #include <string>
 
+#include "analysis/untFeaturesPl.h"
 #include "analysis/untRuleTablesPl.h"
 #include "analysis/untTransWypTypyPl.h"
 #include "foundation/untLiteral.h"
@@ -58,7 +59,7 @@ void TWypowiedzeniePl::ApplyGovernmentToGroups(int first, int last, int fallback
                 WordPl(P).FixedText = text;
             } else {
                 g.BeforeTexts.push_back(text);
-                g.AddFeature(38);
+                g.AddFeature(pl::GGovernedByVerb);
             }
             if (caseNo > 0 && g.Case <= 0) g.Case = caseNo;
         } else if (caseNo <= 0) {

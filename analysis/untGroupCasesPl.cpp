@@ -145,8 +145,6 @@ constexpr int GPartitive = 5;       // a genitive that is an object, not an attr
 constexpr int GGovernedObject = 13;      // its verb governs its case: no preposition of its own
 constexpr int GAgreesWithNounBefore = 18; // an adjective phrase after a comma, in its noun's case
 constexpr int GCoordinatedLater = 22;     // a later member of a coordination, in the first one's case
-constexpr int GGovernedByVerb = 38;
-constexpr int GCasePreposition = 39; // a preposition stands among the group's before texts
 // A verb whose person-number follows the subject group after it.
 constexpr int FPersonFromFollowingGroup = 199;
 
@@ -318,10 +316,10 @@ int WesternGovernedCase(TWypowiedzeniePl& u, int i, char letter, bool predicativ
     case '5':
     case 'E':
         if (predicative) return 1;
-        if (u.TargetLang == LangGerman && u.GroupHasNounLike(i) && !g.HasFeature(GGovernedByVerb) &&
-            !g.HasFeature(GCasePreposition) && !u.ClassIs(i - 1, PosPreposition)) {
+        if (u.TargetLang == LangGerman && u.GroupHasNounLike(i) && !g.HasFeature(pl::GGovernedByVerb) &&
+            !g.HasFeature(pl::GCasePreposition) && !u.ClassIs(i - 1, PosPreposition)) {
             g.BeforeTexts.push_back("mit");
-            g.AddFeature(GCasePreposition);
+            g.AddFeature(pl::GCasePreposition);
         }
         return 3;
     default: return 1;
@@ -410,7 +408,7 @@ void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {
             }
         }
 
-        if (!g.HasFeature(GGovernedByVerb) && !g.HasFeature(GCasePreposition) && !ClassIs(d, PosPreposition)) {
+        if (!g.HasFeature(pl::GGovernedByVerb) && !g.HasFeature(pl::GCasePreposition) && !ClassIs(d, PosPreposition)) {
             std::string preposition;
             if (g.Type == 32)
                 preposition = english ? "by" : "";
@@ -422,7 +420,7 @@ void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {
                 preposition = FrenchCasePreposition(i, letter, FrenchInstrumentalFits(*this, i, predicative));
             if (!preposition.empty() && (g.WordSpan() > 1 || WordPl(i).OutputOn)) {
                 g.BeforeTexts.push_back(preposition);
-                g.AddFeature(GCasePreposition);
+                g.AddFeature(pl::GCasePreposition);
             }
         }
 

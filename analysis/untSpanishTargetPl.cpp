@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int GGovernedByVerb = 38;
-constexpr int GCasePreposition = 39;
-
 bool InList(std::string_view text, std::string_view list) { return IsWordInList(text, list, TCase::Exact, false); }
 
 // ---------------------------------------------------------------------------
@@ -131,7 +128,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
         }
         // "el cual", "del que": a relative after a preposition.
         if (LemmaInList(i, relatives) &&
-            (ClassIs(i - 1, PosPreposition) || g.HasFeature(GGovernedByVerb) || g.HasFeature(GCasePreposition))) {
+            (ClassIs(i - 1, PosPreposition) || g.HasFeature(pl::GGovernedByVerb) || g.HasFeature(pl::GCasePreposition))) {
             g.Definiteness = 1;
             continue;
         }
@@ -161,9 +158,9 @@ void TWypowiedzeniePl::SpanishPersonalPronouns() {
                 // the case step.
                 const bool dative = g.Cases.find_first_of("3C") != std::string::npos;
                 const auto a = std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "a");
-                if (dative && g.HasFeature(GCasePreposition) && a != g.BeforeTexts.end()) {
+                if (dative && g.HasFeature(pl::GCasePreposition) && a != g.BeforeTexts.end()) {
                     g.BeforeTexts.erase(a);
-                    g.RemoveFeature(GCasePreposition);
+                    g.RemoveFeature(pl::GCasePreposition);
                 }
                 withA = !nearVerb;
                 form = !nearVerb ? EsAfterPreposition : dative ? EsDative : EsAccusative;
