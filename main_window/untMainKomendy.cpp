@@ -47,44 +47,16 @@ namespace {
 constexpr int FeatureInflectionWindow = 3;
 constexpr int FeatureUnitConversion = 4;
 
-// The commands that are menu items of their own, with their caption's
-// number (the grammar items take theirs from ApplyInterfaceTexts).
-struct TItemRow {
-    const char* Name;
-    int Text;
-};
-constexpr TItemRow ItemRows[] = {
-    {"actWklej2", 305},
-    {"mniEdycjaUsunPrzeklad", 310},
-    {"mniPlikZakoncz", 260},
-    {"mniNarzedziaSlownikWOknieBrak", 419},
-    {"mniNarzedziaSlownikWOknieZLewej", 420},
-    {"mniNarzedziaSlownikWOknieZPrawej", 421},
-    {"mniAutokorektaWOknie", 417},
-    {"mniNarzedziaImportuj", 0},
-    {"mniOpcjeTrybPracy", 452},
-    {"mniOpcjeTekst", 453},
-    {"mniOpcjeInne", 454},
-    {"mniOpcjePreferencje", 455},
-    {"mniOpcjeKlawiatura", 456},
-    {"mniOpcjeGramatykaPl", 0},
-    {"mniOpcjeGramatykaEn", 0},
-    {"mniOpcjeGramatykaDe", 0},
-    {"mniOpcjeGramatykaFr", 0},
-    {"mniOpcjeGramatykaIt", 0},
-    {"mniOpcjeGramatykaEs", 0},
-    {"mniOpcjeGramatykaRu", 0},
-    {"mniOpcjeHotKey", 468},
-    {"mniOpcjePaskiStanu", 0},
-    {"mniOpcjePasekNarz", 0},
-    {"mniOpcjePasekStanuProgramu", 0},
-    {"mniOpcjeZapiszPref", 458},
-    {"mniFormatPasek", 0},
-    {"mniFormatOdrebne", 355},
-    {"mniFormatUstawieniaStand", 356},
-    {"mniPomocOdmieniacz", 529},
-    {"mniKonwerterJedn", 505},
-    {"mniPomocInformacje", 504},
+// The commands that are menu items of their own (their captions come from
+// ApplyInterfaceTexts).
+constexpr const char* ItemNames[] = {
+    "actWklej2", "mniEdycjaUsunPrzeklad", "mniPlikZakoncz", "mniNarzedziaSlownikWOknieBrak",
+    "mniNarzedziaSlownikWOknieZLewej", "mniNarzedziaSlownikWOknieZPrawej", "mniAutokorektaWOknie",
+    "mniNarzedziaImportuj", "mniOpcjeTrybPracy", "mniOpcjeTekst", "mniOpcjeInne", "mniOpcjePreferencje",
+    "mniOpcjeKlawiatura", "mniOpcjeGramatykaPl", "mniOpcjeGramatykaEn", "mniOpcjeGramatykaDe", "mniOpcjeGramatykaFr",
+    "mniOpcjeGramatykaIt", "mniOpcjeGramatykaEs", "mniOpcjeGramatykaRu", "mniOpcjeHotKey", "mniOpcjePaskiStanu",
+    "mniOpcjePasekNarz", "mniOpcjePasekStanuProgramu", "mniOpcjeZapiszPref", "mniFormatPasek", "mniFormatOdrebne",
+    "mniFormatUstawieniaStand", "mniPomocOdmieniacz", "mniKonwerterJedn", "mniPomocInformacje",
 };
 
 struct TShortcutRow {
@@ -162,48 +134,47 @@ constexpr TGrammarRow GrammarRows[] = {
 // submenu (its items in a row of its own), "#help" where the help files go.
 struct TMenuRow {
     const char* Name;
-    int Text;
     std::vector<const char*> Items;
 };
 
 const std::vector<TMenuRow>& MenuRows() {
     static const std::vector<TMenuRow> rows{
-        {"mniPlik", 251,
+        {"mniPlik",
          {"actNowy", "actOtworz", "actDolaczPlik", "actOtworzTlumaczenie", "actZapisz", "actZapiszJako", "-",
           "actImport", "actEksport", "-", "actWorkplaceOpen", "actWorkplaceSave", "-", "actZamknijZakladke",
           "actZamknijWszystkieZakladki", "-", "actTlumaczPlikHTML", "-", "actDrukuj", "actUstawieniaDrukarki",
           "actWyslijTlumaczenie", "-"}},
-        {"mniEdycja", 301,
+        {"mniEdycja",
          {"actCofnij", "-", "actWytnij", "actKopiuj", "actWklej", "actWyczysc", "-", "actZaznaczWszystko",
           "actZaznaczZdanie", "actRozszerzZaznaczenie", "-", "actSzukaj", "actZamien", "-", "@mniZmienWielkosc", "-",
           "mniEdycjaUsunPrzeklad"}},
-        {"mniZmienWielkosc", 313,
+        {"mniZmienWielkosc",
          {"actZmienWielkoscDuze", "actZmienWielkoscMale", "actZmienWielkoscZdanie", "actZmienWielkoscKapitalizuj",
           "actZmienWielkoscZamien", "-", "actZmienWielkoscAuto"}},
-        {"mniFormat", 351,
+        {"mniFormat",
          {"actCzcionka", "-", "mniFormatPasek", "mniFormatOdrebne", "mniFormatUstawieniaStand", "-",
           "actCzcionkaEdycji"}},
-        {"mniNarzedzia", 401,
+        {"mniNarzedzia",
          {"actTlumacz", "actTlumaczOdKursora", "actTlumaczDoKursora", "actTlumaczBiezaceZdanie",
           "actTlumaczZaznaczenie", "actTlumaczPoAkapicie", "actTlumaczPoZdaniu", "actPonowniePrzetlumacz",
           "actDodajZdanieDoArchiwum", "-", "@mniNarzedziaSlownikWOknie", "mniAutokorektaWOknie", "actSledzZdania",
           "actSledzSlowa", "actZdania", "actNarzedziaPodpowiedziWDymkach", "-", "mniNarzedziaSprawdzPisownie",
           "actPisowniaOpcje", "-", "mniNarzedziaImportuj", "actWordEksport"}},
-        {"mniNarzedziaSlownikWOknie", 418,
+        {"mniNarzedziaSlownikWOknie",
          {"mniNarzedziaSlownikWOknieBrak", "mniNarzedziaSlownikWOknieZLewej", "mniNarzedziaSlownikWOknieZPrawej"}},
-        {"mniSlowniki", 431,
+        {"mniSlowniki",
          {"actSlownik", "actDodaj", "actSlownikiUzytkownika", "-", "actArchiwumZdan", "actArchiwumZdanDodaj",
           "actSlowaNietlumaczone", "-", "actSlownikiArchiwizacjaZapis", "actSlownikiArchiwizacjaOdczyt"}},
-        {"mniOpcje", 451,
+        {"mniOpcje",
          {"mniOpcjeTrybPracy", "mniOpcjeTekst", "mniOpcjeInne", "mniOpcjePreferencje", "mniOpcjeKlawiatura",
           "mniOpcjeGramatykaPl", "mniOpcjeGramatykaEn", "mniOpcjeGramatykaDe", "mniOpcjeGramatykaFr",
           "mniOpcjeGramatykaIt", "mniOpcjeGramatykaEs", "mniOpcjeGramatykaRu", "mniOpcjeHotKey", "-",
           "actKonwersjaPodczasTlumaczenia", "-", "actCzcionkaInterfejsu", "@mniJezykInterfejsu",
           "@mniKierunekTlumaczenia", "-", "actWidok", "mniOpcjePaskiStanu", "mniOpcjePasekNarz",
           "mniOpcjePasekStanuProgramu", "-", "mniOpcjeZapiszPref"}},
-        {"mniJezykInterfejsu", 470, {}},
-        {"mniKierunekTlumaczenia", 471, {}},
-        {"mniPomoc", 501,
+        {"mniJezykInterfejsu", {}},
+        {"mniKierunekTlumaczenia", {}},
+        {"mniPomoc",
          {"actPomoc", "#help", "mniPomocOdmieniacz", "mniKonwerterJedn", "-", "actSprawdzAktualizacje", "-",
           "mniPomocInformacje"}},
     };
@@ -282,10 +253,9 @@ QMenu* TfrmMain::Menu(const char* name) const {
 }
 
 void TfrmMain::BuildMenus() {
-    for (const TItemRow& row : ItemRows) {
+    for (const char* name : ItemNames) {
         auto* item = new QAction(this);
-        item->setObjectName(QString::fromLatin1(row.Name));
-        if (row.Text > 0) item->setProperty("textNumber", row.Text);
+        item->setObjectName(QString::fromLatin1(name));
         Actions[item->objectName()] = item;
     }
     mniOpcjePasekNarz = Action("mniOpcjePasekNarz");
@@ -295,7 +265,6 @@ void TfrmMain::BuildMenus() {
     for (const TMenuRow& row : MenuRows()) {
         auto* menu = new QMenu(this);
         menu->setObjectName(QString::fromLatin1(row.Name));
-        menu->setProperty("textNumber", row.Text);
         Menus[menu->objectName()] = menu;
     }
     for (const TMenuRow& row : MenuRows()) {
@@ -352,8 +321,6 @@ void TfrmMain::BuildMenus() {
             pmnMain->addAction(Action(name));
         }
     }
-    pmiZmien->setProperty("textNumber", 583);
-    pmiWiki->setProperty("textNumber", 640);
     // The frame's changes show only when it has put some in.
     connect(pmnMain, &QMenu::aboutToShow, this,
             [this] { pmiZmien->setVisible(pmiZmien->menu() && !pmiZmien->menu()->isEmpty()); });
