@@ -177,6 +177,8 @@ class TfrmMain : public QMainWindow {
     void ShowDictionaryWindow();
     // The toggling captions of the menus by the present state.
     void UpdateToggleCaptions();
+    // "Grammar (language)" on each grammar item of the options menu.
+    void UpdateGrammarCaptions();
     void BuildHelpFileItems();
 
     // ---- interface texts (untMainTeksty.cpp)

@@ -33,6 +33,7 @@
 #include "settings/qt/untTransDataModule.h"
 #include "settings/qt/untTransUstawieniaQt.h"
 #include "settings/untSettingsLists.h"
+#include "settings/untTextOutput.h"
 #include "settings/untTransUstawienia.h"
 #include "translator_window/untDictionaryPane.h"
 #include "translator_window/untKonwJedn.h"
@@ -586,6 +587,13 @@ void TfrmMain::BuildCommands() {
         frmInfo().exec();
         InCommand = before;
     });
+}
+
+void TfrmMain::UpdateGrammarCaptions() {
+    const QString grammar = UiTextQ(457);
+    for (const TGrammarRow& row : GrammarRows)
+        Action(row.Name)->setText(
+            QStringLiteral("%1 (%2)").arg(grammar, QString::fromStdU16String(LanguageNameW(row.Language))));
 }
 
 void TfrmMain::BuildHelpFileItems() {

@@ -163,18 +163,6 @@ constexpr const char* CaptionHints[] = {
     "actSlownikiArchiwizacjaOdczyt", "actCzcionkaInterfejsu", "actKonwersjaPodczasTlumaczenia", "actPomoc",
 };
 
-// The grammar items with the number of their language's name in the text
-// table (not capitalised).
-struct TGrammarText {
-    const char* Name;
-    int LanguageText;
-};
-constexpr TGrammarText GrammarTexts[] = {
-    {"mniOpcjeGramatykaPl", 11}, {"mniOpcjeGramatykaEn", 12}, {"mniOpcjeGramatykaDe", 17},
-    {"mniOpcjeGramatykaFr", 13}, {"mniOpcjeGramatykaIt", 19}, {"mniOpcjeGramatykaEs", 42},
-    {"mniOpcjeGramatykaRu", 49},
-};
-
 QString WithoutAccelerators(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
 
 void SetText(QObject* control, TProp property, const QString& text) {
@@ -231,9 +219,7 @@ void TfrmMain::ApplyInterfaceTexts() {
         if (QAction* action = Action(name)) action->setToolTip(WithoutAccelerators(action->text()));
     btnTlumacz->setToolTip(Action("actTlumacz")->toolTip());
 
-    const QString grammar = UiTextQ(457);
-    for (const TGrammarText& row : GrammarTexts)
-        Action(row.Name)->setText(QStringLiteral("%1 (%2)").arg(grammar, UiTextQ(row.LanguageText)));
+    UpdateGrammarCaptions();
 
     UpdateToggleCaptions();
     BuildHelpFileItems();
