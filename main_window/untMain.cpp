@@ -805,7 +805,8 @@ void TfrmMain::BuildPairMenus() {
     mniJezykInterfejsu->clear();
     mniJezykInterfejsu->menuAction()->setVisible(s.UILanguages().Count() > 1);
     for (const TJezykItem& language : s.UILanguages().Items()) {
-        QAction* action = mniJezykInterfejsu->addAction(InterfaceLanguageCaption(language.Language));
+        QAction* action =
+            mniJezykInterfejsu->addAction(QString::fromStdU16String(NativeLanguageCaption(language.Language)));
         action->setCheckable(true);
         action->setChecked(language.Language == s.JezykInterfejsu);
         connect(action, &QAction::triggered, this, [id = language.Language] { Settings().SetUILanguage(id); });

@@ -181,10 +181,6 @@ class TfrmMain : public QMainWindow {
     void UpdateGrammarCaptions();
     void BuildHelpFileItems();
 
-    // ---- interface texts (untMainTeksty.cpp)
-    // The name of an interface language in its own language, capitalised.
-    static QString InterfaceLanguageCaption(TLanguageId language);
-
     // ---- state
     TfraTranslationWindow* CurrentFrame = nullptr;
     TTransWindows Tabs;

@@ -599,15 +599,7 @@ void TfrmMain::UpdateGrammarCaptions() {
 void TfrmMain::BuildHelpFileItems() {
     for (QAction* item : helpFileItems_) delete item;
     helpFileItems_.clear();
-    QMenu* help = Menu("mniPomoc");
-    for (const TPlikPomocyItem& file : Settings().HelpFiles().Items()) {
-        auto* action = new QAction(QString::fromStdU16String(file.Caption), help);
-        help->insertAction(helpFilesEnd_, action);
-        connect(action, &QAction::triggered, this, [path = file.Path, context = file.HelpContext] {
-            OpenHelp(QString::fromStdString(path), context, false, Settings().JezykInterfejsu);
-        });
-        helpFileItems_ << action;
-    }
+    helpFileItems_ = InsertHelpFileItems(Menu("mniPomoc"), helpFilesEnd_);
 }
 
 void TfrmMain::CloseTabCommand() {

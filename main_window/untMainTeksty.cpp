@@ -186,11 +186,6 @@ void SetText(QObject* control, TProp property, const QString& text) {
 
 } // namespace
 
-QString TfrmMain::InterfaceLanguageCaption(TLanguageId language) {
-    const std::string_view native = LangConsts[language].NativeName;
-    return QString::fromStdU16String(WideCapitalise(AnsiToWideLang(native, language), true));
-}
-
 void TfrmMain::ApplyInterfaceTexts() {
     TTransUstawienia& s = Settings();
     setProperty(HelpContextProperty, HelpContextMain);
@@ -236,7 +231,7 @@ void TfrmMain::ApplyInterfaceTexts() {
     const std::vector<TJezykItem>& offered = s.UILanguages().Items();
     for (int i = 0; i < languages.size() && i < static_cast<int>(offered.size()); ++i) {
         const TLanguageId language = offered[static_cast<std::size_t>(i)].Language;
-        languages[i]->setText(InterfaceLanguageCaption(language));
+        languages[i]->setText(QString::fromStdU16String(NativeLanguageCaption(language)));
         languages[i]->setChecked(language == s.JezykInterfejsu);
     }
     if (cmbLanguagePair->count() == static_cast<int>(pairs.size())) {
