@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
@@ -343,23 +344,20 @@ void TfrmMain::BuildCommands() {
     // A command of the frame; those marked in command keep the clipboard
     // import away while their dialogs are open. The document commands of
     // the frame wait for the end of a run: they would change a pane under it.
-    const auto onFrame = [this](const char* name, bool inCommand, auto call) {
-        connect(Action(name), &QAction::triggered, this, [this, inCommand, call] {
-            if (!CurrentFrame) return;
-            const bool before = InCommand;
+    // The frame takes the command only when the guard lets it.
+    const auto onFrameWhen = [this](const char* name, auto guard, bool inCommand, auto call) {
+        connect(Action(name), &QAction::triggered, this, [this, guard, inCommand, call] {
+            if (!CurrentFrame || !guard()) return;
+            const QScopedValueRollback<bool> command(InCommand);
             if (inCommand) InCommand = true;
             call(*CurrentFrame);
-            InCommand = before;
         });
     };
-    const auto onIdleFrame = [this](const char* name, auto call) {
-        connect(Action(name), &QAction::triggered, this, [this, call] {
-            if (!CurrentFrame || Busy) return;
-            const bool before = InCommand;
-            InCommand = true;
-            call(*CurrentFrame);
-            InCommand = before;
-        });
+    const auto onFrame = [onFrameWhen](const char* name, bool inCommand, auto call) {
+        onFrameWhen(name, [] { return true; }, inCommand, call);
+    };
+    const auto onIdleFrame = [this, onFrameWhen](const char* name, auto call) {
+        onFrameWhen(name, [this] { return !Busy; }, true, call);
     };
 
     const QList<QIcon>& icons = dmTrans().imlIkony;
@@ -368,22 +366,14 @@ void TfrmMain::BuildCommands() {
     // ---- file
     on("actNowy", [this] {
         if (Busy) return;
-        const bool before = InCommand;
-        InCommand = true;
+        const QScopedValueRollback<bool> command(InCommand, true);
         AddTab();
-        InCommand = before;
     });
     onIdleFrame("actOtworz", [](TfraTranslationWindow& f) { f.OpenFile(); });
     // Left enabled during a run: they act, on another tab than the run's
     // (the run writes into that tab's panes, which it holds read-only).
-    const auto onFrameBesideRun = [this](const char* name, auto call) {
-        connect(Action(name), &QAction::triggered, this, [this, call] {
-            if (!CurrentFrame || (Busy && CurrentFrame == RunFrame)) return;
-            const bool before = InCommand;
-            InCommand = true;
-            call(*CurrentFrame);
-            InCommand = before;
-        });
+    const auto onFrameBesideRun = [this, onFrameWhen](const char* name, auto call) {
+        onFrameWhen(name, [this] { return !(Busy && CurrentFrame == RunFrame); }, true, call);
     };
     onFrameBesideRun("actOtworzTlumaczenie", [](TfraTranslationWindow& f) { f.OpenTranslationFile(); });
     onIdleFrame("actDolaczPlik", [](TfraTranslationWindow& f) { f.AppendFile(); });
@@ -413,14 +403,12 @@ void TfrmMain::BuildCommands() {
         if (dm.AskPrint(this)) f.PrintActivePane(dm.Printer());
     });
     on("actUstawieniaDrukarki", [this] {
-        const bool before = InCommand;
-        InCommand = true;
+        const QScopedValueRollback<bool> command(InCommand, true);
         TdmTrans& dm = dmTrans();
         if (!dm.PrintersInstalled())
             frmPytanie().Ask(this, UiTextQ(106), TfrmPytanie::KindMessage);
         else
             dm.AskPrinterSetup(this);
-        InCommand = before;
     });
     on("mniPlikZakoncz", [this] { close(); });
 
@@ -582,10 +570,8 @@ void TfrmMain::BuildCommands() {
     on("mniKonwerterJedn", [this] { ProgramWindow<TfrmKonwJedn>(this).show(); });
     on("actSprawdzAktualizacje", [] { Settings().RunUpdater(true); });
     on("mniPomocInformacje", [this] {
-        const bool before = InCommand;
-        InCommand = true;
+        const QScopedValueRollback<bool> command(InCommand, true);
         frmInfo().exec();
-        InCommand = before;
     });
 }
 
