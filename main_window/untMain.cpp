@@ -314,7 +314,7 @@ void TfrmMain::BuildToolbars() {
             btnOpcje->setText(QStringLiteral("⚙"));
             tbrMain->addWidget(btnOpcje);
         } else if (QLatin1String(item) == QLatin1String("*Eksportuj")) {
-            btnEksportuj = new QToolButton(tbrMain);
+            auto* btnEksportuj = new QToolButton(tbrMain);
             btnEksportuj->setObjectName(QStringLiteral("btnEksportuj"));
             btnEksportuj->setDefaultAction(Action("actWordEksport"));
             tbrMain->addWidget(btnEksportuj);

@@ -163,7 +163,6 @@ class TfrmMain : public QMainWindow {
     QAction* pmiZmien = nullptr; // pmnMain's submenu of the frame's changes
     QAction* pmiWiki = nullptr;  // pmnMain's submenu of encyclopedia articles
     QToolButton* btnOpcje = nullptr;
-    QToolButton* btnEksportuj = nullptr;
     void actZamknijWszystkieZakladkiExecute();
     void actKopiujExecute();
     void actWklej2Execute();
