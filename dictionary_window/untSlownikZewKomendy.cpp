@@ -504,9 +504,8 @@ void TfrmSlownikZew::BuildPairAndLanguageMenus() {
     mniJezykInterfejsu->clear();
     int index = 0;
     for (const TJezykItem& language : s.UILanguages().Items()) {
-        const std::string_view native = LangConsts[language.Language].NativeName;
-        const std::u16string name = WideCapitalise(AnsiToWideLang(native, language.Language), true);
-        QAction* action = mniJezykInterfejsu->addAction(QString::fromStdU16String(name));
+        QAction* action =
+            mniJezykInterfejsu->addAction(QString::fromStdU16String(NativeLanguageCaption(language.Language)));
         action->setProperty("Tag", index++);
         action->setCheckable(true);
         action->setChecked(language.Language == s.JezykInterfejsu);
@@ -519,14 +518,7 @@ void TfrmSlownikZew::BuildHelpFileItems() {
     for (QAction* item : helpFileItems_) delete item;
     helpFileItems_.clear();
     if (!mainRole_) return;
-    for (const TPlikPomocyItem& file : Settings().HelpFiles().Items()) {
-        auto* action = new QAction(QString::fromStdU16String(file.Caption), mniPomoc);
-        mniPomoc->insertAction(helpFilesEnd_, action);
-        connect(action, &QAction::triggered, this, [path = file.Path, context = file.HelpContext] {
-            OpenHelp(QString::fromStdString(path), context, false, Settings().JezykInterfejsu);
-        });
-        helpFileItems_ << action;
-    }
+    helpFileItems_ = InsertHelpFileItems(mniPomoc, helpFilesEnd_);
 }
 
 // ---------------------------------------------------------------- texts

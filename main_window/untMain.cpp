@@ -60,76 +60,21 @@ int RoundEven(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-// The actions of the window with the number of their caption.
-struct TActionRow {
-    const char* Name;
-    int Text;
-};
-constexpr TActionRow ActionRows[] = {
-    {"actNowy", 252},
-    {"actOtworz", 253},
-    {"actZapisz", 254},
-    {"actZapiszJako", 255},
-    {"actImport", 256},
-    {"actEksport", 257},
-    {"actDrukuj", 258},
-    {"actUstawieniaDrukarki", 259},
-    {"actDolaczPlik", 261},
-    {"actWyslijTlumaczenie", 262},
-    {"actOtworzTlumaczenie", 263},
-    {"actWorkplaceOpen", 264},
-    {"actWorkplaceSave", 265},
-    {"actZamknijZakladke", 267},
-    {"actTlumaczPlikHTML", 268},
-    {"actZamknijWszystkieZakladki", 269},
-    {"actCofnij", 302},
-    {"actWytnij", 303},
-    {"actKopiuj", 304},
-    {"actKopiuj2", 304},
-    {"actWklej", 305},
-    {"actWyczysc", 306},
-    {"actZaznaczWszystko", 307},
-    {"actSzukaj", 308},
-    {"actZamien", 309},
-    {"actZaznaczZdanie", 311},
-    {"actRozszerzZaznaczenie", 312},
-    {"actZmienWielkoscDuze", 314},
-    {"actZmienWielkoscMale", 315},
-    {"actZmienWielkoscZdanie", 316},
-    {"actZmienWielkoscKapitalizuj", 317},
-    {"actZmienWielkoscZamien", 318},
-    {"actZmienWielkoscAuto", 319},
-    {"actCzcionka", 352},
-    {"actCzcionkaEdycji", 357},
-    {"actTlumacz", 402},
-    {"actTlumaczOdKursora", 403},
-    {"actTlumaczDoKursora", 404},
-    {"actTlumaczZaznaczenie", 405},
-    {"actTlumaczPoZdaniu", 406},
-    {"actTlumaczPoAkapicie", 445},
-    {"actWordEksport", 412},
-    {"actSledzZdania", 414},
-    {"actZdania", 415},
-    {"actPonowniePrzetlumacz", 416},
-    {"actDodajZdanieDoArchiwum", 432},
-    {"actSledzSlowa", 422},
-    {"actTlumaczBiezaceZdanie", 423},
-    {"mniNarzedziaSprawdzPisownie", 409},
-    {"actPisowniaOpcje", 427},
-    {"actNarzedziaPodpowiedziWDymkach", 808},
-    {"actSlownik", 407},
-    {"actDodaj", 408},
-    {"actSlownikiUzytkownika", 428},
-    {"actArchiwumZdan", 429},
-    {"actArchiwumZdanDodaj", 430},
-    {"actSlowaNietlumaczone", 441},
-    {"actSlownikiArchiwizacjaZapis", 442},
-    {"actSlownikiArchiwizacjaOdczyt", 443},
-    {"actCzcionkaInterfejsu", 465},
-    {"actKonwersjaPodczasTlumaczenia", 482},
-    {"actPomoc", 502},
-    {"actSprawdzAktualizacje", 506},
-    {"actWidok", 467},
+// The actions of the window (their captions come from ApplyInterfaceTexts).
+constexpr const char* ActionNames[] = {
+    "actNowy", "actOtworz", "actZapisz", "actZapiszJako", "actImport", "actEksport", "actDrukuj",
+    "actUstawieniaDrukarki", "actDolaczPlik", "actWyslijTlumaczenie", "actOtworzTlumaczenie", "actWorkplaceOpen",
+    "actWorkplaceSave", "actZamknijZakladke", "actTlumaczPlikHTML", "actZamknijWszystkieZakladki", "actCofnij",
+    "actWytnij", "actKopiuj", "actKopiuj2", "actWklej", "actWyczysc", "actZaznaczWszystko", "actSzukaj", "actZamien",
+    "actZaznaczZdanie", "actRozszerzZaznaczenie", "actZmienWielkoscDuze", "actZmienWielkoscMale",
+    "actZmienWielkoscZdanie", "actZmienWielkoscKapitalizuj", "actZmienWielkoscZamien", "actZmienWielkoscAuto",
+    "actCzcionka", "actCzcionkaEdycji", "actTlumacz", "actTlumaczOdKursora", "actTlumaczDoKursora",
+    "actTlumaczZaznaczenie", "actTlumaczPoZdaniu", "actTlumaczPoAkapicie", "actWordEksport", "actSledzZdania",
+    "actZdania", "actPonowniePrzetlumacz", "actDodajZdanieDoArchiwum", "actSledzSlowa", "actTlumaczBiezaceZdanie",
+    "mniNarzedziaSprawdzPisownie", "actPisowniaOpcje", "actNarzedziaPodpowiedziWDymkach", "actSlownik", "actDodaj",
+    "actSlownikiUzytkownika", "actArchiwumZdan", "actArchiwumZdanDodaj", "actSlowaNietlumaczone",
+    "actSlownikiArchiwizacjaZapis", "actSlownikiArchiwizacjaOdczyt", "actCzcionkaInterfejsu",
+    "actKonwersjaPodczasTlumaczenia", "actPomoc", "actSprawdzAktualizacje", "actWidok",
 };
 
 // The main toolbar: action names, "-" a separator.
@@ -320,11 +265,10 @@ QAction* TfrmMain::Action(const char* name) const {
 }
 
 void TfrmMain::BuildActions() {
-    for (const TActionRow& row : ActionRows) {
+    for (const char* name : ActionNames) {
         auto* action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(row.Name));
-        action->setProperty("textNumber", row.Text);
-        Actions[QString::fromLatin1(row.Name)] = action;
+        action->setObjectName(QString::fromLatin1(name));
+        Actions[QString::fromLatin1(name)] = action;
     }
     for (const char* name : {"actSledzZdania", "actSledzSlowa", "actZdania", "actNarzedziaPodpowiedziWDymkach",
                              "actKonwersjaPodczasTlumaczenia"})
@@ -370,7 +314,7 @@ void TfrmMain::BuildToolbars() {
             btnOpcje->setText(QStringLiteral("⚙"));
             tbrMain->addWidget(btnOpcje);
         } else if (QLatin1String(item) == QLatin1String("*Eksportuj")) {
-            btnEksportuj = new QToolButton(tbrMain);
+            auto* btnEksportuj = new QToolButton(tbrMain);
             btnEksportuj->setObjectName(QStringLiteral("btnEksportuj"));
             btnEksportuj->setDefaultAction(Action("actWordEksport"));
             tbrMain->addWidget(btnEksportuj);
@@ -861,7 +805,8 @@ void TfrmMain::BuildPairMenus() {
     mniJezykInterfejsu->clear();
     mniJezykInterfejsu->menuAction()->setVisible(s.UILanguages().Count() > 1);
     for (const TJezykItem& language : s.UILanguages().Items()) {
-        QAction* action = mniJezykInterfejsu->addAction(InterfaceLanguageCaption(language.Language));
+        QAction* action =
+            mniJezykInterfejsu->addAction(QString::fromStdU16String(NativeLanguageCaption(language.Language)));
         action->setCheckable(true);
         action->setChecked(language.Language == s.JezykInterfejsu);
         connect(action, &QAction::triggered, this, [id = language.Language] { Settings().SetUILanguage(id); });

@@ -163,7 +163,6 @@ class TfrmMain : public QMainWindow {
     QAction* pmiZmien = nullptr; // pmnMain's submenu of the frame's changes
     QAction* pmiWiki = nullptr;  // pmnMain's submenu of encyclopedia articles
     QToolButton* btnOpcje = nullptr;
-    QToolButton* btnEksportuj = nullptr;
     void actZamknijWszystkieZakladkiExecute();
     void actKopiujExecute();
     void actWklej2Execute();
@@ -177,11 +176,9 @@ class TfrmMain : public QMainWindow {
     void ShowDictionaryWindow();
     // The toggling captions of the menus by the present state.
     void UpdateToggleCaptions();
+    // "Grammar (language)" on each grammar item of the options menu.
+    void UpdateGrammarCaptions();
     void BuildHelpFileItems();
-
-    // ---- interface texts (untMainTeksty.cpp)
-    // The name of an interface language in its own language, capitalised.
-    static QString InterfaceLanguageCaption(TLanguageId language);
 
     // ---- state
     TfraTranslationWindow* CurrentFrame = nullptr;

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
@@ -33,6 +34,7 @@
 #include "settings/qt/untTransDataModule.h"
 #include "settings/qt/untTransUstawieniaQt.h"
 #include "settings/untSettingsLists.h"
+#include "settings/untTextOutput.h"
 #include "settings/untTransUstawienia.h"
 #include "translator_window/untDictionaryPane.h"
 #include "translator_window/untKonwJedn.h"
@@ -47,44 +49,16 @@ namespace {
 constexpr int FeatureInflectionWindow = 3;
 constexpr int FeatureUnitConversion = 4;
 
-// The commands that are menu items of their own, with their caption's
-// number (the grammar items take theirs from ApplyInterfaceTexts).
-struct TItemRow {
-    const char* Name;
-    int Text;
-};
-constexpr TItemRow ItemRows[] = {
-    {"actWklej2", 305},
-    {"mniEdycjaUsunPrzeklad", 310},
-    {"mniPlikZakoncz", 260},
-    {"mniNarzedziaSlownikWOknieBrak", 419},
-    {"mniNarzedziaSlownikWOknieZLewej", 420},
-    {"mniNarzedziaSlownikWOknieZPrawej", 421},
-    {"mniAutokorektaWOknie", 417},
-    {"mniNarzedziaImportuj", 0},
-    {"mniOpcjeTrybPracy", 452},
-    {"mniOpcjeTekst", 453},
-    {"mniOpcjeInne", 454},
-    {"mniOpcjePreferencje", 455},
-    {"mniOpcjeKlawiatura", 456},
-    {"mniOpcjeGramatykaPl", 0},
-    {"mniOpcjeGramatykaEn", 0},
-    {"mniOpcjeGramatykaDe", 0},
-    {"mniOpcjeGramatykaFr", 0},
-    {"mniOpcjeGramatykaIt", 0},
-    {"mniOpcjeGramatykaEs", 0},
-    {"mniOpcjeGramatykaRu", 0},
-    {"mniOpcjeHotKey", 468},
-    {"mniOpcjePaskiStanu", 0},
-    {"mniOpcjePasekNarz", 0},
-    {"mniOpcjePasekStanuProgramu", 0},
-    {"mniOpcjeZapiszPref", 458},
-    {"mniFormatPasek", 0},
-    {"mniFormatOdrebne", 355},
-    {"mniFormatUstawieniaStand", 356},
-    {"mniPomocOdmieniacz", 529},
-    {"mniKonwerterJedn", 505},
-    {"mniPomocInformacje", 504},
+// The commands that are menu items of their own (their captions come from
+// ApplyInterfaceTexts).
+constexpr const char* ItemNames[] = {
+    "actWklej2", "mniEdycjaUsunPrzeklad", "mniPlikZakoncz", "mniNarzedziaSlownikWOknieBrak",
+    "mniNarzedziaSlownikWOknieZLewej", "mniNarzedziaSlownikWOknieZPrawej", "mniAutokorektaWOknie",
+    "mniNarzedziaImportuj", "mniOpcjeTrybPracy", "mniOpcjeTekst", "mniOpcjeInne", "mniOpcjePreferencje",
+    "mniOpcjeKlawiatura", "mniOpcjeGramatykaPl", "mniOpcjeGramatykaEn", "mniOpcjeGramatykaDe", "mniOpcjeGramatykaFr",
+    "mniOpcjeGramatykaIt", "mniOpcjeGramatykaEs", "mniOpcjeGramatykaRu", "mniOpcjeHotKey", "mniOpcjePaskiStanu",
+    "mniOpcjePasekNarz", "mniOpcjePasekStanuProgramu", "mniOpcjeZapiszPref", "mniFormatPasek", "mniFormatOdrebne",
+    "mniFormatUstawieniaStand", "mniPomocOdmieniacz", "mniKonwerterJedn", "mniPomocInformacje",
 };
 
 struct TShortcutRow {
@@ -162,48 +136,47 @@ constexpr TGrammarRow GrammarRows[] = {
 // submenu (its items in a row of its own), "#help" where the help files go.
 struct TMenuRow {
     const char* Name;
-    int Text;
     std::vector<const char*> Items;
 };
 
 const std::vector<TMenuRow>& MenuRows() {
     static const std::vector<TMenuRow> rows{
-        {"mniPlik", 251,
+        {"mniPlik",
          {"actNowy", "actOtworz", "actDolaczPlik", "actOtworzTlumaczenie", "actZapisz", "actZapiszJako", "-",
           "actImport", "actEksport", "-", "actWorkplaceOpen", "actWorkplaceSave", "-", "actZamknijZakladke",
           "actZamknijWszystkieZakladki", "-", "actTlumaczPlikHTML", "-", "actDrukuj", "actUstawieniaDrukarki",
           "actWyslijTlumaczenie", "-"}},
-        {"mniEdycja", 301,
+        {"mniEdycja",
          {"actCofnij", "-", "actWytnij", "actKopiuj", "actWklej", "actWyczysc", "-", "actZaznaczWszystko",
           "actZaznaczZdanie", "actRozszerzZaznaczenie", "-", "actSzukaj", "actZamien", "-", "@mniZmienWielkosc", "-",
           "mniEdycjaUsunPrzeklad"}},
-        {"mniZmienWielkosc", 313,
+        {"mniZmienWielkosc",
          {"actZmienWielkoscDuze", "actZmienWielkoscMale", "actZmienWielkoscZdanie", "actZmienWielkoscKapitalizuj",
           "actZmienWielkoscZamien", "-", "actZmienWielkoscAuto"}},
-        {"mniFormat", 351,
+        {"mniFormat",
          {"actCzcionka", "-", "mniFormatPasek", "mniFormatOdrebne", "mniFormatUstawieniaStand", "-",
           "actCzcionkaEdycji"}},
-        {"mniNarzedzia", 401,
+        {"mniNarzedzia",
          {"actTlumacz", "actTlumaczOdKursora", "actTlumaczDoKursora", "actTlumaczBiezaceZdanie",
           "actTlumaczZaznaczenie", "actTlumaczPoAkapicie", "actTlumaczPoZdaniu", "actPonowniePrzetlumacz",
           "actDodajZdanieDoArchiwum", "-", "@mniNarzedziaSlownikWOknie", "mniAutokorektaWOknie", "actSledzZdania",
           "actSledzSlowa", "actZdania", "actNarzedziaPodpowiedziWDymkach", "-", "mniNarzedziaSprawdzPisownie",
           "actPisowniaOpcje", "-", "mniNarzedziaImportuj", "actWordEksport"}},
-        {"mniNarzedziaSlownikWOknie", 418,
+        {"mniNarzedziaSlownikWOknie",
          {"mniNarzedziaSlownikWOknieBrak", "mniNarzedziaSlownikWOknieZLewej", "mniNarzedziaSlownikWOknieZPrawej"}},
-        {"mniSlowniki", 431,
+        {"mniSlowniki",
          {"actSlownik", "actDodaj", "actSlownikiUzytkownika", "-", "actArchiwumZdan", "actArchiwumZdanDodaj",
           "actSlowaNietlumaczone", "-", "actSlownikiArchiwizacjaZapis", "actSlownikiArchiwizacjaOdczyt"}},
-        {"mniOpcje", 451,
+        {"mniOpcje",
          {"mniOpcjeTrybPracy", "mniOpcjeTekst", "mniOpcjeInne", "mniOpcjePreferencje", "mniOpcjeKlawiatura",
           "mniOpcjeGramatykaPl", "mniOpcjeGramatykaEn", "mniOpcjeGramatykaDe", "mniOpcjeGramatykaFr",
           "mniOpcjeGramatykaIt", "mniOpcjeGramatykaEs", "mniOpcjeGramatykaRu", "mniOpcjeHotKey", "-",
           "actKonwersjaPodczasTlumaczenia", "-", "actCzcionkaInterfejsu", "@mniJezykInterfejsu",
           "@mniKierunekTlumaczenia", "-", "actWidok", "mniOpcjePaskiStanu", "mniOpcjePasekNarz",
           "mniOpcjePasekStanuProgramu", "-", "mniOpcjeZapiszPref"}},
-        {"mniJezykInterfejsu", 470, {}},
-        {"mniKierunekTlumaczenia", 471, {}},
-        {"mniPomoc", 501,
+        {"mniJezykInterfejsu", {}},
+        {"mniKierunekTlumaczenia", {}},
+        {"mniPomoc",
          {"actPomoc", "#help", "mniPomocOdmieniacz", "mniKonwerterJedn", "-", "actSprawdzAktualizacje", "-",
           "mniPomocInformacje"}},
     };
@@ -282,10 +255,9 @@ QMenu* TfrmMain::Menu(const char* name) const {
 }
 
 void TfrmMain::BuildMenus() {
-    for (const TItemRow& row : ItemRows) {
+    for (const char* name : ItemNames) {
         auto* item = new QAction(this);
-        item->setObjectName(QString::fromLatin1(row.Name));
-        if (row.Text > 0) item->setProperty("textNumber", row.Text);
+        item->setObjectName(QString::fromLatin1(name));
         Actions[item->objectName()] = item;
     }
     mniOpcjePasekNarz = Action("mniOpcjePasekNarz");
@@ -295,7 +267,6 @@ void TfrmMain::BuildMenus() {
     for (const TMenuRow& row : MenuRows()) {
         auto* menu = new QMenu(this);
         menu->setObjectName(QString::fromLatin1(row.Name));
-        menu->setProperty("textNumber", row.Text);
         Menus[menu->objectName()] = menu;
     }
     for (const TMenuRow& row : MenuRows()) {
@@ -352,8 +323,6 @@ void TfrmMain::BuildMenus() {
             pmnMain->addAction(Action(name));
         }
     }
-    pmiZmien->setProperty("textNumber", 583);
-    pmiWiki->setProperty("textNumber", 640);
     // The frame's changes show only when it has put some in.
     connect(pmnMain, &QMenu::aboutToShow, this,
             [this] { pmiZmien->setVisible(pmiZmien->menu() && !pmiZmien->menu()->isEmpty()); });
@@ -375,23 +344,20 @@ void TfrmMain::BuildCommands() {
     // A command of the frame; those marked in command keep the clipboard
     // import away while their dialogs are open. The document commands of
     // the frame wait for the end of a run: they would change a pane under it.
-    const auto onFrame = [this](const char* name, bool inCommand, auto call) {
-        connect(Action(name), &QAction::triggered, this, [this, inCommand, call] {
-            if (!CurrentFrame) return;
-            const bool before = InCommand;
+    // The frame takes the command only when the guard lets it.
+    const auto onFrameWhen = [this](const char* name, auto guard, bool inCommand, auto call) {
+        connect(Action(name), &QAction::triggered, this, [this, guard, inCommand, call] {
+            if (!CurrentFrame || !guard()) return;
+            const QScopedValueRollback<bool> command(InCommand);
             if (inCommand) InCommand = true;
             call(*CurrentFrame);
-            InCommand = before;
         });
     };
-    const auto onIdleFrame = [this](const char* name, auto call) {
-        connect(Action(name), &QAction::triggered, this, [this, call] {
-            if (!CurrentFrame || Busy) return;
-            const bool before = InCommand;
-            InCommand = true;
-            call(*CurrentFrame);
-            InCommand = before;
-        });
+    const auto onFrame = [onFrameWhen](const char* name, bool inCommand, auto call) {
+        onFrameWhen(name, [] { return true; }, inCommand, call);
+    };
+    const auto onIdleFrame = [this, onFrameWhen](const char* name, auto call) {
+        onFrameWhen(name, [this] { return !Busy; }, true, call);
     };
 
     const QList<QIcon>& icons = dmTrans().imlIkony;
@@ -400,22 +366,14 @@ void TfrmMain::BuildCommands() {
     // ---- file
     on("actNowy", [this] {
         if (Busy) return;
-        const bool before = InCommand;
-        InCommand = true;
+        const QScopedValueRollback<bool> command(InCommand, true);
         AddTab();
-        InCommand = before;
     });
     onIdleFrame("actOtworz", [](TfraTranslationWindow& f) { f.OpenFile(); });
     // Left enabled during a run: they act, on another tab than the run's
     // (the run writes into that tab's panes, which it holds read-only).
-    const auto onFrameBesideRun = [this](const char* name, auto call) {
-        connect(Action(name), &QAction::triggered, this, [this, call] {
-            if (!CurrentFrame || (Busy && CurrentFrame == RunFrame)) return;
-            const bool before = InCommand;
-            InCommand = true;
-            call(*CurrentFrame);
-            InCommand = before;
-        });
+    const auto onFrameBesideRun = [this, onFrameWhen](const char* name, auto call) {
+        onFrameWhen(name, [this] { return !(Busy && CurrentFrame == RunFrame); }, true, call);
     };
     onFrameBesideRun("actOtworzTlumaczenie", [](TfraTranslationWindow& f) { f.OpenTranslationFile(); });
     onIdleFrame("actDolaczPlik", [](TfraTranslationWindow& f) { f.AppendFile(); });
@@ -445,14 +403,12 @@ void TfrmMain::BuildCommands() {
         if (dm.AskPrint(this)) f.PrintActivePane(dm.Printer());
     });
     on("actUstawieniaDrukarki", [this] {
-        const bool before = InCommand;
-        InCommand = true;
+        const QScopedValueRollback<bool> command(InCommand, true);
         TdmTrans& dm = dmTrans();
         if (!dm.PrintersInstalled())
             frmPytanie().Ask(this, UiTextQ(106), TfrmPytanie::KindMessage);
         else
             dm.AskPrinterSetup(this);
-        InCommand = before;
     });
     on("mniPlikZakoncz", [this] { close(); });
 
@@ -614,25 +570,22 @@ void TfrmMain::BuildCommands() {
     on("mniKonwerterJedn", [this] { ProgramWindow<TfrmKonwJedn>(this).show(); });
     on("actSprawdzAktualizacje", [] { Settings().RunUpdater(true); });
     on("mniPomocInformacje", [this] {
-        const bool before = InCommand;
-        InCommand = true;
+        const QScopedValueRollback<bool> command(InCommand, true);
         frmInfo().exec();
-        InCommand = before;
     });
+}
+
+void TfrmMain::UpdateGrammarCaptions() {
+    const QString grammar = UiTextQ(457);
+    for (const TGrammarRow& row : GrammarRows)
+        Action(row.Name)->setText(
+            QStringLiteral("%1 (%2)").arg(grammar, QString::fromStdU16String(LanguageNameW(row.Language))));
 }
 
 void TfrmMain::BuildHelpFileItems() {
     for (QAction* item : helpFileItems_) delete item;
     helpFileItems_.clear();
-    QMenu* help = Menu("mniPomoc");
-    for (const TPlikPomocyItem& file : Settings().HelpFiles().Items()) {
-        auto* action = new QAction(QString::fromStdU16String(file.Caption), help);
-        help->insertAction(helpFilesEnd_, action);
-        connect(action, &QAction::triggered, this, [path = file.Path, context = file.HelpContext] {
-            OpenHelp(QString::fromStdString(path), context, false, Settings().JezykInterfejsu);
-        });
-        helpFileItems_ << action;
-    }
+    helpFileItems_ = InsertHelpFileItems(Menu("mniPomoc"), helpFilesEnd_);
 }
 
 void TfrmMain::CloseTabCommand() {

@@ -163,18 +163,6 @@ constexpr const char* CaptionHints[] = {
     "actSlownikiArchiwizacjaOdczyt", "actCzcionkaInterfejsu", "actKonwersjaPodczasTlumaczenia", "actPomoc",
 };
 
-// The grammar items with the number of their language's name in the text
-// table (not capitalised).
-struct TGrammarText {
-    const char* Name;
-    int LanguageText;
-};
-constexpr TGrammarText GrammarTexts[] = {
-    {"mniOpcjeGramatykaPl", 11}, {"mniOpcjeGramatykaEn", 12}, {"mniOpcjeGramatykaDe", 17},
-    {"mniOpcjeGramatykaFr", 13}, {"mniOpcjeGramatykaIt", 19}, {"mniOpcjeGramatykaEs", 42},
-    {"mniOpcjeGramatykaRu", 49},
-};
-
 QString WithoutAccelerators(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
 
 void SetText(QObject* control, TProp property, const QString& text) {
@@ -197,11 +185,6 @@ void SetText(QObject* control, TProp property, const QString& text) {
 }
 
 } // namespace
-
-QString TfrmMain::InterfaceLanguageCaption(TLanguageId language) {
-    const std::string_view native = LangConsts[language].NativeName;
-    return QString::fromStdU16String(WideCapitalise(AnsiToWideLang(native, language), true));
-}
 
 void TfrmMain::ApplyInterfaceTexts() {
     TTransUstawienia& s = Settings();
@@ -231,9 +214,7 @@ void TfrmMain::ApplyInterfaceTexts() {
         if (QAction* action = Action(name)) action->setToolTip(WithoutAccelerators(action->text()));
     btnTlumacz->setToolTip(Action("actTlumacz")->toolTip());
 
-    const QString grammar = UiTextQ(457);
-    for (const TGrammarText& row : GrammarTexts)
-        Action(row.Name)->setText(QStringLiteral("%1 (%2)").arg(grammar, UiTextQ(row.LanguageText)));
+    UpdateGrammarCaptions();
 
     UpdateToggleCaptions();
     BuildHelpFileItems();
@@ -250,7 +231,7 @@ void TfrmMain::ApplyInterfaceTexts() {
     const std::vector<TJezykItem>& offered = s.UILanguages().Items();
     for (int i = 0; i < languages.size() && i < static_cast<int>(offered.size()); ++i) {
         const TLanguageId language = offered[static_cast<std::size_t>(i)].Language;
-        languages[i]->setText(InterfaceLanguageCaption(language));
+        languages[i]->setText(QString::fromStdU16String(NativeLanguageCaption(language)));
         languages[i]->setChecked(language == s.JezykInterfejsu);
     }
     if (cmbLanguagePair->count() == static_cast<int>(pairs.size())) {

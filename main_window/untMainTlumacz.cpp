@@ -109,22 +109,18 @@ void TfrmMain::BuildRunCommands() {
     for (QMenu* menu : findChildren<QMenu*>(QStringLiteral("mniNarzedzia"))) {
         QMenu* clipboard = new QMenu(menu);
         clipboard->setObjectName(QStringLiteral("mniTlumaczSchowek"));
-        clipboard->setProperty("textNumber", 424);
         QAction* before = Action("actPonowniePrzetlumacz");
         menu->insertMenu(before, clipboard);
         QAction* append = clipboard->addAction(QString());
         append->setObjectName(QStringLiteral("mniTlumaczSchowekDolacz"));
-        append->setProperty("textNumber", 425);
         Actions[append->objectName()] = append;
         connect(append, &QAction::triggered, this, [this] { TlumaczSchowek(1); });
         QAction* newTab = clipboard->addAction(QString());
         newTab->setObjectName(QStringLiteral("mniTlumaczSchowekNowy"));
-        newTab->setProperty("textNumber", 426);
         Actions[newTab->objectName()] = newTab;
         connect(newTab, &QAction::triggered, this, [this] { TlumaczSchowek(2); });
         QAction* joinLines = new QAction(menu);
         joinLines->setObjectName(QStringLiteral("mniNarzedziaUsunZnaki"));
-        joinLines->setProperty("textNumber", 413);
         Actions[joinLines->objectName()] = joinLines;
         menu->insertAction(before, joinLines);
         connect(joinLines, &QAction::triggered, this, [this] {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "foundation/untCodePages.h"
 #include "foundation/untInternalForm.h"
+#include "foundation/untLanguages.h"
 #include "foundation/untQXRLangConsts.h"
 #include "foundation/untSystemHelpers.h"
 #include "foundation/untTransTeksty.h"
@@ -111,6 +113,10 @@ std::u16string LanguageNameW(TLanguageId lang) {
     static constexpr int NameTexts[] = {11, 12, 13, 17, 19, 42, 49};
     if (lang >= std::size(NameTexts)) return {};
     return UiTextW(Settings().JezykInterfejsu, NameTexts[lang], false);
+}
+
+std::u16string NativeLanguageCaption(TLanguageId lang) {
+    return WideCapitalise(AnsiToWideLang(LangConsts[lang].NativeName, lang), true);
 }
 
 std::u16string PairCaption(TDirectionId pair) {

@@ -74,6 +74,9 @@ TSettingsFont EntryPartFont(int kind, TLanguageId lang, bool small, const TSetti
 // The name of a language in the interface language ("hiszpański"); empty for
 // a language without a name there.
 std::u16string LanguageNameW(TLanguageId lang);
+// The name of a language in that language, capitalised ("Español"): the
+// caption of an interface language, the same in whichever language.
+std::u16string NativeLanguageCaption(TLanguageId lang);
 // "Hiszpański -> Polski": the capitalised names of the pair's languages.
 std::u16string PairCaption(TDirectionId pair);
 // "His>Pol": the first three letters of each name, capitalised.

@@ -354,12 +354,7 @@ class CommandWindowTest : public TRunWindowFixture {
             TModalScript script({close, close, close});
             act();
             ran = main->Busy;
-            if (waitForRun) {
-                QElapsedTimer timer;
-                timer.start();
-                while ((main->Busy || ActiveTranslatorThread) && timer.elapsed() < 10000)
-                    QApplication::processEvents(QEventLoop::AllEvents, 5);
-            }
+            if (waitForRun) WaitRunEnd();
             PumpFor(5);
         }
         Record = nullptr;
@@ -444,10 +439,7 @@ TEST_F(CommandWindowTest, EveryCommandMakesItsCallWithItsShortcutAndIsEnabledAsT
         main->Action("actTlumacz")->trigger();
     };
     main->Action("actTlumaczPoZdaniu")->trigger();
-    QElapsedTimer timer;
-    timer.start();
-    while ((main->Busy || ActiveTranslatorThread) && timer.elapsed() < 20000)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    WaitRunEnd(20000);
     EXPECT_TRUE(paused) << ::testing::PrintToString(env->Dialogs.Calls);
     EXPECT_FALSE(main->Busy);
     EXPECT_EQ(EditTextW(main->CurrentFrame->redBottom), QStringLiteral("Ten pies je."));

@@ -41,6 +41,22 @@ class TRunWindowFixture : public ::testing::Test {
         env.reset();
     }
 
+    // Waits, at most timeoutMs, until the window is idle again and the run
+    // is gone.
+    bool WaitRunEnd(int timeoutMs = 10000) {
+        QElapsedTimer timer;
+        timer.start();
+        while ((main->Busy || ActiveTranslatorThread) && timer.elapsed() < timeoutMs)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        return !main->Busy && ActiveTranslatorThread == nullptr;
+    }
+    // The same, then the events the end of the run posted.
+    bool WaitIdle() {
+        WaitRunEnd();
+        PumpFor(10);
+        return !main->Busy && ActiveTranslatorThread == nullptr;
+    }
+
     std::optional<TRunTestEnvironment> env;
     std::unique_ptr<TfrmMain> main;
 };

@@ -29,15 +29,6 @@ namespace {
 
 class RunWindowTest : public TRunWindowFixture {
   protected:
-    // Waits until the window is idle again and the run is gone.
-    bool WaitIdle() {
-        QElapsedTimer timer;
-        timer.start();
-        while ((main->Busy || ActiveTranslatorThread) && timer.elapsed() < 10000)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        PumpFor(10);
-        return !main->Busy && ActiveTranslatorThread == nullptr;
-    }
     QString Source() { return EditTextW(main->CurrentFrame->redTop); }
     QString Target() { return EditTextW(main->CurrentFrame->redBottom); }
     void SetSource(const QString& text) { main->CurrentFrame->redTop->setPlainText(text); }

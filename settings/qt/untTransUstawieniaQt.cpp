@@ -1,14 +1,18 @@
 #include "settings/qt/untTransUstawieniaQt.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QMenu>
 #include <QPointer>
 #include <QTranslator>
 
+#include "foundation/qt/untHelp.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untTransTeksty.h"
 #include "settings/qt/untTextOutputQt.h"
 #include "settings/untFormatyPlikow.h"
+#include "settings/untSettingsLists.h"
 #include "settings/untTransUstawienia.h"
 
 TLanguageId InterfaceLanguage() {
@@ -17,6 +21,19 @@ TLanguageId InterfaceLanguage() {
 
 QString UiTextQ(int number) {
     return QString::fromStdU16String(UiTextW(InterfaceLanguage(), number, false));
+}
+
+QList<QAction*> InsertHelpFileItems(QMenu* menu, QAction* before) {
+    QList<QAction*> items;
+    for (const TPlikPomocyItem& file : Settings().HelpFiles().Items()) {
+        auto* action = new QAction(QString::fromStdU16String(file.Caption), menu);
+        menu->insertAction(before, action);
+        QObject::connect(action, &QAction::triggered, action, [path = file.Path, context = file.HelpContext] {
+            OpenHelp(QString::fromStdString(path), context, false, Settings().JezykInterfejsu);
+        });
+        items << action;
+    }
+    return items;
 }
 
 QFont InterfaceWidgetFont() {

@@ -3,16 +3,22 @@
 // object, in the form widgets take.
 
 #include <QFont>
+#include <QList>
 #include <QString>
 
 #include "foundation/untLangTypes.h"
 
+class QAction;
+class QMenu;
 class TFormatyPlikow;
 
 // The current interface language.
 TLanguageId InterfaceLanguage();
 // The interface text of a number in the current interface language.
 QString UiTextQ(int number);
+// An item in menu before `before` for each help file of the settings, each
+// opening its file; the items, for the caller to remove when the list changes.
+QList<QAction*> InsertHelpFileItems(QMenu* menu, QAction* before);
 // The interface font (name and size) as a widget font.
 QFont InterfaceWidgetFont();
 // The document formats for opening and for saving, described in the
