@@ -32,6 +32,13 @@ inline void EnsurePolishSetUp() {
     (void)done;
 }
 
+// One text field of every word of the utterance in order, joined by "|".
+inline std::string Joined(TWypowiedzeniePl& u, std::string TWypSlowoPl::*field) {
+    std::string s;
+    for (int i = 0; i < u.Words().WordCount(); ++i) s += (i ? "|" : "") + u.WordPl(i).*field;
+    return s;
+}
+
 // A text object with one empty utterance of the languages (the fixture set is
 // Polish-Spanish: other targets find no dictionary); owner: the worker whose
 // stop request the steps poll, or none.
@@ -49,11 +56,7 @@ struct TPlText {
         for (const char* t : tokens) engine_test::AddTestWord(Words(), Pl(t));
     }
     // The word texts in order, joined by "|".
-    std::string Texts() {
-        std::string s;
-        for (int i = 0; i < Words().WordCount(); ++i) s += (i ? "|" : "") + W(i).Text;
-        return s;
-    }
+    std::string Texts() { return Joined(U(), &TWypSlowoPl::Text); }
 
     TWypowiedzenia Text;
 };

@@ -21,11 +21,7 @@ struct TTargetRun : TPlRun {
 };
 
 // The keys of the words in order ("" for none), joined by "|".
-std::string Keys(TPlRun& r) {
-    std::string s;
-    for (int i = 0; i < r.U().Words().WordCount(); ++i) s += (i ? "|" : "") + r.W(i).ImpliedSubject;
-    return s;
-}
+std::string Keys(TPlRun& r) { return Joined(r.U(), &TWypSlowoPl::ImpliedSubject); }
 
 } // namespace
 

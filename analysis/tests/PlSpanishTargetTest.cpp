@@ -12,11 +12,7 @@ namespace {
 
 using TOrderGuard = engine_test::TSettingGuard<TRelaxed<bool>, bool>;
 
-std::string FixedTexts(TPlRun& r) {
-    std::string s;
-    for (int i = 0; i < r.U().Words().WordCount(); ++i) s += (i ? "|" : "") + r.W(i).FixedText;
-    return s;
-}
+std::string FixedTexts(TPlRun& r) { return Joined(r.U(), &TWypSlowoPl::FixedText); }
 
 } // namespace
 
