@@ -19,6 +19,7 @@ namespace pl_test {
 
 using engine_test::TSettingGuard;
 using TModeGuard = TSettingGuard<TRelaxed<TTranslationModeId>, TTranslationModeId>;
+using TBoolGuard = TSettingGuard<TRelaxed<bool>, bool>;
 
 inline std::string Pl(std::string_view utf8) { return Lit(utf8, LangPolish); }
 

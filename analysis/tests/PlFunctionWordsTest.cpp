@@ -245,7 +245,7 @@ TEST(PolishFunctionWords, NieForAFrenchTarget) {
 // once only.
 TEST(PolishFunctionWords, DoscMovesBehindItsAdjectiveForEnglish) {
     for (const bool on : {true, false}) {
-        engine_test::TSettingGuard<TRelaxed<bool>, bool> option(Settings().PlZmieniajSzykPlEn, on);
+        TBoolGuard option(Settings().PlZmieniajSzykPlEn, on);
         TPlText t(nullptr, LangPolish, LangEnglish);
         t.Add({"dość", "dobry", "szybko"});
         t.U().InitCodeSets();

@@ -227,7 +227,7 @@ TEST(PolishImpliedSubjects, PlaceOfTheSubjectWord) {
         {LangSpanish, {"książkę", "go", "czytam"}, 2, "książkę|go|ono4|czytam"},
     };
     // The English word order would already put the object behind the verb.
-    engine_test::TSettingGuard<TRelaxed<bool>, bool> englishOrder(Settings().PlZmieniajSzykPlEn, false);
+    TBoolGuard englishOrder(Settings().PlZmieniajSzykPlEn, false);
     for (const TCase& c : cases) {
         TTargetRun r(c.Target, c.Tokens, "MarkGermanSubordinateClauses");
         r.U().InsertImpliedSubject(c.Verb, "ono4");
