@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/tests/EsFixture.h"
+#include "engine/tests/TranslatePlain.h"
 #include "engine/untTransThreadText.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untLanguages.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/tests/PlFixture.h"
+#include "engine/tests/TranslatePlain.h"
 
 namespace pl_test {
 

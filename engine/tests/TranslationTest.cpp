@@ -8,6 +8,7 @@
 
 #include "engine/tests/EngineFixture.h"
 #include "engine/tests/TestAnalysis.h"
+#include "engine/tests/TranslatePlain.h"
 #include "engine/untTransThreadText.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRConsts.h"
