@@ -1,18 +1,23 @@
-// What the benchmarks of the source analyses share: the Spanish-Polish set
-// opened from a folder with the Spanish analysis registered, one timed
-// translation through the plain worker, and the median of the rounds.
+// What the benchmarks of the source analyses share: the rounds asked for,
+// sentences made from patterns, the translation fixture's dictionaries
+// built into a folder, the Spanish-Polish set opened from a folder with the
+// Spanish analysis registered, one timed translation through the plain
+// worker, and the median of the rounds.
 #pragma once
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "analysis/untTranslatorEs.h"
+#include "bench/BenchDictionaryData.h"
 #include "dictionaries/untSlowniki.h"
 #include "dictionaries/untZestawSlownikow.h"
 #include "engine/untTransThreadText.h"
@@ -21,6 +26,44 @@
 #include "settings/untTransUstawienia.h"
 
 namespace bench {
+
+// The rounds the first argument asks for (at least one), else fallback.
+inline int Rounds(int argc, char** argv, int fallback) { return argc > 1 ? std::max(1, std::atoi(argv[1])) : fallback; }
+
+// Puts the k-th of the words (in turn) in place of every mark of the
+// sentence; inside the sentence lower-cased, but for the name.
+template <std::size_t N>
+inline void FillMark(std::string& sentence, char mark, const char* const (&words)[N], int k, const std::string& name) {
+    for (std::size_t p = sentence.find(mark); p != std::string::npos; p = sentence.find(mark, p + 1)) {
+        std::string word = words[k % static_cast<int>(N)];
+        if (p > 0 && word != name) word[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
+        sentence.replace(p, 1, word);
+    }
+}
+
+// count sentences in one text, each followed by a blank: the patterns in
+// turn, the k-th round of them filled by fill(pattern, k).
+template <std::size_t N, class TFill>
+inline std::string PatternText(const char* const (&patterns)[N], int count, TFill fill) {
+    std::string text;
+    constexpr int n = static_cast<int>(N);
+    for (int k = 0; k < count; ++k) text += fill(std::string(patterns[k % n]), k / n) + " ";
+    return text;
+}
+
+#ifdef VERTANIX_TEST_DATA
+// The folder of DataFolder with the translation fixture's dictionaries of
+// the names built by dictool; a kept folder that holds the first is taken
+// as it is.
+inline std::filesystem::path FixtureData(const char* keepVariable, const std::string& prefix,
+                                         std::initializer_list<const char*> names) {
+    const std::filesystem::path folder = DataFolder(keepVariable, prefix);
+    if (std::filesystem::exists(folder / *names.begin())) return folder;
+    for (const char* name : names)
+        BuildDictionary(std::string(VERTANIX_TEST_DATA) + "/translation/" + name + ".txt", (folder / name).string());
+    return folder;
+}
+#endif
 
 // Opens the pair's set from the folder (the analysis is registered by the caller).
 inline void OpenSet(const std::filesystem::path& folder, TLanguageId source, TLanguageId target) {

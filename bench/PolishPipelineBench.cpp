@@ -28,7 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string Fixture = std::string(VERTANIX_TEST_DATA) + "/translation/";
 constexpr int SentenceCount = 1000;
 
 // Sentence patterns over the fixture's words; "#" stands for a noun that
@@ -59,37 +58,20 @@ const char* const Patterns[] = {
 };
 const char* const Nouns[] = {"Jan", "Kot", "Pies", "Dziecko", "Kolega", "Ojciec"};
 
-std::string Filled(std::string pattern, int k) {
-    for (std::size_t p = pattern.find('#'); p != std::string::npos; p = pattern.find('#', p + 1)) {
-        std::string noun = Nouns[k % static_cast<int>(std::size(Nouns))];
-        // Lower case inside a sentence, but for the name.
-        if (p > 0 && noun != "Jan") noun[0] = static_cast<char>(noun[0] - 'A' + 'a');
-        pattern.replace(p, 1, noun);
-    }
-    return pattern;
-}
-
 // The sentences, one text.
 std::string Sentences() {
-    std::string text;
-    constexpr int patterns = static_cast<int>(std::size(Patterns));
-    for (int k = 0; k < SentenceCount; ++k) text += Filled(Patterns[k % patterns], k / patterns) + " ";
-    return text;
-}
-
-fs::path MakeData() {
-    const fs::path folder = bench::DataFolder("POLISH_PIPELINE_BENCH_DATA", "polishpipelinebench_");
-    if (fs::exists(folder / "polesp2.sg")) return folder;
-    for (const char* name : {"polesp2.sg", "polesp2.snw", "pol2.so", "pol2.skt", "polesp2.skl"})
-        bench::BuildDictionary(Fixture + name + ".txt", (folder / name).string());
-    return folder;
+    return bench::PatternText(Patterns, SentenceCount, [](std::string pattern, int k) {
+        bench::FillMark(pattern, '#', Nouns, k, "Jan");
+        return pattern;
+    });
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    const fs::path folder = MakeData();
+    const int rounds = bench::Rounds(argc, argv, 7);
+    const fs::path folder = bench::FixtureData("POLISH_PIPELINE_BENCH_DATA", "polishpipelinebench_",
+                                               {"polesp2.sg", "polesp2.snw", "pol2.so", "pol2.skt", "polesp2.skl"});
     bench::OpenSet(folder, LangPolish, LangSpanish);
     RegisterPolishAnalysis();
     return bench::CompareWithContextFreeMode(Sentences(), SentenceCount, rounds, LangPolish, LangSpanish,

@@ -69,7 +69,7 @@ fs::path MakeData(int& headwords) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const int rounds = bench::Rounds(argc, argv, 7);
     int headwords = 0;
     const fs::path folder = MakeData(headwords);
     bench::OpenSpanishSet(folder);

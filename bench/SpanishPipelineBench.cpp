@@ -28,7 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string Fixture = std::string(VERTANIX_TEST_DATA) + "/translation/";
 constexpr int SentenceCount = 1000;
 
 // Sentence patterns over the fixture's words; "#" stands for a noun group,
@@ -60,40 +59,21 @@ const char* const Patterns[] = {
 const char* const Nouns[] = {"El perro", "El gato", "La casa", "Juan", "El chico alto", "El perro pequeño"};
 const char* const Persons[] = {"Juan", "ella", "mi padre", "el chico"};
 
-std::string Filled(std::string pattern, int k) {
-    const auto replace = [&](char mark, const char* const* words, int count) {
-        for (std::size_t p = pattern.find(mark); p != std::string::npos; p = pattern.find(mark, p + 1)) {
-            std::string word = words[k % count];
-            if (p > 0 && word != "Juan") word[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
-            pattern.replace(p, 1, word);
-        }
-    };
-    replace('#', Nouns, static_cast<int>(std::size(Nouns)));
-    replace('@', Persons, static_cast<int>(std::size(Persons)));
-    return pattern;
-}
-
 // The sentences, one text.
 std::string Sentences() {
-    std::string text;
-    constexpr int patterns = static_cast<int>(std::size(Patterns));
-    for (int k = 0; k < SentenceCount; ++k) text += Filled(Patterns[k % patterns], k / patterns) + " ";
-    return text;
-}
-
-fs::path MakeData() {
-    const fs::path folder = bench::DataFolder("SPANISH_PIPELINE_BENCH_DATA", "spanishpipelinebench_");
-    if (fs::exists(folder / "esppol2.sg")) return folder;
-    bench::BuildDictionary(Fixture + "esppol2.sg.txt", (folder / "esppol2.sg").string());
-    bench::BuildDictionary(Fixture + "esp2.so.txt", (folder / "esp2.so").string());
-    return folder;
+    return bench::PatternText(Patterns, SentenceCount, [](std::string pattern, int k) {
+        bench::FillMark(pattern, '#', Nouns, k, "Juan");
+        bench::FillMark(pattern, '@', Persons, k, "Juan");
+        return pattern;
+    });
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    const fs::path folder = MakeData();
+    const int rounds = bench::Rounds(argc, argv, 7);
+    const fs::path folder = bench::FixtureData("SPANISH_PIPELINE_BENCH_DATA", "spanishpipelinebench_",
+                                               {"esppol2.sg", "esp2.so"});
     bench::OpenSpanishSet(folder);
     return bench::CompareWithContextFreeMode(Sentences(), SentenceCount, rounds, LangSpanish, LangPolish,
                                              "SPANISH_PIPELINE_BENCH_SHOW");

@@ -1,11 +1,10 @@
 // Whole Spanish sentences through the plain worker and the Spanish analysis
 // on the translation fixture set.
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "analysis/tests/EsFixture.h"
+#include "engine/tests/TranslatePlain.h"
 #include "engine/untTransThreadText.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untLanguages.h"
@@ -17,14 +16,7 @@ namespace {
 
 std::string Translate(const std::string& utf8) {
     EnsureSpanishSetUp();
-    TTransThreadText worker;
-    worker.SetDirection(LanguagesToDirection(LangSpanish, LangPolish));
-    worker.InputWideText = Utf8ToUtf16(utf8);
-    worker.InputText = WideToAnsiLang(worker.InputWideText, LangSpanish);
-    worker.Start();
-    worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
-    EXPECT_EQ(worker.ErrorCode(), 0) << utf8;
-    return Utf16ToUtf8(worker.OutputWideText);
+    return engine_test::TranslatePlain(LangSpanish, LangPolish, utf8);
 }
 
 // The first word of the sentence (letters only) the fixture set lacks, or

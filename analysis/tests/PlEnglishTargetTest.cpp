@@ -10,7 +10,6 @@
 #include "analysis/untFeaturesPl.h"
 
 using namespace pl_test;
-using TBoolGuard = engine_test::TSettingGuard<TRelaxed<bool>, bool>;
 
 namespace {
 

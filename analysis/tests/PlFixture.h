@@ -19,6 +19,7 @@ namespace pl_test {
 
 using engine_test::TSettingGuard;
 using TModeGuard = TSettingGuard<TRelaxed<TTranslationModeId>, TTranslationModeId>;
+using TBoolGuard = TSettingGuard<TRelaxed<bool>, bool>;
 
 inline std::string Pl(std::string_view utf8) { return Lit(utf8, LangPolish); }
 
@@ -30,6 +31,13 @@ inline void EnsurePolishSetUp() {
         return true;
     }();
     (void)done;
+}
+
+// One text field of every word of the utterance in order, joined by "|".
+inline std::string Joined(TWypowiedzeniePl& u, std::string TWypSlowoPl::*field) {
+    std::string s;
+    for (int i = 0; i < u.Words().WordCount(); ++i) s += (i ? "|" : "") + u.WordPl(i).*field;
+    return s;
 }
 
 // A text object with one empty utterance of the languages (the fixture set is
@@ -49,11 +57,7 @@ struct TPlText {
         for (const char* t : tokens) engine_test::AddTestWord(Words(), Pl(t));
     }
     // The word texts in order, joined by "|".
-    std::string Texts() {
-        std::string s;
-        for (int i = 0; i < Words().WordCount(); ++i) s += (i ? "|" : "") + W(i).Text;
-        return s;
-    }
+    std::string Texts() { return Joined(U(), &TWypSlowoPl::Text); }
 
     TWypowiedzenia Text;
 };

@@ -245,7 +245,7 @@ TEST(PolishFunctionWords, NieForAFrenchTarget) {
 // once only.
 TEST(PolishFunctionWords, DoscMovesBehindItsAdjectiveForEnglish) {
     for (const bool on : {true, false}) {
-        engine_test::TSettingGuard<TRelaxed<bool>, bool> option(Settings().PlZmieniajSzykPlEn, on);
+        TBoolGuard option(Settings().PlZmieniajSzykPlEn, on);
         TPlText t(nullptr, LangPolish, LangEnglish);
         t.Add({"dość", "dobry", "szybko"});
         t.U().InitCodeSets();
@@ -351,9 +351,7 @@ TEST(PolishToAndCi, AniAni) {
                                              {LangGerman, "ani|dom|,|ani2|kawa"},
                                              {LangSpanish, "ani|dom|,|ani|kawa"}}) {
         TSentence s("ani dom, ani kawa", "ResolveToAndPronouns", c.Target);
-        std::string texts;
-        for (int i = 0; i < s.U().WordList().WordCount(); ++i) texts += (i ? "|" : "") + s.W(i).Text;
-        EXPECT_EQ(texts, c.Texts);
+        EXPECT_EQ(Joined(s.U(), &TWypSlowoPl::Text), c.Texts);
     }
     THand t(LangPolish, LangEnglish);
     t.Build({{"nie1", 0}, {"czyta", 4}, {"ani", 0}, {"kawy", 181}});

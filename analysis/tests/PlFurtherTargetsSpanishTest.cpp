@@ -8,7 +8,6 @@
 #include "analysis/tests/PlTranslate.h"
 
 using namespace pl_test;
-using TBoolGuard = engine_test::TSettingGuard<TRelaxed<bool>, bool>;
 
 TEST(PolishFurtherTargets, SpanishTranslationIgnoresTheirOptions) {
     const std::vector<const char*> sentences = {

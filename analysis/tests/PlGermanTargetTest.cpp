@@ -7,7 +7,6 @@
 #include "analysis/untFeaturesPl.h"
 
 using namespace pl_test;
-using TBoolGuard = engine_test::TSettingGuard<TRelaxed<bool>, bool>;
 
 namespace {
 

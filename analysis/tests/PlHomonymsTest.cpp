@@ -19,8 +19,6 @@ int IndexOf(TPlRun& r, const char* text) {
     return -1;
 }
 
-using TOptionGuard = engine_test::TSettingGuard<TRelaxed<bool>, bool>;
-
 } // namespace
 
 // "pan" and "pani" alone are the polite "you" when written with a capital
@@ -48,7 +46,7 @@ TEST(PolishHomonyms, PanAndPani) {
         {{"pan", "Kowalski", "czyta"}, false, "pan1", false}, // a longer group: a name it does not know
     };
     for (const TCase& c : cases) {
-        TOptionGuard option(Settings().PlPanPaniGrzecznosciowe, c.Polite);
+        TBoolGuard option(Settings().PlPanPaniGrzecznosciowe, c.Polite);
         TPlRun r;
         r.Through(c.Tokens, "ChoosePanPaniHomonyms");
         const int i = c.Tokens.front() == std::string("czy") ? 1 : 0;

@@ -21,11 +21,7 @@ struct TTargetRun : TPlRun {
 };
 
 // The keys of the words in order ("" for none), joined by "|".
-std::string Keys(TPlRun& r) {
-    std::string s;
-    for (int i = 0; i < r.U().Words().WordCount(); ++i) s += (i ? "|" : "") + r.W(i).ImpliedSubject;
-    return s;
-}
+std::string Keys(TPlRun& r) { return Joined(r.U(), &TWypSlowoPl::ImpliedSubject); }
 
 } // namespace
 
@@ -231,7 +227,7 @@ TEST(PolishImpliedSubjects, PlaceOfTheSubjectWord) {
         {LangSpanish, {"książkę", "go", "czytam"}, 2, "książkę|go|ono4|czytam"},
     };
     // The English word order would already put the object behind the verb.
-    engine_test::TSettingGuard<TRelaxed<bool>, bool> englishOrder(Settings().PlZmieniajSzykPlEn, false);
+    TBoolGuard englishOrder(Settings().PlZmieniajSzykPlEn, false);
     for (const TCase& c : cases) {
         TTargetRun r(c.Target, c.Tokens, "MarkGermanSubordinateClauses");
         r.U().InsertImpliedSubject(c.Verb, "ono4");

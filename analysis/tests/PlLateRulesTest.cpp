@@ -225,7 +225,7 @@ TEST(PolishLateRules, RussianQuestionsAndInfinitives) {
 TEST(PolishLateRules, RussianPronouns) {
     // A subject pronoun right before its verb is left out in Polish.
     for (const bool option : {true, false}) {
-        engine_test::TSettingGuard<TRelaxed<bool>, bool> omit(Settings().PlPomijajZaimkiOsoboweXxPl, option);
+        TBoolGuard omit(Settings().PlPomijajZaimkiOsoboweXxPl, option);
         THand t(LangRussian, LangPolish);
         t.Build({{"â", 160}, {"ne", 0}, {"čitaû", 2}});
         t.Group(0, 0, 0, 6, "1");

@@ -10,13 +10,7 @@ using namespace pl_test;
 
 namespace {
 
-using TOrderGuard = engine_test::TSettingGuard<TRelaxed<bool>, bool>;
-
-std::string FixedTexts(TPlRun& r) {
-    std::string s;
-    for (int i = 0; i < r.U().Words().WordCount(); ++i) s += (i ? "|" : "") + r.W(i).FixedText;
-    return s;
-}
+std::string FixedTexts(TPlRun& r) { return Joined(r.U(), &TWypSlowoPl::FixedText); }
 
 } // namespace
 
@@ -166,7 +160,7 @@ TEST(PolishSpanishTarget, CliticOrder) {
         {{"Jan", "mu", "daje"}, true, "Jan|mu|daje"},
     };
     for (const TCase& c : cases) {
-        TOrderGuard option(Settings().PlZmieniajSzykPlEs, c.On);
+        TBoolGuard option(Settings().PlZmieniajSzykPlEs, c.On);
         TPlRun r;
         r.Through(c.Tokens, "SpanishCliticOrder");
         EXPECT_EQ(r.Text.Texts(), Pl(c.Order)) << c.Order;

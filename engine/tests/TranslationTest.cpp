@@ -8,6 +8,7 @@
 
 #include "engine/tests/EngineFixture.h"
 #include "engine/tests/TestAnalysis.h"
+#include "engine/tests/TranslatePlain.h"
 #include "engine/untTransThreadText.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRConsts.h"
@@ -27,16 +28,8 @@ class Translation : public ::testing::Test {
     TTestDictionaries spanishPolish{LangSpanish, LangPolish, SampleDictionaryFolder()};
     TTestDictionaries polishSpanish{LangPolish, LangSpanish, SampleDictionaryFolder()};
 
-    // The UTF-8 translation of a UTF-8 text by a fresh plain worker.
     static std::string Translate(TLanguageId source, TLanguageId target, const std::string& utf8) {
-        TTransThreadText worker;
-        worker.SetDirection(LanguagesToDirection(source, target));
-        worker.InputWideText = Utf8ToUtf16(utf8);
-        worker.InputText = WideToAnsiLang(worker.InputWideText, source);
-        worker.Start();
-        worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
-        EXPECT_EQ(worker.ErrorCode(), 0) << utf8;
-        return Utf16ToUtf8(worker.OutputWideText);
+        return TranslatePlain(source, target, utf8);
     }
 };
 

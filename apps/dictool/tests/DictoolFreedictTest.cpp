@@ -164,18 +164,15 @@ TEST(FreedictBuild, HandWrittenWordsAndCategoriesAreInTheBuiltSet) {
         EXPECT_NE(categories.Out.find(line), std::string::npos) << line << '\n' << categories.Out;
 }
 
-// The hand-written collocations give their translations in sentences: the
-// verb by its object or preposition, the adjective by its noun, "za" by a
-// length of time.
-TEST(FreedictBuild, PolishCollocationsInSentences) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+// Each Polish sentence translated by dictool on the built set holds its
+// Spanish part.
+struct TPolishPart {
+    const char* Polish;
+    const char* Spanish;
+};
+
+void ExpectPolishTranslationsContain(const std::vector<TPolishPart>& cases) {
     const std::string folder = " --folder '" + Built.string() + "'";
-    struct {
-        const char* Polish;
-        const char* Spanish;
-    } cases[] = {{"Podjąłem decyzję.", "Tomé "},      {"Jan pije kawę.", " toma "},
-                 {"Jan gra na gitarze.", " toca "},   {"Pijemy mocną herbatę.", " cargado"},
-                 {"Przyjdę za godzinę.", " dentro de "}};
     for (const auto& c : cases) {
         const TResult r = RunDictool(std::string("translate pl-es '") + c.Polish + "'" + folder);
         if (r.Out.find("no analysis of") != std::string::npos)
@@ -184,21 +181,24 @@ TEST(FreedictBuild, PolishCollocationsInSentences) {
     }
 }
 
+// The hand-written collocations give their translations in sentences: the
+// verb by its object or preposition, the adjective by its noun, "za" by a
+// length of time.
+TEST(FreedictBuild, PolishCollocationsInSentences) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Podjąłem decyzję.", "Tomé "},
+                                     {"Jan pije kawę.", " toma "},
+                                     {"Jan gra na gitarze.", " toca "},
+                                     {"Pijemy mocną herbatę.", " cargado"},
+                                     {"Przyjdę za godzinę.", " dentro de "}});
+}
+
 // The hand-written function words keep their tense in the built set: the
 // past of "wolno" is the past in Spanish, negated or not.
 TEST(FreedictBuild, PolishPastOfWolnoInSentences) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    const std::string folder = " --folder '" + Built.string() + "'";
-    struct {
-        const char* Polish;
-        const char* Spanish;
-    } cases[] = {{"Wolno było palić.", "Estaba permitido "}, {"Nie wolno było palić.", "No estaba permitido "}};
-    for (const auto& c : cases) {
-        const TResult r = RunDictool(std::string("translate pl-es '") + c.Polish + "'" + folder);
-        if (r.Out.find("no analysis of") != std::string::npos)
-            GTEST_SKIP() << "the Polish analysis is not built into dictool yet";
-        EXPECT_NE(r.Out.find(c.Spanish), std::string::npos) << c.Polish << " -> " << r.Out;
-    }
+    ExpectPolishTranslationsContain(
+        {{"Wolno było palić.", "Estaba permitido "}, {"Nie wolno było palić.", "No estaba permitido "}});
 }
 
 // Everyday sentences translate through the built set with no word left as it
