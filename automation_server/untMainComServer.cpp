@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "analysis/untTranslatorEs.h"
-#include "analysis/untTranslatorPl.h"
+#include "analysis/spanish/untTranslatorEs.h"
+#include "analysis/polish/untTranslatorPl.h"
 #include "automation_server/untBusHosts.h"
 #include "automation_server/untComRegistration.h"
 #include "automation_server/untTalvikCommControl.h"

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/untTranslatorEs.h"
+#include "analysis/spanish/untTranslatorEs.h"
 #include "bench/BenchDictionaryData.h"
 #include "dictionaries/untSlowniki.h"
 #include "dictionaries/untZestawSlownikow.h"

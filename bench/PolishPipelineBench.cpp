@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/untTranslatorPl.h"
+#include "analysis/polish/untTranslatorPl.h"
 #include "bench/BenchDictionaryData.h"
 #include "bench/BenchSpanishText.h"
 #include "settings/untTransUstawienia.h"

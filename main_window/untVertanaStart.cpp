@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "analysis/untTranslatorEs.h"
+#include "analysis/spanish/untTranslatorEs.h"
 #include "dictionary_window/untArchiwumZdan.h"
 #include "dictionary_window/untArchiwumZdanDodaj.h"
 #include "dictionary_window/untFun.h"

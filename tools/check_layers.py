@@ -12,12 +12,17 @@ import sys
 
 
 def libraries(cmake_text):
-    """name -> (folder, [library dependencies])"""
+    """name -> ([folders], [library dependencies]); the first folder is the
+    library's own, the others are those its DIRS adds beneath it."""
     libs = {}
     for m in re.finditer(r'^\s*vertanix_library\(([^)]*)\)', cmake_text, re.M):
         parts = m.group(1).split()
+        extra = []
+        if 'DIRS' in parts:
+            at = parts.index('DIRS')
+            parts, extra = parts[:at], parts[at + 1:]
         name, folder, deps = parts[0], parts[1], [p for p in parts[2:] if p != 'QT']
-        libs[name] = (folder, deps)
+        libs[name] = ([folder] + extra, deps)
     return libs
 
 
@@ -46,27 +51,32 @@ def main():
     root = sys.argv[1]
     with open(os.path.join(root, 'CMakeLists.txt'), encoding='utf-8') as f:
         libs = libraries(f.read())
-    folders = {folder: name for name, (folder, _) in libs.items()}
+    folders = {folder: name for name, (dirs, _) in libs.items() for folder in dirs}
     include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
     faults = []
-    for name, (folder, _) in sorted(libs.items()):
-        allowed = {libs[lib][0] for lib in reachable(libs, name)}
-        path = os.path.join(root, folder)
-        if not os.path.isdir(path):
-            continue
-        for file in sorted(os.listdir(path)):
-            if not file.endswith(('.cpp', '.h')):
-                continue
-            with open(os.path.join(path, file), encoding='utf-8', errors='replace') as f:
-                text = f.read()
-            for header in include.findall(text):
-                owner = folder_of(header, folders)
-                if owner is not None and owner not in allowed:
-                    faults.append(f'{folder}/{file}: {header} belongs to {folders[owner]}, '
-                                  f'which {name} does not link')
+    for name, (dirs, _) in sorted(libs.items()):
+        allowed = {folder for lib in reachable(libs, name) for folder in libs[lib][0]}
+        for folder in dirs:
+            check_folder(root, name, folder, allowed, folders, include, faults)
     for fault in faults:
         print(fault)
     return 1 if faults else 0
+
+
+def check_folder(root, name, folder, allowed, folders, include, faults):
+    path = os.path.join(root, folder)
+    if not os.path.isdir(path):
+        return
+    for file in sorted(os.listdir(path)):
+        if not file.endswith(('.cpp', '.h')):
+            continue
+        with open(os.path.join(path, file), encoding='utf-8', errors='replace') as f:
+            text = f.read()
+        for header in include.findall(text):
+            owner = folder_of(header, folders)
+            if owner is not None and owner not in allowed:
+                faults.append(f'{folder}/{file}: {header} belongs to {folders[owner]}, '
+                              f'which {name} does not link')
 
 
 if __name__ == '__main__':

@@ -1,7 +1,7 @@
 #include "DictoolAnalyses.h"
 
-#include "analysis/untTranslatorEs.h"
-#include "analysis/untTranslatorPl.h"
+#include "analysis/spanish/untTranslatorEs.h"
+#include "analysis/polish/untTranslatorPl.h"
 
 // The source analyses that are built register here; a source language
 // without one cannot be translated.

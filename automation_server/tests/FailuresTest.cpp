@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/untTranslatorEs.h"
+#include "analysis/spanish/untTranslatorEs.h"
 #include "automation_server/tests/AutomationFixture.h"
 #include "automation_server/tests/MemoryHosts.h"
 #include "automation_server/untTalvikCommControl.h"

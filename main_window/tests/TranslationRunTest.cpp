@@ -217,7 +217,7 @@ TEST_F(RunWindowTest, ClipboardTranslation) {
 // ---- end to end: the Spanish analysis over the dictionaries the build
 // makes from the free dictionary data (skipped where they were not built)
 
-#include "analysis/untTranslatorEs.h"
+#include "analysis/spanish/untTranslatorEs.h"
 #include "engine/tests/EngineFixture.h"
 
 namespace {

@@ -1,0 +1,88 @@
+// Whole Polish sentences through the plain worker and the Polish-source
+// analysis on the translation fixture set, target Spanish, working mode 0.
+#include <string>
+#include <vector>
+
+#include "analysis/polish/tests/PlTranslate.h"
+
+using namespace pl_test;
+
+// The verbs take the person and tense of their verbal groups.
+TEST(PolishEndToEnd, SentencesInWorkingModeZero) {
+    struct TCase {
+        const char* Polish;
+        const char* Spanish;
+    };
+    const std::vector<TCase> cases = {
+        {"Jan czyta książkę.", "Juan lee el libro."},
+        {"Nie wiem.", "No sé."},
+        {"Może Jan czyta.", "Quizás Juan lee."},     // "może" the adverb beside a verb
+        {"Jan nie może czytać.", "Juan no puede leer."}, // the verb after "nie"
+        {"Jan bierze udział.", "Juan participa."},    // a verb's entry of two words
+        {"Widzę ich dom.", "Veo su casa."},            // the possessive before its noun
+        {"najładniejsza książka", "el libro más bonito"}, // a superlative no dictionary lists
+        {"Jan czyta, by wiedzieć.", "Juan lee, para saber."}, // "by" after a comma: "aby"
+        {"Nie boi się.", "No teme."},                  // the reflexive reading; "się" silent
+        {"Książka została przeczytana.", "El libro fue leído."}, // one passive group
+        // Collocations: a verb by its object or by the absence of one, an
+        // adjective by its noun.
+        {"Jan pije kawę.", "Juan toma el café."},
+        {"Jan pije.", "Juan bebe."},
+        {"Jan zrobił zdjęcie.", "Juan sacó la foto."},
+        {"Mocna kawa.", "El café cargado."},
+    };
+    TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
+    for (const TCase& c : cases) EXPECT_EQ(Translate(c.Polish), c.Spanish) << c.Polish;
+}
+
+// A long adjective goes behind its noun when the option asks for it.
+TEST(PolishEndToEnd, SpanishWordOrderOption) {
+    TModeGuard mode(Settings().TrybPracy, TTranslationModeId{0});
+    for (const bool on : {true, false}) {
+        engine_test::TSettingGuard<TRelaxed<bool>, bool> option(Settings().PlZmieniajSzykPlEs, on);
+        EXPECT_EQ(Translate("interesująca książka"), on ? "el libro interesante" : "el interesante libro");
+    }
+}
+
+// Each preposition comes out as the Spanish one of its case ("z" from a
+// place, "z" with a person, "w" where). The rows check the phrases after
+// the verb, whose person and tense the verbal groups give.
+TEST(PolishEndToEnd, PrepositionsByTheCaseOfTheirGroup) {
+    struct TCase {
+        const char* Polish;
+        const char* Ending;
+    };
+    const std::vector<TCase> cases = {
+        {"Jadę z Warszawy do Krakowa.", " de Varsovia a Cracovia."},
+        {"Mieszkam w Krakowie.", " en Cracovia."},
+        {"Jan czyta z kolegą.", " con el compañero."},
+        {"W Krakowie jest dom.", "En Cracovia "},
+    };
+    TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
+    for (const TCase& c : cases) {
+        const std::string out = Translate(c.Polish);
+        EXPECT_NE(out.find(c.Ending), std::string::npos) << c.Polish << " -> " << out;
+    }
+}
+
+// Spanish marks with articles, "a", "de" and clitics what Polish marks by
+// case, and chooses "ser" or "estar" for "być".
+TEST(PolishEndToEnd, CasesArticlesAndClitics) {
+    struct TCase {
+        const char* Polish;
+        const char* Spanish;
+    };
+    const std::vector<TCase> cases = {
+        {"Jan czyta książkę.", "Juan lee el libro."},
+        {"Widzę Jana.", "Veo a Juan."},
+        {"Jan jest chory.", "Juan está enfermo."}, // a state: "estar"
+        {"Jan jest wysoki.", "Juan es alto."},     // a quality: "ser"
+        {"Daję mu ją.", "Se la doy."},
+        {"Daję mu książkę.", "Le doy el libro."},
+        {"Mój dom.", "Mi casa."},
+        {"Widzę ich dom.", "Veo su casa."},
+    };
+    TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
+    engine_test::TSettingGuard<TRelaxed<bool>, bool> order(Settings().PlZmieniajSzykPlEs, true);
+    for (const TCase& c : cases) EXPECT_EQ(Translate(c.Polish), c.Spanish) << c.Polish;
+}

@@ -1,0 +1,374 @@
+// Early word rules of the Polish-source analysis: unknown capitalised
+// words, "należy" and "je", multi-word entries that begin with an inflected
+// word, pronoun-class nouns and number hints, "drogi" and "droga" as a form
+// of address, adjective or noun, and the readings of the other class inside
+// adjective-noun pairs.
+#include <string>
+#include <vector>
+
+#include "analysis/polish/untFeaturesPl.h"
+#include "analysis/polish/untTransWypTypyPl.h"
+#include "dictionaries/untTransSlownikGlowny.h"
+#include "dictionaries/untTransSlownikOdwolan.h"
+#include "dictionaries/untZestawSlownikow.h"
+#include "engine/untTransWypLookUp.h"
+#include "engine/untTransWypSets.h"
+#include "foundation/untLanguages.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untNumbers.h"
+#include "foundation/untQXRLangConsts.h"
+#include "foundation/untUtils.h"
+#include "foundation/untWordLists.h"
+#include "morphology/untFormyPolskie.h"
+#include "settings/untFindOptions.h"
+#include "settings/untTransUstawienia.h"
+
+namespace {
+
+bool IsNominalCode(int code) { return code == 160 || pl::CodeIn(code, 91, 99) || pl::CodeIn(code, 181, 250); }
+
+bool LettersMeet(std::string_view a, std::string_view b) { return a.find_first_of(b) != std::string_view::npos; }
+
+} // namespace
+
+void TWypowiedzeniePl::RetryCapitalisedUnknowns() {
+    const int n = words_.WordCount();
+    for (int i = 0; i < n; ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.Translatable || w.Readings.Count() > 0 || w.Text.empty()) continue;
+        const auto first = static_cast<std::uint8_t>(w.Text[0]);
+        if (!IsLangLetter(first, SourceLang) || !IsLangUpper(first, SourceLang)) continue;
+        const std::string kept = w.Text;
+        w.SetText(PlLowerCase(kept));
+        for (int r = 0; r < w.Readings.Count(); ++r)
+            if (pl::CodeIn(w.Readings.Get(r).PosCode, 1, 99)) {
+                w.Readings.Clear();
+                break;
+            }
+        if (w.Readings.Count() == 0) {
+            w.SetText(kept);
+            continue;
+        }
+        for (int f : {pl::FUnknownWord, pl::FKeptUntranslated, pl::FNoReadings}) w.SetFeature(f);
+        w.SetRawText(kept);
+    }
+}
+
+void TWypowiedzeniePl::PreselectNalezyJe() {
+    const int n = words_.WordCount();
+    for (int i = 0; i < n; ++i) {
+        if (WordIs(i, Lit("należy", LangPolish)))
+            WordPl(i).SelectReadingByLemma(Lit("należeć", LangPolish), false);
+        else if (WordIs(i, "je"))
+            WordPl(i).SelectReadingByLemma("je", false);
+    }
+}
+
+void TWypowiedzeniePl::SetPronounCodesAndNumbers() {
+    const int n = words_.WordCount();
+    for (int i = 0; i < n; ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        w.TakeReadingAgreement();
+        if (SourceLang == LangPolish && w.WordClass == PosNoun && w.Readings.SubRecordCodeForClass(PosNoun).empty() &&
+            !w.Readings.SubRecordCodeForClass(PosPronoun).empty()) {
+            for (int r = 0; r < w.Readings.Count(); ++r) {
+                w.Readings.Get(r).PosCode = 160;
+                w.Readings.Get(r).WordClass = PosPronoun;
+            }
+            w.SetPosCode(160);
+        }
+        if (w.Readings.Count() > 0 && w.Readings.Get(0).AgreementFeatures.Has(pl::FPluralOnly)) {
+            w.SetFeature(pl::FPluralOnly);
+            w.SourceNumber = 2;
+        }
+        if (!w.Cases.empty()) {
+            const bool singular = LettersMeet(w.Cases, "1234567");
+            const bool plural = LettersMeet(w.Cases, "ABCDEF");
+            w.SourceNumber = singular && plural ? 0 : singular ? 1 : 2;
+        }
+    }
+}
+
+void TWypowiedzeniePl::ResolveDearAddress() {
+    const int n = words_.WordCount();
+    for (int i = 0; i < n; ++i) {
+        const bool drogi = WordIs(i, "drogi");
+        if (!drogi && !WordIs(i, "droga")) continue;
+        TWypSlowoPl& w = WordPl(i);
+        const std::string& nextCases = WordPl(i + 1).Cases;
+        const bool vocativeNext = IsWordIndex(i + 1) && (nextCases == "7" || nextCases == "57");
+        bool address = w.SentenceStart && IsWordIndex(i + 1) && !WordPl(i + 1).Text.empty() &&
+                       IsFirstLangUpper(WordPl(i + 1).Text, SourceLang);
+        if (drogi)
+            address = address || WordInList(i - 1, Lit("<mój><nasz>", LangPolish)) ||
+                      WordInList(i + 1, Lit("<mój><nasz><Panie><panie>", LangPolish)) || vocativeNext;
+        else
+            address = address || WordInList(i - 1, "<moja><nasza>") ||
+                      WordInList(i + 1, "<moja><nasza><Pani><pani>") || vocativeNext;
+        if (address) {
+            w.SelectReadingByClass(PosAdjective);
+            for (int r = 1; r < w.Readings.Count(); ++r)
+                if (w.Readings.Get(r).Priority > '2') w.Readings.Get(r).Priority = '2';
+            if (w.Readings.Count() > 0) {
+                TTransSlownikPodrekordy& subs = w.Readings.Get(0).Entry.SubRecords;
+                for (int s = 0; s < subs.Count(); ++s)
+                    for (int m = 0; m < subs.Get(s)->Meanings.Count(); ++m) {
+                        TTransSlownikZnaczenie& meaning = *subs.Get(s)->Meanings.Get(m);
+                        if (meaning.Text() != "dear") meaning.Preferred = false;
+                    }
+            }
+        } else {
+            w.SelectReadingByClass(PosNoun);
+        }
+        w.TakeReadingAgreement();
+    }
+}
+
+std::string TWypowiedzeniePl::CasesForGender(int i, int gender) {
+    if (!IsWordIndex(i)) return {};
+    const TZnaczenia& readings = WordPl(i).Readings;
+    const TCodeSet codes = NumeralCodes | AdjectiveCodes | ParticipleCodes;
+    for (int r = 0; r < readings.Count(); ++r)
+        if (CodeInSet(codes, readings.Get(r).PosCode))
+            return readings.Get(r).GenderCase.GetCases(static_cast<std::uint8_t>(gender < 0 ? 255 : gender));
+    return {};
+}
+
+void TWypowiedzeniePl::ChooseAdjectiveOrNoun() {
+    const int n = words_.WordCount();
+    for (int i = 0; i < n; ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        TZnaczenia& readings = w.Readings;
+        // The first reading of each kind, or a later preferred one of it.
+        const auto firstOf = [&](auto kind) {
+            int found = -1;
+            for (int r = 0; r < readings.Count(); ++r) {
+                if (!kind(readings.Get(r).PosCode)) continue;
+                if (found < 0) found = r;
+                if (!readings.Get(found).IsPreferred() && readings.Get(r).IsPreferred()) return r;
+            }
+            return found;
+        };
+        const int noun = firstOf([](int c) { return pl::CodeIn(c, 181, 250); });
+        const int adjective = firstOf([&](int c) { return CodeInSet(AdjectiveCodes, c) && !pl::CodeIn(c, 181, 250); });
+        if (noun < 0 || adjective < 0 || (noun != 0 && adjective != 0)) continue;
+        const TZnaczenie& nr = readings.Get(noun);
+        const TZnaczenie& ar = readings.Get(adjective);
+        if (nr.IsPreferred() != ar.IsPreferred() && (nr.IsDisfavoured() || ar.IsDisfavoured())) continue;
+        const TWypSlowoPl& next = WordPl(i + 1);
+        if (IsWordIndex(i + 1) && IsNominalCode(next.PosCode) &&
+            LettersMeet(CasesForGender(i, next.SourceGender), next.Cases)) {
+            w.SelectReading(adjective, false);
+            w.TakeReadingAgreement();
+            continue;
+        }
+        if (!ClassIs(i - 1, PosPreposition)) continue;
+        const std::string governed = WordPl(i - 1).FirstMarkedWord();
+        const bool nounFits = LettersMeet(nr.CaseLetters, governed);
+        const bool adjectiveFits = LettersMeet(ar.CaseLetters, governed);
+        if (nounFits == adjectiveFits) continue;
+        const int chosen = nounFits ? noun : adjective;
+        const int other = nounFits ? adjective : noun;
+        TZnaczenie& c = readings.Get(chosen);
+        TZnaczenie& d = readings.Get(other);
+        if (d.Priority > '2') {
+            if (c.Priority < d.Priority)
+                c.Priority = 'd';
+            else
+                d.Priority = '2';
+        }
+        w.SelectReading(chosen, false);
+        w.TakeReadingAgreement();
+    }
+}
+
+void TWypowiedzeniePl::DemoteOtherClassReadings() {
+    const TCodeSet adjectival = AdjectiveCodes | ParticipleCodes;
+    const int n = words_.WordCount();
+    for (int i = 0; i < n; ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (w.Readings.Count() == 0 || !w.Readings.Get(0).IsPreferred()) continue;
+        const auto neighbourIn = [&](auto fits) {
+            for (int j : {i + 1, i - 1})
+                if (IsWordIndex(j) && SameGroup(i, j) && fits(WordPl(j).PosCode)) return true;
+            return false;
+        };
+        const auto demote = [&](auto kind) {
+            for (int r = 0; r < w.Readings.Count(); ++r)
+                if (w.Readings.Get(r).IsPreferred() && kind(w.Readings.Get(r).PosCode)) w.Readings.Get(r).Priority = '2';
+        };
+        if (CodeInSet(AdjectiveCodes, w.PosCode) && neighbourIn(IsNominalCode))
+            demote([](int c) { return pl::CodeIn(c, 91, 99) || pl::CodeIn(c, 181, 250); });
+        else if (pl::CodeIn(w.PosCode, 181, 250) && neighbourIn([&](int c) { return CodeInSet(adjectival, c); }))
+            demote([&](int c) { return CodeInSet(adjectival, c); });
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Multi-word entries that begin with an inflected word
+
+namespace {
+
+// The phrases that the analysis rules read word by word and that are never
+// joined into one entry.
+bool IsExcludedPhrase(std::string_view phrase) {
+    return IsWordInList(phrase, QXRLangConsts(LangPolish).Lists[LangListAnalysis], TCase::Exact, false);
+}
+
+// The short pronouns a verb may have between it and the rest of its entry.
+const std::string& SkippedPronouns(TLanguageId source) {
+    static const std::string polish =
+        Lit("<mi><ci><Ci><nam><wam><nas><was><Was><Wam><mnie><mię><cię><mu><go><jej><ich><im>", LangPolish);
+    static const std::string russian =
+        Lit("<mne><tebe><nam><vam><nas><vas><menâ><tebâ><emu><ego><ej><ee><eë><im><ih>", LangPolish);
+    return source == LangRussian ? russian : polish;
+}
+
+} // namespace
+
+void TWypowiedzeniePl::JoinMultiWordEntries() {
+    constexpr std::uint32_t nounVerbAdjective = (1u << PosNoun) | (1u << PosVerb) | (1u << PosAdjective);
+    for (int i = 0; i < words_.WordCount() - 1; ++i) {
+        if (!ClassInMask(i, nounVerbAdjective)) continue;
+        if (!JoinEntryAt(i, false, false) && i < words_.WordCount() - 2) JoinEntryAt(i, true, false);
+    }
+}
+
+std::string TWypowiedzeniePl::BuildPhraseText(int first, int last, int skip, const std::string& firstText,
+                                              bool lemmaFirst) {
+    std::string text;
+    for (int i = first; i <= last; ++i) {
+        if (i == skip) continue;
+        TWypSlowoPl& w = WordPl(i);
+        const std::string& own = i != first ? w.Text : !firstText.empty() ? firstText : lemmaFirst ? w.Lemma : w.Text;
+        const TPrzedPo& around = words_.GetPrzedPo(i);
+        if (i != first) text += around.Before;
+        text += ApplyCaseStyle(own, CaseStyleOf(w.CapitalInitial, w.AllUpper, w.EachWordCapital), false);
+        if (i != last) text += around.After;
+    }
+    if (SourceLang != LangRussian) text = ReplaceAllText(text, "' ", "'");
+    while (text.find("  ") != std::string::npos) text = ReplaceAllText(text, "  ", " ");
+    return text;
+}
+
+bool TWypowiedzeniePl::JoinEntryAt(int a, bool skipPronoun, bool pluralFirst) {
+    if (!IsWordIndex(a) || Dictionaries == nullptr) return false;
+    TPodZestawSlownikow& dict = *Dictionaries;
+    TWypSlowoPl& w = WordPl(a);
+    int skip = -1;
+    if (skipPronoun) {
+        const bool anyWord = SourceLang != LangPolish && SourceLang != LangRussian;
+        if (!ClassIs(a, PosVerb) || !(anyWord || WordInList(a + 1, SkippedPronouns(SourceLang)))) return false;
+        skip = a + 1;
+    }
+    std::string first;
+    if (pluralFirst) {
+        if (!ClassIs(a, PosNoun) || w.Readings.Count() == 0 ||
+            !LettersMeet(w.Readings.Get(0).CaseLetters, "ABCDEF"))
+            return false;
+        const TZnaczenie& r = w.Readings.Get(0);
+        const TTransSlownikPodrekord* sub = r.Entry.SubRecords.Get(0);
+        first = GeneratePolishFormSimple(r.Lemma + " *" + (sub ? sub->Code : std::string()), 1, 2, -1, 0, 0, 0, 0);
+        if (first.empty() || first == r.Lemma) return false;
+    }
+    const int code = w.PosCode;
+    const int shortest = skipPronoun ? a + 2 : a + 1;
+    if (!IsWordIndex(shortest)) return false;
+    const bool sentenceStart = w.SentenceStart != 0;
+
+    // The longest run of words from a whose text (the first word as its
+    // lemma) begins an entry of the view; the number of words, or 0.
+    const auto growingMatch = [&](TTransSlownik& view) {
+        TTransSlownik::TReadGuard guard(view);
+        if (view.Count() == 0) return 0;
+        int end = shortest;
+        TZnajdzOpcje options;
+        std::string key = BuildPhraseText(a, end, skip, first, true);
+        FindOptionsFromSettings(Settings().FindOptionSettings(), SourceLang, key, sentenceStart, options);
+        int position = -1;
+        int n = view.FindOrNearest(options, position) ? (skipPronoun ? 3 : 2) : 0;
+        for (; position >= 0 && IsWordIndex(end); ++end) {
+            if (!IsWordIndex(end + 1)) continue;
+            key = BuildPhraseText(a, end + 1, skip, first, true);
+            FindOptionsFromSettings(Settings().FindOptionSettings(), SourceLang, key, sentenceStart, options);
+            if (view.FindPrefixFrom(options, position)) n = end + 1 - a + 1;
+        }
+        return n;
+    };
+    const auto usableMainEntry = [&](const std::string& headword, int& index) {
+        TTransSlownik::TReadGuard guard(dict.MainView);
+        return dict.MainView.Count() > 0 && dict.MainView.FindWord(headword, index) &&
+               !dict.MainView.EntryAt(index).NoPriority;
+    };
+
+    std::string key;
+    int n = growingMatch(dict.FormsView);
+    if (n > 0) {
+        const std::string phrase = BuildPhraseText(a, a + n - 1, skip, first, true);
+        bool found = false;
+        if (!IsExcludedPhrase(phrase)) {
+            std::vector<std::string> bases;
+            {
+                TTransSlownik::TReadGuard guard(dict.FormsView);
+                TZnajdzOpcje options;
+                FindOptionsFromSettings(Settings().FindOptionSettings(), SourceLang, phrase, sentenceStart, options);
+                if (dict.FormsView.FindForms(options))
+                    for (int r = 0; r < dict.FormsView.References.Count(); ++r)
+                        bases.push_back(BaseFormHeadword(dict.FormsView.References.Get(r)->BaseForm));
+            }
+            for (const std::string& base : bases) {
+                int index = -1;
+                if (!usableMainEntry(base, index)) continue;
+                key = base;
+                found = true;
+                break;
+            }
+        }
+        if (!found) n = 0;
+    }
+    if (n == 0) n = growingMatch(dict.MainView);
+
+    int h = 0;
+    const int g = a + n - 1;
+    if (n > 0) {
+        if (key.empty()) key = BuildPhraseText(a, g, skip, first, true);
+        const std::string own = BuildPhraseText(a, g, skip, first, false);
+        bool accepted = false;
+        {
+            TTransSlownik::TReadGuard guard(dict.MainView);
+            TZnajdzOpcje options;
+            InitFindOptionsAt(key, false, options);
+            if (dict.MainView.Count() > 0 && dict.MainView.Find(options)) {
+                const TTransSlownikSlowo& entry = dict.MainView.EntryAt(options.Index);
+                const TTransSlownikPodrekord* sub = entry.SubRecords.Get(0);
+                accepted = !entry.NoPriority && sub != nullptr && sub->Meanings.Count() > 0 &&
+                           (ClassIs(a, PosVerb) || sub->Code.starts_with("%"));
+                key = options.Word;
+            }
+        }
+        if (IsExcludedPhrase(key) || (skipPronoun && n == 3 && ClassIs(g, PosPreposition))) accepted = false;
+        if (accepted) {
+            h = n;
+            if (skipPronoun) {
+                for (int k = a + 2; k <= g; ++k) {
+                    WordPl(a + 1).TakeSubUtterances(WordPl(a + 2));
+                    words_.DeleteWord(a + 2);
+                }
+            } else {
+                for (int k = a + 1; k <= g; ++k) {
+                    w.TakeSubUtterances(WordPl(a + 1));
+                    words_.DeleteWord(a + 1);
+                }
+            }
+            w.SetRawText(own);
+            ReLookUpWord(a, key, 0, own);
+            w.SetPosCode(code);
+            w.ReplacePosCode(pl::CodeRanges({{0, 255}}), code, false);
+            w.ResolveAgreement();
+            w.SetFeature(pl::FJoinedEntry);
+            return true;
+        }
+    }
+    if (h == 0 && ClassIs(a, PosNoun) && !pluralFirst) return JoinEntryAt(a, skipPronoun, true);
+    return false;
+}

@@ -1,0 +1,291 @@
+// Homonyms and meanings of the Polish-source analysis: "pan", "pani" and
+// "państwo" as a title, the polite "you" or a plain noun; the meanings a
+// target language needs of a word ("ser" or "estar" for "być"); and the
+// readings of "przez".
+#include <string>
+
+#include "analysis/polish/untFeaturesPl.h"
+#include "analysis/polish/untTransWypTypyPl.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untNumbers.h"
+#include "foundation/untWordLists.h"
+#include "settings/untTransUstawienia.h"
+
+namespace {
+
+// A word no dictionary knows that took the default noun code.
+bool IsGuessedNoun(const TWypSlowoPl& w) { return w.Unknown != 0 && w.WordClass == PosNoun; }
+
+// Capital first letter, the rest as a capitalised word has it.
+bool InCapitalisedForm(const std::string& text) {
+    return IsFirstLangUpper(text, LangPolish) && text == CapitaliseWord(text, true);
+}
+
+// The word as the text has it: a relaxed look-up leaves the spelling it
+// found ("pani" for a sentence-initial "Pani") in Text.
+const std::string& AsWritten(const TWypSlowoPl& w) { return w.WrittenText.empty() ? w.Text : w.WrittenText; }
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// "pan", "pani", "państwo"
+
+void TWypowiedzeniePl::ChoosePanPaniHomonyms() {
+    const bool polite = Settings().PlPanPaniGrzecznosciowe;
+    static const std::string panstwo = Lit("<państwo>", LangPolish);
+    for (int i = 0; IsWordIndex(i); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (LemmaInList(i, "<pan><pani>") && InNominalGroup(i)) {
+            const bool pan = w.Lemma == "pan";
+            const auto key = [&](int n) { return (pan ? "pan" : "pani") + std::to_string(n); };
+            int n = 0;
+            if (IsNominalGroupSingle(i)) {
+                const TWypSlowoPl& next = WordPl(i + 1);
+                if (IsWordIndex(i + 1) && IsGuessedNoun(next) && InCapitalisedForm(next.Text))
+                    n = 2;
+                else if (!polite && (w.SentenceStart || !w.CapitalInitial) && !AsWritten(w).starts_with('P'))
+                    n = 4;
+                else
+                    n = 3;
+            } else {
+                n = HasAnyFeature(i + 1, pl::Features({pl::FFirstName, pl::FAfterFirstName, 171})) ? 2 : 1;
+            }
+            ReplaceReadingEntry(i, key(n));
+            const int p = FindPredicate(i);
+            const bool addressed = GroupTypeIs(i, 6) && (n == 3 || n == 4);
+            if (TargetLang == LangGerman && n == 3 && addressed && IsWordIndex(p)) {
+                // The polite "Sie" takes the verb of the third person plural.
+                GroupOf(p).TargetPersonNumber = 6;
+                WordPl(p).SetFeature(81);
+            } else if (TargetLang == LangEnglish && addressed && (polite || w.SentenceStart || w.CapitalInitial) &&
+                       IsWordIndex(p)) {
+                GroupOf(p).TargetPersonNumber = 2;
+                WordPl(p).SetFeature(81);
+            }
+            // Spanish writes "Usted" as the text has it.
+            if (!(TargetLang == LangSpanish && n == 3)) w.CapitalInitial = 0;
+        } else if (w.Lemma == "Pan" && HasAnyFeature(i + 1, pl::Features({pl::FFirstName, pl::FAfterFirstName}))) {
+            ReplaceReadingEntry(i, "pan2");
+        } else if (LemmaInList(i, panstwo) && InNominalGroup(i)) {
+            ChoosePanstwoHomonym(i, FindPredicate(i));
+        }
+    }
+}
+
+void TWypowiedzeniePl::ChoosePanstwoHomonym(int i, int p) {
+    static const std::string panstwa = Lit("państwa", LangPolish);
+    static const std::string panstwu = Lit("państwu", LangPolish);
+    static const std::string panstwem = Lit("państwem", LangPolish);
+    TWypSlowoPl& w = WordPl(i);
+    TCustomWypGrupa& g = GroupOf(i);
+    const bool groupBefore = g.First < i;
+    const bool guessedNext = IsWordIndex(i + 1) && IsGuessedNoun(WordPl(i + 1));
+    const bool capitalisedNext = guessedNext && InCapitalisedForm(WordPl(i + 1).Text);
+    std::string key;
+    if (w.CapitalInitial) {
+        key = groupBefore ? "Panstwo1" : capitalisedNext ? "Panstwo2" : "Panstwo3";
+    } else if (w.SentenceStart) {
+        if (groupBefore && !g.Cases.empty() && g.Cases[0] >= '1' && g.Cases[0] <= '7') {
+            key = "panstwo00";
+        } else if (capitalisedNext) {
+            key = "Panstwo4";
+        } else if (!IsWordIndex(p)) {
+            key = "panstwo01";
+        } else if (GroupOf(p).PersonNumber == 5 || GroupOf(p).PersonNumber == 6) {
+            key = "Panstwo3";
+            g.PersonNumber = 5;
+            WordPl(p).SetFeature(81);
+        } else {
+            key = GroupOf(p).PersonNumber == 3 ? "panstwo00" : "panstwo01";
+        }
+    }
+    if (key.empty()) return;
+    ReplaceReadingEntry(i, key);
+    // The case of the form as written: the state ("panstwo0…") is singular
+    // and neuter, the couple or the polite plural ("Panstwo…") plural and
+    // masculine.
+    const bool state = key.starts_with("panstwo");
+    std::string cases = state ? "147" : "AD";
+    if (WordIs(i, panstwa, true))
+        cases = state ? "2" : "B";
+    else if (WordIs(i, panstwu, true))
+        cases = state ? "3" : "C";
+    else if (WordIs(i, panstwem, true))
+        cases = state ? "5" : "E";
+    w.Cases = cases;
+    w.SourceGender = state ? 4 : 0;
+    g.Cases = cases;
+    g.Gender = w.SourceGender;
+    g.Number = state ? 1 : 2;
+    AgreePredicateWithSubject(p);
+}
+
+// ---------------------------------------------------------------------------
+// Meanings by target
+
+namespace {
+
+// Predicatives that name a passing state: "być" with them is "estar".
+const std::string& SpanishStateAdjectives() {
+    static const std::string words =
+        Lit("<contento><enfermo><alegre><triste><sano><sabroso><claro><frío><caliente><seguro>", LangSpanish);
+    return words;
+}
+
+} // namespace
+
+void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
+    static const std::string byc = Lit("być", LangPolish);
+    TWypSlowoPl& w = WordPl(i);
+    if (!LemmaMatches(i, byc) || !w.OutputOn) return;
+    const int n = i + 1;
+    if (GroupTypeIn(n, TGroupTypeSet::Of({11, 17, 47, 48, 49})) && IsAdjectivePhrase(n)) {
+        const std::string head = WordPl(GroupHeadIndex(n)).BaseTranslation();
+        w.RestrictTranslations(IsWordInList(head, SpanishStateAdjectives(), TCase::Exact, false) ? "estar *8"
+                                                                                                 : "ser *8",
+                               false);
+        return;
+    }
+    // A place ("en casa") before any predicative: "estar".
+    int first = -1;
+    int last = -1;
+    ClauseBounds(i, first, last);
+    bool place = false;
+    for (int k = first; k >= 0 && k <= last; ++k) {
+        if (GroupTypeIn(k, TGroupTypeSet::Of({17, 24})) || HasFeature(k, pl::FPredicative)) {
+            place = false;
+            break;
+        }
+        if (WordPl(k).BaseTranslation() == "en" && InNominalGroup(k + 1)) place = true;
+    }
+    if (place) w.RestrictTranslations("estar *8", false);
+}
+
+void TWypowiedzeniePl::ChooseGermanMeaning(int i) {
+    static const std::string miec = Lit("mieć", LangPolish);
+    static const std::string letVerbs = Lit("<dawać><dać><pozwalać><kazać><pozwolić>", LangPolish);
+    static const std::string mowic = Lit("mówić", LangPolish);
+    TWypSlowoPl& w = WordPl(i);
+    if (WordInList(i, "<ale><lecz>")) {
+        const int previous = FindPredicate(ClauseFirst(i) - 1);
+        if (ClauseFirst(i) > 0 && HasFeature(previous, pl::FNegatedVerb)) w.RestrictTranslations("sondern", false);
+    } else if (LemmaMatches(i, miec)) {
+        const int infinitive = NearestCodeInSet(i, pl::Codes({1}), true, true);
+        if (infinitive > i) w.RestrictTranslations("sollen *52", false);
+    } else if (LemmaInList(i, letVerbs)) {
+        const int dative = SkipNegationAdverbsAndPrepGroups(i + 1, false);
+        if (InNominalGroup(dative) && GroupCaseMeets(dative, "3C", false) &&
+            IsInfinitive(SkipNegationAdverbsAndPrepGroups(GroupOf(dative).Last + 1, false))) {
+            w.RestrictTranslations("lassen *52", false);
+            GroupOf(dative).Case = 4;
+        }
+    } else if (LemmaMatches(i, mowic)) {
+        for (int k = i + 1; k <= i + 5; ++k)
+            if (WordIs(k, "po", true)) {
+                w.RestrictTranslations("sprechen *52", false);
+                break;
+            }
+    } else if (LemmaMatches(i, "do") && HasAllFeatures(i + 1, pl::Features({172, 174, 175})) &&
+               !HasFeature(i + 1, pl::FPerson)) {
+        w.RestrictTranslations("nach $3", false);
+    }
+}
+
+void TWypowiedzeniePl::ChooseEnglishMeaning(int i) {
+    static const std::string rowniez = Lit("również", LangPolish);
+    static const std::string strzalowy = Lit("strzałowy", LangPolish);
+    static const std::string duzo = Lit("dużo", LangPolish);
+    static const std::string zostac = Lit("zostać", LangPolish);
+    TWypSlowoPl& w = WordPl(i);
+    const int b = i - 1;
+    const int n = i + 1;
+    const auto afterNumber = [&] { return WordIs(b, "-") || ClassIs(b, PosNumeral); };
+    if (WordIs(i, rowniez)) {
+        if (HasFeature(FindPredicate(i), pl::FNegatedVerb)) w.RestrictTranslations("either", false);
+    } else if (LemmaInList(i, "<procent><proc.>") && PercentAfterNumeral(i)) {
+        w.RestrictTranslations("percent", false);
+        w.TargetNumber = 1;
+    } else if (LemmaMatches(i, "letni") && afterNumber()) {
+        w.RestrictTranslations("years old", false);
+    } else if (LemmaMatches(i, strzalowy) && afterNumber()) {
+        w.RestrictTranslations("shot", false);
+    } else if (WordIs(i, duzo) && InNominalGroup(i) && !IsGroupLast(i)) {
+        w.RestrictTranslations("a lot of", false);
+    } else if (LemmaMatches(i, zostac) && pl::CopulaMark(w) < 1) {
+        const bool predicative =
+            AnyInClause(i, [&](int k) { return InNominalGroup(k) && GroupTypeIn(k, TGroupTypeSet::Of({17, 18, 24, 26})); });
+        const bool adjective = IsAdjectivePhrase(n) && GroupCaseMeets(n, "15AE", false);
+        const bool instrumental = AnyInClause(i, [&](int k) { return GroupCaseMeets(k, "5E", false); });
+        w.RestrictTranslations(predicative || adjective || instrumental ? "become" : "remain", false);
+    } else if (LemmaMatches(i, "znaczyć") && WordIs(b, "to2") && !InNominalGroup(n)) {
+        w.RestrictTranslations("mean", false);
+    }
+}
+
+void TWypowiedzeniePl::ChooseRussianTargetMeaning(int i) {
+    static const std::string cherez = Lit("через $4", LangRussian);
+    static const std::string posle = Lit("после $2", LangRussian);
+    if (!HasFeature(i, pl::FGroupHead) || !LemmaInCategory(i, "czas$")) return;
+    const int before = GroupOf(i).First - 1;
+    if (WordIs(before, "za", true))
+        WordPl(before).RestrictTranslations(cherez, false);
+    else if (WordIs(before, "po", true))
+        WordPl(before).RestrictTranslations(posle, false);
+}
+
+void TWypowiedzeniePl::ChooseTargetSpecificMeanings() {
+    static const std::string chodzic = Lit("chodzić", LangPolish);
+    for (int i = 0; IsWordIndex(i); ++i) {
+        if (SourceLang == LangPolish) {
+            switch (TargetLang) {
+            case LangSpanish: ChooseSpanishBeMeaning(i); break;
+            case LangGerman: ChooseGermanMeaning(i); break;
+            case LangEnglish: ChooseEnglishMeaning(i); break;
+            case LangFrench:
+                if (LemmaMatches(i, "oba") && IsNominalGroupSingle(i))
+                    WordPl(i).RestrictTranslations("tous *4 les *96 deux *95", false);
+                break;
+            case LangRussian: ChooseRussianTargetMeaning(i); break;
+            default: break;
+            }
+        }
+        // Russian source text, Polish target.
+        if (SourceLang == LangRussian) ChooseRussianSourceMeaning(i);
+
+        // German: "chodzi o" is "es handelt sich um".
+        TWypSlowoPl& w = WordPl(i);
+        if (SourceLang == LangPolish && TargetLang == LangGerman && WordIs(i, "chodzi") &&
+            LemmaMatches(i, chodzic) && !w.HasFeature(185) && w.HasFeature(pl::FImpersonalPast)) {
+            w.RestrictTranslations("sich *60 handeln *42 $o:um4", false);
+            const int count = words_.WordCount();
+            InsertImpliedSubject(i, "ono3");
+            // The subject stands before the verb or after its group.
+            if (words_.WordCount() > count && !WordIs(i, "chodzi")) ++i;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// "przez"
+
+void TWypowiedzeniePl::ChoosePrzezHomonym() {
+    for (int i = 0; IsWordIndex(i); ++i) {
+        if (!WordIs(i, "przez")) continue;
+        const int p = SkipNegationAndAdverbs(i - 1, true);
+        const std::string adjectiveCode = IsWordIndex(p) ? WordPl(p).Readings.SubRecordCodeForClass(PosAdjective) : "";
+        std::string key;
+        if (HasFeature(i, 219)) {
+            key = "przez3";
+        } else if (PosCodeIn(p, ParticipleCodesHigh) || adjectiveCode == "588" ||
+                   adjectiveCode == std::string("588") + static_cast<char>(240)) {
+            // The agent of a passive: "napisany przez Jana".
+            key = "przez1";
+        } else if (!HasFeature(GroupHeadIndex(i + 1), pl::FPerson) || PosCodeIn(p, FiniteVerbCodes()) ||
+                   PosCodeIs(p, 1)) {
+            key = AnyInClause(i, [&](int k) { return HasFeature(k, 200); }) ? "przez1" : "przez2";
+        } else {
+            key = "przez1";
+        }
+        SetWordText(i, key);
+    }
+}

@@ -1,0 +1,367 @@
+// The late rules of the Polish-source analysis: word order and marks that
+// the grouping steps leave, the branches of the target languages, and the
+// rules of Russian source text (the polite "vy", possessives and the
+// controllers of its verbs).
+#include <string>
+
+#include "analysis/polish/untFeaturesPl.h"
+#include "analysis/polish/untRuleTablesPl.h"
+#include "analysis/polish/untTransWypTypyPl.h"
+#include "dictionaries/untGenXKonwersje.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untUtils.h"
+#include "foundation/untWordLists.h"
+#include "settings/untTransUstawienia.h"
+
+void TWypowiedzeniePl::ApplyLateRules() {
+    // "zaś" and "bowiem" stand second in their clause in Polish; the
+    // targets want them before the group they follow.
+    static const std::string movedSecond = Lit("<zaś><bowiem>", LangPolish);
+    const int count = words_.WordCount();
+    for (int i = 0; i < count; ++i) {
+        if (!WordInList(i, movedSecond) || !InNominalGroup(i - 1)) continue;
+        const int first = GroupOf(i - 1).First;
+        if (IsClauseStart(first, 0) || ClassIs(first - 1, PosConjunction)) words_.MoveWord(i, first);
+    }
+
+    static const std::string selfWords =
+        Lit("<mój><twój><wasz><nasz><żaden><swój><się><sam><sobie><żaden>", LangPolish);
+    static const std::string quantities =
+        Lit("<parę><paru><kilku><kilka><trochę><bardzo dużo><dużo><mało><za mało><bardzo mało><wiele><niewiele>"
+            "<mniej><więcej><najmniej><najwięcej><tyle><zbyt wiele><zbyt dużo><ilu><ile><za dużo><dość><dosyć>"
+            "<trochę więcej><jeszcze kilka>",
+            LangPolish);
+    static const std::string rooms = Lit("<pokoje><pokoi><pokojów><pokojom><pokojami><pokojach>", LangPolish);
+    static const std::string silentInSpanish = "<czy1><ja0><my0><to4><ty0><wy0>";
+    static const std::string coast = Lit("wybrzeże", LangPolish);
+    static const std::string haveName = Lit("mieć na imię", LangPolish);
+    static const std::string own = Lit("swój", LangPolish);
+    static const std::string want = Lit("<chcieć><chcieć2>", LangPolish);
+    static const std::string stand = Lit("stać", LangPolish);
+    const TCodeSet modifiers = AdjectiveCodes | ParticipleCodes;
+    const TCodeSet nouns = pl::CodeRanges({{91, 99}, {160, 160}, {181, 250}});
+    for (int i = 0; i < count; ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (LemmaInList(i, selfWords) && (!InNominalGroup(i) || IsGroupLast(i)) &&
+            WordPl(i + 1).PosCode != w.PosCode && !WordPl(i + 1).Unknown)
+            w.SetFeature(76);
+        if (TargetLang == LangRussian && InNominalGroup(i) && !IsGroupFirst(i) &&
+            WordInList(GroupOf(i).First, quantities))
+            w.TargetCase = 2;
+        // Modifiers after their noun: walking back from the group's end,
+        // the noun ends the walk.
+        if (IsNominalGroupLast(i))
+            for (int k = i; k >= GroupOf(i).First; --k) {
+                if (PosCodeIn(k, modifiers)) WordPl(k).SetFeature(149);
+                if (PosCodeIn(k, nouns)) break;
+            }
+        if (PosCodeIs(i, 51) || PosCodeIs(i, 52)) w.SetFeature(149);
+        if (TargetLang == LangEnglish) {
+            if (WordInList(i, rooms))
+                w.RestrictTranslations("room", false);
+            else if (WordIs(i, "na2") && WordIs(i + 1, coast))
+                w.RestrictTranslations("to", false);
+            if (LemmaMatches(i, haveName)) {
+                const int e = FindRoleGroupInClause(i, true, true, true, true, true);
+                if (e >= 0 && WordInList(e, pl::NominativePronouns())) {
+                    WordPl(e).OutputOn = 0;
+                    w.RestrictTranslations("one's name is", false);
+                    GroupOf(i).TargetGender = GroupOf(e).TargetGender;
+                    GroupOf(i).Gender = GroupOf(e).Gender;
+                } else {
+                    w.RestrictTranslations("be called", false);
+                }
+            }
+            if (LemmaMatches(i, own)) w.SetFeature(125);
+        }
+        if (IsVerbalGroupFirst(i)) {
+            const int g = FindRoleGroupInClause(i, true, true, false, true, true);
+            if (g >= 0 && !WordPl(GroupHeadIndex(g)).Unknown && !IsAdjectivePhrase(g) &&
+                (g < i || GroupOf(g).Type == 6))
+                GroupOf(i).AddFeature(37);
+        }
+        if (IsClauseStart(i, 0)) {
+            const int v = FindPredicate(i);
+            const int g = FindRoleGroupInClause(i, true, true, false, true, true);
+            if (v >= 0 && g >= 0 && (GroupOf(g).Type == 6 || GroupOf(g).Type == 15)) {
+                GroupOf(v).AddFeature(35);
+                GroupOf(v).AddFeature(36);
+                if (v < g) GroupOf(v).AddFeature(40);
+            }
+        }
+        if (TargetLang == LangSpanish) {
+            // Spanish drops its subject pronouns and has no question particle.
+            // The homonym is the word's text where a step rewrote the text,
+            // its lemma where a step looked the word up again under the key.
+            if (WordInList(i, silentInSpanish) || LemmaInList(i, silentInSpanish))
+                w.OutputOn = 0;
+            else if (LemmaInList(i, want) && GroupOf(i).VerbForm == 4)
+                GroupOf(i).TargetVerbForm = 7;
+        }
+        if (LemmaMatches(i, stand) && w.Readings.Count() > 1 && !w.HasFeature(185) &&
+            w.Readings.Get(0).Lemma == stand && w.Readings.Get(1).Lemma == stand)
+            w.Readings.Delete(w.HasFeature(pl::FReflexiveUse) ? 1 : 0);
+    }
+
+    if (SourceLang == LangRussian) ApplyRussianLateRules();
+    if (TargetLang == LangEnglish) ApplyEnglishLateRules();
+    if (TargetLang == LangFrench) ApplyFrenchLateRules();
+}
+
+// ---------------------------------------------------------------------------
+// Russian source
+
+void TWypowiedzeniePl::ApplyRussianLateRules() {
+    AddRussianPluralYou();
+    ApplyRussianPronouns();
+    SetRussianControllerValues();
+    MarkRussianAdverbs();
+    AddCzyForLi();
+    MarkPredlagatInfinitives();
+}
+
+void TWypowiedzeniePl::AddRussianPluralYou() {
+    if (Settings().RuPlZaimekVy < 2) return;
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        if (!IsVerbalGroupFirst(i) || GroupOf(i).PersonNumber != 5) continue;
+        const int tense = WordPl(i).SourceTense;
+        if (tense == 5 || tense == 52 || tense == 54 || tense == 55) continue;
+        if (ClauseHasRoleGroup(i, true, true, true, true, true)) continue;
+        // A polite "vy" left out before its verb comes back as the subject,
+        // so that the address form has a word to stand on.
+        words_.InsertWord(i, "vy0", false, false);
+        TCustomWypGrupa& g = words_.GetGroup(words_.AddGroup(i, 0));
+        g.SetType(6);
+        g.Cases = "A";
+        g.Number = 2;
+        if (HasFeature(i + 1, pl::FClauseStart)) {
+            WordPl(i + 1).ClearFeature(pl::FClauseStart);
+            WordPl(i).SetFeature(pl::FClauseStart);
+        }
+        i = ClauseLast(i + 1);
+    }
+}
+
+void TWypowiedzeniePl::ApplyRussianPronouns() {
+    struct TAddress {
+        const char* Restriction;
+        int PersonNumber;
+        int Gender;
+        int Number;
+        const char* Possessive;
+    };
+    static const TAddress addresses[] = {
+        {"Pan *1", 3, 0, 1, "Pana"},
+        {"Pani *2", 3, 3, 1, "Pani"},
+        {"Panowie *40", 6, 0, 2, "Panów"},
+        {"Panie *41", 6, 3, 2, "Pań"},
+        {"Państwo *40", 6, 0, 2, "Państwa"},
+    };
+    static const std::string firstPerson = Lit("<â><â0>", LangPolish);
+    static const std::string your = Lit("vaš", LangPolish);
+    static const std::string dropped = Lit("<â><ty><my>", LangPolish);
+    static const std::string emphasis = Lit("<tol'ko><ěto>", LangPolish);
+    static const std::string reflexive = Lit("się *51", LangPolish);
+    static const std::string sobie = "sobie";
+    static const std::string soba = Lit("sobą", LangPolish);
+    const int vy = Settings().RuPlZaimekVy;
+    const TAddress* address = vy >= 2 && vy <= 6 ? &addresses[vy - 2] : nullptr;
+    const int count = words_.WordCount();
+    for (int i = 0; i < count; ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        TCustomWypGrupa& g = GroupOf(i);
+        if (WordInList(i, firstPerson)) {
+        } else if (LemmaMatches(i, "my")) {
+            const int my = Settings().RuGramZaimekMyRuPl;
+            if (my <= 1) g.TargetGender = my;
+        } else if (LemmaMatches(i, "oni")) {
+            const int oni = Settings().RuGramZaimekOniRuPl;
+            if (oni == 0) {
+                g.TargetGender = 0;
+            } else if (oni == 1) {
+                g.TargetGender = 1;
+                w.RestrictTranslations("one *51", false);
+            }
+        } else if (LemmaInList(i, "<vy><vy0>")) {
+            if (vy <= 1) {
+                g.TargetGender = vy == 0 ? 0 : 3;
+            } else {
+                if (address) {
+                    w.RestrictTranslations(Lit(address->Restriction, LangPolish), false);
+                    g.TargetPersonNumber = address->PersonNumber;
+                    g.TargetGender = address->Gender;
+                    g.TargetNumber = address->Number;
+                }
+                w.TargetNumber = g.TargetNumber;
+            }
+        } else if (LemmaMatches(i, your)) {
+            if (address) w.RestrictTranslations(Lit(address->Possessive, LangPolish), false);
+        } else if (WordInList(i, "<sebe><soboj>")) {
+            if (ClassIs(i - 1, PosPreposition) && g.TargetCase >= 2)
+                w.RestrictTranslations(reflexive, false);
+            else
+                w.FixedText = WordIs(i, "sebe") ? sobie : soba;
+        }
+
+        // A subject pronoun right beside its verb is left out in Polish.
+        if (TargetLang != LangPolish || !Settings().PlPomijajZaimkiOsoboweXxPl || g.Type != 6) continue;
+        if (!WordInList(i, dropped) && !(WordIs(i, "vy") && vy < 2)) continue;
+        if (WordInList(i - 1, emphasis)) continue;
+        const int v = FindPredicate(i);
+        if (v < 0) continue;
+        const TCustomWypGrupa& verbal = GroupOf(v);
+        if (verbal.First == SkipNegationAndAdverbs(i + 1, false) || verbal.Last == i - 1) w.OutputOn = 0;
+    }
+}
+
+void TWypowiedzeniePl::SetRussianControllerValues() {
+    const TCodeSet pastCodes = pl::CodeRanges({{16, 18}, {38, 40}, {77, 77}});
+    const int count = words_.WordCount();
+    for (int i = 0; i < count; ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        TCustomWypGrupa& own = GroupOf(i);
+        if (own.PersonNumber == 5 && (InVerbalGroup(i) || IsAdjectivePhrase(i))) {
+            const int g = FindRoleGroupInClause(i, true, true, true, true, true);
+            if (g >= 0) {
+                const TCustomWypGrupa& subject = GroupOf(g);
+                own.AddFeature(35);
+                own.TargetPersonNumber = subject.TargetPersonNumber;
+                w.ControllerGender = subject.TargetGender;
+                w.ControllerNumber = subject.TargetNumber;
+            } else if (Settings().RuPlZaimekVy <= 1) {
+                w.ControllerGender = Settings().RuPlZaimekVy == 0 ? 0 : 3;
+            }
+        } else if (PosCodeIn(i, pastCodes) &&
+                   (own.PersonNumber == 1 || own.PersonNumber == 2 || own.PersonNumber == 4 || own.PersonNumber == 5)) {
+            w.ControllerGender = ConvertGenderCode(SourceLang, TargetLang, w.SourceGender);
+        }
+    }
+}
+
+void TWypowiedzeniePl::MarkRussianAdverbs() {
+    static const std::string workers = Lit("rabotaűşie", LangPolish);
+    static const std::string beVerbs = Lit("<byt'><âvlât'sâ>", LangPolish);
+    static const std::string skiTag = Lit("[SKI_PRZYSŁ?]", LangPolish);
+    static const std::string neuterTag = Lit("[NEUT_PRZYSŁ?]", LangPolish);
+    const TCodeSet neuterShort = pl::Codes({56, 73, 104, 124, 137});
+    const TCodeSet pluralShort = pl::Codes({63, 80, 111, 131, 144});
+    const TCodeSet skiCodes = pl::Codes({69, 86, 117, 150});
+    const TCodeSet neuterCodes = pl::Codes({0, 68, 85, 116, 149});
+    const int count = words_.WordCount();
+    for (int i = 0; i < count; ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        TCustomWypGrupa& g = GroupOf(i);
+        const auto endsWith = [&](std::string_view ending) { return ::EndsWithText(w.Text, ending, TCase::Exact); };
+        if ((PosCodeIn(i, neuterShort) && IsAdjectivePhrase(i) && endsWith("go")) ||
+            (PosCodeIs(i, 155) && IsNominalGroupSingle(i) && endsWith("h")) ||
+            (WordIs(i, workers) && IsAdjectivePhrase(i)))
+            g.TargetGender = 0;
+        else if (PosCodeIn(i, pluralShort) && ((IsAdjectivePhrase(i) && endsWith("ie")) || g.Type == 11 || g.Type == 12))
+            g.TargetGender = 1;
+
+        // A short adjective after "byt'" stays an adjective; elsewhere it
+        // reads as an adverb.
+        const auto beforeBe = [&] {
+            const int v = FindPredicate(i);
+            return v >= 0 && LemmaInList(v, beVerbs);
+        };
+        if (PosCodeIn(i, skiCodes) && endsWith("ski")) {
+            if (!beforeBe()) {
+                w.AddDerivation(28);
+                w.AddDebugTag(skiTag);
+            }
+        } else if (PosCodeIn(i, neuterCodes)) {
+            if (!beforeBe() && !w.Readings.HasPosCodeIn(pl::Codes({236}))) {
+                w.AddDerivation(28);
+                w.AddDebugTag(neuterTag);
+            }
+        } else if (PosCodeIs(i, 119)) {
+            w.Degree = 1;
+            w.AddDerivation(28);
+        }
+    }
+}
+
+void TWypowiedzeniePl::AddCzyForLi() {
+    if (ClassIs(0, PosConjunction)) return;
+    const int count = words_.WordCount();
+    for (int i = 0; i < count; ++i)
+        if (IsVerbalGroupLast(i) && WordIs(i + 1, "li")) {
+            WordPl(0).OuterPrefix = "czy " + WordPl(0).OuterPrefix;
+            return;
+        }
+}
+
+void TWypowiedzeniePl::MarkPredlagatInfinitives() {
+    const int count = words_.WordCount();
+    for (int i = 0; i < count; ++i) {
+        if (!LemmaMatches(i, "predlagat'")) continue;
+        const int last = ClauseLast(i);
+        for (int k = i + 1; k <= last; ++k)
+            if (PosCodeIs(k, 1)) WordPl(k).TargetTense = 9;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// English and French targets
+
+void TWypowiedzeniePl::ApplyEnglishLateRules() {
+    static const std::string timeNouns =
+        Lit("<rok><lata><miesiąc><dzień><tydzień><dziesięcoliecie><godzina><minuta>", LangPolish);
+    static const std::string modals = "<will><would><shall><should><can><cannot><could><may><might><used><dare>"
+                                      "<must><must2><ought><need>";
+    const TCodeSet verbOrParticiple = StrictPredicateCodes() | pl::Codes({50, 51, 52, 90});
+    const int count = words_.WordCount();
+    for (int i = 0; i < count; ++i) {
+        if (WordIs(i, "od")) {
+            int b = i + 1;
+            while (HasFeature(b, pl::FNumber) || ClassIs(b, PosNumeral)) ++b;
+            const int noun = LastNounOfGroup(b);
+            if (noun < 0 || !LemmaInList(noun, timeNouns)) continue;
+            WordPl(i).FixedText = GroupOf(noun).Number == 2 ? "for" : "since";
+            // "have lived since ...": the verb before it takes the perfect.
+            int k = i - 1;
+            while (k >= 0 && !HasFeature(k, pl::FClauseStart) && !PosCodeIn(k, verbOrParticiple)) --k;
+            if (PosCodeIn(k, StrictPredicateCodes()) && GroupOf(k).VerbForm == 1 &&
+                !IsWordInList(WordPl(k).BaseTranslation(), modals, TCase::Exact, false))
+                WordPl(k).SetFeature(36);
+        } else if (WordIs(i, ",") && WordIs(i + 1, Lit("że", LangPolish))) {
+            // Reported speech after a past verb shifts its tense back.
+            const int b = FindPredicate(i - 1);
+            const int c = FindPredicate(i + 2);
+            if (b < 0 || c < 0 || b >= c) continue;
+            const int before = GroupOf(b).VerbForm;
+            if (before != 2 && before != 22) continue;
+            TCustomWypGrupa& reported = GroupOf(c);
+            switch (reported.VerbForm) {
+            case 2:
+            case 22: reported.TargetVerbForm = 10; break;
+            case 1:
+            case 21: reported.TargetVerbForm = 2; break;
+            case 3:
+            case 23: reported.TargetVerbForm = 4; break;
+            default: break;
+            }
+        }
+    }
+}
+
+void TWypowiedzeniePl::ApplyFrenchLateRules() {
+    static const std::string beforeVerb = Lit("<nie><nie1><nie2><się1><sobie1>", LangPolish);
+    const int count = words_.WordCount();
+    for (int i = 0; i < count; ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (InVerbalGroup(i) && GroupOf(i).VerbForm == 6) {
+            // Once for the group, at its first word: "en" before the
+            // gerund and the words that stand before it.
+            if (!IsGroupFirst(i)) continue;
+            int k = i;
+            while (IsWordIndex(k - 1) && (WordInList(k - 1, beforeVerb) || WordPl(k - 1).PronounRole == 4)) --k;
+            WordPl(k).OuterPrefix = "en " + WordPl(k).OuterPrefix;
+            GroupOf(i).TargetVerbForm = 9;
+        } else if (InNominalGroup(i) && GroupOf(i).HasFeature(8) && LemmaInList(i - 1, pl::ThousandsWords()) &&
+                   w.OuterPrefix.empty()) {
+            w.OuterPrefix = "de ";
+        }
+    }
+}

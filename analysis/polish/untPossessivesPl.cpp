@@ -1,0 +1,71 @@
+// "jego", "jej" and "ich" (Russian "ego", "eë", "ih"): the possessive or the
+// personal pronoun, settled by rewriting the word to its numbered homonym
+// (2 genitive, 3 possessive, 4 accusative), the possessive joining the
+// group of its noun.
+#include <string>
+
+#include "analysis/polish/untFeaturesPl.h"
+#include "analysis/polish/untRuleTablesPl.h"
+#include "analysis/polish/untTransWypTypyPl.h"
+#include "foundation/untLiteral.h"
+
+void TWypowiedzeniePl::ResolvePossessivePronoun(int i) {
+    if (!IsWordIndex(i)) return;
+    TWypSlowoPl& w = WordPl(i);
+    static const TCodeSet verbalNouns = pl::CodeRanges({{91, 99}});
+    static const TCodeSet nouns = pl::CodeRanges({{91, 99}, {181, 250}});
+    const std::string text = w.Text;
+    const bool plural = WordInList(i, "<ich><ih>");
+    const auto become = [&](char homonym) {
+        std::string key = text;
+        key.push_back(homonym);
+        w.SetText(key);
+    };
+    // Word i leaves its own group and opens the group of word n.
+    const auto joinGroupOf = [&](int n) {
+        if (InGroup(i)) words_.DeleteGroup(GroupOf(i).IndexInList());
+        GroupOf(n).SetFirst(i);
+        w.TargetCase = 2;
+    };
+    const int p = i - 1;
+    const int n = i + 1;
+    if (plural && (PosCodeIn(p, verbalNouns) || WordPl(p).Readings.HasPosCodeIn(verbalNouns)) &&
+        !IsPredicateWord(n, false)) {
+        become('4');
+        GroupOf(i).Cases.assign(1, 'D');
+    } else if (InNominalGroup(p) && PosCodeIn(p, nouns) && !InNominalGroup(n)) {
+        GroupOf(p).SetLast(i);
+        become('3');
+    } else if (ClassIs(p, PosPronoun) && !InVerbalGroup(SkipNegationAdverbsAndSie(n, false))) {
+        become('3');
+        if (InNominalGroup(n)) {
+            if (InGroup(i) && GroupOf(i).WordSpan() == 1) words_.DeleteGroup(GroupOf(i).IndexInList());
+            if (!InGroup(i)) {
+                GroupOf(n).SetFirst(i);
+                w.TargetCase = 2;
+            }
+        }
+    } else if (InNominalGroup(n)) {
+        if (i == 0 || !ClassIs(p, PosVerb)) {
+            become('3');
+        } else if (plural) {
+            SetTransitivityKind(p, true);
+            if (WordIs(n, "wielu") && IsNominalGroupLast(n))
+                become('2');
+            else if (!IsTransitive(p) || GroupCaseMeets(n, "24BD", false))
+                become('3');
+            else
+                become('2');
+        } else {
+            become('2');
+        }
+        if (!WordInList(i, "<ich2><ich4><ih2><ih4>") && !SameGroup(i, n)) joinGroupOf(n);
+    } else if (plural) {
+        constexpr std::uint32_t nounVerbAdjective = (1u << PosNoun) | (1u << PosVerb) | (1u << PosAdjective);
+        if (PosCodeIn(p, FiniteVerbCodes()) || WordInList(p, pl::PolishGroupPronouns()) ||
+            WordInList(p, pl::RussianGroupPronouns()) ||
+            (PosCodeIn(n, FiniteVerbCodes()) && !ClassInMask(p, nounVerbAdjective)))
+            become('2');
+    }
+    if (WordIs(i, "ich3") && !IsNominalGroupLast(i) && TargetLang == LangSpanish) w.SetFeature(pl::FPossessiveBefore);
+}

@@ -1,0 +1,257 @@
+// The Polish-source rules that only a Spanish target needs: the article of
+// every nominal group, the Spanish forms of the personal pronouns (subject,
+// clitic or the form after "a"), the possessives and demonstratives before
+// a noun or standing alone, the clitics before their verb and "se" for a
+// third-person dative clitic before another clitic ("se lo doy").
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/polish/untFeaturesPl.h"
+#include "analysis/polish/untRuleTablesPl.h"
+#include "analysis/polish/untTransWypTypyPl.h"
+#include "dictionaries/untGenXJezyki.h"
+#include "dictionaries/untGenXNazwy.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untNumbers.h"
+#include "foundation/untWordLists.h"
+#include "settings/untTransUstawienia.h"
+
+namespace {
+
+bool InList(std::string_view text, std::string_view list) { return IsWordInList(text, list, TCase::Exact, false); }
+
+// ---------------------------------------------------------------------------
+// Articles
+
+// Determiners and quantifiers that take the place of an article.
+const std::string& ArticleWords() {
+    static const std::string list =
+        Lit("<ese><este><aquel><che><ché><cual><cuál><cuanto><cuánto><mucho><poco><tanto><demasiado><algún><otro><ningún>"
+            "<cada>",
+            LangSpanish);
+    return list;
+}
+
+// "que" as the Polish "który" and "jaki" may give it: written with or
+// without its accent.
+const std::string& QueAndPossessives() {
+    static const std::string list = Lit("<que><qué><mi><tu><su>", LangSpanish);
+    return list;
+}
+
+const std::string& QueAndUnos() {
+    static const std::string list = Lit("<que><qué><unos>", LangSpanish);
+    return list;
+}
+
+// The article of the group whose head noun is word i: 0 none, 1 definite,
+// 2 indefinite.
+int ArticleOfHead(TWypowiedzeniePl& u, int i) {
+    static const std::string miec = Lit("mieć", LangPolish);
+    const TCustomWypGrupa& g = u.GroupOf(i);
+    const auto translation = [&](int k) { return u.IsWordIndex(k) ? u.WordPl(k).BaseTranslation() : std::string(); };
+    const std::string& determiners = ArticleWords();
+    for (int k = g.First; k <= g.Last; ++k) {
+        const std::string t = translation(k);
+        if (InList(t, determiners) || InList(t, QueAndPossessives())) return 0;
+    }
+    const int p = i - 1;
+    const std::string own = translation(i);
+    const std::string first = translation(g.First);
+    if (u.ClassIs(p, PosNumeral) || u.HasFeature(p, pl::FNumber) || u.LemmaInList(p, pl::ThousandsWords()) ||
+        InList(translation(p), determiners))
+        return 0;
+    if (InList(first, determiners) || InList(first, QueAndUnos()) || u.HasFeature(i, pl::FUnknownWord)) return 0;
+    if (u.HasFeature(i, pl::FCompoundPart) && !u.HasFeature(i, pl::FCompoundFirst)) return 0;
+    // A proper name ("Juan", "Varsovia").
+    if (!own.empty() && IsFirstLangUpper(own, u.TargetLang) && g.WordSpan() == 1) return 0;
+    const bool predicative = u.HasFeature(i, pl::FPredicative);
+    if (u.WordIs(p, "bez") || (predicative && g.WordSpan() == 1)) return 0;
+    if (InList(own, "<mi><tu><su>") || InList(first, "<mi><tu><su>") || InList(translation(p), "<nuestro><vuestro>"))
+        return 0;
+    if (g.Cases == "7") return 0;
+    if (predicative && g.WordSpan() > 1 && !IsFirstLangUpper(u.WordPl(i).Text, u.SourceLang) &&
+        !u.HasFeature(i, pl::FPerson))
+        return 2;
+    if ((g.Type == 11 || g.Type == 39) && u.LemmaMatches(u.FindPredicate(i), miec)) return 2;
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Personal pronouns
+
+// The forms of the Spanish pronoun table.
+enum TEsPronounForm { EsSubject = 0, EsDative = 1, EsAccusative = 2, EsAfterPreposition = 3 };
+
+// The row of the Spanish pronoun table for a Polish pronoun family
+// (0-based); "my" and "wy" of a feminine group take the feminine forms.
+int EsPronounRow(int family, int groupGender) {
+    switch (family) {
+    case 4: return groupGender == 3 ? 5 : 4;
+    case 5: return groupGender == 3 ? 7 : 6;
+    case 6: return 8;
+    case 7: return 9;
+    default: return family;
+    }
+}
+
+// The finite verb an oblique pronoun leans on, or the index reached: the
+// first word before it past adverbs, else the first after it past negation
+// and adverbs; other oblique pronouns are passed over too, so that both
+// pronouns of "Daję mu ją" lean on "daję".
+int VerbOfPronoun(TWypowiedzeniePl& u, int i) {
+    const auto passable = [&](int k, bool negation) {
+        return u.ClassIs(k, PosAdverb) || (u.IsWordIndex(k) && u.WordPl(k).PronounRole == 4) ||
+               (negation && u.WordInList(k, "<nie><nie1><nie2>"));
+    };
+    int v = i - 1;
+    while (u.IsWordIndex(v) && passable(v, false)) --v;
+    if (u.PosCodeIn(v, TWypowiedzeniePl::FiniteVerbCodes())) return v;
+    v = i + 1;
+    while (u.IsWordIndex(v) && passable(v, true)) ++v;
+    return v;
+}
+
+} // namespace
+
+void TWypowiedzeniePl::ChooseSpanishArticles() {
+    if (TargetLang != LangSpanish) return;
+    static const std::string relatives = Lit("<który0><który06><który4><który5>", LangPolish);
+    const int count = words_.WordCount();
+    for (int i = 0; i < count; ++i) {
+        if (!InGroup(i)) continue;
+        TCustomWypGrupa& g = GroupOf(i);
+        if (WordPl(i).Degree == 2) {
+            g.Definiteness = 1;
+            continue;
+        }
+        // "el cual", "del que": a relative after a preposition.
+        if (LemmaInList(i, relatives) &&
+            (ClassIs(i - 1, PosPreposition) || g.HasFeature(pl::GGovernedByVerb) || g.HasFeature(pl::GCasePreposition))) {
+            g.Definiteness = 1;
+            continue;
+        }
+        if (HasFeature(i, pl::FGroupHead) && PosCodeIn(i, NounLikeCodes())) g.Definiteness = ArticleOfHead(*this, i);
+    }
+}
+
+void TWypowiedzeniePl::SpanishPersonalPronouns() {
+    if (TargetLang != LangSpanish) return;
+    const std::vector<std::string>& families = pl::PronounFamilies();
+    const int american = Settings().EsTekstWyjsciowy;
+    const int count = words_.WordCount();
+    for (int i = 0; i < count; ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        const int role = w.PronounRole;
+        if (role == 0) continue;
+        const bool nearVerb = PosCodeIn(VerbOfPronoun(*this, i), FiniteVerbCodes());
+        for (int f = 0; f < static_cast<int>(families.size()); ++f) {
+            if (!WordInList(i, families[f])) continue;
+            TCustomWypGrupa& g = GroupOf(i);
+            int form = EsSubject;
+            bool withA = false;
+            if (role == 3) {
+                form = EsAfterPreposition;
+            } else if (role == 4) {
+                // The clitic or "a" + pronoun stands in place of the "a" of
+                // the case step.
+                const bool dative = g.Cases.find_first_of("3C") != std::string::npos;
+                const auto a = std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "a");
+                if (dative && g.HasFeature(pl::GCasePreposition) && a != g.BeforeTexts.end()) {
+                    g.BeforeTexts.erase(a);
+                    g.RemoveFeature(pl::GCasePreposition);
+                }
+                withA = !nearVerb;
+                form = !nearVerb ? EsAfterPreposition : dative ? EsDative : EsAccusative;
+            }
+            const std::string text =
+                EsAmericanPronounForm(EsPersonalPronoun(EsPronounRow(f, g.Gender), form), "", w.Lemma, american);
+            w.FixedText = withA ? "a " + text : text;
+        }
+    }
+}
+
+void TWypowiedzeniePl::SpanishPossessivesAndDemonstratives() {
+    static const std::string swoj = Lit("swój", LangPolish);
+    static const std::string moj = Lit("mój", LangPolish);
+    static const std::string twoj = Lit("twój", LangPolish);
+    if (TargetLang != LangSpanish) return;
+    static const std::string lemmas = Lit("<mój><twój><nasz><wasz><ten><tamten>", LangPolish);
+    const int count = words_.WordCount();
+    for (int i = 0; i < count; ++i) {
+        std::string key;
+        if (LemmaInList(i, lemmas)) {
+            key = WordPl(i).Lemma;
+        } else if (LemmaMatches(i, swoj)) {
+            // "swój" is the possessive of the clause's own person.
+            const int p = FindPredicate(i);
+            switch (p >= 0 ? GroupOf(p).PersonNumber : 0) {
+            case 1: key = moj; break;
+            case 2: key = twoj; break;
+            case 4: key = "nasz"; break;
+            case 5: key = "wasz"; break;
+            default: key = swoj; break;
+            }
+        } else {
+            continue;
+        }
+        // "2" standing alone ("el mío"), "1" before a noun ("mi").
+        ReLookUpWord(i, key + (IsNominalGroupSingle(i) ? "2" : "1"), 0);
+    }
+}
+
+void TWypowiedzeniePl::SpanishCliticOrder() {
+    if (TargetLang != LangSpanish || !Settings().PlZmieniajSzykPlEs) return;
+    // Every move changes the indexes behind it: the scan starts again, and
+    // a moved pronoun is not visited twice.
+    bool moved = true;
+    while (moved) {
+        moved = false;
+        const int count = words_.WordCount();
+        for (int i = 0; i < count && !moved; ++i) {
+            TWypSlowoPl& w = WordPl(i);
+            if (w.PronounRole != 4 || w.HasFeature(pl::FMoved) || !IsGroupSingle(i)) continue;
+            int v = SkipClassMask(i - 1, 1u << PosAdverb, TSearchDirection::Backward);
+            if (!PosCodeIn(v, FiniteVerbCodes())) v = SkipNegationAndAdverbs(i + 1, false);
+            const bool participle = PosCodeIn(v, ParticipleCodes);
+            if (!(participle || PosCodeIn(v, FiniteVerbCodes())) || !IsGroupLast(v)) continue;
+            const TCustomWypGrupa& verb = GroupOf(v);
+            bool before = true;
+            if (participle)
+                before = false;
+            else if (verb.VerbForm == 52)
+                before = verb.HasFeature(5);
+            else if (verb.VerbForm == 54 || verb.VerbForm == 55)
+                before = false;
+            int to = -1;
+            if (before && (v < i || WordInList(i + 1, "<nie><nie1><nie2>")))
+                to = v;
+            else if (!before && v > i)
+                to = v + 1;
+            if (to < 0) continue;
+            w.SetFeature(pl::FMoved);
+            words_.MoveGroup(i, to);
+            moved = true;
+        }
+        if (!moved) break;
+        // A moved word brings the blank before it along, and its new
+        // neighbour may keep one after it: one blank between them.
+        for (int k = 0; k + 1 < words_.WordCount(); ++k) {
+            const std::string& after = words_.GetPrzedPo(k).After;
+            std::string& before = words_.GetPrzedPo(k + 1).Before;
+            if (!after.empty() && after.back() == ' ' && !before.empty() && before.front() == ' ') before.erase(0, 1);
+        }
+    }
+}
+
+void TWypowiedzeniePl::SpanishSeBeforeClitic() {
+    if (TargetLang != LangSpanish) return;
+    static const std::string clitics = "<lo><la><les><las><le><los>";
+    const auto isClitic = [&](int k) {
+        return IsWordIndex(k) && WordPl(k).PronounRole == 4 && InList(WordPl(k).FixedText, clitics);
+    };
+    const int count = words_.WordCount();
+    for (int i = 0; i + 1 < count; ++i)
+        if (isClitic(i) && isClitic(i + 1)) WordPl(i).FixedText = "se";
+}

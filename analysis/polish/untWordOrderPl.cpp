@@ -1,0 +1,147 @@
+// The last steps of the Polish-source analysis: every word selects its
+// meanings and builds its candidates, group heads first, and the words move
+// into the word order of a German, Italian or Spanish target.
+#include <string>
+
+#include "analysis/polish/untFeaturesPl.h"
+#include "analysis/polish/untRuleTablesPl.h"
+#include "analysis/polish/untTransWypTypyPl.h"
+#include "dictionaries/untSlowniki.h"
+#include "foundation/untInternalForm.h"
+#include "foundation/untLanguages.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untUtils.h"
+#include "foundation/untWordLists.h"
+#include "settings/untTransUstawienia.h"
+
+void TWypowiedzeniePl::SelectAndTranslateWords() {
+    if (InModeSet(RawSpacingModes, CurrentTranslationMode())) return;
+    words_.MoveSentenceCapital();
+    const int n = words_.WordCount();
+    for (int i = 0; i < n; ++i)
+        if (WordPl(i).Translatable) WordPl(i).SelectMeanings();
+    // Heads first, so that every dependant finds its head's candidates.
+    for (bool heads : {true, false}) {
+        if (Terminated()) return;
+        for (int i = 0; i < n; ++i) {
+            TWypSlowoPl& w = WordPl(i);
+            if (w.Translatable && w.HasFeature(pl::FGroupHead) == heads) w.BuildTranslations();
+        }
+    }
+}
+
+namespace {
+
+bool IsNounCode(int code) { return pl::CodeIn(code, 91, 99) || pl::CodeIn(code, 181, 250); }
+
+// The finite verb forms and the infinitive.
+bool IsVerbFormCode(int code) {
+    return pl::CodeIn(code, 1, 7) || code == 11 || code == 12 || pl::CodeIn(code, 14, 18) || pl::CodeIn(code, 20, 33) ||
+           code == 35 || code == 36 || pl::CodeIn(code, 38, 52) || code == 77 || code == 78 || pl::CodeIn(code, 88, 90);
+}
+
+// The target lines of candidate 0, joined and cleaned; empty without one.
+std::string FirstCandidateText(TCustomWypSlowo& w) {
+    if (w.Candidates.Count() == 0) return {};
+    const std::string joined = TrimBlanks(w.Candidates.Get(0).TargetText());
+    return CleanMeaningText(joined, LangToAlphabet(w.TargetLang), false, TCharSet(), TCharSet(), TCharSet(), false);
+}
+
+} // namespace
+
+std::string TWypowiedzeniePl::TargetFormOf(int i) {
+    // A target whose forms the engine cannot generate yet gives no form;
+    // its candidate's own words stand for it then.
+    std::string form = words_.GenerateForm(i, 0, -1);
+    return form.empty() ? FirstCandidateText(WordPl(i)) : form;
+}
+
+void TWypowiedzeniePl::ReorderForGerman() {
+    if (TargetLang != LangGerman || !Settings().PlZmieniajSzykPlDe) return;
+    const std::string pronouns = "<mich><mir><dich><dir><ihm><ihn><uns><euch><ihr><ihnen><sie>";
+    TFeatureSet verbMark;
+    verbMark.Add(pl::FGermanVerbMark);
+    int i = 0;
+    while (IsWordIndex(i)) {
+        int v = -1;
+        if (FindFeatureBack(i, verbMark) < 0) {
+            TWypSlowoPl& w = WordPl(i);
+            if (w.PosCode == 168 && w.Group().IsDefault() &&
+                IsWordInList(TargetFormOf(i + 1), pronouns, TCase::Ignore, false))
+                v = i + 2;
+            else if (IsWordInList(TargetFormOf(i), pronouns, TCase::Ignore, false) && !w.Group().IsSubjectLike())
+                v = i + 1;
+        }
+        if (v < 0 || !IsVerbFormCode(WordPl(v).PosCode) || IsVerbFormCode(WordPl(i - 1).PosCode) ||
+            (i == 0 && !EndsWithText("?") && !WordPl(v).HasFeature(pl::FVerbFirst))) {
+            ++i;
+            continue;
+        }
+        int current = i;
+        if (WordPl(v + 1).HasFeature(pl::FMovesFirst)) {
+            int first = -1;
+            int last = -1;
+            ClauseBounds(i, first, last);
+            if (last >= v + 1 && (i == first || (i == first + 1 && words_.GetPrzedPo(first).After.find(',') != std::string::npos))) {
+                words_.MoveWord(v + 1, i);
+                ++v;
+                current = i + 1;
+            }
+        }
+        WordPl(current).SetFeature(pl::FMoved);
+        words_.MoveWord(current, v + 1);
+        i = current;
+    }
+}
+
+void TWypowiedzeniePl::ReorderModifiers(bool spanish) {
+    const std::string before =
+        spanish ? Lit("<este><aquel><ese><cada><algún><ningún>", LangSpanish)
+                : "<questo><quello><quel><ogni><alcuno><certo><diverso><ciascuno><altro><nessuno>";
+    const std::string beforeWhenLast =
+        spanish ? "<mi><tu><su><nuestro><vuestro><bueno><grande>"
+                : "<mio><tuo><suo><nostro><vostro><loro><bello><buono><grande><alto><lungo><piccolo><lungo><malo><cattivo>";
+    // Italian target texts are held in the internal form.
+    const std::string prefixes = spanish ? "un " : ToInternalForm(Lit("un ,più ,meno ", LangItalian), LangItalian);
+    const int n = words_.WordCount();
+    for (int i = 0; i < n; ++i) {
+        TWypSlowoPl& noun = WordPl(i);
+        if (!noun.HasFeature(pl::FGroupHead) || !IsNounCode(noun.PosCode)) continue;
+        const auto movable = [&](int j) {
+            TWypSlowoPl& w = WordPl(j);
+            return IsWordIndex(j) && &w.GetGroup() == &noun.GetGroup() && w.OutputOn && w.FixedText.empty();
+        };
+        if (movable(i + 1) && !WordPl(i + 1).HasFeature(pl::FMoved)) {
+            TWypSlowoPl& next = WordPl(i + 1);
+            const std::string text = FirstCandidateText(next);
+            if (next.WordClass == PosNumeral || IsWordInList(text, before, TCase::Exact, false) ||
+                (IsGroupLast(i + 1) && IsWordInList(text, beforeWhenLast, TCase::Exact, false))) {
+                next.SetFeature(pl::FMoved);
+                words_.MoveWord(i + 1, i);
+                if (WordPl(i).Group().IsDefault()) WordPl(i + 1).GetGroup().SetFirst(i);
+            }
+            continue;
+        }
+        if (!movable(i - 1) || !IsGroupLast(i) || WordPl(i - 1).WordClass == PosNumeral) continue;
+        if (spanish && LemmaInList(i - 1, pl::ThousandsWords())) continue;
+        const std::string adjective = TargetFormOf(i - 1);
+        const std::string head = TargetFormOf(i);
+        bool move;
+        if (adjective.find(' ') != std::string::npos && !StartsWithAnyOf(adjective, prefixes, TCase::Exact))
+            move = true;
+        else
+            move = CountSyllables(head, TargetLang) <= 2 && CountSyllables(adjective, TargetLang) >= 3;
+        if (!move) continue;
+        WordPl(i - 1).SetFeature(pl::FMoved);
+        words_.MoveWord(i - 1, i + 1);
+        if (WordPl(i).Group().IsDefault()) WordPl(i - 1).GetGroup().SetLast(i);
+    }
+}
+
+void TWypowiedzeniePl::ReorderForItalian() {
+    if (TargetLang == LangItalian && Settings().PlZmieniajSzykPlIt) ReorderModifiers(false);
+}
+
+void TWypowiedzeniePl::ReorderForSpanish() {
+    if (TargetLang == LangSpanish && Settings().PlZmieniajSzykPlEs) ReorderModifiers(true);
+}

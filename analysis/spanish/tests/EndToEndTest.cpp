@@ -1,0 +1,140 @@
+// Whole Spanish sentences through the plain worker and the Spanish analysis
+// on the translation fixture set.
+#include <string>
+#include <vector>
+
+#include "analysis/spanish/tests/EsFixture.h"
+#include "engine/tests/TranslatePlain.h"
+#include "engine/untTransThreadText.h"
+#include "foundation/untCodePages.h"
+#include "foundation/untLanguages.h"
+#include "foundation/untQXRConsts.h"
+
+using namespace es_test;
+
+namespace {
+
+std::string Translate(const std::string& utf8) {
+    EnsureSpanishSetUp();
+    return engine_test::TranslatePlain(LangSpanish, LangPolish, utf8);
+}
+
+// The first word of the sentence (letters only) the fixture set lacks, or
+// an empty text; kept: words left out of the set on purpose.
+std::string FirstMissingWord(const std::string& utf8, const std::vector<std::string>& kept) {
+    std::string word;
+    const std::string text = Es(utf8) + " ";
+    for (char c : text) {
+        if (IsLangLetter(static_cast<std::uint8_t>(c), LangSpanish)) {
+            word += c;
+            continue;
+        }
+        if (word.empty()) continue;
+        bool skip = false;
+        for (const std::string& k : kept) skip = skip || Es(k) == word;
+        if (!skip) {
+            TEsText t;
+            t.Add({AnsiToUtf8Text(word, LangSpanish).c_str()});
+            if (t.W(0).Readings.Count() == 0) return AnsiToUtf8Text(word, LangSpanish);
+        }
+        word.clear();
+    }
+    return {};
+}
+
+// The fixture's user dictionary renders "casa" as "chata", and a user's
+// entry wins over the main dictionary; the rows with "casa" speak of the
+// main dictionary, so they run with the user dictionary emptied.
+class TWithoutUserDictionary {
+  public:
+    explicit TWithoutUserDictionary(bool active) : active_(active) {
+        if (!active_) return;
+        EnsureSpanishSetUp();
+        Set().UserFile.Clear();
+        Set().SubSet(TWypowiedzenia::ClientKey).RefreshUserView();
+    }
+    ~TWithoutUserDictionary() {
+        if (!active_) return;
+        Set().UserDictionaries.Loaded = false;
+        engine_test::OpenTestDictionaries(LangSpanish, LangPolish);
+        Set().SubSet(TWypowiedzenia::ClientKey).Refresh();
+        Set().SubSet(TWypowiedzenia::ClientKey).RefreshUserView();
+    }
+    TWithoutUserDictionary(const TWithoutUserDictionary&) = delete;
+    TWithoutUserDictionary& operator=(const TWithoutUserDictionary&) = delete;
+
+  private:
+    static TZestawSlownikow& Set() { return DictionarySets().SetOfPair(LangSpanish, LangPolish); }
+    bool active_;
+};
+
+} // namespace
+
+TEST(SpanishEndToEnd, SentencesInWorkingModeZero) {
+    struct TCase {
+        const char* Spanish;
+        const char* Polish;
+        int Mode;
+        int Usted;
+    };
+    const std::vector<TCase> cases = {
+        {"El perro come la carne.", "Pies je mięso.", 0, 0},
+        {"El perro come la carne.", "Pies je mięso.", 5, 0},
+        // A noun takes its number from its nominal group.
+        {"Tengo 3 perros en Madrid.", "Mam 3 psy w Madrid.", 0, 0},
+        // Verb periphrases and negation.
+        {"Tengo que comer.", "Muszę zjeść.", 0, 0},
+        {"He de salir.", "Muszę wyjść.", 0, 0},
+        {"Estoy para salir.", "Mam zamiar wyjść.", 0, 0},
+        {"Está por hacer.", "Jest do zrobienia.", 0, 0},
+        {"Voy a comer.", "Zjem.", 0, 0},
+        {"Iba a comer.", "Miał zjeść.", 0, 0},
+        {"Acabo de llegar.", "Właśnie przyjechałem.", 0, 0},
+        {"Sigue durmiendo.", "Nadal śpi.", 0, 0},
+        {"He comido.", "Zjadłem.", 0, 0},
+        {"No como.", "Nie jem.", 0, 0},
+        {"Nunca viene.", "Nigdy nie przychodzi.", 0, 0},
+        {"Vuelvo a comer.", "Wrócę by zjeść.", 0, 0},
+        {"Los lunes como.", "Poniedziałki jem.", 0, 0},
+        {"La alta mar.", "Pełne morze.", 0, 0},
+        // A reflexive verb.
+        {"Se lava.", "Myje się.", 0, 0},
+        // The personal "a" and a preposition before an infinitive.
+        {"Veo a Juan.", "Widzę Jana.", 0, 0},
+        {"para comer", "by zjeść", 0, 0},
+        // Government, the word choices and the homonyms of the prepositions.
+        {"La casa fue construida.", "Dom był budowany.", 0, 0},
+        {"la casa de mi padre", "dom mojego ojca", 0, 0},
+        {"más de diez", "więcej niż dziesięć", 0, 0},
+        {"de lunes a viernes", "od poniedziałku do piątku", 0, 0},
+        {"pocos libros", "niewiele książek", 0, 0},
+        {"el mismo libro", "ta sama książka", 0, 0},
+        {"en el disco duro", "na dysku twardym", 0, 0},
+        {"Ayudo a Juan.", "Pomagam Janowi.", 0, 0},
+        {"Espero a Juan.", "Czekam na Jana.", 0, 0},
+        {"Pienso en Juan.", "Myślę o Janie.", 0, 0},
+        {"Duerme en la casa.", "Śpi w domu.", 0, 0},
+        {"Llego a la casa.", "Przyjeżdżam do domu.", 0, 0},
+        {"el interés en el libro", "zainteresowanie książką", 0, 0},
+        // "que" after a verb of saying is the conjunction.
+        {"Digo que el perro come.", "Mówię, że pies je.", 0, 0},
+        // A relative "que" agrees with the antecedent its verb agrees with.
+        {"Veo a ella que nunca viene.", "Widzę ją, która nigdy nie przychodzi.", 0, 0},
+        {"Los perros de Juan que nunca comen.", "Psy Jana, które nigdy nie jedzą.", 0, 0},
+        // "qué" before a noun asks "which".
+        {"¿Qué perro?", "Jaki pies?", 0, 0},
+        {"Usted habla.", "Pani mówi.", 0, 1},
+        {"Usted habla.", "Pan mówi.", 0, 0},
+        {"¿Qué?", "Co?", 0, 0},
+        // The comma put before a relative clause follows the word before it.
+        {"El perro que come la carne.", "Pies, który je mięso.", 0, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Spanish);
+        ASSERT_EQ(FirstMissingWord(c.Spanish, {"Madrid"}), "") << "the fixture set lacks this word";
+        TModeGuard mode(Settings().TrybPracy, TTranslationModeId{static_cast<std::uint8_t>(c.Mode)});
+        TSettingGuard usted(Settings().EsZaimekUsted, static_cast<std::uint8_t>(c.Usted));
+        TWithoutUserDictionary mainOnly(std::string(c.Spanish).find("casa") != std::string::npos);
+        EXPECT_EQ(Translate(c.Spanish), c.Polish) << "mode " << c.Mode << ", usted " << c.Usted;
+    }
+}

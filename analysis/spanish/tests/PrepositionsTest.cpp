@@ -1,0 +1,75 @@
+// Homonyms of the prepositions, object pronouns, quantifiers and the first
+// person of "yo".
+#include <string>
+#include <vector>
+
+#include "analysis/spanish/tests/EsFixture.h"
+#include "analysis/spanish/untFeaturesEs.h"
+
+using namespace es_test;
+
+TEST(SpanishPrepositions, Homonyms) {
+    struct TCase {
+        std::vector<const char*> Words;
+        std::vector<std::pair<int, const char*>> Texts;
+    };
+    const std::vector<TCase> cases = {
+        {{"el", "perro", "de", "Juan"}, {{2, "de1"}}},
+        {{"más", "de", "3"}, {{1, "de3"}}},
+        {{"perro", "de", "comer"}, {{1, "de5"}}},
+        {{"de", "lunes", "a", "lunes"}, {{0, "de4"}, {2, "a4"}}},
+        {{"de", "perro", "en", "perro"}, {{0, "de4"}, {2, "en2"}}},
+        {{"viene", "de", "Madrid"}, {{1, "de2"}}},
+        // A person after a transitive verb: the personal "a".
+        {{"veo", "a", "Juan"}, {{1, "a1"}}},
+        {{"sé", "si", "viene"}, {{1, "si2"}}},
+        {{"come", "si", "viene"}, {{1, "si"}}},
+    };
+    for (const TCase& c : cases) {
+        TEsText t;
+        t.AnalyseUpTo(c.Words, &TWypowiedzenieEs::ApplyFirstPerson);
+        for (const auto& [word, text] : c.Texts) EXPECT_EQ(t.W(word).Text, Es(text)) << t.Texts();
+    }
+    // The personal "a" opens the object's group, silent.
+    TEsText t;
+    t.AnalyseUpTo({"veo", "a", "Juan"}, &TWypowiedzenieEs::ApplyFirstPerson);
+    EXPECT_EQ(t.U().GroupOf(1).First, 1);
+    EXPECT_TRUE(t.U().SameGroup(1, 2));
+    EXPECT_EQ(t.U().GroupOf(2).Type, 11);
+    EXPECT_EQ(t.W(1).OutputOn, 0);
+}
+
+TEST(SpanishPrepositions, RestrictedPrepositionsAndOtherTargets) {
+    // A preposition an earlier pass restricted keeps its text.
+    TEsText restricted;
+    restricted.Prepare({"perro", "de", "comer"});
+    restricted.W(1).SetFeature(es::FRestricted);
+    restricted.U().ResolvePrepositions();
+    EXPECT_EQ(restricted.W(1).Text, "de");
+    // "para" + infinitive is "by" for Polish only.
+    TEsText para;
+    para.AnalyseUpTo({"para", "comer"}, &TWypowiedzenieEs::ApplyFirstPerson);
+    EXPECT_EQ(para.W(0).BaseTranslation(), "by");
+}
+
+TEST(SpanishPrepositions, ObjectPronouns) {
+    // "lo" doubled by an agreeing object group says nothing.
+    TEsText doubled;
+    doubled.AnalyseUpTo({"el", "perro", "lo", "come", "el", "gato"}, &TWypowiedzenieEs::ApplyFirstPerson);
+    EXPECT_EQ(doubled.W(2).OutputOn, 0);
+    // "le" doubled by "a1" and a person says nothing either.
+    TEsText le;
+    le.AnalyseUpTo({"le", "veo", "a", "Juan"}, &TWypowiedzenieEs::ApplyFirstPerson);
+    EXPECT_EQ(le.W(2).Text, "a1");
+    EXPECT_EQ(le.W(0).OutputOn, 0);
+    EXPECT_TRUE(le.W(0).HasFeature(es::FDoublingClitic));
+}
+
+TEST(SpanishPrepositions, FirstPersonOfYo) {
+    TEsText t;
+    t.AnalyseUpTo({"yo", "iba"}, &TWypowiedzenieEs::ApplyFirstPerson);
+    EXPECT_EQ(t.U().GroupOf(1).PersonNumber, 1);
+    TEsText alone;
+    alone.AnalyseUpTo({"iba"}, &TWypowiedzenieEs::ApplyFirstPerson);
+    EXPECT_EQ(alone.U().GroupOf(0).PersonNumber, 3);
+}

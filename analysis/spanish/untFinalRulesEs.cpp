@@ -1,0 +1,234 @@
+// The last Spanish passes before the Polish generation: the aspect of each
+// verb, the case and target values of nominal groups, "nie" before negated
+// verbal groups, and the rules that run in every working mode (silent
+// articles and case prepositions, forms of address, negation on the words).
+#include <string>
+
+#include "analysis/spanish/untCodesEs.h"
+#include "analysis/spanish/untFeaturesEs.h"
+#include "analysis/spanish/untTransWypTypyEs.h"
+#include "dictionaries/untGenXFunkcje.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untNumbers.h"
+#include "foundation/untWordLists.h"
+#include "settings/untTransUstawienia.h"
+
+// ---------------------------------------------------------------------------
+// Aspect
+
+void TWypowiedzenieEs::MarkAspect() {
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (!InVerbalGroup(i)) {
+            if (w.SourceTense == 28) w.SetFeature(es::FAspectPerfective);
+            continue;
+        }
+        if (!w.OutputOn || !es::CodeIn(w.PosCode, 80, 198) || w.HasFeature(es::FAspectPerfective) ||
+            w.HasFeature(es::FAspectImperfective))
+            continue;
+        const TCustomWypGrupa& g = GroupOf(i);
+        const int t = g.VerbForm > 0 ? g.VerbForm : w.SourceTense;
+        int aspect = 0;
+        switch (t) {
+        case 0: case 20: case 21: case 22: case 23: case 24: case 26: case 29:
+            break;
+        case 1: case 2: case 6: case 7: case 8: case 25:
+            aspect = es::FAspectImperfective;
+            break;
+        case 10:
+            aspect = g.Negation > 0 ? es::FAspectImperfective : es::FAspectPerfective;
+            break;
+        case 30:
+            // "comencer" is how the lists have always spelled it.
+            aspect = FindLemmaInClause(i, "<empezar><comencer><comenzar>") >= 0 ? es::FAspectImperfective
+                                                                               : es::FAspectPerfective;
+            break;
+        default:
+            if (t > 0 && t <= 31) aspect = es::FAspectPerfective;
+            break;
+        }
+        if (aspect != 0) w.SetFeature(aspect);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Group cases
+
+int TWypowiedzenieEs::VerbOfGroup(int a) {
+    const int before = GroupOf(a).First - 1;
+    if (InVerbalGroup(before)) return before;
+    // The engine's search looks the other way first: backward here means
+    // forward first.
+    const int v = FindGroupEitherSide(a, TGroupKindSet::Of({1}), TGroupTypeSet(), TSearchDirection::Backward, false);
+    return IsWordIndex(v) ? v : -1;
+}
+
+void TWypowiedzenieEs::SetGroupCases() {
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        if (!IsGroupFirst(i)) continue;
+        if (GroupOf(i).Kind == 0)
+            SetNominalCase(i);
+        else if (GroupOf(i).Kind == 1)
+            SetVerbalNegation(i);
+    }
+}
+
+void TWypowiedzenieEs::SetNominalCase(int a) {
+    if (!IsWordIndex(a)) return;
+    TCustomWypGrupa& g = GroupOf(a);
+    const bool polish = TargetLang == LangPolish;
+
+    // 1. "una", "unos", "unas" standing alone: the numeral or pronoun reading.
+    int x = -1;
+    if (IsNominalGroupSingle(a) && WordInList(a, "<una><unos><unas>"))
+        x = a;
+    else if (WordIs(a, "a1") && WordInList(a + 1, "<una><unos><unas>") && IsNominalGroupLast(a + 1))
+        x = a + 1;
+    if (x >= 0) {
+        TCustomWypSlowo& w = Word(x);
+        if (w.Text == "una") {
+            w.SelectReadingByPosSet(TCodeSet{35}, false);
+            if (polish) w.RestrictTranslations("jeden *52", false);
+        } else if (w.Text == "unos") {
+            w.SetPosCodeAndSelect(33, true);
+        } else {
+            w.SetPosCodeAndSelect(37, true);
+        }
+        if (WordIs(x + 1, "de6") && InPrepositionalGroup(x + 2)) GroupOf(x).AddFeature(es::GIndefiniteOfDe);
+    }
+
+    // 2. The case by the group's type.
+    const int v = VerbOfGroup(a);
+    if (g.Case < 1) {
+        switch (g.Type) {
+        case 5: case 7: case 12: case 18: case 26: case 52: case 53:
+            g.AddFeature(es::GNoCase);
+            break;
+        case 6:
+            g.Case = 1;
+            if (LemmaMatches(a - 1, "ser") && Word(a - 1).OutputOn &&
+                (WordInList(a, "<un><una>") || (WordIs(a - 2, ",") && WordIs(a, "sede"))))
+                g.Case = 5;
+            else if (polish && WordIs(a - 1, "no hay"))
+                g.Case = 2;
+            break;
+        case 11: case 14:
+            if (v < 0) {
+                g.Case = 4;
+            } else if (Word(v).Readings.FindSubRecordCodeInList("<6><8><71><%6><%8><%71>", false) >= 0 ||
+                       (Word(a).OutputOn && WordInList(a, es::CliticList))) {
+                g.Case = GroupOf(v).Negation > 0 || (g.First == v + 1 && Word(v).TargetTense == 9) ? 2 : 4;
+            }
+            break;
+        case 16:
+            g.Case = 3;
+            break;
+        case 17: case 24: {
+            const TSearchDirection firstForward =
+                GroupOf(v).HasFeature(es::GSubjectAfterVerb) ? TSearchDirection::Backward : TSearchDirection::Forward;
+            const int subject = FindGroupEitherSide(a, TGroupKindSet(), TGroupTypeSet::Of({6}), firstForward, false);
+            const int s = IsWordIndex(subject) ? GroupHeadIndex(subject) : -1;
+            const bool verbIsSer = v >= 0 && LemmaMatches(v, "ser") && Word(v).OutputOn;
+            if (verbIsSer && ((s >= 0 && IsFirstUpper(Word(s).Text)) ||
+                              (GroupTypeIs(v + 1, 6) && WordInList(v + 1, "<un><una>"))))
+                g.Case = 5;
+            else if (WordInList(a, "<lo><la>") && v == a + 1 && verbIsSer)
+                g.Case = 5;
+            else
+                g.Case = 1;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    // 3. A capitalised unknown word after a subject is a name.
+    if (IsNominalGroupSingle(a) && Word(a).Unknown && IsFirstUpper(Word(a).Text) && GroupTypeIn(a - 1, TGroupTypeSet::Of({6, 7})))
+        g.AddFeature(es::GUnknownName);
+
+    // 4. Target values by the group's type.
+    if (g.Type == 6) {
+        const int head = GroupHeadIndex(a);
+        static const std::string tu = Lit("tú", LangSpanish);
+        if (Word(head).PosCode == 215)
+            g.TargetGender = 1;
+        else if (WordIs(head, "yo", true))
+            g.TargetGender = Settings().EsPodmiotMeski ? 0 : 3;
+        else if (WordIs(head, tu, true))
+            g.TargetGender = Settings().EsZaimekTuMeski ? 0 : 3;
+    } else if (g.Type == 17 || g.Type == 18) {
+        g.AddFeature(es::GPredicative);
+        if (v >= 0 && !CodeSetsMeet(PersonSetOf(GroupOf(v).Last, true), TCodeSet{1, 2, 4, 5}))
+            g.AddFeature(es::GNoPersonAgreement);
+    } else if (g.Type == 11 && WordIs(a, "lo") && g.Last == a + 1) {
+        const TCodeSet adjectival = es::CodeRanges({{51, 69}}) | TCodeSet{181, 182} | es::CodeRanges({{191, 198}});
+        if (PosCodeIn(a + 1, adjectival)) g.TargetGender = 4;
+    }
+}
+
+void TWypowiedzenieEs::SetVerbalNegation(int a) {
+    if (TargetLang != LangPolish || !IsWordIndex(a)) return;
+    TCustomWypGrupa& g = GroupOf(a);
+    if (g.Negation > 0) {
+        bool present = false;
+        for (const std::string& t : g.BeforeTexts) present = present || t.find("nie ") != std::string::npos;
+        if (!present) g.BeforeTexts.push_back("nie ");
+    }
+    if (es::FormValue(Word(g.Last)) == 2 && !CodeSetsMeet(PersonSetOf(g.First, false), TCodeSet{1, 2, 4, 5})) {
+        g.AddFeature(es::GNoPersonAgreement);
+        return;
+    }
+    if (g.PersonNumber != 3 && g.SecondTargetGender < 0) g.TargetGender = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Final rules
+
+std::string TWypowiedzenieEs::UstedTranslation(bool capital) {
+    const std::string text = Settings().EsZaimekUsted == 1 ? "pani *2" : "pan *03";
+    return capital ? CapitaliseWord(text, false) : text;
+}
+
+std::string TWypowiedzenieEs::UstedesTranslation(bool capital) {
+    std::string text;
+    switch (Settings().EsZaimekUstedes) {
+    case 1: text = "panie *41"; break;
+    case 2: text = Lit("państwo *40", LangPolish); break;
+    case 3: text = "wy *51"; break;
+    default: text = "panowie *40"; break;
+    }
+    return capital ? CapitaliseWord(text, false) : text;
+}
+
+void TWypowiedzenieEs::ApplyFinalRules() {
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (w.PosCode == 216) w.OutputOn = 0;
+        // The case carries these prepositions, unless the government rules
+        // gave one a Polish text.
+        if (WordInList(i, "<de1><de5><a1><a2><a5><de7>") && w.FixedText.empty()) w.OutputOn = 0;
+
+        if (w.Lemma == "usted" || w.Lemma == "Usted")
+            w.RestrictTranslations(UstedTranslation(w.Lemma == "Usted"), false);
+        else if (w.Lemma == "ustedes" || w.Lemma == "Ustedes")
+            w.RestrictTranslations(UstedesTranslation(w.Lemma == "Ustedes"), false);
+        else if (w.Lemma == "mismo" && i > 0 && PhraseInList(i - 1, 2, "<el mismo><la misma><los mismos><las mismas>"))
+            w.RestrictTranslations("ten *52 sam *52", false);
+
+        TCustomWypGrupa& g = GroupOf(i);
+        if (IsGroupFirst(i) && g.Negation > 0) {
+            if (w.OutputOn)
+                w.Negation = g.Negation;
+            else if (i != g.Last)
+                Word(g.Last).Negation = g.Negation;
+        }
+
+        if (w.WordClass == 27 && InNominalGroup(i - 1)) {
+            const std::string base = w.BaseTranslation();
+            if (!base.empty() && base.find(' ') == std::string::npos &&
+                w.FirstTargetCode(false, 1u << 14, true) == DefaultGrammarCodeText(PosAdjective, TargetLang))
+                w.SetFeature(es::FAdjectiveAfterNoun);
+        }
+    }
+}

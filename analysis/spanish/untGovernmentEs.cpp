@@ -1,0 +1,240 @@
+// The last choices of the Spanish analysis before the cases: the role of a
+// relative "que" and of its antecedent, a few Polish word choices that only
+// the context decides, and the government of the dictionary (the case, and
+// the Polish preposition, that a verb, noun or preposition demands of the
+// group it governs).
+#include <string>
+
+#include "analysis/spanish/untCodesEs.h"
+#include "analysis/spanish/untFeaturesEs.h"
+#include "analysis/spanish/untTransWypTypyEs.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untNumbers.h"
+
+namespace {
+
+constexpr std::string_view IntransitiveCodes = "<7><%7>";
+constexpr std::string_view TransitiveCodes = "<6><8><%6><%8>";
+constexpr std::string_view ObjectClitics = "<lo><la><los><las><lo2><la2><los2><las2>";
+
+bool HasSubRecordIn(TCustomWypSlowo& w, std::string_view codes) {
+    return w.Readings.FindSubRecordCodeInList(codes, false) >= 0;
+}
+
+// The text without the digits of a numbered homonym ("de1" -> "de").
+std::string WithoutHomonymDigits(std::string text) {
+    while (!text.empty() && text.back() >= '0' && text.back() <= '9') text.pop_back();
+    return text;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Relative "que"
+
+void TWypowiedzenieEs::ResolveRelativeQue() {
+    for (int i = 0; i < words_.WordCount(); ++i)
+        if (WordInList(i, "<que2><que3>")) SetRelativeQue(i);
+}
+
+void TWypowiedzenieEs::SetRelativeQue(int a) {
+    if (!InGroup(a)) return;
+    GroupOf(a).AddFeature(es::GStandsForNoun);
+    GroupOf(a).AddFeature(es::GRelativeQue);
+    if (!InPlainNominalGroup(a)) return;
+
+    // The antecedent, and the verb after "que" past a negation and clitics.
+    const int b = FindGroup(GroupOf(a).First - 1, TGroupKindSet::Of({0}), TGroupTypeSet(), TSearchDirection::Backward,
+                            false, false);
+    int c = SkipAdverbsAndPrepositions(GroupOf(a).Last + 1, TSearchDirection::Forward);
+    int d = c;
+    if (WordIs(d, "no")) ++d;
+    if (WordInList(d, "<me><te><se><nos><os>")) ++d;
+    if (WordInList(d, "<lo><la><los><las><lo2><la2><los2><las2><le><les>")) ++d;
+    if (PosCodeIn(d, es::FiniteVerbCodes())) c = d;
+    // The word after k's group, a clitic before a verb standing for the verb.
+    const auto after = [&](int k) {
+        if (!InGroup(k)) return -1;
+        int e = SkipAdverbsAndPrepositions(GroupOf(k).Last + 1, TSearchDirection::Forward);
+        if (IsGroupSingle(e) && WordInList(e, es::CliticList) && PosCodeIn(e + 1, es::FiniteVerbCodes())) ++e;
+        return IsWordIndex(e) ? e : -1;
+    };
+    const int e = after(c);
+    const int f = after(e);
+
+    TCustomWypGrupa& own = GroupOf(a);
+    if (InNominalGroup(b) && InVerbalGroup(c)) {
+        // The relative followed by its verb: its subject when the persons
+        // agree, else its object.
+        int g = -1;
+        const int before = GroupOf(b).First - 1;
+        if (GroupOf(b).Type == 4 && WordIs(before, "de1") && InNominalGroup(before - 1)) g = before - 1;
+        if (PersonsMatch(b, c, true, true, true)) {
+            Word(a).SetText("que3");
+            own.SetType(6);
+        } else if (g >= 0 && PersonsMatch(g, c, true, true, true)) {
+            Word(a).SetText("que3");
+            own.SetType(6);
+            // It agrees with the antecedent before "de", not the nearest one.
+            own.RemoveFeature(es::GStandsForNoun);
+            own.RemoveFeature(es::GRelativeQue);
+            own.AddFeature(es::GAgreesWithSecondBefore);
+            own.AddFeature(es::GKeepsOwnCase);
+        } else {
+            own.SetType(11);
+            const int h = GroupOf(c).Last;
+            if (WordIs(a, "que2") && !HasSubRecordIn(Word(h), IntransitiveCodes) && !HasFeature(h, es::FReflexive) &&
+                CodeSetsMeet(PersonSetOf(h, true), TCodeSet{1, 2, 4, 5}))
+                Word(a).SetText("que3");
+        }
+    } else if (InPlainNominalGroup(c) && InVerbalGroup(e)) {
+        // A subject follows "que": "que" is the conjunction, or the object
+        // of the verb after that subject.
+        const int g = GroupHeadIndex(c);
+        const int h = GroupOf(e).Last;
+        if (!HasSubRecordIn(Word(h), TransitiveCodes) || HasFeature(h, es::FReflexive) || InPlainNominalGroup(f)) {
+            Word(a).SetText("que1");
+            if (IsGroupSingle(a)) words_.DeleteGroup(GroupOf(a).IndexInList());
+            GroupOf(c).SetType(6);
+        } else if (HasSubRecordIn(Word(h), IntransitiveCodes) ||
+                   !CodeSetsMeet(PersonSetOf(h, true), TCodeSet{1, 2, 4, 5}) || PersonsMatch(g, h, true, true, true) ||
+                   HasFeature(h, es::FReflexive)) {
+            own.SetType(11);
+            GroupOf(c).SetType(6);
+        } else {
+            Word(a).SetText("que3");
+            own.SetType(11);
+        }
+    }
+    if (WordIs(a, "que2")) Word(a).AddDebugTag(Lit("[QUE2(KTÓRY/ŻE)]", LangPolish));
+}
+
+// ---------------------------------------------------------------------------
+// Polish word choices
+
+void TWypowiedzenieEs::ApplyPolishLexicalRules() {
+    if (TargetLang != LangPolish) return;
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        const int next = GroupHeadIndex(i + 1);
+        const auto restrict = [&](std::string_view text) { w.RestrictTranslations(text, false); };
+        if (LemmaMatches(i, ES_LIT("único")) && GroupTypeIs(i, 17)) {
+            restrict("unikalny *5");
+        } else if (LemmaMatches(i, "importar") && WordInList(next, ES_LIT("<imágenes>"))) {
+            restrict(PL_LIT("importować *8"));
+        } else if (LemmaMatches(i, "importar") && GroupOf(i + 1).Number == 2) {
+            restrict(PL_LIT("importować *8 / mieć *8 znaczenie"));
+        } else if (WordsMatch(i, {"recursos", "deseados"})) {
+            restrict("zasoby *4");
+            Word(i + 1).OutputOn = 0;
+        } else if (WordIs(i, "en") && WordInList(next, "<disco duro><caballo><mesa>")) {
+            restrict("na *75 $6");
+        } else if (WordIs(i, "gustos") && WordIs(GroupOf(i).First - 1, "para")) {
+            restrict("gust *11");
+        } else if (WordInList(i, "<todo><toda>") &&
+                   ((IsFirstUpper(Word(GroupHeadIndex(i)).Text) && GroupOf(i).Number != 2) ||
+                    (PhraseInList(i, 2, "<todo el><toda la>") && ClassIs(i + 2, PosNoun)))) {
+            restrict(PL_LIT("cały *5"));
+        } else if (WordIs(i, "como") &&
+                   (LemmaInList(i - 1, "<consolidar><consolidarse>") || LemmaInList(next, "<objetivo>"))) {
+            restrict("jako $1");
+        } else if (WordIs(i, "desde") && LemmaInList(next, "<aparato>")) {
+            restrict("z $2");
+        } else if (LemmaMatches(i, "producto") && LemmaInList(i - 1, "<fabricar><producir>")) {
+            restrict(PL_LIT("wyrób *11"));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Government
+
+void TWypowiedzenieEs::ApplyGovernment() {
+    // Asks word k's government for element; true with the Polish text and
+    // the case when the list holds it.
+    const auto governs = [&](int k, const std::string& element, std::string& text, int& caseNo) {
+        if (!IsWordIndex(k)) return false;
+        text = element;
+        caseNo = 0;
+        return Word(k).GovernmentFor(text, caseNo);
+    };
+    const auto addBeforeText = [&](int k, const std::string& text) {
+        if (text.empty()) return;
+        GroupOf(k).BeforeTexts.push_back(text);
+        GroupOf(k).AddFeature(es::GHasBeforeText);
+    };
+    const auto firstAfterGroup = [&](int k) { return SkipAdverbs(GroupOf(k).Last + 1, TSearchDirection::Forward); };
+
+    int v = -1; // the last word of the latest verbal group passed
+    int i = 0;
+    while (IsWordIndex(i)) {
+        int j = i;
+        int c = -1;
+        int p = -1;
+        int g = -1;
+        if (IsNominalGroupFirst(i)) {
+            c = i;
+            j = GroupOf(i).Last + 1;
+        } else if (IsVerbalGroupLast(i)) {
+            v = i;
+        }
+        if (ClassIs(j, PosPreposition)) {
+            p = j;
+            if (InPrepositionalGroup(j + 1)) g = j + 1;
+        } else if (InPlainNominalGroup(j)) {
+            g = j;
+        } else if (c >= 0 && WordInList(c, ObjectClitics) && InVerbalGroup(GroupOf(c).Last + 1)) {
+            v = GroupOf(c).Last + 1;
+        }
+
+        // The object of the last verb: its case and a Polish preposition.
+        if (v >= 0 && c >= 0 && GroupOf(c).Type == 11 && (c == firstAfterGroup(v) || c < v)) {
+            std::string text;
+            int caseNo = 0;
+            if (governs(v, "", text, caseNo) || governs(v, "D", text, caseNo) ||
+                (WordIs(c, "a1") && governs(v, "a", text, caseNo))) {
+                GroupOf(c).Case = caseNo;
+                addBeforeText(c, text);
+            }
+        }
+
+        // A prepositional or plain group that has no case yet: the word
+        // before it governs it, else the verb, else the preposition itself.
+        if (g >= 0 && !GroupOf(g).IsSubjectLike() && GroupOf(g).Case <= 0) {
+            const std::string element = p >= 0 ? WithoutHomonymDigits(Word(p).Text) : std::string();
+            std::string text;
+            int caseNo = 0;
+            bool found = false;
+            bool byPreposition = false;
+            if (c >= 0) found = governs(c, element, text, caseNo);
+            if (!found && c >= 0 && c < g && GroupOf(c).WordSpan() > 1)
+                found = governs(GroupOf(c).Last, element, text, caseNo);
+            if (!found && v >= 0 && p >= 0 && !WordIs(p, "de1")) {
+                found = governs(v, element, text, caseNo);
+                // "convertirse en" takes its one complement; later groups are
+                // not its.
+                if (LemmaMatches(v, "convertirse")) v = -1;
+            }
+            if (!found && v >= 0 && p < 0 && g == firstAfterGroup(v)) found = governs(v, element, text, caseNo);
+            if (!found && p >= 0) {
+                found = governs(p, "", text, caseNo);
+                byPreposition = found;
+            }
+            if (found) {
+                if (caseNo > 0) GroupOf(g).Case = caseNo;
+                if (p >= 0 && !byPreposition) {
+                    // The governing word names the Polish preposition.
+                    Word(p).FixedText = text;
+                    Word(p).OutputOn = text.empty() ? 0 : 1;
+                } else {
+                    addBeforeText(g, text);
+                }
+            }
+            if (g > i) {
+                i = g;
+                continue;
+            }
+        }
+        ++i;
+    }
+}

@@ -1,0 +1,304 @@
+// Spanish prepositions, object pronouns and quantifiers: the homonym of
+// "de", "a" and "en" each context asks for (an entry of its own with its
+// Polish rendering and government), infinitives after prepositions made
+// Polish verbal nouns, the role of object and clitic pronouns (a clitic
+// that doubles its object says nothing), quantifiers, and "yo" giving its
+// verb the first person.
+#include <string>
+
+#include "analysis/spanish/untCodesEs.h"
+#include "analysis/spanish/untFeaturesEs.h"
+#include "analysis/spanish/untTransWypTypyEs.h"
+#include "foundation/untNumbers.h"
+
+namespace {
+
+// A Polish target code that shows a person ("i") or a thing that behaves
+// like one ("o").
+bool CodeMarksPerson(const std::string& code) { return code.find_first_of("io") != std::string::npos; }
+
+} // namespace
+
+void TWypowiedzenieEs::ResolvePrepositions() {
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        if (Word(i).WordClass == PosPreposition)
+            ResolvePreposition(i);
+        else if (es::CodeIn(Word(i).PosCode, 201, 210))
+            ResolveObjectPronoun(i);
+        else
+            ResolveQuantifier(i);
+    }
+}
+
+void TWypowiedzenieEs::ResolvePreposition(int a) {
+    TCustomWypSlowo& w = Word(a);
+    const bool polish = TargetLang == LangPolish;
+    const bool free = w.OutputOn && !w.HasFeature(es::FRestricted);
+    const auto infinitive = [&](int k) { return PosCodeIs(k, 80); };
+    const auto noun = [&](int k) { return PosCodeIn(k, es::NounCodes()); };
+    // The infinitive, or the last word of its group when it is silent.
+    const auto verbalNoun = [&](int k) -> TCustomWypSlowo& {
+        return Word(k).OutputOn || !InVerbalGroup(k) ? Word(k) : Word(GroupOf(k).Last);
+    };
+
+    if (WordIs(a, "de", true)) {
+        if (!free) return;
+        std::string key;
+        const TCodeSet nounOrNumeral = es::NounCodes() | TCodeSet{215};
+        if (InVerbalGroup(a - 1) && LemmaInList(a - 1, "<venir><ir><volver><salir><huir>")) {
+            key = "de2";
+        } else if (PosCodeIn(a + 1, nounOrNumeral) && WordIs(a + 2, "a", true) && PosCodeIn(a + 3, nounOrNumeral) &&
+                   IsGroupLast(a + 3)) {
+            key = "de4";
+            Word(a + 2).SetText("a4");
+        } else if (noun(a + 1) && WordIs(a + 2, "en", true) && noun(a + 3) && IsGroupLast(a + 3) &&
+                   Word(a + 3).Text == Word(a + 1).Text) {
+            key = "de4";
+            Word(a + 2).SetText("en2");
+        } else if (WordInList(a - 1, ES_LIT("<más><menos>"), true)) {
+            key = "de3";
+        } else if (infinitive(a + 1)) {
+            key = "de5";
+        } else if (InNominalGroup(a - 1) && LemmaMatches(a - 1, "ciudad") && !WordIs(a - 2, "mayor", true) &&
+                   IsWordIndex(a + 1) && IsFirstUpper(Word(a + 1).Text)) {
+            key = "de7";
+        } else if (IsNominalGroupSingle(a - 1) &&
+                   WordInList(a - 1, ES_LIT("<uno><una><ninguna><ningun><ningún><ningunas><ningunos>"), true)) {
+            // "ningun" is how the list has always spelled it; "ningún" is the word.
+            key = "de6";
+        } else if (WordIs(a - 2, "a1") && IsNominalGroupFirst(a - 2) && IsNominalGroupLast(a - 1) &&
+                   WordInList(a - 1, "<uno><una>", true)) {
+            key = "de6";
+        } else if (InNominalGroup(a - 1) || WordInList(a - 1, ES_LIT("<gran numero><gran número>"), true) ||
+                   ClassIs(a - 1, PosPhrase) || ClassIs(a - 1, 27)) {
+            key = "de1";
+        } else {
+            key = "de6";
+        }
+        w.SetText(key);
+        return;
+    }
+
+    if (WordIs(a, "a", true)) {
+        if (!free) return;
+        const int v = SkipAdverbs(a - 1, TSearchDirection::Backward);
+        const int h = InNominalGroup(a + 1) ? GroupHeadIndex(a + 1) : -1;
+        std::string key;
+        if (WordIs(a + 1, "el", true) && infinitive(a + 2) && InVerbalGroup(a + 2)) {
+            key = "a3";
+            if (polish) {
+                GroupOf(a + 2).TargetVerbForm = 9;
+                GroupOf(a + 2).Case = 2;
+            }
+        } else if (LemmaMatches(a - 1, "poner") && HasFeature(a - 1, es::FReflexive) && infinitive(a + 1)) {
+            Word(a - 1).RestrictTranslations(PL_LIT("zacząć *9"), false);
+            key = "a5";
+        } else if (h >= 0 && InVerbalGroup(v) && LemmaInList(v, "<ir><partir><venir><entrar><salir><volver>")) {
+            key = "a3";
+        } else {
+            const bool verb = InVerbalGroup(v);
+            const bool intransitive =
+                verb && (Word(v).Readings.FindSubRecordCodeInList("<7><%7>", false) >= 0 || HasFeature(v, es::FReflexive));
+            const auto objectGroupAt = [&](int k) { return IsWordIndex(k) && GroupTypeIs(k, 11); };
+            const bool objectAround =
+                h >= 0 && (objectGroupAt(FindGroup(GroupOf(h).Last + 1, TGroupKindSet(), TGroupTypeSet(),
+                                                   TSearchDirection::Forward, false, false)) ||
+                           objectGroupAt(FindGroup(GroupOf(h).First - 1, TGroupKindSet(), TGroupTypeSet(),
+                                                   TSearchDirection::Backward, false, false)));
+            if (h < 0 || !verb || intransitive || objectAround) {
+                const auto targetCode = [&](int k) { return Word(k).FirstTargetCode(false, 1u << 14, false); };
+                bool person = false;
+                if (h >= 0 && verb && !objectAround) {
+                    const int gender = Word(h).TargetGenderOfSenses();
+                    const bool thing = !HasFeature(h, es::FPersonWord) && !CodeMarksPerson(targetCode(h)) &&
+                                       (HasFeature(h, es::FThingWord) || (gender >= 1 && gender <= 5));
+                    person = !thing;
+                }
+                if (person)
+                    key = "a1";
+                else if (infinitive(a + 1))
+                    key = "a5";
+                else if (GroupOf(a - 1).Type != 11 && GroupOf(a - 1).Type != 12)
+                    key = InNominalGroup(a - 1) && InNominalGroup(a + 1) && WordIs(GroupOf(a - 1).First - 1, "desde", true)
+                              ? "a6"
+                              : "a3";
+                else if (h >= 0 && (HasFeature(h, es::FPersonWord) || CodeMarksPerson(targetCode(h))))
+                    key = "a2";
+                else
+                    key = "a3";
+            } else {
+                key = "a1";
+            }
+        }
+        w.SetText(key);
+        if (key == "a1" && InNominalGroup(a + 1)) {
+            // The personal "a" opens the object's group and says nothing.
+            w.SetPosCode(0);
+            TCustomWypGrupa& g = GroupOf(a + 1);
+            g.SetFirst(a);
+            g.SetType(11);
+        }
+        return;
+    }
+
+    if (!polish) return;
+    if (WordIs(a, "en", true)) {
+        if (infinitive(a + 1)) {
+            Word(a + 1).TargetTense = 9;
+            Word(a + 1).TargetCase = 6;
+        }
+    } else if (WordInList(a, ES_LIT("<antes de><después de><sin><con el fin de>"), true)) {
+        if (infinitive(a + 1)) {
+            TCustomWypSlowo& target = verbalNoun(a + 1);
+            target.TargetTense = 9;
+            std::string element;
+            int caseNo = 0;
+            if (w.GovernmentFor(element, caseNo) && caseNo > 0) target.TargetCase = caseNo;
+        }
+    } else if (WordIs(a, "hace", true)) {
+        if ((HasFeature(a + 1, es::FNumberWord) || PosCodeIs(a + 1, 215)) &&
+            WordInList(a + 2, ES_LIT("<años><meses><días>"), true))
+            w.RestrictTranslations("przed $5", false);
+    } else if (WordIs(a, "hasta", true)) {
+        if (infinitive(a + 1)) {
+            Word(a + 1).TargetTense = 9;
+            Word(a + 1).TargetCase = 2;
+        }
+    } else if (WordIs(a, "para", true)) {
+        if (free && infinitive(a + 1)) w.RestrictTranslations("by", false);
+    } else if (WordIs(a, "por", true)) {
+        if (free && infinitive(a + 1) && InVerbalGroup(a + 1)) {
+            w.RestrictTranslations("przez $4", false);
+            verbalNoun(a + 1).TargetTense = 9;
+        }
+    }
+}
+
+void TWypowiedzenieEs::ResolveObjectPronoun(int a) {
+    const int b = SkipClitics(a, TSearchDirection::Forward);
+    int c = -1;
+    int d = -1;
+    if (PosCodeIn(b, es::FiniteVerbCodes())) {
+        c = SkipAdverbs(GroupOf(b).Last + 1, TSearchDirection::Forward);
+        if (GroupOf(b).HasFeature(es::GSubjectAfterVerb)) {
+            d = a - 1;
+            while (IsWordIndex(d) && WordInList(d, "<me><te><se><nos><os><le><les>", true)) --d;
+            if (WordIs(d - 1, "a", true, true)) d = d - 1;
+        }
+    }
+    const int e = a + 1;
+    TCustomWypSlowo& w = Word(a);
+    const auto silence = [&] {
+        w.OutputOn = 0;
+        w.SetFeature(es::FDoublingClitic);
+    };
+    const auto typeIn = [&](int k, std::initializer_list<int> types) {
+        if (!InGroup(k)) return false;
+        for (int t : types)
+            if (GroupOf(k).Type == t) return true;
+        return false;
+    };
+    const auto setType = [&](int t) {
+        if (InGroup(a)) GroupOf(a).SetType(t);
+    };
+
+    if (WordInList(a, "<me><te><nos><os>", true)) {
+        if (IsDoubledPronoun(a, c))
+            silence();
+        else
+            setType(WordIs(c, "a1") || typeIn(e, {11, 14}) || typeIn(c, {11, 14}) ? 16 : 11);
+    } else if (WordInList(a, "<lo><la><los><las><lo2><la2><los2><las2>", true)) {
+        setType(11);
+        if (w.HasFeature(es::FDoublingClitic)) {
+            w.OutputOn = 0;
+        } else if (typeIn(c, {11}) && GenderNumberAgree(a, c, true)) {
+            silence();
+        } else if (IsDoubledPronoun(a, c)) {
+            silence();
+        } else if (WordIs(c, "a", true) && InPrepositionalGroup(c + 1)) {
+            Word(c).SetText("a2");
+        } else if (WordInList(a, "<lo><la>", true) && LemmaMatches(e, "ser") && PosCodeIn(e, es::FiniteVerbCodes()) &&
+                   IsVerbalGroupSingle(e) && TargetLang == LangPolish) {
+            setType(24);
+        }
+    } else if (WordInList(a, "<le><les>", true)) {
+        if (IsPersonalA(c, false) && GenderNumberAgree(a, c, true)) {
+            silence();
+        } else if (IsPersonalA(d, false) && GenderNumberAgree(a, d, true)) {
+            silence();
+        } else if (IsPersonalA(c, false) || typeIn(c, {11, 14}) || typeIn(e, {11, 14}) ||
+                   (a < b && (Word(b).Readings.FindSubRecordCodeInList("<6><8><%6><%8>", false) < 0 ||
+                              HasFeature(b, es::FReflexive) || WordIs(a - 1, "se", true)))) {
+            setType(16);
+        } else {
+            setType(11);
+            if (InGroup(a)) GroupOf(a).Case = 4;
+        }
+    }
+}
+
+void TWypowiedzenieEs::ResolveQuantifier(int a) {
+    TCustomWypSlowo& w = Word(a);
+    const bool alone = IsGroupSingle(a);
+    const bool polish = TargetLang == LangPolish;
+    const TCodeSet adjectival = es::AdjectivalCodes() | TCodeSet{250};
+    const TCodeSet determiners = es::CodeRanges({{31, 49}, {51, 69}});
+    if (WordInList(a, "<algunos><algunas><unos><unas><un poco>", true) ||
+        (WordIs(a, "poco", true) && PosCodeIn(a, es::NounCodes() | TCodeSet{250})) ||
+        (LemmaMatches(a, "mucho") && PosCodeIn(a, es::CodeRanges({{51, 69}, {201, 210}})))) {
+        if (!IsGroupLast(a)) w.SetFeature(es::FBuiltTwice);
+    } else if (LemmaMatches(a, "todo") || WordIs(a, ES_LIT("algún"), true)) {
+        w.SelectReadingByPosSet(alone ? es::PronounCodes() | TCodeSet{250} : determiners, false);
+    } else if (LemmaMatches(a, "cualquiera")) {
+        w.RestrictTranslations(alone ? "ktokolwiek *51" : "jakikolwiek *52", false);
+    } else if (WordIs(a, "si", true)) {
+        const int v = FindGroup(a - 1, TGroupKindSet::Of({1}), TGroupTypeSet(), TSearchDirection::Backward, false, false);
+        bool asks = false;
+        if (IsWordIndex(v))
+            for (int k = GroupOf(v).First; k <= GroupOf(v).Last; ++k) asks = asks || LemmaInList(k, "<saber><preguntar>");
+        if (asks) w.SetText("si2");
+    } else if (WordInList(a, "<su><sus>", true) && GroupTypeIs(a, 6)) {
+        w.RestrictTranslations(WordIs(a, "su", true) ? "jego" : "ich", false);
+    } else if (WordIs(a, ES_LIT("más"), true) && PosCodeIn(a + 1, adjectival)) {
+        if (polish)
+            w.RestrictTranslations(WordInList(a - 1, "<el><la><los><las>", true) ? "najbardziej *6" : "bardziej *6",
+                                   false);
+    } else if (WordIs(a, ES_LIT("los más"), true) && PosCodeIn(a + 1, adjectival)) {
+        if (polish) w.FixedText = "najbardziej";
+    } else if (LemmaMatches(a, "poco")) {
+        if (WordIs(a, "poco", true)) {
+            if (TargetMarksPerson(a + 1) && !PosCodeIn(a + 1, TCodeSet{211, 221, 250})) {
+                w.SelectReadingByPosSet(determiners, false);
+                w.RestrictTranslations(PL_LIT("mały *5"), false);
+            } else {
+                w.SelectReadingByPosSet(es::NounCodes(), false);
+                w.RestrictTranslations(PL_LIT("mało *6 $2"), false);
+                w.SetFeature(es::FBuiltTwice);
+            }
+        } else if (WordInList(a, "<pocos><pocas>", true)) {
+            if (PosCodeIn(a + 1, es::NounCodes())) {
+                w.SelectReadingByPosSet(determiners, false);
+                w.RestrictTranslations("niewiele *53", false);
+                w.SetFeature(es::FBuiltTwice);
+            } else if (WordIs(a, "pocos", true)) {
+                w.SelectReadingByPosSet(es::NounCodes(), false);
+                w.RestrictTranslations("niewielu *53", false);
+            } else {
+                w.RestrictTranslations("niewiele *53", false);
+            }
+        }
+    }
+}
+
+void TWypowiedzenieEs::ApplyFirstPerson() {
+    for (int i = 0; i < words_.WordCount(); ++i) SetFirstPerson(i);
+}
+
+void TWypowiedzenieEs::SetFirstPerson(int a) {
+    if (!IsVerbalGroupFirst(a)) return;
+    TCustomWypGrupa& g = GroupOf(a);
+    const TCodeSet persons = PersonSetOf(a, true);
+    if (!persons.Has(1) || g.PersonNumber == 1) return;
+    const int before = SkipClitics(g.First - 1, TSearchDirection::Backward);
+    if (WordIs(before, "yo", true) || WordIs(a + 1, "yo", true)) g.PersonNumber = 1;
+}

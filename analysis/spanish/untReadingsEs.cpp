@@ -1,0 +1,230 @@
+// Ambiguous readings of Spanish words: forms that are a noun or a verb, an
+// article or a pronoun, a preposition or an adjective are settled by their
+// neighbours before any group exists (nouns and adjectives by the group
+// pass, between the verbal and the nominal groups).
+#include <string>
+
+#include "analysis/spanish/untCodesEs.h"
+#include "analysis/spanish/untFeaturesEs.h"
+#include "analysis/spanish/untTransWypTypyEs.h"
+
+namespace {
+
+constexpr int PriorityNormal = '2';
+constexpr int PriorityFixed = 'd';
+
+// Every reading back to the normal priority.
+void ResetPriorities(TCustomWypSlowo& w) { w.Readings.SetOthersPriority(PriorityNormal, -1); }
+
+// Every reading but the first back to the normal priority.
+void ResetOthers(TCustomWypSlowo& w) { w.Readings.SetOthersPriority(PriorityNormal, 0); }
+
+bool FirstFromUser(TCustomWypSlowo& w) { return w.Readings.Count() > 0 && w.Readings.Get(0).IsFromUserDictionary(); }
+
+bool FirstCodeIn(TCustomWypSlowo& w, const TCodeSet& codes) {
+    return w.Readings.Count() > 0 && CodeInSet(codes, w.Readings.Get(0).PosCode);
+}
+
+} // namespace
+
+void TWypowiedzenieEs::Revalue(int i) {
+    SetGenderNumber(i, true);
+    SetPersonTense(i);
+}
+
+void TWypowiedzenieEs::ResolveReadings() {
+    const int n = words_.WordCount();
+    for (int i = 0; i < n; ++i) ResolveFixedWords(i);
+    for (int i = 0; i < n; ++i) ResolveNounVerb(i);
+    for (int i = 0; i < n; ++i)
+        if (WordInList(i, "<lo><la><los><las>", true)) ResolveLoLaLosLas(i);
+}
+
+void TWypowiedzenieEs::ResolveFixedWords(int i) {
+    if (!IsWordIndex(i)) return;
+    TCustomWypSlowo& w = Word(i);
+    const auto is = [&](std::string_view word) { return WordIs(i, word, true); };
+    // A finite verb whose readings have its own code only.
+    const auto plainFiniteVerb = [&](int k) {
+        if (!PosCodeIn(k, es::FiniteVerbCodes())) return false;
+        TCodeSet own;
+        own.Add(static_cast<unsigned char>(Word(k).PosCode));
+        return Word(k).Readings.PosCodeSetsByPriority(false, false) == own;
+    };
+    if (is("este")) {
+        if (WordInList(i - 1, "<el><del><al>", true) && !PosCodeIn(i + 1, es::NounCodes()))
+            w.SelectReadingByPosSet(es::NounCodes(), false);
+        else
+            w.SelectReadingByPosSet(es::CodeRanges({{31, 49}, {51, 69}}), false);
+        w.SetFeature(es::FReadingOfEste);
+    } else if (is("era")) {
+        if (WordInList(i - 1, "<una><la>", true) || ClassIs(i - 1, PosPreposition)) {
+            ResetPriorities(w);
+            w.SelectReadingByPosSet(es::NounCodes(), false);
+            w.SetFeature(es::FReadingDecided);
+        }
+    } else if (is("hace")) {
+        if ((HasFeature(i + 1, es::FNumberWord) || PosCodeIs(i + 1, 215)) &&
+            WordInList(i + 2, ES_LIT("<años><meses><días>"), true)) {
+            ResetPriorities(w);
+            w.SelectReadingByPosSet(es::PrepositionCodes(), false);
+            w.SetFeature(es::FReadingDecided);
+        }
+    } else if (is("que")) {
+        if (WordInList(i - 1, "<el><la><los><las>", true)) {
+            ResetPriorities(w);
+            w.SelectReadingByPosSet(es::PronounCodes(), false);
+        }
+    } else if (is("bajo")) {
+        if (PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}}))) {
+            w.SelectReadingByPosSet(es::PrepositionCodes(), false);
+            w.SetFeature(es::FReadingDecided);
+        }
+    } else if (is("son")) {
+        w.SelectReadingByPosSet(WordInList(i - 1, "<el><un>", true) ? es::NounCodes() : es::VerbFormCodes(), false);
+        Revalue(i);
+        w.SetFeature(es::FReadingDecided);
+    } else if (is("bastante")) {
+        if (PosCodeIn(i + 1, es::AdjectivalCodes()) || PosCodeIs(i + 1, 250)) w.SelectReadingByPosSet(TCodeSet{250}, false);
+    } else if (is("hasta")) {
+        if ((WordInList(i + 1, "<me><te>", true) && plainFiniteVerb(i + 2)) || plainFiniteVerb(i + 1))
+            w.SelectReadingByPosSet(TCodeSet{250}, false);
+    } else if (is("fuera")) {
+        if (WordIs(i + 1, "de", true) || PosCodeIn(i - 1, es::FiniteVerbCodes()) || ClassIs(i - 1, PosPreposition)) {
+            w.SelectReadingByPosSet(TCodeSet{250}, false);
+            ResetOthers(w);
+        } else {
+            w.SelectReadingByLemma("ser", false);
+        }
+    } else if (is("he")) {
+        if (WordInList(i + 1, ES_LIT("<ahí><aquí>"), true)) {
+            w.SelectReadingByPosSet(TCodeSet{250}, false);
+            ResetOthers(w);
+        } else {
+            w.SelectReadingByLemma("haber", false);
+        }
+    }
+}
+
+void TWypowiedzenieEs::ResolveNounVerb(int i) {
+    if (!IsWordIndex(i)) return;
+    TCustomWypSlowo& w = Word(i);
+    if (w.Readings.Count() < 2 || FirstFromUser(w) || w.HasFeature(es::FReadingDecided)) return;
+    const TCodeSet r = w.Readings.PosCodeSetsByPriority(false, false);
+    const auto decide = [&](const TCodeSet& codes) {
+        w.SelectReadingByPosSet(codes, false);
+        w.Readings.Get(0).Priority = PriorityFixed;
+        Revalue(i);
+        w.SetFeature(es::FReadingDecided);
+    };
+
+    // 1. A finite verb or a nominal word.
+    if (CodeSetsMeet(r, es::FiniteVerbCodes()) && CodeSetsMeet(r, es::NominalCodes()) &&
+        FirstCodeIn(w, es::NominalCodes() | es::FiniteVerbCodes())) {
+        const bool clitic = WordInList(i - 1, "<me><te><se><nos><os><le><les><no>", true);
+        bool nominal =
+            ClassIs(i - 1, PosPreposition) || HasFeature(i - 1, es::FArticleOfAl) ||
+            (ClassIs(i - 2, PosPreposition) && PosCodeIs(i - 1, 216)) || PosCodeIn(i - 1, es::CodeRanges({{31, 49}})) ||
+            WordInList(i - 1, "<mi><tu><su><uno><una><unas><unos>", true) ||
+            WordInList(i - 1, "<diferente><diferentes><diverso><otros><otras>", true) ||
+            PosCodeIn(i - 1, es::FiniteVerbCodes()) ||
+            (WordInList(i - 1, "<el><la><los><las><un><una><unos><unas>", true) &&
+             ArticleFitsNext(Word(i - 1).Text, w.Text, r, i - 1));
+        if (!nominal && !clitic) {
+            if (CodeSetsMeet(r, es::NounCodes())) {
+                nominal = (PosCodeIn(i - 2, es::FiniteVerbCodes()) || PosCodeIn(i - 2, es::PrepositionCodes())) &&
+                          PosCodeIn(i - 1, es::AdjectivalCodes()) && GenderNumberAgree(i - 1, i, false);
+            } else if (CodeSetsMeet(r, TCodeSet{53, 57, 63})) {
+                nominal = PosCodeIn(i - 1, es::NounCodes()) && GenderNumberAgree(i - 1, i, false);
+            } else if (CodeSetsMeet(r, TCodeSet{55, 61}) && PosCodeIs(i - 1, 5) &&
+                       (IsWordIndex(FindPosCode(i - 1, es::FiniteVerbCodes(), TSearchDirection::Backward, false)) ||
+                        IsWordIndex(FindPosCode(i + 1, es::FiniteVerbCodes(), TSearchDirection::Forward, false)))) {
+                w.SelectReadingByPosSet(es::NominalCodes(), false);
+                w.SetPriorityByPosSet(es::NominalCodes() | es::FiniteVerbCodes(), PriorityFixed, false);
+                return;
+            }
+        }
+        if (nominal)
+            decide(es::NominalCodes());
+        else if (clitic)
+            decide(es::FiniteVerbCodes());
+        return;
+    }
+
+    // 2. An infinitive or a nominal word.
+    if (r.Has(80) && CodeSetsMeet(r, es::NominalCodes()) && FirstCodeIn(w, es::NominalCodes() | TCodeSet{80})) {
+        bool infinitive = WordInList(i - 1, "<a><de><por><para><los><las>", true) ||
+                          (WordInList(i - 2, "<a><de>", true) && WordInList(i - 1, "<lo><la><los><las>", true));
+        bool nominal = PosCodeIn(i - 1, TCodeSet{31, 41}) || WordInList(i - 1, "<del><el><un><en>", true);
+        // "a el haber" + participle: the compound infinitive.
+        if (WordIs(i, "haber", true) && LemmaMatches(i - 2, "a") && LemmaMatches(i - 1, "el") && PosCodeIs(i + 1, 191)) {
+            infinitive = true;
+            nominal = false;
+        }
+        if (nominal)
+            decide(es::NominalCodes());
+        else if (infinitive)
+            decide(TCodeSet{80});
+    }
+}
+
+void TWypowiedzenieEs::ResolveLoLaLosLas(int i) {
+    if (!IsWordIndex(i)) return;
+    TCustomWypSlowo& w = Word(i);
+    if (w.HasFeature(es::FEnclitic) || w.HasFeature(es::FArticleOfAl)) return;
+    const int j = SkipClitics(i, TSearchDirection::Forward);
+    if (PosCodeIn(j, es::FiniteVerbCodes())) {
+        if (!es::CodeIn(w.PosCode, 201, 210)) w.SelectReadingByPosSet(es::PronounCodes(), false);
+    } else {
+        w.SetPosCodeAndSelect(216, true);
+    }
+}
+
+void TWypowiedzenieEs::ResolveNounAdjective(int i) {
+    if (!IsWordIndex(i)) return;
+    TCustomWypSlowo& w = Word(i);
+    if (w.Readings.Count() < 2 || FirstFromUser(w) || InVerbalGroup(i)) return;
+    const TCodeSet r = w.Readings.PosCodeSetsByPriority(false, false);
+    if (!CodeSetsMeet(r, es::NounCodes()) || !CodeSetsMeet(r, es::AdjectivalCodes())) return;
+    if (!FirstCodeIn(w, es::NounCodes() | es::AdjectivalCodes())) return;
+    if (WordIs(i, "todo", true) || WordInList(i + 1, "<este><norte><sur><sudeste><oeste>", true)) return;
+
+    enum { None, Noun, Adjective } decision = None;
+    const auto nounAt = [&](int k) { return PosCodeIn(k, es::NounCodes()); };
+    const auto adjectiveAt = [&](int k) { return PosCodeIn(k, es::AdjectivalCodes()); };
+    const bool afterConjunction = WordInList(i - 1, "<e><y><o><u>", true);
+    const TCodeSet next = Word(i + 1).Readings.PosCodeSetsByPriority(false, false);
+    if (WordInList(i - 1, ES_LIT("<más><menos>"), true))
+        decision = Adjective;
+    // "principale" is how the list has always spelled it; "principales" is the word.
+    else if (WordInList(i, "<grande><grandes><principal><principale><principales><fiel><fieles>", true) &&
+             CodeSetsMeet(next, es::NounCodes()) && CodeSetsMeet(next, es::AdjectivalCodes()))
+        decision = Adjective;
+    else if (nounAt(i - 1) || nounAt(i + 1))
+        decision = Adjective;
+    else if (adjectiveAt(i - 1) || adjectiveAt(i + 1))
+        decision = Noun;
+    else if (PosCodeIn(i - 1, es::CodeRanges({{31, 49}, {215, 216}})))
+        decision = Noun;
+    else if (afterConjunction && nounAt(i - 2))
+        decision = Noun;
+    else if (afterConjunction && adjectiveAt(i - 2))
+        decision = Adjective;
+    else if (ClassIs(i - 1, PosPreposition))
+        decision = Noun;
+
+    if (decision != None) {
+        w.SetFeature(es::FReadingDecided);
+    } else if (WordInList(i, "<soldado><soldados>", true)) {
+        decision = Noun;
+    } else if (!WordIs(i - 1, "como", true)) {
+        decision = Adjective;
+    } else {
+        return;
+    }
+    if (adjectiveAt(i - 1) && nounAt(i - 2))
+        w.AddDebugTag(FirstCodeIn(w, es::NounCodes()) ? "[RZECZ+PRZYM+RZECZPRZYM]" : "[RZECZ+PRZYM+PRZYMRZECZ]");
+    w.SelectReadingByPosSet(decision == Noun ? es::NounCodes() : es::AdjectivalCodes(), false);
+    w.Readings.Get(0).Priority = PriorityFixed;
+    Revalue(i);
+}

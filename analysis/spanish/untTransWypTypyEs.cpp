@@ -1,0 +1,325 @@
+// The Spanish word: how a token becomes one or more words (quotes, "del"
+// and "al", apostrophes, a trailing dot, enclitic pronouns) and how its
+// readings are pruned after each look-up; the Spanish word list.
+#include "analysis/spanish/untTransWypTypyEs.h"
+
+#include <string>
+
+#include "analysis/spanish/untCodesEs.h"
+#include "analysis/spanish/untFeaturesEs.h"
+#include "dictionaries/untTransSlownikOdwolan.h"
+#include "dictionaries/untZestawSlownikow.h"
+#include "foundation/untCodePages.h"
+#include "foundation/untLanguages.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untNumbers.h"
+#include "foundation/untWordLists.h"
+#include "settings/untFindOptions.h"
+#include "settings/untTransUstawienia.h"
+
+namespace {
+
+// Straight and typographic double quotes, the ellipsis and the inverted
+// exclamation and question marks: they belong to the text between words.
+bool IsEdgeQuote(unsigned char c) {
+    switch (c) {
+    case 0x22:
+    case 0x84:
+    case 0x85:
+    case 0x93:
+    case 0x94:
+    case 0xA1:
+    case 0xBF:
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr std::string_view EncliticList = "me,te,se,nos,los,os,le,lo,la,les,las";
+
+// The Unicode text follows the 8-bit one byte for byte while their lengths
+// agree; otherwise it is made anew from the 8-bit text.
+void CutWide(TCustomWypSlowo& w, std::size_t from, std::size_t count) {
+    if (w.WideText.size() == w.Text.size() + count)
+        w.WideText.erase(from, count);
+    else
+        w.WideText = AnsiToWideLang(w.Text, w.SourceLang);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The word
+
+TPrzedPo& TWypSlowoEs::Around() { return Words->GetPrzedPo(IndexInList()); }
+
+TCustomWypSlowo& TWypSlowoEs::AppendWord(std::string_view text, std::string_view after, int start, int end,
+                                        std::initializer_list<int> features) {
+    TFeatureSet set;
+    for (int f : features) set.Add(f);
+    Words->AddWord(text, " ", after, AnsiToWideLang(text, SourceLang), TSentenceStart::No, start, end, set);
+    return Words->GetWord(Words->WordCount() - 1);
+}
+
+void TWypSlowoEs::AnalyseWord() {
+    // 1, 2: quotes at either end move into the texts around the word.
+    while (!Text.empty() && IsEdgeQuote(static_cast<unsigned char>(Text.front()))) {
+        Around().Before += Text.front();
+        Text.erase(0, 1);
+        CutWide(*this, 0, 1);
+        ++StartPos;
+    }
+    while (!Text.empty() && IsEdgeQuote(static_cast<unsigned char>(Text.back()))) {
+        Around().After.insert(0, 1, Text.back());
+        Text.pop_back();
+        CutWide(*this, Text.size(), 1);
+        --EndPos;
+    }
+    if (Text.empty()) {
+        SetUnknown(Text);
+        return;
+    }
+
+    // 3: numbers and addresses.
+    if (AnalyseNumber() || AnalyseUrl()) return;
+
+    // 4: the contractions "del" and "al".
+    const std::string lower = PlLowerCase(Text);
+    if (lower == "del" || lower == "al") {
+        const bool al = lower == "al";
+        const bool upper = IsLangUpper(static_cast<std::uint8_t>(Text[0]), SourceLang);
+        Text = al ? (upper ? "A" : "a") : (upper ? "De" : "de");
+        WideText = AnsiToWideLang(Text, SourceLang);
+        Readings.Clear();
+        if (!LookUpWord()) SetUnknown(Text);
+        const std::string after = Around().After;
+        Around().After.clear();
+        if (al)
+            AppendWord("el", after, EndPos, EndPos, {es::FArticleOfAl});
+        else
+            AppendWord("el", after, EndPos, EndPos, {});
+        return;
+    }
+
+    // 5: the word as it stands.
+    if (LookUpWord()) {
+        if (Text.back() == '\'' && Around().After.empty()) Around().After = " ";
+        return;
+    }
+
+    // 6: what a failed look-up leaves. A Roman numeral is written in capitals
+    // and is tried only now, so that "mi", "vi" and "MIL" stay words.
+    if (AnalyseRoman(true)) return;
+    const std::string text = Text;
+    if (text != "." && text.back() == '.') {
+        TCustomWypSlowa& list = *Words;
+        // The dot goes in front of the blanks that follow the word, so that
+        // it stays where it was written.
+        TPrzedPo& last = list.GetPrzedPo(list.WordCount() - 1);
+        last.After.insert(0, 1, '.');
+        --EndPos;
+        SetText(text.substr(0, text.size() - 1));
+        return;
+    }
+    if (text != "-" && text.find('-') != std::string::npos) {
+        AnalyseHyphenated();
+        return;
+    }
+    const std::size_t apostrophe = text.find('\'');
+    if (apostrophe == 0) {
+        ++StartPos;
+        SetText(text.substr(1));
+        Around().Before += '\'';
+        return;
+    }
+    if (apostrophe + 1 == text.size()) {
+        --EndPos;
+        Text.pop_back();
+        CutWide(*this, Text.size(), 1);
+        Readings.Clear();
+        if (!LookUpWord()) AnalyseWord();
+        Around().After.insert(0, 1, '\'');
+        return;
+    }
+    if (apostrophe != std::string::npos) {
+        const int p = static_cast<int>(apostrophe) + 1; // 1-based position of the apostrophe
+        const int oldEnd = EndPos;
+        const std::string after = Around().After;
+        Around().After.clear();
+        EndPos = StartPos + p;
+        SetText(text.substr(0, apostrophe + 1));
+        AppendWord(text.substr(apostrophe + 1), after, StartPos + p, oldEnd, {});
+        return;
+    }
+    if (!SplitEnclitics()) SetUnknown(Text);
+}
+
+bool TWypSlowoEs::MatchStemOnce(const std::string& stem, std::string_view pronoun, std::string& matched) {
+    if (Dictionaries == nullptr || stem.empty()) return false;
+    TTransSlownikOdwolan& forms = Dictionaries->FormsView;
+    const auto hasForm = [&](const std::string& form, int first, int last) {
+        TZnajdzOpcje options;
+        FindOptionsFromSettings(Settings().FindOptionSettings(), SourceLang, form, SentenceStart != 0, options);
+        TTransSlownik::TReadGuard guard(forms);
+        if (forms.Count() == 0 || !forms.FindForms(options)) return false;
+        for (int r = 0; r < forms.References.Count(); ++r)
+            if (es::CodeIn(forms.References.Get(r)->Code, first, last)) return true;
+        return false;
+    };
+    static const std::string lastVowels = Lit("aeíAEÍ", LangSpanish);
+    const bool osAfterVowel =
+        pronoun == "os" && lastVowels.find(stem.back()) != std::string::npos;
+    if (!osAfterVowel) {
+        if (hasForm(stem, 80, 198)) {
+            matched = stem;
+            return true;
+        }
+    } else {
+        // "sentaos": the imperative lost its "d" before "os".
+        static const std::string restoreD = Lit("A=AD,a=ad,E=ED,e=ed,Í=ID,í=id", LangSpanish);
+        std::string withD;
+        if (ReplaceEndingFromList(stem, restoreD, withD, TCase::Exact) && hasForm(withD, 95, 95)) {
+            matched = withD;
+            return true;
+        }
+        return false;
+    }
+    if (pronoun == "nos") {
+        // "vámonos": the first person plural lost its "s" before "nos".
+        const std::string withS = stem + (IsAllUpper(stem) ? "S" : "s");
+        if (hasForm(withS, 80, 198)) {
+            matched = withS;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TWypSlowoEs::MatchPronounHost(std::string& stem, std::string_view pronoun) {
+    std::string matched;
+    if (MatchStemOnce(stem, pronoun, matched)) {
+        stem = matched;
+        return true;
+    }
+    const std::string folded = FoldDiacritics(stem, LangSpanish, false, false, false);
+    if (folded != stem && MatchStemOnce(folded, pronoun, matched)) {
+        stem = matched;
+        return true;
+    }
+    return false;
+}
+
+bool TWypSlowoEs::SplitEnclitics() {
+    std::string stem;
+    std::string outer;
+    if (!SplitEndingFromList(Text, EncliticList, stem, outer, TCase::Ignore)) return false;
+    std::string inner;
+    std::string host = stem;
+    bool ok = MatchPronounHost(host, outer);
+    if (!ok) {
+        std::string stem2;
+        if (!SplitEndingFromList(stem, EncliticList, stem2, inner, TCase::Ignore)) return false;
+        const std::string innerLower = PlLowerCase(inner);
+        const std::string outerLower = PlLowerCase(outer);
+        if (innerLower == outerLower) return false;
+        // "le" turns into "se" before another third-person pronoun.
+        if (innerLower == "le" && IsWordInList(outerLower, "<lo><la><los><las>", TCase::Exact, false)) return false;
+        host = stem2;
+        ok = MatchPronounHost(host, inner);
+    }
+    if (!ok) return false;
+
+    const std::string after = Around().After;
+    Around().After.clear();
+    SetFeature(es::FEncliticHost);
+    Text = host;
+    WideText = AnsiToWideLang(Text, SourceLang);
+    Readings.Clear();
+    if (!LookUpWord()) SetUnknown(Text);
+    TCodeSet hostCodes;
+    hostCodes.Add(84).Add(92).Add(95);
+    SelectReadingByPosSet(hostCodes, false);
+    if (!inner.empty()) {
+        AppendWord(inner, "", 0, 0, {es::FEnclitic, es::FSplitOffWord});
+    }
+    AppendWord(outer, after, 0, 0, {es::FEnclitic, es::FSplitOffWord});
+    return true;
+}
+
+void TWypSlowoEs::PrepareReadings() {
+    for (int r = 0; r < Readings.Count(); ++r) Readings.Get(r).Entry.DropMarkedMeanings();
+
+    int i = 0;
+    while (i < Readings.Count() && Readings.Get(i).IsFromUserDictionary()) ++i;
+    while (i < Readings.Count() && Readings.Count() > 1) {
+        const int code = Readings.Get(i).PosCode;
+        const bool drop = (HasFeature(es::FEnclitic) && !es::CodeIn(code, 201, 210)) ||
+                          (HasFeature(es::FArticleOfAl) && code != 216) ||
+                          (HasFeature(es::FEncliticHost) && !es::CodeIn(code, 80, 198));
+        if (drop)
+            Readings.Delete(i);
+        else
+            ++i;
+    }
+
+    for (int r = 0; r < Readings.Count(); ++r) {
+        TZnaczenie& reading = Readings.Get(r);
+        if (reading.IsFromUserDictionary()) continue;
+        char lead;
+        if (es::CodeIn(reading.PosCode, 1, 3))
+            lead = '1';
+        else if (es::CodeIn(reading.PosCode, 5, 8))
+            lead = '2';
+        else
+            continue;
+        TTransSlownikPodrekordy& subs = reading.Entry.SubRecords;
+        int keep = -1;
+        for (int s = 0; s < subs.Count() && keep < 0; ++s)
+            if (!subs.Get(s)->Code.empty() && subs.Get(s)->Code.front() == lead) keep = s;
+        if (keep < 0) continue;
+        for (int s = subs.Count() - 1; s >= 0; --s)
+            if (s != keep) subs.Delete(s);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The word list
+
+TWypSlowaEs::TWypSlowaEs(TWypowiedzenieEs& utterance) : TCustomWypSlowa(utterance) {}
+
+TCustomWypSlowo& TWypSlowaEs::GetWord(int i) {
+    if (!IsWordIndex(i)) {
+        if (!default_) RestoreDefaults();
+        return *default_;
+    }
+    CurrentWord = &TCustomWypSlowa::GetWord(i);
+    return *CurrentWord;
+}
+
+void TWypSlowaEs::SetWord(int i, std::unique_ptr<TCustomWypSlowo> word) {
+    // The list keeps its own entry; the caller's word is not taken over.
+    if (IsWordIndex(i)) CurrentWord = &TCustomWypSlowa::GetWord(i);
+    (void)word;
+}
+
+TCustomWypGrupa& TWypSlowaEs::GetGroup(int i) {
+    TCustomWypGrupa& g = TCustomWypSlowa::GetGroup(i);
+    if (i >= 0 && i < GroupCount()) CurrentGroup = &g;
+    return g;
+}
+
+void TWypSlowaEs::SetGroup(int i, std::unique_ptr<TCustomWypGrupa> group) {
+    if (i >= 0 && i < GroupCount()) CurrentGroup = &TCustomWypSlowa::GetGroup(i);
+    (void)group;
+}
+
+std::unique_ptr<TCustomWypSlowo> TWypSlowaEs::CreateWord() { return std::make_unique<TWypSlowoEs>(*this); }
+
+std::unique_ptr<TCustomWypGrupa> TWypSlowaEs::CreateGroup() { return std::make_unique<TWypGrupaEs>(*this); }
+
+void TWypSlowaEs::RestoreDefaults() {
+    TCustomWypSlowa::RestoreDefaults();
+    default_ = CreateWord();
+    default_->SetGroup(DefaultGroup());
+}
