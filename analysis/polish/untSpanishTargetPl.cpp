@@ -74,10 +74,11 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (predicative && g.WordSpan() > 1 && !IsFirstLangUpper(u.WordPl(i).Text, u.SourceLang) &&
         !u.HasFeature(i, pl::FPerson))
         return 2;
-    if ((g.Type == 11 || g.Type == 39) && u.LemmaMatches(u.FindPredicate(i), miec)) {
-        // "No tenemos leche", "Tenemos leche": no article for a negated
-        // object, nor for a noun of a substance.
-        if (g.Type == 39 || u.LemmaInCategory(i, "noplur$")) return 0;
+    const int predicate = u.FindPredicate(i);
+    if ((g.Type == 11 || g.Type == 39) && u.LemmaMatches(predicate, miec)) {
+        // "No tenemos leche", "Tenemos leche": no article for the object of
+        // a negated verb, nor for a noun of a substance.
+        if (g.Type == 39 || u.HasFeature(predicate, pl::FNegatedVerb) || u.LemmaInCategory(i, "noplur$")) return 0;
         return 2;
     }
     return 1;
