@@ -22,16 +22,16 @@ bool In(std::string_view c, std::string_view list) { return IsWordInList(c, list
 
 bool StartsPlural(std::string_view c) { return !c.empty() && c[0] >= 'A' && c[0] <= 'F'; }
 
-// Group i is a dictionary noun with one form for every singular case and
-// none of the plural ("archiwum") right after another noun; a name ("brat
-// Jan") is an apposition, not an attribute.
+// Group i is a dictionary noun with one form for every singular case
+// ("archiwum", "menu") right after another noun; a name ("brat Jan",
+// "miasto Kraków") is an apposition, not an attribute.
 bool IsIndeclinableNounAfterNoun(TWypowiedzeniePl& u, int i) {
     const TCustomWypGrupa& g = u.GroupOf(i);
     const int h = u.GroupHeadIndex(i);
     if (!u.IsWordIndex(h) || !u.IsWordIndex(g.First - 1) || !pl::IsNounCode(u.WordPl(g.First - 1).PosCode) ||
         !pl::IsNounCode(u.WordPl(h).PosCode) || u.WordPl(h).Readings.Count() == 0 ||
         u.HasFeature(h, pl::FUnknownWord) || u.HasFeature(h, pl::FFirstName) ||
-        g.Cases.find_first_of("ABCDEFG") != std::string::npos)
+        u.WordPl(h).CapitalInitial || IsFirstLangUpper(u.WordPl(h).Text, u.SourceLang))
         return false;
     const std::string_view singular = "123456";
     return std::all_of(singular.begin(), singular.end(),
