@@ -103,7 +103,9 @@ void TWypowiedzeniePl::ResolveClockTimes() {
             if (TargetLang == LangEnglish) WordPl(a).OutputOn = 0;
         } else if (WordInList(a, yearWords) && isYear(a - 1)) {
             if (WordInList(a - 2, "<w><we>", true, true)) {
-                if (TargetLang == LangEnglish || TargetLang == LangFrench) WordPl(a).OutputOn = 0;
+                // "in 1930", "en 1930": the year needs no noun.
+                if (TargetLang == LangEnglish || TargetLang == LangFrench || TargetLang == LangSpanish)
+                    WordPl(a).OutputOn = 0;
                 if (TargetLang == LangFrench) WordPl(a - 2).FixedText = "en";
             } else if (!WordIs(a + 1, ofLife) && TargetLang == LangEnglish) {
                 // "2005 roku": "the year 2005".

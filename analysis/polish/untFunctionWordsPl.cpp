@@ -119,7 +119,9 @@ void TWypowiedzeniePl::ResolveNie(int i) {
     }
     std::string key;
     const int b = SkipListWords(i + 1, sie1, TSearchDirection::Forward);
-    if (WordInList(k, NegativeWords()) || (InNominalGroup(k) && LemmaMatches(GroupOf(k).First, zaden))) {
+    const bool negativeBefore =
+        WordInList(k, NegativeWords()) || (InNominalGroup(k) && LemmaMatches(GroupOf(k).First, zaden));
+    if (negativeBefore) {
         key = "nie2";
     } else if ((ClassIs(b, PosVerb) || WordInList(i + 1, ImpersonalPredicatives())) && !ClassIs(p, PosPreposition)) {
         key = "nie1";
@@ -148,6 +150,11 @@ void TWypowiedzeniePl::ResolveNie(int i) {
         if (key == "nie1" || key == "nie2") w.OutputOn = 0;
         break;
     case LangFrench: ResolveFrenchNie(i); break;
+    case LangSpanish:
+        // A negative word before the verb negates the clause by itself
+        // ("Nadie sabe"); after the verb it takes "no" ("No sabe nadie").
+        if (negativeBefore) w.OutputOn = 0;
+        break;
     default: break;
     }
 }

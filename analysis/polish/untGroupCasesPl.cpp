@@ -22,6 +22,22 @@ bool In(std::string_view c, std::string_view list) { return IsWordInList(c, list
 
 bool StartsPlural(std::string_view c) { return !c.empty() && c[0] >= 'A' && c[0] <= 'F'; }
 
+// Group i is a dictionary noun with one form for every singular case
+// ("archiwum", "menu") right after another noun; a name ("brat Jan",
+// "miasto Kraków") is an apposition, not an attribute.
+bool IsIndeclinableNounAfterNoun(TWypowiedzeniePl& u, int i) {
+    const TCustomWypGrupa& g = u.GroupOf(i);
+    const int h = u.GroupHeadIndex(i);
+    if (!u.IsWordIndex(h) || !u.IsWordIndex(g.First - 1) || !pl::IsNounCode(u.WordPl(g.First - 1).PosCode) ||
+        !pl::IsNounCode(u.WordPl(h).PosCode) || u.WordPl(h).Readings.Count() == 0 ||
+        u.HasFeature(h, pl::FUnknownWord) || u.HasFeature(h, pl::FFirstName) ||
+        u.WordPl(h).CapitalInitial || IsFirstLangUpper(u.WordPl(h).Text, u.SourceLang))
+        return false;
+    const std::string_view singular = "123456";
+    return std::all_of(singular.begin(), singular.end(),
+                       [&](char letter) { return g.Cases.find(letter) != std::string::npos; });
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ResolveGroupCase(int i) {
@@ -68,6 +84,9 @@ void TWypowiedzeniePl::ResolveGroupCasePl(int i) {
         } else if (In(c, "<BD><ABD><BDF>")) {
             c = "B";
         } else if (c == "24") {
+            c = "2";
+        } else if (IsIndeclinableNounAfterNoun(*this, i)) {
+            // "nazwa archiwum": a noun with one form for every case.
             c = "2";
         } else if (HasCommonChars(c, "2B")) {
             const int h = GroupHeadIndex(i);
@@ -255,6 +274,16 @@ bool InstrumentalTakesPreposition(TWypowiedzeniePl& u, int i, bool predicative) 
            }) >= 0;
 }
 
+// A noun whose bare instrumental tells when ("wieczorem", "latem"): a
+// noun of time, a part of the day or a season.
+bool IsTimeNoun(TWypowiedzeniePl& u, int n) {
+    static const std::string lemmas =
+        Lit("<rano><ranek><poranek><przedpołudnie><południe><popołudnie><wieczór><noc><dzień><lato><zima><wiosna>"
+            "<jesień>",
+            LangPolish);
+    return u.IsWordIndex(n) && (u.HasFeature(n, pl::FTimeWord) || u.LemmaInList(n, lemmas));
+}
+
 // A French instrumental takes "à" unless it is a predicative; a copula
 // blocks it only outside the verb forms 21-24.
 bool FrenchInstrumentalFits(TWypowiedzeniePl& u, int i, bool predicative) {
@@ -293,6 +322,7 @@ std::string CasePreposition(TWypowiedzeniePl& u, int i, char letter, bool predic
     case 'E':
         if (target != LangEnglish && target != LangItalian && target != LangSpanish) return {};
         if (!InstrumentalTakesPreposition(u, i, predicative)) return {};
+        if (target == LangSpanish && IsTimeNoun(u, u.LastNounOfGroup(i))) return "por";
         return target == LangEnglish ? "with" : "con";
     default: return {};
     }

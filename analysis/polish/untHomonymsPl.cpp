@@ -146,7 +146,8 @@ void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
                                false);
         return;
     }
-    // A place ("en casa") before any predicative: "estar".
+    // A place ("en casa", "¿dónde?") before any predicative: "estar".
+    static const std::string where = Lit("<dónde><donde>", LangSpanish);
     int first = -1;
     int last = -1;
     ClauseBounds(i, first, last);
@@ -156,7 +157,8 @@ void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
             place = false;
             break;
         }
-        if (WordPl(k).BaseTranslation() == "en" && InNominalGroup(k + 1)) place = true;
+        const std::string t = WordPl(k).BaseTranslation();
+        if ((t == "en" && InNominalGroup(k + 1)) || IsWordInList(t, where, TCase::Exact, false)) place = true;
     }
     if (place) w.RestrictTranslations("estar *8", false);
 }

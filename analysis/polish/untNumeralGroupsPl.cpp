@@ -30,14 +30,21 @@ void TWypowiedzeniePl::ResolveNumeralGroups() {
         ResolveNumeralGroupsRu();
         return;
     }
+    // A dictionary that does not code each form of a cardinal gives all of
+    // them the plain numeral code 165: such a word counts as its nominative
+    // (151), the form that governs the genitive plural ("pięć domów").
+    // Numbers in digits keep their own rules.
+    const auto cardinal = [&](int k) {
+        return PosCodeIs(k, 151) || PosCodeIs(k, 152) || (PosCodeIs(k, 165) && !HasFeature(k, pl::FNumber));
+    };
     const int count = words_.WordCount();
     for (int i = 0; i < count; ++i) {
         if (!IsNominalGroupLast(i)) continue;
         const int c = i - 1;
         TCustomWypGrupa& g = GroupOf(i);
         const bool cInGroup = SameGroup(c, i);
-        const bool numeral = PosCodeIs(i, 151) || PosCodeIs(i, 152);
-        const bool cNumeral = cInGroup && (PosCodeIs(c, 151) || PosCodeIs(c, 152));
+        const bool numeral = cardinal(i);
+        const bool cNumeral = cInGroup && cardinal(c);
         const bool cDigits = cInGroup && (PosCodeIs(c, 151) || PosCodeIs(c, 165)) && HasFeature(c, pl::FDigitsOnly);
         const bool bigWord = LemmaInList(i, pl::ThousandsWords());
         if ((numeral || ((cNumeral || cDigits) && bigWord)) && InNominalGroup(i + 1) &&

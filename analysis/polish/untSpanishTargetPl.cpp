@@ -74,7 +74,13 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (predicative && g.WordSpan() > 1 && !IsFirstLangUpper(u.WordPl(i).Text, u.SourceLang) &&
         !u.HasFeature(i, pl::FPerson))
         return 2;
-    if ((g.Type == 11 || g.Type == 39) && u.LemmaMatches(u.FindPredicate(i), miec)) return 2;
+    const int predicate = u.FindPredicate(i);
+    if ((g.Type == 11 || g.Type == 39) && u.LemmaMatches(predicate, miec)) {
+        // "No tenemos leche", "Tenemos leche": no article for the object of
+        // a negated verb, nor for a noun of a substance.
+        if (g.Type == 39 || u.HasFeature(predicate, pl::FNegatedVerb) || u.LemmaInCategory(i, "noplur$")) return 0;
+        return 2;
+    }
     return 1;
 }
 
@@ -179,6 +185,19 @@ void TWypowiedzeniePl::SpanishPossessivesAndDemonstratives() {
     if (TargetLang != LangSpanish) return;
     static const std::string lemmas = Lit("<mój><twój><nasz><wasz><ten><tamten>", LangPolish);
     const int count = words_.WordCount();
+    for (int i = 0; i < count; ++i) {
+        // "ten sam dom": the silent "ten" gives up the start of the group,
+        // where the article stands, and "el mismo" before a noun keeps
+        // only "mismo", which agrees with the noun after the article
+        // ("la misma casa").
+        if (!LemmaMatches(i, "tensam") || !InNominalGroup(i) || IsGroupLast(i)) continue;
+        TCustomWypGrupa& g = GroupOf(i);
+        if (g.First == i - 1 && !WordPl(i - 1).OutputOn) g.SetFirst(i);
+        if (g.First == i && WordPl(i).BaseTranslation() == "el mismo") {
+            WordPl(i).RestrictTranslations("mismo *96", false);
+            g.Definiteness = 1;
+        }
+    }
     for (int i = 0; i < count; ++i) {
         std::string key;
         if (LemmaInList(i, lemmas)) {

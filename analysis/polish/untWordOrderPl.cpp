@@ -126,6 +126,8 @@ void TWypowiedzeniePl::ReorderModifiers(bool spanish) {
         if (spanish && LemmaInList(i - 1, pl::ThousandsWords())) continue;
         const std::string adjective = TargetFormOf(i - 1);
         const std::string head = TargetFormOf(i);
+        // A determiner with its article ("el mismo") stays in front.
+        if (spanish && StartsWithAnyOf(adjective, "el ,la ,los ,las ,lo ", TCase::Ignore)) continue;
         bool move;
         if (adjective.find(' ') != std::string::npos && !StartsWithAnyOf(adjective, prefixes, TCase::Exact))
             move = true;

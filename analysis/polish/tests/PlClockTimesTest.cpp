@@ -81,7 +81,7 @@ TEST(PolishClockTimes, DatesAndYearsByTarget) {
         {{"w", "2005", "roku"}, LangEnglish, "w|2005|roku", 2, ""},
         {{"w", "2005", "roku"}, LangFrench, "w|2005|roku", 2, "en"},
         {{"w2", "2005", "roku"}, LangFrench, "w2|2005|roku", 2, "en"}, // the homonym of "w" too
-        {{"w", "2005", "roku"}, LangSpanish, "w|2005|roku", -1, ""},
+        {{"w", "2005", "roku"}, LangSpanish, "w|2005|roku", 2, ""}, // "en 2005"
         {{"czas", "2005", "roku"}, LangEnglish, "czas|roku|2005", -1, ""}, // "the year 2005"
         {{"czas", "2005", "roku"}, LangSpanish, "czas|2005|roku", -1, ""},
         {{"czas", "2005", "roku", "życia"}, LangEnglish, "czas|2005|roku|życia", -1, ""},

@@ -1,5 +1,6 @@
 // Whole Polish sentences through the plain worker and the Polish-source
 // analysis on the translation fixture set, target Spanish, working mode 0.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -85,4 +86,72 @@ TEST(PolishEndToEnd, CasesArticlesAndClitics) {
     TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
     engine_test::TSettingGuard<TRelaxed<bool>, bool> order(Settings().PlZmieniajSzykPlEs, true);
     for (const TCase& c : cases) EXPECT_EQ(Translate(c.Polish), c.Spanish) << c.Polish;
+}
+
+// Ordinary sentences that came out wrong: a determiner with its article
+// ("el mismo") before the noun, a cardinal that only the plain numeral code
+// marks, the bare instrumental of a time, an indeclinable genitive
+// attribute, a negative word before "nie", the year after "w", the object
+// of "mieć" under negation or naming a substance, "gdzie" with "być".
+TEST(PolishEndToEnd, SentencesUsersMet) {
+    struct TCase {
+        const char* Polish;
+        const char* Spanish;
+    };
+    const std::vector<TCase> cases = {
+        {"Ten sam dom.", "La misma casa."},
+        {"Widzę ten sam dom.", "Veo la misma casa."},
+        {"Sześć osób czyta.", "Seis personas leen."}, // "sześć" coded 165
+        {"Czytam wieczorem.", "Leo por la tarde."},
+        {"Widzę nazwę archiwum.", "Veo el nombre del archivo."},
+        {"Nikt nie wie.", "Nadie sabe."},
+        {"Nie wie nikt.", "No sabe nadie."},
+        {"Jan czyta w 2005 roku.", "Juan lee en 2005."},
+        {"Nie mamy mleka.", "No tenemos leche."},
+        {"Mamy mleko.", "Tenemos leche."},
+        {"Nie mam kota.", "No tengo gato."},
+        {"Mam kota.", "Tengo un gato."},
+        {"Gdzie jest dom?", "¿Dónde está la casa?"},
+    };
+    TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
+    TBoolGuard order(Settings().PlZmieniajSzykPlEs, true);
+    for (const TCase& c : cases) EXPECT_EQ(Translate(c.Polish), c.Spanish) << c.Polish;
+}
+
+// The same faults on the dictionaries the build makes from the free data:
+// each sentence's translation holds the part the rules write.
+TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
+    const std::string folder = std::string(VERTANIX_BUILD_DIR) + "/dictionaries/";
+    if (!std::filesystem::exists(folder + "polesp2.sg")) GTEST_SKIP() << "the real dictionaries were not built";
+    struct TCase {
+        const char* Polish;
+        const char* Part; // found in the translation
+        const char* Not;  // not found in it ("" for none)
+    };
+    const std::vector<TCase> cases = {
+        {"Ten sam dom.", "La misma casa.", ""},
+        {"Pięć kotów śpi.", "Cinco gatos duermen.", ""}, // cardinals coded 165 there
+        {"Przyszedł wieczorem.", " por la ", " con "},
+        {"Nie znam nazwy archiwum.", " del archivo", ""},
+        {"Nikt nie wie.", "Nadie sabe.", ""},
+        {"Urodził się w 1930 roku.", " en 1930.", ""},
+        {"Nie mamy mleka.", "No tenemos leche.", ""},
+        {"Gdzie jest dworzec?", "¿Dónde está ", ""},
+    };
+    EnsurePolishSetUp();
+    std::vector<std::string> out;
+    {
+        engine_test::TTestDictionaries built(LangPolish, LangSpanish, folder);
+        TModeGuard guard(Settings().TrybPracy, TTranslationModeId{0});
+        TBoolGuard order(Settings().PlZmieniajSzykPlEs, true);
+        for (const TCase& c : cases) out.push_back(engine_test::TranslatePlain(LangPolish, LangSpanish, c.Polish));
+    }
+    // The fixture set again for the tests after this one.
+    engine_test::OpenTestDictionaries(LangPolish, LangSpanish);
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        EXPECT_NE(out[k].find(cases[k].Part), std::string::npos) << cases[k].Polish << " -> " << out[k];
+        if (*cases[k].Not) {
+            EXPECT_EQ(out[k].find(cases[k].Not), std::string::npos) << cases[k].Polish << " -> " << out[k];
+        }
+    }
 }

@@ -131,6 +131,11 @@ TEST(PolishWordOrder, SpanishModifiers) {
         {{{"ciekawy", "interesante *4"}, {"dom", "casa *2"}}, 1, 160, true, "ciekawy|dom"},
         // "este" after the noun goes in front of it.
         {{{"dom", "casa *2"}, {"ten", "este *4"}}, 0, 181, true, "ten|dom"},
+        // A form of several words goes behind; one that opens with an
+        // article is a determiner and stays in front.
+        {{{"ciekawy", "muy bonito *4"}, {"dom", "casa *2"}}, 1, 181, true, "dom|ciekawy"},
+        {{{"drugi", "el otro *96"}, {"dom", "casa *2"}}, 1, 181, true, "drugi|dom"},
+        {{{"sam", "la misma *96"}, {"dom", "casa *2"}}, 1, 181, true, "sam|dom"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Texts);
