@@ -27,6 +27,9 @@ namespace es {
 
 // The object and reflexive clitics, with their numbered homonyms.
 constexpr std::string_view CliticList = "<me><te><se><nos><os><le><les><lo><la><los><las><lo2><la2><los2><las2>";
+// What may stand between a clause's start or a "que" and its verb: "no"
+// and the clitics.
+constexpr std::string_view NoAndClitics = "<no><me><te><se><nos><os><le><les><lo><la><los><las><lo2><la2><los2><las2>";
 
 // first <= code <= last.
 inline bool CodeIn(int code, int first, int last) { return code >= first && code <= last; }

@@ -17,6 +17,7 @@ constexpr int FClauseStart = 49;
 constexpr int FReflexive = 55;         // a reflexive verb
 constexpr int FEnclitic = 62;           // a pronoun split off a verb
 constexpr int FAdjectiveAfterNoun = 91; // a word of class 27 that reads as an adjective
+constexpr int FImpersonal = 132;        // Polish renders the verb impersonally ("można", "używa się")
 constexpr int FArticleOfAl = 107;       // the "el" split off "al"
 constexpr int FPersonWord = 155;        // "quien" and its forms; a word naming a person
 constexpr int FThingWord = 156;         // a word naming a thing

@@ -63,6 +63,18 @@ int TWypowiedzenieEs::VerbOfGroup(int a) {
     return IsWordIndex(v) ? v : -1;
 }
 
+bool TWypowiedzenieEs::NegatedVerb(int v) {
+    // An infinitive shares the negation of the verb it depends on: "no se
+    // puede leer el libro", "nie można czytać książki".
+    for (int k = v; InVerbalGroup(k); ) {
+        if (GroupOf(k).Negation > 0) return true;
+        const int first = GroupOf(k).First;
+        if (!PosCodeIs(first, 80)) return false;
+        k = SkipListWords(SkipAdverbs(first - 1, TSearchDirection::Backward), es::CliticList, TSearchDirection::Backward);
+    }
+    return false;
+}
+
 void TWypowiedzenieEs::SetGroupCases() {
     for (int i = 0; i < words_.WordCount(); ++i) {
         if (!IsGroupFirst(i)) continue;
@@ -117,7 +129,7 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
                 g.Case = 4;
             } else if (Word(v).Readings.FindSubRecordCodeInList("<6><8><71><%6><%8><%71>", false) >= 0 ||
                        (Word(a).OutputOn && WordInList(a, es::CliticList))) {
-                g.Case = GroupOf(v).Negation > 0 || (g.First == v + 1 && Word(v).TargetTense == 9) ? 2 : 4;
+                g.Case = NegatedVerb(v) || (g.First == v + 1 && Word(v).TargetTense == 9) ? 2 : 4;
             }
             break;
         case 16:

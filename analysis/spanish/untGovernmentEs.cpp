@@ -69,10 +69,12 @@ void TWypowiedzenieEs::SetRelativeQue(int a) {
         int g = -1;
         const int before = GroupOf(b).First - 1;
         if (GroupOf(b).Type == 4 && WordIs(before, "de1") && InNominalGroup(before - 1)) g = before - 1;
-        if (PersonsMatch(b, c, true, true, true)) {
+        // An impersonal verb has no subject: the relative is its object.
+        const bool impersonal = HasFeature(c, es::FImpersonal);
+        if (!impersonal && PersonsMatch(b, c, true, true, true)) {
             Word(a).SetText("que3");
             own.SetType(6);
-        } else if (g >= 0 && PersonsMatch(g, c, true, true, true)) {
+        } else if (!impersonal && g >= 0 && PersonsMatch(g, c, true, true, true)) {
             Word(a).SetText("que3");
             own.SetType(6);
             // It agrees with the antecedent before "de", not the nearest one.

@@ -23,18 +23,28 @@ int TWypowiedzenieEs::BuildVerbalGroup(int a) {
     TCustomWypGrupa& g = words_.GetGroup(words_.AddGroup(a, 1));
     TCustomWypSlowo& verb = Word(a);
     TCustomWypSlowo& next = Word(b);
-    const int tense = verb.SourceTense;
     TCodeSet last; // the codes the group's last word must have
     const auto lemmaIs = [&](std::string_view lemma) { return LemmaMatches(a, lemma); };
     const auto codeOrReading = [&](int k, const TCodeSet& codes) {
         return PosCodeIn(k, codes) || Word(k).Readings.HasPosCodeIn(codes);
     };
     const bool nextIs = IsWordIndex(b);
+    // A form of "ser" and of another verb alike ("fue": "ir" too) is "ser"
+    // before a participle.
+    if (nextIs && !LemmaInList(a, "<estar><ser>") && codeOrReading(b, es::ParticipleCodes()) &&
+        verb.SelectReadingByLemma("ser", false))
+        Revalue(a);
+    const int tense = verb.SourceTense;
     const auto bIs = [&](std::string_view word) { return nextIs && WordIs(b, word, true); };
-    const bool infinitiveAfter = PosCodeIs(b + 1, 80);
+    // The infinitive of a periphrasis may read as a noun too ("comer").
+    const bool infinitiveAfter = IsWordIndex(b + 1) && codeOrReading(b + 1, TCodeSet{80});
     // The words that Polish renders with the auxiliary's restricted text.
     const auto periphrasis = [&](std::string_view restriction) {
         g.SetLast(b + 1);
+        if (!PosCodeIs(b + 1, 80)) {
+            Word(b + 1).SelectReadingByPosSet(TCodeSet{80}, false);
+            Revalue(b + 1);
+        }
         if (!restriction.empty()) verb.RestrictTranslations(restriction, false);
     };
 

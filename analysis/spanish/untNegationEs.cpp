@@ -106,9 +106,10 @@ void TWypowiedzenieEs::ResolveQue(int a) {
     const std::string& more = ES_LIT("<más><menos><más bien>");
     const auto is = [&](int k, std::string_view word) { return WordIs(k, word, true); };
     const auto in = [&](int k, std::string_view list) { return WordInList(k, list, true); };
-    // Whether the first word from k on that is no clitic is a finite verb.
+    // Whether the first word from k on that is neither "no" nor a clitic is
+    // a finite verb.
     const auto verbFollows = [&](int k) {
-        return PosCodeIn(SkipListWords(k, es::CliticList, TSearchDirection::Forward), es::FiniteVerbCodes());
+        return PosCodeIn(SkipListWords(k, es::NoAndClitics, TSearchDirection::Forward), es::FiniteVerbCodes());
     };
     std::string key;
     std::string tag;

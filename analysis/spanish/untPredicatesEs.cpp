@@ -165,3 +165,24 @@ bool TWypowiedzenieEs::GroupHasNounOrPronoun(int i) {
     }
     return false;
 }
+
+void TWypowiedzenieEs::ClauseStretch(int a, int& from, int& to) {
+    const auto boundary = [&](int k) {
+        return WordInList(k, "<,><;><:>") || ClassIs(k, PosConjunction) || WordIs(k, "que", true, true) ||
+               WordIs(k, ES_LIT("qué"), true, true);
+    };
+    from = GroupOf(a).First;
+    while (IsWordIndex(from - 1) && !boundary(from - 1)) --from;
+    to = GroupOf(a).Last;
+    while (IsWordIndex(to + 1) && !boundary(to + 1) &&
+           !(InVerbalGroup(to + 1) && PosCodeIn(to + 1, es::FiniteVerbCodes())))
+        ++to;
+}
+
+bool TWypowiedzenieEs::HasSubjectAround(int a) {
+    int from, to;
+    ClauseStretch(a, from, to);
+    for (int k = from; k <= to; ++k)
+        if (InNominalGroup(k) && GroupOf(k).IsSubjectLike()) return true;
+    return false;
+}

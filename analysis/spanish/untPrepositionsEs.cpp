@@ -105,13 +105,22 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                                                    TSearchDirection::Forward, false, false)) ||
                            objectGroupAt(FindGroup(GroupOf(h).First - 1, TGroupKindSet(), TGroupTypeSet(),
                                                    TSearchDirection::Backward, false, false)));
-            if (h < 0 || !verb || intransitive || objectAround) {
-                const auto targetCode = [&](int k) { return Word(k).FirstTargetCode(false, 1u << 14, false); };
+            const auto targetCode = [&](int k) { return Word(k).FirstTargetCode(false, 1u << 14, false); };
+            const auto unmarked = [&](int k) { return !HasFeature(k, es::FPersonWord) && !CodeMarksPerson(targetCode(k)); };
+            // The personal "a" needs a person: after a transitive verb a head
+            // whose Polish word is a masculine inanimate or a neuter is a
+            // thing ("conectar al servidor"). A feminine or animate one may
+            // well be a person or a pet ("ver a su madre") and keeps it.
+            bool plainThing = false;
+            if (h >= 0 && verb && unmarked(h)) {
+                const int gender = Word(h).TargetGenderOfSenses();
+                plainThing = HasFeature(h, es::FThingWord) || gender == 1 || gender == 4;
+            }
+            if (h < 0 || !verb || intransitive || objectAround || plainThing) {
                 bool person = false;
                 if (h >= 0 && verb && !objectAround) {
                     const int gender = Word(h).TargetGenderOfSenses();
-                    const bool thing = !HasFeature(h, es::FPersonWord) && !CodeMarksPerson(targetCode(h)) &&
-                                       (HasFeature(h, es::FThingWord) || (gender >= 1 && gender <= 5));
+                    const bool thing = unmarked(h) && (HasFeature(h, es::FThingWord) || (gender >= 1 && gender <= 5));
                     person = !thing;
                 }
                 if (person)
@@ -122,7 +131,7 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                     key = InNominalGroup(a - 1) && InNominalGroup(a + 1) && WordIs(GroupOf(a - 1).First - 1, "desde", true)
                               ? "a6"
                               : "a3";
-                else if (h >= 0 && (HasFeature(h, es::FPersonWord) || CodeMarksPerson(targetCode(h))))
+                else if (h >= 0 && !unmarked(h))
                     key = "a2";
                 else
                     key = "a3";

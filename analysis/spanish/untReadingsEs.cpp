@@ -103,6 +103,9 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
         } else {
             w.SelectReadingByLemma("haber", false);
         }
+        // The values were set from the reading that stood first ("he" the
+        // pronoun has no person): the auxiliary needs its own.
+        Revalue(i);
     }
 }
 

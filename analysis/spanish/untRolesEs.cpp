@@ -6,6 +6,7 @@
 #include "analysis/spanish/untCodesEs.h"
 #include "analysis/spanish/untFeaturesEs.h"
 #include "analysis/spanish/untTransWypTypyEs.h"
+#include "foundation/untLanguages.h"
 
 namespace {
 
@@ -47,6 +48,45 @@ void TWypowiedzenieEs::AssignRoles() {
         if (IsNominalGroupFirst(i)) SetPronounGroupType(i);
     for (int i = 0; i < words_.WordCount(); ++i)
         if (IsNominalGroupFirst(i)) AssignSubjectObject(i);
+    bool imperative = false;
+    for (int i = 0; i < words_.WordCount(); ++i)
+        if (IsVerbalGroupFirst(i)) imperative = MarkPoliteImperative(i, imperative);
+}
+
+bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
+    TCustomWypSlowo& v = Word(a);
+    TCustomWypGrupa& g = GroupOf(a);
+    // 101: the first and third person singular, 106: the third plural. A
+    // form that is also something else ("crea": "creates", "nombre": "name")
+    // is left as it is.
+    if (v.PosCode != 101 && v.PosCode != 106) return false;
+    for (int r = 0; r < v.Readings.Count(); ++r)
+        if (!es::CodeIn(v.Readings.Get(r).PosCode, 101, 106)) return false;
+    const bool enclitic = HasFeature(g.Last + 1, es::FSplitOffWord);
+    if (!enclitic) {
+        // Nor is a form the look-up reached only by adding an accent ("De"
+        // read as "dé").
+        if (!v.WrittenText.empty() && PlLowerCase(v.WrittenText) != PlLowerCase(v.Text)) return false;
+        const int k = SkipListWords(g.First - 1, es::NoAndClitics, TSearchDirection::Backward);
+        const bool opens = !IsWordIndex(k) || WordInList(k, "<,><;><:>") ||
+                           (afterImperative && WordInList(k, "<y><e><o><u>", true));
+        if (!opens || HasSubjectAround(a)) return false;
+    }
+    const int person = v.PosCode == 101 ? 2 : 5;
+    v.SourcePerson = person;
+    v.SourceTense = 10;
+    v.FeatureSetA = TCodeSet();
+    g.PersonNumber = person;
+    g.PersonCodes = TCodeSet();
+    // A periphrasis keeps its own verb form: its infinitive stays one.
+    if (g.VerbForm == 6) g.VerbForm = 10;
+    if (TargetLang == LangPolish) {
+        int from, to;
+        ClauseStretch(a, from, to);
+        for (int k = from; k <= to; ++k)
+            if (WordInList(k, "<su><sus>", true)) Word(k).RestrictTranslations(PL_LIT("swój *52"), false);
+    }
+    return true;
 }
 
 void TWypowiedzenieEs::SetPronounGroupType(int a) {
@@ -81,6 +121,8 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
     const auto type = [&](int i) -> int { return GroupOf(i).Type; };
     const auto setType = [&](int i, int t) { GroupOf(i).SetType(t); };
     const auto personsMatch = [&](int x, int y) { return PersonsMatch(x, y, true, true, true); };
+    // "ser" and "estar" take no object, however their entries are coded.
+    const auto copula = [&](int verb) { return LemmaInList(GroupOf(verb).Last, "<ser><estar>"); };
 
     // 1. Right: clitics stepped over (an object clitic remembered), the verb
     // and the group after it.
@@ -137,7 +179,7 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             setType(a, 6);
             setType(w, 11);
             MarkPredicative(w, u);
-        } else if (Word(u).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) < 0) {
+        } else if (Word(u).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) < 0 || copula(u)) {
             setType(a, 6);
         } else if (InPlainNominalGroup(last + 1)) {
             const int g = last + 1;
@@ -172,7 +214,7 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             setType(a, 6);
         } else {
             bool takesObject = false;
-            for (int k = GroupOf(verb).First; k <= GroupOf(verb).Last; ++k)
+            for (int k = GroupOf(verb).First; k <= GroupOf(verb).Last && !copula(verb); ++k)
                 takesObject = takesObject || Word(k).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) >= 0;
             if (takesObject) setType(a, 11);
         }
@@ -181,7 +223,8 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
 
 void TWypowiedzenieEs::ResolveHaber() {
     for (int i = 0; i < words_.WordCount(); ++i) {
-        if (!InVerbalGroup(i) || !LemmaMatches(i, "haber")) continue;
+        // The auxiliary of a compound tense is no impersonal "haber".
+        if (!InVerbalGroup(i) || !LemmaMatches(i, "haber") || HasFeature(i, es::FSilentAuxiliary)) continue;
         TCustomWypGrupa& g = GroupOf(i);
         if (g.PersonNumber != 3 || g.VerbForm == 1 || g.VerbForm == 10 || (g.VerbForm >= 25 && g.VerbForm <= 27))
             continue;
@@ -234,16 +277,33 @@ void TWypowiedzenieEs::MarkReflexives() {
         if (IsVerbalGroupFirst(i)) MarkReflexive(i);
 }
 
+bool TWypowiedzenieEs::EncliticOfOwnPerson(int b, int a) {
+    // An infinitive or a gerund takes the person of the verb it depends on
+    // ("quiero lavarme"); with none to be found the clitic counts.
+    int v = a;
+    if (PersonSetOf(v, true).Empty()) {
+        v = FindGroup(GroupOf(a).First - 1, TGroupKindSet::Of({1}), TGroupTypeSet(), TSearchDirection::Backward, false,
+                      false);
+        if (!IsWordIndex(v) || PersonSetOf(v, true).Empty()) return true;
+    }
+    return PersonsMatch(b, v, true, true, true);
+}
+
 void TWypowiedzenieEs::MarkReflexive(int a) {
     const std::string_view clitics = "<me><te><se><nos><os>";
     const TCustomWypGrupa& g = GroupOf(a);
     int b = -1;
     if (WordInList(g.First - 1, clitics, true)) {
         b = g.First - 1;
-        // A clitic before the verb must be its own person.
-        if (!PersonsMatch(b, a, true, true, false)) return;
+        // A clitic before the verb must be its own person; "se" is that of
+        // the polite imperative too ("no se preocupe").
+        const bool polite = g.VerbForm == 10 && (Word(g.First).PosCode == 101 || Word(g.First).PosCode == 106);
+        if (!PersonsMatch(b, a, true, true, false) && !(polite && WordIs(b, "se", true))) return;
     } else if (WordInList(g.Last + 1, clitics, true) && HasFeature(g.Last + 1, es::FSplitOffWord)) {
         b = g.Last + 1;
+        // "se" after the verb is always its own; "me", "te", "nos" and "os"
+        // only in the verb's person: "lávate", but "dame", "decírtelo".
+        if (!WordIs(b, "se", true) && !EncliticOfOwnPerson(b, a)) return;
     } else {
         return;
     }
@@ -251,6 +311,25 @@ void TWypowiedzenieEs::MarkReflexive(int a) {
     TCustomWypSlowo& verb = Word(g.Last);
     const int r = verb.Readings.FindSubRecordCode("71", false);
     if (r < 0) {
+        // "se" before a third-person verb of a clause without a subject is
+        // impersonal or passive: Polish says "można", "używa się".
+        if (TargetLang == LangPolish && b == g.First - 1 && WordIs(b, "se", true) && GroupOf(b).Type != 16 &&
+            PosCodeIn(g.First, es::FiniteVerbCodes()) && CodeSetsMeet(PersonSetOf(a, true), TCodeSet{3, 6}) &&
+            !HasSubjectAround(a)) {
+            clitic.OutputOn = 0;
+            for (int k = g.First; k <= g.Last; ++k)
+                if (PosCodeIn(k, es::VerbFormCodes())) Word(k).SetFeature(es::FImpersonal);
+            return;
+        }
+        // Polish puts no "się" first in its clause: a clitic that opens one
+        // is said after the verb ("no se preocupe", "nie martw się").
+        const int k = SkipListWords(b - 1, es::NoAndClitics, TSearchDirection::Backward);
+        if (TargetLang == LangPolish && b == g.First - 1 && GroupOf(b).Type != 16 &&
+            (!IsWordIndex(k) || WordInList(k, "<,><;><:>"))) {
+            clitic.OutputOn = 0;
+            verb.AddDerivation(32);
+            return;
+        }
         clitic.RestrictTranslations(GroupOf(b).Type == 16 ? "sobie" : PL_LIT("się"), false);
         return;
     }

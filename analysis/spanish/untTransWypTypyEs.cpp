@@ -237,9 +237,9 @@ bool TWypSlowoEs::SplitEnclitics() {
     WideText = AnsiToWideLang(Text, SourceLang);
     Readings.Clear();
     if (!LookUpWord()) SetUnknown(Text);
-    TCodeSet hostCodes;
-    hostCodes.Add(84).Add(92).Add(95);
-    SelectReadingByPosSet(hostCodes, false);
+    // A finite verb with enclitics is an imperative: its imperative reading
+    // when it has one, else the present form spelt like it (code 84).
+    if (!SelectReadingByPosSet(TCodeSet{92, 95}, false)) SelectReadingByPosSet(TCodeSet{84}, false);
     if (!inner.empty()) {
         AppendWord(inner, "", 0, 0, {es::FEnclitic, es::FSplitOffWord});
     }

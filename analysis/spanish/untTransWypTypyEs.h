@@ -134,6 +134,12 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // x's group becomes a predicative complement when v's group ends in
     // "ser" or "estar".
     void MarkPredicative(int x, int v);
+    // The polite imperative: a present subjunctive of the third person that
+    // opens its clause with no subject ("Consulte el manual"), or that an
+    // enclitic follows, becomes the imperative the Polish reader is given;
+    // "su" in its clause is the reader's own. afterImperative: the verbal
+    // group before it was one, so that one after "y" opens a clause too.
+    bool MarkPoliteImperative(int a, bool afterImperative);
     void ResolveHaber();
     void ExtendCoordination();
     void CopyCoordinatedType(int i);
@@ -141,6 +147,9 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // Reflexive clitics
     void MarkReflexives();
     void MarkReflexive(int i);
+    // Whether the enclitic b after the verbal group at a is in the verb's
+    // person (that of the verb it depends on, for an infinitive or gerund).
+    bool EncliticOfOwnPerson(int b, int a);
 
     // Prepositions, object pronouns and quantifiers
     void ResolvePrepositions();
@@ -173,6 +182,12 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     bool IsPersonalA(int i, bool strict);
     bool TargetMarksPerson(int i);
     bool GroupHasNounOrPronoun(int i);
+    // The words of the clause around the verbal group at a: from after the
+    // nearest boundary before it (",", ";", ":", a conjunction, a "que") to
+    // before the nearest one after it, where the next finite verb is one too.
+    void ClauseStretch(int a, int& from, int& to);
+    // A subject-like group in that stretch.
+    bool HasSubjectAround(int a);
 
     // Articles and agreement values
     void MarkArticles();
@@ -193,6 +208,9 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
   private:
     // The verb of the nominal group at a, or -1.
     int VerbOfGroup(int a);
+    // Whether the verb at v is negated, or is an infinitive after a negated
+    // verb (the Polish object then takes the genitive).
+    bool NegatedVerb(int v);
     // SetGenderNumber (with readings) and SetPersonTense again after a
     // word's reading changed.
     void Revalue(int i);

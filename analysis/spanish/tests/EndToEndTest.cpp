@@ -1,5 +1,6 @@
 // Whole Spanish sentences through the plain worker and the Spanish analysis
 // on the translation fixture set.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,27 @@ TEST(SpanishEndToEnd, SentencesInWorkingModeZero) {
         {"¿Qué?", "Co?", 0, 0},
         // The comma put before a relative clause follows the word before it.
         {"El perro que come la carne.", "Pies, który je mięso.", 0, 0},
+        // A second relative after "y" is one too, "no" before its verb.
+        {"El perro que come y que no viene.", "Pies, który je i który nie przychodzi.", 0, 0},
+        // Enclitics of an imperative: "me" is no reflexive of "da".
+        {"Dámelo.", "Daj mi go.", 0, 0},
+        // Impersonal "se"; an object after a negated verb, or an infinitive
+        // of one, is in the genitive.
+        {"No se puede leer el libro.", "Nie można przeczytać książki.", 0, 0},
+        {"El libro que se usa.", "Książka, którą używa się.", 0, 0},
+        // The auxiliary of a compound tense makes no subject of "se".
+        {"Se ha comido la carne.", "Zjedzono mięso.", 0, 0},
+        // The polite imperative, "su" of the one addressed, and its "se".
+        {"Consulte el manual.", "Sprawdź podręcznik.", 0, 0},
+        {"Introduzca su contraseña.", "Wprowadź swoje hasło.", 0, 0},
+        {"No se preocupe.", "Nie martw się.", 0, 0},
+        // A noun group after "ser" is its predicative.
+        {"Es una copia.", "Jest kopią.", 0, 0},
+        // The infinitive of a periphrasis may read as a noun too.
+        {"Tengo que ser.", "Muszę być.", 0, 0},
+        // The personal "a" wants a person.
+        {"Quiero conectar al servidor.", "Chcę podłączyć do serwera.", 0, 0},
+        {"Veo a su madre.", "Widzę jego matkę.", 0, 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Spanish);
@@ -136,5 +158,50 @@ TEST(SpanishEndToEnd, SentencesInWorkingModeZero) {
         TSettingGuard usted(Settings().EsZaimekUsted, static_cast<std::uint8_t>(c.Usted));
         TWithoutUserDictionary mainOnly(std::string(c.Spanish).find("casa") != std::string::npos);
         EXPECT_EQ(Translate(c.Spanish), c.Polish) << "mode " << c.Mode << ", usted " << c.Usted;
+    }
+}
+
+// What a user gets on the dictionaries the build makes from the free data:
+// the parts of the sentences the rules decide, whatever word the data
+// chooses for the rest.
+TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
+    const std::string folder = std::string(VERTANIX_BUILD_DIR) + "/dictionaries/";
+    if (!std::filesystem::exists(folder + "esppol2.sg")) GTEST_SKIP() << "the real dictionaries were not built";
+    EnsureSpanishSetUp();
+    struct TCase {
+        const char* Spanish;
+        const char* Has;    // a part the translation has
+        const char* HasNot; // and one it has not ("" none)
+    };
+    const std::vector<TCase> cases = {
+        {"El perro que come y que no viene.", "i który nie przychodzi", ""},
+        {"Dámelo.", "mi", "się"},
+        {"Voy a decírtelo.", "to.", "się"},
+        {"He comido.", "łem.", ""},
+        {"No se puede leer el libro.", "Nie można ", "książkę"},
+        {"El libro que se usa.", "używa się", "która"},
+        {"Introduzca su contraseña.", "swoje hasło", ""},
+        {"Es una copia.", "Jest kopią.", ""},
+        {"Quiero conectar al servidor.", "serwera", "serwer."},
+        {"No se ha podido escribir el fichero.", "Nie można było ", "się"},
+        {"La casa fue construida.", "był budowany", ""},
+        {"Tengo que comer.", "Muszę ", ""},
+    };
+    std::vector<std::string> got;
+    {
+        engine_test::TTestDictionaries built(LangSpanish, LangPolish, folder);
+        for (const TCase& c : cases) got.push_back(Translate(c.Spanish));
+    }
+    // The fixture set back for the tests after this one.
+    engine_test::OpenTestDictionaries(LangSpanish, LangPolish);
+    TPodZestawSlownikow& views = DictionarySets().SetOfPair(LangSpanish, LangPolish).SubSet(TWypowiedzenia::ClientKey);
+    views.Refresh();
+    views.RefreshUserView();
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(cases[k].Spanish);
+        EXPECT_NE(got[k].find(cases[k].Has), std::string::npos) << got[k];
+        if (*cases[k].HasNot) {
+            EXPECT_EQ(got[k].find(cases[k].HasNot), std::string::npos) << got[k];
+        }
     }
 }

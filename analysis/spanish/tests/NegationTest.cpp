@@ -62,6 +62,7 @@ TEST(SpanishNegation, HomonymsOfQue) {
         {{"tengo", "que", "comer"}, 1, "que"},
         // After "y" before a verb, the homonym of the earlier "que" before a verb.
         {{"el", "perro", "que", "come", "y", "que", "viene"}, 5, "que3"},
+        {{"el", "perro", "que", "come", "y", "que", "no", "viene"}, 5, "que3"},
     };
     for (const TCase& c : cases) {
         TEsText t;

@@ -20,8 +20,11 @@ TEST(SpanishPrepositions, Homonyms) {
         {{"de", "lunes", "a", "lunes"}, {{0, "de4"}, {2, "a4"}}},
         {{"de", "perro", "en", "perro"}, {{0, "de4"}, {2, "en2"}}},
         {{"viene", "de", "Madrid"}, {{1, "de2"}}},
-        // A person after a transitive verb: the personal "a".
+        // A person after a transitive verb: the personal "a"; a feminine
+        // noun may be a person too. A thing takes the preposition.
         {{"veo", "a", "Juan"}, {{1, "a1"}}},
+        {{"veo", "a", "su", "madre"}, {{1, "a1"}}},
+        {{"quiero", "conectar", "a", "el", "servidor"}, {{2, "a3"}}},
         {{"sé", "si", "viene"}, {{1, "si2"}}},
         {{"come", "si", "viene"}, {{1, "si"}}},
     };

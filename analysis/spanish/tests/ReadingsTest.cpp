@@ -33,6 +33,18 @@ TEST(SpanishReadings, ChosenByTheNeighbours) {
     }
 }
 
+TEST(SpanishReadings, HeIsTheAuxiliaryInItsOwnPerson) {
+    // "he" is first the pronoun; read as "haber" it takes that reading's
+    // person and tense.
+    TEsText t;
+    t.Prepare({"he", "comido"});
+    ASSERT_NE(t.W(0).Readings.Get(0).Lemma, "haber");
+    t.U().ResolveReadings();
+    EXPECT_EQ(t.W(0).Lemma, "haber");
+    EXPECT_EQ(t.W(0).SourcePerson, 1);
+    EXPECT_EQ(t.W(0).SourceTense, 1);
+}
+
 TEST(SpanishReadings, DecisionsThatStand) {
     // A decision made before (feature 208) is not reconsidered.
     TEsText decided;
