@@ -19,10 +19,16 @@
 #include "foundation/untProductFolder.h"
 #include "foundation/untQXRConsts.h"
 #include "foundation/untStreams.h"
+#include "platform/core/FileIO.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The bytes written whole, as a program with no other running copy may.
+bool WriteWhole(const TZainstalowanySlownik& entry) {
+    return WriteFileAtomically(entry.Path, *entry.Content);
+}
 
 // A registry, a data home and a source folder of the test's own.
 class UserDataArchiveTest : public ::testing::Test {
@@ -127,7 +133,7 @@ TEST_F(UserDataArchiveTest, ManyUserDictionariesAreRestoredAndListedAtOnce) {
     add("left.su", UserDataKindUser, LangSpanish, LangPolish)->Selected = false;
 
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(archive.RestoreSelected(LangPolish)) << archive.LastError;
+    ASSERT_TRUE(archive.RestoreSelected(LangPolish, WriteWhole)) << archive.LastError;
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_LT(took, std::chrono::seconds(10));
 
@@ -179,7 +185,7 @@ TEST_F(UserDataArchiveTest, RoundTripRestoresIntoTheDataFolder) {
     const std::string data = ProductDataFolder(ThisProductNumber);
     EXPECT_EQ(back.DataFolder, data);
     for (int i = 0; i < back.Count(); ++i)
-        ASSERT_TRUE(back.Get(i)->Restore(LangPolish));
+        ASSERT_TRUE(back.Get(i)->Restore(LangPolish, WriteWhole));
     EXPECT_EQ(Read(data + "esppol2.su"), user);
     EXPECT_EQ(Read(data + "esppol2.szd"), sentences);
     EXPECT_EQ(Read(data + "polesp2.not"), notes);
