@@ -24,6 +24,7 @@
 #include "dictionary_window/untOpcjeWspolne.h"
 #include "dictionary_window/untPagedList.h"
 #include "dictionary_window/untSUWspolne.h"
+#include "dictionary_window/untUserDataLists.h"
 #include "foundation/untCodePages.h"
 #include "settings/qt/untKeyTyping.h"
 #include "settings/qt/untPytanie.h"
@@ -276,19 +277,16 @@ void TfrmArchiwumZdan::FillPage(int first, int row) {
     TTransSlownikZdan* view = View();
     pnlZdania->MoveQuietly(first);
     const int position = pnlZdania->Position();
+    FillListRows(
+        *lsbZdania, position, view ? std::max(std::min(total_, position + rows_) - position, 0) : 0,
+        [view](int i) {
+            return QString::fromStdU16String(LangTextToWide(view->SentenceAt(i).PlainText(), view->Lang1));
+        },
+        pnlZdania->RowHeight());
     {
-        const QSignalBlocker quiet(lsbZdania);
-        lsbZdania->setUpdatesEnabled(false);
-        lsbZdania->clear();
-        const int height = pnlZdania->RowHeight();
-        for (int i = position; view && i < std::min(total_, position + rows_); ++i) {
-            auto* item = new QListWidgetItem(
-                QString::fromStdU16String(LangTextToWide(view->SentenceAt(i).PlainText(), view->Lang1)), lsbZdania);
-            item->setSizeHint(QSize(0, height));
-        }
         // The view may have made the first row current on its own.
+        const QSignalBlocker quiet(lsbZdania);
         lsbZdania->setCurrentRow(-1);
-        lsbZdania->setUpdatesEnabled(true);
     }
     lsbTlum->clear();
     SelectSentence(row);
@@ -430,7 +428,8 @@ void TfrmArchiwumZdan::DeleteSentenceClicked() {
     const int row = lsbZdania->currentRow();
     if (!view || row < 0) return;
     const bool hits = ShowingHits();
-    view->DeleteSentence(WideToLangText(SentenceText().toStdU16String(), source_));
+    if (view->DeleteSentence(WideToLangText(SentenceText().toStdU16String(), source_)))
+        SaveChangedUserData(subSet_->Owner);
     if (hits) RefreshHits(row);
 }
 
@@ -449,6 +448,7 @@ void TfrmArchiwumZdan::DeleteTranslationClicked() {
     if (!view->DeleteTranslation(WideToLangText(SentenceText().toStdU16String(), source_),
                                  WideToLangText(TranslationText().toStdU16String(), target_)))
         return;
+    SaveChangedUserData(subSet_->Owner);
     if (hits) RefreshHits(row);
     SelectSentence(row, translation);
 }

@@ -21,6 +21,7 @@
 #include "dictionary_window/untSUDodaj.h"
 #include "dictionary_window/untSUEksport.h"
 #include "dictionary_window/untSUWspolne.h"
+#include "dictionary_window/untUserDataLists.h"
 #include "foundation/qt/untHelp.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untTransTeksty.h"
@@ -298,13 +299,9 @@ void TfrmSU::SelectRow(int row) {
 
 void TfrmSU::WyswietlSlowa() {
     TTransSlownikGlowny* view = UserView();
-    const QSignalBlocker quiet(lsbSlownik);
-    lsbSlownik->setUpdatesEnabled(false);
-    lsbSlownik->clear();
-    if (view)
-        for (int i = 0; i < view->Count(); ++i)
-            lsbSlownik->addItem(QString::fromStdU16String(LangTextToWide(view->EntryKey(i), view->Lang1)));
-    lsbSlownik->setUpdatesEnabled(true);
+    FillListRows(*lsbSlownik, 0, view ? view->Count() : 0, [view](int i) {
+        return QString::fromStdU16String(LangTextToWide(view->EntryKey(i), view->Lang1));
+    });
 }
 
 void TfrmSU::WyswietlZnaczenia() {
