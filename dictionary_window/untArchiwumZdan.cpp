@@ -237,17 +237,9 @@ void TfrmArchiwumZdan::SetPair(TDirectionId direction) {
     direction_ = direction;
     source_ = DirectionSource(direction);
     target_ = DirectionTarget(direction);
-    {
-        const QSignalBlocker quiet(cmbDirection);
-        cmbDirection->setCurrentIndex(Settings().Pairs().IndexOfPair(direction));
-    }
-    const TSettingsFont font = Settings().CzcionkaInterfejsu.Get();
-    const int mask = FontPropName | FontPropSize | FontPropCharset;
-    ApplyFontToEdit(edtSzukaj, font, source_, mask);
-    ApplyFontToEdit(lsbZdania, font, source_, mask);
-    ApplyFontToEdit(lsbTlum, font, target_, mask);
     SetEditTag(edtSzukaj, TTransUstawienia::KeyboardLanguage(source_));
-    Settings().LoadDictionarySet(source_, target_, true, false);
+    subSet_ = &TakeUserDataPair(*cmbDirection, direction,
+                                {{edtSzukaj, source_}, {lsbZdania, source_}, {lsbTlum, target_}}, true);
     // Every view of the pair's archive reports here (a translation run
     // stores through its own); a pair the window has left is not heard.
     QPointer<TfrmArchiwumZdan> self(this);
@@ -255,7 +247,6 @@ void TfrmArchiwumZdan::SetPair(TDirectionId direction) {
                                                                                        int kind, int index) {
         if (self && self->Direction() == direction) self->SentencesChanged(kind, index);
     };
-    subSet_ = &DictionarySets().SubSetOfPair(source_, target_, ClientKeyOtherWindows);
     UpdateCounts();
     FillPage(0, -1);
 }

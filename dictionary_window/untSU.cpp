@@ -265,17 +265,8 @@ void TfrmSU::SetPair(TDirectionId direction) {
     direction_ = direction;
     source_ = DirectionSource(direction);
     target_ = DirectionTarget(direction);
-    {
-        const QSignalBlocker quiet(cmbDirection);
-        cmbDirection->setCurrentIndex(Settings().Pairs().IndexOfPair(direction));
-    }
-    const TSettingsFont font = Settings().CzcionkaInterfejsu.Get();
-    const int mask = FontPropName | FontPropSize | FontPropCharset;
-    ApplyFontToEdit(lsbSlownik, font, source_, mask);
-    ApplyFontToEdit(memDodajSzybko, font, source_, mask);
-    ApplyFontToEdit(lsvZnaczenia, font, target_, mask);
-    Settings().LoadDictionarySet(source_, target_, false, false);
-    subSet_ = &DictionarySets().SubSetOfPair(source_, target_, ClientKeyOtherWindows);
+    subSet_ = &TakeUserDataPair(
+        *cmbDirection, direction, {{lsbSlownik, source_}, {memDodajSzybko, source_}, {lsvZnaczenia, target_}}, false);
     RefreshLists();
 }
 

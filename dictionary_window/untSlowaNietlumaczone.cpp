@@ -126,17 +126,8 @@ void TfrmSlowaNietlumaczone::SetPair(TDirectionId direction) {
     direction_ = direction;
     source_ = DirectionSource(direction);
     target_ = DirectionTarget(direction);
-    {
-        const QSignalBlocker quiet(cmbDirection);
-        cmbDirection->setCurrentIndex(Settings().Pairs().IndexOfPair(direction));
-    }
-    const TSettingsFont font = Settings().CzcionkaInterfejsu.Get();
-    const int mask = FontPropName | FontPropSize | FontPropCharset;
-    ApplyFontToEdit(edtSlowo, font, source_, mask);
-    ApplyFontToEdit(lsbNieTlum, font, target_, mask);
     SetEditTag(edtSlowo, TTransUstawienia::KeyboardLanguage(source_));
-    Settings().LoadDictionarySet(source_, target_, true, false);
-    subSet_ = &DictionarySets().SubSetOfPair(source_, target_, ClientKeyOtherWindows);
+    subSet_ = &TakeUserDataPair(*cmbDirection, direction, {{edtSlowo, source_}, {lsbNieTlum, target_}}, true);
     FillList();
 }
 

@@ -1,15 +1,30 @@
 #pragma once
 // What the windows over the user data of a direction (the user dictionary,
 // the sentence archive, the words never translated, the notes) share: the
-// refill of a list from a view, and the save of a change made in them.
-// Window thread only.
+// switch to a direction, the refill of a list from a view, and the save of a
+// change made in them. Window thread only.
 
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
+#include "foundation/untQXRConsts.h"
+
+class QComboBox;
 class QListWidget;
+class QWidget;
+class TPodZestawSlownikow;
 class TZestawSlownikow;
+
+// The first steps of such a window when its direction changes: the direction
+// shown in the box (without the box's signal), each control given the
+// interface font in the character set of its language, the pair's
+// dictionary set loaded (quietly, or behind the wait box); answers the
+// pair's sub-set of client key 3.
+TPodZestawSlownikow& TakeUserDataPair(QComboBox& box, TDirectionId direction,
+                                      std::initializer_list<std::pair<QWidget*, TLanguageId>> fonts, bool quiet);
 
 // Empties the list and gives it the rows first .. first + count - 1, each
 // with the text of rowText (and the height rowHeight when above 0), without

@@ -179,11 +179,18 @@ TEST_F(UserDataArchiveTest, RoundTripRestoresIntoTheDataFolder) {
     const std::string archive = (dir_ / "backup.arc").string();
     ASSERT_TRUE(list.SaveToFile(archive)) << list.LastError;
 
+    // What a restore replaces is what the data folder holds when the
+    // archive is read.
+    const std::string data = ProductDataFolder(ThisProductNumber);
+    Write(data + "esppol2.szd", "old\r\n");
     TZainstalowaneSlowniki back;
     ASSERT_TRUE(back.LoadFromFile(archive)) << back.LastError;
     ASSERT_EQ(back.Count(), 4);
-    const std::string data = ProductDataFolder(ThisProductNumber);
     EXPECT_EQ(back.DataFolder, data);
+    for (int i = 0; i < back.Count(); ++i)
+        EXPECT_EQ(back.Get(i)->Replaced, back.Get(i)->Kind == UserDataKindSentences
+                                              ? std::optional<std::string>("old\r\n")
+                                              : std::nullopt);
     for (int i = 0; i < back.Count(); ++i)
         ASSERT_TRUE(back.Get(i)->Restore(LangPolish, WriteWhole));
     EXPECT_EQ(Read(data + "esppol2.su"), user);

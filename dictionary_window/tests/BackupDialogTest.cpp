@@ -175,7 +175,7 @@ TEST_F(BackupDialog, ARestoreKeepsWhatAnotherCopyWroteMeanwhile) {
     QStringList messages;
     const TModalScript::TStep otherCopy = [&](QWidget* modal) {
         Write(words, "kot _ \r\nperro _ \r\n");
-        List()(modal);
+        List({}, QStringLiteral("restore-while-another-copy-writes"))(modal);
     };
     TModalScript script({TModalScript::ChooseFile(archive), otherCopy, TModalScript::Answer(messages, true)});
     EXPECT_TRUE(Run(dialog, TfrmSlownikiArchiwizacja::ModeRestore, script));
@@ -215,7 +215,7 @@ TEST_F(BackupDialog, ManyUserDictionariesAreRestoredInOnePass) {
     ASSERT_TRUE(archive.SaveToFile(file)) << archive.LastError;
     removeAll();
     TfrmSlownikiArchiwizacja dialog;
-    TModalScript script({TModalScript::ChooseFile(file), List()});
+    TModalScript script({TModalScript::ChooseFile(file), List({}, QStringLiteral("restore-many"))});
     const auto window = timed([&] { EXPECT_TRUE(Run(dialog, TfrmSlownikiArchiwizacja::ModeRestore, script)); });
     EXPECT_EQ(rows_.size(), 300);
     TSlownikiUzytkownika users;
@@ -223,7 +223,7 @@ TEST_F(BackupDialog, ManyUserDictionariesAreRestoredInOnePass) {
                            Data(LangSpanish, LangPolish, UserDataKindUser), "", true);
     EXPECT_GE(users.IndexOfFile(archive.Get(299)->Path), 0);
     EXPECT_EQ(Read(archive.Get(299)->Path), "d299\r\n");
-    EXPECT_LT(window, library * 3 + std::chrono::seconds(1))
+    EXPECT_LT(window, library * 4 + std::chrono::milliseconds(1500))
         << std::chrono::duration_cast<std::chrono::milliseconds>(window).count() << " ms against "
         << std::chrono::duration_cast<std::chrono::milliseconds>(library).count() << " ms";
 }

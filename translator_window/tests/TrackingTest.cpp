@@ -220,6 +220,7 @@ TEST(TrackingTest, PositionsOutsideTheStoredTextAreRefused) {
     };
     const Case cases[] = {
         {"a segment far past the text", 40, 0x7E000000, 0x7E000010, 0, 0, 2, false},
+        {"a segment at the end of the int32 range", 40, 0x7FFFFFF0, 0x7FFFFFFE, 0, 0, 2, false},
         {"a segment ending past the text", 40, 30, 41, 0, 0, 2, false},
         {"a negative text length", -5, 0, 3, 0, 0, 2, false},
         {"a segment's start after its end", 40, 20, 10, 0, 0, 2, false},
@@ -240,10 +241,10 @@ TEST(TrackingTest, PositionsOutsideTheStoredTextAreRefused) {
         EXPECT_EQ(back.LoadFromStream(stream), c.accepted) << c.name;
         if (!c.accepted) {
             EXPECT_EQ(back.FirstSegment, nullptr) << c.name;
-            continue;
         }
         // Typing into the pane moves what was read without harm.
-        for (int typed = 1; typed <= 3; ++typed) back.ApplyEdit(typed, c.length + typed);
-        EXPECT_EQ(back.TextLength, c.length + 3) << c.name;
+        const std::int32_t before = back.TextLength;
+        for (int typed = 1; typed <= 3; ++typed) back.ApplyEdit(typed, before + typed);
+        EXPECT_EQ(back.TextLength, before + 3) << c.name;
     }
 }
