@@ -26,10 +26,11 @@ const std::string& CopyName() {
     return name;
 }
 
-// The backups written for each tab of this copy, by the tab's number.
+// The backups written for each tab of this copy, by the tab's number. Never
+// freed: a tab may be destroyed late in the program's end.
 std::map<int, std::set<std::string>>& WrittenFiles() {
-    static std::map<int, std::set<std::string>> files;
-    return files;
+    static auto* files = new std::map<int, std::set<std::string>>;
+    return *files;
 }
 
 // The pane's tab: the translation window that holds it (a pane of no tab
