@@ -346,6 +346,8 @@ void MarkSharedWords(std::string& sentence, std::string& translation) {
     std::vector<TCandidate> candidates;
     forEachWord(sentence, [&](std::size_t i, std::size_t e) {
         const std::string_view word = std::string_view(sentence).substr(i, e - i);
+        // A mark could not hold a word with markup in it: it stays text.
+        if (word.find_first_of("<>\"") != std::string_view::npos) return;
         if (IsDigitChar(static_cast<std::uint8_t>(word[0])) && IsWholeNumber(word))
             candidates.push_back({i, e, "%number%"});
         else if (i > 0 && IsFirstUpper(word))

@@ -412,7 +412,7 @@ void ParseMarkedText(std::string_view text, bool numbered, TMarkedTextForms& for
             forms.Level70 += part;
         },
         [&](const std::string& word, const std::string& cls) {
-            ++number;
+            if (!cls.empty()) ++number;
             const std::string placeholder = numbered ? "%" + std::to_string(number) + "%" : cls;
             const int level = PlaceholderLevel(cls);
             forms.Plain += word;
@@ -429,6 +429,17 @@ std::string MarkedTextPlain(std::string_view text) {
         text, [&](std::string_view part) { plain += part; },
         [&](const std::string& word, const std::string&) { plain += word; });
     return plain;
+}
+
+std::string MarkedTextLiteral(std::string_view text) {
+    std::string stored;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(MarkOpener, from)) != std::string_view::npos; from = at + 1) {
+        stored.append(text.substr(from, at - from));
+        stored += "<info tekst=\"<\">";
+    }
+    stored.append(text.substr(from));
+    return stored;
 }
 
 const std::string& MarkedTextForLevel(const TMarkedTextForms& forms, int level) {

@@ -104,7 +104,9 @@ std::string FindFieldWithWord(std::string_view text, std::string_view wordList);
 
 // --- Marked words of sentence-archive texts. A marked word is the tag
 // <info tekst="word" typ="%class%"> standing for the word; at a lower
-// similarity level some classes read as a placeholder instead. ---
+// similarity level some classes read as a placeholder instead. A mark
+// without a class is text that would otherwise read as markup: it is never
+// a placeholder and takes no number. ---
 
 // The four readings of a text with marked words: every mark as its word
 // (Plain), and with the marks of the classes that count as placeholders at
@@ -119,6 +121,10 @@ struct TMarkedTextForms {
 void ParseMarkedText(std::string_view text, bool numbered, TMarkedTextForms& forms);
 // Only the plain reading; a text without marks comes back as it is.
 std::string MarkedTextPlain(std::string_view text);
+// Plain text as it is stored among marks, so that it reads back as it is:
+// the "<" of every "<info " becomes the mark <info tekst="<"> (which a
+// reader that knows no such mark also reads as "<"). Other text is kept.
+std::string MarkedTextLiteral(std::string_view text);
 // The reading for a similarity level: Level70 at 70 and below, Level80 up to
 // 80, Level90 up to 90, Plain above.
 const std::string& MarkedTextForLevel(const TMarkedTextForms& forms, int level);

@@ -136,7 +136,7 @@ bool TTransSlownikZdanZdanie::ChangeTranslation(std::string_view oldText, std::s
         if (translation.PlainText() != oldText) continue;
         std::string text(newText);
         if (Translations.Count() == 1) {
-            std::string sentence = PlainText();
+            std::string sentence = MarkedTextLiteral(PlainText());
             MarkSharedWords(sentence, text);
             ParseInfoText(sentence, false);
         }
@@ -267,12 +267,12 @@ bool TTransSlownikZdan::AddTranslation(std::string_view sentenceText, std::strin
         CachedIndex = -1;
         if (FindAtLevel(sentence, 100, index)) {
             EditSentence.ParseEntry(LineAt(index), *this);
-            EditSentence.AddTranslation(translation);
+            EditSentence.AddTranslation(MarkedTextLiteral(translation));
             std::lock_guard<std::recursive_mutex> guard(Lock);
             File->PutLine(index, EncodeLine(EditSentence.ToLine(*this)));
         } else {
-            std::string marked = sentence;
-            std::string markedTranslation = translation;
+            std::string marked = MarkedTextLiteral(sentence);
+            std::string markedTranslation = MarkedTextLiteral(translation);
             MarkSharedWords(marked, markedTranslation);
             EditSentence.ParseEntry(marked + ' ' + KeySeparator + ' ' + markedTranslation, *this);
             // One insertion of the whole line: a reader never meets an empty line.
@@ -344,7 +344,7 @@ bool TTransSlownikZdan::ChangeTranslation(std::string_view sentenceText, std::st
                                           std::string_view newTranslationText) {
     if (!RealFile()) return false;
     const std::string sentence = TrimBlanks(sentenceText);
-    const std::string newTranslation = TrimBlanks(newTranslationText);
+    const std::string newTranslation = MarkedTextLiteral(TrimBlanks(newTranslationText));
     if (newTranslation.empty() || ContainsCharInSet(newTranslation, LineBreakingBytes)) return false;
     const auto change = [&](TTransSlownikZdanZdanie& s) {
         return s.ChangeTranslation(oldTranslation, newTranslation);

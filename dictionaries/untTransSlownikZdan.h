@@ -3,7 +3,8 @@
 //   sentence " " 0x14 " " translation [" " 0x15 " " translation]...
 // Numbers and proper names that a sentence shares with its translation are
 // stored as marked words (<info tekst="3" typ="%number%">), so that a look-up
-// below similarity level 100 can treat them as placeholders.
+// below similarity level 100 can treat them as placeholders. Text that would
+// read as a mark is stored so that it reads as itself (MarkedTextLiteral).
 //
 // The file is ordered and searched by the plain text of its sentences (every
 // marked word read as its word): a sentence stored with marks is found again

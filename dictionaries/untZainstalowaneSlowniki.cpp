@@ -171,6 +171,9 @@ bool TZainstalowanySlownik::LoadFromStream(std::istream& stream, std::string& er
     }
     Path = Owner.DataFolder + name;
     Content = std::move(bytes);
+    std::string now;
+    Replaced.reset();
+    if (ReadWholeFile(Path, now) == TFileRead::Ok) Replaced = std::move(now);
     return true;
 }
 
@@ -187,9 +190,8 @@ void LoadUserList(TSlownikiUzytkownika& list, const TZainstalowaneSlowniki& owne
 
 } // namespace
 
-bool TZainstalowanySlownik::Restore(TLanguageId uiLanguage) {
-    if (!Content) return false;
-    if (!WriteFileAtomically(Path, *Content)) return false;
+bool TZainstalowanySlownik::Restore(TLanguageId uiLanguage, const TRestoreWrite& write) {
+    if (!Content || !write(*this)) return false;
     if (Kind == UserDataKindUser) {
         TSlownikiUzytkownika list;
         LoadUserList(list, Owner, Lang1, Lang2, uiLanguage);
@@ -301,7 +303,7 @@ bool TZainstalowaneSlowniki::LoadFromStream(std::istream& stream) {
     return true;
 }
 
-bool TZainstalowaneSlowniki::RestoreSelected(TLanguageId uiLanguage) {
+bool TZainstalowaneSlowniki::RestoreSelected(TLanguageId uiLanguage, const TRestoreWrite& write) {
     LastError.clear();
     // Reading and writing the whole list for every dictionary made a restore
     // of a few hundred of them take minutes.
@@ -310,8 +312,8 @@ bool TZainstalowaneSlowniki::RestoreSelected(TLanguageId uiLanguage) {
     bool ok = true;
     for (const auto& e : Items) {
         if (!e->Selected) continue;
-        if (!e->Content || !WriteFileAtomically(e->Path, *e->Content)) {
-            LastError += "Cannot restore the file " + e->Path + ". ";
+        if (!e->Content || !write(*e)) {
+            LastError += "Cannot restore the file " + e->Path + ".\n";
             ok = false;
             continue;
         }
@@ -322,11 +324,11 @@ bool TZainstalowaneSlowniki::RestoreSelected(TLanguageId uiLanguage) {
     }
     for (auto& [direction, list] : lists)
         if (!list.SaveToRegistry()) {
-            LastError += "Cannot register the restored user dictionaries in " + list.RegistryKey + ". ";
+            LastError += "Cannot register the restored user dictionaries in " + list.RegistryKey + ".\n";
             ok = false;
         }
     if (batch.Commit() != TRegStatus::Ok) {
-        LastError += "Cannot write the registry. ";
+        LastError += "Cannot write the registry.\n";
         ok = false;
     }
     return ok;

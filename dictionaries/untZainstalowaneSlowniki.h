@@ -11,9 +11,12 @@
 // Reading is strict: an archive cut inside an entry, a size larger than the
 // bytes left, or a stored name that is not a plain file name of its kind
 // fails the load with a message in LastError. A restored file is always
-// written into the product's data folder, through the atomic save.
+// written into the product's data folder, by a write the caller gives: the
+// program's running copies share these files, so the program's write takes
+// their lock and merges (untUserDataSync), as every save of user data does.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -40,6 +43,11 @@ std::string InstalledDictFileName(int productId, int kind, TLanguageId lang1, TL
 std::u16string ArchiveText(TLanguageId uiLanguage, int number);
 
 class TZainstalowaneSlowniki;
+class TZainstalowanySlownik;
+
+// Puts a restored entry's content into its file (the entry's Path); true when
+// it is there.
+using TRestoreWrite = std::function<bool(const TZainstalowanySlownik& entry)>;
 
 class TZainstalowanySlownik {
   public:
@@ -51,12 +59,13 @@ class TZainstalowanySlownik {
     // gone). False when the file exists but cannot be read.
     bool SaveToStream(std::ostream& stream);
     // Reads one entry; false with a message when it is cut, too large or
-    // names no plain file of its kind. The path is in the owner's data folder.
+    // names no plain file of its kind. The path is in the owner's data
+    // folder; Replaced takes what the file holds now.
     bool LoadFromStream(std::istream& stream, std::string& error);
-    // Writes the content to the path; a user dictionary is also added to the
-    // product's list of its direction when it is not listed. False without
-    // content or when the write failed.
-    bool Restore(TLanguageId uiLanguage);
+    // Writes the content to the path with write; a user dictionary is also
+    // added to the product's list of its direction when it is not listed.
+    // False without content or when the write failed.
+    bool Restore(TLanguageId uiLanguage, const TRestoreWrite& write);
 
     TZainstalowaneSlowniki& Owner;
     TLanguageId Lang1 = 0;
@@ -66,6 +75,10 @@ class TZainstalowanySlownik {
     std::uint8_t Kind = 0;
     bool Selected = true;
     std::optional<std::string> Content;
+    // The bytes of the file at Path when the entry was read from an archive
+    // (none when there was no file): what a restore replaces. What other
+    // running copies write to the file after that is theirs and stays.
+    std::optional<std::string> Replaced;
 };
 
 class TZainstalowaneSlowniki {
@@ -91,8 +104,9 @@ class TZainstalowaneSlowniki {
     // Restores every selected entry (as TZainstalowanySlownik::Restore) and
     // registers the restored user dictionaries with one read and one write of
     // each direction's list, all in one change of the registry. False with
-    // LastError naming what was not restored; the others are restored.
-    bool RestoreSelected(TLanguageId uiLanguage);
+    // LastError naming what was not restored, a line each; the others are
+    // restored.
+    bool RestoreSelected(TLanguageId uiLanguage, const TRestoreWrite& write);
     // Through the atomic save; false with LastError when a step failed.
     bool SaveToFile(const std::string& path);
     bool LoadFromFile(const std::string& path);

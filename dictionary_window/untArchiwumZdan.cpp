@@ -24,6 +24,7 @@
 #include "dictionary_window/untOpcjeWspolne.h"
 #include "dictionary_window/untPagedList.h"
 #include "dictionary_window/untSUWspolne.h"
+#include "dictionary_window/untUserDataLists.h"
 #include "foundation/untCodePages.h"
 #include "settings/qt/untKeyTyping.h"
 #include "settings/qt/untPytanie.h"
@@ -236,17 +237,9 @@ void TfrmArchiwumZdan::SetPair(TDirectionId direction) {
     direction_ = direction;
     source_ = DirectionSource(direction);
     target_ = DirectionTarget(direction);
-    {
-        const QSignalBlocker quiet(cmbDirection);
-        cmbDirection->setCurrentIndex(Settings().Pairs().IndexOfPair(direction));
-    }
-    const TSettingsFont font = Settings().CzcionkaInterfejsu.Get();
-    const int mask = FontPropName | FontPropSize | FontPropCharset;
-    ApplyFontToEdit(edtSzukaj, font, source_, mask);
-    ApplyFontToEdit(lsbZdania, font, source_, mask);
-    ApplyFontToEdit(lsbTlum, font, target_, mask);
     SetEditTag(edtSzukaj, TTransUstawienia::KeyboardLanguage(source_));
-    Settings().LoadDictionarySet(source_, target_, true, false);
+    subSet_ = &TakeUserDataPair(*cmbDirection, direction,
+                                {{edtSzukaj, source_}, {lsbZdania, source_}, {lsbTlum, target_}}, true);
     // Every view of the pair's archive reports here (a translation run
     // stores through its own); a pair the window has left is not heard.
     QPointer<TfrmArchiwumZdan> self(this);
@@ -254,7 +247,6 @@ void TfrmArchiwumZdan::SetPair(TDirectionId direction) {
                                                                                        int kind, int index) {
         if (self && self->Direction() == direction) self->SentencesChanged(kind, index);
     };
-    subSet_ = &DictionarySets().SubSetOfPair(source_, target_, ClientKeyOtherWindows);
     UpdateCounts();
     FillPage(0, -1);
 }
@@ -276,19 +268,16 @@ void TfrmArchiwumZdan::FillPage(int first, int row) {
     TTransSlownikZdan* view = View();
     pnlZdania->MoveQuietly(first);
     const int position = pnlZdania->Position();
+    FillListRows(
+        *lsbZdania, position, view ? std::max(std::min(total_, position + rows_) - position, 0) : 0,
+        [view](int i) {
+            return QString::fromStdU16String(LangTextToWide(view->SentenceAt(i).PlainText(), view->Lang1));
+        },
+        pnlZdania->RowHeight());
     {
-        const QSignalBlocker quiet(lsbZdania);
-        lsbZdania->setUpdatesEnabled(false);
-        lsbZdania->clear();
-        const int height = pnlZdania->RowHeight();
-        for (int i = position; view && i < std::min(total_, position + rows_); ++i) {
-            auto* item = new QListWidgetItem(
-                QString::fromStdU16String(LangTextToWide(view->SentenceAt(i).PlainText(), view->Lang1)), lsbZdania);
-            item->setSizeHint(QSize(0, height));
-        }
         // The view may have made the first row current on its own.
+        const QSignalBlocker quiet(lsbZdania);
         lsbZdania->setCurrentRow(-1);
-        lsbZdania->setUpdatesEnabled(true);
     }
     lsbTlum->clear();
     SelectSentence(row);
@@ -430,7 +419,8 @@ void TfrmArchiwumZdan::DeleteSentenceClicked() {
     const int row = lsbZdania->currentRow();
     if (!view || row < 0) return;
     const bool hits = ShowingHits();
-    view->DeleteSentence(WideToLangText(SentenceText().toStdU16String(), source_));
+    if (view->DeleteSentence(WideToLangText(SentenceText().toStdU16String(), source_)))
+        SaveChangedUserData(subSet_->Owner);
     if (hits) RefreshHits(row);
 }
 
@@ -449,6 +439,7 @@ void TfrmArchiwumZdan::DeleteTranslationClicked() {
     if (!view->DeleteTranslation(WideToLangText(SentenceText().toStdU16String(), source_),
                                  WideToLangText(TranslationText().toStdU16String(), target_)))
         return;
+    SaveChangedUserData(subSet_->Owner);
     if (hits) RefreshHits(row);
     SelectSentence(row, translation);
 }

@@ -3,7 +3,8 @@
 // (or through the hits of a search in it), shows the translations of the
 // selected sentence, deletes sentences and translations, opens the add and
 // edit dialog and edits the three archive options of the settings, which
-// take effect at once.
+// take effect at once. What it deletes is saved at once, as what the add
+// and edit dialog stores is.
 //
 // It reads the sentence view of the pair's sub-set of client key 3 and
 // hears the changes of the pair's set through the set's sentence callback,

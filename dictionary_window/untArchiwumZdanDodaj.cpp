@@ -14,6 +14,7 @@
 #include "dictionaries/untZestawSlownikow.h"
 #include "dictionary_window/untOpcjeWspolne.h"
 #include "dictionary_window/untSUWspolne.h"
+#include "dictionary_window/untUserDataLists.h"
 #include "foundation/untCodePages.h"
 #include "settings/qt/untKeyTyping.h"
 #include "settings/qt/untTextOutputQt.h"
@@ -117,17 +118,19 @@ bool TfrmArchiwumZdanDodaj::Store() {
     TTransSlownikZdan& view = subSet_->SentenceView;
     const std::string sentence = WideToLangText(edtZdanie->text().toStdU16String(), source_);
     const std::string translation = WideToLangText(edtTlumaczenie->text().toStdU16String(), target_);
-    if (mode_ == ModeChange)
-        return view.ChangeTranslation(sentence, WideToLangText(oldTranslation_.toStdU16String(), target_),
-                                      translation);
-    if (!view.AddTranslation(sentence, translation)) return false;
-    if (chbDodajDoOdwrotnego->isChecked()) {
+    const bool stored =
+        mode_ == ModeChange
+            ? view.ChangeTranslation(sentence, WideToLangText(oldTranslation_.toStdU16String(), target_), translation)
+            : view.AddTranslation(sentence, translation);
+    if (!stored) return false;
+    SaveChangedUserData(subSet_->Owner);
+    if (mode_ != ModeChange && chbDodajDoOdwrotnego->isChecked()) {
         // A set that was never loaded would take the pair but never write
         // it: its archive file is read (quietly) first, so the save finds it.
         Settings().LoadDictionarySet(target_, source_, true, false);
-        DictionarySets()
-            .SubSetOfDirection(LanguagesToDirection(target_, source_), ClientKeyOtherWindows)
-            .SentenceView.AddTranslation(translation, sentence);
+        TPodZestawSlownikow& reverse =
+            DictionarySets().SubSetOfDirection(LanguagesToDirection(target_, source_), ClientKeyOtherWindows);
+        if (reverse.SentenceView.AddTranslation(translation, sentence)) SaveChangedUserData(reverse.Owner);
     }
     return true;
 }

@@ -4,7 +4,8 @@
 // translation of a sentence (mode 1), or a changed translation (mode 2);
 // in modes 0 and 1 also reversed into the archive of the opposite direction
 // when the user asks for it. Texts reach the archive as 8-bit text of their
-// own languages. Window thread only.
+// own languages; what is stored is saved at once (SaveChangedUserData).
+// Window thread only.
 
 #include <QDialog>
 #include <QString>

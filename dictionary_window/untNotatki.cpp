@@ -15,6 +15,7 @@
 #include "dictionary_window/untOpcjeWspolne.h"
 #include "dictionary_window/untSUWspolne.h"
 #include "dictionary_window/untSlownikZew.h"
+#include "dictionary_window/untUserDataLists.h"
 #include "foundation/qt/untHelp.h"
 #include "foundation/untCodePages.h"
 #include "settings/qt/untKeyTyping.h"
@@ -139,12 +140,10 @@ QString TfrmNotatki::NoteOfW(const QString& headword) {
 
 void TfrmNotatki::FillList() {
     const bool updating = std::exchange(updating_, true);
-    lsbNotatki->setUpdatesEnabled(false);
-    lsbNotatki->clear();
-    if (TTransSlownikNotatek* view = View())
-        for (int i = 0; i < view->Count(); ++i)
-            lsbNotatki->addItem(QString::fromStdU16String(LangTextToWide(view->HeadwordAt(i), source_)));
-    lsbNotatki->setUpdatesEnabled(true);
+    TTransSlownikNotatek* view = View();
+    FillListRows(*lsbNotatki, 0, view ? view->Count() : 0, [this, view](int i) {
+        return QString::fromStdU16String(LangTextToWide(view->HeadwordAt(i), source_));
+    });
     if (lsbNotatki->count() > 0) lsbNotatki->setCurrentRow(0);
     RowClicked();
     updating_ = updating;
@@ -182,7 +181,7 @@ void TfrmNotatki::NoteEdited() {
     TTransSlownikNotatek* view = View();
     const std::string headword = SelectedHeadword();
     if (!view || headword.empty()) return;
-    view->ReplaceNote(headword, NoteBytes(memNotatki->toPlainText()));
+    if (view->ReplaceNote(headword, NoteBytes(memNotatki->toPlainText()))) SaveChangedUserData(subSet_->Owner);
 }
 
 void TfrmNotatki::AddNoteFor(std::string_view headword) {
@@ -190,7 +189,10 @@ void TfrmNotatki::AddNoteFor(std::string_view headword) {
     if (!view || headword.empty()) return;
     const bool updating = std::exchange(updating_, true);
     int index = -1;
-    if (!view->FindWord(headword, index) && view->SetNote(headword, "")) FillList();
+    if (!view->FindWord(headword, index) && view->SetNote(headword, "")) {
+        SaveChangedUserData(subSet_->Owner);
+        FillList();
+    }
     if (view->FindWord(headword, index) && index < lsbNotatki->count()) {
         lsbNotatki->setCurrentRow(index);
         RowClicked();
@@ -212,7 +214,7 @@ void TfrmNotatki::DeleteClicked() {
     const std::string headword = SelectedHeadword();
     if (!view || row < 0 || headword.empty()) return;
     const bool updating = std::exchange(updating_, true);
-    view->DeleteNote(headword);
+    if (view->DeleteNote(headword)) SaveChangedUserData(subSet_->Owner);
     memNotatki->clear();
     delete lsbNotatki->takeItem(row);
     if (lsbNotatki->count() > 0)
@@ -232,6 +234,7 @@ void TfrmNotatki::DeleteAllClicked() {
     const bool updating = std::exchange(updating_, true);
     while (view->Count() > 0)
         if (!view->DeleteNote(view->HeadwordAt(0))) break;
+    SaveChangedUserData(subSet_->Owner);
     lsbNotatki->clear();
     memNotatki->clear();
     RowClicked();

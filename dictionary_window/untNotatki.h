@@ -8,8 +8,9 @@
 //
 // It reads the notes view of the pair's sub-set of client key 2, the one the
 // dictionary window uses in its main role, so a note written here is seen
-// there at once. The notes reach their file when the dictionary set saves
-// its user data. Non-modal and always on top; closing only hides it.
+// there at once. Every change of the notes is saved with the set's user
+// data at once (SaveChangedUserData). Non-modal and always on top; closing
+// only hides it.
 // Window thread only; list rows are entry indexes of the view (0-based).
 
 #include <QPointer>

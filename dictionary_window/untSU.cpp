@@ -21,6 +21,7 @@
 #include "dictionary_window/untSUDodaj.h"
 #include "dictionary_window/untSUEksport.h"
 #include "dictionary_window/untSUWspolne.h"
+#include "dictionary_window/untUserDataLists.h"
 #include "foundation/qt/untHelp.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untTransTeksty.h"
@@ -264,17 +265,8 @@ void TfrmSU::SetPair(TDirectionId direction) {
     direction_ = direction;
     source_ = DirectionSource(direction);
     target_ = DirectionTarget(direction);
-    {
-        const QSignalBlocker quiet(cmbDirection);
-        cmbDirection->setCurrentIndex(Settings().Pairs().IndexOfPair(direction));
-    }
-    const TSettingsFont font = Settings().CzcionkaInterfejsu.Get();
-    const int mask = FontPropName | FontPropSize | FontPropCharset;
-    ApplyFontToEdit(lsbSlownik, font, source_, mask);
-    ApplyFontToEdit(memDodajSzybko, font, source_, mask);
-    ApplyFontToEdit(lsvZnaczenia, font, target_, mask);
-    Settings().LoadDictionarySet(source_, target_, false, false);
-    subSet_ = &DictionarySets().SubSetOfPair(source_, target_, ClientKeyOtherWindows);
+    subSet_ = &TakeUserDataPair(
+        *cmbDirection, direction, {{lsbSlownik, source_}, {memDodajSzybko, source_}, {lsvZnaczenia, target_}}, false);
     RefreshLists();
 }
 
@@ -298,13 +290,9 @@ void TfrmSU::SelectRow(int row) {
 
 void TfrmSU::WyswietlSlowa() {
     TTransSlownikGlowny* view = UserView();
-    const QSignalBlocker quiet(lsbSlownik);
-    lsbSlownik->setUpdatesEnabled(false);
-    lsbSlownik->clear();
-    if (view)
-        for (int i = 0; i < view->Count(); ++i)
-            lsbSlownik->addItem(QString::fromStdU16String(LangTextToWide(view->EntryKey(i), view->Lang1)));
-    lsbSlownik->setUpdatesEnabled(true);
+    FillListRows(*lsbSlownik, 0, view ? view->Count() : 0, [view](int i) {
+        return QString::fromStdU16String(LangTextToWide(view->EntryKey(i), view->Lang1));
+    });
 }
 
 void TfrmSU::WyswietlZnaczenia() {

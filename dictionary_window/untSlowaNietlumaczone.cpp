@@ -13,6 +13,7 @@
 #include "dictionaries/untZestawSlownikow.h"
 #include "dictionary_window/untOpcjeWspolne.h"
 #include "dictionary_window/untSUWspolne.h"
+#include "dictionary_window/untUserDataLists.h"
 #include "foundation/untCodePages.h"
 #include "settings/qt/untKeyTyping.h"
 #include "settings/qt/untTextOutputQt.h"
@@ -125,17 +126,8 @@ void TfrmSlowaNietlumaczone::SetPair(TDirectionId direction) {
     direction_ = direction;
     source_ = DirectionSource(direction);
     target_ = DirectionTarget(direction);
-    {
-        const QSignalBlocker quiet(cmbDirection);
-        cmbDirection->setCurrentIndex(Settings().Pairs().IndexOfPair(direction));
-    }
-    const TSettingsFont font = Settings().CzcionkaInterfejsu.Get();
-    const int mask = FontPropName | FontPropSize | FontPropCharset;
-    ApplyFontToEdit(edtSlowo, font, source_, mask);
-    ApplyFontToEdit(lsbNieTlum, font, target_, mask);
     SetEditTag(edtSlowo, TTransUstawienia::KeyboardLanguage(source_));
-    Settings().LoadDictionarySet(source_, target_, true, false);
-    subSet_ = &DictionarySets().SubSetOfPair(source_, target_, ClientKeyOtherWindows);
+    subSet_ = &TakeUserDataPair(*cmbDirection, direction, {{edtSlowo, source_}, {lsbNieTlum, target_}}, true);
     FillList();
 }
 
@@ -151,15 +143,12 @@ QString TfrmSlowaNietlumaczone::RowText(int index) const {
 
 void TfrmSlowaNietlumaczone::FillList() {
     const int row = lsbNieTlum->currentRow();
-    {
+    const TTransSlownikNieTlum* view = View();
+    FillListRows(*lsbNieTlum, 0, view ? view->Count() : 0, [this](int i) { return RowText(i); });
+    // A refill for the interface language keeps the row.
+    if (row >= 0 && row < lsbNieTlum->count()) {
         const QSignalBlocker quiet(lsbNieTlum);
-        lsbNieTlum->setUpdatesEnabled(false);
-        lsbNieTlum->clear();
-        if (const TTransSlownikNieTlum* view = View())
-            for (int i = 0; i < view->Count(); ++i) lsbNieTlum->addItem(RowText(i));
-        lsbNieTlum->setUpdatesEnabled(true);
-        // A refill for the interface language keeps the row.
-        if (row >= 0 && row < lsbNieTlum->count()) lsbNieTlum->setCurrentRow(row);
+        lsbNieTlum->setCurrentRow(row);
     }
     UpdateRemoveButton();
 }
@@ -176,9 +165,12 @@ void TfrmSlowaNietlumaczone::AddClicked() {
     const TNoTranslateAdd result = view->AddWordW(word.toStdU16String(), flags, index);
     // A word the list cannot hold stays in the edit for the user to change.
     if (result == TNoTranslateAdd::Refused) return;
+    if (result == TNoTranslateAdd::Added) {
+        SaveAndFill();
+        view->FindWord(WideToLangText(word.toStdU16String(), source_), index);
+    }
     {
         const QSignalBlocker quiet(lsbNieTlum);
-        if (result == TNoTranslateAdd::Added) lsbNieTlum->insertItem(index, RowText(index));
         lsbNieTlum->setCurrentRow(index);
     }
     edtSlowo->clear();
@@ -189,12 +181,19 @@ void TfrmSlowaNietlumaczone::RemoveClicked() {
     TTransSlownikNieTlum* view = View();
     const int row = lsbNieTlum->currentRow();
     if (!view || row < 0 || row >= lsbNieTlum->count() || !view->DeleteWord(row)) return;
+    SaveAndFill();
     {
         const QSignalBlocker quiet(lsbNieTlum);
-        delete lsbNieTlum->takeItem(row);
         lsbNieTlum->setCurrentRow(-1);
     }
     UpdateRemoveButton();
+}
+
+void TfrmSlowaNietlumaczone::SaveAndFill() {
+    SaveChangedUserData(subSet_->Owner);
+    // The save took in what other running copies wrote meanwhile, so the
+    // rows are read again: a row removes the word of its index.
+    FillList();
 }
 
 void TfrmSlowaNietlumaczone::WordChanged() { btnDodaj->setEnabled(!TrimmedWord(edtSlowo->text()).isEmpty()); }

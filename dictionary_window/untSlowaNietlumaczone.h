@@ -2,8 +2,8 @@
 // The words never translated of a direction: the list of source words that
 // a translation copies unchanged, with the two flags of each (ignore letter
 // case, include inflected forms). The window adds and removes words in the
-// not-translate view of the pair's sub-set of client key 3; the words reach
-// their file when the dictionary set saves its user data, never from here.
+// not-translate view of the pair's sub-set of client key 3 and saves the
+// set's user data after each change (SaveChangedUserData).
 // Non-modal; closing only hides it. Row i of the list is entry i of the
 // view (0-based). Window thread only.
 
@@ -63,6 +63,8 @@ class TfrmSlowaNietlumaczone : public QWidget {
     QPushButton* btnZamknij = nullptr;
 
   private:
+    // After a change: the set's user data saved, the list filled again.
+    void SaveAndFill();
     void WordChanged();
     void UpdateRemoveButton();
 

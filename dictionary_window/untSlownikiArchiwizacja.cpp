@@ -22,6 +22,7 @@
 #include "settings/qt/untTransUstawieniaQt.h"
 #include "settings/untFormatyPlikow.h"
 #include "settings/untTransUstawienia.h"
+#include "settings/untUserDataSync.h"
 
 namespace {
 
@@ -156,24 +157,22 @@ bool TfrmSlownikiArchiwizacja::ReadList(TZainstalowaneSlowniki& list) {
 }
 
 void TfrmSlownikiArchiwizacja::RestoreChecked(TZainstalowaneSlowniki& list) {
-    const TLanguageId ui = Settings().JezykInterfejsu;
-    QStringList failed;
     for (int i = 0; i < list.Count(); ++i) {
         TZainstalowanySlownik& entry = *list.Get(i);
         if (!entry.Selected) continue;
-        const QString name = QString::fromStdU16String(entry.DisplayName());
         std::error_code error;
-        if (std::filesystem::exists(entry.Path, error)) {
-            QString question = OptionText(2155);
-            question.replace(QStringLiteral("%s"), name);
-            if (frmPytanie().Ask(this, question, TfrmPytanie::KindYesNo, TfrmPytanie::AlignCentre) !=
-                TfrmPytanie::ResultYes)
-                continue;
-        }
-        if (!entry.Restore(ui)) failed << NativeToQ(entry.Path);
+        if (!std::filesystem::exists(entry.Path, error)) continue;
+        QString question = OptionText(2155);
+        question.replace(QStringLiteral("%s"), QString::fromStdU16String(entry.DisplayName()));
+        if (frmPytanie().Ask(this, question, TfrmPytanie::KindYesNo, TfrmPytanie::AlignCentre) !=
+            TfrmPytanie::ResultYes)
+            entry.Selected = false;
     }
-    // The user must not believe a file was restored when it was not.
-    if (!failed.isEmpty()) ShowMessage(OptionText(131) + QLatin1Char('\n') + failed.join(QLatin1Char('\n')));
+    // All in one pass, as one save of the user data that the other running
+    // copies hear of. The user must not believe a file was restored when it
+    // was not.
+    if (!RestoreUserDataArchive(list, Settings().JezykInterfejsu))
+        ShowMessage(OptionText(131) + QLatin1Char('\n') + NativeToQ(list.LastError).trimmed());
 }
 
 void TfrmSlownikiArchiwizacja::WriteArchive(TZainstalowaneSlowniki& list) {

@@ -9,7 +9,10 @@
 // writes only into the product's data folder (the archive reader refuses
 // stored names with a folder part), replaces an existing file only after
 // the user said Yes, and reports every file it could not write, as the
-// backup reports an archive it could not write. Window thread only.
+// backup reports an archive it could not write. The restore is one save of
+// the user data (RestoreUserDataArchive): under the lock of the running
+// copies, merged with what they wrote meanwhile, and heard by them.
+// Window thread only.
 
 #include <QDialog>
 

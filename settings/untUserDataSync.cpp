@@ -15,8 +15,11 @@
 #include <unordered_map>
 
 #include "dictionaries/untTransSlownikZdan.h"
+#include "dictionaries/untZainstalowaneSlowniki.h"
 #include "dictionaries/untZestawSlownikow.h"
+#include "foundation/untQXRConsts.h"
 #include "platform/core/FileIO.h"
+#include "settings/untTransUstawieniaZdarzenia.h"
 
 TUserDataLock::TUserDataLock(const std::string& folder, std::chrono::milliseconds wait) {
     if (folder.empty()) return;
@@ -60,6 +63,33 @@ TUserDataLock::~TUserDataLock() {
     if (fd_ >= 0) ::close(fd_); // closing lets the lock go
 }
 
+namespace {
+
+void SplitStoredLines(const std::string& text, std::vector<std::string>& lines) {
+    lines.clear();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        const std::size_t next = end == std::string::npos ? text.size() : end + 1;
+        if (end == std::string::npos) end = text.size();
+        std::size_t size = end - start;
+        if (size > 0 && text[start + size - 1] == '\r') --size;
+        lines.emplace_back(text, start, size);
+        start = next;
+    }
+}
+
+std::string JoinStoredLines(const std::vector<std::string>& lines) {
+    std::string data;
+    for (const std::string& line : lines) {
+        data += line;
+        data += "\r\n";
+    }
+    return data;
+}
+
+} // namespace
+
 bool ReadStoredLines(const std::string& fileName, std::vector<std::string>& lines) {
     lines.clear();
     std::string text;
@@ -71,16 +101,7 @@ bool ReadStoredLines(const std::string& fileName, std::vector<std::string>& line
     case TFileRead::Ok:
         break;
     }
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        const std::size_t next = end == std::string::npos ? text.size() : end + 1;
-        if (end == std::string::npos) end = text.size();
-        std::size_t size = end - start;
-        if (size > 0 && text[start + size - 1] == '\r') --size;
-        lines.emplace_back(text, start, size);
-        start = next;
-    }
+    SplitStoredLines(text, lines);
     return true;
 }
 
@@ -180,12 +201,13 @@ std::array<const TSlownikHaslaLocal*, 4> UserDataFiles(const TZestawSlownikow& s
     return {&set.UserFile, &set.SentenceFile, &set.NoTranslateFile, &set.NotesFile};
 }
 
-// Archive lines by their sentence, read as the archive reads it.
-std::vector<std::string> MergeArchiveLines(const TZestawSlownikow& set, const std::vector<std::string>& base,
+// Archive lines by their sentence, read as the archive of the pair reads it.
+std::vector<std::string> MergeArchiveLines(TLanguageId lang1, TLanguageId lang2, bool coded,
+                                           const std::vector<std::string>& base,
                                            const std::vector<std::string>& mine,
                                            const std::vector<std::string>& disk) {
-    TTransSlownikZdan view(set.Lang1, set.Lang2);
-    view.Coded = set.SentenceFile.Coded();
+    TTransSlownikZdan view(lang1, lang2);
+    view.Coded = coded;
     const auto parse = [&view](const std::string& stored) {
         TTransSlownikZdanZdanie sentence;
         sentence.ParseEntry(view.DecodeLine(stored), view);
@@ -238,18 +260,14 @@ bool TUserDataSync::MergeFile(TZestawSlownikow& set, TSlownikHaslaLocal& file, s
     std::sort(sortedBase.begin(), sortedBase.end());
     if (sortedDisk == sortedBase) return false; // nobody else wrote it
     const std::vector<std::string> mine = StoredLines(file);
-    const std::vector<std::string> merged = &file == &set.SentenceFile
-                                                ? MergeArchiveLines(set, it->second.Lines, mine, disk)
-                                                : MergeLines(it->second.Lines, mine, disk);
+    const std::vector<std::string> merged =
+        &file == &set.SentenceFile
+            ? MergeArchiveLines(set.Lang1, set.Lang2, file.Coded(), it->second.Lines, mine, disk)
+            : MergeLines(it->second.Lines, mine, disk);
     if (merged != disk) {
-        std::string data;
-        for (const std::string& line : merged) {
-            data += line;
-            data += "\r\n";
-        }
         // Through the file, so the lines come back sorted; the save that
         // follows writes them in order.
-        if (!WriteFileAtomically(name, data)) {
+        if (!WriteFileAtomically(name, JoinStoredLines(merged))) {
             if (problems) problems->push_back({name, std::error_code(errno, std::generic_category()).message()});
             return false;
         }
@@ -261,4 +279,40 @@ bool TUserDataSync::MergeFile(TZestawSlownikow& set, TSlownikHaslaLocal& file, s
     else
         file.LoadFromFile(name, false);
     return true;
+}
+
+bool WriteRestoredUserData(const TZainstalowanySlownik& entry) {
+    if (!entry.Content) return false;
+    std::string now;
+    const TFileRead read = ReadWholeFile(entry.Path, now);
+    if (read == TFileRead::Error) return false;
+    const std::optional<std::string> disk =
+        read == TFileRead::Ok ? std::optional<std::string>(std::move(now)) : std::nullopt;
+    if (disk == entry.Replaced) return WriteFileAtomically(entry.Path, *entry.Content);
+    // Another copy wrote the file since the archive was read: its lines stay.
+    std::vector<std::string> base, mine, lines;
+    if (entry.Replaced) SplitStoredLines(*entry.Replaced, base);
+    SplitStoredLines(*entry.Content, mine);
+    if (disk) SplitStoredLines(*disk, lines);
+    const std::vector<std::string> merged =
+        entry.Kind == UserDataKindSentences
+            ? MergeArchiveLines(entry.Lang1, entry.Lang2, AppConst().ScrambledDictionaries, base, mine, lines)
+            : TUserDataSync::MergeLines(base, mine, lines);
+    return WriteFileAtomically(entry.Path, JoinStoredLines(merged));
+}
+
+bool RestoreUserDataArchive(TZainstalowaneSlowniki& archive, TLanguageId uiLanguage,
+                            std::chrono::milliseconds wait) {
+    bool ok = false;
+    {
+        TUserDataLock lock(archive.DataFolder, wait);
+        if (!lock.Held() && !lock.Error().empty()) {
+            archive.LastError = "The lock of the user data cannot be taken: " + lock.Error() + "\n";
+            return false;
+        }
+        ok = archive.RestoreSelected(uiLanguage, WriteRestoredUserData);
+    }
+    if (TUserDictMessenger* messenger = UserDictMessenger())
+        messenger->Post({AppProductNumber(), AppMode(), messenger->Identity()});
+    return ok;
 }

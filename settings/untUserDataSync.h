@@ -22,6 +22,10 @@
 // merge takes the unsaved lines for this copy's additions, not for lines
 // another copy removed.
 //
+// A restore from a user-data archive is such a save too: it takes the lock,
+// and each restored file gets the archive's lines in place of those it held
+// when the archive was read, keeping what other copies wrote since.
+//
 // The user-interface thread uses it; the lock is a file lock, so it also
 // orders the copies' saves against each other.
 
@@ -31,7 +35,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/untLangTypes.h"
+
 class TSlownikHaslaLocal;
+class TZainstalowaneSlowniki;
+class TZainstalowanySlownik;
 class TZestawSlownikow;
 struct TSaveProblem;
 
@@ -106,6 +114,21 @@ class TUserDataSync {
     bool MergeFile(TZestawSlownikow& set, TSlownikHaslaLocal& file, std::vector<TSaveProblem>* problems);
     std::map<const TSlownikHaslaLocal*, TBase> bases_;
 };
+
+// Writes one restored entry of a user-data archive; the caller holds the
+// TUserDataLock of its folder. The file gets the entry's lines in place of
+// those it held when the archive was read (Replaced), and keeps what other
+// running copies wrote to it since (MergeLines; the sentence archive merged
+// by sentence). A file that nobody wrote since gets the entry's bytes as
+// they are. False when the file cannot be read or written.
+bool WriteRestoredUserData(const TZainstalowanySlownik& entry);
+// Restores the archive's selected entries (RestoreSelected) with that write,
+// under the lock of the archive's data folder, then tells the other running
+// copies, which reload their user data as after a change of a user
+// dictionary. False with archive.LastError when the lock could not be taken
+// (nothing is restored) or an entry was not restored.
+bool RestoreUserDataArchive(TZainstalowaneSlowniki& archive, TLanguageId uiLanguage,
+                            std::chrono::milliseconds wait = TUserDataLock::DefaultWait);
 
 // The lines of a file as stored (line ends LF or CR LF; a last line may lack
 // its end); false when the file cannot be read. A missing file has no lines.

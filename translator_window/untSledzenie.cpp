@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "foundation/untStreams.h"
@@ -222,9 +223,28 @@ void TSledzOkno::SaveToStream(std::ostream& stream) const {
     StreamWriteByte(stream, 0);
 }
 
+namespace {
+
+// Whether a segment read from a stream lies within the text it was stored
+// with: a deleted one has both bounds -1. Its words may lie before it (a
+// word that the translation added has no source text), never past the
+// text's end. Positions from a damaged file would otherwise be moved by
+// every edit until they overflow.
+bool WithinStoredText(const TSledzZdanie& s, std::int32_t length) {
+    if (s.Ordinal < 0 || s.Ordinal == std::numeric_limits<std::int32_t>::max()) return false;
+    if (s.Start == -1 && s.End == -1) return true;
+    if (s.Start < 0 || s.Start > s.End || s.End > length) return false;
+    for (const TSledzSlowo* w = s.FirstWord; w; w = w->Next)
+        if (w->Start > length - s.Start || w->End > length - s.Start) return false;
+    return true;
+}
+
+} // namespace
+
 bool TSledzOkno::LoadFromStream(std::istream& stream) {
     Clear();
     TextLength = StreamReadInt(stream);
+    if (TextLength < 0) stream.setstate(std::ios::failbit);
     // A read past the end gives byte 0 and fails the stream, so a cut
     // stream ends every loop and is caught by the test after it.
     while (StreamReadByte(stream) != 0) {
@@ -250,6 +270,7 @@ bool TSledzOkno::LoadFromStream(std::istream& stream) {
             ReadFormBlock(stream, word->FormBlock);
             word->Flag = StreamReadByte(stream);
         }
+        if (!stream.fail() && !WithinStoredText(*segment, TextLength)) stream.setstate(std::ios::failbit);
         if (stream.fail()) break;
     }
     if (stream.fail()) {

@@ -123,9 +123,12 @@ class TSledzOkno {
     // Flag, and byte 0 after the last word; byte 0 after the last segment.
     // A cleared tracking is the five bytes 00 00 00 00 00.
     void SaveToStream(std::ostream& stream) const;
-    // Replaces the tracking with the stream's. A stream cut short, or a
-    // string whose length runs past its end, is refused: false, the
-    // tracking cleared.
+    // Replaces the tracking with the stream's. A stream cut short, a string
+    // whose length runs past its end, or positions outside the stored text
+    // (a negative TextLength, a segment that is neither deleted (-1, -1)
+    // nor within 0..TextLength, a word of one that reaches past the text's
+    // end, an ordinal below 0 or at the largest int32) is refused: false,
+    // the tracking cleared.
     bool LoadFromStream(std::istream& stream);
 
   private:

@@ -32,6 +32,7 @@
 #include "settings/untFormatyPlikow.h"
 #include "settings/untSettingsLists.h"
 #include "settings/untTransUstawienia.h"
+#include "translator_window/untPaneBackup.h"
 
 namespace {
 
@@ -369,9 +370,7 @@ void TfraTranslationWindow::AutoSave() {
             return;
         }
         // A backup leaves the pane modified, and its failure is silent.
-        const std::string backup =
-            Settings().DataFolder + AppFunctions().FrameRtfName(SourceLanguage, TargetLanguage, source);
-        SaveEditLines(p.Editor, QFile::decodeName(backup.c_str()), false);
+        BackUpPane(p.Editor, Settings().DataFolder, SourceLanguage, TargetLanguage, source);
     };
     if (!Settings().AutozapisTylkoTlum) saveOrBackUp(0, true);
     saveOrBackUp(1, false);

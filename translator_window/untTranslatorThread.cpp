@@ -28,6 +28,7 @@
 #include "settings/untTextOutput.h"
 #include "settings/untTransUstawienia.h"
 #include "translator_window/untFormatTekstu.h"
+#include "translator_window/untPaneBackup.h"
 
 TTranslatorThread* ActiveTranslatorThread = nullptr;
 
@@ -641,9 +642,8 @@ const QString& TTranslatorThread::SourceText() {
 
 void TTranslatorThread::Backup(bool sourcePane) {
     const TTransUstawienia& s = Settings();
-    if (!s.ZapisujPlikiTymczasowe || s.DataFolder.empty()) return;
-    const std::string name = s.DataFolder + AppFunctions().FrameRtfName(SourceLang, TargetLang, sourcePane);
-    SaveEditLines(sourcePane ? SourceEdit : TargetEdit, QFile::decodeName(name.c_str()), false);
+    if (!s.ZapisujPlikiTymczasowe) return;
+    BackUpPane(sourcePane ? SourceEdit : TargetEdit, s.DataFolder, SourceLang, TargetLang, sourcePane);
 }
 
 void TTranslatorThread::EndOfRun() {

@@ -204,6 +204,35 @@ TEST(SentenceArchive, LinesAreReadTolerantly) {
     EXPECT_EQ(s.TextForLevel(70), "%article% %numeral% %number%");
 }
 
+// Text that reads as markup is stored so that it reads as itself: such a
+// sentence is found by its own text, its shared words are still marked and
+// numbered, and a word holding markup is left as text.
+TEST(SentenceArchive, MarkupInATextIsStoredAsText) {
+    TArchive a;
+    const std::string sentence = "Escribe <info tekst=\"x\"> y 3 <info en Madrid\"";
+    const std::string translation = "Napisz <info tekst=\"x\"> i 3 <info w Madrid\"";
+    ASSERT_TRUE(a.View.AddTranslation(sentence, translation));
+    int index = -1;
+    EXPECT_TRUE(a.View.FindAtLevel(sentence, 100, index));
+    EXPECT_EQ(a.View.EntryKey(0), sentence);
+    const TTransSlownikZdanZdanie& s = a.View.SentenceAt(0);
+    EXPECT_EQ(s.PlainText(), sentence);
+    ASSERT_EQ(s.Translations.Count(), 1);
+    EXPECT_EQ(s.Translations.Get(0)->PlainText(), translation);
+    EXPECT_EQ(s.TextForLevel(90), "Escribe <info tekst=\"x\"> y %number% <info en Madrid\"");
+    EXPECT_EQ(s.Translations.Get(0)->TextForLevel(90), "Napisz <info tekst=\"x\"> i %1% <info w Madrid\"");
+    EXPECT_TRUE(a.View.FindAtLevel("Escribe <info tekst=\"x\"> y %number% <info en Madrid\"", 90, index));
+
+    // More translations, and a change of one, keep their text too.
+    ASSERT_TRUE(a.View.AddTranslation(sentence, "Pisze <info x"));
+    ASSERT_TRUE(a.View.ChangeTranslation(sentence, "Pisze <info x", "Pisz <info y"));
+    EXPECT_EQ(a.View.SentenceAt(0).Translations.Get(1)->PlainText(), "Pisz <info y");
+    ASSERT_TRUE(a.View.DeleteTranslation(sentence, translation));
+    ASSERT_TRUE(a.View.ChangeTranslation(sentence, "Pisz <info y", "Pisz 3 <info z"));
+    EXPECT_EQ(a.View.SentenceAt(0).PlainText(), sentence);
+    EXPECT_EQ(a.View.SentenceAt(0).Translations.Get(0)->TextForLevel(90), "Pisz %1% <info z");
+}
+
 TEST(SentenceArchive, RefusesTextsThatWouldBreakTheLine) {
     TArchive a;
     for (const std::string& bad : {std::string("a\nb"), std::string("a\rb"), std::string("a\x14 b"),

@@ -19,10 +19,16 @@
 #include "foundation/untProductFolder.h"
 #include "foundation/untQXRConsts.h"
 #include "foundation/untStreams.h"
+#include "platform/core/FileIO.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The bytes written whole, as a program with no other running copy may.
+bool WriteWhole(const TZainstalowanySlownik& entry) {
+    return WriteFileAtomically(entry.Path, *entry.Content);
+}
 
 // A registry, a data home and a source folder of the test's own.
 class UserDataArchiveTest : public ::testing::Test {
@@ -127,7 +133,7 @@ TEST_F(UserDataArchiveTest, ManyUserDictionariesAreRestoredAndListedAtOnce) {
     add("left.su", UserDataKindUser, LangSpanish, LangPolish)->Selected = false;
 
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(archive.RestoreSelected(LangPolish)) << archive.LastError;
+    ASSERT_TRUE(archive.RestoreSelected(LangPolish, WriteWhole)) << archive.LastError;
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_LT(took, std::chrono::seconds(10));
 
@@ -173,13 +179,20 @@ TEST_F(UserDataArchiveTest, RoundTripRestoresIntoTheDataFolder) {
     const std::string archive = (dir_ / "backup.arc").string();
     ASSERT_TRUE(list.SaveToFile(archive)) << list.LastError;
 
+    // What a restore replaces is what the data folder holds when the
+    // archive is read.
+    const std::string data = ProductDataFolder(ThisProductNumber);
+    Write(data + "esppol2.szd", "old\r\n");
     TZainstalowaneSlowniki back;
     ASSERT_TRUE(back.LoadFromFile(archive)) << back.LastError;
     ASSERT_EQ(back.Count(), 4);
-    const std::string data = ProductDataFolder(ThisProductNumber);
     EXPECT_EQ(back.DataFolder, data);
     for (int i = 0; i < back.Count(); ++i)
-        ASSERT_TRUE(back.Get(i)->Restore(LangPolish));
+        EXPECT_EQ(back.Get(i)->Replaced, back.Get(i)->Kind == UserDataKindSentences
+                                              ? std::optional<std::string>("old\r\n")
+                                              : std::nullopt);
+    for (int i = 0; i < back.Count(); ++i)
+        ASSERT_TRUE(back.Get(i)->Restore(LangPolish, WriteWhole));
     EXPECT_EQ(Read(data + "esppol2.su"), user);
     EXPECT_EQ(Read(data + "esppol2.szd"), sentences);
     EXPECT_EQ(Read(data + "polesp2.not"), notes);

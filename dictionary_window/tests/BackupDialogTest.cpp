@@ -6,12 +6,15 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
+#include "dictionaries/untSlownikiUzytkownika.h"
 #include "dictionaries/untZainstalowaneSlowniki.h"
 #include "dictionary_window/tests/ModalScript.h"
 #include "dictionary_window/untOpcjeWspolne.h"
@@ -21,6 +24,7 @@
 #include "foundation/untStreams.h"
 #include "platform/core/tests/TempRegistry.h"
 #include "settings/untTransUstawienia.h"
+#include "settings/untUserDataSync.h"
 #include "tests/qt/DialogTestTools.h"
 
 namespace fs = std::filesystem;
@@ -153,6 +157,75 @@ TEST_F(BackupDialog, UncheckedEntriesAreNeitherSavedNorRestoredAndReplacingAsksF
     }
     EXPECT_EQ(Read(Data(LangSpanish, LangPolish, UserDataKindSentences)), "zdanie\r\n");
     EXPECT_EQ(Read(Data(LangPolish, LangSpanish, UserDataKindNotTranslated)), "kot _ \r\n");
+}
+
+// A restore is a save of the user data like any other: what another running
+// copy wrote to a file while the list was shown stays beside what the
+// archive brings back.
+TEST_F(BackupDialog, ARestoreKeepsWhatAnotherCopyWroteMeanwhile) {
+    const std::string words = Data(LangSpanish, LangPolish, UserDataKindNotTranslated);
+    Write(words, "gato _ W\r\n");
+    TfrmSlownikiArchiwizacja dialog;
+    const std::string archive = Temp("words.asu");
+    {
+        TModalScript script({List(), TModalScript::ChooseFile(archive)});
+        ASSERT_TRUE(Run(dialog, TfrmSlownikiArchiwizacja::ModeBackup, script));
+    }
+    Write(words, "kot _ \r\n");
+    QStringList messages;
+    const TModalScript::TStep otherCopy = [&](QWidget* modal) {
+        Write(words, "kot _ \r\nperro _ \r\n");
+        List({}, QStringLiteral("restore-while-another-copy-writes"))(modal);
+    };
+    TModalScript script({TModalScript::ChooseFile(archive), otherCopy, TModalScript::Answer(messages, true)});
+    EXPECT_TRUE(Run(dialog, TfrmSlownikiArchiwizacja::ModeRestore, script));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(Read(words), "perro _ \r\ngato _ W\r\n");
+}
+
+// The dialog restores in one pass, as the archive does: one read and one
+// write of each direction's list of user dictionaries, not one of each a
+// dictionary (which made it six times slower).
+TEST_F(BackupDialog, ManyUserDictionariesAreRestoredInOnePass) {
+    TZainstalowaneSlowniki archive;
+    archive.ProductId = ThisProductNumber;
+    archive.Lang1 = AppLanguage1();
+    archive.Lang2 = AppLanguage2();
+    archive.DataFolder = data_;
+    for (int i = 0; i < 300; ++i) {
+        TZainstalowanySlownik& e = *archive.Get(archive.Add());
+        e.Lang1 = LangSpanish;
+        e.Lang2 = LangPolish;
+        e.Path = data_ + "d" + std::to_string(1000 + i) + ".su";
+        e.Description = "d" + std::to_string(i);
+        e.Content = e.Description + "\r\n";
+    }
+    const auto timed = [](const std::function<void()>& restore) {
+        const auto start = std::chrono::steady_clock::now();
+        restore();
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto removeAll = [&] {
+        for (int i = 0; i < archive.Count(); ++i) fs::remove(archive.Get(i)->Path);
+        WriteUserHive("");
+    };
+    const auto library = timed([&] { EXPECT_TRUE(RestoreUserDataArchive(archive, LangPolish)) << archive.LastError; });
+    // The archive takes the files as they were restored.
+    const std::string file = Temp("many.asu");
+    ASSERT_TRUE(archive.SaveToFile(file)) << archive.LastError;
+    removeAll();
+    TfrmSlownikiArchiwizacja dialog;
+    TModalScript script({TModalScript::ChooseFile(file), List({}, QStringLiteral("restore-many"))});
+    const auto window = timed([&] { EXPECT_TRUE(Run(dialog, TfrmSlownikiArchiwizacja::ModeRestore, script)); });
+    EXPECT_EQ(rows_.size(), 300);
+    TSlownikiUzytkownika users;
+    users.LoadFromRegistry(ProductDirectionRegKey(ThisProductNumber, LanguagesToDirection(LangSpanish, LangPolish)),
+                           Data(LangSpanish, LangPolish, UserDataKindUser), "", true);
+    EXPECT_GE(users.IndexOfFile(archive.Get(299)->Path), 0);
+    EXPECT_EQ(Read(archive.Get(299)->Path), "d299\r\n");
+    EXPECT_LT(window, library * 4 + std::chrono::milliseconds(1500))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(window).count() << " ms against "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(library).count() << " ms";
 }
 
 // An archive of the product holding one entry under the stored name.

@@ -16,6 +16,7 @@
 #include "settings/qt/untTransUstawieniaQt.h"
 #include "settings/untSettingsLists.h"
 #include "translator_window/tests/FrameTestTools.h"
+#include "translator_window/untPaneBackup.h"
 
 namespace {
 
@@ -167,15 +168,18 @@ TEST_F(DocumentsTest, ClosingAModifiedTranslationPaneAsks) {
 TEST_F(DocumentsTest, AutosaveBacksUpOnlyWhatTheOptionSays) {
     frame->redTop->setPlainText(QStringLiteral("Origen"));
     frame->redBottom->setPlainText(QStringLiteral("Przekład"));
-    const QString data = QString::fromStdString(Settings().DataFolder);
+    const auto backup = [this](bool upper) {
+        return QString::fromStdString(Settings().DataFolder + PaneBackupFileName(upper ? frame->redTop : frame->redBottom,
+                                                                                 LangSpanish, LangPolish, upper));
+    };
     Settings().AutozapisTylkoTlum = true;
     frame->AutoSave();
-    EXPECT_FALSE(QFile::exists(data + QStringLiteral("topespl.rtf")));
-    EXPECT_EQ(LoadedText(data + QStringLiteral("botespl.rtf"), FormatRtf), QStringLiteral("Przekład"));
+    EXPECT_FALSE(QFile::exists(backup(true)));
+    EXPECT_EQ(LoadedText(backup(false), FormatRtf), QStringLiteral("Przekład"));
     EXPECT_TRUE(frame->Panes[1].Modified); // a backup is no save
     Settings().AutozapisTylkoTlum = false;
     frame->AutoSave();
-    EXPECT_EQ(LoadedText(data + QStringLiteral("topespl.rtf"), FormatRtf), QStringLiteral("Origen"));
+    EXPECT_EQ(LoadedText(backup(true), FormatRtf), QStringLiteral("Origen"));
 }
 
 TEST_F(DocumentsTest, AWorkspaceOfAnotherProductIsRefused) {

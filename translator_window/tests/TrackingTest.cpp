@@ -206,3 +206,45 @@ TEST(TrackingTest, ACutStreamOrAnOverlongStringIsRefused) {
     std::istringstream stream(overlong);
     EXPECT_FALSE(back.LoadFromStream(stream));
 }
+
+// A damaged workspace file's positions are refused when read, before an edit
+// of the pane moves them (a segment near the top of the int32 range
+// overflowed after a few keystrokes). What a real tracking may hold still
+// reads: a deleted segment, a word that the translation added lying before
+// its segment.
+TEST(TrackingTest, PositionsOutsideTheStoredTextAreRefused) {
+    struct Case {
+        const char* name;
+        std::int32_t length, start, end, ordinal, wordStart, wordEnd;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a segment far past the text", 40, 0x7E000000, 0x7E000010, 0, 0, 2, false},
+        {"a segment at the end of the int32 range", 40, 0x7FFFFFF0, 0x7FFFFFFE, 0, 0, 2, false},
+        {"a segment ending past the text", 40, 30, 41, 0, 0, 2, false},
+        {"a negative text length", -5, 0, 3, 0, 0, 2, false},
+        {"a segment's start after its end", 40, 20, 10, 0, 0, 2, false},
+        {"a negative start", 40, -3, 10, 0, 0, 2, false},
+        {"a word past the text's end", 40, 30, 40, 0, 0, 0x7F000000, false},
+        {"an ordinal below 0", 40, 0, 10, -2, 0, 2, false},
+        {"the last ordinal there is", 40, 0, 10, 0x7FFFFFFF, 0, 2, false},
+        {"a deleted segment", 40, -1, -1, 3, 0, 2, true},
+        {"a word before its segment", 40, 25, 40, 1, -25, -25, true},
+        {"a segment up to the text's end", 40, 30, 40, 0, 8, 10, true},
+    };
+    for (const Case& c : cases) {
+        TSledzOkno written;
+        written.TextLength = c.length;
+        AddSegment(written, c.start, c.end, {{c.wordStart, c.wordEnd}})->Ordinal = c.ordinal;
+        TSledzOkno back;
+        std::istringstream stream(Saved(written));
+        EXPECT_EQ(back.LoadFromStream(stream), c.accepted) << c.name;
+        if (!c.accepted) {
+            EXPECT_EQ(back.FirstSegment, nullptr) << c.name;
+        }
+        // Typing into the pane moves what was read without harm.
+        const std::int32_t before = back.TextLength;
+        for (int typed = 1; typed <= 3; ++typed) back.ApplyEdit(typed, before + typed);
+        EXPECT_EQ(back.TextLength, before + 3) << c.name;
+    }
+}
