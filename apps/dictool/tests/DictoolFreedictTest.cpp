@@ -142,7 +142,7 @@ TEST(FreedictBuild, HandWrittenWordsAndCategoriesAreInTheBuiltSet) {
         const char* Base;
     } cases[] = {{"pl które", "-> który"}, {"pl żadnej", "-> żaden"}, {"pl wszystkie", "-> wszystek"},
                  {"pl mogą", "-> móc"},    {"pl zostanie", "-> zostać"}, {"pl pięciu", "-> pięć"},
-                 {"es hay", "hay _"},      {"es habían", "-> haber"}, {"es todas", "-> todo"},
+                 {"es hay", "hay -> haber  code 83"},      {"es habían", "-> haber"}, {"es todas", "-> todo"},
                  // an aspect pair, and a Spanish gender the ending does not show
                  {"pl dawać", "dawać _{Tda"}, {"es madre", "madre _##2"},
                  // a verb with "się" and its reflexive sub-record, a homonym key
@@ -371,7 +371,7 @@ TEST(FreedictBuild, CleansAndCountsOddEntriesOfASmallSource) {
     EXPECT_NE(dump.Out.find("pies _##10 perro *1"), std::string::npos) << dump.Out;
     const TResult inverse = RunDictool("dump '" + (dir / "out" / "esppol2.sg").string() + "'");
     EXPECT_NE(inverse.Out.find("casa _##2 dom *11"), std::string::npos) << inverse.Out;
-    EXPECT_NE(inverse.Out.find("hacer _##8 robić *8"), std::string::npos) << inverse.Out;
+    EXPECT_NE(inverse.Out.find("hacer _##6 robić *8"), std::string::npos) << inverse.Out;
     fs::remove_all(dir);
 }
 
@@ -452,11 +452,56 @@ TEST(FreedictBuild, ThirdLanguagesOrderMeaningsAndAddConfirmedWords) {
     const std::string esppol = RunDictool("dump '" + (dir / "out" / "esppol2.sg").string() + "'").Out;
     EXPECT_NE(esppol.find("gato _##1 kot *10, lewar *"), std::string::npos) << esppol;
     // The confirmed verb before the noun the source also gives (the infinitive as a noun).
-    EXPECT_NE(esppol.find("comer _##8 jeść *8 ##1 jedzenie *3"), std::string::npos) << esppol;
+    EXPECT_NE(esppol.find("comer _##6 jeść *8 ##1 jedzenie *3"), std::string::npos) << esppol;
     EXPECT_EQ(ReadText(dir / "out" / "pivot-meanings.tsv"),
               "# Polish\tpart of speech\tSpanish\tthird languages that confirm it\tkind\n"
               "szalony\tadj\tloco\tdeu fra \tnew headword\n");
     EXPECT_NE(ReadText(dir / "out" / "freedict-pol-spa.LICENSE.txt").find("dict-freedict-pol-deu"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+// The hand-written word list: its pairs lead both directions in the order
+// written, with the Spanish gender and verb class and the Polish codes and
+// aspect pairs written there; a reflexive verb is a sub-record of its verb;
+// a headword that hides a closed-class word is left out; a noun spelt as a
+// verb form of another word is read as the noun first.
+TEST(FreedictBuild, HandWrittenWordListLeadsBothDirections) {
+    if (!fs::exists("/usr/share/hunspell/pl_PL.dic") || !fs::exists("/usr/share/hunspell/es_ES.dic"))
+        GTEST_SKIP() << "hunspell-pl or hunspell-es is not installed";
+    const fs::path dir = fs::temp_directory_path() / ("vertanix-freedict-list-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    WriteDictd(dir / "src", {{"archiwum", "archiwum <n>\narchivo\nzbiór dokumentów\n"},
+                             {"klucz", "klucz <n>\nllave, clave\nprzyrząd do zamków\n"},
+                             {"mu", "mu <n>\nmu\nlitera grecka\n"},
+                             {"imię", "imię <n>\nnombre\n"},
+                             {"mianować", "mianować <v>\nnombrar\n"}});
+    std::ofstream(dir / "data" / "words.txt", std::ios::binary)
+        << "# a comment\n-pl | mu\narchivo | m | plik *11, archiwum\nclave | f | klucz *1, hasło\n"
+           "lavarse | vr | myć/umyć się\nabrir | v | otwierać/otworzyć\nllegar | vi | przychodzić\n"
+           "no such class | q | nic\n";
+    const std::string none = " --prose-pl '" + (dir / "data").string() + "' --prose-es '" + (dir / "data").string() + "'";
+    const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
+                                 "' --data '" + (dir / "data").string() + "'" + none);
+    ASSERT_EQ(r.ExitCode, 0) << r.Out;
+    for (const char* expected : {"hand-written word list: pairs: 9", "hand-written word list: unreadable lines, skipped: 1",
+                                 "entries: hiding a closed-class word, left out: 1"})
+        EXPECT_NE(r.Out.find(expected), std::string::npos) << expected << '\n' << r.Out;
+    const std::string esppol = ReadText(dir / "out" / "src" / "esppol2.sg.txt");
+    for (const char* line : {"\narchivo _##1 plik *11, archiwum *3\n", "\nclave _##2 klucz *1, hasło *3\n",
+                             "\nlavar _##71 myć *8 się <umyć *9 się>\n", "\nlavarse _##71 myć *8 się <umyć *9 się>\n",
+                             "\nabrir _##6 otwierać *8 <otworzyć *9>\n", "\nllegar _##7 przychodzić *8\n"})
+        EXPECT_NE(esppol.find(line), std::string::npos) << line << esppol;
+    const std::string polesp = ReadText(dir / "out" / "src" / "polesp2.sg.txt");
+    for (const char* line : {"\nplik _##11 archivo *1\n", "\narchiwum _##3 archivo *1\n",
+                             "\notwierać _{{pl}}{Totworzyć}{{es}}##8 abrir *6\n", "\nklucz _##1 clave *2 ; llave *2"})
+        EXPECT_NE(polesp.find(line), std::string::npos) << line << polesp;
+    EXPECT_EQ(polesp.find("\nmu _"), std::string::npos) << polesp;
+    // nombre: the noun before the subjunctive of nombrar.
+    const TResult nombre = RunDictool("lookup es nombre --folder '" + (dir / "out").string() + "'");
+    const std::size_t noun = nombre.Out.find("nombre -> nombre"), verb = nombre.Out.find("nombre -> nombrar");
+    ASSERT_NE(noun, std::string::npos) << nombre.Out;
+    EXPECT_LT(noun, verb) << nombre.Out;
     fs::remove_all(dir);
 }
 
