@@ -2036,7 +2036,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     }
     std::map<std::string, int> espFormsByKind;
     std::unordered_map<std::string, std::pair<std::string, std::string>> espFormOrigin; // form -> kind, lemma
-    auto addSpanishForms = [&](const std::string& es, const std::vector<std::string>& codes) {
+    auto addSpanishForms = [&](const std::string& es, const std::vector<std::string>& codes, bool handWritten) {
         const std::string word = ToInternal(es, LangSpanish);
         std::set<std::pair<std::string, int>> forms;
         for (const std::string& code : codes) {
@@ -2095,7 +2095,10 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         // classes that do not decline (mañana the adverb beside the noun,
         // poco the adverb beside the determiner) stand there as the word
         // itself with the class's code, or the analysis never sees them.
-        if (!forms.empty() || SpanishArticle(es))
+        // The closed classes written by hand (se, me, de) are listed as
+        // themselves too, or a look-up that misses folds them into a form of
+        // another word (se into sé, of saber).
+        if (!forms.empty() || SpanishArticle(es) || handWritten)
             for (const std::string& code : codes) {
                 const int n = GrammarCodeToNumber(code, LangSpanish, false);
                 const bool declines = GrammarCodeToPos(code, LangSpanish, true) == PosVerb || code == "1" ||
@@ -2105,7 +2108,10 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             }
         for (const auto& [form, code] : forms) {
             if (form.empty() || form.find(' ') != std::string::npos) continue;
-            espFormLines.push_back(form + "\\{{#" + std::to_string(code) + "}}" + es);
+            // A closed-class word written by hand (para, sobre) is far more
+            // common than the verb form of its spelling (of parar, sobrar).
+            espFormLines.push_back(form + "\\{{#" + std::to_string(code) + "}}" + es +
+                                   (handWritten && code >= 200 ? "*" : ""));
             if (espFormSet.insert(form).second)
                 espFormOrigin[form] = {code >= 80 ? std::string("verb") : std::string("noun or adjective"), es};
         }
@@ -2121,7 +2127,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         }
         std::vector<std::string> codes;
         for (const TSubRecord& sub : entry.SubRecords) codes.push_back(sub.Code);
-        addSpanishForms(es, codes);
+        addSpanishForms(es, codes, false);
     }
     // The forms written by hand (hay, the impersonal form of haber).
     if (!handData.empty()) {
@@ -2163,7 +2169,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         }
     }
     for (const auto& [key, line] : handEspPol)
-        if (key.find_first_of(" 0123456789") == std::string::npos) addSpanishForms(key, codesOf(line));
+        if (key.find_first_of(" 0123456789") == std::string::npos) addSpanishForms(key, codesOf(line), true);
     // A word that does not decline but is spelt as a form of another (para
     // and parar, como and comer, sobre and sobrar) would be read only as that
     // form, since the look-up takes the index's readings alone: it is listed
@@ -2226,14 +2232,16 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             it = still.count(*it) ? std::next(it) : espRejects.erase(it);
     }
 
-    // The readings of a Spanish form in the order the analysis meets them: a
-    // noun, adjective or closed-class word spelt as itself (nombre, cambio,
-    // activo) before a verb form of another word of that spelling (nombre of
-    // nombrar), unless it is also the plural of another noun (botones,
-    // órdenes: the separate headword is the rare one); the forms ser and ir
-    // share (fue, fuera) read as ser.
+    // The readings of a Spanish form in the order the analysis meets them: an
+    // infinitive first (comer the verb, then the noun; hacer, not the
+    // preposition of "hace años"); a common noun or adjective of the
+    // hand-written list spelt as itself (nombre, cambio, activo) before a
+    // verb form of another word of that spelling (nombre of nombrar), and a
+    // headword of the source that is the plural of another noun (botones,
+    // órdenes) behind that plural; the forms ser and ir share (fue, fuera)
+    // read as ser.
     {
-        std::unordered_set<std::string> plurals, infinitives, serForms;
+        std::unordered_set<std::string> plurals, infinitives, serForms, commonVerbForms;
         auto parse = [](const std::string& line, std::string& form, int& code, std::string& lemma, bool& marked) {
             const std::size_t cut = line.find('\\');
             form = line.substr(0, cut);
@@ -2250,17 +2258,52 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             if (form != lemma && code < 20 && (code % 10 == 3 || code % 10 == 7)) plurals.insert(form);
             if (code == 80) infinitives.insert(form);
             if (lemma == "ser") serForms.insert(form);
+            if (code > 80 && code < 180 && core.Rank.count(lemma)) commonVerbForms.insert(form);
         }
         for (std::string& line : espFormLines) {
             parse(line, form, code, lemma, marked);
             if (marked) continue;
-            if (form == lemma && code < 80 && !infinitives.count(form)) {
+            if (code == 80) {
+                line += "+";
+            } else if (form == lemma && code < 80 && !infinitives.count(form) &&
+                       (plurals.count(form) || core.Rank.count(form))) {
                 line += plurals.count(form) ? "@" : "*";
+            } else if (form == lemma && code < 80 && commonVerbForms.count(form)) {
+                // A rarer noun spelt as a form of a common verb (pienso of
+                // pensar, habla of hablar) stands behind the verb form.
+                line += "@";
+                stats.Add("Spanish forms index: rarer words behind a form of a common verb");
                 stats.Add(plurals.count(form) ? "Spanish forms index: headwords behind the plural of another noun"
                                               : "Spanish forms index: words as themselves before verb forms");
             } else if (lemma == "ir" && serForms.count(form)) {
                 line += "@";
             }
+        }
+    }
+    // The Polish forms written by hand stand in place of what the morphology
+    // gives the same form of the same lemma (the case codes of mu and ją).
+    if (!handData.empty()) {
+        std::ifstream in(handData / "pol-forms.txt", std::ios::binary);
+        std::vector<std::string> written;
+        std::set<std::pair<std::string, std::string>> replaced; // (form, lemma)
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            const std::size_t cut = line.find("\\{{#");
+            if (line.empty() || line[0] == '#' || cut == std::string::npos || line.find("}}", cut) == std::string::npos)
+                continue;
+            replaced.insert({line.substr(0, cut), line.substr(line.find("}}", cut) + 2)});
+            written.push_back(line);
+            stats.Add("hand-written Polish forms");
+        }
+        std::erase_if(polFormLines, [&](const std::string& line) {
+            const std::size_t cut = line.find('\\');
+            std::string lemma = line.substr(line.find("}}", cut) + 2);
+            if (!lemma.empty() && std::string_view("#@*+").find(lemma.back()) != std::string_view::npos) lemma.pop_back();
+            return replaced.count({line.substr(0, cut), lemma}) != 0;
+        });
+        for (const std::string& line : written) {
+            polFormLines.push_back(line);
+            polFormSet.insert(line.substr(0, line.find('\\')));
         }
     }
     // A word of both the source and the hand-written data gives some lines twice.
