@@ -1138,16 +1138,26 @@ struct TCorePair {
 
 struct TCoreList {
     std::vector<TCorePair> Pairs;
-    // Spanish word -> Polish word -> rank (the order of the pairs).
-    std::map<std::string, std::map<std::string, int>> Rank;
+    // Spanish word -> Polish word and part of speech -> the rank of the pair
+    // (the order of the pairs) and its Polish text with codes.
+    struct TRanked {
+        int Rank = 0;
+        std::string Coded;
+    };
+    std::map<std::string, std::map<std::pair<std::string, std::string>, TRanked>> Rank;
+    // The rank and coded text of a pair, or nullptr.
+    const TRanked* Find(const std::string& es, const std::string& pl, const std::string& pos) const {
+        const auto r = Rank.find(es);
+        if (r == Rank.end()) return nullptr;
+        const auto q = r->second.find({pl, pos});
+        return q == r->second.end() ? nullptr : &q->second;
+    }
     // (Spanish word, Polish part of speech) -> the Spanish code written.
     std::map<std::pair<std::string, std::string>, std::string> SpanishCodes;
     // Spanish noun -> gender code, for every entry the noun is a meaning of.
     std::map<std::string, std::string> Genders;
     // (Polish word, part of speech) -> the code written after it.
     std::map<std::pair<std::string, std::string>, std::string> PolishCodes;
-    // Polish word -> its text with the codes of all its words.
-    std::map<std::string, std::string> PolishCodedText;
     // An imperfective verb -> its perfective partner ("otwierać/otworzyć"),
     // and back.
     std::map<std::string, std::string> Aspects, Imperfectives;
@@ -1248,11 +1258,12 @@ TCoreList ReadCoreList(const fs::path& file, TStats& stats) {
                     stats.Add("hand-written word list: unreadable pairs, skipped");
                     continue;
                 }
-                if (pair.Direction != '<' && !pair.Perfective) list.Rank[pair.Spanish].try_emplace(pair.Polish, rank++);
+                if (pair.Direction != '<' && !pair.Perfective)
+                    list.Rank[pair.Spanish].try_emplace({pair.Polish, pair.Pos},
+                                                        TCoreList::TRanked{rank++, pair.PolishCoded});
                 list.SpanishCodes.try_emplace({pair.Spanish, pair.Pos}, pair.SpanishCode);
                 if (pair.Pos == "n") list.Genders.try_emplace(pair.Spanish, pair.SpanishCode);
                 if (!pair.PolishCode.empty()) list.PolishCodes.try_emplace({pair.Polish, pair.Pos}, pair.PolishCode);
-                if (pair.PolishCoded != pair.Polish) list.PolishCodedText.try_emplace(pair.Polish, pair.PolishCoded);
                 list.Pairs.push_back(std::move(pair));
                 stats.Add("hand-written word list: pairs");
             }
@@ -1885,6 +1896,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         int Position = 1 << 20;
         int Order = 0;
         int Core = 1 << 30; // the rank of the pair in the hand-written word list
+        std::string Coded;  // its Polish text there, with the codes written
         std::string Code;
     };
     std::map<std::string, std::map<std::string, std::map<std::string, TInverse>>> inverse, inverseNames;
@@ -1931,15 +1943,13 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                     ++own.Count;
                     own.Direct = own.Direct || !e.Pivot;
                     own.Code = code;
-                    if (const auto r = core.Rank.find(t); r != core.Rank.end())
-                        if (const auto q = r->second.find(e.Headword); q != r->second.end())
-                            own.Core = std::min(own.Core, q->second);
+                    if (const TCoreList::TRanked* ranked = core.Find(t, e.Headword, e.Pos); ranked && ranked->Rank < own.Core)
+                        own.Core = ranked->Rank, own.Coded = ranked->Coded;
                 }
                 TInverse& inv = (name ? inverseNames : inverse)[esKey][esCode][e.Headword];
-                if (!name)
-                    if (const auto r = core.Rank.find(t); r != core.Rank.end())
-                        if (const auto q = r->second.find(e.Headword); q != r->second.end())
-                            inv.Core = std::min(inv.Core, q->second);
+                if (const TCoreList::TRanked* ranked = name ? nullptr : core.Find(t, e.Headword, e.Pos);
+                    ranked && ranked->Rank < inv.Core)
+                    inv.Core = ranked->Rank, inv.Coded = ranked->Coded;
                 if (inv.Count == 0) inv.Order = ++order;
                 ++inv.Count;
                 inv.Direct = inv.Direct || !e.Pivot;
@@ -1980,8 +1990,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                     if (const auto i = core.Imperfectives.find(pl); i != core.Imperfectives.end() && listed.count(i->second))
                         continue;
                     // A Polish phrase of the list keeps the codes written after its words.
-                    const auto coded = core.PolishCodedText.find(pl);
-                    if (inv.Core < (1 << 30) && coded != core.PolishCodedText.end()) sub.Senses[0].push_back({coded->second, {}});
+                    if (inv.Core < (1 << 30) && inv.Coded != pl) sub.Senses[0].push_back({inv.Coded, {}});
                     else sub.Senses[0].push_back({pl, inv.Code});
                 }
                 const int rank = v.front().second.Core < (1 << 30) ? (1 << 30) - v.front().second.Core
@@ -2234,14 +2243,21 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
 
     // The readings of a Spanish form in the order the analysis meets them: an
     // infinitive first (comer the verb, then the noun; hacer, not the
-    // preposition of "hace años"); a common noun or adjective of the
-    // hand-written list spelt as itself (nombre, cambio, activo) before a
-    // verb form of another word of that spelling (nombre of nombrar), and a
+    // preposition of "hace años"); the forms of a common noun or adjective
+    // of the hand-written list (nombre, claves, activo) before a verb form of
+    // another word of that spelling (nombre of nombrar, claves of clavar); a
     // headword of the source that is the plural of another noun (botones,
-    // órdenes) behind that plural; the forms ser and ir share (fue, fuera)
-    // read as ser.
+    // órdenes) behind that plural, and a rarer noun spelt as a form of a
+    // common verb (pienso, habla) behind the verb form; of two verbs that
+    // share a form (crea: crear, creer; fue: ser, ir) the one whose forms are
+    // more frequent in the Spanish prose first.
     {
-        std::unordered_set<std::string> plurals, infinitives, serForms, commonVerbForms;
+        std::unordered_map<std::string, int> proseFrequency;
+        for (const fs::path& folder : proseEs)
+            for (const std::string& w : ProseWords(folder, 30000)) ++proseFrequency[LowerUtf8(w)];
+        std::unordered_set<std::string> plurals, infinitives, commonVerbForms;
+        std::unordered_map<std::string, long> verbFrequency;            // lemma -> frequency of its forms
+        std::unordered_map<std::string, std::set<std::string>> verbsOf; // finite form -> its verbs
         auto parse = [](const std::string& line, std::string& form, int& code, std::string& lemma, bool& marked) {
             const std::size_t cut = line.find('\\');
             form = line.substr(0, cut);
@@ -2250,6 +2266,10 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             marked = !lemma.empty() && std::string_view("#@*+").find(lemma.back()) != std::string_view::npos;
             if (marked) lemma.pop_back();
         };
+        // The nouns and adjectives of the list (mañana the adverb is not one).
+        auto listedNoun = [&](const std::string& w) {
+            return core.SpanishCodes.count({w, "n"}) != 0 || core.SpanishCodes.count({w, "adj"}) != 0;
+        };
         std::string form, lemma;
         int code = 0;
         bool marked = false;
@@ -2257,27 +2277,39 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             parse(line, form, code, lemma, marked);
             if (form != lemma && code < 20 && (code % 10 == 3 || code % 10 == 7)) plurals.insert(form);
             if (code == 80) infinitives.insert(form);
-            if (lemma == "ser") serForms.insert(form);
             if (code > 80 && code < 180 && core.Rank.count(lemma)) commonVerbForms.insert(form);
+            if (code >= 80 && code <= 198) {
+                if (verbsOf[form].insert(lemma).second)
+                    if (const auto f = proseFrequency.find(form); f != proseFrequency.end()) verbFrequency[lemma] += f->second;
+            }
         }
+        auto moreFrequentVerb = [&](const std::string& f) {
+            std::string best;
+            long most = -1;
+            for (const std::string& v : verbsOf[f])
+                if (const long n = verbFrequency[v]; n > most) most = n, best = v;
+            return best;
+        };
         for (std::string& line : espFormLines) {
             parse(line, form, code, lemma, marked);
             if (marked) continue;
+            std::string_view why;
             if (code == 80) {
                 line += "+";
-            } else if (form == lemma && code < 80 && !infinitives.count(form) &&
-                       (plurals.count(form) || core.Rank.count(form))) {
-                line += plurals.count(form) ? "@" : "*";
-            } else if (form == lemma && code < 80 && commonVerbForms.count(form)) {
-                // A rarer noun spelt as a form of a common verb (pienso of
-                // pensar, habla of hablar) stands behind the verb form.
+            } else if (code < 80 && form == lemma && plurals.count(form) && !listedNoun(form)) {
                 line += "@";
-                stats.Add("Spanish forms index: rarer words behind a form of a common verb");
-                stats.Add(plurals.count(form) ? "Spanish forms index: headwords behind the plural of another noun"
-                                              : "Spanish forms index: words as themselves before verb forms");
-            } else if (lemma == "ir" && serForms.count(form)) {
+                why = "Spanish forms index: headwords behind the plural of another noun";
+            } else if (code < 80 && listedNoun(lemma) && !infinitives.count(form)) {
+                line += "*";
+                why = "Spanish forms index: forms of the word list's nouns and adjectives before other readings";
+            } else if (code < 80 && form == lemma && commonVerbForms.count(form)) {
                 line += "@";
+                why = "Spanish forms index: rarer words behind a form of a common verb";
+            } else if (code > 80 && code <= 198 && verbsOf[form].size() > 1 && moreFrequentVerb(form) != lemma) {
+                line += "@";
+                why = "Spanish forms index: the rarer of two verbs sharing a form behind the other";
             }
+            if (!why.empty()) stats.Add(std::string(why));
         }
     }
     // The Polish forms written by hand stand in place of what the morphology
