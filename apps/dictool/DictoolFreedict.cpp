@@ -130,6 +130,9 @@ struct TSourceEntry {
     // Meanings found only through the third languages, not in the source:
     // they stand after the source's own.
     bool Pivot = false;
+    // A verb with "się" (podobać się) stands under its verb (podobać) as a
+    // reflexive sub-record; this keeps the headword as written.
+    std::string Reflexive;
 };
 
 bool Representable(std::string_view utf8, TLanguageId lang) {
@@ -1805,6 +1808,14 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                                      }),
                       entries.end());
     AddCoreEntries(core, entries);
+    // A verb with "się" is a reflexive sub-record of its verb, whose forms the
+    // analysis finds (udało of udać się, podoba of podobać się).
+    for (TSourceEntry& e : entries)
+        if (e.Pos == "v" && EndsWith(e.Headword, " się") && WordCount(e.Headword) == 2) {
+            e.Reflexive = e.Headword;
+            e.Headword.resize(e.Headword.size() - std::string_view(" się").size());
+            stats.Add("Polish verbs with się: reflexive sub-records of their verbs");
+        }
 
     // ---- candidate forms, checked in one run of the spelling dictionary
     std::unordered_set<std::string> verbs;
@@ -1823,7 +1834,9 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         if (!fresh) continue;
         const bool name = e.Pos == "pn";
         it->second.Candidates = CandidateCodes(kind, name ? LowerUtf8(e.Headword) : e.Headword, e.Gloss);
-        if (const auto forced = core.PolishCodes.find({e.Headword, e.Pos}); forced != core.PolishCodes.end())
+        auto forced = core.PolishCodes.find({e.Headword, e.Pos});
+        if (forced == core.PolishCodes.end() && !e.Reflexive.empty()) forced = core.PolishCodes.find({e.Reflexive, e.Pos});
+        if (forced != core.PolishCodes.end())
             it->second.Candidates = {forced->second};
         else if (name && Contains(e.Gloss, "imię żeńskie")) it->second.Candidates = {"2"};
         else if (name && Contains(e.Gloss, "imię męskie") && !EndsWith(e.Headword, "a"))
@@ -1913,13 +1926,20 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         const TWordKind kind = KindOfPos(e.Pos);
         TOutEntry& out8 = (name ? polEspNames : polEsp)[e.Headword];
         if (name && out8.Category.empty()) out8.Category = NameCategory(e.Gloss);
+        // The reflexive sub-record takes its verb's aspect code from a bare
+        // code before it, as the hand-written lines do ("bać _##8 ##*r temer").
+        const std::string subCode = e.Reflexive.empty() ? code : "*r";
+        if (!e.Reflexive.empty() &&
+            std::none_of(out8.SubRecords.begin(), out8.SubRecords.end(), [&](const TSubRecord& s) { return s.Code == code; }))
+            out8.SubRecords.push_back({code, {}});
         TSubRecord* sub = nullptr;
         for (TSubRecord& s : out8.SubRecords)
-            if (s.Code == code) sub = &s;
+            if (s.Code == subCode) sub = &s;
         if (!sub) {
-            out8.SubRecords.push_back({code, {}});
+            out8.SubRecords.push_back({subCode, {}});
             sub = &out8.SubRecords.back();
         }
+        const std::string& polish = e.Reflexive.empty() ? e.Headword : e.Reflexive;
         int position = 0;
         std::set<std::string> present; // the meanings the sub-record has already
         for (const auto& earlier : sub->Senses)
@@ -1938,22 +1958,22 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                     if (std::string base = ReflexiveBase(t); !base.empty()) esKey = std::move(base), esCode = "71";
                 if (esKey != t) {
                     // The reflexive infinitive stays a headword of its own too.
-                    TInverse& own = inverse[t][esCode][e.Headword];
+                    TInverse& own = inverse[t][esCode][polish];
                     if (own.Count == 0) own.Order = ++order;
                     ++own.Count;
                     own.Direct = own.Direct || !e.Pivot;
                     own.Code = code;
-                    if (const TCoreList::TRanked* ranked = core.Find(t, e.Headword, e.Pos); ranked && ranked->Rank < own.Core)
+                    if (const TCoreList::TRanked* ranked = core.Find(t, polish, e.Pos); ranked && ranked->Rank < own.Core)
                         own.Core = ranked->Rank, own.Coded = ranked->Coded;
                 }
-                TInverse& inv = (name ? inverseNames : inverse)[esKey][esCode][e.Headword];
-                if (const TCoreList::TRanked* ranked = name ? nullptr : core.Find(t, e.Headword, e.Pos);
+                TInverse& inv = (name ? inverseNames : inverse)[esKey][esCode][polish];
+                if (const TCoreList::TRanked* ranked = name ? nullptr : core.Find(t, polish, e.Pos);
                     ranked && ranked->Rank < inv.Core)
                     inv.Core = ranked->Rank, inv.Coded = ranked->Coded;
                 if (inv.Count == 0) inv.Order = ++order;
                 ++inv.Count;
                 inv.Direct = inv.Direct || !e.Pivot;
-                inv.Languages = std::max(inv.Languages, pivots.Count(e.Headword, e.Pos, t));
+                inv.Languages = std::max(inv.Languages, pivots.Count(polish, e.Pos, t));
                 inv.Position = std::min(inv.Position, position++);
                 inv.Code = code;
             }
@@ -2310,6 +2330,50 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                 why = "Spanish forms index: the rarer of two verbs sharing a form behind the other";
             }
             if (!why.empty()) stats.Add(std::string(why));
+        }
+    }
+    // The readings of a Polish form: a closed-class word written by hand
+    // (nie, lub) before the forms of other words it is spelt as (nie of one,
+    // lub of lubić), unless one is a verb form (może, which the rules
+    // choose); a verb form of the hand-written word list before an
+    // adjective's form of that spelling (musi: musieć before muszy); a noun
+    // (położenie, ustawienie) before the verbal noun of that spelling.
+    {
+        auto parse = [](const std::string& line, std::string& form, int& code, std::string& lemma, bool& marked) {
+            const std::size_t cut = line.find('\\');
+            form = line.substr(0, cut);
+            code = std::atoi(line.c_str() + cut + 4);
+            lemma = line.substr(line.find("}}", cut) + 2);
+            marked = !lemma.empty() && std::string_view("#@*+").find(lemma.back()) != std::string_view::npos;
+            if (marked) lemma.pop_back();
+        };
+        std::unordered_set<std::string> verbForms, listedVerbForms, listedVerbs, nounForms;
+        for (const TCorePair& p : core.Pairs)
+            if (p.Pos == "v") listedVerbs.insert(p.Polish.substr(0, p.Polish.find(' ')));
+        std::string form, lemma;
+        int code = 0;
+        bool marked = false;
+        for (const std::string& line : polFormLines) {
+            parse(line, form, code, lemma, marked);
+            if (code >= 1 && code <= 99) {
+                verbForms.insert(form);
+                if (listedVerbs.count(lemma)) listedVerbForms.insert(form);
+            }
+            if (code >= 181) nounForms.insert(form);
+        }
+        for (std::string& line : polFormLines) {
+            parse(line, form, code, lemma, marked);
+            if (marked) continue;
+            if (form == lemma && code >= 160 && code <= 164 && handPolEsp.count(lemma) && !verbForms.count(form)) {
+                line += '*';
+                stats.Add("Polish forms index: closed-class words written by hand before other readings");
+            } else if (listedVerbForms.count(form) && code >= 100 && code <= 150 && !handPolEsp.count(lemma)) {
+                line += '@';
+                stats.Add("Polish forms index: adjectives behind a form of a verb of the word list");
+            } else if ((code == 91 || code == 92) && nounForms.count(form)) {
+                line += '@';
+                stats.Add("Polish forms index: verbal nouns behind a noun of their spelling");
+            }
         }
     }
     // The Polish forms written by hand stand in place of what the morphology
