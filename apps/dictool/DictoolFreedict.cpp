@@ -1981,6 +1981,50 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         }
     }
 
+    // ---- verbal nouns as nouns: a Polish verbal noun no entry has
+    // (sprawdzenie, of sprawdzić) becomes a neuter noun whose meanings are
+    // the Spanish nouns of its verb's meanings (comprobar: comprobación),
+    // where the source has them as nouns; the analysis would otherwise read
+    // it as its verb and translate an infinitive.
+    std::vector<std::string> verbalNouns;
+    {
+        auto spanishNoun = [&](const std::string& verb) -> std::string {
+            static constexpr std::pair<std::string_view, std::string_view> rules[] = {
+                {"ar", "ación"}, {"ar", "amiento"}, {"ar", "ado"}, {"er", "imiento"}, {"ir", "imiento"},
+                {"ir", "ición"}, {"ir", "isión"}, {"er", "ición"}};
+            for (const auto& [ending, noun] : rules)
+                if (EndsWith(verb, ending)) {
+                    const std::string candidate = verb.substr(0, verb.size() - ending.size()) + std::string(noun);
+                    if (const auto it = inverse.find(candidate);
+                        it != inverse.end() && (it->second.count("1") || it->second.count("2")))
+                        return candidate;
+                }
+            return {};
+        };
+        for (const auto& [key, c] : chosen) {
+            if (key.second != "v" || (c.Code != "8" && c.Code != "9")) continue;
+            const auto forms = work.at(key).Forms.find(c.Code);
+            if (forms == work.at(key).Forms.end()) continue;
+            std::string noun;
+            for (const TForm& f : forms->second)
+                if (f.SlotName == "rzeczodsl" && (EndsWith(f.Text, "nie") || EndsWith(f.Text, "cie"))) noun = f.Text;
+            if (noun.empty() || polEsp.count(noun) || rejects.count(noun)) continue;
+            const auto own = polEsp.find(key.first);
+            if (own == polEsp.end()) continue;
+            std::vector<TMeaning> meanings;
+            for (const TSubRecord& sub : own->second.SubRecords)
+                for (const auto& sense : sub.Senses)
+                    for (const TMeaning& m : sense)
+                        if (const std::string es = spanishNoun(m.Word); !es.empty() &&
+                            std::none_of(meanings.begin(), meanings.end(), [&](const TMeaning& x) { return x.Word == es; }))
+                            meanings.push_back({es, SpanishCode(TWordKind::Noun, "n", es, &core.Genders)});
+            if (meanings.empty()) continue;
+            polEsp[noun].SubRecords.push_back({"3", {std::move(meanings)}});
+            verbalNouns.push_back(noun);
+            stats.Add("Polish verbal nouns made nouns, with the Spanish nouns of their verbs");
+        }
+    }
+
     // ---- the Spanish-Polish entries: the source's own meanings before those
     // found only through the third languages; then by how many third
     // languages confirm them, how often and how early they stand
@@ -2054,6 +2098,12 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             ++polFormsByKind[key.second];
         }
     }
+    for (const std::string& noun : verbalNouns)
+        for (std::string& line : PolishFormLines(noun, "3", PolishForms(noun, "3"))) {
+            const std::string form = line.substr(0, line.find('\\'));
+            if (polFormSet.insert(form).second) polFormOrigin[form] = {"n code 3 (verbal noun)", noun};
+            polFormLines.push_back(std::move(line));
+        }
     // Spanish: nouns and adjectives by gender and number, verbs by every
     // finite and non-finite form the form codes name.
     std::vector<std::pair<int, TSpanishFormCode>> verbCodes;

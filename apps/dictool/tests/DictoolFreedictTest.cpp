@@ -464,7 +464,8 @@ TEST(FreedictBuild, ThirdLanguagesOrderMeaningsAndAddConfirmedWords) {
 // written, with the Spanish gender and verb class and the Polish codes and
 // aspect pairs written there; a reflexive verb is a sub-record of its verb;
 // a headword that hides a closed-class word is left out; a noun spelt as a
-// verb form of another word is read as the noun first.
+// verb form of another word is read as the noun first; a verbal noun is a
+// noun of its own.
 TEST(FreedictBuild, HandWrittenWordListLeadsBothDirections) {
     if (!fs::exists("/usr/share/hunspell/pl_PL.dic") || !fs::exists("/usr/share/hunspell/es_ES.dic"))
         GTEST_SKIP() << "hunspell-pl or hunspell-es is not installed";
@@ -475,7 +476,9 @@ TEST(FreedictBuild, HandWrittenWordListLeadsBothDirections) {
                              {"klucz", "klucz <n>\nllave, clave\nprzyrząd do zamków\n"},
                              {"mu", "mu <n>\nmu\nlitera grecka\n"},
                              {"imię", "imię <n>\nnombre\n"},
-                             {"mianować", "mianować <v>\nnombrar\n"}});
+                             {"mianować", "mianować <v>\nnombrar\n"},
+                             {"sprawdzić", "sprawdzić <v>\ncomprobar\n"},
+                             {"kontrola", "kontrola <n>\ncomprobación\n"}});
     std::ofstream(dir / "data" / "words.txt", std::ios::binary)
         << "# a comment\n-pl | mu\narchivo | m | plik *11, archiwum\nclave | f | klucz *1, hasło\n"
            "lavarse | vr | myć/umyć się\nabrir | v | otwierać/otworzyć\nllegar | vi | przychodzić\n"
@@ -498,6 +501,8 @@ TEST(FreedictBuild, HandWrittenWordListLeadsBothDirections) {
                              "\notwierać _{{pl}}{Totworzyć}{{es}}##8 abrir *6\n", "\nklucz _##1 clave *2 ; llave *2"})
         EXPECT_NE(polesp.find(line), std::string::npos) << line << polesp;
     EXPECT_EQ(polesp.find("\nmu _"), std::string::npos) << polesp;
+    // A verbal noun no entry has is a noun with the Spanish noun of its verb.
+    EXPECT_NE(polesp.find("\nsprawdzenie _##3 comprobación *2\n"), std::string::npos) << polesp;
     // nombre, a noun of the list: the noun before the subjunctive of nombrar.
     const TResult nombre = RunDictool("lookup es nombre --folder '" + (dir / "out").string() + "'");
     const std::size_t noun = nombre.Out.find("nombre -> nombre"), verb = nombre.Out.find("nombre -> nombrar");
