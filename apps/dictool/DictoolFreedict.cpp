@@ -2387,7 +2387,9 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     // lub of lubić), unless one is a verb form (może, which the rules
     // choose); a verb form of the hand-written word list before an
     // adjective's form of that spelling (musi: musieć before muszy); a noun
-    // (położenie, ustawienie) before the verbal noun of that spelling.
+    // of the list before other words' forms of its spelling (danych: dane
+    // before dany); a noun (położenie, ustawienie) before the verbal noun of
+    // that spelling.
     {
         auto parse = [](const std::string& line, std::string& form, int& code, std::string& lemma, bool& marked) {
             const std::size_t cut = line.find('\\');
@@ -2397,9 +2399,11 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             marked = !lemma.empty() && std::string_view("#@*+").find(lemma.back()) != std::string_view::npos;
             if (marked) lemma.pop_back();
         };
-        std::unordered_set<std::string> verbForms, listedVerbForms, listedVerbs, nounForms;
-        for (const TCorePair& p : core.Pairs)
+        std::unordered_set<std::string> verbForms, listedVerbForms, listedVerbs, nounForms, listedNouns;
+        for (const TCorePair& p : core.Pairs) {
             if (p.Pos == "v") listedVerbs.insert(p.Polish.substr(0, p.Polish.find(' ')));
+            if (p.Pos == "n" && p.Polish.find(' ') == std::string::npos) listedNouns.insert(p.Polish);
+        }
         std::string form, lemma;
         int code = 0;
         bool marked = false;
@@ -2420,6 +2424,11 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             } else if (listedVerbForms.count(form) && code >= 100 && code <= 150 && !handPolEsp.count(lemma)) {
                 line += '@';
                 stats.Add("Polish forms index: adjectives behind a form of a verb of the word list");
+            } else if (code >= 181 && listedNouns.count(lemma) && !handPolEsp.count(form)) {
+                // A noun of the word list before an adjective or another
+                // word of that spelling (danych: dane before dany).
+                line += '*';
+                stats.Add("Polish forms index: forms of the word list's nouns before other readings");
             } else if ((code == 91 || code == 92) && nounForms.count(form)) {
                 line += '@';
                 stats.Add("Polish forms index: verbal nouns behind a noun of their spelling");
