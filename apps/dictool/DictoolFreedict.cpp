@@ -2068,6 +2068,15 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     };
     std::map<std::string, TOutEntry> espPol, espPolNames;
     invert(inverse, espPol);
+    // An adjective of the word list keeps no rarer noun reading the list
+    // does not give it (activo: aktywa, inválido: inwalida, rápido: bystrze):
+    // the analysis could not choose between them and would offer both.
+    for (auto& [es, entry] : espPol) {
+        if (!core.SpanishCodes.count({es, "adj"}) || core.SpanishCodes.count({es, "n"})) continue;
+        const auto before = entry.SubRecords.size();
+        std::erase_if(entry.SubRecords, [](const TSubRecord& sub) { return sub.Code == "1" || sub.Code == "2"; });
+        if (entry.SubRecords.size() != before) stats.Add("Spanish adjectives of the word list: noun readings left out");
+    }
     invert(inverseNames, espPolNames);
 
     // ---- hand-written entries (closed classes, homonym keys) replace the
