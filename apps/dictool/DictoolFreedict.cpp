@@ -130,6 +130,9 @@ struct TSourceEntry {
     // Meanings found only through the third languages, not in the source:
     // they stand after the source's own.
     bool Pivot = false;
+    // A verb with "się" (podobać się) stands under its verb (podobać) as a
+    // reflexive sub-record; this keeps the headword as written.
+    std::string Reflexive;
 };
 
 bool Representable(std::string_view utf8, TLanguageId lang) {
@@ -791,10 +794,21 @@ std::string SpanishNounCode(std::string_view word) {
     return "1";
 }
 
-std::string SpanishCode(TWordKind kind, std::string_view pos, std::string_view word) {
+// The Spanish code of a meaning by the Polish part of speech; a noun's
+// gender known from the hand-written list (genders) wins over the ending.
+// A verb is transitive (6) unless the list says otherwise.
+std::string SpanishCode(TWordKind kind, std::string_view pos, std::string_view word,
+                        const std::map<std::string, std::string>* genders = nullptr) {
     switch (kind) {
-    case TWordKind::Noun: return SpanishNounCode(word);
-    case TWordKind::Verb: return "8";
+    case TWordKind::Noun: {
+        if (genders) {
+            const std::string head(word.substr(0, word.find(' ')));
+            for (const std::string& w : {std::string(word), head})
+                if (const auto it = genders->find(w); it != genders->end()) return it->second;
+        }
+        return SpanishNounCode(word);
+    }
+    case TWordKind::Verb: return "6";
     case TWordKind::Adjective: return "4";
     case TWordKind::Adverb: return "9";
     default: break;
@@ -803,9 +817,14 @@ std::string SpanishCode(TWordKind kind, std::string_view pos, std::string_view w
     if (pos == "conjunction") return "92";
     if (pos == "particle" || pos == "modal") return "93";
     if (pos == "interjection") return "94";
-    if (pos == "numeral" || pos == "collective") return "95";
-    if (pos == "pronoun") return "90";
-    return "";
+    if (pos == "numeral" || pos == "collective" || pos == "cardinalNumeral" || pos == "indefiniteCardinalNumeral" ||
+        pos == "numeralFraction")
+        return "95";
+    if (pos == "pronoun" || pos == "personalPronoun" || pos == "indefinitePronoun" || pos == "interrogativePronoun")
+        return "90";
+    if (pos == "determiner" || pos == "possessiveAdjective") return "96";
+    // A word of no known class is no noun: the Spanish class of a phrase.
+    return "99";
 }
 
 bool ThirdPersonOnlyVerb(std::string_view verb) {
@@ -839,15 +858,18 @@ std::string PolishOtherCode(std::string_view pos) {
     if (pos == "conjunction") return "76";
     if (pos == "interjection") return "77";
     if (pos == "particle" || pos == "modal") return "78";
-    if (pos == "numeral" || pos == "collective") return "53";
-    if (pos == "pronoun") return "51";
+    if (pos == "numeral" || pos == "collective" || pos == "cardinalNumeral" || pos == "indefiniteCardinalNumeral")
+        return "53";
+    if (pos == "pronoun" || pos == "personalPronoun" || pos == "indefinitePronoun" || pos == "interrogativePronoun")
+        return "51";
+    if (pos == "determiner" || pos == "possessiveAdjective") return "52";
     return "";
 }
 
 TWordKind KindOfPos(std::string_view pos) {
     if (pos == "n" || pos == "pn") return TWordKind::Noun;
     if (pos == "v" || pos == "modal") return TWordKind::Verb; // móc, musieć, chcieć conjugate
-    if (pos == "adj") return TWordKind::Adjective;
+    if (pos == "adj" || pos == "participleAdjective") return TWordKind::Adjective;
     if (pos == "adv") return TWordKind::Adverb;
     return TWordKind::Other;
 }
@@ -1089,6 +1111,209 @@ bool AddDerivedAdverbs(const std::string& hunspell, const fs::path& scratch, std
         stats.Add("derived adverbs: Polish adverbs of adjectives, with the Spanish adverbs in -mente");
     }
     return true;
+}
+
+
+// ------------------------------------------------------- the hand-written word list
+
+// The everyday and computing words, written by hand for both directions: the
+// free source gives the common meaning of a word late or not at all (archivo:
+// archiwum before plik, no historial). A line "Spanish | class | Polish,
+// Polish | direction" pairs a Spanish word with Polish ones; the pairs of a
+// word come first in its entry, in the order written, in both directions.
+// The class gives the Spanish code (m and f the noun's gender, v a
+// transitive verb, vi an intransitive one, vr a reflexive one in -se) and
+// the Polish part of speech, whose code is then chosen by the spelling
+// evidence unless written after the word ("typ *11"). A Polish meaning of
+// several words keeps the codes written after its words ("dysk *11 twardy
+// *5"). The direction ">" leaves the Polish words' own meanings first (the
+// pair only leads from the Spanish side); "<" the Spanish word's.
+struct TCorePair {
+    std::string Spanish;     // UTF-8, may hold blanks
+    std::string Pos;         // the Polish part of speech as the source tags it
+    std::string SpanishCode; // the code of the Spanish word
+    std::string Polish;      // UTF-8, without codes
+    std::string PolishCoded; // as written, with the codes after its words
+    std::string PolishCode;  // the code written after its first word, if any
+    char Direction = '=';
+    bool Perfective = false; // the perfective partner of the pair before it
+};
+
+struct TCoreList {
+    std::vector<TCorePair> Pairs;
+    // Spanish word -> Polish word and part of speech -> the rank of the pair
+    // (the order of the pairs) and its Polish text with codes.
+    struct TRanked {
+        int Rank = 0;
+        std::string Coded;
+    };
+    std::map<std::string, std::map<std::pair<std::string, std::string>, TRanked>> Rank;
+    // The rank and coded text of a pair, or nullptr.
+    const TRanked* Find(const std::string& es, const std::string& pl, const std::string& pos) const {
+        const auto r = Rank.find(es);
+        if (r == Rank.end()) return nullptr;
+        const auto q = r->second.find({pl, pos});
+        return q == r->second.end() ? nullptr : &q->second;
+    }
+    // (Spanish word, Polish part of speech) -> the Spanish code written.
+    std::map<std::pair<std::string, std::string>, std::string> SpanishCodes;
+    // Spanish noun -> gender code, for every entry the noun is a meaning of.
+    std::map<std::string, std::string> Genders;
+    // (Polish word, part of speech) -> the code written after it.
+    std::map<std::pair<std::string, std::string>, std::string> PolishCodes;
+    // An imperfective verb -> its perfective partner ("otwierać/otworzyć"),
+    // and back.
+    std::map<std::string, std::string> Aspects, Imperfectives;
+    // Headwords of the free source that hide a common closed-class word
+    // (mu, the Greek letter, hides the pronoun) and are left out.
+    std::set<std::string> DroppedPolish, DroppedSpanish;
+};
+
+std::vector<std::string> SplitTrimmed(std::string_view s, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= s.size()) {
+        std::size_t end = s.find(separator, start);
+        if (end == std::string_view::npos) end = s.size();
+        parts.push_back(Trim(s.substr(start, end - start)));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// Reads the list; a line it cannot read is counted and skipped.
+TCoreList ReadCoreList(const fs::path& file, TStats& stats) {
+    struct TClass {
+        std::string_view Name, Pos, SpanishCode;
+    };
+    static constexpr TClass classes[] = {
+        {"m", "n", "1"},           {"f", "n", "2"},
+        {"v", "v", "6"},           {"vi", "v", "7"},
+        {"vr", "v", "71"},         {"adj", "adj", "4"},
+        {"adv", "adv", "9"},       {"prep", "preposition", "91"},
+        {"conj", "conjunction", "92"}, {"pron", "pronoun", "90"},
+        {"det", "determiner", "96"}, {"num", "numeral", "95"},
+        {"intj", "interjection", "94"}, {"part", "particle", "93"}};
+    TCoreList list;
+    std::ifstream in(file, std::ios::binary);
+    int rank = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (Trim(line).empty() || line[0] == '#') continue;
+        const std::vector<std::string> fields = SplitTrimmed(line, '|');
+        if (fields.size() == 2 && (fields[0] == "-pl" || fields[0] == "-es")) {
+            (fields[0] == "-pl" ? list.DroppedPolish : list.DroppedSpanish).insert(fields[1]);
+            continue;
+        }
+        const TClass* cls = nullptr;
+        if (fields.size() >= 3)
+            for (const TClass& c : classes)
+                if (c.Name == fields[1]) cls = &c;
+        const char direction = fields.size() >= 4 && !fields[3].empty() ? fields[3][0] : '=';
+        if (!cls || fields[0].empty() || fields.size() > 4 || HasLineSyntax(fields[0]) ||
+            (direction != '=' && direction != '>' && direction != '<')) {
+            stats.Add("hand-written word list: unreadable lines, skipped");
+            continue;
+        }
+        for (const std::string& written : SplitTrimmed(fields[2], ',')) {
+            // The Polish words, the codes ("*11") and the cases a preposition
+            // governs ("$2") written after them; an aspect pair in the first
+            // word ("otwierać/otworzyć się").
+            std::vector<std::string> tokens;
+            std::stringstream words(written);
+            for (std::string w; words >> w;) tokens.push_back(w);
+            std::string imperfective = tokens.empty() ? std::string() : tokens.front(), perfective;
+            if (const std::size_t slash = imperfective.find('/'); slash != std::string::npos && cls->Pos == "v") {
+                perfective = imperfective.substr(slash + 1);
+                imperfective.resize(slash);
+            }
+            auto make = [&](const std::string& head, const char* code) {
+                std::string plain = head, coded = head + (code ? std::string(" *") + code : std::string());
+                std::string firstCode = code ? code : "";
+                for (std::size_t k = 1; k < tokens.size(); ++k) {
+                    const std::string& w = tokens[k];
+                    coded += ' ' + w;
+                    if (w[0] == '*' || w[0] == '$') {
+                        if (k == 1 && w[0] == '*' && firstCode.empty()) firstCode = w.substr(1);
+                        continue;
+                    }
+                    plain += ' ' + w;
+                }
+                return TCorePair{fields[0], std::string(cls->Pos), std::string(cls->SpanishCode), plain, coded,
+                                 firstCode, direction};
+            };
+            std::vector<TCorePair> made;
+            if (perfective.empty()) made.push_back(make(imperfective, nullptr));
+            else {
+                made.push_back(make(imperfective, "8"));
+                made.push_back(make(perfective, "9"));
+                made.back().Perfective = true;
+                // The Spanish side gives the perfective as the variant the
+                // rules choose for a perfective verb: "otwierać *8 <otworzyć *9>".
+                made.front().PolishCoded += " <" + made.back().PolishCoded + ">";
+                if (made.front().Polish.find(' ') == std::string::npos)
+                    list.Aspects.try_emplace(made.front().Polish, made.back().Polish);
+                list.Imperfectives.try_emplace(made.back().Polish, made.front().Polish);
+            }
+            for (TCorePair& pair : made) {
+                if (pair.Polish.empty() || HasLineSyntax(pair.Polish) || !Representable(pair.Polish, LangPolish) ||
+                    !Representable(pair.Spanish, LangSpanish)) {
+                    stats.Add("hand-written word list: unreadable pairs, skipped");
+                    continue;
+                }
+                if (pair.Direction != '<' && !pair.Perfective)
+                    list.Rank[pair.Spanish].try_emplace({pair.Polish, pair.Pos},
+                                                        TCoreList::TRanked{rank++, pair.PolishCoded});
+                list.SpanishCodes.try_emplace({pair.Spanish, pair.Pos}, pair.SpanishCode);
+                if (pair.Pos == "n") list.Genders.try_emplace(pair.Spanish, pair.SpanishCode);
+                if (!pair.PolishCode.empty()) list.PolishCodes.try_emplace({pair.Polish, pair.Pos}, pair.PolishCode);
+                list.Pairs.push_back(std::move(pair));
+                stats.Add("hand-written word list: pairs");
+            }
+        }
+    }
+    return list;
+}
+
+// The Polish entries of the list, put before the source's own so that their
+// meanings lead; a pair marked ">" comes after them. Each takes the Polish
+// definitions of the source's entry of the word, which tell a person from a
+// thing.
+void AddCoreEntries(const TCoreList& list, std::vector<TSourceEntry>& entries) {
+    std::map<std::pair<std::string, std::string>, std::string> glosses;
+    for (const TSourceEntry& e : entries) glosses.try_emplace({e.Headword, e.Pos}, e.Gloss);
+    std::vector<TSourceEntry> leading, trailing;
+    std::map<std::pair<std::string, std::string>, std::size_t> leadingAt, trailingAt;
+    for (const TCorePair& p : list.Pairs) {
+        const bool late = p.Direction == '>';
+        auto& v = late ? trailing : leading;
+        auto& at = late ? trailingAt : leadingAt;
+        const std::pair<std::string, std::string> key{p.Polish, p.Pos};
+        auto [it, fresh] = at.try_emplace(key, v.size());
+        if (fresh) {
+            TSourceEntry e;
+            e.Headword = p.Polish;
+            e.Pos = p.Pos;
+            e.Pivot = late;
+            if (const auto g = glosses.find(key); g != glosses.end()) e.Gloss = g->second;
+            e.Senses.emplace_back();
+            v.push_back(std::move(e));
+        }
+        std::vector<std::string>& sense = v[it->second].Senses.front();
+        if (std::find(sense.begin(), sense.end(), p.Spanish) == sense.end()) sense.push_back(p.Spanish);
+    }
+    entries.insert(entries.begin(), std::make_move_iterator(leading.begin()), std::make_move_iterator(leading.end()));
+    entries.insert(entries.end(), std::make_move_iterator(trailing.begin()), std::make_move_iterator(trailing.end()));
+}
+
+// A Spanish reflexive infinitive (lavarse, reírse) stands under its verb
+// (lavar) as a sub-record of code 71; empty for any other word.
+std::string ReflexiveBase(std::string_view word) {
+    if (word.find(' ') != std::string_view::npos || word.size() < 6 || !EndsWith(word, "se")) return {};
+    const std::string_view base = word.substr(0, word.size() - 2);
+    for (std::string_view e : {"ar", "er", "ir", "ír"})
+        if (EndsWith(base, e)) return std::string(base);
+    return {};
 }
 
 // ------------------------------------------------------------ the result
@@ -1573,6 +1798,24 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         err << "dictool freedict: hunspell could not be run\n";
         return ExitUsage;
     }
+    const TCoreList core = handData.empty() ? TCoreList{} : ReadCoreList(handData / "words.txt", stats);
+    if (!core.DroppedPolish.empty())
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [&](const TSourceEntry& e) {
+                                         const bool drop = core.DroppedPolish.count(e.Headword) != 0;
+                                         if (drop) stats.Add("entries: hiding a closed-class word, left out");
+                                         return drop;
+                                     }),
+                      entries.end());
+    AddCoreEntries(core, entries);
+    // A verb with "się" is a reflexive sub-record of its verb, whose forms the
+    // analysis finds (udało of udać się, podoba of podobać się).
+    for (TSourceEntry& e : entries)
+        if (e.Pos == "v" && EndsWith(e.Headword, " się") && WordCount(e.Headword) == 2) {
+            e.Reflexive = e.Headword;
+            e.Headword.resize(e.Headword.size() - std::string_view(" się").size());
+            stats.Add("Polish verbs with się: reflexive sub-records of their verbs");
+        }
 
     // ---- candidate forms, checked in one run of the spelling dictionary
     std::unordered_set<std::string> verbs;
@@ -1591,7 +1834,11 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         if (!fresh) continue;
         const bool name = e.Pos == "pn";
         it->second.Candidates = CandidateCodes(kind, name ? LowerUtf8(e.Headword) : e.Headword, e.Gloss);
-        if (name && Contains(e.Gloss, "imię żeńskie")) it->second.Candidates = {"2"};
+        auto forced = core.PolishCodes.find({e.Headword, e.Pos});
+        if (forced == core.PolishCodes.end() && !e.Reflexive.empty()) forced = core.PolishCodes.find({e.Reflexive, e.Pos});
+        if (forced != core.PolishCodes.end())
+            it->second.Candidates = {forced->second};
+        else if (name && Contains(e.Gloss, "imię żeńskie")) it->second.Candidates = {"2"};
         else if (name && Contains(e.Gloss, "imię męskie") && !EndsWith(e.Headword, "a"))
             it->second.Candidates = {"02", "0"};
         for (const std::string& code : it->second.Candidates) {
@@ -1621,6 +1868,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         } else {
             c = ChooseByEvidence(kind, key.first, w.Candidates, w.Forms, rejects, stems, verbs);
         }
+        if (core.PolishCodes.count(key)) c.Method = "written in the hand-written word list";
         chosen[key] = c;
         stats.Add("Polish codes: " + (c.Code.empty() ? std::string("none") : c.Method));
     }
@@ -1630,6 +1878,10 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         if (const auto it = chosen.find({e.Headword, e.Pos}); it != chosen.end()) {
             method = it->second.Method;
             return it->second.Code;
+        }
+        if (const auto it = core.PolishCodes.find({e.Headword, e.Pos}); it != core.PolishCodes.end()) {
+            method = "written in the hand-written word list";
+            return it->second;
         }
         const std::string first = e.Headword.substr(0, e.Headword.find(' '));
         if (const auto it = chosen.find({first, e.Pos}); it != chosen.end() && !it->second.Code.empty()) {
@@ -1656,6 +1908,8 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         int Count = 0;
         int Position = 1 << 20;
         int Order = 0;
+        int Core = 1 << 30; // the rank of the pair in the hand-written word list
+        std::string Coded;  // its Polish text there, with the codes written
         std::string Code;
     };
     std::map<std::string, std::map<std::string, std::map<std::string, TInverse>>> inverse, inverseNames;
@@ -1672,28 +1926,102 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         const TWordKind kind = KindOfPos(e.Pos);
         TOutEntry& out8 = (name ? polEspNames : polEsp)[e.Headword];
         if (name && out8.Category.empty()) out8.Category = NameCategory(e.Gloss);
+        // The reflexive sub-record takes its verb's aspect code from a bare
+        // code before it, as the hand-written lines do ("bać _##8 ##*r temer").
+        const std::string subCode = e.Reflexive.empty() ? code : "*r";
+        if (!e.Reflexive.empty() &&
+            std::none_of(out8.SubRecords.begin(), out8.SubRecords.end(), [&](const TSubRecord& s) { return s.Code == code; }))
+            out8.SubRecords.push_back({code, {}});
         TSubRecord* sub = nullptr;
         for (TSubRecord& s : out8.SubRecords)
-            if (s.Code == code) sub = &s;
+            if (s.Code == subCode) sub = &s;
         if (!sub) {
-            out8.SubRecords.push_back({code, {}});
+            out8.SubRecords.push_back({subCode, {}});
             sub = &out8.SubRecords.back();
         }
+        const std::string& polish = e.Reflexive.empty() ? e.Headword : e.Reflexive;
         int position = 0;
+        std::set<std::string> present; // the meanings the sub-record has already
+        for (const auto& earlier : sub->Senses)
+            for (const TMeaning& m : earlier) present.insert(m.Word);
         for (const auto& sense : e.Senses) {
             std::vector<TMeaning> meanings;
             for (const std::string& t : sense) {
-                const std::string esCode = name ? "1" : SpanishCode(kind, e.Pos, t);
-                meanings.push_back({t, esCode});
-                TInverse& inv = (name ? inverseNames : inverse)[t][esCode][e.Headword];
+                std::string esCode = name ? "1" : SpanishCode(kind, e.Pos, t, &core.Genders);
+                if (const auto it = core.SpanishCodes.find({t, e.Pos}); !name && it != core.SpanishCodes.end())
+                    esCode = it->second;
+                if (present.insert(t).second) meanings.push_back({t, esCode == "71" ? std::string("6") : esCode});
+                if (core.DroppedSpanish.count(t)) continue;
+                // A reflexive verb (lavarse) is a sub-record of its verb (lavar).
+                std::string esKey = t;
+                if (kind == TWordKind::Verb && !name)
+                    if (std::string base = ReflexiveBase(t); !base.empty()) esKey = std::move(base), esCode = "71";
+                if (esKey != t) {
+                    // The reflexive infinitive stays a headword of its own too.
+                    TInverse& own = inverse[t][esCode][polish];
+                    if (own.Count == 0) own.Order = ++order;
+                    ++own.Count;
+                    own.Direct = own.Direct || !e.Pivot;
+                    own.Code = code;
+                    if (const TCoreList::TRanked* ranked = core.Find(t, polish, e.Pos); ranked && ranked->Rank < own.Core)
+                        own.Core = ranked->Rank, own.Coded = ranked->Coded;
+                }
+                TInverse& inv = (name ? inverseNames : inverse)[esKey][esCode][polish];
+                if (const TCoreList::TRanked* ranked = name ? nullptr : core.Find(t, polish, e.Pos);
+                    ranked && ranked->Rank < inv.Core)
+                    inv.Core = ranked->Rank, inv.Coded = ranked->Coded;
                 if (inv.Count == 0) inv.Order = ++order;
                 ++inv.Count;
                 inv.Direct = inv.Direct || !e.Pivot;
-                inv.Languages = std::max(inv.Languages, pivots.Count(e.Headword, e.Pos, t));
+                inv.Languages = std::max(inv.Languages, pivots.Count(polish, e.Pos, t));
                 inv.Position = std::min(inv.Position, position++);
                 inv.Code = code;
             }
-            sub->Senses.push_back(std::move(meanings));
+            if (!meanings.empty()) sub->Senses.push_back(std::move(meanings));
+        }
+    }
+
+    // ---- verbal nouns as nouns: a Polish verbal noun no entry has
+    // (sprawdzenie, of sprawdzić) becomes a neuter noun whose meanings are
+    // the Spanish nouns of its verb's meanings (comprobar: comprobación),
+    // where the source has them as nouns; the analysis would otherwise read
+    // it as its verb and translate an infinitive.
+    std::vector<std::string> verbalNouns;
+    {
+        auto spanishNoun = [&](const std::string& verb) -> std::string {
+            static constexpr std::pair<std::string_view, std::string_view> rules[] = {
+                {"ar", "ación"}, {"ar", "amiento"}, {"ar", "ado"}, {"er", "imiento"}, {"ir", "imiento"},
+                {"ir", "ición"}, {"ir", "isión"}, {"er", "ición"}};
+            for (const auto& [ending, noun] : rules)
+                if (EndsWith(verb, ending)) {
+                    const std::string candidate = verb.substr(0, verb.size() - ending.size()) + std::string(noun);
+                    if (const auto it = inverse.find(candidate);
+                        it != inverse.end() && (it->second.count("1") || it->second.count("2")))
+                        return candidate;
+                }
+            return {};
+        };
+        for (const auto& [key, c] : chosen) {
+            if (key.second != "v" || (c.Code != "8" && c.Code != "9")) continue;
+            const auto forms = work.at(key).Forms.find(c.Code);
+            if (forms == work.at(key).Forms.end()) continue;
+            std::string noun;
+            for (const TForm& f : forms->second)
+                if (f.SlotName == "rzeczodsl" && (EndsWith(f.Text, "nie") || EndsWith(f.Text, "cie"))) noun = f.Text;
+            if (noun.empty() || polEsp.count(noun) || rejects.count(noun)) continue;
+            const auto own = polEsp.find(key.first);
+            if (own == polEsp.end()) continue;
+            std::vector<TMeaning> meanings;
+            for (const TSubRecord& sub : own->second.SubRecords)
+                for (const auto& sense : sub.Senses)
+                    for (const TMeaning& m : sense)
+                        if (const std::string es = spanishNoun(m.Word); !es.empty() &&
+                            std::none_of(meanings.begin(), meanings.end(), [&](const TMeaning& x) { return x.Word == es; }))
+                            meanings.push_back({es, SpanishCode(TWordKind::Noun, "n", es, &core.Genders)});
+            if (meanings.empty()) continue;
+            polEsp[noun].SubRecords.push_back({"3", {std::move(meanings)}});
+            verbalNouns.push_back(noun);
+            stats.Add("Polish verbal nouns made nouns, with the Spanish nouns of their verbs");
         }
     }
 
@@ -1702,13 +2030,14 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     // languages confirm them, how often and how early they stand
     // The sub-records (one a part of speech) by their best confirmed meaning,
     // code order among equals: comer the verb jeść before the noun jedzenie.
-    auto invert = [](const auto& table, std::map<std::string, TOutEntry>& result) {
+    auto invert = [&core](const auto& table, std::map<std::string, TOutEntry>& result) {
         for (const auto& [es, byCode] : table) {
             TOutEntry& entry = result[es];
             std::vector<std::pair<int, TSubRecord>> subs;
             for (const auto& [code, words] : byCode) {
                 std::vector<std::pair<std::string, TInverse>> v(words.begin(), words.end());
                 std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
+                    if (a.second.Core != b.second.Core) return a.second.Core < b.second.Core;
                     if (a.second.Direct != b.second.Direct) return a.second.Direct;
                     if (a.second.Languages != b.second.Languages) return a.second.Languages > b.second.Languages;
                     if (a.second.Count != b.second.Count) return a.second.Count > b.second.Count;
@@ -1716,8 +2045,22 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                     return a.second.Order < b.second.Order;
                 });
                 TSubRecord sub{code, {{}}};
-                for (const auto& [pl, inv] : v) sub.Senses[0].push_back({pl, inv.Code});
-                subs.push_back({v.front().second.Direct ? v.front().second.Languages : -1, std::move(sub)});
+                std::set<std::string> listed;
+                for (const auto& [pl, inv] : v)
+                    if (inv.Core < (1 << 30)) listed.insert(pl);
+                for (const auto& [pl, inv] : v) {
+                    // A perfective the list gives as the variant of its
+                    // imperfective stands in that meaning only.
+                    if (const auto i = core.Imperfectives.find(pl); i != core.Imperfectives.end() && listed.count(i->second))
+                        continue;
+                    // A Polish phrase of the list keeps the codes written after its words.
+                    if (inv.Core < (1 << 30) && inv.Coded != pl) sub.Senses[0].push_back({inv.Coded, {}});
+                    else sub.Senses[0].push_back({pl, inv.Code});
+                }
+                const int rank = v.front().second.Core < (1 << 30) ? (1 << 30) - v.front().second.Core
+                                 : v.front().second.Direct ? v.front().second.Languages
+                                                           : -1;
+                subs.push_back({rank, std::move(sub)});
             }
             std::stable_sort(subs.begin(), subs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
             for (auto& [best, sub] : subs) entry.SubRecords.push_back(std::move(sub));
@@ -1725,6 +2068,15 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     };
     std::map<std::string, TOutEntry> espPol, espPolNames;
     invert(inverse, espPol);
+    // An adjective of the word list keeps no rarer noun reading the list
+    // does not give it (activo: aktywa, inválido: inwalida, rápido: bystrze):
+    // the analysis could not choose between them and would offer both.
+    for (auto& [es, entry] : espPol) {
+        if (!core.SpanishCodes.count({es, "adj"}) || core.SpanishCodes.count({es, "n"})) continue;
+        const auto before = entry.SubRecords.size();
+        std::erase_if(entry.SubRecords, [](const TSubRecord& sub) { return sub.Code == "1" || sub.Code == "2"; });
+        if (entry.SubRecords.size() != before) stats.Add("Spanish adjectives of the word list: noun readings left out");
+    }
     invert(inverseNames, espPolNames);
 
     // ---- hand-written entries (closed classes, homonym keys) replace the
@@ -1755,6 +2107,12 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             ++polFormsByKind[key.second];
         }
     }
+    for (const std::string& noun : verbalNouns)
+        for (std::string& line : PolishFormLines(noun, "3", PolishForms(noun, "3"))) {
+            const std::string form = line.substr(0, line.find('\\'));
+            if (polFormSet.insert(form).second) polFormOrigin[form] = {"n code 3 (verbal noun)", noun};
+            polFormLines.push_back(std::move(line));
+        }
     // Spanish: nouns and adjectives by gender and number, verbs by every
     // finite and non-finite form the form codes name.
     std::vector<std::pair<int, TSpanishFormCode>> verbCodes;
@@ -1766,11 +2124,11 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     }
     std::map<std::string, int> espFormsByKind;
     std::unordered_map<std::string, std::pair<std::string, std::string>> espFormOrigin; // form -> kind, lemma
-    auto addSpanishForms = [&](const std::string& es, const std::vector<std::string>& codes) {
+    auto addSpanishForms = [&](const std::string& es, const std::vector<std::string>& codes, bool handWritten) {
         const std::string word = ToInternal(es, LangSpanish);
         std::set<std::pair<std::string, int>> forms;
         for (const std::string& code : codes) {
-            if (code == "8") {
+            if (GrammarCodeToPos(code, LangSpanish, true) == PosVerb) {
                 forms.insert({es, 80});
                 for (const auto& [formCode, v] : verbCodes) {
                     TSpanishForm f;
@@ -1825,25 +2183,51 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         // classes that do not decline (mañana the adverb beside the noun,
         // poco the adverb beside the determiner) stand there as the word
         // itself with the class's code, or the analysis never sees them.
-        if (!forms.empty())
+        // The closed classes written by hand (se, me, de) are listed as
+        // themselves too, or a look-up that misses folds them into a form of
+        // another word (se into sé, of saber).
+        if (!forms.empty() || SpanishArticle(es) || handWritten)
             for (const std::string& code : codes) {
                 const int n = GrammarCodeToNumber(code, LangSpanish, false);
-                const bool declines = code == "8" || code == "1" || code == "2" || code == "4" ||
+                const bool declines = GrammarCodeToPos(code, LangSpanish, true) == PosVerb || code == "1" ||
+                                      code == "2" || code == "4" ||
                                       (code == "96" && !SpanishArticle(es));
                 if (!declines && n > 0) forms.insert({es, n});
             }
         for (const auto& [form, code] : forms) {
             if (form.empty() || form.find(' ') != std::string::npos) continue;
-            espFormLines.push_back(form + "\\{{#" + std::to_string(code) + "}}" + es);
+            // A closed-class word written by hand (para, sobre) is far more
+            // common than the verb form of its spelling (of parar, sobrar).
+            espFormLines.push_back(form + "\\{{#" + std::to_string(code) + "}}" + es +
+                                   (handWritten && code >= 200 ? "*" : ""));
             if (espFormSet.insert(form).second)
                 espFormOrigin[form] = {code >= 80 ? std::string("verb") : std::string("noun or adjective"), es};
         }
     };
     for (const auto& [es, entry] : espPol) {
         if (es.find(' ') != std::string::npos || handEspPol.count(es)) continue;
+        // A reflexive infinitive (lavarse) is reached through its verb's
+        // forms and the enclitic pronoun; it lists only itself.
+        if (!ReflexiveBase(es).empty()) {
+            espFormLines.push_back(es + "\\{{#80}}" + es);
+            if (espFormSet.insert(es).second) espFormOrigin[es] = {"verb", es};
+            continue;
+        }
         std::vector<std::string> codes;
         for (const TSubRecord& sub : entry.SubRecords) codes.push_back(sub.Code);
-        addSpanishForms(es, codes);
+        addSpanishForms(es, codes, false);
+    }
+    // The forms written by hand (hay, the impersonal form of haber).
+    if (!handData.empty()) {
+        std::ifstream in(handData / "esp-forms.txt", std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty() || line[0] == '#' || line.find("\\{{#") == std::string::npos) continue;
+            const std::string form = line.substr(0, line.find('\\'));
+            espFormLines.push_back(line);
+            if (espFormSet.insert(form).second) espFormOrigin[form] = {"hand-written form", form};
+            stats.Add("hand-written Spanish forms");
+        }
     }
 
 
@@ -1863,6 +2247,9 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         for (const std::string& code : codesOf(line)) {
             const TWordKind kind = code == "8" || code == "9" ? TWordKind::Verb : TWordKind::Other;
             for (std::string& form : PolishFormLines(key, code, PruneForms(kind, key, PolishForms(key, code), rejects, stats))) {
+                // A cardinal (dwa, pięć) is read by the rules under the
+                // cardinals' code, not the numerals' default.
+                if (code == "53" && Contains(form, "{{#165}}")) form.replace(form.find("{{#165}}"), 8, "{{#151}}");
                 const std::string text = form.substr(0, form.find('\\'));
                 if (polFormSet.insert(text).second) polFormOrigin[text] = {"hand-written code " + code, key};
                 polFormLines.push_back(std::move(form));
@@ -1870,7 +2257,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         }
     }
     for (const auto& [key, line] : handEspPol)
-        if (key.find_first_of(" 0123456789") == std::string::npos) addSpanishForms(key, codesOf(line));
+        if (key.find_first_of(" 0123456789") == std::string::npos) addSpanishForms(key, codesOf(line), true);
     // A word that does not decline but is spelt as a form of another (para
     // and parar, como and comer, sobre and sobrar) would be read only as that
     // form, since the look-up takes the index's readings alone: it is listed
@@ -1933,6 +2320,156 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             it = still.count(*it) ? std::next(it) : espRejects.erase(it);
     }
 
+    // The readings of a Spanish form in the order the analysis meets them: an
+    // infinitive first (comer the verb, then the noun; hacer, not the
+    // preposition of "hace años"); the forms of a common noun or adjective
+    // of the hand-written list (nombre, claves, activo) before a verb form of
+    // another word of that spelling (nombre of nombrar, claves of clavar); a
+    // headword of the source that is the plural of another noun (botones,
+    // órdenes) behind that plural, and a rarer noun spelt as a form of a
+    // common verb (pienso, habla) behind the verb form; of two verbs that
+    // share a form (crea: crear, creer; fue: ser, ir) the one whose forms are
+    // more frequent in the Spanish prose first.
+    {
+        std::unordered_map<std::string, int> proseFrequency;
+        for (const fs::path& folder : proseEs)
+            for (const std::string& w : ProseWords(folder, 30000)) ++proseFrequency[LowerUtf8(w)];
+        std::unordered_set<std::string> plurals, infinitives, commonVerbForms;
+        std::unordered_map<std::string, long> verbFrequency;            // lemma -> frequency of its forms
+        std::unordered_map<std::string, std::set<std::string>> verbsOf; // finite form -> its verbs
+        auto parse = [](const std::string& line, std::string& form, int& code, std::string& lemma, bool& marked) {
+            const std::size_t cut = line.find('\\');
+            form = line.substr(0, cut);
+            code = std::atoi(line.c_str() + cut + 4);
+            lemma = line.substr(line.find("}}", cut) + 2);
+            marked = !lemma.empty() && std::string_view("#@*+").find(lemma.back()) != std::string_view::npos;
+            if (marked) lemma.pop_back();
+        };
+        // The nouns and adjectives of the list (mañana the adverb is not one).
+        auto listedNoun = [&](const std::string& w) {
+            return core.SpanishCodes.count({w, "n"}) != 0 || core.SpanishCodes.count({w, "adj"}) != 0;
+        };
+        std::string form, lemma;
+        int code = 0;
+        bool marked = false;
+        for (const std::string& line : espFormLines) {
+            parse(line, form, code, lemma, marked);
+            if (form != lemma && code < 20 && (code % 10 == 3 || code % 10 == 7)) plurals.insert(form);
+            if (code == 80) infinitives.insert(form);
+            if (code > 80 && code < 180 && core.Rank.count(lemma)) commonVerbForms.insert(form);
+            if (code >= 80 && code <= 198) {
+                if (verbsOf[form].insert(lemma).second)
+                    if (const auto f = proseFrequency.find(form); f != proseFrequency.end()) verbFrequency[lemma] += f->second;
+            }
+        }
+        auto moreFrequentVerb = [&](const std::string& f) {
+            std::string best;
+            long most = -1;
+            for (const std::string& v : verbsOf[f])
+                if (const long n = verbFrequency[v]; n > most) most = n, best = v;
+            return best;
+        };
+        for (std::string& line : espFormLines) {
+            parse(line, form, code, lemma, marked);
+            if (marked) continue;
+            std::string_view why;
+            if (code == 80) {
+                line += "+";
+            } else if (code < 80 && form == lemma && plurals.count(form) && !listedNoun(form)) {
+                line += "@";
+                why = "Spanish forms index: headwords behind the plural of another noun";
+            } else if (code < 80 && listedNoun(lemma) && !infinitives.count(form)) {
+                line += "*";
+                why = "Spanish forms index: forms of the word list's nouns and adjectives before other readings";
+            } else if (code < 80 && form == lemma && commonVerbForms.count(form)) {
+                line += "@";
+                why = "Spanish forms index: rarer words behind a form of a common verb";
+            } else if (code > 80 && code <= 198 && verbsOf[form].size() > 1 && moreFrequentVerb(form) != lemma) {
+                line += "@";
+                why = "Spanish forms index: the rarer of two verbs sharing a form behind the other";
+            }
+            if (!why.empty()) stats.Add(std::string(why));
+        }
+    }
+    // The readings of a Polish form: a closed-class word written by hand
+    // (nie, lub) before the forms of other words it is spelt as (nie of one,
+    // lub of lubić), unless one is a verb form (może, which the rules
+    // choose); a verb form of the hand-written word list before an
+    // adjective's form of that spelling (musi: musieć before muszy); a noun
+    // of the list before other words' forms of its spelling (danych: dane
+    // before dany); a noun (położenie, ustawienie) before the verbal noun of
+    // that spelling.
+    {
+        auto parse = [](const std::string& line, std::string& form, int& code, std::string& lemma, bool& marked) {
+            const std::size_t cut = line.find('\\');
+            form = line.substr(0, cut);
+            code = std::atoi(line.c_str() + cut + 4);
+            lemma = line.substr(line.find("}}", cut) + 2);
+            marked = !lemma.empty() && std::string_view("#@*+").find(lemma.back()) != std::string_view::npos;
+            if (marked) lemma.pop_back();
+        };
+        std::unordered_set<std::string> verbForms, listedVerbForms, listedVerbs, nounForms, listedNouns;
+        for (const TCorePair& p : core.Pairs) {
+            if (p.Pos == "v") listedVerbs.insert(p.Polish.substr(0, p.Polish.find(' ')));
+            if (p.Pos == "n" && p.Polish.find(' ') == std::string::npos) listedNouns.insert(p.Polish);
+        }
+        std::string form, lemma;
+        int code = 0;
+        bool marked = false;
+        for (const std::string& line : polFormLines) {
+            parse(line, form, code, lemma, marked);
+            if (code >= 1 && code <= 99) {
+                verbForms.insert(form);
+                if (listedVerbs.count(lemma)) listedVerbForms.insert(form);
+            }
+            if (code >= 181) nounForms.insert(form);
+        }
+        for (std::string& line : polFormLines) {
+            parse(line, form, code, lemma, marked);
+            if (marked) continue;
+            if (form == lemma && code >= 160 && code <= 164 && handPolEsp.count(lemma) && !verbForms.count(form)) {
+                line += '*';
+                stats.Add("Polish forms index: closed-class words written by hand before other readings");
+            } else if (listedVerbForms.count(form) && code >= 100 && code <= 150 && !handPolEsp.count(lemma)) {
+                line += '@';
+                stats.Add("Polish forms index: adjectives behind a form of a verb of the word list");
+            } else if (code >= 181 && listedNouns.count(lemma) && !handPolEsp.count(form)) {
+                // A noun of the word list before an adjective or another
+                // word of that spelling (danych: dane before dany).
+                line += '*';
+                stats.Add("Polish forms index: forms of the word list's nouns before other readings");
+            } else if ((code == 91 || code == 92) && nounForms.count(form)) {
+                line += '@';
+                stats.Add("Polish forms index: verbal nouns behind a noun of their spelling");
+            }
+        }
+    }
+    // The Polish forms written by hand stand in place of what the morphology
+    // gives the same form of the same lemma (the case codes of mu and ją).
+    if (!handData.empty()) {
+        std::ifstream in(handData / "pol-forms.txt", std::ios::binary);
+        std::vector<std::string> written;
+        std::set<std::pair<std::string, std::string>> replaced; // (form, lemma)
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            const std::size_t cut = line.find("\\{{#");
+            if (line.empty() || line[0] == '#' || cut == std::string::npos || line.find("}}", cut) == std::string::npos)
+                continue;
+            replaced.insert({line.substr(0, cut), line.substr(line.find("}}", cut) + 2)});
+            written.push_back(line);
+            stats.Add("hand-written Polish forms");
+        }
+        std::erase_if(polFormLines, [&](const std::string& line) {
+            const std::size_t cut = line.find('\\');
+            std::string lemma = line.substr(line.find("}}", cut) + 2);
+            if (!lemma.empty() && std::string_view("#@*+").find(lemma.back()) != std::string_view::npos) lemma.pop_back();
+            return replaced.count({line.substr(0, cut), lemma}) != 0;
+        });
+        for (const std::string& line : written) {
+            polFormLines.push_back(line);
+            polFormSet.insert(line.substr(0, line.find('\\')));
+        }
+    }
     // A word of both the source and the hand-written data gives some lines twice.
     for (std::vector<std::string>* lines : {&polFormLines, &espFormLines}) {
         std::sort(lines->begin(), lines->end());
@@ -1956,6 +2493,9 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             stats.Add("Polish verbs: aspect pairs, by -ywać/-iwać/-awać or by a prefix and a shared translation");
         }
     }
+    for (const auto& [imperfective, perfective] : core.Aspects)
+        if (polEsp.count(imperfective) && polEsp.count(perfective) && aspectPartners.try_emplace(imperfective, perfective).second)
+            stats.Add("Polish verbs: aspect pairs of the hand-written word list");
     auto entryLines = [&](const std::map<std::string, TOutEntry>& table,
                           const std::map<std::string, std::string>& hand) {
         std::vector<std::string> lines;

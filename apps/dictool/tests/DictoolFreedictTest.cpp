@@ -142,7 +142,7 @@ TEST(FreedictBuild, HandWrittenWordsAndCategoriesAreInTheBuiltSet) {
         const char* Base;
     } cases[] = {{"pl które", "-> który"}, {"pl żadnej", "-> żaden"}, {"pl wszystkie", "-> wszystek"},
                  {"pl mogą", "-> móc"},    {"pl zostanie", "-> zostać"}, {"pl pięciu", "-> pięć"},
-                 {"es hay", "hay _"},      {"es habían", "-> haber"}, {"es todas", "-> todo"},
+                 {"es hay", "hay -> haber  code 83"},      {"es habían", "-> haber"}, {"es todas", "-> todo"},
                  // an aspect pair, and a Spanish gender the ending does not show
                  {"pl dawać", "dawać _{Tda"}, {"es madre", "madre _##2"},
                  // a verb with "się" and its reflexive sub-record, a homonym key
@@ -371,7 +371,7 @@ TEST(FreedictBuild, CleansAndCountsOddEntriesOfASmallSource) {
     EXPECT_NE(dump.Out.find("pies _##10 perro *1"), std::string::npos) << dump.Out;
     const TResult inverse = RunDictool("dump '" + (dir / "out" / "esppol2.sg").string() + "'");
     EXPECT_NE(inverse.Out.find("casa _##2 dom *11"), std::string::npos) << inverse.Out;
-    EXPECT_NE(inverse.Out.find("hacer _##8 robić *8"), std::string::npos) << inverse.Out;
+    EXPECT_NE(inverse.Out.find("hacer _##6 robić *8"), std::string::npos) << inverse.Out;
     fs::remove_all(dir);
 }
 
@@ -452,11 +452,147 @@ TEST(FreedictBuild, ThirdLanguagesOrderMeaningsAndAddConfirmedWords) {
     const std::string esppol = RunDictool("dump '" + (dir / "out" / "esppol2.sg").string() + "'").Out;
     EXPECT_NE(esppol.find("gato _##1 kot *10, lewar *"), std::string::npos) << esppol;
     // The confirmed verb before the noun the source also gives (the infinitive as a noun).
-    EXPECT_NE(esppol.find("comer _##8 jeść *8 ##1 jedzenie *3"), std::string::npos) << esppol;
+    EXPECT_NE(esppol.find("comer _##6 jeść *8 ##1 jedzenie *3"), std::string::npos) << esppol;
     EXPECT_EQ(ReadText(dir / "out" / "pivot-meanings.tsv"),
               "# Polish\tpart of speech\tSpanish\tthird languages that confirm it\tkind\n"
               "szalony\tadj\tloco\tdeu fra \tnew headword\n");
     EXPECT_NE(ReadText(dir / "out" / "freedict-pol-spa.LICENSE.txt").find("dict-freedict-pol-deu"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+// The hand-written word list: its pairs lead both directions in the order
+// written, with the Spanish gender and verb class and the Polish codes and
+// aspect pairs written there; a reflexive verb is a sub-record of its verb;
+// a headword that hides a closed-class word is left out; a noun spelt as a
+// verb form of another word is read as the noun first; a verbal noun is a
+// noun of its own.
+TEST(FreedictBuild, HandWrittenWordListLeadsBothDirections) {
+    if (!fs::exists("/usr/share/hunspell/pl_PL.dic") || !fs::exists("/usr/share/hunspell/es_ES.dic"))
+        GTEST_SKIP() << "hunspell-pl or hunspell-es is not installed";
+    const fs::path dir = fs::temp_directory_path() / ("vertanix-freedict-list-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    WriteDictd(dir / "src", {{"archiwum", "archiwum <n>\narchivo\nzbiór dokumentów\n"},
+                             {"klucz", "klucz <n>\nllave, clave\nprzyrząd do zamków\n"},
+                             {"mu", "mu <n>\nmu\nlitera grecka\n"},
+                             {"imię", "imię <n>\nnombre\n"},
+                             {"mianować", "mianować <v>\nnombrar\n"},
+                             {"sprawdzić", "sprawdzić <v>\ncomprobar\n"},
+                             {"kontrola", "kontrola <n>\ncomprobación\n"}});
+    std::ofstream(dir / "data" / "words.txt", std::ios::binary)
+        << "# a comment\n-pl | mu\narchivo | m | plik *11, archiwum\nclave | f | klucz *1, hasło\n"
+           "lavarse | vr | myć/umyć się\nabrir | v | otwierać/otworzyć\nllegar | vi | przychodzić\n"
+           "nombre | m | nazwa, imię\n"
+           "no such class | q | nic\n";
+    const std::string none = " --prose-pl '" + (dir / "data").string() + "' --prose-es '" + (dir / "data").string() + "'";
+    const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
+                                 "' --data '" + (dir / "data").string() + "'" + none);
+    ASSERT_EQ(r.ExitCode, 0) << r.Out;
+    for (const char* expected : {"hand-written word list: pairs: 11", "hand-written word list: unreadable lines, skipped: 1",
+                                 "entries: hiding a closed-class word, left out: 1"})
+        EXPECT_NE(r.Out.find(expected), std::string::npos) << expected << '\n' << r.Out;
+    const std::string esppol = ReadText(dir / "out" / "src" / "esppol2.sg.txt");
+    for (const char* line : {"\narchivo _##1 plik *11, archiwum *3\n", "\nclave _##2 klucz *1, hasło *3\n",
+                             "\nlavar _##71 myć *8 się <umyć *9 się>\n", "\nlavarse _##71 myć *8 się <umyć *9 się>\n",
+                             "\nabrir _##6 otwierać *8 <otworzyć *9>\n", "\nllegar _##7 przychodzić *8\n"})
+        EXPECT_NE(esppol.find(line), std::string::npos) << line << esppol;
+    const std::string polesp = ReadText(dir / "out" / "src" / "polesp2.sg.txt");
+    for (const char* line : {"\nplik _##11 archivo *1\n", "\narchiwum _##3 archivo *1\n",
+                             "\notwierać _{{pl}}{Totworzyć}{{es}}##8 abrir *6\n", "\nklucz _##1 clave *2 ; llave *2"})
+        EXPECT_NE(polesp.find(line), std::string::npos) << line << polesp;
+    EXPECT_EQ(polesp.find("\nmu _"), std::string::npos) << polesp;
+    // A verbal noun no entry has is a noun with the Spanish noun of its verb.
+    EXPECT_NE(polesp.find("\nsprawdzenie _##3 comprobación *2\n"), std::string::npos) << polesp;
+    // nombre, a noun of the list: the noun before the subjunctive of nombrar.
+    const TResult nombre = RunDictool("lookup es nombre --folder '" + (dir / "out").string() + "'");
+    const std::size_t noun = nombre.Out.find("nombre -> nombre"), verb = nombre.Out.find("nombre -> nombrar");
+    ASSERT_NE(noun, std::string::npos) << nombre.Out;
+    EXPECT_LT(noun, verb) << nombre.Out;
+    fs::remove_all(dir);
+}
+
+// The example sentences the analyses' tests translate on the small fixture
+// set come out the same on the built dictionaries: the rules find there the
+// codes, readings and meanings they read. (The sentences with first names
+// and city names depend on the names look-up and are left to its tests.)
+TEST(FreedictBuild, BuiltSetTranslatesTheAnalysesExampleSentences) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    struct TCase {
+        const char* Direction;
+        const char* Source;
+        const char* Target;
+    };
+    const std::vector<TCase> cases = {
+        {"es-pl", "El perro come la carne.", "Pies je mięso."},
+        {"es-pl", "Tengo que comer.", "Muszę zjeść."},
+        {"es-pl", "He de salir.", "Muszę wyjść."},
+        {"es-pl", "Está por hacer.", "Jest do zrobienia."},
+        {"es-pl", "Voy a comer.", "Zjem."},
+        {"es-pl", "Iba a comer.", "Miał zjeść."},
+        {"es-pl", "Acabo de llegar.", "Właśnie przyjechałem."},
+        {"es-pl", "Sigue durmiendo.", "Nadal śpi."},
+        {"es-pl", "He comido.", "Zjadłem."},
+        {"es-pl", "Nunca viene.", "Nigdy nie przychodzi."},
+        {"es-pl", "Vuelvo a comer.", "Wrócę by zjeść."},
+        {"es-pl", "La alta mar.", "Pełne morze."},
+        {"es-pl", "Se lava.", "Myje się."},
+        {"es-pl", "para comer", "by zjeść"},
+        {"es-pl", "La casa fue construida.", "Dom był budowany."},
+        {"es-pl", "la casa de mi padre", "dom mojego ojca"},
+        {"es-pl", "más de diez", "więcej niż dziesięć"},
+        {"es-pl", "de lunes a viernes", "od poniedziałku do piątku"},
+        {"es-pl", "pocos libros", "niewiele książek"},
+        {"es-pl", "el mismo libro", "ta sama książka"},
+        {"es-pl", "en el disco duro", "na dysku twardym"},
+        {"es-pl", "Duerme en la casa.", "Śpi w domu."},
+        {"es-pl", "Llego a la casa.", "Przyjeżdżam do domu."},
+        {"es-pl", "el interés en el libro", "zainteresowanie książką"},
+        {"es-pl", "Digo que el perro come.", "Mówię, że pies je."},
+        {"es-pl", "Veo a ella que nunca viene.", "Widzę ją, która nigdy nie przychodzi."},
+        {"es-pl", "¿Qué perro?", "Jaki pies?"},
+        {"es-pl", "Usted habla.", "Pan mówi."},
+        {"es-pl", "¿Qué?", "Co?"},
+        {"es-pl", "El perro que come la carne.", "Pies, który je mięso."},
+        {"pl-es", "Jan czyta książkę.", "Juan lee el libro."},
+        {"pl-es", "Nie wiem.", "No sé."},
+        {"pl-es", "Może Jan czyta.", "Quizás Juan lee."},
+        {"pl-es", "Jan nie może czytać.", "Juan no puede leer."},
+        {"pl-es", "Jan bierze udział.", "Juan participa."},
+        {"pl-es", "Widzę ich dom.", "Veo su casa."},
+        {"pl-es", "najładniejsza książka", "el libro más bonito"},
+        {"pl-es", "Jan czyta, by wiedzieć.", "Juan lee, para saber."},
+        {"pl-es", "Nie boi się.", "No teme."},
+        {"pl-es", "Książka została przeczytana.", "El libro fue leído."},
+        {"pl-es", "Jan pije kawę.", "Juan toma el café."},
+        {"pl-es", "Jan pije.", "Juan bebe."},
+        {"pl-es", "Jan zrobił zdjęcie.", "Juan sacó la foto."},
+        {"pl-es", "Mocna kawa.", "El café cargado."},
+        {"pl-es", "Jan jest chory.", "Juan está enfermo."},
+        {"pl-es", "Jan jest wysoki.", "Juan es alto."},
+        {"pl-es", "Daję mu ją.", "Se la doy."},
+        {"pl-es", "Daję mu książkę.", "Le doy el libro."},
+        {"pl-es", "Mój dom.", "Mi casa."},
+        {"pl-es", "Jan czyta z kolegą.", "Juan lee con el amigo."},
+    };
+    const fs::path dir = fs::temp_directory_path() / ("vertanix-freedict-examples-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const char* direction : {"es-pl", "pl-es"}) {
+        std::vector<const TCase*> rows;
+        {
+            std::ofstream in(dir / direction, std::ios::binary);
+            for (const TCase& c : cases)
+                if (std::string_view(c.Direction) == direction) in << c.Source << '\n', rows.push_back(&c);
+        }
+        const TResult r = RunDictool(std::string("translate ") + direction + " --folder '" + Built.string() + "/' < '" +
+                                     (dir / direction).string() + "'");
+        ASSERT_EQ(r.ExitCode, 0) << r.Out;
+        std::stringstream lines(r.Out);
+        for (const TCase* c : rows) {
+            std::string line;
+            std::getline(lines, line);
+            EXPECT_EQ(line, c->Target) << c->Source;
+        }
+    }
     fs::remove_all(dir);
 }
 
