@@ -30,6 +30,16 @@ using THostRef = std::shared_ptr<THostObject>;
 
 class IWordRange;
 
+// A word of a translation and where it came from: the characters
+// [SourceStart, SourceEnd) of the text read became the word that ends at
+// TargetEnd in the translation (0-based; an end is after the last
+// character).
+struct TWordPlace {
+    int SourceStart = 0;
+    int SourceEnd = 0;
+    int TargetEnd = 0;
+};
+
 // An object with a collection of sentences: a document or a range.
 class IWordSentences : public virtual THostObject {
   public:
@@ -44,6 +54,14 @@ class IWordRange : public IWordSentences {
     virtual std::u16string FormattedText() = 0;
     // Replaces the text of the range; the range then spans the new text.
     virtual void SetFormattedText(const std::u16string& text) = 0;
+    // Replaces the text with its translation, told where each word of it
+    // came from, so that a host that holds objects inside the text
+    // (pictures, note marks, fields) can keep each after the word it
+    // followed. A plain replacement unless the host does more.
+    virtual void SetTranslatedText(const std::u16string& text, const std::vector<TWordPlace>& words) {
+        (void)words;
+        SetFormattedText(text);
+    }
     virtual int End() = 0;
     virtual void SetEnd(int end) = 0;
     // The language of the range's text (a Windows language identifier).
