@@ -8,8 +8,9 @@
 // Every member may throw: a failing call into the host program. Positions
 // and indexes are those of the host's object model: collections count from
 // 1, a spreadsheet cell is (row, column) from (1, 1), and a word-processor
-// range runs from Start to End in the document's characters, 0-based with
-// End after its last character.
+// range ends at End, counted in characters with End after its last
+// character (from the document's start, or from the range's own: the
+// workers only ever move an End by a number of characters).
 //
 // Host objects are touched only on the window thread; a worker reaches them
 // through its synchronised calls.

@@ -187,9 +187,10 @@ void TTalvikCommService::Wake() {
 
 bool TTalvikCommService::ReturnsAtOnce(const QDBusMessage& message) const {
     const QString member = message.member();
-    if (message.path() == QString::fromLatin1(FactoryPath))
-        // Releasing an object may end its job, which processes events.
-        return member != QLatin1String("Release");
+    // Creating and releasing objects. (Releasing one whose job waits for no
+    // worker ends that job, which processes events; nothing is started
+    // inside it, since nothing runs two levels deep.)
+    if (message.path() == QString::fromLatin1(FactoryPath)) return true;
     const auto it = objects_.find(message.path());
     // Unknown objects and other clients' objects get their error at once.
     if (it == objects_.end() || it->second.Owner != message.service()) return true;
@@ -487,8 +488,9 @@ void TTalvikCommService::StartLinger() {
 
 void TTalvikCommService::LingerEnded() {
     if (!objects_.empty()) return;
-    // A job left by a client that went is still ending: wait for it.
-    if (control_.Busy() || control_.WorkerRunning()) {
+    // A job left by a client that went is still ending, or calls wait to
+    // be run: wait for them.
+    if (control_.Busy() || control_.WorkerRunning() || !queued_.empty()) {
         StartLinger();
         return;
     }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/bridge/BridgeFactory.hpp>
+#include <com/sun/star/bridge/XBridge.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
@@ -452,7 +454,17 @@ TEST_F(LibreOfficeHosts, AWholeColumnIsTheUsedPartOfIt) {
 }
 
 TEST_F(LibreOfficeHosts, OneConnectionPerPipe) {
-    EXPECT_EQ(ConnectUno(office_->Pipe).get(), ConnectUno(office_->Pipe).get());
+    Reference<css::frame::XModel> model = Make("private:factory/swriter", QStringLiteral("one.odt"));
+    SaveAs(model, "writer8");
+    const THostRef first = ResolveHostReference(office_->HostReference(urls_.back()));
+    const THostRef second = ResolveHostReference(office_->HostReference(urls_.back()));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    // The office's ends of the connections: the tests' own and the
+    // provider's documents share one.
+    const Reference<css::uno::XComponentContext> office = ConnectUno(office_->Pipe);
+    EXPECT_EQ(css::bridge::BridgeFactory::create(office)->getExistingBridges().getLength(), 1);
+    TOffice::Close(model);
 }
 
 TEST(UnoReferences, AnOfficeThatNeverAnswersHoldsTheCallerOnlyItsTimeLimit) {
