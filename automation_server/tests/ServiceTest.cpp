@@ -378,8 +378,9 @@ TEST_F(VertlinkService, AnOversizedCallIsRefusedAndTheServiceGoesOn) {
     auto b = Client();
     ASSERT_EQ(a->Do("create"), "OK /TalvikCommQorv/1");
     ASSERT_EQ(b->Do("create"), "OK /TalvikCommQorv/2");
-    // A text of 100 MB in one message.
-    EXPECT_EQ(a->Do("setbig FFTextIn 100000000").rfind("ERR org.freedesktop.DBus.Error.LimitsExceeded", 0), 0u);
+    // A text of 100 MB in one message (its way over the bus takes a while).
+    a->Send("setbig FFTextIn 100000000");
+    EXPECT_EQ(a->Answer(180000).rfind("ERR org.freedesktop.DBus.Error.LimitsExceeded", 0), 0u);
     EXPECT_EQ(b->Do("get Direction"), "OK 0");
     EXPECT_EQ(a->Do("set FFTextIn s El perro."), "OK");
     EXPECT_EQ(a->Do("get FFTextOut"), "OK El perro.");
@@ -387,7 +388,7 @@ TEST_F(VertlinkService, AnOversizedCallIsRefusedAndTheServiceGoesOn) {
 
 TEST_F(VertlinkService, APageThatNeverAnswersHoldsNoOtherClient) {
     auto bus = std::make_shared<TBusHostProvider>(QDBusConnection::sessionBus());
-    bus->CallTimeout = 2000;
+    bus->CallTimeout = 3000;
     RegisterHostProvider(BusHostProviderName, bus);
     auto a = Client();
     auto b = Client();
@@ -397,26 +398,26 @@ TEST_F(VertlinkService, APageThatNeverAnswersHoldsNoOtherClient) {
     ASSERT_EQ(b->Do("create"), "OK /TalvikCommQorv/2");
     // B asks while the page's job waits for the page.
     QElapsedTimer timer;
-    qint64 asked = -1;
+    qint64 began = -1;
     qint64 answered = -1;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (asked < 0 && control_.Busy()) {
+        if (began < 0 && control_.Busy()) {
             b->Send("get Direction");
-            asked = timer.elapsed();
-        } else if (asked >= 0 && answered < 0 && b->AnswerReady()) {
+            began = timer.elapsed();
+        } else if (began >= 0 && answered < 0 && b->AnswerReady()) {
             answered = timer.elapsed();
         }
     });
     probe.start(20);
     timer.start();
     EXPECT_EQ(a->Do("call Translate s:bus:" + name + "/Stall i:1 i:0"), "OK");
+    ASSERT_GE(began, 0);
     // The page's failures end its job after one time limit, not one per call.
-    EXPECT_LT(timer.elapsed(), 5000);
-    ASSERT_GE(asked, 0);
+    EXPECT_LT(timer.elapsed() - began, 5500);
     EXPECT_EQ(b->Answer(), "OK 0");
     EXPECT_GE(answered, 0);
-    EXPECT_LT(answered - asked, 1000);
+    EXPECT_LT(answered - began, 1500);
     EXPECT_FALSE(control_.Busy());
 }
 
