@@ -4,9 +4,20 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QEventLoop>
+#include <QTimer>
 #include <QXmlStreamReader>
 
+#include <set>
 #include <stdexcept>
+
+// The programs that let a call go unanswered: every later call to them
+// fails at once, so one page does not wait out its time limit call by call.
+// Unique names are never given twice, so a name stays on the list.
+struct TSilentPeers {
+    std::set<QString> Names;
+};
 
 namespace {
 
@@ -62,18 +73,49 @@ bool Split(std::string_view name, std::string_view& owner, std::string_view& pat
     return IsUniqueName(owner) && IsObjectPath(path);
 }
 
+// Sends the call and waits for its answer at most timeout milliseconds,
+// processing events meanwhile, so the service goes on serving its other
+// clients; the answer, or the error that stands for it.
+QDBusMessage CallServed(const QDBusConnection& connection, const QDBusMessage& call, int timeout,
+                        TSilentPeers& silent) {
+    if (silent.Names.count(call.service()))
+        return call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.NoReply"),
+                                     QStringLiteral("The program did not answer before"));
+    QDBusPendingCall pending = connection.asyncCall(call, timeout);
+    if (!pending.isFinished()) {
+        QDBusPendingCallWatcher watcher(pending);
+        QEventLoop loop;
+        QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+        // The bus library ends the call with an error when its time is up.
+        QTimer::singleShot(timeout + 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (!pending.isFinished()) {
+        silent.Names.insert(call.service());
+        return call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.NoReply"),
+                                     QStringLiteral("The program did not answer in time"));
+    }
+    const QDBusMessage reply = pending.reply();
+    if (reply.type() == QDBusMessage::ErrorMessage &&
+        (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+         reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.Timeout")))
+        silent.Names.insert(call.service());
+    return reply;
+}
+
 // One object of the exporting program.
 class TBusObject : public virtual THostObject {
   public:
-    TBusObject(const QDBusConnection& connection, QString owner, QString path, QString interface, int timeout)
+    TBusObject(const QDBusConnection& connection, QString owner, QString path, QString interface, int timeout,
+               std::shared_ptr<TSilentPeers> silent)
         : connection_(connection), owner_(std::move(owner)), path_(std::move(path)),
-          interface_(std::move(interface)), timeout_(timeout) {}
+          interface_(std::move(interface)), timeout_(timeout), silent_(std::move(silent)) {}
 
   protected:
     QVariant Call(const QString& method, const QVariantList& arguments = {}) const {
         QDBusMessage call = QDBusMessage::createMethodCall(owner_, path_, interface_, method);
         call.setArguments(arguments);
-        const QDBusMessage reply = connection_.call(call, QDBus::Block, timeout_);
+        const QDBusMessage reply = CallServed(connection_, call, timeout_, *silent_);
         if (reply.type() != QDBusMessage::ReplyMessage)
             throw std::runtime_error((method + QStringLiteral(": ") + reply.errorMessage()).toStdString());
         return reply.arguments().isEmpty() ? QVariant() : reply.arguments().first();
@@ -90,14 +132,16 @@ class TBusObject : public virtual THostObject {
     QString path_;
     QString interface_;
     int timeout_;
+    std::shared_ptr<TSilentPeers> silent_;
 };
 
-THostRef MakeObject(const QDBusConnection& connection, const QString& owner, const QString& path, int timeout);
+THostRef MakeObject(const QDBusConnection& connection, const QString& owner, const QString& path, int timeout,
+                    const std::shared_ptr<TSilentPeers>& silent);
 
 THostRef TBusObject::Object(const QDBusObjectPath& path) const {
     const std::string p = path.path().toStdString();
     if (p == "/" || !IsObjectPath(p)) return nullptr;
-    return MakeObject(connection_, owner_, path.path(), timeout_);
+    return MakeObject(connection_, owner_, path.path(), timeout_, silent_);
 }
 
 class TBusHtmlDocument : public TBusObject, public IHtmlDocument, public IEmbeddingContainer {
@@ -145,10 +189,11 @@ class TBusMailItem : public TBusObject, public IMailItem {
 };
 
 // The interfaces the object lists on the bus; none when it cannot say.
-QStringList Interfaces(const QDBusConnection& connection, const QString& owner, const QString& path, int timeout) {
+QStringList Interfaces(const QDBusConnection& connection, const QString& owner, const QString& path, int timeout,
+                       TSilentPeers& silent) {
     const QDBusMessage call = QDBusMessage::createMethodCall(
         owner, path, QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
-    const QDBusMessage reply = connection.call(call, QDBus::Block, timeout);
+    const QDBusMessage reply = CallServed(connection, call, timeout, silent);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
     QXmlStreamReader xml(reply.arguments().first().toString());
     QStringList names;
@@ -167,28 +212,30 @@ QStringList Interfaces(const QDBusConnection& connection, const QString& owner, 
     return names;
 }
 
-THostRef MakeObject(const QDBusConnection& connection, const QString& owner, const QString& path, int timeout) {
-    const QStringList interfaces = Interfaces(connection, owner, path, timeout);
+THostRef MakeObject(const QDBusConnection& connection, const QString& owner, const QString& path, int timeout,
+                    const std::shared_ptr<TSilentPeers>& silent) {
+    const QStringList interfaces = Interfaces(connection, owner, path, timeout, *silent);
     if (interfaces.contains(DocumentInterface))
-        return std::make_shared<TBusHtmlDocument>(connection, owner, path, DocumentInterface, timeout);
+        return std::make_shared<TBusHtmlDocument>(connection, owner, path, DocumentInterface, timeout, silent);
     if (interfaces.contains(ElementInterface))
-        return std::make_shared<TBusHtmlElement>(connection, owner, path, ElementInterface, timeout);
+        return std::make_shared<TBusHtmlElement>(connection, owner, path, ElementInterface, timeout, silent);
     if (interfaces.contains(BrowserInterface))
-        return std::make_shared<TBusWebBrowser>(connection, owner, path, BrowserInterface, timeout);
+        return std::make_shared<TBusWebBrowser>(connection, owner, path, BrowserInterface, timeout, silent);
     if (interfaces.contains(MailInterface))
-        return std::make_shared<TBusMailItem>(connection, owner, path, MailInterface, timeout);
+        return std::make_shared<TBusMailItem>(connection, owner, path, MailInterface, timeout, silent);
     return nullptr;
 }
 
 } // namespace
 
-TBusHostProvider::TBusHostProvider(const QDBusConnection& connection) : connection_(connection) {}
+TBusHostProvider::TBusHostProvider(const QDBusConnection& connection)
+    : connection_(connection), silent_(std::make_shared<TSilentPeers>()) {}
 
 THostRef TBusHostProvider::Resolve(std::string_view name) {
     std::string_view owner, path;
     if (!Split(name, owner, path) || !connection_.isConnected()) return nullptr;
     return MakeObject(connection_, QString::fromLatin1(owner.data(), static_cast<qsizetype>(owner.size())),
-                      QString::fromLatin1(path.data(), static_cast<qsizetype>(path.size())), CallTimeout);
+                      QString::fromLatin1(path.data(), static_cast<qsizetype>(path.size())), CallTimeout, silent_);
 }
 
 std::string BusReferenceOwner(std::string_view reference) {

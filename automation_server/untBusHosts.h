@@ -19,8 +19,10 @@
 //   Vertlink.Host.MailItem       IMailItem
 //     Subject() -> s, SetSubject(s), Body() -> s, SetBody(s), Display(b)
 //
-// Every call waits for its answer (CallTimeout at most) without
-// processing events; an error answer or no answer throws.
+// Every call waits for its answer CallTimeout at most, processing events
+// meanwhile (the service serves its other clients); an error answer or no
+// answer throws. A program that let a call go unanswered gets no more
+// calls: they fail at once.
 
 #include <QDBusConnection>
 
@@ -31,6 +33,8 @@
 #include "automation_server/untHostObjects.h"
 
 constexpr const char* BusHostProviderName = "bus";
+
+struct TSilentPeers;
 
 class TBusHostProvider : public THostProvider {
   public:
@@ -43,6 +47,7 @@ class TBusHostProvider : public THostProvider {
 
   private:
     QDBusConnection connection_;
+    std::shared_ptr<TSilentPeers> silent_;
 };
 
 // The unique bus name a reference "bus:..." names; "" for any other

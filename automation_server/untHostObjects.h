@@ -8,8 +8,9 @@
 // Every member may throw: a failing call into the host program. Positions
 // and indexes are those of the host's object model: collections count from
 // 1, a spreadsheet cell is (row, column) from (1, 1), and a word-processor
-// range runs from Start to End in the document's characters, 0-based with
-// End after its last character.
+// range ends at End, counted in characters with End after its last
+// character (from the document's start, or from the range's own: the
+// workers only ever move an End by a number of characters).
 //
 // Host objects are touched only on the window thread; a worker reaches them
 // through its synchronised calls.
@@ -30,6 +31,16 @@ using THostRef = std::shared_ptr<THostObject>;
 
 class IWordRange;
 
+// A word of a translation and where it came from: the characters
+// [SourceStart, SourceEnd) of the text read became the word that ends at
+// TargetEnd in the translation (0-based; an end is after the last
+// character).
+struct TWordPlace {
+    int SourceStart = 0;
+    int SourceEnd = 0;
+    int TargetEnd = 0;
+};
+
 // An object with a collection of sentences: a document or a range.
 class IWordSentences : public virtual THostObject {
   public:
@@ -44,6 +55,14 @@ class IWordRange : public IWordSentences {
     virtual std::u16string FormattedText() = 0;
     // Replaces the text of the range; the range then spans the new text.
     virtual void SetFormattedText(const std::u16string& text) = 0;
+    // Replaces the text with its translation, told where each word of it
+    // came from, so that a host that holds objects inside the text
+    // (pictures, note marks, fields) can keep each after the word it
+    // followed. A plain replacement unless the host does more.
+    virtual void SetTranslatedText(const std::u16string& text, const std::vector<TWordPlace>& words) {
+        (void)words;
+        SetFormattedText(text);
+    }
     virtual int End() = 0;
     virtual void SetEnd(int end) = 0;
     // The language of the range's text (a Windows language identifier).

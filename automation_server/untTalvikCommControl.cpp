@@ -225,7 +225,12 @@ void TTalvikCommControl::TranslateMailItem(const THostRef& item) {
     const auto mail = std::dynamic_pointer_cast<IMailItem>(item);
     if (!mail) return;
     std::u16string subject = mail->Subject();
+    const bool subjectBroken = !subject.empty() && (subject.back() == u'\n' || subject.back() == u'\r');
     RunTextThread(subject, true);
+    // The lines come back each with its line break; a subject is one line
+    // and gets none it did not have.
+    if (!subjectBroken && subject.size() >= 2 && subject.compare(subject.size() - 2, 2, u"\r\n") == 0)
+        subject.resize(subject.size() - 2);
     mail->SetSubject(subject);
     if (cancel_) return;
     std::u16string body = mail->Body();

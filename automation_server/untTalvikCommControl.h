@@ -110,6 +110,8 @@ class TTalvikCommControl {
     std::int32_t Pair() const { return pair_; }
     std::uint8_t HostId() const { return hostId_; }
     TJobOwner JobOwner() const { return owner_; }
+    // The job's owner has gone and its worker is winding down.
+    bool JobAbandoned() const { return busy_ && abandoned_; }
     bool WorkerRunning() const { return worker_ != nullptr; }
     // The title of the program's boxes: the translator's title for the
     // job's pair once a job has begun.

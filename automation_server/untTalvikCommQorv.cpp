@@ -4,6 +4,8 @@
 #include "foundation/untLangTypes.h"
 #include "foundation/untQXRConsts.h"
 
+#include <stdexcept>
+
 std::uint8_t ToHostAppId(std::int32_t appId) {
     return appId >= HostWebPage && appId <= HostLooseText ? static_cast<std::uint8_t>(appId) : HostNone;
 }
@@ -18,13 +20,65 @@ bool TTalvikCommQorv::OthersJob() const {
     return control_.Busy() && control_.JobOwner() != id_;
 }
 
+THostRef TTalvikCommQorv::ResolveReference(const std::string& reference) const {
+    const std::string exporter = BusReferenceOwner(reference);
+    if (!exporter.empty() && !Client.empty() && exporter != Client) return nullptr;
+    return ResolveHostReference(reference);
+}
+
+namespace {
+
+// Error code of a document that is not the one expected (as the office
+// workers give it).
+constexpr int ErrorWrongDocument = 4;
+
+const char* HostKind(std::uint8_t host) {
+    switch (host) {
+    case HostWebPage:
+        return "a web page";
+    case HostWordProcessor:
+        return "a word-processor document";
+    case HostSpreadsheet:
+        return "a spreadsheet";
+    case HostPresentation:
+        return "a presentation";
+    default:
+        return "a mail item";
+    }
+}
+
+bool IsOfKind(std::uint8_t host, const THostRef& document) {
+    switch (host) {
+    case HostWebPage:
+        return std::dynamic_pointer_cast<IHtmlDocument>(document) != nullptr;
+    case HostWordProcessor:
+        return std::dynamic_pointer_cast<IWordDocument>(document) != nullptr;
+    case HostSpreadsheet:
+        return std::dynamic_pointer_cast<IExcelApplication>(document) != nullptr;
+    case HostPresentation:
+        return std::dynamic_pointer_cast<IPptApplication>(document) != nullptr;
+    default:
+        return std::dynamic_pointer_cast<IMailItem>(document) != nullptr;
+    }
+}
+
+} // namespace
+
 void TTalvikCommQorv::Translate(const std::string& appDoc, std::int32_t appId, std::int32_t selection) {
     if (control_.Busy()) return;
     const std::uint8_t host = ToHostAppId(appId);
-    const std::string exporter = BusReferenceOwner(appDoc);
-    const bool foreign = !exporter.empty() && !Client.empty() && exporter != Client;
-    const THostRef document =
-        host == HostNone || host == HostLooseText || foreign ? nullptr : ResolveHostReference(appDoc);
+    THostRef document;
+    if (host != HostNone && host != HostLooseText) {
+        // Said to the client: a job without its document would answer
+        // success with nothing done.
+        document = ResolveReference(appDoc);
+        const std::string code = "error " + std::to_string(ErrorWrongDocument) + ": ";
+        if (!document) throw std::runtime_error(code + "no document open under \"" + appDoc + "\"");
+        if (!IsOfKind(host, document))
+            throw std::runtime_error(code + "\"" + appDoc + "\" is not " + HostKind(host));
+        // Finding it may have served other calls.
+        if (control_.Busy()) return;
+    }
     control_.Translate(host, document, true, direction_, selection != 0, id_);
 }
 
@@ -60,7 +114,8 @@ void TTalvikCommQorv::FFFinish() {
 }
 
 std::int32_t TTalvikCommQorv::FFStop() const {
-    return control_.Cancelled() ? 1 : 0;
+    // Another client's stop button is none of this client's business.
+    return control_.Cancelled() && control_.JobOwner() == id_ ? 1 : 0;
 }
 
 // --- The mail client's command bar ---

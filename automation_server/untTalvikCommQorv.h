@@ -10,7 +10,12 @@
 //
 // A job belongs to the object that began it: while it runs, another
 // object's FFInit, FFFinish, FFTextOut and FFHTMLTextOut are refused as
-// Translate is (nothing done; the texts come back unchanged).
+// Translate is (nothing done; the texts come back unchanged), and FFStop
+// tells only the object whose job it is that the stop button was pressed.
+//
+// Translate for a host (1-5) throws (error code 4 in its message) when the
+// reference names no document the client may use or a document of another
+// kind than the host number says; nothing is begun then.
 //
 // As an add-in of a mail client the object gives every explorer window a
 // command bar ("Talvik Korvanta 2") with a button that translates a copy of
@@ -50,6 +55,8 @@ class TTalvikCommQorv {
     // AppDoc is a host reference (see untHostObjects.h); one that names no
     // document translates nothing.
     void Translate(const std::string& appDoc, std::int32_t appId, std::int32_t selection);
+    // The object a host reference names for this client (nullptr: none).
+    THostRef ResolveReference(const std::string& reference) const;
     void ShowOptions(std::int32_t appId);
     void TestProc();
     void SetFFTextIn(const std::u16string& text) { plainText_ = text; }
@@ -68,6 +75,10 @@ class TTalvikCommQorv {
     // stay.
     void OnConnection(const THostRef& application);
     void OnDisconnection();
+    // The other members of the add-in connection: nothing to do.
+    void OnAddInsUpdate() {}
+    void OnStartupComplete() {}
+    void OnBeginShutdown() {}
     // The events of the bar's controls.
     void MessageButtonClick(const THostRef& control, bool& cancelDefault);
     void OptionsButtonClick(const THostRef& control, bool& cancelDefault);

@@ -6,7 +6,9 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QMetaObject>
+#include <QThread>
 
+#include <dlfcn.h>
 #include <exception>
 #include <vector>
 
@@ -22,6 +24,7 @@ const QString ErrorUnknownInterface = QStringLiteral("org.freedesktop.DBus.Error
 const QString ErrorUnknownProperty = QStringLiteral("org.freedesktop.DBus.Error.UnknownProperty");
 const QString ErrorInvalidArgs = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
 const QString ErrorReadOnly = QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly");
+const QString ErrorLimitsExceeded = QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded");
 
 const char* const FactoryXml = R"(  <interface name="Vertlink.ClassFactory">
     <method name="CreateInstance">
@@ -52,10 +55,58 @@ const char* const ObjectXml = R"(  <interface name="Vertlink.ITalvikCommQorv">
     <property name="FFHTMLTextIn" type="s" access="write"/>
     <property name="FFHTMLTextOut" type="s" access="read"/>
   </interface>
+  <interface name="Vertlink.IDTExtensibility2">
+    <method name="OnConnection">
+      <arg name="Application" type="s" direction="in"/>
+      <arg name="ConnectMode" type="i" direction="in"/>
+      <arg name="AddInInst" type="s" direction="in"/>
+      <arg name="custom" type="av" direction="in"/>
+    </method>
+    <method name="OnDisconnection">
+      <arg name="RemoveMode" type="i" direction="in"/>
+      <arg name="custom" type="av" direction="in"/>
+    </method>
+    <method name="OnAddInsUpdate">
+      <arg name="custom" type="av" direction="in"/>
+    </method>
+    <method name="OnStartupComplete">
+      <arg name="custom" type="av" direction="in"/>
+    </method>
+    <method name="OnBeginShutdown">
+      <arg name="custom" type="av" direction="in"/>
+    </method>
+  </interface>
 )";
 
 QVariant Boxed(const QVariant& value) {
     return QVariant::fromValue(QDBusVariant(value));
+}
+
+// The bus library stops reading a connection while the messages it has
+// read and not yet freed pass a limit (63 MiB), and starts again when the
+// last of them is freed; a message freed on the window thread asks for
+// that from the wrong thread, and the connection stays deaf for good. One
+// call of 100 MB did it. The limit is lifted (calls are weighed here, see
+// MaxTextLength); the library is the one the bus module already uses.
+void LiftReadLimit(const QDBusConnection& connection) {
+    using TSetLimit = void (*)(void*, long);
+    void* library = ::dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_NOLOAD);
+    if (!library) return;
+    const auto setLimit = reinterpret_cast<TSetLimit>(::dlsym(library, "dbus_connection_set_max_received_size"));
+    if (setLimit && connection.internalPointer()) setLimit(connection.internalPointer(), 0x7fffffffL);
+    ::dlclose(library);
+}
+
+// The characters of the texts a call carries, also inside a variant.
+qsizetype TextLength(const QDBusMessage& message) {
+    qsizetype length = 0;
+    for (const QVariant& argument : message.arguments()) {
+        const QVariant value = argument.metaType().id() == qMetaTypeId<QDBusVariant>()
+                                   ? argument.value<QDBusVariant>().variant()
+                                   : argument;
+        if (value.metaType().id() == QMetaType::QString) length += value.toString().size();
+    }
+    return length;
 }
 
 } // namespace
@@ -90,6 +141,7 @@ bool TTalvikCommService::Start() {
         return false;
     }
     registered_ = true;
+    LiftReadLimit(connection_);
     StartLinger();
     return true;
 }
@@ -97,11 +149,101 @@ bool TTalvikCommService::Start() {
 bool TTalvikCommService::handleMessage(const QDBusMessage& message, const QDBusConnection&) {
     // Introspection is answered from introspect().
     if (message.interface() == IntrospectableInterface) return false;
-    // The call runs from the event loop, outside the bus library's delivery,
-    // in the order the calls came.
-    QMetaObject::invokeMethod(
-        this, [this, message] { Dispatch(message); }, Qt::QueuedConnection);
+    // A text the size of a book is refused at once: kept queued it would
+    // hold the bus library's buffers.
+    if (TextLength(message) > MaxTextLength) {
+        ReplyError(message, ErrorLimitsExceeded,
+                   QStringLiteral("The call holds more than %1 characters").arg(MaxTextLength));
+        return true;
+    }
+    // The call runs from the event loop, outside the bus library's delivery.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, message] {
+                queued_[message.service()].push_back(message);
+                Wake();
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+    queued_[message.service()].push_back(message);
+    Wake();
     return true;
+}
+
+int TTalvikCommService::QueuedCalls() const {
+    std::size_t count = 0;
+    for (const auto& [client, calls] : queued_)
+        count += calls.size();
+    return static_cast<int>(count);
+}
+
+void TTalvikCommService::Wake() {
+    if (wakePosted_) return;
+    wakePosted_ = true;
+    QMetaObject::invokeMethod(this, [this] { RunQueued(); }, Qt::QueuedConnection);
+}
+
+bool TTalvikCommService::ReturnsAtOnce(const QDBusMessage& message) const {
+    const QString member = message.member();
+    // Creating and releasing objects. (Releasing one whose job waits for no
+    // worker ends that job, which processes events; nothing is started
+    // inside it, since nothing runs two levels deep.)
+    if (message.path() == QString::fromLatin1(FactoryPath)) return true;
+    const auto it = objects_.find(message.path());
+    // Unknown objects and other clients' objects get their error at once.
+    if (it == objects_.end() || it->second.Owner != message.service()) return true;
+    const TTalvikCommQorv& object = *it->second.Object;
+    // A running job refuses Translate and ShowOptions, and another client's
+    // job the members that would start, use or end one. A job whose client
+    // has gone keeps them waiting instead: it ends soon, and they can then
+    // be served.
+    const bool winding = control_.JobAbandoned();
+    const bool busy = control_.Busy() && !winding;
+    const bool othersJob = busy && control_.JobOwner() != object.Id();
+    if (message.interface() == PropertiesInterface) {
+        if (member != QLatin1String("Get") || message.arguments().size() < 2) return true;
+        const QString name = message.arguments().at(1).toString();
+        if (name != QLatin1String("FFTextOut") && name != QLatin1String("FFHTMLTextOut")) return true;
+        return othersJob;
+    }
+    if (message.interface() == QLatin1String(AddInInterface))
+        return member != QLatin1String("OnConnection") && member != QLatin1String("OnDisconnection");
+    if (member == QLatin1String("Translate") || member == QLatin1String("ShowOptions")) return busy;
+    if (member == QLatin1String("FFInit") || member == QLatin1String("FFFinish")) return othersJob;
+    if (member == QLatin1String("TestProc")) return false;
+    // Unknown members get their error at once.
+    return true;
+}
+
+void TTalvikCommService::RunQueued() {
+    wakePosted_ = false;
+    // Inside a call that runs inside a waiting call nothing more is started.
+    if (depth_ > 1) return;
+    // The clients in turn, from the one after the client served last.
+    std::vector<std::map<QString, std::deque<QDBusMessage>>::iterator> order;
+    for (auto it = queued_.upper_bound(lastServed_); it != queued_.end(); ++it)
+        order.push_back(it);
+    for (auto it = queued_.begin(); it != queued_.end() && it->first <= lastServed_; ++it)
+        order.push_back(it);
+    for (const auto& it : order) {
+        if (it->second.empty() || running_.count(it->first)) continue;
+        if (depth_ > 0 && !ReturnsAtOnce(it->second.front())) continue;
+        const QString client = it->first;
+        const QDBusMessage message = it->second.front();
+        it->second.pop_front();
+        if (it->second.empty()) queued_.erase(it);
+        lastServed_ = client;
+        running_.insert(client);
+        ++depth_;
+        Dispatch(message);
+        --depth_;
+        running_.erase(client);
+        // One call a turn: the event loop gets its turn between calls.
+        Wake();
+        return;
+    }
 }
 
 QString TTalvikCommService::introspect(const QString& path) const {
@@ -138,6 +280,9 @@ void TTalvikCommService::Dispatch(const QDBusMessage& message) {
     try {
         if (message.interface() == PropertiesInterface)
             PropertyCall(message, *object);
+        else if (message.interface() == QLatin1String(AddInInterface) ||
+                 (message.interface().isEmpty() && message.member().startsWith(QLatin1String("On"))))
+            AddInCall(message, *object);
         else
             ObjectCall(message, *object);
     } catch (const std::exception& e) {
@@ -203,6 +348,27 @@ void TTalvikCommService::ObjectCall(const QDBusMessage& message, TTalvikCommQorv
         object.FFInit();
     } else if (member == QLatin1String("FFFinish") && signature.isEmpty()) {
         object.FFFinish();
+    } else {
+        ReplyError(message, ErrorUnknownMethod, member + QLatin1Char('(') + signature + QLatin1Char(')'));
+        return;
+    }
+    Reply(message);
+}
+
+void TTalvikCommService::AddInCall(const QDBusMessage& message, TTalvikCommQorv& object) {
+    const QString member = message.member();
+    const QString signature = message.signature();
+    const QList<QVariant> args = message.arguments();
+    if (member == QLatin1String("OnConnection") && signature == QLatin1String("sisav")) {
+        object.OnConnection(object.ResolveReference(args.at(0).toString().toStdString()));
+    } else if (member == QLatin1String("OnDisconnection") && signature == QLatin1String("iav")) {
+        object.OnDisconnection();
+    } else if (member == QLatin1String("OnAddInsUpdate") && signature == QLatin1String("av")) {
+        object.OnAddInsUpdate();
+    } else if (member == QLatin1String("OnStartupComplete") && signature == QLatin1String("av")) {
+        object.OnStartupComplete();
+    } else if (member == QLatin1String("OnBeginShutdown") && signature == QLatin1String("av")) {
+        object.OnBeginShutdown();
     } else {
         ReplyError(message, ErrorUnknownMethod, member + QLatin1Char('(') + signature + QLatin1Char(')'));
         return;
@@ -294,6 +460,8 @@ void TTalvikCommService::Release(const QString& path) {
 }
 
 void TTalvikCommService::ClientLeft(const QString& client) {
+    // Its calls not yet run have nobody to answer.
+    queued_.erase(client);
     std::vector<TJobOwner> gone;
     for (auto it = objects_.begin(); it != objects_.end();) {
         if (it->second.Owner == client) {
@@ -307,8 +475,11 @@ void TTalvikCommService::ClientLeft(const QString& client) {
     if (objects_.empty()) StartLinger();
     // A job the client left running is stopped now, not when its call
     // returns; last, since ending a job processes events.
+    ++depth_;
     for (TJobOwner id : gone)
         control_.AbandonJob(id);
+    --depth_;
+    Wake();
 }
 
 void TTalvikCommService::StartLinger() {
@@ -317,8 +488,9 @@ void TTalvikCommService::StartLinger() {
 
 void TTalvikCommService::LingerEnded() {
     if (!objects_.empty()) return;
-    // A job left by a client that went is still ending: wait for it.
-    if (control_.Busy() || control_.WorkerRunning()) {
+    // A job left by a client that went is still ending, or calls wait to
+    // be run: wait for them.
+    if (control_.Busy() || control_.WorkerRunning() || !queued_.empty()) {
         StartLinger();
         return;
     }

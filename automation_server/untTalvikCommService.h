@@ -21,23 +21,39 @@
 //   property FFStop           i  read
 //   property FFHTMLTextIn     s  write
 //   property FFHTMLTextOut    s  read   (translates the stored HTML text)
+// Interface AddInInterface of an object (the mail client's add-in
+// connection; a reference names the mail client's application):
+//   method   OnConnection(s Application, i ConnectMode, s AddInInst, av custom)
+//   method   OnDisconnection(i RemoveMode, av custom)
+//   method   OnAddInsUpdate(av custom), OnStartupComplete(av custom),
+//            OnBeginShutdown(av custom)   (do nothing)
 // A member that fails answers the error org.freedesktop.DBus.Error.Failed
 // with the failure's message; a call refused because another job runs
 // succeeds and does nothing. GetAll lists Direction and FFStop only, since
-// reading the two translated texts starts a translation.
+// reading the two translated texts starts a translation. A call whose
+// texts exceed MaxTextLength characters in all is refused with
+// org.freedesktop.DBus.Error.LimitsExceeded.
 //
-// Calls are taken off the bus in order and run on the window thread; a
-// call that waits for a job keeps processing events, so other clients are
-// served meanwhile and its answer goes out when the job has ended (clients
-// set a long timeout).
+// Calls are taken off the bus as they come and run on the window thread,
+// each client's in the order it sent them (a call starts when the client's
+// previous call has been answered). A call that waits (a job, a box, the
+// loading of the dictionaries) keeps processing events; meanwhile only the
+// calls that return at once are run (properties, refusals of another
+// client's job); those that would wait in turn stay queued until the
+// waiting call has ended, so calls never nest more than one level deep
+// however many come. Calls of other clients wait in the same way while a
+// job whose client has gone winds down. The answer of a waiting call goes
+// out when it has ended (clients set a long timeout).
 
 #include <QDBusConnection>
 #include <QDBusVirtualObject>
 #include <QString>
 #include <QTimer>
 
+#include <deque>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "automation_server/untTalvikCommQorv.h"
 
@@ -51,6 +67,9 @@ class TTalvikCommService : public QDBusVirtualObject {
     static constexpr const char* ObjectInterface = "Vertlink.ITalvikCommQorv";
     static constexpr const char* FactoryInterface = "Vertlink.ClassFactory";
     static constexpr const char* FactoryPath = "/TalvikCommQorv";
+    static constexpr const char* AddInInterface = "Vertlink.IDTExtensibility2";
+    // The most characters the texts of one call may hold.
+    static constexpr qsizetype MaxTextLength = 16 * 1024 * 1024;
 
     // serviceName: the bus name to take (tests take names of their own).
     TTalvikCommService(TTalvikCommControl& control, const QDBusConnection& connection,
@@ -62,6 +81,8 @@ class TTalvikCommService : public QDBusVirtualObject {
     // left registered) when the bus is not there or the name is taken.
     bool Start();
     int ObjectCount() const { return static_cast<int>(objects_.size()); }
+    // Calls taken off the bus and not yet run.
+    int QueuedCalls() const;
     // Milliseconds; applies from the next start of the wait.
     int LingerTime = 3000;
 
@@ -77,7 +98,14 @@ class TTalvikCommService : public QDBusVirtualObject {
         std::shared_ptr<TTalvikCommQorv> Object;
     };
 
+    // Posts one run of RunQueued unless one is posted already.
+    void Wake();
+    // Runs the next call that may run now, then posts itself again.
+    void RunQueued();
+    // Whether the call returns without processing events.
+    bool ReturnsAtOnce(const QDBusMessage& message) const;
     void Dispatch(const QDBusMessage& message);
+    void AddInCall(const QDBusMessage& message, TTalvikCommQorv& object);
     void FactoryCall(const QDBusMessage& message);
     void ObjectCall(const QDBusMessage& message, TTalvikCommQorv& object);
     void PropertyCall(const QDBusMessage& message, TTalvikCommQorv& object);
@@ -96,4 +124,15 @@ class TTalvikCommService : public QDBusVirtualObject {
     std::map<QString, TEntry> objects_;
     QDBusServiceWatcher* watcher_;
     QTimer linger_;
+    // Calls not yet run, by client, each in the order it came.
+    std::map<QString, std::deque<QDBusMessage>> queued_;
+    // The clients with a call running.
+    std::set<QString> running_;
+    // The client served last: the next call is taken from the one after,
+    // so a client that floods the service does not keep others waiting.
+    QString lastServed_;
+    // Calls and departures being handled (a waiting call and what runs
+    // while it waits).
+    int depth_ = 0;
+    bool wakePosted_ = false;
 };

@@ -1,6 +1,80 @@
 #include "automation_server/untTranslatorThreadWord.h"
 
+#include <algorithm>
+
+#include "engine/untTransWypTypy.h"
 #include "foundation/untCodePages.h"
+
+namespace {
+
+bool IsBlank(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\u00A0';
+}
+
+// Marks that follow a word without a blank.
+bool IsClosingMark(char16_t c) {
+    return c == u'.' || c == u',' || c == u';' || c == u':' || c == u'!' || c == u'?' || c == u')';
+}
+
+// Where in the translation an object that stood at offset in the source
+// goes: right after the translation of the source word that ended last
+// before it.
+int CutFor(const std::u16string& translation, int sourceLength, const std::vector<TWordPlace>& words, int offset) {
+    const int length = static_cast<int>(translation.size());
+    if (offset <= 0) return 0;
+    if (offset >= sourceLength) return length;
+    const TWordPlace* before = nullptr;
+    for (const TWordPlace& word : words) {
+        if (word.SourceEnd > offset || word.SourceEnd <= word.SourceStart) continue;
+        if (!before || word.SourceEnd > before->SourceEnd ||
+            (word.SourceEnd == before->SourceEnd && word.TargetEnd > before->TargetEnd))
+            before = &word;
+    }
+    int cut;
+    if (before) {
+        cut = std::clamp(before->TargetEnd, 0, length);
+    } else {
+        // No word to follow (a sentence the translator took whole): the
+        // same share of the text, at the end of a word.
+        cut = static_cast<int>(static_cast<long long>(length) * offset / sourceLength);
+        while (cut < length && !IsBlank(translation[static_cast<std::size_t>(cut)]))
+            ++cut;
+    }
+    // After the word, not after the blanks behind it.
+    while (cut > 0 && IsBlank(translation[static_cast<std::size_t>(cut - 1)]))
+        --cut;
+    return cut;
+}
+
+} // namespace
+
+std::vector<std::u16string> SplitAtInlineObjects(const std::u16string& translation, int sourceLength,
+                                                 const std::vector<TWordPlace>& words,
+                                                 const std::vector<TInlineObject>& objects) {
+    std::vector<std::u16string> pieces;
+    int from = 0;
+    for (const TInlineObject& object : objects) {
+        const int cut = std::max(from, CutFor(translation, sourceLength, words, object.Offset));
+        pieces.push_back(translation.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(cut - from)));
+        from = cut;
+    }
+    pieces.push_back(translation.substr(static_cast<std::size_t>(from)));
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        std::u16string& left = pieces[i];
+        std::u16string& right = pieces[i + 1];
+        if (objects[i].SpaceBefore && !left.empty() && !IsBlank(left.back())) {
+            if (!objects[i].SpaceAfter && !right.empty() && IsBlank(right.front())) {
+                left += right.front();
+                right.erase(0, 1);
+            } else {
+                left += u' ';
+            }
+        }
+        if (objects[i].SpaceAfter && !right.empty() && !IsBlank(right.front()) && !IsClosingMark(right.front()))
+            right.insert(0, 1, u' ');
+    }
+    return pieces;
+}
 
 int LanguageToLcid(TLanguageId language) {
     switch (language & 0x7F) {
@@ -52,6 +126,7 @@ void TTransThreadWord::InitLines() {
 }
 
 void TTransThreadWord::ReadLine() {
+    words_.clear();
     currentSentence_ = Sentences().SentencesItem(LineIndex);
     // Trailing control characters are cut off the range one at a time; the
     // text must get shorter every time, or a host that ignores the new end
@@ -70,9 +145,15 @@ void TTransThreadWord::ReadLine() {
 
 void TTransThreadWord::WriteLine() {
     currentSentence_->SetLanguageID(LanguageToLcid(TargetLang));
-    currentSentence_->SetFormattedText(OutputWideText);
+    currentSentence_->SetTranslatedText(OutputWideText, words_);
     document_->ApplicationScreenRefresh();
     RecountSentences();
+}
+
+void TTransThreadWord::WordTranslated() {
+    // The word's text has just been added to the translation.
+    if (CurrentWord)
+        words_.push_back({CurrentWord->StartPos, CurrentWord->EndPos, static_cast<int>(OutputWideText.size())});
 }
 
 void TTransThreadWord::RecountSentences() {

@@ -6,10 +6,30 @@
 // taken again so that the loop goes on with the sentence after the new text.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "automation_server/untHostObjects.h"
 #include "automation_server/untTranslatorThreadLines.h"
 #include "foundation/untLangTypes.h"
+
+// An object that stands inside a sentence without being part of its text
+// (a picture, a note mark, a field): the characters of the text read that
+// stand before it, and whether blanks stand right before and after it.
+struct TInlineObject {
+    int Offset = 0;
+    bool SpaceBefore = false;
+    bool SpaceAfter = false;
+};
+
+// The translation cut into the texts around the objects, one more than
+// there are objects: each object follows the translation of the source
+// word it followed (one before the first word stays in front, one after
+// the last word at the end), the objects keep their order and the blanks
+// they had around them.
+std::vector<std::u16string> SplitAtInlineObjects(const std::u16string& translation, int sourceLength,
+                                                 const std::vector<TWordPlace>& words,
+                                                 const std::vector<TInlineObject>& objects);
 
 // The Windows language identifier of a language (the high bit of the id is
 // ignored); 0 for a language without one.
@@ -28,6 +48,8 @@ class TTransThreadWord : public TCustomTransThreadLines {
     void InitLines() override;
     void ReadLine() override;
     void WriteLine() override;
+    // Notes where the word came from.
+    void WordTranslated() override;
 
   private:
     void RecountSentences();
@@ -37,4 +59,6 @@ class TTransThreadWord : public TCustomTransThreadLines {
     std::shared_ptr<IWordDocument> document_;
     std::shared_ptr<IWordRange> selectionRange_;
     std::shared_ptr<IWordRange> currentSentence_;
+    // The words of the sentence being translated.
+    std::vector<TWordPlace> words_;
 };

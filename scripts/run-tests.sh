@@ -7,7 +7,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-# The LibreOffice host tests lose their office connection now and then
-# (the test dies of a broken pipe, cause not found yet); a failed test gets
-# one more run, and its first failure stays in the log.
-dbus-run-session -- ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)" --repeat until-pass:2
+dbus-run-session -- ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"

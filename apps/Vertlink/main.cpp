@@ -2,6 +2,7 @@
 // through its service on the session bus.
 #include <QApplication>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #endif
 
 int main(int argc, char** argv) {
+    // A peer that has closed its end (an office pipe, a bus connection)
+    // makes a write fail, never the process end.
+    std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);

@@ -75,13 +75,20 @@ class TClient {
 
     void Send(const std::string& command) { process_.write(QByteArray::fromStdString(command + "\n")); }
     // The answer to the command sent last, "" when none came in time.
-    std::string Answer() {
-        if (!WaitUntil([this] { return process_.canReadLine(); }, 20000)) return "";
+    std::string Answer(int milliseconds = 20000) {
+        if (!WaitUntil([this] { return process_.canReadLine(); }, milliseconds)) return "";
         return process_.readLine().trimmed().toStdString();
     }
+    // An answer has come and waits to be read.
+    bool AnswerReady() { return process_.canReadLine(); }
     std::string Do(const std::string& command) {
         Send(command);
         return Answer();
+    }
+    // Ends the process at once, as a client that is killed.
+    void Kill() {
+        process_.kill();
+        process_.waitForFinished();
     }
     void Quit() {
         if (process_.state() == QProcess::NotRunning) return;

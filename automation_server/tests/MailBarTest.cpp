@@ -150,7 +150,7 @@ TEST_F(MailBar, TheMessageButtonTranslatesACopy) {
     EXPECT_EQ(message->BodyText, u"El gato.\r\nLa casa.");
     ASSERT_EQ(second_->Folder->Added.size(), 1u);
     const auto copy = second_->Folder->Added.front();
-    EXPECT_EQ(copy->SubjectText, u"Pies.\r\n");
+    EXPECT_EQ(copy->SubjectText, u"Pies.");
     EXPECT_EQ(copy->BodyText, u"Kot.\r\nDom.\r\n");
     EXPECT_EQ(copy->Displayed, std::vector<bool>{false});
     EXPECT_EQ(control_.Pair(), 9);

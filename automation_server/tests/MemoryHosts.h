@@ -35,6 +35,8 @@ class TMemoryWordDocument : public IWordDocument, public std::enable_shared_from
     // Every language set on a range, in order.
     std::vector<int> LanguageIds;
     int ScreenRefreshes = 0;
+    // The words of every translation written, in order.
+    std::vector<std::vector<TWordPlace>> WordsWritten;
     // Runs when a sentence is asked for (its index), before it is handed out.
     std::function<void(int)> OnSentence;
 
@@ -77,6 +79,10 @@ class TMemoryWordDocument : public IWordDocument, public std::enable_shared_from
         }
         std::u16string FormattedText() override { return doc_->Text.substr(Start, End_ - Start); }
         void SetFormattedText(const std::u16string& text) override { doc_->Replace(*this, text); }
+        void SetTranslatedText(const std::u16string& text, const std::vector<TWordPlace>& words) override {
+            doc_->WordsWritten.push_back(words);
+            doc_->Replace(*this, text);
+        }
         int End() override { return End_; }
         void SetEnd(int end) override { End_ = std::clamp(end, Start, static_cast<int>(doc_->Text.size())); }
         void SetLanguageID(int lcid) override { doc_->LanguageIds.push_back(lcid); }

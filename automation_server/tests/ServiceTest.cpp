@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -138,9 +141,15 @@ TEST_F(VertlinkService, TranslateByHostNumber) {
     EXPECT_GE(box.Hidden, 1);
     EXPECT_FALSE(frmPytanie().isVisible());
     EXPECT_FALSE(control_.Busy());
-    // A reference that names nothing: a job without a document.
-    EXPECT_EQ(client->Do("call Translate s:memory:none i:2 i:0"), "OK");
-    EXPECT_EQ(client->Do("call Translate s:elsewhere i:2 i:0"), "OK");
+    // A reference that names nothing, or a document of another kind than
+    // the host number says: the call fails with the wrong object's error
+    // code and no job is begun.
+    const int shown = box.Shown;
+    for (const char* call : {"call Translate s:memory:none i:2 i:0", "call Translate s:elsewhere i:2 i:0",
+                             "call Translate s:memory:doc i:3 i:0", "call Translate s:memory:doc i:5 i:1"})
+        EXPECT_EQ(client->Do(call).rfind("ERR org.freedesktop.DBus.Error.Failed error 4: ", 0), 0u) << call;
+    EXPECT_EQ(box.Shown, shown);
+    EXPECT_EQ(doc->Text, u"El perro. El gato.\r");
     // Direction 0 keeps the pair; a direction the product does not offer too.
     EXPECT_EQ(control_.Pair(), 9);
     EXPECT_EQ(client->Do("set Direction i 1"), "OK");
@@ -231,6 +240,10 @@ TEST_F(VertlinkService, TwoClients) {
     EXPECT_EQ(b->Do("call FFFinish"), "OK");
     EXPECT_TRUE(control_.Busy());
     EXPECT_EQ(control_.JobOwner(), 1u);
+    // A's stop button is none of B's business.
+    QTest::mouseClick(frmPytanie().btnTak, Qt::LeftButton);
+    EXPECT_EQ(a->Do("get FFStop"), "OK 1");
+    EXPECT_EQ(b->Do("get FFStop"), "OK 0");
     EXPECT_EQ(a->Do("call FFFinish"), "OK");
     EXPECT_FALSE(control_.Busy());
 
@@ -271,7 +284,8 @@ TEST_F(VertlinkService, AJobThatFailsLeavesTheServiceUsable) {
     EXPECT_FALSE(control_.Busy());
     EXPECT_FALSE(frmPytanie().isVisible());
     EXPECT_EQ(client->Do("call Translate s:memory:mail i:5 i:0"), "OK");
-    EXPECT_EQ(mail->SubjectText, u"Pies.\r\n");
+    // The subject stays one line; the body's lines each end with a break.
+    EXPECT_EQ(mail->SubjectText, u"Pies.");
     EXPECT_EQ(mail->BodyText, u"Kot.\r\nDom.\r\n");
 }
 
@@ -287,7 +301,7 @@ TEST_F(VertlinkService, DocumentsTheClientExportsOnTheBus) {
     ASSERT_EQ(b->Do("create"), "OK /TalvikCommQorv/2");
 
     // Another client's document is not taken.
-    EXPECT_EQ(b->Do("call Translate s:" + bus + "/Page i:1 i:0"), "OK");
+    EXPECT_EQ(b->Do("call Translate s:" + bus + "/Page i:1 i:0").rfind("ERR org.freedesktop.DBus.Error.Failed", 0), 0u);
     EXPECT_EQ(a->Do("show /Page"), "OK El perro.|<p>El gato.</p>");
 
     // A page: title and body; a frameset: its frames, not its own body.
@@ -301,13 +315,149 @@ TEST_F(VertlinkService, DocumentsTheClientExportsOnTheBus) {
 
     // A mail item: the subject, then the body.
     EXPECT_EQ(a->Do("call Translate s:" + bus + "/Mail i:5 i:0"), "OK");
-    EXPECT_EQ(a->Do("show /Mail"), "OK Pies.\\r\\n|Kot.\\r\\nDom.\\r\\n|SetSubject,SetBody");
+    EXPECT_EQ(a->Do("show /Mail"), "OK Pies.|Kot.\\r\\nDom.\\r\\n|SetSubject,SetBody");
 
-    // References that name nothing: a job without a document.
+    // References that name nothing, and a page as a mail item.
     for (const std::string& reference :
          std::vector<std::string>{bus + "/Nothing", bus, bus + "/Page/", "bus:org.example.Page/Page"})
-        EXPECT_EQ(a->Do("call Translate s:" + reference + " i:1 i:0"), "OK") << reference;
+        EXPECT_EQ(a->Do("call Translate s:" + reference + " i:1 i:0").rfind("ERR org.freedesktop.DBus.Error.Failed", 0),
+                  0u)
+            << reference;
+    EXPECT_EQ(a->Do("call Translate s:" + bus + "/Page i:5 i:0").rfind("ERR org.freedesktop.DBus.Error.Failed", 0), 0u);
     EXPECT_FALSE(control_.Busy());
+}
+
+TEST_F(VertlinkService, PipelinedCallsAreAnsweredInTheirOrder) {
+    auto client = Client();
+    ASSERT_EQ(client->Do("create"), "OK /TalvikCommQorv/1");
+    // Sent at once, not waiting: FFInit loads the dictionaries, processing
+    // events meanwhile, and the text must not be read before it is done.
+    client->Send("batch 5");
+    for (const char* command : {"set FFTextIn s El perro.", "call FFInit", "get FFTextOut", "get FFStop", "call FFFinish"})
+        client->Send(command);
+    EXPECT_EQ(client->Answer(60000), "0 OK | 1 OK | 2 OK Pies.\\r\\n | 3 OK 0 | 4 OK");
+    EXPECT_FALSE(control_.Busy());
+}
+
+TEST_F(VertlinkService, FloodsOfCallsNeverNestAndOthersAreServed) {
+    auto a = Client();
+    auto b = Client();
+    ASSERT_EQ(a->Do("create"), "OK /TalvikCommQorv/1");
+    ASSERT_EQ(b->Do("create"), "OK /TalvikCommQorv/2");
+    // Message boxes: one at a time, however many calls wait.
+    int boxes = 0;
+    int mostAtOnce = 0;
+    TModalWatch watch([&](QWidget& modal) {
+        if (!qobject_cast<QMessageBox*>(&modal)) return;
+        ++boxes;
+        int open = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            open += qobject_cast<QMessageBox*>(widget) && widget->isVisible();
+        mostAtOnce = std::max(mostAtOnce, open);
+    });
+    a->Send("flood 30 TestProc");
+    EXPECT_EQ(b->Do("get Direction"), "OK 0");
+    EXPECT_EQ(a->Answer(60000), "OK 30");
+    EXPECT_EQ(boxes, 30);
+    EXPECT_EQ(mostAtOnce, 1);
+
+    // Twenty thousand jobs begun at once: each waits for the one before.
+    QElapsedTimer timer;
+    timer.start();
+    a->Send("flood 20000 FFInit");
+    EXPECT_EQ(b->Do("get Direction"), "OK 0");
+    EXPECT_EQ(a->Answer(600000), "OK 20000");
+    std::cout << "[ TIMING ] 20000 FFInit calls sent at once: " << timer.elapsed() << " ms\n";
+    EXPECT_EQ(a->Do("call FFFinish"), "OK");
+    EXPECT_FALSE(control_.Busy());
+    EXPECT_EQ(service_->QueuedCalls(), 0);
+}
+
+TEST_F(VertlinkService, AnOversizedCallIsRefusedAndTheServiceGoesOn) {
+    auto a = Client();
+    auto b = Client();
+    ASSERT_EQ(a->Do("create"), "OK /TalvikCommQorv/1");
+    ASSERT_EQ(b->Do("create"), "OK /TalvikCommQorv/2");
+    // A text of 100 MB in one message (its way over the bus takes a while).
+    a->Send("setbig FFTextIn 100000000");
+    EXPECT_EQ(a->Answer(180000).rfind("ERR org.freedesktop.DBus.Error.LimitsExceeded", 0), 0u);
+    EXPECT_EQ(b->Do("get Direction"), "OK 0");
+    EXPECT_EQ(a->Do("set FFTextIn s El perro."), "OK");
+    EXPECT_EQ(a->Do("get FFTextOut"), "OK El perro.");
+}
+
+TEST_F(VertlinkService, APageThatNeverAnswersHoldsNoOtherClient) {
+    auto bus = std::make_shared<TBusHostProvider>(QDBusConnection::sessionBus());
+    bus->CallTimeout = 3000;
+    RegisterHostProvider(BusHostProviderName, bus);
+    auto a = Client();
+    auto b = Client();
+    ASSERT_EQ(a->Do("export stall"), "OK");
+    const std::string name = a->Do("name").substr(3);
+    ASSERT_EQ(a->Do("create"), "OK /TalvikCommQorv/1");
+    ASSERT_EQ(b->Do("create"), "OK /TalvikCommQorv/2");
+    // B asks while the page's job waits for the page.
+    QElapsedTimer timer;
+    qint64 began = -1;
+    qint64 answered = -1;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (began < 0 && control_.Busy()) {
+            b->Send("get Direction");
+            began = timer.elapsed();
+        } else if (began >= 0 && answered < 0 && b->AnswerReady()) {
+            answered = timer.elapsed();
+        }
+    });
+    probe.start(20);
+    timer.start();
+    EXPECT_EQ(a->Do("call Translate s:bus:" + name + "/Stall i:1 i:0"), "OK");
+    ASSERT_GE(began, 0);
+    // The page's failures end its job after one time limit, not one per call.
+    EXPECT_LT(timer.elapsed() - began, 5500);
+    EXPECT_EQ(b->Answer(), "OK 0");
+    EXPECT_GE(answered, 0);
+    EXPECT_LT(answered - began, 1500);
+    EXPECT_FALSE(control_.Busy());
+}
+
+TEST_F(VertlinkService, CallsWaitWhileAKilledClientsJobEnds) {
+    auto first = std::make_shared<TMemoryWordDocument>(u"El perro. El gato.");
+    auto second = std::make_shared<TMemoryWordDocument>(u"La casa.");
+    hosts_->Objects["first"] = first;
+    hosts_->Objects["second"] = second;
+    auto a = Client();
+    auto b = Client();
+    ASSERT_EQ(a->Do("create"), "OK /TalvikCommQorv/1");
+    ASSERT_EQ(b->Do("create"), "OK /TalvikCommQorv/2");
+    // A is killed while its worker works on the first sentence; B's job
+    // comes while A's winds down.
+    first->OnSentence = [&](int index) {
+        if (index != 1) return;
+        a->Kill();
+        EXPECT_TRUE(WaitUntil([&] { return control_.JobAbandoned(); }, 20000));
+        b->Send("call Translate s:memory:second i:2 i:0");
+        // B's call comes in while the worker still waits here.
+        WaitUntil([] { return false; }, 300);
+    };
+    a->Send("call Translate s:memory:first i:2 i:0");
+    EXPECT_EQ(b->Answer(), "OK");
+    EXPECT_EQ(first->Text, u"El perro. El gato.");
+    EXPECT_EQ(second->Text, u"Dom.");
+    EXPECT_FALSE(control_.Busy());
+}
+
+TEST_F(VertlinkService, TheMailClientsAddInMembers) {
+    auto mail = std::make_shared<TMemoryMailClient>();
+    auto explorer = mail->AddExplorer();
+    hosts_->Objects["mail"] = mail;
+    auto client = Client();
+    ASSERT_EQ(client->Do("create"), "OK /TalvikCommQorv/1");
+    EXPECT_EQ(client->Do("call OnConnection s:memory:mail i:0 s:"), "OK");
+    EXPECT_EQ(explorer->Bars->Named(TTalvikCommQorv::BarName).size(), 1u);
+    for (const char* call : {"call OnAddInsUpdate", "call OnStartupComplete", "call OnBeginShutdown",
+                             "call OnDisconnection i:0", "call OnConnection s:memory:none i:0 s:"})
+        EXPECT_EQ(client->Do(call), "OK") << call;
 }
 
 TEST(BusHosts, ReferenceOwners) {

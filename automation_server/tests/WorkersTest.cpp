@@ -2,6 +2,8 @@
 // Spanish analysis on the dictionaries of tests/data/automation.
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -46,6 +48,48 @@ TEST(WordWorker, SentenceThatBecomesTwoIsNotTranslatedTwiceAndParagraphMarksStay
     EXPECT_EQ(progress.Positions, (std::vector<int>{1, 3, 4, 5}));
     EXPECT_EQ(doc->LanguageIds, std::vector<int>(4, 1045));
     EXPECT_EQ(doc->ScreenRefreshes, 4);
+}
+
+TEST(WordWorker, ObjectsInsideASentenceFollowTheWordTheyFollowed) {
+    struct TCase {
+        const char* Name;
+        std::u16string Translation;
+        int SourceLength;
+        std::vector<TWordPlace> Words;
+        std::vector<TInlineObject> Objects;
+        std::vector<std::u16string> Pieces;
+    };
+    const std::vector<TCase> cases{
+        // "El perro come [picture] carne." read as "El perro come carne."
+        {"between words", u"Pies je mięso.", 20, {{3, 8, 4}, {9, 13, 7}, {14, 19, 13}}, {{14, true, true}},
+         {u"Pies je ", u" mięso."}},
+        // "Es grande[note]."
+        {"after a word", u"Jest duży.", 10, {{0, 2, 4}, {3, 9, 9}}, {{9, false, false}}, {u"Jest duży", u"."}},
+        {"in front", u"Pies.", 9, {{3, 8, 4}}, {{0, false, true}}, {u"", u" Pies."}},
+        {"at the end", u"Pies.", 9, {{3, 8, 4}}, {{9, false, false}}, {u"Pies.", u""}},
+        {"two in one place keep their order", u"Jest duży.", 10, {{0, 2, 4}, {3, 9, 9}},
+         {{9, false, false}, {9, false, false}}, {u"Jest duży", u"", u"."}},
+        // "El perro[1] grande[2]." → "Duży pies.": the second object's word
+        // now stands first, yet the objects keep their order.
+        {"words turned round", u"Duży pies.", 16, {{3, 8, 9}, {9, 15, 4}}, {{8, false, true}, {15, false, false}},
+         {u"Duży pies", u"", u"."}},
+        {"no words to follow", u"Cześć przyjaciel", 10, {}, {{3, false, false}}, {u"Cześć", u" przyjaciel"}},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(SplitAtInlineObjects(c.Translation, c.SourceLength, c.Words, c.Objects), c.Pieces) << c.Name;
+
+    // The places the translator gives: the object after "perro" goes after
+    // the translation of "perro".
+    auto doc = std::make_shared<TMemoryWordDocument>(u"El perro grande.");
+    TTransThreadWord worker;
+    worker.HostObject = doc;
+    RunToEnd(worker);
+    ASSERT_EQ(doc->WordsWritten.size(), 1u);
+    const std::vector<std::u16string> pieces = SplitAtInlineObjects(doc->Text, 16, doc->WordsWritten[0], {{8, false, true}});
+    ASSERT_EQ(pieces.size(), 2u);
+    const std::u16string dog = u"ies";
+    EXPECT_EQ(pieces[0].compare(pieces[0].size() - dog.size(), dog.size(), dog), 0)
+        << QString::fromStdU16String(doc->Text).toStdString();
 }
 
 TEST(WordWorker, SelectionOnlyAndStopKeepsWrittenSentences) {

@@ -11,7 +11,10 @@
 // The component context of the office that accepts on the pipe
 // ("soffice --accept=pipe,name=<pipe>;urp;"); throws the office's
 // exception when none answers. The pipe name is checked by the caller
-// (IsUnoPipeName).
+// (IsUnoPipeName). The connection is made once per pipe and kept for the
+// life of the process (a connection the office dropped is made again by
+// the host provider). Writes to a pipe the office has closed must not end
+// the process: a program that uses this ignores SIGPIPE from its start.
 com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext> ConnectUno(std::string_view pipe);
 
 // Text to and from the office: sal_Unicode is a UTF-16 code unit of its own

@@ -5,16 +5,29 @@
 // the pipe name is letters, digits, "_", "-" and "." only, and the
 // connection is always a pipe of this machine, never a host and port. The
 // document is the open component of the instance whose URL is the one
-// given.
+// given, also when it is written without its percent escapes
+// ("file:///tmp/my letter.odt") or as a plain path ("/tmp/my letter.odt").
+// The process keeps one connection per pipe for its life (a new one when
+// the office was restarted); the look-up runs on a thread of its own and
+// waits at most TimeLimit, serving the window thread's events meanwhile.
 //
 // What the reference gives, by the kind of document:
 // - a text document (Writer): the word-processor document; its sentences
-//   are Writer's own (the sentence cursor), without the paragraph end, so
-//   a paragraph mark is never part of what is replaced; a sentence's
-//   language is its character locale;
+//   are Writer's own (the sentence cursor) in every paragraph of the body,
+//   table cells included, walked once when they are first counted, without
+//   the paragraph end, so a paragraph mark is never part of what is
+//   replaced; a selection has every sentence it touches. The text read of
+//   a sentence leaves out what stands in it as an object (a picture, a
+//   footnote mark, a field, a bookmark, a comment); only the text between
+//   the objects is replaced, each object keeps its place after the
+//   translation of the word it followed, and a sentence with something a
+//   new text would lose (a tracked change, ruby, a field holding text of
+//   its own) is left as it is. A sentence's language is its character
+//   locale, given to its new text;
 // - a spreadsheet (Calc): the spreadsheet's application; the active sheet
-//   is the view's, its used range Calc's used area, a cell's kind its
-//   content type (of a formula, the type of its result);
+//   is the view's, its used range Calc's used area, the selection the
+//   selected cells within the used area, a cell's kind its content type (of
+//   a formula, the type of its result);
 // - a presentation (Impress): the presentation program's application;
 //   the slides are the draw pages, the selected slide range the page the
 //   view shows, a shape has a text frame when it holds text and is no
@@ -32,8 +45,13 @@ constexpr const char* UnoHostProviderName = "uno";
 class TUnoHostProvider : public THostProvider {
   public:
     // name: "<pipe name>:<document URL>"; nullptr when the name is not
-    // well formed, no office answers on the pipe or it has no such document.
+    // well formed, no office listens on the pipe or it has no such
+    // document. Throws std::runtime_error when the office has not answered
+    // within TimeLimit.
     THostRef Resolve(std::string_view name) override;
+
+    // Milliseconds.
+    int TimeLimit = 30000;
 };
 
 bool IsUnoPipeName(std::string_view pipe);

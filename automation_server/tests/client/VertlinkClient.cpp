@@ -11,18 +11,26 @@
 //   set NAME i N | s TEXT   Properties.Set
 //   call METHOD [i:N|s:TEXT]...
 //   quit                    ends the process without releasing anything
+//   batch N                 the next N lines are commands sent at once, not
+//                           waiting for answers; then one line of the answers
+//                           in the order they came, "<index> <answer>" each,
+//                           joined by " | "
+//   flood N METHOD          N calls of the method without arguments sent at
+//                           once; "OK <answers that were no error>"
+//   setbig NAME N           Properties.Set of a text of N letters
 //
 // It also exports host documents of its own, as the browser integration
 // and a mail client do, and serves their calls while it waits for an
 // answer of the service:
 //   name                    its unique bus name
-//   export page|frames|mail a fixed document (see Export)
+//   export page|frames|mail|stall  a fixed document (see Export)
 //   show PATH               "title|body" of a page, "subject|body|calls" of a mail item
 //   calls                   every call that changed a document, in order: "PATH MEMBER,..."
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
@@ -31,7 +39,9 @@
 
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +49,7 @@ const QString Factory = QStringLiteral("/TalvikCommQorv");
 const QString FactoryInterface = QStringLiteral("Vertlink.ClassFactory");
 const QString ObjectInterface = QStringLiteral("Vertlink.ITalvikCommQorv");
 const QString Properties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString AddInInterface = QStringLiteral("Vertlink.IDTExtensibility2");
 // Translate answers when its job has ended.
 constexpr int CallTimeout = 10 * 60 * 1000;
 
@@ -90,6 +101,8 @@ struct TNode {
     QStringList Embedded;
     // The calls that changed the object, in order.
     QStringList Calls;
+    // Calls to the object are never answered.
+    bool Silent = false;
 };
 
 const QString DocumentInterface = QStringLiteral("Vertlink.Host.HtmlDocument");
@@ -108,7 +121,8 @@ class THostDocuments : public QDBusVirtualObject {
         Nodes[path + QStringLiteral("/Body")] = TNode{ElementInterface, {}, tag, inner, {}, {}, {}, {}, {}, {}};
     }
     // Fixed documents: "page" /Page without frames; "frames" /Frames, a
-    // frameset of the frames /Frames/One and /Frames/Two; "mail" /Mail.
+    // frameset of the frames /Frames/One and /Frames/Two; "mail" /Mail;
+    // "stall" /Stall, a page none of whose calls is ever answered.
     bool Export(const QString& what) {
         if (what == QLatin1String("page")) {
             AddPage(QStringLiteral("/Page"), QStringLiteral("El perro."), QStringLiteral("<body>"),
@@ -122,6 +136,11 @@ class THostDocuments : public QDBusVirtualObject {
                 Nodes[frames[i]] = TNode{BrowserInterface, {}, {}, {}, {}, {}, {}, frames[i] + QStringLiteral("/Doc"), {}, {}};
                 AddPage(frames[i] + QStringLiteral("/Doc"), QString(), QStringLiteral("<body>"), inner[i]);
             }
+        } else if (what == QLatin1String("stall")) {
+            AddPage(QStringLiteral("/Stall"), QStringLiteral("El perro."), QStringLiteral("<body>"),
+                    QStringLiteral("<p>El gato.</p>"));
+            Nodes[QStringLiteral("/Stall")].Silent = true;
+            Nodes[QStringLiteral("/Stall/Body")].Silent = true;
         } else if (what == QLatin1String("mail")) {
             Nodes[QStringLiteral("/Mail")] = TNode{MailInterface, {}, {}, {}, QStringLiteral("El perro."),
                                                    QStringLiteral("El gato.\r\nLa casa."), {}, {}, {}, {}};
@@ -149,6 +168,8 @@ class THostDocuments : public QDBusVirtualObject {
         const auto it = Nodes.find(message.path());
         if (it == Nodes.end() || message.interface() != it->second.Interface) return false;
         TNode& n = it->second;
+        // Taken, and left without an answer.
+        if (n.Silent) return true;
         const QString member = message.member();
         const QVariantList args = message.arguments();
         const QString text = args.isEmpty() ? QString() : args.first().toString();
@@ -181,6 +202,58 @@ class THostDocuments : public QDBusVirtualObject {
         return true;
     }
 };
+
+// The call a command makes; false for a command that is no call.
+bool MakeCall(const QString& service, const QString& command, QString& current, QDBusMessage& call) {
+    const QString verb = command.section(QLatin1Char(' '), 0, 0);
+    const QString rest = command.section(QLatin1Char(' '), 1);
+    if (verb == QLatin1String("create")) {
+        call = QDBusMessage::createMethodCall(service, Factory, FactoryInterface, QStringLiteral("CreateInstance"));
+    } else if (verb == QLatin1String("release")) {
+        call = QDBusMessage::createMethodCall(service, Factory, FactoryInterface, QStringLiteral("Release"));
+        call << QVariant::fromValue(QDBusObjectPath(rest.isEmpty() ? current : rest));
+    } else if (verb == QLatin1String("get")) {
+        call = QDBusMessage::createMethodCall(service, current, Properties, QStringLiteral("Get"));
+        call << ObjectInterface << rest;
+    } else if (verb == QLatin1String("set")) {
+        const QString name = rest.section(QLatin1Char(' '), 0, 0);
+        const QString type = rest.section(QLatin1Char(' '), 1, 1);
+        const QString value = rest.section(QLatin1Char(' '), 2);
+        call = QDBusMessage::createMethodCall(service, current, Properties, QStringLiteral("Set"));
+        call << ObjectInterface << name
+             << QVariant::fromValue(QDBusVariant(type == QLatin1String("i") ? QVariant(value.toInt())
+                                                                            : QVariant(Unescape(value))));
+    } else if (verb == QLatin1String("setbig")) {
+        const QString name = rest.section(QLatin1Char(' '), 0, 0);
+        const qsizetype size = rest.section(QLatin1Char(' '), 1, 1).toLongLong();
+        call = QDBusMessage::createMethodCall(service, current, Properties, QStringLiteral("Set"));
+        call << ObjectInterface << name << QVariant::fromValue(QDBusVariant(QString(size, QLatin1Char('a'))));
+    } else if (verb == QLatin1String("call")) {
+        const QStringList parts = rest.split(QLatin1Char(' '));
+        const QString method = parts.value(0);
+        // The add-in members live on an interface of their own.
+        call = QDBusMessage::createMethodCall(service, current,
+                                              method.startsWith(QLatin1String("On")) ? AddInInterface : ObjectInterface,
+                                              method);
+        for (int i = 1; i < parts.size(); ++i)
+            call << Argument(parts[i]);
+        // The add-in members end with their array of custom values.
+        if (method.startsWith(QLatin1String("On"))) call << QVariant::fromValue(QVariantList());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The answer line of a reply.
+std::string AnswerOf(const QDBusMessage& reply, bool create, QString& current) {
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        return "ERR " + reply.errorName().toStdString() + ' ' + Escape(reply.errorMessage()).toStdString();
+    QString shown;
+    if (!reply.arguments().isEmpty()) shown = Show(reply.arguments().first());
+    if (create) current = shown;
+    return "OK" + std::string(shown.isEmpty() ? "" : " ") + shown.toStdString();
+}
 
 } // namespace
 
@@ -218,30 +291,42 @@ int main(int argc, char** argv) {
             current = rest;
             std::cout << "OK" << std::endl;
             continue;
-        } else if (verb == QLatin1String("create")) {
-            call = QDBusMessage::createMethodCall(service, Factory, FactoryInterface,
-                                                  QStringLiteral("CreateInstance"));
-        } else if (verb == QLatin1String("release")) {
-            call =
-                QDBusMessage::createMethodCall(service, Factory, FactoryInterface, QStringLiteral("Release"));
-            call << QVariant::fromValue(QDBusObjectPath(rest.isEmpty() ? current : rest));
-        } else if (verb == QLatin1String("get")) {
-            call = QDBusMessage::createMethodCall(service, current, Properties, QStringLiteral("Get"));
-            call << ObjectInterface << rest;
-        } else if (verb == QLatin1String("set")) {
-            const QString name = rest.section(QLatin1Char(' '), 0, 0);
-            const QString type = rest.section(QLatin1Char(' '), 1, 1);
-            const QString value = rest.section(QLatin1Char(' '), 2);
-            call = QDBusMessage::createMethodCall(service, current, Properties, QStringLiteral("Set"));
-            call << ObjectInterface << name
-                 << QVariant::fromValue(QDBusVariant(type == QLatin1String("i") ? QVariant(value.toInt())
-                                                                                : QVariant(Unescape(value))));
-        } else if (verb == QLatin1String("call")) {
-            const QStringList parts = rest.split(QLatin1Char(' '));
-            call = QDBusMessage::createMethodCall(service, current, ObjectInterface, parts.value(0));
-            for (int i = 1; i < parts.size(); ++i)
-                call << Argument(parts[i]);
-        } else {
+        } else if (verb == QLatin1String("batch") || verb == QLatin1String("flood")) {
+            const bool batch = verb == QLatin1String("batch");
+            const int count = rest.section(QLatin1Char(' '), 0, 0).toInt();
+            std::vector<QDBusPendingCall> calls;
+            for (int i = 0; i < count; ++i) {
+                QString each = QStringLiteral("call ") + rest.section(QLatin1Char(' '), 1);
+                if (batch) {
+                    std::string next;
+                    std::getline(std::cin, next);
+                    each = QString::fromUtf8(next);
+                }
+                QDBusMessage message;
+                if (!MakeCall(service, each, current, message)) break;
+                calls.push_back(bus.asyncCall(message, CallTimeout));
+            }
+            // Answers as they come, with the events served meanwhile.
+            std::string answers;
+            int ok = 0;
+            std::size_t left = calls.size();
+            std::vector<std::unique_ptr<QDBusPendingCallWatcher>> watchers;
+            for (std::size_t i = 0; i < calls.size(); ++i) {
+                watchers.push_back(std::make_unique<QDBusPendingCallWatcher>(calls[i]));
+                QObject::connect(watchers.back().get(), &QDBusPendingCallWatcher::finished, [&, i] {
+                    --left;
+                    const QDBusMessage reply = calls[i].reply();
+                    ok += reply.type() != QDBusMessage::ErrorMessage;
+                    if (batch)
+                        answers += (answers.empty() ? "" : " | ") + std::to_string(i) + ' ' +
+                                   AnswerOf(reply, false, current);
+                });
+            }
+            while (left > 0)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            std::cout << (batch ? answers : "OK " + std::to_string(ok)) << std::endl;
+            continue;
+        } else if (!MakeCall(service, command, current, call)) {
             std::cout << "ERR unknown-command " << line << std::endl;
             continue;
         }
@@ -252,16 +337,7 @@ int main(int argc, char** argv) {
         QEventLoop loop;
         QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
         if (!pending.isFinished()) loop.exec();
-        const QDBusMessage reply = pending.reply();
-        if (reply.type() == QDBusMessage::ErrorMessage) {
-            std::cout << "ERR " << reply.errorName().toStdString() << ' '
-                      << Escape(reply.errorMessage()).toStdString() << std::endl;
-            continue;
-        }
-        QString shown;
-        if (!reply.arguments().isEmpty()) shown = Show(reply.arguments().first());
-        if (verb == QLatin1String("create")) current = shown;
-        std::cout << "OK" << (shown.isEmpty() ? "" : " ") << shown.toStdString() << std::endl;
+        std::cout << AnswerOf(pending.reply(), verb == QLatin1String("create"), current) << std::endl;
     }
     return 0;
 }
