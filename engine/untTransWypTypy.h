@@ -1163,4 +1163,6 @@ class TWypowiedzenia {
     std::unique_lock<std::recursive_mutex> subSetLock_;
     std::vector<std::unique_ptr<TCustomWypowiedzenie>> items_;
     TCustomWypowiedzenie* current_ = nullptr;
+    // The index current_ had when it became current (PreviousOf checks it).
+    size_t currentIndex_ = 0;
 };

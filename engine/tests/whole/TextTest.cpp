@@ -39,4 +39,37 @@ TEST_F(WholeText, ANumberEndingTheSentenceKeepsItsStop) {
     EXPECT_EQ(polish.Translate("Mam 3."), "Tengo 3.");
 }
 
+// Words that fall silent (an article, a pronoun moved into the verb) leave
+// one blank between the words written and none before the stop.
+TEST_F(WholeText, SilentWordsLeaveOneBlank) {
+    for (const char* source : {"Sé que él dice la verdad.", "Veo la casa .", "Salgo de la escuela ."}) {
+        const std::string out = spanish.Translate(source);
+        EXPECT_EQ(out.find("  "), std::string::npos) << source << " -> " << out;
+        EXPECT_EQ(out.find(" ."), std::string::npos) << source << " -> " << out;
+    }
+}
+
+// A user's entry is generated like one of the main dictionary: its grammar
+// code never reaches the text.
+TEST_F(WholeText, AUserMeaningIsGeneratedWithoutItsCode) {
+    const std::string out = spanish.Translate("Veo el zorro.");
+    EXPECT_EQ(out.find('*'), std::string::npos) << out;
+    EXPECT_NE(out.find("lis"), std::string::npos) << out;
+}
+
+// A capitalised word found only through the relaxed look-up: the key that
+// differs in letter case comes before one that differs in accents.
+TEST_F(WholeText, LetterCaseComesBeforeAccents) {
+    const std::string out = spanish.Translate("Se lava.");
+    EXPECT_EQ(out, "Myje się.");
+}
+
+// A capitalised word that is no common word is a name of the names
+// dictionary, and a Polish one also in its case forms.
+TEST_F(WholeText, NamesAreFoundAndDeclined) {
+    EXPECT_NE(spanish.Translate("Veo a Juan.").find("Jan"), std::string::npos);
+    const std::string varsovia = polish.Translate("Mieszkam w Warszawie.");
+    EXPECT_NE(varsovia.find("Varsovia"), std::string::npos) << varsovia;
+}
+
 } // namespace
