@@ -12,6 +12,7 @@
 #include "dictionary_window/untSUWspolne.h"
 #include "engine/untTransThreadHTML.h"
 #include "foundation/untHTMLProcess.h"
+#include "foundation/untLiteral.h"
 #include "platform/core/FileIO.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTransUstawieniaQt.h"

@@ -134,6 +134,7 @@ TEST(Word, TextsAndTheirTests) {
     EXPECT_EQ(w.Text, "casa");
     w.SetText(std::string_view(w.Text).substr(1));
     EXPECT_EQ(w.Text, "asa");
+    w.SetText("casas");
 
     EXPECT_TRUE(w.TextIs("casas", false, false));
     EXPECT_TRUE(w.TextInList("<CASAS><x>", true, false));

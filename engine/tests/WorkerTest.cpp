@@ -285,16 +285,18 @@ TEST(Worker, ManyUtterancesCostTheirLength) {
         for (int run = 0; run < 2; ++run) {
             TTestWorker worker(LangSpanish, LangPolish);
             worker.CallWordHook = false;
-            worker.Utterances.assign(static_cast<size_t>(count), {"palabra"});
+            // Long words: the output grows fast while the utterances stay few.
+            worker.Utterances.assign(static_cast<size_t>(count), {std::string(200, 'x')});
             const auto start = std::chrono::steady_clock::now();
             RunWorker(worker);
             best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             EXPECT_EQ(worker.OutputText.size(), worker.OutputWideText.size());
-            EXPECT_EQ(worker.OutputText.substr(0, 16), "Palabra Palabra ");
+            EXPECT_EQ(worker.OutputText.size(), 201u * static_cast<size_t>(count));
         }
         return best;
     };
-    const double small = seconds(6000);
-    const double large = seconds(24000);
-    EXPECT_LT(large, 10 * small + 0.05) << small << " s, then " << large << " s";
+    // Eight times the utterances: eight times the time, not sixty-four.
+    const double small = seconds(300);
+    const double large = seconds(2400);
+    EXPECT_LT(large, 20 * small + 0.05) << small << " s, then " << large << " s";
 }

@@ -1,5 +1,5 @@
-// Time in proportion to the text: a text four times as long takes about
-// four times as long, never sixteen. Each figure is the best of two runs,
+// Time in proportion to the text: a text eight times as long takes about
+// eight times as long, never sixty-four. Each figure is the best of two runs,
 // so a loaded machine does not decide the outcome.
 #include <algorithm>
 #include <chrono>
@@ -27,12 +27,14 @@ double Seconds(const TOpenSet& set, const std::string& text) {
     return best;
 }
 
-// Four times the text may cost at most ten times the time (plus a little
-// for the clock's grain); a cost that grows with the square gives sixteen.
-void ExpectLinear(const TOpenSet& set, const std::string& piece, int n, const char* what) {
-    const double small = Seconds(set, Repeated(piece, n));
-    const double large = Seconds(set, Repeated(piece, 4 * n));
-    EXPECT_LT(large, 10 * small + 0.05) << what << ": " << small << " s, then " << large << " s";
+// Eight times the text may cost at most twenty times the time (plus a
+// little for the clock's grain); a cost that grows with the square gives
+// sixty-four.
+void ExpectLinear(const TOpenSet& set, const std::string& piece, int n, const char* what,
+                  const std::string& prefix = "") {
+    const double small = Seconds(set, prefix + Repeated(piece, n));
+    const double large = Seconds(set, prefix + Repeated(piece, 8 * n));
+    EXPECT_LT(large, 20 * small + 0.05) << what << ": " << small << " s, then " << large << " s";
 }
 
 class WholeTime : public ::testing::Test {
@@ -41,17 +43,17 @@ class WholeTime : public ::testing::Test {
     TOpenSet polish{LangPolish, LangSpanish, engine_test::TranslationDictionaryFolder()};
 };
 
-TEST_F(WholeTime, ManyShortUtterances) { ExpectLinear(spanish, "-- a ", 800, "short utterances"); }
+TEST_F(WholeTime, ManyShortUtterances) { ExpectLinear(spanish, "-- a ", 300, "short utterances"); }
 
 TEST_F(WholeTime, OneLongUtterance) {
-    ExpectLinear(spanish, "CASA ", 400, "Spanish words without punctuation");
-    ExpectLinear(polish, "dom ", 400, "Polish words without punctuation");
+    ExpectLinear(spanish, "CASA ", 200, "Spanish words without punctuation");
+    ExpectLinear(polish, "dom ", 200, "Polish words without punctuation");
 }
 
 TEST_F(WholeTime, RunsOfDotsAndApostrophes) {
-    ExpectLinear(spanish, ".", 2000, "dots after a word");
-    ExpectLinear(spanish, "'", 2000, "apostrophes");
-    ExpectLinear(spanish, "l'", 1000, "elisions");
+    ExpectLinear(spanish, ".", 1000, "dots after a word", "casa");
+    ExpectLinear(spanish, "'", 1000, "apostrophes", "casa ");
+    ExpectLinear(spanish, "l'", 500, "elisions", "casa ");
     // A run far longer than the stack would hold calls for.
     const std::string out = spanish.Translate("casa" + Repeated("'", 100000) + " y " + Repeated("l'", 20000));
     EXPECT_FALSE(out.empty());
