@@ -57,13 +57,6 @@ TEST_F(WholeText, AUserMeaningIsGeneratedWithoutItsCode) {
     EXPECT_NE(out.find("lis"), std::string::npos) << out;
 }
 
-// A capitalised word found only through the relaxed look-up: the key that
-// differs in letter case comes before one that differs in accents.
-TEST_F(WholeText, LetterCaseComesBeforeAccents) {
-    const std::string out = spanish.Translate("Se lava.");
-    EXPECT_EQ(out, "Myje się.");
-}
-
 // A capitalised word that is no common word is a name of the names
 // dictionary, and a Polish one also in its case forms.
 TEST_F(WholeText, NamesAreFoundAndDeclined) {

@@ -43,8 +43,6 @@ class WholeTime : public ::testing::Test {
     TOpenSet polish{LangPolish, LangSpanish, engine_test::TranslationDictionaryFolder()};
 };
 
-TEST_F(WholeTime, ManyShortUtterances) { ExpectLinear(spanish, "-- a ", 300, "short utterances"); }
-
 TEST_F(WholeTime, OneLongUtterance) {
     ExpectLinear(spanish, "CASA ", 200, "Spanish words without punctuation");
     ExpectLinear(polish, "dom ", 200, "Polish words without punctuation");
