@@ -1,6 +1,7 @@
 // The predicates and searches through which the rule steps, the collocation
 // matcher and the target rules read an utterance, and the look-up of a word
 // again under a numbered homonym.
+#include <cstdlib>
 #include <string>
 
 #include "dictionaries/untGenXFunkcje.h"
@@ -359,8 +360,12 @@ int TCustomWypowiedzenie::FindGroup(int i, TGroupKindSet kinds, TGroupTypeSet ty
     if (skipOwnGroup && InGroup(i)) j = backwards ? GroupOf(i).First - 1 : GroupOf(i).Last + 1;
     int found = -1;
     // Within the clause the walk ends where the clause ends: whatever it
-    // met beyond would be refused below.
-    while (IsWordIndex(j) && (!withinClause || (j >= low && j <= high))) {
+    // met beyond would be refused below. Beyond the clause it goes at most
+    // as far as two clauses reach (ClauseBounds): a list of thousands of
+    // words without the group asked for costs no walk through all of it
+    // from every word.
+    constexpr int GroupWalkReach = 400;
+    while (IsWordIndex(j) && (!withinClause || (j >= low && j <= high)) && std::abs(j - i) <= GroupWalkReach) {
         if (!InGroup(j)) {
             j += StepOf(direction);
             continue;

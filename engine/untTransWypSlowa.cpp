@@ -220,8 +220,14 @@ int TCustomWypSlowa::AddGroup(int i, int kind) {
     g->OnTypeChange = [this](TCustomWypGrupa& changed) {
         if (OnGroupChange) OnGroupChange(*this, changed.IndexInList(), changed.First);
     };
-    size_t at = 0;
-    while (at < groups_.size() && groups_[at]->First < i) ++at;
+    // The list is in the order of the groups' first words; a group made
+    // after all the others (as the passes make them, left to right) is
+    // appended without a walk through the list.
+    size_t at = groups_.size();
+    if (!groups_.empty() && groups_.back()->First >= i) {
+        at = 0;
+        while (at < groups_.size() && groups_[at]->First < i) ++at;
+    }
     groups_.insert(groups_.begin() + static_cast<std::ptrdiff_t>(at), std::move(group));
     words_[static_cast<size_t>(i)]->SetGroup(*g);
     return static_cast<int>(at);
