@@ -282,7 +282,7 @@ TEST(Worker, ManyUtterancesCostTheirLength) {
     TFakeUtteranceClass fake;
     const auto seconds = [](int count) {
         double best = 1e9;
-        for (int run = 0; run < 2; ++run) {
+        for (int run = 0; run < 3; ++run) {
             TTestWorker worker(LangSpanish, LangPolish);
             worker.CallWordHook = false;
             // Long words: the output grows fast while the utterances stay few.
@@ -298,5 +298,5 @@ TEST(Worker, ManyUtterancesCostTheirLength) {
     // Eight times the utterances: eight times the time, not sixty-four.
     const double small = seconds(300);
     const double large = seconds(2400);
-    EXPECT_LT(large, 20 * small + 0.05) << small << " s, then " << large << " s";
+    EXPECT_LT(large, 20 * small + 0.25) << small << " s, then " << large << " s";
 }

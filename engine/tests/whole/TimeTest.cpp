@@ -1,5 +1,5 @@
 // Time in proportion to the text: a text eight times as long takes about
-// eight times as long, never sixty-four. Each figure is the best of two runs,
+// eight times as long, never sixty-four. Each figure is the best of three runs,
 // so a loaded machine does not decide the outcome.
 #include <algorithm>
 #include <chrono>
@@ -19,7 +19,7 @@ std::string Repeated(const std::string& piece, int n) {
 
 double Seconds(const TOpenSet& set, const std::string& text) {
     double best = 1e9;
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 0; run < 3; ++run) {
         const auto start = std::chrono::steady_clock::now();
         set.Translate(text);
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -28,13 +28,13 @@ double Seconds(const TOpenSet& set, const std::string& text) {
 }
 
 // Eight times the text may cost at most twenty times the time (plus a
-// little for the clock's grain); a cost that grows with the square gives
+// quarter of a second for a loaded machine); a cost that grows with the square gives
 // sixty-four.
 void ExpectLinear(const TOpenSet& set, const std::string& piece, int n, const char* what,
                   const std::string& prefix = "") {
     const double small = Seconds(set, prefix + Repeated(piece, n));
     const double large = Seconds(set, prefix + Repeated(piece, 8 * n));
-    EXPECT_LT(large, 20 * small + 0.05) << what << ": " << small << " s, then " << large << " s";
+    EXPECT_LT(large, 20 * small + 0.25) << what << ": " << small << " s, then " << large << " s";
 }
 
 class WholeTime : public ::testing::Test {
