@@ -340,13 +340,16 @@ std::vector<std::string> BlankSeparated(const std::string& text) {
 void TTransThreadHTML::WordTranslated() {
     if (ContextWords == nullptr || CurrentWord == nullptr || AppendedUtterance == nullptr) return;
     TCustomWypSlowo& word = *CurrentWord;
-    const std::string translation = TrimBlanks(word.ChosenOutput());
+    // What the page shows: the cached output, as the target rules left it
+    // (a contraction or a changed preposition), not the chosen candidate
+    // generated anew.
+    const std::string translation = TrimBlanks(word.OutputText);
     if (!word.FixedDone || translation.empty()) return;
     TCustomWypSlowa& words = AppendedUtterance->WordList();
     // The nearest output of another word on each side that is neither empty nor ",".
     const auto neighbour = [&words](int from, int step, bool last) {
         for (int k = from; words.IsWordIndex(k); k += step) {
-            const std::vector<std::string> parts = BlankSeparated(TrimBlanks(words.GetWord(k).ChosenOutput()));
+            const std::vector<std::string> parts = BlankSeparated(TrimBlanks(words.GetWord(k).OutputText));
             if (parts.empty() || (parts.size() == 1 && parts[0] == ",")) continue;
             return AnsiToWideLang(last ? parts.back() : parts.front(), words.GetWord(k).OutputLang);
         }

@@ -114,7 +114,11 @@ int TCustomWypSlowa::FollowGroupChain(int wordIndex, int kind, int groupFeature,
         const TGroupKindSet kinds = TGroupKindSet::Of({kind});
         const TSearchDirection direction = fromFirst ? TSearchDirection::Backward : TSearchDirection::Forward;
         int current = start;
-        while (GetWord(current).GetGroup().HasFeature(feature)) {
+        // A chain of linked groups longer than a clause reaches (ClauseBounds)
+        // is a list, not a sentence: the walk stops there, so that following
+        // it from every word costs no walk through all of the list.
+        constexpr int ChainReach = 200;
+        for (int hops = 0; hops < ChainReach && GetWord(current).GetGroup().HasFeature(feature); ++hops) {
             int from = current;
             int found = -1;
             for (int s = 0; s < stepCount; ++s) {
@@ -217,12 +221,16 @@ void TCustomWypSlowa::FindControllers(int wordIndex, int& headIndex, int& gender
     };
     int j = wordIndex;
     if (w.GetGroup().HasFeature(41)) j = Utterance.ClauseFirst(wordIndex) - 1;
-    while (IsWordIndex(j) && !subjectLike(j) && !(nominalStop && nominal(j))) {
+    // The walk stays in the clause, as far as the clause searches reach
+    // (ClauseBounds): a list of words without a clause start costs no
+    // walk through all of it for every word.
+    constexpr int ClauseReach = 200;
+    for (int steps = 0; IsWordIndex(j) && !subjectLike(j) && !(nominalStop && nominal(j)); ++steps) {
         if (forward) {
-            if (GetWord(j + 1).HasFeature(49)) break;
+            if (GetWord(j + 1).HasFeature(49) || steps >= ClauseReach) break;
             ++j;
         } else {
-            if (GetWord(j).HasFeature(49)) break;
+            if (GetWord(j).HasFeature(49) || steps >= ClauseReach) break;
             --j;
         }
     }

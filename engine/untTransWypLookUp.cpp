@@ -19,6 +19,7 @@
 #include "engine/untTransWypTypy.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untNumbers.h"
+#include "morphology/untFormyPolskie.h"
 #include "morphology/untOdmianaZnaczen.h"
 #include "settings/untFindOptions.h"
 #include "settings/untTransUstawienia.h"
@@ -64,6 +65,37 @@ int UserEntryOfReference(TTransSlownikGlowny& userView, const std::string& headw
     return -1;
 }
 
+int FindDeclinedName(TTransSlownikGlowny& names, std::string_view form) {
+    if (form.size() < 3 || names.Count() == 0 || !IsLangUpper(static_cast<std::uint8_t>(form[0]), LangPolish))
+        return -1;
+    const auto folded = [](std::string_view s) { return PlLowerCase(FoldDiacritics(s, LangPolish, false, false, false)); };
+    const std::string foldedForm = folded(form);
+    // The stem keeps all but the last three letters (at least one): the
+    // endings and the vowel that alternates before them ("Kraków",
+    // "Krakowa") lie beyond it.
+    const std::size_t stem = form.size() > 4 ? form.size() - 3 : 1;
+    const std::string foldedStem = foldedForm.substr(0, stem);
+    TZnajdzOpcje o;
+    InitFindOptionsAt(form.substr(0, 1), false, o);
+    names.Find(o);
+    // Names are few; those of the form's first letter are read in order.
+    constexpr int MaxNamesRead = 2000;
+    for (int i = std::max(o.Index, 0), read = 0; i < names.Count() && read < MaxNamesRead; ++i, ++read) {
+        const std::string key = names.EntryKey(i);
+        if (key.empty() || key[0] != form[0]) {
+            if (read > 0) break;
+            continue;
+        }
+        if (key.size() + 3 < form.size() || key.size() > form.size() + 2) continue;
+        if (folded(key).compare(0, stem, foldedStem) != 0 || key == form) continue;
+        // Masculine inanimate, feminine and masculine personal declensions.
+        for (const char* code : {" *1", " *2", " *0"})
+            for (int caseNo = 2; caseNo <= 7; ++caseNo)
+                if (GeneratePolishFormSimple(key + code, caseNo, 1, 1, 0, 3, 0, 0) == form) return i;
+    }
+    return -1;
+}
+
 void CodesFromFirstSubRecord(TZnaczenie& r, TLanguageId lang, bool unknownAs13) {
     const TTransSlownikPodrekord* first = r.Entry.SubRecords.Get(0);
     const std::string code = first ? first->Code : std::string();
@@ -83,22 +115,24 @@ TZnajdzOpcje TCustomWypSlowo::MakeLookUpOptions(std::string_view form, bool rela
     return options;
 }
 
-bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPreparation) {
-    if (Dictionaries == nullptr) return Readings.Count() > 0;
-    // The form may be this word's own Text, which the spelling found replaces.
-    const std::string form(formText);
-    TPodZestawSlownikow& d = *Dictionaries;
-    // Every step starts from the same options (the settings are read once).
-    const TZnajdzOpcje start = MakeLookUpOptions(form, relaxed);
-    bool spellingTaken = false;
+namespace {
+
+// Steps 1 to 4 of a look-up with the options start; with names, step 5: the
+// names dictionary for the form itself. spellingTaken: a relaxed look-up
+// takes the spelling found once, before its first reading.
+void LookUpSteps(TCustomWypSlowo& w, const std::string& form, const TZnajdzOpcje& start, bool relaxed, bool names,
+                 bool& spellingTaken) {
+    TPodZestawSlownikow& d = *w.Dictionaries;
+    const TLanguageId SourceLang = w.SourceLang;
+    const TLanguageId TargetLang = w.TargetLang;
+    TZnaczenia& Readings = w.Readings;
     const auto append = [&](const TZnajdzOpcje& matched) -> TZnaczenie& {
         if (relaxed && !spellingTaken) {
-            TakeFoundSpelling(matched);
+            w.TakeFoundSpelling(matched);
             spellingTaken = true;
         }
         return Readings.Get(Readings.Add());
     };
-
     // A reading of the entry at index of a view, copied under the view's
     // guard (which the caller holds).
     const auto take = [&](TTransSlownikGlowny& view, const TZnajdzOpcje& matched, const std::string& lemma,
@@ -196,7 +230,7 @@ bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPre
                 break;
             }
         }
-        if (Readings.Count() > 0) ApplySearchOptions(found);
+        if (Readings.Count() > 0) w.ApplySearchOptions(found);
     }
 
     // 4. The main dictionary for the form itself, only when nothing else
@@ -210,6 +244,50 @@ bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPre
                 // A main entry without a usable code is taken for an adverb.
                 r.WordClass = PosAdverb;
                 r.PosCode = DefaultGrammarNumber(PosAdverb, SourceLang, false);
+            }
+        }
+    }
+
+
+    // 5. The names dictionary for the form itself: a capitalised word that
+    // is no common word may be a name.
+    if (names && Readings.Count() == 0 && !form.empty() && IsLangUpper(static_cast<std::uint8_t>(form[0]), SourceLang))
+        if (TZnaczenie* r = lookUpIn(d.NamesView, true)) CodesFromFirstSubRecord(*r, SourceLang, false);
+}
+
+} // namespace
+
+bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPreparation) {
+    if (Dictionaries == nullptr) return Readings.Count() > 0;
+    // The form may be this word's own Text, which the spelling found replaces.
+    const std::string form(formText);
+    // Every step starts from the same options (the settings are read once).
+    const TZnajdzOpcje start = MakeLookUpOptions(form, relaxed);
+    bool spellingTaken = false;
+    const int before = Readings.Count();
+    constexpr std::uint16_t accents = FindOptCapitalsWithoutAccents | FindOptIgnoreAccents;
+    if (!relaxed || (start.LangOptions & accents) == 0) {
+        LookUpSteps(*this, form, start, relaxed, relaxed, spellingTaken);
+    } else {
+        // A key that differs from the form only in letter case comes first
+        // ("Se" is "se", not "sé"), then a name; accents are folded only
+        // when nothing else matches, and then never make a capitalised word
+        // inside a sentence a verb form.
+        TZnajdzOpcje caseOnly = start;
+        caseOnly.LangOptions = static_cast<std::uint16_t>(caseOnly.LangOptions & ~accents);
+        LookUpSteps(*this, form, caseOnly, true, true, spellingTaken);
+        if (Readings.Count() == before) {
+            LookUpSteps(*this, form, start, true, false, spellingTaken);
+            const bool capitalInside =
+                SentenceStart == 0 && !form.empty() && IsLangUpper(static_cast<std::uint8_t>(form[0]), SourceLang);
+            if (capitalInside) {
+                for (int i = Readings.Count() - 1; i >= before; --i)
+                    if (Readings.Get(i).WordClass == PosVerb) Readings.Delete(i);
+                if (Readings.Count() == before && spellingTaken) {
+                    // Nothing is left of the folded spelling.
+                    Text = WrittenText;
+                    CapitalInitial = EachWordCapital = AllUpper = 0;
+                }
             }
         }
     }

@@ -48,3 +48,10 @@ int UserEntryOfReference(TTransSlownikGlowny& userView, const std::string& headw
 
 // Part-of-speech code and class of a reading from its first sub-record's code.
 void CodesFromFirstSubRecord(TZnaczenie& r, TLanguageId lang, bool unknownAs13);
+
+// A Polish name declined in the text ("Krakowa", "Łodzi", "Janowi"): the
+// index in the names view of the name whose singular case forms, as the
+// morphology declines it, hold the form, or -1. Only a capitalised form of
+// three letters or more is tried; the headword is the view's key at the
+// index. The caller holds the view's read guard.
+int FindDeclinedName(TTransSlownikGlowny& names, std::string_view form);

@@ -251,8 +251,19 @@ void TCustomWypSlowo::CopySenseFeatures(const TTransSlownikZnaczenie& sense, TTl
 namespace {
 
 void SetTargetWords(TTlumaczenie& candidate, const TTransSlownikZnaczenie& sense) {
-    for (int k = 0; k < sense.WordCount(); ++k)
-        if (!sense.Word(k).empty()) candidate.TargetWords.push_back(sense.WordWithCode(k));
+    for (int k = 0; k < sense.WordCount(); ++k) {
+        const std::string word = sense.Word(k);
+        if (word.empty()) continue;
+        // A user entry's meaning is read without code markers: its grammar
+        // code ("chata *3") stands as a word of its own and belongs to the
+        // word before it, which is then generated like any other.
+        if (word.size() > 1 && word[0] == '*' && sense.WordCode(k).empty() && !candidate.TargetWords.empty() &&
+            candidate.TargetWords.back().find(" *") == std::string::npos) {
+            candidate.TargetWords.back() += " " + word;
+            continue;
+        }
+        candidate.TargetWords.push_back(sense.WordWithCode(k));
+    }
 }
 
 bool IsGermanExtraCode(int code) { return code == 109 || code == 113 || code == 115 || code == 125 || code == 135; }

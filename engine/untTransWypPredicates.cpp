@@ -1,6 +1,7 @@
 // The predicates and searches through which the rule steps, the collocation
 // matcher and the target rules read an utterance, and the look-up of a word
 // again under a numbered homonym.
+#include <cstdlib>
 #include <string>
 
 #include "dictionaries/untGenXFunkcje.h"
@@ -169,9 +170,14 @@ void TCustomWypowiedzenie::ClauseBounds(int i, int& first, int& last) {
         first = last = -1;
         return;
     }
+    // A run of words without a clause start (a list, a table row) is cut
+    // into clauses of at most ClauseReach words either side of the word, so
+    // that the rules that look through the clause of every word cost time
+    // in proportion to the text, not to its square.
+    constexpr int ClauseReach = 200;
     first = last = i;
-    while (!HasFeature(first, 49) && IsWordIndex(first - 1)) --first;
-    while (IsWordIndex(last + 1) && !HasFeature(last + 1, 49)) ++last;
+    while (!HasFeature(first, 49) && IsWordIndex(first - 1) && i - first < ClauseReach) --first;
+    while (IsWordIndex(last + 1) && !HasFeature(last + 1, 49) && last - i < ClauseReach) ++last;
 }
 
 int TCustomWypowiedzenie::ClauseFirst(int i) {
@@ -353,7 +359,13 @@ int TCustomWypowiedzenie::FindGroup(int i, TGroupKindSet kinds, TGroupTypeSet ty
     int j = i;
     if (skipOwnGroup && InGroup(i)) j = backwards ? GroupOf(i).First - 1 : GroupOf(i).Last + 1;
     int found = -1;
-    while (IsWordIndex(j)) {
+    // Within the clause the walk ends where the clause ends: whatever it
+    // met beyond would be refused below. Beyond the clause it goes at most
+    // as far as two clauses reach (ClauseBounds): a list of thousands of
+    // words without the group asked for costs no walk through all of it
+    // from every word.
+    constexpr int GroupWalkReach = 400;
+    while (IsWordIndex(j) && (!withinClause || (j >= low && j <= high)) && std::abs(j - i) <= GroupWalkReach) {
         if (!InGroup(j)) {
             j += StepOf(direction);
             continue;

@@ -192,6 +192,10 @@ void TCustomWypSlowo::TargetGenderNumber(int& number, int& gender) {
         if (sense == nullptr) continue;
         if (Readings.Get(r).IsFromUserDictionary()) {
             read(sense->Info.InflectionQualifier);
+            // A code written after the word ("chata *3"), read as a word of
+            // its own.
+            for (int k = 1; k < sense->WordCount() && gender < 0 && sense->Info.InflectionQualifier.empty(); ++k)
+                if (sense->Word(k).size() > 1 && sense->Word(k)[0] == '*') read(sense->Word(k));
         } else {
             // From the last word back: the head of "dom z ogrodem" is the
             // word before a prepositional phrase.

@@ -168,16 +168,32 @@ void TCustomWypSlowa::SetGroup(int i, std::unique_ptr<TCustomWypGrupa> group) {
     groups_[static_cast<size_t>(i)] = std::move(group);
 }
 
+// Each word and group remembers its index; a remembered index that no
+// longer points back at it renumbers the whole list once, so the rule steps
+// that ask for indexes at every step of their walks pay for a change of the
+// list once, not at every question.
 int TCustomWypSlowa::IndexOfWord(const TCustomWypSlowo* word) const {
-    for (size_t i = 0; i < words_.size(); ++i)
-        if (words_[i].get() == word) return static_cast<int>(i);
-    return -1;
+    if (word == nullptr || word == defaultWord_.get()) return -1;
+    const int cached = word->listIndex_;
+    if (cached >= 0 && cached < WordCount() && words_[static_cast<size_t>(cached)].get() == word) return cached;
+    int found = -1;
+    for (size_t i = 0; i < words_.size(); ++i) {
+        words_[i]->listIndex_ = static_cast<int>(i);
+        if (words_[i].get() == word) found = static_cast<int>(i);
+    }
+    return found;
 }
 
 int TCustomWypSlowa::IndexOfGroup(const TCustomWypGrupa* group) const {
-    for (size_t i = 0; i < groups_.size(); ++i)
-        if (groups_[i].get() == group) return static_cast<int>(i);
-    return -1;
+    if (group == nullptr || group == defaultGroup_.get()) return -1;
+    const int cached = group->listIndex_;
+    if (cached >= 0 && cached < GroupCount() && groups_[static_cast<size_t>(cached)].get() == group) return cached;
+    int found = -1;
+    for (size_t i = 0; i < groups_.size(); ++i) {
+        groups_[i]->listIndex_ = static_cast<int>(i);
+        if (groups_[i].get() == group) found = static_cast<int>(i);
+    }
+    return found;
 }
 
 TPrzedPo& TCustomWypSlowa::GetPrzedPo(int i) {
@@ -204,8 +220,14 @@ int TCustomWypSlowa::AddGroup(int i, int kind) {
     g->OnTypeChange = [this](TCustomWypGrupa& changed) {
         if (OnGroupChange) OnGroupChange(*this, changed.IndexInList(), changed.First);
     };
-    size_t at = 0;
-    while (at < groups_.size() && groups_[at]->First < i) ++at;
+    // The list is in the order of the groups' first words; a group made
+    // after all the others (as the passes make them, left to right) is
+    // appended without a walk through the list.
+    size_t at = groups_.size();
+    if (!groups_.empty() && groups_.back()->First >= i) {
+        at = 0;
+        while (at < groups_.size() && groups_[at]->First < i) ++at;
+    }
     groups_.insert(groups_.begin() + static_cast<std::ptrdiff_t>(at), std::move(group));
     words_[static_cast<size_t>(i)]->SetGroup(*g);
     return static_cast<int>(at);
@@ -378,6 +400,21 @@ bool TCustomWypSlowa::DeleteWord(int i) {
         LeadingText += rest;
     }
     if (currentPrzedPo_ == &pp) currentPrzedPo_ = nullptr;
+    // The bracketed text after the word stays in the text: the word before
+    // takes it over (a joined word the text after the words it absorbed),
+    // else the word after, in front of its own.
+    if (word->HasSubUtterances()) {
+        if (i > 0) {
+            words_[static_cast<size_t>(i - 1)]->TakeSubUtterances(*word);
+        } else if (i + 1 < WordCount()) {
+            TCustomWypSlowo& next = *words_[static_cast<size_t>(i + 1)];
+            std::vector<std::unique_ptr<TCustomWypowiedzenie>> own;
+            if (next.SubUtterances)
+                while (next.SubUtterances->Count() > 0) own.push_back(next.SubUtterances->Release(0));
+            next.TakeSubUtterances(*word);
+            for (auto& u : own) next.EnsureSubUtterances().Adopt(std::move(u));
+        }
+    }
     words_.erase(words_.begin() + i);
     przedPo_.erase(przedPo_.begin() + i);
     return true;
@@ -572,6 +609,71 @@ void TCustomWypSlowa::AttachCommaToPrevious(int i) {
     if (!B.empty() || i == 0) return;
     std::string& prevA = przedPo_[static_cast<size_t>(i - 1)]->After;
     if (!prevA.empty() && prevA.back() == ' ') prevA.pop_back();
+}
+
+void TCustomWypSlowa::TidyBlanks() {
+    // The texts in the order they are written out, as one text.
+    std::vector<std::string*> pieces;
+    pieces.push_back(&LeadingText);
+    for (int i = 0; i < WordCount(); ++i) {
+        TCustomWypSlowo& w = *words_[static_cast<size_t>(i)];
+        TPrzedPo& around = *przedPo_[static_cast<size_t>(i)];
+        for (std::string* piece : {&around.Before, &w.BeforeText, &w.BeforeText2, &w.OutputText, &w.AfterText2,
+                                   &w.AfterText, &around.After})
+            pieces.push_back(piece);
+        // Bracketed text after a word is written between it and the next
+        // word: the blanks on either side of it are not one run.
+        if (w.HasSubUtterances()) pieces.push_back(nullptr);
+    }
+    pieces.push_back(&TrailingText);
+    // The 8-bit text of a token outside the code page ("??") stands for
+    // characters written from its Unicode text: it is never punctuation.
+    std::vector<const std::string*> opaque;
+    for (int i = 0; i < WordCount(); ++i)
+        if (words_[static_cast<size_t>(i)]->HasFeature(217)) opaque.push_back(&words_[static_cast<size_t>(i)]->OutputText);
+    std::string all;
+    std::vector<size_t> ends;
+    std::vector<bool> word;
+    for (const std::string* piece : pieces) {
+        if (piece) {
+            all += *piece;
+            const bool stands = std::find(opaque.begin(), opaque.end(), piece) != opaque.end();
+            word.resize(all.size(), stands);
+        }
+        ends.push_back(all.size());
+    }
+    std::vector<bool> keep(all.size(), true);
+    // The bracketed parts stand between characters: a run never spans one.
+    std::vector<bool> cutBefore(all.size() + 1, false);
+    for (size_t k = 0; k < pieces.size(); ++k)
+        if (pieces[k] == nullptr) cutBefore[ends[k]] = true;
+    const std::string_view closing = ".,;:!?)]}";
+    size_t i = 0;
+    while (i < all.size()) {
+        if (all[i] != ' ') {
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < all.size() && all[end] == ' ' && !cutBefore[end]) ++end;
+        const bool atStart = i == 0;
+        const bool atEnd = end == all.size() || cutBefore[end] || cutBefore[i];
+        if (!atStart && !atEnd) {
+            const bool beforeMark = !word[end] && closing.find(all[end]) != std::string_view::npos;
+            for (size_t k = beforeMark ? i : i + 1; k < end; ++k) keep[k] = false;
+        }
+        i = end;
+    }
+    size_t from = 0;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        if (pieces[k] != nullptr) {
+            std::string text;
+            for (size_t c = from; c < ends[k]; ++c)
+                if (keep[c]) text += all[c];
+            if (text.size() != pieces[k]->size()) *pieces[k] = std::move(text);
+        }
+        from = ends[k];
+    }
 }
 
 void TCustomWypSlowa::FixSpacing() {

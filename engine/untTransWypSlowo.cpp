@@ -143,9 +143,12 @@ void TCustomWypSlowo::ApplySearchOptions(const TZnajdzOpcje& options) {
 
 void TCustomWypSlowo::SetText(std::string_view newText) {
     if (newText.empty() || newText == Text) return;
-    Text.clear();
+    // The new text may be a view of Text itself: build it apart first.
+    std::string text;
+    text.reserve(newText.size());
     for (char c : newText)
-        if (static_cast<unsigned char>(c) != 173) Text += c; // soft hyphen
+        if (static_cast<unsigned char>(c) != 173) text += c; // soft hyphen
+    Text = std::move(text);
     Readings.Clear();
     ClearFeature(82);
     ClearFeature(84);

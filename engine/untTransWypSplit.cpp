@@ -123,14 +123,12 @@ class TSplitDepthGuard {
 };
 
 // The 8-bit text of the language cannot hold the character: it has no byte
-// at all, or only the byte of another code page (Cyrillic in Spanish text),
-// which would read back as another letter.
+// at all, or only the byte of another code page (Cyrillic in Spanish text,
+// "ñ" in Polish text), which would read back as another letter.
 bool CannotHold(char16_t c, TLanguageId lang) {
-    if (c <= 0xFF) return false;
+    if (c < 0x80) return false;
     if (IsUnmappableWideChar(c, lang)) return true;
-    const std::string byte(1, static_cast<char>(WideCharToLangByte(c, lang)));
-    const std::u16string back = AnsiToWideLang(byte, lang);
-    return back.size() != 1 || back[0] != c;
+    return LangCharToWide(WideCharToLangByte(c, lang), lang) != c;
 }
 
 std::string ReduceDoubleBlanks(std::string_view s) {
@@ -267,6 +265,17 @@ class TSplitter {
         return p >= 1 && p <= len_ && CannotHold(wide_[static_cast<size_t>(base_ + p - 1)], lang_);
     }
     bool IsLetter(unsigned char c) const { return c != 0 && IsLangLetter(c, lang_); }
+    // The end of the run of letters and characters the 8-bit form cannot
+    // hold that starts at p, when the run has such a character; else p.
+    int ForeignWordEnd(int p) const {
+        int end = p;
+        bool foreign = false;
+        for (; end <= len_; ++end) {
+            if (Unmappable(end)) foreign = true;
+            else if (!IsLetter(At(end))) break;
+        }
+        return foreign ? end : p;
+    }
     // The first letter after position p of E (0 when none).
     unsigned char NextLetterAfter(int p) {
         const size_t at = letters_.From(static_cast<size_t>(base_ + std::max(p, 0)));
@@ -549,8 +558,11 @@ void TSplitter::ReadToken() {
         if (n > 0) {
             token = ReduceDoubleBlanks(Slice(first, n));
             f_ = first + n;
-        } else if (Unmappable(first)) {
-            while (f_ <= len_ && Unmappable(f_)) ++f_;
+        } else if (const int foreignEnd = ForeignWordEnd(first); foreignEnd > first) {
+            // A word with letters the 8-bit form cannot hold ("Łódź" in
+            // Spanish text, "Muñoz" in Polish text) stays whole and keeps
+            // its Unicode text; a run of other such characters likewise.
+            f_ = foreignEnd;
             token = Slice(first, f_ - first);
             wide = WideSlice(first, f_ - first);
             features.Add(217);

@@ -401,6 +401,11 @@ class TCustomWypGrupa {
     std::uint8_t Kind = 2; // 0 nominal, 1 verbal, 2 none
     std::uint8_t Type = 0;
     std::uint8_t Subtype = 0;
+
+  private:
+    friend class TCustomWypSlowa;
+    // The group's index in its list as last seen there (IndexOfGroup checks it).
+    mutable int listIndex_ = -1;
 };
 
 class TCustomWypSlowa {
@@ -450,6 +455,11 @@ class TCustomWypSlowa {
     bool DeleteGroup(int g);
     void MoveSentenceCapital();
     void FixSpacing();
+    // After the target rules: the output of the words and the texts around
+    // them hold one blank between words however many words fell silent, and
+    // none before closing punctuation; the blanks at the utterance's two
+    // ends stay as they are.
+    void TidyBlanks();
     // A comma in the before-text of word i belongs to the word before it:
     // takes away the blank that separates word i from that word.
     void AttachCommaToPrevious(int i);
@@ -806,6 +816,11 @@ class TCustomWypSlowo {
     virtual TMeaningSelectionRules MeaningSelectionRules() const { return {}; }
 
     TCustomWypGrupa* group_ = nullptr;
+
+  private:
+    friend class TCustomWypSlowa;
+    // The word's index in its list as last seen there (IndexOfWord checks it).
+    mutable int listIndex_ = -1;
 };
 
 // ---------------------------------------------------------------------------
@@ -1148,4 +1163,6 @@ class TWypowiedzenia {
     std::unique_lock<std::recursive_mutex> subSetLock_;
     std::vector<std::unique_ptr<TCustomWypowiedzenie>> items_;
     TCustomWypowiedzenie* current_ = nullptr;
+    // The index current_ had when it became current (PreviousOf checks it).
+    size_t currentIndex_ = 0;
 };

@@ -79,12 +79,14 @@ int TWypowiedzenia::AddUtterance() {
     }
     current_ = u.get();
     items_.push_back(std::move(u));
+    currentIndex_ = items_.size() - 1;
     return Count() - 1;
 }
 
 TCustomWypowiedzenie* TWypowiedzenia::Get(int i) {
     if (i < 0 || i >= Count()) return nullptr;
     current_ = items_[static_cast<size_t>(i)].get();
+    currentIndex_ = static_cast<size_t>(i);
     return current_;
 }
 
@@ -99,12 +101,21 @@ bool TWypowiedzenia::Delete(int i) {
 }
 
 void TWypowiedzenia::Clear() {
-    while (Count() > 0) Delete(0);
+    // Out of the list first, then freed in text order: deleting utterance 0
+    // one at a time would move the rest of the list each time.
+    current_ = nullptr;
+    std::vector<std::unique_ptr<TCustomWypowiedzenie>> gone = std::move(items_);
+    items_.clear();
+    for (auto& u : gone) u.reset();
 }
 
 bool TWypowiedzenia::IsTerminated() const { return Owner != nullptr && Owner->Terminated(); }
 
 TCustomWypowiedzenie* TWypowiedzenia::PreviousOf(const TCustomWypowiedzenie* u) const {
+    // The utterance asked about is nearly always the current one: its index
+    // is known, so a run over many utterances asks no search of each.
+    if (u != nullptr && u == current_ && currentIndex_ < items_.size() && items_[currentIndex_].get() == u)
+        return currentIndex_ > 0 ? items_[currentIndex_ - 1].get() : nullptr;
     for (size_t i = 1; i < items_.size(); ++i)
         if (items_[i].get() == u) return items_[i - 1].get();
     return nullptr;

@@ -93,6 +93,7 @@ void TCustomWypowiedzenie::TransferAndGenerate() {
     if (!InModeSet(RawSpacingModes, CurrentTranslationMode())) words.FixSpacing();
     if (Terminated()) return;
     ApplyTargetRules();
+    if (!InModeSet(RawSpacingModes, CurrentTranslationMode())) words.TidyBlanks();
     for (int i = 0; i < words.WordCount(); ++i) {
         TCustomWypSlowo& w = words.GetWord(i);
         if (!w.SubUtterances) continue;

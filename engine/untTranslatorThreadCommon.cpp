@@ -113,10 +113,8 @@ void TCustomTransThreadPlain::AppendUtterance(TCustomWypowiedzenie& u) {
             TCustomWypSlowo& word = words.GetWord(i);
             CurrentWord = &word;
             CurrentWordIndex = i;
-            std::string text = word.FullText();
-            if (word.OutputLang == LangRussian) text = FromInternalForm(text, LangRussian);
             if (separator) OutputWideText += AnsiToWideLang(WordSeparator, LangEnglish, false);
-            OutputWideText += AnsiToWideLang(text, word.OutputLang);
+            OutputWideText += WordOutputWide(word);
             if (CallWordHook) RunHook([this] { WordTranslated(); });
             if (word.SubUtterances) {
                 TWypowiedzenia& subs = *word.SubUtterances;
@@ -129,5 +127,24 @@ void TCustomTransThreadPlain::AppendUtterance(TCustomWypowiedzenie& u) {
         }
     }
     OutputWideText += AnsiToWideLang(words.TrailingText, TargetLang);
-    OutputText = WideToAnsiLang(OutputWideText, LangEnglish);
+    // OutputText follows OutputWideText character for character: only what
+    // this utterance added is converted, so a text of many utterances costs
+    // its length, not its square.
+    if (OutputText.size() > OutputWideText.size()) OutputText.clear();
+    OutputText += WideToAnsiLang(std::u16string_view(OutputWideText).substr(OutputText.size()), LangEnglish);
+}
+
+std::u16string WordOutputWide(const TCustomWypSlowo& word) {
+    const auto wide = [&word](std::string text) {
+        if (word.OutputLang == LangRussian) text = FromInternalForm(text, LangRussian);
+        return AnsiToWideLang(text, word.OutputLang);
+    };
+    // A token of characters the 8-bit form cannot hold is written as it was
+    // read; its 8-bit text is only a stand-in.
+    if (word.HasFeature(217) && !word.WideText.empty()) {
+        const TPrzedPo& around = word.Words->GetPrzedPo(word.IndexInList());
+        return wide(around.Before + word.BeforeText + word.BeforeText2) + word.WideText +
+               wide(word.AfterText2 + word.AfterText + around.After);
+    }
+    return wide(word.FullText());
 }

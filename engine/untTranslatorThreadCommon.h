@@ -126,3 +126,7 @@ class TCustomTransThreadPlain : public TCustomTransThread2 {
     void AppendUtterance(TCustomWypowiedzenie& u);
     virtual void WordTranslated() {}
 };
+
+// The word as the output shows it: FullText in Unicode, with a token of
+// characters outside the 8-bit form in its own Unicode text.
+std::u16string WordOutputWide(const TCustomWypSlowo& word);

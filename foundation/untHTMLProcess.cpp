@@ -75,6 +75,41 @@ bool IsRealCharsetId(TEncodingId id) {
     return id != EncodingWindows && id != EncodingInternal && id < EncodingUnknown;
 }
 
+// The span (1-based position and length, quotes included) of the
+// attribute name=value among the attributes of the tag whose "<" stands at
+// tag (1-based), read as a browser reads them: a quoted value is one piece
+// whatever it holds.
+bool OwnAttributeSpan(std::string_view text, int tag, int tagEnd, std::string_view name, int& pos, int& length) {
+    const std::size_t limit = std::min(text.size(), static_cast<std::size_t>(std::max(tagEnd - 1, 0)));
+    std::size_t p = static_cast<std::size_t>(tag); // just after "<"
+    while (p < limit && !IsBlank(text[p])) ++p;     // the tag name
+    while (p < limit) {
+        while (p < limit && (IsBlank(text[p]) || text[p] == '/')) ++p;
+        const std::size_t nameStart = p;
+        while (p < limit && !IsBlank(text[p]) && text[p] != '=' && text[p] != '/') ++p;
+        const std::size_t nameEnd = p;
+        if (nameEnd == nameStart) break;
+        std::size_t valueEnd = nameEnd;
+        if (p < limit && text[p] == '=') {
+            ++p;
+            const char open = p < limit ? text[p] : '\0';
+            if (open == '"' || open == '\'') {
+                const std::size_t close = text.find(open, p + 1);
+                p = close == std::string_view::npos || close >= limit ? limit : close + 1;
+            } else {
+                while (p < limit && !IsBlank(text[p])) ++p;
+            }
+            valueEnd = p;
+        }
+        if (nameEnd - nameStart == name.size() && NameAt(text, nameStart, name) && valueEnd > nameEnd) {
+            pos = static_cast<int>(nameStart) + 1;
+            length = static_cast<int>(valueEnd - nameStart);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::u16string HtmlEntityToWide(std::u16string_view entity) {
@@ -236,8 +271,15 @@ bool FindHtmlCharset(std::string_view text, int& pos, int& length) {
         const int tagEnd = static_cast<int>(TagEnd(text, static_cast<std::size_t>(tag))) + 1;
         int p = 0, l = 0;
         if (TagAttrValueAt(text, "http-equiv", tag, tagEnd, value, p, l) &&
-            value.size() == 12 && NameAt(value, 0, "content-type"))
+            value.size() == 12 && NameAt(value, 0, "content-type")) {
             found = TagAttrValueAt(text, "content", tag, tagEnd, value, contentPos, contentLength);
+        } else if (OwnAttributeSpan(text, tag, tagEnd, "charset", p, l)) {
+            // The short form of HTML5, <meta charset="utf-8">: the attribute
+            // itself is the declaration.
+            pos = p;
+            length = l;
+            return true;
+        }
     }
     if (!found) return false;
     const std::size_t last = static_cast<std::size_t>(contentPos + contentLength - 2);
@@ -280,8 +322,14 @@ void SetDocCharset(std::uint8_t kind, std::string& text, TEncodingId id) {
     if (!IsRealCharsetId(id)) return;
     int pos = 0, length = 0;
     std::string declaration;
-    if (kind == DocKindHtml && FindHtmlCharset(text, pos, length))
-        declaration = "charset=" + EncodingName(id);
+    if (kind == DocKindHtml && FindHtmlCharset(text, pos, length)) {
+        // A quoted value (the short form) stays quoted.
+        const std::size_t valueAt = static_cast<std::size_t>(pos - 1) + 8;
+        const char quote = valueAt < text.size() ? text[valueAt] : '\0';
+        declaration = quote == '"' || quote == '\''
+                          ? "charset=" + std::string(1, quote) + EncodingName(id) + std::string(1, quote)
+                          : "charset=" + EncodingName(id);
+    }
     else if (kind == DocKindXml && FindXmlEncoding(text, pos, length))
         declaration = "encoding=\"" + EncodingName(id) + "\"";
     else

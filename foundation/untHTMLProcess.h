@@ -57,9 +57,11 @@ std::string TagAttrValue(std::string_view tag, std::string_view name);
 // after from, the name followed by a blank or ">"; text length + 1 when there
 // is none. The name may carry its own first character, as in "?xml".
 int FindTagStart(std::string_view text, std::string_view tagName, int from);
-// The "charset=value" span inside the content attribute of the first meta
-// tag whose http-equiv is content-type (any letter case); the closing quote
-// of the content attribute is not part of it.
+// The charset declaration of the first meta tag that has one: the
+// "charset=value" span inside the content attribute of a meta tag whose
+// http-equiv is content-type (any letter case; the closing quote of the
+// content attribute is not part of it), or the charset attribute of the
+// short form <meta charset="utf-8">, its quotes included.
 bool FindHtmlCharset(std::string_view text, int& pos, int& length);
 // The `encoding="value"` span of the "<?xml" declaration, quotes included.
 bool FindXmlEncoding(std::string_view text, int& pos, int& length);

@@ -12,6 +12,7 @@
 #include "dictionary_window/untSUWspolne.h"
 #include "engine/untTransThreadHTML.h"
 #include "foundation/untHTMLProcess.h"
+#include "foundation/untLiteral.h"
 #include "platform/core/FileIO.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -28,6 +29,123 @@ QString DialogFilter(int textNumber) {
 }
 
 std::string Native(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+
+// A page as text, and how its bytes were written.
+struct TPage {
+    std::u16string Text;
+    // The declared encoding (EncodingWindows: none, or one the program does
+    // not know), UTF-8 also for a page that starts with its byte-order mark.
+    TEncodingId Encoding = EncodingWindows;
+    bool Utf8Mark = false;
+    // A page in UTF-16 with its byte-order mark: 1 little-endian, 2 big-endian.
+    int Utf16 = 0;
+};
+
+// The language whose Windows code page goes with an 8-bit encoding; the
+// given language for the Windows code page of the text's language.
+TLanguageId CodePageLanguageOf(TEncodingId id, TLanguageId lang) {
+    switch (id) {
+    case EncodingWindows1250:
+    case EncodingIso88592:
+    case EncodingCp852: return LangPolish;
+    case EncodingWindows1252:
+    case EncodingCp850: return LangSpanish;
+    case EncodingIso88595:
+    case EncodingKoi8r:
+    case EncodingCp855:
+    case EncodingCp866: return LangRussian;
+    default: return lang;
+    }
+}
+
+bool ConvertsThroughWindows(TEncodingId id) {
+    return id == EncodingIso88592 || id == EncodingIso88595 || id == EncodingKoi8r || id == EncodingCp850 ||
+           id == EncodingCp852 || id == EncodingCp855 || id == EncodingCp866;
+}
+
+// 8-bit text of an encoding as Unicode (lang: the page's language).
+std::u16string DecodeBytes(std::string_view bytes, TEncodingId id, TLanguageId lang) {
+    const TLanguageId cp = CodePageLanguageOf(id, lang);
+    if (ConvertsThroughWindows(id)) return AnsiToWideLang(ConvertEncoding(bytes, id, EncodingWindows, cp), cp);
+    return AnsiToWideLang(bytes, cp);
+}
+
+TPage ReadPage(const std::string& bytes, std::uint8_t kind, TLanguageId source) {
+    TPage page;
+    const auto byteAt = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    if (bytes.size() >= 2 && ((byteAt(0) == 0xFF && byteAt(1) == 0xFE) || (byteAt(0) == 0xFE && byteAt(1) == 0xFF))) {
+        page.Utf16 = byteAt(0) == 0xFF ? 1 : 2;
+        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+            const unsigned lo = page.Utf16 == 1 ? byteAt(i) : byteAt(i + 1);
+            const unsigned hi = page.Utf16 == 1 ? byteAt(i + 1) : byteAt(i);
+            page.Text += static_cast<char16_t>(lo | (hi << 8));
+        }
+        return page;
+    }
+    if (bytes.size() >= 3 && byteAt(0) == 0xEF && byteAt(1) == 0xBB && byteAt(2) == 0xBF) {
+        page.Encoding = EncodingUtf8;
+        page.Utf8Mark = true;
+        page.Text = Utf8ToUtf16(std::string_view(bytes).substr(3));
+        return page;
+    }
+    page.Encoding = DocCharsetId(kind, bytes);
+    page.Text = page.Encoding == EncodingUtf8 ? Utf8ToUtf16(bytes) : DecodeBytes(bytes, page.Encoding, source);
+    return page;
+}
+
+// The translated page in its encoding. In an 8-bit encoding a character it
+// cannot hold is written as a numeric character reference, so that a
+// Spanish name stays whole in a Polish page and Polish letters in a page
+// declared in a Western code page.
+std::string WritePage(const std::u16string& text, const TPage& form, TLanguageId target) {
+    if (form.Utf16 != 0) {
+        std::string bytes = form.Utf16 == 1 ? "\xFF\xFE" : "\xFE\xFF";
+        for (char16_t c : text) {
+            const char lo = static_cast<char>(c & 0xFF), hi = static_cast<char>(c >> 8);
+            bytes += form.Utf16 == 1 ? lo : hi;
+            bytes += form.Utf16 == 1 ? hi : lo;
+        }
+        return bytes;
+    }
+    if (form.Encoding == EncodingUtf8) return (form.Utf8Mark ? "\xEF\xBB\xBF" : "") + Utf16ToUtf8(text);
+    const TLanguageId cp = CodePageLanguageOf(form.Encoding, target);
+    std::string bytes = WideToAnsiLang(text, cp);
+    if (ConvertsThroughWindows(form.Encoding)) bytes = ConvertEncoding(bytes, EncodingWindows, form.Encoding, cp);
+    const std::u16string back = DecodeBytes(bytes, form.Encoding, cp);
+    if (back.size() != text.size() || bytes.size() != text.size()) return bytes;
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (back[i] == text[i]) {
+            out += bytes[i];
+            continue;
+        }
+        char32_t code = text[i];
+        if (code >= 0xD800 && code < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
+            code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
+        out += "&#" + std::to_string(static_cast<std::uint32_t>(code)) + ";";
+    }
+    return out;
+}
+
+// Makes the page's charset declaration name the encoding; only the
+// declaration changes.
+void RewriteDeclaration(std::u16string& text, std::uint8_t kind, TEncodingId id) {
+    std::string narrow(text.size(), '?');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] < 0x80) narrow[i] = static_cast<char>(text[i]);
+    if (!HasDocCharset(kind, narrow)) return;
+    std::string rewritten = narrow;
+    SetDocCharset(kind, rewritten, id);
+    std::size_t prefix = 0;
+    while (prefix < narrow.size() && prefix < rewritten.size() && narrow[prefix] == rewritten[prefix]) ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < narrow.size() - prefix && suffix < rewritten.size() - prefix &&
+           narrow[narrow.size() - 1 - suffix] == rewritten[rewritten.size() - 1 - suffix])
+        ++suffix;
+    const std::string changed = rewritten.substr(prefix, rewritten.size() - prefix - suffix);
+    text.replace(prefix, narrow.size() - prefix - suffix, std::u16string(changed.begin(), changed.end()));
+}
 
 } // namespace
 
@@ -135,21 +253,14 @@ THtmlFileRunEnd RunHtmlFile(const THtmlFileJob& job, const std::function<bool()>
         return THtmlFileRunEnd::InputUnreadable;
 
     TTransThreadHTML worker;
-    // One character per byte: the worker reads the declared charset from
-    // the bytes and hands every byte of the markup back unchanged.
-    worker.InputDocument.resize(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        worker.InputDocument[i] = static_cast<unsigned char>(bytes[i]);
+    worker.SetDirection(job.Direction);
     worker.DocumentKind = job.InputName.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive) ? DocKindXml : DocKindHtml;
-    worker.DetectCharset = true;
-    // Without a chosen encoding the translation is written in the page's
-    // own one, which its declaration keeps naming.
-    worker.ConvertOutput = true;
-    worker.CharsetFromDocument = !job.EncodingChosen;
-    worker.OutputCharset = job.EncodingChosen ? job.Encoding : EncodingWindows;
+    // The page is read as the text it is (its declared charset, or UTF-16
+    // or UTF-8 by its byte-order mark) and the worker translates Unicode.
+    const TPage page = ReadPage(bytes, worker.DocumentKind, worker.SourceLang);
+    worker.InputDocument = page.Text;
     worker.AddMarker = true;
     worker.CallWordHook = false;
-    worker.SetDirection(job.Direction);
     worker.OnStart = [](TCustomTransThread2&, const TTransProgress& p) {
         frmPytanie().SetProgressRange(nullptr, p.Min, p.Max, 0);
     };
@@ -164,7 +275,16 @@ THtmlFileRunEnd RunHtmlFile(const THtmlFileJob& job, const std::function<bool()>
     worker.WaitFor([] {});
     // A failed run has no output: the file it would overwrite stays.
     if (worker.ErrorCode() != 0) return THtmlFileRunEnd::Failed;
-    const std::string output = WideToAnsiLang(worker.OutputDocument, worker.TargetLang);
+    // Without a chosen encoding the translation is written in the page's
+    // own, which its declaration keeps naming; a chosen one replaces both.
+    TPage form = page;
+    std::u16string document = worker.OutputDocument;
+    if (job.EncodingChosen) {
+        form = TPage();
+        form.Encoding = job.Encoding;
+        RewriteDeclaration(document, worker.DocumentKind, job.Encoding);
+    }
+    const std::string output = WritePage(document, form, worker.TargetLang);
     if (!WriteFileAtomically(Native(job.OutputName), output)) return THtmlFileRunEnd::OutputUnwritten;
     return THtmlFileRunEnd::Translated;
 }

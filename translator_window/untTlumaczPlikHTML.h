@@ -78,9 +78,11 @@ enum class THtmlFileRunEnd {
 // Reads the input file, runs the HTML worker over it (the XML rules for a
 // name ending in ".xml", any letter case), processing events until the
 // worker has ended and asking it to stop once stopRequested answers true,
-// and writes the output through the atomic save. The file's bytes reach the
-// worker one byte to one character, so its charset detection sees them as
-// they are; without a chosen encoding the translated text takes the page's
-// own encoding. The progress of the shared question dialog follows the
-// lines.
+// and writes the output through the atomic save. The page is read as the
+// text it is: UTF-16 or UTF-8 by its byte-order mark, else in the charset
+// it declares (either HTML form, or the XML one), else in the code page of
+// the source language. Without a chosen encoding the translation is written
+// in the page's own; a chosen one is written and declared instead. A
+// character an 8-bit encoding cannot hold becomes a character reference.
+// The progress of the shared question dialog follows the lines.
 THtmlFileRunEnd RunHtmlFile(const THtmlFileJob& job, const std::function<bool()>& stopRequested);

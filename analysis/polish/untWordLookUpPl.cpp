@@ -445,12 +445,28 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
             CopyPosFromEarlierReading(Readings.Count() - 1);
         }
 
-    // 5. The names dictionary, only in a relaxed look-up that found nothing.
+    // 5. The names dictionary, only in a relaxed look-up that found nothing:
+    // the form itself, or the name it is a case form of.
     if (Readings.Count() == 0 && relaxed)
         if (TZnaczenie* r = lookUpIn(d.NamesView, true, true)) {
             CodesFromFirstSubRecord(*r, SourceLang, false);
             r->Priority = 0;
         }
+    if (Readings.Count() == 0 && relaxed && SourceLang == LangPolish) {
+        TTransSlownik::TReadGuard guard(d.NamesView);
+        const int index = FindDeclinedName(d.NamesView, form);
+        if (index >= 0) {
+            TZnajdzOpcje o = plain;
+            o.Word = d.NamesView.EntryKey(index);
+            o.Index = index;
+            // The name is written as its entry is: no letter case to take over.
+            o.LowerFirst = o.IgnoreCase = false;
+            TZnaczenie& r = append(o, d.NamesView);
+            entryOf(r, d.NamesView, o.Word, index);
+            CodesFromFirstSubRecord(r, SourceLang, false);
+            r.Priority = 0;
+        }
+    }
 
     const bool found = Readings.Count() > 0;
     // 6. A capitalised or upper-case word whose first entry is of low

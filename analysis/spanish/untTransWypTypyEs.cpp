@@ -47,6 +47,24 @@ void CutWide(TCustomWypSlowo& w, std::size_t from, std::size_t count) {
         w.WideText = AnsiToWideLang(w.Text, w.SourceLang);
 }
 
+// A run of dots or apostrophes longer than this at an end of a word leaves it
+// in one step (no dictionary word has so many), and a token splits at its
+// apostrophes into at most SplitPartsKept words, the rest staying one
+// unknown word: every step of the analysis analyses the rest of the token
+// again, so a token of thousands costs time in proportion to its length and
+// a bounded depth of calls.
+constexpr std::size_t RunKept = 16;
+constexpr int SplitPartsKept = 64;
+thread_local int splitDepth = 0;
+
+// How many copies of c to take off the front (or the back) of text: one, or
+// all but the last RunKept of a long run.
+std::size_t RunToDrop(std::string_view text, char c, bool back) {
+    std::size_t run = 0;
+    while (run < text.size() && text[back ? text.size() - 1 - run : run] == c) ++run;
+    return run > RunKept ? run - RunKept : 1;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -64,17 +82,21 @@ TCustomWypSlowo& TWypSlowoEs::AppendWord(std::string_view text, std::string_view
 
 void TWypSlowoEs::AnalyseWord() {
     // 1, 2: quotes at either end move into the texts around the word.
-    while (!Text.empty() && IsEdgeQuote(static_cast<unsigned char>(Text.front()))) {
-        Around().Before += Text.front();
-        Text.erase(0, 1);
-        CutWide(*this, 0, 1);
-        ++StartPos;
+    std::size_t lead = 0;
+    while (lead < Text.size() && IsEdgeQuote(static_cast<unsigned char>(Text[lead]))) ++lead;
+    if (lead > 0) {
+        Around().Before += Text.substr(0, lead);
+        Text.erase(0, lead);
+        CutWide(*this, 0, lead);
+        StartPos += static_cast<int>(lead);
     }
-    while (!Text.empty() && IsEdgeQuote(static_cast<unsigned char>(Text.back()))) {
-        Around().After.insert(0, 1, Text.back());
-        Text.pop_back();
-        CutWide(*this, Text.size(), 1);
-        --EndPos;
+    std::size_t trail = 0;
+    while (trail < Text.size() && IsEdgeQuote(static_cast<unsigned char>(Text[Text.size() - 1 - trail]))) ++trail;
+    if (trail > 0) {
+        Around().After.insert(0, Text.substr(Text.size() - trail));
+        Text.erase(Text.size() - trail);
+        CutWide(*this, Text.size(), trail);
+        EndPos -= static_cast<int>(trail);
     }
     if (Text.empty()) {
         SetUnknown(Text);
@@ -117,9 +139,10 @@ void TWypSlowoEs::AnalyseWord() {
         // The dot goes in front of the blanks that follow the word, so that
         // it stays where it was written.
         TPrzedPo& last = list.GetPrzedPo(list.WordCount() - 1);
-        last.After.insert(0, 1, '.');
-        --EndPos;
-        SetText(text.substr(0, text.size() - 1));
+        const std::size_t dots = RunToDrop(text, '.', true);
+        last.After.insert(0, dots, '.');
+        EndPos -= static_cast<int>(dots);
+        SetText(std::string_view(text).substr(0, text.size() - dots));
         return;
     }
     if (text != "-" && text.find('-') != std::string::npos) {
@@ -128,9 +151,10 @@ void TWypSlowoEs::AnalyseWord() {
     }
     const std::size_t apostrophe = text.find('\'');
     if (apostrophe == 0) {
-        ++StartPos;
-        SetText(text.substr(1));
-        Around().Before += '\'';
+        const std::size_t quotes = RunToDrop(text, '\'', false);
+        StartPos += static_cast<int>(quotes);
+        SetText(std::string_view(text).substr(quotes));
+        Around().Before.append(quotes, '\'');
         return;
     }
     if (apostrophe + 1 == text.size()) {
@@ -142,7 +166,19 @@ void TWypSlowoEs::AnalyseWord() {
         Around().After.insert(0, 1, '\'');
         return;
     }
+    if (apostrophe != std::string::npos && splitDepth >= SplitPartsKept) {
+        SetUnknown(text);
+        return;
+    }
     if (apostrophe != std::string::npos) {
+        // The rest is appended as a word of its own and analysed there, one
+        // call deeper for each part.
+        struct TDepth {
+            TDepth() { ++splitDepth; }
+            ~TDepth() { --splitDepth; }
+            TDepth(const TDepth&) = delete;
+            TDepth& operator=(const TDepth&) = delete;
+        } depth;
         const int p = static_cast<int>(apostrophe) + 1; // 1-based position of the apostrophe
         const int oldEnd = EndPos;
         const std::string after = Around().After;

@@ -148,6 +148,32 @@ TEST_F(SplitTest, CharactersOutsideTheCodePageStayOneToken) {
     EXPECT_EQ(words.GetWord(3).WideText, u"\U0001F600");
 }
 
+// Letters the 8-bit form cannot hold keep their word whole ("Łódź" in
+// Spanish text, "Muñoz" in Polish text), with its Unicode text.
+TEST_F(SplitTest, WordsWithLettersOutsideTheCodePageStayWhole) {
+    const std::u16string wide = u"Vivo en \u0141\u00f3d\u017a con Wa\u0142\u0119sa.";
+    text.Split(WideToAnsiLang(wide, LangSpanish), wide, TSentenceStart::Yes, 0, "", "", TBilingual::No);
+    ASSERT_EQ(text.Count(), 1);
+    TCustomWypSlowa& words = text.Get(0)->WordList();
+    ASSERT_EQ(words.WordCount(), 5);
+    EXPECT_EQ(words.GetWord(2).WideText, u"\u0141\u00f3d\u017a");
+    EXPECT_EQ(words.GetWord(4).WideText, u"Wa\u0142\u0119sa");
+    for (int i : {2, 4}) EXPECT_TRUE(words.GetWord(i).HasFeature(217)) << i;
+    EXPECT_FALSE(words.GetWord(3).HasFeature(217));
+}
+
+// A word joined into the one before it, or dropped, hands its bracketed
+// text on: it is written after the word before.
+TEST_F(SplitTest, ADeletedWordLeavesItsBracketedTextToTheWordBefore) {
+    Split(Es("uno dos (tres) cuatro"));
+    TCustomWypSlowa& words = text.Get(0)->WordList();
+    ASSERT_TRUE(words.GetWord(1).HasSubUtterances());
+    words.DeleteWord(1);
+    EXPECT_EQ(RenderUtterances(text), (TRender{"[uno]{([tres]|)}  [cuatro]|"}));
+    words.DeleteWord(0);
+    EXPECT_EQ(RenderUtterances(text), (TRender{"  [cuatro]{([tres]|)}|"}));
+}
+
 // Text from outside the program may hold anything: each of these must
 // split in linear time and without deep recursion.
 TEST_F(SplitTest, HostileTextSplitsInBoundedTimeAndDepth) {

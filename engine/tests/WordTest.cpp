@@ -129,6 +129,12 @@ TEST(Word, TextsAndTheirTests) {
     EXPECT_EQ(w.Text, "casas");
     EXPECT_EQ(w.Readings.Count(), 0);
     EXPECT_EQ(w.Lemma, "casas");
+    // A part of its own text, as the splitter gives a number its final dot back.
+    w.SetText(std::string_view(w.Text).substr(0, 4));
+    EXPECT_EQ(w.Text, "casa");
+    w.SetText(std::string_view(w.Text).substr(1));
+    EXPECT_EQ(w.Text, "asa");
+    w.SetText("casas");
 
     EXPECT_TRUE(w.TextIs("casas", false, false));
     EXPECT_TRUE(w.TextInList("<CASAS><x>", true, false));

@@ -1,6 +1,8 @@
 // The worker bases: the run of a translation, its hooks, stops and errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -272,4 +274,29 @@ TEST(Worker, RussianIsTranslatedInItsInternalForm) {
     // Cyrillic.
     EXPECT_EQ(worker.WordsSeen, (std::vector<std::string>{"Da", "net"}));
     EXPECT_EQ(worker.OutputWideText, u"Да нет");
+}
+
+// The 8-bit output follows the Unicode one utterance by utterance: a text of
+// many short utterances costs its length, not its square.
+TEST(Worker, ManyUtterancesCostTheirLength) {
+    TFakeUtteranceClass fake;
+    const auto seconds = [](int count) {
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            TTestWorker worker(LangSpanish, LangPolish);
+            worker.CallWordHook = false;
+            // Long words: the output grows fast while the utterances stay few.
+            worker.Utterances.assign(static_cast<size_t>(count), {std::string(200, 'x')});
+            const auto start = std::chrono::steady_clock::now();
+            RunWorker(worker);
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            EXPECT_EQ(worker.OutputText.size(), worker.OutputWideText.size());
+            EXPECT_EQ(worker.OutputText.size(), 201u * static_cast<size_t>(count));
+        }
+        return best;
+    };
+    // Eight times the utterances: eight times the time, not sixty-four.
+    const double small = seconds(300);
+    const double large = seconds(2400);
+    EXPECT_LT(large, 20 * small + 0.25) << small << " s, then " << large << " s";
 }

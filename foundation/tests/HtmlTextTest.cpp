@@ -159,9 +159,26 @@ TEST(DocCharset, HtmlDeclaration) {
     EXPECT_EQ(q, "<meta content='text/html; charset=KOI8R' http-equiv='Content-Type'>");
 }
 
+// The short form that nearly every page uses declares the charset too;
+// rewritten, its value stays quoted.
+TEST(DocCharset, HtmlShortDeclaration) {
+    const std::string page = "<html><head><meta name=\"x\" content=\"charset=koi8-r\"><META Charset=\"utf-8\"/>"
+                             "<title>T</title></head></html>";
+    int pos = 0, length = 0;
+    ASSERT_TRUE(FindHtmlCharset(page, pos, length));
+    EXPECT_EQ(page.substr(pos - 1, length), "Charset=\"utf-8\"");
+    EXPECT_TRUE(HasDocCharset(DocKindHtml, page));
+    EXPECT_EQ(DocCharsetId(DocKindHtml, page), EncodingUtf8);
+    EXPECT_EQ(DocCharsetId(DocKindHtml, "<meta charset=iso-8859-2>"), EncodingIso88592);
+    std::string changed = page;
+    SetDocCharset(DocKindHtml, changed, EncodingWindows1250);
+    EXPECT_NE(changed.find("<META charset=\"Windows-1250\"/>"), std::string::npos) << changed;
+    EXPECT_EQ(DocCharsetId(DocKindHtml, changed), EncodingWindows1250);
+}
+
 TEST(DocCharset, HtmlWithoutDeclaration) {
-    for (std::string page : {std::string("<meta charset=\"utf-8\">"),
-                             std::string("<meta http-equiv=\"refresh\" content=\"5; charset=utf-8\">"),
+    for (std::string page : {std::string("<meta http-equiv=\"refresh\" content=\"5; charset=utf-8\">"),
+                             std::string("<meta name=\"x\" content=\"a charset=utf-8\">"),
                              std::string("<meta http-equiv=\"Content-Type\" content=\"text/html\">"),
                              std::string("plain text")}) {
         EXPECT_FALSE(HasDocCharset(DocKindHtml, page)) << page;

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <thread>
 
+#include "foundation/untLiteral.h"
 #include "foundation/untQXRConsts.h"
 #include "platform/core/FileIO.h"
 #include "tests/qt/DialogTestTools.h"
@@ -33,6 +34,14 @@ void WriteBytes(const QString& name, const std::string& bytes) { ASSERT_TRUE(Wri
 
 class HtmlFileRunTest : public ::testing::Test {
   protected:
+    // The program's constants as the program installs them at its start:
+    // they stamp the marker that a translated page carries.
+    static void SetUpTestSuite() {
+        TQXRAppConst record;
+        ProductAppConst(ThisProductNumber, record);
+        InstallAppConst(record);
+    }
+
     QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     // Translates the file into out.html (Spanish to Polish).
     THtmlFileRunEnd Run(const QString& input, bool encodingChosen = false, TEncodingId encoding = 0,
@@ -125,6 +134,41 @@ TEST_F(HtmlFileRunTest, OutputEncodingAndXmlRules) {
     WriteBytes(Path("dane.html"), xml);
     ASSERT_EQ(Run(Path("dane.html")), THtmlFileRunEnd::Translated);
     EXPECT_EQ(Output().find("Dzie"), std::string::npos) << Output();
+}
+
+// A page is read as the text it is and written back in its own encoding:
+// the short HTML5 declaration, the long one, and UTF-16 by its byte-order
+// mark. A character the page's 8-bit encoding cannot hold is written as a
+// character reference.
+TEST_F(HtmlFileRunTest, PagesAreReadAsTheTextTheyAre) {
+    ASSERT_FALSE(Marker().empty());
+    const std::string shortForm = "<html><head><meta charset=\"utf-8\"></head><body><p>Buenos d\xC3\xAD" "as.</p>"
+                                  "<p>Mu\xC3\xB1oz</p></body></html>";
+    WriteBytes(Path("krotka.html"), shortForm);
+    ASSERT_EQ(Run(Path("krotka.html")), THtmlFileRunEnd::Translated);
+    EXPECT_NE(Output().find("<p>Dzie\xC5\x84 dobry.</p><p>Mu\xC3\xB1oz</p>"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("<meta charset=\"utf-8\">"), std::string::npos) << Output();
+
+    const std::string longForm = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
+                                 "<p>Mu\xC3\xB1oz</p>";
+    WriteBytes(Path("dluga.html"), longForm);
+    ASSERT_EQ(Run(Path("dluga.html")), THtmlFileRunEnd::Translated);
+    EXPECT_NE(Output().find("<p>Mu\xC3\xB1oz</p>"), std::string::npos) << Output();
+
+    // Polish in a page declared in the Western code page.
+    const std::string western = "<meta charset=windows-1252><p>Buenos d\xED" "as.</p>";
+    WriteBytes(Path("zachodnia.html"), western);
+    ASSERT_EQ(Run(Path("zachodnia.html")), THtmlFileRunEnd::Translated);
+    EXPECT_NE(Output().find("<p>Dzie&#324; dobry.</p>"), std::string::npos) << Output();
+
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string("<p>Buenos d\xED" "as.</p>")) utf16 += std::string{c, '\0'};
+    WriteBytes(Path("utf16.html"), utf16);
+    ASSERT_EQ(Run(Path("utf16.html")), THtmlFileRunEnd::Translated);
+    std::string expected = "\xFF\xFE";
+    for (char16_t c : u"<p>Dzie\u0144 dobry.</p>" + Utf8ToUtf16(Marker()))
+        expected += std::string{static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    EXPECT_EQ(Output(), expected);
 }
 
 TEST_F(HtmlFileRunTest, StopWritesWhatWasTranslated) {
