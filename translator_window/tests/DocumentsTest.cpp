@@ -382,6 +382,8 @@ TEST_F(DocumentsTest, ALibreOfficeDocumentKeepsItsFontsAndParagraphsThroughOpenA
     };
     ASSERT_TRUE(frame->OpenFileNamed(Path("informe.rtf")));
     check(*frame->redTop->document(), "opened");
+    Show();
+    WritePicture(*frame, QStringLiteral("frame-libreoffice-document"));
     frame->redTop->moveCursor(QTextCursor::End);
     frame->redTop->insertPlainText(QStringLiteral("s"));
     ASSERT_TRUE(frame->Save());
