@@ -567,7 +567,8 @@ bool TfrmMain::StoreKeptList(bool final) {
             if (!named(merged, item.FileName) && !(final && named(restoredKept_, item.FileName)))
                 merged.push_back(item);
         TPlikiTymczasowe list;
-        for (const TPlikTymczasowyItem& item : merged) list.Add(item);
+        for (const TPlikTymczasowyItem& item : merged)
+            list.Add(item);
         if (!list.SaveToRegistry(key) || batch.Commit() != TRegStatus::Ok) return false;
     }
     if (final) {

@@ -238,7 +238,8 @@ bool TfraTranslationWindow::OpenDocument(int pane, QTextEdit* editor, const QStr
         bool byCodePage = false;
         // Only text in a code page needs one; UTF-8 and UTF-16 say what they hold.
         if (!converted && (format == FormatText || format == FormatAnyFile) &&
-            Settings().NeedsKeyboardTyping(language) && TextFileFormOf(name).Encoding == TTextEncoding::CodePage) {
+            Settings().NeedsKeyboardTyping(language) &&
+            TextFileFormOf(name).Encoding == TTextEncoding::CodePage) {
             const int answer = frmPytanie().Ask(window(), UiTextQ(138), TfrmPytanie::KindYesNoCancel);
             if (answer == TfrmPytanie::ResultCancel) return false;
             byCodePage = answer == TfrmPytanie::ResultYes;
@@ -318,8 +319,9 @@ bool TfraTranslationWindow::SaveDocument(int pane, QTextEdit* editor, const QStr
     // failed save leaves the old file as it was; a read-only file may be
     // saved over.
     // A pane's plain text goes back in the form its file had (UTF-8 as UTF-8).
-    const TTextFileForm* textForm =
-        converter.empty() && (pane == 0 || pane == 1) ? &Panes[static_cast<std::size_t>(pane)].TextForm : nullptr;
+    const TTextFileForm* textForm = converter.empty() && (pane == 0 || pane == 1)
+                                        ? &Panes[static_cast<std::size_t>(pane)].TextForm
+                                        : nullptr;
     std::optional<TConversionBusy> busy;
     if (!converter.empty()) busy.emplace(window());
     const bool saved = SaveEditFile(editor, name, format, converter, textForm);

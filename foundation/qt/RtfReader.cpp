@@ -231,8 +231,8 @@ void TRtfParser::ApplyParagraph(const TParaFormat& para) {
         if (para.LineMultiple && para.Line > 0)
             format.setLineHeight(para.Line * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
         else if (!para.LineMultiple)
-            format.setLineHeight(std::abs(para.Line) / TwipsPerPixel, para.Line < 0 ? QTextBlockFormat::FixedHeight
-                                                                                   : QTextBlockFormat::MinimumHeight);
+            format.setLineHeight(std::abs(para.Line) / TwipsPerPixel,
+                                 para.Line < 0 ? QTextBlockFormat::FixedHeight : QTextBlockFormat::MinimumHeight);
     }
     Cursor_.setBlockFormat(format);
     if (!listItem) return;
@@ -316,7 +316,8 @@ void TRtfParser::FlushBreaks() {
 
 void TRtfParser::AddChar(char16_t c) {
     if (S_.Dest == TDest::FontTable) {
-        if (DefiningFont_ >= 0 && DefiningName_.size() < MaxFontNameLength && c >= 0x20) DefiningName_.append(QChar(c));
+        if (DefiningFont_ >= 0 && DefiningName_.size() < MaxFontNameLength && c >= 0x20)
+            DefiningName_.append(QChar(c));
         return;
     }
     if (S_.Dest == TDest::ListText) {

@@ -129,7 +129,8 @@ QByteArray ListTables(const std::vector<QTextList*>& lists) {
             AppendWord(out, "{\\listlevel\\levelnfc", kind.Nfc);
             out += "\\leveljc0\\levelstartat1\\levelfollow0";
             if (kind.Bullet) {
-                out += "{\\leveltext \\'01\\u" + QByteArray::number(static_cast<int>(kind.Bullet)) + " ?;}{\\levelnumbers;}";
+                out += "{\\leveltext \\'01\\u" + QByteArray::number(static_cast<int>(kind.Bullet)) +
+                       " ?;}{\\levelnumbers;}";
             } else {
                 out += "{\\leveltext \\'02\\'" + QByteArray::number(level, 16).rightJustified(2, '0') + ".;}";
                 out += "{\\levelnumbers\\'01;}";
@@ -159,7 +160,8 @@ void AppendParagraph(QByteArray& body, const QTextBlock& block, const QTextDocum
     QTextList* list = block.textList();
     if (list) {
         std::size_t n = 0;
-        while (n < lists.size() && lists[n] != list) ++n;
+        while (n < lists.size() && lists[n] != list)
+            ++n;
         if (n == lists.size()) lists.push_back(list);
         body += "{\\listtext\\pard\\plain ";
         AppendText(body, ListItemText(*list, block));
@@ -168,9 +170,12 @@ void AppendParagraph(QByteArray& body, const QTextBlock& block, const QTextDocum
         AppendWord(body, "\\ilvl", std::clamp(list->format().indent() - 1, 0, ListLevels - 1));
     }
     const Qt::Alignment align = f.alignment() & Qt::AlignHorizontal_Mask;
-    if (align & Qt::AlignHCenter) body += "\\qc";
-    else if (align & Qt::AlignRight) body += "\\qr";
-    else if (align & Qt::AlignJustify) body += "\\qj";
+    if (align & Qt::AlignHCenter)
+        body += "\\qc";
+    else if (align & Qt::AlignRight)
+        body += "\\qr";
+    else if (align & Qt::AlignJustify)
+        body += "\\qj";
     // Where the text starts: the margin, the indent levels and the list's.
     const double levels = f.indent() + (list ? std::max(list->format().indent(), 1) : 0);
     const int left = Twips(f.leftMargin() + levels * doc.indentWidth());

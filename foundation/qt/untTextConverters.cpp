@@ -6,8 +6,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <algorithm>
 #include <csignal>
@@ -254,8 +254,8 @@ bool TCommandConverter::RunCommand(const QStringList& args, const QString& workF
     clock.start();
     bool stopped = false;
     bool timedOut = false;
-    while (!p.waitForFinished(static_cast<int>(
-               std::clamp<qint64>(TimeoutMs_ - clock.elapsed(), 1, ConversionWaitStepMs)))) {
+    while (!p.waitForFinished(
+        static_cast<int>(std::clamp<qint64>(TimeoutMs_ - clock.elapsed(), 1, ConversionWaitStepMs)))) {
         if (p.state() == QProcess::NotRunning) break;
         // The wait may process events: the user's stop, and whatever else
         // the window lets through while it waits.
@@ -269,10 +269,11 @@ bool TCommandConverter::RunCommand(const QStringList& args, const QString& workF
         if (const qint64 pid = p.processId(); pid > 0) ::kill(static_cast<pid_t>(-pid), SIGKILL);
         p.kill();
         p.waitForFinished(5000);
-        LastError = stopped ? QStringLiteral("The conversion was stopped.")
-                            : QStringLiteral("The converter %1 did not finish within %2 seconds and was stopped.")
-                                  .arg(Program_)
-                                  .arg(TimeoutMs_ / 1000);
+        LastError = stopped
+                        ? QStringLiteral("The conversion was stopped.")
+                        : QStringLiteral("The converter %1 did not finish within %2 seconds and was stopped.")
+                              .arg(Program_)
+                              .arg(TimeoutMs_ / 1000);
         return false;
     }
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {

@@ -411,7 +411,8 @@ bool LoadHtmlFile(QWidget* control, const QString& fileName) {
     // not know, is read in the Windows code page its declaration names.
     const std::optional<QStringConverter::Encoding> declared = QStringConverter::encodingForHtml(page);
     QString html;
-    if (declared && (*declared != QStringConverter::Utf8 || DetectTextFileForm(bytes).Encoding == TTextEncoding::Utf8)) {
+    if (declared &&
+        (*declared != QStringConverter::Utf8 || DetectTextFileForm(bytes).Encoding == TTextEncoding::Utf8)) {
         html = QStringDecoder(*declared).decode(page);
     } else {
         const QByteArray head = page.left(2048).toLower();

@@ -101,7 +101,8 @@ class KeptTabsProcess : public ::testing::Test {
         std::vector<std::string> texts;
         for (const TPlikTymczasowyItem& item : list.Items()) {
             TfraTranslationWindow frame;
-            texts.push_back(frame.RestoreTempWorkspace(item) ? EditTextW(frame.redTop).toStdString() : "<missing>");
+            texts.push_back(frame.RestoreTempWorkspace(item) ? EditTextW(frame.redTop).toStdString()
+                                                             : "<missing>");
         }
         std::sort(texts.begin(), texts.end());
         return texts;
@@ -118,8 +119,9 @@ class KeptTabsProcess : public ::testing::Test {
         QString window;
         while (window.isEmpty() && clock.elapsed() < 60000 && copy->state() == QProcess::Running) {
             window = Tool(xdotool_,
-                          {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                           QString::number(copy->processId()), QStringLiteral("--name"), QStringLiteral("Tłumacz")},
+                          {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--pid"), QString::number(copy->processId()),
+                           QStringLiteral("--name"), QStringLiteral("Tłumacz")},
                           env_)
                          .section(QLatin1Char('\n'), 0, 0);
             if (window.isEmpty()) QThread::msleep(100);
@@ -161,7 +163,8 @@ TEST_F(KeptTabsProcess, KilledAtAnyTimeAfterItsStartTheProgramLosesNoKeptTab) {
             ASSERT_TRUE(StartVertanaProcess(*copy, env_, home_, {}));
             QThread::msleep(300);
         } else {
-            ASSERT_FALSE(StartCopy(copy).isEmpty()) << "the window did not show: " << copy->readAll().toStdString();
+            ASSERT_FALSE(StartCopy(copy).isEmpty())
+                << "the window did not show: " << copy->readAll().toStdString();
             QThread::msleep(static_cast<unsigned long>(after));
         }
         Kill(*copy);
@@ -189,11 +192,13 @@ TEST_F(KeptTabsProcess, TwoCopiesClosedInEitherOrderKeepTheTabsOfBoth) {
         ASSERT_FALSE(secondWindow.isEmpty());
         if (firstClosesFirst) {
             // Side by side for the picture.
-            Tool(wmctrl_, {QStringLiteral("-i"), QStringLiteral("-r"), firstWindow, QStringLiteral("-e"),
-                           QStringLiteral("0,10,10,600,420")},
+            Tool(wmctrl_,
+                 {QStringLiteral("-i"), QStringLiteral("-r"), firstWindow, QStringLiteral("-e"),
+                  QStringLiteral("0,10,10,600,420")},
                  env_);
-            Tool(wmctrl_, {QStringLiteral("-i"), QStringLiteral("-r"), secondWindow, QStringLiteral("-e"),
-                           QStringLiteral("0,410,330,600,420")},
+            Tool(wmctrl_,
+                 {QStringLiteral("-i"), QStringLiteral("-r"), secondWindow, QStringLiteral("-e"),
+                  QStringLiteral("0,410,330,600,420")},
                  env_);
             QThread::msleep(800);
             ScreenPicture(env_, QStringLiteral("vertana-two-copies-xvfb"));

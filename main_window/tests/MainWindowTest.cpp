@@ -3,22 +3,22 @@
 // the program does: the settings object is made once per process.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontInfo>
-#include <QMenu>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
-#include <QAction>
 
 #include <algorithm>
 #include <cmath>
@@ -33,9 +33,9 @@
 #include "dictionary_window/untSlownikZew.h"
 #include "foundation/qt/untControlText.h"
 #include "foundation/untQXRConsts.h"
+#include "main_window/tests/TestHome.h"
 #include "main_window/untIntro.h"
 #include "main_window/untMain.h"
-#include "main_window/tests/TestHome.h"
 #include "main_window/untVertanaStart.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -192,7 +192,8 @@ TEST(VertanaStart, TabsComeBackAfterARestart) {
 
 TEST(VertanaStart, TransplesTranslatesPolishAndTheOtherDirectionSpanish) {
     const std::string folder = std::string(VERTANIX_BUILD_DIR) + "/bin/";
-    if (!std::filesystem::exists(folder + "polesp2.sg")) GTEST_SKIP() << "the real dictionaries were not placed";
+    if (!std::filesystem::exists(folder + "polesp2.sg"))
+        GTEST_SKIP() << "the real dictionaries were not placed";
     PrepareHome("transples");
     RunInChild([folder](TChildChecks& c) {
         SetDictionaryDataFolder(folder);
@@ -205,7 +206,8 @@ TEST(VertanaStart, TransplesTranslatesPolishAndTheOtherDirectionSpanish) {
             main.Action("actTlumacz")->trigger();
             QElapsedTimer clock;
             clock.start();
-            while ((main.Busy || ActiveTranslatorThread) && clock.elapsed() < 60000) Pump(20);
+            while ((main.Busy || ActiveTranslatorThread) && clock.elapsed() < 60000)
+                Pump(20);
             Pump(20);
             return FrameText(main.CurrentFrame, 1);
         };
@@ -262,7 +264,8 @@ class MainWindowTest : public ::testing::Test {
         TPlikiTymczasowe list;
         list.LoadFromRegistry(AppFunctions().ModeRegKey(AppModeTrans));
         std::vector<std::string> files;
-        for (const TPlikTymczasowyItem& item : list.Items()) files.push_back(item.FileName);
+        for (const TPlikTymczasowyItem& item : list.Items())
+            files.push_back(item.FileName);
         return files;
     }
     // The source text of a kept tab.
@@ -345,7 +348,8 @@ TEST_F(MainWindowTest, TemporaryWorkspacesOfTheOtherPairAddATabOfTheCurrentOne) 
     // Killed now, the program would find every tab again: the list and its
     // files are as they were.
     EXPECT_EQ(StoredKeptFiles(), files);
-    for (const std::string& file : files) EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    for (const std::string& file : files)
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
 
     // A tab of two empty panes is not kept; the others are, at exit, in new
     // files that replace the old ones.
@@ -353,9 +357,11 @@ TEST_F(MainWindowTest, TemporaryWorkspacesOfTheOtherPairAddATabOfTheCurrentOne) 
     EXPECT_EQ(Settings().TempFiles().Count(), 3);
     const std::vector<std::string> kept = StoredKeptFiles();
     ASSERT_EQ(kept.size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(KeptText(kept[static_cast<std::size_t>(i)]), QStringLiteral("Tekst %1").arg(i));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(KeptText(kept[static_cast<std::size_t>(i)]), QStringLiteral("Tekst %1").arg(i));
     for (const std::string& file : files)
-        EXPECT_EQ(std::filesystem::exists(file), std::find(kept.begin(), kept.end(), file) != kept.end()) << file;
+        EXPECT_EQ(std::filesystem::exists(file), std::find(kept.begin(), kept.end(), file) != kept.end())
+            << file;
 }
 
 TEST_F(MainWindowTest, StaleEntriesGiveNoTabsAndOtherCopiesEntriesStayListed) {
@@ -403,7 +409,8 @@ TEST_F(MainWindowTest, ATabThatCannotBeKeptStaysOpenAndTheUserIsTold) {
     Settings().DataFolder = data;
     EXPECT_TRUE(main->close());
     std::vector<QString> texts;
-    for (const std::string& file : StoredKeptFiles()) texts.push_back(KeptText(file));
+    for (const std::string& file : StoredKeptFiles())
+        texts.push_back(KeptText(file));
     EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("Primero"), QStringLiteral("Segundo")}));
 }
 
@@ -432,7 +439,8 @@ TEST_F(MainWindowTest, KeptTabsThatCannotBeListedComeBack) {
     // The stored list and its file are as they were; no new file is left.
     EXPECT_EQ(StoredKeptFiles(), std::vector<std::string>{old});
     EXPECT_TRUE(std::filesystem::exists(old));
-    EXPECT_EQ(QDir(QString::fromStdString(Settings().DataFolder)).entryList({QStringLiteral("*.ort")}).size(), 1);
+    EXPECT_EQ(QDir(QString::fromStdString(Settings().DataFolder)).entryList({QStringLiteral("*.ort")}).size(),
+              1);
     main->close();
 }
 
@@ -454,7 +462,8 @@ TEST_F(MainWindowTest, TabsKeptBeforeACancelledCloseAreNotLost) {
     Settings().PytajCzyZapisac = false;
     EXPECT_TRUE(main->close());
     std::vector<QString> texts;
-    for (const std::string& file : StoredKeptFiles()) texts.push_back(KeptText(file));
+    for (const std::string& file : StoredKeptFiles())
+        texts.push_back(KeptText(file));
     EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("Sin guardar"), QStringLiteral("Guardada")}));
 }
 
@@ -464,11 +473,13 @@ TEST_F(MainWindowTest, TheFormatBoxesShowThePanesFontFromTheStart) {
     const QFont font = pane->document()->defaultFont();
     ASSERT_GT(main->cmbCzcionka->count(), 0);
     for (int i = 0; i < main->cmbCzcionka->count(); ++i)
-        EXPECT_FALSE(main->cmbCzcionka->itemText(i).contains(QLatin1Char('['))) << main->cmbCzcionka->itemText(i).toStdString();
+        EXPECT_FALSE(main->cmbCzcionka->itemText(i).contains(QLatin1Char('[')))
+            << main->cmbCzcionka->itemText(i).toStdString();
     EXPECT_TRUE(main->cmbCzcionka->currentText() == font.family() ||
                 main->cmbCzcionka->currentText() == QFontInfo(font).family())
         << main->cmbCzcionka->currentText().toStdString() << " for " << font.family().toStdString();
-    EXPECT_EQ(main->cmbCzcionkaRozmiar->currentText(), QString::number(std::lround(QFontInfo(font).pointSizeF())));
+    EXPECT_EQ(main->cmbCzcionkaRozmiar->currentText(),
+              QString::number(std::lround(QFontInfo(font).pointSizeF())));
 }
 
 TEST_F(MainWindowTest, TemporaryWorkspacesOffReadAndWriteNothing) {

@@ -20,9 +20,9 @@
 #include "foundation/qt/untUtilsEdytor.h"
 #include "foundation/untFormatTypes.h"
 #include "foundation/untTransTeksty.h"
+#include "platform/core/RegistryStore.h"
 #include "settings/qt/untTransUstawieniaQt.h"
 #include "settings/untSettingsLists.h"
-#include "platform/core/RegistryStore.h"
 #include "translator_window/tests/FrameTestTools.h"
 
 namespace {
@@ -323,11 +323,14 @@ TEST_F(DocumentsTest, Utf8TextOpensWithoutTheCodePageQuestionAndIsSavedAsUtf8) {
 }
 
 TEST_F(DocumentsTest, AWebPageOpensAsItsTextUnderANameOfItsOwn) {
-    WriteBytes(Path("pagina.html"),
-               QByteArray("<html><head><meta charset=\"utf-8\"><title>T\xC3\xADtulo</title><style>p{color:red}</style>"
-                          "</head><body><h1>Informe</h1><p>El <b>ni\xC3\xB1o</b> lee.</p></body></html>"));
-    WriteBytes(Path("stara.HTM"), QByteArray("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
-                                             "charset=windows-1250\"></head><body><p>Za\xBF\xF3\xB3\xE6</p></body></html>"));
+    WriteBytes(
+        Path("pagina.html"),
+        QByteArray(
+            "<html><head><meta charset=\"utf-8\"><title>T\xC3\xADtulo</title><style>p{color:red}</style>"
+            "</head><body><h1>Informe</h1><p>El <b>ni\xC3\xB1o</b> lee.</p></body></html>"));
+    WriteBytes(Path("stara.HTM"),
+               QByteArray("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                          "charset=windows-1250\"></head><body><p>Za\xBF\xF3\xB3\xE6</p></body></html>"));
     TYesToQuestions questions; // a page is no text in a code page: none is expected
     ASSERT_TRUE(frame->OpenFileNamed(Path("pagina.html")));
     EXPECT_EQ(frame->redTop->toPlainText(), QStringLiteral("Informe\nEl niño lee."));
@@ -363,14 +366,22 @@ TEST_F(DocumentsTest, ATextOpenedAfterALargeDocumentTakesThePanesFont) {
 }
 
 TEST_F(DocumentsTest, ALibreOfficeDocumentKeepsItsFontsAndParagraphsThroughOpenAndSave) {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VERTANIX_TEST_DATA "/documents/libreoffice.rtf"), Path("informe.rtf")));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(VERTANIX_TEST_DATA "/documents/libreoffice.rtf"), Path("informe.rtf")));
     // The heading centred in one font, a paragraph indented in another, a list.
     const auto check = [](const QTextDocument& doc, const char* where) {
         const auto family = [&doc](int block) {
-            return doc.findBlockByNumber(block).begin().fragment().charFormat().fontFamilies().toStringList().value(0);
+            return doc.findBlockByNumber(block)
+                .begin()
+                .fragment()
+                .charFormat()
+                .fontFamilies()
+                .toStringList()
+                .value(0);
         };
         ASSERT_EQ(doc.blockCount(), 5) << where;
-        EXPECT_EQ(doc.findBlockByNumber(0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
+        EXPECT_EQ(doc.findBlockByNumber(0).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+                  Qt::AlignHCenter)
             << where;
         EXPECT_EQ(family(0), QStringLiteral("DejaVu Serif")) << where;
         const QTextBlockFormat indented = doc.findBlockByNumber(1).blockFormat();
@@ -421,7 +432,8 @@ TEST_F(DocumentsTest, AConversionShowsThatItWorksAndCanBeStopped) {
         if (seen || !box.isVisible() || box.Kind() != TfrmPytanie::KindProgress) return;
         seen = true;
         EXPECT_FALSE(frame->isEnabled());
-        EXPECT_TRUE(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+        EXPECT_TRUE(QApplication::overrideCursor() &&
+                    QApplication::overrideCursor()->shape() == Qt::WaitCursor);
         box.btnTak->click();
     });
     watch.start();

@@ -257,8 +257,8 @@ struct TParagraph {
 };
 
 void PrintTo(const TParagraph& p, std::ostream* os) {
-    *os << '"' << p.Text.toStdString() << "\" " << p.Family.toStdString() << " align " << int(p.Align) << " left "
-        << p.Left << " first " << p.First << (p.Bullet ? " bullet" : "");
+    *os << '"' << p.Text.toStdString() << "\" " << p.Family.toStdString() << " align " << int(p.Align)
+        << " left " << p.Left << " first " << p.First << (p.Bullet ? " bullet" : "");
 }
 
 std::vector<TParagraph> Paragraphs(const QTextDocument& doc) {
@@ -296,8 +296,9 @@ std::vector<TParagraph> LibreOfficeParagraphs() {
     const QString serif = QStringLiteral("DejaVu Serif"), mono = QStringLiteral("DejaVu Sans Mono");
     return {
         {QStringLiteral("Informe anual"), serif, Qt::AlignHCenter, 0, 0, false},
-        {QStringLiteral("El niño lee un libro en la biblioteca y después escribe una carta larga a su abuela."), mono,
-         Qt::AlignLeft, 1440, 720, false},
+        {QStringLiteral(
+             "El niño lee un libro en la biblioteca y después escribe una carta larga a su abuela."),
+         mono, Qt::AlignLeft, 1440, 720, false},
         {QStringLiteral("Lista:"), serif, Qt::AlignLeft, 0, 0, false},
         {QStringLiteral("Uno"), serif, Qt::AlignLeft, 709, 0, true},
         {QStringLiteral("Dos"), serif, Qt::AlignLeft, 709, 0, true},
@@ -392,9 +393,9 @@ TEST(Rtf, LibreOfficeReadsTheFontsAndParagraphsWritten) {
     QProcess convert;
     convert.start(office, {QStringLiteral("-env:UserInstallation=") +
                                QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString(),
-                           QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                           QStringLiteral("rtf"), QStringLiteral("--outdir"), dir.filePath(QStringLiteral("out")),
-                           written.fileName()});
+                           QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                           QStringLiteral("--convert-to"), QStringLiteral("rtf"), QStringLiteral("--outdir"),
+                           dir.filePath(QStringLiteral("out")), written.fileName()});
     ASSERT_TRUE(convert.waitForFinished(120000)) << "LibreOffice did not finish";
     QFile converted(dir.filePath(QStringLiteral("out/ours.rtf")));
     ASSERT_TRUE(converted.open(QIODevice::ReadOnly)) << convert.readAll().toStdString();
