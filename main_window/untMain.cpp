@@ -619,7 +619,7 @@ void TfrmMain::AddTab() {
     UpdatePairControls();
     frame->ApplyViewDefaults();
     UpdateViewChecks();
-    FrameSelectionChanged(frame);
+    ShowPaneFormat(frame);
 }
 
 int TfrmMain::CloseTab(bool keepTemporary, bool noQuestion) {
@@ -694,7 +694,7 @@ void TfrmMain::SelectActiveTab() {
     UpdatePairControls();
     // The format boxes show the tab's pane from the start, not the first
     // items of their lists until the caret first moves.
-    FrameSelectionChanged(CurrentFrame);
+    ShowPaneFormat(CurrentFrame);
 }
 
 void TfrmMain::StoreTabDefaults() {
@@ -959,7 +959,17 @@ void TfrmMain::UpdateBarEdges() {
 
 void TfrmMain::FrameSelectionChanged(TfraTranslationWindow* frame) {
     if (frame != CurrentFrame || !frame) return;
-    QTextEdit* editor = frame->ActiveEditor;
+    ShowPaneFormat(frame);
+    Action("actTlumaczZaznaczenie")->setEnabled(frame->CanTranslateSelection);
+    Action("actTlumaczBiezaceZdanie")->setEnabled(frame->CanTranslateCurrentSentence);
+    for (const char* name : {"actPonowniePrzetlumacz", "actDodajZdanieDoArchiwum"}) {
+        Action(name)->setVisible(frame->CanRetranslate);
+        Action(name)->setEnabled(frame->CanRetranslate);
+    }
+}
+
+void TfrmMain::ShowPaneFormat(TfraTranslationWindow* frame) {
+    QTextEdit* editor = frame ? frame->ActiveEditor : nullptr;
     if (editor) {
         const QTextCharFormat format = editor->currentCharFormat();
         // What the format leaves open the pane's own font gives.
@@ -979,12 +989,6 @@ void TfrmMain::FrameSelectionChanged(TfraTranslationWindow* frame) {
         FormatActions[6]->setChecked(align & Qt::AlignHCenter);
         FormatActions[7]->setChecked(align & Qt::AlignRight);
         FormatActions[8]->setChecked(editor->textCursor().currentList() != nullptr);
-    }
-    Action("actTlumaczZaznaczenie")->setEnabled(frame->CanTranslateSelection);
-    Action("actTlumaczBiezaceZdanie")->setEnabled(frame->CanTranslateCurrentSentence);
-    for (const char* name : {"actPonowniePrzetlumacz", "actDodajZdanieDoArchiwum"}) {
-        Action(name)->setVisible(frame->CanRetranslate);
-        Action(name)->setEnabled(frame->CanRetranslate);
     }
 }
 

@@ -157,6 +157,9 @@ class TfrmMain : public QMainWindow {
     void UpdateRecentFilesMenu();
     void AutosaveOptionsChanged();
     void FrameSelectionChanged(TfraTranslationWindow* frame);
+    // The format boxes and buttons from the caret's format in the frame's
+    // active pane.
+    void ShowPaneFormat(TfraTranslationWindow* frame);
     void FormatChange(int tag);
     // One tick of the autosave timer: every tab saves or backs up.
     void AutosaveTick();
