@@ -207,8 +207,8 @@ void TRtfParser::EndParagraph() {
     Flush();
     if (PendingPars_ == 0)
         ApplyParagraph(S_.Para);
-    else if (!Full_)
-        PendingFormats_.push_back(S_.Para);
+    else if (!Full_ && static_cast<int>(PendingFormats_.size()) < Limits_.Paragraphs)
+        PendingFormats_.push_back(S_.Para); // never more than the paragraphs the document may get
     ++PendingPars_;
 }
 

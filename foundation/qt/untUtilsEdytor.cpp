@@ -265,10 +265,12 @@ bool LoadTextFile(QWidget* control, const QString& fileName, TLanguageId lang, T
 }
 
 // The bytes of a valid UTF-8 sequence starting at i: 0 for none. Overlong
-// forms, surrogates and code points above U+10FFFF are not valid.
+// forms, surrogates and code points above U+10FFFF are not valid, and
+// neither is a zero byte: text holds none, UTF-16 text without its mark does.
 std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t i) {
     const auto at = [&bytes](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     const unsigned char b = at(i);
+    if (b == 0) return 0;
     if (b < 0x80) return 1;
     std::size_t length = 0;
     unsigned char low = 0x80, high = 0xBF; // the allowed range of the second byte

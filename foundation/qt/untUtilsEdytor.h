@@ -92,8 +92,9 @@ struct TTextFileForm {
     bool operator==(const TTextFileForm&) const = default;
 };
 // UTF-16 after FF FE; UTF-8 after EF BB BF, or when the bytes are valid
-// UTF-8 (plain ASCII included); 8-bit text in a code page otherwise. The
-// lines of UTF-8 text end as its first line does (LF when it has one line).
+// UTF-8 (plain ASCII included) without a zero byte; 8-bit text in a code
+// page otherwise. The lines of UTF-8 text end as its first line does (LF
+// when it has one line).
 TTextFileForm DetectTextFileForm(std::string_view bytes);
 // The same for a file; the code-page form when it cannot be read.
 TTextFileForm TextFileFormOf(const QString& fileName);
