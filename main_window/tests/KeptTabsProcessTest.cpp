@@ -174,6 +174,8 @@ TEST_F(KeptTabsProcess, KilledAtAnyTimeAfterItsStartTheProgramLosesNoKeptTab) {
     QProcess* copy = nullptr;
     const QString window = StartCopy(copy);
     ASSERT_FALSE(window.isEmpty());
+    QThread::msleep(500);
+    ScreenPicture(env_, QStringLiteral("vertana-kept-tabs-after-kills-xvfb"));
     ASSERT_TRUE(Close(window, *copy)) << copy->readAll().toStdString();
     EXPECT_EQ(KeptTexts(), kept);
 }

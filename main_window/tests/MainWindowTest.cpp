@@ -372,6 +372,7 @@ TEST_F(MainWindowTest, StaleEntriesGiveNoTabsAndOtherCopiesEntriesStayListed) {
     auto main = ShownWindow();
     ASSERT_EQ(main->Tabs.Count(), 1);
     EXPECT_EQ(FrameText(main->CurrentFrame, 0), QStringLiteral("Mío"));
+    WritePicture(*main, QStringLiteral("vertana-stale-entry-no-tab"));
 
     // Another copy lists its tab meanwhile.
     const std::string other = KeepTab(QStringLiteral("Del otro"));
@@ -404,6 +405,7 @@ TEST_F(MainWindowTest, ATabThatCannotBeKeptStaysOpenAndTheUserIsTold) {
     ASSERT_EQ(main->Tabs.Count(), 2);
     EXPECT_EQ(FrameText(main->Tabs.Items(0).Frame, 0), QStringLiteral("Primero"));
     EXPECT_EQ(FrameText(main->Tabs.Items(1).Frame, 0), QStringLiteral("Segundo"));
+    WritePicture(*main, QStringLiteral("vertana-tab-not-kept"));
 
     // With room again, both are kept and the window closes.
     Settings().DataFolder = data;
@@ -436,6 +438,7 @@ TEST_F(MainWindowTest, KeptTabsThatCannotBeListedComeBack) {
     EXPECT_EQ(messages.Texts, QStringList{UiTextQ(131)});
     ASSERT_EQ(main->Tabs.Count(), 1);
     EXPECT_EQ(FrameText(main->CurrentFrame, 0), QStringLiteral("Después"));
+    WritePicture(*main, QStringLiteral("vertana-kept-tab-reopened"));
     // The stored list and its file are as they were; no new file is left.
     EXPECT_EQ(StoredKeptFiles(), std::vector<std::string>{old});
     EXPECT_TRUE(std::filesystem::exists(old));
@@ -454,6 +457,7 @@ TEST_F(MainWindowTest, TabsKeptBeforeACancelledCloseAreNotLost) {
     AnswerNextQuestion(TfrmPytanie::ResultCancel);
     EXPECT_FALSE(main->close());
     ASSERT_EQ(main->Tabs.Count(), 1);
+    WritePicture(*main, QStringLiteral("vertana-close-cancelled"));
     // The first tab is closed: its file is listed, so a kill now loses nothing.
     std::vector<std::string> kept = StoredKeptFiles();
     ASSERT_EQ(kept.size(), 1u);
@@ -480,6 +484,7 @@ TEST_F(MainWindowTest, TheFormatBoxesShowThePanesFontFromTheStart) {
         << main->cmbCzcionka->currentText().toStdString() << " for " << font.family().toStdString();
     EXPECT_EQ(main->cmbCzcionkaRozmiar->currentText(),
               QString::number(std::lround(QFontInfo(font).pointSizeF())));
+    WritePicture(*main, QStringLiteral("vertana-format-boxes"));
 }
 
 TEST_F(MainWindowTest, TemporaryWorkspacesOffReadAndWriteNothing) {
