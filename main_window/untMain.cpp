@@ -7,10 +7,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextList>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,12 +27,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
+#include "foundation/qt/untControlText.h"
 #include "foundation/untQXRConsts.h"
 #include "foundation/untSystemInfo.h"
 #include "foundation/untTransTeksty.h"
 #include "main_window/untMainTesty.h"
+#include "platform/core/FileIO.h"
+#include "platform/core/RegistryStore.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTransDataModule.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -105,6 +111,23 @@ class TProgressPanel : public QWidget {
 };
 
 const std::vector<int> FontSizes{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+// The font families of the screen by their names alone: the font system
+// tags a family that several foundries make with the foundry ("C059
+// [UKWN]"), a name no document and no user knows it by.
+QStringList ScreenFontFamilies() {
+    QStringList names;
+    for (QString family : QFontDatabase::families()) {
+        if (family.endsWith(QLatin1Char(']'))) {
+            const qsizetype tag = family.lastIndexOf(QStringLiteral(" ["));
+            if (tag > 0) family.truncate(tag);
+        }
+        names.append(family);
+    }
+    names.removeDuplicates();
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
 
 } // namespace
 
@@ -193,7 +216,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     connect(tmrAutozapis, &QTimer::timeout, this, [this] { AutosaveTick(); });
 
     // Fonts for the format toolbar.
-    cmbCzcionka->addItems(QFontDatabase::families());
+    cmbCzcionka->addItems(ScreenFontFamilies());
 
     // The single events of the settings object, in every mode.
     QPointer<TfrmMain> self(this);
@@ -445,9 +468,15 @@ bool TfrmMain::CloseQuery() {
     InCommand = true;
     TTransUstawienia& s = Settings();
     const int result = CloseAllTabs(s.ZapisujPlikiTymczasowe, !s.PytajCzyZapisac);
-    const bool canClose = result != -1;
+    bool canClose = result != -1;
+    // The tabs kept before a cancelled close are listed as well: they are
+    // closed, and their files are all that is left of them.
+    if (s.ZapisujPlikiTymczasowe && !StoreKeptList(canClose)) {
+        ReopenKeptTabs();
+        frmPytanie().Ask(this, UiTextQ(131), TfrmPytanie::KindMessage, TfrmPytanie::AlignCentre);
+        canClose = false;
+    }
     if (canClose) {
-        SaveTempWorkspaceList();
         s.SaveTranslatorModes();
         s.ClipboardImport = false;
     } else if (Tabs.Count() == 0) {
@@ -491,16 +520,19 @@ void TfrmMain::RestoreTempWorkspaces() {
     CloseAllTabs(false, false);
     TPlikiTymczasowe& list = s.TempFiles();
     list.LoadFromRegistry(AppFunctions().ModeRegKey(AppMode()));
+    // The files stay where they are: until this copy's exit lists newer
+    // ones, they are what a kill or a crash would leave to the next start.
+    restoredKept_ = list.Items();
     const TDirectionId current = s.TranslatorPair;
     bool currentUsed = false;
-    const std::vector<TPlikTymczasowyItem> items = list.Items();
-    for (const TPlikTymczasowyItem& item : items) {
+    for (const TPlikTymczasowyItem& item : restoredKept_) {
+        // An entry whose file another copy has replaced meanwhile.
+        if (item.FileName.empty() || !QFileInfo(QFile::decodeName(item.FileName.c_str())).isFile()) continue;
         AddTab();
         if (!CurrentFrame) continue;
         CurrentFrame->RestoreTempWorkspace(item);
         s.LoadPairDictionaries(CurrentFrame->Direction, true, false);
         if (CurrentFrame->Direction == current) currentUsed = true;
-        if (!item.FileName.empty()) QFile::remove(QFile::decodeName(item.FileName.c_str()));
     }
     list.Clear();
     if (Tabs.Count() > 0 && !currentUsed) {
@@ -511,9 +543,51 @@ void TfrmMain::RestoreTempWorkspaces() {
     SelectActiveTab();
 }
 
-void TfrmMain::SaveTempWorkspaceList() {
-    if (Settings().ZapisujPlikiTymczasowe)
-        Settings().TempFiles().SaveToRegistry(AppFunctions().ModeRegKey(AppMode()));
+bool TfrmMain::SaveTempWorkspaceList() {
+    return !Settings().ZapisujPlikiTymczasowe || StoreKeptList(true);
+}
+
+bool TfrmMain::StoreKeptList(bool final) {
+    const std::string key = AppFunctions().ModeRegKey(AppMode());
+    const std::vector<TPlikTymczasowyItem>& mine = Settings().TempFiles().Items();
+    const auto named = [](const std::vector<TPlikTymczasowyItem>& items, const std::string& file) {
+        return std::any_of(items.begin(), items.end(),
+                           [&file](const TPlikTymczasowyItem& item) { return item.FileName == file; });
+    };
+    std::vector<TPlikTymczasowyItem> merged = mine;
+    {
+        // Read, merge and write with no other copy writing in between.
+        const TRegistryStore store = TRegistryStore::FromEnvironment();
+        TRegistryBatch batch(store, TRegBatchMode::Exclusive);
+        TPlikiTymczasowe stored;
+        stored.LoadFromRegistry(key);
+        // What other copies kept stays listed; what this copy restored is
+        // in its newly kept files at its last exit, and goes then.
+        for (const TPlikTymczasowyItem& item : stored.Items())
+            if (!named(merged, item.FileName) && !(final && named(restoredKept_, item.FileName)))
+                merged.push_back(item);
+        TPlikiTymczasowe list;
+        for (const TPlikTymczasowyItem& item : merged)
+            list.Add(item);
+        if (!list.SaveToRegistry(key) || batch.Commit() != TRegStatus::Ok) return false;
+    }
+    if (final) {
+        for (const TPlikTymczasowyItem& item : restoredKept_)
+            if (!named(merged, item.FileName)) DeleteRegularFile(item.FileName);
+        restoredKept_.clear();
+    }
+    return true;
+}
+
+void TfrmMain::ReopenKeptTabs() {
+    TTransUstawienia& s = Settings();
+    const std::vector<TPlikTymczasowyItem> kept = s.TempFiles().Items();
+    s.TempFiles().Clear();
+    for (const TPlikTymczasowyItem& item : kept) {
+        AddTab();
+        if (CurrentFrame && CurrentFrame->RestoreTempWorkspace(item)) DeleteRegularFile(item.FileName);
+    }
+    SelectActiveTab();
 }
 
 // ---- tabs
@@ -545,6 +619,7 @@ void TfrmMain::AddTab() {
     UpdatePairControls();
     frame->ApplyViewDefaults();
     UpdateViewChecks();
+    ShowPaneFormat(frame);
 }
 
 int TfrmMain::CloseTab(bool keepTemporary, bool noQuestion) {
@@ -559,7 +634,13 @@ int TfrmMain::CloseTab(bool keepTemporary, bool noQuestion) {
     int kept = -1;
     if (keepTemporary) {
         TPlikTymczasowyItem item;
-        if (CurrentFrame->SaveTempWorkspace(item)) kept = s.TempFiles().Add(item);
+        if (CurrentFrame->SaveTempWorkspace(item)) {
+            kept = s.TempFiles().Add(item);
+        } else if (EditTextLength(CurrentFrame->redTop) > 0 || EditTextLength(CurrentFrame->redBottom) > 0) {
+            // Closed now, its text would be gone: the tab stays open.
+            frmPytanie().Ask(this, UiTextQ(131), TfrmPytanie::KindMessage, TfrmPytanie::AlignCentre);
+            return done(-1);
+        }
     }
     const int result = CurrentFrame->CloseAll(noQuestion);
     if (result >= 0) {
@@ -611,6 +692,9 @@ void TfrmMain::SelectActiveTab() {
     CurrentFrame->BindSharedDialogs();
     UpdateViewChecks();
     UpdatePairControls();
+    // The format boxes show the tab's pane from the start, not the first
+    // items of their lists until the caret first moves.
+    ShowPaneFormat(CurrentFrame);
 }
 
 void TfrmMain::StoreTabDefaults() {
@@ -875,12 +959,27 @@ void TfrmMain::UpdateBarEdges() {
 
 void TfrmMain::FrameSelectionChanged(TfraTranslationWindow* frame) {
     if (frame != CurrentFrame || !frame) return;
-    QTextEdit* editor = frame->ActiveEditor;
+    ShowPaneFormat(frame);
+    Action("actTlumaczZaznaczenie")->setEnabled(frame->CanTranslateSelection);
+    Action("actTlumaczBiezaceZdanie")->setEnabled(frame->CanTranslateCurrentSentence);
+    for (const char* name : {"actPonowniePrzetlumacz", "actDodajZdanieDoArchiwum"}) {
+        Action(name)->setVisible(frame->CanRetranslate);
+        Action(name)->setEnabled(frame->CanRetranslate);
+    }
+}
+
+void TfrmMain::ShowPaneFormat(TfraTranslationWindow* frame) {
+    QTextEdit* editor = frame ? frame->ActiveEditor : nullptr;
     if (editor) {
         const QTextCharFormat format = editor->currentCharFormat();
+        // What the format leaves open the pane's own font gives.
+        const QFont font = format.font().resolve(editor->document()->defaultFont());
         const QSignalBlocker fonts(cmbCzcionka), sizes(cmbCzcionkaRozmiar);
-        cmbCzcionka->setCurrentIndex(cmbCzcionka->findText(format.font().family()));
-        const double size = format.font().pointSizeF();
+        int family = cmbCzcionka->findText(font.family(), Qt::MatchFixedString);
+        // A family the screen lacks shows as the one drawn in its place.
+        if (family < 0) family = cmbCzcionka->findText(QFontInfo(font).family(), Qt::MatchFixedString);
+        cmbCzcionka->setCurrentIndex(family);
+        const double size = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
         if (size > 0) cmbCzcionkaRozmiar->setEditText(QString::number(static_cast<int>(std::lround(size))));
         FormatActions[2]->setChecked(format.font().bold());
         FormatActions[3]->setChecked(format.font().italic());
@@ -890,12 +989,6 @@ void TfrmMain::FrameSelectionChanged(TfraTranslationWindow* frame) {
         FormatActions[6]->setChecked(align & Qt::AlignHCenter);
         FormatActions[7]->setChecked(align & Qt::AlignRight);
         FormatActions[8]->setChecked(editor->textCursor().currentList() != nullptr);
-    }
-    Action("actTlumaczZaznaczenie")->setEnabled(frame->CanTranslateSelection);
-    Action("actTlumaczBiezaceZdanie")->setEnabled(frame->CanTranslateCurrentSentence);
-    for (const char* name : {"actPonowniePrzetlumacz", "actDodajZdanieDoArchiwum"}) {
-        Action(name)->setVisible(frame->CanRetranslate);
-        Action(name)->setEnabled(frame->CanRetranslate);
     }
 }
 

@@ -37,6 +37,7 @@ class QWidget;
 class TfraTranslationWindow;
 class TTranslatorRunWindow;
 class TTranslatorThread;
+struct TPlikTymczasowyItem;
 
 // One tab: its frame and its sheet (the sheet owns the frame).
 struct TTransWindow {
@@ -97,9 +98,15 @@ class TfrmMain : public QMainWindow {
     // Closes the active tab as a command: a tab is always left.
     void CloseTabCommand();
 
-    // ---- temporary workspaces
+    // ---- temporary workspaces: the tabs kept from one run to the next.
+    // Each kept file stays until a newer list no longer names it, so a copy
+    // killed at any time leaves every kept tab listed; the list is merged
+    // with what other running copies listed meanwhile. Entries whose file is
+    // gone give no tab.
     void RestoreTempWorkspaces();
-    void SaveTempWorkspaceList();
+    // Writes the tabs kept at this exit into the list; false (nothing
+    // written) when the list could not be stored.
+    bool SaveTempWorkspaceList();
 
     // ---- pair
     bool SetDirection(TDirectionId pair);
@@ -150,6 +157,9 @@ class TfrmMain : public QMainWindow {
     void UpdateRecentFilesMenu();
     void AutosaveOptionsChanged();
     void FrameSelectionChanged(TfraTranslationWindow* frame);
+    // The format boxes and buttons from the caret's format in the frame's
+    // active pane.
+    void ShowPaneFormat(TfraTranslationWindow* frame);
     void FormatChange(int tag);
     // One tick of the autosave timer: every tab saves or backs up.
     void AutosaveTick();
@@ -271,6 +281,16 @@ class TfrmMain : public QMainWindow {
     void BuildStatusBar();
     void BuildPairMenus();
     bool CloseQuery();
+    // The list of kept tabs as this copy found it at start: the files of
+    // its restored tabs, replaced by the files its exit keeps.
+    std::vector<TPlikTymczasowyItem> restoredKept_;
+    // Stores this copy's kept tabs merged with the stored list; at the last
+    // exit (final) the entries this copy restored are dropped and their
+    // files removed, before it (an exit that was cancelled) nothing is.
+    bool StoreKeptList(bool final);
+    // Opens again, each in a tab, the kept tabs that could not be listed,
+    // and removes their files.
+    void ReopenKeptTabs();
     void UpdateBarEdges();
     void SetBusyImages();
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "engine/untTransWypTypy.h"
 #include "foundation/qt/untControlText.h"
 #include "platform/qt/QtSyncDispatcher.h"
 #include "settings/qt/untPytanie.h"
@@ -42,6 +43,9 @@ class TMainRunWindow : public TTranslatorRunWindow {
   private:
     TfrmMain& main_;
 };
+
+// The message that the source language of a direction has no analysis.
+constexpr int NoAnalysisText = 2287;
 
 // The caret, or the selection's bounds, of a pane as 0-based positions.
 int CaretOf(const QTextEdit* edit) { return edit->textCursor().position(); }
@@ -151,6 +155,12 @@ void TfrmMain::StartTranslation(QTextEdit* source, QTextEdit* target, std::int32
             SetDirection(LanguagesToDirection(CurrentFrame->TargetLanguage, CurrentFrame->SourceLanguage));
             UpdatePairControls();
         }
+    }
+    // Without an analysis of the source language the run would end with
+    // nothing translated and not a word said.
+    if (!HasUtteranceClass(CurrentFrame->SourceLanguage)) {
+        frmPytanie().Ask(this, UiTextQ(NoAnalysisText), TfrmPytanie::KindMessage, TfrmPytanie::AlignCentre);
+        return;
     }
     TfraTranslationWindow& frame = *CurrentFrame;
     if (!keepTarget && !inPlace)

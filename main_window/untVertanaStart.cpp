@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "analysis/polish/untTranslatorPl.h"
 #include "analysis/spanish/untTranslatorEs.h"
 #include "dictionary_window/untArchiwumZdan.h"
 #include "dictionary_window/untArchiwumZdanDodaj.h"
@@ -132,7 +133,10 @@ QWidget* TVertanaProgram::MainWindow() const {
 std::unique_ptr<TVertanaProgram> StartVertana(const std::vector<std::string>& args) {
     InitAppVertana();
     InstallQtSyncDispatcher();
+    // Every source language the program has an analysis of; a direction
+    // from any other says so when it is asked to translate.
     RegisterSpanishAnalysis();
+    RegisterPolishAnalysis();
     SetSettingsPlatform(std::make_shared<TQtSettingsPlatform>());
     TTransUstawienia& settings = Settings();
     settings.InitDefaults(AppModeTrans, args);

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 
+#include "foundation/qt/untUtilsEdytor.h"
 #include "foundation/untLangTypes.h"
 #include "foundation/untQXRConsts.h"
 #include "foundation/untRuTranslit.h"
@@ -69,6 +70,7 @@ struct TDaneOkna {
     bool HasOwnFile = false;          // chosen or confirmed by the user, not derived
     QString FileName;                 // full path or bare name; empty for none
     std::int32_t Format = 2;          // document format id
+    TTextFileForm TextForm;           // how a plain-text document's file holds it
     TEdytorInfo HoverInfo;
     QStringList WordList; // emptied whenever the hovered word changes
 };

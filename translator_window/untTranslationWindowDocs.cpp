@@ -3,9 +3,11 @@
 // workspaces (also the temporary ones kept from one start to the next).
 #include "translator_window/untTranslationWindow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -13,6 +15,7 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +85,39 @@ std::string Native(const QString& fileName) {
 
 constexpr int EditFontProps = FontPropName | FontPropSize | FontPropCharset;
 
+// While a converter works, which takes seconds: the wait cursor, the window
+// closed to the user, and a box whose button stops the conversion.
+class TConversionBusy {
+  public:
+    explicit TConversionBusy(QWidget* owner) : owner_(owner) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (owner_) owner_->setEnabled(false);
+        TfrmPytanie& box = frmPytanie();
+        box.OnAbort = [this](TfrmPytanie*) { Stopped = true; };
+        box.Ask(owner_, UiTextQ(134), TfrmPytanie::KindProgress, TfrmPytanie::AlignCentre);
+        SetConversionWait([this] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            return !Stopped;
+        });
+    }
+    ~TConversionBusy() {
+        SetConversionWait(nullptr);
+        TfrmPytanie& box = frmPytanie();
+        box.OnAbort = nullptr;
+        box.hide();
+        if (owner_) owner_->setEnabled(true);
+        QApplication::restoreOverrideCursor();
+    }
+    TConversionBusy(const TConversionBusy&) = delete;
+    TConversionBusy& operator=(const TConversionBusy&) = delete;
+
+    // The user stopped the conversion: no failure is reported.
+    bool Stopped = false;
+
+  private:
+    QPointer<QWidget> owner_;
+};
+
 } // namespace
 
 void SetFileDialogRunner(TFileDialogRunner runner) {
@@ -131,6 +167,7 @@ void TfraTranslationWindow::ResetPaneState(int pane) {
         p.HasOwnFile = false;
         p.CurrentSegment = -1;
         p.Format = 2;
+        p.TextForm = TTextFileForm();
         p.Modified = false;
         p.HoverInfo = TEdytorInfo();
         p.WordList.clear();
@@ -142,6 +179,9 @@ void TfraTranslationWindow::ResetEditor(QTextEdit* editor, TLanguageId language)
     Updating = true;
     editor->setReadOnly(false);
     editor->clear();
+    // The caret's format of the last document would carry over into the
+    // next one (a text file opened after a 24 pt document came in 24 pt).
+    editor->setCurrentCharFormat(QTextCharFormat());
     SetEditPlainText(editor, false);
     ApplyFontToRichEdit(editor, Settings().CzcionkaEdycji.Get(), language, EditFontProps);
     Updating = updating;
@@ -184,6 +224,10 @@ bool TfraTranslationWindow::OpenDocument(int pane, QTextEdit* editor, const QStr
         format = chosen ? chosen->Type : FormatAllDocuments;
         if (format == FormatAllDocuments || format == FormatAnyFile) format = DocFormatOfFileName(Native(name));
     }
+    // A web page without a converter of its kind comes in through the
+    // program's own reader of pages: as the page's text, not its markup.
+    bool converted = false;
+    TTextFileForm textForm;
     if (message.isEmpty()) {
         if (!import && IsConvertedKind(name)) {
             // The import converter that reads this kind of document.
@@ -191,9 +235,12 @@ bool TfraTranslationWindow::OpenDocument(int pane, QTextEdit* editor, const QStr
             ConverterNames(TConverterDirection::Import, &importers);
             converter = ConverterForFileNameOf(Native(name), importers);
         }
+        converted = !converter.empty() || (!import && IsHtmlFileName(name));
         bool byCodePage = false;
-        if (converter.empty() && (format == FormatText || format == FormatAnyFile) &&
-            Settings().NeedsKeyboardTyping(language)) {
+        // Only text in a code page needs one; UTF-8 and UTF-16 say what they hold.
+        if (!converted && (format == FormatText || format == FormatAnyFile) &&
+            Settings().NeedsKeyboardTyping(language) &&
+            TextFileFormOf(name).Encoding == TTextEncoding::CodePage) {
             const int answer = frmPytanie().Ask(window(), UiTextQ(138), TfrmPytanie::KindYesNoCancel);
             if (answer == TfrmPytanie::ResultCancel) return false;
             byCodePage = answer == TfrmPytanie::ResultYes;
@@ -202,8 +249,14 @@ bool TfraTranslationWindow::OpenDocument(int pane, QTextEdit* editor, const QStr
         QDir::setCurrent(info.absolutePath());
         const bool updating = Updating;
         Updating = true;
-        const bool loaded = LoadEditFile(editor, info.absoluteFilePath(), format, language, byCodePage, converter);
+        std::optional<TConversionBusy> busy;
+        if (!converter.empty()) busy.emplace(window());
+        const bool loaded =
+            LoadEditFile(editor, info.absoluteFilePath(), format, language, byCodePage, converter, &textForm);
+        const bool stopped = busy && busy->Stopped;
+        busy.reset();
         Updating = updating;
+        if (stopped) return false;
         if (!loaded) message = UiTextQ(converter.empty() ? 130 : 125);
     }
     if (!message.isEmpty()) {
@@ -215,7 +268,8 @@ bool TfraTranslationWindow::OpenDocument(int pane, QTextEdit* editor, const QStr
         const QFileInfo info(name);
         p.Tracking->Clear();
         p.Modified = false;
-        if (!converter.empty()) {
+        p.TextForm = textForm;
+        if (converted) {
             // A converted document is kept as rich text under a name of its
             // own; its first save asks where.
             p.Format = FormatRtf;
@@ -228,6 +282,7 @@ bool TfraTranslationWindow::OpenDocument(int pane, QTextEdit* editor, const QStr
         }
         if (pane == 0) Settings().AddRecentFile(Native(info.absoluteFilePath()));
         UpdateCaptions();
+        UpdateSelectionState();
     }
     return true;
 }
@@ -264,8 +319,17 @@ bool TfraTranslationWindow::SaveDocument(int pane, QTextEdit* editor, const QStr
     // The save goes through a temporary file renamed over the old one, so a
     // failed save leaves the old file as it was; a read-only file may be
     // saved over.
-    if (!SaveEditFile(editor, name, format, converter)) {
-        Message(window(), UiTextQ(exportFile ? 126 : 131));
+    // A pane's plain text goes back in the form its file had (UTF-8 as UTF-8).
+    const TTextFileForm* textForm = converter.empty() && (pane == 0 || pane == 1)
+                                        ? &Panes[static_cast<std::size_t>(pane)].TextForm
+                                        : nullptr;
+    std::optional<TConversionBusy> busy;
+    if (!converter.empty()) busy.emplace(window());
+    const bool saved = SaveEditFile(editor, name, format, converter, textForm);
+    const bool stopped = busy && busy->Stopped;
+    busy.reset();
+    if (!saved) {
+        if (!stopped) Message(window(), UiTextQ(exportFile ? 126 : 131));
         return false;
     }
     if (converter.empty() && (pane == 0 || pane == 1)) {
@@ -345,8 +409,12 @@ bool TfraTranslationWindow::ExportFile() {
             QString::fromStdString(ConverterExtensions(TConverterDirection::Export)).split(QStringLiteral("\r\n"));
         if (index >= 0 && index < extensions.size()) name += extensions[index];
     }
-    if (!SaveEditWithConverter(p.Editor, name, converter)) {
-        Message(window(), UiTextQ(126));
+    std::optional<TConversionBusy> busy(window());
+    const bool saved = SaveEditWithConverter(p.Editor, name, converter);
+    const bool stopped = busy->Stopped;
+    busy.reset();
+    if (!saved) {
+        if (!stopped) Message(window(), UiTextQ(126));
         return false;
     }
     return true;
@@ -419,8 +487,22 @@ bool TfraTranslationWindow::SaveTempWorkspace(TPlikTymczasowyItem& item) {
         std::string folder = Settings().DataFolder;
         if (folder.empty()) return false;
         if (folder.back() != '/') folder += '/';
-        const std::string name = UniqueFileName(folder, "tmp", "ort", false, true);
-        if (Workspace.SaveToFile(QFile::decodeName(name.c_str()), Direction) != TWorkspaceResult::Ok) return false;
+        // The name is claimed by creating the file: another copy of the
+        // program keeping its tabs at the same moment takes the next one.
+        std::string name;
+        for (int attempt = 0; name.empty(); ++attempt) {
+            if (attempt == 100) return false;
+            name = UniqueFileName(folder, "tmp", "ort", false, true);
+            QFile claim(QFile::decodeName(name.c_str()));
+            if (!claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                if (!claim.exists()) return false;
+                name.clear();
+            }
+        }
+        if (Workspace.SaveToFile(QFile::decodeName(name.c_str()), Direction) != TWorkspaceResult::Ok) {
+            QFile::remove(QFile::decodeName(name.c_str()));
+            return false;
+        }
         item.Direction = Direction;
         item.FileName = name;
         StoreViewState(item);

@@ -2,11 +2,15 @@
 
 #include <QColor>
 #include <QHash>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "foundation/untCodePages.h"
@@ -18,7 +22,14 @@ constexpr int MaxColours = 4096;
 constexpr int MaxWordLength = 32;
 constexpr int MaxUnicodeSkip = 16;
 
-enum class TDest : std::uint8_t { Text, Skip, FontTable, ColourTable };
+constexpr int MaxFontNameLength = 256;
+constexpr int MaxListTextLength = 64;
+// Indents and spacing beyond 22 inches are taken as 22 inches.
+constexpr int MaxTwips = 31680;
+// A twip is 1/1440 inch; a document's unit is a pixel at 96 per inch.
+constexpr double TwipsPerPixel = 15.0;
+
+enum class TDest : std::uint8_t { Text, Skip, FontTable, ColourTable, ListText };
 enum class TVAlign : std::uint8_t { Normal, Super, Sub };
 
 // The character format a run of text is written with.
@@ -29,15 +40,40 @@ struct TRunFormat {
     TVAlign VAlign = TVAlign::Normal;
     int HalfPoints = 0; // 0: not given
     int Colour = 0;     // index into the colour table; 0: automatic
+    int Font = -1;      // index into the font table; -1: the document's default font
     bool operator==(const TRunFormat&) const = default;
+};
+
+// The format of a paragraph, in twips; it holds at the paragraph's end.
+struct TParaFormat {
+    Qt::Alignment Align = Qt::AlignLeft;
+    int Left = 0, Right = 0, First = 0, Before = 0, After = 0;
+    int Line = 0; // \sl: 0 single; with LineMultiple 240 a line, else points in twips (negative: exactly)
+    bool LineMultiple = false;
+    int List = 0; // \ls: 0 none
+    int ListLevel = 0;
 };
 
 struct TState {
     TDest Dest = TDest::Text;
     TRunFormat Format;
-    int Font = -1;
+    TParaFormat Para;
     int UnicodeSkip = 1;
 };
+
+// The list style a paragraph's list text (its bullet or number) shows.
+QTextListFormat::Style ListStyleOf(const QString& listText) {
+    for (QChar c : listText) {
+        if (c.isSpace()) continue;
+        if (c.isDigit()) return QTextListFormat::ListDecimal;
+        if (c.isLower()) return QTextListFormat::ListLowerAlpha;
+        if (c.isUpper()) return QTextListFormat::ListUpperAlpha;
+        if (c == QChar(0x25E6) || c == u'o') return QTextListFormat::ListCircle;
+        if (c == QChar(0x25AA) || c == QChar(0x25A0) || c == QChar(0xA7)) return QTextListFormat::ListSquare;
+        return QTextListFormat::ListDisc;
+    }
+    return QTextListFormat::ListDisc;
+}
 
 // The language whose code page reads bytes of a Windows code page.
 TLanguageId LanguageOfCodePage(int cp) {
@@ -101,7 +137,25 @@ private:
     int AnsiCodePage_ = 1252;
     int DefaultFont_ = -1;
     QHash<int, int> FontCodePage_;
+    QHash<int, QString> FontName_;
     int DefiningFont_ = -1;
+    QString DefiningName_;
+    void EndFontEntry();
+    // The bullet or number of the paragraph being read, and whether it had one.
+    QString ListText_;
+    bool HasListText_ = false;
+    // The list the last paragraph went into, for the next item of the same list.
+    QTextList* List_ = nullptr;
+    int ListKey_ = -1;
+    int ListBlock_ = -1;
+    // Formats of paragraphs ended but not in the document yet (empty ones).
+    std::vector<TParaFormat> PendingFormats_;
+    bool BlockFormatted_ = false;
+    // The paragraph format as the document's group ended.
+    TParaFormat EndPara_;
+    bool EndParaSet_ = false;
+    void EndParagraph();
+    void ApplyParagraph(const TParaFormat& para);
     std::vector<QColor> Colours_{QColor()}; // entry 0 is automatic
     int Red_ = 0, Green_ = 0, Blue_ = 0;
     bool ColourGiven_ = false;
@@ -122,6 +176,10 @@ private:
     void ControlSymbol(char c);
     bool ReadHexByte(std::uint8_t& out);
     int CodePage() const;
+    // Whether characters go somewhere: the text, a font's name, a list text.
+    bool TakesText() const {
+        return S_.Dest == TDest::Text || S_.Dest == TDest::FontTable || S_.Dest == TDest::ListText;
+    }
 };
 
 // Entry 0 is the colour of "\cf0", automatic when the entry is empty.
@@ -134,8 +192,67 @@ void TRtfParser::EndColourEntry() {
     Red_ = Green_ = Blue_ = 0;
 }
 
+void TRtfParser::EndFontEntry() {
+    if (DefiningFont_ >= 0 && (FontName_.size() < MaxFonts || FontName_.contains(DefiningFont_))) {
+        const QString name = DefiningName_.trimmed();
+        if (!name.isEmpty()) FontName_.insert(DefiningFont_, name);
+    }
+    DefiningFont_ = -1;
+    DefiningName_.clear();
+}
+
+// A paragraph ends: the current block takes its format now; an empty one
+// takes it when the text after it puts it in.
+void TRtfParser::EndParagraph() {
+    Flush();
+    if (PendingPars_ == 0)
+        ApplyParagraph(S_.Para);
+    else if (!Full_ && static_cast<int>(PendingFormats_.size()) < Limits_.Paragraphs)
+        PendingFormats_.push_back(S_.Para); // never more than the paragraphs the document may get
+    ++PendingPars_;
+}
+
+void TRtfParser::ApplyParagraph(const TParaFormat& para) {
+    BlockFormatted_ = true;
+    QTextBlock block = Cursor_.block();
+    const bool listItem = para.List > 0 || HasListText_;
+    QTextBlockFormat format;
+    format.setAlignment(para.Align);
+    const int level = std::clamp(para.ListLevel, 0, 8);
+    // A list item's text starts where the list's indent puts it; its first
+    // line's indent is where the bullet stands.
+    const double indent = listItem ? (level + 1) * Cursor_.document()->indentWidth() : 0;
+    format.setLeftMargin(std::max(0.0, para.Left / TwipsPerPixel - indent));
+    format.setRightMargin(std::max(0.0, para.Right / TwipsPerPixel));
+    if (!listItem && para.First != 0) format.setTextIndent(para.First / TwipsPerPixel);
+    if (para.Before > 0) format.setTopMargin(para.Before / TwipsPerPixel);
+    if (para.After > 0) format.setBottomMargin(para.After / TwipsPerPixel);
+    if (para.Line != 0) {
+        if (para.LineMultiple && para.Line > 0)
+            format.setLineHeight(para.Line * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+        else if (!para.LineMultiple)
+            format.setLineHeight(std::abs(para.Line) / TwipsPerPixel,
+                                 para.Line < 0 ? QTextBlockFormat::FixedHeight : QTextBlockFormat::MinimumHeight);
+    }
+    Cursor_.setBlockFormat(format);
+    if (!listItem) return;
+    const QTextListFormat::Style style = ListStyleOf(ListText_);
+    // One list a run of items of one list, level and style.
+    const int key = (para.List * 16 + level) * 16 - static_cast<int>(style);
+    if (List_ && key == ListKey_ && ListBlock_ == block.blockNumber() - 1) {
+        List_->add(block);
+    } else {
+        QTextListFormat list;
+        list.setStyle(style);
+        list.setIndent(level + 1);
+        List_ = Cursor_.createList(list);
+        ListKey_ = key;
+    }
+    ListBlock_ = block.blockNumber();
+}
+
 int TRtfParser::CodePage() const {
-    int f = S_.Font >= 0 ? S_.Font : DefaultFont_;
+    int f = S_.Dest == TDest::FontTable ? DefiningFont_ : S_.Format.Font >= 0 ? S_.Format.Font : DefaultFont_;
     auto it = FontCodePage_.constFind(f);
     if (it != FontCodePage_.constEnd() && it.value() != 0) return it.value();
     return AnsiCodePage_;
@@ -166,6 +283,8 @@ void TRtfParser::Flush() {
     if (r.HalfPoints > 0) f.setFontPointSize(r.HalfPoints / 2.0);
     if (r.Colour < static_cast<int>(Colours_.size()) && Colours_[r.Colour].isValid())
         f.setForeground(Colours_[r.Colour]);
+    const auto font = FontName_.constFind(r.Font >= 0 ? r.Font : DefaultFont_);
+    if (font != FontName_.constEnd()) f.setFontFamilies(QStringList{font.value()});
     Cursor_.insertText(Run_, f);
     Run_.clear();
 }
@@ -176,10 +295,17 @@ void TRtfParser::Flush() {
 void TRtfParser::FlushBreaks() {
     if (PendingPars_ == 0 && !PendingCell_) return;
     Flush();
-    for (; PendingPars_ > 0 && !Full_; --PendingPars_) {
-        if (++Paragraphs_ > Limits_.Paragraphs) Full_ = true;
-        else Cursor_.insertBlock();
+    for (std::size_t n = 0; PendingPars_ > 0 && !Full_; --PendingPars_, ++n) {
+        if (++Paragraphs_ > Limits_.Paragraphs) {
+            Full_ = true;
+            break;
+        }
+        // A new block starts with no format: it takes its own at its end.
+        Cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        BlockFormatted_ = false;
+        if (n < PendingFormats_.size()) ApplyParagraph(PendingFormats_[n]);
     }
+    PendingFormats_.clear();
     if (PendingCell_ && !Full_) {
         if (++Runs_ > Limits_.Runs) Full_ = true;
         else Cursor_.insertText(QStringLiteral("\t"));
@@ -189,6 +315,15 @@ void TRtfParser::FlushBreaks() {
 }
 
 void TRtfParser::AddChar(char16_t c) {
+    if (S_.Dest == TDest::FontTable) {
+        if (DefiningFont_ >= 0 && DefiningName_.size() < MaxFontNameLength && c >= 0x20)
+            DefiningName_.append(QChar(c));
+        return;
+    }
+    if (S_.Dest == TDest::ListText) {
+        if (ListText_.size() < MaxListTextLength) ListText_.append(QChar(c));
+        return;
+    }
     if (S_.Dest != TDest::Text) return;
     // Control characters and the document's own structure marks never come
     // in as text: they would split blocks or frames behind the reader's back.
@@ -211,7 +346,7 @@ void TRtfParser::AddByte(std::uint8_t b) {
         --SkipChars_;
         return;
     }
-    if (S_.Dest == TDest::Text)
+    if (TakesText())
         AddChar(b < 0x80 ? char16_t(b) : LangCharToWide(b, LanguageOfCodePage(CodePage())));
 }
 
@@ -258,8 +393,7 @@ void TRtfParser::ControlSymbol(char c) {
     case '\r':
         if (SkipChars_ > 0) --SkipChars_;
         else if (S_.Dest == TDest::Text) {
-            Flush();
-            ++PendingPars_;
+            EndParagraph();
         }
         break;
     default:
@@ -275,10 +409,17 @@ void TRtfParser::ControlWord(const QByteArray& w, bool hasParam, int param) {
         return;
     }
     TRunFormat& f = S_.Format;
+    TParaFormat& para = S_.Para;
     const bool on = !hasParam || param != 0;
+    const int twips = qBound(-MaxTwips, param, MaxTwips);
     if (S_.Dest == TDest::FontTable) {
-        if (w == "f") DefiningFont_ = param;
-        else if (w == "fcharset" && DefiningFont_ >= 0 &&
+        if (w == "f") {
+            EndFontEntry();
+            DefiningFont_ = param;
+        } else if (w == "u") {
+            AddChar(static_cast<char16_t>(static_cast<std::uint16_t>(param)));
+            SkipChars_ = S_.UnicodeSkip;
+        } else if (w == "fcharset" && DefiningFont_ >= 0 &&
                  (FontCodePage_.size() < MaxFonts || FontCodePage_.contains(DefiningFont_)))
             FontCodePage_.insert(DefiningFont_, CodePageOfCharset(param));
         else if (w == "cpg" && DefiningFont_ >= 0 &&
@@ -302,39 +443,57 @@ void TRtfParser::ControlWord(const QByteArray& w, bool hasParam, int param) {
         Red_ = Green_ = Blue_ = 0;
     } else if (S_.Dest == TDest::Skip) return;
     else if (IsSkippedDestination(w)) S_.Dest = TDest::Skip;
-    else if (w == "ansicpg") AnsiCodePage_ = param;
-    else if (w == "deff") DefaultFont_ = param;
-    else if (w == "f") S_.Font = param;
-    else if (w == "uc") S_.UnicodeSkip = qBound(0, param, MaxUnicodeSkip);
+    else if (w == "listtext" || w == "pntext") {
+        // The bullet or number a reader without lists shows: it tells the
+        // list's style, and is no text of the paragraph.
+        S_.Dest = TDest::ListText;
+        ListText_.clear();
+        HasListText_ = true;
+    } else if (w == "uc") S_.UnicodeSkip = qBound(0, param, MaxUnicodeSkip);
     else if (w == "u") {
         AddChar(static_cast<char16_t>(static_cast<std::uint16_t>(param)));
         SkipChars_ = S_.UnicodeSkip;
-    } else if (w == "par" || w == "sect" || w == "page") {
-        if (S_.Dest == TDest::Text) {
-            Flush();
-            ++PendingPars_;
-        }
+    } else if (w == "tab") AddChar(u'\t');
+    else if (w == "bullet") AddChar(u'\u2022');
+    else if (S_.Dest == TDest::ListText) return; // its own formats are the list's
+    else if (w == "ansicpg") AnsiCodePage_ = param;
+    else if (w == "deff") DefaultFont_ = param;
+    else if (w == "f") f.Font = param;
+    else if (w == "par" || w == "sect" || w == "page") {
+        if (S_.Dest == TDest::Text) EndParagraph();
     } else if (w == "row" || w == "nestrow") {
         PendingCell_ = false;
-        Flush();
-        ++PendingPars_;
-    } else if (w == "cell" || w == "nestcell") {
+        EndParagraph();
+    } else if (w == "pard") {
+        para = TParaFormat();
+        ListText_.clear();
+        HasListText_ = false;
+    } else if (w == "ql") para.Align = Qt::AlignLeft;
+    else if (w == "qc") para.Align = Qt::AlignHCenter;
+    else if (w == "qr") para.Align = Qt::AlignRight;
+    else if (w == "qj") para.Align = Qt::AlignJustify;
+    else if (w == "li" || w == "lin") para.Left = twips;
+    else if (w == "ri" || w == "rin") para.Right = twips;
+    else if (w == "fi") para.First = twips;
+    else if (w == "sb") para.Before = twips;
+    else if (w == "sa") para.After = twips;
+    else if (w == "sl") para.Line = twips;
+    else if (w == "slmult") para.LineMultiple = on;
+    else if (w == "ls") para.List = qBound(0, param, 32767);
+    else if (w == "ilvl") para.ListLevel = qBound(0, param, 8);
+    else if (w == "cell" || w == "nestcell") {
         FlushBreaks();
         Flush();
         PendingCell_ = true;
     } else if (w == "line") AddChar(u'\u2028');
-    else if (w == "tab") AddChar(u'\t');
     else if (w == "emdash") AddChar(u'\u2014');
     else if (w == "endash") AddChar(u'\u2013');
     else if (w == "lquote") AddChar(u'\u2018');
     else if (w == "rquote") AddChar(u'\u2019');
     else if (w == "ldblquote") AddChar(u'\u201C');
     else if (w == "rdblquote") AddChar(u'\u201D');
-    else if (w == "bullet") AddChar(u'\u2022');
-    else if (w == "plain") {
-        f = TRunFormat();
-        S_.Font = -1;
-    } else if (w == "b") f.Bold = on;
+    else if (w == "plain") f = TRunFormat();
+    else if (w == "b") f.Bold = on;
     else if (w == "i") f.Italic = on;
     else if (w == "ul" || w == "uld" || w == "uldb" || w == "uldash" || w == "ulw" || w == "ulth" ||
              w == "ulwave" || w == "uldashd" || w == "uldashdd")
@@ -383,10 +542,15 @@ TRtfReadResult TRtfParser::Run() {
             break;
         case '}':
             if (S_.Dest == TDest::ColourTable && ColourGiven_) EndColourEntry(); // a last entry without its ';'
+            if (S_.Dest == TDest::FontTable) EndFontEntry(); // an entry without its ';'
             SkipChars_ = 0; // the fall-back of a \uN never reaches past its group
             if (Stack_.empty()) {
                 ended = true; // the end of the document's group
                 break;
+            }
+            if (Stack_.size() == 1) {
+                EndPara_ = S_.Para;
+                EndParaSet_ = true;
             }
             S_ = Stack_.back();
             Stack_.pop_back();
@@ -400,7 +564,7 @@ TRtfReadResult TRtfParser::Run() {
                 if (d == '\'') {
                     std::uint8_t b;
                     if (ReadHexByte(b)) {
-                        if (S_.Dest == TDest::Text) AddByte(b);
+                        if (TakesText()) AddByte(b);
                         else if (SkipChars_ > 0) --SkipChars_;
                     }
                 } else {
@@ -451,7 +615,7 @@ TRtfReadResult TRtfParser::Run() {
                 break;
             }
             if (S_.Dest == TDest::FontTable) {
-                DefiningFont_ = -1;
+                EndFontEntry();
                 break;
             }
             AddByte(static_cast<std::uint8_t>(c));
@@ -468,6 +632,8 @@ TRtfReadResult TRtfParser::Run() {
     PendingCell_ = false;
     FlushBreaks();
     Flush();
+    // A last paragraph without its break.
+    if (!BlockFormatted_ && !Full_) ApplyParagraph(EndParaSet_ ? EndPara_ : S_.Para);
     if (Full_)
         damaged("The RTF document holds more paragraphs or runs of text than can be read; the text "
                 "before that point was read.");

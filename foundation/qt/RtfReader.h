@@ -1,11 +1,17 @@
 #pragma once
 // Reading RTF into a QTextDocument: the text with its paragraphs and line
-// breaks, and the character formats bold, italic, underline, size, colour,
-// superscript and subscript. Tables come in as text: a tab between cells, a
-// paragraph break after each row. Groups the reader does not know, and every
-// "\*" group, are skipped whole. 8-bit text is read in the code page of its
+// breaks, the character formats font family (from the font table; a run in
+// no font of its own takes the default font "\deff"), bold, italic,
+// underline, size, colour, superscript and subscript, and the paragraph
+// formats alignment, indents (left, right, first line), spacing before and
+// after, line spacing and list items (a paragraph with "\ls" or a list
+// text; the list text's bullet or number gives the list's style, and is not
+// read as text). Tables come in as text: a tab between cells, a paragraph
+// break after each row. Groups the reader does not know, and every "\*"
+// group, are skipped whole. 8-bit text is read in the code page of its
 // font's character set, else of "\ansicpg" (Windows-1250, -1251, -1252 and
-// -1254; any other page reads as Windows-1252).
+// -1254; any other page reads as Windows-1252). Indents and spacing in
+// twips become pixels at 96 to the inch.
 //
 // The input is outside input: nesting, table sizes and the file size are
 // bounded, every step consumes input, and damage never throws.

@@ -1,12 +1,13 @@
 #include "foundation/qt/untTextConverters.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <algorithm>
 #include <csignal>
@@ -221,6 +222,22 @@ bool TCommandConverter::IsFormatCorrect(const QString& fileName) {
     return true;
 }
 
+namespace {
+
+TConversionWait& ConversionWait() {
+    static TConversionWait wait;
+    return wait;
+}
+
+// How often a running converter asks whether to go on.
+constexpr int ConversionWaitStepMs = 100;
+
+} // namespace
+
+void SetConversionWait(TConversionWait wait) {
+    ConversionWait() = std::move(wait);
+}
+
 bool TCommandConverter::RunCommand(const QStringList& args, const QString& workFolder) {
     QProcess p;
     p.setWorkingDirectory(workFolder);
@@ -233,14 +250,30 @@ bool TCommandConverter::RunCommand(const QStringList& args, const QString& workF
         LastError = QStringLiteral("The converter %1 could not be started.").arg(Program_);
         return false;
     }
-    if (!p.waitForFinished(TimeoutMs_)) {
+    QElapsedTimer clock;
+    clock.start();
+    bool stopped = false;
+    bool timedOut = false;
+    while (!p.waitForFinished(
+        static_cast<int>(std::clamp<qint64>(TimeoutMs_ - clock.elapsed(), 1, ConversionWaitStepMs)))) {
+        if (p.state() == QProcess::NotRunning) break;
+        // The wait may process events: the user's stop, and whatever else
+        // the window lets through while it waits.
+        const TConversionWait wait = ConversionWait();
+        stopped = wait && !wait();
+        timedOut = clock.elapsed() >= TimeoutMs_;
+        if (stopped || timedOut) break;
+    }
+    if (stopped || timedOut) {
         // The converter is not reaped yet, so its id still names its group.
         if (const qint64 pid = p.processId(); pid > 0) ::kill(static_cast<pid_t>(-pid), SIGKILL);
         p.kill();
         p.waitForFinished(5000);
-        LastError = QStringLiteral("The converter %1 did not finish within %2 seconds and was stopped.")
-                        .arg(Program_)
-                        .arg(TimeoutMs_ / 1000);
+        LastError = stopped
+                        ? QStringLiteral("The conversion was stopped.")
+                        : QStringLiteral("The converter %1 did not finish within %2 seconds and was stopped.")
+                              .arg(Program_)
+                              .arg(TimeoutMs_ / 1000);
         return false;
     }
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {

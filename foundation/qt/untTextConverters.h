@@ -108,6 +108,13 @@ class TCommandConverter : public TTextConverter {
 
 inline constexpr int DefaultConverterTimeoutMs = 120000;
 
+// What a window does while a command converter works: it is asked about
+// every tenth of a second, may process events meanwhile, and answers false
+// to stop the conversion (its command is then killed with what it started,
+// and the conversion fails). Without one the conversion simply waits.
+using TConversionWait = std::function<bool()>;
+void SetConversionWait(TConversionWait wait);
+
 // The LibreOffice program, or "" when it is not installed.
 QString LibreOfficeProgram();
 // Where the word processor is registered (its default value names the

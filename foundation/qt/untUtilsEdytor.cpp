@@ -4,12 +4,15 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStringConverter>
+#include <QStringDecoder>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <array>
 #include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -235,6 +238,88 @@ bool IsPlainTextType(int type) {
 
 } // namespace
 
+namespace {
+
+// The file's text and its form; 8-bit text in the code page of lang.
+QString DecodeTextFile(std::string_view bytes, TLanguageId lang, TTextFileForm* form) {
+    const TTextFileForm found = DetectTextFileForm(bytes);
+    if (form) *form = found;
+    switch (found.Encoding) {
+    case TTextEncoding::Utf16:
+        return DecodeUtf16(bytes);
+    case TTextEncoding::Utf8:
+        if (found.ByteOrderMark) bytes.remove_prefix(3);
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    case TTextEncoding::CodePage:
+        break;
+    }
+    return FromWide(AnsiToWideLang(bytes, lang));
+}
+
+bool LoadTextFile(QWidget* control, const QString& fileName, TLanguageId lang, TTextFileForm* form) {
+    std::string bytes;
+    if (!CanHoldText(control) || !ReadFileBytes(fileName, bytes)) return false;
+    TPlainTextModeFor mode(control, true);
+    SetEditTextW(control, DecodeTextFile(bytes, lang, form));
+    return true;
+}
+
+// The bytes of a valid UTF-8 sequence starting at i: 0 for none. Overlong
+// forms, surrogates and code points above U+10FFFF are not valid, and
+// neither is a zero byte: text holds none, UTF-16 text without its mark does.
+std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t i) {
+    const auto at = [&bytes](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    const unsigned char b = at(i);
+    if (b == 0) return 0;
+    if (b < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the allowed range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        if (b == 0xE0) low = 0xA0;
+        if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        if (b == 0xF0) low = 0x90;
+        if (b == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + length > bytes.size() || at(i + 1) < low || at(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
+    return length;
+}
+
+} // namespace
+
+TTextFileForm DetectTextFileForm(std::string_view bytes) {
+    TTextFileForm form;
+    if (StartsWithUtf16Mark(bytes)) {
+        form.Encoding = TTextEncoding::Utf16;
+        return form;
+    }
+    form.ByteOrderMark = bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF";
+    for (std::size_t i = form.ByteOrderMark ? 3 : 0; i < bytes.size();) {
+        const std::size_t length = Utf8SequenceLength(bytes, i);
+        if (length == 0 && !form.ByteOrderMark) return {};
+        // A file marked as UTF-8 is taken as UTF-8 even with a bad byte.
+        i += length == 0 ? 1 : length;
+    }
+    form.Encoding = TTextEncoding::Utf8;
+    const std::size_t lineEnd = bytes.find('\n');
+    form.CrLf = lineEnd != std::string_view::npos && lineEnd > 0 && bytes[lineEnd - 1] == '\r';
+    return form;
+}
+
+TTextFileForm TextFileFormOf(const QString& fileName) {
+    std::string bytes;
+    if (!ReadFileBytes(fileName, bytes)) return {};
+    return DetectTextFileForm(bytes);
+}
+
 bool LoadEditLines(QWidget* control, const QString& fileName) {
     std::string bytes;
     if (!CanHoldText(control) || !ReadFileBytes(fileName, bytes)) return false;
@@ -248,9 +333,7 @@ bool LoadEditLines(QWidget* control, const QString& fileName) {
         }
         if (read.Status != TRtfReadStatus::NotRtf) return false;
     }
-    SetEditTextW(control, StartsWithUtf16Mark(bytes)
-                              ? DecodeUtf16(bytes)
-                              : FromWide(AnsiToWideLang(bytes, SystemLocale().Language)));
+    SetEditTextW(control, DecodeTextFile(bytes, SystemLocale().Language, nullptr));
     return true;
 }
 
@@ -281,7 +364,10 @@ bool LoadUtf16File(QWidget* control, const QString& fileName) {
     std::string bytes;
     if (!CanHoldText(control) || !ReadFileBytes(fileName, bytes)) return false;
     TPlainTextModeFor mode(control, true);
-    SetEditTextW(control, DecodeUtf16(bytes));
+    // Unicode text without the UTF-16 mark is UTF-8 text when it reads as such.
+    const TTextFileForm form = DetectTextFileForm(bytes);
+    SetEditTextW(control, form.Encoding == TTextEncoding::Utf8 ? DecodeTextFile(bytes, LangEnglish, nullptr)
+                                                               : DecodeUtf16(bytes));
     return true;
 }
 
@@ -291,17 +377,54 @@ bool SaveUtf16File(QWidget* control, const QString& fileName) {
 }
 
 bool LoadCodePageFile(QWidget* control, const QString& fileName, TLanguageId lang) {
-    if (IsUtf16File(fileName)) return LoadUtf16File(control, fileName);
-    std::string bytes;
-    if (!CanHoldText(control) || !ReadFileBytes(fileName, bytes)) return false;
-    TPlainTextModeFor mode(control, true);
-    SetEditTextW(control, FromWide(AnsiToWideLang(bytes, lang)));
-    return true;
+    return LoadTextFile(control, fileName, lang, nullptr);
 }
 
 bool SaveAnsiFile(QWidget* control, const QString& fileName) {
     if (!CanHoldText(control)) return false;
     return WriteFileBytes(fileName, WideToAnsiLang(View(WithFileLineEnds(EditTextW(control))), LangEnglish));
+}
+
+namespace {
+
+bool SaveUtf8File(QWidget* control, const QString& fileName, const TTextFileForm& form) {
+    if (!CanHoldText(control)) return false;
+    QString text = WithFileLineEnds(EditTextW(control));
+    if (!form.CrLf) text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QByteArray utf8 = text.toUtf8();
+    std::string bytes = form.ByteOrderMark ? std::string("\xEF\xBB\xBF") : std::string();
+    bytes.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    return WriteFileBytes(fileName, bytes);
+}
+
+} // namespace
+
+bool IsHtmlFileName(const QString& fileName) {
+    return fileName.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) ||
+           fileName.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
+}
+
+bool LoadHtmlFile(QWidget* control, const QString& fileName) {
+    std::string bytes;
+    if (!CanHoldText(control) || !ReadFileBytes(fileName, bytes)) return false;
+    const QByteArray page = QByteArray::fromStdString(bytes);
+    // A byte-order mark or a charset the decoders know; a page said to be
+    // UTF-8 (or saying nothing) that is not, or one in a charset they do
+    // not know, is read in the Windows code page its declaration names.
+    const std::optional<QStringConverter::Encoding> declared = QStringConverter::encodingForHtml(page);
+    QString html;
+    if (declared &&
+        (*declared != QStringConverter::Utf8 || DetectTextFileForm(bytes).Encoding == TTextEncoding::Utf8)) {
+        html = QStringDecoder(*declared).decode(page);
+    } else {
+        const QByteArray head = page.left(2048).toLower();
+        const bool central = head.contains("1250") || head.contains("8859-2");
+        html = FromWide(AnsiToWideLang(bytes, central ? LangPolish : LangEnglish));
+    }
+    QTextDocument doc;
+    doc.setHtml(html);
+    SetEditDocument(control, doc);
+    return true;
 }
 
 bool LoadEditWithConverter(QWidget* control, const QString& fileName, const std::string& converterName) {
@@ -323,22 +446,34 @@ bool SaveEditWithConverter(QWidget* control, const QString& fileName, const std:
 }
 
 bool LoadEditFile(QWidget* control, const QString& fileName, int type, TLanguageId lang, bool byCodePage,
-                  const std::string& converterName) {
+                  const std::string& converterName, TTextFileForm* form) {
     if (!QFileInfo::exists(fileName)) return false;
+    if (form) *form = TTextFileForm();
+    if (converterName.empty() && IsHtmlFileName(fileName)) return LoadHtmlFile(control, fileName);
     TPlainTextModeFor mode(control, converterName.empty() && IsPlainTextType(type));
     if (!converterName.empty()) return LoadEditWithConverter(control, fileName, converterName);
-    if (type == FormatUnicodeText) return LoadUtf16File(control, fileName);
-    if (IsPlainTextType(type) && byCodePage) return LoadCodePageFile(control, fileName, lang);
+    if (type == FormatUnicodeText) {
+        if (form) *form = TextFileFormOf(fileName);
+        return LoadUtf16File(control, fileName);
+    }
+    if (IsPlainTextType(type))
+        return LoadTextFile(control, fileName, byCodePage ? lang : SystemLocale().Language, form);
     return LoadEditLines(control, fileName);
 }
 
-bool SaveEditFile(QWidget* control, const QString& fileName, int type, const std::string& converterName) {
+bool SaveEditFile(QWidget* control, const QString& fileName, int type, const std::string& converterName,
+                  const TTextFileForm* form) {
     TPlainTextModeFor mode(control, converterName.empty() && IsPlainTextType(type));
     // The user asked to save over this file: a read-only one becomes writable.
     const QFileInfo existing(fileName);
     if (existing.isFile() && !existing.isWritable())
         QFile::setPermissions(fileName, existing.permissions() | QFileDevice::WriteOwner);
     if (!converterName.empty()) return SaveEditWithConverter(control, fileName, converterName);
+    if (IsPlainTextType(type) && form) {
+        // Text goes back in the form it came in.
+        if (form->Encoding == TTextEncoding::Utf8) return SaveUtf8File(control, fileName, *form);
+        if (form->Encoding == TTextEncoding::Utf16) return SaveUtf16File(control, fileName);
+    }
     if (type == FormatUnicodeText) return SaveUtf16File(control, fileName);
     if (IsPlainTextType(type)) return SaveAnsiFile(control, fileName);
     return SaveEditLines(control, fileName, false);

@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,20 +81,50 @@ bool EditWordAtPoint(const QWidget* control, QPoint point, TLanguageId lang, TWo
 // file cannot be read.
 bool IsUtf16File(const QString& fileName);
 
+// How the bytes of a plain-text file hold its text. UTF-8 is what the
+// editors of this system write; 8-bit text in a code page is what older
+// files hold.
+enum class TTextEncoding : std::uint8_t { CodePage, Utf8, Utf16 };
+struct TTextFileForm {
+    TTextEncoding Encoding = TTextEncoding::CodePage;
+    bool ByteOrderMark = false; // a UTF-8 file that starts with EF BB BF
+    bool CrLf = true;           // lines end with CR LF, else with LF
+    bool operator==(const TTextFileForm&) const = default;
+};
+// UTF-16 after FF FE; UTF-8 after EF BB BF, or when the bytes are valid
+// UTF-8 (plain ASCII included) without a zero byte; 8-bit text in a code
+// page otherwise. The lines of UTF-8 text end as its first line does (LF
+// when it has one line).
+TTextFileForm DetectTextFileForm(std::string_view bytes);
+// The same for a file; the code-page form when it cannot be read.
+TTextFileForm TextFileFormOf(const QString& fileName);
+
 // Loads a document of an editor file type (FormatText 3, FormatUnicodeText 4,
 // FormatAnyFile 6 are plain text; every other type is RTF) into a rich edit
-// or an edit, through the named import converter when one is given. 8-bit
-// text is read in the code page of lang when byCodePage is set, else in the
-// code page of the system's language. False when the file is missing or
-// cannot be read; the control is then left as it was.
+// or an edit, through the named import converter when one is given; a
+// ".htm" or ".html" file without a converter comes in as the page's text
+// (LoadHtmlFile). Text that is not RTF is read as DetectTextFileForm finds
+// it, and 8-bit text in the code page of lang when byCodePage is set, else
+// in the code page of the system's language; form, when given, receives
+// what was found. False when the file is missing or cannot be read; the
+// control is then left as it was.
 bool LoadEditFile(QWidget* control, const QString& fileName, int type, TLanguageId lang, bool byCodePage,
-                  const std::string& converterName);
+                  const std::string& converterName, TTextFileForm* form = nullptr);
 // Saves the control's text in a file type: 3 and 6 as 8-bit text with CR LF
-// line ends, 4 as UTF-16 with a byte-order mark, any other as RTF, or through
-// the named export converter. The file is written whole to a temporary file
-// and renamed over the old one, so a failed save leaves the old file; a
+// line ends, or in the form given (UTF-8 text is written as UTF-8 again), 4
+// as UTF-16 with a byte-order mark, any other as RTF, or through the named
+// export converter. The file is written whole to a temporary file and
+// renamed over the old one, so a failed save leaves the old file; a
 // read-only file is made writable for the owner first. False on failure.
-bool SaveEditFile(QWidget* control, const QString& fileName, int type, const std::string& converterName);
+bool SaveEditFile(QWidget* control, const QString& fileName, int type, const std::string& converterName,
+                  const TTextFileForm* form = nullptr);
+// Whether the name is that of a web page (".htm", ".html").
+bool IsHtmlFileName(const QString& fileName);
+// A web page as the text a browser shows, with its formatting; its bytes
+// are decoded as its byte-order mark or its charset declaration says, else
+// as UTF-8 when they are valid UTF-8, else as Windows-1252. False when the
+// file cannot be read.
+bool LoadHtmlFile(QWidget* control, const QString& fileName);
 
 // The file as the control takes it: RTF into a rich edit that is not in
 // plain-text mode; otherwise plain text (UTF-16 after FF FE, else 8-bit text

@@ -3,20 +3,25 @@
 // the program does: the settings object is made once per process.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
-#include <QAction>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,16 +33,19 @@
 #include "dictionary_window/untSlownikZew.h"
 #include "foundation/qt/untControlText.h"
 #include "foundation/untQXRConsts.h"
+#include "main_window/tests/TestHome.h"
 #include "main_window/untIntro.h"
 #include "main_window/untMain.h"
-#include "main_window/tests/TestHome.h"
 #include "main_window/untVertanaStart.h"
 #include "settings/qt/untPytanie.h"
+#include "settings/qt/untTransUstawieniaQt.h"
 #include "settings/untSettingsLists.h"
 #include "settings/untTransUstawienia.h"
 #include "tests/qt/DialogTestTools.h"
 #include "translator_window/tests/FrameTestTools.h"
+#include "translator_window/tests/RunTestTools.h"
 #include "translator_window/untTranslationWindow.h"
+#include "translator_window/untTranslatorThread.h"
 
 namespace {
 
@@ -174,10 +182,48 @@ TEST(VertanaStart, TabsComeBackAfterARestart) {
         main.pgcTrans->setCurrentIndex(1);
         Pump(20);
         WritePicture(main, QStringLiteral("vertana-two-tabs"));
+        // Until this copy keeps its tabs anew, the files it restored stay.
         const std::string data = Settings().DataFolder;
-        c.Check(!QFile::exists(QString::fromStdString(data + "tmp.ort")) &&
-                    !QFile::exists(QString::fromStdString(data + "tmp1.ort")),
-                "the temporary files are gone");
+        c.Check(QFile::exists(QString::fromStdString(data + "tmp.ort")) &&
+                    QFile::exists(QString::fromStdString(data + "tmp1.ort")),
+                "the kept files stay after the restore");
+    });
+}
+
+TEST(VertanaStart, TransplesTranslatesPolishAndTheOtherDirectionSpanish) {
+    const std::string folder = std::string(VERTANIX_BUILD_DIR) + "/bin/";
+    if (!std::filesystem::exists(folder + "polesp2.sg"))
+        GTEST_SKIP() << "the real dictionaries were not placed";
+    PrepareHome("transples");
+    RunInChild([folder](TChildChecks& c) {
+        SetDictionaryDataFolder(folder);
+        const auto program = StartVertana({"/transples"});
+        Pump(50);
+        TfrmMain& main = *program->Main;
+        TQuestionAnswerer answers; // none expected; a question must not hang the start
+        const auto translate = [&main](const QString& text) {
+            main.CurrentFrame->redTop->setPlainText(text);
+            main.Action("actTlumacz")->trigger();
+            QElapsedTimer clock;
+            clock.start();
+            while ((main.Busy || ActiveTranslatorThread) && clock.elapsed() < 60000)
+                Pump(20);
+            Pump(20);
+            return FrameText(main.CurrentFrame, 1);
+        };
+        const QString spanish = translate(QStringLiteral("Kot pije mleko."));
+        c.Check(spanish.contains(QStringLiteral("gato")) && spanish.contains(QStringLiteral("leche")),
+                "Polish to Spanish gave \"" + spanish.toStdString() + "\"");
+        WritePicture(main, QStringLiteral("vertana-transples-translated"));
+        // The other direction, chosen in the direction menu.
+        for (QAction* item : main.mniKierunekTlumaczenia->actions())
+            if (item->data().toInt() == static_cast<int>(EsPl)) item->trigger();
+        c.Check(main.CurrentFrame->Direction == EsPl, "the direction menu switches to Spanish to Polish");
+        const QString polish = translate(QStringLiteral("El gato bebe leche."));
+        c.Check(polish.contains(QStringLiteral("Kot")) && polish.contains(QStringLiteral("mleko")),
+                "Spanish to Polish gave \"" + polish.toStdString() + "\"");
+        WritePicture(main, QStringLiteral("vertana-espl-translated"));
+        c.Check(answers.Texts.isEmpty(), "no question or message: " + answers.Texts.join(u'|').toStdString());
     });
 }
 
@@ -194,6 +240,42 @@ class MainWindowTest : public ::testing::Test {
         SetScreenSizeSource(nullptr);
     }
     void TearDown() override { SetScreenSizeSource(nullptr); }
+
+    // A tab's text kept in a file as the program keeps it; the file's name.
+    std::string KeepTab(const QString& text) {
+        TfraTranslationWindow frame;
+        frame.redTop->setPlainText(text);
+        TPlikTymczasowyItem item;
+        EXPECT_TRUE(frame.SaveTempWorkspace(item));
+        return item.FileName;
+    }
+    // The stored list of kept tabs: these files, of Spanish to Polish.
+    static void SetKeptFiles(const std::vector<std::string>& files) {
+        TPlikiTymczasowe list;
+        for (const std::string& file : files) {
+            TPlikTymczasowyItem item;
+            item.FileName = file;
+            item.Direction = EsPl;
+            list.Add(item);
+        }
+        ASSERT_TRUE(list.SaveToRegistry(AppFunctions().ModeRegKey(AppModeTrans)));
+    }
+    static std::vector<std::string> StoredKeptFiles() {
+        TPlikiTymczasowe list;
+        list.LoadFromRegistry(AppFunctions().ModeRegKey(AppModeTrans));
+        std::vector<std::string> files;
+        for (const TPlikTymczasowyItem& item : list.Items())
+            files.push_back(item.FileName);
+        return files;
+    }
+    // The source text of a kept tab.
+    static QString KeptText(const std::string& file) {
+        TfraTranslationWindow frame;
+        TPlikTymczasowyItem item;
+        item.FileName = file;
+        item.Direction = EsPl;
+        return frame.RestoreTempWorkspace(item) ? FrameText(&frame, 0) : QStringLiteral("<not restored>");
+    }
 
     std::unique_ptr<TfrmMain> ShownWindow() {
         auto main = std::make_unique<TfrmMain>();
@@ -262,12 +344,147 @@ TEST_F(MainWindowTest, TemporaryWorkspacesOfTheOtherPairAddATabOfTheCurrentOne) 
     EXPECT_EQ(last->Direction, EsPl);
     EXPECT_TRUE(FrameText(last, 0).isEmpty());
     EXPECT_EQ(main->CurrentFrame, last);
-    for (const std::string& file : files) EXPECT_FALSE(std::filesystem::exists(file)) << file;
     EXPECT_EQ(Settings().TempFiles().Count(), 0);
+    // Killed now, the program would find every tab again: the list and its
+    // files are as they were.
+    EXPECT_EQ(StoredKeptFiles(), files);
+    for (const std::string& file : files)
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
 
-    // A tab of two empty panes is not kept; the others are, at exit.
+    // A tab of two empty panes is not kept; the others are, at exit, in new
+    // files that replace the old ones.
     main->close();
     EXPECT_EQ(Settings().TempFiles().Count(), 3);
+    const std::vector<std::string> kept = StoredKeptFiles();
+    ASSERT_EQ(kept.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(KeptText(kept[static_cast<std::size_t>(i)]), QStringLiteral("Tekst %1").arg(i));
+    for (const std::string& file : files)
+        EXPECT_EQ(std::filesystem::exists(file), std::find(kept.begin(), kept.end(), file) != kept.end())
+            << file;
+}
+
+TEST_F(MainWindowTest, StaleEntriesGiveNoTabsAndOtherCopiesEntriesStayListed) {
+    Settings().TranslatorPair = EsPl;
+    const std::string mine = KeepTab(QStringLiteral("Mío"));
+    const std::string gone = home + "/data/gone.ort";
+    SetKeptFiles({gone, mine});
+    auto main = ShownWindow();
+    ASSERT_EQ(main->Tabs.Count(), 1);
+    EXPECT_EQ(FrameText(main->CurrentFrame, 0), QStringLiteral("Mío"));
+    WritePicture(*main, QStringLiteral("vertana-stale-entry-no-tab"));
+
+    // Another copy lists its tab meanwhile.
+    const std::string other = KeepTab(QStringLiteral("Del otro"));
+    SetKeptFiles({gone, mine, other});
+    main->close();
+    const std::vector<std::string> kept = StoredKeptFiles();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(KeptText(kept[0]), QStringLiteral("Mío"));
+    EXPECT_EQ(kept[1], other);
+    EXPECT_FALSE(std::filesystem::exists(mine)) << "replaced by the newly kept file";
+}
+
+TEST_F(MainWindowTest, ATabThatCannotBeKeptStaysOpenAndTheUserIsTold) {
+    auto main = ShownWindow();
+    main->CurrentFrame->redTop->setPlainText(QStringLiteral("Primero"));
+    main->AddTab();
+    main->CurrentFrame->redTop->setPlainText(QStringLiteral("Segundo"));
+    // The data folder cannot be written to (a file stands in its place).
+    const std::string data = Settings().DataFolder;
+    {
+        QFile blocker(QString::fromStdString(home + "/blocker"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    Settings().DataFolder = home + "/blocker/";
+    TMessageCatcher messages;
+    EXPECT_FALSE(main->close());
+    EXPECT_TRUE(main->isVisible());
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_EQ(messages.Texts[0], UiTextQ(131));
+    ASSERT_EQ(main->Tabs.Count(), 2);
+    EXPECT_EQ(FrameText(main->Tabs.Items(0).Frame, 0), QStringLiteral("Primero"));
+    EXPECT_EQ(FrameText(main->Tabs.Items(1).Frame, 0), QStringLiteral("Segundo"));
+    WritePicture(*main, QStringLiteral("vertana-tab-not-kept"));
+
+    // With room again, both are kept and the window closes.
+    Settings().DataFolder = data;
+    EXPECT_TRUE(main->close());
+    std::vector<QString> texts;
+    for (const std::string& file : StoredKeptFiles())
+        texts.push_back(KeptText(file));
+    EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("Primero"), QStringLiteral("Segundo")}));
+}
+
+TEST_F(MainWindowTest, KeptTabsThatCannotBeListedComeBack) {
+    const std::string old = KeepTab(QStringLiteral("Antes"));
+    SetKeptFiles({old});
+    auto main = ShownWindow();
+    ASSERT_EQ(main->Tabs.Count(), 1);
+    main->CurrentFrame->redTop->setPlainText(QStringLiteral("Después"));
+    // The settings store cannot be written: its folder is a file.
+    const QByteArray registry = qgetenv("VERTANIX_REGISTRY_DIR");
+    {
+        QFile blocker(QString::fromStdString(home + "/no-registry"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    qputenv("VERTANIX_REGISTRY_DIR", QByteArray::fromStdString(home + "/no-registry"));
+    TMessageCatcher messages;
+    EXPECT_FALSE(main->close());
+    if (registry.isNull())
+        qunsetenv("VERTANIX_REGISTRY_DIR");
+    else
+        qputenv("VERTANIX_REGISTRY_DIR", registry);
+    EXPECT_EQ(messages.Texts, QStringList{UiTextQ(131)});
+    ASSERT_EQ(main->Tabs.Count(), 1);
+    EXPECT_EQ(FrameText(main->CurrentFrame, 0), QStringLiteral("Después"));
+    WritePicture(*main, QStringLiteral("vertana-kept-tab-reopened"));
+    // The stored list and its file are as they were; no new file is left.
+    EXPECT_EQ(StoredKeptFiles(), std::vector<std::string>{old});
+    EXPECT_TRUE(std::filesystem::exists(old));
+    EXPECT_EQ(QDir(QString::fromStdString(Settings().DataFolder)).entryList({QStringLiteral("*.ort")}).size(),
+              1);
+    main->close();
+}
+
+TEST_F(MainWindowTest, TabsKeptBeforeACancelledCloseAreNotLost) {
+    Settings().PytajCzyZapisac = true;
+    auto main = ShownWindow();
+    main->CurrentFrame->redTop->setPlainText(QStringLiteral("Guardada"));
+    main->CurrentFrame->Panes[0].Modified = false;
+    main->AddTab();
+    main->CurrentFrame->redTop->setPlainText(QStringLiteral("Sin guardar"));
+    AnswerNextQuestion(TfrmPytanie::ResultCancel);
+    EXPECT_FALSE(main->close());
+    ASSERT_EQ(main->Tabs.Count(), 1);
+    WritePicture(*main, QStringLiteral("vertana-close-cancelled"));
+    // The first tab is closed: its file is listed, so a kill now loses nothing.
+    std::vector<std::string> kept = StoredKeptFiles();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(KeptText(kept[0]), QStringLiteral("Guardada"));
+
+    Settings().PytajCzyZapisac = false;
+    EXPECT_TRUE(main->close());
+    std::vector<QString> texts;
+    for (const std::string& file : StoredKeptFiles())
+        texts.push_back(KeptText(file));
+    EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("Sin guardar"), QStringLiteral("Guardada")}));
+}
+
+TEST_F(MainWindowTest, TheFormatBoxesShowThePanesFontFromTheStart) {
+    auto main = ShownWindow();
+    QTextEdit* pane = main->CurrentFrame->redTop;
+    const QFont font = pane->document()->defaultFont();
+    ASSERT_GT(main->cmbCzcionka->count(), 0);
+    for (int i = 0; i < main->cmbCzcionka->count(); ++i)
+        EXPECT_FALSE(main->cmbCzcionka->itemText(i).contains(QLatin1Char('[')))
+            << main->cmbCzcionka->itemText(i).toStdString();
+    EXPECT_TRUE(main->cmbCzcionka->currentText() == font.family() ||
+                main->cmbCzcionka->currentText() == QFontInfo(font).family())
+        << main->cmbCzcionka->currentText().toStdString() << " for " << font.family().toStdString();
+    EXPECT_EQ(main->cmbCzcionkaRozmiar->currentText(),
+              QString::number(std::lround(QFontInfo(font).pointSizeF())));
+    WritePicture(*main, QStringLiteral("vertana-format-boxes"));
 }
 
 TEST_F(MainWindowTest, TemporaryWorkspacesOffReadAndWriteNothing) {

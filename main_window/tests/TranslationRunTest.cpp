@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/untTransWypTypy.h"
 #include "foundation/qt/untControlText.h"
 #include "main_window/tests/RunWindowFixture.h"
 #include "main_window/untMain.h"
@@ -195,6 +196,20 @@ TEST_F(RunWindowTest, QuestionsBeforeTheRun) {
     ASSERT_EQ(answers.Texts.size(), 2);
     EXPECT_EQ(answers.Texts[1], UiTextQ(145));
     EXPECT_EQ(Target(), QString());
+}
+
+TEST_F(RunWindowTest, ASourceLanguageWithoutAnAnalysisSaysSoInsteadOfTranslatingNothing) {
+    main->SetDirection(LanguagesToDirection(LangPolish, LangSpanish));
+    SetSource(QStringLiteral("Kot pije mleko."));
+    RegisterUtteranceClass(LangPolish, nullptr);
+    TQuestionAnswerer answers;
+    main->Action("actTlumacz")->trigger();
+    PumpFor(30);
+    EXPECT_FALSE(main->Busy);
+    EXPECT_EQ(ActiveTranslatorThread, nullptr);
+    ASSERT_EQ(answers.Texts.size(), 1);
+    EXPECT_EQ(answers.Texts[0], UiTextQ(2287));
+    EXPECT_TRUE(Target().isEmpty());
 }
 
 TEST_F(RunWindowTest, ClipboardTranslation) {

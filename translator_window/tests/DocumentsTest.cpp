@@ -2,17 +2,25 @@
 // workspaces.
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTimer>
 
 #include <filesystem>
 
+#include "foundation/qt/RtfReader.h"
 #include "foundation/qt/untTextConverters.h"
 #include "foundation/qt/untUtilsEdytor.h"
 #include "foundation/untFormatTypes.h"
 #include "foundation/untTransTeksty.h"
+#include "platform/core/RegistryStore.h"
 #include "settings/qt/untTransUstawieniaQt.h"
 #include "settings/untSettingsLists.h"
 #include "translator_window/tests/FrameTestTools.h"
@@ -245,4 +253,206 @@ TEST_F(DocumentsTest, AppendingAFileLeavesTheClipboardAlone) {
     EXPECT_TRUE(frame->redUkryty->toPlainText().isEmpty());
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("mine"));
     EXPECT_TRUE(frame->Panes[0].Modified);
+}
+
+namespace {
+
+// Answers every Yes/No(/Cancel) question of the shared dialog with Yes while
+// it lives, keeping their texts.
+class TYesToQuestions {
+  public:
+    TYesToQuestions() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<TfrmPytanie*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box->Kind() == TfrmPytanie::KindMessage) return;
+            Texts.push_back(box->lblPytanie->text());
+            box->btnTak->click();
+        });
+        timer_.start();
+    }
+    QStringList Texts;
+
+  private:
+    QTimer timer_;
+};
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(DocumentsTest, Utf8TextOpensWithoutTheCodePageQuestionAndIsSavedAsUtf8) {
+    // Spanish text under these settings needs the question for text in a code page.
+    TTransUstawienia& s = Settings();
+    const bool similar = s.LiteryPodobne;
+    const std::int32_t page = s.AnsiCodePage;
+    s.LiteryPodobne = false;
+    s.AnsiCodePage = 1250;
+    ASSERT_TRUE(s.NeedsKeyboardTyping(LangSpanish));
+    // What the editors here write, with and without the mark, and an older file.
+    WriteBytes(Path("nino.txt"), QByteArray("El ni\xC3\xB1o come.\nAdi\xC3\xB3s.\n"));
+    WriteBytes(Path("marcado.txt"), QByteArray("\xEF\xBB\xBF\xC2\xBFQu\xC3\xA9?\r\nS\xC3\xAD."));
+    WriteBytes(Path("viejo.txt"), QByteArray("ni\xF1o"));
+    TYesToQuestions questions;
+    const struct {
+        const char* File;
+        QString Text;
+        QString Added;
+        QByteArray Saved;
+        int Questions;
+    } cases[] = {
+        {"nino.txt", QStringLiteral("El niño come.\nAdiós.\n"), QStringLiteral("¡Sí!"),
+         QByteArray("El ni\xC3\xB1o come.\nAdi\xC3\xB3s.\n\xC2\xA1S\xC3\xAD!"), 0},
+        {"marcado.txt", QStringLiteral("¿Qué?\nSí."), QStringLiteral(" ¡Sí!"),
+         QByteArray("\xEF\xBB\xBF\xC2\xBFQu\xC3\xA9?\r\nS\xC3\xAD. \xC2\xA1S\xC3\xAD!"), 0},
+        {"viejo.txt", QStringLiteral("niño"), QStringLiteral(" á"), QByteArray("ni\xF1o \xE1"), 1},
+    };
+    for (const auto& c : cases) {
+        const qsizetype asked = questions.Texts.size();
+        ASSERT_TRUE(frame->OpenFileNamed(Path(c.File))) << c.File;
+        EXPECT_EQ(questions.Texts.size() - asked, c.Questions) << c.File;
+        EXPECT_EQ(frame->redTop->toPlainText(), c.Text) << c.File;
+        EXPECT_EQ(frame->Panes[0].Format, FormatText) << c.File;
+        frame->redTop->moveCursor(QTextCursor::End);
+        frame->redTop->insertPlainText(c.Added);
+        ASSERT_TRUE(frame->Save()) << c.File;
+        EXPECT_EQ(FileBytes(Path(c.File)), c.Saved) << c.File;
+    }
+    EXPECT_EQ(questions.Texts.value(0), UiQ(138));
+    s.LiteryPodobne = similar;
+    s.AnsiCodePage = page;
+}
+
+TEST_F(DocumentsTest, AWebPageOpensAsItsTextUnderANameOfItsOwn) {
+    WriteBytes(
+        Path("pagina.html"),
+        QByteArray(
+            "<html><head><meta charset=\"utf-8\"><title>T\xC3\xADtulo</title><style>p{color:red}</style>"
+            "</head><body><h1>Informe</h1><p>El <b>ni\xC3\xB1o</b> lee.</p></body></html>"));
+    WriteBytes(Path("stara.HTM"),
+               QByteArray("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                          "charset=windows-1250\"></head><body><p>Za\xBF\xF3\xB3\xE6</p></body></html>"));
+    TYesToQuestions questions; // a page is no text in a code page: none is expected
+    ASSERT_TRUE(frame->OpenFileNamed(Path("pagina.html")));
+    EXPECT_EQ(frame->redTop->toPlainText(), QStringLiteral("Informe\nEl niño lee."));
+    QTextCursor at(frame->redTop->document());
+    at.setPosition(frame->redTop->toPlainText().indexOf(QStringLiteral("niño")) + 1);
+    EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
+    // Kept as rich text under a name of its own: the page is never saved over.
+    EXPECT_EQ(frame->Panes[0].FileName, QStringLiteral("pagina.rtf"));
+    EXPECT_EQ(frame->Panes[0].Format, FormatRtf);
+    EXPECT_FALSE(frame->Panes[0].HasOwnFile);
+    ASSERT_TRUE(frame->OpenFileNamed(Path("stara.HTM")));
+    EXPECT_EQ(frame->redTop->toPlainText(), QStringLiteral("Zażółć"));
+    EXPECT_TRUE(questions.Texts.isEmpty());
+}
+
+TEST_F(DocumentsTest, ATextOpenedAfterALargeDocumentTakesThePanesFont) {
+    QTextEdit large;
+    QTextCharFormat points24;
+    points24.setFontPointSize(24);
+    QTextCursor(large.document()).insertText(QStringLiteral("Grande"), points24);
+    ASSERT_TRUE(SaveEditFile(&large, Path("grande.rtf"), FormatRtf, ""));
+    WriteBytes(Path("texto.txt"), QByteArray("Peque\xC3\xB1o"));
+    TYesToQuestions questions;
+    ASSERT_TRUE(frame->OpenFileNamed(Path("grande.rtf")));
+    QTextCursor first(frame->redTop->document());
+    first.setPosition(1);
+    ASSERT_DOUBLE_EQ(first.charFormat().fontPointSize(), 24);
+    ASSERT_TRUE(frame->OpenFileNamed(Path("texto.txt")));
+    first = QTextCursor(frame->redTop->document());
+    first.setPosition(1);
+    EXPECT_NE(first.charFormat().fontPointSize(), 24);
+    EXPECT_NE(frame->redTop->currentCharFormat().fontPointSize(), 24);
+}
+
+TEST_F(DocumentsTest, ALibreOfficeDocumentKeepsItsFontsAndParagraphsThroughOpenAndSave) {
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(VERTANIX_TEST_DATA "/documents/libreoffice.rtf"), Path("informe.rtf")));
+    // The heading centred in one font, a paragraph indented in another, a list.
+    const auto check = [](const QTextDocument& doc, const char* where) {
+        const auto family = [&doc](int block) {
+            return doc.findBlockByNumber(block)
+                .begin()
+                .fragment()
+                .charFormat()
+                .fontFamilies()
+                .toStringList()
+                .value(0);
+        };
+        ASSERT_EQ(doc.blockCount(), 5) << where;
+        EXPECT_EQ(doc.findBlockByNumber(0).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+                  Qt::AlignHCenter)
+            << where;
+        EXPECT_EQ(family(0), QStringLiteral("DejaVu Serif")) << where;
+        const QTextBlockFormat indented = doc.findBlockByNumber(1).blockFormat();
+        EXPECT_DOUBLE_EQ(indented.leftMargin(), 96) << where; // an inch
+        EXPECT_DOUBLE_EQ(indented.textIndent(), 48) << where;
+        EXPECT_EQ(family(1), QStringLiteral("DejaVu Sans Mono")) << where;
+        ASSERT_NE(doc.findBlockByNumber(3).textList(), nullptr) << where;
+        EXPECT_EQ(doc.findBlockByNumber(3).textList(), doc.findBlockByNumber(4).textList()) << where;
+    };
+    ASSERT_TRUE(frame->OpenFileNamed(Path("informe.rtf")));
+    check(*frame->redTop->document(), "opened");
+    Show();
+    WritePicture(*frame, QStringLiteral("frame-libreoffice-document"));
+    frame->redTop->moveCursor(QTextCursor::End);
+    frame->redTop->insertPlainText(QStringLiteral("s"));
+    ASSERT_TRUE(frame->Save());
+    QTextDocument saved;
+    ASSERT_TRUE(ReadRtf(FileBytes(Path("informe.rtf")), saved).Ok());
+    check(saved, "saved");
+    ASSERT_TRUE(frame->OpenFileNamed(Path("informe.rtf")));
+    check(*frame->redTop->document(), "opened again");
+}
+
+TEST_F(DocumentsTest, AConversionShowsThatItWorksAndCanBeStopped) {
+    // A converter of the machine that takes its time.
+    QTemporaryDir registry;
+    ASSERT_TRUE(registry.isValid());
+    const QByteArray oldRegistry = qgetenv("VERTANIX_REGISTRY_DIR");
+    qputenv("VERTANIX_REGISTRY_DIR", registry.path().toLocal8Bit());
+    const QString command = Path("slow-converter");
+    WriteBytes(command, "#!/bin/sh\nsleep 20\n");
+    QFile::setPermissions(command, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    {
+        TRegistryStore machine((registry.path() + QStringLiteral("/machine-registry.txt")).toStdString(), "");
+        const std::string key = std::string(TextConvertersKey) + "Import\\Slow";
+        ASSERT_EQ(machine.CreateKey(TRegRoot::CurrentUser, key), TRegStatus::Ok);
+        machine.WriteStr(TRegRoot::CurrentUser, key, "Name", "Slow");
+        machine.WriteStr(TRegRoot::CurrentUser, key, "Extensions", "slo");
+        machine.WriteStr(TRegRoot::CurrentUser, key, "Path", command.toStdString());
+    }
+    WriteBytes(Path("carta.slo"), "x");
+    chosen = Path("carta.slo");
+    bool seen = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        TfrmPytanie& box = frmPytanie();
+        if (seen || !box.isVisible() || box.Kind() != TfrmPytanie::KindProgress) return;
+        seen = true;
+        EXPECT_FALSE(frame->isEnabled());
+        EXPECT_TRUE(QApplication::overrideCursor() &&
+                    QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+        box.btnTak->click();
+    });
+    watch.start();
+    TMessageCatcher messages;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(frame->ImportFile());
+    EXPECT_TRUE(seen);
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_TRUE(messages.Texts.isEmpty()) << "a stop is no failure";
+    EXPECT_TRUE(frame->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(frmPytanie().isVisible());
+    if (oldRegistry.isNull())
+        qunsetenv("VERTANIX_REGISTRY_DIR");
+    else
+        qputenv("VERTANIX_REGISTRY_DIR", oldRegistry);
 }

@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
+#include <QUrl>
+
+#include <cmath>
+#include <ostream>
+#include <vector>
 
 #include "foundation/qt/RtfReader.h"
 #include "foundation/qt/RtfWriter.h"
@@ -228,4 +238,168 @@ TEST(Rtf, DamagedInputGivesErrorOrTextSoFar) {
     QByteArray deep = "{\\rtf1 top";
     for (int i = 0; i < 100000; ++i) deep += "{x";
     EXPECT_EQ(ReadPlain(deep, TRtfReadStatus::Damaged).left(3), "top");
+}
+
+// ---- fonts and paragraphs
+
+namespace {
+
+// What a reader keeps of a paragraph: its text, the family of its first
+// run, its alignment, indents in twips and whether it is a bulleted item.
+struct TParagraph {
+    QString Text;
+    QString Family;
+    Qt::Alignment Align;
+    int Left = 0;
+    int First = 0;
+    bool Bullet = false;
+    bool operator==(const TParagraph&) const = default;
+};
+
+void PrintTo(const TParagraph& p, std::ostream* os) {
+    *os << '"' << p.Text.toStdString() << "\" " << p.Family.toStdString() << " align " << int(p.Align)
+        << " left " << p.Left << " first " << p.First << (p.Bullet ? " bullet" : "");
+}
+
+std::vector<TParagraph> Paragraphs(const QTextDocument& doc) {
+    std::vector<TParagraph> out;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty()) continue;
+        const QTextBlockFormat f = block.blockFormat();
+        TParagraph p;
+        p.Text = block.text();
+        const QStringList families = block.begin().fragment().charFormat().fontFamilies().toStringList();
+        p.Family = families.isEmpty() ? QString() : families.first();
+        p.Align = f.alignment() & (Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignRight | Qt::AlignJustify);
+        if (p.Align == Qt::Alignment()) p.Align = Qt::AlignLeft;
+        const QTextList* list = block.textList();
+        p.Bullet = list && list->format().style() == QTextListFormat::ListDisc;
+        // The text's start; a list item's first line is its bullet's.
+        const int levels = list ? list->format().indent() : 0;
+        p.Left = static_cast<int>(std::lround((f.leftMargin() + levels * doc.indentWidth()) * 15));
+        p.First = list ? 0 : static_cast<int>(std::lround(f.textIndent() * 15));
+        out.push_back(p);
+    }
+    return out;
+}
+
+// A document LibreOffice wrote (soffice --headless --convert-to rtf of
+// libreoffice.html beside it): a centred heading and a list in one font, a
+// paragraph indented on the left and on its first line in another.
+QByteArray LibreOfficeRtf() {
+    QFile file(QStringLiteral(VERTANIX_TEST_DATA "/documents/libreoffice.rtf"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Its paragraphs as the office shows them.
+std::vector<TParagraph> LibreOfficeParagraphs() {
+    const QString serif = QStringLiteral("DejaVu Serif"), mono = QStringLiteral("DejaVu Sans Mono");
+    return {
+        {QStringLiteral("Informe anual"), serif, Qt::AlignHCenter, 0, 0, false},
+        {QStringLiteral(
+             "El niño lee un libro en la biblioteca y después escribe una carta larga a su abuela."),
+         mono, Qt::AlignLeft, 1440, 720, false},
+        {QStringLiteral("Lista:"), serif, Qt::AlignLeft, 0, 0, false},
+        {QStringLiteral("Uno"), serif, Qt::AlignLeft, 709, 0, true},
+        {QStringLiteral("Dos"), serif, Qt::AlignLeft, 709, 0, true},
+    };
+}
+
+} // namespace
+
+TEST(Rtf, FontsAndParagraphsOfALibreOfficeDocumentComeBackAfterSaving) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(LibreOfficeRtf(), doc).Ok());
+    const std::vector<TParagraph> expected = LibreOfficeParagraphs();
+    EXPECT_EQ(Paragraphs(doc), expected);
+    // The heading keeps its size and weight, the paragraph its spacing below.
+    const QTextCharFormat heading = FormatAt(doc, 0);
+    EXPECT_DOUBLE_EQ(heading.fontPointSize(), 24);
+    EXPECT_GE(heading.fontWeight(), QFont::Bold);
+    EXPECT_EQ(std::lround(doc.findBlockByNumber(1).blockFormat().bottomMargin() * 15), 283);
+    EXPECT_EQ(doc.findBlockByNumber(3).textList(), doc.findBlockByNumber(4).textList());
+
+    const QByteArray written = WriteRtf(doc);
+    QTextDocument back;
+    ASSERT_TRUE(ReadRtf(written, back).Ok());
+    EXPECT_EQ(Paragraphs(back), expected);
+    EXPECT_EQ(WriteRtf(back), written);
+}
+
+TEST(Rtf, ParagraphFormatsRoundTrip) {
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    right.setRightMargin(30);
+    right.setTopMargin(12);
+    right.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
+    c.setBlockFormat(right);
+    c.insertText(QStringLiteral("Derecha"));
+    QTextBlockFormat justified;
+    justified.setAlignment(Qt::AlignJustify);
+    justified.setTextIndent(-20);
+    justified.setLeftMargin(40);
+    justified.setLineHeight(18, QTextBlockFormat::FixedHeight);
+    c.insertBlock(justified);
+    c.insertText(QStringLiteral("Justificado"));
+    QTextListFormat numbers;
+    numbers.setStyle(QTextListFormat::ListDecimal);
+    numbers.setIndent(2);
+    c.insertBlock(QTextBlockFormat());
+    c.createList(numbers);
+    c.insertText(QStringLiteral("Primero"));
+    c.insertBlock();
+    c.insertText(QStringLiteral("Segundo"));
+    c.insertBlock(QTextBlockFormat());
+    c.insertText(QStringLiteral("Fin"));
+
+    QTextDocument back;
+    ASSERT_TRUE(ReadRtf(WriteRtf(doc), back).Ok());
+    ASSERT_EQ(back.blockCount(), 5);
+    const QTextBlockFormat r = back.findBlockByNumber(0).blockFormat();
+    EXPECT_EQ(r.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_DOUBLE_EQ(r.rightMargin(), 30);
+    EXPECT_DOUBLE_EQ(r.topMargin(), 12);
+    EXPECT_EQ(r.lineHeightType(), QTextBlockFormat::ProportionalHeight);
+    EXPECT_DOUBLE_EQ(r.lineHeight(), 150);
+    const QTextBlockFormat j = back.findBlockByNumber(1).blockFormat();
+    EXPECT_EQ(j.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+    EXPECT_DOUBLE_EQ(j.textIndent(), -20);
+    EXPECT_DOUBLE_EQ(j.leftMargin(), 40);
+    EXPECT_EQ(j.lineHeightType(), QTextBlockFormat::FixedHeight);
+    EXPECT_DOUBLE_EQ(j.lineHeight(), 18);
+    const QTextList* list = back.findBlockByNumber(2).textList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(list->format().indent(), 2);
+    EXPECT_EQ(back.findBlockByNumber(3).textList(), list);
+    EXPECT_EQ(back.findBlockByNumber(4).textList(), nullptr);
+    EXPECT_EQ(Text(back), "Derecha\nJustificado\nPrimero\nSegundo\nFin");
+}
+
+TEST(Rtf, LibreOfficeReadsTheFontsAndParagraphsWritten) {
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty()) GTEST_SKIP() << "LibreOffice (libreoffice-writer-nogui) is not installed";
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(LibreOfficeRtf(), doc).Ok());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile written(dir.filePath(QStringLiteral("ours.rtf")));
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(WriteRtf(doc));
+    written.close();
+    // LibreOffice opens what we wrote and writes it in its own way.
+    QProcess convert;
+    convert.start(office, {QStringLiteral("-env:UserInstallation=") +
+                               QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString(),
+                           QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                           QStringLiteral("--convert-to"), QStringLiteral("rtf"), QStringLiteral("--outdir"),
+                           dir.filePath(QStringLiteral("out")), written.fileName()});
+    ASSERT_TRUE(convert.waitForFinished(120000)) << "LibreOffice did not finish";
+    QFile converted(dir.filePath(QStringLiteral("out/ours.rtf")));
+    ASSERT_TRUE(converted.open(QIODevice::ReadOnly)) << convert.readAll().toStdString();
+    QTextDocument back;
+    ASSERT_TRUE(ReadRtf(converted.readAll(), back).Ok());
+    EXPECT_EQ(Paragraphs(back), LibreOfficeParagraphs());
 }

@@ -345,3 +345,27 @@ TEST(UtilsEdytor, DetectTextLanguageOfControl) {
         EXPECT_EQ(DetectTextLanguage(&edit, c.First, c.Second, RuFormCyrillic), c.Expected) << c.Text.toStdString();
     }
 }
+
+TEST(UtilsEdytor, TextFileFormsAreToldByTheirBytes) {
+    const struct {
+        QByteArray Bytes;
+        TTextFileForm Form;
+    } cases[] = {
+        {"plain ASCII\n", {TTextEncoding::Utf8, false, false}},
+        {"ni\xC3\xB1o\r\nsi", {TTextEncoding::Utf8, false, true}},
+        {"\xEF\xBB\xBFni\xC3\xB1o", {TTextEncoding::Utf8, true, false}},
+        {"\xEF\xBB\xBFmarked, then a bad byte \xF1", {TTextEncoding::Utf8, true, false}},
+        {"ni\xF1o", {}},            // Windows-1252
+        {"Za\xBF\xF3\xB3\xE6", {}}, // Windows-1250
+        {"\xC0\xAF overlong", {}},  // "/" in two bytes
+        {"\xED\xA0\x80 surrogate", {}},
+        {"\xF4\x90\x80\x80 beyond U+10FFFF", {}},
+        {"cut \xC3", {}},
+        {QByteArray("A\0B\0", 4), {}}, // UTF-16 without its mark
+        {QByteArray("\xFF\xFEZ\0", 4), {TTextEncoding::Utf16, false, true}},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(DetectTextFileForm(std::string_view(c.Bytes.constData(),
+                                                        static_cast<std::size_t>(c.Bytes.size()))) == c.Form)
+            << c.Bytes.toStdString();
+}
