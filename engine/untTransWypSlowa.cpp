@@ -86,13 +86,13 @@ TCustomWypSlowo& TCustomWypSlowa::DefaultWord() {
 }
 
 TCustomWypGrupa& TCustomWypSlowa::DefaultGroup() {
-    EnsureDefaults();
+    // The default word is made only when it is asked for.
+    if (!defaultGroup_) defaultGroup_ = CreateGroup();
     return *defaultGroup_;
 }
 
 void TCustomWypSlowa::RestoreDefaults() {
-    EnsureDefaults();
-    TCustomWypGrupa& g = *defaultGroup_;
+    TCustomWypGrupa& g = DefaultGroup();
     const std::unique_ptr<TCustomWypGrupa> fresh = CreateGroup();
     g.GroupFeatures = fresh->GroupFeatures;
     g.PersonNumber = fresh->PersonNumber;
@@ -126,8 +126,9 @@ void TCustomWypSlowa::RestoreDefaults() {
     g.Kind = fresh->Kind;
     g.Type = fresh->Type;
     g.Subtype = fresh->Subtype;
-    defaultWord_ = CreateWord();
-    defaultWord_->SetGroup(g);
+    // A fresh default word is made when it is next asked for: every
+    // finished utterance of a long text would otherwise keep one.
+    defaultWord_.reset();
 }
 
 void TCustomWypSlowa::Clear() {

@@ -441,14 +441,22 @@ void TSplitter::Punctuation() {
                 const int close = PartnerAfter(partner, f_);
                 if (close > 0 && words_->WordCount() > 0 && splitDepth <= MaxBracketDepth) {
                     TCustomWypSlowo& last = words_->GetWord(words_->WordCount() - 1);
+                    TWypowiedzenia& subs = last.EnsureSubUtterances();
+                    const int earlier = subs.Count();
                     const int count = close - f_ + 1;
-                    last.EnsureSubUtterances().Split(Slice(f_, count), WideSlice(f_, count), TSentenceStart::No,
-                                                     offset_ + base_ + f_ - 1, beginMarker_, endMarker_,
-                                                     TBilingual::No);
+                    subs.Split(Slice(f_, count), WideSlice(f_, count), TSentenceStart::No, offset_ + base_ + f_ - 1,
+                               beginMarker_, endMarker_, TBilingual::No);
                     f_ = close + 1;
                     awaited_ = 0;
                     if (!pending_.empty()) {
-                        words_->GetPrzedPo(words_->WordCount() - 1).After += pending_;
+                        // What stood before this bracketed part is written
+                        // before it: after the word, or after the bracketed
+                        // part before it ("(1) (2)").
+                        TCustomWypowiedzenie* previous = earlier > 0 ? subs.Get(earlier - 1) : nullptr;
+                        if (previous != nullptr)
+                            previous->WordList().TrailingText += pending_;
+                        else
+                            words_->GetPrzedPo(words_->WordCount() - 1).After += pending_;
                         pending_.clear();
                     }
                     continue;

@@ -318,6 +318,42 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
         return &r;
     };
 
+    // The names dictionary: the form itself, or the name it is a case form of.
+    const auto lookUpName = [&] {
+        if (TZnaczenie* r = lookUpIn(d.NamesView, true, true)) {
+            CodesFromFirstSubRecord(*r, SourceLang, false);
+            r->Priority = 0;
+            return;
+        }
+        if (SourceLang != LangPolish) return;
+        TTransSlownik::TReadGuard guard(d.NamesView);
+        const int index = FindDeclinedName(d.NamesView, form);
+        if (index < 0) return;
+        TZnajdzOpcje o = plain;
+        o.Word = d.NamesView.EntryKey(index);
+        o.Index = index;
+        // The name is written as its entry is: no letter case to take over.
+        o.LowerFirst = o.IgnoreCase = false;
+        TZnaczenie& r = append(o, d.NamesView);
+        entryOf(r, d.NamesView, o.Word, index);
+        CodesFromFirstSubRecord(r, SourceLang, false);
+        r.Priority = 0;
+    };
+
+    // A capitalised word inside a sentence that is a name or a case form of
+    // one is that name, before a common word the relaxed look-up would find
+    // by lowering its first letter ("do Łodzi" is the city, not a boat).
+    if (relaxed && SentenceStart == 0 && DetectCaseStyle(form) == CaseStyleCapitalised) {
+        lookUpName();
+        if (Readings.Count() > 0) {
+            if (!noPreparation) {
+                PrepareReadings();
+                ResolveAgreement();
+            }
+            return true;
+        }
+    }
+
     // 1. The user dictionary.
     if (TZnaczenie* r = lookUpIn(d.UserView, true, true)) {
         CodesFromFirstSubRecord(*r, SourceLang, false);
@@ -447,26 +483,7 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
 
     // 5. The names dictionary, only in a relaxed look-up that found nothing:
     // the form itself, or the name it is a case form of.
-    if (Readings.Count() == 0 && relaxed)
-        if (TZnaczenie* r = lookUpIn(d.NamesView, true, true)) {
-            CodesFromFirstSubRecord(*r, SourceLang, false);
-            r->Priority = 0;
-        }
-    if (Readings.Count() == 0 && relaxed && SourceLang == LangPolish) {
-        TTransSlownik::TReadGuard guard(d.NamesView);
-        const int index = FindDeclinedName(d.NamesView, form);
-        if (index >= 0) {
-            TZnajdzOpcje o = plain;
-            o.Word = d.NamesView.EntryKey(index);
-            o.Index = index;
-            // The name is written as its entry is: no letter case to take over.
-            o.LowerFirst = o.IgnoreCase = false;
-            TZnaczenie& r = append(o, d.NamesView);
-            entryOf(r, d.NamesView, o.Word, index);
-            CodesFromFirstSubRecord(r, SourceLang, false);
-            r.Priority = 0;
-        }
-    }
+    if (Readings.Count() == 0 && relaxed) lookUpName();
 
     const bool found = Readings.Count() > 0;
     // 6. A capitalised or upper-case word whose first entry is of low

@@ -326,7 +326,10 @@ TWypSlowaEs::TWypSlowaEs(TWypowiedzenieEs& utterance) : TCustomWypSlowa(utteranc
 
 TCustomWypSlowo& TWypSlowaEs::GetWord(int i) {
     if (!IsWordIndex(i)) {
-        if (!default_) RestoreDefaults();
+        if (!default_) {
+            default_ = CreateWord();
+            default_->SetGroup(DefaultGroup());
+        }
         return *default_;
     }
     CurrentWord = &TCustomWypSlowa::GetWord(i);
@@ -356,6 +359,6 @@ std::unique_ptr<TCustomWypGrupa> TWypSlowaEs::CreateGroup() { return std::make_u
 
 void TWypSlowaEs::RestoreDefaults() {
     TCustomWypSlowa::RestoreDefaults();
-    default_ = CreateWord();
-    default_->SetGroup(DefaultGroup());
+    // Made again when it is next asked for (GetWord).
+    default_.reset();
 }

@@ -51,10 +51,13 @@ TEST(PlacedSet, SentencesKeepWhatTheySay) {
         const char* never;
     } cases[] = {
         {true, "Veo a Juan.", "Jan", "Juan"},
-        {true, "Se lava.", "myje", "Wiem"},
+        {true, "Se lava.", "Myje", "Wiem"},
         {true, "Tengo 3.", "3.", ".."},
         {true, "Vivo en \xC5\x81\xC3\xB3" "d\xC5\xBA con Wa\xC5\x82\xC4\x99sa.", "\xC5\x81\xC3\xB3" "d\xC5\xBA", "\xC2\xA3"},
         {true, "Uso los sistemas de archivos (FS) del disco.", "(FS)", "  "},
+        {true, "El coste.", "Koszt.", "Kosztowa"},
+        {true, "Ver (1) (en la elecci\xC3\xB3n).", ") (w", "  "},
+        {false, "Wybierz (1) (w wyborze).", ") (en", "  "},
         {false, "Jad\xC4\x99 do Krakowa.", "Cracovia", "Krakowa"},
         {false, "Wiem, \xC5\xBC" "e on m\xC3\xB3wi prawd\xC4\x99.", "que", "  "},
         {false, "Daj mi t\xC4\x99 ksi\xC4\x85\xC5\xBCk\xC4\x99.", "libro", "  "},

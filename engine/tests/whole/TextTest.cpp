@@ -49,6 +49,20 @@ TEST_F(WholeText, SilentWordsLeaveOneBlank) {
     }
 }
 
+// Two bracketed parts after a word keep the blank between them, and the
+// word keeps one blank before the first.
+TEST_F(WholeText, BracketedPartsKeepTheirBlanks) {
+    EXPECT_EQ(spanish.Translate("Veo (1) (2)."), "Widzę (1) (2).");
+    EXPECT_EQ(polish.Translate("Widzę (1) (w domu)."), "Veo (1) (en la casa).");
+}
+
+// A capitalised word at the start is first the word that differs from it
+// only in letter case: "Se" is "se", not the verb "sé".
+TEST_F(WholeText, LetterCaseComesBeforeAccents) {
+    EXPECT_EQ(spanish.Translate("Se come."), "Je się.");
+    EXPECT_EQ(spanish.Translate("Se."), "Się.");
+}
+
 // A user's entry is generated like one of the main dictionary: its grammar
 // code never reaches the text.
 TEST_F(WholeText, AUserMeaningIsGeneratedWithoutItsCode) {
@@ -63,6 +77,13 @@ TEST_F(WholeText, NamesAreFoundAndDeclined) {
     EXPECT_NE(spanish.Translate("Veo a Juan.").find("Jan"), std::string::npos);
     const std::string varsovia = polish.Translate("Mieszkam w Warszawie.");
     EXPECT_NE(varsovia.find("Varsovia"), std::string::npos) << varsovia;
+    // Inside a sentence the capital makes a case form of a name the name,
+    // though a common word written in lower case has the same form.
+    const std::string town = polish.Translate("Widzę Górę.");
+    EXPECT_NE(town.find("Góra"), std::string::npos) << town;
+    EXPECT_EQ(town.find("montaña"), std::string::npos) << town;
+    const std::string mountain = polish.Translate("Widzę górę.");
+    EXPECT_NE(mountain.find("montaña"), std::string::npos) << mountain;
 }
 
 } // namespace

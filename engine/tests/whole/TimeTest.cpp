@@ -48,6 +48,24 @@ TEST_F(WholeTime, OneLongUtterance) {
     ExpectLinear(polish, "dom ", 200, "Polish words without punctuation");
 }
 
+// Each utterance adds its own output: a text of many short utterances
+// costs their number, not its square.
+TEST_F(WholeTime, ManyShortUtterances) {
+    ExpectLinear(spanish, "-- a ", 500, "Spanish utterances");
+    ExpectLinear(polish, "-- a ", 500, "Polish utterances");
+}
+
+// The same with the dictionaries a user gets: their many readings make
+// every walk through a long list dearer.
+TEST(WholeTimeOfThePlacedSet, LongAndManyUtterances) {
+    if (!HasRealSet()) GTEST_SKIP() << "the real dictionaries were not built (build/dictionaries)";
+    const TOpenSet spanish(LangSpanish, LangPolish, PlacedFolder());
+    const TOpenSet polish(LangPolish, LangSpanish, PlacedFolder());
+    ExpectLinear(spanish, "CASA ", 150, "Spanish words without punctuation");
+    ExpectLinear(polish, "dom ", 150, "Polish words without punctuation");
+    ExpectLinear(spanish, "-- a ", 150, "Spanish utterances");
+}
+
 TEST_F(WholeTime, RunsOfDotsAndApostrophes) {
     ExpectLinear(spanish, ".", 1000, "dots after a word", "casa");
     ExpectLinear(spanish, "'", 1000, "apostrophes", "casa ");
