@@ -3,8 +3,9 @@
 // the best of three runs of processor time, so a loaded machine does not
 // decide the outcome.
 #include <algorithm>
-#include <ctime>
 #include <string>
+
+#include <sys/resource.h>
 
 #include "engine/tests/whole/WholeFixture.h"
 
@@ -18,12 +19,13 @@ std::string Repeated(const std::string& piece, int n) {
     return s;
 }
 
-// The processor time of this process (every thread of it): what other
-// programs on a loaded machine take is not counted.
+// The processor time this process (every thread of it) spent in its own
+// code: what other programs on a loaded machine take, and the kernel's work
+// for pages under memory pressure, is not counted.
 double ProcessSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) / 1e6;
 }
 
 double Seconds(const TOpenSet& set, const std::string& text) {
