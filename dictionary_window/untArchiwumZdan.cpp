@@ -38,14 +38,7 @@ TfrmArchiwumZdan::TfrmArchiwumZdan(QWidget* parent)
     setObjectName(QStringLiteral("frmArchiwumZdan"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-    lblDirection = new QLabel(this);
-    cmbDirection = new QComboBox(this);
-    cmbDirection->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* top = new QHBoxLayout;
-    top->addWidget(lblDirection);
-    top->addSpacing(8);
-    top->addWidget(cmbDirection);
-    top->addStretch(1);
+    QHBoxLayout* top = DirectionRow(this, lblDirection, cmbDirection);
 
     pnlSzukaj = new QWidget(this);
     lblSzukaj = new QLabel(pnlSzukaj);
@@ -74,10 +67,7 @@ TfrmArchiwumZdan::TfrmArchiwumZdan(QWidget* parent)
     lsbZdania->installEventFilter(this);
     btnDodaj = PlainButton(this);
     btnUsun = PlainButton(this);
-    auto* sentenceButtons = new QHBoxLayout;
-    sentenceButtons->addWidget(btnDodaj);
-    sentenceButtons->addWidget(btnUsun);
-    sentenceButtons->addStretch(1);
+    QHBoxLayout* sentenceButtons = ButtonRow({btnDodaj, btnUsun});
 
     lblTlum = new QLabel(this);
     lsbTlum = new QListWidget(this);
@@ -86,11 +76,7 @@ TfrmArchiwumZdan::TfrmArchiwumZdan(QWidget* parent)
     btnDodajTlum = PlainButton(this);
     btnUsunTlum = PlainButton(this);
     btnEdytujTlum = PlainButton(this);
-    auto* translationButtons = new QHBoxLayout;
-    translationButtons->addWidget(btnDodajTlum);
-    translationButtons->addWidget(btnEdytujTlum);
-    translationButtons->addWidget(btnUsunTlum);
-    translationButtons->addStretch(1);
+    QHBoxLayout* translationButtons = ButtonRow({btnDodajTlum, btnEdytujTlum, btnUsunTlum});
 
     chbUzywajArchiwum = new QCheckBox(this);
     chbTlumaczenieDoArchiwum = new QCheckBox(this);
@@ -112,9 +98,7 @@ TfrmArchiwumZdan::TfrmArchiwumZdan(QWidget* parent)
     stbZdania = new QStatusBar(this);
     stbZdania->setSizeGripEnabled(false);
     btnZamknij = PlainButton(this);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(btnZamknij);
+    QHBoxLayout* bottom = ButtonRow({}, {btnZamknij});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -232,11 +216,8 @@ void TfrmArchiwumZdan::ShowForPair(TDirectionId direction) {
 }
 
 void TfrmArchiwumZdan::SetPair(TDirectionId direction) {
-    if (direction == direction_ || direction == 0) return;
+    if (!TakeDirection(direction, direction_, source_, target_)) return;
     if (TTransSlownikZdan* view = View()) view->SetResultMode(false);
-    direction_ = direction;
-    source_ = DirectionSource(direction);
-    target_ = DirectionTarget(direction);
     SetEditTag(edtSzukaj, TTransUstawienia::KeyboardLanguage(source_));
     subSet_ = &TakeUserDataPair(*cmbDirection, direction,
                                 {{edtSzukaj, source_}, {lsbZdania, source_}, {lsbTlum, target_}}, true);
@@ -505,17 +486,4 @@ void TfrmArchiwumZdan::hideEvent(QHideEvent* event) {
 
 // ---------------------------------------------------------------- instances
 
-namespace {
-TfrmArchiwumZdan* sharedWindow = nullptr;
-}
-
-TfrmArchiwumZdan& frmArchiwumZdan() {
-    if (!sharedWindow) {
-        sharedWindow = new TfrmArchiwumZdan();
-        qAddPostRoutine([] {
-            delete sharedWindow;
-            sharedWindow = nullptr;
-        });
-    }
-    return *sharedWindow;
-}
+TfrmArchiwumZdan& frmArchiwumZdan() { return SharedWindow<TfrmArchiwumZdan>(); }

@@ -59,10 +59,7 @@ TfrmNotatki::TfrmNotatki(QWidget* parent)
     btnUsunWszystkie = new QPushButton(this);
     btnZamknij = new QPushButton(this);
     for (QPushButton* button : {btnDoHasla, btnUsun, btnUsunWszystkie, btnZamknij}) button->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {btnDoHasla, btnUsun, btnUsunWszystkie}) buttons->addWidget(button);
-    buttons->addStretch(1);
-    buttons->addWidget(btnZamknij);
+    QHBoxLayout* buttons = ButtonRow({btnDoHasla, btnUsun, btnUsunWszystkie}, {btnZamknij});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Splitter1, 1);
     layout->addLayout(buttons);
@@ -118,10 +115,7 @@ void TfrmNotatki::ShowForPair(TDirectionId direction) {
 }
 
 void TfrmNotatki::SetPair(TDirectionId direction) {
-    if (direction == direction_ || direction == 0) return;
-    direction_ = direction;
-    source_ = DirectionSource(direction);
-    target_ = DirectionTarget(direction);
+    if (!TakeDirection(direction, direction_, source_, target_)) return;
     ApplyFonts();
     Settings().LoadDictionarySet(source_, target_, true, false);
     subSet_ = &DictionarySets().SubSetOfPair(source_, target_, NotesClientKey);
@@ -241,14 +235,4 @@ void TfrmNotatki::DeleteAllClicked() {
     updating_ = updating;
 }
 
-TfrmNotatki& frmNotatki() {
-    static TfrmNotatki* instance = nullptr;
-    if (!instance) {
-        instance = new TfrmNotatki();
-        qAddPostRoutine([] {
-            delete instance;
-            instance = nullptr;
-        });
-    }
-    return *instance;
-}
+TfrmNotatki& frmNotatki() { return SharedWindow<TfrmNotatki>(); }

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +17,7 @@
 #include "dictionary_window/untOpcjeGadanie.h"
 #include "dictionary_window/untOpcjeKlawiatura.h"
 #include "dictionary_window/untOpcjeWspolne.h"
+#include "dictionary_window/untSUWspolne.h"
 #include "dictionary_window/untSlownikZew.h"
 #include "foundation/qt/untHelp.h"
 #include "foundation/untQXRConsts.h"
@@ -53,8 +53,7 @@ TfrmOpcjeSlZew::TfrmOpcjeSlZew(QWidget* parent) : QDialog(parent) {
     layout->addWidget(pgcOpcje, 1);
 
     // Options page.
-    tabOpcje = new QWidget(pgcOpcje);
-    tabOpcje->setObjectName(QStringLiteral("tabOpcje"));
+    tabOpcje = AddOptionsPage(pgcOpcje, "tabOpcje");
     auto* options = new QVBoxLayout(tabOpcje);
     options->setSpacing(8);
     rdgJezyk = new TLanguageGroup(tabOpcje);
@@ -70,22 +69,15 @@ TfrmOpcjeSlZew::TfrmOpcjeSlZew(QWidget* parent) : QDialog(parent) {
     chbMinimalizujDoTraya = new QCheckBox(gbxAplikacja);
     chbPrzechodzeniePrzezKlik = new QCheckBox(gbxAplikacja);
     chbNotatkiPodHaslem = new QCheckBox(gbxAplikacja);
-    chbSprawdzajAktualizacje = new QCheckBox(gbxAplikacja);
-    edtSprawdzajAktualizacje = new QSpinBox(gbxAplikacja);
-    edtSprawdzajAktualizacje->setRange(1, 1000);
-    edtSprawdzajAktualizacje->setValue(1);
-    lblDni = new QLabel(gbxAplikacja);
-    lblHistoria = new QLabel(gbxAplikacja);
-    edtHistoria = new QSpinBox(gbxAplikacja);
-    edtHistoria->setRange(1, 1000);
-    edtHistoria->setValue(20);
     int row = 0;
     for (QCheckBox* box : {chbUruchamiajPrzyStarcie, chbMinimalizujDoTraya, chbPrzechodzeniePrzezKlik,
                            chbNotatkiPodHaslem})
         application->addWidget(box, row++, 0, 1, 3);
-    application->addWidget(chbSprawdzajAktualizacje, row, 0);
-    application->addWidget(edtSprawdzajAktualizacje, row, 1);
-    application->addWidget(lblDni, row++, 2);
+    AddUpdateCheckRow(application, row++, chbSprawdzajAktualizacje, edtSprawdzajAktualizacje, lblDni);
+    lblHistoria = new QLabel(gbxAplikacja);
+    edtHistoria = new QSpinBox(gbxAplikacja);
+    edtHistoria->setRange(1, 1000);
+    edtHistoria->setValue(20);
     application->addWidget(lblHistoria, row, 0);
     application->addWidget(edtHistoria, row, 1);
     application->setColumnStretch(0, 1);
@@ -93,11 +85,9 @@ TfrmOpcjeSlZew::TfrmOpcjeSlZew(QWidget* parent) : QDialog(parent) {
     options->addWidget(gbxDrukowanie);
     options->addWidget(gbxAplikacja);
     options->addStretch(1);
-    pgcOpcje->addTab(tabOpcje, QString());
 
     // Colours page.
-    tabKolory = new QWidget(pgcOpcje);
-    tabKolory->setObjectName(QStringLiteral("tabKolory"));
+    tabKolory = AddOptionsPage(pgcOpcje, "tabKolory");
     auto* colourPage = new QVBoxLayout(tabKolory);
     gbxKolory = new QGroupBox(tabKolory);
     auto* colours = new QGridLayout(gbxKolory);
@@ -121,60 +111,28 @@ TfrmOpcjeSlZew::TfrmOpcjeSlZew(QWidget* parent) : QDialog(parent) {
     colours->setColumnStretch(0, 1);
     colourPage->addWidget(gbxKolory);
     colourPage->addStretch(1);
-    pgcOpcje->addTab(tabKolory, QString());
 
-    // Keyboard page.
-    tabKlawiatura = new QWidget(pgcOpcje);
-    tabKlawiatura->setObjectName(QStringLiteral("tabKlawiatura"));
-    auto* keyboard = new QVBoxLayout(tabKlawiatura);
-    keyboard->setContentsMargins(0, 0, 0, 0);
+    tabKlawiatura = AddOptionsPage(pgcOpcje, "tabKlawiatura");
     fraKlawiatura = new TfraOpcjeKlawiaturaTemplate(tabKlawiatura);
-    keyboard->addWidget(fraKlawiatura);
-    pgcOpcje->addTab(tabKlawiatura, QString());
+    EmbedInPage(tabKlawiatura, fraKlawiatura);
 
-    // Hot-key page.
-    tabHotKey = new QWidget(pgcOpcje);
-    tabHotKey->setObjectName(QStringLiteral("tabHotKey"));
-    auto* hotKeyPage = new QVBoxLayout(tabHotKey);
-    gbxHotKey = new THotKeyGroup(tabHotKey);
+    tabHotKey = AddOptionsPage(pgcOpcje, "tabHotKey");
+    gbxHotKey = AddHotKeyPage(tabHotKey);
     chbHotKeyWlacz = gbxHotKey->chbHotKeyWlacz;
     lblHotKey = gbxHotKey->lblHotKey;
     edtHotKey = gbxHotKey->edtHotKey;
     chbHotKeyAktywujOkno = gbxHotKey->chbHotKeyAktywujOkno;
-    hotKeyPage->addWidget(gbxHotKey);
-    hotKeyPage->addStretch(1);
-    pgcOpcje->addTab(tabHotKey, QString());
 
-    // Speech page.
-    tabGadanie = new QWidget(pgcOpcje);
-    tabGadanie->setObjectName(QStringLiteral("tabGadanie"));
-    auto* speech = new QVBoxLayout(tabGadanie);
-    speech->setContentsMargins(0, 0, 0, 0);
+    tabGadanie = AddOptionsPage(pgcOpcje, "tabGadanie");
     fraGadanie = new TfraOpcjeGadanieTemplate(tabGadanie);
-    speech->addWidget(fraGadanie);
-    pgcOpcje->addTab(tabGadanie, QString());
+    EmbedInPage(tabGadanie, fraGadanie);
 
-    auto* buttons = new QDialogButtonBox(this);
-    btnZatwierdz = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
-    btnAnuluj = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
-    btnZatwierdz->setDefault(true);
-    layout->addWidget(buttons);
-    connect(btnZatwierdz, &QPushButton::clicked, this, [this] {
+    AddOkCancel(this, layout, btnZatwierdz, btnAnuluj, [this] {
         StoreToSettings();
         if (DictionaryWindow) DictionaryWindow->Redisplay();
-        accept();
     });
-    connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 
-    if (AppMode() == AppModeExtDict) {
-        QPointer<TfrmOpcjeSlZew> self(this);
-        Settings().AddAfterLoadHandler([self] {
-            if (self) self->ArrangeControls();
-        });
-        Settings().AddLanguageHandler([self] {
-            if (self) self->ApplyTexts();
-        });
-    }
+    if (AppMode() == AppModeExtDict) AddWindowHandlers(this, [this] { ArrangeControls(); }, [this] { ApplyTexts(); });
     ApplyTexts();
     ArrangeControls();
     resize(460, 470);
@@ -236,11 +194,7 @@ void TfrmOpcjeSlZew::LoadFromSettings() {
     chbUruchamiajPrzyStarcie->setChecked(s.UruchomPrzyStarcie);
     chbPrzechodzeniePrzezKlik->setChecked(s.SlownikPrzechodzenie);
     chbNotatkiPodHaslem->setChecked(s.NotatkiPodHaslem);
-    bool check = false;
-    std::int32_t days = 30;
-    s.GetUpdateOptions(check, days);
-    chbSprawdzajAktualizacje->setChecked(check);
-    edtSprawdzajAktualizacje->setValue(days);
+    LoadUpdateCheck(chbSprawdzajAktualizacje, edtSprawdzajAktualizacje);
     edtHistoria->setValue(s.SlHistoriaMax);
     ChosenLanguage = s.JezykInterfejsu;
     rdgJezyk->Select(ChosenLanguage);
@@ -272,7 +226,7 @@ void TfrmOpcjeSlZew::StoreToSettings() {
     s.SetRunAtStartup(chbUruchamiajPrzyStarcie->isChecked());
     s.SlownikPrzechodzenie = chbPrzechodzeniePrzezKlik->isChecked();
     s.NotatkiPodHaslem = chbNotatkiPodHaslem->isChecked();
-    s.SetUpdateOptions(chbSprawdzajAktualizacje->isChecked(), edtSprawdzajAktualizacje->value());
+    StoreUpdateCheck(chbSprawdzajAktualizacje, edtSprawdzajAktualizacje);
     ChosenLanguage = rdgJezyk->Chosen(ChosenLanguage);
     gbxHotKey->StoreToSettings();
     busy_ = false;
@@ -314,17 +268,4 @@ void TfrmOpcjeSlZew::showEvent(QShowEvent* event) {
     fraGadanie->ArrangeControls();
 }
 
-namespace {
-TfrmOpcjeSlZew* sharedDialog = nullptr;
-}
-
-TfrmOpcjeSlZew& frmOpcjeSlZew() {
-    if (!sharedDialog) {
-        sharedDialog = new TfrmOpcjeSlZew();
-        qAddPostRoutine([] {
-            delete sharedDialog;
-            sharedDialog = nullptr;
-        });
-    }
-    return *sharedDialog;
-}
+TfrmOpcjeSlZew& frmOpcjeSlZew() { return SharedWindow<TfrmOpcjeSlZew>(); }

@@ -2,10 +2,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QLabel>
-#include <QRadioButton>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cstdint>
+#include <utility>
 
 #include "foundation/untTransTeksty.h"
 #include "settings/qt/untKeyTyping.h"
@@ -45,6 +54,64 @@ void FillOptionList(QComboBox* list, std::initializer_list<int> numbers) {
     list->clear();
     for (int number : numbers) list->addItem(OptionText(number));
     list->setCurrentIndex(index < list->count() ? index : -1);
+}
+
+QWidget* AddOptionsPage(QTabWidget* tabs, const char* name) {
+    auto* page = new QWidget(tabs);
+    page->setObjectName(QString::fromLatin1(name));
+    tabs->addTab(page, QString());
+    return page;
+}
+
+void EmbedInPage(QWidget* page, QWidget* frame) {
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+}
+
+THotKeyGroup* AddHotKeyPage(QWidget* page) {
+    auto* layout = new QVBoxLayout(page);
+    auto* group = new THotKeyGroup(page);
+    layout->addWidget(group);
+    layout->addStretch(1);
+    return group;
+}
+
+void AddUpdateCheckRow(QGridLayout* grid, int row, QCheckBox*& box, QSpinBox*& days, QLabel*& unit) {
+    QWidget* parent = grid->parentWidget();
+    box = new QCheckBox(parent);
+    days = new QSpinBox(parent);
+    days->setRange(1, 1000);
+    unit = new QLabel(parent);
+    grid->addWidget(box, row, 0);
+    grid->addWidget(days, row, 1);
+    grid->addWidget(unit, row, 2);
+}
+
+void LoadUpdateCheck(QCheckBox* box, QSpinBox* days) {
+    bool check = false;
+    std::int32_t interval = 30;
+    Settings().GetUpdateOptions(check, interval);
+    box->setChecked(check);
+    days->setValue(interval);
+}
+
+void StoreUpdateCheck(const QCheckBox* box, const QSpinBox* days) {
+    Settings().SetUpdateOptions(box->isChecked(), days->value());
+}
+
+void AddOkCancel(QDialog* dialog, QBoxLayout* layout, QPushButton*& ok, QPushButton*& cancel,
+                 std::function<void()> store) {
+    auto* buttons = new QDialogButtonBox(dialog);
+    ok = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    ok->setDefault(true);
+    layout->addWidget(buttons);
+    QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, store = std::move(store)] {
+        store();
+        dialog->accept();
+    });
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
 }
 
 THotKeyEdit::THotKeyEdit(QWidget* parent) : QLineEdit(parent) {

@@ -15,12 +15,18 @@
 
 #include "foundation/untLangTypes.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QGridLayout;
 class QKeyEvent;
 class QLabel;
+class QPushButton;
 class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class THotKeyGroup;
 
 // The interface text of the number in the current interface language.
 QString OptionText(int number);
@@ -45,6 +51,26 @@ void StoreFlag(const QComboBox* list, TRelaxed<bool>& setting);
 // Fills a list with the interface texts of the numbers, keeping the index
 // selected.
 void FillOptionList(QComboBox* list, std::initializer_list<int> numbers);
+
+// A page added to the dialog's tabs under the object name; the texts
+// handler gives the tab its caption.
+QWidget* AddOptionsPage(QTabWidget* tabs, const char* name);
+// A page that holds a single options frame, edge to edge.
+void EmbedInPage(QWidget* page, QWidget* frame);
+// The hot-key page: the hot-key group at the top of the page.
+THotKeyGroup* AddHotKeyPage(QWidget* page);
+
+// The update check as a row of a grid: the box, the days between checks (1
+// to 1000) and their unit. The settings keep both in one value, so they are
+// read and stored together.
+void AddUpdateCheckRow(QGridLayout* grid, int row, QCheckBox*& box, QSpinBox*& days, QLabel*& unit);
+void LoadUpdateCheck(QCheckBox* box, QSpinBox* days);
+void StoreUpdateCheck(const QCheckBox* box, const QSpinBox* days);
+
+// The OK and Cancel buttons at the foot of an options dialog, OK the default:
+// OK runs store, then accepts; Cancel rejects.
+void AddOkCancel(QDialog* dialog, QBoxLayout* layout, QPushButton*& ok, QPushButton*& cancel,
+                 std::function<void()> store);
 
 // The read-only box in which the user presses the global hot key. It keeps
 // the key and shift state it shows, so that the caller stores exactly what

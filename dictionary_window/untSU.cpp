@@ -50,14 +50,7 @@ TfrmSU::TfrmSU(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setMinimumSize(MinimumWidth, MinimumHeight);
 
-    lblDirection = new QLabel(this);
-    cmbDirection = new QComboBox(this);
-    cmbDirection->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* top = new QHBoxLayout;
-    top->addWidget(lblDirection);
-    top->addSpacing(8);
-    top->addWidget(cmbDirection);
-    top->addStretch(1);
+    QHBoxLayout* top = DirectionRow(this, lblDirection, cmbDirection);
 
     // The standard panel: headwords left, meanings right, buttons below.
     pnlStandard = new QWidget(this);
@@ -78,11 +71,7 @@ TfrmSU::TfrmSU(QWidget* parent) : QWidget(parent, Qt::Window) {
     btnDodajZnaczenie = PlainButton(right);
     btnUsunZnaczenie = PlainButton(right);
     btnEdytujZnaczenie = PlainButton(right);
-    auto* meaningButtons = new QHBoxLayout;
-    meaningButtons->addWidget(btnDodajZnaczenie);
-    meaningButtons->addWidget(btnEdytujZnaczenie);
-    meaningButtons->addWidget(btnUsunZnaczenie);
-    meaningButtons->addStretch(1);
+    QHBoxLayout* meaningButtons = ButtonRow({btnDodajZnaczenie, btnEdytujZnaczenie, btnUsunZnaczenie});
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addWidget(lsvZnaczenia, 1);
@@ -127,11 +116,7 @@ TfrmSU::TfrmSU(QWidget* parent) : QWidget(parent, Qt::Window) {
     btnDodajSzybko = PlainButton(pnlSzybkie);
     btnDodawanieStandardowe = PlainButton(pnlSzybkie);
     btnZamknijSzybko = PlainButton(pnlSzybkie);
-    auto* quickButtons = new QHBoxLayout;
-    quickButtons->addWidget(btnDodajSzybko);
-    quickButtons->addWidget(btnDodawanieStandardowe);
-    quickButtons->addStretch(1);
-    quickButtons->addWidget(btnZamknijSzybko);
+    QHBoxLayout* quickButtons = ButtonRow({btnDodajSzybko, btnDodawanieStandardowe}, {btnZamknijSzybko});
     auto* quick = new QVBoxLayout(pnlSzybkie);
     quick->setContentsMargins(0, 0, 0, 0);
     quick->addWidget(lblSzybkoTekst);
@@ -261,10 +246,7 @@ void TfrmSU::ShowForPair(TDirectionId direction) {
 }
 
 void TfrmSU::SetPair(TDirectionId direction) {
-    if (direction == direction_ || direction == 0) return;
-    direction_ = direction;
-    source_ = DirectionSource(direction);
-    target_ = DirectionTarget(direction);
+    if (!TakeDirection(direction, direction_, source_, target_)) return;
     subSet_ = &TakeUserDataPair(
         *cmbDirection, direction, {{lsbSlownik, source_}, {memDodajSzybko, source_}, {lsvZnaczenia, target_}}, false);
     RefreshLists();
@@ -440,20 +422,7 @@ void TfrmSU::ShowQuickAdd(bool quick) {
 
 // ---------------------------------------------------------------- instances
 
-namespace {
-TfrmSU* sharedWindow = nullptr;
-}
-
-TfrmSU& frmSU() {
-    if (!sharedWindow) {
-        sharedWindow = new TfrmSU();
-        qAddPostRoutine([] {
-            delete sharedWindow;
-            sharedWindow = nullptr;
-        });
-    }
-    return *sharedWindow;
-}
+TfrmSU& frmSU() { return SharedWindow<TfrmSU>(); }
 
 void RefreshUserDictionaryWindows() {
     // A copy: a refresh may run a look-up that makes or frees nothing, but

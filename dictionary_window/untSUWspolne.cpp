@@ -1,6 +1,8 @@
 #include "dictionary_window/untSUWspolne.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
@@ -42,10 +44,30 @@ void RenamePairBox(QComboBox* box, TDirectionId current) {
     box->setCurrentIndex(current == 0 ? -1 : pairs.IndexOfPair(current));
 }
 
+QHBoxLayout* DirectionRow(QWidget* parent, QLabel*& label, QComboBox*& box) {
+    label = new QLabel(parent);
+    box = new QComboBox(parent);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addSpacing(8);
+    row->addWidget(box);
+    row->addStretch(1);
+    return row;
+}
+
 QPushButton* PlainButton(QWidget* parent) {
     auto* button = new QPushButton(parent);
     button->setAutoDefault(false);
     return button;
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> left, std::initializer_list<QPushButton*> right) {
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : left) row->addWidget(button);
+    row->addStretch(1);
+    for (QPushButton* button : right) row->addWidget(button);
+    return row;
 }
 
 bool TranslatorMode() { return AppMode() == AppModeTrans || AppMode() == AppModeTrInt || AppMode() == AppModeTrFile; }

@@ -36,9 +36,7 @@ QString TrimmedWord(const QString& text) {
 TfrmSlowaNietlumaczone::TfrmSlowaNietlumaczone(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmSlowaNietlumaczone"));
-    lblDirection = new QLabel(this);
-    cmbDirection = new QComboBox(this);
-    cmbDirection->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    QHBoxLayout* top = DirectionRow(this, lblDirection, cmbDirection);
     edtSlowo = new QLineEdit(this);
     btnDodaj = new QPushButton(this);
     btnDodaj->setDefault(true);
@@ -49,11 +47,6 @@ TfrmSlowaNietlumaczone::TfrmSlowaNietlumaczone(QWidget* parent)
     btnZamknij = new QPushButton(this);
     for (QPushButton* button : {btnUsun, btnZamknij}) button->setAutoDefault(false);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(lblDirection);
-    top->addSpacing(8);
-    top->addWidget(cmbDirection);
-    top->addStretch(1);
     auto* word = new QHBoxLayout;
     word->addWidget(edtSlowo, 1);
     word->addWidget(btnDodaj);
@@ -61,10 +54,7 @@ TfrmSlowaNietlumaczone::TfrmSlowaNietlumaczone(QWidget* parent)
     flags->addWidget(chbIngorujWielkosc);
     flags->addWidget(chbUwzgledniajFormy);
     flags->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnUsun);
-    buttons->addStretch(1);
-    buttons->addWidget(btnZamknij);
+    QHBoxLayout* buttons = ButtonRow({btnUsun}, {btnZamknij});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(word);
@@ -122,10 +112,7 @@ void TfrmSlowaNietlumaczone::ShowForPair(TDirectionId direction) {
 }
 
 void TfrmSlowaNietlumaczone::SetPair(TDirectionId direction) {
-    if (direction == direction_ || direction == 0) return;
-    direction_ = direction;
-    source_ = DirectionSource(direction);
-    target_ = DirectionTarget(direction);
+    if (!TakeDirection(direction, direction_, source_, target_)) return;
     SetEditTag(edtSlowo, TTransUstawienia::KeyboardLanguage(source_));
     subSet_ = &TakeUserDataPair(*cmbDirection, direction, {{edtSlowo, source_}, {lsbNieTlum, target_}}, true);
     FillList();
@@ -203,17 +190,4 @@ void TfrmSlowaNietlumaczone::UpdateRemoveButton() {
     btnUsun->setEnabled(row >= 0 && row < lsbNieTlum->count());
 }
 
-namespace {
-TfrmSlowaNietlumaczone* sharedWindow = nullptr;
-}
-
-TfrmSlowaNietlumaczone& frmSlowaNietlumaczone() {
-    if (!sharedWindow) {
-        sharedWindow = new TfrmSlowaNietlumaczone();
-        qAddPostRoutine([] {
-            delete sharedWindow;
-            sharedWindow = nullptr;
-        });
-    }
-    return *sharedWindow;
-}
+TfrmSlowaNietlumaczone& frmSlowaNietlumaczone() { return SharedWindow<TfrmSlowaNietlumaczone>(); }

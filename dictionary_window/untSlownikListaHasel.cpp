@@ -24,6 +24,7 @@
 
 #include "dictionaries/untTransSlownikSlowo.h"
 #include "dictionaries/untZestawSlownikow.h"
+#include "dictionary_window/untSUWspolne.h"
 #include "dictionary_window/untSlownikZew.h"
 #include "foundation/qt/untUtilsEdytor.h"
 #include "foundation/untCodePages.h"
@@ -322,17 +323,7 @@ void TfrmSlownikListaHasel::btnKopiujClick() {
     redLista->copy();
 }
 
-TfrmSlownikListaHasel& frmSlownikListaHasel() {
-    static TfrmSlownikListaHasel* instance = nullptr;
-    if (!instance) {
-        instance = new TfrmSlownikListaHasel();
-        qAddPostRoutine([] {
-            delete instance;
-            instance = nullptr;
-        });
-    }
-    return *instance;
-}
+TfrmSlownikListaHasel& frmSlownikListaHasel() { return SharedWindow<TfrmSlownikListaHasel>(); }
 
 void BuildDictionaryTestMenu(TfrmSlownikZew& window) {
     if (!DeveloperBuild()) return;

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dictionary_window/untSUWspolne.h"
+
 TfrmTester::TfrmTester(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmTester"));
@@ -60,14 +62,4 @@ void TfrmTester::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-TfrmTester& frmTester() {
-    static TfrmTester* instance = nullptr;
-    if (!instance) {
-        instance = new TfrmTester();
-        qAddPostRoutine([] {
-            delete instance;
-            instance = nullptr;
-        });
-    }
-    return *instance;
-}
+TfrmTester& frmTester() { return SharedWindow<TfrmTester>(); }

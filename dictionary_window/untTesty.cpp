@@ -21,6 +21,7 @@
 #include "dictionaries/untTransSlownikSlowo.h"
 #include "dictionaries/untWymowa.h"
 #include "dictionaries/untZestawSlownikow.h"
+#include "dictionary_window/untSUWspolne.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRConsts.h"
@@ -295,14 +296,4 @@ void TfrmTesty::btnWymowaSprawdzClick() {
     StopRequested = false;
 }
 
-TfrmTesty& frmTesty() {
-    static TfrmTesty* instance = nullptr;
-    if (!instance) {
-        instance = new TfrmTesty();
-        qAddPostRoutine([] {
-            delete instance;
-            instance = nullptr;
-        });
-    }
-    return *instance;
-}
+TfrmTesty& frmTesty() { return SharedWindow<TfrmTesty>(); }

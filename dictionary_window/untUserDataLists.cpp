@@ -10,6 +10,14 @@
 #include "settings/untSettingsLists.h"
 #include "settings/untTransUstawienia.h"
 
+bool TakeDirection(TDirectionId direction, TDirectionId& current, TLanguageId& source, TLanguageId& target) {
+    if (direction == current || direction == 0) return false;
+    current = direction;
+    source = DirectionSource(direction);
+    target = DirectionTarget(direction);
+    return true;
+}
+
 TPodZestawSlownikow& TakeUserDataPair(QComboBox& box, TDirectionId direction,
                                       std::initializer_list<std::pair<QWidget*, TLanguageId>> fonts, bool quiet) {
     {

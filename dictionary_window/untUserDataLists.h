@@ -18,6 +18,10 @@ class QWidget;
 class TPodZestawSlownikow;
 class TZestawSlownikow;
 
+// Takes a direction chosen for such a window into its fields: false, with
+// nothing changed, for none (0) or the direction it already shows.
+bool TakeDirection(TDirectionId direction, TDirectionId& current, TLanguageId& source, TLanguageId& target);
+
 // The first steps of such a window when its direction changes: the direction
 // shown in the box (without the box's signal), each control given the
 // interface font in the character set of its language, the pair's

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -20,6 +19,7 @@
 #include "dictionary_window/untOpcjeGadanie.h"
 #include "dictionary_window/untOpcjeKlawiatura.h"
 #include "dictionary_window/untOpcjeWspolne.h"
+#include "dictionary_window/untSUWspolne.h"
 #include "foundation/qt/untHelp.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untQXRConsts.h"
@@ -49,13 +49,6 @@ std::array<TLockedValue<TSettingsFont>*, 3> MarkSettings() {
     return {&s.NieznaneCzcionka, &s.NieprzetlumaczoneCzcionka, &s.WieloznaczneCzcionka};
 }
 
-QWidget* Page(QTabWidget* tabs, const char* name) {
-    auto* page = new QWidget(tabs);
-    page->setObjectName(QString::fromLatin1(name));
-    tabs->addTab(page, QString());
-    return page;
-}
-
 QCheckBox* AddBox(QWidget* parent, QLayout* layout) {
     auto* box = new QCheckBox(parent);
     layout->addWidget(box);
@@ -69,6 +62,17 @@ void MoveInto(QWidget* widget, QVBoxLayout* target, int position) {
     widget->setParent(target->parentWidget());
     target->insertWidget(position, widget);
     widget->show();
+}
+
+// The frames on pages of their own, which load and store their settings
+// themselves.
+template <class Action>
+void ForEachFrame(TfrmOpcjeTrans& dialog, Action action) {
+    action(dialog.fraKlawiatura);
+    action(dialog.fraGramatykaRu);
+    action(dialog.fraGramatykaEs);
+    action(dialog.fraGramatykaPl);
+    action(dialog.fraGadanie);
 }
 
 // The marking dialog: a colour and the four style flags of the font.
@@ -126,21 +130,21 @@ TfrmOpcjeTrans::TfrmOpcjeTrans(QWidget* parent) : QDialog(parent) {
     pgcOpcje = new QTabWidget(this);
     layout->addWidget(pgcOpcje, 1);
 
-    tabTryb = Page(pgcOpcje, "tabTryb");
-    tabTlumaczInt = Page(pgcOpcje, "tabTlumaczInt");
-    tabRodzajTekstu = Page(pgcOpcje, "tabRodzajTekstu");
-    tabTlumaczenie = Page(pgcOpcje, "tabTlumaczenie");
-    tabPreferencje = Page(pgcOpcje, "tabPreferencje");
-    tabKlawiatura = Page(pgcOpcje, "tabKlawiatura");
-    tabGramatykaAng = Page(pgcOpcje, "tabGramatykaAng");
-    tabGramatykaDeu = Page(pgcOpcje, "tabGramatykaDeu");
-    tabGramatykaFr = Page(pgcOpcje, "tabGramatykaFr");
-    tabGramatykaIt = Page(pgcOpcje, "tabGramatykaIt");
-    tabGramatykaEs = Page(pgcOpcje, "tabGramatykaEs");
-    tabGramatykaRu = Page(pgcOpcje, "tabGramatykaRu");
-    tabGramatykaPL = Page(pgcOpcje, "tabGramatykaPL");
-    tabHotKey = Page(pgcOpcje, "tabHotKey");
-    tabGadanie = Page(pgcOpcje, "tabGadanie");
+    tabTryb = AddOptionsPage(pgcOpcje, "tabTryb");
+    tabTlumaczInt = AddOptionsPage(pgcOpcje, "tabTlumaczInt");
+    tabRodzajTekstu = AddOptionsPage(pgcOpcje, "tabRodzajTekstu");
+    tabTlumaczenie = AddOptionsPage(pgcOpcje, "tabTlumaczenie");
+    tabPreferencje = AddOptionsPage(pgcOpcje, "tabPreferencje");
+    tabKlawiatura = AddOptionsPage(pgcOpcje, "tabKlawiatura");
+    tabGramatykaAng = AddOptionsPage(pgcOpcje, "tabGramatykaAng");
+    tabGramatykaDeu = AddOptionsPage(pgcOpcje, "tabGramatykaDeu");
+    tabGramatykaFr = AddOptionsPage(pgcOpcje, "tabGramatykaFr");
+    tabGramatykaIt = AddOptionsPage(pgcOpcje, "tabGramatykaIt");
+    tabGramatykaEs = AddOptionsPage(pgcOpcje, "tabGramatykaEs");
+    tabGramatykaRu = AddOptionsPage(pgcOpcje, "tabGramatykaRu");
+    tabGramatykaPL = AddOptionsPage(pgcOpcje, "tabGramatykaPL");
+    tabHotKey = AddOptionsPage(pgcOpcje, "tabHotKey");
+    tabGadanie = AddOptionsPage(pgcOpcje, "tabGadanie");
 
     // Tryb pracy
     auto* tryb = new QVBoxLayout(tabTryb);
@@ -255,16 +259,10 @@ TfrmOpcjeTrans::TfrmOpcjeTrans(QWidget* parent) : QDialog(parent) {
     chbWszystkieSlowniki = new QCheckBox(gbxPrefUstawienia);
     chbSprawdzajKierunekTekstu = new QCheckBox(gbxPrefUstawienia);
     chbZapisujPlikiTymczasowe = new QCheckBox(gbxPrefUstawienia);
-    chbSprawdzajAktualizacje = new QCheckBox(gbxPrefUstawienia);
-    edtSprawdzajAktualizacje = new QSpinBox(gbxPrefUstawienia);
-    edtSprawdzajAktualizacje->setRange(1, 1000);
-    lblDni = new QLabel(gbxPrefUstawienia);
     other->addWidget(chbWszystkieSlowniki, 0, 0, 1, 3);
     other->addWidget(chbSprawdzajKierunekTekstu, 1, 0, 1, 3);
     other->addWidget(chbZapisujPlikiTymczasowe, 2, 0, 1, 3);
-    other->addWidget(chbSprawdzajAktualizacje, 3, 0);
-    other->addWidget(edtSprawdzajAktualizacje, 3, 1);
-    other->addWidget(lblDni, 3, 2);
+    AddUpdateCheckRow(other, 3, chbSprawdzajAktualizacje, edtSprawdzajAktualizacje, lblDni);
     other->setColumnStretch(0, 1);
     gbxAutozapis = new QGroupBox(tabPreferencje);
     auto* autosave = new QGridLayout(gbxAutozapis);
@@ -283,25 +281,19 @@ TfrmOpcjeTrans::TfrmOpcjeTrans(QWidget* parent) : QDialog(parent) {
     preferencjeLayout_->addStretch(1);
 
     // Pages of their own frames
-    auto embed = [](QWidget* page, QWidget* frame) {
-        auto* frameLayout = new QVBoxLayout(page);
-        frameLayout->setContentsMargins(0, 0, 0, 0);
-        frameLayout->addWidget(frame);
-    };
     fraKlawiatura = new TfraOpcjeKlawiaturaTemplate(tabKlawiatura);
-    embed(tabKlawiatura, fraKlawiatura);
+    EmbedInPage(tabKlawiatura, fraKlawiatura);
     fraGramatykaRu = new TfraOpcjeGramatykaRuTemplate(tabGramatykaRu);
-    embed(tabGramatykaRu, fraGramatykaRu);
+    EmbedInPage(tabGramatykaRu, fraGramatykaRu);
     fraGramatykaEs = new TfraOpcjeGramatykaEsTemplate(tabGramatykaEs);
-    embed(tabGramatykaEs, fraGramatykaEs);
+    EmbedInPage(tabGramatykaEs, fraGramatykaEs);
     fraGramatykaPl = new TfraOpcjeGramatykaPlTemplate(tabGramatykaPL);
-    embed(tabGramatykaPL, fraGramatykaPl);
+    EmbedInPage(tabGramatykaPL, fraGramatykaPl);
     fraGadanie = new TfraOpcjeGadanieTemplate(tabGadanie);
-    embed(tabGadanie, fraGadanie);
+    EmbedInPage(tabGadanie, fraGadanie);
 
     // Gorący klawisz
-    auto* hotKeyPage = new QVBoxLayout(tabHotKey);
-    gbxHotKey = new THotKeyGroup(tabHotKey);
+    gbxHotKey = AddHotKeyPage(tabHotKey);
     chbHotKeyWlacz = gbxHotKey->chbHotKeyWlacz;
     lblHotKey = gbxHotKey->lblHotKey;
     edtHotKey = gbxHotKey->edtHotKey;
@@ -318,33 +310,13 @@ TfrmOpcjeTrans::TfrmOpcjeTrans(QWidget* parent) : QDialog(parent) {
     hotKey->addWidget(chbHotKeyTlumaczUsun, 6, 0, 1, 2, Qt::AlignLeft);
     hotKey->addWidget(chbHotKeyTlumaczOdRazu, 7, 0, 1, 2, Qt::AlignLeft);
     hotKey->setContentsMargins(8, 8, 8, 8);
-    hotKeyPage->addWidget(gbxHotKey);
-    hotKeyPage->addStretch(1);
     for (QWidget* control : std::initializer_list<QWidget*>{lblPrzyNacisnieciu, rdbHotKeySlownik, rdbHotKeyTlumacz,
                                                              chbHotKeyTlumaczUsun, chbHotKeyTlumaczOdRazu})
         gbxHotKey->Dependent.push_back(control);
 
-    auto* buttons = new QDialogButtonBox(this);
-    btnZatwierdz = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
-    btnAnuluj = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
-    btnZatwierdz->setDefault(true);
-    layout->addWidget(buttons);
-    connect(btnZatwierdz, &QPushButton::clicked, this, [this] {
-        StoreToSettings();
-        accept();
-    });
-    connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+    AddOkCancel(this, layout, btnZatwierdz, btnAnuluj, [this] { StoreToSettings(); });
 
-    const TAppMode mode = AppMode();
-    if (mode == AppModeTrans || mode == AppModeTrInt || mode == AppModeTrFile) {
-        QPointer<TfrmOpcjeTrans> self(this);
-        Settings().AddAfterLoadHandler([self] {
-            if (self) self->ArrangeForMode();
-        });
-        Settings().AddLanguageHandler([self] {
-            if (self) self->ApplyTexts();
-        });
-    }
+    if (TranslatorMode()) AddWindowHandlers(this, [this] { ArrangeForMode(); }, [this] { ApplyTexts(); });
     ApplyTexts();
     ArrangeForMode();
     pgcOpcje->setCurrentWidget(tabTryb);
@@ -570,11 +542,7 @@ void TfrmOpcjeTrans::ShowHotKey() {
 void TfrmOpcjeTrans::LoadFromSettings() {
     TTransUstawienia& s = Settings();
     loading_ = true;
-    fraKlawiatura->LoadFromSettings();
-    fraGramatykaRu->LoadFromSettings();
-    fraGramatykaEs->LoadFromSettings();
-    fraGramatykaPl->LoadFromSettings();
-    fraGadanie->LoadFromSettings();
+    ForEachFrame(*this, [](auto* frame) { frame->LoadFromSettings(); });
 
     // The working mode's own item, wherever the offered modes put it.
     for (QRadioButton* button : ModeButtons) button->setChecked(button->property("mode").toInt() == s.TrybPracy);
@@ -613,11 +581,7 @@ void TfrmOpcjeTrans::LoadFromSettings() {
     chbWszystkieSlowniki->setChecked(s.TransWszystkieSlowniki);
     chbSprawdzajKierunekTekstu->setChecked(s.SprawdzajKierunekTekstu);
     chbZapisujPlikiTymczasowe->setChecked(s.ZapisujPlikiTymczasowe);
-    bool check = false;
-    std::int32_t days = 30;
-    s.GetUpdateOptions(check, days);
-    chbSprawdzajAktualizacje->setChecked(check);
-    edtSprawdzajAktualizacje->setValue(days);
+    LoadUpdateCheck(chbSprawdzajAktualizacje, edtSprawdzajAktualizacje);
     chbAutozapis->setChecked(s.Autozapis);
     edtAutozapis->setValue(s.AutozapisTimeMin);
     chbAutozapisTylkoWynik->setChecked(s.AutozapisTylkoTlum);
@@ -634,11 +598,7 @@ void TfrmOpcjeTrans::LoadFromSettings() {
 void TfrmOpcjeTrans::StoreToSettings() {
     TTransUstawienia& s = Settings();
     loading_ = true;
-    fraKlawiatura->StoreToSettings();
-    fraGramatykaRu->StoreToSettings();
-    fraGramatykaEs->StoreToSettings();
-    fraGramatykaPl->StoreToSettings();
-    fraGadanie->StoreToSettings();
+    ForEachFrame(*this, [](auto* frame) { frame->StoreToSettings(); });
 
     for (QRadioButton* button : ModeButtons)
         if (button->isChecked()) s.SetTranslationMode(button->property("mode").toInt());
@@ -671,7 +631,7 @@ void TfrmOpcjeTrans::StoreToSettings() {
     s.TransWszystkieSlowniki = chbWszystkieSlowniki->isChecked();
     s.SprawdzajKierunekTekstu = chbSprawdzajKierunekTekstu->isChecked();
     s.ZapisujPlikiTymczasowe = chbZapisujPlikiTymczasowe->isChecked();
-    s.SetUpdateOptions(chbSprawdzajAktualizacje->isChecked(), edtSprawdzajAktualizacje->value());
+    StoreUpdateCheck(chbSprawdzajAktualizacje, edtSprawdzajAktualizacje);
     s.SetAutosaveMinutes(edtAutozapis->value());
     s.SetAutosave(chbAutozapis->isChecked());
     s.AutozapisTylkoTlum = chbAutozapisTylkoWynik->isChecked();
