@@ -141,6 +141,31 @@ TEST_F(OpenedOverInTranslator, TheAddDialogOfTheSentenceArchiveShowsAboveIt) {
     ExpectAbove({{"archive-add", &archive, [&] { archive.btnDodaj->click(); }}});
 }
 
+// The tool windows of the translator, each with how it is opened.
+struct TToolWindows {
+    TfrmSU words;
+    TfrmArchiwumZdan archive;
+    TfrmSlowaNietlumaczone never;
+    TfrmNotatki notes;
+    TfrmOdmieniacz inflection;
+    using TOpen = std::pair<const char*, std::function<QWidget*()>>;
+    std::vector<TOpen> Openings() {
+        return {
+            {"user dictionary", [this] { return Opened(words, [this] { words.ShowForPair(EsPl()); }); }},
+            {"sentence archive", [this] { return Opened(archive, [this] { archive.ShowForPair(EsPl()); }); }},
+            {"words never translated",
+             [this] { return Opened(never, [this] { never.ShowForPair(EsPl()); }); }},
+            {"notes", [this] { return Opened(notes, [this] { notes.ShowForPair(EsPl()); }); }},
+            {"inflection",
+             [this] { return Opened(inflection, [this] { inflection.ShowForLanguage(EsPl()); }); }},
+        };
+    }
+    static QWidget* Opened(QWidget& window, const std::function<void()>& open) {
+        open();
+        return &window;
+    }
+};
+
 // The tool windows open centred on the window they are opened from, and at
 // a later opening where the user left them.
 TEST_F(OpenedOverInTranslator, ToolWindowsOpenCentredOnTheirOpener) {
@@ -148,38 +173,8 @@ TEST_F(OpenedOverInTranslator, ToolWindowsOpenCentredOnTheirOpener) {
     opener.setGeometry(60, 40, 680, 520);
     opener.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
-    TfrmSU words;
-    TfrmArchiwumZdan archive;
-    TfrmSlowaNietlumaczone never;
-    TfrmNotatki notes;
-    TfrmOdmieniacz inflection;
-    const std::vector<std::pair<const char*, std::function<QWidget*()>>> windows{
-        {"user dictionary",
-         [&] {
-             words.ShowForPair(EsPl());
-             return &words;
-         }},
-        {"sentence archive",
-         [&] {
-             archive.ShowForPair(EsPl());
-             return &archive;
-         }},
-        {"words never translated",
-         [&] {
-             never.ShowForPair(EsPl());
-             return &never;
-         }},
-        {"notes",
-         [&] {
-             notes.ShowForPair(EsPl());
-             return &notes;
-         }},
-        {"inflection",
-         [&] {
-             inflection.ShowForLanguage(EsPl());
-             return &inflection;
-         }},
-    };
+    TToolWindows tools;
+    const std::vector<TToolWindows::TOpen> windows = tools.Openings();
     for (const auto& [name, show] : windows) {
         SCOPED_TRACE(name);
         opener.activateWindow();
@@ -204,44 +199,14 @@ TEST_F(OpenedOverInTranslator, ToolWindowsOpenCentredOnTheirOpener) {
 // Esc closes the windows whose close button is a Cancel button, on either
 // panel of the user dictionary window.
 TEST_F(OpenedOverInTranslator, EscClosesTheToolWindows) {
-    TfrmSU words;
-    TfrmArchiwumZdan archive;
-    TfrmSlowaNietlumaczone never;
-    TfrmNotatki notes;
-    TfrmOdmieniacz inflection;
-    const std::vector<std::pair<const char*, std::function<QWidget*()>>> windows{
-        {"user dictionary",
-         [&] {
-             words.ShowForPair(EsPl());
-             return &words;
-         }},
-        {"user dictionary, quick add",
-         [&] {
-             words.ShowForPair(EsPl());
-             words.btnDodawanieSzybkie->click();
-             return &words;
-         }},
-        {"sentence archive",
-         [&] {
-             archive.ShowForPair(EsPl());
-             return &archive;
-         }},
-        {"words never translated",
-         [&] {
-             never.ShowForPair(EsPl());
-             return &never;
-         }},
-        {"notes",
-         [&] {
-             notes.ShowForPair(EsPl());
-             return &notes;
-         }},
-        {"inflection",
-         [&] {
-             inflection.ShowForLanguage(EsPl());
-             return &inflection;
-         }},
-    };
+    TToolWindows tools;
+    TfrmSU& words = tools.words;
+    std::vector<TToolWindows::TOpen> windows = tools.Openings();
+    windows.push_back({"user dictionary, quick add", [&] {
+                           words.ShowForPair(EsPl());
+                           words.btnDodawanieSzybkie->click();
+                           return static_cast<QWidget*>(&words);
+                       }});
     for (const auto& [name, show] : windows) {
         SCOPED_TRACE(name);
         QWidget* window = show();
