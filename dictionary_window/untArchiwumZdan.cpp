@@ -26,6 +26,7 @@
 #include "dictionary_window/untSUWspolne.h"
 #include "dictionary_window/untUserDataLists.h"
 #include "foundation/untCodePages.h"
+#include "settings/qt/untDialogOwner.h"
 #include "settings/qt/untKeyTyping.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTextOutputQt.h"
@@ -150,6 +151,7 @@ TfrmArchiwumZdan::TfrmArchiwumZdan(QWidget* parent)
     connect(updProcent, qOverload<int>(&QSpinBox::valueChanged), this,
             [](int value) { Settings().ArchiwumProcent = value; });
     connect(btnZamknij, &QPushButton::clicked, this, &QWidget::hide);
+    SetCancelButton(*btnZamknij);
 
     ApplyTexts();
     UpdateButtons();
@@ -208,9 +210,7 @@ void TfrmArchiwumZdan::ShowForPair(TDirectionId direction) {
         updProcent->setValue(Settings().ArchiwumProcent);
     }
     if (TTransSlownikZdan* view = View()) view->SetResultMode(false);
-    show();
-    raise();
-    activateWindow();
+    ShowOver(*this);
     UpdateCounts();
     FillPage(0, -1);
 }

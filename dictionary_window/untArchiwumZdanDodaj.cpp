@@ -16,6 +16,7 @@
 #include "dictionary_window/untSUWspolne.h"
 #include "dictionary_window/untUserDataLists.h"
 #include "foundation/untCodePages.h"
+#include "settings/qt/untDialogOwner.h"
 #include "settings/qt/untKeyTyping.h"
 #include "settings/qt/untTextOutputQt.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -106,7 +107,7 @@ int TfrmArchiwumZdanDodaj::Execute(TDirectionId direction, const QString& senten
     chbDodajDoOdwrotnego->setEnabled(mode != ModeChange);
     EditChanged();
     (mode == ModeAdd ? edtZdanie : edtTlumaczenie)->setFocus();
-    return exec();
+    return ExecOver(*this);
 }
 
 void TfrmArchiwumZdanDodaj::EditChanged() {

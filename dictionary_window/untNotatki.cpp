@@ -18,6 +18,7 @@
 #include "dictionary_window/untUserDataLists.h"
 #include "foundation/qt/untHelp.h"
 #include "foundation/untCodePages.h"
+#include "settings/qt/untDialogOwner.h"
 #include "settings/qt/untKeyTyping.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTextOutputQt.h"
@@ -73,6 +74,7 @@ TfrmNotatki::TfrmNotatki(QWidget* parent)
     connect(btnUsun, &QPushButton::clicked, this, [this] { DeleteClicked(); });
     connect(btnUsunWszystkie, &QPushButton::clicked, this, [this] { DeleteAllClicked(); });
     connect(btnZamknij, &QPushButton::clicked, this, &QWidget::hide);
+    SetCancelButton(*btnZamknij);
 
     ApplyTexts();
     RowClicked();
@@ -109,9 +111,7 @@ void TfrmNotatki::ApplyFonts() {
 
 void TfrmNotatki::ShowForPair(TDirectionId direction) {
     SetPair(direction);
-    show();
-    raise();
-    activateWindow();
+    ShowOver(*this);
 }
 
 void TfrmNotatki::SetPair(TDirectionId direction) {

@@ -18,6 +18,7 @@
 #include "foundation/untLiteral.h"
 #include "foundation/untWordLists.h"
 #include "morphology/untHiszpTabela.h"
+#include "settings/qt/untDialogOwner.h"
 #include "settings/qt/untKeyTyping.h"
 #include "settings/qt/untTextOutputQt.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -86,6 +87,7 @@ TfrmOdmieniacz::TfrmOdmieniacz(QWidget* parent)
 
     btnZamknij = new QPushButton(this);
     connect(btnZamknij, &QPushButton::clicked, this, &QWidget::hide);
+    SetCancelButton(*btnZamknij);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnZamknij);
@@ -112,9 +114,7 @@ void TfrmOdmieniacz::ApplyTexts() {
 
 void TfrmOdmieniacz::ShowForLanguage(TDirectionId direction) {
     SetDirection(direction);
-    show();
-    raise();
-    activateWindow();
+    ShowOver(*this);
     FitColumns();
 }
 

@@ -25,6 +25,7 @@
 #include "foundation/qt/untHelp.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untTransTeksty.h"
+#include "settings/qt/untDialogOwner.h"
 #include "settings/qt/untKeyTyping.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untQXRInputBox.h"
@@ -156,6 +157,8 @@ TfrmSU::TfrmSU(QWidget* parent) : QWidget(parent, Qt::Window) {
             [this] { btnDodajSzybko->setEnabled(!memDodajSzybko->toPlainText().isEmpty()); });
     connect(btnZamknij, &QPushButton::clicked, this, &QWidget::hide);
     connect(btnZamknijSzybko, &QPushButton::clicked, this, &QWidget::hide);
+    SetCancelButton(*btnZamknij);
+    SetCancelButton(*btnZamknijSzybko);
 
     btnDodajSzybko->setEnabled(false);
     WyswietlZnaczenia();
@@ -240,9 +243,7 @@ void TfrmSU::ShowForPair(TDirectionId direction) {
     ShowQuickAdd(false);
     SetPair(direction);
     RefreshLists();
-    show();
-    raise();
-    activateWindow();
+    ShowOver(*this);
 }
 
 void TfrmSU::SetPair(TDirectionId direction) {

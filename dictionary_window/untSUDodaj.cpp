@@ -19,6 +19,7 @@
 #include "foundation/untCodePages.h"
 #include "foundation/untTransTeksty.h"
 #include "foundation/untWideText.h"
+#include "settings/qt/untDialogOwner.h"
 #include "settings/qt/untKeyTyping.h"
 #include "settings/qt/untTextOutputQt.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -295,7 +296,7 @@ int TfrmSUDodaj::AddEntry(TDirectionId direction, const QString& word) {
     FillPartsOfSpeech();
     FillProfiles([](const TProfilTekstu& profile) { return profile.Selected; });
     TTransSlownikGlowny* view = UserView();
-    if (exec() != QDialog::Accepted || view == nullptr) return -1;
+    if (ExecOver(*this) != QDialog::Accepted || view == nullptr) return -1;
     const std::string sourceCode = SideGrammarCode(TSide::Word);
     return view->AddEntryW(edtWyraz->text().toStdU16String(), edtTlumaczenie->text().toStdU16String(),
                            GrammarCodeToPos(sourceCode, source_, true), CheckedProfileCodes(), false, false,
@@ -347,7 +348,7 @@ bool TfrmSUDodaj::EditMeaning(TDirectionId direction, int entry, int subRecord, 
     FillProfiles([&qualifiers](const TProfilTekstu& profile) {
         return profile.Code >= 0 && profile.Code <= 255 && qualifiers.Has(static_cast<unsigned char>(profile.Code));
     });
-    const bool ok = exec() == QDialog::Accepted;
+    const bool ok = ExecOver(*this) == QDialog::Accepted;
     editing_ = false;
     if (!ok) return false;
     return view->ReplaceMeaningW(entry, subRecord, meaning, edtTlumaczenie->text().toStdU16String(),

@@ -20,6 +20,7 @@
 #include "foundation/untCodePages.h"
 #include "foundation/untTransTeksty.h"
 #include "platform/core/FileIO.h"
+#include "settings/qt/untDialogOwner.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTransDataModule.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -169,13 +170,13 @@ void TfrmSUEksportImport::SetMode(TMode mode) {
 void TfrmSUEksportImport::ShowExport(TTransSlownikGlowny& view) {
     SetMode(TMode::Export);
     view_ = &view;
-    exec();
+    ExecOver(*this);
 }
 
 void TfrmSUEksportImport::ShowImport(TTransSlownikGlowny& view) {
     SetMode(TMode::Import);
     view_ = &view;
-    exec();
+    ExecOver(*this);
 }
 
 TSlownikExportSettings TfrmSUEksportImport::ReadSeparators() const {
@@ -198,7 +199,7 @@ TSlownikExportSettings TfrmSUEksportImport::ReadSeparators() const {
 
 QString TfrmSUEksportImport::ChooseFile(bool save) {
     QFileDialog* dialog = save ? dmTrans().dlgSlownikEksport : dmTrans().dlgSlownikImport;
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    if (ExecOver(*dialog, this) != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
     return dialog->selectedFiles().constFirst();
 }
 

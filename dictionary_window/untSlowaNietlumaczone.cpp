@@ -15,6 +15,7 @@
 #include "dictionary_window/untSUWspolne.h"
 #include "dictionary_window/untUserDataLists.h"
 #include "foundation/untCodePages.h"
+#include "settings/qt/untDialogOwner.h"
 #include "settings/qt/untKeyTyping.h"
 #include "settings/qt/untTextOutputQt.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -74,6 +75,7 @@ TfrmSlowaNietlumaczone::TfrmSlowaNietlumaczone(QWidget* parent)
     connect(lsbNieTlum, &QListWidget::currentRowChanged, this, [this] { UpdateRemoveButton(); });
     connect(btnUsun, &QPushButton::clicked, this, [this] { RemoveClicked(); });
     connect(btnZamknij, &QPushButton::clicked, this, &QWidget::hide);
+    SetCancelButton(*btnZamknij);
 
     ApplyTexts();
     WordChanged();
@@ -104,9 +106,7 @@ void TfrmSlowaNietlumaczone::ApplyTexts() {
 void TfrmSlowaNietlumaczone::ShowForPair(TDirectionId direction) {
     SetPair(direction);
     FillList();
-    show();
-    raise();
-    activateWindow();
+    ShowOver(*this);
     edtSlowo->clear();
     edtSlowo->setFocus();
 }

@@ -699,7 +699,7 @@ void TfrmSlownikZew::ShowSearchResults(bool on) {
     }
 }
 
-void TfrmSlownikZew::RunSearch(const QString& pattern, bool matchCase, bool wholeWord) {
+void TfrmSlownikZew::RunSearch(const QString& pattern, bool matchCase, bool wholeWord, QWidget* asker) {
     SetSearchTextQuietly({});
     ClearOutput(redSlownik, &HiddenRanges);
     ShowSearchResults(false);
@@ -724,14 +724,15 @@ void TfrmSlownikZew::RunSearch(const QString& pattern, bool matchCase, bool whol
         message = UiQ(cut ? 123 : 122)
                       .replace(QStringLiteral("%d"), QString::number(std::min(hits, MaxSearchHits)));
     }
-    frmPytanie().Ask(this, message, TfrmPytanie::KindMessage);
+    frmPytanie().Ask(asker ? asker : this, message, TfrmPytanie::KindMessage);
 }
 
 void TfrmSlownikZew::actSzukajExecute() {
     // The dialog outlives any one window.
-    frmSzukaj().SearchHandler = [self = QPointer<TfrmSlownikZew>(this)](TfrmSzukaj*, const QString& pattern,
+    // The search dialog stays on top: the message of its hits shows over it.
+    frmSzukaj().SearchHandler = [self = QPointer<TfrmSlownikZew>(this)](TfrmSzukaj* dialog, const QString& pattern,
                                                                          bool matchCase, bool wholeWord) {
-        if (self) self->RunSearch(pattern, matchCase, wholeWord);
+        if (self) self->RunSearch(pattern, matchCase, wholeWord, dialog);
     };
     frmSzukaj().ShowForPair(Direction);
 }

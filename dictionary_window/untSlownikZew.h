@@ -125,8 +125,9 @@ class TfrmSlownikZew : public QMainWindow {
     void ShowSearchResults(bool on);
     // The pattern search of the search dialog: the list back to all
     // entries, then every visible displayed view searched; at most
-    // MaxSearchHits are listed, and a message says how many were found.
-    void RunSearch(const QString& pattern, bool matchCase, bool wholeWord);
+    // MaxSearchHits are listed, and a message says how many were found,
+    // over `asker`, the window the search came from (this one without it).
+    void RunSearch(const QString& pattern, bool matchCase, bool wholeWord, QWidget* asker = nullptr);
     static constexpr int MaxSearchHits = 1000;
     // The search command: the search dialog, searching this window, on the
     // window's direction.

@@ -38,6 +38,7 @@
 #include "foundation/untQXRConsts.h"
 #include "foundation/untSystemInfo.h"
 #include "foundation/untWideText.h"
+#include "settings/qt/untDialogOwner.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTextOutputQt.h"
 #include "settings/qt/untTransDataModule.h"
@@ -275,7 +276,7 @@ void TfrmSlownikZew::BuildCommands() {
     on("actPomocOdmieniacz", [this] { frmOdmieniacz().ShowForLanguage(Direction); });
     on("actSprawdzAktualizacje", [] { Settings().RunUpdater(true); });
     // The about box is shared by every window and outlives this one.
-    on("actOSlowniku", [] { frmInfo().exec(); });
+    on("actOSlowniku", [this] { ExecOver(frmInfo(), this); });
 }
 
 void TfrmSlownikZew::BuildMenus() {
@@ -615,7 +616,7 @@ void TfrmSlownikZew::actKonfiguracjaExecute() {
     TfrmOpcjeSlZew& dialog = frmOpcjeSlZew();
     dialog.DictionaryWindow = this;
     dialog.pgcOpcje->setCurrentIndex(0);
-    dialog.exec();
+    ExecOver(dialog, this);
     QApplication::processEvents();
     Settings().SetUILanguage(dialog.ChosenLanguage);
 }

@@ -18,6 +18,7 @@
 #include "dictionary_window/untOpcjeWspolne.h"
 #include "foundation/untQXRConsts.h"
 #include "foundation/untTransTeksty.h"
+#include "settings/qt/untDialogOwner.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTransUstawieniaQt.h"
 #include "settings/untFormatyPlikow.h"
@@ -113,7 +114,7 @@ bool TfrmSlownikiArchiwizacja::Execute(int mode) {
     Settings().SaveUserData(nullptr, full, !full);
 
     if (mode_ == ModeRestore) {
-        if (opdOtworz->exec() != QDialog::Accepted || opdOtworz->selectedFiles().isEmpty()) return false;
+        if (ExecOver(*opdOtworz) != QDialog::Accepted || opdOtworz->selectedFiles().isEmpty()) return false;
         archivePath_ = opdOtworz->selectedFiles().constFirst();
     }
     TZainstalowaneSlowniki list;
@@ -125,7 +126,7 @@ bool TfrmSlownikiArchiwizacja::Execute(int mode) {
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
-    if (exec() != QDialog::Accepted) return false;
+    if (ExecOver(*this) != QDialog::Accepted) return false;
     for (int i = 0; i < list.Count() && i < clbSlowniki->count(); ++i)
         list.Get(i)->Selected = clbSlowniki->item(i)->checkState() == Qt::Checked;
 
@@ -176,7 +177,7 @@ void TfrmSlownikiArchiwizacja::RestoreChecked(TZainstalowaneSlowniki& list) {
 }
 
 void TfrmSlownikiArchiwizacja::WriteArchive(TZainstalowaneSlowniki& list) {
-    if (svdZapisz->exec() != QDialog::Accepted || svdZapisz->selectedFiles().isEmpty()) return;
+    if (ExecOver(*svdZapisz) != QDialog::Accepted || svdZapisz->selectedFiles().isEmpty()) return;
     archivePath_ = svdZapisz->selectedFiles().constFirst();
     // The user must not believe a backup exists when it was not written.
     if (!list.SaveToFile(NativePath(archivePath_)))

@@ -21,6 +21,7 @@
 #include "dictionary_window/untSlownikiUzytkownikaDodaj.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untTransTeksty.h"
+#include "settings/qt/untDialogOwner.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTransUstawieniaQt.h"
 #include "settings/untSettingsLists.h"
@@ -100,7 +101,7 @@ TfrmSlownikiUzytkownika::TfrmSlownikiUzytkownika(QWidget* parent)
 
 int TfrmSlownikiUzytkownika::Execute(TDirectionId direction) {
     SetPair(direction);
-    return exec();
+    return ExecOver(*this);
 }
 
 void TfrmSlownikiUzytkownika::ApplySettings() { FillPairBox(cmbDirection, direction_); }

@@ -11,6 +11,7 @@
 
 #include "dictionary_window/untOpcjeWspolne.h"
 #include "foundation/untTransTeksty.h"
+#include "settings/qt/untDialogOwner.h"
 #include "settings/qt/untTransUstawieniaQt.h"
 #include "settings/untFormatyPlikow.h"
 #include "settings/untTransUstawienia.h"
@@ -88,7 +89,7 @@ int TfrmSlownikiUzytkownikaDodaj::Execute(int mode) {
     ApplyTexts();
     EditChanged();
     edtPlik->setFocus();
-    return exec();
+    return ExecOver(*this);
 }
 
 void TfrmSlownikiUzytkownikaDodaj::ApplyTexts() {
@@ -112,7 +113,7 @@ QFileDialog* TfrmSlownikiUzytkownikaDodaj::FileDialog() const { return mode_ == 
 void TfrmSlownikiUzytkownikaDodaj::ChooseFile() {
     QFileDialog* dialog = FileDialog();
     if (!edtPlik->text().isEmpty()) dialog->selectFile(edtPlik->text());
-    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+    if (ExecOver(*dialog, this) == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
         edtPlik->setText(dialog->selectedFiles().constFirst());
 }
 

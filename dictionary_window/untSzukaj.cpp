@@ -11,6 +11,7 @@
 
 #include "dictionary_window/untOpcjeWspolne.h"
 #include "dictionary_window/untSUWspolne.h"
+#include "settings/qt/untDialogOwner.h"
 #include "settings/qt/untKeyTyping.h"
 #include "settings/qt/untTextOutputQt.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -74,9 +75,7 @@ void TfrmSzukaj::ShowForPair(TDirectionId direction) {
     SetPair(direction);
     chbMatchCase->setChecked(Settings().MatchCase);
     chbWholeWord->setChecked(Settings().WholeWord);
-    show();
-    raise();
-    activateWindow();
+    ShowOver(*this);
 }
 
 void TfrmSzukaj::SetPair(TDirectionId direction) {

@@ -494,6 +494,10 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     closing_ = true;
     setAcceptDrops(false);
     event->accept();
+    // The program ends with its main window, whatever tool windows are open:
+    // the dictionary window only hides when it is closed, so the program
+    // would run on without a window.
+    if (AppMode() != AppModeExtDict) QCoreApplication::exit(0);
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {

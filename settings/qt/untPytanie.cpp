@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "foundation/untTransTeksty.h"
+#include "settings/qt/untDialogOwner.h"
 #include "settings/qt/untTransUstawieniaQt.h"
 #include "settings/untTransUstawienia.h"
 
@@ -119,7 +120,12 @@ int TfrmPytanie::Ask(QWidget* owner, const QString& message, int kind, int align
     } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
         rect = screen->geometry();
     }
-    return AskInRect(rect, message, kind, alignment, checkBox, progress);
+    return AskOver(owner, rect, message, kind, alignment, checkBox, progress);
+}
+
+int TfrmPytanie::AskInRect(const QRect& rect, const QString& message, int kind, int alignment, bool checkBox,
+                           bool progress) {
+    return AskOver(nullptr, rect, message, kind, alignment, checkBox, progress);
 }
 
 // A box on screen is never rearranged for another question: a modal question
@@ -143,13 +149,14 @@ TfrmPytanie* TfrmPytanie::BoxHolder() {
     return this;
 }
 
-int TfrmPytanie::AskInRect(const QRect& rect, const QString& message, int kind, int alignment, bool checkBox,
-                           bool progress) {
+int TfrmPytanie::AskOver(QWidget* owner, const QRect& rect, const QString& message, int kind, int alignment,
+                         bool checkBox, bool progress) {
     kind = std::clamp(kind, int{KindMessage}, int{KindProgress});
     if (Busy() && (IsModalKind(kind) || inModalLoop_)) {
         TfrmPytanie& spare = Spare();
         spare.CounterCaption = CounterCaption;
-        const int result = spare.AskInRect(rect, message, kind, alignment, checkBox, progress);
+        // Over the box on screen, which stays over the window that asked.
+        const int result = spare.AskOver(this, rect, message, kind, alignment, checkBox, progress);
         if (IsModalKind(kind)) dontShowAgain_ = spare.DontShowAgain();
         return result;
     }
@@ -163,7 +170,10 @@ int TfrmPytanie::AskInRect(const QRect& rect, const QString& message, int kind, 
     move(left, top);
 
     if (IsModalKind(kind)) {
+        // A question belongs to the window that asks (the active one when
+        // none is named): above it, also when that window stays on top.
         setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        const TOpenedOver over(*this, owner);
         inModalLoop_ = true;
         const int result = exec();
         inModalLoop_ = false;

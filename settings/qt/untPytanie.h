@@ -63,7 +63,9 @@ class TfrmPytanie : public QDialog {
     ~TfrmPytanie() override;
 
     // Shows the message (see the kinds above) centred on the owner's bounds,
-    // or on the screen without an owner. The check box ("do not show again")
+    // or on the screen without an owner. A question is a child window of the
+    // owner's window (of the active window without an owner) while it is
+    // up, so that it shows above that window. The check box ("do not show again")
     // starts unchecked; check box and progress bar are shown when asked.
     // When this instance is already showing a box, a modal question (or any
     // question while a modal one is up) is asked on a second instance, so the
@@ -113,6 +115,8 @@ class TfrmPytanie : public QDialog {
     void setVisible(bool visible) override;
 
   private:
+    int AskOver(QWidget* owner, const QRect& rect, const QString& message, int kind, int alignment, bool checkBox,
+                bool progress);
     bool Busy() const;
     TfrmPytanie& Spare();
     // The instance that shows the caller's wait or stop box.

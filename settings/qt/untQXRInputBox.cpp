@@ -11,6 +11,7 @@
 
 #include "foundation/untQXRConsts.h"
 #include "foundation/untTransTeksty.h"
+#include "settings/qt/untDialogOwner.h"
 #include "settings/qt/untKeyTyping.h"
 #include "settings/qt/untTextOutputQt.h"
 #include "settings/untTransUstawienia.h"
@@ -64,7 +65,7 @@ bool TfrmQXRInputBox::Execute(TDirectionId pair, QString& text) {
     edtText->setText(text);
     edtText->selectAll();
     edtText->setFocus();
-    const bool ok = exec() == QDialog::Accepted;
+    const bool ok = ExecOver(*this) == QDialog::Accepted;
     text = edtText->text();
     return ok;
 }

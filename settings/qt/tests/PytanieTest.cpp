@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <QTest>
 
 #include <cmath>
@@ -199,6 +201,54 @@ TEST(Pytanie, CentredOnTheOwner) {
             dialog.btnTak->click();
         }, [&] { return dialog.Ask(o, QStringLiteral("Tak?"), 0); });
     }
+}
+
+// A question opened from a window that stays on top would open beneath it:
+// while it is up it is a child window of the owner's window (of the active
+// window when no owner is named), with the owner's stay-on-top flag; it is
+// given back afterwards, also when the owner goes while it is up.
+TEST(Pytanie, AQuestionShowsAboveTheWindowThatAsks) {
+    for (const bool onTop : {true, false}) {
+        QWidget owner(nullptr, onTop ? Qt::Window | Qt::WindowStaysOnTopHint : Qt::Window);
+        auto* button = new QPushButton(QStringLiteral("Zapytaj"), &owner);
+        owner.setGeometry(200, 150, 600, 400);
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+        TfrmPytanie dialog;
+        for (QWidget* asker : {static_cast<QWidget*>(button), static_cast<QWidget*>(nullptr)}) {
+            owner.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+            const int result = WhileModal(dialog, [&] {
+                EXPECT_EQ(dialog.parentWidget(), &owner) << onTop;
+                EXPECT_TRUE(dialog.isWindow());
+                EXPECT_EQ(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+                ASSERT_NE(dialog.windowHandle(), nullptr);
+                EXPECT_EQ(dialog.windowHandle()->transientParent(), owner.windowHandle());
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            }, [&] { return dialog.Ask(asker, QStringLiteral("Usunąć wszystkie?"), TfrmPytanie::KindYesNo); });
+            EXPECT_EQ(result, TfrmPytanie::ResultNo);
+            EXPECT_EQ(dialog.parentWidget(), nullptr);
+        }
+        // A wait box keeps to itself, on top.
+        dialog.Ask(button, QStringLiteral("Czekaj"), TfrmPytanie::KindWait);
+        EXPECT_EQ(dialog.parentWidget(), nullptr);
+        EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        dialog.hide();
+    }
+
+    auto* owner = new QWidget;
+    owner->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(owner));
+    QPointer<TfrmPytanie> dialog = new TfrmPytanie;
+    const int result = WhileModal(*dialog, [&] {
+        delete owner;
+        ASSERT_FALSE(dialog.isNull());
+        EXPECT_EQ(dialog->parentWidget(), nullptr);
+        dialog->btnTak->click();
+    }, [&] { return dialog->Ask(owner, QStringLiteral("Tak?"), TfrmPytanie::KindMessage); });
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_EQ(result, TfrmPytanie::ResultYes);
+    delete dialog.data();
 }
 
 // Odd input: kinds outside 0 to 4, an empty message, one very long word, a
