@@ -435,6 +435,7 @@ TEST_F(DocumentsTest, AConversionShowsThatItWorksAndCanBeStopped) {
     }
     WriteBytes(Path("carta.slo"), "x");
     frame->redTop->setPlainText(QStringLiteral("Hola."));
+    frame->Panes[0].Modified = false; // no save question before the import
     chosen = Path("carta.slo");
     for (const bool import : {true, false}) {
         const char* way = import ? "import" : "export";
