@@ -526,14 +526,24 @@ void TfrmMain::RestoreTempWorkspaces() {
     list.LoadFromRegistry(AppFunctions().ModeRegKey(AppMode()));
     // The files stay where they are: until this copy's exit lists newer
     // ones, they are what a kill or a crash would leave to the next start.
-    restoredKept_ = list.Items();
+    restoredKept_.clear();
     const TDirectionId current = s.TranslatorPair;
     bool currentUsed = false;
-    for (const TPlikTymczasowyItem& item : restoredKept_) {
-        // An entry whose file another copy has replaced meanwhile.
-        if (item.FileName.empty() || !QFileInfo(QFile::decodeName(item.FileName.c_str())).isFile()) continue;
+    for (const TPlikTymczasowyItem& item : list.Items()) {
+        // An entry whose file another copy has replaced meanwhile gives no
+        // tab, and goes from the list at this copy's exit.
+        if (item.FileName.empty() || !QFileInfo(QFile::decodeName(item.FileName.c_str())).isFile()) {
+            restoredKept_.push_back(item);
+            continue;
+        }
+        // A tab another running copy has restored stays with that copy.
+        TFileHold hold;
+        if (hold.Take(item.FileName) == TFileHoldResult::HeldElsewhere) continue;
+        restoredKept_.push_back(item);
+        keptHolds_[item.FileName] = std::move(hold);
         AddTab();
         if (!CurrentFrame) continue;
+        keptFrom_[CurrentFrame] = item.FileName;
         CurrentFrame->RestoreTempWorkspace(item);
         s.LoadPairDictionaries(CurrentFrame->Direction, true, false);
         if (CurrentFrame->Direction == current) currentUsed = true;
@@ -579,8 +589,37 @@ bool TfrmMain::StoreKeptList(bool final) {
         for (const TPlikTymczasowyItem& item : restoredKept_)
             if (!named(merged, item.FileName)) DeleteRegularFile(item.FileName);
         restoredKept_.clear();
+        keptHolds_.clear();
     }
     return true;
+}
+
+void TfrmMain::ListKeptTab(const TPlikTymczasowyItem& item, const std::string& from) {
+    const std::string key = AppFunctions().ModeRegKey(AppMode());
+    {
+        const TRegistryStore store = TRegistryStore::FromEnvironment();
+        TRegistryBatch batch(store, TRegBatchMode::Exclusive);
+        TPlikiTymczasowe stored;
+        stored.LoadFromRegistry(key);
+        TPlikiTymczasowe list;
+        bool placed = false;
+        for (const TPlikTymczasowyItem& old : stored.Items()) {
+            if (old.FileName == item.FileName) continue;
+            const bool replaced = !from.empty() && old.FileName == from;
+            list.Add(replaced ? item : old);
+            placed = placed || replaced;
+        }
+        if (!placed) list.Add(item);
+        // Not listed now, the tab is listed with the others at the end of
+        // the exit, or comes back in its window when that fails as well.
+        if (!list.SaveToRegistry(key) || batch.Commit() != TRegStatus::Ok) return;
+    }
+    if (from.empty()) return;
+    DeleteRegularFile(from);
+    keptHolds_.erase(from);
+    restoredKept_.erase(std::remove_if(restoredKept_.begin(), restoredKept_.end(),
+                                       [&from](const TPlikTymczasowyItem& old) { return old.FileName == from; }),
+                        restoredKept_.end());
 }
 
 void TfrmMain::ReopenKeptTabs() {
@@ -648,6 +687,10 @@ int TfrmMain::CloseTab(bool keepTemporary, bool noQuestion) {
     }
     const int result = CurrentFrame->CloseAll(noQuestion);
     if (result >= 0) {
+        const auto origin = keptFrom_.find(CurrentFrame);
+        const std::string from = origin == keptFrom_.end() ? std::string() : origin->second;
+        if (origin != keptFrom_.end()) keptFrom_.erase(origin);
+        if (kept >= 0) ListKeptTab(s.TempFiles().Items()[static_cast<std::size_t>(kept)], from);
         const int index = pgcTrans->currentIndex();
         QWidget* sheet = pgcTrans->widget(index);
         Tabs.Delete(index);

@@ -17,10 +17,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/untLangTypes.h"
 #include "foundation/untQXRConsts.h"
+#include "platform/core/FileIO.h"
 
 class QAction;
 class QActionGroup;
@@ -291,6 +293,15 @@ class TfrmMain : public QMainWindow {
     // Opens again, each in a tab, the kept tabs that could not be listed,
     // and removes their files.
     void ReopenKeptTabs();
+    // The kept files this copy restored, each held for as long as it is
+    // listed, so that a second running copy does not show the same tabs.
+    std::map<std::string, TFileHold> keptHolds_;
+    // The kept file each restored tab came from.
+    std::map<const TfraTranslationWindow*, std::string> keptFrom_;
+    // Lists a tab kept at an exit as soon as its file is written, in place
+    // of the file the tab was restored from (from, "" for none), which goes:
+    // a copy killed before its exit is done leaves each tab listed once.
+    void ListKeptTab(const TPlikTymczasowyItem& item, const std::string& from);
     void UpdateBarEdges();
     void SetBusyImages();
 

@@ -31,6 +31,7 @@
 
 #include "dictionaries/untSlownikiTypy.h"
 #include "dictionary_window/untSlownikZew.h"
+#include "engine/untTransWypTypy.h"
 #include "foundation/qt/untControlText.h"
 #include "foundation/untQXRConsts.h"
 #include "main_window/tests/TestHome.h"
@@ -112,6 +113,9 @@ TEST(VertanaStart, EachModeStartsItsMainWindow) {
         const auto program = StartVertana({"/transples"});
         Pump(50);
         c.Check(program->Main->CurrentPair == PlEs, "Polish to Spanish");
+        // Each direction's source has its analysis, or its runs translate nothing.
+        c.Check(HasUtteranceClass(LangPolish) && HasUtteranceClass(LangSpanish),
+                "the Polish and the Spanish analysis are both registered");
         c.Check(program->Main->windowTitle().startsWith(QStringLiteral("Tłumacz polsko-hiszpański")),
                 "title " + program->Main->windowTitle().toStdString());
     });
@@ -469,6 +473,77 @@ TEST_F(MainWindowTest, TabsKeptBeforeACancelledCloseAreNotLost) {
     for (const std::string& file : StoredKeptFiles())
         texts.push_back(KeptText(file));
     EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("Sin guardar"), QStringLiteral("Guardada")}));
+}
+
+TEST_F(MainWindowTest, TwoCopiesRestoringTheSameListShowAndKeepEachTabOnce) {
+    Settings().TranslatorPair = EsPl;
+    for (const bool firstClosesFirst : {true, false}) {
+        SetKeptFiles({KeepTab(QStringLiteral("Uno")), KeepTab(QStringLiteral("Dos"))});
+        auto first = ShownWindow();
+        // The second copy starts while the first shows the kept tabs.
+        auto second = ShownWindow();
+        ASSERT_EQ(first->Tabs.Count(), 2);
+        ASSERT_EQ(second->Tabs.Count(), 1) << "the second copy shows the first copy's tabs again";
+        EXPECT_TRUE(FrameText(second->CurrentFrame, 0).isEmpty());
+        second->CurrentFrame->redTop->setPlainText(QStringLiteral("Tres"));
+        if (firstClosesFirst) {
+            EXPECT_TRUE(first->close());
+            EXPECT_TRUE(second->close());
+        } else {
+            EXPECT_TRUE(second->close());
+            EXPECT_TRUE(first->close());
+        }
+        std::vector<QString> texts;
+        for (const std::string& file : StoredKeptFiles())
+            texts.push_back(KeptText(file));
+        std::sort(texts.begin(), texts.end());
+        EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("Dos"), QStringLiteral("Tres"), QStringLiteral("Uno")}))
+            << (firstClosesFirst ? "the first closed first" : "the second closed first");
+        // Killed, the first copy lets its tabs go to the next start.
+        SetKeptFiles({KeepTab(QStringLiteral("Cuatro"))});
+        first = ShownWindow();
+        ASSERT_EQ(first->Tabs.Count(), 1);
+        first.reset();
+        second = ShownWindow();
+        ASSERT_EQ(second->Tabs.Count(), 1);
+        EXPECT_EQ(FrameText(second->CurrentFrame, 0), QStringLiteral("Cuatro"));
+        second.reset();
+    }
+}
+
+TEST_F(MainWindowTest, AnExitCutShortLeavesEachTabListedOnceInItsNewestText) {
+    Settings().TranslatorPair = EsPl;
+    Settings().PytajCzyZapisac = true;
+    SetKeptFiles({KeepTab(QStringLiteral("Uno")), KeepTab(QStringLiteral("Dos"))});
+    auto main = ShownWindow();
+    ASSERT_EQ(main->Tabs.Count(), 2);
+    main->Tabs.Items(0).Frame->redTop->setPlainText(QStringLiteral("Uno cambiado"));
+    // The exit asks about each tab's pane in turn: what the list names while
+    // the second question shows is what a kill at that moment would leave.
+    std::vector<QString> whileAsked;
+    int asked = 0;
+    QTimer answerer;
+    answerer.setInterval(5);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<TfrmPytanie*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        if (++asked == 2)
+            for (const std::string& file : StoredKeptFiles())
+                whileAsked.push_back(KeptText(file));
+        box->done(TfrmPytanie::ResultNo);
+    });
+    answerer.start();
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(whileAsked, (std::vector<QString>{QStringLiteral("Uno cambiado"), QStringLiteral("Dos")}));
+    // At the end every kept file is listed, each tab once.
+    const std::vector<std::string> kept = StoredKeptFiles();
+    std::vector<QString> texts;
+    for (const std::string& file : kept)
+        texts.push_back(KeptText(file));
+    EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("Uno cambiado"), QStringLiteral("Dos")}));
+    EXPECT_EQ(QDir(QString::fromStdString(Settings().DataFolder)).entryList({QStringLiteral("*.ort")}).size(),
+              static_cast<qsizetype>(kept.size()));
 }
 
 TEST_F(MainWindowTest, TheFormatBoxesShowThePanesFontFromTheStart) {

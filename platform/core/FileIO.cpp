@@ -468,3 +468,46 @@ void RemoveStaleTemporaryFiles(const std::string& path) {
     std::string target;
     if (FollowFileLinks(path, target)) RemoveStaleTemporaryFilesOf(target);
 }
+
+TFileHold::~TFileHold() {
+    Release();
+}
+
+TFileHold::TFileHold(TFileHold&& other) noexcept : fd_(other.fd_) {
+    other.fd_ = -1;
+}
+
+TFileHold& TFileHold::operator=(TFileHold&& other) noexcept {
+    if (this != &other) {
+        Release();
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+void TFileHold::Release() {
+    if (fd_ >= 0) ::close(fd_); // closing lets the lock go
+    fd_ = -1;
+}
+
+TFileHoldResult TFileHold::Take(const std::string& path) {
+    Release();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return TFileHoldResult::Failed;
+    struct stat held {};
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+        ::close(fd);
+        return TFileHoldResult::Failed;
+    }
+    // The lock belongs to this open file: another open of the same file, in
+    // this process too, cannot take it while this one lives.
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        const bool elsewhere = errno == EWOULDBLOCK;
+        ::close(fd);
+        return elsewhere ? TFileHoldResult::HeldElsewhere : TFileHoldResult::Failed;
+    }
+    fd_ = fd;
+    return TFileHoldResult::Taken;
+}

@@ -99,3 +99,29 @@ bool FollowFileLinks(const std::string& path, std::string& target);
 // Removes the temporary files that writes of this file left behind when they
 // were killed; those of a write still going on stay.
 void RemoveStaleTemporaryFiles(const std::string& path);
+
+// An exclusive hold on a regular file for as long as the object keeps it: a
+// second hold of the same file, by this process or any other, is refused
+// until then, and a process that ends, killed or not, lets its holds go.
+// What running copies of a program use to tell a file one of them has taken
+// from one that a killed copy left. Move-only.
+enum class TFileHoldResult { Taken, HeldElsewhere, Failed };
+class TFileHold {
+  public:
+    TFileHold() = default;
+    ~TFileHold();
+    TFileHold(TFileHold&& other) noexcept;
+    TFileHold& operator=(TFileHold&& other) noexcept;
+    TFileHold(const TFileHold&) = delete;
+    TFileHold& operator=(const TFileHold&) = delete;
+
+    // Takes the regular file at path (never through a symbolic link); a hold
+    // kept before is let go first. Failed: no such file, not a regular file,
+    // or it cannot be opened.
+    TFileHoldResult Take(const std::string& path);
+    bool Held() const { return fd_ >= 0; }
+    void Release();
+
+  private:
+    int fd_ = -1;
+};

@@ -94,10 +94,15 @@ TEST_F(DocumentsTest, AnOpenedRtfFileSavesToItsOwnPathWithoutADialog) {
     TfraTranslationWindow other;
     ASSERT_TRUE(other.OpenFileNamed(Path("b/other.rtf")));
 
+    // What a save killed midway left beside the file, and another file's.
+    WriteBytes(Path("a/doc.rtf.tmp~k1ll3d"), "{\\rtf1 part");
+    WriteBytes(Path("a/doc2.rtf.tmp~k1ll3d"), "{\\rtf1 part");
     frame->redTop->moveCursor(QTextCursor::End);
     frame->redTop->insertPlainText(QStringLiteral(" Adiós."));
     EXPECT_TRUE(frame->Panes[0].Modified);
     ASSERT_TRUE(frame->Save());
+    EXPECT_FALSE(QFile::exists(Path("a/doc.rtf.tmp~k1ll3d"))) << "the stale part of this file stays";
+    EXPECT_TRUE(QFile::exists(Path("a/doc2.rtf.tmp~k1ll3d")));
     EXPECT_EQ(dialogs, 0);
     EXPECT_FALSE(frame->Panes[0].Modified);
     EXPECT_EQ(LoadedText(Path("a/doc.rtf"), FormatRtf), QStringLiteral("Hola. Adiós."));
@@ -410,7 +415,7 @@ TEST_F(DocumentsTest, ALibreOfficeDocumentKeepsItsFontsAndParagraphsThroughOpenA
 }
 
 TEST_F(DocumentsTest, AConversionShowsThatItWorksAndCanBeStopped) {
-    // A converter of the machine that takes its time.
+    // A converter of the machine that takes its time, both ways.
     QTemporaryDir registry;
     ASSERT_TRUE(registry.isValid());
     const QByteArray oldRegistry = qgetenv("VERTANIX_REGISTRY_DIR");
@@ -420,37 +425,45 @@ TEST_F(DocumentsTest, AConversionShowsThatItWorksAndCanBeStopped) {
     QFile::setPermissions(command, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     {
         TRegistryStore machine((registry.path() + QStringLiteral("/machine-registry.txt")).toStdString(), "");
-        const std::string key = std::string(TextConvertersKey) + "Import\\Slow";
-        ASSERT_EQ(machine.CreateKey(TRegRoot::CurrentUser, key), TRegStatus::Ok);
-        machine.WriteStr(TRegRoot::CurrentUser, key, "Name", "Slow");
-        machine.WriteStr(TRegRoot::CurrentUser, key, "Extensions", "slo");
-        machine.WriteStr(TRegRoot::CurrentUser, key, "Path", command.toStdString());
+        for (const char* way : {"Import", "Export"}) {
+            const std::string key = std::string(TextConvertersKey) + way + "\\Slow";
+            ASSERT_EQ(machine.CreateKey(TRegRoot::CurrentUser, key), TRegStatus::Ok);
+            machine.WriteStr(TRegRoot::CurrentUser, key, "Name", "Slow");
+            machine.WriteStr(TRegRoot::CurrentUser, key, "Extensions", "slo");
+            machine.WriteStr(TRegRoot::CurrentUser, key, "Path", command.toStdString());
+        }
     }
     WriteBytes(Path("carta.slo"), "x");
+    frame->redTop->setPlainText(QStringLiteral("Hola."));
+    frame->Panes[0].Modified = false; // no save question before the import
     chosen = Path("carta.slo");
-    bool seen = false;
-    QTimer watch;
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        TfrmPytanie& box = frmPytanie();
-        if (seen || !box.isVisible() || box.Kind() != TfrmPytanie::KindProgress) return;
-        seen = true;
-        EXPECT_FALSE(frame->isEnabled());
-        EXPECT_TRUE(QApplication::overrideCursor() &&
-                    QApplication::overrideCursor()->shape() == Qt::WaitCursor);
-        box.btnTak->click();
-    });
-    watch.start();
-    TMessageCatcher messages;
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_FALSE(frame->ImportFile());
-    EXPECT_TRUE(seen);
-    EXPECT_LT(clock.elapsed(), 10000);
-    EXPECT_TRUE(messages.Texts.isEmpty()) << "a stop is no failure";
-    EXPECT_TRUE(frame->isEnabled());
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_FALSE(frmPytanie().isVisible());
+    for (const bool import : {true, false}) {
+        const char* way = import ? "import" : "export";
+        bool seen = false;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            TfrmPytanie& box = frmPytanie();
+            if (seen || !box.isVisible() || box.Kind() != TfrmPytanie::KindProgress) return;
+            seen = true;
+            EXPECT_FALSE(frame->isEnabled()) << way;
+            EXPECT_TRUE(QApplication::overrideCursor() &&
+                        QApplication::overrideCursor()->shape() == Qt::WaitCursor)
+                << way;
+            box.btnTak->click();
+        });
+        watch.start();
+        TMessageCatcher messages;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(import ? frame->ImportFile() : frame->ExportFile()) << way;
+        EXPECT_TRUE(seen) << way;
+        EXPECT_LT(clock.elapsed(), 10000) << way;
+        EXPECT_TRUE(messages.Texts.isEmpty()) << "a stop is no failure: " << way;
+        EXPECT_TRUE(frame->isEnabled()) << way;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << way;
+        EXPECT_FALSE(frmPytanie().isVisible()) << way;
+    }
     if (oldRegistry.isNull())
         qunsetenv("VERTANIX_REGISTRY_DIR");
     else

@@ -150,10 +150,11 @@ TEST_F(HtmlFileRunTest, PagesAreReadAsTheTextTheyAre) {
     EXPECT_NE(Output().find("<meta charset=\"utf-8\">"), std::string::npos) << Output();
 
     const std::string longForm = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
-                                 "<p>Mu\xC3\xB1oz</p>";
+                                 "<p>Buenos d\xC3\xAD" "as.</p><p>Mu\xC3\xB1oz</p>";
     WriteBytes(Path("dluga.html"), longForm);
     ASSERT_EQ(Run(Path("dluga.html")), THtmlFileRunEnd::Translated);
-    EXPECT_NE(Output().find("<p>Mu\xC3\xB1oz</p>"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("<p>Dzie\xC5\x84 dobry.</p><p>Mu\xC3\xB1oz</p>"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("charset=utf-8"), std::string::npos) << Output();
 
     // Polish in a page declared in the Western code page.
     const std::string western = "<meta charset=windows-1252><p>Buenos d\xED" "as.</p>";

@@ -292,3 +292,54 @@ TEST_F(FileIOTest, ManyFilesHeldAtOnce) {
     for (std::size_t i = 0; i < held.size(); ++i)
         EXPECT_EQ(std::string(held[i].Data(), held[i].Size()), "file " + std::to_string(i));
 }
+
+TEST_F(FileIOTest, AFileHeldIsRefusedToOthersUntilItsHolderLetsGoOrDies) {
+    const std::string file = Path("kept.ort");
+    ASSERT_TRUE(WriteFileAtomically(file, "text"));
+    TFileHold mine;
+    ASSERT_EQ(mine.Take(file), TFileHoldResult::Taken);
+    // Another hold in this process, and one in another process, are refused.
+    TFileHold second;
+    EXPECT_EQ(second.Take(file), TFileHoldResult::HeldElsewhere);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        TFileHold other;
+        ::_exit(other.Take(file) == TFileHoldResult::HeldElsewhere ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // Moved, it is still held; let go, it can be taken.
+    TFileHold moved(std::move(mine));
+    EXPECT_FALSE(mine.Held());
+    EXPECT_EQ(second.Take(file), TFileHoldResult::HeldElsewhere);
+    moved.Release();
+    EXPECT_EQ(second.Take(file), TFileHoldResult::Taken);
+    second.Release();
+
+    // A holder killed lets its hold go.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        TFileHold held;
+        const char answer = held.Take(file) == TFileHoldResult::Taken ? 'y' : 'n';
+        (void)!::write(ready[1], &answer, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    ASSERT_EQ(answer, 'y');
+    EXPECT_EQ(second.Take(file), TFileHoldResult::HeldElsewhere);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(second.Take(file), TFileHoldResult::Taken);
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    // Nothing, a folder or a link is no file to hold.
+    ASSERT_EQ(::symlink(file.c_str(), Path("link").c_str()), 0);
+    for (const std::string& name : {Path("none"), dir_.string(), Path("link")})
+        EXPECT_EQ(TFileHold().Take(name), TFileHoldResult::Failed) << name;
+}
