@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "foundation/qt/RtfReader.h"
 #include "foundation/qt/untControlText.h"
@@ -169,6 +170,12 @@ TWorkspaceResult TObszarRoboczy::LoadFromBytes(const std::string& bytes) const {
     if (!read) return refuse();
     ApplyPane(SourceEdit, source);
     ApplyPane(TargetEdit, target);
+    // A tracking refers to a text of its stored length: one longer than the
+    // text its pane now holds (a damaged file) would place its positions
+    // past that text, and every edit would move them on from there. The
+    // tracking goes; the text stays.
+    for (const auto& [tracking, edit] : {std::pair{SourceTracking, SourceEdit}, std::pair{TargetTracking, TargetEdit}})
+        if (tracking && edit && tracking->TextLength > EditTextLength(edit)) tracking->Clear();
     return TWorkspaceResult::Ok;
 }
 

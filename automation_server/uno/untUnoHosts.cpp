@@ -124,10 +124,12 @@ struct TSentencePieces {
 };
 
 // Portions that stand in the text as one place each and stay where they
-// are when the text around them is replaced.
+// are when the text around them is replaced. Marks (bookmarks, reference
+// and index marks, the end of a comment's range) hold no character of
+// their own: the office deletes one that a replaced stretch begins or ends
+// at, so a sentence that holds one is left as it is.
 bool IsKeptObject(const OUString& type) {
-    for (const char* kind : {"Frame", "Footnote", "TextField", "Bookmark", "ReferenceMark", "DocumentIndexMark",
-                             "Annotation", "AnnotationEnd", "LineBreak"})
+    for (const char* kind : {"Frame", "Footnote", "TextField", "Annotation", "LineBreak"})
         if (type.equalsAscii(kind)) return true;
     return false;
 }

@@ -232,6 +232,29 @@ TEST_F(WorkspaceTest, CutOrDamagedFilesAreRefusedAndLeaveThePanesEmpty) {
     }
 }
 
+// A damaged file whose source tracking says its text is far longer than the
+// pane it was stored with: its positions lie past that pane's text. The
+// text is read; that tracking is not, the other one is.
+TEST_F(WorkspaceTest, ATrackingOfALongerTextThanItsPaneIsDropped) {
+    Fill();
+    AddSentence(sourceTracking, 0x7E000000, 0x7E000010, {{0, 2}});
+    sourceTracking.TextLength = 0x7E000100;
+    const std::string bytes = workspace.SaveToBytes(9);
+
+    TSledzOkno source2, target2;
+    QTextEdit top2, bottom2;
+    TObszarRoboczy back;
+    back.SourceTracking = &source2;
+    back.TargetTracking = &target2;
+    back.SourceEdit = &top2;
+    back.TargetEdit = &bottom2;
+    ASSERT_EQ(back.LoadFromBytes(bytes), TWorkspaceResult::Ok);
+    EXPECT_EQ(EditTextW(&top2), EditTextW(&top));
+    EXPECT_EQ(source2.FirstSegment, nullptr);
+    EXPECT_EQ(source2.TextLength, 0);
+    EXPECT_EQ(Stream(target2), Stream(targetTracking));
+}
+
 TEST_F(WorkspaceTest, AMissingFileCannotBeOpened) {
     TWorkspaceHeader header;
     EXPECT_EQ(TObszarRoboczy::ReadHeader(QStringLiteral("/nonexistent/x.ort"), header),

@@ -10,6 +10,7 @@
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/drawing/XDrawPage.hpp>
 #include <com/sun/star/drawing/XDrawPages.hpp>
 #include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
@@ -319,7 +320,13 @@ TEST_F(LibreOfficeHosts, ObjectsInsideSentencesStayAndTablesAreTranslated) {
     text->insertTextContent(end, picture, false);
     add(" grande. La casa ");
     text->insertTextContent(end, insert("com.sun.star.text.TextField.PageNumber"), false);
-    add(".");
+    add(". El gato ");
+    // A bookmark between two words: the office would delete it with the
+    // text it stands at, so its sentence stays as it is.
+    const Reference<css::text::XTextContent> bookmark = insert("com.sun.star.text.Bookmark");
+    Reference<css::container::XNamed>(bookmark, UNO_QUERY_THROW)->setName(OUString("marca"));
+    text->insertTextContent(end, bookmark, false);
+    add("come carne.");
     // A table of one row after the paragraph.
     const Reference<css::text::XTextTable> table(insert("com.sun.star.text.TextTable"), UNO_QUERY_THROW);
     table->initialize(1, 2);
@@ -338,6 +345,8 @@ TEST_F(LibreOfficeHosts, ObjectsInsideSentencesStayAndTablesAreTranslated) {
         << QString::fromStdU16String(first).toStdString();
     EXPECT_NE(first.find(u"Pies |Frame|Text: duży."), std::u16string::npos);
     EXPECT_NE(first.find(u"Dom |TextField|Text:."), std::u16string::npos);
+    EXPECT_NE(first.find(u"gato |Bookmark|Text:come carne."), std::u16string::npos)
+        << QString::fromStdU16String(first).toStdString();
     EXPECT_EQ(first.find(u"perro"), std::u16string::npos);
     const Reference<css::text::XTextTable> reopened(elements[1], UNO_QUERY_THROW);
     const auto cell = [&](const char* name) {
