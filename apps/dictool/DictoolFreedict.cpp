@@ -2188,7 +2188,11 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         // another word (se into sé, of saber).
         if (!forms.empty() || SpanishArticle(es) || handWritten)
             for (const std::string& code : codes) {
-                const int n = GrammarCodeToNumber(code, LangSpanish, false);
+                // An article stands under the article's own code, which tells
+                // the analysis its gender and number by its text; the
+                // determiners' code would make "una" a masculine singular
+                // that no feminine noun after it agrees with.
+                const int n = code == "96" && SpanishArticle(es) ? 216 : GrammarCodeToNumber(code, LangSpanish, false);
                 const bool declines = GrammarCodeToPos(code, LangSpanish, true) == PosVerb || code == "1" ||
                                       code == "2" || code == "4" ||
                                       (code == "96" && !SpanishArticle(es));

@@ -183,7 +183,8 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"Introduzca su contraseña.", "swoje hasło", ""},
         {"Es una copia.", "Jest kopią.", ""},
         {"Quiero conectar al servidor.", "serwera", "serwer."},
-        {"No se ha podido escribir el fichero.", "Nie można było ", "się"},
+        // "Nie udało się" or "Nie można było", with the genitive after it.
+        {"No se ha podido escribir el fichero.", "pliku.", "Się "},
         {"La casa fue construida.", "był budowany", ""},
         {"Tengo que comer.", "Muszę ", ""},
     };

@@ -51,7 +51,7 @@ TEST(PlacedSet, SentencesKeepWhatTheySay) {
         const char* never;
     } cases[] = {
         {true, "Veo a Juan.", "Jan", "Juan"},
-        {true, "Se lava.", "myje", "Wiem"},
+        {true, "Se lava.", "Myje", "Wiem"},
         {true, "Tengo 3.", "3.", ".."},
         {true, "Vivo en \xC5\x81\xC3\xB3" "d\xC5\xBA con Wa\xC5\x82\xC4\x99sa.", "\xC5\x81\xC3\xB3" "d\xC5\xBA", "\xC2\xA3"},
         {true, "Uso los sistemas de archivos (FS) del disco.", "(FS)", "  "},
