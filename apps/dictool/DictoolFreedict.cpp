@@ -1250,7 +1250,10 @@ TCoreList ReadCoreList(const fs::path& file, TStats& stats) {
                 made.back().Perfective = true;
                 // The Spanish side gives the perfective as the variant the
                 // rules choose for a perfective verb: "otwierać *8 <otworzyć *9>".
-                made.front().PolishCoded += " <" + made.back().PolishCoded + ">";
+                // The comment stands in for the one word before it, so it
+                // follows the verb, not the words after it: "otwierać *8
+                // <otworzyć *9> się", whose variant is "otworzyć *9 się".
+                made.front().PolishCoded.insert(imperfective.size() + 3, " <" + perfective + " *9>");
                 if (made.front().Polish.find(' ') == std::string::npos)
                     list.Aspects.try_emplace(made.front().Polish, made.back().Polish);
                 list.Imperfectives.try_emplace(made.back().Polish, made.front().Polish);
