@@ -89,7 +89,6 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
 
     // The pipeline's last steps
     void TranslateWords();
-    void PlacePolishAdjectives();
     void AppendAnalysisDump();
 
     // Ambiguous readings

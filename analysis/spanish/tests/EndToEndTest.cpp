@@ -150,8 +150,6 @@ TEST(SpanishEndToEnd, SentencesInWorkingModeZero) {
         // The personal "a" wants a person.
         {"Quiero conectar al servidor.", "Chcę podłączyć do serwera.", 0, 0},
         {"Veo a su madre.", "Widzę jego matkę.", 0, 0},
-        // A describing adjective stands before its noun in Polish.
-        {"El perro pequeño come la carne.", "Mały pies je mięso.", 0, 0},
         // "si" after a verb that asks or tells is "czy".
         {"Veo si el perro come.", "Widzę, czy pies je.", 0, 0},
         // The perfective of a reflexive verb keeps its "się".
