@@ -263,7 +263,7 @@ void TCustomWypowiedzenie::CommonTargetRules() {
     }
 
     // Commas before subordinate clauses.
-    static const std::string introducers = Lit("<który><że><gdzie><aby>", LangPolish);
+    static const std::string introducers = Lit("<który><że><gdzie><aby><czy><jeśli><jeżeli><ponieważ>", LangPolish);
     for (int i = 0; i < words.WordCount(); ++i) {
         TCustomWypSlowo& w = words.GetWord(i);
         const bool qualifies =

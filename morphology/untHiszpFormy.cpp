@@ -17,7 +17,7 @@ struct TFormRules {
         "val=valles,frac=fraques,gentilhombre=gentileshombres,ricohombre=ricoshombres,ricahembra=ricashembras,"
         "mediacaña=mediascañas,hijodalgo=hijosdalgos,cualquiera=cualesquiera,quienquiera=quienesquiera");
     std::string NounAccented = EsLit("maravedí=maravedís,fénix=fénices,rondó=rondóes,flamen=flámines");
-    std::string NounVowelPlusS = EsLit("<mamá><papá><sofá><esquí><chacó><dominó><chapó>");
+    std::string NounVowelPlusS = EsLit("<mamá><papá><sofá><esquí><chacó><dominó><chapó><menú><champú>");
     std::string NounVowelEndings = EsLit("á=aes,é=és,í=íes,ó=óes,ú=úes,a=as,e=es,i=is,o=os,u=us");
     std::string NounConsonantIrregular = EsLit("lord=lores,carácter=caracteres,régimen=regímenes");
     std::string NounPlusS = EsLit("<bloc><club><complot><coñac><ticket><poney><déficit><superávit><ultimátum>"
@@ -118,6 +118,9 @@ std::string NounPlural(std::string_view code, std::string_view word) {
     if (EsInList(word, r.NounPlusS) || EsEndsIn(word, "film")) return std::string(word) + "s";
     if (word == r.Album) return r.Albumes;
     if (EsInList(word, "<Dios><dios>")) return std::string(word) + "es";
+    // A word in a consonant that Spanish words do not end in (most of them
+    // borrowed) takes "-s": bits, chips, widgets, clics, as clubs and robots.
+    if (EndsWithAnyOf(word, "b,c,f,g,k,m,p,t,v,w", TCase::Ignore)) return std::string(word) + "s";
     if (AccentedSPlural(word, r.AccentedSEndings, p)) return p;
     if (EsEndsIn(word, "s")) {
         // Words stressed before the last syllable do not change (crisis, lunes).

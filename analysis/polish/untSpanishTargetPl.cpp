@@ -68,6 +68,9 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (!own.empty() && IsFirstLangUpper(own, u.TargetLang) && g.WordSpan() == 1) return 0;
     const bool predicative = u.HasFeature(i, pl::FPredicative);
     if (u.WordIs(p, "bez") || (predicative && g.WordSpan() == 1)) return 0;
+    // What is lacking has no article, whatever modifies it: "sin claves
+    // válidas", "no hay referencias".
+    if (u.WordInList(g.First, "<bez><brak>") || u.WordInList(g.First - 1, "<bez><brak>")) return 0;
     if (InList(own, "<mi><tu><su>") || InList(first, "<mi><tu><su>") || InList(translation(p), "<nuestro><vuestro>"))
         return 0;
     if (g.Cases == "7") return 0;

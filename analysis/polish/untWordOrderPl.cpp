@@ -94,6 +94,30 @@ void TWypowiedzeniePl::ReorderForGerman() {
     }
 }
 
+namespace {
+
+// The Spanish modifiers that stand before their noun, in their forms.
+const std::string& SpanishLeadingAdjectives() {
+    static const std::string list = Lit(
+        "<buen><bueno><buena><buenos><buenas><mal><malo><mala><malos><malas><gran><grande><grandes>"
+        "<mismo><misma><mismos><mismas><otro><otra><otros><otras><todo><toda><todos><todas>"
+        "<mucho><mucha><muchos><muchas><poco><poca><pocos><pocas><varios><varias><cierto><cierta>"
+        "<ciertos><ciertas><cualquier><cualesquiera><ningún><ninguno><ninguna><algún><alguno><alguna>"
+        "<algunos><algunas><cada><tal><tales><tanto><tanta><tantos><tantas><demasiado><demasiada>"
+        "<demasiados><demasiadas><primer><primero><primera><primeros><primeras><segundo><segunda>"
+        "<segundos><segundas><tercer><tercero><tercera><último><última><últimos><últimas><próximo>"
+        "<próxima><próximos><próximas><mejor><mejores><peor><peores><nuevo><nueva><nuevos><nuevas>"
+        "<ambos><ambas><doble><propio><propia><propios><propias><dicho><dicha><dichos><dichas>"
+        "<esta><estos><estas><esa><esos><esas><aquella><aquellos><aquellas><mi><mis><tu><tus><su><sus>"
+        "<nuestro><nuestra><nuestros><nuestras><vuestro><vuestra><vuestros><vuestras><medio><media>"
+        "<más><menos><qué><cuál><cuáles><cuyo><cuya><cuyos><cuyas><sendos><sendas><mero><mera><antiguo><antigua>"
+        "<antiguos><antiguas><único><única><únicos><únicas>",
+        LangSpanish);
+    return list;
+}
+
+} // namespace
+
 void TWypowiedzeniePl::ReorderModifiers(bool spanish) {
     const std::string before =
         spanish ? Lit("<este><aquel><ese><cada><algún><ningún>", LangSpanish)
@@ -119,10 +143,13 @@ void TWypowiedzeniePl::ReorderModifiers(bool spanish) {
                 next.SetFeature(pl::FMoved);
                 words_.MoveWord(i + 1, i);
                 if (WordPl(i).Group().IsDefault()) WordPl(i + 1).GetGroup().SetFirst(i);
+                continue;
             }
-            continue;
+            // A Spanish adjective before the noun goes behind it even when
+            // another already follows ("el mensaje disponible de entrada").
+            if (!spanish) continue;
         }
-        if (!movable(i - 1) || !IsGroupLast(i) || WordPl(i - 1).WordClass == PosNumeral) continue;
+        if (!movable(i - 1) || (!spanish && !IsGroupLast(i)) || WordPl(i - 1).WordClass == PosNumeral) continue;
         if (spanish && LemmaInList(i - 1, pl::ThousandsWords())) continue;
         const std::string adjective = TargetFormOf(i - 1);
         const std::string head = TargetFormOf(i);
@@ -131,12 +158,23 @@ void TWypowiedzeniePl::ReorderModifiers(bool spanish) {
         bool move;
         if (adjective.find(' ') != std::string::npos && !StartsWithAnyOf(adjective, prefixes, TCase::Exact))
             move = true;
+        else if (spanish)
+            // A Spanish adjective follows its noun ("los argumentos válidos",
+            // "el formato hexadecimal", "la cadena terminada"); only the
+            // determiners and the few adjectives that lead stay in front.
+            move = WordPl(i - 1).WordClass != PosPronoun && WordPl(i - 1).WordClass != PosDeterminer &&
+                   !IsWordInList(adjective, before, TCase::Ignore, false) &&
+                   !IsWordInList(adjective, SpanishLeadingAdjectives(), TCase::Ignore, false);
         else
             move = CountSyllables(head, TargetLang) <= 2 && CountSyllables(adjective, TargetLang) >= 3;
-        if (!move) continue;
+        // Text between the words (a dash, a bracket) keeps them in place.
+        if (!move || !TrimBlanks(words_.GetPrzedPo(i - 1).Before).empty() ||
+            !TrimBlanks(words_.GetPrzedPo(i - 1).After).empty() || !TrimBlanks(words_.GetPrzedPo(i).Before).empty())
+            continue;
+        const bool last = IsGroupLast(i);
         WordPl(i - 1).SetFeature(pl::FMoved);
         words_.MoveWord(i - 1, i + 1);
-        if (WordPl(i).Group().IsDefault()) WordPl(i - 1).GetGroup().SetLast(i);
+        if (last && WordPl(i).Group().IsDefault()) WordPl(i - 1).GetGroup().SetLast(i);
     }
 }
 

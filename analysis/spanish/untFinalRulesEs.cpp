@@ -3,6 +3,7 @@
 // verbal groups, and the rules that run in every working mode (silent
 // articles and case prepositions, forms of address, negation on the words).
 #include <string>
+#include <string_view>
 
 #include "analysis/spanish/untCodesEs.h"
 #include "analysis/spanish/untFeaturesEs.h"
@@ -63,6 +64,16 @@ int TWypowiedzenieEs::VerbOfGroup(int a) {
     return IsWordIndex(v) ? v : -1;
 }
 
+namespace {
+
+// A phrase of several words whose first is "no".
+bool StartsNegated(std::string_view text) {
+    return text.size() > 3 && (text[0] == 'n' || text[0] == 'N') && (text[1] == 'o' || text[1] == 'O') &&
+           text[2] == ' ';
+}
+
+} // namespace
+
 bool TWypowiedzenieEs::NegatedVerb(int v) {
     // An infinitive shares the negation of the verb it depends on: "no se
     // puede leer el libro", "nie można czytać książki".
@@ -71,6 +82,11 @@ bool TWypowiedzenieEs::NegatedVerb(int v) {
         const int first = GroupOf(k).First;
         if (!PosCodeIs(first, 80)) return false;
         k = SkipListWords(SkipAdverbs(first - 1, TSearchDirection::Backward), es::CliticList, TSearchDirection::Backward);
+        // A negated fixed phrase the dictionary translates whole as an
+        // adverb ("no se puede", "no se pudo") negates the infinitive after
+        // it as well.
+        for (int j = first - 1; j > k && j >= 0; --j)
+            if (StartsNegated(Word(j).Text)) return true;
     }
     return false;
 }

@@ -5,11 +5,23 @@
 // that doubles its object says nothing), quantifiers, and "yo" giving its
 // verb the first person.
 #include <string>
+#include <string_view>
 
 #include "analysis/spanish/untCodesEs.h"
 #include "analysis/spanish/untFeaturesEs.h"
 #include "analysis/spanish/untTransWypTypyEs.h"
 #include "foundation/untNumbers.h"
+
+namespace {
+
+// Verbs after which "si" asks ("indica si", "comprueba si": "czy") rather
+// than sets a condition ("jeśli").
+constexpr std::string_view AskingVerbs =
+    "<saber><preguntar><indicar><comprobar><verificar><determinar><decidir><especificar><controlar>"
+    "<establecer><definir><averiguar><probar><examinar><dudar><elegir><consultar><preguntarse><ver>"
+    "<mirar><revisar><detectar><informar><seleccionar><configurar><decir>";
+
+} // namespace
 
 namespace {
 
@@ -264,7 +276,7 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
         const int v = FindGroup(a - 1, TGroupKindSet::Of({1}), TGroupTypeSet(), TSearchDirection::Backward, false, false);
         bool asks = false;
         if (IsWordIndex(v))
-            for (int k = GroupOf(v).First; k <= GroupOf(v).Last; ++k) asks = asks || LemmaInList(k, "<saber><preguntar>");
+            for (int k = GroupOf(v).First; k <= GroupOf(v).Last; ++k) asks = asks || LemmaInList(k, AskingVerbs);
         if (asks) w.SetText("si2");
     } else if (WordInList(a, "<su><sus>", true) && GroupTypeIs(a, 6)) {
         w.RestrictTranslations(WordIs(a, "su", true) ? "jego" : "ich", false);

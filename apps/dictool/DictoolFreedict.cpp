@@ -1250,7 +1250,10 @@ TCoreList ReadCoreList(const fs::path& file, TStats& stats) {
                 made.back().Perfective = true;
                 // The Spanish side gives the perfective as the variant the
                 // rules choose for a perfective verb: "otwierać *8 <otworzyć *9>".
-                made.front().PolishCoded += " <" + made.back().PolishCoded + ">";
+                // The comment stands in for the one word before it, so it
+                // follows the verb, not the words after it: "otwierać *8
+                // <otworzyć *9> się", whose variant is "otworzyć *9 się".
+                made.front().PolishCoded.insert(imperfective.size() + 3, " <" + perfective + " *9>");
                 if (made.front().Polish.find(' ') == std::string::npos)
                     list.Aspects.try_emplace(made.front().Polish, made.back().Polish);
                 list.Imperfectives.try_emplace(made.back().Polish, made.front().Polish);
@@ -2188,7 +2191,11 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         // another word (se into sé, of saber).
         if (!forms.empty() || SpanishArticle(es) || handWritten)
             for (const std::string& code : codes) {
-                const int n = GrammarCodeToNumber(code, LangSpanish, false);
+                // An article stands under the article's own code, which tells
+                // the analysis its gender and number by its text; the
+                // determiners' code would make "una" a masculine singular
+                // that no feminine noun after it agrees with.
+                const int n = code == "96" && SpanishArticle(es) ? 216 : GrammarCodeToNumber(code, LangSpanish, false);
                 const bool declines = GrammarCodeToPos(code, LangSpanish, true) == PosVerb || code == "1" ||
                                       code == "2" || code == "4" ||
                                       (code == "96" && !SpanishArticle(es));

@@ -186,6 +186,9 @@ class TTestDictionaries {
     explicit TTestDictionaries(TLanguageId source = LangSpanish, TLanguageId target = LangPolish,
                                const std::string& folder = TranslationDictionaryFolder())
         : source_(source), target_(target) {
+        // The list of user dictionaries is read once per set: a set opened
+        // earlier on another folder would lend this one its user dictionary.
+        DictionarySets().SetOfPair(source, target).UserDictionaries.Loaded = false;
         OpenTestDictionaries(source, target, folder);
     }
     ~TTestDictionaries() {

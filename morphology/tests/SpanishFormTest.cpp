@@ -29,6 +29,9 @@ TEST(SpanishForm, NounPlurals) {
         {"autobús", "1", 2, "autobuses"},    {"álbum", "1", 2, "álbumes"},      {"dios", "1", 2, "dioses"},
         {"lunes", "1", 2, "lunes"},          {"ley", "2", 2, "leyes"},          {"filme", "1", 2, "filmes"},
         {"régimen", "1", 2, "regímenes"},    {"sabelotodo", "3", 2, "sabelotodo"},
+        // borrowed words in a consonant Spanish words do not end in
+        {"widget", "1", 2, "widgets"},       {"bit", "1", 2, "bits"},           {"clic", "1", 2, "clics"},
+        {"menú", "1", 2, "menús"},
         // accents of a hiatus stay; a run of vowels takes no new accent
         {"país", "1", 2, "países"},          {"maíz", "1", 2, "maíces"},        {"bien", "1", 2, "bienes"},
         {"guion", "1", 2, "guiones"},        {"origen", "1", 2, "orígenes"},

@@ -122,10 +122,12 @@ TEST(PolishWordOrder, SpanishModifiers) {
         std::string Texts;
     };
     const std::vector<TCase> cases = {
-        // Three syllables before two: behind the noun.
+        // An adjective goes behind the noun, short or long; the few that
+        // lead in Spanish stay in front.
         {{{"ciekawy", "interesante *4"}, {"dom", "casa *2"}}, 1, 181, true, "dom|ciekawy"},
-        // Two syllables stay.
+        {{{"czerwony", "rojo *4"}, {"dom", "casa *2"}}, 1, 181, true, "dom|czerwony"},
         {{{"duży", "grande *4"}, {"dom", "casa *2"}}, 1, 181, true, "duży|dom"},
+        {{{"nowy", "nuevo *4"}, {"dom", "casa *2"}}, 1, 181, true, "nowy|dom"},
         // The option off, and a head that is no noun, move nothing.
         {{{"ciekawy", "interesante *4"}, {"dom", "casa *2"}}, 1, 181, false, "ciekawy|dom"},
         {{{"ciekawy", "interesante *4"}, {"dom", "casa *2"}}, 1, 160, true, "ciekawy|dom"},

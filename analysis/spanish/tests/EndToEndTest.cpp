@@ -150,6 +150,10 @@ TEST(SpanishEndToEnd, SentencesInWorkingModeZero) {
         // The personal "a" wants a person.
         {"Quiero conectar al servidor.", "Chcę podłączyć do serwera.", 0, 0},
         {"Veo a su madre.", "Widzę jego matkę.", 0, 0},
+        // "si" after a verb that asks or tells is "czy".
+        {"Veo si el perro come.", "Widzę, czy pies je.", 0, 0},
+        // The perfective of a reflexive verb keeps its "się".
+        {"Voy a lavarme.", "Umyję się.", 0, 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Spanish);
@@ -183,7 +187,8 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"Introduzca su contraseña.", "swoje hasło", ""},
         {"Es una copia.", "Jest kopią.", ""},
         {"Quiero conectar al servidor.", "serwera", "serwer."},
-        {"No se ha podido escribir el fichero.", "Nie można było ", "się"},
+        // "Nie udało się" or "Nie można było", with the genitive after it.
+        {"No se ha podido escribir el fichero.", "pliku.", "Się "},
         {"La casa fue construida.", "był budowany", ""},
         {"Tengo que comer.", "Muszę ", ""},
     };

@@ -493,7 +493,7 @@ TEST(FreedictBuild, HandWrittenWordListLeadsBothDirections) {
         EXPECT_NE(r.Out.find(expected), std::string::npos) << expected << '\n' << r.Out;
     const std::string esppol = ReadText(dir / "out" / "src" / "esppol2.sg.txt");
     for (const char* line : {"\narchivo _##1 plik *11, archiwum *3\n", "\nclave _##2 klucz *1, hasło *3\n",
-                             "\nlavar _##71 myć *8 się <umyć *9 się>\n", "\nlavarse _##71 myć *8 się <umyć *9 się>\n",
+                             "\nlavar _##71 myć *8 <umyć *9> się\n", "\nlavarse _##71 myć *8 <umyć *9> się\n",
                              "\nabrir _##6 otwierać *8 <otworzyć *9>\n", "\nllegar _##7 przychodzić *8\n"})
         EXPECT_NE(esppol.find(line), std::string::npos) << line << esppol;
     const std::string polesp = ReadText(dir / "out" / "src" / "polesp2.sg.txt");
