@@ -18,7 +18,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "analysis/polish/untTranslatorPl.h"
@@ -84,10 +83,6 @@ std::unique_ptr<TCollectingWorker> MakeWorker(const TPair& pair, std::vector<std
     return w;
 }
 
-void Wait(TBaseThread& w) {
-    w.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(20)); });
-}
-
 double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
 bool AllTranslated(const std::vector<std::u16string>& in, const std::vector<std::u16string>& out) {
@@ -103,7 +98,7 @@ int First(const TPair& pair, const std::vector<std::u16string>& lines) {
         auto w = MakeWorker(pair, one);
         const Clock::time_point t = Clock::now();
         w->Start();
-        Wait(*w);
+        w->WaitFor();
         const double s = Seconds(t);
         if (w->ErrorCode() != 0 || !AllTranslated(one, w->Out)) {
             std::fprintf(stderr, "the first line was not translated\n");
@@ -130,12 +125,12 @@ int Workers(const TPair& pair, const std::vector<std::u16string>& lines, int n) 
     {
         auto w = MakeWorker(pair, lines);
         w->Start();
-        Wait(*w);
+        w->WaitFor();
     }
     Clock::time_point t = Clock::now();
     auto lone = MakeWorker(pair, lines);
     lone->Start();
-    Wait(*lone);
+    lone->WaitFor();
     const double one = Seconds(t);
     if (lone->ErrorCode() != 0 || !AllTranslated(lines, lone->Out)) {
         std::fprintf(stderr, "the lone worker left lines untranslated\n");
@@ -145,7 +140,7 @@ int Workers(const TPair& pair, const std::vector<std::u16string>& lines, int n) 
     for (int i = 0; i < n; ++i) many.push_back(MakeWorker(pair, lines));
     t = Clock::now();
     for (auto& w : many) w->Start();
-    for (auto& w : many) Wait(*w);
+    for (auto& w : many) w->WaitFor();
     const double all = Seconds(t);
     for (auto& w : many)
         if (w->ErrorCode() != 0 || w->Out != lone->Out) {
