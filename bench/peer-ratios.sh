@@ -68,7 +68,7 @@ spread() {
     awk '!seen[$0]++' >"$all"
     local total step
     total="$(wc -w <"$all")"
-    step=$(((total + words - 1) / words))
+    step=$((total / words))
     [ "$step" -ge 1 ] || step=1
     awk -v s="$step" -v w="$words" 'NR % s == 0 { n += NF; print; if (n >= w) exit }' "$all"
     rm -f "$all"
