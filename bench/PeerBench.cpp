@@ -59,25 +59,9 @@ std::vector<std::u16string> ReadLines(const std::string& path) {
     return lines;
 }
 
-// A worker over the pieces that keeps their translations.
-class TCollectingWorker : public TPiecesWorker {
-  public:
-    ~TCollectingWorker() override { Stop(); }
-    std::vector<std::u16string> Out;
-
-  protected:
-    void DoTranslate() override {
-        for (const std::u16string& piece : Pieces) {
-            InputWideText = piece;
-            InputText = WideToAnsiLang(piece, SourceLang);
-            TranslateText();
-            Out.push_back(OutputWideText);
-        }
-    }
-};
-
-std::unique_ptr<TCollectingWorker> MakeWorker(const TPair& pair, std::vector<std::u16string> pieces) {
-    auto w = std::make_unique<TCollectingWorker>();
+std::unique_ptr<TPiecesWorker> MakeWorker(const TPair& pair, std::vector<std::u16string> pieces) {
+    auto w = std::make_unique<TPiecesWorker>();
+    w->KeepOutputs = true;
     w->SetDirection(LanguagesToDirection(pair.Source, pair.Target));
     w->Pieces = std::move(pieces);
     return w;
@@ -100,16 +84,16 @@ int First(const TPair& pair, const std::vector<std::u16string>& lines) {
         w->Start();
         w->WaitFor();
         const double s = Seconds(t);
-        if (w->ErrorCode() != 0 || !AllTranslated(one, w->Out)) {
+        if (w->ErrorCode() != 0 || !AllTranslated(one, w->Outputs)) {
             std::fprintf(stderr, "the first line was not translated\n");
             return 1;
         }
         if (round == 0) {
             first = s;
-            firstOut = w->Out.front();
+            firstOut = w->Outputs.front();
         } else {
             warm = std::min(warm, s);
-            if (w->Out.front() != firstOut) {
+            if (w->Outputs.front() != firstOut) {
                 std::fprintf(stderr, "the same line translated differently the second time\n");
                 return 1;
             }
@@ -132,18 +116,18 @@ int Workers(const TPair& pair, const std::vector<std::u16string>& lines, int n) 
     lone->Start();
     lone->WaitFor();
     const double one = Seconds(t);
-    if (lone->ErrorCode() != 0 || !AllTranslated(lines, lone->Out)) {
+    if (lone->ErrorCode() != 0 || !AllTranslated(lines, lone->Outputs)) {
         std::fprintf(stderr, "the lone worker left lines untranslated\n");
         return 1;
     }
-    std::vector<std::unique_ptr<TCollectingWorker>> many;
+    std::vector<std::unique_ptr<TPiecesWorker>> many;
     for (int i = 0; i < n; ++i) many.push_back(MakeWorker(pair, lines));
     t = Clock::now();
     for (auto& w : many) w->Start();
     for (auto& w : many) w->WaitFor();
     const double all = Seconds(t);
     for (auto& w : many)
-        if (w->ErrorCode() != 0 || w->Out != lone->Out) {
+        if (w->ErrorCode() != 0 || w->Outputs != lone->Outputs) {
             std::fprintf(stderr, "a worker of several translated differently from the lone one\n");
             return 1;
         }
