@@ -35,7 +35,8 @@ done
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERTANIX_BENCH=ON >/dev/null
 cmake --build "$build" -j "${JOBS:-3}" --target dictool real_dictionaries PeerBench >/dev/null
-dictool="$(find "$build" -maxdepth 2 -name dictool -type f -perm -u+x | head -1)"
+dictool="$(find "$build/apps" "$build/bin" -maxdepth 2 -name dictool -type f -perm -u+x 2>/dev/null | head -1)"
+[ -n "$dictool" ] || { echo "peer-ratios: no dictool in $build" >&2; exit 2; }
 peerbench="$build/bench/PeerBench"
 dicts="$build/dictionaries"
 [ -f "$dicts/report.txt" ] || { echo "peer-ratios: no real dictionaries in $dicts" >&2; exit 2; }
