@@ -15,6 +15,9 @@ class TPiecesWorker : public TCustomTransThreadPlain {
     ~TPiecesWorker() override { Stop(); }
     std::vector<std::u16string> Pieces;
     std::size_t Chars = 0;
+    // With KeepOutputs, the translation of each piece in turn.
+    bool KeepOutputs = false;
+    std::vector<std::u16string> Outputs;
 
   protected:
     void DoTranslate() override {
@@ -23,6 +26,7 @@ class TPiecesWorker : public TCustomTransThreadPlain {
             InputText = WideToAnsiLang(piece, SourceLang);
             TranslateText();
             Chars += OutputWideText.size();
+            if (KeepOutputs) Outputs.push_back(OutputWideText);
         }
     }
 };

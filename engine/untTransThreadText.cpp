@@ -11,7 +11,11 @@ TTransThreadText::~TTransThreadText() { Stop(); }
 void TTransThreadText::DoTranslate() { TranslateText(); }
 
 void TTransThreadText::BeforeEngineFree() {
-    if (!WithDump || !Engine) return;
+    if (WithDump) CollectDump();
+}
+
+void TTransThreadText::CollectDump() {
+    if (!Engine) return;
     for (int i = 0; i < Engine->Count(); ++i)
         if (TCustomWypowiedzenie* u = Engine->Get(i)) {
             if (u->DumpText.empty()) u->AnalysisDump();

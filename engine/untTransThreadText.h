@@ -19,4 +19,6 @@ class TTransThreadText : public TCustomTransThreadPlain {
   protected:
     void DoTranslate() override;
     void BeforeEngineFree() override;
+    // Appends the analysis dumps of the text object's utterances to DumpText.
+    void CollectDump();
 };

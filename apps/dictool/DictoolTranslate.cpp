@@ -2,13 +2,12 @@
 // it, with the pair's dictionaries from a data folder, the plain text
 // worker and the analysis registered for the source language.
 #include <charconv>
-#include <chrono>
 #include <filesystem>
 #include <istream>
+#include <new>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "DictoolAnalyses.h"
 #include "DictoolCommands.h"
@@ -31,18 +30,68 @@ constexpr std::string_view TranslateUsage =
 
 const char* LanguageName(TLanguageId lang) { return lang == LangSpanish ? "Spanish" : "Polish"; }
 
-// One text through a fresh worker; false when the worker failed.
-bool TranslateOne(TLanguageId source, TLanguageId target, std::string_view utf8, bool dump, std::ostream& out,
-                  std::ostream& err) {
-    std::string result, analysis, why;
-    if (!TranslateUtf8(source, target, utf8, result, dump ? &analysis : nullptr, why)) {
-        err << "dictool translate: " << why << '\n';
-        return false;
+// Translates the lines of a stream one after the other on one worker, each
+// through a text object of its own as a lone text is, and writes each
+// translation as soon as it is made. A line that fails is reported and the
+// next one goes on.
+class TLineWorker : public TTransThreadText {
+  public:
+    // With text, that text alone as one line; else the lines of in.
+    TLineWorker(std::istream& in, const std::string* text, std::ostream& out, std::ostream& err)
+        : in_(in), text_(text), out_(out), err_(err) {}
+    ~TLineWorker() override { Stop(); }
+    bool AllTranslated = true;
+
+  protected:
+    void DoTranslate() override {
+        if (text_) {
+            TranslateLine(*text_);
+            return;
+        }
+        std::string line;
+        bool first = true;
+        while (!Terminated() && std::getline(in_, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!first) {
+                FreeEngine();
+                CreateEngine(SourceLang, TargetLang);
+            }
+            first = false;
+            TranslateLine(line);
+        }
     }
-    out << result << '\n';
-    if (dump) out << "analysis:" << analysis << '\n';
-    return true;
-}
+
+  private:
+    void TranslateLine(std::string_view utf8) {
+        SetErrorCode(ErrorNone);
+        DumpText.clear();
+        try {
+            InputWideText = Utf8ToUtf16(utf8);
+            InputText = WideToAnsiLang(InputWideText, SourceLang);
+            TranslateText();
+            if (WithDump && ErrorCode() == ErrorNone) CollectDump();
+        } catch (const std::bad_alloc&) {
+            SetErrorCode(ErrorOutOfMemory);
+        } catch (...) {
+            SetErrorCode(ErrorOther);
+        }
+        if (ErrorCode() != ErrorNone) {
+            err_ << "dictool translate: the translation failed (error " << ErrorCode() << ")\n";
+            SetErrorCode(ErrorNone);
+            AllTranslated = false;
+            // The text object may be left half way; the next line gets a new one.
+            return;
+        }
+        out_ << Utf16ToUtf8(OutputWideText) << '\n';
+        if (WithDump) out_ << "analysis:" << AnsiToUtf8Text(DumpText, SourceLang) << '\n';
+        DumpText.clear();
+    }
+
+    std::istream& in_;
+    const std::string* text_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
 
 } // namespace
 
@@ -71,7 +120,7 @@ bool TranslateUtf8(TLanguageId source, TLanguageId target, std::string_view utf8
     worker.InputText = WideToAnsiLang(worker.InputWideText, source);
     worker.WithDump = dump != nullptr;
     worker.Start();
-    worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
+    worker.WaitFor();
     if (worker.ErrorCode() != TBaseThread::ErrorNone) {
         why = "the translation failed (error " + std::to_string(worker.ErrorCode()) + ")";
         return false;
@@ -130,12 +179,14 @@ int RunTranslateCommand(const TDictoolArgs& args, std::istream& in, std::ostream
         return ExitUsage;
     }
 
-    if (haveText) return TranslateOne(source, target, text, dump, out, err) ? ExitOk : ExitFound;
-    std::string line;
-    bool ok = true;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        ok = TranslateOne(source, target, line, dump, out, err) && ok;
+    TLineWorker worker(in, haveText ? &text : nullptr, out, err);
+    worker.SetDirection(LanguagesToDirection(source, target));
+    worker.WithDump = dump;
+    worker.Start();
+    worker.WaitFor();
+    if (worker.ErrorCode() != TBaseThread::ErrorNone) {
+        err << "dictool translate: the translation failed (error " << worker.ErrorCode() << ")\n";
+        return ExitFound;
     }
-    return ok ? ExitOk : ExitFound;
+    return worker.AllTranslated ? ExitOk : ExitFound;
 }

@@ -107,6 +107,10 @@ void TBaseThread::WaitFor(const std::function<void()>& pump) {
     if (thread_.joinable()) thread_.join();
 }
 
+void TBaseThread::WaitFor() {
+    if (thread_.joinable()) thread_.join();
+}
+
 bool TBaseThread::Synchronize(const TSyncCall& call) {
     std::shared_ptr<TSyncDispatcher> dispatcher = CurrentDispatcher();
     if (!dispatcher || IsWindowThread()) {

@@ -83,6 +83,9 @@ class TBaseThread {
     // the worker hands it keep running. Then joins the thread. Returns at
     // once for a worker that was never started.
     void WaitFor(const std::function<void()>& pump);
+    // Blocks until the worker has finished and joins it: for any thread but
+    // the window thread, which must keep running the worker's calls (above).
+    void WaitFor();
     // Cancels the call the worker waits on and every later one (Synchronize
     // answers false), asks it to terminate and joins it. Safe on the window
     // thread because the worker no longer waits for it.

@@ -66,6 +66,19 @@ TEST(DictoolTranslate, SentencesBothWays) {
     EXPECT_EQ(dump.Out.rfind("Pies je.\nanalysis:  ||  El ", 0), 0u) << dump.Out;
 }
 
+// One worker translates all the lines, each as a text of its own: a line
+// translates as it does alone, and the dump after it holds its analysis only.
+TEST(DictoolTranslate, EachLineIsATextOfItsOwn) {
+    const TRun alone = Translate("es-pl 'Vivo en Wroclaw.' --dump");
+    const std::string lines = "El perro come la carne.\nVivo en Wroclaw.\n";
+    const TRun many = Translate("es-pl --dump", &lines);
+    EXPECT_EQ(many.ExitCode, 0) << many.Out;
+    EXPECT_EQ(many.Out.rfind("Pies je mięso.\nanalysis:", 0), 0u) << many.Out;
+    const std::size_t second = many.Out.find("Mieszkam we Wroclaw.\n");
+    ASSERT_NE(second, std::string::npos) << many.Out;
+    EXPECT_EQ(many.Out.substr(second), alone.Out);
+}
+
 // The program's own tool carries both analyses.
 TEST(DictoolTranslate, BothSourceLanguagesHaveTheirAnalysis) {
     for (const char* pair : {"pl-es dom", "es-pl casa"}) {

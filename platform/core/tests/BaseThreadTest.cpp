@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <new>
@@ -115,6 +116,26 @@ TEST_F(BaseThreadTest, WaitingForAWorkerNeverStartedReturns) {
     TFnThread worker([](TFnThread&) {});
     worker.WaitFor([&] { Pump(); });
     EXPECT_FALSE(worker.Finished());
+}
+
+// Off the window thread the wait blocks until the worker's end: its work is
+// done and the thread joined when it returns, however long the worker takes.
+TEST(BaseThreadNoDispatcher, BlockingWaitEndsWithTheWorker) {
+    SetSyncDispatcher(nullptr);
+    std::atomic<int> done{0};
+    TFnThread worker([&](TFnThread&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        done = 1;
+    });
+    worker.Start();
+    worker.WaitFor();
+    EXPECT_EQ(done.load(), 1);
+    EXPECT_TRUE(worker.Finished());
+    worker.WaitFor(); // already joined: returns at once
+
+    TFnThread never([](TFnThread&) {});
+    never.WaitFor();
+    EXPECT_FALSE(never.Finished());
 }
 
 TEST(BaseThreadNoDispatcher, CallsRunDirectly) {

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Translation speed against a rule-based peer, run by hand (not a test).
+#
+# Builds a Release tree with the benchmarks ($BUILD_DIR, default build-rel),
+# the real dictionaries with it, makes three texts from what Debian packages
+# install (Spanish manual pages as prose, the Spanish messages of command-line
+# programs, Polish manual pages as prose) and prints, for es-pl and pl-es:
+#   - words/s of a whole "dictool translate" process and of the peer
+#     ("apertium spa-ita", package apertium-spa-ita) on the same text, both
+#     pinned to one core, processor time best of RUNS, and their ratio;
+#   - the first line translated right after the dictionaries are open
+#     against the same line again (PeerBench --first, fresh processes);
+#   - three workers in one process against one, on three cores
+#     (PeerBench --workers).
+# The answers are checked: as many translations as lines, none empty, and
+# with PEER_REFERENCE=DIR the translations byte for byte those kept in DIR
+# (PEER_SAVE_REFERENCE=DIR keeps them). Figures vary on a loaded machine:
+# take the best of several calls.
+#
+# Environment: BUILD_DIR, JOBS (3), RUNS (5), WORDS (words a text, 25000),
+# CORE (the core for the one-core figures, 1), CORES (three cores, 1,2,3).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${BUILD_DIR:-build-rel}"
+runs="${RUNS:-5}"
+words="${WORDS:-25000}"
+core="${CORE:-1}"
+cores="${CORES:-1,2,3}"
+
+for tool in apertium msgunfmt col man taskset /usr/bin/time; do
+    command -v "$tool" >/dev/null || { echo "peer-ratios: $tool is missing" >&2; exit 2; }
+done
+[ -d /usr/share/apertium ] && ls /usr/share/apertium/modes/spa-ita.mode >/dev/null 2>&1 ||
+    { echo "peer-ratios: the peer needs apertium-spa-ita" >&2; exit 2; }
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERTANIX_BENCH=ON >/dev/null
+cmake --build "$build" -j "${JOBS:-3}" --target dictool real_dictionaries PeerBench >/dev/null
+dictool="$(find "$build/apps" "$build/bin" -maxdepth 2 -name dictool -type f -perm -u+x 2>/dev/null | head -1)"
+[ -n "$dictool" ] || { echo "peer-ratios: no dictool in $build" >&2; exit 2; }
+peerbench="$build/bench/PeerBench"
+dicts="$build/dictionaries"
+[ -f "$dicts/report.txt" ] || { echo "peer-ratios: no real dictionaries in $dicts" >&2; exit 2; }
+
+work="$build/peer-bench"
+mkdir -p "$work/texts" "$work/out"
+
+# The paragraphs of the manual pages of a language, one a line: those of at
+# least eight words that end a sentence, but those left in English.
+man_paragraphs() {
+    local page
+    for page in $(ls /usr/share/man/"$1"/man1/*.gz | LC_ALL=C sort); do
+        MANWIDTH=100000 man -E UTF-8 -l "$page" 2>/dev/null | col -bx |
+            sed 's/^ *//; s/  */ /g' | awk 'NF >= 8 && /[.:]$/'
+    done | grep -viwE 'the|and|is|are|this|with|of'
+}
+# The translated messages of a few common programs, one a line.
+messages() {
+    local m
+    for m in coreutils apt dpkg grep findutils diffutils tar sed gettext-tools bash; do
+        local mo="/usr/share/locale/$1/LC_MESSAGES/$m.mo"
+        [ -f "$mo" ] || continue
+        msgunfmt --no-wrap "$mo" 2>/dev/null | awk '/^msgstr "/ { sub(/^msgstr "/, ""); sub(/"$/, ""); print }'
+    done | sed 's/\\n/ /g; s/\\t/ /g; s/\\"/"/g; s/  */ /g; s/^ //; s/ $//' | awk 'NF >= 3'
+}
+# About $words words of the input spread over all of it, each line once.
+spread() {
+    local all
+    all="$(mktemp)"
+    awk '!seen[$0]++' >"$all"
+    local total step
+    total="$(wc -w <"$all")"
+    step=$((total / words))
+    [ "$step" -ge 1 ] || step=1
+    awk -v s="$step" -v w="$words" 'NR % s == 0 { n += NF; print; if (n >= w) exit }' "$all"
+    rm -f "$all"
+}
+make_text() {
+    local name="$1"
+    shift
+    [ -s "$work/texts/$name.txt" ] && [ "$(cat "$work/texts/$name.words" 2>/dev/null)" = "$words" ] && return
+    # The source lines are kept: another size needs no second rendering.
+    [ -s "$work/texts/$name.all" ] || "$@" >"$work/texts/$name.all"
+    spread <"$work/texts/$name.all" >"$work/texts/$name.txt"
+    echo "$words" >"$work/texts/$name.words"
+}
+make_text es-prose man_paragraphs es
+make_text es-messages messages es
+make_text pl-prose man_paragraphs pl
+
+# Processor seconds (user + system, children included) of the best of $runs
+# runs of a command reading $1, pinned to one core; its output in $2.
+best_cpu() {
+    local input="$1" output="$2"
+    shift 2
+    local best="" i t
+    for ((i = 0; i <= runs; i++)); do
+        /usr/bin/time -f "%U %S" -o "$work/time" taskset -c "$core" "$@" <"$input" >"$output" 2>"$work/stderr" || {
+            echo "peer-ratios: $* failed:" >&2
+            cat "$work/stderr" >&2
+            exit 1
+        }
+        t="$(awk '{ print $1 + $2 }' "$work/time")"
+        # The first run warms the caches and is not counted.
+        [ "$i" -eq 0 ] && continue
+        if [ -z "$best" ] || awk -v a="$t" -v b="$best" 'BEGIN { exit !(a < b) }'; then best="$t"; fi
+    done
+    echo "$best"
+}
+check_answers() {
+    local input="$1" output="$2" what="$3"
+    if [ "$(wc -l <"$input")" -ne "$(wc -l <"$output")" ] || grep -qx '' "$output"; then
+        echo "peer-ratios: $what: a line was not translated" >&2
+        exit 1
+    fi
+}
+
+printf '%-12s %-6s %10s %10s %7s\n' text pair 'words/s' 'peer w/s' ratio
+fail=0
+for job in es-prose:es-pl es-messages:es-pl pl-prose:pl-es; do
+    name="${job%%:*}"
+    pair="${job#*:}"
+    text="$work/texts/$name.txt"
+    n="$(wc -w <"$text")"
+    out="$work/out/$name.$pair.txt"
+    ours="$(best_cpu "$text" "$out" "$dictool" translate "$pair" --folder "$dicts")"
+    check_answers "$text" "$out" "dictool translate $pair on $name"
+    peer="$(best_cpu "$text" "$work/out/$name.peer.txt" apertium spa-ita)"
+    [ -s "$work/out/$name.peer.txt" ] || { echo "peer-ratios: the peer printed nothing" >&2; exit 1; }
+    if [ -n "${PEER_REFERENCE:-}" ] && ! cmp -s "$out" "$PEER_REFERENCE/$name.$pair.txt"; then
+        echo "peer-ratios: $name $pair differs from the reference in $PEER_REFERENCE" >&2
+        fail=1
+    fi
+    if [ -n "${PEER_SAVE_REFERENCE:-}" ]; then
+        mkdir -p "$PEER_SAVE_REFERENCE"
+        cp "$out" "$PEER_SAVE_REFERENCE/"
+    fi
+    awk -v name="$name" -v pair="$pair" -v n="$n" -v a="$ours" -v b="$peer" \
+        'BEGIN { printf "%-12s %-6s %10.0f %10.0f %6.2fx\n", name, pair, n / a, n / b, b / a }'
+done
+
+# The in-process figures: the median of $runs fresh processes.
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+for job in es-prose:es-pl pl-prose:pl-es; do
+    name="${job%%:*}"
+    pair="${job#*:}"
+    text="$work/texts/$name.txt"
+    first="" speed=""
+    for ((i = 0; i < runs; i++)); do
+        first+="$(taskset -c "$core" "$peerbench" --first "$dicts" "$pair" "$text" | awk '{ print $6 }')"$'\n'
+        speed+="$(taskset -c "$cores" "$peerbench" --workers "$dicts" "$pair" "$text" 3 | awk '{ print $6 }')"$'\n'
+    done
+    echo "$pair first line after open / warm: $(printf '%s' "$first" | median)x;" \
+        "three workers / one: $(printf '%s' "$speed" | median)x"
+done
+exit "$fail"
