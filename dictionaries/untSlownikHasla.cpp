@@ -501,6 +501,11 @@ std::string TCustomSlownikHasla::ReadError() const {
     return readError_;
 }
 
+int TCustomSlownikHasla::ReadErrorCode() const {
+    TSharedHold guard(*this);
+    return readErrorCode_;
+}
+
 std::string TCustomSlownikHasla::KeySeparator() const {
     TSharedHold guard(*this);
     return keySeparator_;
@@ -697,14 +702,18 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         std::unique_lock<std::shared_mutex> guard(lock_);
         fileName_ = name;
         readError_.clear();
+        readErrorCode_ = 0;
     }
     // A file that is there but cannot be read is remembered as such, so that
     // no save puts the few lines held here in place of its own.
     const auto unreadable = [&] {
         std::string why = FileReadProblem(name);
+        int code = FileReadErrorCode(name);
         if (why.empty()) why = "it could not be read";
+        if (code == 0) code = EIO;
         std::unique_lock<std::shared_mutex> guard(lock_);
         readError_ = std::move(why);
+        readErrorCode_ = code;
         return false;
     };
     RemoveStaleTemporaryFiles(name);

@@ -155,6 +155,9 @@ class TCustomSlownikHasla {
     // empty when it read it or there was none. The lines held then are not
     // the file's, so a save must not put them in its place.
     std::string ReadError() const;
+    // The same as an errno value or a FileError value of FileIO; 0 when
+    // ReadError is empty.
+    int ReadErrorCode() const;
     // Deletes the file when it is a regular file (a link to one: the link);
     // true when it existed and is gone.
     virtual bool DeleteFile(const std::string& name) = 0;
@@ -312,6 +315,7 @@ class TCustomSlownikHasla {
     std::vector<TBadLine> badLines_;
     std::vector<std::string> damagedLines_; // their bytes as read
     std::string readError_;                 // of the last load (under lock_)
+    int readErrorCode_ = 0;                 // the same as a number (under lock_)
     std::vector<int> outOfOrder_;
     mutable std::shared_mutex lock_;
     mutable std::recursive_mutex changeLock_;

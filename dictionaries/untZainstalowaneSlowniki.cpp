@@ -1,5 +1,6 @@
 #include "dictionaries/untZainstalowaneSlowniki.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <istream>
 #include <limits>
@@ -17,6 +18,7 @@
 #include "foundation/untQXRConsts.h"
 #include "foundation/untQXRConstsTables.h"
 #include "foundation/untStreams.h"
+#include "foundation/untSystemHelpers.h"
 #include "platform/core/FileIO.h"
 #include "platform/core/RegistryStore.h"
 
@@ -303,6 +305,29 @@ bool TZainstalowaneSlowniki::LoadFromStream(std::istream& stream) {
     return true;
 }
 
+namespace {
+
+// A line of a restore's error text in the interface language (UTF-8, as the
+// file names in it): %1 the file or key, %2 the reason.
+std::string RestoreErrorLine(int which, const std::string& name, int error, TLanguageId uiLanguage) {
+    static constexpr const char16_t* texts[3][3] = {
+        {u"Nie można przywrócić pliku %1: %2.", u"No se puede restaurar el archivo %1: %2.",
+         u"Cannot restore the file %1: %2."},
+        {u"Nie można zarejestrować przywróconych słowników użytkownika w %1.",
+         u"No se pueden registrar los diccionarios del usuario restaurados en %1.",
+         u"Cannot register the restored user dictionaries in %1."},
+        {u"Nie można zapisać ustawień.", u"No se pueden guardar los ajustes.", u"Cannot write the registry."},
+    };
+    const std::size_t lang = uiLanguage == LangPolish ? 0 : uiLanguage == LangSpanish ? 1 : 2;
+    std::string line = Utf16ToUtf8(texts[which][lang]);
+    if (const std::size_t at = line.find("%1"); at != std::string::npos) line.replace(at, 2, name);
+    if (const std::size_t at = line.find("%2"); at != std::string::npos)
+        line.replace(at, 2, Utf16ToUtf8(FileErrorText(error, uiLanguage)));
+    return line + "\n";
+}
+
+} // namespace
+
 bool TZainstalowaneSlowniki::RestoreSelected(TLanguageId uiLanguage, const TRestoreWrite& write) {
     LastError.clear();
     // Reading and writing the whole list for every dictionary made a restore
@@ -312,8 +337,9 @@ bool TZainstalowaneSlowniki::RestoreSelected(TLanguageId uiLanguage, const TRest
     bool ok = true;
     for (const auto& e : Items) {
         if (!e->Selected) continue;
+        errno = 0;
         if (!e->Content || !write(*e)) {
-            LastError += "Cannot restore the file " + e->Path + ".\n";
+            LastError += RestoreErrorLine(0, e->Path, e->Content && errno != 0 ? errno : EIO, uiLanguage);
             ok = false;
             continue;
         }
@@ -324,11 +350,11 @@ bool TZainstalowaneSlowniki::RestoreSelected(TLanguageId uiLanguage, const TRest
     }
     for (auto& [direction, list] : lists)
         if (!list.SaveToRegistry()) {
-            LastError += "Cannot register the restored user dictionaries in " + list.RegistryKey + ".\n";
+            LastError += RestoreErrorLine(1, list.RegistryKey, 0, uiLanguage);
             ok = false;
         }
     if (batch.Commit() != TRegStatus::Ok) {
-        LastError += "Cannot write the registry.\n";
+        LastError += RestoreErrorLine(2, "", 0, uiLanguage);
         ok = false;
     }
     return ok;

@@ -6,7 +6,10 @@
 
 #include "dictionaries/untSlowniki.h"
 #include "dictionaries/untSlownikiTypy.h"
+#include "foundation/untLiteral.h"
 #include "foundation/untQXRConsts.h"
+#include "foundation/untSystemHelpers.h"
+#include "platform/core/FileIO.h"
 
 namespace {
 
@@ -307,12 +310,12 @@ namespace {
 // all of its lines.
 bool SaveUserDataFile(const TSlownikHaslaLocal& file, const std::string& name,
                       std::vector<TSaveProblem>* problems) {
-    const auto fail = [&](std::string reason) {
-        if (problems) problems->push_back({name, std::move(reason)});
+    const auto fail = [&](TSaveProblemKind kind, int error) {
+        if (problems) problems->push_back({name, kind, error});
         return false;
     };
     if (file.FileName() == name && !file.ReadError().empty())
-        return fail("it could not be read when loaded (" + file.ReadError() + "), so it was left as it is");
+        return fail(TSaveProblemKind::UnreadableWhenLoaded, file.ReadErrorCode());
     const std::string data = file.StoredText();
     std::string disk;
     switch (ReadWholeFile(name, disk)) {
@@ -320,19 +323,46 @@ bool SaveUserDataFile(const TSlownikHaslaLocal& file, const std::string& name,
         if (data.empty()) return true;
         break;
     case TFileRead::Error: {
-        std::string why = FileReadProblem(name);
-        if (why.empty()) why = "read error";
-        return fail("it cannot be read (" + why + "), so it was left as it is");
+        const int why = FileReadErrorCode(name);
+        return fail(TSaveProblemKind::Unreadable, why == 0 ? EIO : why);
     }
     case TFileRead::Ok:
         if (disk == data) return true;
         break;
     }
     if (data.empty() ? DeleteRegularFile(name) : WriteFileAtomically(name, data)) return true;
-    return fail(std::error_code(errno, std::generic_category()).message());
+    return fail(TSaveProblemKind::WriteFailed, errno);
 }
 
 } // namespace
+
+std::u16string SaveProblemText(const TSaveProblem& problem, TLanguageId uiLang) {
+    struct TTexts {
+        const char16_t* Polish;
+        const char16_t* Spanish;
+        const char16_t* English;
+    };
+    // %s stands for the reason.
+    static constexpr TTexts texts[] = {
+        {u"%s", u"%s", u"%s"},
+        {u"nie dało się go odczytać przy wczytywaniu (%s), więc pozostawiono go bez zmian",
+         u"no se pudo leer al cargarlo (%s), así que se ha dejado como estaba",
+         u"it could not be read when loaded (%s), so it was left as it is"},
+        {u"nie można go odczytać (%s), więc pozostawiono go bez zmian",
+         u"no se puede leer (%s), así que se ha dejado como estaba",
+         u"it cannot be read (%s), so it was left as it is"},
+        {u"nie można zablokować danych użytkownika: %s", u"no se pueden bloquear los datos del usuario: %s",
+         u"the lock of the user data cannot be taken: %s"},
+        {u"nie można zapisać listy słowników użytkownika", u"no se puede guardar la lista de diccionarios del usuario",
+         u"the list of user dictionaries could not be stored"},
+    };
+    const TTexts& t = texts[static_cast<std::size_t>(problem.Kind)];
+    std::u16string text = uiLang == LangPolish ? t.Polish : uiLang == LangSpanish ? t.Spanish : t.English;
+    if (const std::size_t at = text.find(u"%s"); at != std::u16string::npos)
+        text.replace(at, 2, FileErrorText(problem.Error, uiLang));
+    std::u16string r = Utf8ToUtf16(problem.FileName);
+    return r + u": " + text;
+}
 
 bool TZestawSlownikow::SaveUserDictionary(std::vector<TSaveProblem>* problems) {
     if (!SavesUserData() || userFileName_.empty()) return true;
@@ -343,7 +373,7 @@ bool TZestawSlownikow::Save(bool full, bool notes, std::vector<TSaveProblem>* pr
     if (!SavesUserData()) return true;
     bool ok = UserDictionaries.SaveToRegistry();
     if (!ok && problems)
-        problems->push_back({UserDictionaries.RegistryKey, "the list of user dictionaries could not be stored"});
+        problems->push_back({UserDictionaries.RegistryKey, TSaveProblemKind::ListNotStored, 0});
     ok = SaveUserDictionary(problems) && ok;
     // Only files that were loaded know where they belong.
     auto save = [&ok, problems](TSlownikHaslaLocal& file) {

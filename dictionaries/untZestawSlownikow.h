@@ -65,11 +65,24 @@ constexpr int FirstFreeClientKey = 5;
 class TZestawSlownikow;
 
 // What a save of user data left undone: the file (or the registry key of the
-// user-dictionary list) and why, in a few words of English.
+// user-dictionary list), what went wrong and the error behind it (an errno
+// value or a FileError value of FileIO; 0 unknown). SaveProblemText tells
+// it in the interface language.
+enum class TSaveProblemKind {
+    WriteFailed,          // the file could not be written
+    UnreadableWhenLoaded, // left as it was: it could not be read at the load
+    Unreadable,           // left as it was: it cannot be read now
+    LockNotTaken,         // nothing saved: the user data's lock was refused
+    ListNotStored,        // the list of user dictionaries was not stored
+};
 struct TSaveProblem {
     std::string FileName;
-    std::string Reason;
+    TSaveProblemKind Kind = TSaveProblemKind::WriteFailed;
+    int Error = 0;
 };
+// "name: reason" in the interface language (Polish, Spanish; English for
+// the others).
+std::u16string SaveProblemText(const TSaveProblem& problem, TLanguageId uiLang);
 
 class TPodZestawSlownikow {
   public:

@@ -32,6 +32,7 @@
 #include "foundation/untSystemInfo.h"
 #include "platform/core/FileIO.h"
 #include "settings/qt/untPytanie.h"
+#include "settings/qt/untTransDataModule.h"
 #include "settings/untTransUstawienia.h"
 
 namespace {
@@ -102,7 +103,7 @@ TfrmSlownikListaHasel::TfrmSlownikListaHasel(QWidget* parent) : QDialog(parent) 
     dlgZapisz->setOption(QFileDialog::DontUseNativeDialog, true);
     dlgZapisz->setAcceptMode(QFileDialog::AcceptSave);
     dlgZapisz->setFileMode(QFileDialog::AnyFile);
-    dlgZapisz->setNameFilter(QStringLiteral("Pliki RTF (*.rtf)"));
+    SetFileDialogFilter(*dlgZapisz, u"Pliki RTF (*.rtf)|*.rtf");
     dlgZapisz->setDefaultSuffix(QStringLiteral("rtf"));
 
     ShowMessage = [this](const QString& text) { frmPytanie().Ask(this, text, TfrmPytanie::KindMessage); };

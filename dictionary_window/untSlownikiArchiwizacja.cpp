@@ -20,8 +20,8 @@
 #include "foundation/untTransTeksty.h"
 #include "settings/qt/untDialogOwner.h"
 #include "settings/qt/untPytanie.h"
+#include "settings/qt/untTransDataModule.h"
 #include "settings/qt/untTransUstawieniaQt.h"
-#include "settings/untFormatyPlikow.h"
 #include "settings/untTransUstawienia.h"
 #include "settings/untUserDataSync.h"
 
@@ -83,10 +83,9 @@ TfrmSlownikiArchiwizacja::~TfrmSlownikiArchiwizacja() = default;
 void TfrmSlownikiArchiwizacja::ApplyTexts() {
     setFont(InterfaceWidgetFont());
     btnCancel->setText(OptionText(23));
-    const QString filter =
-        QString::fromStdU16String(QtFileDialogFilter(UiTextW(Settings().JezykInterfejsu, 2158, false)));
+    const std::u16string filter = UiTextW(Settings().JezykInterfejsu, 2158, false);
     for (QFileDialog* dialog : {opdOtworz, svdZapisz}) {
-        dialog->setNameFilter(filter);
+        SetFileDialogFilter(*dialog, filter);
         dialog->setDefaultSuffix(OptionText(2159));
     }
     opdOtworz->setWindowTitle(OptionText(2156));

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -49,6 +50,9 @@ TfrmSlownikiUzytkownika::TfrmSlownikiUzytkownika(QWidget* parent)
     lsvSlowniki->setSelectionMode(QAbstractItemView::SingleSelection);
     lsvSlowniki->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lsvSlowniki->header()->setStretchLastSection(false);
+    // The list's own width decides: at the first showing the layout sizes
+    // the list after the window, so the window's resize comes too early.
+    lsvSlowniki->viewport()->installEventFilter(this);
     btnDodaj = new QPushButton(this);
     btnOtworz = new QPushButton(this);
     btnEdytuj = new QPushButton(this);
@@ -179,9 +183,9 @@ void TfrmSlownikiUzytkownika::UpdateButtons() {
     btnUstawBiezacy->setEnabled(d && row != list->Current);
 }
 
-void TfrmSlownikiUzytkownika::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    ResizeColumns();
+bool TfrmSlownikiUzytkownika::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lsvSlowniki->viewport() && event->type() == QEvent::Resize) ResizeColumns();
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmSlownikiUzytkownika::ResizeColumns() {

@@ -59,7 +59,7 @@ class TfrmSlownikiUzytkownika : public QDialog {
     TfrmSlownikiUzytkownikaDodaj* frmDodaj = nullptr;
 
   protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void ResizeColumns();

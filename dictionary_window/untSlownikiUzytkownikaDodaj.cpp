@@ -12,8 +12,8 @@
 #include "dictionary_window/untOpcjeWspolne.h"
 #include "foundation/untTransTeksty.h"
 #include "settings/qt/untDialogOwner.h"
+#include "settings/qt/untTransDataModule.h"
 #include "settings/qt/untTransUstawieniaQt.h"
-#include "settings/untFormatyPlikow.h"
 #include "settings/untTransUstawienia.h"
 
 namespace {
@@ -98,10 +98,10 @@ void TfrmSlownikiUzytkownikaDodaj::ApplyTexts() {
     lblPlik->setText(OptionText(2034));
     lblOpis->setText(OptionText(2035));
     btnAnuluj->setText(OptionText(23));
-    const QString filter = QString::fromStdU16String(QtFileDialogFilter(UiTextW(Settings().JezykInterfejsu, 2040, false)));
+    const std::u16string filter = UiTextW(Settings().JezykInterfejsu, 2040, false);
     for (QFileDialog* dialog : {dlgOtworz, dlgZapisz}) {
         const bool first = dialog->nameFilters().indexOf(dialog->selectedNameFilter()) <= 0;
-        dialog->setNameFilter(filter);
+        SetFileDialogFilter(*dialog, filter);
         dialog->setDefaultSuffix(first ? OptionText(2041) : QString());
     }
     dlgOtworz->setWindowTitle(OptionText(551));

@@ -1,5 +1,6 @@
 #include "foundation/untSystemHelpers.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "foundation/untHTMLProcess.h"
 #include "foundation/untLanguages.h"
+#include "platform/core/FileIO.h"
 
 namespace {
 
@@ -191,4 +193,55 @@ std::string EncyclopediaArticleAddress(const std::string& word, TLanguageId word
             address += c;
     }
     return address;
+}
+
+namespace {
+
+struct TFileErrorTexts {
+    int Error;
+    const char16_t* Polish;
+    const char16_t* Spanish;
+    const char16_t* English;
+};
+
+// The failures a user meets with files; anything else is told by number.
+constexpr TFileErrorTexts FileErrorTable[] = {
+    {ENOSPC, u"brak miejsca na dysku", u"no queda espacio en el disco", u"no space left on the disk"},
+    {EDQUOT, u"przekroczony przydział miejsca na dysku", u"se ha superado la cuota de disco",
+     u"the disk quota is used up"},
+    {EACCES, u"brak uprawnień", u"permiso denegado", u"permission denied"},
+    {EPERM, u"operacja niedozwolona", u"operación no permitida", u"operation not permitted"},
+    {EROFS, u"system plików tylko do odczytu", u"sistema de archivos de solo lectura", u"read-only file system"},
+    {ENOENT, u"nie ma takiego pliku ani folderu", u"no existe el archivo o la carpeta",
+     u"no such file or folder"},
+    {ENOTDIR, u"część ścieżki nie jest folderem", u"una parte de la ruta no es una carpeta",
+     u"a part of the path is not a folder"},
+    {EISDIR, u"to jest folder", u"es una carpeta", u"it is a folder"},
+    {EIO, u"błąd wejścia-wyjścia", u"error de entrada/salida", u"input/output error"},
+    {ENAMETOOLONG, u"za długa nazwa pliku", u"nombre de archivo demasiado largo", u"file name too long"},
+    {ELOOP, u"za dużo dowiązań symbolicznych", u"demasiados enlaces simbólicos", u"too many symbolic links"},
+    {EMFILE, u"za dużo otwartych plików", u"demasiados archivos abiertos", u"too many open files"},
+    {ENOMEM, u"brak pamięci", u"memoria insuficiente", u"out of memory"},
+    {EFBIG, u"plik jest za duży", u"el archivo es demasiado grande", u"the file is too large"},
+    {ETXTBSY, u"plik jest w użyciu", u"el archivo está en uso", u"the file is in use"},
+    {FileErrorNotRegular, u"to nie jest zwykły plik", u"no es un archivo normal", u"not a regular file"},
+    {FileErrorTooLarge, u"plik jest większy, niż program może wczytać", u"el archivo es mayor de lo que el programa puede leer",
+     u"larger than the program reads"},
+    {FileErrorLink, u"to jest dowiązanie symboliczne", u"es un enlace simbólico", u"it is a symbolic link"},
+    {FileErrorLockHeld, u"inna uruchomiona kopia programu zbyt długo go blokuje",
+     u"otra copia del programa en marcha lo tiene bloqueado demasiado tiempo",
+     u"another running copy of the program has held it too long"},
+};
+
+} // namespace
+
+std::u16string FileErrorText(int error, TLanguageId uiLang) {
+    for (const TFileErrorTexts& t : FileErrorTable)
+        if (t.Error == error) return uiLang == LangPolish ? t.Polish : uiLang == LangSpanish ? t.Spanish : t.English;
+    std::u16string number;
+    for (char c : std::to_string(error)) number += static_cast<char16_t>(c);
+    const char16_t* general = uiLang == LangPolish    ? u"błąd systemu nr "
+                              : uiLang == LangSpanish ? u"error del sistema n.º "
+                                                      : u"system error ";
+    return general + number;
 }

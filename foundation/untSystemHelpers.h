@@ -92,3 +92,10 @@ int PlaceBelowTop(TControlKind referenceKind, bool referenceHidden, int referenc
 // whole word stays the article name).
 std::string EncyclopediaArticleAddress(const std::string& word, TLanguageId wordLang,
                                        TLanguageId encyclopediaLang);
+
+// Why a file could not be read or written, in the interface language, for a
+// message beside the file's name: error is an errno value or one of the
+// FileError values of platform/core/FileIO.h; 0 or a number without a text
+// of its own gives a general reason with the number. Polish and Spanish
+// have their own texts; the other interface languages read English.
+std::u16string FileErrorText(int error, TLanguageId uiLang);

@@ -11,6 +11,7 @@
 #include "dictionaries/untTransSlownikSlowo.h"
 #include "dictionaries/untZestawSlownikow.h"
 #include "foundation/untLanguages.h"
+#include "foundation/untLiteral.h"
 #include "foundation/untTransTeksty.h"
 #include "foundation/untUtils.h"
 #include "lookup/untDiminutives.h"
@@ -37,6 +38,18 @@ std::string Joined(const std::vector<std::string>& items, std::string_view separ
         r += item;
     }
     return r;
+}
+
+// The name of a Polish case, 1 nominative to 7 vocative, in the interface
+// language (Spanish names in the Spanish interface, Polish ones otherwise).
+std::string CaseName(int caseNo, TLanguageId uiLang) {
+    static constexpr const char* polish[] = {"mianownik", "dopełniacz", "celownik", "biernik",
+                                             "narzędnik", "miejscownik", "wołacz"};
+    static constexpr const char* spanish[] = {"nominativo", "genitivo", "dativo", "acusativo",
+                                              "instrumental", "locativo", "vocativo"};
+    if (caseNo < 1 || caseNo > 7) return {};
+    const std::size_t i = static_cast<std::size_t>(caseNo - 1);
+    return uiLang == LangSpanish ? Lit(spanish[i], LangSpanish) : Lit(polish[i], LangPolish);
 }
 
 } // namespace
@@ -196,8 +209,18 @@ TFormLineText TDictionaryLookup::FormLine(const TOdwolanie& reference, const TZn
     entry.DropMarkedMeanings();
     TInflectedFormLabels labels;
     if (!TranslateInflectedForm(SourceLang, TargetLang, reference, entry, options, line.Translation, labels)) {
-        line.Translation.clear();
-        return line;
+        // Verb forms go the way above; a noun or adjective form (a plural, a
+        // Polish case) shows its translation in the form's number and the
+        // case and number it stands for.
+        TTransSlownikSlowo fresh(base.DictType);
+        fresh.Assign(base);
+        fresh.DropMarkedMeanings();
+        int caseNo = 0;
+        if (!TranslateCaseForm(SourceLang, TargetLang, reference, fresh, options, line.Translation, labels, caseNo)) {
+            line.Translation.clear();
+            return line;
+        }
+        if (caseNo > 0) labels.GenderNumber = CaseName(caseNo, uiLang) + " " + labels.GenderNumber;
     }
     if (!line.Translation.empty()) {
         line.PosAbbreviation = PosAbbreviation(GrammarNumberToPos(reference.Code, SourceLang), uiLang);

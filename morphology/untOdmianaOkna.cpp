@@ -120,6 +120,20 @@ TDecodedForm DecodeForm(TLanguageId sourceLang, const TOdwolanie& form, const TZ
     return d;
 }
 
+// The preferred meaning of the first sub-record whose class the form
+// allows and that has meanings; none when no sub-record fits.
+const TTransSlownikZnaczenie* FittingMeaning(TLanguageId sourceLang, const TTransSlownikSlowo& entry,
+                                             const TOdwolanie& form, std::uint32_t allowed, bool preferPerfective,
+                                             bool preferImperfective) {
+    for (int i = 0; i < entry.SubRecords.Count(); ++i) {
+        const TTransSlownikPodrekord* sub = entry.SubRecords.Get(i);
+        const TWordClassId subClass = GrammarCodeToPos(sub->Code, sourceLang, true, form.Form, false);
+        if (subClass >= 32 || ((allowed >> subClass) & 1u) == 0 || sub->Meanings.Count() == 0) continue;
+        return sub->Meanings.Get(sub->Meanings.PreferredIndex(preferPerfective, preferImperfective));
+    }
+    return nullptr;
+}
+
 void AppendPerson(std::string& list, int n) {
     if (!list.empty()) list += ", ";
     list += std::to_string(n);
@@ -187,13 +201,9 @@ bool TranslateInflectedForm(TLanguageId sourceLang, TLanguageId meaningLang, con
 
     translation.clear();
     AdaptMeaningsToForm(sourceLang, meaningLang, entry, options);
-    for (int i = 0; i < entry.SubRecords.Count(); ++i) {
-        const TTransSlownikPodrekord* sub = entry.SubRecords.Get(i);
-        const TWordClassId subClass = GrammarCodeToPos(sub->Code, sourceLang, true, form.Form, false);
-        if (subClass >= 32 || ((allowed >> subClass) & 1u) == 0 || sub->Meanings.Count() == 0) continue;
-        const TTransSlownikZnaczenie* meaning =
-            sub->Meanings.Get(sub->Meanings.PreferredIndex(d.PreferPerfective, d.PreferImperfective));
-        if (meaningLang == LangPolish && meaning != nullptr) {
+    if (const TTransSlownikZnaczenie* meaning =
+            FittingMeaning(sourceLang, entry, form, allowed, d.PreferPerfective, d.PreferImperfective)) {
+        if (meaningLang == LangPolish) {
             TPolishForm target;
             target.Case = d.Case;
             target.Number = d.Number;
@@ -206,10 +216,46 @@ bool TranslateInflectedForm(TLanguageId sourceLang, TLanguageId meaningLang, con
                 translation += ' ' + GeneratePolishForm(meaning->WordWithCode(w), target);
             translation = TrimBlanks(translation);
         }
-        break;
     }
     if (translation.empty()) return false;
     labels = InflectedFormLabels(sourceLang, d.Tense, d.Person, d.Persons, d.Gender, d.Number, formClass);
+    return true;
+}
+
+bool TranslateCaseForm(TLanguageId sourceLang, TLanguageId meaningLang, const TOdwolanie& form,
+                       TTransSlownikSlowo& entry, const TZnajdzOpcje& options, std::string& translation,
+                       TInflectedFormLabels& labels, int& caseNo) {
+    TFormBlock block;
+    int gender = -1;
+    caseNo = 0;
+    if (sourceLang == LangSpanish) {
+        TSpanishFormCode values;
+        if (!DecodeSpanishFormCode(form.Code, values) || values.Tense != 0 || values.Number < 0) return false;
+        gender = values.Gender;
+        block.Number = values.Number == 2 ? 2 : 1;
+        block.Case = 1;
+        if (meaningLang == LangPolish) block.Gender = ConvertGenderCode(sourceLang, LangPolish, gender);
+    } else if (sourceLang == LangPolish) {
+        TFormCodeInfo info;
+        if (!DecodeFormCode(form.Code, info) || info.PatternDigit < 1 || info.PatternDigit > 7) return false;
+        caseNo = info.PatternDigit;
+        block.Number = info.PatternGroup == 2 ? 2 : 1;
+        block.Case = meaningLang == LangPolish ? caseNo : 1;
+    } else {
+        return false;
+    }
+    if (meaningLang != LangPolish && meaningLang != LangSpanish) return false;
+    const TWordClassId formClass = GrammarNumberToPos(form.Code, sourceLang);
+    AdaptMeaningsToForm(sourceLang, meaningLang, entry, options);
+    const TTransSlownikZnaczenie* meaning =
+        FittingMeaning(sourceLang, entry, form, ClassMaskFromDerivations(options.RuleFlags, formClass), false, false);
+    if (!meaning) return false;
+    translation = InflectMeaningEntry(*meaning, block, meaningLang);
+    if (translation.empty()) return false;
+    // A Polish form's gender is not in its code: the number alone.
+    const bool withGender = sourceLang == LangSpanish && gender >= 0;
+    labels = InflectedFormLabels(sourceLang, 0, 0, {}, withGender ? gender : 0, block.Number,
+                                 withGender ? formClass : TWordClassId{0});
     return true;
 }
 

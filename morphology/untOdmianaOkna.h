@@ -71,6 +71,18 @@ TInflectedFormLabels InflectedFormLabels(TLanguageId sourceLang, int tense, int 
 bool TranslateInflectedForm(TLanguageId sourceLang, TLanguageId meaningLang, const TOdwolanie& form,
                             TTransSlownikSlowo& entry, TZnajdzOpcje options, std::string& translation,
                             TInflectedFormLabels& labels);
+// The case form of a noun or adjective that TranslateInflectedForm leaves
+// out (a Spanish form without a tense, a Polish form of a case pattern
+// found without derivation marks), for the dictionary window's form line:
+// the meaning of the first sub-record whose class the form allows, put in
+// the form's number (a Polish translation in the nominative), in Polish or
+// Spanish. labels.GenderNumber takes the number label (after the gender
+// letter for a Spanish adjective); caseNo the Polish case of the form's
+// pattern, 1..7, or 0 for a Spanish form. False for verb forms, codes that
+// do not decode, and when nothing fits.
+bool TranslateCaseForm(TLanguageId sourceLang, TLanguageId meaningLang, const TOdwolanie& form,
+                       TTransSlownikSlowo& entry, const TZnajdzOpcje& options, std::string& translation,
+                       TInflectedFormLabels& labels, int& caseNo);
 // The translation alone; empty when TranslateInflectedForm answers false.
 std::string TranslateInflectedFormText(TLanguageId sourceLang, TLanguageId meaningLang, const TOdwolanie& form,
                                        TZnajdzOpcje options, TTransSlownikSlowo& entry);

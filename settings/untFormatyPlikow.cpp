@@ -111,7 +111,8 @@ std::u16string_view TrimBlanks16(std::u16string_view s) {
     return s;
 }
 
-// "*.rtf;*.txt" as "*.rtf *.txt".
+// "*.RTF;*.txt" as "*.rtf *.txt": the dialogs match in any letter case, and
+// a pattern shown in capitals would tell the user otherwise.
 std::u16string BlankSeparated(std::u16string_view patterns) {
     std::u16string out;
     while (!patterns.empty()) {
@@ -119,7 +120,7 @@ std::u16string BlankSeparated(std::u16string_view patterns) {
         const std::u16string_view one = TrimBlanks16(patterns.substr(0, semicolon));
         if (!one.empty()) {
             if (!out.empty()) out += u' ';
-            out += one;
+            for (const char16_t c : one) out += c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
         }
         if (semicolon == std::u16string_view::npos) break;
         patterns.remove_prefix(semicolon + 1);

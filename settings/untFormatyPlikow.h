@@ -67,6 +67,7 @@ class TFormatyPlikow {
 
 // A dialog filter of description|patterns| pairs ("Pliki (*.txt)|*.txt|")
 // in the form a Qt file dialog takes: "Pliki (*.txt)", entries joined by
-// ";;", the patterns of an entry separated by blanks. A description that
-// ends with its own pattern list in brackets has that list replaced.
+// ";;", the patterns of an entry separated by blanks and in lower case. A
+// description that ends with its own pattern list in brackets has that list
+// replaced.
 std::u16string QtFileDialogFilter(std::u16string_view filter);

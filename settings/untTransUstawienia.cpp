@@ -583,7 +583,7 @@ bool TTransUstawienia::SaveUserData(TZestawSlownikow* only, bool full, bool note
         // its lines come in first, so this save does not write them away.
         TUserDataLock lock(DataFolder);
         if (!lock.Held() && !lock.Error().empty()) {
-            problems.push_back({lock.FileName(), "the lock of the user data cannot be taken: " + lock.Error()});
+            problems.push_back({lock.FileName(), TSaveProblemKind::LockNotTaken, lock.ErrorCode()});
         } else {
             TZestawySlownikow& sets = DictionarySets();
             for (int i = 0; i < sets.Count(); ++i) {
@@ -599,8 +599,7 @@ bool TTransUstawienia::SaveUserData(TZestawSlownikow* only, bool full, bool note
     }
     if (problems.empty()) return true;
     std::u16string text = CommonTextW(131);
-    for (const TSaveProblem& problem : problems)
-        text += u"\n" + Utf8ToUtf16(problem.FileName) + u": " + Utf8ToUtf16(problem.Reason);
+    for (const TSaveProblem& problem : problems) text += u"\n" + SaveProblemText(problem, JezykInterfejsu);
     SettingsUi().ShowMessage(text);
     return false;
 }

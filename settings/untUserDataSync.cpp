@@ -17,6 +17,7 @@
 #include "dictionaries/untTransSlownikZdan.h"
 #include "dictionaries/untZainstalowaneSlowniki.h"
 #include "dictionaries/untZestawSlownikow.h"
+#include "foundation/untLiteral.h"
 #include "foundation/untQXRConsts.h"
 #include "platform/core/FileIO.h"
 #include "settings/untTransUstawieniaZdarzenia.h"
@@ -30,6 +31,7 @@ TUserDataLock::TUserDataLock(const std::string& folder, std::chrono::millisecond
     // every copy save at once.
     fd_ = ::open(fileName_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (fd_ < 0) {
+        errorCode_ = errno == ELOOP ? FileErrorLink : errno == EISDIR ? FileErrorNotRegular : errno;
         error_ = errno == ELOOP    ? std::string("it is a symbolic link")
                  : errno == EISDIR ? std::string("it is not a regular file")
                                    : reason(errno);
@@ -38,6 +40,7 @@ TUserDataLock::TUserDataLock(const std::string& folder, std::chrono::millisecond
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
         error_ = "it is not a regular file";
+        errorCode_ = FileErrorNotRegular;
         ::close(fd_);
         fd_ = -1;
         return;
@@ -50,6 +53,7 @@ TUserDataLock::TUserDataLock(const std::string& folder, std::chrono::millisecond
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             continue;
         }
+        errorCode_ = error == EWOULDBLOCK ? FileErrorLockHeld : error;
         error_ = error == EWOULDBLOCK ? "another running copy has held it for more than " +
                                             std::to_string(wait.count() / 1000) + " s"
                                       : reason(error);
@@ -268,7 +272,7 @@ bool TUserDataSync::MergeFile(TZestawSlownikow& set, TSlownikHaslaLocal& file, s
         // Through the file, so the lines come back sorted; the save that
         // follows writes them in order.
         if (!WriteFileAtomically(name, JoinStoredLines(merged))) {
-            if (problems) problems->push_back({name, std::error_code(errno, std::generic_category()).message()});
+            if (problems) problems->push_back({name, TSaveProblemKind::WriteFailed, errno});
             return false;
         }
         // These lines are on disk now, whatever becomes of the save.
@@ -307,7 +311,8 @@ bool RestoreUserDataArchive(TZainstalowaneSlowniki& archive, TLanguageId uiLangu
     {
         TUserDataLock lock(archive.DataFolder, wait);
         if (!lock.Held() && !lock.Error().empty()) {
-            archive.LastError = "The lock of the user data cannot be taken: " + lock.Error() + "\n";
+            const TSaveProblem problem{lock.FileName(), TSaveProblemKind::LockNotTaken, lock.ErrorCode()};
+            archive.LastError = Utf16ToUtf8(SaveProblemText(problem, uiLanguage)) + "\n";
             return false;
         }
         ok = archive.RestoreSelected(uiLanguage, WriteRestoredUserData);

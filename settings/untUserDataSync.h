@@ -60,6 +60,9 @@ class TUserDataLock {
     TUserDataLock& operator=(const TUserDataLock&) = delete;
     bool Held() const { return fd_ >= 0; }
     const std::string& Error() const { return error_; }
+    // The same as an errno value or a FileError value of FileIO; 0 with no
+    // error.
+    int ErrorCode() const { return errorCode_; }
     // The lock file's path; empty without a folder.
     const std::string& FileName() const { return fileName_; }
 
@@ -67,6 +70,7 @@ class TUserDataLock {
     int fd_ = -1;
     std::string fileName_;
     std::string error_;
+    int errorCode_ = 0;
 };
 
 class TUserDataSync {

@@ -15,8 +15,8 @@
 #include "foundation/untLiteral.h"
 #include "platform/core/FileIO.h"
 #include "settings/qt/untPytanie.h"
+#include "settings/qt/untTransDataModule.h"
 #include "settings/qt/untTransUstawieniaQt.h"
-#include "settings/untFormatyPlikow.h"
 #include "settings/untSettingsLists.h"
 #include "settings/untTransUstawienia.h"
 #include "translator_window/untKodowanieHTML.h"
@@ -24,9 +24,6 @@
 
 namespace {
 
-QString DialogFilter(int textNumber) {
-    return QString::fromStdU16String(QtFileDialogFilter(UiTextQ(textNumber).toStdU16String()));
-}
 
 std::string Native(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
@@ -202,9 +199,9 @@ void TfrmTlumaczPlikHTML::ApplyTexts() {
     lblPlikOut->setText(UiTextQ(2248));
     lblKodowanie->setText(UiTextQ(2249));
     dlgIn->setWindowTitle(UiTextQ(551));
-    dlgIn->setNameFilters(DialogFilter(571).split(QStringLiteral(";;")));
+    SetFileDialogFilter(*dlgIn, UiTextQ(571).toStdU16String());
     dlgOut->setWindowTitle(UiTextQ(553));
-    dlgOut->setNameFilters(DialogFilter(572).split(QStringLiteral(";;")));
+    SetFileDialogFilter(*dlgOut, UiTextQ(572).toStdU16String());
     lblDirection->setText(UiTextQ(471));
     FillPairBox(cmbDirection, Settings().TranslatorPair);
     FillEncodingCombo(cmbKodowanie);

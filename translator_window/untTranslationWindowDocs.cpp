@@ -58,9 +58,8 @@ int ChosenFilterIndex(const QFileDialog& dialog) {
     return static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
 }
 
-QString ConverterDialogFilter(TConverterDirection direction) {
-    return QString::fromStdU16String(
-        QtFileDialogFilter(AnsiToWideLang(ConverterFilter(direction), InterfaceLanguage())));
+std::u16string ConverterDialogFilter(TConverterDirection direction) {
+    return AnsiToWideLang(ConverterFilter(direction), InterfaceLanguage());
 }
 
 // The language's name as "in ... language" for the save question.
@@ -211,7 +210,7 @@ bool TfraTranslationWindow::OpenDocument(int pane, QTextEdit* editor, const QStr
         }
     } else if (import) {
         QFileDialog& dialog = *dmTrans().dlgImport;
-        dialog.setNameFilter(ConverterDialogFilter(TConverterDirection::Import));
+        SetFileDialogFilter(dialog, ConverterDialogFilter(TConverterDirection::Import));
         if (!RunDialog(dialog)) return false;
         name = ChosenFile(dialog);
         converter = ConverterNameAt(ChosenFilterIndex(dialog), TConverterDirection::Import);
@@ -294,7 +293,7 @@ bool TfraTranslationWindow::SaveDocument(int pane, QTextEdit* editor, const QStr
     if (name.contains(QLatin1Char('/'))) QDir::setCurrent(QFileInfo(name).absolutePath());
     if (exportFile) {
         QFileDialog& dialog = *dmTrans().dlgEksport;
-        dialog.setNameFilter(ConverterDialogFilter(TConverterDirection::Export));
+        SetFileDialogFilter(dialog, ConverterDialogFilter(TConverterDirection::Export));
         dialog.selectFile(name);
         if (!RunDialog(dialog)) return false;
         name = ChosenFile(dialog);
@@ -398,7 +397,7 @@ bool TfraTranslationWindow::ExportFile() {
     SetSentenceView(false);
     const TDaneOkna& p = Panes[static_cast<std::size_t>(ActivePane)];
     QFileDialog& dialog = *dmTrans().dlgEksport;
-    dialog.setNameFilter(ConverterDialogFilter(TConverterDirection::Export));
+    SetFileDialogFilter(dialog, ConverterDialogFilter(TConverterDirection::Export));
     dialog.selectFile(QFileInfo(p.FileName).completeBaseName());
     if (!RunDialog(dialog)) return false;
     QString name = ChosenFile(dialog);

@@ -12,6 +12,7 @@
 #include "dictionaries/untTransSlownikGlowny.h"
 #include "foundation/untCollation.h"
 #include "foundation/untInternalForm.h"
+#include "foundation/untTransTeksty.h"
 
 namespace {
 
@@ -133,6 +134,32 @@ TEST(MainViewEditing, AddEntryToAnExistingCodeAndToANewSubRecord) {
     EXPECT_EQ(v.EntryKey(2), "perro");
     EXPECT_TRUE(v.Modified);
     EXPECT_EQ(changes, (std::vector<TChange>{{EntryAdded, 0}, {EntryAdded, 0}, {EntryAdded, 1}}));
+}
+
+// The quick-add panel's legend names a letter per part of speech, in the
+// order of the part-of-speech ids; each letter it names must add that part
+// of speech in the same interface language.
+TEST(MainViewEditing, TheQuickAddLegendNamesTheLettersTheParserTakes) {
+    for (const TLanguageId ui : {LangPolish, LangSpanish}) {
+        std::string legend = UiText(ui, 677);
+        std::erase(legend, '&');
+        std::string letters;
+        for (std::size_t at = legend.find(" - "); at != std::string::npos; at = legend.find(" - ", at + 3))
+            letters += legend[at + 3];
+        ASSERT_EQ(letters.size(), 9u) << legend;
+        TMainDictionary d(UserView());
+        TTransSlownikGlowny& v = *d.View;
+        for (std::size_t pos = 0; pos < letters.size(); ++pos) {
+            std::string text = "w" + std::to_string(pos) + "+" + letters[pos] + "+t";
+            int count = 0;
+            v.QuickAdd(text, count, ui);
+            ASSERT_EQ(count, 1) << "interface " << int(ui) << ", letter " << letters[pos];
+            int index = -1;
+            ASSERT_TRUE(v.FindWord("w" + std::to_string(pos), index));
+            EXPECT_EQ(v.EntryAt(index).SubRecords.Get(0)->Info.PartOfSpeech, static_cast<int>(pos))
+                << "interface " << int(ui) << ", letter " << letters[pos];
+        }
+    }
 }
 
 TEST(MainViewEditing, QuickAddTakesItemsOfKnownLetters) {

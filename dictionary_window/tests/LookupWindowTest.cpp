@@ -71,6 +71,37 @@ TEST_F(LookupWindowTest, TheSecondaryWindowListsAFormWithItsTranslationAndDescri
     WritePicture(*window, QStringLiteral("dictionary-window-forms"));
 }
 
+// Noun forms have no tense and Polish case forms no derivation marks: their
+// form line still gives the base's translation in the form's number and
+// says which case and number the typed form is.
+TEST_F(LookupWindowTest, NounAndCaseFormsShowTheFormLineOfTheirBase) {
+    struct TCase {
+        bool SpanishSource;
+        const char* Typed;
+        const char* Translation;
+        const char* Description;
+    };
+    const TCase cases[] = {
+        {true, "gatos", "koty", "forma plur"},
+        {true, "perros", "psy", "forma plur"},
+        {false, "domu", "casa", "forma dopełniacz sing"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        auto made = MakeWindow(AppModeTrans, c.SpanishSource ? EsPl() : PlEs());
+        TfrmSlownikZew& window = *made;
+        const TLanguageId target = c.SpanishSource ? LangPolish : LangSpanish;
+        const std::string typed = Lit(c.Typed, c.SpanishSource ? LangSpanish : LangPolish);
+        EXPECT_TRUE(window.Lookup(typed, true));
+        EXPECT_TRUE(Wrote(window, 0, typed));
+        std::string parts;
+        for (const TEntryPart& part : window.WrittenParts) parts += std::to_string(part.Kind) + ":" + part.Text + " | ";
+        EXPECT_TRUE(Wrote(window, 5, Lit(c.Translation, target))) << parts;
+        EXPECT_TRUE(Wrote(window, 10, Pl(c.Description)));
+        WritePicture(window, QStringLiteral("dictionary-window-form-") + QString::fromUtf8(c.Typed));
+    }
+}
+
 TEST_F(LookupWindowTest, ADiminutiveShowsItsBaseEntryUnderTheLabel) {
     auto window = MakeWindow(AppModeTrans, PlEs());
     EXPECT_TRUE(window->Lookup("domku", true));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -154,6 +155,21 @@ TEST_F(UserDictList, ChangingMovesTheFileAndTheDescription) {
     EXPECT_FALSE(std::filesystem::exists(Path("old.suz")));
     EXPECT_EQ(Cell(1, 1), QStringLiteral("nowy"));
     EXPECT_EQ(Cell(1, 2), QStringLiteral("1"));
+}
+
+TEST_F(UserDictList, TheColumnsShareTheListWidthFromTheFirstShowing) {
+    window->show();
+    Pump(30);
+    const int width = window->lsvSlowniki->viewport()->width();
+    ASSERT_GT(width, 300);
+    const double shares[4] = {0.35, 0.40, 0.15, 0.10};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(window->lsvSlowniki->header()->sectionSize(i), shares[i] * width, 1.0) << "column " << i;
+    WritePicture(*window, QStringLiteral("user-dictionary-list"));
+    window->resize(window->width() + 200, window->height());
+    Pump(30);
+    EXPECT_NEAR(window->lsvSlowniki->header()->sectionSize(1), 0.40 * window->lsvSlowniki->viewport()->width(), 1.0);
+    window->hide();
 }
 
 TEST_F(UserDictList, TheFileDialogOffersTheDictionaryFilterAndItsDefaultExtension) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "foundation/untQXRConsts.h"
 #include "foundation/untSystemHelpers.h"
 #include "foundation/untSystemInfo.h"
+#include "platform/core/FileIO.h"
 #include "platform/core/RegistryStore.h"
 
 namespace fs = std::filesystem;
@@ -205,6 +207,32 @@ TEST(ProductFolder, ProductsWithoutARecordUseTheProgramsFolder) {
         EXPECT_FALSE(IsProductInstalled(product)) << product;
         EXPECT_EQ(ProductDataFolder(product), AppDir()) << product;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A file error is told in the interface language, never in the system's
+// English: the full disk of a save, the refusals of our own file layer, and
+// a number without a text of its own.
+TEST(FileErrorTextTest, ReasonsInTheInterfaceLanguage) {
+    struct TCase {
+        int Error;
+        TLanguageId Ui;
+        std::u16string Text;
+    };
+    const TCase cases[] = {
+        {ENOSPC, LangPolish, u"brak miejsca na dysku"},
+        {ENOSPC, LangSpanish, u"no queda espacio en el disco"},
+        {EACCES, LangSpanish, u"permiso denegado"},
+        {FileErrorTooLarge, LangPolish, u"plik jest większy, niż program może wczytać"},
+        {FileErrorLockHeld, LangSpanish, u"otra copia del programa en marcha lo tiene bloqueado demasiado tiempo"},
+        {ENOSPC, LangEnglish, u"no space left on the disk"},
+        {12345, LangPolish, u"błąd systemu nr 12345"},
+        {0, LangSpanish, u"error del sistema n.º 0"},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(FileErrorText(c.Error, c.Ui), c.Text) << c.Error;
 }
 
 } // namespace

@@ -442,19 +442,27 @@ bool WriteFileAtomically(const std::string& path, const std::string& data) {
     return ok;
 }
 
-std::string FileReadProblem(const std::string& path, std::size_t maxSize) {
+int FileReadErrorCode(const std::string& path, std::size_t maxSize) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? std::string() : std::error_code(errno, std::generic_category()).message();
+    if (fd < 0) return errno == ENOENT ? 0 : errno;
     struct stat st {};
-    std::string why;
+    int why = 0;
     if (::fstat(fd, &st) != 0)
-        why = std::error_code(errno, std::generic_category()).message();
+        why = errno;
     else if (!S_ISREG(st.st_mode))
-        why = "not a regular file";
+        why = FileErrorNotRegular;
     else if (static_cast<std::uintmax_t>(st.st_size) > maxSize)
-        why = "larger than the read limit of " + std::to_string(maxSize) + " bytes";
+        why = FileErrorTooLarge;
     ::close(fd);
     return why;
+}
+
+std::string FileReadProblem(const std::string& path, std::size_t maxSize) {
+    const int why = FileReadErrorCode(path, maxSize);
+    if (why == 0) return {};
+    if (why == FileErrorNotRegular) return "not a regular file";
+    if (why == FileErrorTooLarge) return "larger than the read limit of " + std::to_string(maxSize) + " bytes";
+    return std::error_code(why, std::generic_category()).message();
 }
 
 bool DeleteRegularFile(const std::string& path) {

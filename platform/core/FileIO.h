@@ -81,9 +81,18 @@ TFileRead ReadFileBytes(const std::string& path, TFileBytes& bytes, std::size_t 
 // file then stays, and errno tells why.
 bool WriteFileAtomically(const std::string& path, const std::string& data);
 
-// Why ReadWholeFile cannot read the file at path whole: "not a regular file",
-// larger than maxSize, or the system's reason for refusing to open it. Empty
-// when there is no file or nothing stands in the way.
+// Reasons of a refused file beside the system's error numbers (errno values,
+// all positive), for the texts that tell the user why.
+constexpr int FileErrorNotRegular = -1; // a folder, a pipe, a device
+constexpr int FileErrorTooLarge = -2;   // beyond the read limit
+constexpr int FileErrorLink = -3;       // a symbolic link where none may be
+constexpr int FileErrorLockHeld = -4;   // another running copy holds its lock
+
+// Why ReadWholeFile cannot read the file at path whole: FileErrorNotRegular,
+// FileErrorTooLarge, or the errno value of the system's refusal to open it;
+// 0 when there is no file or nothing stands in the way.
+int FileReadErrorCode(const std::string& path, std::size_t maxSize = DefaultMaxFileSize);
+// The same in English words ("not a regular file"), empty for 0.
 std::string FileReadProblem(const std::string& path, std::size_t maxSize = DefaultMaxFileSize);
 
 // Removes the file at path when it is a regular file or a link to one (the

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPageSetupDialog>
@@ -32,13 +33,8 @@ namespace {
 
 QString Text(int number) { return QString::fromStdU16String(UiTextW(InterfaceLanguage(), number, false)); }
 
-// A filter of "description|patterns|" pairs in the form the dialogs take.
-QString DialogFilter(const std::u16string& filter) {
-    return QString::fromStdU16String(QtFileDialogFilter(filter));
-}
-
-QString ListFilter(const TFormatyPlikow& formats) {
-    return DialogFilter(AnsiToWideLang(formats.FilterString(), InterfaceLanguage()));
+std::u16string ListFilter(const TFormatyPlikow& formats) {
+    return AnsiToWideLang(formats.FilterString(), InterfaceLanguage());
 }
 
 QFileDialog* MakeFileDialog(std::vector<std::unique_ptr<QWidget>>& owned, const char* name, bool save) {
@@ -58,16 +54,6 @@ QFileDialog* MakeFileDialog(std::vector<std::unique_ptr<QWidget>>& owned, const 
     return dialog;
 }
 
-void SetFilter(QFileDialog* dialog, const QString& filter) {
-    // Setting the same filters again would reset the chosen one; filters in
-    // another language keep the chosen one by its place in the list.
-    const QStringList before = dialog->nameFilters();
-    if (before.join(QStringLiteral(";;")) == filter) return;
-    const qsizetype chosen = before.indexOf(dialog->selectedNameFilter());
-    dialog->setNameFilter(filter);
-    const QStringList after = dialog->nameFilters();
-    if (chosen > 0 && chosen < after.size()) dialog->selectNameFilter(after[chosen]);
-}
 
 // ---- the images, drawn on a grid of 16 units
 
@@ -325,23 +311,23 @@ void TdmTrans::ApplyTexts() {
     // Qt's own dialogs speak the interface language too.
     ApplyQtTranslations(InterfaceLanguage());
     dlgPlikOtworz->setWindowTitle(Text(551));
-    SetFilter(dlgPlikOtworz, ListFilter(OpenFormatList()));
+    SetFileDialogFilter(*dlgPlikOtworz, ListFilter(OpenFormatList()));
     dlgPlikZapisz->setWindowTitle(Text(553));
-    SetFilter(dlgPlikZapisz, ListFilter(SaveFormatList()));
+    SetFileDialogFilter(*dlgPlikZapisz, ListFilter(SaveFormatList()));
     dlgImport->setWindowTitle(Text(555));
     dlgEksport->setWindowTitle(Text(556));
 
-    const QString workspaceFilter = DialogFilter(UiTextW(InterfaceLanguage(), 266, false));
+    const std::u16string workspaceFilter = UiTextW(InterfaceLanguage(), 266, false);
     for (QFileDialog* dialog : {dlgWorkplaceOpen, dlgWorkplaceSave}) {
-        SetFilter(dialog, workspaceFilter);
+        SetFileDialogFilter(*dialog, workspaceFilter);
         dialog->setDefaultSuffix(QStringLiteral("ort"));
     }
     dlgWorkplaceOpen->setWindowTitle(Text(264));
     dlgWorkplaceSave->setWindowTitle(Text(265));
 
-    const QString textFilter = DialogFilter(UiTextW(InterfaceLanguage(), 573, false));
-    SetFilter(dlgSlownikImport, textFilter);
-    SetFilter(dlgSlownikEksport, textFilter);
+    const std::u16string textFilter = UiTextW(InterfaceLanguage(), 573, false);
+    SetFileDialogFilter(*dlgSlownikImport, textFilter);
+    SetFileDialogFilter(*dlgSlownikEksport, textFilter);
     dlgSlownikImport->setWindowTitle(Text(551));
     dlgSlownikEksport->setWindowTitle(Text(553));
 }
@@ -350,6 +336,20 @@ void TdmTrans::SaveFilterChosen(const QString& filter) {
     const int index = static_cast<int>(dlgPlikZapisz->nameFilters().indexOf(filter));
     if (const TFormatPliku* format = SaveFormatList().GetFormat(index))
         dlgPlikZapisz->setDefaultSuffix(QString::fromStdString(format->Extension));
+}
+
+void SetFileDialogFilter(QFileDialog& dialog, std::u16string_view filter) {
+    // A desktop's own dialog may match the patterns case by case.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    const QString text = QString::fromStdU16String(QtFileDialogFilter(filter));
+    const QStringList before = dialog.nameFilters();
+    // Setting the same filters again would reset the chosen one.
+    if (before.join(QStringLiteral(";;")) == text) return;
+    const qsizetype chosen = before.indexOf(dialog.selectedNameFilter());
+    dialog.setNameFilter(text);
+    const QStringList after = dialog.nameFilters();
+    if (chosen > 0 && chosen < after.size()) dialog.selectNameFilter(after[chosen]);
 }
 
 namespace {

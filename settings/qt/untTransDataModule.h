@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "foundation/untLangTypes.h"
@@ -99,6 +100,14 @@ class TdmTrans : public QObject {
 
 // The process-wide module, made on first use on the window thread.
 TdmTrans& dmTrans();
+
+// Gives a file dialog a filter of "description|patterns|" pairs. Every file
+// dialog of the program takes its filter here: the dialog becomes the
+// program's own, whose patterns match in any letter case (a file "a.TXT" is
+// as much a text file as "a.txt", whatever the filter's spelling). The same
+// filter again keeps the chosen one; a filter in another language keeps it
+// by its place in the list.
+void SetFileDialogFilter(QFileDialog& dialog, std::u16string_view filter);
 
 // Draws the shared images (16 by 16, with a 32 by 32 form for large screens).
 QList<QIcon> DrawSharedIcons();

@@ -90,7 +90,8 @@ TEST(FormatsTest, QtDialogFilter) {
         const char16_t* qt;
     };
     const Case cases[] = {
-        {u"Plik obszaru roboczego (*.ort)|*.ORT", u"Plik obszaru roboczego (*.ORT)"},
+        {u"Plik obszaru roboczego (*.ort)|*.ORT", u"Plik obszaru roboczego (*.ort)"},
+        {u"Pliki HTML (*.htm)|*.HTM;*.Html|", u"Pliki HTML (*.htm *.html)"},
         {u"Teksty|*.txt; *.asc|Wszystko|*|", u"Teksty (*.txt *.asc);;Wszystko (*)"},
         {u"Notatki (robocze)|*.txt|", u"Notatki (robocze) (*.txt)"},
         {u"|*.txt|Pusty||Bez wzorca", u"(*.txt)"},

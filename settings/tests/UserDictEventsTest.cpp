@@ -329,8 +329,10 @@ void UserDictEvents::FailedSavesBody() {
     const struct {
         std::string blocked, reason;
     } cases[] = {
-        {UserFileOf(DictUser), "not a regular file"},
-        {lockFile, "not a regular file"},
+        // In the interface language ("to nie jest zwykły plik"); the
+        // recorder writes letters outside ASCII as "?".
+        {UserFileOf(DictUser), "to nie jest zwyk"},
+        {lockFile, "to nie jest zwyk"},
     };
     std::vector<std::string> expected;
     const char* words[][2] = {{"perro", "pies"}, {"gato", "kot"}, {"casa", "dom"}, {"mesa", "stół"}};
@@ -378,16 +380,25 @@ void UserDictEvents::UnreadableFilesBody() {
     Add(set, "perro", "pies");
     set.SentenceFile.Add(set.SubSet(ClientKeyOtherWindows).SentenceView.EncodeLine("hola_cześć"));
     set.NoTranslateFile.Add("Vertana");
+    // The reasons speak the interface language, never the system's English:
+    // the change's save told them in Polish, the exit save tells them in
+    // Spanish.
+    settings_.JezykInterfejsu = LangSpanish;
     settings_.SaveTranslatorModes();
     std::vector<TSaveProblem> problems;
     EXPECT_FALSE(set.Save(true, false, &problems));
     EXPECT_EQ(problems.size(), 3u);
+    const std::string polish = ui_->Calls[ui_->Calls.size() - 2];
+    const std::string spanish = ui_->Calls.back();
     for (const std::string& name : files) {
         EXPECT_EQ(fs::file_size(name), size) << name;
-        for (const std::string& call : {ui_->Calls[ui_->Calls.size() - 2], ui_->Calls.back()}) {
-            EXPECT_NE(call.find(name + ": "), std::string::npos) << call;
-            EXPECT_NE(call.find("larger than the read limit"), std::string::npos) << call;
-        }
+        // The recorder writes letters outside ASCII as "?".
+        EXPECT_NE(polish.find(name + ": nie da"), std::string::npos) << polish;
+        EXPECT_NE(polish.find("przy wczytywaniu (plik jest wi"), std::string::npos) << polish;
+        EXPECT_NE(spanish.find(name + ": no se pudo leer al cargarlo (el archivo es mayor de lo que el programa puede "
+                                      "leer)"),
+                  std::string::npos)
+            << spanish;
     }
     EXPECT_EQ(ui_->Count("message "), 2); // the change's save and the exit save
 }

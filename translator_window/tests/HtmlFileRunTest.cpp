@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QApplication>
@@ -81,6 +82,12 @@ TEST_F(HtmlFileRunTest, SuggestedOutputNames) {
     });
     dialog.btnPlikInClick();
     SetFileDialogRunner(nullptr);
+    // The program's own dialogs, whose patterns match "STRONA.HTM" too.
+    for (QFileDialog* files : {dialog.dlgIn, dialog.dlgOut}) {
+        EXPECT_TRUE(files->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_FALSE(files->filter().testFlag(QDir::CaseSensitive));
+    }
+    EXPECT_EQ(dialog.dlgIn->nameFilters().value(0), QStringLiteral("Pliki HTML (*.htm *.html)"));
     EXPECT_EQ(dialog.edtPlikIn->text(), chosen);
     EXPECT_EQ(dialog.edtPlikOut->text(), Path("strona_tlum.html"));
     EXPECT_EQ(dialog.cmbKodowanie->count(), 5);

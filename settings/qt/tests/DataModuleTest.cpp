@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <set>
@@ -25,9 +29,9 @@ TEST(DataModule, TitlesAndFilters) {
         QStringList filters;
         bool save;
     };
-    const QStringList textFilters = {QStringLiteral("Pliki tekstowe (*.TXT)"),
+    const QStringList textFilters = {QStringLiteral("Pliki tekstowe (*.txt)"),
                                      QStringLiteral("Wszystkie pliki (*.*)")};
-    const QStringList workspaceFilters = {QStringLiteral("Plik obszaru roboczego (*.ORT)")};
+    const QStringList workspaceFilters = {QStringLiteral("Plik obszaru roboczego (*.ort)")};
     const TCase cases[] = {
         {dm.dlgPlikOtworz, "Otwórz plik",
          {QStringLiteral("Wszystkie dokumenty (*.rtf *.txt)"), QStringLiteral("Tekst sformatowany RTF (*.rtf)"),
@@ -60,6 +64,43 @@ TEST(DataModule, TitlesAndFilters) {
     EXPECT_NE(dm.dlgPlikDrukuj, nullptr);
     EXPECT_NE(dm.dlgUstawieniaDrukarki, nullptr);
     EXPECT_NE(dm.dlgNarzedziaCzcionka, nullptr);
+}
+
+// Files written elsewhere come as "a.TXT" as often as "a.txt": every file
+// dialog is the program's own and lists both under its filter, whatever
+// letter case the filter's text gives.
+TEST(DataModule, FileDialogsMatchTheirPatternsInAnyLetterCase) {
+    TdmTrans dm;
+    for (QFileDialog* dialog : {dm.dlgPlikOtworz, dm.dlgPlikZapisz, dm.dlgWorkplaceOpen, dm.dlgWorkplaceSave,
+                                dm.dlgSlownikImport, dm.dlgSlownikEksport}) {
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog)) << dialog->objectName().toStdString();
+        EXPECT_FALSE(dialog->filter().testFlag(QDir::CaseSensitive)) << dialog->objectName().toStdString();
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"slowka.txt", "INNE.TXT", "Mieszane.Txt", "obcy.rtf"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFileDialog& dialog = *dm.dlgSlownikImport;
+    dialog.selectNameFilter(dialog.nameFilters().value(0));
+    dialog.setDirectory(dir.path());
+    dialog.show();
+    auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    ASSERT_NE(view, nullptr);
+    QStringList shown;
+    for (int i = 0; i < 100 && shown.size() < 3; ++i) {
+        QTest::qWait(20);
+        shown.clear();
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row)
+            shown << view->model()->index(row, 0, root).data().toString();
+    }
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("INNE.TXT"), QStringLiteral("Mieszane.Txt"),
+                                  QStringLiteral("slowka.txt")}));
+    WritePicture(dialog, QStringLiteral("file-dialog-text-filter"));
+    dialog.hide();
 }
 
 // Choosing a file type in the save dialog (as the user does, in its type
