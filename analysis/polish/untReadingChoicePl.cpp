@@ -332,6 +332,12 @@ void TWypowiedzeniePl::ChooseVerbOrNominal(int i, TZnaczenie& v, TZnaczenie& d, 
             if (k != i && PosCodeIn(k, F1())) return k;
         return -1;
     };
+    // Whether another word of the span has a finite verb reading at all.
+    const auto otherCanBeVerb = [&]() {
+        for (int k = spanFirst; k <= spanLast; ++k)
+            if (k != i && (PosCodeIn(k, F1()) || WordPl(k).Readings.HasPosCodeIn(F1()))) return true;
+        return false;
+    };
     TZnaczenie* x = nullptr;
     if (v.Person == 3) {
         if (HasCommonChars(d.CaseLetters, CasesForGender(i + 1, d.Gender)) ||
@@ -362,6 +368,12 @@ void TWypowiedzeniePl::ChooseVerbOrNominal(int i, TZnaczenie& v, TZnaczenie& d, 
             !two.Get(0).GenderCase.CommonCasesWith(WordPl(i - 1).Readings.Get(0).GenderCase).empty())
             x = nullptr;
     }
+    // A first or second person verb names its own subject; a noun reading
+    // would leave a clause with no other word that can be its verb without
+    // any verb at all ("Mamy mleko.", "Mam dom.").
+    if (x == nullptr && noun == &d && (v.Person == 1 || v.Person == 2 || v.Person == 4 || v.Person == 5) &&
+        !otherCanBeVerb())
+        x = &v;
     if (x == nullptr) x = &readings.Get(0);
     x->Priority = 'd';
     w.SelectReading(IndexOf(readings, x), false);

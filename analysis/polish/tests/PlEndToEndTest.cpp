@@ -136,6 +136,9 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Nikt nie wie.", "Nadie sabe.", ""},
         {"Urodził się w 1930 roku.", " en 1930.", ""},
         {"Nie mamy mleka.", "No tenemos leche.", ""},
+        {"Mamy mleko.", "Tenemos leche.", "mam"}, // "mamy", "mam" are also forms of "mama"
+        {"Mam dom.", "Tengo ", "mam"},
+        {"Mam 3.", "Tengo 3.", "mam"},
         {"Gdzie jest dworzec?", "¿Dónde está ", ""},
     };
     EnsurePolishSetUp();

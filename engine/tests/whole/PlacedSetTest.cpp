@@ -61,6 +61,8 @@ TEST(PlacedSet, SentencesKeepWhatTheySay) {
         {false, "Jad\xC4\x99 do Krakowa.", "Cracovia", "Krakowa"},
         {false, "Wiem, \xC5\xBC" "e on m\xC3\xB3wi prawd\xC4\x99.", "que", "  "},
         {false, "Daj mi t\xC4\x99 ksi\xC4\x85\xC5\xBCk\xC4\x99.", "libro", "  "},
+        {false, "Mamy mleko.", "Tenemos leche.", "mam"},
+        {false, "Mam 3.", "Tengo 3.", "mam"},
     };
     TOpenSet spanish(LangSpanish, LangPolish, PlacedFolder());
     TOpenSet polish(LangPolish, LangSpanish, PlacedFolder());
