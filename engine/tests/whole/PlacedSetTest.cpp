@@ -59,6 +59,9 @@ TEST(PlacedSet, SentencesKeepWhatTheySay) {
         {true, "Ver (1) (en la elecci\xC3\xB3n).", ") (w", "  "},
         {false, "Wybierz (1) (w wyborze).", ") (en", "  "},
         {false, "Jad\xC4\x99 do Krakowa.", "Cracovia", "Krakowa"},
+        {false, "Jad\xC4\x99 do \xC5\x81odzi.", "Lodz", "Bote"},
+        {false, "Jad\xC4\x99 do \xC5\x81odzi.", "Lodz", "barco"},
+        {true, "Vivo en Gdansk.", "w Gda\xC5\x84sku", "Gdansk"},
         {false, "Wiem, \xC5\xBC" "e on m\xC3\xB3wi prawd\xC4\x99.", "que", "  "},
         {false, "Daj mi t\xC4\x99 ksi\xC4\x85\xC5\xBCk\xC4\x99.", "libro", "  "},
     };
