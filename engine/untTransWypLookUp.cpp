@@ -68,7 +68,9 @@ int UserEntryOfReference(TTransSlownikGlowny& userView, const std::string& headw
 int FindDeclinedName(TTransSlownikGlowny& names, std::string_view form) {
     if (form.size() < 3 || names.Count() == 0 || !IsLangUpper(static_cast<std::uint8_t>(form[0]), LangPolish))
         return -1;
-    const auto folded = [](std::string_view s) { return PlLowerCase(FoldDiacritics(s, LangPolish, false, false, false)); };
+    // Polish letters fold too: the stem of "Łodzi" keeps the o that is ó in
+    // "Łódź"; the generated forms below check the name exactly.
+    const auto folded = [](std::string_view s) { return PlLowerCase(FoldDiacritics(s, LangPolish, false, true, false)); };
     const std::string foldedForm = folded(form);
     // The stem keeps all but the last three letters (at least one): the
     // endings and the vowel that alternates before them ("Kraków",

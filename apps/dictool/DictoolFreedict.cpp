@@ -1193,7 +1193,8 @@ TCoreList ReadCoreList(const fs::path& file, TStats& stats) {
         {"adv", "adv", "9"},       {"prep", "preposition", "91"},
         {"conj", "conjunction", "92"}, {"pron", "pronoun", "90"},
         {"det", "determiner", "96"}, {"num", "numeral", "95"},
-        {"intj", "interjection", "94"}, {"part", "particle", "93"}};
+        {"intj", "interjection", "94"}, {"part", "particle", "93"},
+        {"pn", "pn", "1"}};
     TCoreList list;
     std::ifstream in(file, std::ios::binary);
     int rank = 0;
@@ -1276,6 +1277,23 @@ TCoreList ReadCoreList(const fs::path& file, TStats& stats) {
         }
     }
     return list;
+}
+
+// Adds the pairs of a second list after those of the first; its ranks
+// follow the first list's.
+void MergeCoreList(TCoreList& list, TCoreList more) {
+    const int base = static_cast<int>(list.Pairs.size());
+    for (auto& [es, ranked] : more.Rank)
+        for (auto& [key, r] : ranked) list.Rank[es].try_emplace(key, TCoreList::TRanked{base + r.Rank, r.Coded});
+    list.SpanishCodes.merge(more.SpanishCodes);
+    list.Genders.merge(more.Genders);
+    list.PolishCodes.merge(more.PolishCodes);
+    list.Aspects.merge(more.Aspects);
+    list.Imperfectives.merge(more.Imperfectives);
+    list.DroppedPolish.merge(more.DroppedPolish);
+    list.DroppedSpanish.merge(more.DroppedSpanish);
+    list.Pairs.insert(list.Pairs.end(), std::make_move_iterator(more.Pairs.begin()),
+                      std::make_move_iterator(more.Pairs.end()));
 }
 
 // The Polish entries of the list, put before the source's own so that their
@@ -1801,7 +1819,11 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         err << "dictool freedict: hunspell could not be run\n";
         return ExitUsage;
     }
-    const TCoreList core = handData.empty() ? TCoreList{} : ReadCoreList(handData / "words.txt", stats);
+    TCoreList core = handData.empty() ? TCoreList{} : ReadCoreList(handData / "words.txt", stats);
+    // The hand-written names (the main places, whose Polish and Spanish names
+    // differ or which the source lacks) join the list as names: they lead
+    // the names dictionary both ways, with the codes written there.
+    if (!handData.empty()) MergeCoreList(core, ReadCoreList(handData / "names.txt", stats));
     if (!core.DroppedPolish.empty())
         entries.erase(std::remove_if(entries.begin(), entries.end(),
                                      [&](const TSourceEntry& e) {
@@ -1970,7 +1992,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                         own.Core = ranked->Rank, own.Coded = ranked->Coded;
                 }
                 TInverse& inv = (name ? inverseNames : inverse)[esKey][esCode][polish];
-                if (const TCoreList::TRanked* ranked = name ? nullptr : core.Find(t, polish, e.Pos);
+                if (const TCoreList::TRanked* ranked = core.Find(t, polish, e.Pos);
                     ranked && ranked->Rank < inv.Core)
                     inv.Core = ranked->Rank, inv.Coded = ranked->Coded;
                 if (inv.Count == 0) inv.Order = ++order;

@@ -478,17 +478,21 @@ TEST(FreedictBuild, HandWrittenWordListLeadsBothDirections) {
                              {"imię", "imię <n>\nnombre\n"},
                              {"mianować", "mianować <v>\nnombrar\n"},
                              {"sprawdzić", "sprawdzić <v>\ncomprobar\n"},
-                             {"kontrola", "kontrola <n>\ncomprobación\n"}});
+                             {"kontrola", "kontrola <n>\ncomprobación\n"},
+                             {"Kraków", "Kraków <pn>\nCracovia\nmiasto w Polsce;\n"}});
     std::ofstream(dir / "data" / "words.txt", std::ios::binary)
         << "# a comment\n-pl | mu\narchivo | m | plik *11, archiwum\nclave | f | klucz *1, hasło\n"
            "lavarse | vr | myć/umyć się\nabrir | v | otwierać/otworzyć\nllegar | vi | przychodzić\n"
            "nombre | m | nazwa, imię\n"
            "no such class | q | nic\n";
+    // The names: one the source lacks, one whose code the source would choose.
+    std::ofstream(dir / "data" / "names.txt", std::ios::binary)
+        << "# places\nLodz | pn | Łódź *2\nCracovia | pn | Kraków *1\nBad | pn\n";
     const std::string none = " --prose-pl '" + (dir / "data").string() + "' --prose-es '" + (dir / "data").string() + "'";
     const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
                                  "' --data '" + (dir / "data").string() + "'" + none);
     ASSERT_EQ(r.ExitCode, 0) << r.Out;
-    for (const char* expected : {"hand-written word list: pairs: 11", "hand-written word list: unreadable lines, skipped: 1",
+    for (const char* expected : {"hand-written word list: pairs: 13", "hand-written word list: unreadable lines, skipped: 2",
                                  "entries: hiding a closed-class word, left out: 1"})
         EXPECT_NE(r.Out.find(expected), std::string::npos) << expected << '\n' << r.Out;
     const std::string esppol = ReadText(dir / "out" / "src" / "esppol2.sg.txt");
@@ -501,6 +505,13 @@ TEST(FreedictBuild, HandWrittenWordListLeadsBothDirections) {
                              "\notwierać _{{pl}}{Totworzyć}{{es}}##8 abrir *6\n", "\nklucz _##1 clave *2 ; llave *2"})
         EXPECT_NE(polesp.find(line), std::string::npos) << line << polesp;
     EXPECT_EQ(polesp.find("\nmu _"), std::string::npos) << polesp;
+    // The names lead both names dictionaries with the codes written.
+    const std::string polNames = ReadText(dir / "out" / "src" / "polesp2.snw.txt");
+    for (const char* line : {"\nŁódź _##2 Lodz *1\n", "\nKraków _##1 Cracovia *1\n"})
+        EXPECT_NE(polNames.find(line), std::string::npos) << line << polNames;
+    const std::string esNames = ReadText(dir / "out" / "src" / "esppol2.snw.txt");
+    for (const char* line : {"\nLodz _##1 Łódź *2\n", "\nCracovia _##1 Kraków *1\n"})
+        EXPECT_NE(esNames.find(line), std::string::npos) << line << esNames;
     // A verbal noun no entry has is a noun with the Spanish noun of its verb.
     EXPECT_NE(polesp.find("\nsprawdzenie _##3 comprobación *2\n"), std::string::npos) << polesp;
     // nombre, a noun of the list: the noun before the subjunctive of nombrar.
