@@ -304,12 +304,7 @@ void TTransThreadHTML::AppendMarkup(std::u16string_view markup, bool inTag, std:
             SetDocCharset(DocumentKind, rewritten, OutputCharset);
             // Only the declaration changes; every other character of the
             // markup stays as it was, also one the 8-bit form cannot hold.
-            std::size_t prefix = 0;
-            while (prefix < narrow.size() && prefix < rewritten.size() && narrow[prefix] == rewritten[prefix]) ++prefix;
-            std::size_t suffix = 0;
-            while (suffix < narrow.size() - prefix && suffix < rewritten.size() - prefix &&
-                   narrow[narrow.size() - 1 - suffix] == rewritten[rewritten.size() - 1 - suffix])
-                ++suffix;
+            const auto [prefix, suffix] = UnchangedEnds(narrow, rewritten);
             out += markup.substr(0, prefix);
             out += AnsiToWideLang(std::string_view(rewritten).substr(prefix, rewritten.size() - prefix - suffix), TargetLang);
             out += markup.substr(markup.size() - suffix);

@@ -318,6 +318,16 @@ bool HasDocCharset(std::uint8_t kind, std::string_view text) {
     return false;
 }
 
+TUnchangedEnds UnchangedEnds(std::string_view before, std::string_view after) {
+    TUnchangedEnds ends;
+    while (ends.Prefix < before.size() && ends.Prefix < after.size() && before[ends.Prefix] == after[ends.Prefix])
+        ++ends.Prefix;
+    while (ends.Suffix < before.size() - ends.Prefix && ends.Suffix < after.size() - ends.Prefix &&
+           before[before.size() - 1 - ends.Suffix] == after[after.size() - 1 - ends.Suffix])
+        ++ends.Suffix;
+    return ends;
+}
+
 void SetDocCharset(std::uint8_t kind, std::string& text, TEncodingId id) {
     if (!IsRealCharsetId(id)) return;
     int pos = 0, length = 0;

@@ -76,3 +76,11 @@ bool HasDocCharset(std::uint8_t kind, std::string_view text);
 // charset (EncodingWindows, EncodingInternal, EncodingUnknown or an id above
 // them): a page would otherwise declare a charset no reader knows.
 void SetDocCharset(std::uint8_t kind, std::string& text, TEncodingId id);
+// How much of the start and of the end of a text a rewrite of its
+// declaration left as they were: the callers put back only what changed, so
+// that characters the 8-bit form cannot hold stay in the rest of the markup.
+struct TUnchangedEnds {
+    std::size_t Prefix = 0;
+    std::size_t Suffix = 0;
+};
+TUnchangedEnds UnchangedEnds(std::string_view before, std::string_view after);

@@ -134,12 +134,7 @@ void RewriteDeclaration(std::u16string& text, std::uint8_t kind, TEncodingId id)
     if (!HasDocCharset(kind, narrow)) return;
     std::string rewritten = narrow;
     SetDocCharset(kind, rewritten, id);
-    std::size_t prefix = 0;
-    while (prefix < narrow.size() && prefix < rewritten.size() && narrow[prefix] == rewritten[prefix]) ++prefix;
-    std::size_t suffix = 0;
-    while (suffix < narrow.size() - prefix && suffix < rewritten.size() - prefix &&
-           narrow[narrow.size() - 1 - suffix] == rewritten[rewritten.size() - 1 - suffix])
-        ++suffix;
+    const auto [prefix, suffix] = UnchangedEnds(narrow, rewritten);
     const std::string changed = rewritten.substr(prefix, rewritten.size() - prefix - suffix);
     text.replace(prefix, narrow.size() - prefix - suffix, std::u16string(changed.begin(), changed.end()));
 }

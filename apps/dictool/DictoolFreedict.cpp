@@ -1558,6 +1558,17 @@ void ManPageWords(std::string_view text, std::vector<std::string>& words, std::s
     }
 }
 
+// A line of a forms index cut into its form, code and lemma; a lemma ending
+// in one of #@*+ is marked and loses the mark.
+void ParseFormLine(const std::string& line, std::string& form, int& code, std::string& lemma, bool& marked) {
+    const std::size_t cut = line.find('\\');
+    form = line.substr(0, cut);
+    code = std::atoi(line.c_str() + cut + 4);
+    lemma = line.substr(line.find("}}", cut) + 2);
+    marked = !lemma.empty() && std::string_view("#@*+").find(lemma.back()) != std::string_view::npos;
+    if (marked) lemma.pop_back();
+}
+
 // The words of the prose in a folder: manual pages (gzip, roff) and plain
 // text files such as the fortune cookies (not their .dat indexes nor the
 // .u8 links to the same text). Each file gives an even share of the words, at
@@ -2366,14 +2377,6 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         std::unordered_set<std::string> plurals, infinitives, commonVerbForms;
         std::unordered_map<std::string, long> verbFrequency;            // lemma -> frequency of its forms
         std::unordered_map<std::string, std::set<std::string>> verbsOf; // finite form -> its verbs
-        auto parse = [](const std::string& line, std::string& form, int& code, std::string& lemma, bool& marked) {
-            const std::size_t cut = line.find('\\');
-            form = line.substr(0, cut);
-            code = std::atoi(line.c_str() + cut + 4);
-            lemma = line.substr(line.find("}}", cut) + 2);
-            marked = !lemma.empty() && std::string_view("#@*+").find(lemma.back()) != std::string_view::npos;
-            if (marked) lemma.pop_back();
-        };
         // The nouns and adjectives of the list (mañana the adverb is not one).
         auto listedNoun = [&](const std::string& w) {
             return core.SpanishCodes.count({w, "n"}) != 0 || core.SpanishCodes.count({w, "adj"}) != 0;
@@ -2382,7 +2385,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         int code = 0;
         bool marked = false;
         for (const std::string& line : espFormLines) {
-            parse(line, form, code, lemma, marked);
+            ParseFormLine(line, form, code, lemma, marked);
             if (form != lemma && code < 20 && (code % 10 == 3 || code % 10 == 7)) plurals.insert(form);
             if (code == 80) infinitives.insert(form);
             if (code > 80 && code < 180 && core.Rank.count(lemma)) commonVerbForms.insert(form);
@@ -2399,7 +2402,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             return best;
         };
         for (std::string& line : espFormLines) {
-            parse(line, form, code, lemma, marked);
+            ParseFormLine(line, form, code, lemma, marked);
             if (marked) continue;
             std::string_view why;
             if (code == 80) {
@@ -2429,14 +2432,6 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     // before dany); a noun (położenie, ustawienie) before the verbal noun of
     // that spelling.
     {
-        auto parse = [](const std::string& line, std::string& form, int& code, std::string& lemma, bool& marked) {
-            const std::size_t cut = line.find('\\');
-            form = line.substr(0, cut);
-            code = std::atoi(line.c_str() + cut + 4);
-            lemma = line.substr(line.find("}}", cut) + 2);
-            marked = !lemma.empty() && std::string_view("#@*+").find(lemma.back()) != std::string_view::npos;
-            if (marked) lemma.pop_back();
-        };
         std::unordered_set<std::string> verbForms, listedVerbForms, listedVerbs, nounForms, listedNouns;
         for (const TCorePair& p : core.Pairs) {
             if (p.Pos == "v") listedVerbs.insert(p.Polish.substr(0, p.Polish.find(' ')));
@@ -2446,7 +2441,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         int code = 0;
         bool marked = false;
         for (const std::string& line : polFormLines) {
-            parse(line, form, code, lemma, marked);
+            ParseFormLine(line, form, code, lemma, marked);
             if (code >= 1 && code <= 99) {
                 verbForms.insert(form);
                 if (listedVerbs.count(lemma)) listedVerbForms.insert(form);
@@ -2454,7 +2449,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             if (code >= 181) nounForms.insert(form);
         }
         for (std::string& line : polFormLines) {
-            parse(line, form, code, lemma, marked);
+            ParseFormLine(line, form, code, lemma, marked);
             if (marked) continue;
             if (form == lemma && code >= 160 && code <= 164 && handPolEsp.count(lemma) && !verbForms.count(form)) {
                 line += '*';
