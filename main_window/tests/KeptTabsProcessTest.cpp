@@ -23,35 +23,22 @@
 #include "foundation/qt/untControlText.h"
 #include "foundation/untProductFolder.h"
 #include "foundation/untQXRConsts.h"
+#include "main_window/tests/DesktopProcessTest.h"
 #include "main_window/tests/XProcessTools.h"
 #include "main_window/untVertanaStart.h"
 #include "settings/untSettingsLists.h"
 #include "settings/untTransUstawienia.h"
-#include "tests/qt/PrivateXServer.h"
 #include "translator_window/untTranslationWindow.h"
 
 namespace {
 
 const TDirectionId EsPl = LanguagesToDirection(LangSpanish, LangPolish);
 
-class KeptTabsProcess : public ::testing::Test {
+class KeptTabsProcess : public TDesktopProcessTest {
   protected:
     void SetUp() override {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        wmctrl_ = QStandardPaths::findExecutable(QStringLiteral("wmctrl"));
-        if (xvfb.isEmpty() || xdotool_.isEmpty() || openbox.isEmpty() || wmctrl_.isEmpty())
-            GTEST_SKIP() << "Xvfb, xdotool, openbox or wmctrl is not installed";
-        server_ = std::make_unique<TPrivateXServer>(xvfb, QStringLiteral("1024x768x24"));
-        ASSERT_FALSE(server_->Display.isEmpty()) << "Xvfb did not start: " << server_->Errors().toStdString();
-        home_ = std::string(VERTANIX_BUILD_DIR) + "/main-window-tests/" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        env_ = VertanaEnvironment(server_->Display, home_);
-        windowManager_.setProcessEnvironment(env_);
-        windowManager_.start(openbox, {});
-        ASSERT_TRUE(windowManager_.waitForStarted(10000));
-        QThread::msleep(500);
+        TDesktopProcessTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         // This process reads and writes the program's registry and data folder.
         for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
             const char* old = std::getenv(name);
@@ -74,10 +61,7 @@ class KeptTabsProcess : public ::testing::Test {
                 copy->kill();
                 copy->waitForFinished(5000);
             }
-        if (windowManager_.state() != QProcess::NotRunning) {
-            windowManager_.terminate();
-            if (!windowManager_.waitForFinished(5000)) windowManager_.kill();
-        }
+        TDesktopProcessTest::TearDown();
     }
 
     // Tabs kept as an earlier run of the program left them: their files and
@@ -141,12 +125,6 @@ class KeptTabsProcess : public ::testing::Test {
         copy.waitForFinished(10000);
     }
 
-    QString xdotool_;
-    QString wmctrl_;
-    std::unique_ptr<TPrivateXServer> server_;
-    QProcess windowManager_;
-    std::string home_;
-    QProcessEnvironment env_;
     std::vector<std::pair<std::string, std::string>> saved_;
     std::vector<std::unique_ptr<QProcess>> copies_;
 };

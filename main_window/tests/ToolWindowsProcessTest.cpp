@@ -17,41 +17,24 @@
 #include <memory>
 #include <string>
 
+#include "main_window/tests/DesktopProcessTest.h"
 #include "main_window/tests/XProcessTools.h"
-#include "tests/qt/PrivateXServer.h"
 
 namespace {
 
-class ToolWindowsProcess : public ::testing::Test {
+class ToolWindowsProcess : public TDesktopProcessTest {
   protected:
     void SetUp() override {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
         xprop_ = QStandardPaths::findExecutable(QStringLiteral("xprop"));
-        wmctrl_ = QStandardPaths::findExecutable(QStringLiteral("wmctrl"));
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (xvfb.isEmpty() || xdotool_.isEmpty() || xprop_.isEmpty() || openbox.isEmpty() ||
-            wmctrl_.isEmpty())
-            GTEST_SKIP() << "Xvfb, xdotool, xprop, openbox or wmctrl is not installed";
-        server_ = std::make_unique<TPrivateXServer>(xvfb, QStringLiteral("1024x768x24"));
-        ASSERT_FALSE(server_->Display.isEmpty()) << "Xvfb did not start: " << server_->Errors().toStdString();
-        home_ = std::string(VERTANIX_BUILD_DIR) + "/main-window-tests/" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        env_ = VertanaEnvironment(server_->Display, home_);
-        windowManager_.setProcessEnvironment(env_);
-        windowManager_.start(openbox, {});
-        ASSERT_TRUE(windowManager_.waitForStarted(10000));
-        QThread::msleep(500);
+        if (xprop_.isEmpty()) GTEST_SKIP() << "xprop is not installed";
+        TDesktopProcessTest::SetUp();
     }
     void TearDown() override {
         if (vertana_.state() != QProcess::NotRunning) {
             vertana_.kill();
             vertana_.waitForFinished(5000);
         }
-        if (windowManager_.state() != QProcess::NotRunning) {
-            windowManager_.terminate();
-            if (!windowManager_.waitForFinished(5000)) windowManager_.kill();
-        }
+        TDesktopProcessTest::TearDown();
     }
 
     // The program's visible window of that title, waited for; "" when it
@@ -110,14 +93,8 @@ class ToolWindowsProcess : public ::testing::Test {
         return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
     }
 
-    QString xdotool_;
     QString xprop_;
-    QString wmctrl_;
-    std::unique_ptr<TPrivateXServer> server_;
-    QProcess windowManager_;
     QProcess vertana_;
-    std::string home_;
-    QProcessEnvironment env_;
 };
 
 TEST_F(ToolWindowsProcess, DialogsShowAboveTheirWindowsAndTheProgramEndsWithItsMainWindow) {
