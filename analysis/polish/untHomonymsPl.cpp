@@ -6,6 +6,7 @@
 
 #include "analysis/polish/untFeaturesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
+#include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
 #include "foundation/untWordLists.h"
@@ -139,13 +140,22 @@ void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
     TWypSlowoPl& w = WordPl(i);
     if (!LemmaMatches(i, byc) || !w.OutputOn) return;
     const int n = i + 1;
+    // A participle of a finished action names the state it left ("jest
+    // włączony", "está activado"); the imperfective "-wany" keeps "ser".
+    const auto state = [&](TWypSlowoPl& word) {
+        return EndsWithAnyOf(word.BaseTranslation(), "ado,ido", TCase::Exact) &&
+               !EndsWithAnyOf(PlLowerCase(word.Text), "wany,wana,wane,wani", TCase::Exact);
+    };
     if (GroupTypeIn(n, TGroupTypeSet::Of({11, 17, 47, 48, 49})) && IsAdjectivePhrase(n)) {
-        const std::string head = WordPl(GroupHeadIndex(n)).BaseTranslation();
-        w.RestrictTranslations(IsWordInList(head, SpanishStateAdjectives(), TCase::Exact, false) ? "estar *8"
-                                                                                                 : "ser *8",
-                               false);
+        TWypSlowoPl& head = WordPl(GroupHeadIndex(n));
+        w.RestrictTranslations(
+            state(head) || IsWordInList(head.BaseTranslation(), SpanishStateAdjectives(), TCase::Exact, false)
+                ? "estar *8"
+                : "ser *8",
+            false);
         return;
     }
+
     // A place ("en casa", "¿dónde?") before any predicative: "estar".
     static const std::string where = Lit("<dónde><donde>", LangSpanish);
     int first = -1;
