@@ -289,7 +289,11 @@ void TWypowiedzeniePl::ChoosePrzezHomonym() {
         if (HasFeature(i, 219)) {
             key = "przez3";
         } else if (PosCodeIn(p, ParticipleCodesHigh) || adjectiveCode == "588" ||
-                   adjectiveCode == std::string("588") + static_cast<char>(240)) {
+                   adjectiveCode == std::string("588") + static_cast<char>(240) ||
+                   (TargetLang == LangSpanish && ClassIs(p, PosAdjective) &&
+                    EndsWithAnyOf(WordPl(p).BaseTranslation(), "ado,ido", TCase::Exact))) {
+            // A participle the dictionary lists as an adjective ("używany",
+            // "usado") has its agent too.
             // The agent of a passive: "napisany przez Jana".
             key = "przez1";
         } else if (!HasFeature(GroupHeadIndex(i + 1), pl::FPerson) || PosCodeIn(p, FiniteVerbCodes()) ||

@@ -153,6 +153,10 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Jan jest zmęczony.", "Juan está cansado.", ""},
         {"Sprawdza, czy okno istnieje.", " si la ventana existe", ","},
         {"Brak danych.", "No hay datos.", ""},
+        // An adjective made from a noun is "de" and the noun; the agent of
+        // a participle the dictionary lists as an adjective is "por".
+        {"Nie mogę otworzyć pliku wyjściowego.", " de salida", ""},
+        {"Nazwa motywu używanego przez bibliotekę.", " por la biblioteca", "través"},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;
