@@ -156,8 +156,9 @@ void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
         return;
     }
 
-    // A place ("en casa", "¿dónde?") before any predicative: "estar".
-    static const std::string where = Lit("<dónde><donde>", LangSpanish);
+    // A place ("en casa", "¿dónde?", "abajo") before any predicative: "estar".
+    static const std::string where =
+        Lit("<dónde><donde><abajo><arriba><aquí><allí><ahí><encima><debajo><dentro><fuera>", LangSpanish);
     int first = -1;
     int last = -1;
     ClauseBounds(i, first, last);

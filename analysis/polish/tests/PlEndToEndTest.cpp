@@ -157,6 +157,10 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         // a participle the dictionary lists as an adjective is "por".
         {"Nie mogę otworzyć pliku wyjściowego.", " de salida", ""},
         {"Nazwa motywu używanego przez bibliotekę.", " por la biblioteca", "través"},
+        // "musieć" is "deber", which conjugates; "na dole" is "abajo", a
+        // place, so "być" is "estar".
+        {"Musimy iść.", "Debemos ir.", ""},
+        {"Przycisk jest na dole.", " está abajo.", "hoyo"},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;
