@@ -224,10 +224,14 @@ std::vector<TSymulowaneDane> PolishSuffixRows() {
                    {"owy=a", "181,183,184,190,193,194,197-199,201-204,206,209,213,239"},
                    {"ściowy=ść,owy=u", "187"},
                    {"ściowy=ść,owy=u", "190,197,211"}};
+    // Spanish says such an adjective with "de" before its noun: "plik
+    // wyjściowy", "fichero de salida".
     for (const auto& d : derived)
-        for (int form = 0; form < 10; ++form)
-            t.Replace(PolishAdjectiveFormList(d.List, form).c_str(), d.Codes, formCodes[form]).Flags =
-                Flags({3, 31});
+        for (int form = 0; form < 10; ++form) {
+            TSymulowaneDane& row = t.Replace(PolishAdjectiveFormList(d.List, form).c_str(), d.Codes, formCodes[form]);
+            row.Flags = Flags({3, 31});
+            row.MeaningText1[LangSpanish] = "de ";
+        }
     t.Replace("śnie=sny,sznie=szny,cznie=czny,źnie=zny,nie=ny,le=ły,wie=wy,e=y,wo=wy,go=gi,ko=ki,io=i,o=y",
               "109,110", 168)
         .Flags = Flags({2, 28});

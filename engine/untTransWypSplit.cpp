@@ -556,9 +556,10 @@ void TSplitter::ReadToken() {
         if (useArchive_ && words_->WordCount() == 0) {
             n = owner_.MatchArchivePrefix(Slice(first, len_ - first + 1), archived);
             archiveHit = n > 0;
-        } else {
-            n = owner_.MatchLongestPhrase(Slice(first, len_ - first + 1), cur);
         }
+        // Without an archived sentence the first word may still begin a
+        // dictionary phrase, as any later word may.
+        if (!archiveHit) n = owner_.MatchLongestPhrase(Slice(first, len_ - first + 1), cur);
         std::string token;
         std::u16string_view wide;
         TFeatureSet features;

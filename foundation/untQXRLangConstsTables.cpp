@@ -187,7 +187,7 @@ constexpr TListRow ListRows[] = {
      "<nie ma><z siłą><z tego><w tym><co do tego><do tego><na tym><od tego><po tym><przez to><przy tym><w to>"
      "<w tym><z sobą><z tego><z tym><mieć za><może być><z czym><o czym><na czym><pod czym><w czym><do czego>"
      "<to jest><z domu><w pięć><ty będziesz><ty chcesz><ty jesteś><w wyniku><w celu><z tytułu><w wypadku>"
-     "<w interesie><na sposób><na znak><na usprawiedliwienie><na widok><na czele><w stanie><na mocy>"},
+     "<w interesie><na sposób><na znak><na usprawiedliwienie><na widok><na czele><w stanie><na mocy><nie można>"},
     {LangPolish, 3, "<mieć za>"},
     {LangPolish, 6, "<kto to><co to><kto tam>"},
 

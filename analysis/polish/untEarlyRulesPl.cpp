@@ -3,6 +3,7 @@
 // word, pronoun-class nouns and number hints, "drogi" and "droga" as a form
 // of address, adjective or noun, and the readings of the other class inside
 // adjective-noun pairs.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,79 @@ void TWypowiedzeniePl::ChooseAdjectiveOrNoun() {
         }
         w.SelectReading(chosen, false);
         w.TakeReadingAgreement();
+    }
+    ChooseSpanishVerbalNouns();
+}
+
+namespace {
+
+// The first four letters of a Spanish word without its accents.
+std::string SpanishStem(std::string_view word) {
+    std::string folded = PlLowerCase(FoldDiacritics(word, LangSpanish, false, false, false));
+    return folded.size() < 4 ? std::string() : folded.substr(0, 4);
+}
+
+// Whether a noun entry names the action of the verb entry: some meaning of
+// each begins alike ("visualización", "visualizar"), unlike a noun of its
+// own sense ("położenie": "posición", not "poner").
+bool NamesActionOf(const TZnaczenie& noun, const TZnaczenie& verb) {
+    const auto stems = [](const TZnaczenie& r) {
+        std::vector<std::string> out;
+        for (int s = 0; s < r.Entry.SubRecords.Count(); ++s) {
+            const TTransSlownikPodrekord& sub = *r.Entry.SubRecords.Get(s);
+            for (int k = 0; k < sub.Meanings.Count(); ++k) {
+                const std::string stem = SpanishStem(sub.Meanings.Get(k)->Text());
+                if (!stem.empty()) out.push_back(stem);
+            }
+        }
+        return out;
+    };
+    const std::vector<std::string> verbStems = stems(verb);
+    for (const std::string& stem : stems(noun))
+        if (std::find(verbStems.begin(), verbStems.end(), stem) != verbStems.end()) return true;
+    return false;
+}
+
+} // namespace
+
+void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
+    if (SourceLang != LangPolish || TargetLang != LangSpanish) return;
+    // "przy wypisywaniu" is "al listar", "przed wyjściem" "antes de salir".
+    static const std::vector<std::pair<std::string, std::string>> timePrepositions = {
+        {"przy", "al"},
+        {"podczas", "al"},
+        {"przed", "antes de"},
+        {"po", Lit("después de", LangSpanish)},
+    };
+    const int n = words_.WordCount();
+    bool finiteVerb = false;
+    // A phrase of the dictionary such as "nie powiodło się" is a predicate too.
+    for (int i = 0; i < n && !finiteVerb; ++i)
+        finiteVerb = PosCodeIn(i, FiniteVerbCodes()) || (i > 0 && WordPl(i).Text.find(' ') != std::string::npos);
+    for (int i = 0; i < n; ++i) {
+        const auto preposition = std::find_if(timePrepositions.begin(), timePrepositions.end(),
+                                              [&](const auto& row) { return WordIs(i - 1, row.first); });
+        const bool label = i == 0 && !finiteVerb;
+        if (!label && preposition == timePrepositions.end()) continue;
+        TWypSlowoPl& w = WordPl(i);
+        if (w.Readings.Count() == 0 || w.Readings.Get(0).IsFromUserDictionary()) continue;
+        for (int r = 0; r < w.Readings.Count() && !pl::CodeIn(w.PosCode, 91, 99); ++r) {
+            const TZnaczenie& reading = w.Readings.Get(r);
+            // A label names its action in the nominative singular; "Ustawienia"
+            // of a label are settings, not a genitive of the action.
+            const bool fits = label ? reading.PosCode == 91 : pl::CodeIn(reading.PosCode, 91, 99);
+            if (!fits || reading.IsFromUserDictionary() || !NamesActionOf(w.Readings.Get(0), reading))
+                continue;
+            w.SelectReading(r, false);
+            // The noun entry would otherwise stand beside it as a second
+            // translation.
+            for (int k = w.Readings.Count() - 1; k > 0; --k)
+                if (!w.Readings.Get(k).IsFromUserDictionary() && !pl::CodeIn(w.Readings.Get(k).PosCode, 91, 99))
+                    w.Readings.Delete(k);
+            w.TakeReadingAgreement();
+        }
+        if (pl::CodeIn(w.PosCode, 91, 99) && preposition != timePrepositions.end())
+            WordPl(i - 1).FixedText = preposition->second;
     }
 }
 

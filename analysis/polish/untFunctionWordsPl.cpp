@@ -425,6 +425,13 @@ void TWypowiedzeniePl::ResolveNeighbourWord(int i) {
             if (LemmaInList(n, relativesOrZe) ||
                 (ClassIs(n, PosPreposition) && LemmaInList(i + 2, RelativeLemmas())))
                 w.OutputOn = 0;
+        } else if (TargetLang == LangSpanish) {
+            // Polish sets off every subordinate clause by a comma; Spanish
+            // writes none before "que", "si" and "para" that open one.
+            static const std::string openers = Lit("<że><czy><czy4><aby><żeby>", LangPolish);
+            if (WordInList(n, openers) || LemmaInList(n, openers) ||
+                (LemmaInList(n, RelativeLemmas()) && WordPl(n).BaseTranslation() == "que"))
+                w.OutputOn = 0;
         }
     } else if (WordIs(i, "jak")) {
         ResolveJak(i);

@@ -213,6 +213,11 @@ bool GenitiveTakesPreposition(TWypowiedzeniePl& u, int i) {
         return false;
     if (u.HasFeature(d, pl::FNumber)) return false;
     if (u.WordIs(i, "siebie") && u.LemmaMatches(d, "sam")) return false;
+    // The object of a verbal noun that Spanish gives as an infinitive:
+    // "usunięcie pliku", "borrar el archivo".
+    if (u.TargetLang == LangSpanish && u.IsWordIndex(d) && pl::CodeIn(u.WordPl(d).PosCode, 91, 99) &&
+        GrammarCodeToPos(u.WordPl(d).FirstTargetCode(false, ~0u, true), LangSpanish, false) == PosVerb)
+        return false;
     if (!u.InNominalGroup(d)) return false;
     return !(g.WordSpan() == 1 && u.HasFeature(i, pl::FUnknownWord));
 }

@@ -6,6 +6,7 @@
 
 #include "analysis/polish/untFeaturesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
+#include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
 #include "foundation/untWordLists.h"
@@ -139,15 +140,25 @@ void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
     TWypSlowoPl& w = WordPl(i);
     if (!LemmaMatches(i, byc) || !w.OutputOn) return;
     const int n = i + 1;
+    // A participle of a finished action names the state it left ("jest
+    // włączony", "está activado"); the imperfective "-wany" keeps "ser".
+    const auto state = [&](TWypSlowoPl& word) {
+        return EndsWithAnyOf(word.BaseTranslation(), "ado,ido", TCase::Exact) &&
+               !EndsWithAnyOf(PlLowerCase(word.Text), "wany,wana,wane,wani", TCase::Exact);
+    };
     if (GroupTypeIn(n, TGroupTypeSet::Of({11, 17, 47, 48, 49})) && IsAdjectivePhrase(n)) {
-        const std::string head = WordPl(GroupHeadIndex(n)).BaseTranslation();
-        w.RestrictTranslations(IsWordInList(head, SpanishStateAdjectives(), TCase::Exact, false) ? "estar *8"
-                                                                                                 : "ser *8",
-                               false);
+        TWypSlowoPl& head = WordPl(GroupHeadIndex(n));
+        w.RestrictTranslations(
+            state(head) || IsWordInList(head.BaseTranslation(), SpanishStateAdjectives(), TCase::Exact, false)
+                ? "estar *8"
+                : "ser *8",
+            false);
         return;
     }
-    // A place ("en casa", "¿dónde?") before any predicative: "estar".
-    static const std::string where = Lit("<dónde><donde>", LangSpanish);
+
+    // A place ("en casa", "¿dónde?", "abajo") before any predicative: "estar".
+    static const std::string where =
+        Lit("<dónde><donde><abajo><arriba><aquí><allí><ahí><encima><debajo><dentro><fuera>", LangSpanish);
     int first = -1;
     int last = -1;
     ClauseBounds(i, first, last);
@@ -279,7 +290,11 @@ void TWypowiedzeniePl::ChoosePrzezHomonym() {
         if (HasFeature(i, 219)) {
             key = "przez3";
         } else if (PosCodeIn(p, ParticipleCodesHigh) || adjectiveCode == "588" ||
-                   adjectiveCode == std::string("588") + static_cast<char>(240)) {
+                   adjectiveCode == std::string("588") + static_cast<char>(240) ||
+                   (TargetLang == LangSpanish && ClassIs(p, PosAdjective) &&
+                    EndsWithAnyOf(WordPl(p).BaseTranslation(), "ado,ido", TCase::Exact))) {
+            // A participle the dictionary lists as an adjective ("używany",
+            // "usado") has its agent too.
             // The agent of a passive: "napisany przez Jana".
             key = "przez1";
         } else if (!HasFeature(GroupHeadIndex(i + 1), pl::FPerson) || PosCodeIn(p, FiniteVerbCodes()) ||

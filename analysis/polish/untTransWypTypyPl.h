@@ -299,6 +299,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SetPronounCodesAndNumbers();
     void ResolveDearAddress();
     void ChooseAdjectiveOrNoun();
+    // Spanish names an action in a label or after "przy", "przed", "po" by
+    // the infinitive: the verbal-noun reading goes before a noun entry.
+    void ChooseSpanishVerbalNouns();
     void ResolveConditionalBy();
     // The conditional person of particle ("by", "bym" ...) on word v's code;
     // true when the word's code changed.

@@ -76,6 +76,18 @@ TEST_F(SplitTest, UtteranceEndsAndTokens) {
     }
 }
 
+// The archive is asked first at an utterance's start; when it has no
+// sentence there, the first word still begins a dictionary phrase.
+TEST_F(SplitTest, APhraseOpensTheUtteranceWhenTheArchiveHasNoSentence) {
+    AddEntryTo(Dicts().MainView, "sin embargo");
+    for (const bool archive : {true, false}) {
+        Settings().UzywajArchiwum = archive;
+        EXPECT_EQ(Split(Es("sin embargo vino. Vino sin embargo.")),
+                  (TRender{"[sin embargo] [vino]|.", " [Vino] [sin embargo]|."}))
+            << archive;
+    }
+}
+
 TEST_F(SplitTest, SentenceStartAndCommaQuote) {
     Split(Es("\"Sí,\" dijo él. Bien"));
     ASSERT_EQ(text.Count(), 3);

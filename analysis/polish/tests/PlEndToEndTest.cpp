@@ -22,7 +22,7 @@ TEST(PolishEndToEnd, SentencesInWorkingModeZero) {
         {"Jan bierze udział.", "Juan participa."},    // a verb's entry of two words
         {"Widzę ich dom.", "Veo su casa."},            // the possessive before its noun
         {"najładniejsza książka", "el libro más bonito"}, // a superlative no dictionary lists
-        {"Jan czyta, by wiedzieć.", "Juan lee, para saber."}, // "by" after a comma: "aby"
+        {"Jan czyta, by wiedzieć.", "Juan lee para saber."}, // "by" after a comma: "aby"
         {"Nie boi się.", "No teme."},                  // the reflexive reading; "się" silent
         {"Książka została przeczytana.", "El libro fue leído."}, // one passive group
         // Collocations: a verb by its object or by the absence of one, an
@@ -140,6 +140,27 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Mam dom.", "Tengo ", "mam"},
         {"Mam 3.", "Tengo 3.", "mam"},
         {"Gdzie jest dworzec?", "¿Dónde está ", ""},
+        // Messages: a phrase at the start, a verbal noun as the action of a
+        // label or after "podczas" and "przed", "to" as the copula, a state
+        // after "jest", no comma before "si".
+        {"Nie udało się otworzyć okna.", "No se pudo abrir ", "logr"},
+        {"Zapisanie listy nie powiodło się.", " falló.", "éxito"},
+        {"Wyświetlenie listy", "Mostrar la lista", ""},
+        {"Położenie okna", "osición de la ventana", "Poner"},
+        {"Błąd podczas zamykania okna", " al cerrar la ventana", "durante"},
+        {"Przed wyjściem z programu", "Antes de salir del programa", "elante"},
+        {"Możliwe kolory to:", "son:", "esto"},
+        {"Jan jest zmęczony.", "Juan está cansado.", ""},
+        {"Sprawdza, czy okno istnieje.", " si la ventana existe", ","},
+        {"Brak danych.", "No hay datos.", ""},
+        // An adjective made from a noun is "de" and the noun; the agent of
+        // a participle the dictionary lists as an adjective is "por".
+        {"Nie mogę otworzyć pliku wyjściowego.", " de salida", ""},
+        {"Nazwa motywu używanego przez bibliotekę.", " por la biblioteca", "través"},
+        // "musieć" is "deber", which conjugates; "na dole" is "abajo", a
+        // place, so "być" is "estar".
+        {"Musimy iść.", "Debemos ir.", ""},
+        {"Przycisk jest na dole.", " está abajo.", "hoyo"},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;

@@ -399,7 +399,7 @@ TEST(PolishFunctionWords, SentencesEndToEnd) {
     const std::vector<TCase> cases = {
         {"Nie.", "No."},
         {"Nie, dziękuję.", "No, agradezco."},
-        {"Wiem, czy przyjdzie.", "Sé, si vendrá."},
+        {"Wiem, czy przyjdzie.", "Sé si vendrá."},
         {"Czy przyjdziesz?", "¿Vendrás?"},
         {"Kawa czy herbata?", "¿El café o el té?"},
         {"Nie wolno palić.", "No se puede fumar."},

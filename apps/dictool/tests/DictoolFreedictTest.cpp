@@ -571,7 +571,7 @@ TEST(FreedictBuild, BuiltSetTranslatesTheAnalysesExampleSentences) {
         {"pl-es", "Jan bierze udział.", "Juan participa."},
         {"pl-es", "Widzę ich dom.", "Veo su casa."},
         {"pl-es", "najładniejsza książka", "el libro más bonito"},
-        {"pl-es", "Jan czyta, by wiedzieć.", "Juan lee, para saber."},
+        {"pl-es", "Jan czyta, by wiedzieć.", "Juan lee para saber."},
         {"pl-es", "Nie boi się.", "No teme."},
         {"pl-es", "Książka została przeczytana.", "El libro fue leído."},
         {"pl-es", "Jan pije kawę.", "Juan toma el café."},
