@@ -291,9 +291,11 @@ TPodZestawSlownikow& TZestawSlownikow::TranslationSubSet() {
             translationKeys_.push_back(key);
         }
         // Taken before it is listed: no other thread gets it before its
-        // refresh below is done.
+        // refresh below is done. Nobody else knows it yet, so the attempt
+        // succeeds; a blocking lock would only look like one that could
+        // wait while the list is held.
         auto s = std::make_unique<TPodZestawSlownikow>(*this, key, Lang1, Lang2);
-        s->TranslationLock.lock();
+        if (!s->TranslationLock.try_lock()) throw std::system_error(EDEADLK, std::generic_category());
         made = s.get();
         subSets_.push_back(std::move(s));
     }
