@@ -126,6 +126,8 @@ std::string TTransSlownikGlowny::DecodedLine(int index) {
 }
 
 TTransSlownikSlowo& TTransSlownikGlowny::EntryAt(int index) {
+    if (cacheDropped_.load(std::memory_order_relaxed) && cacheDropped_.exchange(false, std::memory_order_acquire))
+        CachedIndex = -1;
     if (index == CachedIndex && !Entry.Narrowed) return Entry;
     if (index < 0 || index >= Count()) return Entry;
     const std::string line = ExpandedEntryText(index);

@@ -12,6 +12,7 @@
 // the editing operations run on the user-interface thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -100,6 +101,9 @@ class TTransSlownikGlowny : public TTransSlownik {
 
     // The line settings of this view, refreshed from its fields.
     const TMainLineGrammar& LineGrammar();
+    // From any thread: the thread that reads through this view drops its
+    // cached entry before its next read (another view changed the file).
+    void DropCachedEntry() { cacheDropped_.store(true, std::memory_order_release); }
 
     TChangeHandler OnChange;
     TTransSlownikSlowo Entry;
@@ -139,4 +143,5 @@ class TTransSlownikGlowny : public TTransSlownik {
     bool SpliceReference(TSplicedLine& line, std::string_view headword, std::vector<std::string>& visited);
 
     TMainLineGrammar Grammar;
+    std::atomic<bool> cacheDropped_{false};
 };

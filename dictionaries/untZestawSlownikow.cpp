@@ -80,23 +80,27 @@ TPodZestawSlownikow::TPodZestawSlownikow(TZestawSlownikow& owner, int key, TLang
     Displayed.Add(&MainView);
     Displayed.Add(&UserView);
 
-    MainView.Bind(&owner.MainFile);
-    MainView2.Bind(&owner.MainFile);
-    SecondMainView.Bind(&owner.SecondMainFile);
-    UserView.Bind(&owner.UserFile);
-    NamesView.Bind(&owner.NamesFile);
-    FormsView.Bind(&owner.FormsFile);
-    CollocView1.Bind(&owner.CollocFile1);
-    CollocView2.Bind(&owner.CollocFile2);
-    CategoryView1.Bind(&owner.CategoryFile1);
-    CategoryView2.Bind(&owner.CategoryFile2);
-    SentenceView.Bind(&owner.SentenceFile);
-    NoTranslateView.Bind(&owner.NoTranslateFile);
-    NotesView.Bind(&owner.NotesFile);
-    DataView1.Bind(&owner.DataFile1);
-    DataView2.Bind(&owner.DataFile2);
-    RussianView.Bind(&owner.RussianFile);
-    PronunciationView.Bind(&owner.PronunciationFile);
+    // The files are shared by every sub-set and read by other threads while
+    // this one is made: the views take them without passing their settings
+    // on (Bind would pass each view's defaults for a moment), and Configure
+    // passes the final ones, which a file already set up keeps as they are.
+    MainView.File = &owner.MainFile;
+    MainView2.File = &owner.MainFile;
+    SecondMainView.File = &owner.SecondMainFile;
+    UserView.File = &owner.UserFile;
+    NamesView.File = &owner.NamesFile;
+    FormsView.File = &owner.FormsFile;
+    CollocView1.File = &owner.CollocFile1;
+    CollocView2.File = &owner.CollocFile2;
+    CategoryView1.File = &owner.CategoryFile1;
+    CategoryView2.File = &owner.CategoryFile2;
+    SentenceView.File = &owner.SentenceFile;
+    NoTranslateView.File = &owner.NoTranslateFile;
+    NotesView.File = &owner.NotesFile;
+    DataView1.File = &owner.DataFile1;
+    DataView2.File = &owner.DataFile2;
+    RussianView.File = &owner.RussianFile;
+    PronunciationView.File = &owner.PronunciationFile;
 
     NamesView.LinkedMain = &MainView;
     UserView.LinkedMain = &MainView;
@@ -175,9 +179,36 @@ void TPodZestawSlownikow::RefreshUserView() {
     UserView.CachedIndex = -1;
 }
 
+void TPodZestawSlownikow::RefreshOrDefer(unsigned what) {
+    std::unique_lock<std::recursive_mutex> held(TranslationLock, std::try_to_lock);
+    if (!held.owns_lock()) {
+        pending_.fetch_or(what, std::memory_order_release);
+        return;
+    }
+    if (what & PendingRefresh)
+        Refresh();
+    else if (what & PendingUserView)
+        RefreshUserView();
+}
+
+void TPodZestawSlownikow::CatchUp() {
+    if (pending_.load(std::memory_order_relaxed) == 0) return;
+    const unsigned what = pending_.exchange(0, std::memory_order_acquire);
+    if (what & PendingRefresh)
+        Refresh();
+    else if (what & PendingUserView)
+        RefreshUserView();
+}
+
 void TPodZestawSlownikow::Release() {
     Owner.FreeSubSet(ClientKey);
 }
+
+namespace {
+std::atomic<TSetOpenedHook> openedHook{nullptr};
+} // namespace
+
+void SetDictionarySetOpenedHook(TSetOpenedHook hook) { openedHook.store(hook, std::memory_order_release); }
 
 // --- TZestawSlownikow ---
 
@@ -234,6 +265,44 @@ TPodZestawSlownikow& TZestawSlownikow::SubSet(int key) {
     return *made;
 }
 
+TPodZestawSlownikow& TZestawSlownikow::TranslationSubSet() {
+    TPodZestawSlownikow* made = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(subSetsLock_);
+        const auto find = [this](int key) -> TPodZestawSlownikow* {
+            for (const auto& s : subSets_)
+                if (s->ClientKey == key) return s.get();
+            return nullptr;
+        };
+        int key = 0;
+        for (int k : translationKeys_) {
+            TPodZestawSlownikow* s = find(k);
+            if (s == nullptr) {
+                key = k;
+                break;
+            }
+            if (s->TranslationLock.try_lock()) {
+                s->CatchUp();
+                return *s;
+            }
+        }
+        if (key == 0) {
+            key = NextKeyValue();
+            translationKeys_.push_back(key);
+        }
+        // Taken before it is listed: no other thread gets it before its
+        // refresh below is done. Nobody else knows it yet, so the attempt
+        // succeeds; a blocking lock would only look like one that could
+        // wait while the list is held.
+        auto s = std::make_unique<TPodZestawSlownikow>(*this, key, Lang1, Lang2);
+        if (!s->TranslationLock.try_lock()) throw std::system_error(EDEADLK, std::generic_category());
+        made = s.get();
+        subSets_.push_back(std::move(s));
+    }
+    if (Opened) made->Refresh();
+    return *made;
+}
+
 void TZestawSlownikow::FreeSubSet(int key) {
     std::unique_ptr<TPodZestawSlownikow> gone;
     std::lock_guard<std::mutex> guard(subSetsLock_);
@@ -276,7 +345,8 @@ void TZestawSlownikow::Open(bool full, bool notes, const std::string& registryKe
     LoadUserData(full, notes, userFolder);
     opening_ = false;
     Opened = true;
-    for (TPodZestawSlownikow* s : SubSetsSnapshot()) s->Refresh();
+    for (TPodZestawSlownikow* s : SubSetsSnapshot()) s->RefreshOrDefer(TPodZestawSlownikow::PendingRefresh);
+    if (const TSetOpenedHook hook = openedHook.load(std::memory_order_acquire)) hook(*this, full);
 }
 
 void TZestawSlownikow::LoadUserData(bool full, bool notes, const std::string& userFolder) {
@@ -299,7 +369,7 @@ void TZestawSlownikow::LoadUserDictionary() {
     userFileName_ = current != nullptr ? current->Path : std::string();
     if (!userFileName_.empty()) UserFile.LoadFromFile(userFileName_, false);
     if (opening_) return;
-    for (TPodZestawSlownikow* s : SubSetsSnapshot()) s->RefreshUserView();
+    for (TPodZestawSlownikow* s : SubSetsSnapshot()) s->RefreshOrDefer(TPodZestawSlownikow::PendingUserView);
 }
 
 namespace {
@@ -390,7 +460,14 @@ bool TZestawSlownikow::Save(bool full, bool notes, std::vector<TSaveProblem>* pr
 }
 
 void TZestawSlownikow::UserDictChanged(TTransSlownikGlowny& view, int kind, int index) {
-    for (TPodZestawSlownikow* s : SubSetsSnapshot()) s->UserView.CachedIndex = -1;
+    // A sub-set that a translation holds is the holder's to change.
+    for (TPodZestawSlownikow* s : SubSetsSnapshot()) {
+        std::unique_lock<std::recursive_mutex> held(s->TranslationLock, std::try_to_lock);
+        if (held.owns_lock())
+            s->UserView.CachedIndex = -1;
+        else
+            s->UserView.DropCachedEntry();
+    }
     if (OnUserDictChanged) OnUserDictChanged(view, kind, index);
 }
 

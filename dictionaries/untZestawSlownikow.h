@@ -10,15 +10,19 @@
 //
 // All sets of the process live in DictionarySets(). Opening, reloading,
 // saving and creating or freeing sub-sets belong to the user-interface
-// thread; translation workers only read through the views of their key while
-// no reload runs. NewClientKey, SetOfPair and SubSet may be called from any
-// thread.
+// thread. A translation holds a sub-set of its own (TranslationSubSet: key 1
+// when free, else one made for it) and reads through its views alone, so
+// texts translate in parallel; a reload or an edit of the user dictionary
+// that meets a held sub-set leaves its views to the holder, who brings them
+// up to date between pieces of text (CatchUp). NewClientKey, SetOfPair,
+// SubSet and TranslationSubSet may be called from any thread.
 //
 // Shipped dictionaries come from the dictionary data folder
 // (SetDictionaryDataFolder); the user's files (sentence archive, words never
 // translated, notes) from the user folder given to Open, and the user
 // dictionary from the path its list names. Paths are native UTF-8 paths.
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -99,6 +103,9 @@ class TPodZestawSlownikow {
     void Refresh();
     // After the user dictionary was reloaded.
     void RefreshUserView();
+    // On the thread that holds TranslationLock: the refreshes that others
+    // left to it (see TZestawSlownikow::TranslationSubSet).
+    void CatchUp();
     // Frees this sub-set through its set; the object is gone afterwards.
     void Release();
 
@@ -128,12 +135,21 @@ class TPodZestawSlownikow {
     TSlownikiWyswietlane Displayed;
     // Held by a text under translation for as long as it lives: the views of
     // a sub-set keep per-look-up state (the forms view links views per
-    // look-up, a main view hands out one cached entry), so one worker at a
+    // look-up, a main view hands out one cached entry), so one thread at a
     // time reads through them. Re-entrant for the bracketed parts of a text,
     // which get text objects of their own on the same thread.
     std::recursive_mutex TranslationLock;
 
   private:
+    friend class TZestawSlownikow;
+    // Refreshes asked while another thread held TranslationLock.
+    static constexpr unsigned PendingRefresh = 1;
+    static constexpr unsigned PendingUserView = 2;
+    // Refreshes now when no other thread holds the sub-set, else leaves it
+    // to the holder's CatchUp.
+    void RefreshOrDefer(unsigned what);
+    std::atomic<unsigned> pending_{0};
+
     void ConfigureMainType(TTransSlownikGlowny& view, bool withPhrases, bool withCutMarker);
     template <class F> void ForEachView(F f);
 };
@@ -150,6 +166,13 @@ class TZestawSlownikow {
     TPodZestawSlownikow& SubSet(int key);
     // nullptr when no sub-set has the key.
     TPodZestawSlownikow* FindSubSet(int key);
+    // A sub-set for a translating thread, its TranslationLock taken once
+    // more by this thread (the caller unlocks it when the text is done): the
+    // first of the translation sub-sets, key 1 first, that no other thread
+    // holds, else a new one under a key of NextKeyValue. A bracketed part of
+    // a text may so read through another sub-set than its text: each has
+    // the same files and settings.
+    TPodZestawSlownikow& TranslationSubSet();
     void FreeSubSet(int key);
     // The next free client key: 5, 6, 7, ... never one twice.
     int NextKeyValue();
@@ -218,6 +241,8 @@ class TZestawSlownikow {
 
     std::mutex subSetsLock_;
     std::vector<std::unique_ptr<TPodZestawSlownikow>> subSets_;
+    // The keys of the sub-sets that translations take, in the order tried.
+    std::vector<int> translationKeys_{ClientKeyTranslation};
     std::mutex keyLock_;
     int nextKey_ = FirstFreeClientKey;
     // The path the user dictionary was loaded from; empty with none.
@@ -225,6 +250,13 @@ class TZestawSlownikow {
     // Open runs: it refreshes every sub-set when the files are in.
     bool opening_ = false;
 };
+
+// Runs at the end of every Open of a set, on the opening thread, with the
+// flag full of the Open: the engine installs one that builds there what a
+// translation from the set's source language would otherwise build on its
+// first sentence. One per process; nullptr removes it.
+using TSetOpenedHook = void (*)(TZestawSlownikow& set, bool full);
+void SetDictionarySetOpenedHook(TSetOpenedHook hook);
 
 struct TZestawySlownikowItem {
     TLanguageId Lang1;

@@ -5,6 +5,7 @@
 
 #include "dictionaries/untZestawSlownikow.h"
 #include "engine/untTransWypTypy.h"
+#include "engine/untTranslatorThreadCommon.h"
 #include "platform/core/BaseThread.h"
 
 namespace {
@@ -21,7 +22,16 @@ TUtteranceFactory FactoryOf(TLanguageId source) {
 }
 } // namespace
 
+namespace {
+// A set of the process opened for translation gets its source language ready
+// at once (the sets of tests and tools made apart are left alone).
+void PrepareOpenedSet(TZestawSlownikow& set, bool full) {
+    if (full && &DictionarySets().SetOfPair(set.Lang1, set.Lang2) == &set) PrepareTranslation(set.Lang1, set.Lang2);
+}
+} // namespace
+
 void RegisterUtteranceClass(TLanguageId source, TUtteranceFactory factory) {
+    SetDictionarySetOpenedHook(&PrepareOpenedSet);
     std::lock_guard<std::mutex> guard(registryLock);
     if (factory)
         Registry()[source] = std::move(factory);
@@ -56,9 +66,9 @@ TPodmiotZdania* TPodmiotyZdan::Get(int i) {
 TWypowiedzenia::TWypowiedzenia(const TBaseThread* owner, TLanguageId source, TLanguageId target)
     : SourceLang(source),
       TargetLang(target),
-      Dictionaries(&DictionarySets().SubSetOfPair(source, target, ClientKeyTranslation)),
+      Dictionaries(&DictionarySets().SetOfPair(source, target).TranslationSubSet()),
       Owner(owner),
-      subSetLock_(Dictionaries->TranslationLock) {
+      subSetLock_(Dictionaries->TranslationLock, std::adopt_lock) {
     // The translation reads entries without their phrase lists.
     Dictionaries->MainView.WithPhrases = false;
     Dictionaries->NamesView.WithPhrases = false;

@@ -1,7 +1,9 @@
 #include "engine/untTranslatorThreadCommon.h"
 
 #include <exception>
+#include <string_view>
 
+#include "dictionaries/untZestawSlownikow.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untInternalForm.h"
 
@@ -76,6 +78,9 @@ void TCustomTransThreadPlain::TranslateText() {
     OutputText.clear();
     OutputWideText.clear();
     Engine->Clear();
+    // A reload or an edit of the user dictionary meanwhile reaches this
+    // worker's views here.
+    Engine->Dictionaries->CatchUp();
     const bool diagnostics = EngineDiagnostics();
     static const std::string none;
     if (!Engine->Split(InputText, InputWideText, TSentenceStart::Yes, 0, diagnostics ? BeginMarker : none,
@@ -147,4 +152,59 @@ std::u16string WordOutputWide(const TCustomWypSlowo& word) {
                wide(word.AfterText2 + word.AfterText + around.After);
     }
     return wide(word.FullText());
+}
+
+namespace {
+
+// The worker of PrepareTranslation: it never hands a call to the window
+// thread, so any thread may wait for it.
+class TPreparingWorker : public TCustomTransThreadPlain {
+  public:
+    explicit TPreparingWorker(std::u16string_view text) : text_(text) {
+        CallWordHook = false;
+        SynchronizeHooks = false;
+    }
+    ~TPreparingWorker() override { Stop(); }
+
+  protected:
+    void DoTranslate() override {
+        InputWideText = std::u16string(text_);
+        InputText = WideToAnsiLang(InputWideText, SourceLang);
+        TranslateText();
+    }
+
+  private:
+    std::u16string_view text_;
+};
+
+// Articles, nouns and adjectives in both numbers, a conjugated verb with its
+// negation, a numeral, prepositions and a clause after a comma.
+std::u16string_view PreparingSentence(TLanguageId source) {
+    switch (source) {
+    case LangSpanish:
+        return u"Los usuarios nuevos no pueden abrir estos dos archivos grandes del programa, pero el sistema "
+               u"guarda una copia en la carpeta.";
+    case LangPolish:
+        return u"Nowi użytkownicy nie mogą otworzyć tych dwóch dużych plików programu, ale system zachowuje "
+               u"kopię w folderze.";
+    default: return {};
+    }
+}
+
+} // namespace
+
+void PrepareTranslation(TLanguageId source, TLanguageId target) {
+    const std::u16string_view sentence = PreparingSentence(source);
+    if (sentence.empty() || !HasUtteranceClass(source)) return;
+    try {
+        // On a thread of its own, as a run: what a worker thread builds for
+        // itself (its heap among them) is then ready for the next one too.
+        TPreparingWorker worker(sentence);
+        worker.SourceLang = source;
+        worker.TargetLang = target;
+        worker.Start();
+        worker.WaitFor();
+    } catch (...) {
+        // Only time was to be saved: the first real sentence builds what is missing.
+    }
 }

@@ -127,6 +127,14 @@ class TCustomTransThreadPlain : public TCustomTransThread2 {
     virtual void WordTranslated() {}
 };
 
+// Translates a short sentence of the source language on a worker thread of
+// its own, waits for it and forgets the result: the tables, the program's
+// code, a worker's heap and the dictionary pages that every translation
+// needs are then in place, so the first sentence of a run costs about what
+// a later one does. Nothing is written to any dictionary; a failure is
+// ignored. For a language without a sentence of its own, nothing is done.
+void PrepareTranslation(TLanguageId source, TLanguageId target);
+
 // The word as the output shows it: FullText in Unicode, with a token of
 // characters outside the 8-bit form in its own Unicode text.
 std::u16string WordOutputWide(const TCustomWypSlowo& word);

@@ -302,6 +302,7 @@ void TTranslatorThread::Run() {
 
 void TTranslatorThread::TranslateParagraph() {
     Engine->Clear();
+    Engine->Dictionaries->CatchUp();
     if (InputText.empty()) return;
     static const std::string none;
     if (!Engine->Split(InputText, InputWideText, TSentenceStart::Yes, Position, none, none, TBilingual::No)) return;
@@ -620,7 +621,10 @@ void TTranslatorThread::Archive(bool archived, int wordCount, const std::string&
     if (archived) return;
     const std::string output = TrimBlanks(utteranceOutput);
     if (wordCount <= 1 && !(output.ends_with(':'))) return;
-    TPodZestawSlownikow& set = DictionarySets().SubSetOfPair(SourceLang, TargetLang, ClientKeyTranslation);
+    // Through a sub-set that no run reads through at the moment: the run's
+    // own views belong to its thread.
+    TPodZestawSlownikow& set = DictionarySets().SetOfPair(SourceLang, TargetLang).TranslationSubSet();
+    const std::unique_lock<std::recursive_mutex> held(set.TranslationLock, std::adopt_lock);
     set.SentenceView.AddTranslation(TrimBlanks(sourceText), output);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <semaphore>
 #include <set>
 #include <string>
 #include <thread>
@@ -260,3 +261,96 @@ TEST(PairCharSets, ThisProductsPairsAndTheDefaults) {
 }
 
 } // namespace
+
+namespace {
+// Takes a translation sub-set on a thread of its own and keeps it until let go.
+class THolder {
+  public:
+    explicit THolder(TZestawSlownikow& set)
+        : thread_([this, &set] {
+              TPodZestawSlownikow& s = set.TranslationSubSet();
+              held_ = &s;
+              taken_.release();
+              letGo_.acquire();
+              s.TranslationLock.unlock();
+          }) {
+        taken_.acquire();
+    }
+    ~THolder() {
+        letGo_.release();
+        thread_.join();
+    }
+    TPodZestawSlownikow* Held() const { return held_; }
+
+  private:
+    std::binary_semaphore taken_{0}, letGo_{0};
+    TPodZestawSlownikow* held_ = nullptr;
+    std::thread thread_;
+};
+} // namespace
+
+TEST_F(DictionarySetTest, TranslatingThreadsEachHoldASubSetOfTheirOwn) {
+    TZestawSlownikow set(LangSpanish, LangPolish);
+    Open(set);
+    const int main = set.MainFile.Count();
+    std::vector<TPodZestawSlownikow*> held;
+    {
+        THolder a(set), b(set), c(set);
+        held = {a.Held(), b.Held(), c.Held()};
+        EXPECT_EQ(a.Held()->ClientKey, ClientKeyTranslation);
+        EXPECT_EQ(std::set<TPodZestawSlownikow*>(held.begin(), held.end()).size(), 3u);
+        for (TPodZestawSlownikow* s : held) EXPECT_EQ(s->MainView.Count(), main); // made ready for use
+        // A key handed out later is not one of theirs.
+        EXPECT_GT(set.NextKeyValue(), std::max({held[1]->ClientKey, held[2]->ClientKey}));
+    }
+    // Let go, they are taken again: none is made twice.
+    THolder again(set);
+    EXPECT_EQ(again.Held(), held[0]);
+    TPodZestawSlownikow& mine = set.TranslationSubSet();
+    TPodZestawSlownikow& nested = set.TranslationSubSet(); // this thread holds it: re-entrant
+    EXPECT_EQ(&mine, held[1]);
+    EXPECT_EQ(&nested, &mine);
+    nested.TranslationLock.unlock();
+    mine.TranslationLock.unlock();
+}
+
+// A reload and an edit of the user dictionary while another thread reads
+// through its sub-set leave that sub-set's views to the reader: the edit
+// drops its cached entry at the next read, the reload is done by CatchUp.
+TEST_F(DictionarySetTest, ChangesMeetingAHeldSubSetReachItThroughItsHolder) {
+    TZestawSlownikow set(LangSpanish, LangPolish);
+    Open(set);
+    TPodZestawSlownikow& editor = set.SubSet(ClientKeyMainWindow);
+    ASSERT_GE(editor.UserView.AddEntry("gato", "kot", 0, TCharSet(), false, true, "", false, "", ""), 0);
+    std::binary_semaphore held{0}, edited{0}, reloaded{0};
+    std::string before, after;
+    bool positionsKept = false, positionsRebuilt = false;
+    std::thread reader([&] {
+        TPodZestawSlownikow& s = set.TranslationSubSet();
+        int at = 0;
+        EXPECT_TRUE(s.UserView.FindWord("gato", at));
+        before = s.UserView.EntryAt(at).ToLine(s.UserView.LineGrammar());
+        s.UserView.MainPositions.assign(s.UserView.Count(), 12345);
+        held.release();
+        edited.acquire();
+        after = s.UserView.EntryAt(at).ToLine(s.UserView.LineGrammar());
+        reloaded.acquire();
+        positionsKept = s.UserView.MainPositions == std::vector<int>(1, 12345);
+        s.CatchUp();
+        positionsRebuilt = s.UserView.MainPositions.size() == 1 && s.UserView.MainPositions[0] != 12345;
+        s.TranslationLock.unlock();
+    });
+    held.acquire();
+    const int index = editor.UserView.AddEntry("gato", "kocur", 0, TCharSet(), true, false, "", false, "", "");
+    ASSERT_GE(index, 0);
+    edited.release();
+    ASSERT_TRUE(set.SaveUserDictionary());
+    set.LoadUserDictionary();
+    reloaded.release();
+    reader.join();
+    EXPECT_NE(before.find("kot"), std::string::npos);
+    EXPECT_EQ(before.find("kocur"), std::string::npos);
+    EXPECT_NE(after.find("kocur"), std::string::npos);
+    EXPECT_TRUE(positionsKept);
+    EXPECT_TRUE(positionsRebuilt);
+}

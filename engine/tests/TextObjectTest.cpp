@@ -2,8 +2,6 @@
 // dictionary sub-set it holds.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <thread>
 
 #include "dictionaries/untZestawSlownikow.h"
@@ -70,25 +68,19 @@ TEST(TextObject, TextsOfAPairShareTheSubSetWithoutPhrases) {
     }
 }
 
-TEST(TextObject, ASecondWorkerOfThePairWaits) {
+TEST(TextObject, ASecondWorkerOfThePairReadsThroughASubSetOfItsOwn) {
     TFakeUtteranceClass fake;
     auto first = std::make_unique<TWypowiedzenia>(nullptr, LangSpanish, LangPolish);
     // A bracketed part gets a text object of its own on the same thread.
-    AddTestWord([&]() -> TCustomWypSlowa& {
-        first->AddUtterance();
-        return first->Get(0)->WordList();
-    }(), "a").EnsureSubUtterances();
-    std::atomic<bool> started{false};
-    std::atomic<bool> created{false};
-    std::thread second([&] {
-        started = true;
-        TWypowiedzenia text(nullptr, LangSpanish, LangPolish);
-        created = true;
-    });
-    while (!started) std::this_thread::yield();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(created);
+    TWypowiedzenia bracketed(nullptr, LangSpanish, LangPolish);
+    EXPECT_EQ(bracketed.Dictionaries, first->Dictionaries);
+    TPodZestawSlownikow* second = nullptr;
+    std::thread([&] {
+        TWypowiedzenia text(nullptr, LangSpanish, LangPolish); // at once, while the first lives
+        second = text.Dictionaries;
+        EXPECT_FALSE(second->MainView.WithPhrases);
+    }).join();
+    EXPECT_NE(second, first->Dictionaries);
+    EXPECT_EQ(second->Lang1, LangSpanish);
     first.reset();
-    second.join();
-    EXPECT_TRUE(created);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "dictionaries/untZestawSlownikow.h"
 #include "engine/tests/EngineFixture.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
@@ -124,6 +125,9 @@ TFakeEngine::TFakeEngine() {
         RegisterUtteranceClass(lang, [](TWypowiedzenia& owner) -> std::unique_ptr<TCustomWypowiedzenie> {
             return std::make_unique<TFixtureUtterance>(owner);
         });
+    // Tests count the fake's analyses: a set opened meanwhile translates
+    // nothing of its own to get ready.
+    SetDictionarySetOpenedHook(nullptr);
 }
 
 TFakeEngine::~TFakeEngine() {
