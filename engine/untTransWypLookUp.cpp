@@ -91,9 +91,10 @@ int FindDeclinedName(TTransSlownikGlowny& names, std::string_view form) {
         if (key.size() + 3 < form.size() || key.size() > form.size() + 2) continue;
         if (folded(key).compare(0, stem, foldedStem) != 0 || key == form) continue;
         // Masculine inanimate, feminine and masculine personal declensions.
-        for (const char* code : {" *1", " *2", " *0"})
-            for (int caseNo = 2; caseNo <= 7; ++caseNo)
-                if (GeneratePolishFormSimple(key + code, caseNo, 1, 1, 0, 3, 0, 0) == form) return i;
+        for (const char* code : {" *1", " *2", " *0"}) {
+            const std::array<std::string, 8> cases = PolishSingularCases(key + code);
+            if (std::find(cases.begin() + 2, cases.end(), form) != cases.end()) return i;
+        }
     }
     return -1;
 }
