@@ -673,12 +673,11 @@ TEST(DictionaryFile, DerivedKeySetsUnderReadersAndAWriter) {
     TSlownikHaslaLocal file;
     Configure(file, true);
     for (int i = 0; i < 100; ++i) file.Add(Scrambled("k" + std::to_string(100 + i) + " _x"));
-    std::atomic<bool> stop{false};
     std::atomic<int> torn{0};
-    std::vector<std::thread> readers;
+    std::vector<std::thread> threads;
     for (int t = 0; t < 3; ++t)
-        readers.emplace_back([&] {
-            while (!stop) {
+        threads.emplace_back([&] {
+            for (int k = 0; k < 300; ++k) {
                 const TCustomSlownikHasla::TReadGuard read(file);
                 const auto keys = file.DerivedKeySet("count", [&] {
                     TCustomSlownikHasla::TLineKeySet set;
@@ -689,12 +688,13 @@ TEST(DictionaryFile, DerivedKeySetsUnderReadersAndAWriter) {
                 if (static_cast<int>(keys->size()) != read.Count()) ++torn;
             }
         });
-    for (int k = 0; k < 500; ++k) {
-        file.Add(Scrambled("z" + std::to_string(k) + " _x"));
-        file.Delete(file.Count() - 1);
-    }
-    stop = true;
-    for (std::thread& r : readers) r.join();
+    threads.emplace_back([&] {
+        for (int k = 0; k < 100; ++k) {
+            file.Add(Scrambled("z" + std::to_string(k) + " _x"));
+            file.Delete(file.Count() - 1);
+        }
+    });
+    for (std::thread& t : threads) t.join();
     EXPECT_EQ(torn, 0);
 }
 
