@@ -270,6 +270,7 @@ bool TCustomSlownikHasla::TReadGuard::Find(std::string_view word, int& index) co
 
 void TCustomSlownikHasla::SetCoding(int variant, bool coded, std::string_view keySeparator, int keyKind) {
     std::unique_lock<std::shared_mutex> guard(lock_);
+    DropKeySetsLocked();
     const THeadwordSettings before = SettingsLocked();
     variant_ = variant;
     coded_ = coded;
@@ -282,6 +283,7 @@ void TCustomSlownikHasla::SetCoding(int variant, bool coded, std::string_view ke
 void TCustomSlownikHasla::SetCharSets(TAlphabetId compareAlphabet, const TCharSet& cutSet,
                                       const TCharSet& stripSet, bool normalise) {
     std::unique_lock<std::shared_mutex> guard(lock_);
+    DropKeySetsLocked();
     const THeadwordSettings before = SettingsLocked();
     compareAlphabet_ = compareAlphabet;
     cutSet_ = cutSet;
@@ -293,6 +295,7 @@ void TCustomSlownikHasla::SetCharSets(TAlphabetId compareAlphabet, const TCharSe
 void TCustomSlownikHasla::SetIdentity(int product, TDictionaryType type, TLanguageId lang,
                                       TLanguageId lang2) {
     std::unique_lock<std::shared_mutex> guard(lock_);
+    DropKeySetsLocked();
     const THeadwordSettings before = SettingsLocked();
     identity_ = FileIdentityText(product, type, lang, lang2);
     language_ = lang;
@@ -531,6 +534,31 @@ bool TCustomSlownikHasla::CachedHeadword(int index, const THeadwordSettings& set
     return true;
 }
 
+void TCustomSlownikHasla::DropKeySetsLocked() {
+    const std::lock_guard<std::mutex> sets(keySetsLock_);
+    keySets_.clear();
+}
+
+std::shared_ptr<const TCustomSlownikHasla::TLineKeySet>
+TCustomSlownikHasla::DerivedKeySet(std::string_view tag, const std::function<TLineKeySet()>& build) const {
+    // The read guard keeps the lines as they are until the set is kept: a
+    // change waits for it and then drops the set.
+    const TReadGuard guard(*this);
+    {
+        const std::lock_guard<std::mutex> sets(keySetsLock_);
+        for (const auto& [kept, set] : keySets_)
+            if (kept == tag) return set;
+    }
+    // Built outside the small lock: build reads lines, which may derive
+    // headwords. Two readers may both build; the first kept wins.
+    auto built = std::make_shared<const TLineKeySet>(build());
+    const std::lock_guard<std::mutex> sets(keySetsLock_);
+    for (const auto& [kept, set] : keySets_)
+        if (kept == tag) return set;
+    keySets_.emplace_back(std::string(tag), built);
+    return built;
+}
+
 std::vector<TBadLine> TCustomSlownikHasla::BadLines() const {
     TSharedHold guard(*this);
     return badLines_;
@@ -559,6 +587,7 @@ std::string TSlownikHaslaLocal::Line(int index) const {
 
 void TSlownikHaslaLocal::PutLine(int index, std::string_view text) {
     std::unique_lock<std::shared_mutex> guard(lock_);
+    DropKeySetsLocked();
     if (index < 0 || index >= static_cast<int>(lines_.size())) return;
     TLineSpan& span = lines_[static_cast<std::size_t>(index)];
     const TLineSpan old = span;
@@ -573,12 +602,14 @@ int TSlownikHaslaLocal::Count() const {
 
 int TSlownikHaslaLocal::Add(std::string_view text) {
     std::unique_lock<std::shared_mutex> guard(lock_);
+    DropKeySetsLocked();
     lines_.push_back(AppendLineLocked(text));
     return static_cast<int>(lines_.size()) - 1;
 }
 
 void TSlownikHaslaLocal::Delete(int index) {
     std::unique_lock<std::shared_mutex> guard(lock_);
+    DropKeySetsLocked();
     if (index < 0 || index >= static_cast<int>(lines_.size())) return;
     const TLineSpan old = lines_[static_cast<std::size_t>(index)];
     lines_.erase(lines_.begin() + index);
@@ -587,6 +618,7 @@ void TSlownikHaslaLocal::Delete(int index) {
 
 void TSlownikHaslaLocal::Insert(int index, std::string_view text) {
     std::unique_lock<std::shared_mutex> guard(lock_);
+    DropKeySetsLocked();
     if (index < 0 || index > static_cast<int>(lines_.size())) return;
     lines_.insert(lines_.begin() + index, AppendLineLocked(text));
 }
@@ -604,6 +636,7 @@ void TSlownikHaslaLocal::ReplaceLines(const std::vector<std::string>& lines) {
         text += line;
     }
     std::unique_lock<std::shared_mutex> guard(lock_);
+    DropKeySetsLocked();
     base_.Reset();
     added_ = std::move(text);
     lines_ = std::move(spans);
@@ -617,6 +650,7 @@ void TSlownikHaslaLocal::Clear() {
         rewritesDone_ = 0;
     }
     std::unique_lock<std::shared_mutex> guard(lock_);
+    DropKeySetsLocked();
     lines_.clear();
     base_.Reset();
     added_.clear();
@@ -700,6 +734,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
     namespace fs = std::filesystem;
     {
         std::unique_lock<std::shared_mutex> guard(lock_);
+        DropKeySetsLocked();
         fileName_ = name;
         readError_.clear();
         readErrorCode_ = 0;
@@ -712,6 +747,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         if (why.empty()) why = "it could not be read";
         if (code == 0) code = EIO;
         std::unique_lock<std::shared_mutex> guard(lock_);
+        DropKeySetsLocked();
         readError_ = std::move(why);
         readErrorCode_ = code;
         return false;
@@ -903,6 +939,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         rewritesDone_ = 0; // new lines: the load-time rewrites run again
     }
     std::unique_lock<std::shared_mutex> guard(lock_);
+    DropKeySetsLocked();
     base_ = std::move(bytes);
     added_.clear();
     lines_ = std::move(lines);

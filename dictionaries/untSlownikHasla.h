@@ -30,11 +30,13 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "dictionaries/untSlownikiTypy.h"
@@ -203,6 +205,16 @@ class TCustomSlownikHasla {
     // reads its keys this way without unscrambling the line again.
     bool CachedHeadword(int index, const THeadwordSettings& settings, std::string& headword) const;
 
+    // A set of keys derived from every line by a reader (the beginnings of
+    // the multi-word headwords, say), kept with the lines until they or the
+    // file's settings change, so that all the readers of one file build it
+    // once. `tag` tells the derivations apart. The caller holds a read guard
+    // of the file across the call (taken in the order its look-ups take
+    // locks); build reads this file only.
+    using TLineKeySet = std::unordered_set<std::string>;
+    std::shared_ptr<const TLineKeySet> DerivedKeySet(std::string_view tag,
+                                                     const std::function<TLineKeySet()>& build) const;
+
   protected:
     // Takes the lock shared unless this thread holds a TReadGuard on the file.
     class TSharedHold {
@@ -273,6 +285,8 @@ class TCustomSlownikHasla {
     void ForgetLineLocked(const TLineSpan& span);
     // Forgets every derived headword (the exclusive lock is held).
     void DropHeadwordsLocked();
+    // Forgets the derived key sets (the exclusive lock is held).
+    void DropKeySetsLocked();
     // Empties the key store and sizes it for the lines held, whose spans
     // then know no headword (the exclusive lock is held).
     void ResetKeyStoreLocked();
@@ -320,6 +334,10 @@ class TCustomSlownikHasla {
     mutable std::shared_mutex lock_;
     mutable std::recursive_mutex changeLock_;
     unsigned rewritesDone_ = 0; // load-time rewrites run since the last load (under changeLock_)
+    // The derived key sets of the lines held, by tag: filled by readers that
+    // share lock_ (under keySetsLock_), emptied under the exclusive lock_.
+    mutable std::mutex keySetsLock_;
+    mutable std::vector<std::pair<std::string, std::shared_ptr<const TLineKeySet>>> keySets_;
 };
 
 // DictionaryFileName with the type and languages of the file object.

@@ -60,8 +60,12 @@ int AffixRuleCount(TLanguageId lang, TLanguageId lang2, int kind) {
 }
 
 void AffixRuleRow(TLanguageId lang, TLanguageId lang2, int kind, int n, TSymulowaneDane& row) {
+    if (const TSymulowaneDane* at = AffixRuleAt(lang, lang2, kind, n)) row = *at;
+}
+
+const TSymulowaneDane* AffixRuleAt(TLanguageId lang, TLanguageId lang2, int kind, int n) {
     const std::vector<TSymulowaneDane>& table = AffixRuleTable(lang, lang2, kind);
-    if (n >= 1 && n <= static_cast<int>(table.size())) row = table[static_cast<std::size_t>(n - 1)];
+    return n >= 1 && n <= static_cast<int>(table.size()) ? &table[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 
 bool SuffixRuleFits(TLanguageId lang, TLanguageId, std::string_view stem, const TZnajdzOpcje& o,

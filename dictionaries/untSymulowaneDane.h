@@ -63,6 +63,9 @@ std::uint8_t AffixRuleKinds(TLanguageId lang, TLanguageId lang2);
 int AffixRuleCount(TLanguageId lang, TLanguageId lang2, int kind);
 // Copies row n (1-based); leaves row as it was when there is no such row.
 void AffixRuleRow(TLanguageId lang, TLanguageId lang2, int kind, int n, TSymulowaneDane& row);
+// Row n (1-based) where it lies in its constant table, for reading in place;
+// null when there is no such row.
+const TSymulowaneDane* AffixRuleAt(TLanguageId lang, TLanguageId lang2, int kind, int n);
 
 struct TZnajdzOpcje;
 bool SuffixRuleFits(TLanguageId lang, TLanguageId lang2, std::string_view stem, const TZnajdzOpcje& options,

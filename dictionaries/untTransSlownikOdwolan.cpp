@@ -355,9 +355,8 @@ bool TTransSlownikOdwolan::FindBySuffixRule(TLanguageId lang, TLanguageId lang2,
     const std::string word = o.Word;
     const TCaseStyle style = DetectCaseStyle(word);
     const int rows = AffixRuleCount(lang, lang2, kind);
-    TSymulowaneDane row;
     for (int n = 1; n <= rows; ++n) {
-        AffixRuleRow(lang, lang2, kind, n, row);
+        const TSymulowaneDane& row = *AffixRuleAt(lang, lang2, kind, n);
         std::string stem;
         if (!row.Replacements.empty()) {
             if (!ReplaceEndingFromList(word, row.Replacements, stem, TCase::Ignore)) stem.clear();
@@ -414,9 +413,8 @@ bool TTransSlownikOdwolan::FindByPrefixRule(TLanguageId lang, TLanguageId lang2,
     const TCaseStyle style = DetectCaseStyle(word);
     const std::uint8_t kinds = AffixRuleKinds(lang, lang2);
     const int rows = AffixRuleCount(lang, lang2, RuleKindPrefix);
-    TSymulowaneDane row;
     for (int n = 1; n <= rows; ++n) {
-        AffixRuleRow(lang, lang2, RuleKindPrefix, n, row);
+        const TSymulowaneDane& row = *AffixRuleAt(lang, lang2, RuleKindPrefix, n);
         std::string stem;
         if (!row.Replacements.empty()) {
             if (!ReplacePrefixFromList(word, row.Replacements, stem, TCase::Ignore)) stem.clear();

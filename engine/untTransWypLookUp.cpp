@@ -7,7 +7,9 @@
 // a main-type view hands out one cached entry object, and later narrowing
 // and rewriting of senses must never touch it.
 #include <algorithm>
+#include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "dictionaries/untGenXFunkcje.h"
@@ -65,6 +67,22 @@ int UserEntryOfReference(TTransSlownikGlowny& userView, const std::string& headw
     return -1;
 }
 
+namespace {
+
+// The singular cases of a name under a declension code. The same names are
+// declined again and again (every capitalised word of a text reads those of
+// its first letter), so each worker keeps what it declined; the paradigms
+// depend on the name and the code alone.
+const std::array<std::string, 8>& NameCases(const std::string& nameAndCode) {
+    thread_local std::unordered_map<std::string, std::array<std::string, 8>> declined;
+    if (const auto found = declined.find(nameAndCode); found != declined.end()) return found->second;
+    constexpr std::size_t MostKept = 4096;
+    if (declined.size() >= MostKept) declined.clear();
+    return declined.emplace(nameAndCode, PolishSingularCases(nameAndCode)).first->second;
+}
+
+} // namespace
+
 int FindDeclinedName(TTransSlownikGlowny& names, std::string_view form) {
     if (form.size() < 3 || names.Count() == 0 || !IsLangUpper(static_cast<std::uint8_t>(form[0]), LangPolish))
         return -1;
@@ -91,9 +109,10 @@ int FindDeclinedName(TTransSlownikGlowny& names, std::string_view form) {
         if (key.size() + 3 < form.size() || key.size() > form.size() + 2) continue;
         if (folded(key).compare(0, stem, foldedStem) != 0 || key == form) continue;
         // Masculine inanimate, feminine and masculine personal declensions.
-        for (const char* code : {" *1", " *2", " *0"})
-            for (int caseNo = 2; caseNo <= 7; ++caseNo)
-                if (GeneratePolishFormSimple(key + code, caseNo, 1, 1, 0, 3, 0, 0) == form) return i;
+        for (const char* code : {" *1", " *2", " *0"}) {
+            const std::array<std::string, 8>& cases = NameCases(key + code);
+            if (std::find(cases.begin() + 2, cases.end(), form) != cases.end()) return i;
+        }
     }
     return -1;
 }

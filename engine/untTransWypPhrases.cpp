@@ -3,6 +3,10 @@
 // The dictionaries are asked in the order of trust: the user dictionary,
 // the forms index, the main and the names dictionary.
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <numeric>
 #include <string>
 
 #include "dictionaries/untGenXFunkcje.h"
@@ -11,6 +15,7 @@
 #include "engine/untTransWypSplit.h"
 #include "engine/untTransWypTypy.h"
 #include "foundation/untCollation.h"
+#include "foundation/untInternalForm.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untNumbers.h"
 #include "foundation/untQXRLangConsts.h"
@@ -37,16 +42,20 @@ size_t WordEnd(std::string_view text, size_t from, TLanguageId lang) {
     return i;
 }
 
-size_t Grow(std::string_view text, size_t end, TLanguageId lang) {
-    if (end >= text.size()) return end;
-    const unsigned char c = static_cast<unsigned char>(text[end]);
+// The signs a phrase candidate grows by one at a time.
+bool GrowsByOne(unsigned char c) {
     switch (c) {
     case '\n': case '\r': case '!': case '\'': case '-': case '.': case '/': case '?': case '_':
     case Bullet: case EmDash: case SoftHyphen:
-        return end + 1;
+        return true;
     default:
-        return WordEnd(text, end, lang);
+        return false;
     }
+}
+
+size_t Grow(std::string_view text, size_t end, TLanguageId lang) {
+    if (end >= text.size()) return end;
+    return GrowsByOne(static_cast<unsigned char>(text[end])) ? end + 1 : WordEnd(text, end, lang);
 }
 
 const std::string& LangList(TLanguageId lang, int list) { return QXRLangConsts(lang).Lists[static_cast<size_t>(list)]; }
@@ -78,6 +87,147 @@ bool HasVerbSubRecord(const TTransSlownikSlowo& entry, TLanguageId lang) {
 
 bool FirstSubRecordIsSentenceOnly(const TTransSlownikSlowo& entry, TLanguageId lang) {
     return entry.SubRecords.Count() > 0 && GrammarCodeToPos(entry.SubRecords.Get(0)->Code, lang, false) == 25;
+}
+
+// The bytes that an accepted phrase hit may have in place of each other: a
+// hit is taken (AcceptMatch) only when the headword is the candidate with
+// other letter case or without its accents, byte for byte. Each byte maps to
+// one byte of its class. Usable only where that holds (no language whose
+// acceptance expands or folds more than bytes). A class that mixes the
+// bytes the word boundaries of a phrase are read by (a letter and a sign
+// that folds to it) is not safe: where a candidate has such a byte its
+// words may be cut otherwise than a headword's.
+struct TPhraseClasses {
+    bool Usable = false;
+    std::array<std::uint8_t, 256> Of{};
+    std::array<bool, 256> Safe{};
+};
+
+TPhraseClasses MakePhraseClasses(TLanguageId lang) {
+    TPhraseClasses classes;
+    if (lang == LangRussian || lang == LangFrench || lang == LangGerman || HasOwnInternalForm(lang)) return classes;
+    std::array<std::uint8_t, 256> parent{};
+    std::iota(parent.begin(), parent.end(), std::uint8_t{0});
+    const auto find = [&parent](std::uint8_t c) {
+        while (parent[c] != c) c = parent[c] = parent[parent[c]];
+        return c;
+    };
+    const auto unite = [&](std::uint8_t a, std::uint8_t b) {
+        const std::uint8_t x = find(a), y = find(b);
+        parent[std::max(x, y)] = std::min(x, y);
+    };
+    for (int i = 0; i < 256; ++i) {
+        const auto c = static_cast<std::uint8_t>(i);
+        const std::string folded = FoldDiacritics(std::string(1, static_cast<char>(c)), lang, false, false, false);
+        if (folded.size() != 1) return classes;
+        unite(c, PlLowerChar(c));
+        unite(c, PlUpperChar(c));
+        unite(c, static_cast<std::uint8_t>(folded[0]));
+    }
+    const auto kind = [lang](std::uint8_t c) {
+        return (IsWordChar(c, lang) ? 1 : 0) | (IsHyphenChar(c) ? 2 : 0) | (c == ' ' ? 4 : 0) | (c == '&' ? 8 : 0) |
+               (GrowsByOne(c) ? 16 : 0);
+    };
+    std::array<int, 256> kindOfClass;
+    kindOfClass.fill(-1);
+    std::array<bool, 256> mixed{};
+    for (int i = 0; i < 256; ++i) {
+        const auto c = static_cast<std::uint8_t>(i);
+        classes.Of[c] = find(c);
+        int& k = kindOfClass[classes.Of[c]];
+        if (k < 0) k = kind(c);
+        else if (k != kind(c)) mixed[classes.Of[c]] = true;
+    }
+    for (int i = 0; i < 256; ++i) classes.Safe[static_cast<size_t>(i)] = !mixed[classes.Of[static_cast<size_t>(i)]];
+    classes.Usable = true;
+    return classes;
+}
+
+const TPhraseClasses& PhraseClasses(TLanguageId lang) {
+    static const std::array<TPhraseClasses, LangCount> all = [] {
+        std::array<TPhraseClasses, LangCount> made;
+        for (int l = 0; l < LangCount; ++l) made[static_cast<size_t>(l)] = MakePhraseClasses(static_cast<TLanguageId>(l));
+        return made;
+    }();
+    return all[lang < LangCount ? lang : 0];
+}
+
+// The class keys of each headword that has a blank or an ampersand: the
+// whole headword marked 'w', and marked 'p' its beginnings where a phrase
+// candidate grows (after its second word and after each step beyond it, up
+// to the whole headword).
+constexpr char WholeMark = 'w';
+constexpr char PrefixMark = 'p';
+
+std::string MarkedKey(char mark, std::string_view text, const TPhraseClasses& classes) {
+    std::string key(1, mark);
+    key.reserve(text.size() + 1);
+    for (char c : text) key += static_cast<char>(classes.Of[static_cast<unsigned char>(c)]);
+    return key;
+}
+
+TCustomSlownikHasla::TLineKeySet PhraseKeysOf(const TTransSlownik& view, const TPhraseClasses& classes,
+                                              TLanguageId lang, bool fileKeys) {
+    TCustomSlownikHasla::TLineKeySet keys;
+    const TCustomSlownikHasla::TReadGuard file(*view.File);
+    const int count = file.Count();
+    std::string copy;
+    for (int i = 0; i < count; ++i) {
+        std::string_view key;
+        if (fileKeys) {
+            key = file.Headword(i);
+        } else {
+            copy = view.EntryKey(i);
+            key = copy;
+        }
+        const size_t separator = key.find_first_of(" &");
+        if (separator == std::string_view::npos) continue;
+        keys.insert(MarkedKey(WholeMark, key, classes));
+        for (size_t end = WordEnd(key, separator, lang);;) {
+            keys.insert(MarkedKey(PrefixMark, key.substr(0, end), classes));
+            const size_t next = Grow(key, end, lang);
+            if (next <= end) break;
+            end = next;
+        }
+    }
+    return keys;
+}
+
+// How far an accepted phrase of the view can reach from the start of rest:
+// the last end of a candidate that is the whole of a headword, as long as
+// the candidates begin one; 0 when none does, npos when the text has bytes
+// that make the keys unsure (the search then goes as far as it may).
+size_t PhraseReach(std::string_view rest, size_t firstEnd, const TPhraseClasses& classes, TLanguageId lang,
+                   const TTransSlownik& view) {
+    if (!view.File || view.Count() == 0) return 0;
+    std::shared_ptr<const TCustomSlownikHasla::TLineKeySet> keys;
+    {
+        const TTransSlownik::TReadGuard guard(view);
+        // The views of a file that read its headwords as their keys share the set.
+        std::string probe;
+        const bool fileKeys = view.File->CachedHeadword(0, view.KeySettings(), probe);
+        std::string tag = "phrases " + std::to_string(lang);
+        if (!fileKeys) tag += " of view " + std::to_string(reinterpret_cast<std::uintptr_t>(&view));
+        keys = view.File->DerivedKeySet(tag, [&] { return PhraseKeysOf(view, classes, lang, fileKeys); });
+    }
+    size_t reach = 0;
+    size_t checked = 0;
+    for (size_t end = firstEnd;;) {
+        // The bytes up to the end and the one after it decide the cuts; a
+        // double blank would be made one in the candidate.
+        const size_t upTo = std::min(rest.size(), end + 1);
+        for (; checked < upTo; ++checked) {
+            if (!classes.Safe[static_cast<unsigned char>(rest[checked])]) return std::string_view::npos;
+            if (checked > 0 && rest[checked] == ' ' && rest[checked - 1] == ' ') return std::string_view::npos;
+        }
+        std::string key = MarkedKey(PrefixMark, rest.substr(0, end), classes);
+        if (keys->count(key) == 0) return reach;
+        key[0] = WholeMark;
+        if (keys->count(key) > 0) reach = end;
+        const size_t next = Grow(rest, end, lang);
+        if (next <= end) return reach;
+        end = next;
+    }
 }
 
 } // namespace
@@ -150,11 +300,12 @@ struct TStageHit {
     int Index = -1;
 };
 
+// No headword goes past reach, so no candidate beyond it is looked up.
 template <class Accept>
-TStageHit RunStage(const TWypowiedzenia& text, std::string_view rest, size_t firstEnd, TSentenceStart start,
-                   TTransSlownik& view, Accept accept) {
+TStageHit RunStage(const TWypowiedzenia& text, std::string_view rest, size_t firstEnd, size_t reach,
+                   TSentenceStart start, TTransSlownik& view, Accept accept) {
     TStageHit best;
-    if (view.Count() == 0 || firstEnd == 0) return best;
+    if (view.Count() == 0 || firstEnd == 0 || firstEnd > reach) return best;
     int position = -1;
     bool first = true;
     size_t end = firstEnd;
@@ -172,7 +323,7 @@ TStageHit RunStage(const TWypowiedzenia& text, std::string_view rest, size_t fir
         }
         if (position < 0 || end >= rest.size() || (!hit && !HeadwordBeginsWith(view, position, candidate))) break;
         const size_t next = Grow(rest, end, text.SourceLang);
-        if (next <= end) break;
+        if (next <= end || next > reach) break;
         end = next;
     }
     return best;
@@ -197,7 +348,7 @@ int TWypowiedzenia::MatchLongestPhrase(std::string_view text, TSentenceStart sen
 
     // 1. The user dictionary, and the second main dictionary for the phrases listed for it.
     {
-        TStageHit user = RunStage(*this, rest, firstEnd, sentenceStart, d.UserView,
+        TStageHit user = RunStage(*this, rest, firstEnd, std::string_view::npos, sentenceStart, d.UserView,
                                   [](int, const std::string&) { return true; });
         if (InList(phraseText(firstEnd), lang, LangListSecondMain) && d.SecondMainView.Count() > 0) {
             const std::string candidate = phraseText(firstEnd);
@@ -211,6 +362,18 @@ int TWypowiedzenia::MatchLongestPhrase(std::string_view text, TSentenceStart sen
         }
         if (user.End > 0) return static_cast<int>(user.End);
     }
+
+    // Most places begin no phrase of the large dictionaries, and most
+    // phrases that begin there end soon: each search goes no further than a
+    // headword of its view can be found.
+    const TPhraseClasses& classes = PhraseClasses(lang);
+    const auto reachIn = [&](const TTransSlownik& view) {
+        return classes.Usable ? PhraseReach(rest, firstEnd, classes, lang, view) : std::string_view::npos;
+    };
+    const size_t formsReach = reachIn(d.FormsView);
+    const size_t mainReach = reachIn(d.MainView);
+    const size_t namesReach = reachIn(d.NamesView);
+    if (formsReach == 0 && mainReach == 0 && namesReach == 0) return 0;
 
     const auto sentenceOnlyHolds = [&](const std::string& phrase) {
         return !InList(phrase, lang, LangListSentenceOnly) || IsWholeSentence(phrase, text);
@@ -232,7 +395,7 @@ int TWypowiedzenia::MatchLongestPhrase(std::string_view text, TSentenceStart sen
         }
         return false;
     };
-    TStageHit forms = RunStage(*this, rest, firstEnd, sentenceStart, d.FormsView,
+    TStageHit forms = RunStage(*this, rest, firstEnd, formsReach, sentenceStart, d.FormsView,
                                [&](int position, const std::string&) { return baseIsEntry(baseOf(position)); });
     size_t l2 = 0;
     if (forms.End > 0) {
@@ -261,9 +424,9 @@ int TWypowiedzenia::MatchLongestPhrase(std::string_view text, TSentenceStart sen
 
     // 3 and 4. The main and the names dictionary, from one word past the forms' phrase.
     const size_t from = l2 > 0 ? Grow(rest, l2, lang) : firstEnd;
-    const auto lastStage = [&](TTransSlownikGlowny& view, std::string& headword) -> size_t {
+    const auto lastStage = [&](TTransSlownikGlowny& view, size_t reach, std::string& headword) -> size_t {
         if (l2 > 0 && from <= l2) return 0;
-        TStageHit hit = RunStage(*this, rest, from, sentenceStart, view,
+        TStageHit hit = RunStage(*this, rest, from, reach, sentenceStart, view,
                                  [&](int position, const std::string&) { return !noPriority(view, position); });
         if (hit.End == 0) return 0;
         const std::string phrase = phraseText(hit.End);
@@ -280,8 +443,8 @@ int TWypowiedzenia::MatchLongestPhrase(std::string_view text, TSentenceStart sen
     };
     std::string mainHeadword;
     std::string namesHeadword;
-    const size_t l3 = lastStage(d.MainView, mainHeadword);
-    const size_t l4 = lastStage(d.NamesView, namesHeadword);
+    const size_t l3 = lastStage(d.MainView, mainReach, mainHeadword);
+    const size_t l4 = lastStage(d.NamesView, namesReach, namesHeadword);
 
     size_t result = l2;
     const std::string* headword = &forms.Headword;

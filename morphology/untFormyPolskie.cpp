@@ -85,18 +85,27 @@ TPolishForm NormalisePolishForm(const TPolishForm& in) {
     return f;
 }
 
-std::string GeneratePolishForm(std::string_view lemmaAndCode, const TPolishForm& given) {
-    std::string lemma;
-    std::string code;
+namespace {
+
+void SplitLemmaAndCode(std::string_view lemmaAndCode, std::string& lemma, std::string& code) {
     const std::size_t star = lemmaAndCode.find(" *");
     if (star == std::string_view::npos) {
         lemma = TrimBlanks(lemmaAndCode);
+        code.clear();
     } else {
         lemma = TrimBlanks(lemmaAndCode.substr(0, star));
         std::string_view rest = lemmaAndCode.substr(star + 2);
         rest = rest.substr(0, rest.find_first_of("\x86\x87"));
         code = TrimBlanks(rest);
     }
+}
+
+} // namespace
+
+std::string GeneratePolishForm(std::string_view lemmaAndCode, const TPolishForm& given) {
+    std::string lemma;
+    std::string code;
+    SplitLemmaAndCode(lemmaAndCode, lemma, code);
     if (code.empty()) return lemma;
 
     const TPolishForm form = NormalisePolishForm(given);
@@ -143,6 +152,29 @@ std::string GeneratePolishFormSimple(std::string_view lemmaAndCode, int caseNo, 
     f.Degree = degree;
     f.Voice = voice;
     return GeneratePolishForm(lemmaAndCode, f);
+}
+
+std::array<std::string, 8> PolishSingularCases(std::string_view lemmaAndCode) {
+    std::array<std::string, 8> forms;
+    std::string lemma;
+    std::string code;
+    SplitLemmaAndCode(lemmaAndCode, lemma, code);
+    // The codes that GeneratePolishForm sends elsewhere than by their part of
+    // speech, and every other part of speech, go form by form.
+    const bool special = code == "51" || code == "52" || code == "53" || code == "6";
+    if (!code.empty() && (special || GrammarCodeToPos(code, LangPolish, true) != PosNoun)) {
+        for (int caseNo = 1; caseNo <= 7; ++caseNo)
+            forms[static_cast<std::size_t>(caseNo)] = GeneratePolishFormSimple(lemmaAndCode, caseNo, 1, 1, 0, 3, 0, 0);
+        return forms;
+    }
+    std::array<std::string, 8> cells;
+    if (!code.empty()) PolishInflection().Noun->SingularCases(lemma, code, cells);
+    for (int caseNo = 1; caseNo <= 7; ++caseNo) {
+        std::string& form = forms[static_cast<std::size_t>(caseNo)];
+        form = TrimBlanks(cells[static_cast<std::size_t>(caseNo)]);
+        if (form.empty()) form = lemma;
+    }
+    return forms;
 }
 
 std::string AdjectiveNounForm(std::string_view lemma, std::string_view code) {

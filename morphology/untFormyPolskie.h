@@ -8,6 +8,8 @@
 // cannot be inflected comes back as the lemma.
 #pragma once
 
+#include <array>
+
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,11 @@ std::string GeneratePolishForm(std::string_view lemmaAndCode, const TPolishForm&
 // and the four flags clear.
 std::string GeneratePolishFormSimple(std::string_view lemmaAndCode, int caseNo, int number, int gender,
                                      int tenseMood, int person, int degree, int voice);
+
+// The singular cases 1..7 (index 0 unused) of "LEMMA *CODE", each as
+// GeneratePolishFormSimple(lemmaAndCode, case, 1, 1, 0, 3, 0, 0) gives it; a
+// noun's paradigm is generated once for all of them.
+std::array<std::string, 8> PolishSingularCases(std::string_view lemmaAndCode);
 
 // The abstract noun of an adjective ("-ość"), or the lemma when there is none.
 std::string AdjectiveNounForm(std::string_view lemma, std::string_view code);

@@ -301,6 +301,16 @@ bool TOdmianaPolskiRzeczownik::AfterParadigm() {
     return true;
 }
 
+bool TOdmianaPolskiRzeczownik::SingularCases(std::string_view lemma, std::string_view code,
+                                             std::array<std::string, 8>& cells) {
+    for (std::string& cell : cells) cell.clear();
+    ModuleOptions = 0;
+    if (!Generate(lemma, code, lemma, {}, {})) return false;
+    const int number = ModuleFlags[1] && !ModuleFlags[0] ? 2 : 1;
+    for (int caseNo = 1; caseNo <= 7; ++caseNo) cells[static_cast<std::size_t>(caseNo)] = Cell(CaseSlot(caseNo, number));
+    return true;
+}
+
 bool TOdmianaPolskiRzeczownik::NounForm(std::string_view lemma, std::string_view code, const TPolishForm& form,
                                         std::string& result) {
     result.clear();

@@ -38,6 +38,10 @@ class TOdmianaPolskiRzeczownik : public TBaseModulOdmiany {
     // from the nominative). An empty form gives the lemma; false when the
     // module gives no paradigm (result is then the lemma).
     bool NounForm(std::string_view lemma, std::string_view code, const TPolishForm& form, std::string& result);
+    // The cases 1..7 of the number that NounForm answers for a singular
+    // form (index 0 unused), from one paradigm; each empty where NounForm
+    // would give the lemma. False when the module gives no paradigm.
+    bool SingularCases(std::string_view lemma, std::string_view code, std::array<std::string, 8>& cells);
     // The singular case form of a foreign name written with apostrophe
     // endings; kind 3 feminine, any other value masculine.
     bool ApostropheForm(std::string_view word, int kind, int caseNo, std::string& result);

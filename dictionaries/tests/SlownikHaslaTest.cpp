@@ -622,6 +622,82 @@ TEST(DictionaryFile, ReadersDeriveHeadwordsTogether) {
     EXPECT_EQ(misses, 0);
 }
 
+// A key set derived from the lines is built once for a state of the lines,
+// per tag, and built again after any change of the lines.
+TEST(DictionaryFile, DerivedKeySetsFollowTheLines) {
+    TSlownikHaslaLocal file;
+    Configure(file, true);
+    file.Add(Scrambled("ab _x"));
+    int builds = 0;
+    const auto headwords = [&] {
+        ++builds;
+        TCustomSlownikHasla::TLineKeySet keys;
+        const TCustomSlownikHasla::TReadGuard read(file);
+        for (int i = 0; i < read.Count(); ++i) keys.insert(std::string(read.Headword(i)));
+        return keys;
+    };
+    const auto keysOf = [&](const char* tag) {
+        const TCustomSlownikHasla::TReadGuard read(file);
+        return file.DerivedKeySet(tag, headwords);
+    };
+    const auto first = keysOf("h");
+    EXPECT_EQ(*first, (TCustomSlownikHasla::TLineKeySet{"ab"}));
+    EXPECT_EQ(keysOf("h"), first);
+    EXPECT_EQ(builds, 1);
+    keysOf("other");
+    EXPECT_EQ(builds, 2);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"add", [&] { file.Add(Scrambled("cd _x")); }},
+        {"put", [&] { file.PutLine(0, Scrambled("ef _x")); }},
+        {"insert", [&] { file.Insert(0, Scrambled("aa _x")); }},
+        {"delete", [&] { file.Delete(0); }},
+        {"replace", [&] { file.ReplaceLines({Scrambled("gh _x")}); }},
+        {"clear", [&] { file.Clear(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const int before = builds;
+        change();
+        const auto keys = keysOf("h");
+        EXPECT_EQ(builds, before + 1) << what;
+        TCustomSlownikHasla::TLineKeySet expected;
+        for (int i = 0; i < file.Count(); ++i) expected.insert(file.HeadwordAt(i));
+        EXPECT_EQ(*keys, expected) << what;
+    }
+    // The first set is the caller's as long as it keeps it.
+    EXPECT_EQ(*first, (TCustomSlownikHasla::TLineKeySet{"ab"}));
+}
+
+// Readers ask for the set while a writer changes the lines: each set is that
+// of one state of the lines, whole.
+TEST(DictionaryFile, DerivedKeySetsUnderReadersAndAWriter) {
+    TSlownikHaslaLocal file;
+    Configure(file, true);
+    for (int i = 0; i < 100; ++i) file.Add(Scrambled("k" + std::to_string(100 + i) + " _x"));
+    std::atomic<int> torn{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 3; ++t)
+        threads.emplace_back([&] {
+            for (int k = 0; k < 300; ++k) {
+                const TCustomSlownikHasla::TReadGuard read(file);
+                const auto keys = file.DerivedKeySet("count", [&] {
+                    TCustomSlownikHasla::TLineKeySet set;
+                    for (int i = 0; i < read.Count(); ++i) set.insert(std::string(read.Headword(i)));
+                    return set;
+                });
+                // The writer keeps 100 or 101 lines, all headwords distinct.
+                if (static_cast<int>(keys->size()) != read.Count()) ++torn;
+            }
+        });
+    threads.emplace_back([&] {
+        for (int k = 0; k < 100; ++k) {
+            file.Add(Scrambled("z" + std::to_string(k) + " _x"));
+            file.Delete(file.Count() - 1);
+        }
+    });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(torn, 0);
+}
+
 // The lines of a loaded file stay as they were read whatever happens to the
 // file on disk afterwards; a save still replaces the file with them whole.
 TEST(DictionaryFile, LoadedLinesOutliveChangesOfTheFileOnDisk) {

@@ -358,6 +358,37 @@ TEST_F(PhraseTest, RelaxedHitsThatOnlyCapitaliseTheTextAreRefused) {
     }
 }
 
+// The phrases are found in other letter case, without their accents, next
+// to signs, and as soon as they are added to a dictionary already searched.
+TEST_F(PhraseTest, PhrasesInOtherSpellingsAndAfterEdits) {
+    AddEntryTo(Dicts().MainView, Es("año nuevo"));
+    AddEntryTo(Dicts().MainView, "ida y vuelta");
+    AddEntryTo(Dicts().NamesView, "Costa Rica");
+    struct TCase {
+        const char* rest;
+        int length;
+    } cases[] = {
+        {"año nuevo feliz", 9},
+        {"AÑO NUEVO", 9},
+        {"Año Nuevo.", 9},
+        {"ano nuevo", 9},  // accents relaxed
+        {"ida y vuelta, por favor", 12},
+        {"ida y vuelta-ida", 0},  // one word: vuelta-ida
+        {"ida y vuel", 0},
+        {"ida  y vuelta", 13},
+        {"costa rica", 0},  // a lower-case phrase is no name
+        {"Costa Rica es", 10},
+        {"año  nuevo", 10},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(Match(c.rest), c.length) << c.rest;
+    EXPECT_EQ(Match("fin de mes"), 0);
+    AddEntryTo(Dicts().MainView, "fin de mes");
+    EXPECT_EQ(Match("fin de mes"), 10);
+    EXPECT_EQ(Match("fin de"), 0);
+    AddEntryTo(Dicts().NamesView, "Fin de Mes Grande");
+    EXPECT_EQ(Match("Fin de Mes Grande y"), 17);
+}
+
 TEST(PhrasePolish, ASentenceOnlyPhraseMatchesOnlyBeforeTheFinalPunctuation) {
     TSampleDictionaries samples(LangPolish, LangSpanish);
     TWypowiedzenia text(nullptr, LangPolish, LangSpanish);

@@ -186,3 +186,25 @@ TEST(PolishFormTest, ObliquePersonalPronounsToTheirNominative) {
 }
 
 } // namespace
+
+namespace {
+
+// All the singular cases at once are the forms asked one at a time: nouns of
+// each class (a plural-only one answers its plural, an indeclinable one the
+// lemma), names, codes that another module declines, and no code at all.
+TEST(PolishFormTest, SingularCasesAtOnceAreTheSingleForms) {
+    const std::vector<std::string> entries = {
+        Pl("Kraków *1"), Pl("Łódź *2"),   Pl("Kowalski *0"), Pl("kot *10"), Pl("ręka *2"),
+        Pl("okno *3"),   Pl("drzwi *4"),  Pl("kakao *3"),    Pl("ten *52"), Pl("mnie *51"),
+        Pl("nowy *5"),   Pl("czytać *7"), Pl("Ala"),         Pl("dom * \x86x"), " *1",
+    };
+    for (const std::string& entry : entries) {
+        const std::array<std::string, 8> cases = PolishSingularCases(entry);
+        for (int caseNo = 1; caseNo <= 7; ++caseNo)
+            EXPECT_EQ(cases[static_cast<std::size_t>(caseNo)],
+                      GeneratePolishFormSimple(entry, caseNo, 1, 1, 0, 3, 0, 0))
+                << entry << " case " << caseNo;
+    }
+}
+
+} // namespace
