@@ -66,6 +66,14 @@ int TWypowiedzenieEs::VerbOfGroup(int a) {
 
 namespace {
 
+// Spanish verbs whose Polish rendering takes its object in the instrumental
+// (zarządzać, administrować) or the genitive (używać, potrzebować, szukać,
+// wymagać, unikać).
+constexpr std::string_view PolishInstrumentalObject() { return "<administrar><gestionar>"; }
+constexpr std::string_view PolishGenitiveObject() {
+    return "<usar><utilizar><necesitar><buscar><requerir><evitar>";
+}
+
 // A phrase of several words whose first is "no".
 bool StartsNegated(std::string_view text) {
     return text.size() > 3 && (text[0] == 'n' || text[0] == 'N') && (text[1] == 'o' || text[1] == 'O') &&
@@ -137,7 +145,9 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             if (LemmaMatches(a - 1, "ser") && Word(a - 1).OutputOn &&
                 (WordInList(a, "<un><una>") || (WordIs(a - 2, ",") && WordIs(a, "sede"))))
                 g.Case = 5;
-            else if (polish && WordIs(a - 1, "no hay"))
+            // A negated fixed phrase before its subject ("no hay", "no se
+            // encontró"): the Polish impersonal takes the genitive.
+            else if (polish && (WordIs(a - 1, "no hay") || (StartsNegated(Word(a - 1).Text) && PosCodeIs(a - 1, 250))))
                 g.Case = 2;
             break;
         case 11: case 14:
@@ -146,6 +156,15 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             } else if (Word(v).Readings.FindSubRecordCodeInList("<6><8><71><%6><%8><%71>", false) >= 0 ||
                        (Word(a).OutputOn && WordInList(a, es::CliticList))) {
                 g.Case = NegatedVerb(v) || (g.First == v + 1 && Word(v).TargetTense == 9) ? 2 : 4;
+                // The Polish verb may govern another case than the accusative
+                // ("zarządzać zmiennymi", "używać innych źródeł"); the
+                // verbal noun keeps it.
+                if (polish && a > v && !WordInList(a, es::CliticList)) {
+                    if (LemmaInList(v, PolishInstrumentalObject()))
+                        g.Case = 5;
+                    else if (LemmaInList(v, PolishGenitiveObject()))
+                        g.Case = 2;
+                }
             }
             break;
         case 16:

@@ -144,6 +144,11 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             restrict("z $2");
         } else if (LemmaMatches(i, "producto") && LemmaInList(i - 1, "<fabricar><producir>")) {
             restrict(PL_LIT("wyrób *11"));
+        } else if (LemmaMatches(i, ES_LIT("número")) && WordIs(i + 1, "de1") && InNominalGroup(i + 2) &&
+                   GroupOf(i + 2).Number == 2) {
+            // A number of things counts them ("el número de filas": liczba
+            // wierszy); a number of one thing names it ("número de serie").
+            restrict(PL_LIT("liczba *2"));
         }
     }
 }

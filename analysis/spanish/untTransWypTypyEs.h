@@ -153,6 +153,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
 
     // Prepositions, object pronouns and quantifiers
     void ResolvePrepositions();
+    void MakeInfinitiveLabel();
     void ResolvePreposition(int i);
     void ResolveObjectPronoun(int i);
     void ResolveQuantifier(int i);

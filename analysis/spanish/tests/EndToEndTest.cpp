@@ -191,6 +191,21 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"No se ha podido escribir el fichero.", "pliku.", "Się "},
         {"La casa fue construida.", "był budowany", ""},
         {"Tengo que comer.", "Muszę ", ""},
+        // Labels, purposes and the time of an action as verbal nouns.
+        {"Mover la ventana al borde de la pantalla.", "Przeniesienie okna ", ""},
+        {"Abrir y cerrar el fichero", "Otworzenie i zamknięcie pliku", ""},
+        {"Error al abrir el fichero.", "podczas otwierania pliku", ""},
+        {"Teclas para activar el menú", "do włączenia menu", ""},
+        {"Leo el libro para aprender.", ", aby ", ""},
+        {"Necesita autenticarse para cambiar la fecha.", "Wymagane jest uwierzytelnienie", "Potrzebuje"},
+        // "no" with an adjective, a count, a negated impersonal phrase and
+        // the government of the Polish verb.
+        {"Nombre no válido", "nieprawidłow", "nie prawid"},
+        {"El número de filas", "Liczba wierszy", ""},
+        {"No se encontró el directorio.", "Nie znaleziono katalogu.", ""},
+        {"Lista de fuentes", "Lista", "Gotowa"},
+        {"Administrar variables de entorno", "zmiennymi", ""},
+        {"Use otro nombre para cada fichero.", "dla każdego pliku", ""},
     };
     std::vector<std::string> got;
     {
