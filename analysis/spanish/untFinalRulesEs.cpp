@@ -107,6 +107,44 @@ void TWypowiedzenieEs::SetGroupCases() {
         else if (GroupOf(i).Kind == 1)
             SetVerbalNegation(i);
     }
+    if (TargetLang == LangPolish)
+        for (int j = 0; j < words_.WordCount(); ++j) AgreeWithFirstNoun(j);
+}
+
+// "Nombre de equipo no válido": an adjective after a bare noun of "de"
+// describes the noun before "de" when it agrees with it; the Polish adjective
+// takes that noun's case, gender and number ("Nazwa komputera
+// nieprawidłowa"), not those of the genitive it follows.
+void TWypowiedzenieEs::AgreeWithFirstNoun(int j) {
+    TCustomWypSlowo& adjective = Word(j);
+    if (!(ClassIs(j, PosAdjective) || PosCodeIn(j, es::ParticipleCodes())) || !InNominalGroup(j)) return;
+    const int k = GroupOf(j).First;
+    if (Word(k).Text.find(' ') != std::string::npos && ClassIs(k, PosAdjective) && InNominalGroup(k - 1)) {
+        // An adjective phrase ("de entrada": wejściowy) has no gender of
+        // its own: it and the adjectives after it agree with the noun they
+        // follow ("źródeł wejściowych").
+        const int noun = GroupHeadIndex(k - 1);
+        const TCustomWypGrupa& before = GroupOf(k - 1);
+        if (noun < 0 || !PosCodeIn(noun, es::NounCodes()) || before.Case < 1) return;
+        adjective.TargetCase = before.Case;
+        adjective.TargetGender = Word(noun).TargetGenderOfSenses();
+        adjective.TargetNumber = before.Number == 2 ? 2 : 1;
+        return;
+    }
+    if (!IsGroupLast(j)) return;
+    const int h = k - 2;
+    if (k >= j || !PosCodeIn(k, es::NounCodes()) || !WordIs(k - 1, "de1") || !InNominalGroup(h) || !IsGroupLast(h) ||
+        !PosCodeIn(h, es::NounCodes()))
+        return;
+    const TCustomWypSlowo& head = Word(h);
+    if (head.SourceGender != adjective.SourceGender || head.SourceNumber != adjective.SourceNumber) return;
+    // Agreeing with both, it still goes with the first: the bare noun
+    // classifies ("Carácter de ordenamiento inválido").
+    const TCustomWypGrupa& first = GroupOf(h);
+    if (first.Case < 1) return;
+    adjective.TargetCase = first.Case;
+    adjective.TargetGender = Word(h).TargetGenderOfSenses();
+    adjective.TargetNumber = first.Number == 2 ? 2 : 1;
 }
 
 void TWypowiedzenieEs::SetNominalCase(int a) {

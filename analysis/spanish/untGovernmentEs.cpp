@@ -137,6 +137,9 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                    ((IsFirstUpper(Word(GroupHeadIndex(i)).Text) && GroupOf(i).Number != 2) ||
                     (PhraseInList(i, 2, "<todo el><toda la>") && ClassIs(i + 2, PosNoun)))) {
             restrict(PL_LIT("cały *5"));
+        } else if (WordInList(i, "<todos><todas>", true) && InNominalGroup(i) && GroupHeadIndex(i) != i) {
+            // "todas las páginas": wszystkie strony.
+            restrict(PL_LIT("wszystek *52"));
         } else if (WordIs(i, "como") &&
                    (LemmaInList(i - 1, "<consolidar><consolidarse>") || LemmaInList(next, "<objetivo>"))) {
             restrict("jako $1");

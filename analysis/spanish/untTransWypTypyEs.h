@@ -201,6 +201,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkAspect();
     void SetGroupCases();
     void SetNominalCase(int a);
+    void AgreeWithFirstNoun(int j);
     void SetVerbalNegation(int a);
     void ApplyFinalRules();
     static std::string UstedTranslation(bool capital);

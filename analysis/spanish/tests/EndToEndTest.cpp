@@ -206,6 +206,11 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"Lista de fuentes", "Lista", "Gotowa"},
         {"Administrar variables de entorno", "zmiennymi", ""},
         {"Use otro nombre para cada fichero.", "dla każdego pliku", ""},
+        // An adjective after "N de N" agrees with the first noun; an
+        // adjective phrase with the noun it follows.
+        {"Nombre de equipo no válido", "Nazwa komputera nieprawidłowa", ""},
+        {"Lista de fuentes de entrada", "źródeł wejściowych", ""},
+        {"Muestra todas las páginas.", "wszystkie strony", ""},
     };
     std::vector<std::string> got;
     {

@@ -139,3 +139,19 @@ TEST(SpanishPrepositions, NoBeforeAnAdjectiveAndObjectCases) {
         EXPECT_EQ(t.U().GroupOf(2).Case, caseNo) << verbText;
     }
 }
+
+TEST(SpanishPrepositions, AdjectiveAfterABareNounOfDe) {
+    // "pequeño" agrees with "perro", not with the "casa" it follows: it
+    // takes the case of the first group and the gender of "pies".
+    TEsText t;
+    t.AnalyseUpTo({"el", "perro", "de", "casa", "pequeño"}, &TWypowiedzenieEs::ApplyGovernment);
+    t.U().SetGroupCases();
+    ASSERT_EQ(t.Texts(), "el|perro|de1|casa|" + Es("pequeño"));
+    EXPECT_EQ(t.W(4).TargetCase, t.U().GroupOf(1).Case);
+    EXPECT_EQ(t.W(4).TargetGender, t.W(1).TargetGenderOfSenses());
+    // One that agrees with the bare noun only is left to its group.
+    TEsText inner;
+    inner.AnalyseUpTo({"el", "perro", "de", "casa", "alta"}, &TWypowiedzenieEs::ApplyGovernment);
+    inner.U().SetGroupCases();
+    EXPECT_LT(inner.W(4).TargetCase, 1);
+}
