@@ -147,6 +147,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // Reflexive clitics
     void MarkReflexives();
     void MarkReflexive(int i);
+    bool PassiveSubjectsAfter(int a, bool check);
     // Whether the enclitic b after the verbal group at a is in the verb's
     // person (that of the verb it depends on, for an infinitive or gerund).
     bool EncliticOfOwnPerson(int b, int a);

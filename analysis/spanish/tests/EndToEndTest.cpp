@@ -211,6 +211,9 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"Nombre de equipo no válido", "Nazwa komputera nieprawidłowa", ""},
         {"Lista de fuentes de entrada", "źródeł wejściowych", ""},
         {"Muestra todas las páginas.", "wszystkie strony", ""},
+        // The things a passive "se" names after its verb are what the
+        // Polish impersonal acts on.
+        {"No se especificaron ficheros.", "Nie określono plików.", ""},
     };
     std::vector<std::string> got;
     {
@@ -229,4 +232,16 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
             EXPECT_EQ(got[k].find(cases[k].HasNot), std::string::npos) << got[k];
         }
     }
+}
+
+// Constructions of software messages on the fixture set: a passive "se"
+// before the things it names, an infinitive label.
+TEST(SpanishEndToEnd, MessageConstructionsOnTheFixture) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"Se come la carne.", "Je się mięso."},
+        {"No se come el libro.", "Nie je się książki."},
+        {"Se usa el libro.", "Używa się książki."},
+        {"Leer el libro.", "Przeczytanie książki."},
+    };
+    for (const auto& [spanish, polish] : cases) EXPECT_EQ(Translate(spanish), polish) << spanish;
 }
