@@ -244,4 +244,8 @@ TEST(SpanishEndToEnd, MessageConstructionsOnTheFixture) {
         {"Leer el libro.", "Przeczytanie książki."},
     };
     for (const auto& [spanish, polish] : cases) EXPECT_EQ(Translate(spanish), polish) << spanish;
+    // Decomposed accents (n + combining tilde, a + combining acute) read as
+    // the composed letters.
+    EXPECT_EQ(Translate("El perro pequen\u0303o es ra\u0301pido."), Translate("El perro pequeño es rápido."));
+    EXPECT_EQ(Translate("El perro pequen\u0303o es ra\u0301pido.").find("pequ"), std::string::npos);
 }
