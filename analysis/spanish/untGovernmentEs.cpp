@@ -137,6 +137,16 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                    ((IsFirstUpper(Word(GroupHeadIndex(i)).Text) && GroupOf(i).Number != 2) ||
                     (PhraseInList(i, 2, "<todo el><toda la>") && ClassIs(i + 2, PosNoun)))) {
             restrict(PL_LIT("cały *5"));
+        } else if (i == 0 && LemmaMatches(i, "deber") && PosCodeIs(i + 1, 80) && !HasSubjectAround(i)) {
+            // "Debe especificar un archivo" tells the reader what to do:
+            // "Należy podać plik".
+            w.FixedText = PL_LIT("należy");
+        } else if (LemmaMatches(i, "deber") && InVerbalGroup(i) &&
+                   (GroupOf(i).Negation > 0 || WordIs(i - 1, "no", true) || w.SourceTense == 5)) {
+            // "no debe", "debería": what is advised against or advised,
+            // "nie powinien", "powinien"; "nie musi" would say it is not
+            // needed.
+            restrict(PL_LIT("powinien *8"));
         } else if (WordInList(i, "<todos><todas>", true) && InNominalGroup(i) && GroupHeadIndex(i) != i) {
             // "todas las páginas": wszystkie strony.
             restrict(PL_LIT("wszystek *52"));

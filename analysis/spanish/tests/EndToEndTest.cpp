@@ -214,6 +214,10 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         // The things a passive "se" names after its verb are what the
         // Polish impersonal acts on.
         {"No se especificaron ficheros.", "Nie określono plików.", ""},
+        // "deber": what the reader is to do, what is advised against.
+        {"Debe especificar un archivo.", "Należy określić plik", ""},
+        {"Los nombres no deben terminar con un espacio.", "nie powinny", "nie muszą"},
+        {"El mensaje debería definir la forma.", "powinien", "musiałby"},
     };
     std::vector<std::string> got;
     {
