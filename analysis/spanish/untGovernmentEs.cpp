@@ -147,6 +147,16 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // "nie powinien", "powinien"; "nie musi" would say it is not
             // needed.
             restrict(PL_LIT("powinien *8"));
+        } else if (WordIs(i, ES_LIT("más"), true) && ClassIs(i + 1, PosAdjective) && !InVerbalGroup(i + 1) &&
+                   w.OutputOn) {
+            // "más largo (que)": the Polish comparative ("dłuższy"); in a
+            // group of the definite article the superlative ("el fichero
+            // más antiguo": najstarszy plik). The morphology writes
+            // "bardziej" where Polish has no such form.
+            const bool definite = WordInList(i - 1, "<el><la><los><las>", true) ||
+                                  (InNominalGroup(i + 1) && WordInList(GroupOf(i + 1).First, "<el><la><los><las>", true));
+            w.OutputOn = 0;
+            Word(i + 1).Degree = definite && !WordIs(i + 2, "que", true) ? 2 : 1;
         } else if (WordInList(i, "<todos><todas>", true) && InNominalGroup(i) && GroupHeadIndex(i) != i) {
             // "todas las páginas": wszystkie strony.
             restrict(PL_LIT("wszystek *52"));

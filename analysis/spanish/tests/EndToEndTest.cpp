@@ -246,6 +246,10 @@ TEST(SpanishEndToEnd, MessageConstructionsOnTheFixture) {
         {"No se come el libro.", "Nie je się książki."},
         {"Se usa el libro.", "Używa się książki."},
         {"Leer el libro.", "Przeczytanie książki."},
+        // "más" + adjective: the comparative, the superlative in a group of
+        // the definite article.
+        {"el perro más alto", "pies najwyższy"},
+        {"El perro es más alto.", "Pies jest wyższy."},
     };
     for (const auto& [spanish, polish] : cases) EXPECT_EQ(Translate(spanish), polish) << spanish;
     // Decomposed accents (n + combining tilde, a + combining acute) read as
