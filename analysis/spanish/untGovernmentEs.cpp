@@ -114,6 +114,13 @@ void TWypowiedzenieEs::SetRelativeQue(int a) {
 // ---------------------------------------------------------------------------
 // Polish word choices
 
+// Whether "¿" stands right before word i.
+bool TWypowiedzenieEs::OpensQuestion(int i) {
+    const auto hasMark = [](const std::string& s) { return s.find('\xBF') != std::string::npos; };
+    if (i == 0) return hasMark(words_.LeadingText) || hasMark(words_.GetPrzedPo(0).Before);
+    return hasMark(words_.GetPrzedPo(i).Before) || hasMark(words_.GetPrzedPo(i - 1).After);
+}
+
 void TWypowiedzenieEs::ApplyPolishLexicalRules() {
     if (TargetLang != LangPolish) return;
     for (int i = 0; i < words_.WordCount(); ++i) {
@@ -147,6 +154,12 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // "nie powinien", "powinien"; "nie musi" would say it is not
             // needed.
             restrict(PL_LIT("powinien *8"));
+        } else if (PosCodeIn(i, es::FiniteVerbCodes()) && IsGroupFirst(i) && InVerbalGroup(i) &&
+                   (OpensQuestion(i) || (WordIs(i - 1, "no", true) && OpensQuestion(i - 1)))) {
+            // A question that opens with its verb asks yes or no: Polish
+            // opens it with "czy" ("¿Existe el archivo?": Czy istnieje plik?).
+            GroupOf(i).BeforeTexts.insert(GroupOf(i).BeforeTexts.begin(), "czy");
+            GroupOf(i).AddFeature(es::GHasBeforeText);
         } else if (WordIs(i, ES_LIT("más"), true) && ClassIs(i + 1, PosAdjective) && !InVerbalGroup(i + 1) &&
                    w.OutputOn) {
             // "más largo (que)": the Polish comparative ("dłuższy"); in a

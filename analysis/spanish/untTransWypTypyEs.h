@@ -155,6 +155,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // Prepositions, object pronouns and quantifiers
     void ResolvePrepositions();
     void MakeInfinitiveLabel();
+    bool OpensQuestion(int i);
     void ResolvePreposition(int i);
     void ResolveObjectPronoun(int i);
     void ResolveQuantifier(int i);

@@ -250,6 +250,9 @@ TEST(SpanishEndToEnd, MessageConstructionsOnTheFixture) {
         // the definite article.
         {"el perro más alto", "pies najwyższy"},
         {"El perro es más alto.", "Pies jest wyższy."},
+        // A question opening with its verb asks yes or no.
+        {"¿Come el perro?", "Czy je pies?"},
+        {"¿No viene?", "Czy nie przychodzi?"},
     };
     for (const auto& [spanish, polish] : cases) EXPECT_EQ(Translate(spanish), polish) << spanish;
     // Decomposed accents (n + combining tilde, a + combining acute) read as
