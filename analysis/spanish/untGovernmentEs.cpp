@@ -173,6 +173,11 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
         } else if (WordInList(i, "<todos><todas>", true) && InNominalGroup(i) && GroupHeadIndex(i) != i) {
             // "todas las páginas": wszystkie strony.
             restrict(PL_LIT("wszystek *52"));
+        } else if (WordIs(i, "como") && InNominalGroup(i + 1) && IsWordIndex(i - 1) && !LemmaMatches(i - 1, "ser") &&
+                   (InVerbalGroup(i - 1) || InNominalGroup(i - 1) || PosCodeIn(i - 1, es::ParticipleCodes()))) {
+            // "como" before a noun says in what role: "jako" ("marcado como
+            // CA": oznaczony jako CA); after "ser" it compares ("jak").
+            restrict("jako $1");
         } else if (WordIs(i, "como") &&
                    (LemmaInList(i - 1, "<consolidar><consolidarse>") || LemmaInList(next, "<objetivo>"))) {
             restrict("jako $1");

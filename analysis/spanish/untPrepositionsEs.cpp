@@ -70,6 +70,8 @@ void TWypowiedzenieEs::MakeInfinitiveLabel() {
         TCustomWypSlowo& w = Word(i).OutputOn ? Word(i) : Word(GroupOf(i).Last);
         w.TargetTense = 9;
         w.TargetCase = 1;
+        // Showing is a lasting state of a setting: "Wyświetlanie obrazów".
+        if (LemmaMatches(i, "mostrar")) w.SetFeature(es::FAspectImperfective);
     }
 }
 

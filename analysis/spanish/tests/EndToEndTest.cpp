@@ -218,6 +218,12 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"Debe especificar un archivo.", "Należy określić plik", ""},
         {"Los nombres no deben terminar con un espacio.", "nie powinny", "nie muszą"},
         {"El mensaje debería definir la forma.", "powinien", "musiałby"},
+        // "como" before a noun gives the role; the software senses of
+        // frequent words; showing as a lasting state.
+        {"El certificado está marcado como raíz.", "jako", " jak "},
+        {"No se ha podido escribir el fichero.", "zapisać pliku", ""},
+        {"La aplicación se ha cerrado.", "Program", "Aplikacja"},
+        {"Mostrar imágenes del menú", "Wyświetlanie obrazów", ""},
     };
     std::vector<std::string> got;
     {
