@@ -213,9 +213,9 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"Muestra todas las páginas.", "wszystkie strony", ""},
         // The things a passive "se" names after its verb are what the
         // Polish impersonal acts on.
-        {"No se especificaron ficheros.", "Nie określono plików.", ""},
+        {"No se especificaron ficheros.", "Nie podano plików.", ""},
         // "deber": what the reader is to do, what is advised against.
-        {"Debe especificar un archivo.", "Należy określić plik", ""},
+        {"Debe especificar un archivo.", "Należy podać plik", ""},
         {"Los nombres no deben terminar con un espacio.", "nie powinny", "nie muszą"},
         {"El mensaje debería definir la forma.", "powinien", "musiałby"},
         // "como" before a noun gives the role; the software senses of
