@@ -187,12 +187,15 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
         w.SetText(key);
         if (polish && key == "a3" && HasFeature(a + 1, es::FArticleOfAl) && infinitive(a + 2) &&
             !w.HasFeature(es::FRestricted)) {
-            // "al" + infinitive says when something happens ("al configurar"):
-            // "podczas" and the imperfective verbal noun ("podczas konfigurowania").
-            w.RestrictTranslations("podczas $2", false);
+            // "al" + infinitive says when something happens: "przy" and the
+            // imperfective verbal noun ("al importar": przy importowaniu);
+            // an error happens "podczas" ("error al abrir": błąd podczas
+            // otwierania).
+            const bool during = LemmaInList(a - 1, "<error><fallo><problema>");
+            w.RestrictTranslations(during ? "podczas $2" : "przy $6", false);
             TCustomWypSlowo& target = verbalNoun(a + 2);
             target.TargetTense = 9;
-            target.TargetCase = 2;
+            target.TargetCase = during ? 2 : 6;
             target.SetFeature(es::FAspectImperfective);
         }
         if (key == "a1" && InNominalGroup(a + 1)) {

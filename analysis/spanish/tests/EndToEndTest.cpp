@@ -195,6 +195,7 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"Mover la ventana al borde de la pantalla.", "Przeniesienie okna ", ""},
         {"Abrir y cerrar el fichero", "Otworzenie i zamknięcie pliku", ""},
         {"Error al abrir el fichero.", "podczas otwierania pliku", ""},
+        {"Reparar las claves al importar.", "przy importowaniu", ""},
         {"Teclas para activar el menú", "do włączenia menu", ""},
         {"Leo el libro para aprender.", ", aby ", ""},
         {"Necesita autenticarse para cambiar la fecha.", "Wymagane jest uwierzytelnienie", "Potrzebuje"},

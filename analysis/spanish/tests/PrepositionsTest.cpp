@@ -109,14 +109,14 @@ TEST(SpanishPrepositions, VerbalNounsOfLabelsAndPurposes) {
         EXPECT_EQ(t.W(c.Para + 1).TargetTense == 9, c.VerbalNoun) << t.Texts();
     }
 
-    // "al" + infinitive: "podczas" and the imperfective verbal noun in the
-    // genitive.
+    // "al" + infinitive: "przy" and the imperfective verbal noun in the
+    // locative; after an error "podczas" and the genitive.
     TEsText al;
     al.AnalyseUpTo({"leo", "al", "comer"}, &TWypowiedzenieEs::ApplyGovernment);
     ASSERT_EQ(al.Texts(), "leo|a3|el|comer");
-    EXPECT_EQ(al.W(1).BaseTranslation(), "podczas");
+    EXPECT_EQ(al.W(1).BaseTranslation(), "przy");
     EXPECT_EQ(al.W(3).TargetTense, 9);
-    EXPECT_EQ(al.W(3).TargetCase, 2);
+    EXPECT_EQ(al.W(3).TargetCase, 6);
     EXPECT_TRUE(al.W(3).HasFeature(es::FAspectImperfective));
 }
 
