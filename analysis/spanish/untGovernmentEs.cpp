@@ -174,6 +174,7 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // "todas las páginas": wszystkie strony.
             restrict(PL_LIT("wszystek *52"));
         } else if (WordIs(i, "como") && InNominalGroup(i + 1) && IsWordIndex(i - 1) && !LemmaMatches(i - 1, "ser") &&
+                   !WordInList(i - 1, ES_LIT("<tal><así><tan>"), true) &&
                    (InVerbalGroup(i - 1) || InNominalGroup(i - 1) || PosCodeIn(i - 1, es::ParticipleCodes()))) {
             // "como" before a noun says in what role: "jako" ("marcado como
             // CA": oznaczony jako CA); after "ser" it compares ("jak").

@@ -222,6 +222,7 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         // "como" before a noun gives the role; the software senses of
         // frequent words; showing as a lasting state.
         {"El certificado está marcado como raíz.", "jako", " jak "},
+        {"El programa tal como la usa el gestor.", " jak ", "jako"},
         {"No se ha podido escribir el fichero.", "zapisać pliku", ""},
         {"La aplicación se ha cerrado.", "Program", "Aplikacja"},
         {"Mostrar imágenes del menú", "Wyświetlanie obrazów", ""},
