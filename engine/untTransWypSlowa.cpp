@@ -3,7 +3,49 @@
 #include "engine/untTransWypTypy.h"
 #include <algorithm>
 
+#include "foundation/untCodePages.h"
 #include "foundation/untLanguages.h"
+
+namespace {
+
+// Text written with decomposed accents (a letter and a combining acute,
+// tilde, diaeresis, ogonek or dot) as the composed letters of Spanish and
+// Polish.
+std::u16string ComposeCombiningAccents(std::u16string_view text) {
+    static constexpr struct {
+        char16_t Base, Mark, Composed;
+    } letters[] = {
+        {u'a', 0x301, u'á'}, {u'e', 0x301, u'é'}, {u'i', 0x301, u'í'}, {u'o', 0x301, u'ó'}, {u'u', 0x301, u'ú'},
+        {u'A', 0x301, u'Á'}, {u'E', 0x301, u'É'}, {u'I', 0x301, u'Í'}, {u'O', 0x301, u'Ó'}, {u'U', 0x301, u'Ú'},
+        {u'n', 0x301, u'ń'}, {u's', 0x301, u'ś'}, {u'c', 0x301, u'ć'}, {u'z', 0x301, u'ź'}, {u'N', 0x301, u'Ń'},
+        {u'S', 0x301, u'Ś'}, {u'C', 0x301, u'Ć'}, {u'Z', 0x301, u'Ź'}, {u'n', 0x303, u'ñ'}, {u'N', 0x303, u'Ñ'},
+        {u'u', 0x308, u'ü'}, {u'U', 0x308, u'Ü'}, {u'a', 0x328, u'ą'}, {u'e', 0x328, u'ę'}, {u'A', 0x328, u'Ą'},
+        {u'E', 0x328, u'Ę'}, {u'z', 0x307, u'ż'}, {u'Z', 0x307, u'Ż'},
+    };
+    std::u16string out;
+    for (char16_t c : text) {
+        bool composed = false;
+        if (!out.empty())
+            for (const auto& l : letters)
+                if (l.Base == out.back() && l.Mark == c) {
+                    out.back() = l.Composed;
+                    composed = true;
+                    break;
+                }
+        if (!composed) out += c;
+    }
+    return out;
+}
+
+// Whether the 8-bit text of the language holds every character as itself.
+bool HoldsAll(std::u16string_view text, TLanguageId lang) {
+    for (char16_t c : text)
+        if (c >= 0x80 && (IsUnmappableWideChar(c, lang) || LangCharToWide(WideCharToLangByte(c, lang), lang) != c))
+            return false;
+    return true;
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Groups
@@ -292,6 +334,15 @@ void TCustomWypSlowa::AddWord(std::string_view token, std::string_view before, s
         w.SetFeature(84);
     };
     if (features.Has(217)) {
+        // A word kept whole only for its decomposed accents reads as the
+        // composed letters when the 8-bit text holds them.
+        const std::u16string composed = ComposeCombiningAccents(wideText);
+        if (composed.size() < wideText.size() && HoldsAll(composed, SourceLang)) {
+            w.ClearFeature(217);
+            w.WideText = composed;
+            w.SetText(WideToAnsiLang(composed, SourceLang));
+            return;
+        }
         keepUntranslated(token);
         return;
     }

@@ -66,6 +66,14 @@ int TWypowiedzenieEs::VerbOfGroup(int a) {
 
 namespace {
 
+// Spanish verbs whose Polish rendering takes its object in the instrumental
+// (zarządzać, administrować) or the genitive (używać, potrzebować, szukać,
+// wymagać, unikać).
+constexpr std::string_view PolishInstrumentalObject() { return "<administrar><gestionar>"; }
+constexpr std::string_view PolishGenitiveObject() {
+    return "<usar><utilizar><necesitar><buscar><requerir><evitar>";
+}
+
 // A phrase of several words whose first is "no".
 bool StartsNegated(std::string_view text) {
     return text.size() > 3 && (text[0] == 'n' || text[0] == 'N') && (text[1] == 'o' || text[1] == 'O') &&
@@ -99,6 +107,44 @@ void TWypowiedzenieEs::SetGroupCases() {
         else if (GroupOf(i).Kind == 1)
             SetVerbalNegation(i);
     }
+    if (TargetLang == LangPolish)
+        for (int j = 0; j < words_.WordCount(); ++j) AgreeWithFirstNoun(j);
+}
+
+// "Nombre de equipo no válido": an adjective after a bare noun of "de"
+// describes the noun before "de" when it agrees with it; the Polish adjective
+// takes that noun's case, gender and number ("Nazwa komputera
+// nieprawidłowa"), not those of the genitive it follows.
+void TWypowiedzenieEs::AgreeWithFirstNoun(int j) {
+    TCustomWypSlowo& adjective = Word(j);
+    if (!(ClassIs(j, PosAdjective) || PosCodeIn(j, es::ParticipleCodes())) || !InNominalGroup(j)) return;
+    const int k = GroupOf(j).First;
+    if (Word(k).Text.find(' ') != std::string::npos && ClassIs(k, PosAdjective) && InNominalGroup(k - 1)) {
+        // An adjective phrase ("de entrada": wejściowy) has no gender of
+        // its own: it and the adjectives after it agree with the noun they
+        // follow ("źródeł wejściowych").
+        const int noun = GroupHeadIndex(k - 1);
+        const TCustomWypGrupa& before = GroupOf(k - 1);
+        if (noun < 0 || !PosCodeIn(noun, es::NounCodes()) || before.Case < 1) return;
+        adjective.TargetCase = before.Case;
+        adjective.TargetGender = Word(noun).TargetGenderOfSenses();
+        adjective.TargetNumber = before.Number == 2 ? 2 : 1;
+        return;
+    }
+    if (!IsGroupLast(j)) return;
+    const int h = k - 2;
+    if (k >= j || !PosCodeIn(k, es::NounCodes()) || !WordIs(k - 1, "de1") || !InNominalGroup(h) || !IsGroupLast(h) ||
+        !PosCodeIn(h, es::NounCodes()))
+        return;
+    const TCustomWypSlowo& head = Word(h);
+    if (head.SourceGender != adjective.SourceGender || head.SourceNumber != adjective.SourceNumber) return;
+    // Agreeing with both, it still goes with the first: the bare noun
+    // classifies ("Carácter de ordenamiento inválido").
+    const TCustomWypGrupa& first = GroupOf(h);
+    if (first.Case < 1) return;
+    adjective.TargetCase = first.Case;
+    adjective.TargetGender = Word(h).TargetGenderOfSenses();
+    adjective.TargetNumber = first.Number == 2 ? 2 : 1;
 }
 
 void TWypowiedzenieEs::SetNominalCase(int a) {
@@ -137,7 +183,9 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             if (LemmaMatches(a - 1, "ser") && Word(a - 1).OutputOn &&
                 (WordInList(a, "<un><una>") || (WordIs(a - 2, ",") && WordIs(a, "sede"))))
                 g.Case = 5;
-            else if (polish && WordIs(a - 1, "no hay"))
+            // A negated fixed phrase before its subject ("no hay", "no se
+            // encontró"): the Polish impersonal takes the genitive.
+            else if (polish && (WordIs(a - 1, "no hay") || (StartsNegated(Word(a - 1).Text) && PosCodeIs(a - 1, 250))))
                 g.Case = 2;
             break;
         case 11: case 14:
@@ -146,6 +194,15 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             } else if (Word(v).Readings.FindSubRecordCodeInList("<6><8><71><%6><%8><%71>", false) >= 0 ||
                        (Word(a).OutputOn && WordInList(a, es::CliticList))) {
                 g.Case = NegatedVerb(v) || (g.First == v + 1 && Word(v).TargetTense == 9) ? 2 : 4;
+                // The Polish verb may govern another case than the accusative
+                // ("zarządzać zmiennymi", "używać innych źródeł"); the
+                // verbal noun keeps it.
+                if (polish && a > v && !WordInList(a, es::CliticList)) {
+                    if (LemmaInList(v, PolishInstrumentalObject()))
+                        g.Case = 5;
+                    else if (LemmaInList(v, PolishGenitiveObject()))
+                        g.Case = 2;
+                }
             }
             break;
         case 16:

@@ -114,6 +114,13 @@ void TWypowiedzenieEs::SetRelativeQue(int a) {
 // ---------------------------------------------------------------------------
 // Polish word choices
 
+// Whether "¿" stands right before word i.
+bool TWypowiedzenieEs::OpensQuestion(int i) {
+    const auto hasMark = [](const std::string& s) { return s.find('\xBF') != std::string::npos; };
+    if (i == 0) return hasMark(words_.LeadingText) || hasMark(words_.GetPrzedPo(0).Before);
+    return hasMark(words_.GetPrzedPo(i).Before) || hasMark(words_.GetPrzedPo(i - 1).After);
+}
+
 void TWypowiedzenieEs::ApplyPolishLexicalRules() {
     if (TargetLang != LangPolish) return;
     for (int i = 0; i < words_.WordCount(); ++i) {
@@ -137,6 +144,41 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                    ((IsFirstUpper(Word(GroupHeadIndex(i)).Text) && GroupOf(i).Number != 2) ||
                     (PhraseInList(i, 2, "<todo el><toda la>") && ClassIs(i + 2, PosNoun)))) {
             restrict(PL_LIT("cały *5"));
+        } else if (i == 0 && LemmaMatches(i, "deber") && PosCodeIs(i + 1, 80) && !HasSubjectAround(i)) {
+            // "Debe especificar un archivo" tells the reader what to do:
+            // "Należy podać plik".
+            w.FixedText = PL_LIT("należy");
+        } else if (LemmaMatches(i, "deber") && InVerbalGroup(i) &&
+                   (GroupOf(i).Negation > 0 || WordIs(i - 1, "no", true) || w.SourceTense == 5)) {
+            // "no debe", "debería": what is advised against or advised,
+            // "nie powinien", "powinien"; "nie musi" would say it is not
+            // needed.
+            restrict(PL_LIT("powinien *8"));
+        } else if (PosCodeIn(i, es::FiniteVerbCodes()) && IsGroupFirst(i) && InVerbalGroup(i) &&
+                   (OpensQuestion(i) || (WordIs(i - 1, "no", true) && OpensQuestion(i - 1)))) {
+            // A question that opens with its verb asks yes or no: Polish
+            // opens it with "czy" ("¿Existe el archivo?": Czy istnieje plik?).
+            GroupOf(i).BeforeTexts.insert(GroupOf(i).BeforeTexts.begin(), "czy");
+            GroupOf(i).AddFeature(es::GHasBeforeText);
+        } else if (WordIs(i, ES_LIT("más"), true) && ClassIs(i + 1, PosAdjective) && !InVerbalGroup(i + 1) &&
+                   w.OutputOn) {
+            // "más largo (que)": the Polish comparative ("dłuższy"); in a
+            // group of the definite article the superlative ("el fichero
+            // más antiguo": najstarszy plik). The morphology writes
+            // "bardziej" where Polish has no such form.
+            const bool definite = WordInList(i - 1, "<el><la><los><las>", true) ||
+                                  (InNominalGroup(i + 1) && WordInList(GroupOf(i + 1).First, "<el><la><los><las>", true));
+            w.OutputOn = 0;
+            Word(i + 1).Degree = definite && !WordIs(i + 2, "que", true) ? 2 : 1;
+        } else if (WordInList(i, "<todos><todas>", true) && InNominalGroup(i) && GroupHeadIndex(i) != i) {
+            // "todas las páginas": wszystkie strony.
+            restrict(PL_LIT("wszystek *52"));
+        } else if (WordIs(i, "como") && InNominalGroup(i + 1) && IsWordIndex(i - 1) && !LemmaMatches(i - 1, "ser") &&
+                   !WordInList(i - 1, ES_LIT("<tal><así><tan>"), true) &&
+                   (InVerbalGroup(i - 1) || InNominalGroup(i - 1) || PosCodeIn(i - 1, es::ParticipleCodes()))) {
+            // "como" before a noun says in what role: "jako" ("marcado como
+            // CA": oznaczony jako CA); after "ser" it compares ("jak").
+            restrict("jako $1");
         } else if (WordIs(i, "como") &&
                    (LemmaInList(i - 1, "<consolidar><consolidarse>") || LemmaInList(next, "<objetivo>"))) {
             restrict("jako $1");
@@ -144,6 +186,11 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             restrict("z $2");
         } else if (LemmaMatches(i, "producto") && LemmaInList(i - 1, "<fabricar><producir>")) {
             restrict(PL_LIT("wyrób *11"));
+        } else if (LemmaMatches(i, ES_LIT("número")) && WordIs(i + 1, "de1") && InNominalGroup(i + 2) &&
+                   GroupOf(i + 2).Number == 2) {
+            // A number of things counts them ("el número de filas": liczba
+            // wierszy); a number of one thing names it ("número de serie").
+            restrict(PL_LIT("liczba *2"));
         }
     }
 }

@@ -84,6 +84,13 @@ void TWypowiedzenieEs::MarkNo(int i) {
     if (b > i && InVerbalGroup(b)) {
         Word(i).OutputOn = 0;
         GroupOf(b).Negation = 1;
+    } else if (TargetLang == LangPolish && b == i + 1 && !InVerbalGroup(b) &&
+               (ClassIs(b, PosAdjective) || PosCodeIn(b, es::ParticipleCodes()))) {
+        // "no" before an adjective or participle that describes a noun
+        // ("argumento no válido"): Polish writes "nie" together with the
+        // adjective ("nieprawidłowy").
+        Word(i).OutputOn = 0;
+        Word(b).PrefixList.push_back("nie");
     }
 }
 

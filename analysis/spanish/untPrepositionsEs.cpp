@@ -32,6 +32,7 @@ bool CodeMarksPerson(const std::string& code) { return code.find_first_of("io") 
 } // namespace
 
 void TWypowiedzenieEs::ResolvePrepositions() {
+    MakeInfinitiveLabel();
     for (int i = 0; i < words_.WordCount(); ++i) {
         if (Word(i).WordClass == PosPreposition)
             ResolvePreposition(i);
@@ -39,6 +40,38 @@ void TWypowiedzenieEs::ResolvePrepositions() {
             ResolveObjectPronoun(i);
         else
             ResolveQuantifier(i);
+    }
+}
+
+// A text that opens with an infinitive names an action ("Mover la ventana",
+// a menu item or an option): Polish writes such a label with a verbal noun
+// whose object is in the genitive ("Przeniesienie okna"), and so every
+// infinitive joined to it by "y" or "o" ("Obtener y mostrar ...").
+void TWypowiedzenieEs::MakeInfinitiveLabel() {
+    if (TargetLang != LangPolish) return;
+    // "Necesita autenticarse para ..." asks the reader without naming
+    // anyone: Polish says what is required ("Wymagane jest uwierzytelnienie").
+    if (WordIs(0, "necesita", true) && PosCodeIs(1, 80)) {
+        Word(0).FixedText = "wymagane jest";
+        Word(1).TargetTense = 9;
+        Word(1).TargetCase = 1;
+        Word(1).SetFeature(es::FAspectPerfective);
+        if (HasFeature(2, es::FSplitOffWord) && WordIs(2, "se", true)) Word(2).OutputOn = 0;
+        return;
+    }
+    // A gerund opening a text reports what is going on ("Cambiando la
+    // fecha"): a verbal noun too ("Zmienianie daty").
+    const TCodeSet labelCodes{80, 180};
+    if (!PosCodeIn(0, labelCodes) || !InVerbalGroup(0)) return;
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        if (PosCodeIn(i, es::FiniteVerbCodes())) return;
+        if (!PosCodeIn(i, labelCodes) || !InVerbalGroup(i)) continue;
+        if (i > 0 && !WordInList(i - 1, "<y><o><e><u>", true)) continue;
+        TCustomWypSlowo& w = Word(i).OutputOn ? Word(i) : Word(GroupOf(i).Last);
+        w.TargetTense = 9;
+        w.TargetCase = 1;
+        // Showing is a lasting state of a setting: "Wyświetlanie obrazów".
+        if (LemmaMatches(i, "mostrar")) w.SetFeature(es::FAspectImperfective);
     }
 }
 
@@ -152,6 +185,19 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             }
         }
         w.SetText(key);
+        if (polish && key == "a3" && HasFeature(a + 1, es::FArticleOfAl) && infinitive(a + 2) &&
+            !w.HasFeature(es::FRestricted)) {
+            // "al" + infinitive says when something happens: "przy" and the
+            // imperfective verbal noun ("al importar": przy importowaniu);
+            // an error happens "podczas" ("error al abrir": błąd podczas
+            // otwierania).
+            const bool during = LemmaInList(a - 1, "<error><fallo><problema>");
+            w.RestrictTranslations(during ? "podczas $2" : "przy $6", false);
+            TCustomWypSlowo& target = verbalNoun(a + 2);
+            target.TargetTense = 9;
+            target.TargetCase = during ? 2 : 6;
+            target.SetFeature(es::FAspectImperfective);
+        }
         if (key == "a1" && InNominalGroup(a + 1)) {
             // The personal "a" opens the object's group and says nothing.
             w.SetPosCode(0);
@@ -186,7 +232,29 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             Word(a + 1).TargetCase = 2;
         }
     } else if (WordIs(a, "para", true)) {
-        if (free && infinitive(a + 1)) w.RestrictTranslations("by", false);
+        if (free && infinitive(a + 1)) {
+            // After a noun with no verb before it, the purpose names what the
+            // thing is for: "do" and the verbal noun ("teclas para activar
+            // el menú": klawisze do włączenia menu). After a verb it is a
+            // clause of its own: "aby", with its comma; opening the text,
+            // the short "by".
+            bool clauseBefore = false;
+            for (int k = a - 1; k >= 0 && !clauseBefore; --k) {
+                // A fixed phrase that is no noun ("se requiere") is a clause.
+                const bool phrase = Word(k).Text.find(' ') != std::string::npos && !PosCodeIn(k, es::NounCodes());
+                const bool nominal = (InNominalGroup(k) && !phrase) || ClassIs(k, PosPreposition) ||
+                                     ClassIs(k, PosConjunction) || (InVerbalGroup(k) && Word(k).TargetTense == 9);
+                clauseBefore = Word(k).OutputOn && !nominal;
+            }
+            if (!clauseBefore && InNominalGroup(a - 1)) {
+                w.RestrictTranslations("do $2", false);
+                TCustomWypSlowo& target = verbalNoun(a + 1);
+                target.TargetTense = 9;
+                target.TargetCase = 2;
+            } else {
+                w.RestrictTranslations(a == 0 ? "by" : "aby", false);
+            }
+        }
     } else if (WordIs(a, "por", true)) {
         if (free && infinitive(a + 1) && InVerbalGroup(a + 1)) {
             w.RestrictTranslations("przez $4", false);

@@ -215,6 +215,10 @@ void TWypowiedzenieEs::ResolveNounAdjective(int i) {
         decision = Adjective;
     else if (ClassIs(i - 1, PosPreposition))
         decision = Noun;
+    // Opening the text, or before "de", such a word names the thing
+    // ("Lista de fuentes", "variables de entorno").
+    else if (i == 0 || WordInList(i + 1, "<de><del>", true))
+        decision = Noun;
 
     if (decision != None) {
         w.SetFeature(es::FReadingDecided);

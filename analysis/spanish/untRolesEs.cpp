@@ -289,6 +289,25 @@ bool TWypowiedzenieEs::EncliticOfOwnPerson(int b, int a) {
     return PersonsMatch(b, v, true, true, true);
 }
 
+// The subjects of a passive "se" that stand after its transitive verb and
+// name things are what the Polish impersonal acts on: "no se especificaron
+// ficheros", "nie określono plików". With check only whether the clause has
+// such subjects and none other; otherwise they become its objects.
+bool TWypowiedzenieEs::PassiveSubjectsAfter(int a, bool check) {
+    if (Word(a).Readings.FindSubRecordCodeInList("<6><8><%6><%8>", false) < 0) return false;
+    int from, to;
+    ClauseStretch(a, from, to);
+    bool found = false;
+    for (int k = from; k <= to; ++k) {
+        if (!InNominalGroup(k) || !IsGroupFirst(k) || !GroupOf(k).IsSubjectLike()) continue;
+        const int head = GroupHeadIndex(k);
+        if (k < a || head < 0 || !PosCodeIn(head, es::NounCodes()) || HasFeature(head, es::FPersonWord)) return false;
+        found = true;
+        if (!check) GroupOf(k).SetType(11);
+    }
+    return found;
+}
+
 void TWypowiedzenieEs::MarkReflexive(int a) {
     const std::string_view clitics = "<me><te><se><nos><os>";
     const TCustomWypGrupa& g = GroupOf(a);
@@ -315,7 +334,8 @@ void TWypowiedzenieEs::MarkReflexive(int a) {
         // impersonal or passive: Polish says "można", "używa się".
         if (TargetLang == LangPolish && b == g.First - 1 && WordIs(b, "se", true) && GroupOf(b).Type != 16 &&
             PosCodeIn(g.First, es::FiniteVerbCodes()) && CodeSetsMeet(PersonSetOf(a, true), TCodeSet{3, 6}) &&
-            !HasSubjectAround(a)) {
+            (!HasSubjectAround(a) || PassiveSubjectsAfter(a, true))) {
+            PassiveSubjectsAfter(a, false);
             clitic.OutputOn = 0;
             for (int k = g.First; k <= g.Last; ++k)
                 if (PosCodeIn(k, es::VerbFormCodes())) Word(k).SetFeature(es::FImpersonal);

@@ -147,12 +147,15 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // Reflexive clitics
     void MarkReflexives();
     void MarkReflexive(int i);
+    bool PassiveSubjectsAfter(int a, bool check);
     // Whether the enclitic b after the verbal group at a is in the verb's
     // person (that of the verb it depends on, for an infinitive or gerund).
     bool EncliticOfOwnPerson(int b, int a);
 
     // Prepositions, object pronouns and quantifiers
     void ResolvePrepositions();
+    void MakeInfinitiveLabel();
+    bool OpensQuestion(int i);
     void ResolvePreposition(int i);
     void ResolveObjectPronoun(int i);
     void ResolveQuantifier(int i);
@@ -200,6 +203,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkAspect();
     void SetGroupCases();
     void SetNominalCase(int a);
+    void AgreeWithFirstNoun(int j);
     void SetVerbalNegation(int a);
     void ApplyFinalRules();
     static std::string UstedTranslation(bool capital);

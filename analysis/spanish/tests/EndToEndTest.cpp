@@ -191,6 +191,41 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"No se ha podido escribir el fichero.", "pliku.", "Się "},
         {"La casa fue construida.", "był budowany", ""},
         {"Tengo que comer.", "Muszę ", ""},
+        // Labels, purposes and the time of an action as verbal nouns.
+        {"Mover la ventana al borde de la pantalla.", "Przeniesienie okna ", ""},
+        {"Abrir y cerrar el fichero", "Otworzenie i zamknięcie pliku", ""},
+        {"Error al abrir el fichero.", "podczas otwierania pliku", ""},
+        {"Reparar las claves al importar.", "przy importowaniu", ""},
+        {"Teclas para activar el menú", "do włączenia menu", ""},
+        {"Leo el libro para aprender.", ", aby ", ""},
+        {"Necesita autenticarse para cambiar la fecha.", "Wymagane jest uwierzytelnienie", "Potrzebuje"},
+        // "no" with an adjective, a count, a negated impersonal phrase and
+        // the government of the Polish verb.
+        {"Nombre no válido", "nieprawidłow", "nie prawid"},
+        {"El número de filas", "Liczba wierszy", ""},
+        {"No se encontró el directorio.", "Nie znaleziono katalogu.", ""},
+        {"Lista de fuentes", "Lista", "Gotowa"},
+        {"Administrar variables de entorno", "zmiennymi", ""},
+        {"Use otro nombre para cada fichero.", "dla każdego pliku", ""},
+        // An adjective after "N de N" agrees with the first noun; an
+        // adjective phrase with the noun it follows.
+        {"Nombre de equipo no válido", "Nazwa komputera nieprawidłowa", ""},
+        {"Lista de fuentes de entrada", "źródeł wejściowych", ""},
+        {"Muestra todas las páginas.", "wszystkie strony", ""},
+        // The things a passive "se" names after its verb are what the
+        // Polish impersonal acts on.
+        {"No se especificaron ficheros.", "Nie podano plików.", ""},
+        // "deber": what the reader is to do, what is advised against.
+        {"Debe especificar un archivo.", "Należy podać plik", ""},
+        {"Los nombres no deben terminar con un espacio.", "nie powinny", "nie muszą"},
+        {"El mensaje debería definir la forma.", "powinien", "musiałby"},
+        // "como" before a noun gives the role; the software senses of
+        // frequent words; showing as a lasting state.
+        {"El certificado está marcado como raíz.", "jako", " jak "},
+        {"El programa tal como la usa el gestor.", " jak ", "jako"},
+        {"No se ha podido escribir el fichero.", "zapisać pliku", ""},
+        {"La aplicación se ha cerrado.", "Program", "Aplikacja"},
+        {"Mostrar imágenes del menú", "Wyświetlanie obrazów", ""},
     };
     std::vector<std::string> got;
     {
@@ -209,4 +244,27 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
             EXPECT_EQ(got[k].find(cases[k].HasNot), std::string::npos) << got[k];
         }
     }
+}
+
+// Constructions of software messages on the fixture set: a passive "se"
+// before the things it names, an infinitive label.
+TEST(SpanishEndToEnd, MessageConstructionsOnTheFixture) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"Se come la carne.", "Je się mięso."},
+        {"No se come el libro.", "Nie je się książki."},
+        {"Se usa el libro.", "Używa się książki."},
+        {"Leer el libro.", "Przeczytanie książki."},
+        // "más" + adjective: the comparative, the superlative in a group of
+        // the definite article.
+        {"el perro más alto", "pies najwyższy"},
+        {"El perro es más alto.", "Pies jest wyższy."},
+        // A question opening with its verb asks yes or no.
+        {"¿Come el perro?", "Czy je pies?"},
+        {"¿No viene?", "Czy nie przychodzi?"},
+    };
+    for (const auto& [spanish, polish] : cases) EXPECT_EQ(Translate(spanish), polish) << spanish;
+    // Decomposed accents (n + combining tilde, a + combining acute) read as
+    // the composed letters.
+    EXPECT_EQ(Translate("El perro pequen\u0303o es ra\u0301pido."), Translate("El perro pequeño es rápido."));
+    EXPECT_EQ(Translate("El perro pequen\u0303o es ra\u0301pido.").find("pequ"), std::string::npos);
 }

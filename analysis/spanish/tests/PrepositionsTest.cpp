@@ -76,3 +76,82 @@ TEST(SpanishPrepositions, FirstPersonOfYo) {
     alone.AnalyseUpTo({"iba"}, &TWypowiedzenieEs::ApplyFirstPerson);
     EXPECT_EQ(alone.U().GroupOf(0).PersonNumber, 3);
 }
+
+TEST(SpanishPrepositions, VerbalNounsOfLabelsAndPurposes) {
+    // An infinitive opening the text, and one joined to it, is a verbal
+    // noun; after a finite verb it stays an infinitive.
+    TEsText label;
+    label.AnalyseUpTo({"comer", "y", "leer", "el", "libro"}, &TWypowiedzenieEs::ApplyGovernment);
+    for (int k : {0, 2}) {
+        EXPECT_EQ(label.W(k).TargetTense, 9) << k;
+        EXPECT_EQ(label.W(k).TargetCase, 1) << k;
+    }
+    TEsText finite;
+    finite.AnalyseUpTo({"el", "perro", "come", "y", "leer"}, &TWypowiedzenieEs::ApplyGovernment);
+    EXPECT_NE(finite.W(4).TargetTense, 9);
+
+    // "para" + infinitive: "do" and the verbal noun after a bare noun, "aby"
+    // after a clause.
+    struct TCase {
+        std::vector<const char*> Words;
+        int Para;
+        const char* Polish;
+        bool VerbalNoun;
+    };
+    const std::vector<TCase> cases = {
+        {{"perro", "para", "comer"}, 1, "do", true},
+        {{"come", "la", "carne", "para", "leer"}, 3, "aby", false},
+    };
+    for (const TCase& c : cases) {
+        TEsText t;
+        t.AnalyseUpTo(c.Words, &TWypowiedzenieEs::ApplyGovernment);
+        EXPECT_EQ(t.W(c.Para).BaseTranslation(), c.Polish) << t.Texts();
+        EXPECT_EQ(t.W(c.Para + 1).TargetTense == 9, c.VerbalNoun) << t.Texts();
+    }
+
+    // "al" + infinitive: "przy" and the imperfective verbal noun in the
+    // locative; after an error "podczas" and the genitive.
+    TEsText al;
+    al.AnalyseUpTo({"leo", "al", "comer"}, &TWypowiedzenieEs::ApplyGovernment);
+    ASSERT_EQ(al.Texts(), "leo|a3|el|comer");
+    EXPECT_EQ(al.W(1).BaseTranslation(), "przy");
+    EXPECT_EQ(al.W(3).TargetTense, 9);
+    EXPECT_EQ(al.W(3).TargetCase, 6);
+    EXPECT_TRUE(al.W(3).HasFeature(es::FAspectImperfective));
+}
+
+TEST(SpanishPrepositions, NoBeforeAnAdjectiveAndObjectCases) {
+    // "no" before an adjective is written with it: "niemały".
+    TEsText adjective;
+    adjective.AnalyseUpTo({"el", "perro", "no", "grande"}, &TWypowiedzenieEs::ResolveNegationAndQue);
+    EXPECT_EQ(adjective.W(2).OutputOn, 0);
+    EXPECT_EQ(adjective.W(3).PrefixList, std::vector<std::string>{"nie"});
+    TEsText verb;
+    verb.AnalyseUpTo({"el", "perro", "no", "come"}, &TWypowiedzenieEs::ResolveNegationAndQue);
+    EXPECT_TRUE(verb.W(3).PrefixList.empty());
+
+    // The object of a verb whose Polish takes the genitive ("używać");
+    // of another, the accusative.
+    for (const auto& [verbText, caseNo] : {std::pair{"usa", 2}, std::pair{"come", 4}}) {
+        TEsText t;
+        t.AnalyseUpTo({verbText, "el", "libro"}, &TWypowiedzenieEs::ApplyGovernment);
+        t.U().SetGroupCases();
+        EXPECT_EQ(t.U().GroupOf(2).Case, caseNo) << verbText;
+    }
+}
+
+TEST(SpanishPrepositions, AdjectiveAfterABareNounOfDe) {
+    // "pequeño" agrees with "perro", not with the "casa" it follows: it
+    // takes the case of the first group and the gender of "pies".
+    TEsText t;
+    t.AnalyseUpTo({"el", "perro", "de", "casa", "pequeño"}, &TWypowiedzenieEs::ApplyGovernment);
+    t.U().SetGroupCases();
+    ASSERT_EQ(t.Texts(), "el|perro|de1|casa|" + Es("pequeño"));
+    EXPECT_EQ(t.W(4).TargetCase, t.U().GroupOf(1).Case);
+    EXPECT_EQ(t.W(4).TargetGender, t.W(1).TargetGenderOfSenses());
+    // One that agrees with the bare noun only is left to its group.
+    TEsText inner;
+    inner.AnalyseUpTo({"el", "perro", "de", "casa", "alta"}, &TWypowiedzenieEs::ApplyGovernment);
+    inner.U().SetGroupCases();
+    EXPECT_LT(inner.W(4).TargetCase, 1);
+}
