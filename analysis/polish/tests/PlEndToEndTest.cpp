@@ -161,6 +161,8 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         // place, so "być" is "estar".
         {"Musimy iść.", "Debemos ir.", ""},
         {"Przycisk jest na dole.", " está abajo.", "hoyo"},
+        // The request for authentication that opens many messages.
+        {"Wymagane jest uwierzytelnienie, aby zmienić hasło.", "Necesita autenticarse para ", "Se necesita"},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;
