@@ -173,11 +173,14 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
         } else if (WordInList(i, "<todos><todas>", true) && InNominalGroup(i) && GroupHeadIndex(i) != i) {
             // "todas las páginas": wszystkie strony.
             restrict(PL_LIT("wszystek *52"));
-        } else if (WordIs(i, "como") && InNominalGroup(i + 1) && IsWordIndex(i - 1) && !LemmaMatches(i - 1, "ser") &&
-                   !WordInList(i - 1, ES_LIT("<tal><así><tan>"), true) &&
-                   (InVerbalGroup(i - 1) || InNominalGroup(i - 1) || PosCodeIn(i - 1, es::ParticipleCodes()))) {
+        } else if (WordIs(i, "como") && IsWordIndex(i - 1) && !LemmaMatches(i, "comer") &&
+                   !LemmaMatches(i - 1, "ser") && !WordInList(i - 1, ES_LIT("<tal><así><tan>"), true) &&
+                   ((InNominalGroup(i + 1) &&
+                     (InVerbalGroup(i - 1) || InNominalGroup(i - 1) || PosCodeIn(i - 1, es::ParticipleCodes()))) ||
+                    (!IsWordIndex(i + 1) && (InVerbalGroup(i - 1) || PosCodeIs(i - 1, 80))))) {
             // "como" before a noun says in what role: "jako" ("marcado como
-            // CA": oznaczony jako CA); after "ser" it compares ("jak").
+            // CA": oznaczony jako CA), and so does a label that ends with it
+            // ("Guardar como": Zapisanie jako); after "ser" it compares ("jak").
             restrict("jako $1");
         } else if (WordIs(i, "como") &&
                    (LemmaInList(i - 1, "<consolidar><consolidarse>") || LemmaInList(next, "<objetivo>"))) {

@@ -96,6 +96,19 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
         } else {
             w.SelectReadingByLemma("ser", false);
         }
+    } else if (is("como")) {
+        // The conjunction stands first, but after a subject pronoun or an
+        // object clitic, or after "no" closing the clause or before a bare
+        // noun ("No como carne."), it is "comer"; "no como el tuyo" keeps "jak".
+        const bool afterPronoun = WordInList(i - 1, "<yo><me><te><lo><la><los><las><le><les><nunca>", true);
+        const bool afterNo = WordIs(i - 1, "no", true) &&
+                             (!IsWordIndex(i + 1) || (PosCodeIn(i + 1, es::NounCodes()) &&
+                                                      !WordInList(i + 1, "<el><la><los><las><un><una>", true)));
+        if ((afterPronoun || afterNo) && w.SelectReadingByLemma("comer", false)) {
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
     } else if (is("he")) {
         if (WordInList(i + 1, ES_LIT("<ahí><aquí>"), true)) {
             w.SelectReadingByPosSet(TCodeSet{250}, false);

@@ -226,6 +226,12 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"No se ha podido escribir el fichero.", "zapisać pliku", ""},
         {"La aplicación se ha cerrado.", "Program", "Aplikacja"},
         {"Mostrar imágenes del menú", "Wyświetlanie obrazów", ""},
+        // "como" the verb after a pronoun or "no", the conjunction elsewhere.
+        {"No como.", "Nie jem.", ""},
+        {"Yo no como carne.", "nie jem ", ""},
+        {"No como el tuyo.", " jak ", "jem"},
+        {"Guardar como", " jako", ""},
+        {"Consulte el manual.", "Sprawdź ", ""},
     };
     std::vector<std::string> got;
     {
