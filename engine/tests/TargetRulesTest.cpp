@@ -97,19 +97,25 @@ TEST(TargetRules, PolishVowelPrepositionsSkipHiddenWords) {
 }
 
 TEST(TargetRules, OpeningMarks) {
-    {
+    // The mark goes after the blanks that part a sentence from the one
+    // before, and never twice.
+    struct TCase {
+        const char* Leading;
+        const char* Trailing;
+        const char* Expected;
+    };
+    for (const TCase& c : std::vector<TCase>{{"", "?!", "¡"},
+                                            {"", "?", "¿"},
+                                            {" ", "?", " ¿"},
+                                            {"\n  (", "!", "\n  ¡("},
+                                            {" ¿", "?", " ¿"},
+                                            {" ", ".", " "}}) {
         TTestText t(LangPolish, LangSpanish);
         TCustomWypSlowa& words = WithOutputs(t, {"Vienes"});
-        words.TrailingText = "?!";
+        words.LeadingText = Es(c.Leading);
+        words.TrailingText = c.Trailing;
         t.Utterance().CommonTargetRules();
-        EXPECT_EQ(words.LeadingText, Es("¡"));
-    }
-    {
-        TTestText t(LangPolish, LangSpanish);
-        TCustomWypSlowa& words = WithOutputs(t, {"Vienes"});
-        words.TrailingText = "?";
-        t.Utterance().CommonTargetRules();
-        EXPECT_EQ(words.LeadingText, Es("¿"));
+        EXPECT_EQ(words.LeadingText, Es(c.Expected)) << c.Leading << "|" << c.Trailing;
     }
     TTestText t(LangSpanish, LangPolish);
     TCustomWypSlowa& words = t.Words();
