@@ -74,6 +74,13 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (InList(own, "<mi><tu><su>") || InList(first, "<mi><tu><su>") || InList(translation(p), "<nuestro><vuestro>"))
         return 0;
     if (g.Cases == "7") return 0;
+    // A placeholder in capitals ("abre FICHERO") takes no article.
+    if (u.CapitalsInsideText(i)) return 0;
+    // The bare instrumental of a means ("zakończ spacją", "termina con un
+    // espacio") names one thing of its kind.
+    if (g.HasFeature(pl::GCasePreposition) && g.Number != 2 && !u.LemmaInCategory(i, "noplur$") &&
+        std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "con") != g.BeforeTexts.end())
+        return 2;
     if (predicative && g.WordSpan() > 1 && !IsFirstLangUpper(u.WordPl(i).Text, u.SourceLang) &&
         !u.HasFeature(i, pl::FPerson))
         return 2;

@@ -163,6 +163,12 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Przycisk jest na dole.", " está abajo.", "hoyo"},
         // The request for authentication that opens many messages.
         {"Wymagane jest uwierzytelnienie, aby zmienić hasło.", "Necesita autenticarse para ", "Se necesita"},
+        // A short word in capitals among small letters stays as written; a
+        // longer one is translated, without an article; the bare
+        // instrumental of a means names one thing of its kind.
+        {"Nie można otworzyć pliku ELF.", " ELF.", "elf"},
+        {"Otwórz PLIK teraz.", "Abre ", " el "},
+        {"Zakończ tekst spacją.", " con un ", ""},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;
