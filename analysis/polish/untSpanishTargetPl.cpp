@@ -48,7 +48,11 @@ const std::string& QueAndUnos() {
 // The article of the group whose head noun is word i: 0 none, 1 definite,
 // 2 indefinite.
 int ArticleOfHead(TWypowiedzeniePl& u, int i) {
-    static const std::string miec = Lit("mieć", LangPolish);
+    // Verbs whose object is a thing first named: "tengo un gato", "crear
+    // un archivo", "introduzca una descripción".
+    static const std::string miec =
+        Lit("<mieć><utworzyć><tworzyć><wprowadzić><wprowadzać><podać><podawać>", LangPolish);
+    static const std::string miecOnly = Lit("mieć", LangPolish);
     const TCustomWypGrupa& g = u.GroupOf(i);
     const auto translation = [&](int k) { return u.IsWordIndex(k) ? u.WordPl(k).BaseTranslation() : std::string(); };
     const std::string& determiners = ArticleWords();
@@ -85,10 +89,14 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         !u.HasFeature(i, pl::FPerson))
         return 2;
     const int predicate = u.FindPredicate(i);
-    if ((g.Type == 11 || g.Type == 39) && u.LemmaMatches(predicate, miec)) {
+    if ((g.Type == 11 || g.Type == 39) && u.LemmaInList(predicate, miec)) {
         // "No tenemos leche", "Tenemos leche": no article for the object of
         // a negated verb, nor for a noun of a substance.
-        if (g.Type == 39 || u.HasFeature(predicate, pl::FNegatedVerb) || u.LemmaInCategory(i, "noplur$")) return 0;
+        // What is not given or made keeps its definite article when it
+        // is one thing ("no se especificó el nombre").
+        const bool negated = u.HasFeature(predicate, pl::FNegatedVerb);
+        if (negated && g.Number != 2 && !u.LemmaMatches(predicate, miecOnly)) return 1;
+        if (g.Type == 39 || negated || u.LemmaInCategory(i, "noplur$")) return 0;
         return 2;
     }
     return 1;

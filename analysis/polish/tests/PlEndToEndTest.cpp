@@ -169,6 +169,7 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Nie można otworzyć pliku ELF.", " ELF.", "elf"},
         {"Otwórz PLIK teraz.", "Abre ", " el "},
         {"Zakończ tekst spacją.", " con un ", ""},
+        {"Wprowadź hasło.", " una ", " la "},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;
