@@ -170,6 +170,7 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Otwórz PLIK teraz.", "Abre ", " el "},
         {"Zakończ tekst spacją.", " con un ", ""},
         {"Wprowadź hasło.", " una ", " la "},
+        {"Plik o tej nazwie już istnieje.", " con este nombre", "sobre"},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;
