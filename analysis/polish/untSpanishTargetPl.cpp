@@ -80,6 +80,12 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (g.Cases == "7") return 0;
     // A placeholder in capitals ("abre FICHERO") takes no article.
     if (u.CapitalsInsideText(i)) return 0;
+    // "tipo de datos", "estructuras de datos": data named after a noun, as
+    // a kind, take no article.
+    static const std::string dane = Lit("dane", LangPolish);
+    if (g.WordSpan() == 1 && u.LemmaMatches(i, dane) && g.HasFeature(pl::GCasePreposition) &&
+        std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "de") != g.BeforeTexts.end())
+        return 0;
     // The bare instrumental of a means ("zakończ spacją", "termina con un
     // espacio") names one thing of its kind.
     if (g.HasFeature(pl::GCasePreposition) && g.Number != 2 && !u.LemmaInCategory(i, "noplur$") &&

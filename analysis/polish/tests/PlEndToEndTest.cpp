@@ -171,6 +171,7 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Zakończ tekst spacją.", " con un ", ""},
         {"Wprowadź hasło.", " una ", " la "},
         {"Plik o tej nazwie już istnieje.", " con este nombre", "sobre"},
+        {"Nie znam typu danych.", " de datos", "del datos"},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;
