@@ -172,6 +172,7 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Wprowadź hasło.", " una ", " la "},
         {"Plik o tej nazwie już istnieje.", " con este nombre", "sobre"},
         {"Nie znam typu danych.", " de datos", "del datos"},
+        {"Ma ok. 30 lat.", " aprox. 30 ", "ojos"},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;
