@@ -53,6 +53,36 @@ void TWypowiedzeniePl::RetryCapitalisedUnknowns() {
         for (int f : {pl::FUnknownWord, pl::FKeptUntranslated, pl::FNoReadings}) w.SetFeature(f);
         w.SetRawText(kept);
     }
+    KeepCapitalAbbreviations();
+}
+
+bool TWypowiedzeniePl::CapitalsInsideText(int i) {
+    if (!IsWordIndex(i) || !WordPl(i).AllUpper) return false;
+    const int n = words_.WordCount();
+    for (int k = 0; k < n; ++k) {
+        const std::string& text = WordPl(k).WrittenText.empty() ? WordPl(k).Text : WordPl(k).WrittenText;
+        if (k != i && !WordPl(k).AllUpper && PlLowerCase(text) == text && !IsAllUpper(text) &&
+            IsLangLetter(static_cast<std::uint8_t>(text.empty() ? ' ' : text[0]), SourceLang))
+            return true;
+    }
+    return false;
+}
+
+// A short word written in capitals that the dictionaries know only in small
+// letters ("ELF", "PO", "GNU") is an abbreviation or a placeholder when the
+// text around it is in small letters: it stays as written.
+void TWypowiedzeniePl::KeepCapitalAbbreviations() {
+    const int n = words_.WordCount();
+    for (int i = 0; i < n; ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.Translatable || w.Readings.Count() == 0 || w.WrittenText.size() > 3 || !CapitalsInsideText(i))
+            continue;
+        const std::string written = w.WrittenText;
+        w.Readings.Clear();
+        w.AllUpper = 0;
+        for (int f : {pl::FUnknownWord, pl::FKeptUntranslated, pl::FNoReadings}) w.SetFeature(f);
+        w.SetRawText(written);
+    }
 }
 
 void TWypowiedzeniePl::PreselectNalezyJe() {

@@ -97,6 +97,10 @@ void TWypowiedzeniePl::ApplyPolishLexicalRules() {
             w.SelectReadingByPosSet(nouns, false);
         else if (WordInList(i, "<maj><maja>"))
             w.Readings.DeleteLemmas("<maja>");
+        // "ok. 1500": about, not the eyes of "oko".
+        else if (WordIs(i, "ok") && words_.GetPrzedPo(i).After.starts_with('.') && IsWordIndex(i + 1) &&
+                 !WordPl(i + 1).Text.empty() && IsDigitChar(static_cast<std::uint8_t>(WordPl(i + 1).Text[0])))
+            w.SetText("ok1");
     }
 
     static const TCodeSet f3 = FiniteCodes(true, true);

@@ -67,6 +67,12 @@ void TWypowiedzeniePl::ResolvePrepositionPl(int i) {
     if (text == "o") {
         if (LemmaInList(h, Lit("<proc.><procent>", LangPolish))) {
             key = "o1PR";
+        } else if (HasCommonChars(c, "6F") && IsWordIndex(p - 1) && pl::IsNounCode(WordPl(p - 1).PosCode) &&
+                   LemmaInList(h, Lit("<nazwa><rozmiar><długość><wartość><identyfikator><numer><typ><szerokość>"
+                                      "<wysokość><kształt><format><rozszerzenie><kolor><pojemność><rozdzielczość>",
+                                      LangPolish))) {
+            // A thing "o" a property it has: "un archivo con este nombre".
+            key = "o1Z";
         } else if (HasCommonChars(c, "6F")) {
             key = "o1";
         } else if (HasCommonChars(c, "4D")) {

@@ -48,7 +48,11 @@ const std::string& QueAndUnos() {
 // The article of the group whose head noun is word i: 0 none, 1 definite,
 // 2 indefinite.
 int ArticleOfHead(TWypowiedzeniePl& u, int i) {
-    static const std::string miec = Lit("mieć", LangPolish);
+    // Verbs whose object is a thing first named: "tengo un gato", "crear
+    // un archivo", "introduzca una descripción".
+    static const std::string miec =
+        Lit("<mieć><utworzyć><tworzyć><wprowadzić><wprowadzać><podać><podawać>", LangPolish);
+    static const std::string miecOnly = Lit("mieć", LangPolish);
     const TCustomWypGrupa& g = u.GroupOf(i);
     const auto translation = [&](int k) { return u.IsWordIndex(k) ? u.WordPl(k).BaseTranslation() : std::string(); };
     const std::string& determiners = ArticleWords();
@@ -74,14 +78,31 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (InList(own, "<mi><tu><su>") || InList(first, "<mi><tu><su>") || InList(translation(p), "<nuestro><vuestro>"))
         return 0;
     if (g.Cases == "7") return 0;
+    // A placeholder in capitals ("abre FICHERO") takes no article.
+    if (u.CapitalsInsideText(i)) return 0;
+    // "tipo de datos", "estructuras de datos": data named after a noun, as
+    // a kind, take no article.
+    static const std::string dane = Lit("dane", LangPolish);
+    if (g.WordSpan() == 1 && u.LemmaMatches(i, dane) && g.HasFeature(pl::GCasePreposition) &&
+        std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "de") != g.BeforeTexts.end())
+        return 0;
+    // The bare instrumental of a means ("zakończ spacją", "termina con un
+    // espacio") names one thing of its kind.
+    if (g.HasFeature(pl::GCasePreposition) && g.Number != 2 && !u.LemmaInCategory(i, "noplur$") &&
+        std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "con") != g.BeforeTexts.end())
+        return 2;
     if (predicative && g.WordSpan() > 1 && !IsFirstLangUpper(u.WordPl(i).Text, u.SourceLang) &&
         !u.HasFeature(i, pl::FPerson))
         return 2;
     const int predicate = u.FindPredicate(i);
-    if ((g.Type == 11 || g.Type == 39) && u.LemmaMatches(predicate, miec)) {
+    if ((g.Type == 11 || g.Type == 39) && u.LemmaInList(predicate, miec)) {
         // "No tenemos leche", "Tenemos leche": no article for the object of
         // a negated verb, nor for a noun of a substance.
-        if (g.Type == 39 || u.HasFeature(predicate, pl::FNegatedVerb) || u.LemmaInCategory(i, "noplur$")) return 0;
+        // What is not given or made keeps its definite article when it
+        // is one thing ("no se especificó el nombre").
+        const bool negated = u.HasFeature(predicate, pl::FNegatedVerb);
+        if (negated && g.Number != 2 && !u.LemmaMatches(predicate, miecOnly)) return 1;
+        if (g.Type == 39 || negated || u.LemmaInCategory(i, "noplur$")) return 0;
         return 2;
     }
     return 1;

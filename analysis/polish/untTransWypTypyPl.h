@@ -253,6 +253,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The rule steps, in the order of the analysis.
     void SplitContractedPrepositions();
     void RetryCapitalisedUnknowns();
+    void KeepCapitalAbbreviations();
     void PreselectNalezyJe();
     // ChooseReading for every translatable word, in word order.
     void ChooseReadings();
@@ -461,6 +462,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ChooseGermanDeterminers();
     void ChooseItalianArticles();
     void ChooseSpanishArticles();
+    // Word i is written all in capitals among words in small letters: a
+    // placeholder, an option or a name, not a word of the running text.
+    bool CapitalsInsideText(int i);
     void MarkEnglishProgressive();
     void SetPredicatePersonFromDvb();
     void PropagateAgreement();

@@ -163,6 +163,16 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Przycisk jest na dole.", " está abajo.", "hoyo"},
         // The request for authentication that opens many messages.
         {"Wymagane jest uwierzytelnienie, aby zmienić hasło.", "Necesita autenticarse para ", "Se necesita"},
+        // A short word in capitals among small letters stays as written; a
+        // longer one is translated, without an article; the bare
+        // instrumental of a means names one thing of its kind.
+        {"Nie można otworzyć pliku ELF.", " ELF.", "elf"},
+        {"Otwórz PLIK teraz.", "Abre ", " el "},
+        {"Zakończ tekst spacją.", " con un ", ""},
+        {"Wprowadź hasło.", " una ", " la "},
+        {"Plik o tej nazwie już istnieje.", " con este nombre", "sobre"},
+        {"Nie znam typu danych.", " de datos", "del datos"},
+        {"Ma ok. 30 lat.", " aprox. 30 ", "ojos"},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;

@@ -24,7 +24,7 @@ struct TPrepCase {
 // preposition comes out untranslated.
 TEST(PolishPrepositions, EveryHomonymKeyIsInTheDictionary) {
     const std::vector<std::string> keys = {
-        "o1", "o2", "o3", "o1PR", "o1G", "z1", "z2", "z3", "z4", "z5", "z6", "za1", "za2", "za3", "za4",
+        "o1", "o2", "o3", "o1PR", "o1G", "o1Z", "z1", "z2", "z3", "z4", "z5", "z6", "za1", "za2", "za3", "za4",
         "za5", "za6", "za7", "po1", "po2", "w1", "w2", "we1", "we2", "na1", "na2", "pod1", "pod2", "nad1",
         "nad2", "przed1", "przed2", "między1", "między2"};
     for (const std::string& key : keys) {
