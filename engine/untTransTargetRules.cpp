@@ -249,17 +249,10 @@ void TCustomWypowiedzenie::CommonTargetRules() {
     // every other target's text.
     if (TargetLang == LangSpanish) {
         const std::string_view trailing = words.TrailingText;
-        const char* mark = trailing.find('!') != std::string_view::npos   ? "!"
-                           : trailing.find('?') != std::string_view::npos ? "?"
-                                                                           : nullptr;
-        if (mark) {
-            // The blank that parts this sentence from the one before stays
-            // before the mark: "Bien. ¿Tienes…?", not "Bien.¿ Tienes…?".
-            std::string& leading = words.LeadingText;
-            const std::size_t blanks = leading.find_first_not_of(" \t\r\n");
-            const std::size_t at = blanks == std::string::npos ? leading.size() : blanks;
-            leading = leading.substr(0, at) + AddSpanishOpeningMark(std::string_view(leading).substr(at), mark, LangSpanish);
-        }
+        if (trailing.find('!') != std::string_view::npos)
+            words.LeadingText = AddSpanishOpeningMark(words.LeadingText, "!", LangSpanish);
+        else if (trailing.find('?') != std::string_view::npos)
+            words.LeadingText = AddSpanishOpeningMark(words.LeadingText, "?", LangSpanish);
     } else if (SourceLang == LangSpanish) {
         const auto drop = [](std::string& s) { std::erase_if(s, [](char c) { return c == '\xA1' || c == '\xBF'; }); };
         drop(words.LeadingText);

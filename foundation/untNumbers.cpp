@@ -1,5 +1,6 @@
 #include "foundation/untNumbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -336,6 +337,9 @@ std::string AddSpanishOpeningMark(std::string_view s, std::string_view endMark, 
         mark = InvertedExclamation;
     else if (endMark == "?")
         mark = InvertedQuestion;
-    if (mark == 0 || (!s.empty() && ByteOf(s[0]) == mark)) return std::string(s);
-    return static_cast<char>(mark) + std::string(s);
+    // Blanks before the text (those that part a sentence from the one
+    // before) stay before the mark: " ¿Tienes…?", not "¿ Tienes…?".
+    const std::size_t at = std::min(s.find_first_not_of(" \t\r\n"), s.size());
+    if (mark == 0 || (at < s.size() && ByteOf(s[at]) == mark)) return std::string(s);
+    return std::string(s.substr(0, at)) + static_cast<char>(mark) + std::string(s.substr(at));
 }

@@ -119,6 +119,6 @@ std::string AppendInCase(std::string_view s, std::string_view suffix);
 
 // --- Sentence marks. ---
 
-// Spanish only: puts ¡ (for endMark "!") or ¿ (for "?") in front of s unless
-// s already begins with it.
+// Spanish only: puts ¡ (for endMark "!") or ¿ (for "?") in front of s, after
+// its leading blanks, unless s already begins with it there.
 std::string AddSpanishOpeningMark(std::string_view s, std::string_view endMark, TLanguageId lang);

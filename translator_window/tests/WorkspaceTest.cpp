@@ -72,6 +72,10 @@ class WorkspaceTest : public ::testing::Test {
         workspace.TargetTracking = &targetTracking;
         workspace.SourceEdit = &top;
         workspace.TargetEdit = &bottom;
+        back.SourceTracking = &source2;
+        back.TargetTracking = &target2;
+        back.SourceEdit = &top2;
+        back.TargetEdit = &bottom2;
     }
     // Both panes formatted, two tracked sentences in each.
     void Fill() {
@@ -94,6 +98,10 @@ class WorkspaceTest : public ::testing::Test {
     TSledzOkno sourceTracking, targetTracking;
     QTextEdit top, bottom;
     TObszarRoboczy workspace;
+    // A second workspace with panes of its own, to read back what was saved.
+    TSledzOkno source2, target2;
+    QTextEdit top2, bottom2;
+    TObszarRoboczy back;
 };
 
 } // namespace
@@ -151,13 +159,6 @@ TEST_F(WorkspaceTest, AWorkspaceRoundTripsTextFormatsAndTracking) {
     EXPECT_EQ(header.Major, 2);
     EXPECT_EQ(header.Minor, 0);
 
-    TSledzOkno source2, target2;
-    QTextEdit top2, bottom2;
-    TObszarRoboczy back;
-    back.SourceTracking = &source2;
-    back.TargetTracking = &target2;
-    back.SourceEdit = &top2;
-    back.TargetEdit = &bottom2;
     ASSERT_EQ(back.LoadFromFile(file), TWorkspaceResult::Ok);
     EXPECT_EQ(EditTextW(&top2), EditTextW(&top));
     EXPECT_EQ(EditTextW(&bottom2), EditTextW(&bottom));
@@ -178,10 +179,8 @@ TEST_F(WorkspaceTest, APlainTextPaneIsKeptAsUtf16) {
     const std::string bytes = workspace.SaveToBytes(10);
     EXPECT_NE(bytes.find(std::string("\xFF\xFEp\0", 4)), std::string::npos);
 
-    QTextEdit top2, bottom2;
-    TObszarRoboczy back;
-    back.SourceEdit = &top2;
-    back.TargetEdit = &bottom2;
+    back.SourceTracking = nullptr;
+    back.TargetTracking = nullptr;
     ASSERT_EQ(back.LoadFromBytes(bytes), TWorkspaceResult::Ok);
     EXPECT_EQ(EditTextW(&top2), QStringLiteral("źródło"));
     EXPECT_EQ(EditTextLength(&bottom2), EditTextLength(&bottom));
@@ -241,13 +240,6 @@ TEST_F(WorkspaceTest, ATrackingOfALongerTextThanItsPaneIsDropped) {
     sourceTracking.TextLength = 0x7E000100;
     const std::string bytes = workspace.SaveToBytes(9);
 
-    TSledzOkno source2, target2;
-    QTextEdit top2, bottom2;
-    TObszarRoboczy back;
-    back.SourceTracking = &source2;
-    back.TargetTracking = &target2;
-    back.SourceEdit = &top2;
-    back.TargetEdit = &bottom2;
     ASSERT_EQ(back.LoadFromBytes(bytes), TWorkspaceResult::Ok);
     EXPECT_EQ(EditTextW(&top2), EditTextW(&top));
     EXPECT_EQ(source2.FirstSegment, nullptr);
