@@ -48,6 +48,7 @@ class TWorkWord {
 
 struct TThreadBuffers {
     std::string U, V, Scratch;
+    std::string RelaxedA, RelaxedB;  // the words as the relaxed shortcut reads them
 };
 
 TThreadBuffers& Buffers() {
@@ -303,12 +304,27 @@ constexpr CompareFlags ShortcutBlockingFlags =
 
 enum TDigraphKind : std::uint8_t { NoDigraphs, DigraphCh, DigraphChLl };
 
+// The letters of the digraphs and the bytes that stand for them.
+bool IsDigraphByte(std::uint8_t c) {
+    switch (c) {
+    case 'c': case 'C': case 'h': case 'H': case 'l': case 'L':
+    case SpanishChLower: case SpanishChUpper: case SpanishLlLower: case SpanishLlUpper:
+    case CzechChLower: case CzechChUpper:
+        return true;
+    default:
+        return false;
+    }
+}
+
 struct TShortcut {
     bool Allowed[AlphabetCount] = {};
     TDigraphKind Digraphs[AlphabetCount] = {};
     std::uint8_t Rank[AlphabetCount][256] = {};  // 0: not a plain letter
     std::uint8_t ChRank[AlphabetCount] = {};     // rank of the "ch" letter; 0: take the full path
     std::uint8_t LlRank[AlphabetCount] = {};     // rank of the "ll" letter; 0: take the full path
+    // The options that only rewrite letters before the main pass (accents
+    // folded, the first letter lowered) may be applied to the words up front.
+    bool Relaxable[AlphabetCount] = {};
     TShortcut() {
         for (TAlphabetId a : {AlphabetEnglish, AlphabetFrench, AlphabetGerman, AlphabetPolish, AlphabetSwedish,
                               AlphabetSpanish, AlphabetItalian, AlphabetItalian2, AlphabetEnglish2, AlphabetPolish2,
@@ -323,9 +339,17 @@ struct TShortcut {
                 return table.LetterSet.Has(PlUpperChar(c)) && tie.Index[c] == 0 && Classes().Quote[c] == 0 &&
                        !notPlain.Has(c);
             };
-            for (int c = 0; c < 256; ++c)
-                Rank[a][c] = plain(static_cast<std::uint8_t>(c)) ? table.Rank[PlUpperChar(static_cast<std::uint8_t>(c))]
-                                                                 : 0;
+            // An accented letter (of the tie table) that differs from the other
+            // word's letter by more than its accent is ranked by its base letter;
+            // by its accent alone it is a difference the tie-breaks settle.
+            const auto accented = [&](std::uint8_t c) {
+                return tie.Present && tie.Index[c] != 0 && table.LetterSet.Has(PlUpperChar(c)) &&
+                       Classes().Quote[c] == 0 && !notPlain.Has(c) && plain(tie.Base[c]);
+            };
+            for (int c = 0; c < 256; ++c) {
+                const auto b = static_cast<std::uint8_t>(c);
+                Rank[a][c] = plain(b) ? table.Rank[PlUpperChar(b)] : accented(b) ? table.Rank[PlUpperChar(tie.Base[b])] : 0;
+            }
             // The rank of a placeholder byte pair as the main pass reads it.
             const auto placeholderRank = [&](std::uint8_t lower, std::uint8_t upper) -> std::uint8_t {
                 return plain(lower) && plain(upper) && PlUpperChar(lower) == upper ? table.Rank[upper] : 0;
@@ -338,6 +362,20 @@ struct TShortcut {
                 Digraphs[a] = DigraphCh;
                 ChRank[a] = placeholderRank(CzechChLower, CzechChUpper);
             }
+            // Folding first must not make or break a digraph, a sign or a
+            // placeholder byte that the steps before the fold read.
+            const TAccentMap& fold = AccentFoldTable(a);
+            bool foldSafe = true;
+            for (int c = 0; c < 256 && fold.Present; ++c) {
+                const auto from = static_cast<std::uint8_t>(c), to = fold.Base[c];
+                if (from == to) continue;
+                const bool touched = Classes().Quote[from] || Classes().Quote[to] || from == SoftHyphenByte ||
+                                     to == SoftHyphenByte || from == OeUpper || from == OeLower || to == OeUpper ||
+                                     to == OeLower;
+                const bool digraphByte = IsDigraphByte(from) || IsDigraphByte(to);
+                if (touched || (Digraphs[a] != NoDigraphs && digraphByte)) foldSafe = false;
+            }
+            Relaxable[a] = a != AlphabetFrench && a != AlphabetGerman && foldSafe;
         }
     }
 };
@@ -484,11 +522,82 @@ bool ShortcutCompare(std::string_view a, std::string_view b, TAlphabetId alphabe
     }
 }
 
+// The words with the letters folded as CmpIgnoreAccents and the first letter
+// lowered as CmpFirstLetterCase would have them in the main pass, and the
+// shortcut asked about those without the options. Doing it up front gives the
+// same words: the fold never touches a byte the earlier steps read (see
+// Relaxable), and the first letter is lowered only where no digraph begins
+// and no sign that goes away comes first.
+bool RelaxedShortcut(std::string_view a, std::string_view b, TAlphabetId alphabet, CompareFlags flags, int& result) {
+    const TShortcut& shortcut = Shortcut();
+    if (!shortcut.Allowed[alphabet] || !shortcut.Relaxable[alphabet] || a.empty() || b.empty()) return false;
+    // Capitals without accents and the German spellings act in other alphabets only.
+    if (alphabet != AlphabetEnglish) flags &= static_cast<CompareFlags>(~CmpCapitalsWithoutAccents);
+    flags &= static_cast<CompareFlags>(~(CmpSharpS | CmpUmlauts));
+    if (flags & (CmpIgnoreCase | CmpCapitalsWithoutAccents | CmpFoldStressAlways)) return false;
+    TThreadBuffers& buffers = Buffers();
+    std::string_view x = a, y = b;
+    if (flags & CmpIgnoreAccents) {
+        const TAccentMap& fold = AccentFoldTable(alphabet);
+        const auto folded = [&fold](std::string_view& w, std::string& buffer) {
+            std::size_t i = 0;
+            while (i < w.size() && fold.Base[Byte(w[i])] == Byte(w[i])) ++i;
+            if (i == w.size()) return;
+            buffer.assign(w);
+            for (; i < buffer.size(); ++i) buffer[i] = static_cast<char>(fold.Base[Byte(buffer[i])]);
+            w = buffer;
+        };
+        if (fold.Present) {
+            folded(x, buffers.RelaxedA);
+            folded(y, buffers.RelaxedB);
+        }
+        flags &= static_cast<CompareFlags>(~CmpIgnoreAccents);
+    }
+    if (flags & CmpFirstLetterCase) {
+        const std::uint8_t first = Byte(x[0]), lower = PlLowerChar(first);
+        if (first == SoftHyphenByte) return false;  // the letter lowered is a later one
+        if (first != lower) {
+            const std::uint8_t second = x.size() > 1 ? Byte(x[1]) : 0;
+            const bool digraphStart = shortcut.Digraphs[alphabet] != NoDigraphs &&
+                                      (IsC(first) || (shortcut.Digraphs[alphabet] == DigraphChLl && IsL(first))) &&
+                                      (second == 'h' || second == 'H' || IsL(second));
+            if (digraphStart) return false;
+            if (x.data() != buffers.RelaxedA.data()) {
+                buffers.RelaxedA.assign(x);
+                x = buffers.RelaxedA;
+            }
+            buffers.RelaxedA[0] = static_cast<char>(lower);
+        }
+        flags &= static_cast<CompareFlags>(~CmpFirstLetterCase);
+    }
+    return ShortcutCompare(x, y, alphabet, flags, result);
+}
+
+int CompareLangWordsFull(std::string_view a, std::string_view b, TAlphabetId alphabet, CompareFlags flags);
+
 }  // namespace
 
 int CompareLangWords(std::string_view a, std::string_view b, TAlphabetId alphabet, CompareFlags flags) {
     if (alphabet >= AlphabetCount) alphabet = AlphabetAscii;
-    if (int decided = 0; ShortcutCompare(a, b, alphabet, flags, decided)) return decided;
+    int decided = 0;
+    if (flags & ShortcutBlockingFlags) {
+        if (a == b) return 0;  // every step treats both alike
+        if (RelaxedShortcut(a, b, alphabet, flags, decided)) return decided;
+    } else if (ShortcutCompare(a, b, alphabet, flags, decided)) {
+        return decided;
+    }
+    return CompareLangWordsFull(a, b, alphabet, flags);
+}
+
+int CompareLangWordsWithoutShortcuts(std::string_view a, std::string_view b, TAlphabetId alphabet,
+                                     CompareFlags flags) {
+    if (alphabet >= AlphabetCount) alphabet = AlphabetAscii;
+    return CompareLangWordsFull(a, b, alphabet, flags);
+}
+
+namespace {
+
+int CompareLangWordsFull(std::string_view a, std::string_view b, TAlphabetId alphabet, CompareFlags flags) {
     TThreadBuffers& buffers = Buffers();
     TWorkWord U(a, buffers.U), V(b, buffers.V);
 
@@ -704,6 +813,8 @@ int CompareLangWords(std::string_view a, std::string_view b, TAlphabetId alphabe
     if (sU == 0) return 0;
     return static_cast<int>(Byte(u[sU - 1])) - static_cast<int>(Byte(v[sV - 1]));
 }
+
+}  // namespace
 
 int CompareLangWordsByLang(std::string_view a, std::string_view b, TLanguageId lang, CompareFlags flags) {
     if (lang >= LangCount) return 0;

@@ -55,6 +55,10 @@ constexpr CompareFlags StandardCompareFlags = CmpIgnoreSoftHyphens | CmpRussianU
 // std::stable_sort or by insertion, never with std::sort, which may read past
 // the range when an order is inconsistent.
 int CompareLangWords(std::string_view a, std::string_view b, TAlphabetId alphabet, CompareFlags flags);
+// CompareLangWords as it reads the words step by step: the same answers, more
+// slowly; the reference the faster paths are checked against.
+int CompareLangWordsWithoutShortcuts(std::string_view a, std::string_view b, TAlphabetId alphabet,
+                                     CompareFlags flags);
 // CompareLangWords with the alphabet of the language; 0 for an id outside 0..12.
 int CompareLangWordsByLang(std::string_view a, std::string_view b, TLanguageId lang, CompareFlags flags);
 // Each argument sets the bit 0x01, 0x02, 0x04, 0x08, 0x10, 0x20 in this order.

@@ -145,33 +145,44 @@ TEST(Collation, SortsAPolishListLikeADictionary) {
     EXPECT_EQ(words, expected);
 }
 
+// The options the faster paths take on: the accents folded, the first letter
+// lowered, and the options that do nothing in most alphabets.
+const CompareFlags RelaxedFlags[] = {
+    StandardCompareFlags,
+    CompareFlags(0),
+    StandardCompareFlags | CmpFirstLetterCase,
+    StandardCompareFlags | CmpIgnoreAccents,
+    StandardCompareFlags | CmpIgnoreAccents | CmpCapitalsWithoutAccents | CmpFirstLetterCase,
+    StandardCompareFlags | CmpCapitalsWithoutAccents | CmpSharpS | CmpUmlauts,
+    StandardCompareFlags | CmpIgnoreCase | CmpIgnoreAccents,
+};
+
 TEST(Collation, ShortcutAgreesWithTheFullComparison) {
-    // Lowering the first letter of a word that starts in lower case changes nothing, but the
-    // option makes every comparison take the full path.
     std::vector<std::string> words;
     for (const char* w : {"a", "ab", "abc", "a-b", "a b", "a.b", "a'b", "ą", "ąb", "b", "ba", "bą", "bä", "bà",
                           "bé", "bÉ", "bE", "cz", "ćma", "ko\u00ADt", "kot", "ko-t", "ż", "źle", "-x", "1x", "x1",
                           "chico", "cuna", "cha", "cHa", "lla", "luz", "llama", "lz", "'hôtel", "’hôtel", "hôtel",
-                          "hx", "œuvre", "oeuvre", "oz", "maße", "masse", "maß", "mas", "maz", "lato"})
+                          "hx", "œuvre", "oeuvre", "oz", "maße", "masse", "maß", "mas", "maz", "lato", "Chico",
+                          "CHICO", "Llama", "LLAMA", "lLama", "Ácido", "ácido", "acido", "Acido", "Ñu", "ñu", "nu",
+                          "Nu", "está", "esta", "estación", "Está", "ÉL", "él", "el", "Él", "\u00ADLa", "Çh", "ça"})
         words.push_back(Lit(w, LangFrench));
     for (TAlphabetId alphabet : {AlphabetPolish, AlphabetEnglish, AlphabetEnglish2, AlphabetItalian, AlphabetDanish,
-                                 AlphabetSpanish, AlphabetCzech, AlphabetFrench, AlphabetGerman})
-        for (const std::string& x : words)
-            for (const std::string& y : words)
-                EXPECT_EQ(SignOf(CompareLangWords(x, y, alphabet, StandardCompareFlags)),
-                          SignOf(CompareLangWords(x, y, alphabet, StandardCompareFlags | CmpFirstLetterCase)))
-                    << int(alphabet) << " [" << x << "] [" << y << "]";
+                                 AlphabetSpanish, AlphabetCzech, AlphabetFrench, AlphabetGerman, AlphabetPortuguese})
+        for (CompareFlags flags : RelaxedFlags)
+            for (const std::string& x : words)
+                for (const std::string& y : words)
+                    EXPECT_EQ(SignOf(CompareLangWords(x, y, alphabet, flags)),
+                              SignOf(CompareLangWordsWithoutShortcuts(x, y, alphabet, flags)))
+                        << int(alphabet) << " " << flags << " [" << x << "] [" << y << "]";
 }
 
-// Random words over the bytes that the shortcut has to reason about: digraph
+// Random words over the bytes that the shortcuts have to reason about: digraph
 // letters and other letters in both cases, runs of l, soft hyphens and other
-// skipped signs, accents, quotes. Pairs share a prefix, so that they part anywhere, including
-// inside a digraph or one letter before a word ends. The first byte is a small
-// letter, so lowering it (which sends every comparison down the full path)
-// changes nothing.
+// skipped signs, accents, quotes. Pairs share a prefix, so that they part
+// anywhere, including inside a digraph or one letter before a word ends.
 TEST(Collation, ShortcutAgreesWithTheFullComparisonOverRandomWords) {
-    const std::string first = Lit("aclhozñáąę", LangPolish);
-    const std::string other = Lit("aAcCcClLlLlhHhHoOáąĄßœzZ-\u00AD\u00AD ’.", LangPolish);
+    const std::string first = Lit("aclhozñáąęCLÁÑŁ’-\u00AD", LangPolish);
+    const std::string other = Lit("aAcCcClLlLlhHhHoOáÁéąĄßœzZñÑüç-\u00AD\u00AD ’.", LangPolish);
     std::mt19937 random(20261213);
     const auto pick = [&](const std::string& from) {
         return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
@@ -183,15 +194,15 @@ TEST(Collation, ShortcutAgreesWithTheFullComparisonOverRandomWords) {
     };
     for (TAlphabetId alphabet : {AlphabetSpanish, AlphabetCzech, AlphabetPolish, AlphabetFrench, AlphabetGerman,
                                  AlphabetEnglish, AlphabetItalian}) {
-        for (CompareFlags flags : {StandardCompareFlags, CompareFlags(0)}) {
-            for (int k = 0; k < 20000; ++k) {
+        for (CompareFlags flags : RelaxedFlags) {
+            for (int k = 0; k < 6000; ++k) {
                 const std::string x = word();
                 std::string y = x.substr(0, std::uniform_int_distribution<std::size_t>(1, x.size())(random));
                 if (k % 3 == 0) y += word().substr(1);
                 else if (k % 3 == 1) y = word();
                 else for (int n = std::uniform_int_distribution<int>(0, 3)(random); n > 0; --n) y += pick(other);
                 ASSERT_EQ(SignOf(CompareLangWords(x, y, alphabet, flags)),
-                          SignOf(CompareLangWords(x, y, alphabet, flags | CmpFirstLetterCase)))
+                          SignOf(CompareLangWordsWithoutShortcuts(x, y, alphabet, flags)))
                     << int(alphabet) << " " << flags << " [" << x << "] [" << y << "]";
             }
         }
