@@ -534,6 +534,11 @@ bool TCustomSlownikHasla::CachedHeadword(int index, const THeadwordSettings& set
     return true;
 }
 
+bool TCustomSlownikHasla::HeadwordsDerivedUnder(const THeadwordSettings& settings) const {
+    TSharedHold guard(*this);
+    return headwordSettings_ == settings;
+}
+
 void TCustomSlownikHasla::DropKeySetsLocked() {
     const std::lock_guard<std::mutex> sets(keySetsLock_);
     keySets_.clear();

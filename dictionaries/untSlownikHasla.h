@@ -204,6 +204,8 @@ class TCustomSlownikHasla {
     // headwords under exactly these settings and the index is valid; a view
     // reads its keys this way without unscrambling the line again.
     bool CachedHeadword(int index, const THeadwordSettings& settings, std::string& headword) const;
+    // Whether the file derives its headwords under exactly these settings.
+    bool HeadwordsDerivedUnder(const THeadwordSettings& settings) const;
 
     // A set of keys derived from every line by a reader (the beginnings of
     // the multi-word headwords, say), kept with the lines until they or the

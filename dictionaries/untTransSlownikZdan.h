@@ -89,6 +89,7 @@ class TTransSlownikZdan : public TTransSlownik {
     // The entry's sentence at the similarity level (at 100 its plain text);
     // empty out of range.
     std::string EntryKey(int index) const override;
+    bool KeysAreFileHeadwords() const override { return false; }
     // Parses the entry into the edit sentence; out of range it stays as it was.
     TTransSlownikZdanZdanie& SentenceAt(int index);
     // Looks the sentence up at a similarity level. Above 90 it is compared

@@ -47,6 +47,26 @@ TTransSlownik::TReadGuard::TReadGuard(const TTransSlownik& view) : view_(view.Lo
     if (view.File) file_.emplace(*view.File);
 }
 
+// The keys a look-up compares: the file's headwords read in place when they
+// are the view's keys, else copies. The caller holds the view's TReadGuard; a
+// key read stays valid until the next one.
+class TTransSlownik::TKeys {
+  public:
+    explicit TKeys(const TTransSlownik& view) : view_(view) {
+        if (view.File && view.KeysAreFileHeadwords()) file_.emplace(*view.File);
+    }
+    std::string_view At(int index) {
+        if (file_) return file_->Headword(index);
+        copy_ = view_.EntryKey(index);
+        return copy_;
+    }
+
+  private:
+    const TTransSlownik& view_;
+    std::optional<TCustomSlownikHasla::TReadGuard> file_;
+    std::string copy_;
+};
+
 // --- Construction and settings ---
 
 TTransSlownik::TTransSlownik(TDictionaryType dictType, int keyKind, TLanguageId lang1, TLanguageId lang2,
@@ -127,6 +147,10 @@ std::string TTransSlownik::EntryKey(int index) const {
     return CleanKey(line);
 }
 
+bool TTransSlownik::KeysAreFileHeadwords() const {
+    return File && File->HeadwordsDerivedUnder(KeySettings());
+}
+
 std::string TTransSlownik::EntryRest(int index) const {
     if (!File || index < 0 || index >= Count()) return {};
     std::string line;
@@ -158,23 +182,23 @@ std::string TTransSlownik::DecodeLine(std::string_view text) const {
 
 // --- Look-up ---
 
-int TTransSlownik::CompareKey(std::string_view word, int index, std::uint16_t flags) const {
-    return CompareLangWords(word, EntryKey(index), CompareAlphabet, flags);
+int TTransSlownik::CompareKey(std::string_view word, int index, std::uint16_t flags, TKeys& keys) const {
+    return CompareLangWords(word, keys.At(index), CompareAlphabet, flags);
 }
 
 // One relaxed step from n: walk toward the entries that compare equal.
-bool TTransSlownik::FindStep(std::string_view word, std::uint16_t flags, int& n, int& c) const {
+bool TTransSlownik::FindStep(std::string_view word, std::uint16_t flags, int& n, int& c, TKeys& keys) const {
     const int count = Count();
-    if (n >= 0 && n < count) c = CompareKey(word, n, flags);
+    if (n >= 0 && n < count) c = CompareKey(word, n, flags, keys);
     while (n > 0 && c < 0) {
-        c = CompareKey(word, n - 1, flags);
+        c = CompareKey(word, n - 1, flags, keys);
         if (c <= 0) --n;
         if (c == 0)
-            while (n > 0 && CompareKey(word, n - 1, flags) == 0)
+            while (n > 0 && CompareKey(word, n - 1, flags, keys) == 0)
                 --n;
     }
     while (n + 1 < count && c > 0) {
-        c = CompareKey(word, n + 1, flags);
+        c = CompareKey(word, n + 1, flags, keys);
         if (c >= 0) ++n;
     }
     return c == 0;
@@ -193,13 +217,14 @@ bool TTransSlownik::Find(TZnajdzOpcje& o) {
     int found = 0;
     bool hit = File->Find(word, found);
     FoundIndex = found;
+    TKeys keys(*this);
     if (hit) {
-        o.Word = EntryKey(FoundIndex);
+        o.Word = keys.At(FoundIndex);
         if (CompareAlphabet == LangToAlphabet(LangRussian) && o.Word != word &&
             FoldStress(o.Word, false) == FoldStress(word, false)) {
             // Prefer the entry written with exactly the stress marks of the word.
             for (int i = FoundIndex + 1; i < Count(); ++i) {
-                const std::string key = EntryKey(i);
+                const std::string_view key = keys.At(i);
                 if (key == word) {
                     FoundIndex = i;
                     o.Word = key;
@@ -221,10 +246,10 @@ bool TTransSlownik::Find(TZnajdzOpcje& o) {
                 CompareFlags flags = StandardCompareFlags | extra;
                 if (step == 2) flags |= CmpFirstLetterCase;
                 if (step == 3) flags |= CmpIgnoreCase;
-                if (FindStep(word, flags, n, c)) {
+                if (FindStep(word, flags, n, c, keys)) {
                     hit = true;
                     FoundIndex = n;
-                    o.Word = EntryKey(n);
+                    o.Word = keys.At(n);
                     o.LowerFirst = step == 2 && !o.SentenceStart;
                     o.IgnoreCase = step == 3;
                 }
@@ -316,17 +341,18 @@ bool TTransSlownik::FindPrefixFrom(TZnajdzOpcje& o, int& position) const {
         position = -1;
         return false;
     }
-    int c = CompareKey(o.Word, position, flags);
+    TKeys keys(*this);
+    int c = CompareKey(o.Word, position, flags, keys);
     while (c > 0) {
         ++position;
         if (position >= count) break;
-        c = CompareKey(o.Word, position, flags);
+        c = CompareKey(o.Word, position, flags, keys);
     }
     if (position >= count) {
         position = -1;
         return false;
     }
-    const std::string key = EntryKey(position);
+    const std::string key(keys.At(position));
     if (c == 0) {
         o.Word = key;
         return true;

@@ -110,6 +110,10 @@ class TTransSlownik {
     // The headword of an entry; empty outside 0..Count-1. A sentence-archive
     // view (type 9) reads the marked words of a key as their words, as its file does.
     virtual std::string EntryKey(int index) const;
+    // Whether EntryKey is the bound file's headword of the line, so that a
+    // look-up may read the keys in place; false for a view whose keys are
+    // derived otherwise.
+    virtual bool KeysAreFileHeadwords() const;
     // The settings this view derives keys under; where the bound file
     // derives its headwords under the same (CachedHeadword), the file's
     // headwords are this view's keys.
@@ -185,6 +189,7 @@ class TTransSlownik {
     mutable std::recursive_mutex Lock;
 
   private:
-    bool FindStep(std::string_view word, std::uint16_t flags, int& n, int& c) const;
-    int CompareKey(std::string_view word, int index, std::uint16_t flags) const;
+    class TKeys;
+    bool FindStep(std::string_view word, std::uint16_t flags, int& n, int& c, TKeys& keys) const;
+    int CompareKey(std::string_view word, int index, std::uint16_t flags, TKeys& keys) const;
 };

@@ -534,7 +534,7 @@ bool RelaxedShortcut(std::string_view a, std::string_view b, TAlphabetId alphabe
     // Capitals without accents and the German spellings act in other alphabets only.
     if (alphabet != AlphabetEnglish) flags &= static_cast<CompareFlags>(~CmpCapitalsWithoutAccents);
     flags &= static_cast<CompareFlags>(~(CmpSharpS | CmpUmlauts));
-    if (flags & (CmpIgnoreCase | CmpCapitalsWithoutAccents | CmpFoldStressAlways)) return false;
+    if (flags & (CmpCapitalsWithoutAccents | CmpFoldStressAlways)) return false;
     TThreadBuffers& buffers = Buffers();
     std::string_view x = a, y = b;
     if (flags & CmpIgnoreAccents) {
@@ -553,6 +553,27 @@ bool RelaxedShortcut(std::string_view a, std::string_view b, TAlphabetId alphabe
         }
         flags &= static_cast<CompareFlags>(~CmpIgnoreAccents);
     }
+    const auto own = [&](std::string_view& w) -> std::string& {
+        if (w.data() != buffers.RelaxedA.data()) {
+            buffers.RelaxedA.assign(w);
+            w = buffers.RelaxedA;
+        }
+        return buffers.RelaxedA;
+    };
+    if ((flags & CmpIgnoreCase) && HasUpperLetter(x)) {
+        // Lowered before the digraphs are read, a capital H or L could join a
+        // digraph that was not one ("cH").
+        if (shortcut.Digraphs[alphabet] != NoDigraphs &&
+            (Contains(x, 'H') || (shortcut.Digraphs[alphabet] == DigraphChLl && Contains(x, 'L'))))
+            return false;
+        // Words that differ only in case are equal here; the full path says so.
+        bool sameLowered = x.size() == y.size();
+        for (std::size_t i = 0; sameLowered && i < x.size(); ++i)
+            sameLowered = PlLowerChar(Byte(x[i])) == PlLowerChar(Byte(y[i]));
+        if (sameLowered) return false;
+        for (char& ch : own(x)) ch = static_cast<char>(PlLowerChar(Byte(ch)));
+    }
+    flags &= static_cast<CompareFlags>(~CmpIgnoreCase);
     if (flags & CmpFirstLetterCase) {
         const std::uint8_t first = Byte(x[0]), lower = PlLowerChar(first);
         if (first == SoftHyphenByte) return false;  // the letter lowered is a later one
@@ -562,11 +583,7 @@ bool RelaxedShortcut(std::string_view a, std::string_view b, TAlphabetId alphabe
                                       (IsC(first) || (shortcut.Digraphs[alphabet] == DigraphChLl && IsL(first))) &&
                                       (second == 'h' || second == 'H' || IsL(second));
             if (digraphStart) return false;
-            if (x.data() != buffers.RelaxedA.data()) {
-                buffers.RelaxedA.assign(x);
-                x = buffers.RelaxedA;
-            }
-            buffers.RelaxedA[0] = static_cast<char>(lower);
+            own(x)[0] = static_cast<char>(lower);
         }
         flags &= static_cast<CompareFlags>(~CmpFirstLetterCase);
     }

@@ -155,6 +155,7 @@ const CompareFlags RelaxedFlags[] = {
     StandardCompareFlags | CmpIgnoreAccents | CmpCapitalsWithoutAccents | CmpFirstLetterCase,
     StandardCompareFlags | CmpCapitalsWithoutAccents | CmpSharpS | CmpUmlauts,
     StandardCompareFlags | CmpIgnoreCase | CmpIgnoreAccents,
+    StandardCompareFlags | CmpIgnoreCase | CmpFirstLetterCase,
 };
 
 TEST(Collation, ShortcutAgreesWithTheFullComparison) {
