@@ -204,9 +204,10 @@ size_t PhraseReach(std::string_view rest, size_t firstEnd, const TPhraseClasses&
     {
         const TTransSlownik::TReadGuard guard(view);
         // The views of a file that read its headwords as their keys share the set.
-        std::string probe;
-        const bool fileKeys = view.File->CachedHeadword(0, view.KeySettings(), probe);
-        std::string tag = "phrases " + std::to_string(lang);
+        const bool fileKeys = view.KeysAreFileHeadwords();
+        thread_local std::string tag;
+        tag = "phrases ";
+        tag += std::to_string(lang);
         if (!fileKeys) tag += " of view " + std::to_string(reinterpret_cast<std::uintptr_t>(&view));
         keys = view.File->DerivedKeySet(tag, [&] { return PhraseKeysOf(view, classes, lang, fileKeys); });
     }
@@ -275,7 +276,13 @@ void TWypowiedzenia::PhraseLookUpOptions(std::string_view candidate, TSentenceSt
         const auto fold = [](std::string_view s) {
             return PlLowerCase(FoldDiacritics(s, LangSpanish, false, false, false));
         };
-        if (!list.empty() && IsWordInList(fold(candidate), fold(list), TCase::Exact, false))
+        // The list is folded once per thread, again only when it changes.
+        thread_local std::string foldedFrom, folded;
+        if (foldedFrom != list) {
+            folded = fold(list);
+            foldedFrom = list;
+        }
+        if (!list.empty() && IsWordInList(fold(candidate), folded, TCase::Exact, false))
             options.LangOptions &= static_cast<std::uint16_t>(~(FindOptCapitalsWithoutAccents | FindOptIgnoreAccents));
     }
 }
