@@ -315,6 +315,11 @@ TEST(DictionaryView, ViewsSharingAFileReadTheirOwnKeys) {
     EXPECT_EQ(d.View->EntryKey(0), "el metro");
     int index = -1;
     EXPECT_FALSE(d.View->FindWord("el metro", index));
+    // The relaxed steps compare the view's own keys too, not the file's.
+    TZnajdzOpcje o;
+    InitFindOptions("El metro", true, false, false, 0, false, false, o);
+    EXPECT_TRUE(d.View->Find(o));
+    EXPECT_EQ(o.Word, "el metro");
     d.View->ApplySettings();
     EXPECT_TRUE(d.View->FindWord("el metro", index));
     EXPECT_EQ(other->EntryKey(0), "[el] metro");
