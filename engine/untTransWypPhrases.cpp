@@ -275,7 +275,13 @@ void TWypowiedzenia::PhraseLookUpOptions(std::string_view candidate, TSentenceSt
         const auto fold = [](std::string_view s) {
             return PlLowerCase(FoldDiacritics(s, LangSpanish, false, false, false));
         };
-        if (!list.empty() && IsWordInList(fold(candidate), fold(list), TCase::Exact, false))
+        // The list is folded once per thread while it stays the same.
+        thread_local std::string foldedFrom, foldedList;
+        if (foldedFrom != list) {
+            foldedList = fold(list);
+            foldedFrom = list;
+        }
+        if (!list.empty() && IsWordInList(fold(candidate), foldedList, TCase::Exact, false))
             options.LangOptions &= static_cast<std::uint16_t>(~(FindOptCapitalsWithoutAccents | FindOptIgnoreAccents));
     }
 }
