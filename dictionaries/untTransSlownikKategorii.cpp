@@ -17,7 +17,29 @@ std::string TTransSlownikKategorii::MembersOf(std::string_view name) {
 }
 
 bool TTransSlownikKategorii::IsMember(std::string_view word, std::string_view name) {
-    return IsInCommaList(word, MembersOf(name));
+    if (word.empty()) return false;
+    if (!File || ResultMode) return IsInCommaList(word, MembersOf(name));
+    const std::lock_guard<std::recursive_mutex> view(Lock);
+    auto stamp = File->DerivedKeySet("category members stamp", [] { return TCustomSlownikHasla::TLineKeySet(); });
+    if (stamp != membersStamp_) {
+        members_.clear();
+        membersStamp_ = std::move(stamp);
+    }
+    auto found = members_.find(name);
+    if (found == members_.end()) {
+        // Items between commas, as IsInCommaList reads them; an empty one is
+        // never a member.
+        TMemberSet set;
+        const std::string list = MembersOf(name);
+        for (std::size_t pos = 0; pos < list.size();) {
+            std::size_t end = list.find(',', pos);
+            if (end == std::string::npos) end = list.size();
+            if (end > pos) set.emplace(list, pos, end - pos);
+            pos = end + 1;
+        }
+        found = members_.emplace(std::string(name), std::move(set)).first;
+    }
+    return found->second.contains(word);
 }
 
 void RewriteViewLines(TTransSlownik& view, unsigned kind, const TLineRewrite& rewrite) {

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "dictionaries/untTransSlowniki.h"
@@ -38,4 +41,16 @@ class TTransSlownikKategorii : public TTransSlownik {
     // load of the file, whichever view asks, and changes all lines in one
     // step under the file's change lock.
     void ExpandReferences();
+
+  private:
+    // The members of the categories asked so far, by name, as sets; kept
+    // while the file's lines stay as they were (the stamp is a derived set of
+    // the file, which the file drops on every change).
+    struct TStringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    using TMemberSet = std::unordered_set<std::string, TStringHash, std::equal_to<>>;
+    std::shared_ptr<const TCustomSlownikHasla::TLineKeySet> membersStamp_;
+    std::map<std::string, TMemberSet, std::less<>> members_;
 };

@@ -1,7 +1,9 @@
 #include "dictionaries/untTransSlownikOdwolan.h"
 
+#include <array>
 #include <cstdlib>
 #include <initializer_list>
+#include <map>
 
 #include "dictionaries/untGenXJezyki.h"
 #include "dictionaries/untSlowniki.h"
@@ -48,6 +50,48 @@ bool CapitalWithEnding(std::string_view word) {
     if (EndsWithText(word, "schaft", TCase::Exact)) return false;
     return EndsWithText(word, "haft", TCase::Exact) || EndsWithText(word, "same", TCase::Exact) ||
            EndsWithText(word, "samen", TCase::Exact);
+}
+
+// The suffix rows of one table that may apply to a word, by the word's last
+// byte lowered: a row applies only when one of its endings ends the word
+// (case ignored), so only rows with an ending of that last byte, or with an
+// empty ending, are tried, in their order. Rows that have no ending at all
+// never apply.
+struct TSuffixRowIndex {
+    std::array<std::vector<int>, 256> RowsByLastByte;
+};
+
+const TSuffixRowIndex& SuffixRowIndex(TLanguageId lang, TLanguageId lang2, int kind) {
+    // The tables are constant; each thread indexes those it meets, by the
+    // address of their first row.
+    thread_local std::map<const TSymulowaneDane*, TSuffixRowIndex> indexes;
+    const TSymulowaneDane* first = AffixRuleAt(lang, lang2, kind, 1);
+    auto found = indexes.find(first);
+    if (found != indexes.end()) return found->second;
+    TSuffixRowIndex& index = indexes[first];
+    const int rows = AffixRuleCount(lang, lang2, kind);
+    for (int n = 1; n <= rows; ++n) {
+        const TSymulowaneDane& row = *AffixRuleAt(lang, lang2, kind, n);
+        std::vector<std::string_view> endings;
+        if (!row.Replacements.empty())
+            endings = PairListOldSides(row.Replacements);
+        else if (!row.Removals.empty())
+            endings = CommaListItems(row.Removals);
+        else if (!row.Affix.empty())
+            endings.push_back(row.Affix);
+        TCharSet last;
+        for (std::string_view ending : endings) {
+            if (ending.empty()) {
+                last = TCharSet();
+                last.AddRange(0, 255);
+                break;
+            }
+            last.Add(PlLowerChar(static_cast<std::uint8_t>(ending.back())));
+        }
+        for (int c = 0; c < 256; ++c)
+            if (last.Has(static_cast<unsigned char>(c))) index.RowsByLastByte[static_cast<std::size_t>(c)].push_back(n);
+    }
+    return index;
 }
 
 bool BeginsLowerCase(std::string_view s) {
@@ -354,8 +398,10 @@ bool TTransSlownikOdwolan::FindBySuffixRule(TLanguageId lang, TLanguageId lang2,
     o.TrySuffixRules = false;
     const std::string word = o.Word;
     const TCaseStyle style = DetectCaseStyle(word);
-    const int rows = AffixRuleCount(lang, lang2, kind);
-    for (int n = 1; n <= rows; ++n) {
+    if (word.empty() || AffixRuleCount(lang, lang2, kind) == 0) return false;
+    const std::vector<int>& rows =
+        SuffixRowIndex(lang, lang2, kind).RowsByLastByte[PlLowerChar(static_cast<std::uint8_t>(word.back()))];
+    for (const int n : rows) {
         const TSymulowaneDane& row = *AffixRuleAt(lang, lang2, kind, n);
         std::string stem;
         if (!row.Replacements.empty()) {

@@ -8,6 +8,7 @@
 // and rewriting of senses must never touch it.
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -83,9 +84,44 @@ const std::array<std::string, 8>& NameCases(const std::string& nameAndCode) {
 
 } // namespace
 
+namespace {
+
+int FindDeclinedNameIn(TTransSlownikGlowny& names, std::string_view form);
+
+// The answers of a worker for the names views it asked, while their lines
+// stay as they were (the stamp is a derived set of the file, which the file
+// drops on every change): the same capitalised words come again and again,
+// and each otherwise reads the names of its first letter and declines them.
+struct TDeclinedNames {
+    std::shared_ptr<const TCustomSlownikHasla::TLineKeySet> Stamp;
+    std::unordered_map<std::string, int> Found;
+};
+
+} // namespace
+
 int FindDeclinedName(TTransSlownikGlowny& names, std::string_view form) {
     if (form.size() < 3 || names.Count() == 0 || !IsLangUpper(static_cast<std::uint8_t>(form[0]), LangPolish))
         return -1;
+    if (!names.File || names.ResultMode) return FindDeclinedNameIn(names, form);
+    thread_local std::unordered_map<const TTransSlownikGlowny*, TDeclinedNames> kept;
+    TDeclinedNames& view = kept[&names];
+    auto stamp = names.File->DerivedKeySet("declined names stamp", [] { return TCustomSlownikHasla::TLineKeySet(); });
+    if (stamp != view.Stamp) {
+        view.Found.clear();
+        view.Stamp = std::move(stamp);
+    }
+    constexpr std::size_t MostKept = 8192;
+    std::string key(form);
+    if (const auto found = view.Found.find(key); found != view.Found.end()) return found->second;
+    if (view.Found.size() >= MostKept) view.Found.clear();
+    const int index = FindDeclinedNameIn(names, form);
+    view.Found.emplace(std::move(key), index);
+    return index;
+}
+
+namespace {
+
+int FindDeclinedNameIn(TTransSlownikGlowny& names, std::string_view form) {
     // Polish letters fold too: the stem of "Łodzi" keeps the o that is ó in
     // "Łódź"; the generated forms below check the name exactly.
     const auto folded = [](std::string_view s) { return PlLowerCase(FoldDiacritics(s, LangPolish, false, true, false)); };
@@ -116,6 +152,8 @@ int FindDeclinedName(TTransSlownikGlowny& names, std::string_view form) {
     }
     return -1;
 }
+
+} // namespace
 
 void CodesFromFirstSubRecord(TZnaczenie& r, TLanguageId lang, bool unknownAs13) {
     const TTransSlownikPodrekord* first = r.Entry.SubRecords.Get(0);

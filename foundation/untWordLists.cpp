@@ -1,6 +1,8 @@
 #include "foundation/untWordLists.h"
 
 #include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "foundation/untLanguages.h"
 #include "foundation/untUtils.h"
@@ -63,9 +65,121 @@ std::size_t Clamp(int n, std::size_t size) {
 
 } // namespace
 
+namespace {
+
+// Whether "<" + word + ">" occurs in the list, read in place (the list lowered
+// byte by byte with ignore).
+bool ScanWordList(std::string_view word, std::string_view list, bool ignore) {
+    const auto fold = [ignore](char c) {
+        return ignore ? static_cast<char>(PlLowerChar(static_cast<std::uint8_t>(c))) : c;
+    };
+    const std::size_t need = word.size() + 2;
+    for (std::size_t at = 0; at + need <= list.size(); ++at) {
+        if (fold(list[at]) != '<' || fold(list[at + need - 1]) != '>') continue;
+        std::size_t k = 0;
+        while (k < word.size() && fold(list[at + 1 + k]) == word[k])
+            ++k;
+        if (k == word.size()) return true;
+    }
+    return false;
+}
+
+// The items of an angle-bracket list: for each "<", the text up to the first
+// ">" after it when no other "<" comes between. A word holding neither "<" nor
+// ">" occurs in the list as "<" + word + ">" exactly when it is one of these,
+// whatever else the list holds, so the answer stays that of a plain search.
+struct TListItems {
+    std::string Text;   // the list as given, lowered when case is ignored
+    std::unordered_set<std::string_view> Items;
+
+    TListItems(const TListItems&) = delete; // the items point into Text
+    TListItems& operator=(const TListItems&) = delete;
+    TListItems(std::string_view list, bool ignore) : Text(list) {
+        if (ignore)
+            for (char& c : Text)
+                c = static_cast<char>(PlLowerChar(static_cast<std::uint8_t>(c)));
+        const std::string_view items = Text;
+        for (std::size_t open = items.find('<'); open != std::string_view::npos;) {
+            const std::size_t close = items.find('>', open + 1);
+            if (close == std::string_view::npos) break;
+            const std::size_t next = items.find('<', open + 1);
+            if (next > close) Items.insert(items.substr(open + 1, close - open - 1));
+            open = next;
+        }
+    }
+};
+
+struct TTextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+using TListsByText = std::unordered_map<std::string, TListItems, TTextHash, std::equal_to<>>;
+
+struct TListPlace {
+    const char* Data;
+    std::size_t Size;
+    bool Ignore;
+    bool operator==(const TListPlace&) const = default;
+};
+
+struct TListPlaceHash {
+    std::size_t operator()(const TListPlace& k) const {
+        return std::hash<const void*>()(k.Data) ^ (k.Size * 2 + (k.Ignore ? 1 : 0)) * 0x9E3779B97F4A7C15ull;
+    }
+};
+
+// Short lists are searched as they are: a set would not pay.
+constexpr std::size_t ShortList = 24;
+// The tables of a thread are emptied when they grow past these.
+constexpr std::size_t MostLists = 4096;
+constexpr std::size_t MostPlaces = 16384;
+
+// The lists are mostly literals, asked again and again from the same place:
+// each thread keeps the items of every list it met, by the list's text, and
+// remembers where it met each text, so that a list asked again from its
+// place needs only its bytes compared. A list built anew for each question
+// is found by its text.
+const TListItems& ItemsOfList(std::string_view list, bool ignore) {
+    thread_local TListsByText byText[2];
+    thread_local std::unordered_map<TListPlace, const TListsByText::value_type*, TListPlaceHash> byPlace;
+    const TListPlace place{list.data(), list.size(), ignore};
+    if (const auto known = byPlace.find(place); known != byPlace.end() && known->second->first == list)
+        return known->second->second;
+    TListsByText& lists = byText[ignore ? 1 : 0];
+    auto found = lists.find(list);
+    if (found == lists.end()) {
+        if (lists.size() >= MostLists) {
+            lists.clear();
+            byPlace.clear();
+        }
+        found = lists.try_emplace(std::string(list), list, ignore).first;
+    }
+    if (byPlace.size() >= MostPlaces) byPlace.clear();
+    byPlace[place] = &*found;
+    return found->second;
+}
+
+} // namespace
+
 bool IsWordInList(std::string_view word, std::string_view list, TCase textCase, bool stripDigits) {
-    const std::string key = "<" + (stripDigits ? StripTrailingDigits(word) : std::string(word)) + ">";
-    return ContainsSubText(key, list, textCase);
+    if (stripDigits) {
+        std::size_t n = word.size();
+        while (n > 1 && word[n - 1] >= '0' && word[n - 1] <= '9')
+            --n;
+        word = word.substr(0, n);
+    }
+    const bool ignore = textCase == TCase::Ignore;
+    thread_local std::string lowered;
+    if (ignore) {
+        lowered.resize(word.size());
+        for (std::size_t i = 0; i < word.size(); ++i)
+            lowered[i] = static_cast<char>(PlLowerChar(static_cast<std::uint8_t>(word[i])));
+        word = lowered;
+    }
+    if (list.size() < word.size() + 2) return false;
+    if (list.size() < ShortList || word.find_first_of("<>") != std::string_view::npos)
+        return ScanWordList(word, list, ignore);
+    return ItemsOfList(list, ignore).Items.contains(word);
 }
 
 bool IsInCommaList(std::string_view item, std::string_view list) {
@@ -182,6 +296,24 @@ bool ReplacePrefixFromList(std::string_view s, std::string_view list, std::strin
         result = std::string(newSide) + std::string(s.substr(oldSide.size()));
         return true;
     });
+}
+
+std::vector<std::string_view> CommaListItems(std::string_view list) {
+    std::vector<std::string_view> items;
+    AnyItem(list, [&](std::string_view it) {
+        items.push_back(it);
+        return false;
+    });
+    return items;
+}
+
+std::vector<std::string_view> PairListOldSides(std::string_view list) {
+    std::vector<std::string_view> sides;
+    AnyPair(list, [&](std::string_view oldSide, std::string_view) {
+        sides.push_back(oldSide);
+        return false;
+    });
+    return sides;
 }
 
 bool ListValueOfKey(std::string_view key, std::string_view list, std::string& value) {

@@ -70,6 +70,10 @@ bool SplitEndingFromList(std::string_view s, std::string_view list, std::string&
 // ending (prefix) replaced by the new side.
 bool ReplaceEndingFromList(std::string_view s, std::string_view list, std::string& result, TCase textCase);
 bool ReplacePrefixFromList(std::string_view s, std::string_view list, std::string& result, TCase textCase);
+// The items of a comma list and the old sides of a pair list, in order, as
+// the functions above read them (views of list).
+std::vector<std::string_view> CommaListItems(std::string_view list);
+std::vector<std::string_view> PairListOldSides(std::string_view list);
 // value = the new side of the first pair whose old side equals key exactly.
 bool ListValueOfKey(std::string_view key, std::string_view list, std::string& value);
 // Looks at the windows of n bytes of s from the last one back to the first;

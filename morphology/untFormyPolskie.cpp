@@ -7,6 +7,7 @@
 #include "foundation/untLiteral.h"
 #include "foundation/untUtils.h"
 #include "foundation/untWordLists.h"
+#include "morphology/untFormMemo.h"
 #include "morphology/untOdmianaPolski.h"
 
 namespace {
@@ -102,7 +103,35 @@ void SplitLemmaAndCode(std::string_view lemmaAndCode, std::string& lemma, std::s
 
 } // namespace
 
+namespace {
+
+std::string GeneratePolishFormOnce(std::string_view lemmaAndCode, const TPolishForm& given);
+
+} // namespace
+
 std::string GeneratePolishForm(std::string_view lemmaAndCode, const TPolishForm& given) {
+    thread_local TFormMemo memo;
+    TFormKey key;
+    key.Add(lemmaAndCode)
+        .Add(given.Case)
+        .Add(given.Number)
+        .Add(given.Gender)
+        .Add(given.VerbGender)
+        .Add(given.Number2)
+        .Add(given.TenseMood)
+        .Add(given.Person)
+        .Add(given.Degree)
+        .Add(given.Voice)
+        .Add(given.AfterPreposition | given.AsAdverb << 1 | given.NormalisePronoun << 2 | given.CompoundForm << 3);
+    if (const std::string* kept = memo.Find(key)) return *kept;
+    std::string form = GeneratePolishFormOnce(lemmaAndCode, given);
+    memo.Keep(std::move(key), form);
+    return form;
+}
+
+namespace {
+
+std::string GeneratePolishFormOnce(std::string_view lemmaAndCode, const TPolishForm& given) {
     std::string lemma;
     std::string code;
     SplitLemmaAndCode(lemmaAndCode, lemma, code);
@@ -140,6 +169,8 @@ std::string GeneratePolishForm(std::string_view lemmaAndCode, const TPolishForm&
     result = TrimBlanks(result);
     return result.empty() ? lemma : result;
 }
+
+} // namespace
 
 std::string GeneratePolishFormSimple(std::string_view lemmaAndCode, int caseNo, int number, int gender,
                                      int tenseMood, int person, int degree, int voice) {

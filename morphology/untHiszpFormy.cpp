@@ -2,6 +2,7 @@
 
 #include "dictionaries/untGenXFunkcje.h"
 #include "foundation/untLanguages.h"
+#include "morphology/untFormMemo.h"
 #include "morphology/untHiszpReguly.h"
 
 namespace {
@@ -308,7 +309,35 @@ std::string SpanishNumeralForm(std::string_view word, int gender) {
     return result;
 }
 
+namespace {
+
+std::string GenerateSpanishFormOnce(std::string_view word, std::string_view code, const TSpanishForm& form);
+
+} // namespace
+
 std::string GenerateSpanishForm(std::string_view word, std::string_view code, const TSpanishForm& form) {
+    thread_local TFormMemo memo;
+    TFormKey key;
+    key.Add(word)
+        .Add(code)
+        .Add(form.Gender)
+        .Add(form.Number)
+        .Add(form.Person)
+        .Add(form.Tense)
+        .Add(form.Voice)
+        .Add(form.VerbGender)
+        .Add(form.VerbNumber)
+        .Add(static_cast<int>(form.Negation))
+        .Add(form.PronounFlag ? 1 : 0);
+    if (const std::string* kept = memo.Find(key)) return *kept;
+    std::string result = GenerateSpanishFormOnce(word, code, form);
+    memo.Keep(std::move(key), result);
+    return result;
+}
+
+namespace {
+
+std::string GenerateSpanishFormOnce(std::string_view word, std::string_view code, const TSpanishForm& form) {
     std::string_view c = code;
     c = c.substr(0, c.find('\x86'));
     c = c.substr(0, c.find('\x87'));
@@ -330,3 +359,5 @@ std::string GenerateSpanishForm(std::string_view word, std::string_view code, co
     }
     return result.empty() ? std::string(word) : result;
 }
+
+} // namespace

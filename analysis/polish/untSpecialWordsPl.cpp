@@ -38,6 +38,10 @@ void TWypowiedzeniePl::SpecialWords() {
 }
 
 void TWypowiedzeniePl::SpecialWordsPl() {
+    // Converted once: the loop asks them of every word.
+    static const std::string nearby = Lit("<niedaleko><blisko><wewnątrz>", LangPolish);
+    static const std::string kolo = Lit("koło", LangPolish);
+    static const std::string okolo = Lit("<ok.><około>", LangPolish);
     const int n = words_.WordCount();
     for (int i = 0; i < n; ++i) {
         if (WordInList(i, "<jego><jej><ich>")) {
@@ -46,13 +50,13 @@ void TWypowiedzeniePl::SpecialWordsPl() {
             ResolvePrawie(i);
         } else if (WordIs(i, "panie")) {
             ResolvePanie(i);
-        } else if (WordInList(i, Lit("<niedaleko><blisko><wewnątrz>", LangPolish)) && InNominalGroup(i + 1) &&
+        } else if (WordInList(i, nearby) && InNominalGroup(i + 1) &&
                    GroupCaseMeets(i + 1, "2B", false)) {
             WordPl(i).SelectReadingByClass(PosPreposition);
             GroupOf(i + 1).SetType(4);
-        } else if (WordIs(i, Lit("koło", LangPolish))) {
+        } else if (WordIs(i, kolo)) {
             ResolveKolo(i);
-        } else if (WordInList(i, Lit("<ok.><około>", LangPolish))) {
+        } else if (WordInList(i, okolo)) {
             ResolveOkolo(i);
         } else if (LemmaInList(i, "<plac><pl.><ulica><ul.>") && IsNominalGroupSingle(i + 1) &&
                    WordPl(i + 1).IsCapitalised()) {

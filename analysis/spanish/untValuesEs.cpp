@@ -1,7 +1,9 @@
 // Articles and the agreement values of Spanish words: which words are
 // articles, and each word's gender, number, person, tense and the sets of
 // persons and tenses a form may have, from its text or its grammar code.
+#include <map>
 #include <string>
+#include <utility>
 
 #include "analysis/spanish/untCodesEs.h"
 #include "analysis/spanish/untFeaturesEs.h"
@@ -13,8 +15,12 @@
 
 namespace {
 
+// The lists are literals: each is converted once per thread, by its place.
 bool InList(const std::string& text, std::string_view utf8List) {
-    return IsWordInList(text, Lit(utf8List, LangSpanish), TCase::Exact, false);
+    thread_local std::map<std::pair<const char*, std::size_t>, std::string> converted;
+    auto [list, added] = converted.try_emplace({utf8List.data(), utf8List.size()});
+    if (added) list->second = Lit(utf8List, LangSpanish);
+    return IsWordInList(text, list->second, TCase::Exact, false);
 }
 
 // "éstes" is kept beside "éstos": the lists have always held it.

@@ -62,6 +62,50 @@ TEST(Categories, ReferencesAreExpandedOncePerLoad) {
     EXPECT_EQ(c.View.MembersOf("name$"), "d");
 }
 
+TEST(Categories, MembershipFollowsTheLines) {
+    TCategories c(DictCategories, {"name$=a,,b c,d", "other$=x"}, LangEnglish);
+    struct Case {
+        const char *Word, *Name;
+        bool Member;
+    } cases[] = {{"a", "name$", true},  {"b c", "name$", true}, {"b", "name$", false}, {"", "name$", false},
+                 {"d", "name$", true},  {"x", "name$", false},  {"x", "other$", true}, {"a", "none$", false},
+                 {"a,", "name$", false}};
+    for (int round = 0; round < 2; ++round) // the second reads the kept sets
+        for (const Case& k : cases)
+            EXPECT_EQ(c.View.IsMember(k.Word, k.Name), k.Member) << k.Word << " in " << k.Name;
+
+    // An edit of a line, an added category and a new load are seen at once.
+    c.File.PutLine(0, c.View.EncodeLine("name$=x,y"));
+    EXPECT_FALSE(c.View.IsMember("a", "name$"));
+    EXPECT_TRUE(c.View.IsMember("y", "name$"));
+    c.File.Insert(0, c.View.EncodeLine("first$=f"));
+    EXPECT_TRUE(c.View.IsMember("f", "first$"));
+    c.File.Clear();
+    c.File.Add(c.View.EncodeLine("name$=z"));
+    EXPECT_FALSE(c.View.IsMember("x", "name$"));
+    EXPECT_TRUE(c.View.IsMember("z", "name$"));
+}
+
+TEST(Categories, MembershipAskedByThreadsWhileTheFileChanges) {
+    TCategories c(DictCategories, {"name$=a,b,c", "other$=x"}, LangEnglish);
+    std::vector<std::thread> readers;
+    std::vector<int> wrong(3, 0);
+    for (int t = 0; t < 3; ++t)
+        readers.emplace_back([&, t] {
+            for (int i = 0; i < 500; ++i) {
+                if (!c.View.IsMember("a", "name$")) ++wrong[t];
+                if (c.View.IsMember("q", "name$")) ++wrong[t];
+            }
+        });
+    for (int i = 0; i < 200; ++i)
+        c.File.PutLine(1, c.View.EncodeLine(i % 2 ? "other$=x" : "other$=y"));
+    for (std::thread& t : readers)
+        t.join();
+    EXPECT_EQ(wrong, std::vector<int>(3, 0));
+    c.File.PutLine(1, c.View.EncodeLine("other$=y"));
+    EXPECT_TRUE(c.View.IsMember("y", "other$"));
+}
+
 TEST(Collocations, ParseOfALine) {
     TTransSlownikKolokacji view(DictCollocations1, LangEnglish, LangPolish);
     struct Case {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/tests/EngineFixture.h"
+#include "engine/untTransWypLookUp.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untLiteral.h"
 
@@ -212,4 +213,27 @@ TEST_F(LookUpTest, EveryBaseFormReachedIsOneDictoolShows) {
         }
     }
     EXPECT_GT(checked, 30);
+}
+
+// A case form of a name is found in the names dictionary, and the answers a
+// worker keeps follow the file: a name added or taken out is seen at once.
+TEST(DeclinedNames, FollowTheNamesFile) {
+    TTestDictionaries dictionaries(LangPolish, LangSpanish);
+    TZestawSlownikow& set = DictionarySets().SetOfPair(LangPolish, LangSpanish);
+    TTransSlownikGlowny& names = set.SubSet(TWypowiedzenia::ClientKey).NamesView;
+    const std::string pl = "Warszawy";
+    const auto nameAt = [&](int index) { return index < 0 ? std::string() : names.EntryKey(index); };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(nameAt(FindDeclinedName(names, pl)), "Warszawa");
+        EXPECT_EQ(FindDeclinedName(names, "Warszawa"), -1); // the name itself is no case form of it
+        EXPECT_EQ(FindDeclinedName(names, "Krakowa"), -1);
+    }
+    int at = 0;
+    const std::string krakow = Lit("Kraków", LangPolish);
+    names.FindWord(krakow, at);
+    set.NamesFile.Insert(at, names.EncodeLine(krakow + " _##1 Cracovia *1"));
+    EXPECT_EQ(nameAt(FindDeclinedName(names, "Krakowa")), krakow);
+    ASSERT_TRUE(names.FindWord("Warszawa", at));
+    set.NamesFile.Delete(at);
+    EXPECT_EQ(FindDeclinedName(names, pl), -1);
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "foundation/untLiteral.h"
+#include "foundation/untUtils.h"
 #include "foundation/untWordLists.h"
 
 namespace {
@@ -47,6 +51,86 @@ TEST(WordLists, WordAndCommaListMembership) {
     };
     for (const Item& c : items)
         EXPECT_EQ(IsInCommaList(c.item, c.list), c.found) << c.item << " in " << c.list;
+}
+
+// The plain search that the kept item sets must answer as.
+bool PlainSearch(std::string_view word, std::string_view list, TCase textCase, bool stripDigits) {
+    const std::string w = stripDigits ? StripTrailingDigits(word) : std::string(word);
+    return ContainsSubText("<" + w + ">", list, textCase);
+}
+
+TEST(WordLists, WordListAnswersAsAPlainSearchOnHostileLists) {
+    // Long enough to be kept as sets; brackets unbalanced, nested, empty,
+    // upper-case letters that lower into items, digits.
+    const std::vector<std::string> lists = {
+        "<alpha><beta><gamma><delta><epsilon>",
+        "<alpha<beta><gamma>>delta><<epsilon>>",
+        "<><a b><><ALPHA><Beta>>><<<zeta  zeta>",
+        "alpha>beta<gamma<delta>epsilon>zeta<eta>theta",
+        "<nie1><nie2><nie><x9><9><12><ab1c>",
+        Pl("<ŻÓŁW><żaba><Łąka><ŚLIMAK><>,<a>b<c>"),
+        "no brackets at all in this long list here",
+    };
+    const std::vector<std::string> words = {
+        "alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "ALPHA", "Beta", "beta><gamma",
+        "alpha<beta", "", "a b", "zeta  zeta", "nie", "nie1", "nie12", "nie2", "x9", "x", "9", "12",
+        "129", "ab1c", "ab1c7", Pl("żółw"), Pl("ŻABA"), Pl("łąka"), Pl("Ślimak"), "b", "c", "<a>", ">",
+        "<", "theta", "gamma<delta",
+    };
+    for (int round = 0; round < 2; ++round) // the second round reads the kept sets
+        for (const std::string& list : lists)
+            for (const std::string& word : words)
+                for (TCase textCase : {TCase::Exact, TCase::Ignore})
+                    for (bool strip : {false, true})
+                        EXPECT_EQ(IsWordInList(word, list, textCase, strip),
+                                  PlainSearch(word, list, textCase, strip))
+                            << word << " in " << list << (textCase == TCase::Ignore ? " ignoring case" : "")
+                            << (strip ? " without digits" : "");
+}
+
+TEST(WordLists, WordListInAReusedBufferFollowsItsText) {
+    // One buffer, one address, its text changing between the questions (a
+    // list built per call): the answers follow the text.
+    std::string list(40, ' ');
+    for (int i = 0; i < 12; ++i) {
+        const std::string word = "word" + std::to_string(i);
+        std::string text = "<first item><" + word + "><last item of the list>";
+        text.resize(list.size(), ' ');
+        list.replace(0, list.size(), text);
+        ASSERT_EQ(list.size(), 40u);
+        EXPECT_TRUE(IsWordInList(word, list, TCase::Exact, false)) << i;
+        EXPECT_TRUE(IsWordInList("WORD" + std::to_string(i), list, TCase::Ignore, false)) << i;
+        EXPECT_FALSE(IsWordInList("word" + std::to_string(i + 1), list, TCase::Exact, false)) << i;
+    }
+}
+
+TEST(WordLists, WordListsAskedByThreadsAtOnce) {
+    const std::string list = "<one><two><three><four><five><six><seven>";
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(4, 0);
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 2000; ++i) {
+                if (!IsWordInList("five", list, TCase::Ignore, false)) ++wrong[t];
+                if (IsWordInList("fiv", list, TCase::Exact, false)) ++wrong[t];
+                const std::string own = "<thread" + std::to_string(t) + "><some padding for a set>";
+                if (!IsWordInList("thread" + std::to_string(t), own, TCase::Exact, false)) ++wrong[t];
+            }
+        });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
+}
+
+TEST(WordLists, ItemsAndOldSidesAsTheSearchesReadThem) {
+    using V = std::vector<std::string_view>;
+    EXPECT_EQ(CommaListItems("ki,gi"), (V{"ki", "gi"}));
+    EXPECT_EQ(CommaListItems(",a,,b,"), (V{"", "a", "", "b"})); // no item after a trailing comma
+    EXPECT_EQ(CommaListItems(""), V{});
+    EXPECT_EQ(PairListOldSides("ie=,e=,o=ia"), (V{"ie", "e", "o"}));
+    // A pair without "=" runs on to the next "=": the searches read it so.
+    EXPECT_EQ(PairListOldSides("a,b=c,d"), (V{"a,b", "d"}));
+    EXPECT_EQ(PairListOldSides("=x"), V{""});
 }
 
 TEST(WordLists, PrefixSuffixAndCounts) {
