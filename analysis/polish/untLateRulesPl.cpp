@@ -106,6 +106,7 @@ void TWypowiedzeniePl::ApplyLateRules() {
     if (SourceLang == LangRussian) ApplyRussianLateRules();
     if (TargetLang == LangEnglish) ApplyEnglishLateRules();
     if (TargetLang == LangFrench) ApplyFrenchLateRules();
+    if (TargetLang == LangSpanish && SourceLang == LangPolish) ApplySpanishLateRules();
 }
 
 // ---------------------------------------------------------------------------
@@ -299,6 +300,49 @@ void TWypowiedzeniePl::MarkPredlagatInfinitives() {
         const int last = ClauseLast(i);
         for (int k = i + 1; k <= last; ++k)
             if (PosCodeIs(k, 1)) WordPl(k).TargetTense = 9;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Spanish target
+
+void TWypowiedzeniePl::ApplySpanishLateRules() {
+    SpanishPoliteRequests();
+    SpanishSeBeforeFiniteVerb();
+}
+
+// "Proszę wprowadzić hasło" asks the reader to act: Spanish says it with
+// the polite imperative, "Introduzca la contraseña"; the infinitives joined
+// to the first ("i zmienić", "lub usunąć") take it too.
+void TWypowiedzeniePl::SpanishPoliteRequests() {
+    static const std::string prosze = Lit("<proszę><Proszę>", LangPolish);
+    static const std::string joiners = Lit("<i><lub><albo><oraz><a>", LangPolish);
+    const int count = words_.WordCount();
+    for (int i = 0; i + 1 < count; ++i) {
+        if (!WordInList(i, prosze) || (i > 0 && !IsClauseStart(i, 0) && !ClassIs(i - 1, PosConjunction))) continue;
+        int v = SkipClassMask(i + 1, 1u << PosAdverb, TSearchDirection::Forward);
+        if (!PosCodeIs(v, 1)) continue;
+        WordPl(i).FixedText = "por favor,";
+        const int last = ClauseLast(v);
+        for (int k = v; k <= last && IsWordIndex(k); ++k) {
+            if (k != v && !(PosCodeIs(k, 1) && WordInList(SkipClassMask(k - 1, 1u << PosAdverb, TSearchDirection::Backward), joiners)))
+                continue;
+            WordPl(k).TargetTense = 10;
+            WordPl(k).TargetPerson = 3;
+        }
+    }
+}
+
+// A "się" that no reflexive reading took stays as "se", and Spanish puts
+// it before a finite verb ("se asume", "no se terminó"), never after it.
+void TWypowiedzeniePl::SpanishSeBeforeFiniteVerb() {
+    static const std::string sie = Lit("się", LangPolish);
+    for (int i = 1; i < words_.WordCount(); ++i) {
+        if (!WordIs(i, sie) || !WordPl(i).OutputOn || WordPl(i).HasFeature(pl::FMoved)) continue;
+        const int v = i - 1;
+        if (!PosCodeIn(v, FiniteVerbCodes())) continue;
+        WordPl(i).SetFeature(pl::FMoved);
+        words_.MoveWord(i, v);
     }
 }
 
