@@ -173,6 +173,19 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Plik o tej nazwie już istnieje.", " con este nombre", "sobre"},
         {"Nie znam typu danych.", " de datos", "del datos"},
         {"Ma ok. 30 lat.", " aprox. 30 ", "ojos"},
+        // A polite request, a purpose and a repeated action of a verbal
+        // noun, "se" before its verb and the common computing senses.
+        {"Proszę wybrać plik i zapisać listę.", "Por favor, seleccione el fichero y guarde ", "seleccionar"},
+        {"Proszę użyć innego klucza.", "Por favor, use ", "usos"},
+        {"Hasło do szyfrowania pliku", " para cifrar el fichero", " al "},
+        {"Ponowne wczytanie listy", "Volver a cargar la lista", ""},
+        {"Operacja zakończyła się błędem.", " se terminó ", "terminó se"},
+        {"Zmienna odwołuje się do okna.", " se refiere ", "destitu"},
+        {"Odczyt pliku", "lectura", "conferencia"},
+        {"Plik został wysłany.", " enviado.", "subid"},
+        {"Formy mnogie", " plurales", "numeros"},
+        {"Nie można zdekodować pliku.", " decodificar ", "zdekod"},
+        {"Katalog roboczy", " de trabajo", "robocz"},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;

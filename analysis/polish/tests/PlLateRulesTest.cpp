@@ -144,6 +144,49 @@ TEST(PolishLateRules, SpanishTarget) {
     }
 }
 
+// "Proszę" + infinitive asks politely: the infinitive and those joined to
+// it by a conjunction become the polite imperative, "proszę" "por favor,";
+// a "się" no reflexive reading took goes before its finite verb.
+TEST(PolishLateRules, SpanishPoliteRequestsAndSe) {
+    for (const TLanguageId target : {LangSpanish, LangEnglish}) {
+        THand t(LangPolish, target);
+        t.Build({{"proszę", 4}, {"wybrać", 1}, {"plik", 0}, {"i", 0}, {"zapisać", 1}, {"czytać", 1}});
+        t.U().ApplyLateRules();
+        const bool spanish = target == LangSpanish;
+        // "plik" is no verb: its values are those of a word left alone.
+        const int tense = t.W(2).TargetTense;
+        const int person = t.W(2).TargetPerson;
+        EXPECT_EQ(t.W(0).FixedText, spanish ? "por favor," : "");
+        for (const int k : {1, 4}) {
+            EXPECT_EQ(t.W(k).TargetTense, spanish ? 10 : tense) << k;
+            EXPECT_EQ(t.W(k).TargetPerson, spanish ? 3 : person) << k;
+        }
+        EXPECT_EQ(t.W(5).TargetTense, tense); // not joined by a conjunction
+    }
+    // "proszę" without an infinitive after it is left alone.
+    THand noun;
+    noun.Build({{"proszę", 4}, {"pana", 0}});
+    noun.U().ApplyLateRules();
+    EXPECT_EQ(noun.W(0).FixedText, "");
+
+    struct TCase {
+        std::vector<std::pair<const char*, int>> Words;
+        const char* Order;
+    };
+    const std::vector<TCase> cases = {
+        {{{"proces", 0}, {"zakończył", 4}, {"się", 0}}, "proces|się|zakończył"},
+        {{{"proces", 0}, {"nie", 0}, {"zakończył", 4}, {"się", 0}}, "proces|nie|się|zakończył"},
+        {{{"proces", 0}, {"się", 0}, {"zakończył", 4}}, "proces|się|zakończył"}, // already before it
+        {{{"zakończyć", 1}, {"się", 0}}, "zakończyć|się"},                         // not a finite verb
+    };
+    for (const TCase& c : cases) {
+        THand t;
+        t.Build(c.Words);
+        t.U().ApplyLateRules();
+        EXPECT_EQ(t.Texts(), Pl(c.Order));
+    }
+}
+
 // "stać" of two readings of the same lemma: the reflexive use keeps the
 // first, any other the second.
 TEST(PolishLateRules, StacReadings) {
