@@ -309,6 +309,33 @@ void TWypowiedzeniePl::MarkPredlagatInfinitives() {
 void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishPoliteRequests();
     SpanishSeBeforeFiniteVerb();
+    SpanishPresentPassives();
+}
+
+// "jest/są" + a passive participle in the present: of an imperfective verb
+// it is what is done, the passive with "se" ("są rysowane", "se dibujan");
+// of a perfective one the state it left, "estar" ("jest włączone", "está
+// activado").
+void TWypowiedzeniePl::SpanishPresentPassives() {
+    static const std::string present = Lit("<jest><są>", LangPolish);
+    static const std::string be = Lit("być", LangPolish);
+    for (int p = 1; p < words_.WordCount(); ++p) {
+        TWypSlowoPl& participle = WordPl(p);
+        const int mark = pl::CopulaMark(participle);
+        const int c = p - 1;
+        if (!participle.HasFeature(pl::FJoinedParticiple) || (mark != 2 && mark != 3) || !WordInList(c, present) ||
+            !LemmaMatches(c, be) || pl::CopulaMark(WordPl(c)) != 1)
+            continue;
+        participle.Voice = 0;
+        if (mark == 2) {
+            if (participle.HasFeature(pl::FNegatedVerb)) continue;
+            participle.OuterPrefix = "se " + participle.OuterPrefix;
+        } else {
+            participle.TargetTense = 28;
+            WordPl(c).OutputOn = 1;
+            WordPl(c).RestrictTranslations("estar *8", false);
+        }
+    }
 }
 
 // "Proszę wprowadzić hasło" asks the reader to act: Spanish says it with
@@ -321,6 +348,7 @@ void TWypowiedzeniePl::SpanishPoliteRequests() {
     for (int i = 0; i + 1 < count; ++i) {
         if (!WordInList(i, prosze) || (i > 0 && !IsClauseStart(i, 0) && !ClassIs(i - 1, PosConjunction))) continue;
         int v = SkipClassMask(i + 1, 1u << PosAdverb, TSearchDirection::Forward);
+        if (WordIs(v, Lit("się", LangPolish))) ++v; // "proszę się upewnić"
         if (!PosCodeIs(v, 1)) continue;
         WordPl(i).FixedText = "por favor,";
         const int last = ClauseLast(v);

@@ -246,6 +246,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ApplySpanishLateRules();
     void SpanishPoliteRequests();
     void SpanishSeBeforeFiniteVerb();
+    void SpanishPresentPassives();
 
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both

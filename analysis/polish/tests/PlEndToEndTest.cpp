@@ -186,6 +186,13 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Formy mnogie", " plurales", "numeros"},
         {"Nie można zdekodować pliku.", " decodificar ", "zdekod"},
         {"Katalog roboczy", " de trabajo", "robocz"},
+        {"Proszę się zalogować.", "Por favor, abra ", "abrir"},
+        {"Usługa działa.", " funciona.", "sucedía"},
+        // "jest"/"są" + a participle: the state a perfective verb left is
+        // "estar", what an imperfective one names is done, "se".
+        {"Opcja jest włączona.", " está activada.", " es "},
+        {"Kolory są rysowane.", " se dibujan.", " son "},
+        {"Plik nie jest używany.", " no se usa.", " es "},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;

@@ -187,6 +187,40 @@ TEST(PolishLateRules, SpanishPoliteRequestsAndSe) {
     }
 }
 
+// "jest"/"są" joined with a participle: an imperfective participle is the
+// "se" passive, a perfective one keeps "estar" before it; another tense of
+// "być" stays the passive with "ser".
+TEST(PolishLateRules, SpanishPresentPassives) {
+    struct TCase {
+        const char* Be;
+        int Mark; // of the participle: 2 imperfective, 3 perfective
+        bool BeShown;
+        const char* Prefix;
+        int Voice; // the mark is the voice the generation reads
+    };
+    const std::vector<TCase> cases = {
+        {"są", 2, false, "se ", 0},
+        {"jest", 3, true, "", 0},
+        {"był", 2, false, "", 2},
+        {"był", 3, false, "", 3},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Be) + " " + std::to_string(c.Mark));
+        THand t;
+        t.Build({{"kolory", 0}, {c.Be, 4}, {"rysowane", 0}});
+        t.W(1).Lemma = Pl("być");
+        t.W(1).OutputOn = 0;
+        pl::CopulaMark(t.W(1)) = 1;
+        t.W(2).SetFeature(pl::FJoinedParticiple);
+        pl::CopulaMark(t.W(2)) = c.Mark;
+        t.U().ApplyLateRules();
+        EXPECT_EQ(t.W(1).OutputOn != 0, c.BeShown);
+        EXPECT_EQ(t.W(2).OuterPrefix, c.Prefix);
+        EXPECT_EQ(t.W(2).Voice, c.Voice);
+        EXPECT_EQ(t.W(2).TargetTense == 28, c.BeShown);
+    }
+}
+
 // "stać" of two readings of the same lemma: the reflexive use keeps the
 // first, any other the second.
 TEST(PolishLateRules, StacReadings) {
