@@ -8,6 +8,7 @@
 #include "analysis/polish/untRuleTablesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
 #include "dictionaries/untGenXKonwersje.h"
+#include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untUtils.h"
 #include "foundation/untWordLists.h"
@@ -310,6 +311,28 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishPoliteRequests();
     SpanishSeBeforeFiniteVerb();
     SpanishPresentPassives();
+    SpanishActiveParticiplesAsClauses();
+}
+
+// An active participle after its noun with words of its own after it
+// ("przyciski aktywujące tę czynność") is a relative clause in Spanish:
+// "que" and the present, "botones que activan esta acción"; the gerund
+// would read as what the sentence's subject does.
+void TWypowiedzeniePl::SpanishActiveParticiplesAsClauses() {
+    const int count = words_.WordCount();
+    for (int p = 1; p + 1 < count; ++p) {
+        TWypSlowoPl& w = WordPl(p);
+        if (!PosCodeIn(p, ParticipleCodesLow) || !w.OutputOn || w.HasFeature(pl::FJoinedParticiple)) continue;
+        if (!PosCodeIn(p - 1, pl::CodeRanges({{91, 99}, {181, 250}})) && !WordPl(p - 1).Unknown) continue;
+        const TWypSlowoPl& next = WordPl(p + 1);
+        if (next.Text.empty() || !IsLangLetterOrDigit(static_cast<std::uint8_t>(next.Text[0]), LangPolish) || ClassIs(p + 1, PosConjunction)) continue;
+        w.OuterPrefix = "que " + w.OuterPrefix;
+        w.TargetTense = 1;
+        // "-ące" is singular and plural alike: the noun tells.
+        int number = InNominalGroup(p - 1) ? GroupOf(p - 1).Number : 0;
+        if (number <= 0) number = WordPl(p - 1).SourceNumber > 0 ? WordPl(p - 1).SourceNumber : w.SourceNumber;
+        w.TargetPerson = number == 2 ? 6 : 3;
+    }
 }
 
 // "jest/są" + a passive participle in the present: of an imperfective verb

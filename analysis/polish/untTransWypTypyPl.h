@@ -247,6 +247,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishPoliteRequests();
     void SpanishSeBeforeFiniteVerb();
     void SpanishPresentPassives();
+    void SpanishActiveParticiplesAsClauses();
 
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both

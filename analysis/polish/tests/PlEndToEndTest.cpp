@@ -193,6 +193,7 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Opcja jest włączona.", " está activada.", " es "},
         {"Kolory są rysowane.", " se dibujan.", " son "},
         {"Plik nie jest używany.", " no se usa.", " es "},
+        {"Widzę przyciski zawierające tekst.", " los botones que contienen el texto.", "conteniendo"},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;

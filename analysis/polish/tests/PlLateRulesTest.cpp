@@ -221,6 +221,37 @@ TEST(PolishLateRules, SpanishPresentPassives) {
     }
 }
 
+// An active participle after its noun and before words of its own is "que"
+// + the present in the noun's number; one that ends the text, stands first
+// or follows no noun keeps its own form.
+TEST(PolishLateRules, SpanishActiveParticiplesAsClauses) {
+    struct TCase {
+        std::vector<std::pair<const char*, int>> Words;
+        int NounNumber;
+        int Person; // of word 1, 0 when left alone
+    };
+    const std::vector<TCase> cases = {
+        {{{"przyciski", 239}, {"zawierające", 55}, {"tekst", 0}}, 2, 6},
+        {{{"przycisk", 181}, {"zawierający", 54}, {"tekst", 0}}, 1, 3},
+        {{{"przyciski", 239}, {"zawierające", 55}}, 2, 0},            // nothing after it
+        {{{"przyciski", 239}, {"zawierające", 55}, {",", 0}}, 2, 0},  // punctuation after it
+        {{{"bardzo", 160}, {"zawierające", 55}, {"tekst", 0}}, 2, 0}, // no noun before it
+    };
+    for (const TCase& c : cases) {
+        THand t;
+        t.Build(c.Words);
+        SCOPED_TRACE(t.Texts());
+        t.W(0).SourceNumber = c.NounNumber;
+        const int person = t.W(1).TargetPerson;
+        t.U().ApplyLateRules();
+        EXPECT_EQ(t.W(1).OuterPrefix, c.Person ? "que " : "");
+        EXPECT_EQ(t.W(1).TargetPerson, c.Person ? c.Person : person);
+        if (c.Person) {
+            EXPECT_EQ(t.W(1).TargetTense, 1);
+        }
+    }
+}
+
 // "stać" of two readings of the same lemma: the reflexive use keeps the
 // first, any other the second.
 TEST(PolishLateRules, StacReadings) {
