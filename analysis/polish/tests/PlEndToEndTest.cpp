@@ -184,6 +184,7 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Odczyt pliku", "lectura", "conferencia"},
         {"Plik został wysłany.", " enviado.", "subid"},
         {"Formy mnogie", " plurales", "numeros"},
+        {"Uwaga: plik jest pusty.", "tención:", "nota"},
         {"Nie można zdekodować pliku.", " decodificar ", "zdekod"},
         {"Katalog roboczy", " de trabajo", "robocz"},
         {"Proszę się zalogować.", "Por favor, abra ", "abrir"},
