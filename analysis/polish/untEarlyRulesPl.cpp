@@ -247,9 +247,11 @@ bool NamesActionOf(const TZnaczenie& noun, const TZnaczenie& verb) {
 
 void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
     if (SourceLang != LangPolish || TargetLang != LangSpanish) return;
-    // "przy wypisywaniu" is "al listar", "przed wyjściem" "antes de salir".
+    // "przy wypisywaniu" is "al listar", "przed wyjściem" "antes de salir",
+    // and the purpose "do szyfrowania" "para cifrar".
     static const std::vector<std::pair<std::string, std::string>> timePrepositions = {
         {"przy", "al"},
+        {"do", "para"},
         {"podczas", "al"},
         {"przed", "antes de"},
         {"po", Lit("después de", LangSpanish)},
@@ -259,10 +261,29 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
     // A phrase of the dictionary such as "nie powiodło się" is a predicate too.
     for (int i = 0; i < n && !finiteVerb; ++i)
         finiteVerb = PosCodeIn(i, FiniteVerbCodes()) || (i > 0 && WordPl(i).Text.find(' ') != std::string::npos);
+    static const std::string prosze = Lit("<proszę><Proszę>", LangPolish);
+    static const std::string againWords =
+        Lit("<ponowne><Ponowne><ponownego><Ponownego><ponownym><Ponownym><ponownemu><Ponownemu><PONOWNE>", LangPolish);
     for (int i = 0; i < n; ++i) {
+        // "Proszę użyć innej nazwy": after "proszę" the infinitive, not a
+        // genitive plural of the verbal noun that shares its spelling.
+        if (WordInList(i - 1, prosze) && !PosCodeIs(i, 1)) {
+            TWypSlowoPl& w = WordPl(i);
+            for (int r = 0; r < w.Readings.Count(); ++r)
+                if (w.Readings.Get(r).PosCode == 1) {
+                    w.SelectReading(r, false);
+                    for (int k = w.Readings.Count() - 1; k > 0; --k)
+                        if (w.Readings.Get(k).PosCode != 1) w.Readings.Delete(k);
+                    w.TakeReadingAgreement();
+                    break;
+                }
+        }
+        // "ponowne wczytanie" is doing it again: "volver a cargar".
+        const bool again = WordInList(i - 1, againWords);
+        const int first = again ? i - 1 : i;
         const auto preposition = std::find_if(timePrepositions.begin(), timePrepositions.end(),
-                                              [&](const auto& row) { return WordIs(i - 1, row.first); });
-        const bool label = i == 0 && !finiteVerb;
+                                              [&](const auto& row) { return WordIs(first - 1, row.first); });
+        const bool label = first == 0 && !finiteVerb;
         if (!label && preposition == timePrepositions.end()) continue;
         TWypSlowoPl& w = WordPl(i);
         if (w.Readings.Count() == 0 || w.Readings.Get(0).IsFromUserDictionary()) continue;
@@ -281,8 +302,9 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
                     w.Readings.Delete(k);
             w.TakeReadingAgreement();
         }
-        if (pl::CodeIn(w.PosCode, 91, 99) && preposition != timePrepositions.end())
-            WordPl(i - 1).FixedText = preposition->second;
+        if (!pl::CodeIn(w.PosCode, 91, 99)) continue;
+        if (preposition != timePrepositions.end()) WordPl(first - 1).FixedText = preposition->second;
+        if (again) WordPl(first).FixedText = "volver a";
     }
 }
 

@@ -8,6 +8,7 @@
 #include "analysis/polish/untRuleTablesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
 #include "dictionaries/untGenXKonwersje.h"
+#include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untUtils.h"
 #include "foundation/untWordLists.h"
@@ -106,6 +107,7 @@ void TWypowiedzeniePl::ApplyLateRules() {
     if (SourceLang == LangRussian) ApplyRussianLateRules();
     if (TargetLang == LangEnglish) ApplyEnglishLateRules();
     if (TargetLang == LangFrench) ApplyFrenchLateRules();
+    if (TargetLang == LangSpanish && SourceLang == LangPolish) ApplySpanishLateRules();
 }
 
 // ---------------------------------------------------------------------------
@@ -299,6 +301,99 @@ void TWypowiedzeniePl::MarkPredlagatInfinitives() {
         const int last = ClauseLast(i);
         for (int k = i + 1; k <= last; ++k)
             if (PosCodeIs(k, 1)) WordPl(k).TargetTense = 9;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Spanish target
+
+void TWypowiedzeniePl::ApplySpanishLateRules() {
+    SpanishPoliteRequests();
+    SpanishSeBeforeFiniteVerb();
+    SpanishPresentPassives();
+    SpanishActiveParticiplesAsClauses();
+}
+
+// An active participle after its noun with words of its own after it
+// ("przyciski aktywujące tę czynność") is a relative clause in Spanish:
+// "que" and the present, "botones que activan esta acción"; the gerund
+// would read as what the sentence's subject does.
+void TWypowiedzeniePl::SpanishActiveParticiplesAsClauses() {
+    const int count = words_.WordCount();
+    for (int p = 1; p + 1 < count; ++p) {
+        TWypSlowoPl& w = WordPl(p);
+        if (!PosCodeIn(p, ParticipleCodesLow) || !w.OutputOn || w.HasFeature(pl::FJoinedParticiple)) continue;
+        if (!PosCodeIn(p - 1, pl::CodeRanges({{91, 99}, {181, 250}})) && !WordPl(p - 1).Unknown) continue;
+        const TWypSlowoPl& next = WordPl(p + 1);
+        if (next.Text.empty() || !IsLangLetterOrDigit(static_cast<std::uint8_t>(next.Text[0]), LangPolish) || ClassIs(p + 1, PosConjunction)) continue;
+        w.OuterPrefix = "que " + w.OuterPrefix;
+        w.TargetTense = 1;
+        // "-ące" is singular and plural alike: the noun tells.
+        int number = InNominalGroup(p - 1) ? GroupOf(p - 1).Number : 0;
+        if (number <= 0) number = WordPl(p - 1).SourceNumber > 0 ? WordPl(p - 1).SourceNumber : w.SourceNumber;
+        w.TargetPerson = number == 2 ? 6 : 3;
+    }
+}
+
+// "jest/są" + a passive participle in the present: of an imperfective verb
+// it is what is done, the passive with "se" ("są rysowane", "se dibujan");
+// of a perfective one the state it left, "estar" ("jest włączone", "está
+// activado").
+void TWypowiedzeniePl::SpanishPresentPassives() {
+    static const std::string present = Lit("<jest><są>", LangPolish);
+    static const std::string be = Lit("być", LangPolish);
+    for (int p = 1; p < words_.WordCount(); ++p) {
+        TWypSlowoPl& participle = WordPl(p);
+        const int mark = pl::CopulaMark(participle);
+        const int c = p - 1;
+        if (!participle.HasFeature(pl::FJoinedParticiple) || (mark != 2 && mark != 3) || !WordInList(c, present) ||
+            !LemmaMatches(c, be) || pl::CopulaMark(WordPl(c)) != 1)
+            continue;
+        participle.Voice = 0;
+        if (mark == 2) {
+            if (participle.HasFeature(pl::FNegatedVerb)) continue;
+            participle.OuterPrefix = "se " + participle.OuterPrefix;
+        } else {
+            participle.TargetTense = 28;
+            WordPl(c).OutputOn = 1;
+            WordPl(c).RestrictTranslations("estar *8", false);
+        }
+    }
+}
+
+// "Proszę wprowadzić hasło" asks the reader to act: Spanish says it with
+// the polite imperative, "Introduzca la contraseña"; the infinitives joined
+// to the first ("i zmienić", "lub usunąć") take it too.
+void TWypowiedzeniePl::SpanishPoliteRequests() {
+    static const std::string prosze = Lit("<proszę><Proszę>", LangPolish);
+    static const std::string joiners = Lit("<i><lub><albo><oraz><a>", LangPolish);
+    const int count = words_.WordCount();
+    for (int i = 0; i + 1 < count; ++i) {
+        if (!WordInList(i, prosze) || (i > 0 && !IsClauseStart(i, 0) && !ClassIs(i - 1, PosConjunction))) continue;
+        int v = SkipClassMask(i + 1, 1u << PosAdverb, TSearchDirection::Forward);
+        if (WordIs(v, Lit("się", LangPolish))) ++v; // "proszę się upewnić"
+        if (!PosCodeIs(v, 1)) continue;
+        WordPl(i).FixedText = "por favor,";
+        const int last = ClauseLast(v);
+        for (int k = v; k <= last && IsWordIndex(k); ++k) {
+            if (k != v && !(PosCodeIs(k, 1) && WordInList(SkipClassMask(k - 1, 1u << PosAdverb, TSearchDirection::Backward), joiners)))
+                continue;
+            WordPl(k).TargetTense = 10;
+            WordPl(k).TargetPerson = 3;
+        }
+    }
+}
+
+// A "się" that no reflexive reading took stays as "se", and Spanish puts
+// it before a finite verb ("se asume", "no se terminó"), never after it.
+void TWypowiedzeniePl::SpanishSeBeforeFiniteVerb() {
+    static const std::string sie = Lit("się", LangPolish);
+    for (int i = 1; i < words_.WordCount(); ++i) {
+        if (!WordIs(i, sie) || !WordPl(i).OutputOn || WordPl(i).HasFeature(pl::FMoved)) continue;
+        const int v = i - 1;
+        if (!PosCodeIn(v, FiniteVerbCodes())) continue;
+        WordPl(i).SetFeature(pl::FMoved);
+        words_.MoveWord(i, v);
     }
 }
 

@@ -243,6 +243,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void MarkPredlagatInfinitives();
     void ApplyEnglishLateRules();
     void ApplyFrenchLateRules();
+    void ApplySpanishLateRules();
+    void SpanishPoliteRequests();
+    void SpanishSeBeforeFiniteVerb();
+    void SpanishPresentPassives();
+    void SpanishActiveParticiplesAsClauses();
 
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both

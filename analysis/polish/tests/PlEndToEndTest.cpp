@@ -173,6 +173,28 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Plik o tej nazwie już istnieje.", " con este nombre", "sobre"},
         {"Nie znam typu danych.", " de datos", "del datos"},
         {"Ma ok. 30 lat.", " aprox. 30 ", "ojos"},
+        // A polite request, a purpose and a repeated action of a verbal
+        // noun, "se" before its verb and the common computing senses.
+        {"Proszę wybrać plik i zapisać listę.", "Por favor, seleccione el fichero y guarde ", "seleccionar"},
+        {"Proszę użyć innego klucza.", "Por favor, use ", "usos"},
+        {"Hasło do szyfrowania pliku", " para cifrar el fichero", " al "},
+        {"Ponowne wczytanie listy", "Volver a cargar la lista", ""},
+        {"Operacja zakończyła się błędem.", " se terminó ", "terminó se"},
+        {"Zmienna odwołuje się do okna.", " se refiere ", "destitu"},
+        {"Odczyt pliku", "lectura", "conferencia"},
+        {"Plik został wysłany.", " enviado.", "subid"},
+        {"Formy mnogie", " plurales", "numeros"},
+        {"Uwaga: plik jest pusty.", "tención:", "nota"},
+        {"Nie można zdekodować pliku.", " decodificar ", "zdekod"},
+        {"Katalog roboczy", " de trabajo", "robocz"},
+        {"Proszę się zalogować.", "Por favor, abra ", "abrir"},
+        {"Usługa działa.", " funciona.", "sucedía"},
+        // "jest"/"są" + a participle: the state a perfective verb left is
+        // "estar", what an imperfective one names is done, "se".
+        {"Opcja jest włączona.", " está activada.", " es "},
+        {"Kolory są rysowane.", " se dibujan.", " son "},
+        {"Plik nie jest używany.", " no se usa.", " es "},
+        {"Widzę przyciski zawierające tekst.", " los botones que contienen el texto.", "conteniendo"},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;

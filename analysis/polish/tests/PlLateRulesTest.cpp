@@ -144,6 +144,114 @@ TEST(PolishLateRules, SpanishTarget) {
     }
 }
 
+// "Proszę" + infinitive asks politely: the infinitive and those joined to
+// it by a conjunction become the polite imperative, "proszę" "por favor,";
+// a "się" no reflexive reading took goes before its finite verb.
+TEST(PolishLateRules, SpanishPoliteRequestsAndSe) {
+    for (const TLanguageId target : {LangSpanish, LangEnglish}) {
+        THand t(LangPolish, target);
+        t.Build({{"proszę", 4}, {"wybrać", 1}, {"plik", 0}, {"i", 0}, {"zapisać", 1}, {"czytać", 1}});
+        t.U().ApplyLateRules();
+        const bool spanish = target == LangSpanish;
+        // "plik" is no verb: its values are those of a word left alone.
+        const int tense = t.W(2).TargetTense;
+        const int person = t.W(2).TargetPerson;
+        EXPECT_EQ(t.W(0).FixedText, spanish ? "por favor," : "");
+        for (const int k : {1, 4}) {
+            EXPECT_EQ(t.W(k).TargetTense, spanish ? 10 : tense) << k;
+            EXPECT_EQ(t.W(k).TargetPerson, spanish ? 3 : person) << k;
+        }
+        EXPECT_EQ(t.W(5).TargetTense, tense); // not joined by a conjunction
+    }
+    // "proszę" without an infinitive after it is left alone.
+    THand noun;
+    noun.Build({{"proszę", 4}, {"pana", 0}});
+    noun.U().ApplyLateRules();
+    EXPECT_EQ(noun.W(0).FixedText, "");
+
+    struct TCase {
+        std::vector<std::pair<const char*, int>> Words;
+        const char* Order;
+    };
+    const std::vector<TCase> cases = {
+        {{{"proces", 0}, {"zakończył", 4}, {"się", 0}}, "proces|się|zakończył"},
+        {{{"proces", 0}, {"nie", 0}, {"zakończył", 4}, {"się", 0}}, "proces|nie|się|zakończył"},
+        {{{"proces", 0}, {"się", 0}, {"zakończył", 4}}, "proces|się|zakończył"}, // already before it
+        {{{"zakończyć", 1}, {"się", 0}}, "zakończyć|się"},                         // not a finite verb
+    };
+    for (const TCase& c : cases) {
+        THand t;
+        t.Build(c.Words);
+        t.U().ApplyLateRules();
+        EXPECT_EQ(t.Texts(), Pl(c.Order));
+    }
+}
+
+// "jest"/"są" joined with a participle: an imperfective participle is the
+// "se" passive, a perfective one keeps "estar" before it; another tense of
+// "być" stays the passive with "ser".
+TEST(PolishLateRules, SpanishPresentPassives) {
+    struct TCase {
+        const char* Be;
+        int Mark; // of the participle: 2 imperfective, 3 perfective
+        bool BeShown;
+        const char* Prefix;
+        int Voice; // the mark is the voice the generation reads
+    };
+    const std::vector<TCase> cases = {
+        {"są", 2, false, "se ", 0},
+        {"jest", 3, true, "", 0},
+        {"był", 2, false, "", 2},
+        {"był", 3, false, "", 3},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Be) + " " + std::to_string(c.Mark));
+        THand t;
+        t.Build({{"kolory", 0}, {c.Be, 4}, {"rysowane", 0}});
+        t.W(1).Lemma = Pl("być");
+        t.W(1).OutputOn = 0;
+        pl::CopulaMark(t.W(1)) = 1;
+        t.W(2).SetFeature(pl::FJoinedParticiple);
+        pl::CopulaMark(t.W(2)) = c.Mark;
+        t.U().ApplyLateRules();
+        EXPECT_EQ(t.W(1).OutputOn != 0, c.BeShown);
+        EXPECT_EQ(t.W(2).OuterPrefix, c.Prefix);
+        EXPECT_EQ(t.W(2).Voice, c.Voice);
+        EXPECT_EQ(t.W(2).TargetTense == 28, c.BeShown);
+    }
+}
+
+// An active participle after its noun and before words of its own is "que"
+// + the present in the noun's number; one that ends the text, stands first
+// or follows no noun keeps its own form.
+TEST(PolishLateRules, SpanishActiveParticiplesAsClauses) {
+    struct TCase {
+        std::vector<std::pair<const char*, int>> Words;
+        int NounNumber;
+        int Person; // of word 1, 0 when left alone
+    };
+    const std::vector<TCase> cases = {
+        {{{"przyciski", 239}, {"zawierające", 55}, {"tekst", 0}}, 2, 6},
+        {{{"przycisk", 181}, {"zawierający", 54}, {"tekst", 0}}, 1, 3},
+        {{{"przyciski", 239}, {"zawierające", 55}}, 2, 0},            // nothing after it
+        {{{"przyciski", 239}, {"zawierające", 55}, {",", 0}}, 2, 0},  // punctuation after it
+        {{{"bardzo", 160}, {"zawierające", 55}, {"tekst", 0}}, 2, 0}, // no noun before it
+    };
+    for (const TCase& c : cases) {
+        THand t;
+        t.Build(c.Words);
+        SCOPED_TRACE(t.Texts());
+        t.W(0).SourceNumber = c.NounNumber;
+        const int person = t.W(1).TargetPerson;
+        t.U().ApplyLateRules();
+        EXPECT_EQ(t.W(1).OuterPrefix, c.Person ? "que " : "");
+        EXPECT_EQ(t.W(1).TargetPerson, c.Person ? c.Person : person);
+        if (c.Person) {
+            EXPECT_EQ(t.W(1).TargetTense, 1);
+        }
+    }
+}
+
 // "stać" of two readings of the same lemma: the reflexive use keeps the
 // first, any other the second.
 TEST(PolishLateRules, StacReadings) {
