@@ -45,6 +45,14 @@ const std::string& QueAndUnos() {
     return list;
 }
 
+// A noun naming an action (a verbal noun: "-anie", "-enie", "-cie") or a
+// quality ("-ość").
+bool IsActionOrQualityNoun(TWypowiedzeniePl& u, int i) {
+    return pl::CodeIn(u.WordPl(i).PosCode, 91, 99) ||
+           EndsWithAnyOf(u.WordPl(i).Lemma, "anie,enie,cie", TCase::Exact) ||
+           EndsWithAnyOf(u.WordPl(i).Text, Lit("ania,enia,cia,ości", LangPolish), TCase::Exact);
+}
+
 // The article of the group whose head noun is word i: 0 none, 1 definite,
 // 2 indefinite.
 int ArticleOfHead(TWypowiedzeniePl& u, int i) {
@@ -83,9 +91,14 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // "tipo de datos", "estructuras de datos": data named after a noun, as
     // a kind, take no article.
     static const std::string dane = Lit("dane", LangPolish);
-    if (g.WordSpan() == 1 && u.LemmaMatches(i, dane) && g.HasFeature(pl::GCasePreposition) &&
-        std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "de") != g.BeforeTexts.end())
-        return 0;
+    const bool afterDe = g.HasFeature(pl::GCasePreposition) &&
+                         std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "de") != g.BeforeTexts.end();
+    if (g.WordSpan() == 1 && u.LemmaMatches(i, dane) && afterDe) return 0;
+    // A bare genitive after a noun that names a kind rather than the
+    // things themselves: a plural ("lista de archivos") or an action
+    // ("fecha de caducidad", "barra de progreso").
+    if (afterDe && g.CaseLetter == 'B') return 0;
+    if (afterDe && g.CaseLetter == '2' && g.WordSpan() == 1 && IsActionOrQualityNoun(u, i)) return 0;
     // The bare instrumental of a means ("zakończ spacją", "termina con un
     // espacio") names one thing of its kind.
     if (g.HasFeature(pl::GCasePreposition) && g.Number != 2 && !u.LemmaInCategory(i, "noplur$") &&

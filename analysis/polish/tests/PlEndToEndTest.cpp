@@ -173,6 +173,11 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Plik o tej nazwie już istnieje.", " con este nombre", "sobre"},
         {"Nie znam typu danych.", " de datos", "del datos"},
         {"Ma ok. 30 lat.", " aprox. 30 ", "ojos"},
+        // A genitive after a noun: a plural or an action names a kind and
+        // takes no article; a thing keeps it.
+        {"Lista plików", "ista de ", "de los"},
+        {"Data wygaśnięcia klucza", "echa de ", "echa de la"},
+        {"Data wygaśnięcia klucza", " de la ", ""},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;

@@ -33,6 +33,11 @@ TEST(PolishSpanishTarget, Articles) {
         {{"widzę", "ich", "dom"}, 1, "", -1, 0},
         {{"pięć", "domów"}, 0, "", -1, 0},              // after a numeral
         {{"bez", "domu"}, 1, "", -1, 0},
+        // A genitive after a noun: a thing keeps its article, a plural or
+        // an action names a kind.
+        {{"nazwę", "archiwum"}, 1, "", -1, 1},
+        {{"nazwę", "domów"}, 1, "", -1, 0},
+        {{"nazwę", "czytania"}, 1, "", -1, 0},
     };
     for (const TCase& c : cases) {
         TPlRun r;
