@@ -59,7 +59,9 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // Verbs whose object is a thing first named: "tengo un gato", "crear
     // un archivo", "introduzca una descripción".
     static const std::string miec =
-        Lit("<mieć><utworzyć><tworzyć><wprowadzić><wprowadzać><podać><podawać>", LangPolish);
+        Lit("<mieć><utworzyć><tworzyć><wprowadzić><wprowadzać><podać><podawać><zawierać><wybrać><wybierać><określić>"
+            "<dodać><dodawać><wpisać><znaleźć><napotkać><wygenerować><generować>",
+            LangPolish);
     static const std::string miecOnly = Lit("mieć", LangPolish);
     const TCustomWypGrupa& g = u.GroupOf(i);
     const auto translation = [&](int k) { return u.IsWordIndex(k) ? u.WordPl(k).BaseTranslation() : std::string(); };
