@@ -178,6 +178,8 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Lista plików", "ista de ", "de los"},
         {"Data wygaśnięcia klucza", "echa de ", "echa de la"},
         {"Data wygaśnięcia klucza", " de la ", ""},
+        // "datos" is a plural: its article and adjectives agree.
+        {"Zapisuje dane.", " los datos.", "el datos"},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;
