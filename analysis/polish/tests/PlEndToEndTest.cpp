@@ -180,6 +180,11 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Data wygaśnięcia klucza", " de la ", ""},
         // "datos" is a plural: its article and adjectives agree.
         {"Zapisuje dane.", " los datos.", "el datos"},
+        // "żaden" takes the place of the article, before its noun, and a
+        // masculine singular before its noun is short.
+        {"Nie ma żadnego pliku.", " ningún ", " el "},
+        {"Nie obsługuje żadnych argumentów.", " ningunos argumentos", "las "},
+        {"Pierwszy dzień.", "El primer día.", ""},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;
