@@ -225,8 +225,11 @@ bool ContractAcrossWords(TCustomWypSlowo& w, std::string_view text, TCustomWypSl
 void TCustomWypowiedzenie::SpanishContractions() {
     if (TargetLang != LangSpanish) return;
     static const TContractionPairs pairs = {{"de el", "del"}, {"a el", "al"}};
+    // "todos" stands before the article of its group: "todos los archivos".
+    static const TContractionPairs all = {{"los todos", "todos los"}, {"las todas", "todas las"}};
     TCustomWypSlowa& words = WordList();
     ShortenBeforeNoun(words);
+    for (int i = 0; i < words.WordCount(); ++i) ContractWithinOutput(words.GetWord(i), words.GetWord(i).OutputText, all);
     for (int i = 0; i < words.WordCount(); ++i) {
         TCustomWypSlowo& w = words.GetWord(i);
         const bool hasNext = i + 1 < words.WordCount();

@@ -32,6 +32,9 @@ TEST(TargetRules, SpanishContractions) {
         // A name after the contraction keeps its capitals.
         {{"de el Prado"}, {"del Prado"}},
         {{"del", "el"}, {"del", "el"}},
+        // "todos" before the article.
+        {{"Los todos", "archivos"}, {"Todos los", "archivos"}},
+        {{"de", "las todas claves"}, {"de", "todas las claves"}},
     };
     for (const TCase& c : cases) {
         TTestText t(LangPolish, LangSpanish);

@@ -185,6 +185,7 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Nie ma żadnego pliku.", " ningún ", " el "},
         {"Nie obsługuje żadnych argumentów.", " ningunos argumentos", "las "},
         {"Pierwszy dzień.", "El primer día.", ""},
+        {"Zamyka wszystkie okna.", " todas las ventanas.", "las todas"},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;
