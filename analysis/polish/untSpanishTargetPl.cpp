@@ -177,7 +177,23 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             g.Definiteness = 1;
             continue;
         }
-        if (HasFeature(i, pl::FGroupHead) && PosCodeIn(i, NounLikeCodes())) g.Definiteness = ArticleOfHead(*this, i);
+        if (!HasFeature(i, pl::FGroupHead) || !PosCodeIn(i, NounLikeCodes())) continue;
+        // "jeden kolor" is "un color": the indefinite article says "one",
+        // and "uno" beside it would say it twice.
+        int one = -1;
+        for (int k = g.First; k <= g.Last; ++k)
+            if (k != i && LemmaMatches(k, "jeden") && WordPl(k).OutputOn) one = k;
+        if (one >= 0 && g.Number != 2) {
+            WordPl(one).OutputOn = false;
+            // An adverb before "jeden" ("dokładnie jeden") stands before
+            // the article: "exactamente un parámetro".
+            int first = g.First;
+            while (first < one && ClassIs(first, PosAdverb)) ++first;
+            if (first == one) g.SetFirst(one + 1);
+            g.Definiteness = 2;
+            continue;
+        }
+        g.Definiteness = ArticleOfHead(*this, i);
     }
 }
 

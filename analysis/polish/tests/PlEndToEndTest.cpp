@@ -186,6 +186,9 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Nie obsługuje żadnych argumentów.", " ningunos argumentos", "las "},
         {"Pierwszy dzień.", "El primer día.", ""},
         {"Zamyka wszystkie okna.", " todas las ventanas.", "las todas"},
+        // "jeden" before its noun is the indefinite article.
+        {"Wybierz jeden kolor.", " un color.", "uno"},
+        {"Wymagany jest dokładnie jeden parametr.", "exactamente un ", "uno"},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;

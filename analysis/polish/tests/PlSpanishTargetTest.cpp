@@ -38,6 +38,8 @@ TEST(PolishSpanishTarget, Articles) {
         {{"nazwę", "archiwum"}, 1, "", -1, 1},
         {{"nazwę", "domów"}, 1, "", -1, 0},
         {{"nazwę", "czytania"}, 1, "", -1, 0},
+        // "jeden" before its noun is the indefinite article.
+        {{"czytam", "jeden", "dom"}, 1, "", -1, 2},
     };
     for (const TCase& c : cases) {
         TPlRun r;
@@ -50,6 +52,8 @@ TEST(PolishSpanishTarget, Articles) {
         if (c.Degree >= 0) r.W(g.First).Degree = c.Degree;
         r.U().ChooseSpanishArticles();
         EXPECT_EQ(g.Definiteness, c.Article);
+        for (int k = 0; k < r.U().Words().WordCount(); ++k)
+            EXPECT_EQ(r.W(k).OutputOn, !r.U().LemmaMatches(k, "jeden")) << k;
     }
 }
 
