@@ -189,6 +189,8 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         // "jeden" before its noun is the indefinite article.
         {"Wybierz jeden kolor.", " un color.", "uno"},
         {"Wymagany jest dokładnie jeden parametr.", "exactamente un ", "uno"},
+        // Information as a whole is singular in Spanish.
+        {"Wyświetla dodatkowe informacje.", " la información adicional.", "informaciones"},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;
