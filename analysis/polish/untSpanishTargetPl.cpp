@@ -85,6 +85,8 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // What is lacking has no article, whatever modifies it: "sin claves
     // válidas", "no hay referencias".
     if (u.WordInList(g.First, "<bez><brak>") || u.WordInList(g.First - 1, "<bez><brak>")) return 0;
+    // A role named after "jako" takes none: "como entrada", "como errores".
+    if (u.WordIs(g.First - 1, "jako")) return 0;
     if (InList(own, "<mi><tu><su>") || InList(first, "<mi><tu><su>") || InList(translation(p), "<nuestro><vuestro>"))
         return 0;
     if (g.Cases == "7") return 0;

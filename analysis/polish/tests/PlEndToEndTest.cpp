@@ -191,6 +191,7 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Wymagany jest dokładnie jeden parametr.", "exactamente un ", "uno"},
         // Information as a whole is singular in Spanish.
         {"Wyświetla dodatkowe informacje.", " la información adicional.", "informaciones"},
+        {"Traktuje ostrzeżenia jako błędy.", " como errores.", " como los"},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;

@@ -40,6 +40,7 @@ TEST(PolishSpanishTarget, Articles) {
         {{"nazwę", "czytania"}, 1, "", -1, 0},
         // "jeden" before its noun is the indefinite article.
         {{"czytam", "jeden", "dom"}, 1, "", -1, 2},
+        {{"czytam", "jako", "dom"}, 2, "", -1, 0}, // a role after "jako"
     };
     for (const TCase& c : cases) {
         TPlRun r;
