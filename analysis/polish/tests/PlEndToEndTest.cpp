@@ -192,6 +192,11 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         // Information as a whole is singular in Spanish.
         {"Wyświetla dodatkowe informacje.", " la información adicional.", "informaciones"},
         {"Traktuje ostrzeżenia jako błędy.", " como errores.", " como los"},
+        // "jest" with a quality is "ser", though the adjective ends like a
+        // participle; availability is a state.
+        {"Nazwa pliku jest nieprawidłowa.", " es ", "está"},
+        {"Ta usługa nie jest dostępna.", " no está disponible", ""},
+        {"To połączenie nie jest bezpieczne.", " no es segur", "está"},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;
