@@ -90,6 +90,11 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (InList(own, "<mi><tu><su>") || InList(first, "<mi><tu><su>") || InList(translation(p), "<nuestro><vuestro>"))
         return 0;
     if (g.Cases == "7") return 0;
+    // A heading that opens a message before its colon ("Error: ...",
+    // "NOTA: ...") takes none.
+    const std::size_t end = u.SourceText.find_last_not_of(" \t");
+    const bool endsAtColon = end != std::string::npos && u.SourceText[end] == ':';
+    if (g.First == 0 && (u.WordInList(g.Last + 1, "<:>") || (endsAtColon && !u.IsWordIndex(g.Last + 1)))) return 0;
     // A placeholder in capitals ("abre FICHERO") takes no article.
     if (u.CapitalsInsideText(i)) return 0;
     // "tipo de datos", "estructuras de datos": data named after a noun, as

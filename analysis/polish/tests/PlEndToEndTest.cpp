@@ -197,6 +197,11 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Nazwa pliku jest nieprawidłowa.", " es ", "está"},
         {"Ta usługa nie jest dostępna.", " no está disponible", ""},
         {"To połączenie nie jest bezpieczne.", " no es segur", "está"},
+        // A heading before the colon that opens a message is a noun without
+        // its article, in capitals where it was so written.
+        {"OSTRZEŻENIE: plik nie istnieje.", "AVISO: ", ""},
+        {"BŁĄD: plik nie istnieje.", "ERROR: ", "EL "},
+        {"Uwaga: plik nie istnieje.", "Nota: ", "La "},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;
