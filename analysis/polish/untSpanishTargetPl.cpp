@@ -326,8 +326,36 @@ void TWypowiedzeniePl::SpanishCliticOrder() {
     }
 }
 
+namespace {
+
+// The impersonal "se" agrees with the plural object of its infinitive:
+// "no se pueden crear las estructuras", "se pudieron abrir los archivos".
+void ImpersonalSeAgreement(TWypowiedzeniePl& u) {
+    static const std::vector<std::pair<std::string, std::string>> forms = {
+        {"se puede", "se pueden"}, {"se pudo", "se pudieron"}, {"se debe", "se deben"}};
+    const int count = u.Words().WordCount();
+    for (int i = 0; i + 2 < count; ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        const std::string t = w.FixedText.empty() ? w.BaseTranslation() : w.FixedText;
+        const auto form = std::find_if(forms.begin(), forms.end(), [&](const auto& row) {
+            return t == row.first || t == "no " + row.first;
+        });
+        if (form == forms.end() || !u.IsInfinitive(i + 1) || !u.InNominalGroup(i + 2)) continue;
+        const TCustomWypGrupa& g = u.GroupOf(i + 2);
+        const int number = g.TargetNumber > 0 ? g.TargetNumber : g.Number;
+        if (g.First != i + 2 || number != 2 || !g.BeforeTexts.empty() || u.ClassIs(i + 2, PosPreposition)) continue;
+        // Under negation the object is a genitive: a plural read in another
+        // case ("okna") is the genitive singular misread.
+        if (t.starts_with("no ") && g.Case != 2) continue;
+        w.FixedText = t.substr(0, t.size() - form->first.size()) + form->second;
+    }
+}
+
+} // namespace
+
 void TWypowiedzeniePl::SpanishSeBeforeClitic() {
     if (TargetLang != LangSpanish) return;
+    ImpersonalSeAgreement(*this);
     static const std::string clitics = "<lo><la><les><las><le><los>";
     const auto isClitic = [&](int k) {
         return IsWordIndex(k) && WordPl(k).PronounRole == 4 && InList(WordPl(k).FixedText, clitics);

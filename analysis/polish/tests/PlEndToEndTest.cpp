@@ -202,6 +202,13 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"OSTRZEŻENIE: plik nie istnieje.", "AVISO: ", ""},
         {"BŁĄD: plik nie istnieje.", "ERROR: ", "EL "},
         {"Uwaga: plik nie istnieje.", "Nota: ", "La "},
+        // The impersonal "se" agrees with the plural object of its
+        // infinitive, and only with it.
+        {"Nie można otworzyć plików.", "No se pueden abrir los ", ""},
+        {"Nie można utworzyć katalogów.", "No se pueden crear ", ""},
+        {"Nie udało się otworzyć okna.", "No se pudo abrir ", ""},
+        {"Nie można otworzyć pliku.", "No se puede abrir el ", ""},
+        {"Nie można połączyć się z serwerami.", "No se puede ", ""},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;
