@@ -79,6 +79,33 @@ std::vector<std::size_t> SpanishNuclei(std::string_view word) {
     return nuclei;
 }
 
+// A masculine singular that loses its last vowel before its noun ("buen
+// día", "ningún archivo", "primer paso"); "cualquiera" shortens before
+// either gender.
+void ShortenBeforeNoun(TCustomWypSlowa& words) {
+    static const TContractionPairs shortForms = {
+        {"bueno", "buen"},   {"malo", "mal"},     {"primero", "primer"},     {"tercero", "tercer"},
+        {"alguno", Lit("algún", LangSpanish)},    {"ninguno", Lit("ningún", LangSpanish)},
+        {"uno", "un"},       {"cualquiera", "cualquier"}};
+    for (int i = 0; i + 1 < words.WordCount(); ++i) {
+        TCustomWypSlowo& w = words.GetWord(i);
+        int n = i + 1;
+        while (n < words.WordCount() && (!words.GetWord(n).OutputOn || words.GetWord(n).OutputText.empty())) ++n;
+        if (n >= words.WordCount() || words.GetWord(n).WordClass != PosNoun) continue;
+        const TCustomWypGrupa& g = w.GetGroup();
+        if (g.IsDefault() || &g != &words.GetWord(n).GetGroup()) continue;
+        const std::string& text = w.OutputText;
+        const std::size_t start = text.rfind(' ') == std::string::npos ? 0 : text.rfind(' ') + 1;
+        const std::string last = PlLowerCase(std::string_view(text).substr(start));
+        for (const TContractionPair& pair : shortForms) {
+            if (last != pair.From) continue;
+            w.OutputText = text.substr(0, start) +
+                           ApplyCaseStyle(pair.To, DetectCaseStyle(std::string_view(text).substr(start)), true);
+            break;
+        }
+    }
+}
+
 } // namespace
 
 std::string SpanishWithCliticAccent(std::string_view verb, std::string_view joined) {
@@ -198,7 +225,11 @@ bool ContractAcrossWords(TCustomWypSlowo& w, std::string_view text, TCustomWypSl
 void TCustomWypowiedzenie::SpanishContractions() {
     if (TargetLang != LangSpanish) return;
     static const TContractionPairs pairs = {{"de el", "del"}, {"a el", "al"}};
+    // "todos" stands before the article of its group: "todos los archivos".
+    static const TContractionPairs all = {{"los todos", "todos los"}, {"las todas", "todas las"}};
     TCustomWypSlowa& words = WordList();
+    ShortenBeforeNoun(words);
+    for (int i = 0; i < words.WordCount(); ++i) ContractWithinOutput(words.GetWord(i), words.GetWord(i).OutputText, all);
     for (int i = 0; i < words.WordCount(); ++i) {
         TCustomWypSlowo& w = words.GetWord(i);
         const bool hasNext = i + 1 < words.WordCount();

@@ -243,6 +243,11 @@ bool NamesActionOf(const TZnaczenie& noun, const TZnaczenie& verb) {
     return false;
 }
 
+bool EndsAtColon(const std::string& text) {
+    const std::size_t end = text.find_last_not_of(" \t");
+    return end != std::string::npos && text[end] == ':';
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
@@ -283,7 +288,9 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
         const int first = again ? i - 1 : i;
         const auto preposition = std::find_if(timePrepositions.begin(), timePrepositions.end(),
                                               [&](const auto& row) { return WordIs(first - 1, row.first); });
-        const bool label = first == 0 && !finiteVerb;
+        // A heading before a colon ("Ostrzeżenie: ...") names a thing, not
+        // an action.
+        const bool label = first == 0 && !finiteVerb && !WordInList(i + 1, "<:>") && !(n == 1 && EndsAtColon(SourceText));
         if (!label && preposition == timePrepositions.end()) continue;
         TWypSlowoPl& w = WordPl(i);
         if (w.Readings.Count() == 0 || w.Readings.Get(0).IsFromUserDictionary()) continue;

@@ -428,6 +428,14 @@ void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {
             else if (english && IsWordInList(noun.BaseTranslation(), "<news><information><ethics>", TCase::Exact, false))
                 g.TargetNumber = 0;
         }
+        // Spanish names information as a whole in the singular: "informacje
+        // o pliku" is "la información del archivo".
+        static const std::string massNouns = Lit("<información>", LangSpanish);
+        if (TargetLang == LangSpanish && b >= 0 &&
+            IsWordInList(WordPl(b).BaseTranslation(), massNouns, TCase::Exact, false)) {
+            g.TargetNumber = 1;
+            for (int k = g.First; k <= g.Last; ++k) WordPl(k).TargetNumber = 1;
+        }
         if (english) g.TargetGender = g.Gender;
         if (german) SettleGermanGroupGender(i);
 

@@ -129,8 +129,17 @@ namespace {
 // Predicatives that name a passing state: "być" with them is "estar".
 const std::string& SpanishStateAdjectives() {
     static const std::string words =
-        Lit("<contento><enfermo><alegre><triste><sano><sabroso><claro><frío><caliente><seguro>", LangSpanish);
+        Lit("<contento><enfermo><alegre><triste><sano><sabroso><claro><frío><caliente><seguro><disponible>",
+            LangSpanish);
     return words;
+}
+
+// A word in "-ado"/"-ido" whose stem carries a written accent is an adjective
+// of a quality ("válido", "rápido", "sólido"), never a participle: a
+// participle's only accent is that of "-ído" ("leído").
+bool AccentedStem(const std::string& word) {
+    static const std::string accented = Lit("áéíóú", LangSpanish);
+    return word.size() > 3 && word.find_first_of(accented) < word.size() - 3;
 }
 
 } // namespace
@@ -143,13 +152,19 @@ void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
     // A participle of a finished action names the state it left ("jest
     // włączony", "está activado"); the imperfective "-wany" keeps "ser".
     const auto state = [&](TWypSlowoPl& word) {
-        return EndsWithAnyOf(word.BaseTranslation(), "ado,ido", TCase::Exact) &&
+        const std::string t = word.BaseTranslation();
+        return EndsWithAnyOf(t, "ado,ido", TCase::Exact) && !AccentedStem(t) &&
                !EndsWithAnyOf(PlLowerCase(word.Text), "wany,wana,wane,wani", TCase::Exact);
     };
     if (GroupTypeIn(n, TGroupTypeSet::Of({11, 17, 47, 48, 49})) && IsAdjectivePhrase(n)) {
-        TWypSlowoPl& head = WordPl(GroupHeadIndex(n));
+        static const std::string safe = Lit("bezpieczny", LangPolish);
+        const int h = GroupHeadIndex(n);
+        TWypSlowoPl& head = WordPl(h);
+        // "bezpieczny" is "seguro" of a quality (safe), not of a state (sure).
+        const bool listed = IsWordInList(head.BaseTranslation(), SpanishStateAdjectives(), TCase::Exact, false) &&
+                            !LemmaMatches(h, safe);
         w.RestrictTranslations(
-            state(head) || IsWordInList(head.BaseTranslation(), SpanishStateAdjectives(), TCase::Exact, false)
+            state(head) || listed
                 ? "estar *8"
                 : "ser *8",
             false);

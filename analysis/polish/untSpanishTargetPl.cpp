@@ -28,7 +28,7 @@ bool InList(std::string_view text, std::string_view list) { return IsWordInList(
 const std::string& ArticleWords() {
     static const std::string list =
         Lit("<ese><este><aquel><che><ché><cual><cuál><cuanto><cuánto><mucho><poco><tanto><demasiado><algún><otro><ningún>"
-            "<cada>",
+            "<ninguno><cada>",
             LangSpanish);
     return list;
 }
@@ -45,13 +45,23 @@ const std::string& QueAndUnos() {
     return list;
 }
 
+// A noun naming an action (a verbal noun: "-anie", "-enie", "-cie") or a
+// quality ("-ość").
+bool IsActionOrQualityNoun(TWypowiedzeniePl& u, int i) {
+    return pl::CodeIn(u.WordPl(i).PosCode, 91, 99) ||
+           EndsWithAnyOf(u.WordPl(i).Lemma, "anie,enie,cie", TCase::Exact) ||
+           EndsWithAnyOf(u.WordPl(i).Text, Lit("ania,enia,cia,ości", LangPolish), TCase::Exact);
+}
+
 // The article of the group whose head noun is word i: 0 none, 1 definite,
 // 2 indefinite.
 int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // Verbs whose object is a thing first named: "tengo un gato", "crear
     // un archivo", "introduzca una descripción".
     static const std::string miec =
-        Lit("<mieć><utworzyć><tworzyć><wprowadzić><wprowadzać><podać><podawać>", LangPolish);
+        Lit("<mieć><utworzyć><tworzyć><wprowadzić><wprowadzać><podać><podawać><zawierać><wybrać><wybierać><określić>"
+            "<dodać><dodawać><wpisać><znaleźć><napotkać><wygenerować><generować>",
+            LangPolish);
     static const std::string miecOnly = Lit("mieć", LangPolish);
     const TCustomWypGrupa& g = u.GroupOf(i);
     const auto translation = [&](int k) { return u.IsWordIndex(k) ? u.WordPl(k).BaseTranslation() : std::string(); };
@@ -75,17 +85,29 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // What is lacking has no article, whatever modifies it: "sin claves
     // válidas", "no hay referencias".
     if (u.WordInList(g.First, "<bez><brak>") || u.WordInList(g.First - 1, "<bez><brak>")) return 0;
+    // A role named after "jako" takes none: "como entrada", "como errores".
+    if (u.WordIs(g.First - 1, "jako")) return 0;
     if (InList(own, "<mi><tu><su>") || InList(first, "<mi><tu><su>") || InList(translation(p), "<nuestro><vuestro>"))
         return 0;
     if (g.Cases == "7") return 0;
+    // A heading that opens a message before its colon ("Error: ...",
+    // "NOTA: ...") takes none.
+    const std::size_t end = u.SourceText.find_last_not_of(" \t");
+    const bool endsAtColon = end != std::string::npos && u.SourceText[end] == ':';
+    if (g.First == 0 && (u.WordInList(g.Last + 1, "<:>") || (endsAtColon && !u.IsWordIndex(g.Last + 1)))) return 0;
     // A placeholder in capitals ("abre FICHERO") takes no article.
     if (u.CapitalsInsideText(i)) return 0;
     // "tipo de datos", "estructuras de datos": data named after a noun, as
     // a kind, take no article.
     static const std::string dane = Lit("dane", LangPolish);
-    if (g.WordSpan() == 1 && u.LemmaMatches(i, dane) && g.HasFeature(pl::GCasePreposition) &&
-        std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "de") != g.BeforeTexts.end())
-        return 0;
+    const bool afterDe = g.HasFeature(pl::GCasePreposition) &&
+                         std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "de") != g.BeforeTexts.end();
+    if (g.WordSpan() == 1 && u.LemmaMatches(i, dane) && afterDe) return 0;
+    // A bare genitive after a noun that names a kind rather than the
+    // things themselves: a plural ("lista de archivos") or an action
+    // ("fecha de caducidad", "barra de progreso").
+    if (afterDe && g.CaseLetter == 'B') return 0;
+    if (afterDe && g.CaseLetter == '2' && g.WordSpan() == 1 && IsActionOrQualityNoun(u, i)) return 0;
     // The bare instrumental of a means ("zakończ spacją", "termina con un
     // espacio") names one thing of its kind.
     if (g.HasFeature(pl::GCasePreposition) && g.Number != 2 && !u.LemmaInCategory(i, "noplur$") &&
@@ -162,7 +184,23 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             g.Definiteness = 1;
             continue;
         }
-        if (HasFeature(i, pl::FGroupHead) && PosCodeIn(i, NounLikeCodes())) g.Definiteness = ArticleOfHead(*this, i);
+        if (!HasFeature(i, pl::FGroupHead) || !PosCodeIn(i, NounLikeCodes())) continue;
+        // "jeden kolor" is "un color": the indefinite article says "one",
+        // and "uno" beside it would say it twice.
+        int one = -1;
+        for (int k = g.First; k <= g.Last; ++k)
+            if (k != i && LemmaMatches(k, "jeden") && WordPl(k).OutputOn) one = k;
+        if (one >= 0 && g.Number != 2) {
+            WordPl(one).OutputOn = false;
+            // An adverb before "jeden" ("dokładnie jeden") stands before
+            // the article: "exactamente un parámetro".
+            int first = g.First;
+            while (first < one && ClassIs(first, PosAdverb)) ++first;
+            if (first == one) g.SetFirst(one + 1);
+            g.Definiteness = 2;
+            continue;
+        }
+        g.Definiteness = ArticleOfHead(*this, i);
     }
 }
 
@@ -288,8 +326,36 @@ void TWypowiedzeniePl::SpanishCliticOrder() {
     }
 }
 
+namespace {
+
+// The impersonal "se" agrees with the plural object of its infinitive:
+// "no se pueden crear las estructuras", "se pudieron abrir los archivos".
+void ImpersonalSeAgreement(TWypowiedzeniePl& u) {
+    static const std::vector<std::pair<std::string, std::string>> forms = {
+        {"se puede", "se pueden"}, {"se pudo", "se pudieron"}, {"se debe", "se deben"}};
+    const int count = u.Words().WordCount();
+    for (int i = 0; i + 2 < count; ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        const std::string t = w.FixedText.empty() ? w.BaseTranslation() : w.FixedText;
+        const auto form = std::find_if(forms.begin(), forms.end(), [&](const auto& row) {
+            return t == row.first || t == "no " + row.first;
+        });
+        if (form == forms.end() || !u.IsInfinitive(i + 1) || !u.InNominalGroup(i + 2)) continue;
+        const TCustomWypGrupa& g = u.GroupOf(i + 2);
+        const int number = g.TargetNumber > 0 ? g.TargetNumber : g.Number;
+        if (g.First != i + 2 || number != 2 || !g.BeforeTexts.empty() || u.ClassIs(i + 2, PosPreposition)) continue;
+        // Under negation the object is a genitive: a plural read in another
+        // case ("okna") is the genitive singular misread.
+        if (t.starts_with("no ") && g.Case != 2) continue;
+        w.FixedText = t.substr(0, t.size() - form->first.size()) + form->second;
+    }
+}
+
+} // namespace
+
 void TWypowiedzeniePl::SpanishSeBeforeClitic() {
     if (TargetLang != LangSpanish) return;
+    ImpersonalSeAgreement(*this);
     static const std::string clitics = "<lo><la><les><las><le><los>";
     const auto isClitic = [&](int k) {
         return IsWordIndex(k) && WordPl(k).PronounRole == 4 && InList(WordPl(k).FixedText, clitics);

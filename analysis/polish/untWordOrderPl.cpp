@@ -102,7 +102,7 @@ const std::string& SpanishLeadingAdjectives() {
         "<buen><bueno><buena><buenos><buenas><mal><malo><mala><malos><malas><gran><grande><grandes>"
         "<mismo><misma><mismos><mismas><otro><otra><otros><otras><todo><toda><todos><todas>"
         "<mucho><mucha><muchos><muchas><poco><poca><pocos><pocas><varios><varias><cierto><cierta>"
-        "<ciertos><ciertas><cualquier><cualesquiera><ningún><ninguno><ninguna><algún><alguno><alguna>"
+        "<ciertos><ciertas><cualquier><cualesquiera><ningún><ninguno><ninguna><ningunos><ningunas><algún><alguno><alguna>"
         "<algunos><algunas><cada><tal><tales><tanto><tanta><tantos><tantas><demasiado><demasiada>"
         "<demasiados><demasiadas><primer><primero><primera><primeros><primeras><segundo><segunda>"
         "<segundos><segundas><tercer><tercero><tercera><último><última><últimos><últimas><próximo>"

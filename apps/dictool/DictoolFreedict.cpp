@@ -1188,6 +1188,7 @@ TCoreList ReadCoreList(const fs::path& file, TStats& stats) {
     };
     static constexpr TClass classes[] = {
         {"m", "n", "1"},           {"f", "n", "2"},
+        {"mpl", "n", "01"},        {"fpl", "n", "02"},
         {"v", "v", "6"},           {"vi", "v", "7"},
         {"vr", "v", "71"},         {"adj", "adj", "4"},
         {"adv", "adv", "9"},       {"prep", "preposition", "91"},

@@ -32,12 +32,41 @@ TEST(TargetRules, SpanishContractions) {
         // A name after the contraction keeps its capitals.
         {{"de el Prado"}, {"del Prado"}},
         {{"del", "el"}, {"del", "el"}},
+        // "todos" before the article.
+        {{"Los todos", "archivos"}, {"Todos los", "archivos"}},
+        {{"de", "las todas claves"}, {"de", "todas las claves"}},
     };
     for (const TCase& c : cases) {
         TTestText t(LangPolish, LangSpanish);
         TCustomWypSlowa& words = WithOutputs(t, c.Outputs);
         t.Utterance().SpanishContractions();
         EXPECT_EQ(Outputs(words), c.Expected) << c.Outputs[0];
+    }
+}
+
+// A masculine singular before its noun loses its last vowel; a word of
+// another group, a feminine or a word before no noun keeps it.
+TEST(TargetRules, SpanishShortFormsBeforeANoun) {
+    struct TCase {
+        const char* Modifier;
+        bool NounAfter;
+        bool SameGroup;
+        const char* Result;
+    };
+    const TCase cases[] = {
+        {"ninguno", true, true, "ningún"}, {"el primero", true, true, "el primer"},
+        {"Bueno", true, true, "Buen"},     {"cualquiera", true, true, "cualquier"},
+        {"buena", true, true, "buena"},    {"ninguno", false, true, "ninguno"},
+        {"primero", true, false, "primero"},
+    };
+    for (const TCase& c : cases) {
+        TTestText t(LangPolish, LangSpanish);
+        TCustomWypSlowa& words = WithOutputs(t, {Es(c.Modifier), "", "archivo"});
+        words.GetWord(1).OutputOn = false;
+        words.GetWord(2).WordClass = c.NounAfter ? PosNoun : PosAdjective;
+        if (c.SameGroup) words.GetGroup(words.AddGroup(0, 0)).SetLast(2);
+        t.Utterance().SpanishContractions();
+        EXPECT_EQ(words.GetWord(0).OutputText, Es(c.Result)) << c.Modifier;
     }
 }
 

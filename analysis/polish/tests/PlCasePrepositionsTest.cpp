@@ -155,6 +155,17 @@ TEST(PolishCasePrepositions, CaseLetterNumberAndGovernedCase) {
     }
 }
 
+// Spanish names information as a whole: the plural "informacje" is singular
+// in the group and in every word of it.
+TEST(PolishCasePrepositions, SpanishInformationIsSingular) {
+    TPlRun r;
+    r.Through({"czytam", "informacje"}, "SettleGroupCasesAndPrepositions");
+    ASSERT_TRUE(r.U().InNominalGroup(1));
+    EXPECT_EQ(r.G(1).Number, 2);
+    EXPECT_EQ(r.G(1).TargetNumber, 1);
+    EXPECT_EQ(r.W(1).TargetNumber, 1);
+}
+
 // English and Russian targets take a governed case from the letter; English
 // adds "of", "to" and "with" where Spanish adds "de", "a" and "con".
 TEST(PolishCasePrepositions, OtherTargets) {

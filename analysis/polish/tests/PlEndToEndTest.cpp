@@ -195,6 +195,42 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Kolory są rysowane.", " se dibujan.", " son "},
         {"Plik nie jest używany.", " no se usa.", " es "},
         {"Widzę przyciski zawierające tekst.", " los botones que contienen el texto.", "conteniendo"},
+        // A genitive after a noun: a plural or an action names a kind and
+        // takes no article; a thing keeps it.
+        {"Lista plików", "ista de ", "de los"},
+        {"Data wygaśnięcia klucza", "echa de ", "echa de la"},
+        {"Data wygaśnięcia klucza", " de la ", ""},
+        // "datos" is a plural: its article and adjectives agree.
+        {"Zapisuje dane.", " los datos.", "el datos"},
+        // "żaden" takes the place of the article, before its noun, and a
+        // masculine singular before its noun is short.
+        {"Nie ma żadnego pliku.", " ningún ", " el "},
+        {"Nie obsługuje żadnych argumentów.", " ningunos argumentos", "las "},
+        {"Pierwszy dzień.", "El primer día.", ""},
+        {"Zamyka wszystkie okna.", " todas las ventanas.", "las todas"},
+        // "jeden" before its noun is the indefinite article.
+        {"Wybierz jeden kolor.", " un color.", "uno"},
+        {"Wymagany jest dokładnie jeden parametr.", "exactamente un ", "uno"},
+        // Information as a whole is singular in Spanish.
+        {"Wyświetla dodatkowe informacje.", " la información adicional.", "informaciones"},
+        {"Traktuje ostrzeżenia jako błędy.", " como errores.", " como los"},
+        // "jest" with a quality is "ser", though the adjective ends like a
+        // participle; availability is a state.
+        {"Nazwa pliku jest nieprawidłowa.", " es ", "está"},
+        {"Ta usługa nie jest dostępna.", " no está disponible", ""},
+        {"To połączenie nie jest bezpieczne.", " no es segur", "está"},
+        // A heading before the colon that opens a message is a noun without
+        // its article, in capitals where it was so written.
+        {"OSTRZEŻENIE: plik nie istnieje.", "AVISO: ", ""},
+        {"BŁĄD: plik nie istnieje.", "ERROR: ", "EL "},
+        {"Uwaga: plik nie istnieje.", "Nota: ", "La "},
+        // The impersonal "se" agrees with the plural object of its
+        // infinitive, and only with it.
+        {"Nie można otworzyć plików.", "No se pueden abrir los ", ""},
+        {"Nie można utworzyć katalogów.", "No se pueden crear ", ""},
+        {"Nie udało się otworzyć okna.", "No se pudo abrir ", ""},
+        {"Nie można otworzyć pliku.", "No se puede abrir el ", ""},
+        {"Nie można połączyć się z serwerami.", "No se puede ", ""},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;

@@ -33,6 +33,14 @@ TEST(PolishSpanishTarget, Articles) {
         {{"widzę", "ich", "dom"}, 1, "", -1, 0},
         {{"pięć", "domów"}, 0, "", -1, 0},              // after a numeral
         {{"bez", "domu"}, 1, "", -1, 0},
+        // A genitive after a noun: a thing keeps its article, a plural or
+        // an action names a kind.
+        {{"nazwę", "archiwum"}, 1, "", -1, 1},
+        {{"nazwę", "domów"}, 1, "", -1, 0},
+        {{"nazwę", "czytania"}, 1, "", -1, 0},
+        // "jeden" before its noun is the indefinite article.
+        {{"czytam", "jeden", "dom"}, 1, "", -1, 2},
+        {{"czytam", "jako", "dom"}, 2, "", -1, 0}, // a role after "jako"
     };
     for (const TCase& c : cases) {
         TPlRun r;
@@ -45,6 +53,8 @@ TEST(PolishSpanishTarget, Articles) {
         if (c.Degree >= 0) r.W(g.First).Degree = c.Degree;
         r.U().ChooseSpanishArticles();
         EXPECT_EQ(g.Definiteness, c.Article);
+        for (int k = 0; k < r.U().Words().WordCount(); ++k)
+            EXPECT_EQ(r.W(k).OutputOn, !r.U().LemmaMatches(k, "jeden")) << k;
     }
 }
 

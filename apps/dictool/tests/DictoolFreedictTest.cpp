@@ -483,7 +483,7 @@ TEST(FreedictBuild, HandWrittenWordListLeadsBothDirections) {
     std::ofstream(dir / "data" / "words.txt", std::ios::binary)
         << "# a comment\n-pl | mu\narchivo | m | plik *11, archiwum\nclave | f | klucz *1, hasło\n"
            "lavarse | vr | myć/umyć się\nabrir | v | otwierać/otworzyć\nllegar | vi | przychodzić\n"
-           "nombre | m | nazwa, imię\n"
+           "nombre | m | nazwa, imię\ndatos | mpl | dane *45\n"
            "no such class | q | nic\n";
     // The names: one the source lacks, one whose code the source would choose.
     std::ofstream(dir / "data" / "names.txt", std::ios::binary)
@@ -492,7 +492,7 @@ TEST(FreedictBuild, HandWrittenWordListLeadsBothDirections) {
     const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
                                  "' --data '" + (dir / "data").string() + "'" + none);
     ASSERT_EQ(r.ExitCode, 0) << r.Out;
-    for (const char* expected : {"hand-written word list: pairs: 13", "hand-written word list: unreadable lines, skipped: 2",
+    for (const char* expected : {"hand-written word list: pairs: 14", "hand-written word list: unreadable lines, skipped: 2",
                                  "entries: hiding a closed-class word, left out: 1"})
         EXPECT_NE(r.Out.find(expected), std::string::npos) << expected << '\n' << r.Out;
     const std::string esppol = ReadText(dir / "out" / "src" / "esppol2.sg.txt");
@@ -502,7 +502,9 @@ TEST(FreedictBuild, HandWrittenWordListLeadsBothDirections) {
         EXPECT_NE(esppol.find(line), std::string::npos) << line << esppol;
     const std::string polesp = ReadText(dir / "out" / "src" / "polesp2.sg.txt");
     for (const char* line : {"\nplik _##11 archivo *1\n", "\narchiwum _##3 archivo *1\n",
-                             "\notwierać _{{pl}}{Totworzyć}{{es}}##8 abrir *6\n", "\nklucz _##1 clave *2 ; llave *2"})
+                             "\notwierać _{{pl}}{Totworzyć}{{es}}##8 abrir *6\n", "\nklucz _##1 clave *2 ; llave *2",
+                             // a noun used in the plural only keeps its number
+                             "\ndane _##45 datos *01\n"})
         EXPECT_NE(polesp.find(line), std::string::npos) << line << polesp;
     EXPECT_EQ(polesp.find("\nmu _"), std::string::npos) << polesp;
     // The names lead both names dictionaries with the codes written.
