@@ -223,7 +223,7 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         // its article, in capitals where it was so written.
         {"OSTRZEŻENIE: plik nie istnieje.", "AVISO: ", ""},
         {"BŁĄD: plik nie istnieje.", "ERROR: ", "EL "},
-        {"Uwaga: plik nie istnieje.", "Nota: ", "La "},
+        {"Uwaga: plik nie istnieje.", "Atención: ", "La "},
         // The impersonal "se" agrees with the plural object of its
         // infinitive, and only with it.
         {"Nie można otworzyć plików.", "No se pueden abrir los ", ""},
