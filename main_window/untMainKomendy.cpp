@@ -623,6 +623,7 @@ void TfrmMain::actKopiujExecute() {
 }
 
 void TfrmMain::actWklej2Execute() {
+    if (!ClipboardHasData()) return;
     if (CurrentFrame) CurrentFrame->PrepareClipboardPaste();
     if (!FocusedEditTakesPaste()) return;
     TfrmSlownikZew* dictionary = FramesDictionaryWindow();

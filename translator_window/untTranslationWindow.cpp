@@ -923,6 +923,7 @@ void TfraTranslationWindow::OpenArchiveAddDialog() {
 
 void TfraTranslationWindow::PrepareClipboardPaste() {
     redUkryty->clear();
+    if (!ClipboardHasData()) return;
     ApplyFontToRichEdit(redUkryty, Settings().CzcionkaEdycji.Get(), SourceLanguage, FontNameSizeCharset);
     redUkryty->setReadOnly(false);
     redUkryty->paste();
@@ -970,7 +971,7 @@ void TfraTranslationWindow::PasteForTranslation(bool append, int& start, int& le
     }
     PrepareClipboardPaste();
     start = redTop->textCursor().selectionStart();
-    redTop->paste();
+    if (ClipboardHasData()) redTop->paste();
     length = redTop->textCursor().position() - start;
 }
 

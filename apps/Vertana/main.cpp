@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "dictionary_window/untSlownikZew.h"
+#include "foundation/qt/untDesktop.h"
 #include "main_window/untVertanaStart.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vertana"));
+    GuardEmptyPaste();
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     const auto program = StartVertana(args);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "automation_server/untMainComServer.h"
+#include "foundation/qt/untDesktop.h"
 #include "foundation/untSystemInfo.h"
 #ifdef VERTANIX_HAVE_UNO
 #include "automation_server/uno/untUnoHosts.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     if (HandleServerSwitches(args, ExeFileName(), exitCode)) return exitCode;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vertlink"));
+    GuardEmptyPaste();
 #ifdef VERTANIX_HAVE_UNO
     RegisterHostProvider(UnoHostProviderName, std::make_shared<TUnoHostProvider>());
 #endif

@@ -11,11 +11,15 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QProcess>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
@@ -162,6 +166,52 @@ bool GrabForeignSelection(QString& text) {
     if (!clipboard || !clipboard->supportsSelection()) return false;
     text = clipboard->text(QClipboard::Selection);
     return !text.isEmpty();
+}
+
+bool ClipboardHasData(bool selection) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard || (selection && !clipboard->supportsSelection())) return false;
+    const QMimeData* data = clipboard->mimeData(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    return data && !data->formats().isEmpty();
+}
+
+namespace {
+
+bool IsTextEditor(const QObject* object) {
+    return qobject_cast<const QTextEdit*>(object) || qobject_cast<const QPlainTextEdit*>(object);
+}
+
+// A text editor's viewport takes its mouse; the editor its keys.
+bool IsTextEditorViewport(const QObject* object) {
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    if (!widget) return false;
+    if (const auto* rich = qobject_cast<const QTextEdit*>(widget->parent())) return rich->viewport() == widget;
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget->parent())) return plain->viewport() == widget;
+    return false;
+}
+
+class TEmptyPasteGuard : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) && IsTextEditor(watched))
+                return !ClipboardHasData(false);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton && IsTextEditorViewport(watched))
+                return !ClipboardHasData(true);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void GuardEmptyPaste() {
+    static QPointer<TEmptyPasteGuard> guard;
+    if (guard || !qApp) return;
+    guard = new TEmptyPasteGuard;
+    guard->setParent(qApp);
+    qApp->installEventFilter(guard);
 }
 
 void WaitProcessingMessages(int milliseconds) {

@@ -35,6 +35,16 @@ int ModifierKeyState();
 // has no such selection or it holds no text.
 bool GrabForeignSelection(QString& text);
 
+// Whether the clipboard (or, for the selection mode, the primary selection)
+// holds anything to paste. A text editor asked to paste a clipboard that no
+// program owns (empty since log-in, or cleared) crashes inside the Qt 6.4
+// text control, so every paste of the program asks this first.
+bool ClipboardHasData(bool selection = false);
+
+// Installs on the application a filter that drops the paste keys and the
+// middle-button paste of every text editor while there is nothing to paste.
+void GuardEmptyPaste();
+
 // Processes events until the time has passed (at least once).
 void WaitProcessingMessages(int milliseconds);
 

@@ -12,8 +12,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
@@ -226,6 +230,55 @@ TEST(Desktop, SpecialFoldersAgreeWithQtsStandardPaths) {
     qputenv("HOME", oldHome);
     if (oldData.isNull()) qunsetenv("XDG_DATA_HOME"); else qputenv("XDG_DATA_HOME", oldData);
     if (oldConfig.isNull()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
+// An editor that counts what reaches its paste.
+class TCountingEdit : public QTextEdit {
+  public:
+    int Inserts = 0;
+
+  protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        ++Inserts;
+        QTextEdit::insertFromMimeData(source);
+    }
+};
+
+// Pasting a clipboard nobody owns crashes the text control: the guard keeps
+// the paste keys and the middle button from it while there is nothing to
+// paste, and lets them through once there is.
+TEST(Desktop, PasteOfAnEmptyClipboardNeverReachesAnEditor) {
+    GuardEmptyPaste();
+    GuardEmptyPaste(); // a second call installs no second filter
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    TCountingEdit edit;
+    QPlainTextEdit plain;
+    const auto pressPaste = [](QWidget& target) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(&target, &press);
+        QKeyEvent insert(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+        QApplication::sendEvent(&target, &insert);
+    };
+
+    clipboard->clear();
+    EXPECT_FALSE(ClipboardHasData());
+    pressPaste(edit);
+    pressPaste(plain);
+    QMouseEvent middle(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::MiddleButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(edit.viewport(), &middle);
+    EXPECT_EQ(edit.Inserts, 0);
+    EXPECT_TRUE(edit.toPlainText().isEmpty());
+    EXPECT_TRUE(plain.toPlainText().isEmpty());
+
+    clipboard->setText(QStringLiteral("żółw"));
+    EXPECT_TRUE(ClipboardHasData());
+    pressPaste(edit);
+    pressPaste(plain);
+    EXPECT_EQ(edit.Inserts, 2);
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("żółwżółw"));
+    EXPECT_EQ(plain.toPlainText(), QStringLiteral("żółwżółw"));
+    clipboard->clear();
 }
 
 } // namespace
