@@ -260,7 +260,9 @@ TEST(Desktop, PasteOfAnEmptyClipboardNeverReachesAnEditor) {
         QApplication::sendEvent(&target, &insert);
     };
 
-    clipboard->clear();
+    // What the desktop hands over when nobody owns the clipboard: data
+    // without a single format.
+    clipboard->setMimeData(new QMimeData);
     EXPECT_FALSE(ClipboardHasData());
     pressPaste(edit);
     pressPaste(plain);
