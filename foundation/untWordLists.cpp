@@ -192,7 +192,7 @@ bool IsWordInList(std::string_view word, std::string_view list, TCase textCase, 
         word = lowered;
     }
     if (list.size() < word.size() + 2) return false;
-    if (list.size() < ShortList || word.find_first_of("<>") != std::string_view::npos)
+    if (list.size() < ShortList || HasAngleBracket(word))
         return ScanWordList(word, list, ignore);
     return ItemsOfList(list, ignore).Items.contains(word);
 }
