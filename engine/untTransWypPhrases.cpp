@@ -180,8 +180,11 @@ TCustomSlownikHasla::TLineKeySet PhraseKeysOf(const TTransSlownik& view, const T
             copy = view.EntryKey(i);
             key = copy;
         }
-        const size_t separator = key.find_first_of(" &");
-        if (separator == std::string_view::npos) continue;
+        // Most headwords are one word: a byte loop finds that fastest.
+        size_t separator = 0;
+        while (separator < key.size() && key[separator] != ' ' && key[separator] != '&')
+            ++separator;
+        if (separator == key.size()) continue;
         keys.insert(MarkedKey(WholeMark, key, classes));
         for (size_t end = WordEnd(key, separator, lang);;) {
             keys.insert(MarkedKey(PrefixMark, key.substr(0, end), classes));

@@ -168,7 +168,7 @@ bool TCustomWypSlowo::TextInList(std::string_view list, bool ignoreCase, bool st
 bool TCustomWypSlowo::TextIs(std::string_view word, bool ignoreCase, bool stripDigits) const {
     // Without brackets in word the one-item list holds the text only as the
     // whole item: the text, digits stripped, is the word.
-    if (SourceLang != LangRussian && word.find_first_of("<>") == std::string_view::npos) {
+    if (SourceLang != LangRussian && !HasAngleBracket(word)) {
         std::string_view text = Text;
         if (stripDigits)
             while (text.size() > 1 && text.back() >= '0' && text.back() <= '9')

@@ -133,6 +133,7 @@ constexpr std::size_t ShortList = 24;
 // The tables of a thread are emptied when they grow past these.
 constexpr std::size_t MostLists = 4096;
 constexpr std::size_t MostPlaces = 16384;
+constexpr std::size_t RecentPlaces = 512;
 
 // The lists are mostly literals, asked again and again from the same place:
 // each thread keeps the items of every list it met, by the list's text, and
@@ -142,20 +143,34 @@ constexpr std::size_t MostPlaces = 16384;
 const TListItems& ItemsOfList(std::string_view list, bool ignore) {
     thread_local TListsByText byText[2];
     thread_local std::unordered_map<TListPlace, const TListsByText::value_type*, TListPlaceHash> byPlace;
+    // The places asked last, one a slot by the place's address: most
+    // questions are answered here without a search of the table above.
+    struct TRecent {
+        TListPlace Place{nullptr, 0, false};
+        const TListsByText::value_type* Found = nullptr;
+    };
+    thread_local TRecent recent[RecentPlaces];
     const TListPlace place{list.data(), list.size(), ignore};
-    if (const auto known = byPlace.find(place); known != byPlace.end() && known->second->first == list)
+    TRecent& slot = recent[(reinterpret_cast<std::uintptr_t>(list.data()) >> 3 ^ list.size()) % RecentPlaces];
+    if (slot.Found && slot.Place == place && slot.Found->first == list) return slot.Found->second;
+    if (const auto known = byPlace.find(place); known != byPlace.end() && known->second->first == list) {
+        slot = {place, known->second};
         return known->second->second;
+    }
     TListsByText& lists = byText[ignore ? 1 : 0];
     auto found = lists.find(list);
     if (found == lists.end()) {
         if (lists.size() >= MostLists) {
             lists.clear();
             byPlace.clear();
+            for (TRecent& r : recent)
+                r = TRecent();
         }
         found = lists.try_emplace(std::string(list), list, ignore).first;
     }
     if (byPlace.size() >= MostPlaces) byPlace.clear();
     byPlace[place] = &*found;
+    slot = {place, &*found};
     return found->second;
 }
 
@@ -177,7 +192,7 @@ bool IsWordInList(std::string_view word, std::string_view list, TCase textCase, 
         word = lowered;
     }
     if (list.size() < word.size() + 2) return false;
-    if (list.size() < ShortList || word.find_first_of("<>") != std::string_view::npos)
+    if (list.size() < ShortList || HasAngleBracket(word))
         return ScanWordList(word, list, ignore);
     return ItemsOfList(list, ignore).Items.contains(word);
 }

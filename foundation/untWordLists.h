@@ -27,6 +27,13 @@
 // "<" + word + ">" occurs in the list; stripDigits first removes the word's
 // trailing digits.
 bool IsWordInList(std::string_view word, std::string_view list, TCase textCase, bool stripDigits);
+// s holds a "<" or a ">" (a byte loop: find_first_of calls memchr once per
+// byte for a set of two).
+inline bool HasAngleBracket(std::string_view s) {
+    for (char c : s)
+        if (c == '<' || c == '>') return true;
+    return false;
+}
 // item is one of the items of the list (exact); never true for an empty item.
 bool IsInCommaList(std::string_view item, std::string_view list);
 

@@ -3,6 +3,8 @@
 // a closed set of pronouns and numerals, from the word itself), what the
 // word takes over from its readings, and the choice of sub-record.
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/polish/untFeaturesPl.h"
@@ -110,6 +112,33 @@ const std::vector<TSpecialWord>& PolishSpecialWords() {
         return rows;
     }();
     return table;
+}
+
+// The first row whose list holds the word, as a search of the rows in order
+// with IsWordInList finds it: the items of the rows are indexed once.
+const TSpecialWord* PolishSpecialWordOf(std::string_view text) {
+    if (HasAngleBracket(text)) {
+        for (const TSpecialWord& row : PolishSpecialWords())
+            if (IsWordInList(text, row.Words, TCase::Exact, false)) return &row;
+        return nullptr;
+    }
+    static const std::unordered_map<std::string_view, const TSpecialWord*> byWord = [] {
+        std::unordered_map<std::string_view, const TSpecialWord*> index;
+        for (const TSpecialWord& row : PolishSpecialWords()) {
+            // An item runs from a "<" to the first ">" after it, with no "<" between.
+            const std::string_view list = row.Words;
+            for (std::size_t open = list.find('<'); open != std::string_view::npos;) {
+                const std::size_t close = list.find('>', open + 1);
+                if (close == std::string_view::npos) break;
+                const std::size_t next = list.find('<', open + 1);
+                if (next > close) index.try_emplace(list.substr(open + 1, close - open - 1), &row);
+                open = next;
+            }
+        }
+        return index;
+    }();
+    const auto found = byWord.find(text);
+    return found == byWord.end() ? nullptr : found->second;
 }
 
 // The Russian words are held in the internal transliteration; their bytes
@@ -421,15 +450,13 @@ bool SpecialWordAgreement(const TWypSlowoPl& w, TAgreement& a) {
             if (lower) a.Cases.SetCases(4, ending == "a" ? "2" : ending == "u" ? "3" : ending == "em" ? "5" : "147");
             found = true;
         } else {
-            for (const TSpecialWord& row : PolishSpecialWords())
-                if (IsWordInList(text, row.Words, TCase::Exact, false)) {
-                    a.Gender = row.Gender;
-                    a.Number = row.Number;
-                    a.Genders = row.GenderSet;
-                    a.Write(row.Cases);
-                    found = true;
-                    break;
-                }
+            if (const TSpecialWord* row = PolishSpecialWordOf(text)) {
+                a.Gender = row->Gender;
+                a.Number = row->Number;
+                a.Genders = row->GenderSet;
+                a.Write(row->Cases);
+                found = true;
+            }
         }
     }
     return found;

@@ -104,6 +104,20 @@ TEST(WordLists, WordListInAReusedBufferFollowsItsText) {
     }
 }
 
+TEST(WordLists, WordListAskedAgainAfterManyOthers) {
+    // Enough lists that the kept sets are dropped in between: the list asked
+    // first is still answered from its own text.
+    const std::string first = "<kept><list><asked><first><and><last>";
+    EXPECT_TRUE(IsWordInList("asked", first, TCase::Exact, false));
+    for (int i = 0; i < 5000; ++i) {
+        const std::string other = "<other" + std::to_string(i) + "><padding of the list>";
+        ASSERT_TRUE(IsWordInList("other" + std::to_string(i), other, TCase::Exact, false)) << i;
+    }
+    EXPECT_TRUE(IsWordInList("asked", first, TCase::Exact, false));
+    EXPECT_TRUE(IsWordInList("LAST", first, TCase::Ignore, false));
+    EXPECT_FALSE(IsWordInList("other1", first, TCase::Exact, false));
+}
+
 TEST(WordLists, WordListsAskedByThreadsAtOnce) {
     const std::string list = "<one><two><three><four><five><six><seven>";
     std::vector<std::thread> threads;
