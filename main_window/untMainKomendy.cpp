@@ -623,9 +623,8 @@ void TfrmMain::actKopiujExecute() {
 }
 
 void TfrmMain::actWklej2Execute() {
-    if (!ClipboardHasData()) return;
     if (CurrentFrame) CurrentFrame->PrepareClipboardPaste();
-    if (!FocusedEditTakesPaste()) return;
+    if (!FocusedEditTakesPaste() || !ClipboardHasData()) return;
     TfrmSlownikZew* dictionary = FramesDictionaryWindow();
     if (dictionary && QApplication::focusWidget() == dictionary->edtSzukajZew) {
         QClipboard* clipboard = QApplication::clipboard();
