@@ -191,6 +191,7 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"No se ha podido escribir el fichero.", "pliku.", "Się "},
         {"La casa fue construida.", "był budowany", ""},
         {"Tengo que comer.", "Muszę ", ""},
+        {"Estoy para salir.", "Mam zamiar wyjść.", ""},
         // Labels, purposes and the time of an action as verbal nouns.
         {"Mover la ventana al borde de la pantalla.", "Przeniesienie okna ", ""},
         {"Abrir y cerrar el fichero", "Otworzenie i zamknięcie pliku", ""},
