@@ -104,7 +104,13 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
         const bool afterNo = WordIs(i - 1, "no", true) &&
                              (!IsWordIndex(i + 1) || (PosCodeIn(i + 1, es::NounCodes()) &&
                                                       !WordInList(i + 1, "<el><la><los><las><un><una>", true)));
-        if ((afterPronoun || afterNo) && w.SelectReadingByLemma("comer", false)) {
+        // Closing a clause that has no verb before it ("Los lunes como."),
+        // it is the verb too: "jak" and "jako" never end one without a verb
+        // ("Guardar como" keeps "jako").
+        bool verbBefore = false;
+        for (int k = 0; k < i && !verbBefore; ++k) verbBefore = Word(k).HasReadingOfClass(PosVerb);
+        const bool closing = i > 0 && !IsWordIndex(i + 1) && !verbBefore;
+        if ((afterPronoun || afterNo || closing) && w.SelectReadingByLemma("comer", false)) {
             ResetOthers(w);
             Revalue(i);
             w.SetFeature(es::FReadingDecided);

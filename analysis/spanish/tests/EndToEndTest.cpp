@@ -192,6 +192,10 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"La casa fue construida.", "był budowany", ""},
         {"Tengo que comer.", "Muszę ", ""},
         {"Estoy para salir.", "Mam zamiar wyjść.", ""},
+        // "como" closing a clause without a verb is the verb; after an
+        // infinitive, in a label, it is "jako".
+        {"Los lunes como.", "Poniedziałki jem.", ""},
+        {"Guardar como", " jako", "jem"},
         // Labels, purposes and the time of an action as verbal nouns.
         {"Mover la ventana al borde de la pantalla.", "Przeniesienie okna ", ""},
         {"Abrir y cerrar el fichero", "Otworzenie i zamknięcie pliku", ""},
