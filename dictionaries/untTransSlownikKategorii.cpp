@@ -27,16 +27,11 @@ bool TTransSlownikKategorii::IsMember(std::string_view word, std::string_view na
     }
     auto found = members_.find(name);
     if (found == members_.end()) {
-        // Items between commas, as IsInCommaList reads them; an empty one is
-        // never a member.
+        // The items as IsInCommaList reads them (the word is never empty).
         TMemberSet set;
         const std::string list = MembersOf(name);
-        for (std::size_t pos = 0; pos < list.size();) {
-            std::size_t end = list.find(',', pos);
-            if (end == std::string::npos) end = list.size();
-            if (end > pos) set.emplace(list, pos, end - pos);
-            pos = end + 1;
-        }
+        for (std::string_view item : CommaListItems(list))
+            set.emplace(item);
         found = members_.emplace(std::string(name), std::move(set)).first;
     }
     return found->second.contains(word);

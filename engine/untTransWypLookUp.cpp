@@ -82,12 +82,6 @@ const std::array<std::string, 8>& NameCases(const std::string& nameAndCode) {
     return declined.emplace(nameAndCode, PolishSingularCases(nameAndCode)).first->second;
 }
 
-} // namespace
-
-namespace {
-
-int FindDeclinedNameIn(TTransSlownikGlowny& names, std::string_view form);
-
 // The answers of a worker for the names views it asked, while their lines
 // stay as they were (the stamp is a derived set of the file, which the file
 // drops on every change): the same capitalised words come again and again,
@@ -96,30 +90,6 @@ struct TDeclinedNames {
     std::shared_ptr<const TCustomSlownikHasla::TLineKeySet> Stamp;
     std::unordered_map<std::string, int> Found;
 };
-
-} // namespace
-
-int FindDeclinedName(TTransSlownikGlowny& names, std::string_view form) {
-    if (form.size() < 3 || names.Count() == 0 || !IsLangUpper(static_cast<std::uint8_t>(form[0]), LangPolish))
-        return -1;
-    if (!names.File || names.ResultMode) return FindDeclinedNameIn(names, form);
-    thread_local std::unordered_map<const TTransSlownikGlowny*, TDeclinedNames> kept;
-    TDeclinedNames& view = kept[&names];
-    auto stamp = names.File->DerivedKeySet("declined names stamp", [] { return TCustomSlownikHasla::TLineKeySet(); });
-    if (stamp != view.Stamp) {
-        view.Found.clear();
-        view.Stamp = std::move(stamp);
-    }
-    constexpr std::size_t MostKept = 8192;
-    std::string key(form);
-    if (const auto found = view.Found.find(key); found != view.Found.end()) return found->second;
-    if (view.Found.size() >= MostKept) view.Found.clear();
-    const int index = FindDeclinedNameIn(names, form);
-    view.Found.emplace(std::move(key), index);
-    return index;
-}
-
-namespace {
 
 int FindDeclinedNameIn(TTransSlownikGlowny& names, std::string_view form) {
     // Polish letters fold too: the stem of "Łodzi" keeps the o that is ó in
@@ -154,6 +124,27 @@ int FindDeclinedNameIn(TTransSlownikGlowny& names, std::string_view form) {
 }
 
 } // namespace
+
+int FindDeclinedName(TTransSlownikGlowny& names, std::string_view form) {
+    if (form.size() < 3 || names.Count() == 0 || !IsLangUpper(static_cast<std::uint8_t>(form[0]), LangPolish))
+        return -1;
+    if (!names.File || names.ResultMode) return FindDeclinedNameIn(names, form);
+    thread_local std::unordered_map<const TTransSlownikGlowny*, TDeclinedNames> kept;
+    TDeclinedNames& view = kept[&names];
+    auto stamp = names.File->DerivedKeySet("declined names stamp", [] { return TCustomSlownikHasla::TLineKeySet(); });
+    if (stamp != view.Stamp) {
+        view.Found.clear();
+        view.Stamp = std::move(stamp);
+    }
+    constexpr std::size_t MostKept = 8192;
+    std::string key(form);
+    if (const auto found = view.Found.find(key); found != view.Found.end()) return found->second;
+    if (view.Found.size() >= MostKept) view.Found.clear();
+    const int index = FindDeclinedNameIn(names, form);
+    view.Found.emplace(std::move(key), index);
+    return index;
+}
+
 
 void CodesFromFirstSubRecord(TZnaczenie& r, TLanguageId lang, bool unknownAs13) {
     const TTransSlownikPodrekord* first = r.Entry.SubRecords.Get(0);

@@ -426,11 +426,15 @@ void ReplaceCharsInSetByChar(std::string& s, const TCharSet& set, char c) {
         if (set.Has(static_cast<std::uint8_t>(x))) x = c;
 }
 
-std::string StripTrailingDigits(std::string_view s) {
+std::string_view TrailingDigitsStripped(std::string_view s) {
     std::size_t n = s.size();
     while (n > 1 && Digits.Has(static_cast<std::uint8_t>(s[n - 1])))
         --n;
-    return std::string(s.substr(0, n));
+    return s.substr(0, n);
+}
+
+std::string StripTrailingDigits(std::string_view s) {
+    return std::string(TrailingDigitsStripped(s));
 }
 
 std::string CollapseBlanks(std::string_view s) {

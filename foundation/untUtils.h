@@ -149,6 +149,8 @@ std::string ReplaceCharsInSet(std::string_view s, const TCharSet& set, std::stri
 void ReplaceCharsInSetByChar(std::string& s, const TCharSet& set, char c);
 // Trailing digits removed (homonym numbers), never the first byte.
 std::string StripTrailingDigits(std::string_view s);
+// The same as a view of s, copying nothing.
+std::string_view TrailingDigitsStripped(std::string_view s);
 // Runs of blanks made one blank, then trimmed of bytes 0..32.
 std::string CollapseBlanks(std::string_view s);
 

@@ -94,10 +94,7 @@ struct TListItems {
 
     TListItems(const TListItems&) = delete; // the items point into Text
     TListItems& operator=(const TListItems&) = delete;
-    TListItems(std::string_view list, bool ignore) : Text(list) {
-        if (ignore)
-            for (char& c : Text)
-                c = static_cast<char>(PlLowerChar(static_cast<std::uint8_t>(c)));
+    TListItems(std::string_view list, bool ignore) : Text(ignore ? PlLowerCase(list) : std::string(list)) {
         const std::string_view items = Text;
         for (std::size_t open = items.find('<'); open != std::string_view::npos;) {
             const std::size_t close = items.find('>', open + 1);
@@ -177,12 +174,7 @@ const TListItems& ItemsOfList(std::string_view list, bool ignore) {
 } // namespace
 
 bool IsWordInList(std::string_view word, std::string_view list, TCase textCase, bool stripDigits) {
-    if (stripDigits) {
-        std::size_t n = word.size();
-        while (n > 1 && word[n - 1] >= '0' && word[n - 1] <= '9')
-            --n;
-        word = word.substr(0, n);
-    }
+    if (stripDigits) word = TrailingDigitsStripped(word);
     const bool ignore = textCase == TCase::Ignore;
     thread_local std::string lowered;
     if (ignore) {

@@ -101,36 +101,6 @@ void SplitLemmaAndCode(std::string_view lemmaAndCode, std::string& lemma, std::s
     }
 }
 
-} // namespace
-
-namespace {
-
-std::string GeneratePolishFormOnce(std::string_view lemmaAndCode, const TPolishForm& given);
-
-} // namespace
-
-std::string GeneratePolishForm(std::string_view lemmaAndCode, const TPolishForm& given) {
-    thread_local TFormMemo memo;
-    TFormKey key;
-    key.Add(lemmaAndCode)
-        .Add(given.Case)
-        .Add(given.Number)
-        .Add(given.Gender)
-        .Add(given.VerbGender)
-        .Add(given.Number2)
-        .Add(given.TenseMood)
-        .Add(given.Person)
-        .Add(given.Degree)
-        .Add(given.Voice)
-        .Add(given.AfterPreposition | given.AsAdverb << 1 | given.NormalisePronoun << 2 | given.CompoundForm << 3);
-    if (const std::string* kept = memo.Find(key)) return *kept;
-    std::string form = GeneratePolishFormOnce(lemmaAndCode, given);
-    memo.Keep(std::move(key), form);
-    return form;
-}
-
-namespace {
-
 std::string GeneratePolishFormOnce(std::string_view lemmaAndCode, const TPolishForm& given) {
     std::string lemma;
     std::string code;
@@ -171,6 +141,26 @@ std::string GeneratePolishFormOnce(std::string_view lemmaAndCode, const TPolishF
 }
 
 } // namespace
+
+std::string GeneratePolishForm(std::string_view lemmaAndCode, const TPolishForm& given) {
+    thread_local TFormMemo memo;
+    TFormKey key;
+    key.Add(lemmaAndCode)
+        .Add(given.Case)
+        .Add(given.Number)
+        .Add(given.Gender)
+        .Add(given.VerbGender)
+        .Add(given.Number2)
+        .Add(given.TenseMood)
+        .Add(given.Person)
+        .Add(given.Degree)
+        .Add(given.Voice)
+        .Add(given.AfterPreposition | given.AsAdverb << 1 | given.NormalisePronoun << 2 | given.CompoundForm << 3);
+    if (const std::string* kept = memo.Find(key)) return *kept;
+    std::string form = GeneratePolishFormOnce(lemmaAndCode, given);
+    memo.Keep(std::move(key), form);
+    return form;
+}
 
 std::string GeneratePolishFormSimple(std::string_view lemmaAndCode, int caseNo, int number, int gender,
                                      int tenseMood, int person, int degree, int voice) {

@@ -311,32 +311,6 @@ std::string SpanishNumeralForm(std::string_view word, int gender) {
 
 namespace {
 
-std::string GenerateSpanishFormOnce(std::string_view word, std::string_view code, const TSpanishForm& form);
-
-} // namespace
-
-std::string GenerateSpanishForm(std::string_view word, std::string_view code, const TSpanishForm& form) {
-    thread_local TFormMemo memo;
-    TFormKey key;
-    key.Add(word)
-        .Add(code)
-        .Add(form.Gender)
-        .Add(form.Number)
-        .Add(form.Person)
-        .Add(form.Tense)
-        .Add(form.Voice)
-        .Add(form.VerbGender)
-        .Add(form.VerbNumber)
-        .Add(static_cast<int>(form.Negation))
-        .Add(form.PronounFlag ? 1 : 0);
-    if (const std::string* kept = memo.Find(key)) return *kept;
-    std::string result = GenerateSpanishFormOnce(word, code, form);
-    memo.Keep(std::move(key), result);
-    return result;
-}
-
-namespace {
-
 std::string GenerateSpanishFormOnce(std::string_view word, std::string_view code, const TSpanishForm& form) {
     std::string_view c = code;
     c = c.substr(0, c.find('\x86'));
@@ -361,3 +335,23 @@ std::string GenerateSpanishFormOnce(std::string_view word, std::string_view code
 }
 
 } // namespace
+
+std::string GenerateSpanishForm(std::string_view word, std::string_view code, const TSpanishForm& form) {
+    thread_local TFormMemo memo;
+    TFormKey key;
+    key.Add(word)
+        .Add(code)
+        .Add(form.Gender)
+        .Add(form.Number)
+        .Add(form.Person)
+        .Add(form.Tense)
+        .Add(form.Voice)
+        .Add(form.VerbGender)
+        .Add(form.VerbNumber)
+        .Add(static_cast<int>(form.Negation))
+        .Add(form.PronounFlag ? 1 : 0);
+    if (const std::string* kept = memo.Find(key)) return *kept;
+    std::string result = GenerateSpanishFormOnce(word, code, form);
+    memo.Keep(std::move(key), result);
+    return result;
+}
