@@ -91,6 +91,20 @@ bool ScanWordList(std::string_view word, std::string_view list, bool ignore) {
 struct TListItems {
     std::string Text;   // the list as given, lowered when case is ignored
     std::unordered_set<std::string_view> Items;
+    // One bit for each item by its length and its first and last byte: most
+    // words asked are in no list, and most of those are answered by a bit
+    // that is not set, without hashing the word.
+    std::uint64_t Sketch[8] = {};
+
+    static unsigned SketchBit(std::string_view item) {
+        if (item.empty()) return 0;
+        return (static_cast<unsigned>(item.size()) * 131u + static_cast<unsigned char>(item.front()) * 7u +
+                static_cast<unsigned char>(item.back())) & 511u;
+    }
+    bool MayHold(std::string_view word) const {
+        const unsigned bit = SketchBit(word);
+        return (Sketch[bit >> 6] >> (bit & 63)) & 1u;
+    }
 
     TListItems(const TListItems&) = delete; // the items point into Text
     TListItems& operator=(const TListItems&) = delete;
@@ -100,7 +114,12 @@ struct TListItems {
             const std::size_t close = items.find('>', open + 1);
             if (close == std::string_view::npos) break;
             const std::size_t next = items.find('<', open + 1);
-            if (next > close) Items.insert(items.substr(open + 1, close - open - 1));
+            if (next > close) {
+                const std::string_view item = items.substr(open + 1, close - open - 1);
+                Items.insert(item);
+                const unsigned bit = SketchBit(item);
+                Sketch[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+            }
             open = next;
         }
     }
@@ -186,7 +205,8 @@ bool IsWordInList(std::string_view word, std::string_view list, TCase textCase, 
     if (list.size() < word.size() + 2) return false;
     if (list.size() < ShortList || HasAngleBracket(word))
         return ScanWordList(word, list, ignore);
-    return ItemsOfList(list, ignore).Items.contains(word);
+    const TListItems& items = ItemsOfList(list, ignore);
+    return items.MayHold(word) && items.Items.contains(word);
 }
 
 bool IsInCommaList(std::string_view item, std::string_view list) {

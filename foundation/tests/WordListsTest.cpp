@@ -70,12 +70,20 @@ TEST(WordLists, WordListAnswersAsAPlainSearchOnHostileLists) {
         "<nie1><nie2><nie><x9><9><12><ab1c>",
         Pl("<ŻÓŁW><żaba><Łąka><ŚLIMAK><>,<a>b<c>"),
         "no brackets at all in this long list here",
+        // Enough items that their length-and-edge bits cover the table.
+        [] {
+            std::string many;
+            for (int i = 0; i < 700; ++i) many += "<w" + std::to_string(i * 7) + "x>";
+            return many;
+        }(),
     };
     const std::vector<std::string> words = {
         "alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "ALPHA", "Beta", "beta><gamma",
         "alpha<beta", "", "a b", "zeta  zeta", "nie", "nie1", "nie12", "nie2", "x9", "x", "9", "12",
         "129", "ab1c", "ab1c7", Pl("żółw"), Pl("ŻABA"), Pl("łąka"), Pl("Ślimak"), "b", "c", "<a>", ">",
         "<", "theta", "gamma<delta",
+        // The length and the first and last letters of items, not items.
+        "alxha", "bxta", "Gxmma", "w8x", "w7x", "w49x", "w48x", "W4893X", "w4894x", "wx",
     };
     for (int round = 0; round < 2; ++round) // the second round reads the kept sets
         for (const std::string& list : lists)
