@@ -183,7 +183,7 @@ void TCustomWypSlowa::Clear() {
     Variants.Clear();
 }
 
-TCustomWypSlowo& TCustomWypSlowa::GetWord(int i) {
+TCustomWypSlowo& TCustomWypSlowa::WordOrDefault(int i) {
     if (!IsWordIndex(i)) return DefaultWord();
     return *words_[static_cast<size_t>(i)];
 }

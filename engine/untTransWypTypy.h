@@ -416,8 +416,13 @@ class TCustomWypSlowa {
     TCustomWypSlowa& operator=(const TCustomWypSlowa&) = delete;
 
     // Slots 0..3: word and group i (the defaults out of range; group -1 is
-    // the default group); Set* replaces and frees the old one.
-    virtual TCustomWypSlowo& GetWord(int i);
+    // the default group); Set* replaces and frees the old one. A word in
+    // range is read in place, without a virtual call, unless the class
+    // watches every request (WatchesWords).
+    TCustomWypSlowo& GetWord(int i) {
+        if (!watchesWords_ && IsWordIndex(i)) return *words_[static_cast<std::size_t>(i)];
+        return WordOrDefault(i);
+    }
     virtual void SetWord(int i, std::unique_ptr<TCustomWypSlowo> word);
     virtual TCustomWypGrupa& GetGroup(int i);
     virtual void SetGroup(int i, std::unique_ptr<TCustomWypGrupa> group);
@@ -513,6 +518,11 @@ class TCustomWypSlowa {
   protected:
     // The word's group moves back to the default group (no span change).
     void ReturnToDefaultGroup(int i);
+    // What GetWord answers when the class watches every request or i is out
+    // of range: word i, or the default word.
+    virtual TCustomWypSlowo& WordOrDefault(int i);
+    // A class that overrides WordOrDefault to see every request says so.
+    void WatchesWords() { watchesWords_ = true; }
 
   private:
     friend class TCustomWypGrupa;
@@ -528,6 +538,7 @@ class TCustomWypSlowa {
     void StoreVariant();
 
     std::vector<std::unique_ptr<TCustomWypSlowo>> words_;
+    bool watchesWords_ = false;
     std::vector<std::unique_ptr<TPrzedPo>> przedPo_;
     std::vector<std::unique_ptr<TCustomWypGrupa>> groups_;
     TPrzedPo* currentPrzedPo_ = nullptr;
@@ -888,9 +899,9 @@ class TCustomWypowiedzenie {
     int GroupHeadIndex(int i);
     int FindFeatureBack(int i, const TFeatureSet& features);
     bool AnyAlternatives();
-    bool IsWordIndex(int i) { return WordList().IsWordIndex(i); }
-    TCustomWypSlowo& Word(int i) { return WordList().GetWord(i); }
-    TCustomWypGrupa& GroupOf(int i) { return WordList().GetWord(i).GetGroup(); }
+    bool IsWordIndex(int i) { return ListOfWords().IsWordIndex(i); }
+    TCustomWypSlowo& Word(int i) { return ListOfWords().GetWord(i); }
+    TCustomWypGrupa& GroupOf(int i) { return ListOfWords().GetWord(i).GetGroup(); }
 
     // Collocation passes
     // Feature 218 on the words of the category "time$"; for a Polish target,
@@ -1068,6 +1079,15 @@ class TCustomWypowiedzenie {
 
   protected:
     bool Terminated() const;
+
+  private:
+    // WordList of the class, asked once: the predicates ask for it per word
+    // and per rule, and every class answers with the same member.
+    TCustomWypSlowa& ListOfWords() {
+        if (wordList_ == nullptr) wordList_ = &WordList();
+        return *wordList_;
+    }
+    TCustomWypSlowa* wordList_ = nullptr;
 };
 
 // ---------------------------------------------------------------------------

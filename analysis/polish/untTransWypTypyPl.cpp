@@ -41,6 +41,4 @@ std::unique_ptr<TCustomWypSlowo> TWypSlowaPl::CreateWord() { return std::make_un
 
 std::unique_ptr<TCustomWypGrupa> TWypSlowaPl::CreateGroup() { return std::make_unique<TWypGrupaPl>(*this); }
 
-TWypSlowoPl& TWypSlowaPl::WordPl(int i) { return static_cast<TWypSlowoPl&>(GetWord(i)); }
-
 TWypGrupaPl& TWypSlowaPl::GroupPl(int i) { return static_cast<TWypGrupaPl&>(GetGroup(i)); }

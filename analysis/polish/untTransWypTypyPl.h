@@ -97,7 +97,7 @@ class TWypSlowaPl : public TCustomWypSlowa {
     std::unique_ptr<TCustomWypGrupa> CreateGroup() override;
 
     // Word i, or the default word out of range.
-    TWypSlowoPl& WordPl(int i);
+    TWypSlowoPl& WordPl(int i) { return static_cast<TWypSlowoPl&>(GetWord(i)); }
     // Group i, or the default group out of range (index -1 included).
     TWypGrupaPl& GroupPl(int i);
 };
@@ -109,7 +109,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     explicit TWypowiedzeniePl(TWypowiedzenia& owner);
     ~TWypowiedzeniePl() override;
 
-    TCustomWypSlowa& WordList() override { return words_; }
+    // Final, so that the frame's inline helpers called on a Polish
+    // utterance reach the list without a virtual call.
+    TCustomWypSlowa& WordList() final { return words_; }
     TWypSlowaPl& Words() { return words_; }
     TWypSlowoPl& WordPl(int i) { return words_.WordPl(i); }
     TWypGrupaPl& GroupPl(int i) { return words_.GroupPl(i); }

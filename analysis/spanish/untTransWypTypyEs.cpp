@@ -322,9 +322,9 @@ void TWypSlowoEs::PrepareReadings() {
 // ---------------------------------------------------------------------------
 // The word list
 
-TWypSlowaEs::TWypSlowaEs(TWypowiedzenieEs& utterance) : TCustomWypSlowa(utterance) {}
+TWypSlowaEs::TWypSlowaEs(TWypowiedzenieEs& utterance) : TCustomWypSlowa(utterance) { WatchesWords(); }
 
-TCustomWypSlowo& TWypSlowaEs::GetWord(int i) {
+TCustomWypSlowo& TWypSlowaEs::WordOrDefault(int i) {
     if (!IsWordIndex(i)) {
         if (!default_) {
             default_ = CreateWord();
@@ -332,13 +332,13 @@ TCustomWypSlowo& TWypSlowaEs::GetWord(int i) {
         }
         return *default_;
     }
-    CurrentWord = &TCustomWypSlowa::GetWord(i);
+    CurrentWord = &TCustomWypSlowa::WordOrDefault(i);
     return *CurrentWord;
 }
 
 void TWypSlowaEs::SetWord(int i, std::unique_ptr<TCustomWypSlowo> word) {
     // The list keeps its own entry; the caller's word is not taken over.
-    if (IsWordIndex(i)) CurrentWord = &TCustomWypSlowa::GetWord(i);
+    if (IsWordIndex(i)) CurrentWord = &TCustomWypSlowa::WordOrDefault(i);
     (void)word;
 }
 

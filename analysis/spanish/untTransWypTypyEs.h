@@ -50,8 +50,6 @@ class TWypSlowaEs : public TCustomWypSlowa {
   public:
     explicit TWypSlowaEs(TWypowiedzenieEs& utterance);
 
-    // Out of range: the list's default word, fresh after every pass.
-    TCustomWypSlowo& GetWord(int i) override;
     // The Spanish analysis never replaces list entries; these only make the
     // given word or group the current one.
     void SetWord(int i, std::unique_ptr<TCustomWypSlowo> word) override;
@@ -65,6 +63,11 @@ class TWypSlowaEs : public TCustomWypSlowa {
 
     TCustomWypSlowo* CurrentWord = nullptr;
     TCustomWypGrupa* CurrentGroup = nullptr;
+
+  protected:
+    // Every word asked becomes the current one; out of range: the list's
+    // default word, fresh after every pass.
+    TCustomWypSlowo& WordOrDefault(int i) override;
 
   private:
     std::unique_ptr<TCustomWypSlowo> default_;
