@@ -269,6 +269,12 @@ bool TCustomSlownikHasla::TReadGuard::Find(std::string_view word, int& index) co
 // --- TCustomSlownikHasla ---
 
 void TCustomSlownikHasla::SetCoding(int variant, bool coded, std::string_view keySeparator, int keyKind) {
+    // Every new sub-set binds its views again with the settings they had:
+    // that changes nothing, and waits for no reader.
+    {
+        TSharedHold held(*this);
+        if (variant_ == variant && coded_ == coded && keySeparator_ == keySeparator && keyKind_ == keyKind) return;
+    }
     std::unique_lock<std::shared_mutex> guard(lock_);
     DropKeySetsLocked();
     const THeadwordSettings before = SettingsLocked();
@@ -282,6 +288,12 @@ void TCustomSlownikHasla::SetCoding(int variant, bool coded, std::string_view ke
 
 void TCustomSlownikHasla::SetCharSets(TAlphabetId compareAlphabet, const TCharSet& cutSet,
                                       const TCharSet& stripSet, bool normalise) {
+    {
+        TSharedHold held(*this);
+        if (compareAlphabet_ == compareAlphabet && cutSet_ == cutSet && stripSet_ == stripSet &&
+            normalise_ == normalise)
+            return;
+    }
     std::unique_lock<std::shared_mutex> guard(lock_);
     DropKeySetsLocked();
     const THeadwordSettings before = SettingsLocked();
@@ -294,10 +306,17 @@ void TCustomSlownikHasla::SetCharSets(TAlphabetId compareAlphabet, const TCharSe
 
 void TCustomSlownikHasla::SetIdentity(int product, TDictionaryType type, TLanguageId lang,
                                       TLanguageId lang2) {
+    std::string identity = FileIdentityText(product, type, lang, lang2);
+    {
+        TSharedHold held(*this);
+        if (identity_ == identity && language_ == lang && secondLanguage_ == lang2 &&
+            alphabet_ == LangToAlphabet(lang) && dictType_ == type)
+            return;
+    }
     std::unique_lock<std::shared_mutex> guard(lock_);
     DropKeySetsLocked();
     const THeadwordSettings before = SettingsLocked();
-    identity_ = FileIdentityText(product, type, lang, lang2);
+    identity_ = std::move(identity);
     language_ = lang;
     secondLanguage_ = lang2;
     alphabet_ = LangToAlphabet(lang);

@@ -646,7 +646,14 @@ TEST(DictionaryFile, DerivedKeySetsFollowTheLines) {
     EXPECT_EQ(builds, 1);
     keysOf("other");
     EXPECT_EQ(builds, 2);
+    // Binding again with the same settings (a new reader's views) keeps them.
+    Configure(file, true);
+    EXPECT_EQ(keysOf("h"), first);
+    EXPECT_EQ(builds, 2);
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"settings", [&] { file.SetCharSets(LangToAlphabet(LangSpanish), TCharSet{'('}, TCharSet(), false); }},
+        {"coding", [&] { file.SetCoding(AppProductNumber(), true, "_", 2); }},
+        {"identity", [&] { file.SetIdentity(AppProductNumber(), DictMain, LangPolish, LangSpanish); }},
         {"add", [&] { file.Add(Scrambled("cd _x")); }},
         {"put", [&] { file.PutLine(0, Scrambled("ef _x")); }},
         {"insert", [&] { file.Insert(0, Scrambled("aa _x")); }},
