@@ -4,9 +4,10 @@
 //   --first DIR es-pl|pl-es TEXT: the first line of TEXT translated right
 //     after the pair's dictionaries are open, then the same line again
 //     (best of 20); prints "first <us> warm <us> ratio <first/warm>".
-//   --workers DIR es-pl|pl-es TEXT N: the lines of TEXT translated by one
+//   --workers DIR es-pl|pl-es TEXT N [ROUNDS]: the lines of TEXT translated by one
 //     worker, then by N workers at once (each all the lines); prints
-//     "one <s> many <s> speedup <N*one/many>". Run it on N cores.
+//     "one <s> many <s> speedup <N*one/many>", each time the best of
+//     ROUNDS (3 unless given). Run it on N cores.
 //
 // Every answer is checked: the translations are not empty and the N workers
 // give the lone worker's text, line for line. The exit status is 1 when an
@@ -103,7 +104,7 @@ int First(const TPair& pair, const std::vector<std::u16string>& lines) {
     return 0;
 }
 
-int Workers(const TPair& pair, const std::vector<std::u16string>& lines, int n) {
+int Workers(const TPair& pair, const std::vector<std::u16string>& lines, int n, int rounds) {
     // A first pass that is not counted: every table a translation builds on
     // first use is there for both figures.
     {
@@ -111,26 +112,31 @@ int Workers(const TPair& pair, const std::vector<std::u16string>& lines, int n) 
         w->Start();
         w->WaitFor();
     }
-    Clock::time_point t = Clock::now();
-    auto lone = MakeWorker(pair, lines);
-    lone->Start();
-    lone->WaitFor();
-    const double one = Seconds(t);
-    if (lone->ErrorCode() != 0 || !AllTranslated(lines, lone->Outputs)) {
-        std::fprintf(stderr, "the lone worker left lines untranslated\n");
-        return 1;
-    }
-    std::vector<std::unique_ptr<TPiecesWorker>> many;
-    for (int i = 0; i < n; ++i) many.push_back(MakeWorker(pair, lines));
-    t = Clock::now();
-    for (auto& w : many) w->Start();
-    for (auto& w : many) w->WaitFor();
-    const double all = Seconds(t);
-    for (auto& w : many)
-        if (w->ErrorCode() != 0 || w->Outputs != lone->Outputs) {
-            std::fprintf(stderr, "a worker of several translated differently from the lone one\n");
+    // Each figure is the best of its rounds, one and many in turn, so that a
+    // moment of load from elsewhere on the machine falls on one round only.
+    double one = 1e9, all = 1e9;
+    for (int round = 0; round < rounds; ++round) {
+        Clock::time_point t = Clock::now();
+        auto lone = MakeWorker(pair, lines);
+        lone->Start();
+        lone->WaitFor();
+        one = std::min(one, Seconds(t));
+        if (lone->ErrorCode() != 0 || !AllTranslated(lines, lone->Outputs)) {
+            std::fprintf(stderr, "the lone worker left lines untranslated\n");
             return 1;
         }
+        std::vector<std::unique_ptr<TPiecesWorker>> many;
+        for (int i = 0; i < n; ++i) many.push_back(MakeWorker(pair, lines));
+        t = Clock::now();
+        for (auto& w : many) w->Start();
+        for (auto& w : many) w->WaitFor();
+        all = std::min(all, Seconds(t));
+        for (auto& w : many)
+            if (w->ErrorCode() != 0 || w->Outputs != lone->Outputs) {
+                std::fprintf(stderr, "a worker of several translated differently from the lone one\n");
+                return 1;
+            }
+    }
     std::printf("one %.3f many %.3f speedup %.2f\n", one, all, n * one / all);
     return 0;
 }
@@ -140,7 +146,8 @@ int Workers(const TPair& pair, const std::vector<std::u16string>& lines, int n) 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (argc < 5 || (mode != "--first" && mode != "--workers") || (mode == "--workers" && argc < 6)) {
-        std::fprintf(stderr, "usage: PeerBench --first DIR es-pl|pl-es TEXT | --workers DIR es-pl|pl-es TEXT N\n");
+        std::fprintf(stderr,
+                     "usage: PeerBench --first DIR es-pl|pl-es TEXT | --workers DIR es-pl|pl-es TEXT N [ROUNDS]\n");
         return 2;
     }
     TPair pair;
@@ -155,5 +162,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (mode == "--first") return First(pair, lines);
-    return Workers(pair, lines, std::max(1, std::atoi(argv[5])));
+    return Workers(pair, lines, std::max(1, std::atoi(argv[5])), argc > 6 ? std::max(1, std::atoi(argv[6])) : 3);
 }
