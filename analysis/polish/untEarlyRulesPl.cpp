@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/polish/untFeaturesPl.h"
+#include "analysis/polish/untMultiWordStartsPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
 #include "dictionaries/untTransSlownikGlowny.h"
 #include "dictionaries/untTransSlownikOdwolan.h"
@@ -417,6 +418,7 @@ bool TWypowiedzeniePl::JoinEntryAt(int a, bool skipPronoun, bool pluralFirst) {
         int end = shortest;
         TZnajdzOpcje options;
         std::string key = BuildPhraseText(a, end, skip, first, true);
+        if (!MayBeginMultiWordHeadword(view, key)) return 0;
         FindOptionsFromSettings(Settings().FindOptionSettings(), SourceLang, key, sentenceStart, options);
         int position = -1;
         int n = view.FindOrNearest(options, position) ? (skipPronoun ? 3 : 2) : 0;

@@ -1,0 +1,152 @@
+#include "analysis/polish/untMultiWordStartsPl.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <numeric>
+#include <string>
+
+#include "dictionaries/untTransSlowniki.h"
+#include "foundation/untCollation.h"
+#include "foundation/untInternalForm.h"
+#include "foundation/untLanguages.h"
+
+namespace {
+
+thread_local bool useStarts = true;
+
+// The bytes that a look-up may take for each other. A relaxed comparison
+// finds two texts equal only when, after it has mapped quotes to plain ones,
+// dropped soft hyphens, folded accents and lowered letters, their bytes are
+// the same: so each byte maps to one byte of its class (the class closed
+// under all those mappings), and two texts that compare equal have the same
+// class bytes once soft hyphens are out. Word tells the classes that hold a
+// letter or digit of the language; any other class (blanks, hyphens and
+// the other signs) ends a word. Usable only
+// for alphabets whose comparison reads no byte by its neighbours (no
+// digraphs, no spellings rewritten).
+struct TStartClasses {
+    bool Usable = false;
+    std::array<std::uint8_t, 256> Of{};
+    std::array<bool, 256> Word{};
+};
+
+TStartClasses MakeStartClasses(TAlphabetId alphabet) {
+    TStartClasses classes;
+    if (alphabet != AlphabetPolish && alphabet != AlphabetPolish2) return classes;
+    std::array<std::uint8_t, 256> parent{};
+    std::iota(parent.begin(), parent.end(), std::uint8_t{0});
+    const auto find = [&parent](std::uint8_t c) {
+        while (parent[c] != c) c = parent[c] = parent[parent[c]];
+        return c;
+    };
+    const auto unite = [&](std::uint8_t a, std::uint8_t b) {
+        const std::uint8_t x = find(a), y = find(b);
+        parent[std::max(x, y)] = std::min(x, y);
+    };
+    const TAccentMap& fold = AccentFoldTable(alphabet);
+    const TAccentMap& tie = AccentTieTable(alphabet);
+    for (int i = 0; i < 256; ++i) {
+        const auto c = static_cast<std::uint8_t>(i);
+        unite(c, PlLowerChar(c));
+        unite(c, PlUpperChar(c));
+        if (fold.Present) unite(c, fold.Base[c]);
+        if (tie.Present) unite(c, tie.Base[c]);
+        // The quote-like signs that the comparison reads as plain quotes.
+        const std::string one(1, static_cast<char>(c));
+        for (const char* sign : {"'", "\""})
+            if (CompareLangWords(one, sign, alphabet, StandardCompareFlags) == 0 ||
+                CompareLangWords(sign, one, alphabet, StandardCompareFlags) == 0)
+                unite(c, static_cast<std::uint8_t>(sign[0]));
+    }
+    const TLanguageId lang = AlphabetToLang(alphabet);
+    for (int i = 0; i < 256; ++i) {
+        const auto c = static_cast<std::uint8_t>(i);
+        classes.Of[c] = find(c);
+        if (IsLangLetterOrDigit(c, lang)) classes.Word[classes.Of[c]] = true;
+    }
+    classes.Usable = true;
+    return classes;
+}
+
+const TStartClasses& StartClasses(TAlphabetId alphabet) {
+    static const std::array<TStartClasses, AlphabetCount> all = [] {
+        std::array<TStartClasses, AlphabetCount> made;
+        for (int a = 0; a < AlphabetCount; ++a) made[static_cast<size_t>(a)] = MakeStartClasses(static_cast<TAlphabetId>(a));
+        return made;
+    }();
+    return all[alphabet < AlphabetCount ? alphabet : 0];
+}
+
+// The class bytes of the text's first word (soft hyphens left out), and
+// where in the text the byte that ends it stands; false when no byte ends it.
+bool FirstWordOf(std::string_view text, const TStartClasses& classes, std::string& word, size_t& end) {
+    word.clear();
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<std::uint8_t>(text[i]);
+        if (c == SoftHyphen) continue;
+        const std::uint8_t of = classes.Of[c];
+        if (!classes.Word[of]) {
+            end = i;
+            return true;
+        }
+        word += static_cast<char>(of);
+    }
+    return false;
+}
+
+// The first words of the headwords that have more than one, of the file's
+// lines as its own search reads them and as the view's look-ups read them.
+TCustomSlownikHasla::TLineKeySet FirstWordsOf(const TTransSlownik& view, const TStartClasses& classes,
+                                              bool fileKeys) {
+    TCustomSlownikHasla::TLineKeySet words;
+    const TCustomSlownikHasla::TReadGuard file(*view.File);
+    std::string word;
+    size_t end = 0;
+    const auto add = [&](std::string_view key) {
+        if (FirstWordOf(key, classes, word, end)) words.insert(word);
+    };
+    const int count = file.Count();
+    for (int i = 0; i < count; ++i) {
+        add(file.Headword(i));
+        if (!fileKeys) add(view.EntryKey(i));
+    }
+    return words;
+}
+
+} // namespace
+
+void UseMultiWordStarts(bool use) { useStarts = use; }
+
+bool MayBeginMultiWordHeadword(const TTransSlownik& view, std::string_view key) {
+    // The German look-up retries with umlauts written out.
+    if (!useStarts || view.File == nullptr || view.Lang1 == LangGerman) return true;
+    const TStartClasses& classes = StartClasses(view.CompareAlphabet);
+    if (!classes.Usable || view.File->CompareAlphabet() != view.CompareAlphabet) return true;
+    // A look-up reads a key only up to a rest separator.
+    if (key.empty() || key.find(FindRestSeparator) != std::string_view::npos) return true;
+    // A look-up that finds no entry beginning with the key tries its letters
+    // from the first to the last: the first word stays the same only where
+    // the key begins with a letter and a letter follows the word's end.
+    const std::string& letters = AlphabetLetters(view.Alphabet1);
+    const auto isLetter = [&](char ch) {
+        return letters.find(static_cast<char>(PlUpperChar(static_cast<std::uint8_t>(ch)))) != std::string::npos;
+    };
+    if (!isLetter(key[0])) return true;
+    thread_local std::string word;
+    size_t end = 0;
+    if (!FirstWordOf(key, classes, word, end)) return true;
+    bool letterAfter = false;
+    for (size_t i = end + 1; i < key.size() && !letterAfter; ++i) letterAfter = isLetter(key[i]);
+    if (!letterAfter) return true;
+
+    // The views of a file that read its headwords as their keys share the set.
+    const bool fileKeys = view.KeysAreFileHeadwords();
+    thread_local std::string tag;
+    tag = "multi-word starts ";
+    tag += std::to_string(view.CompareAlphabet);
+    if (!fileKeys) tag += " of view " + std::to_string(reinterpret_cast<std::uintptr_t>(&view));
+    const auto starts =
+        view.File->DerivedKeySet(tag, [&] { return FirstWordsOf(view, classes, fileKeys); });
+    return starts->count(word) > 0;
+}
