@@ -78,40 +78,57 @@ const TStartClasses& StartClasses(TAlphabetId alphabet) {
     return all[alphabet < AlphabetCount ? alphabet : 0];
 }
 
-// The class bytes of the text's first word (soft hyphens left out), and
-// where in the text the byte that ends it stands; false when no byte ends it.
-bool FirstWordOf(std::string_view text, const TStartClasses& classes, std::string& word, size_t& end) {
-    word.clear();
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<std::uint8_t>(text[i]);
-        if (c == SoftHyphen) continue;
-        const std::uint8_t of = classes.Of[c];
-        if (!classes.Word[of]) {
-            end = i;
-            return true;
+// How many bytes of the second word a start holds: enough to tell most
+// words that follow a common first word apart, few enough to keep the set small.
+constexpr size_t SecondWordBytes = 2;
+
+// The start of a text as the set holds it: the class bytes (soft hyphens
+// left out) of its first word, the signs after it and at most
+// SecondWordBytes bytes of the next word; firstLength is the length of the
+// first word in it. False when no sign ends the first word.
+bool StartOf(std::string_view text, const TStartClasses& classes, std::string& start, size_t& firstLength) {
+    const auto isWord = [&classes](char ch) { return classes.Word[classes.Of[static_cast<std::uint8_t>(ch)]]; };
+    // Most headwords are one word: a byte loop finds that fastest.
+    size_t end = 0;
+    while (end < text.size() && (static_cast<std::uint8_t>(text[end]) == SoftHyphen || isWord(text[end]))) ++end;
+    if (end == text.size()) return false;
+    start.clear();
+    for (size_t i = 0; i < end; ++i)
+        if (static_cast<std::uint8_t>(text[i]) != SoftHyphen)
+            start += static_cast<char>(classes.Of[static_cast<std::uint8_t>(text[i])]);
+    firstLength = start.size();
+    size_t second = 0;
+    for (size_t i = end; i < text.size(); ++i) {
+        if (static_cast<std::uint8_t>(text[i]) == SoftHyphen) continue;
+        if (isWord(text[i])) {
+            if (second == SecondWordBytes) break;
+            ++second;
+        } else if (second > 0) {
+            break;
         }
-        word += static_cast<char>(of);
+        start += static_cast<char>(classes.Of[static_cast<std::uint8_t>(text[i])]);
     }
-    return false;
+    return true;
 }
 
-// The first words of the headwords that have more than one, of the file's
-// lines as its own search reads them and as the view's look-ups read them.
-TCustomSlownikHasla::TLineKeySet FirstWordsOf(const TTransSlownik& view, const TStartClasses& classes,
-                                              bool fileKeys) {
-    TCustomSlownikHasla::TLineKeySet words;
+// Every beginning, past the first word, of the starts of the headwords that
+// have more than one word: of the file's lines as its own search reads them
+// and as the view's look-ups read them.
+TCustomSlownikHasla::TLineKeySet StartsOf(const TTransSlownik& view, const TStartClasses& classes, bool fileKeys) {
+    TCustomSlownikHasla::TLineKeySet starts;
     const TCustomSlownikHasla::TReadGuard file(*view.File);
-    std::string word;
-    size_t end = 0;
+    std::string start;
+    size_t firstLength = 0;
     const auto add = [&](std::string_view key) {
-        if (FirstWordOf(key, classes, word, end)) words.insert(word);
+        if (!StartOf(key, classes, start, firstLength)) return;
+        for (size_t n = firstLength + 1; n <= start.size(); ++n) starts.insert(start.substr(0, n));
     };
     const int count = file.Count();
     for (int i = 0; i < count; ++i) {
         add(file.Headword(i));
         if (!fileKeys) add(view.EntryKey(i));
     }
-    return words;
+    return starts;
 }
 
 } // namespace
@@ -126,19 +143,19 @@ bool MayBeginMultiWordHeadword(const TTransSlownik& view, std::string_view key) 
     // A look-up reads a key only up to a rest separator.
     if (key.empty() || key.find(FindRestSeparator) != std::string_view::npos) return true;
     // A look-up that finds no entry beginning with the key tries its letters
-    // from the first to the last: the first word stays the same only where
-    // the key begins with a letter and a letter follows the word's end.
+    // from the first to the last, so the start is read from those: it holds
+    // the first word and the sign after it where the key begins with a
+    // letter and a letter follows the word's end.
     const std::string& letters = AlphabetLetters(view.Alphabet1);
     const auto isLetter = [&](char ch) {
         return letters.find(static_cast<char>(PlUpperChar(static_cast<std::uint8_t>(ch)))) != std::string::npos;
     };
     if (!isLetter(key[0])) return true;
-    thread_local std::string word;
-    size_t end = 0;
-    if (!FirstWordOf(key, classes, word, end)) return true;
-    bool letterAfter = false;
-    for (size_t i = end + 1; i < key.size() && !letterAfter; ++i) letterAfter = isLetter(key[i]);
-    if (!letterAfter) return true;
+    size_t last = key.size() - 1;
+    while (!isLetter(key[last])) --last;
+    thread_local std::string start;
+    size_t firstLength = 0;
+    if (!StartOf(key.substr(0, last + 1), classes, start, firstLength) || start.size() == firstLength) return true;
 
     // The views of a file that read its headwords as their keys share the set.
     const bool fileKeys = view.KeysAreFileHeadwords();
@@ -146,7 +163,6 @@ bool MayBeginMultiWordHeadword(const TTransSlownik& view, std::string_view key) 
     tag = "multi-word starts ";
     tag += std::to_string(view.CompareAlphabet);
     if (!fileKeys) tag += " of view " + std::to_string(reinterpret_cast<std::uintptr_t>(&view));
-    const auto starts =
-        view.File->DerivedKeySet(tag, [&] { return FirstWordsOf(view, classes, fileKeys); });
-    return starts->count(word) > 0;
+    const auto starts = view.File->DerivedKeySet(tag, [&] { return StartsOf(view, classes, fileKeys); });
+    return starts->count(start) > 0;
 }

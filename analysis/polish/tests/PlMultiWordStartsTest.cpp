@@ -89,11 +89,12 @@ TEST(PolishMultiWordStarts, NeverTurnsAwayAKeyTheLookUpGoesOn) {
     }
     EXPECT_GT(turnedAway, 50);
     // The keys that begin no multi-word headword are turned away; the
-    // Polish letters are letters of their own.
+    // Polish letters are letters of their own, a hyphen is no blank.
     TTransSlownik::TReadGuard guard(d.MainView);
-    for (const char* key : {"czytać książkę", "dom duży", "dom-duży", "Dom, duży", "Zielona Góra", "brac u", "zolta kartka"})
+    for (const char* key : {"czytać książkę", "dom duży", "dom-duży", "Dom, duży", "Zielona Góra", "brac u", "zolta kartka",
+                            "BRAĆ-UDZIAŁ", "brać s", "brać  u"})
         EXPECT_FALSE(MayBeginMultiWordHeadword(d.MainView, Pl(key))) << key;
-    for (const char* key : {"brać udział", "BRAĆ-UDZIAŁ", "Brać u", "żółta kartka", "Biały d", "biało-c", "„Łódź” f"})
+    for (const char* key : {"brać udział", "BRAĆ UDZIAŁ", "Brać u", "żółta kartka", "Biały d", "biało-c", "„Łódź” f"})
         EXPECT_TRUE(MayBeginMultiWordHeadword(d.MainView, Pl(key))) << key;
 }
 
