@@ -78,6 +78,22 @@ const TStartClasses& StartClasses(TAlphabetId alphabet) {
     return all[alphabet < AlphabetCount ? alphabet : 0];
 }
 
+// The bytes that a look-up keeps at the ends of a key when it tries its
+// letters alone (those whose capital is among the alphabet's letters).
+const std::array<bool, 256>& LookUpLetters(TAlphabetId alphabet) {
+    static const std::array<std::array<bool, 256>, AlphabetCount> all = [] {
+        std::array<std::array<bool, 256>, AlphabetCount> made{};
+        for (int a = 0; a < AlphabetCount; ++a) {
+            const std::string& letters = AlphabetLetters(static_cast<TAlphabetId>(a));
+            for (int c = 0; c < 256; ++c)
+                made[static_cast<size_t>(a)][static_cast<size_t>(c)] =
+                    letters.find(static_cast<char>(PlUpperChar(static_cast<std::uint8_t>(c)))) != std::string::npos;
+        }
+        return made;
+    }();
+    return all[alphabet < AlphabetCount ? alphabet : 0];
+}
+
 // How many bytes of the second word a start holds: enough to tell most
 // words that follow a common first word apart, few enough to keep the set small.
 constexpr size_t SecondWordBytes = 2;
@@ -146,10 +162,8 @@ bool MayBeginMultiWordHeadword(const TTransSlownik& view, std::string_view key) 
     // from the first to the last, so the start is read from those: it holds
     // the first word and the sign after it where the key begins with a
     // letter and a letter follows the word's end.
-    const std::string& letters = AlphabetLetters(view.Alphabet1);
-    const auto isLetter = [&](char ch) {
-        return letters.find(static_cast<char>(PlUpperChar(static_cast<std::uint8_t>(ch)))) != std::string::npos;
-    };
+    const std::array<bool, 256>& letters = LookUpLetters(view.Alphabet1);
+    const auto isLetter = [&letters](char ch) { return letters[static_cast<std::uint8_t>(ch)]; };
     if (!isLetter(key[0])) return true;
     size_t last = key.size() - 1;
     while (!isLetter(key[last])) --last;
