@@ -5,6 +5,8 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dictionaries/untTransSlowniki.h"
 #include "foundation/untCollation.h"
@@ -147,6 +149,55 @@ TCustomSlownikHasla::TLineKeySet StartsOf(const TTransSlownik& view, const TStar
     return starts;
 }
 
+std::uint64_t HashOf(std::string_view s) {
+    std::uint64_t h = 14695981039346656037ull; // FNV-1a: the starts are a few bytes long
+    for (char c : s) h = (h ^ static_cast<std::uint8_t>(c)) * 1099511628211ull;
+    return h ^ (h >> 29);
+}
+
+// A bit per hash of the starts of one set: a start whose bit is clear is
+// not in the set. The set is large and read at random, the bits are few;
+// most starts are turned away by their bit alone. Each thread keeps the
+// bits of the sets it read last, each with its set, so that a set the file
+// dropped and built anew (its lines changed) gets bits of its own.
+class TStartBits {
+  public:
+    explicit TStartBits(std::shared_ptr<const TCustomSlownikHasla::TLineKeySet> set) : set_(std::move(set)) {
+        size_t size = 4096;
+        while (size < set_->size() * 32) size *= 2;
+        bits_.assign(size / 64, 0);
+        mask_ = size - 1;
+        for (const std::string& start : *set_) Mark(HashOf(start));
+    }
+    const TCustomSlownikHasla::TLineKeySet* Set() const { return set_.get(); }
+    bool MayHold(std::string_view start) const {
+        const std::uint64_t h = HashOf(start) & mask_;
+        return (bits_[h / 64] >> (h % 64) & 1) != 0 && set_->count(std::string(start)) > 0;
+    }
+
+  private:
+    void Mark(std::uint64_t h) {
+        h &= mask_;
+        bits_[h / 64] |= std::uint64_t{1} << (h % 64);
+    }
+    std::shared_ptr<const TCustomSlownikHasla::TLineKeySet> set_;
+    std::vector<std::uint64_t> bits_;
+    std::uint64_t mask_ = 0;
+};
+
+const TStartBits& BitsOf(std::shared_ptr<const TCustomSlownikHasla::TLineKeySet> set) {
+    constexpr size_t MostKept = 4;
+    thread_local std::vector<std::unique_ptr<TStartBits>> kept;
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (kept[i]->Set() == set.get()) {
+            if (i > 0) std::swap(kept[i], kept[0]);
+            return *kept[0];
+        }
+    if (kept.size() == MostKept) kept.pop_back();
+    kept.insert(kept.begin(), std::make_unique<TStartBits>(std::move(set)));
+    return *kept[0];
+}
+
 } // namespace
 
 void UseMultiWordStarts(bool use) { useStarts = use; }
@@ -177,6 +228,5 @@ bool MayBeginMultiWordHeadword(const TTransSlownik& view, std::string_view key) 
     tag = "multi-word starts ";
     tag += std::to_string(view.CompareAlphabet);
     if (!fileKeys) tag += " of view " + std::to_string(reinterpret_cast<std::uintptr_t>(&view));
-    const auto starts = view.File->DerivedKeySet(tag, [&] { return StartsOf(view, classes, fileKeys); });
-    return starts->count(start) > 0;
+    return BitsOf(view.File->DerivedKeySet(tag, [&] { return StartsOf(view, classes, fileKeys); })).MayHold(start);
 }
