@@ -24,9 +24,8 @@ thread_local bool useStarts = true;
 // under all those mappings), and two texts that compare equal have the same
 // class bytes once soft hyphens are out. Word tells the classes that hold a
 // letter or digit of the language; any other class (blanks, hyphens and
-// the other signs) ends a word. Usable only
-// for alphabets whose comparison reads no byte by its neighbours (no
-// digraphs, no spellings rewritten).
+// the other signs) ends a word. Usable only for alphabets whose comparison
+// reads no byte by its neighbours (no digraphs, no spellings rewritten).
 struct TStartClasses {
     bool Usable = false;
     std::array<std::uint8_t, 256> Of{};
