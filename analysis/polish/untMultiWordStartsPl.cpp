@@ -32,67 +32,70 @@ struct TStartClasses {
     std::array<bool, 256> Word{};
 };
 
-TStartClasses MakeStartClasses(TAlphabetId alphabet) {
-    TStartClasses classes;
-    if (alphabet != AlphabetPolish && alphabet != AlphabetPolish2) return classes;
-    std::array<std::uint8_t, 256> parent{};
-    std::iota(parent.begin(), parent.end(), std::uint8_t{0});
-    const auto find = [&parent](std::uint8_t c) {
-        while (parent[c] != c) c = parent[c] = parent[parent[c]];
+// Classes of bytes joined one pair at a time; a class is named by its
+// smallest byte.
+struct TByteUnion {
+    std::array<std::uint8_t, 256> Parent;
+    TByteUnion() { std::iota(Parent.begin(), Parent.end(), std::uint8_t{0}); }
+    std::uint8_t Root(std::uint8_t c) {
+        while (Parent[c] != c) c = Parent[c] = Parent[Parent[c]];
         return c;
-    };
-    const auto unite = [&](std::uint8_t a, std::uint8_t b) {
-        const std::uint8_t x = find(a), y = find(b);
-        parent[std::max(x, y)] = std::min(x, y);
-    };
+    }
+    void Join(std::uint8_t a, std::uint8_t b) {
+        const std::uint8_t x = Root(a), y = Root(b);
+        if (x < y) Parent[y] = x;
+        else Parent[x] = y;
+    }
+};
+
+TStartClasses MakeStartClasses(TAlphabetId alphabet) {
+    TByteUnion classOf;
     const TAccentMap& fold = AccentFoldTable(alphabet);
     const TAccentMap& tie = AccentTieTable(alphabet);
     for (int i = 0; i < 256; ++i) {
         const auto c = static_cast<std::uint8_t>(i);
-        unite(c, PlLowerChar(c));
-        unite(c, PlUpperChar(c));
-        if (fold.Present) unite(c, fold.Base[c]);
-        if (tie.Present) unite(c, tie.Base[c]);
+        classOf.Join(c, PlLowerChar(c));
+        classOf.Join(c, PlUpperChar(c));
+        if (fold.Present) classOf.Join(c, fold.Base[c]);
+        if (tie.Present) classOf.Join(c, tie.Base[c]);
         // The quote-like signs that the comparison reads as plain quotes.
         const std::string one(1, static_cast<char>(c));
         for (const char* sign : {"'", "\""})
             if (CompareLangWords(one, sign, alphabet, StandardCompareFlags) == 0 ||
                 CompareLangWords(sign, one, alphabet, StandardCompareFlags) == 0)
-                unite(c, static_cast<std::uint8_t>(sign[0]));
+                classOf.Join(c, static_cast<std::uint8_t>(sign[0]));
     }
-    const TLanguageId lang = AlphabetToLang(alphabet);
+    TStartClasses classes;
     for (int i = 0; i < 256; ++i) {
         const auto c = static_cast<std::uint8_t>(i);
-        classes.Of[c] = find(c);
-        if (IsLangLetterOrDigit(c, lang)) classes.Word[classes.Of[c]] = true;
+        classes.Of[c] = classOf.Root(c);
+        if (IsLangLetterOrDigit(c, AlphabetToLang(alphabet))) classes.Word[classes.Of[c]] = true;
     }
     classes.Usable = true;
     return classes;
 }
 
 const TStartClasses& StartClasses(TAlphabetId alphabet) {
-    static const std::array<TStartClasses, AlphabetCount> all = [] {
-        std::array<TStartClasses, AlphabetCount> made;
-        for (int a = 0; a < AlphabetCount; ++a) made[static_cast<size_t>(a)] = MakeStartClasses(static_cast<TAlphabetId>(a));
-        return made;
-    }();
-    return all[alphabet < AlphabetCount ? alphabet : 0];
+    static const TStartClasses none;
+    static const TStartClasses polish = MakeStartClasses(AlphabetPolish);
+    static const TStartClasses polish2 = MakeStartClasses(AlphabetPolish2);
+    return alphabet == AlphabetPolish ? polish : alphabet == AlphabetPolish2 ? polish2 : none;
 }
 
 // The bytes that a look-up keeps at the ends of a key when it tries its
 // letters alone (those whose capital is among the alphabet's letters).
 const std::array<bool, 256>& LookUpLetters(TAlphabetId alphabet) {
-    static const std::array<std::array<bool, 256>, AlphabetCount> all = [] {
-        std::array<std::array<bool, 256>, AlphabetCount> made{};
-        for (int a = 0; a < AlphabetCount; ++a) {
-            const std::string& letters = AlphabetLetters(static_cast<TAlphabetId>(a));
-            for (int c = 0; c < 256; ++c)
-                made[static_cast<size_t>(a)][static_cast<size_t>(c)] =
-                    letters.find(static_cast<char>(PlUpperChar(static_cast<std::uint8_t>(c)))) != std::string::npos;
-        }
-        return made;
-    }();
-    return all[alphabet < AlphabetCount ? alphabet : 0];
+    // One alphabet at a time: the views of a text read one.
+    thread_local int madeFor = -1;
+    thread_local std::array<bool, 256> letters{};
+    if (madeFor != alphabet) {
+        const std::string& inOrder = AlphabetLetters(alphabet);
+        for (int c = 0; c < 256; ++c)
+            letters[static_cast<size_t>(c)] =
+                inOrder.find(static_cast<char>(PlUpperChar(static_cast<std::uint8_t>(c)))) != std::string::npos;
+        madeFor = alphabet;
+    }
+    return letters;
 }
 
 // How many bytes of the second word a start holds: enough to tell most
