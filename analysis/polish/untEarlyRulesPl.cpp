@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/polish/untFeaturesPl.h"
+#include "analysis/polish/untMultiWordStartsPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
 #include "dictionaries/untTransSlownikGlowny.h"
 #include "dictionaries/untTransSlownikOdwolan.h"
@@ -411,12 +412,13 @@ bool TWypowiedzeniePl::JoinEntryAt(int a, bool skipPronoun, bool pluralFirst) {
 
     // The longest run of words from a whose text (the first word as its
     // lemma) begins an entry of the view; the number of words, or 0.
+    const std::string shortestKey = BuildPhraseText(a, shortest, skip, first, true);
     const auto growingMatch = [&](TTransSlownik& view) {
         TTransSlownik::TReadGuard guard(view);
-        if (view.Count() == 0) return 0;
+        if (view.Count() == 0 || !MayBeginMultiWordHeadword(view, shortestKey)) return 0;
         int end = shortest;
         TZnajdzOpcje options;
-        std::string key = BuildPhraseText(a, end, skip, first, true);
+        std::string key = shortestKey;
         FindOptionsFromSettings(Settings().FindOptionSettings(), SourceLang, key, sentenceStart, options);
         int position = -1;
         int n = view.FindOrNearest(options, position) ? (skipPronoun ? 3 : 2) : 0;
