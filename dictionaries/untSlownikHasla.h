@@ -98,6 +98,10 @@ class TCustomSlownikHasla {
         // valid until the guard goes or this thread has read three more
         // headwords. Empty outside 0..Count-1.
         std::string_view Headword(int index) const;
+        // Whether the headword of a line may hold one of the bytes: false
+        // only when it holds none. Cheaper than Headword for a line whose
+        // headword was not derived yet: that one stays underived.
+        bool HeadwordMayHoldAny(int index, std::string_view bytes) const;
 
       private:
         const TCustomSlownikHasla& file_;
@@ -216,6 +220,14 @@ class TCustomSlownikHasla {
     using TLineKeySet = std::unordered_set<std::string>;
     std::shared_ptr<const TLineKeySet> DerivedKeySet(std::string_view tag,
                                                      const std::function<TLineKeySet()>& build) const;
+    // The same for data of any type that a reader derives; a tag stands for
+    // one type.
+    std::shared_ptr<const void> DerivedData(std::string_view tag,
+                                            const std::function<std::shared_ptr<const void>()>& build) const;
+    // Changes whenever the lines or the settings change (the derived data
+    // go then); no two states of any files of the process share one. A
+    // reader that keeps derived data of its own checks it under a read guard.
+    std::uint64_t DerivedDataStamp() const { return derivedStamp_.load(std::memory_order_acquire); }
 
   protected:
     // Takes the lock shared unless this thread holds a TReadGuard on the file.
@@ -339,7 +351,9 @@ class TCustomSlownikHasla {
     // The derived key sets of the lines held, by tag: filled by readers that
     // share lock_ (under keySetsLock_), emptied under the exclusive lock_.
     mutable std::mutex keySetsLock_;
-    mutable std::vector<std::pair<std::string, std::shared_ptr<const TLineKeySet>>> keySets_;
+    mutable std::vector<std::pair<std::string, std::shared_ptr<const void>>> keySets_;
+    std::atomic<std::uint64_t> derivedStamp_{NextDerivedStamp()};
+    static std::uint64_t NextDerivedStamp();
 };
 
 // DictionaryFileName with the type and languages of the file object.
