@@ -124,13 +124,19 @@ class THeadwordMaker {
         return headword.size();
     }
 
-    // Whether the headword of the stored line may hold one of the bytes:
-    // the key text holds one, or the headword is converted from it.
-    bool MayHoldAny(std::string_view stored, std::string_view bytes) {
+    // Whether the headword of the stored line may hold one of the bytes (a
+    // set of bytes): the key text holds one, or the headword is converted
+    // from it.
+    bool MayHoldAny(std::string_view stored, const TCharSet& bytes) {
         if (convert_ || settings_.MarkedWords) return true;
         std::string_view key;
-        if (!KeyText(stored, key)) return false;
-        return TrimmedKey(key).find_first_of(bytes) != std::string_view::npos;
+        return KeyText(stored, key) && HoldsAny(TrimmedKey(key), bytes);
+    }
+
+    static bool HoldsAny(std::string_view text, const TCharSet& bytes) {
+        for (const char c : text)
+            if (bytes.Has(static_cast<unsigned char>(c))) return true;
+        return false;
     }
 
   private:
@@ -281,11 +287,28 @@ std::string_view TCustomSlownikHasla::TReadGuard::Headword(int index) const {
 
 bool TCustomSlownikHasla::TReadGuard::HeadwordMayHoldAny(int index, std::string_view bytes) const {
     if (index < 0 || index >= Count()) return false;
-    const TLineSpan& span = file_.lines_[static_cast<std::size_t>(index)];
-    if (std::atomic_ref<std::uint32_t>(span.Key).load(std::memory_order_acquire) != 0)
-        return file_.HeadwordLocked(static_cast<std::size_t>(index)).find_first_of(bytes) != std::string_view::npos;
-    thread_local std::string plain;
-    return THeadwordMaker(file_.headwordSettings_, plain).MayHoldAny(file_.StoredLocked(span), bytes);
+    return file_.HeadwordsMayHoldAnyLocked(index, index + 1, bytes).size() == 1;
+}
+
+std::vector<int> TCustomSlownikHasla::TReadGuard::LinesWhoseHeadwordMayHoldAny(std::string_view bytes) const {
+    return file_.HeadwordsMayHoldAnyLocked(0, Count(), bytes);
+}
+
+std::vector<int> TCustomSlownikHasla::HeadwordsMayHoldAnyLocked(int from, int to, std::string_view bytes) const {
+    TCharSet set;
+    for (const char c : bytes) set.Add(static_cast<unsigned char>(c));
+    std::string plain;
+    THeadwordMaker maker(headwordSettings_, plain);
+    std::vector<int> lines;
+    for (int i = from; i < to; ++i) {
+        const TLineSpan& span = lines_[static_cast<std::size_t>(i)];
+        // A headword derived before is read as it is.
+        const bool may = std::atomic_ref<std::uint32_t>(span.Key).load(std::memory_order_acquire) != 0
+                             ? THeadwordMaker::HoldsAny(HeadwordLocked(static_cast<std::size_t>(i)), set)
+                             : maker.MayHoldAny(StoredLocked(span), set);
+        if (may) lines.push_back(i);
+    }
+    return lines;
 }
 
 bool TCustomSlownikHasla::TReadGuard::Find(std::string_view word, int& index) const {

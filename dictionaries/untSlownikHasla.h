@@ -102,6 +102,8 @@ class TCustomSlownikHasla {
         // only when it holds none. Cheaper than Headword for a line whose
         // headword was not derived yet: that one stays underived.
         bool HeadwordMayHoldAny(int index, std::string_view bytes) const;
+        // The indexes of the lines for which HeadwordMayHoldAny is true, in order.
+        std::vector<int> LinesWhoseHeadwordMayHoldAny(std::string_view bytes) const;
 
       private:
         const TCustomSlownikHasla& file_;
@@ -307,6 +309,8 @@ class TCustomSlownikHasla {
     // Derives the headword of a line and keeps it when the key store has
     // room (the lock is held, shared or not).
     std::string_view DeriveHeadwordLocked(const TLineSpan& span) const;
+    // The lines from..to-1 whose headword may hold one of the bytes; the lock is held.
+    std::vector<int> HeadwordsMayHoldAnyLocked(int from, int to, std::string_view bytes) const;
     // Makes the key store's pages up to past end present, a run at a time.
     void PrepareKeyStore(std::size_t end) const;
     // All the bytes of lines held now, loaded and added.

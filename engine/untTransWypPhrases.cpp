@@ -207,13 +207,18 @@ std::shared_ptr<const TPhraseKeys> PhraseKeysOf(const TTransSlownik& view, const
                                                 TLanguageId lang, bool fileKeys) {
     std::vector<std::uint64_t> hashes;
     const TCustomSlownikHasla::TReadGuard file(*view.File);
-    const int count = file.Count();
+    // Most headwords are one word: those of the file are passed over without being derived.
+    std::vector<int> lines;
+    if (fileKeys) {
+        lines = file.LinesWhoseHeadwordMayHoldAny(" &");
+    } else {
+        lines.resize(static_cast<std::size_t>(file.Count()));
+        std::iota(lines.begin(), lines.end(), 0);
+    }
     std::string copy;
-    for (int i = 0; i < count; ++i) {
+    for (const int i : lines) {
         std::string_view key;
         if (fileKeys) {
-            // Most headwords are one word: those are passed over without being derived.
-            if (!file.HeadwordMayHoldAny(i, " &")) continue;
             key = file.Headword(i);
         } else {
             copy = view.EntryKey(i);
