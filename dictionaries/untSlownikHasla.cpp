@@ -106,25 +106,10 @@ class THeadwordMaker {
 
     // Appends the headword of the stored line to keys; answers its length.
     std::size_t Append(std::string_view stored, std::string& keys) {
-        if (stored.empty()) return 0; // in every form a line without a separator
-        const std::string& separator = settings_.KeySeparator;
-        if (separator.empty()) return 0;
         std::string_view key;
-        if (settings_.Coded && !stored.empty()) {
-            if (!Kod().UnscrambleUntil(stored, settings_.Variant, false, settings_.KeyKind, separator, plain_))
-                return 0;
-            key = plain_;
-        } else {
-            const std::size_t at = stored.find(separator);
-            if (at == std::string_view::npos) return 0;
-            key = stored.substr(0, at);
-        }
+        if (!KeyText(stored, key)) return 0;
         // Trimmed of blanks, most keys are their headword.
-        std::string_view trimmed = key;
-        while (!trimmed.empty() && static_cast<unsigned char>(trimmed.front()) <= 32)
-            trimmed.remove_prefix(1);
-        while (!trimmed.empty() && static_cast<unsigned char>(trimmed.back()) <= 32)
-            trimmed.remove_suffix(1);
+        const std::string_view trimmed = TrimmedKey(key);
         bool asItStands = !convert_;
         for (std::size_t i = 0; i < trimmed.size() && asItStands; ++i)
             asItStands = !attention_.Has(static_cast<unsigned char>(trimmed[i]));
@@ -139,7 +124,45 @@ class THeadwordMaker {
         return headword.size();
     }
 
+    // Whether the headword of the stored line may hold one of the bytes (a
+    // set of bytes): the key text holds one, or the headword is converted
+    // from it.
+    bool MayHoldAny(std::string_view stored, const TCharSet& bytes) {
+        if (convert_ || settings_.MarkedWords) return true;
+        std::string_view key;
+        return KeyText(stored, key) && HoldsAny(TrimmedKey(key), bytes);
+    }
+
+    static bool HoldsAny(std::string_view text, const TCharSet& bytes) {
+        for (const char c : text)
+            if (bytes.Has(static_cast<unsigned char>(c))) return true;
+        return false;
+    }
+
   private:
+    static std::string_view TrimmedKey(std::string_view key) {
+        while (!key.empty() && static_cast<unsigned char>(key.front()) <= 32) key.remove_prefix(1);
+        while (!key.empty() && static_cast<unsigned char>(key.back()) <= 32) key.remove_suffix(1);
+        return key;
+    }
+
+    // The text in front of the key separator; false when there is none.
+    bool KeyText(std::string_view stored, std::string_view& key) {
+        if (stored.empty()) return false; // in every form a line without a separator
+        const std::string& separator = settings_.KeySeparator;
+        if (separator.empty()) return false;
+        if (settings_.Coded) {
+            if (!Kod().UnscrambleUntil(stored, settings_.Variant, false, settings_.KeyKind, separator, plain_))
+                return false;
+            key = plain_;
+            return true;
+        }
+        const std::size_t at = stored.find(separator);
+        if (at == std::string_view::npos) return false;
+        key = stored.substr(0, at);
+        return true;
+    }
+
     const THeadwordSettings& settings_;
     std::string& plain_;
     bool convert_;
@@ -260,6 +283,32 @@ std::string_view TCustomSlownikHasla::TReadGuard::RawLine(int index) const {
 std::string_view TCustomSlownikHasla::TReadGuard::Headword(int index) const {
     if (index < 0 || index >= Count()) return {};
     return file_.HeadwordLocked(static_cast<std::size_t>(index));
+}
+
+bool TCustomSlownikHasla::TReadGuard::HeadwordMayHoldAny(int index, std::string_view bytes) const {
+    if (index < 0 || index >= Count()) return false;
+    return file_.HeadwordsMayHoldAnyLocked(index, index + 1, bytes).size() == 1;
+}
+
+std::vector<int> TCustomSlownikHasla::TReadGuard::LinesWhoseHeadwordMayHoldAny(std::string_view bytes) const {
+    return file_.HeadwordsMayHoldAnyLocked(0, Count(), bytes);
+}
+
+std::vector<int> TCustomSlownikHasla::HeadwordsMayHoldAnyLocked(int from, int to, std::string_view bytes) const {
+    TCharSet set;
+    for (const char c : bytes) set.Add(static_cast<unsigned char>(c));
+    std::string plain;
+    THeadwordMaker maker(headwordSettings_, plain);
+    std::vector<int> lines;
+    for (int i = from; i < to; ++i) {
+        const TLineSpan& span = lines_[static_cast<std::size_t>(i)];
+        // A headword derived before is read as it is.
+        const bool may = std::atomic_ref<std::uint32_t>(span.Key).load(std::memory_order_acquire) != 0
+                             ? THeadwordMaker::HoldsAny(HeadwordLocked(static_cast<std::size_t>(i)), set)
+                             : maker.MayHoldAny(StoredLocked(span), set);
+        if (may) lines.push_back(i);
+    }
+    return lines;
 }
 
 bool TCustomSlownikHasla::TReadGuard::Find(std::string_view word, int& index) const {
@@ -558,13 +607,28 @@ bool TCustomSlownikHasla::HeadwordsDerivedUnder(const THeadwordSettings& setting
     return headwordSettings_ == settings;
 }
 
+std::uint64_t TCustomSlownikHasla::NextDerivedStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void TCustomSlownikHasla::DropKeySetsLocked() {
     const std::lock_guard<std::mutex> sets(keySetsLock_);
     keySets_.clear();
+    derivedStamp_.store(NextDerivedStamp(), std::memory_order_release);
 }
 
 std::shared_ptr<const TCustomSlownikHasla::TLineKeySet>
 TCustomSlownikHasla::DerivedKeySet(std::string_view tag, const std::function<TLineKeySet()>& build) const {
+    return std::static_pointer_cast<const TLineKeySet>(
+        DerivedData(tag, [&build]() -> std::shared_ptr<const void> {
+            return std::make_shared<const TLineKeySet>(build());
+        }));
+}
+
+std::shared_ptr<const void>
+TCustomSlownikHasla::DerivedData(std::string_view tag,
+                                 const std::function<std::shared_ptr<const void>()>& build) const {
     // The read guard keeps the lines as they are until the set is kept: a
     // change waits for it and then drops the set.
     const TReadGuard guard(*this);
@@ -575,7 +639,7 @@ TCustomSlownikHasla::DerivedKeySet(std::string_view tag, const std::function<TLi
     }
     // Built outside the small lock: build reads lines, which may derive
     // headwords. Two readers may both build; the first kept wins.
-    auto built = std::make_shared<const TLineKeySet>(build());
+    std::shared_ptr<const void> built = build();
     const std::lock_guard<std::mutex> sets(keySetsLock_);
     for (const auto& [kept, set] : keySets_)
         if (kept == tag) return set;

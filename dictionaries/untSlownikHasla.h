@@ -98,6 +98,12 @@ class TCustomSlownikHasla {
         // valid until the guard goes or this thread has read three more
         // headwords. Empty outside 0..Count-1.
         std::string_view Headword(int index) const;
+        // Whether the headword of a line may hold one of the bytes: false
+        // only when it holds none. Cheaper than Headword for a line whose
+        // headword was not derived yet: that one stays underived.
+        bool HeadwordMayHoldAny(int index, std::string_view bytes) const;
+        // The indexes of the lines for which HeadwordMayHoldAny is true, in order.
+        std::vector<int> LinesWhoseHeadwordMayHoldAny(std::string_view bytes) const;
 
       private:
         const TCustomSlownikHasla& file_;
@@ -216,6 +222,14 @@ class TCustomSlownikHasla {
     using TLineKeySet = std::unordered_set<std::string>;
     std::shared_ptr<const TLineKeySet> DerivedKeySet(std::string_view tag,
                                                      const std::function<TLineKeySet()>& build) const;
+    // The same for data of any type that a reader derives; a tag stands for
+    // one type.
+    std::shared_ptr<const void> DerivedData(std::string_view tag,
+                                            const std::function<std::shared_ptr<const void>()>& build) const;
+    // Changes whenever the lines or the settings change (the derived data
+    // go then); no two states of any files of the process share one. A
+    // reader that keeps derived data of its own checks it under a read guard.
+    std::uint64_t DerivedDataStamp() const { return derivedStamp_.load(std::memory_order_acquire); }
 
   protected:
     // Takes the lock shared unless this thread holds a TReadGuard on the file.
@@ -295,6 +309,8 @@ class TCustomSlownikHasla {
     // Derives the headword of a line and keeps it when the key store has
     // room (the lock is held, shared or not).
     std::string_view DeriveHeadwordLocked(const TLineSpan& span) const;
+    // The lines from..to-1 whose headword may hold one of the bytes; the lock is held.
+    std::vector<int> HeadwordsMayHoldAnyLocked(int from, int to, std::string_view bytes) const;
     // Makes the key store's pages up to past end present, a run at a time.
     void PrepareKeyStore(std::size_t end) const;
     // All the bytes of lines held now, loaded and added.
@@ -339,7 +355,9 @@ class TCustomSlownikHasla {
     // The derived key sets of the lines held, by tag: filled by readers that
     // share lock_ (under keySetsLock_), emptied under the exclusive lock_.
     mutable std::mutex keySetsLock_;
-    mutable std::vector<std::pair<std::string, std::shared_ptr<const TLineKeySet>>> keySets_;
+    mutable std::vector<std::pair<std::string, std::shared_ptr<const void>>> keySets_;
+    std::atomic<std::uint64_t> derivedStamp_{NextDerivedStamp()};
+    static std::uint64_t NextDerivedStamp();
 };
 
 // DictionaryFileName with the type and languages of the file object.

@@ -107,6 +107,8 @@ std::string TCustomWypSlowa::GenerateNestedWords(int wordIndex, int number, int 
 }
 
 int TCustomWypSlowa::FollowGroupChain(int wordIndex, int kind, int groupFeature, int steps, bool fromFirst) {
+    // Most groups have no link of the kind asked: that answer needs no walk.
+    if (!GetWord(wordIndex).GetGroup().HasFeature(groupFeature)) return -1;
     std::vector<int> visited;
     std::function<int(int, int, int)> follow = [&](int start, int feature, int stepCount) -> int {
         if (!GetWord(start).GetGroup().HasFeature(feature)) return -1;

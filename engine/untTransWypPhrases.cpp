@@ -8,6 +8,7 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untTransSlownikGlowny.h"
@@ -155,24 +156,67 @@ const TPhraseClasses& PhraseClasses(TLanguageId lang) {
 // The class keys of each headword that has a blank or an ampersand: the
 // whole headword marked 'w', and marked 'p' its beginnings where a phrase
 // candidate grows (after its second word and after each step beyond it, up
-// to the whole headword).
-constexpr char WholeMark = 'w';
-constexpr char PrefixMark = 'p';
+// to the whole headword). A key is kept as a 64-bit hash of its class bytes
+// and its mark; the hash of a beginning grows with it byte by byte.
+enum class TKeyMark : std::uint64_t { Whole = 0x77, Prefix = 0x70 };
 
-std::string MarkedKey(char mark, std::string_view text, const TPhraseClasses& classes) {
-    std::string key(1, mark);
-    key.reserve(text.size() + 1);
-    for (char c : text) key += static_cast<char>(classes.Of[static_cast<unsigned char>(c)]);
-    return key;
+constexpr std::uint64_t KeyHashStart = 14695981039346656037ull;
+
+std::uint64_t KeyHashStep(std::uint64_t hash, std::uint8_t classByte) {
+    return (hash ^ classByte) * 1099511628211ull;
 }
 
-TCustomSlownikHasla::TLineKeySet PhraseKeysOf(const TTransSlownik& view, const TPhraseClasses& classes,
-                                              TLanguageId lang, bool fileKeys) {
-    TCustomSlownikHasla::TLineKeySet keys;
+std::uint64_t MarkedKeyHash(std::uint64_t hash, TKeyMark mark) {
+    std::uint64_t h = hash ^ (static_cast<std::uint64_t>(mark) << 56);
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    h ^= h >> 31;
+    return h == 0 ? 1 : h; // 0 marks a free slot
+}
+
+// The hashes of the keys, in open addressing. Two keys may share a hash:
+// then a key is taken for present that is not. That only lets a search go
+// further than it needs: every candidate within the reach is still looked
+// up in the dictionary, so no answer changes.
+class TPhraseKeys {
+  public:
+    explicit TPhraseKeys(const std::vector<std::uint64_t>& hashes) {
+        std::size_t size = 16;
+        while (size < hashes.size() * 2) size *= 2;
+        slots_.assign(size, 0);
+        mask_ = size - 1;
+        for (const std::uint64_t h : hashes) {
+            std::size_t at = static_cast<std::size_t>(h) & mask_;
+            while (slots_[at] != 0 && slots_[at] != h) at = (at + 1) & mask_;
+            slots_[at] = h;
+        }
+    }
+    bool Has(std::uint64_t h) const {
+        for (std::size_t at = static_cast<std::size_t>(h) & mask_;; at = (at + 1) & mask_) {
+            if (slots_[at] == h) return true;
+            if (slots_[at] == 0) return false;
+        }
+    }
+
+  private:
+    std::vector<std::uint64_t> slots_;
+    std::size_t mask_ = 0;
+};
+
+std::shared_ptr<const TPhraseKeys> PhraseKeysOf(const TTransSlownik& view, const TPhraseClasses& classes,
+                                                TLanguageId lang, bool fileKeys) {
+    std::vector<std::uint64_t> hashes;
     const TCustomSlownikHasla::TReadGuard file(*view.File);
-    const int count = file.Count();
+    // Most headwords are one word: those of the file are passed over without being derived.
+    std::vector<int> lines;
+    if (fileKeys) {
+        lines = file.LinesWhoseHeadwordMayHoldAny(" &");
+    } else {
+        lines.resize(static_cast<std::size_t>(file.Count()));
+        std::iota(lines.begin(), lines.end(), 0);
+    }
     std::string copy;
-    for (int i = 0; i < count; ++i) {
+    for (const int i : lines) {
         std::string_view key;
         if (fileKeys) {
             key = file.Headword(i);
@@ -180,20 +224,25 @@ TCustomSlownikHasla::TLineKeySet PhraseKeysOf(const TTransSlownik& view, const T
             copy = view.EntryKey(i);
             key = copy;
         }
-        // Most headwords are one word: a byte loop finds that fastest.
         size_t separator = 0;
         while (separator < key.size() && key[separator] != ' ' && key[separator] != '&')
             ++separator;
         if (separator == key.size()) continue;
-        keys.insert(MarkedKey(WholeMark, key, classes));
+        std::uint64_t hash = KeyHashStart;
+        size_t hashed = 0;
+        const auto hashTo = [&](size_t end) {
+            for (; hashed < end; ++hashed) hash = KeyHashStep(hash, classes.Of[static_cast<unsigned char>(key[hashed])]);
+            return hash;
+        };
         for (size_t end = WordEnd(key, separator, lang);;) {
-            keys.insert(MarkedKey(PrefixMark, key.substr(0, end), classes));
+            hashes.push_back(MarkedKeyHash(hashTo(end), TKeyMark::Prefix));
             const size_t next = Grow(key, end, lang);
             if (next <= end) break;
             end = next;
         }
+        hashes.push_back(MarkedKeyHash(hashTo(key.size()), TKeyMark::Whole));
     }
-    return keys;
+    return std::make_shared<const TPhraseKeys>(hashes);
 }
 
 // How far an accepted phrase of the view can reach from the start of rest:
@@ -203,19 +252,47 @@ TCustomSlownikHasla::TLineKeySet PhraseKeysOf(const TTransSlownik& view, const T
 size_t PhraseReach(std::string_view rest, size_t firstEnd, const TPhraseClasses& classes, TLanguageId lang,
                    const TTransSlownik& view) {
     if (!view.File || view.Count() == 0) return 0;
-    std::shared_ptr<const TCustomSlownikHasla::TLineKeySet> keys;
+    // The sets this thread used last, each with the file's stamp it was
+    // taken under: the file is asked again only after a change.
+    struct TKept {
+        const TCustomSlownikHasla* File;
+        const TTransSlownik* View; // null for a set of the file's headwords
+        TLanguageId Lang;
+        std::uint64_t Stamp;
+        std::shared_ptr<const TPhraseKeys> Keys;
+    };
+    thread_local std::vector<TKept> kept;
+    const TPhraseKeys* keys = nullptr;
     {
         const TTransSlownik::TReadGuard guard(view);
         // The views of a file that read its headwords as their keys share the set.
         const bool fileKeys = view.KeysAreFileHeadwords();
-        thread_local std::string tag;
-        tag = "phrases ";
-        tag += std::to_string(lang);
-        if (!fileKeys) tag += " of view " + std::to_string(reinterpret_cast<std::uintptr_t>(&view));
-        keys = view.File->DerivedKeySet(tag, [&] { return PhraseKeysOf(view, classes, lang, fileKeys); });
+        const TCustomSlownikHasla* file = view.File;
+        const TTransSlownik* owner = fileKeys ? nullptr : &view;
+        const std::uint64_t stamp = file->DerivedDataStamp();
+        auto at = std::find_if(kept.begin(), kept.end(), [&](const TKept& k) {
+            return k.File == file && k.View == owner && k.Lang == lang;
+        });
+        if (at == kept.end() || at->Stamp != stamp) {
+            std::string tag = "phrase hashes " + std::to_string(lang);
+            if (!fileKeys) tag += " of view " + std::to_string(reinterpret_cast<std::uintptr_t>(&view));
+            auto made = std::static_pointer_cast<const TPhraseKeys>(file->DerivedData(
+                tag, [&]() -> std::shared_ptr<const void> { return PhraseKeysOf(view, classes, lang, fileKeys); }));
+            if (at == kept.end()) {
+                // A few views are searched; one that comes and goes takes the oldest place.
+                constexpr std::size_t MostKept = 8;
+                if (kept.size() >= MostKept) kept.erase(kept.begin());
+                at = kept.insert(kept.end(), TKept{file, owner, lang, stamp, nullptr});
+            }
+            at->Stamp = stamp;
+            at->Keys = std::move(made);
+        }
+        keys = at->Keys.get();
     }
     size_t reach = 0;
     size_t checked = 0;
+    std::uint64_t hash = KeyHashStart;
+    size_t hashed = 0;
     for (size_t end = firstEnd;;) {
         // The bytes up to the end and the one after it decide the cuts; a
         // double blank would be made one in the candidate.
@@ -224,10 +301,9 @@ size_t PhraseReach(std::string_view rest, size_t firstEnd, const TPhraseClasses&
             if (!classes.Safe[static_cast<unsigned char>(rest[checked])]) return std::string_view::npos;
             if (checked > 0 && rest[checked] == ' ' && rest[checked - 1] == ' ') return std::string_view::npos;
         }
-        std::string key = MarkedKey(PrefixMark, rest.substr(0, end), classes);
-        if (keys->count(key) == 0) return reach;
-        key[0] = WholeMark;
-        if (keys->count(key) > 0) reach = end;
+        for (; hashed < end; ++hashed) hash = KeyHashStep(hash, classes.Of[static_cast<unsigned char>(rest[hashed])]);
+        if (!keys->Has(MarkedKeyHash(hash, TKeyMark::Prefix))) return reach;
+        if (keys->Has(MarkedKeyHash(hash, TKeyMark::Whole))) reach = end;
         const size_t next = Grow(rest, end, lang);
         if (next <= end) return reach;
         end = next;

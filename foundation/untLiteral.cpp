@@ -1,6 +1,7 @@
 #include "foundation/untLiteral.h"
 
 #include <stdexcept>
+#include <unordered_map>
 
 #include "foundation/untCodePages.h"
 #include "foundation/untInternalForm.h"
@@ -65,7 +66,9 @@ std::string Utf16ToUtf8(std::u16string_view s) {
     return r;
 }
 
-std::string Lit(std::string_view utf8, TLanguageId lang) {
+namespace {
+
+std::string LitOnce(std::string_view utf8, TLanguageId lang) {
     std::u16string wide = Utf8ToUtf16(utf8);
     std::string bytes;
     bytes.reserve(wide.size());
@@ -77,4 +80,23 @@ std::string Lit(std::string_view utf8, TLanguageId lang) {
         bytes.push_back(static_cast<char>(b));
     }
     return ToInternalForm(bytes, lang);
+}
+
+} // namespace
+
+std::string Lit(std::string_view utf8, TLanguageId lang) {
+    // The rules ask for the same literals for every word: each thread keeps
+    // the ones it converted (up to a bound); a literal that cannot be
+    // converted throws every time.
+    constexpr std::size_t MostKept = 4096;
+    thread_local std::unordered_map<std::string, std::string> kept;
+    thread_local std::string key;
+    key.assign(utf8);
+    key += '\0';
+    key += static_cast<char>(lang);
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
+    std::string bytes = LitOnce(utf8, lang);
+    if (kept.size() >= MostKept) kept.clear();
+    kept.emplace(key, bytes);
+    return bytes;
 }

@@ -1,6 +1,8 @@
 #include "morphology/untHiszpCzasownik.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 #include "foundation/untLanguages.h"
 #include "morphology/untHiszpCzasownikTables.h"
@@ -129,7 +131,20 @@ const TVerbRules& Rules() {
     return rules;
 }
 
-thread_local TSpanishVerbForms verbState;
+// A text asks for the same few verbs in many forms, and each table is a
+// function of the word and the code alone: each thread keeps the tables it
+// built (up to a bound), and its current table is one of them.
+struct TConjugation {
+    TSpanishConjugateResult Result = scrBuilt;
+    TSpanishVerbForms Forms;
+};
+
+const TSpanishVerbForms& EmptyVerbForms() {
+    static const TSpanishVerbForms empty;
+    return empty;
+}
+
+thread_local const TSpanishVerbForms* verbState = &EmptyVerbForms();
 
 std::string Plus(const std::string& form, std::string_view tail) {
     return form.empty() ? std::string() : form + std::string(tail);
@@ -414,7 +429,7 @@ const char* SpanishVerbRowName(TSpanishVerbRow row) {
     return row >= 0 && row < svRowCount ? names[row] : "";
 }
 
-const TSpanishVerbForms& SpanishVerbForms() { return verbState; }
+const TSpanishVerbForms& SpanishVerbForms() { return *verbState; }
 
 TSpanishVerbClass SpanishVerbClass(std::string_view infinitive) {
     const TVerbRules& r = Rules();
@@ -530,15 +545,15 @@ std::string AddStressForEnclitic(std::string_view form) {
 
 TSpanishClitics SpanishReflexivePronoun(int person) {
     TSpanishClitics c;
-    if (verbState.Reflexive != "se" || person < 1 || person > ReflexivePersons) return c;
+    if (verbState->Reflexive != "se" || person < 1 || person > ReflexivePersons) return c;
     c.Enclitic = reflexivePronouns[person - 1];
     c.Proclitic = c.Enclitic + " ";
     return c;
 }
 
-TSpanishConjugateResult ConjugateSpanishVerb(std::string_view word, std::string_view code) {
-    TSpanishVerbForms& v = verbState;
-    v = TSpanishVerbForms();
+namespace {
+
+TSpanishConjugateResult BuildConjugation(std::string_view word, std::string_view code, TSpanishVerbForms& v) {
     std::string verb = TrimBlanks(word);
     std::string c = TrimBlanks(code);
     if (!c.empty() && c[0] == '%') {
@@ -580,9 +595,30 @@ TSpanishConjugateResult ConjugateSpanishVerb(std::string_view word, std::string_
     return scrBuilt;
 }
 
+} // namespace
+
+TSpanishConjugateResult ConjugateSpanishVerb(std::string_view word, std::string_view code) {
+    constexpr std::size_t MostKept = 2048;
+    thread_local std::unordered_map<std::string, std::unique_ptr<const TConjugation>> kept;
+    thread_local std::string key;
+    key.assign(word);
+    key += '\0';
+    key += code;
+    auto found = kept.find(key);
+    if (found == kept.end()) {
+        auto made = std::make_unique<TConjugation>();
+        made->Result = BuildConjugation(word, code, made->Forms);
+        // The current table is dropped with the others only here, where a new one takes its place.
+        if (kept.size() >= MostKept) kept.clear();
+        found = kept.emplace(key, std::move(made)).first;
+    }
+    verbState = &found->second->Forms;
+    return found->second->Result;
+}
+
 std::string SelectSpanishVerbForm(std::string_view word, int tense, int person, int number, int gender,
                                   TVerbNegation negation) {
-    const TSpanishVerbForms& v = verbState;
+    const TSpanishVerbForms& v = *verbState;
     if (number != 2) number = 1;
     if (gender != 2) gender = 1;
     if (person < 1 || person > 6) person = 3;

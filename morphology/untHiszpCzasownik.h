@@ -10,10 +10,10 @@
 // Text is Spanish 8-bit (Windows-1252). All rules are literal rule strings of
 // this unit; nothing is read from a file.
 //
-// Threads: the form table is working state rewritten by every request. Each
-// thread has its own table, so the translation worker and the windows may
-// conjugate at the same time; a SelectSpanishVerbForm reads the table that the
-// same thread's last ConjugateSpanishVerb built.
+// Threads: each thread has its own tables (the ones it built, kept for the
+// same word and code asked again), so the translation worker and the windows
+// may conjugate at the same time; a SelectSpanishVerbForm reads the table of
+// the same thread's last ConjugateSpanishVerb.
 #pragma once
 
 #include <array>

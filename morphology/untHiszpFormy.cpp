@@ -311,25 +311,33 @@ std::string SpanishNumeralForm(std::string_view word, int gender) {
 
 namespace {
 
-std::string GenerateSpanishFormOnce(std::string_view word, std::string_view code, const TSpanishForm& form) {
+// The code that decides the part of speech, without its markers.
+std::string_view PlainSpanishCode(std::string_view code) {
     std::string_view c = code;
     c = c.substr(0, c.find('\x86'));
     c = c.substr(0, c.find('\x87'));
     if (!c.empty() && c[0] == '*') c.remove_prefix(1);
+    return c;
+}
+
+TWordClassId SpanishCodeClass(std::string_view plainCode) {
+    return plainCode.empty() ? PosUnknown : GrammarCodeToPos(plainCode, LangSpanish, true);
+}
+
+std::string GenerateSpanishFormOnce(std::string_view word, std::string_view c, TWordClassId pos,
+                                    const TSpanishForm& form) {
     std::string result;
-    if (!c.empty()) {
-        switch (GrammarCodeToPos(c, LangSpanish, true)) {
-        case PosNoun: result = SpanishNounForm(word, c, form.Number); break;
-        case PosVerb:
-            result = SpanishVerbForm(word, c, form.Tense, form.Person, form.Voice, form.VerbNumber, form.VerbGender,
-                                     form.Negation);
-            break;
-        case PosAdjective:
-        case PosDeterminer: result = SpanishAdjectiveForm(word, c, form.Number, form.Gender); break;
-        case PosPronoun: result = SpanishPronounForm(word, form.PronounFlag); break;
-        case PosNumeral: result = SpanishNumeralForm(word, form.Gender); break;
-        default: break;
-        }
+    switch (pos) {
+    case PosNoun: result = SpanishNounForm(word, c, form.Number); break;
+    case PosVerb:
+        result = SpanishVerbForm(word, c, form.Tense, form.Person, form.Voice, form.VerbNumber, form.VerbGender,
+                                 form.Negation);
+        break;
+    case PosAdjective:
+    case PosDeterminer: result = SpanishAdjectiveForm(word, c, form.Number, form.Gender); break;
+    case PosPronoun: result = SpanishPronounForm(word, form.PronounFlag); break;
+    case PosNumeral: result = SpanishNumeralForm(word, form.Gender); break;
+    default: break;
     }
     return result.empty() ? std::string(word) : result;
 }
@@ -338,20 +346,29 @@ std::string GenerateSpanishFormOnce(std::string_view word, std::string_view code
 
 std::string GenerateSpanishForm(std::string_view word, std::string_view code, const TSpanishForm& form) {
     thread_local TFormMemo memo;
+    const std::string_view c = PlainSpanishCode(code);
+    const TWordClassId pos = SpanishCodeClass(c);
+    // Only the fields the word's part of speech reads tell the forms apart.
     TFormKey key;
-    key.Add(word)
-        .Add(code)
-        .Add(form.Gender)
-        .Add(form.Number)
-        .Add(form.Person)
-        .Add(form.Tense)
-        .Add(form.Voice)
-        .Add(form.VerbGender)
-        .Add(form.VerbNumber)
-        .Add(static_cast<int>(form.Negation))
-        .Add(form.PronounFlag ? 1 : 0);
+    key.Add(word).Add(c).Add(static_cast<int>(pos));
+    switch (pos) {
+    case PosNoun: key.Add(form.Number); break;
+    case PosVerb:
+        key.Add(form.Tense)
+            .Add(form.Person)
+            .Add(form.Voice)
+            .Add(form.VerbNumber)
+            .Add(form.VerbGender)
+            .Add(static_cast<int>(form.Negation));
+        break;
+    case PosAdjective:
+    case PosDeterminer: key.Add(form.Number).Add(form.Gender); break;
+    case PosPronoun: key.Add(form.PronounFlag ? 1 : 0); break;
+    case PosNumeral: key.Add(form.Gender); break;
+    default: break;
+    }
     if (const std::string* kept = memo.Find(key)) return *kept;
-    std::string result = GenerateSpanishFormOnce(word, code, form);
+    std::string result = GenerateSpanishFormOnce(word, c, pos, form);
     memo.Keep(std::move(key), result);
     return result;
 }

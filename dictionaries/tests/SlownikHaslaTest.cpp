@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 
 #include <algorithm>
 #include <atomic>
@@ -661,17 +662,54 @@ TEST(DictionaryFile, DerivedKeySetsFollowTheLines) {
         {"replace", [&] { file.ReplaceLines({Scrambled("gh _x")}); }},
         {"clear", [&] { file.Clear(); }},
     };
+    std::vector<std::uint64_t> stamps{file.DerivedDataStamp(), TSlownikHaslaLocal().DerivedDataStamp()};
+    EXPECT_NE(stamps[0], stamps[1]);
     for (const auto& [what, change] : changes) {
         const int before = builds;
         change();
         const auto keys = keysOf("h");
         EXPECT_EQ(builds, before + 1) << what;
+        // Each state of the lines has a stamp of its own.
+        EXPECT_EQ(std::count(stamps.begin(), stamps.end(), file.DerivedDataStamp()), 0) << what;
+        stamps.push_back(file.DerivedDataStamp());
         TCustomSlownikHasla::TLineKeySet expected;
         for (int i = 0; i < file.Count(); ++i) expected.insert(file.HeadwordAt(i));
         EXPECT_EQ(*keys, expected) << what;
     }
     // The first set is the caller's as long as it keeps it.
     EXPECT_EQ(*first, (TCustomSlownikHasla::TLineKeySet{"ab"}));
+}
+
+// The quick test for bytes in a headword answers as the derived headword
+// does, in plain and scrambled files, derived before or not; only bytes that
+// the derivation cuts away may make it answer "may" for a headword without them.
+TEST(DictionaryFile, HeadwordMayHoldAnyAgreesWithTheHeadword) {
+    const struct {
+        const char* Line;
+        bool May;
+    } cases[] = {
+        {"casa  _x", false}, {"casa de campo_x", true}, {"  a&b  _x", true}, {"a b", false},
+        {"[c] d_x", true},   {"e[ ]f_x", true},         {"e(f g)_x", true}, {"_x", false},
+    };
+    for (const bool coded : {false, true})
+        for (const bool derivedFirst : {false, true}) {
+            TSlownikHaslaLocal file;
+            Configure(file, coded);
+            file.SetCharSets(LangToAlphabet(LangSpanish), TCharSet{'('}, TCharSet{'[', ']'}, false);
+            for (const auto& c : cases) file.Add(coded ? Scrambled(c.Line) : std::string(c.Line));
+            const TCustomSlownikHasla::TReadGuard read(file);
+            for (int i = 0; i < read.Count(); ++i) {
+                const auto& c = cases[i];
+                std::string headword;
+                if (derivedFirst) headword = read.Headword(i);
+                const bool may = read.HeadwordMayHoldAny(i, " &");
+                if (!derivedFirst) headword = read.Headword(i);
+                const bool holds = headword.find_first_of(" &") != std::string::npos;
+                EXPECT_EQ(may, derivedFirst ? holds : c.May) << c.Line << " coded " << coded;
+                EXPECT_TRUE(may || !holds) << c.Line;
+            }
+            EXPECT_FALSE(read.HeadwordMayHoldAny(read.Count(), " "));
+        }
 }
 
 // Readers ask for the set while a writer changes the lines: each set is that
@@ -686,13 +724,15 @@ TEST(DictionaryFile, DerivedKeySetsUnderReadersAndAWriter) {
         threads.emplace_back([&] {
             for (int k = 0; k < 300; ++k) {
                 const TCustomSlownikHasla::TReadGuard read(file);
+                const std::uint64_t stamp = file.DerivedDataStamp();
                 const auto keys = file.DerivedKeySet("count", [&] {
                     TCustomSlownikHasla::TLineKeySet set;
                     for (int i = 0; i < read.Count(); ++i) set.insert(std::string(read.Headword(i)));
                     return set;
                 });
-                // The writer keeps 100 or 101 lines, all headwords distinct.
-                if (static_cast<int>(keys->size()) != read.Count()) ++torn;
+                // The writer keeps 100 or 101 lines, all headwords distinct;
+                // the stamp holds while the guard does.
+                if (static_cast<int>(keys->size()) != read.Count() || file.DerivedDataStamp() != stamp) ++torn;
             }
         });
     threads.emplace_back([&] {

@@ -74,6 +74,13 @@ TEST(Literal, WritesTheWindowsBytesOfTheLanguage) {
     EXPECT_EQ(Lit("Œ", LangEnglish), "\x8C");
     EXPECT_EQ(Lit("?", LangPolish), "?");
     EXPECT_THROW(Lit("漢", LangPolish), std::invalid_argument);
+    // Asked again, in either order of the languages, each keeps its own bytes.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Lit("À", LangSpanish), "\xC0");
+        EXPECT_EQ(Lit("À", LangFrench), "\xC1");
+        EXPECT_EQ(Lit("żółć", LangPolish), "\xBF\xF3\xB3\xE6");
+        EXPECT_THROW(Lit("漢", LangPolish), std::invalid_argument);
+    }
 }
 
 TEST(InternalForm, RoundTripsEveryLetterOfTheLanguagesThatUseIt) {

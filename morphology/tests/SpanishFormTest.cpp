@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "foundation/untCodePages.h"
@@ -131,6 +133,56 @@ TEST(SpanishForm, GenerateDispatchesByPartOfSpeech) {
     verb.Voice = 0;
     EXPECT_EQ(GenerateSpanishForm("hablar", "61", verb), "hablaron");
     EXPECT_EQ(GenerateSpanishForm("casa", "61", verb), "casa");
+}
+
+// The forms a thread keeps answer as freshly generated ones whatever was
+// asked before: a grid of requests asked in one order, and in the reverse
+// order with the fields the part of speech does not read set otherwise,
+// each on a thread of its own, answer alike.
+TEST(SpanishForm, KeptFormsAnswerAsFreshOnes) {
+    struct TRequest {
+        const char* Word;
+        const char* Code;
+        TSpanishForm Form;
+    };
+    std::vector<TRequest> requests;
+    for (const char* word : {"hablar", "levantarse", "construir", "casa", "bueno", "ambos", "che", "bien"})
+        for (const char* code : {"61", "2", "4", "95", "90", "9"})
+            for (int tense : {EsTensePresent, EsTenseImperative, EsTenseParticiple})
+                for (int person : {1, 2, 5})
+                    for (int number : {1, 2})
+                        for (int voice : {0, EsVoicePassive}) {
+                            TSpanishForm f;
+                            f.Tense = tense;
+                            f.Person = person;
+                            f.Number = number;
+                            f.VerbNumber = number;
+                            f.Gender = 3 - number;
+                            f.VerbGender = number;
+                            f.Voice = voice;
+                            f.PronounFlag = person == 2;
+                            f.Negation = person == 5 ? TVerbNegation::Negated : TVerbNegation::Affirmative;
+                            requests.push_back({word, code, f});
+                        }
+    const auto run = [&](bool reversed, bool noise) {
+        std::vector<std::string> out(requests.size());
+        std::thread([&] {
+            for (std::size_t k = 0; k < requests.size(); ++k) {
+                const std::size_t i = reversed ? requests.size() - 1 - k : k;
+                TSpanishForm f = requests[i].Form;
+                const bool verb = std::string_view(requests[i].Code) == "61";
+                if (noise && !verb) {
+                    f.Tense = 99;
+                    f.Person = 4;
+                    f.Voice = 7;
+                }
+                if (noise && verb) f.PronounFlag = !f.PronounFlag;
+                out[i] = GenerateSpanishForm(requests[i].Word, requests[i].Code, f);
+            }
+        }).join();
+        return out;
+    };
+    EXPECT_EQ(run(false, false), run(true, true));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "foundation/untCodePages.h"
 #include "foundation/untLiteral.h"
@@ -204,6 +207,25 @@ TEST(SpanishVerb, StressBeforeEnclitic) {
                  {"caiga", "cáiga"},     {"cuida", "cuída"},           {"averigüe", "averígüe"},
                  {"construya", "constrúya"}, {"leyendo", "leyéndo"},   {"ve", "ve"}};
     for (const auto& c : cases) EXPECT_EQ(Utf8(AddStressForEnclitic(Es(c.Form))), c.Expected) << c.Form;
+}
+
+// A table asked again, after others and after refusals, is the table built
+// the first time, on a thread that built nothing before.
+TEST(SpanishVerb, AskedAgainGivesTheSameTable) {
+    const std::pair<const char*, const char*> verbs[] = {
+        {"hablar", "61"}, {"levantarse", "61"}, {"echar de menos", "%61"}, {"casa", "61"}, {"hablar", ""}, {"ir", "61"}};
+    const auto tables = [&](int rounds) {
+        std::vector<std::pair<int, std::array<std::string, svRowCount>>> out;
+        std::thread([&] {
+            for (int round = 0; round < rounds; ++round)
+                for (const auto& [word, code] : verbs) {
+                    const int result = ConjugateSpanishVerb(word, code);
+                    if (round == rounds - 1) out.emplace_back(result, SpanishVerbForms().Rows);
+                }
+        }).join();
+        return out;
+    };
+    EXPECT_EQ(tables(1), tables(3));
 }
 
 // Every thread conjugates in a table of its own.
