@@ -1,0 +1,72 @@
+// What the dictionary probes of a Polish-source word's look-up answered,
+// kept by each worker. Prose repeats its forms, and the forms of one word
+// lead to the same headwords, so the same probes come again and again:
+// the search of a form in the index of inflected forms and of a form or
+// headword in the user, second main, main and names views. A probe's answer
+// (found or not, the options it wrote, the references of the forms index)
+// holds while the sub-set, none of the five files and none of the views'
+// reading settings changed. The entries are read and copied as before: only
+// the searches are skipped. Each thread keeps its own, up to a bound;
+// nothing is shared.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "dictionaries/untTransSlownikOdwolan.h"
+#include "dictionaries/untTransSlowniki.h"
+
+class TPodZestawSlownikow;
+class TTransSlownik;
+
+struct TProbeAnswerPl {
+    bool Found = false;
+    // The options as the probe left them.
+    TZnajdzOpcje Options;
+    // The references the forms index gave, when it found the form.
+    std::vector<TOdwolanie> References;
+};
+
+struct TLookUpMemoCounts {
+    std::uint64_t Hits = 0;
+    std::uint64_t Misses = 0;
+};
+
+class TLookUpMemoPl {
+  public:
+    // This thread's memo for the sub-set, emptied first when the sub-set, a
+    // file or a view's reading settings changed since its last use; nullptr
+    // when the thread does without it or a view shows a result list.
+    static TLookUpMemoPl* For(const TPodZestawSlownikow& d);
+    // Off: this thread's look-ups all take the full path.
+    static void Use(bool on);
+    // The probes of this thread answered from a memo and worked out in full.
+    static TLookUpMemoCounts& Counts();
+
+    // The key of a probe of the view with the options (and a flag of the
+    // caller's); false when the probe cannot be kept: the options carry
+    // affix-rule input, or the view's file changed since the memo was
+    // stamped (the caller holds the view's read guard, so the answer it
+    // works out belongs to the file as it is now, not as stamped).
+    bool KeyOf(const TTransSlownik& view, const TZnajdzOpcje& options, bool flag, std::string& key) const;
+    const TProbeAnswerPl* Find(const std::string& key);
+    void Keep(std::string key, TProbeAnswerPl answer);
+
+  private:
+    // What an answer depends on besides its key: the sub-set, each file's
+    // change stamp and each view's reading settings.
+    struct TState {
+        const TPodZestawSlownikow* Set = nullptr;
+        std::vector<const TTransSlownik*> Views;
+        std::vector<std::uint64_t> Stamps;
+        std::vector<TAttributeSet> Hidden;
+        std::vector<bool> Phrases;
+        bool operator==(const TState&) const = default;
+    };
+    static bool StateOf(const TPodZestawSlownikow& d, TState& state);
+
+    TState state_;
+    std::unordered_map<std::string, TProbeAnswerPl> answers_;
+};
