@@ -21,31 +21,28 @@ TLookUpMemoCounts& TLookUpMemoPl::Counts() {
 
 bool TLookUpMemoPl::StateOf(const TPodZestawSlownikow& d, TState& state) {
     state.Set = &d;
-    state.Views.clear();
-    state.Stamps.clear();
-    state.Hidden.clear();
-    state.Phrases.clear();
-    for (const TTransSlownikGlowny* view : {&d.UserView, &d.SecondMainView, &d.MainView, &d.NamesView}) {
-        if (view->ResultMode) return false;
-        state.Views.push_back(view);
-        state.Stamps.push_back(StampOf(*view));
-        state.Hidden.push_back(view->HiddenAttributes);
-        state.Phrases.push_back(view->WithPhrases);
+    const TTransSlownikGlowny* views[] = {&d.UserView, &d.SecondMainView, &d.MainView, &d.NamesView};
+    for (std::size_t i = 0; i < ViewCount - 1; ++i) {
+        if (views[i]->ResultMode) return false;
+        state.Views[i] = views[i];
+        state.Stamps[i] = StampOf(*views[i]);
+        state.Hidden[i] = views[i]->HiddenAttributes;
+        state.Phrases[i] = views[i]->WithPhrases;
     }
     if (d.FormsView.ResultMode) return false;
-    state.Views.push_back(&d.FormsView);
-    state.Stamps.push_back(StampOf(d.FormsView));
+    state.Views[ViewCount - 1] = &d.FormsView;
+    state.Stamps[ViewCount - 1] = StampOf(d.FormsView);
     return true;
 }
 
 TLookUpMemoPl* TLookUpMemoPl::For(const TPodZestawSlownikow& d) {
     if (memoOff) return nullptr;
     thread_local TLookUpMemoPl memo;
-    thread_local TState now;
+    TState now;
     if (!StateOf(d, now)) return nullptr;
     if (!(now == memo.state_)) {
         memo.answers_.clear();
-        std::swap(memo.state_, now);
+        memo.state_ = now;
     }
     return &memo;
 }
@@ -53,9 +50,9 @@ TLookUpMemoPl* TLookUpMemoPl::For(const TPodZestawSlownikow& d) {
 bool TLookUpMemoPl::KeyOf(const TTransSlownik& view, const TZnajdzOpcje& options, bool flag,
                           std::string& key) const {
     std::size_t slot = 0;
-    while (slot < state_.Views.size() && state_.Views[slot] != &view)
+    while (slot < ViewCount && state_.Views[slot] != &view)
         ++slot;
-    if (slot == state_.Views.size() || StampOf(view) != state_.Stamps[slot]) return false;
+    if (slot == ViewCount || StampOf(view) != state_.Stamps[slot]) return false;
     if (options.RuleKinds != 0 || options.RuleFlags != 0 || !options.RuleAttributes.Empty()) return false;
     const char tail[] = {'\0',
                          static_cast<char>(slot),

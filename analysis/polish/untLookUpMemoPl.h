@@ -10,6 +10,8 @@
 // nothing is shared.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -57,12 +59,14 @@ class TLookUpMemoPl {
   private:
     // What an answer depends on besides its key: the sub-set, each file's
     // change stamp and each view's reading settings.
+    // The user, second main, main and names views, then the forms view.
+    static constexpr std::size_t ViewCount = 5;
     struct TState {
         const TPodZestawSlownikow* Set = nullptr;
-        std::vector<const TTransSlownik*> Views;
-        std::vector<std::uint64_t> Stamps;
-        std::vector<TAttributeSet> Hidden;
-        std::vector<bool> Phrases;
+        std::array<const TTransSlownik*, ViewCount> Views{};
+        std::array<std::uint64_t, ViewCount> Stamps{};
+        std::array<TAttributeSet, ViewCount - 1> Hidden{};
+        std::array<bool, ViewCount - 1> Phrases{};
         bool operator==(const TState&) const = default;
     };
     static bool StateOf(const TPodZestawSlownikow& d, TState& state);
