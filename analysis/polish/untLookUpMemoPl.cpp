@@ -10,6 +10,15 @@ thread_local bool memoOff = false;
 
 std::uint64_t StampOf(const TTransSlownik& view) { return view.File ? view.File->ChangeStamp() : 0; }
 
+// The affix-rule fields are the search's output: a search given some is not
+// one the key tells apart.
+bool WithoutRuleFields(const TZnajdzOpcje& o) {
+    return o.RuleKinds == 0 && o.SearchedWord.empty() && o.RuleInputWord.empty() && o.RuleBaseWord.empty() &&
+           o.RuleReadingValue == -1 && o.RuleWordValue == 0 && o.RuleAttributes.Empty() && o.RuleFlags == 0 &&
+           o.RuleWordText1.empty() && o.RuleWordText2.empty() && o.RuleMeaningText1.empty() &&
+           o.RuleMeaningText2.empty();
+}
+
 } // namespace
 
 void TLookUpMemoPl::Use(bool on) { memoOff = !on; }
@@ -53,7 +62,7 @@ bool TLookUpMemoPl::KeyOf(const TTransSlownik& view, const TZnajdzOpcje& options
     while (slot < ViewCount && state_.Views[slot] != &view)
         ++slot;
     if (slot == ViewCount || StampOf(view) != state_.Stamps[slot]) return false;
-    if (options.RuleKinds != 0 || options.RuleFlags != 0 || !options.RuleAttributes.Empty()) return false;
+    if (!WithoutRuleFields(options)) return false;
     const char tail[] = {'\0',
                          static_cast<char>(slot),
                          static_cast<char>(flag | options.SentenceStart << 1 | options.LowerFirst << 2 |

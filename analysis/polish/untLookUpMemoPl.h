@@ -49,7 +49,7 @@ class TLookUpMemoPl {
 
     // The key of a probe of the view with the options (and a flag of the
     // caller's); false when the probe cannot be kept: the options carry
-    // affix-rule input, or the view's file changed since the memo was
+    // affix-rule fields, or the view's file changed since the memo was
     // stamped (the caller holds the view's read guard, so the answer it
     // works out belongs to the file as it is now, not as stamped).
     bool KeyOf(const TTransSlownik& view, const TZnajdzOpcje& options, bool flag, std::string& key) const;

@@ -60,7 +60,8 @@ std::string FullLookUp(const std::vector<const char*>& tokens) {
 
 TEST(PolishLookUpMemo, AnswersAsTheFullLookUpAndAgainFromTheMemo) {
     const std::string full = FullLookUp(Tokens);
-    ASSERT_NE(full.find("czytać"), std::string::npos);
+    ASSERT_NE(full.find(Pl("czytać")), std::string::npos);
+    ASSERT_NE(full.find(Pl("Kraków")), std::string::npos);
     EXPECT_EQ(LookedUp(Tokens), full);
     // The same text again: every search is answered by the memo.
     const TLookUpMemoCounts before = TLookUpMemoPl::Counts();
@@ -70,25 +71,31 @@ TEST(PolishLookUpMemo, AnswersAsTheFullLookUpAndAgainFromTheMemo) {
 }
 
 TEST(PolishLookUpMemo, AUserDictionaryEditIsSeenAtTheNextWord) {
+    TPlText t;
+    TTransSlownikGlowny& user = t.Text.Dictionaries->UserView;
+    const auto add = [&user](const char* headword) {
+        return user.AddEntry(headword, "xuq", PosNoun, TCharSet(), false, true, "", false, "", "") >= 0;
+    };
+    const auto remove = [&user](const char* headword) { return user.DeleteEntry(user.IndexOfWord(headword)); };
+    // A user dictionary with another word: its misses are kept too.
+    ASSERT_TRUE(add("qwy"));
     const std::vector<const char*> tokens = {"qwx", "czyta", "qwx"};
     const std::string unknown = LookedUp(tokens);
     EXPECT_EQ(LookedUp(tokens), unknown);
-    TPlText t;
-    TTransSlownikGlowny& user = t.Text.Dictionaries->UserView;
     // Between two words of one text, as an edit in the dictionary window
     // lands between two sentences.
     t.Add({"qwx"});
     EXPECT_EQ(t.W(0).Readings.Count(), 0);
-    const int index = user.AddEntry("qwx", "xuq", PosNoun, TCharSet(), false, true, "", false, "", "");
-    ASSERT_GE(index, 0);
+    ASSERT_TRUE(add("qwx"));
     t.Add({"qwx"});
     ASSERT_GT(t.W(1).Readings.Count(), 0);
     EXPECT_TRUE(t.W(1).Readings.Get(0).IsFromUserDictionary());
     const std::string added = LookedUp(tokens);
     EXPECT_EQ(FullLookUp(tokens), added);
     EXPECT_NE(added, unknown);
-    ASSERT_TRUE(user.DeleteEntry(user.IndexOfWord("qwx")));
+    ASSERT_TRUE(remove("qwx"));
     EXPECT_EQ(LookedUp(tokens), unknown);
+    ASSERT_TRUE(remove("qwy"));
 }
 
 // Each worker keeps its own memo: workers looking up at once answer as the
