@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,12 +24,39 @@
 class TPodZestawSlownikow;
 class TTransSlownik;
 
+// What a search of the forms index that found the form left: the options
+// whole (the affix-rule fields too) and the references.
+struct TFormsFoundPl {
+    TZnajdzOpcje Options;
+    std::vector<TOdwolanie> References;
+};
+
+// A search's answer, small, as a worker keeps thousands: a view's search
+// that finds writes the headword, the rest, the index and the two letter
+// case fields of the options and nothing else.
 struct TProbeAnswerPl {
     bool Found = false;
-    // The options as the probe left them.
-    TZnajdzOpcje Options;
-    // The references the forms index gave, when it found the form.
-    std::vector<TOdwolanie> References;
+    std::string Word;
+    std::string Rest;
+    std::int32_t Index = 0;
+    bool LowerFirst = false;
+    bool IgnoreCase = false;
+    std::unique_ptr<const TFormsFoundPl> Forms;
+
+    void TakeFrom(const TZnajdzOpcje& o) {
+        Word = o.Word;
+        Rest = o.Rest;
+        Index = o.Index;
+        LowerFirst = o.LowerFirst;
+        IgnoreCase = o.IgnoreCase;
+    }
+    void PutInto(TZnajdzOpcje& o) const {
+        o.Word = Word;
+        o.Rest = Rest;
+        o.Index = Index;
+        o.LowerFirst = LowerFirst;
+        o.IgnoreCase = IgnoreCase;
+    }
 };
 
 struct TLookUpMemoCounts {

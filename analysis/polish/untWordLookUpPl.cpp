@@ -3,6 +3,7 @@
 // typed in Latin letters) and how it is looked up (participles and verbal
 // nouns through their ending table, capitalised low-priority entries again
 // in lower case).
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -297,13 +298,13 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
             return FindUsable(view, o, noPriorityAllowed);
         if (const TProbeAnswerPl* kept = memo->Find(probeKey)) {
             // The options of a miss are read by no one.
-            if (kept->Found) o = kept->Options;
+            if (kept->Found) kept->PutInto(o);
             return kept->Found;
         }
         TProbeAnswerPl answer;
         const bool found = FindUsable(view, o, noPriorityAllowed);
         answer.Found = found;
-        if (found) answer.Options = o;
+        if (found) answer.TakeFrom(o);
         memo->Keep(std::move(probeKey), std::move(answer));
         return found;
     };
@@ -417,8 +418,8 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
         if (const TProbeAnswerPl* kept = keyed ? memo->Find(probeKey) : nullptr) {
             // Without references the options are read by no one.
             if (kept->Found) {
-                o = kept->Options;
-                refs = kept->References;
+                o = kept->Forms->Options;
+                refs = kept->Forms->References;
             }
         } else {
             bool any = false;
@@ -434,10 +435,7 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
             if (keyed) {
                 TProbeAnswerPl answer;
                 answer.Found = any;
-                if (any) {
-                    answer.Options = o;
-                    answer.References = refs;
-                }
+                if (any) answer.Forms = std::make_unique<const TFormsFoundPl>(TFormsFoundPl{o, refs});
                 memo->Keep(std::move(probeKey), std::move(answer));
             }
         }
