@@ -539,13 +539,7 @@ bool TCustomSlownikHasla::HeadwordsDerivedUnder(const THeadwordSettings& setting
     return headwordSettings_ == settings;
 }
 
-std::uint64_t TCustomSlownikHasla::NewChangeStamp() {
-    static std::atomic<std::uint64_t> last{0};
-    return last.fetch_add(1, std::memory_order_relaxed) + 1;
-}
-
 void TCustomSlownikHasla::DropKeySetsLocked() {
-    changeStamp_.store(NewChangeStamp(), std::memory_order_release);
     const std::lock_guard<std::mutex> sets(keySetsLock_);
     keySets_.clear();
 }

@@ -216,12 +216,6 @@ class TCustomSlownikHasla {
     using TLineKeySet = std::unordered_set<std::string>;
     std::shared_ptr<const TLineKeySet> DerivedKeySet(std::string_view tag,
                                                      const std::function<TLineKeySet()>& build) const;
-    // A number no other file and no other state of this file has had: it
-    // changes with every change of the lines or the settings, when the key
-    // sets are dropped, so a reader may keep answers under it. Read without
-    // the lock: an answer worked out while a change ran is kept under the
-    // number before it, which never comes back.
-    std::uint64_t ChangeStamp() const { return changeStamp_.load(std::memory_order_acquire); }
 
   protected:
     // Takes the lock shared unless this thread holds a TReadGuard on the file.
@@ -346,8 +340,6 @@ class TCustomSlownikHasla {
     // share lock_ (under keySetsLock_), emptied under the exclusive lock_.
     mutable std::mutex keySetsLock_;
     mutable std::vector<std::pair<std::string, std::shared_ptr<const TLineKeySet>>> keySets_;
-    static std::uint64_t NewChangeStamp();
-    std::atomic<std::uint64_t> changeStamp_{NewChangeStamp()};
 };
 
 // DictionaryFileName with the type and languages of the file object.

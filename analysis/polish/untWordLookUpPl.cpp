@@ -3,13 +3,11 @@
 // typed in Latin letters) and how it is looked up (participles and verbal
 // nouns through their ending table, capitalised low-priority entries again
 // in lower case).
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/polish/untFeaturesPl.h"
-#include "analysis/polish/untLookUpMemoPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untTransSlownikGlowny.h"
@@ -288,26 +286,6 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
     if (Dictionaries == nullptr) return Readings.Count() > 0;
     const std::string form(formText);
     TPodZestawSlownikow& d = *Dictionaries;
-    TLookUpMemoPl* memo = TLookUpMemoPl::For(d);
-    std::string probeKey;
-    // A search of a view through the worker's memo; the caller holds the
-    // view's read guard.
-    const auto findUsable = [&](TTransSlownikGlowny& view, TZnajdzOpcje& o, bool noPriorityAllowed) {
-        // An empty view answers at once.
-        if (!memo || view.Count() == 0 || !memo->KeyOf(view, o, noPriorityAllowed, probeKey))
-            return FindUsable(view, o, noPriorityAllowed);
-        if (const TProbeAnswerPl* kept = memo->Find(probeKey)) {
-            // The options of a miss are read by no one.
-            if (kept->Found) kept->PutInto(o);
-            return kept->Found;
-        }
-        TProbeAnswerPl answer;
-        const bool found = FindUsable(view, o, noPriorityAllowed);
-        answer.Found = found;
-        if (found) answer.TakeFrom(o);
-        memo->Keep(std::move(probeKey), std::move(answer));
-        return found;
-    };
     bool exact = false;
     bool spellingTaken = false;
     const auto append = [&](const TZnajdzOpcje& matched, TTransSlownikGlowny& view) -> TZnaczenie& {
@@ -330,7 +308,7 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
     const auto lookUpIn = [&](TTransSlownikGlowny& view, bool noPriorityAllowed, bool lowAllowed) -> TZnaczenie* {
         TZnajdzOpcje o = plain;
         TTransSlownik::TReadGuard guard(view);
-        if (!findUsable(view, o, noPriorityAllowed) || !(lowAllowed || !lowPriority(view.EntryAt(o.Index))))
+        if (!FindUsable(view, o, noPriorityAllowed) || !(lowAllowed || !lowPriority(view.EntryAt(o.Index))))
             return nullptr;
         TZnaczenie& r = append(o, view);
         entryOf(r, view, o.Word, o.Index);
@@ -414,30 +392,10 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
     if (!inSecondMain) {
         TZnajdzOpcje o = LookUpOptionsPl(*this, form, relaxed, relaxed && Readings.Count() == 0);
         std::vector<TOdwolanie> refs;
-        const bool keyed = memo && memo->KeyOf(d.FormsView, o, false, probeKey);
-        if (const TProbeAnswerPl* kept = keyed ? memo->Find(probeKey) : nullptr) {
-            // Without references the options are read by no one.
-            if (kept->Found) {
-                o = kept->Forms->Options;
-                refs = kept->Forms->References;
-            }
-        } else {
-            bool any = false;
-            {
-                TLinkedForms links(d.FormsView, {&d.MainView, &d.NamesView, &d.SecondMainView});
-                if (d.FormsView.Count() > 0 && d.FormsView.FindForms(o)) {
-                    any = true;
-                    refs.reserve(static_cast<std::size_t>(d.FormsView.References.Count()));
-                    for (int i = 0; i < d.FormsView.References.Count(); ++i)
-                        refs.push_back(*d.FormsView.References.Get(i));
-                }
-            }
-            if (keyed) {
-                TProbeAnswerPl answer;
-                answer.Found = any;
-                if (any) answer.Forms = std::make_unique<const TFormsFoundPl>(TFormsFoundPl{o, refs});
-                memo->Keep(std::move(probeKey), std::move(answer));
-            }
+        {
+            TLinkedForms links(d.FormsView, {&d.MainView, &d.NamesView, &d.SecondMainView});
+            if (d.FormsView.Count() > 0 && d.FormsView.FindForms(o))
+                for (int i = 0; i < d.FormsView.References.Count(); ++i) refs.push_back(*d.FormsView.References.Get(i));
         }
         const TZnajdzOpcje found = o;
         const int before = Readings.Count();
@@ -467,7 +425,7 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
             bool taken = false;
             {
                 TTransSlownik::TReadGuard guard(d.MainView);
-                if (findUsable(d.MainView, e, false)) {
+                if (FindUsable(d.MainView, e, false)) {
                     const TTransSlownikSlowo& entry = d.MainView.EntryAt(e.Index);
                     if (relaxed || !lowPriority(entry)) {
                         if (found.RuleKinds != 0 && entry.SubRecords.Get(0)->Code == "51") {
@@ -491,7 +449,7 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
             InitFindOptionsAt(headword, false, e);
             {
                 TTransSlownik::TReadGuard guard(d.SecondMainView);
-                if (findUsable(d.SecondMainView, e, true)) {
+                if (FindUsable(d.SecondMainView, e, true)) {
                     TZnaczenie& r = append(found, d.SecondMainView);
                     entryOf(r, d.SecondMainView, headword, e.Index);
                     fromReference(r, ref);
@@ -502,7 +460,7 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
             }
             InitFindOptionsAt(headword, false, e);
             TTransSlownik::TReadGuard guard(d.NamesView);
-            if (findUsable(d.NamesView, e, true) && (relaxed || !lowPriority(d.NamesView.EntryAt(e.Index)))) {
+            if (FindUsable(d.NamesView, e, true) && (relaxed || !lowPriority(d.NamesView.EntryAt(e.Index)))) {
                 TZnaczenie& r = append(found, d.NamesView);
                 entryOf(r, d.NamesView, headword, e.Index);
                 fromReference(r, ref);
