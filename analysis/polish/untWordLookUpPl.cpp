@@ -4,6 +4,7 @@
 // nouns through their ending table, capitalised low-priority entries again
 // in lower case).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/polish/untFeaturesPl.h"
@@ -61,10 +62,6 @@ const std::vector<TZnajdzZamien>& ParticipleEndings() {
         return rows;
     }();
     return table;
-}
-
-bool EndsWithIgnoringCase(const std::string& text, const std::string& ending) {
-    return text.size() >= ending.size() && PlLowerCase(text.substr(text.size() - ending.size())) == ending;
 }
 
 // The options of one look-up attempt: relaxed, the settings' relaxations
@@ -510,8 +507,10 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
 
 void TWypSlowoPl::AddParticipleReadings() {
     if (SourceLang != LangPolish || Dictionaries == nullptr) return;
+    // Lowering keeps every byte in its place: the endings compare at the end.
+    const std::string lower = PlLowerCase(Text);
     for (const TZnajdzZamien& row : ParticipleEndings()) {
-        if (!EndsWithIgnoringCase(Text, row.Ending)) continue;
+        if (!std::string_view(lower).ends_with(row.Ending)) continue;
         for (int i = 0; i < Readings.Count(); ++i)
             if (Readings.Get(i).PosCode == row.PosCode) return;
         const std::string changed = Text.substr(0, Text.size() - row.Ending.size()) + row.Replacement;
