@@ -8,6 +8,7 @@
 // and rewriting of senses must never touch it.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -70,16 +71,65 @@ int UserEntryOfReference(TTransSlownikGlowny& userView, const std::string& headw
 
 namespace {
 
-// The singular cases of a name under a declension code. The same names are
-// declined again and again (every capitalised word of a text reads those of
-// its first letter), so each worker keeps what it declined; the paradigms
-// depend on the name and the code alone.
-const std::array<std::string, 8>& NameCases(const std::string& nameAndCode) {
-    thread_local std::unordered_map<std::string, std::array<std::string, 8>> declined;
-    if (const auto found = declined.find(nameAndCode); found != declined.end()) return found->second;
-    constexpr std::size_t MostKept = 4096;
-    if (declined.size() >= MostKept) declined.clear();
-    return declined.emplace(nameAndCode, PolishSingularCases(nameAndCode)).first->second;
+// Masculine inanimate, feminine and masculine personal declensions.
+constexpr std::array<const char*, 3> NameCodes = {" *1", " *2", " *0"};
+
+// The singular cases of a name under each declension code, each declined
+// when first asked. The same names are declined again and again (every
+// capitalised word of a text reads those of its first letter), so each
+// worker keeps what it declined; the paradigms depend on the name and the
+// code alone.
+struct TNameParadigms {
+    std::array<std::array<std::string, 8>, NameCodes.size()> Cases;
+    std::uint8_t Declined = 0; // bit n: Cases[n] is filled
+};
+
+const std::array<std::string, 8>& NameCases(const std::string& name, std::size_t codeNo) {
+    thread_local std::unordered_map<std::string, TNameParadigms> declined;
+    auto found = declined.find(name);
+    if (found == declined.end()) {
+        constexpr std::size_t MostKept = 4096;
+        if (declined.size() >= MostKept) declined.clear();
+        found = declined.emplace(name, TNameParadigms()).first;
+    }
+    TNameParadigms& paradigms = found->second;
+    const auto bit = static_cast<std::uint8_t>(1u << codeNo);
+    if ((paradigms.Declined & bit) == 0) {
+        paradigms.Cases[codeNo] = PolishSingularCases(name + NameCodes[codeNo]);
+        paradigms.Declined |= bit;
+    }
+    return paradigms.Cases[codeNo];
+}
+
+// Polish letters fold too: the stem of "Łodzi" keeps the o that is ó in
+// "Łódź"; the generated forms check the name exactly.
+std::string FoldedName(std::string_view s) {
+    return PlLowerCase(FoldDiacritics(s, LangPolish, false, true, false));
+}
+
+// The folding above letter by letter, or empty when some letter does not
+// fold into exactly one (then whole texts are folded).
+const std::string& NameFoldTable() {
+    static const std::string table = [] {
+        std::string t(256, '\0');
+        for (int b = 0; b < 256; ++b) {
+            const std::string one = FoldedName(std::string(1, static_cast<char>(b)));
+            if (one.size() != 1) return std::string();
+            t[static_cast<std::size_t>(b)] = one[0];
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Whether the first stem letters of key fold to foldedStem.
+bool StemFoldsTo(const std::string& key, const std::string& foldedStem) {
+    const std::string& table = NameFoldTable();
+    if (table.empty()) return FoldedName(key).compare(0, foldedStem.size(), foldedStem) == 0;
+    if (key.size() < foldedStem.size()) return false;
+    for (std::size_t i = 0; i < foldedStem.size(); ++i)
+        if (table[static_cast<std::uint8_t>(key[i])] != foldedStem[i]) return false;
+    return true;
 }
 
 // The answers of a worker for the names views it asked, while their lines
@@ -92,10 +142,7 @@ struct TDeclinedNames {
 };
 
 int FindDeclinedNameIn(TTransSlownikGlowny& names, std::string_view form) {
-    // Polish letters fold too: the stem of "Łodzi" keeps the o that is ó in
-    // "Łódź"; the generated forms below check the name exactly.
-    const auto folded = [](std::string_view s) { return PlLowerCase(FoldDiacritics(s, LangPolish, false, true, false)); };
-    const std::string foldedForm = folded(form);
+    const std::string foldedForm = FoldedName(form);
     // The stem keeps all but the last three letters (at least one): the
     // endings and the vowel that alternates before them ("Kraków",
     // "Krakowa") lie beyond it.
@@ -113,10 +160,9 @@ int FindDeclinedNameIn(TTransSlownikGlowny& names, std::string_view form) {
             continue;
         }
         if (key.size() + 3 < form.size() || key.size() > form.size() + 2) continue;
-        if (folded(key).compare(0, stem, foldedStem) != 0 || key == form) continue;
-        // Masculine inanimate, feminine and masculine personal declensions.
-        for (const char* code : {" *1", " *2", " *0"}) {
-            const std::array<std::string, 8>& cases = NameCases(key + code);
+        if (!StemFoldsTo(key, foldedStem) || key == form) continue;
+        for (std::size_t codeNo = 0; codeNo < NameCodes.size(); ++codeNo) {
+            const std::array<std::string, 8>& cases = NameCases(key, codeNo);
             if (std::find(cases.begin() + 2, cases.end(), form) != cases.end()) return i;
         }
     }

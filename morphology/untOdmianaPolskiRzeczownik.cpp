@@ -238,7 +238,7 @@ bool TOdmianaPolskiRzeczownik::GenerateParadigm() {
     } else {
         result = false;
     }
-    DeriveWords();
+    if (WithDerivedWords) DeriveWords();
 
     // Slot sets.
     PresentSlots[0] = {};
@@ -305,7 +305,10 @@ bool TOdmianaPolskiRzeczownik::SingularCases(std::string_view lemma, std::string
                                              std::array<std::string, 8>& cells) {
     for (std::string& cell : cells) cell.clear();
     ModuleOptions = 0;
-    if (!Generate(lemma, code, lemma, {}, {})) return false;
+    WithDerivedWords = false;
+    const bool generated = Generate(lemma, code, lemma, {}, {});
+    WithDerivedWords = true;
+    if (!generated) return false;
     const int number = ModuleFlags[1] && !ModuleFlags[0] ? 2 : 1;
     for (int caseNo = 1; caseNo <= 7; ++caseNo) cells[static_cast<std::size_t>(caseNo)] = Cell(CaseSlot(caseNo, number));
     return true;

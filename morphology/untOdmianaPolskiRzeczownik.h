@@ -73,6 +73,9 @@ class TOdmianaPolskiRzeczownik : public TBaseModulOdmiany {
   private:
     std::array<bool, 10> CodeDigits{};
     std::string PluralPattern;
+    // Off while only the cases are asked for: the derived words write their
+    // own slots alone and cost most of a paradigm.
+    bool WithDerivedWords = true;
 
     bool HasDigit(int d) const { return d >= 0 && d <= 9 && CodeDigits[d]; }
     void NormaliseCode();
