@@ -215,6 +215,34 @@ TEST_F(LookUpTest, EveryBaseFormReachedIsOneDictoolShows) {
     EXPECT_GT(checked, 30);
 }
 
+// Every case of names of both genders, Polish letters in the stem or the
+// ending, and words that share a name's stem without being one of its cases.
+TEST(DeclinedNames, CaseFormsOfEachName) {
+    TTestDictionaries dictionaries(LangPolish, LangSpanish);
+    TZestawSlownikow& set = DictionarySets().SetOfPair(LangPolish, LangSpanish);
+    TTransSlownikGlowny& names = set.SubSet(TWypowiedzenia::ClientKey).NamesView;
+    const auto nameOf = [&](const std::string& form) {
+        const int index = FindDeclinedName(names, Lit(form, LangPolish));
+        return index < 0 ? std::string() : names.EntryKey(index);
+    };
+    const struct {
+        const char* Form;
+        const char* Name; // empty: no case form of a name
+    } cases[] = {
+        {"Jana", "Jan"},          {"Janowi", "Jan"},          {"Janem", "Jan"},
+        {"Janie", "Jan"},         {"Adama", "Adam"},          {"Adamowi", "Adam"},
+        {"Nowaka", "Nowak"},      {"Anny", "Anna"},           {"Annie", "Anna"},
+        {"Annę", "Anna"},         {"Anną", "Anna"},           {"Warszawy", "Warszawa"},
+        {"Warszawie", "Warszawa"}, {"Warszawę", "Warszawa"},  {"Warszawą", "Warszawa"},
+        {"Górze", "Góra"},        {"Górę", "Góra"},           {"Gorze", ""},
+        {"Janusz", ""},           {"Janami", ""},             {"Annami", ""},
+        {"Warszawka", ""},        {"Jan", ""},                {"Anna", ""},
+    };
+    for (int round = 0; round < 2; ++round) // the second answers come from what the worker kept
+        for (const auto& c : cases)
+            EXPECT_EQ(nameOf(c.Form), Lit(c.Name, LangPolish)) << c.Form << " round " << round;
+}
+
 // A case form of a name is found in the names dictionary, and the answers a
 // worker keeps follow the file: a name added or taken out is seen at once.
 TEST(DeclinedNames, FollowTheNamesFile) {

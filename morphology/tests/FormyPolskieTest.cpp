@@ -197,6 +197,8 @@ TEST(PolishFormTest, SingularCasesAtOnceAreTheSingleForms) {
         Pl("Kraków *1"), Pl("Łódź *2"),   Pl("Kowalski *0"), Pl("kot *10"), Pl("ręka *2"),
         Pl("okno *3"),   Pl("drzwi *4"),  Pl("kakao *3"),    Pl("ten *52"), Pl("mnie *51"),
         Pl("nowy *5"),   Pl("czytać *7"), Pl("Ala"),         Pl("dom * \x86x"), " *1",
+        Pl("Gdańsk *1"), Pl("Wisła *2"),  Pl("Zofia *2"),    Pl("Jan *0"),   Pl("Mickiewicz *0"),
+        Pl("Ząb *1"),    Pl("Kasia *2"),  Pl("Wrocław *1"),  Pl("Tokio *400"),
     };
     for (const std::string& entry : entries) {
         const std::array<std::string, 8> cases = PolishSingularCases(entry);
