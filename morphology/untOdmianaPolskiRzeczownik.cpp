@@ -305,10 +305,14 @@ bool TOdmianaPolskiRzeczownik::SingularCases(std::string_view lemma, std::string
                                              std::array<std::string, 8>& cells) {
     for (std::string& cell : cells) cell.clear();
     ModuleOptions = 0;
+    // The case forms need no derived words; the flag comes back even when
+    // the generation throws, so later whole paradigms keep theirs.
+    struct TRestore {
+        bool& Flag;
+        ~TRestore() { Flag = true; }
+    } restore{WithDerivedWords};
     WithDerivedWords = false;
-    const bool generated = Generate(lemma, code, lemma, {}, {});
-    WithDerivedWords = true;
-    if (!generated) return false;
+    if (!Generate(lemma, code, lemma, {}, {})) return false;
     const int number = ModuleFlags[1] && !ModuleFlags[0] ? 2 : 1;
     for (int caseNo = 1; caseNo <= 7; ++caseNo) cells[static_cast<std::size_t>(caseNo)] = Cell(CaseSlot(caseNo, number));
     return true;
