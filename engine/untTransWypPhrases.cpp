@@ -20,6 +20,7 @@
 #include "foundation/untLanguages.h"
 #include "foundation/untNumbers.h"
 #include "foundation/untQXRLangConsts.h"
+#include "foundation/untHash.h"
 #include "foundation/untUtils.h"
 #include "foundation/untWordLists.h"
 #include "settings/untFindOptions.h"
@@ -160,12 +161,6 @@ const TPhraseClasses& PhraseClasses(TLanguageId lang) {
 // and its mark; the hash of a beginning grows with it byte by byte.
 enum class TKeyMark : std::uint64_t { Whole = 0x77, Prefix = 0x70 };
 
-constexpr std::uint64_t KeyHashStart = 14695981039346656037ull;
-
-std::uint64_t KeyHashStep(std::uint64_t hash, std::uint8_t classByte) {
-    return (hash ^ classByte) * 1099511628211ull;
-}
-
 std::uint64_t MarkedKeyHash(std::uint64_t hash, TKeyMark mark) {
     std::uint64_t h = hash ^ (static_cast<std::uint64_t>(mark) << 56);
     h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -228,10 +223,10 @@ std::shared_ptr<const TPhraseKeys> PhraseKeysOf(const TTransSlownik& view, const
         while (separator < key.size() && key[separator] != ' ' && key[separator] != '&')
             ++separator;
         if (separator == key.size()) continue;
-        std::uint64_t hash = KeyHashStart;
+        std::uint64_t hash = Fnv1aStart;
         size_t hashed = 0;
         const auto hashTo = [&](size_t end) {
-            for (; hashed < end; ++hashed) hash = KeyHashStep(hash, classes.Of[static_cast<unsigned char>(key[hashed])]);
+            for (; hashed < end; ++hashed) hash = Fnv1aStep(hash, classes.Of[static_cast<unsigned char>(key[hashed])]);
             return hash;
         };
         for (size_t end = WordEnd(key, separator, lang);;) {
@@ -291,7 +286,7 @@ size_t PhraseReach(std::string_view rest, size_t firstEnd, const TPhraseClasses&
     }
     size_t reach = 0;
     size_t checked = 0;
-    std::uint64_t hash = KeyHashStart;
+    std::uint64_t hash = Fnv1aStart;
     size_t hashed = 0;
     for (size_t end = firstEnd;;) {
         // The bytes up to the end and the one after it decide the cuts; a
@@ -301,7 +296,7 @@ size_t PhraseReach(std::string_view rest, size_t firstEnd, const TPhraseClasses&
             if (!classes.Safe[static_cast<unsigned char>(rest[checked])]) return std::string_view::npos;
             if (checked > 0 && rest[checked] == ' ' && rest[checked - 1] == ' ') return std::string_view::npos;
         }
-        for (; hashed < end; ++hashed) hash = KeyHashStep(hash, classes.Of[static_cast<unsigned char>(rest[hashed])]);
+        for (; hashed < end; ++hashed) hash = Fnv1aStep(hash, classes.Of[static_cast<unsigned char>(rest[hashed])]);
         if (!keys->Has(MarkedKeyHash(hash, TKeyMark::Prefix))) return reach;
         if (keys->Has(MarkedKeyHash(hash, TKeyMark::Whole))) reach = end;
         const size_t next = Grow(rest, end, lang);

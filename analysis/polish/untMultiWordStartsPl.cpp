@@ -12,6 +12,7 @@
 #include "foundation/untCollation.h"
 #include "foundation/untInternalForm.h"
 #include "foundation/untLanguages.h"
+#include "foundation/untHash.h"
 
 namespace {
 
@@ -152,8 +153,8 @@ TCustomSlownikHasla::TLineKeySet StartsOf(const TTransSlownik& view, const TStar
 }
 
 std::uint64_t HashOf(std::string_view s) {
-    std::uint64_t h = 14695981039346656037ull; // FNV-1a: the starts are a few bytes long
-    for (char c : s) h = (h ^ static_cast<std::uint8_t>(c)) * 1099511628211ull;
+    std::uint64_t h = Fnv1aStart; // the starts are a few bytes long
+    for (char c : s) h = Fnv1aStep(h, static_cast<std::uint8_t>(c));
     return h ^ (h >> 29);
 }
 
