@@ -1835,6 +1835,11 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     // The hand-written names (the main places, whose Polish and Spanish names
     // differ or which the source lacks) join the list as names: they lead
     // the names dictionary both ways, with the codes written there.
+    // The general vocabulary of each side follows the everyday and computing
+    // words: a pair already written above keeps its place.
+    if (!handData.empty())
+        for (const char* more : {"words-es.txt", "words-pl.txt"})
+            MergeCoreList(core, ReadCoreList(handData / more, stats));
     if (!handData.empty()) MergeCoreList(core, ReadCoreList(handData / "names.txt", stats));
     if (!core.DroppedPolish.empty())
         entries.erase(std::remove_if(entries.begin(), entries.end(),
