@@ -30,6 +30,19 @@ bool HandleServerSwitches(const std::vector<std::string>& args, const std::strin
 // The arguments without the automation switches.
 std::vector<std::string> WithoutServerSwitches(const std::vector<std::string>& args);
 
+// Before the application object: the window system Qt is to start on.
+// Unless the environment (QT_QPA_PLATFORM) or the arguments ("-platform")
+// choose one, the session's (Wayland, X11), and the offscreen platform
+// when none of them can be opened (a headless login, a bus whose
+// activation environment has no DISPLAY), so the service still starts.
+void ChooseVertlinkPlatform(const std::vector<std::string>& args);
+// Whether the platform Qt runs on shows nothing to anybody (offscreen,
+// minimal): the program then answers every modal box itself, as its default
+// (a dialog that is no message: cancelled), and writes what it said and
+// the answer to the standard error.
+bool WithoutScreen();
+void AnswerBoxesWithoutScreen();
+
 // What the process needs before its first job: the product constants, the
 // window thread of the workers' calls, the source analyses and the settings'
 // window side. Once the application object exists.

@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     // application object exists.
     int exitCode = 0;
     if (HandleServerSwitches(args, ExeFileName(), exitCode)) return exitCode;
+    // Started by the bus in a login without a display, it still serves.
+    ChooseVertlinkPlatform(args);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vertlink"));
     GuardEmptyPaste();

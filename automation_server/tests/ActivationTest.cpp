@@ -52,10 +52,12 @@ TEST(Registration, ExecLineQuotesTheProgram) {
 namespace {
 
 // A private session bus whose service folder is the given one; ends with
-// the object.
+// the object. The programs it starts get its environment.
 class TPrivateBus {
   public:
-    explicit TPrivateBus(const std::string& serviceFolder) {
+    explicit TPrivateBus(const std::string& serviceFolder,
+                         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+        process_.setProcessEnvironment(environment);
         const std::string config = TestHome() + "/private-bus.conf";
         QFile file(QString::fromStdString(config));
         file.open(QIODevice::WriteOnly);
@@ -81,6 +83,10 @@ class TPrivateBus {
         process_.waitForFinished();
     }
     QString Address;
+    // What the bus and the programs it started wrote so far.
+    std::string Output() {
+        return (process_.readAllStandardOutput() + process_.readAllStandardError()).toStdString();
+    }
 
   private:
     QProcess process_;
@@ -141,4 +147,46 @@ TEST(Registration, RegisteredProgramIsStartedByTheBusAndEndsAfterItsLastObject) 
     ASSERT_EQ(run("-UnregServer"), 0);
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(run("/UNREGSERVER"), 0);
+}
+
+TEST(Registration, StartedWithoutADisplayItServesAndAnswersItsOwnBoxes) {
+    const std::string data = TestHome() + "/headless-data";
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(data));
+    {
+        QProcess vertlink;
+        vertlink.setProcessEnvironment(env);
+        vertlink.start(QStringLiteral(VERTANIX_VERTLINK), {QStringLiteral("/REGSERVER")});
+        ASSERT_TRUE(vertlink.waitForFinished(20000));
+        ASSERT_EQ(vertlink.exitCode(), 0);
+    }
+    // The bus's activation environment: no display of any kind, no
+    // platform chosen; or a display that nobody serves.
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    for (const char* display : {"", ":93"}) {
+        QProcessEnvironment busEnv = env;
+        busEnv.remove(QStringLiteral("DISPLAY"));
+        if (*display) busEnv.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+        TPrivateBus bus(data + "/dbus-1/services", busEnv);
+        if (bus.Address.isEmpty()) GTEST_SKIP() << "no dbus-daemon";
+        QProcessEnvironment clientEnv = env;
+        clientEnv.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.Address);
+        TClient client(QStringLiteral("Vertlink.TalvikCommQorv"), clientEnv);
+        EXPECT_EQ(client.Do("create"), "OK /TalvikCommQorv/1") << display << bus.Output();
+        // TestProc shows a message box: answered, and said on the log.
+        EXPECT_EQ(client.Do("call TestProc"), "OK") << display;
+        EXPECT_EQ(client.Do("set FFTextIn s Hola."), "OK");
+        EXPECT_EQ(client.Do("call FFInit"), "OK");
+        EXPECT_EQ(client.Do("get FFTextOut").rfind("OK ", 0), 0u);
+        EXPECT_EQ(client.Do("call FFFinish"), "OK");
+        EXPECT_EQ(client.Do("release"), "OK");
+        client.Quit();
+        // The bus's output is read as events come.
+        WaitUntil([] { return false; }, 300);
+        const std::string log = bus.Output();
+        EXPECT_NE(log.find("Vertlink: no screen to show \"Vertlink: Init: True; Dir: "), std::string::npos)
+            << log;
+        EXPECT_NE(log.find("answered \"OK\""), std::string::npos) << log;
+    }
 }
