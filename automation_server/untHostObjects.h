@@ -24,6 +24,10 @@
 class THostObject {
   public:
     virtual ~THostObject() = default;
+    // Keeps the document open while a job works on it: its program refuses
+    // to close it until the returned hold goes. nullptr: nothing to hold
+    // (the program cannot be asked). May throw, as any host call.
+    virtual std::shared_ptr<void> HoldOpen() { return nullptr; }
 };
 using THostRef = std::shared_ptr<THostObject>;
 

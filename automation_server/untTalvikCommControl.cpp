@@ -30,7 +30,28 @@ void HideQuestionDialog() {
     frmPytanie().hide();
 }
 
+// A worker that keeps the message of the failure that ended it.
+template <typename TWorker> class TReporting : public TWorker {
+  public:
+    ~TReporting() override { this->Stop(); }
+    std::string Failure;
+
+  protected:
+    // Runs inside the worker's handler of the failure.
+    void OnError() override {
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            Failure = e.what();
+        } catch (...) {
+        }
+    }
+};
+
 } // namespace
+
+TJobBusy::TJobBusy()
+    : std::runtime_error("another translation job is running; try again when it has ended") {}
 
 TTalvikCommControl::TTalvikCommControl() : pair_(AppConst().DefaultDirection) {}
 
@@ -112,7 +133,7 @@ void TTalvikCommControl::EndJob() {
 
 void TTalvikCommControl::InJob(std::uint8_t host, std::int32_t pair, bool beginEnd, TJobOwner owner,
                                const std::function<void()>& work) {
-    if (beginEnd && busy_) return;
+    if (beginEnd && busy_) throw TJobBusy();
     if (beginEnd) BeginJob(host, pair, owner);
     if (!initialised_) return;
     try {
@@ -128,6 +149,11 @@ void TTalvikCommControl::InJob(std::uint8_t host, std::int32_t pair, bool beginE
 void TTalvikCommControl::Translate(std::uint8_t host, const THostRef& document, bool beginEnd,
                                    std::int32_t pair, bool selection, TJobOwner owner) {
     InJob(host, pair, beginEnd, owner, [&] {
+        // Closing the document under a running job would pull it from under
+        // the worker (an office aborted so, with its other documents): it is
+        // refused until the job ends.
+        const std::shared_ptr<void> hold =
+            document && host != HostNone && host != HostLooseText ? document->HoldOpen() : nullptr;
         switch (host) {
         case HostWebPage:
             TranslateIE(document);
@@ -160,22 +186,23 @@ void TTalvikCommControl::TranslateHtml(std::u16string& text, std::int32_t pair, 
     InJob(HostLooseText, pair, beginEnd, 0, [&] { RunHtmlThread(text, progress); });
 }
 
-bool TTalvikCommControl::RunWorker(TCustomTransThread2& worker, bool progress) {
+TTalvikCommControl::TWorkerRun TTalvikCommControl::RunWorker(TCustomTransThread2& worker, bool progress) {
     // The worker hands its host calls to this thread and wakes it when it
     // ends; without a window thread nobody would run them.
     if (!IsWindowThread()) throw std::logic_error("Vertlink: jobs run on the window thread");
     // One worker at a time: a call that reached us while a worker runs (a
-    // client served during the wait) gets nothing done.
-    if (worker_ || (webPage_ && webPage_->Busy())) return false;
+    // client served during the wait) is refused.
+    if (worker_ || (webPage_ && webPage_->Busy())) throw TJobBusy();
     worker.SetDirection(static_cast<TDirectionId>(pair_ & 0xFF));
-    if (progress) {
-        worker.OnStart = [](TCustomTransThread2&, const TTransProgress& p) {
-            frmPytanie().SetProgressRange(nullptr, p.Min, p.Max, 0);
-        };
-        worker.OnProgress = [](TCustomTransThread2&, const TTransProgress& p) {
-            frmPytanie().SetProgress(nullptr, 0, 0, p.Position);
-        };
-    }
+    TWorkerRun run;
+    worker.OnStart = [progress, &run](TCustomTransThread2&, const TTransProgress& p) {
+        run.Total = p.Max;
+        if (progress) frmPytanie().SetProgressRange(nullptr, p.Min, p.Max, 0);
+    };
+    worker.OnProgress = [progress, &run](TCustomTransThread2&, const TTransProgress& p) {
+        ++run.Done;
+        if (progress) frmPytanie().SetProgress(nullptr, 0, 0, p.Position);
+    };
     worker_ = &worker;
     if (cancel_) worker.Terminate();
     worker.Start();
@@ -185,35 +212,60 @@ bool TTalvikCommControl::RunWorker(TCustomTransThread2& worker, bool progress) {
     }
     worker.WaitFor([] {});
     worker_ = nullptr;
-    if (abandoned_ && busy_) EndJob();
-    return true;
+    run.Error = worker.ErrorCode();
+    if (abandoned_ && busy_) {
+        EndJob();
+        // Nobody is there to be told.
+        run.Error = 0;
+    }
+    return run;
+}
+
+void TTalvikCommControl::ReportCutShort(const TWorkerRun& run, const char* pieces) const {
+    if (run.Error == 0) return;
+    std::string text = "error " + std::to_string(run.Error) + ": ";
+    if (run.Error == TCustomTransThreadLines::ErrorWrongObject)
+        text += "the document is not of the kind expected";
+    else if (run.Error == TCustomTransThreadLines::ErrorHostFailed)
+        text += "the document could not be read; nothing was translated";
+    else
+        text += "the job stopped after " + std::to_string(run.Done) + " of " + std::to_string(run.Total) +
+                " " + pieces;
+    if (!run.Failure.empty()) text += ": " + run.Failure;
+    throw TJobFailed(text);
 }
 
 void TTalvikCommControl::TranslateWord(const THostRef& document, bool selection) {
-    TTransThreadWord worker;
+    TReporting<TTransThreadWord> worker;
     worker.HostObject = document;
     worker.Selection = selection;
-    RunWorker(worker, true);
+    TWorkerRun run = RunWorker(worker, true);
+    run.Failure = worker.Failure;
+    ReportCutShort(run, "sentences");
 }
 
 void TTalvikCommControl::TranslateExcel(const THostRef& application, bool selection) {
-    TTransThreadExcel worker;
+    TReporting<TTransThreadExcel> worker;
     worker.HostObject = application;
     worker.Selection = selection;
-    RunWorker(worker, true);
+    TWorkerRun run = RunWorker(worker, true);
+    run.Failure = worker.Failure;
+    ReportCutShort(run, "cells");
 }
 
 void TTalvikCommControl::TranslatePowerPoint(const THostRef& application, bool selection) {
-    TTransThreadPowerPoint worker;
+    TReporting<TTransThreadPowerPoint> worker;
     worker.HostObject = application;
     worker.Selection = selection;
-    RunWorker(worker, true);
+    TWorkerRun run = RunWorker(worker, true);
+    run.Failure = worker.Failure;
+    ReportCutShort(run, "shapes");
 }
 
 void TTalvikCommControl::TranslateIE(const THostRef& document) {
     if (!std::dynamic_pointer_cast<IHtmlDocument>(document) || !webPage_) return;
     // One worker at a time, as in RunWorker.
-    if (worker_ || webPage_->Busy()) return;
+    if (worker_ || webPage_->Busy()) throw TJobBusy();
     webPage_->OnProgressBegin = [](int minimum, int, int maximum) {
         frmPytanie().SetProgressRange(nullptr, minimum, maximum, 0);
     };
@@ -226,7 +278,7 @@ void TTalvikCommControl::TranslateMailItem(const THostRef& item) {
     if (!mail) return;
     std::u16string subject = mail->Subject();
     const bool subjectBroken = !subject.empty() && (subject.back() == u'\n' || subject.back() == u'\r');
-    RunTextThread(subject, true);
+    ReportCutShort(RunLines(subject, true), "lines of the subject");
     // The lines come back each with its line break; a subject is one line
     // and gets none it did not have.
     if (!subjectBroken && subject.size() >= 2 && subject.compare(subject.size() - 2, 2, u"\r\n") == 0)
@@ -234,15 +286,24 @@ void TTalvikCommControl::TranslateMailItem(const THostRef& item) {
     mail->SetSubject(subject);
     if (cancel_) return;
     std::u16string body = mail->Body();
-    RunTextThread(body, true);
+    const TWorkerRun run = RunLines(body, true);
+    // What was translated of the body is kept before the failure is said.
     mail->SetBody(body);
+    ReportCutShort(run, "lines of the body");
+}
+
+TTalvikCommControl::TWorkerRun TTalvikCommControl::RunLines(std::u16string& text, bool progress) {
+    std::vector<std::u16string> lines = TextToLines(text);
+    TReporting<TTransThreadStringList> worker;
+    worker.Lines = &lines;
+    TWorkerRun run = RunWorker(worker, progress);
+    run.Failure = worker.Failure;
+    text = LinesToText(lines);
+    return run;
 }
 
 void TTalvikCommControl::RunTextThread(std::u16string& text, bool progress) {
-    std::vector<std::u16string> lines = TextToLines(text);
-    TTransThreadStringList worker;
-    worker.Lines = &lines;
-    if (RunWorker(worker, progress)) text = LinesToText(lines);
+    RunLines(text, progress);
 }
 
 void TTalvikCommControl::RunHtmlThread(std::u16string& text, bool progress) {
@@ -254,7 +315,7 @@ void TTalvikCommControl::RunHtmlThread(std::u16string& text, bool progress) {
     worker.CharsetFromDocument = true;
     worker.CallWordHook = false;
     worker.AddMarker = true;
-    if (!RunWorker(worker, progress)) return;
+    RunWorker(worker, progress);
     // A failed run has no document: the client keeps its text rather than
     // getting nothing back.
     if (worker.OutputDocument.empty() && !text.empty()) return;

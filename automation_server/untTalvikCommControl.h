@@ -15,7 +15,10 @@
 //
 // Exceptions of the settings, the dialogs or a host program pass through to
 // the caller; a job begun by the call that fails is ended first, so a
-// failure never leaves the process busy.
+// failure never leaves the process busy. A job refused because another one
+// runs throws TJobBusy; a document job whose worker ended before its work
+// was done (a host call failed or the host stopped answering) throws
+// TJobFailed with how much was done. A job the user stopped ends normally.
 //
 // Jobs have an owner, the automation object that began them (0: none); the
 // automation objects use it to keep one client from taking over another
@@ -26,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,6 +51,20 @@ constexpr std::uint8_t HostMailItem = 5;
 constexpr std::uint8_t HostLooseText = 6;
 
 using TJobOwner = std::uint64_t;
+
+// Another job runs: nothing was done, the client may try again when it has
+// ended.
+class TJobBusy : public std::runtime_error {
+  public:
+    TJobBusy();
+};
+
+// A job that ended before its work was done; what() says how much was done
+// and why ("error 2: the job stopped after 3 of 10 sentences: ...").
+class TJobFailed : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 class TTalvikCommControl {
   public:
@@ -126,9 +144,24 @@ class TTalvikCommControl {
     // all while uninitialised.
     void InJob(std::uint8_t host, std::int32_t pair, bool beginEnd, TJobOwner owner,
                const std::function<void()>& work);
-    // Runs the worker to its end while processing events; false (nothing
-    // run) while another worker runs.
-    bool RunWorker(TCustomTransThread2& worker, bool progress);
+    // How a worker's run went.
+    struct TWorkerRun {
+        int Error = 0;
+        // What failed, when the worker said.
+        std::string Failure;
+        // Pieces written (progress reports) of the count it began with.
+        int Done = 0;
+        int Total = 0;
+    };
+    // Runs the worker to its end while processing events; throws TJobBusy
+    // (nothing run) while another worker runs.
+    TWorkerRun RunWorker(TCustomTransThread2& worker, bool progress);
+    // The string-list worker over the text's lines; the text gets what was
+    // translated even when the run failed.
+    TWorkerRun RunLines(std::u16string& text, bool progress);
+    // Throws TJobFailed when the run ended with an error (not for a job
+    // whose client has gone).
+    void ReportCutShort(const TWorkerRun& run, const char* pieces) const;
 
     bool initialised_ = false;
     bool initialising_ = false;

@@ -65,7 +65,7 @@ bool IsOfKind(std::uint8_t host, const THostRef& document) {
 } // namespace
 
 void TTalvikCommQorv::Translate(const std::string& appDoc, std::int32_t appId, std::int32_t selection) {
-    if (control_.Busy()) return;
+    if (control_.Busy()) throw TJobBusy();
     const std::uint8_t host = ToHostAppId(appId);
     THostRef document;
     if (host != HostNone && host != HostLooseText) {
@@ -77,7 +77,7 @@ void TTalvikCommQorv::Translate(const std::string& appDoc, std::int32_t appId, s
         if (!IsOfKind(host, document))
             throw std::runtime_error(code + "\"" + appDoc + "\" is not " + HostKind(host));
         // Finding it may have served other calls.
-        if (control_.Busy()) return;
+        if (control_.Busy()) throw TJobBusy();
     }
     control_.Translate(host, document, true, direction_, selection != 0, id_);
 }
@@ -93,22 +93,25 @@ void TTalvikCommQorv::TestProc() {
 
 std::u16string TTalvikCommQorv::FFTextOut() {
     std::u16string result = plainText_;
-    if (!OthersJob()) control_.TranslateText(result, direction_, false, false);
+    if (OthersJob()) throw TJobBusy();
+    control_.TranslateText(result, direction_, false, false);
     return result;
 }
 
 std::u16string TTalvikCommQorv::FFHTMLTextOut() {
     std::u16string result = htmlText_;
-    if (!OthersJob()) control_.TranslateHtml(result, direction_, true, false);
+    if (OthersJob()) throw TJobBusy();
+    control_.TranslateHtml(result, direction_, true, false);
     return result;
 }
 
 void TTalvikCommQorv::FFInit() {
-    if (OthersJob()) return;
+    if (OthersJob()) throw TJobBusy();
     control_.BeginJob(HostLooseText, direction_, id_);
 }
 
 void TTalvikCommQorv::FFFinish() {
+    // The client has no job to end: nothing to do.
     if (OthersJob()) return;
     control_.EndJob();
 }

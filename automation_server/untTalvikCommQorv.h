@@ -8,10 +8,11 @@
 // spreadsheet, 4 presentation, 5 mail item, 6 loose text; any other number
 // names no host (a job is begun and ended, nothing is translated).
 //
-// A job belongs to the object that began it: while it runs, another
-// object's FFInit, FFFinish, FFTextOut and FFHTMLTextOut are refused as
-// Translate is (nothing done; the texts come back unchanged), and FFStop
-// tells only the object whose job it is that the stop button was pressed.
+// A job belongs to the object that began it: while it runs, Translate and
+// another object's FFInit, FFTextOut and FFHTMLTextOut are refused with
+// TJobBusy (nothing done), another object's FFFinish does nothing, and
+// FFStop tells only the object whose job it is that the stop button was
+// pressed.
 //
 // Translate for a host (1-5) throws (error code 4 in its message) when the
 // reference names no document the client may use or a document of another

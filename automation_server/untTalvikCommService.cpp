@@ -25,6 +25,7 @@ const QString ErrorUnknownProperty = QStringLiteral("org.freedesktop.DBus.Error.
 const QString ErrorInvalidArgs = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
 const QString ErrorReadOnly = QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly");
 const QString ErrorLimitsExceeded = QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded");
+const QString ErrorBusy = QString::fromLatin1(TTalvikCommService::BusyError);
 
 const char* const FactoryXml = R"(  <interface name="Vertlink.ClassFactory">
     <method name="CreateInstance">
@@ -109,7 +110,39 @@ qsizetype TextLength(const QDBusMessage& message) {
     return length;
 }
 
+qsizetype CallWeight(const QDBusMessage& message) {
+    return 2 * TextLength(message) + TTalvikCommService::CallBytes;
+}
+
 } // namespace
+
+bool TTalvikCommService::Admit(const QString& client, qsizetype bytes) {
+    std::lock_guard<std::mutex> guard(loadMutex_);
+    TLoad& load = load_[client];
+    if (load.Calls + 1 > MaxQueuedCalls.load() || load.Bytes + bytes > MaxQueuedBytes.load()) {
+        if (load.Calls == 0) load_.erase(client);
+        return false;
+    }
+    ++load.Calls;
+    load.Bytes += bytes;
+    return true;
+}
+
+void TTalvikCommService::Discharge(const QDBusMessage& message) {
+    std::lock_guard<std::mutex> guard(loadMutex_);
+    const auto it = load_.find(message.service());
+    if (it == load_.end()) return;
+    it->second.Calls -= 1;
+    it->second.Bytes -= CallWeight(message);
+    if (it->second.Calls <= 0) load_.erase(it);
+}
+
+void TTalvikCommService::DischargeAll(const QString& client) {
+    const auto it = queued_.find(client);
+    if (it == queued_.end()) return;
+    for (const QDBusMessage& message : it->second)
+        Discharge(message);
+}
 
 TTalvikCommService::TTalvikCommService(TTalvikCommControl& control, const QDBusConnection& connection,
                                        const QString& serviceName, QObject* parent)
@@ -154,6 +187,15 @@ bool TTalvikCommService::handleMessage(const QDBusMessage& message, const QDBusC
     if (TextLength(message) > MaxTextLength) {
         ReplyError(message, ErrorLimitsExceeded,
                    QStringLiteral("The call holds more than %1 characters").arg(MaxTextLength));
+        return true;
+    }
+    // One client's calls that wait are bounded: a client that sends faster
+    // than it is served is told so, rather than the service growing.
+    if (!Admit(message.service(), CallWeight(message))) {
+        ReplyError(message, ErrorLimitsExceeded,
+                   QStringLiteral("Too many calls of this client wait to be run (at most %1 calls, %2 bytes)")
+                       .arg(MaxQueuedCalls.load())
+                       .arg(MaxQueuedBytes.load()));
         return true;
     }
     // The call runs from the event loop, outside the bus library's delivery.
@@ -233,6 +275,7 @@ void TTalvikCommService::RunQueued() {
         const QString client = it->first;
         const QDBusMessage message = it->second.front();
         it->second.pop_front();
+        Discharge(message);
         if (it->second.empty()) queued_.erase(it);
         lastServed_ = client;
         running_.insert(client);
@@ -285,6 +328,8 @@ void TTalvikCommService::Dispatch(const QDBusMessage& message) {
             AddInCall(message, *object);
         else
             ObjectCall(message, *object);
+    } catch (const TJobBusy& e) {
+        ReplyError(message, ErrorBusy, QString::fromUtf8(e.what()));
     } catch (const std::exception& e) {
         ReplyError(message, ErrorFailed, QString::fromUtf8(e.what()));
     } catch (...) {
@@ -461,6 +506,7 @@ void TTalvikCommService::Release(const QString& path) {
 
 void TTalvikCommService::ClientLeft(const QString& client) {
     // Its calls not yet run have nobody to answer.
+    DischargeAll(client);
     queued_.erase(client);
     std::vector<TJobOwner> gone;
     for (auto it = objects_.begin(); it != objects_.end();) {

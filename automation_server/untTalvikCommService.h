@@ -28,11 +28,13 @@
 //   method   OnAddInsUpdate(av custom), OnStartupComplete(av custom),
 //            OnBeginShutdown(av custom)   (do nothing)
 // A member that fails answers the error org.freedesktop.DBus.Error.Failed
-// with the failure's message; a call refused because another job runs
-// succeeds and does nothing. GetAll lists Direction and FFStop only, since
-// reading the two translated texts starts a translation. A call whose
-// texts exceed MaxTextLength characters in all is refused with
-// org.freedesktop.DBus.Error.LimitsExceeded.
+// with the failure's message (a document job cut short: "error 2: the job
+// stopped after 3 of 10 sentences: ..."); a call refused because another
+// job runs answers BusyError and does nothing (try again later). GetAll lists Direction and FFStop only,
+// since reading the two translated texts starts a translation. A call whose texts exceed MaxTextLength
+// characters in all is refused with org.freedesktop.DBus.Error.LimitsExceeded, and so is a call that would
+// make more than MaxQueuedCalls of its client's calls, or more than
+// MaxQueuedBytes of their texts, wait to be run.
 //
 // Calls are taken off the bus as they come and run on the window thread,
 // each client's in the order it sent them (a call starts when the client's
@@ -50,9 +52,11 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 
 #include "automation_server/untTalvikCommQorv.h"
@@ -68,6 +72,8 @@ class TTalvikCommService : public QDBusVirtualObject {
     static constexpr const char* FactoryInterface = "Vertlink.ClassFactory";
     static constexpr const char* FactoryPath = "/TalvikCommQorv";
     static constexpr const char* AddInInterface = "Vertlink.IDTExtensibility2";
+    // The error of a call refused because another job runs.
+    static constexpr const char* BusyError = "Vertlink.Error.Busy";
     // The most characters the texts of one call may hold.
     static constexpr qsizetype MaxTextLength = 16 * 1024 * 1024;
 
@@ -85,6 +91,11 @@ class TTalvikCommService : public QDBusVirtualObject {
     int QueuedCalls() const;
     // Milliseconds; applies from the next start of the wait.
     int LingerTime = 3000;
+    // What one client's calls waiting to be run may hold at most: calls,
+    // and bytes (two a character of their texts, CallBytes a call besides).
+    std::atomic<qsizetype> MaxQueuedCalls{32768};
+    std::atomic<qsizetype> MaxQueuedBytes{64 * 1024 * 1024};
+    static constexpr qsizetype CallBytes = 512;
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
     QString introspect(const QString& path) const override;
@@ -97,6 +108,18 @@ class TTalvikCommService : public QDBusVirtualObject {
         QString Owner;
         std::shared_ptr<TTalvikCommQorv> Object;
     };
+
+    // What a client's waiting calls hold.
+    struct TLoad {
+        qsizetype Calls = 0;
+        qsizetype Bytes = 0;
+    };
+    // Counts the call as waiting; false (nothing counted) when it would
+    // pass the client's bounds. Any thread.
+    bool Admit(const QString& client, qsizetype bytes);
+    // The call no longer waits (it runs, or its client has gone).
+    void Discharge(const QDBusMessage& message);
+    void DischargeAll(const QString& client);
 
     // Posts one run of RunQueued unless one is posted already.
     void Wake();
@@ -135,4 +158,8 @@ class TTalvikCommService : public QDBusVirtualObject {
     // while it waits).
     int depth_ = 0;
     bool wakePosted_ = false;
+    // By client: the calls taken off the bus and not yet run, also those
+    // still on their way to the window thread.
+    std::mutex loadMutex_;
+    std::map<QString, TLoad> load_;
 };

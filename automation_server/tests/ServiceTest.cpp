@@ -221,7 +221,8 @@ TEST_F(VertlinkService, TwoClients) {
     ASSERT_EQ(a->Do("create"), "OK /TalvikCommQorv/1");
     ASSERT_EQ(b->Do("create"), "OK /TalvikCommQorv/2");
 
-    // B's Translate during A's job returns at once and changes nothing.
+    // B's Translate during A's job is refused at once, as busy, and changes
+    // nothing.
     std::string answerOfB;
     first->OnSentence = [&](int index) {
         if (index != 1) return;
@@ -229,14 +230,17 @@ TEST_F(VertlinkService, TwoClients) {
         EXPECT_TRUE(control_.Busy());
     };
     EXPECT_EQ(a->Do("call Translate s:memory:first i:2 i:0"), "OK");
-    EXPECT_EQ(answerOfB, "OK");
+    EXPECT_EQ(answerOfB.rfind("ERR Vertlink.Error.Busy ", 0), 0u) << answerOfB;
     EXPECT_EQ(first->Text, u"Pies. Kot.");
     EXPECT_EQ(second->Text, u"La casa.");
 
-    // A's loose-text job: B can neither translate beside it nor end it.
+    // A's loose-text job: B can neither translate beside it nor begin a
+    // job of its own nor end A's; it is told it must wait.
     EXPECT_EQ(a->Do("call FFInit"), "OK");
     EXPECT_EQ(b->Do("set FFTextIn s El perro."), "OK");
-    EXPECT_EQ(b->Do("get FFTextOut"), "OK El perro.");
+    for (const char* refused :
+         {"get FFTextOut", "get FFHTMLTextOut", "call FFInit", "call Translate s:memory:second i:2 i:0"})
+        EXPECT_EQ(b->Do(refused).rfind("ERR Vertlink.Error.Busy ", 0), 0u) << refused;
     EXPECT_EQ(b->Do("call FFFinish"), "OK");
     EXPECT_TRUE(control_.Busy());
     EXPECT_EQ(control_.JobOwner(), 1u);
@@ -267,6 +271,30 @@ TEST_F(VertlinkService, TwoClients) {
     EXPECT_EQ(b->Do("release"), "OK");
     EXPECT_EQ(service_->ObjectCount(), 0);
     EXPECT_TRUE(WaitUntil([&] { return gone; }, 20000));
+}
+
+TEST_F(VertlinkService, AJobCutShortFailsWithHowMuchWasDone) {
+    auto doc = std::make_shared<TMemoryWordDocument>(u"El perro. El gato. La casa. El perro.");
+    doc->OnSentence = [](int index) {
+        if (index == 3) throw std::runtime_error("the document was closed");
+    };
+    hosts_->Objects["doc"] = doc;
+    auto client = Client();
+    ASSERT_EQ(client->Do("create"), "OK /TalvikCommQorv/1");
+    EXPECT_EQ(
+        client->Do("call Translate s:memory:doc i:2 i:0"),
+        "ERR org.freedesktop.DBus.Error.Failed error 2: the job stopped after 2 of 4 sentences: the document "
+        "was closed");
+    EXPECT_EQ(doc->Text, u"Pies. Kot. La casa. El perro.");
+    EXPECT_FALSE(control_.Busy());
+    // A document that cannot even be counted is no success either.
+    auto sheet = std::make_shared<TMemorySpreadsheet>();
+    sheet->ActiveSheet = std::make_shared<TMemoryChart>();
+    hosts_->Objects["chart"] = sheet;
+    EXPECT_EQ(client->Do("call Translate s:memory:chart i:3 i:0")
+                  .rfind("ERR org.freedesktop.DBus.Error.Failed error 3: ", 0),
+              0u);
+    EXPECT_FALSE(control_.Busy());
 }
 
 TEST_F(VertlinkService, AJobThatFailsLeavesTheServiceUsable) {
@@ -384,6 +412,59 @@ TEST_F(VertlinkService, AnOversizedCallIsRefusedAndTheServiceGoesOn) {
     EXPECT_EQ(b->Do("get Direction"), "OK 0");
     EXPECT_EQ(a->Do("set FFTextIn s El perro."), "OK");
     EXPECT_EQ(a->Do("get FFTextOut"), "OK El perro.");
+}
+
+TEST_F(VertlinkService, AClientsWaitingCallsAreBounded) {
+    auto doc = std::make_shared<TMemoryWordDocument>(u"El perro.");
+    hosts_->Objects["doc"] = doc;
+    struct TCase {
+        const char* Name;
+        qsizetype Calls;
+        qsizetype Bytes;
+        std::string Waiting;
+        int MostAdmitted;
+    };
+    const std::vector<TCase> cases{
+        {"calls", 4, 64 * 1024 * 1024, "get Direction", 4},
+        // 300,000 letters are 600,000 bytes: one fits in a million.
+        {"bytes", 1000, 1000 * 1000, "setbig FFTextIn 300000", 1},
+    };
+    for (const TCase& c : cases) {
+        service_->MaxQueuedCalls = c.Calls;
+        service_->MaxQueuedBytes = c.Bytes;
+        // The job waits on its first sentence until the client's other
+        // calls have come (and queued behind it, or been refused).
+        doc->OnSentence = [&](int) {
+            WaitUntil([&] { return service_->QueuedCalls() >= c.MostAdmitted - 1; }, 10000);
+            WaitUntil([] { return false; }, 1500);
+        };
+        auto client = Client();
+        ASSERT_EQ(client->Do("create").rfind("OK /TalvikCommQorv/", 0), 0u);
+        doc->Text = u"El perro.";
+        constexpr int waiting = 10;
+        client->Send("batch " + std::to_string(waiting + 1));
+        client->Send("call Translate s:memory:doc i:2 i:0");
+        for (int i = 0; i < waiting; ++i)
+            client->Send(c.Waiting);
+        // "<index> <answer>" each, in the order they came.
+        const QStringList answers =
+            QString::fromStdString(client->Answer(60000)).split(QStringLiteral(" | "));
+        ASSERT_EQ(answers.size(), waiting + 1) << c.Name;
+        int refused = 0;
+        for (const QString& answer : answers) {
+            if (answer.startsWith(QStringLiteral("0 "))) {
+                EXPECT_EQ(answer.toStdString(), "0 OK") << c.Name;
+            }
+            refused += answer.contains(QStringLiteral(" ERR org.freedesktop.DBus.Error.LimitsExceeded "));
+        }
+        // The job itself may still have waited when the others came.
+        EXPECT_GE(refused, waiting - c.MostAdmitted) << c.Name;
+        EXPECT_LE(refused, waiting - c.MostAdmitted + 1) << c.Name;
+        EXPECT_EQ(doc->Text, u"Pies.");
+        // Once they have run, the client is served again.
+        EXPECT_EQ(client->Do("get Direction"), "OK 0");
+        EXPECT_EQ(service_->QueuedCalls(), 0);
+    }
 }
 
 TEST_F(VertlinkService, APageThatNeverAnswersHoldsNoOtherClient) {

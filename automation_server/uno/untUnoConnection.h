@@ -17,6 +17,12 @@
 // the process: a program that uses this ignores SIGPIPE from its start.
 com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext> ConnectUno(std::string_view pipe);
 
+// Drops every connection of the process to an office: calls that wait on
+// one return at once with the office's DisposedException, and the next
+// look-up connects anew. Returns at once; the connections go on a thread of
+// their own.
+void DropUnoConnections();
+
 // Text to and from the office: sal_Unicode is a UTF-16 code unit of its own
 // type outside the office.
 inline rtl::OUString ToOu(std::u16string_view text) {

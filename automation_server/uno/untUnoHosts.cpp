@@ -1,5 +1,6 @@
 #include "automation_server/uno/untUnoHosts.h"
 
+#include "automation_server/uno/untUnoCallLimit.h"
 #include "automation_server/uno/untUnoConnection.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,10 @@
 #include <thread>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/bridge/BridgeFactory.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/bridge/XBridge.hpp>
+#include <com/sun/star/bridge/XBridgeFactory2.hpp>
 #include <com/sun/star/bridge/XUnoUrlResolver.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
@@ -31,6 +35,7 @@
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/lang/Locale.hpp>
+#include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/sheet/FormulaResult.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
@@ -70,14 +75,10 @@ using css::uno::UNO_QUERY_THROW;
 
 namespace {
 
-// Runs an office call; its failure becomes std::runtime_error.
+// Runs an office call within the time limit; its failure becomes
+// std::runtime_error.
 template <typename F> auto Office(F call) -> decltype(call()) {
-    try {
-        return call();
-    } catch (const css::uno::Exception& e) {
-        const OString message = rtl::OUStringToOString(e.Message, RTL_TEXTENCODING_UTF8);
-        throw std::runtime_error("LibreOffice: " + std::string(message.getStr(), static_cast<std::size_t>(message.getLength())));
-    }
+    return OfficeCall(std::move(call));
 }
 
 // --- Writer ---
@@ -254,6 +255,7 @@ class TWriterDocument : public IWordDocument, public std::enable_shared_from_thi
     }
     // The view follows the document by itself.
     void ApplicationScreenRefresh() override {}
+    std::shared_ptr<void> HoldOpen() override { return HoldUnoDocument(model_); }
 
     std::shared_ptr<IWordRange> Item(const std::vector<TWriterSentence>& sentences, int index) {
         if (index < 1 || index > static_cast<int>(sentences.size()))
@@ -498,6 +500,7 @@ class TCalcSheet : public IExcelWorksheet {
 class TCalcApplication : public IExcelApplication {
   public:
     explicit TCalcApplication(Reference<css::frame::XModel> model) : model_(std::move(model)) {}
+    std::shared_ptr<void> HoldOpen() override { return HoldUnoDocument(model_); }
     // The selected cells that lie in the sheet's used area: a whole column
     // or row reaches to the sheet's last cell, a million cells away.
     std::shared_ptr<IExcelRange> ActiveWindowRangeSelection() override {
@@ -593,6 +596,7 @@ class TImpressSlides : public IPptSlides {
 class TImpressApplication : public IPptApplication {
   public:
     explicit TImpressApplication(Reference<css::frame::XModel> model) : model_(std::move(model)) {}
+    std::shared_ptr<void> HoldOpen() override { return HoldUnoDocument(model_); }
     std::shared_ptr<IPptSlides> ActiveWindowSelectionSlideRange() override {
         return Office([&] {
             Reference<css::drawing::XDrawView> view(model_->getCurrentController(), UNO_QUERY_THROW);
@@ -730,6 +734,27 @@ Reference<css::uno::XComponentContext> ConnectUno(std::string_view pipe) {
     std::lock_guard<std::mutex> guard(gConnectionsMutex);
     // Another thread may have connected meanwhile: its connection stays.
     return Connections().emplace(name, office).first->second;
+}
+
+void DropUnoConnections() {
+    std::vector<Reference<css::uno::XComponentContext>> dropped;
+    {
+        std::lock_guard<std::mutex> guard(gConnectionsMutex);
+        for (auto& [pipe, office] : Connections())
+            dropped.push_back(office);
+        Connections().clear();
+    }
+    // Disposing a bridge closes its connection and waits for its reader.
+    std::thread([dropped] {
+        try {
+            const Reference<css::bridge::XBridgeFactory2> factory = css::bridge::BridgeFactory::create(LocalContext());
+            for (const Reference<css::bridge::XBridge>& bridge : factory->getExistingBridges())
+                if (const Reference<css::lang::XComponent> component(bridge, UNO_QUERY); component.is())
+                    component->dispose();
+        } catch (const css::uno::Exception&) {
+            // Nothing left to drop.
+        }
+    }).detach();
 }
 
 THostRef TUnoHostProvider::Resolve(std::string_view name) {

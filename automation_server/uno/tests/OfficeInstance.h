@@ -45,13 +45,15 @@ class TOffice {
     // makes its profile).
     static constexpr int StartTimeout = 120;
 
-    TOffice() {
+    // name: the start of the pipe's name (tests that stop or kill their
+    // office take one of their own).
+    explicit TOffice(const std::string& name = "vertanix-test") {
         const QString program = QDir(QString::fromStdString(UnoProgramFolder())).filePath(QStringLiteral("soffice"));
         if (!QFileInfo::exists(program)) {
             Why = "LibreOffice is not installed (" + program.toStdString() + ")";
             return;
         }
-        Pipe = "vertanix-test-" + std::to_string(::getpid());
+        Pipe = name + "-" + std::to_string(::getpid());
         const QStringList args{
             QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile_.path()).toString(),
             QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--nologo"),
@@ -90,6 +92,8 @@ class TOffice {
     TOffice& operator=(const TOffice&) = delete;
 
     bool Ok() const { return Why.empty(); }
+    // The office's process (0 when it is not running).
+    qint64 Pid() const { return process_.processId(); }
     // A file URL in the office's temporary folder of this run.
     std::string Url(const QString& name) const {
         return QUrl::fromLocalFile(QDir(files_.path()).filePath(name)).toString().toStdString();
