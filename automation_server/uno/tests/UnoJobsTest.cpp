@@ -8,6 +8,7 @@
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/util/CloseVetoException.hpp>
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include "automation_server/uno/untUnoCallLimit.h"
 #include "automation_server/untTalvikCommControl.h"
 #include "automation_server/untTalvikCommQorv.h"
+#include "automation_server/untTalvikCommService.h"
 #include "settings/qt/untPytanie.h"
 
 #include <QProgressBar>
@@ -242,4 +244,39 @@ TEST_F(OfficeJobs, AnotherClientsJobWhileOneRunsIsRefusedAsBusy) {
     // Once the job has ended, the second client's job runs.
     b.Translate(second, HostWordProcessor, 0);
     EXPECT_EQ(FromOu(BodyText(other)->getString()).find(u"perro"), std::u16string::npos);
+}
+
+TEST_F(OfficeJobs, CallsWaitingBehindAJobAreBounded) {
+    if (!QDBusConnection::sessionBus().isConnected()) GTEST_SKIP() << "no session bus";
+    std::string reference;
+    Reference<css::frame::XModel> model = Document(QStringLiteral("queued.odt"), 40, reference);
+    const QString name = QStringLiteral("Vertlink.Test.Jobs.p%1").arg(::getpid());
+    TTalvikCommService service(control_, QDBusConnection::sessionBus(), name);
+    ASSERT_TRUE(service.Start());
+    service.MaxQueuedCalls = 4;
+    automation_test::TClient client(name);
+    ASSERT_EQ(client.Do("create"), "OK /TalvikCommQorv/1");
+    ASSERT_EQ(client.Do("set Direction i 9"), "OK");
+    // The job, and ten calls sent behind it while it runs.
+    constexpr int waiting = 10;
+    client.Send("batch " + std::to_string(waiting + 1));
+    client.Send("call Translate s:" + reference + " i:2 i:0");
+    for (int i = 0; i < waiting; ++i)
+        client.Send("get Direction");
+    const QStringList answers = QString::fromStdString(client.Answer(120000)).split(QStringLiteral(" | "));
+    ASSERT_EQ(answers.size(), waiting + 1);
+    int refused = 0;
+    for (const QString& answer : answers) {
+        if (answer.startsWith(QStringLiteral("0 "))) {
+            EXPECT_EQ(answer.toStdString(), "0 OK");
+        }
+        refused += answer.contains(QStringLiteral(" ERR org.freedesktop.DBus.Error.LimitsExceeded "));
+    }
+    // Four wait (three when the job itself still waited as they came).
+    EXPECT_GE(refused, waiting - 4);
+    EXPECT_LE(refused, waiting - 3);
+    EXPECT_EQ(FromOu(BodyText(model)->getString()).find(u"perro"), std::u16string::npos);
+    EXPECT_EQ(client.Do("get Direction"), "OK 9");
+    EXPECT_EQ(service.QueuedCalls(), 0);
+    client.Quit();
 }
