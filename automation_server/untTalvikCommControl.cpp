@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include <exception>
 #include <stdexcept>
 
 #include "automation_server/untTranslatorThreadExcel.h"
@@ -39,8 +40,10 @@ template <typename TWorker> class TReporting : public TWorker {
   protected:
     // Runs inside the worker's handler of the failure.
     void OnError() override {
+        const std::exception_ptr failure = std::current_exception();
+        if (!failure) return;
         try {
-            throw;
+            std::rethrow_exception(failure);
         } catch (const std::exception& e) {
             Failure = e.what();
         } catch (...) {
