@@ -176,6 +176,8 @@ TEST(Registration, StartedWithoutADisplayItServesAndAnswersItsOwnBoxes) {
         EXPECT_EQ(client.Do("create"), "OK /TalvikCommQorv/1") << display << bus.Output();
         // TestProc shows a message box: answered, and said on the log.
         EXPECT_EQ(client.Do("call TestProc"), "OK") << display;
+        // The options dialog is cancelled.
+        EXPECT_EQ(client.Do("call ShowOptions i:2"), "OK") << display;
         EXPECT_EQ(client.Do("set FFTextIn s Hola."), "OK");
         EXPECT_EQ(client.Do("call FFInit"), "OK");
         EXPECT_EQ(client.Do("get FFTextOut").rfind("OK ", 0), 0u);
@@ -188,5 +190,6 @@ TEST(Registration, StartedWithoutADisplayItServesAndAnswersItsOwnBoxes) {
         EXPECT_NE(log.find("Vertlink: no screen to show \"Vertlink: Init: True; Dir: "), std::string::npos)
             << log;
         EXPECT_NE(log.find("answered \"OK\""), std::string::npos) << log;
+        EXPECT_NE(log.find("answered \"cancel\""), std::string::npos) << log;
     }
 }
