@@ -14,10 +14,9 @@ the dictionaries of both directions. Vertlink, its automation service on the
 session bus, translates documents open in LibreOffice; dictool translates
 from the shell.")
 set(CPACK_PACKAGE_CONTACT "Talvik")
+# The package's files are staged below DESTDIR with /usr as the install
+# prefix, which the install writes into Vertlink's service file.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# The install writes the prefix into Vertlink's service file: the package's
-# files are staged below DESTDIR, with the real prefix as the prefix.
-set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)

@@ -2,7 +2,8 @@
 // Qt's generic plugins (QT_QPA_GENERIC_PLUGINS=vertanadriver), so that the
 // program runs as installed, offscreen, and is used as a user would: once its
 // translator window shows, the sentence of VERTANA_DRIVER_TEXT goes into the
-// source pane and the translate command runs; the translation is written to
+// source pane (without it, the file the program opened fills it) and the
+// translate command runs; the translation is written to
 // the file VERTANA_DRIVER_OUT (UTF-8), a picture of the window to
 // VERTANA_DRIVER_PICTURE, and the window is closed. A run that does not end
 // within the time writes what it saw, prefixed "failed: ".
@@ -67,7 +68,17 @@ class TInstallDriver : public QObject {
             }
             // The size of the picture, which software centres show.
             window_->resize(960, 600);
-            source_->setPlainText(qEnvironmentVariable("VERTANA_DRIVER_TEXT"));
+            const QString text = qEnvironmentVariable("VERTANA_DRIVER_TEXT");
+            if (!text.isEmpty()) source_->setPlainText(text);
+            return;
+        }
+        if (!started_) {
+            // Without a text of its own it waits for the file the program
+            // was started with to fill the source pane of the current tab.
+            source_ = VisiblePane(window_, QStringLiteral("redTop"));
+            target_ = VisiblePane(window_, QStringLiteral("redBottom"));
+            if (!source_ || !target_ || source_->toPlainText().trimmed().isEmpty()) return;
+            started_ = true;
             QTimer::singleShot(0, translate_, &QAction::trigger);
             return;
         }
@@ -110,6 +121,7 @@ class TInstallDriver : public QObject {
     QTextEdit* target_ = nullptr;
     QAction* translate_ = nullptr;
     QString seen_;
+    bool started_ = false;
 };
 
 } // namespace

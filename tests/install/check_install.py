@@ -238,27 +238,44 @@ def check_dictool(prefix, home, real):
              % (out.strip(), SENTENCE, TRANSLATION))
 
 
-def check_vertana(prefix, home, real, plugins, screenshot):
+def run_vertana(prefix, home, plugins, arguments, text="", picture=""):
+    """The installed Vertana, offscreen, driven through the test's plugin;
+    its exit code, the translation it showed, and its output."""
     env = user_environment(home)
-    out_file = os.path.join(home, "..", "vertana-translation.txt")
-    env.update(QT_PLUGIN_PATH=plugins, QT_QPA_GENERIC_PLUGINS="vertanadriver", VERTANA_DRIVER_TEXT=SENTENCE,
-               VERTANA_DRIVER_OUT=out_file, VERTANA_DRIVER_PICTURE=screenshot)
+    out_file = os.path.join(home, "vertana-translation.txt")
+    env.update(QT_PLUGIN_PATH=plugins, QT_QPA_GENERIC_PLUGINS="vertanadriver", VERTANA_DRIVER_TEXT=text,
+               VERTANA_DRIVER_OUT=out_file, VERTANA_DRIVER_PICTURE=picture)
     # Its own session bus, which it quits with.
-    os.makedirs(os.path.dirname(screenshot), exist_ok=True)
     launcher = shutil.which("dbus-run-session")
-    command = [os.path.join(prefix, "bin/Vertana"), "/trans"]
+    command = [os.path.join(prefix, "bin/Vertana")] + arguments
     if launcher:
         command = [launcher, "--"] + command
     code, out, err = run(command, env=env, timeout=240)
     result = open(out_file, encoding="utf-8").read().strip() if os.path.isfile(out_file) else ""
-    if code != 0 or not result or result.startswith("failed:"):
-        fail("the installed Vertana (exit %d) did not translate %r: %s\n%s%s" % (code, SENTENCE, result, out, err))
-        return
-    if real:
-        if result != TRANSLATION:
-            fail("the installed Vertana translated %r as %r, not %r" % (SENTENCE, result, TRANSLATION))
-    else:
-        skip("the real dictionaries were not built: Vertana gave %r with the sample set" % result)
+    return code, result, out + err
+
+
+def check_vertana(prefix, work, real, plugins, screenshot):
+    os.makedirs(os.path.dirname(screenshot), exist_ok=True)
+    # Typed into the window of a new user; then a file given as the desktop's
+    # "open with" gives it.
+    document = os.path.join(work, "carta con espacio.txt")
+    with open(document, "w", encoding="utf-8") as f:
+        f.write(SENTENCE + "\n")
+    for how, home, arguments, text, picture in (
+            ("typed", "home-vertana", ["/trans"], SENTENCE, screenshot),
+            ("opened from a file", "home-vertana-file", ["/trans", document], "", "")):
+        code, result, output = run_vertana(prefix, os.path.join(work, home), plugins, arguments, text, picture)
+        if code != 0 or not result or result.startswith("failed:"):
+            fail("the installed Vertana (exit %d) did not translate %r %s: %s\n%s" % (code, SENTENCE, how, result,
+                                                                                        output))
+            continue
+        if real:
+            if result != TRANSLATION:
+                fail("the installed Vertana translated %r %s as %r, not %r" % (SENTENCE, how, result, TRANSLATION))
+        else:
+            skip("the real dictionaries were not built: Vertana gave %r for %r %s with the sample set"
+                 % (result, SENTENCE, how))
     if os.path.isfile(screenshot):
         print("picture of the installed translator window: " + screenshot)
     else:
@@ -291,7 +308,7 @@ def main():
             check_manual_page(prefix)
             check_service(prefix, os.path.join(work, "home-bus"))
             check_dictool(prefix, os.path.join(work, "home-dictool"), real)
-            check_vertana(prefix, os.path.join(work, "home-vertana"), real, args.plugins, args.screenshot)
+            check_vertana(prefix, work, real, args.plugins, args.screenshot)
 
     if failures:
         print("%d check(s) failed" % len(failures))
