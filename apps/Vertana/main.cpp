@@ -23,8 +23,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     // The desktop ties the windows to the menu entry that started them.
-    const bool dictionary = !args.empty() && QString::fromStdString(args[0]).startsWith(QStringLiteral("/slzew"), Qt::CaseInsensitive);
-    QGuiApplication::setDesktopFileName(QStringLiteral(VERTANIX_APP_ID) + (dictionary ? QStringLiteral(".Dictionary") : QString()));
+    const bool dictionary = !args.empty() && QString::fromStdString(args[0]).startsWith(
+                                                 QStringLiteral("/slzew"), Qt::CaseInsensitive);
+    QGuiApplication::setDesktopFileName(QStringLiteral(VERTANIX_APP_ID) +
+                                        (dictionary ? QStringLiteral(".Dictionary") : QString()));
     const auto program = StartVertana(args);
     // Files named after the mode (the desktop's "open with") open in tabs of
     // their own, as files dropped on the window do.
@@ -34,7 +36,8 @@ int main(int argc, char** argv) {
         if (QFileInfo(name).isFile()) files << QFileInfo(name).absoluteFilePath();
     }
     if (!files.isEmpty() && program->Main && program->MainWindow() == program->Main)
-        QTimer::singleShot(0, program->Main, [main = program->Main, files] { main->OpenDroppedFiles(files); });
+        QTimer::singleShot(0, program->Main,
+                           [main = program->Main, files] { main->OpenDroppedFiles(files); });
     // A hidden start keeps running without a window until it is asked to end;
     // the dictionary window ends the program through its exit command alone,
     // also while it sits in the notification area.

@@ -52,8 +52,9 @@ class TInstallDriver : public QObject {
             return;
         }
         if (clock_.elapsed() > TimeLimitMs) {
-            Finish(QStringLiteral("failed: ") + (window_ ? QStringLiteral("no translation within the time: ") + seen_
-                                                          : QStringLiteral("the translator window did not show")));
+            Finish(QStringLiteral("failed: ") +
+                   (window_ ? QStringLiteral("no translation within the time: ") + seen_
+                            : QStringLiteral("the translator window did not show")));
             return;
         }
         if (!window_) {

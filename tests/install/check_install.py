@@ -285,6 +285,7 @@ def check_vertana(prefix, work, real, plugins, screenshot):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
+    parser.add_argument("--cmake", default="cmake")
     parser.add_argument("--app-id", required=True)
     parser.add_argument("--icon-sizes", default="")
     parser.add_argument("--plugins", required=True)
@@ -298,7 +299,7 @@ def main():
 
     with tempfile.TemporaryDirectory(prefix="vertana-install-") as work:
         prefix = os.path.join(work, "prefix with space")
-        code, out, err = run(["cmake", "--install", args.build, "--prefix", prefix], timeout=300)
+        code, out, err = run([args.cmake, "--install", args.build, "--prefix", prefix], timeout=300)
         if code != 0:
             fail("cmake --install: %s%s" % (out, err))
         else:
