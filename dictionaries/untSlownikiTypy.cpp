@@ -1,5 +1,6 @@
 #include "dictionaries/untSlownikiTypy.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -69,13 +70,21 @@ std::vector<std::string> DictionaryDataFolders() {
         std::lock_guard<std::mutex> guard(dataFolderMutex);
         if (!dataFolderOverride.empty()) return {dataFolderOverride};
     }
-    std::vector<std::string> folders{AppDir()};
+    const std::string program = AppDir();
+    std::vector<std::string> folders{program};
     const std::string name = AppConst().DataFolderName;
     if (name.empty()) return folders;
+    const auto add = [&folders](const std::string& folder) {
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    };
+    // An installed program lies in <prefix>/bin and its data in
+    // <prefix>/share/<name>, whatever the prefix.
+    const std::size_t up = program.size() > 1 ? program.rfind('/', program.size() - 2) : std::string::npos;
+    if (up != std::string::npos) add(program.substr(0, up + 1) + "share/" + name + "/");
     const std::string home = SpecialFolderPath(FolderAppData);
-    if (!home.empty()) folders.push_back(home + name + "/");
+    if (!home.empty()) add(home + name + "/");
     for (const std::string& shared : XdgDataDirs())
-        folders.push_back(shared + name + "/");
+        add(shared + name + "/");
     return folders;
 }
 

@@ -59,10 +59,10 @@ std::string FileIdentityText(int product, TDictionaryType type, TLanguageId lang
 void SetDictionaryDataFolder(const std::string& folder);
 std::string DictionaryDataFolder();
 // The folders searched for shipped dictionaries, in order, each ending with
-// "/": the folder set above alone when one is set; otherwise the program's
-// folder, then the product's data folder (its name from the product
-// constants) under $XDG_DATA_HOME (~/.local/share), then under each folder
-// of $XDG_DATA_DIRS, as packages install shared data.
+// "/": the one folder set above, else the program's folder, then the product's
+// data folder (named by the product constants) in <prefix>/share beside the
+// program's <prefix>/bin, under $XDG_DATA_HOME (~/.local/share) and under each
+// folder of $XDG_DATA_DIRS; a folder met twice is searched once.
 std::vector<std::string> DictionaryDataFolders();
 
 // The path of a dictionary file: the user folder for user-data types when it

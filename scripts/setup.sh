@@ -10,7 +10,8 @@ pkgs=(g++ cmake ninja-build ccache python3 libgtest-dev libgmock-dev libbenchmar
       manpages-es manpages-pl fortunes-es fortunes-pl zlib1g-dev
       qt6-base-dev qt6-translations-l10n dbus xdg-utils fonts-dejavu-core libreoffice-writer-nogui
       libreoffice-calc-nogui libreoffice-impress-nogui libreoffice-dev
-      xvfb xdotool x11-apps netpbm openbox wmctrl)
+      xvfb xdotool x11-apps netpbm openbox wmctrl
+      desktop-file-utils appstream librsvg2-bin dpkg-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AppIcon.h"
 #include "automation_server/untMainComServer.h"
 #include "foundation/qt/untDesktop.h"
 #include "foundation/untSystemInfo.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     ChooseVertlinkPlatform(args);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vertlink"));
+    QApplication::setWindowIcon(ApplicationIcon());
     GuardEmptyPaste();
 #ifdef VERTANIX_HAVE_UNO
     RegisterHostProvider(UnoHostProviderName, std::make_shared<TUnoHostProvider>());

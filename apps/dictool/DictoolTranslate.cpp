@@ -106,7 +106,10 @@ bool OpenPairForTranslation(TLanguageId source, TLanguageId target, const std::s
     set.Open(true, false, std::string(), folder, false);
     if (!folder.empty()) SetDictionaryDataFolder("");
     if (set.SubSet(ClientKeyTranslation).MainView.Count() == 0) {
-        why = "no main dictionary of the pair found in " + (folder.empty() ? DictionaryDataFolder() : folder);
+        std::string searched = folder;
+        if (searched.empty())
+            for (const std::string& f : DictionaryDataFolders()) searched += (searched.empty() ? "" : ", ") + f;
+        why = "no main dictionary of the pair found in " + searched;
         return false;
     }
     return true;

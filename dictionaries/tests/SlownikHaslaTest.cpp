@@ -511,8 +511,9 @@ TEST(DictionaryFileName, VersionFallBackAndFolders) {
 }
 
 // Shipped dictionaries installed as shared data: the program's folder first,
-// then the product's folder under the data home, then under each shared
-// data folder; the first folder that holds the file (in any version) wins.
+// then the product's folder in the share folder beside the program's, under
+// the data home, then under each shared data folder; the first folder that
+// holds the file (in any version) wins.
 TEST(DictionaryFileName, ShippedFilesAreSearchedInTheXdgDataFolders) {
     TTempFolder root;
     std::vector<std::pair<std::string, std::optional<std::string>>> saved;
@@ -530,7 +531,15 @@ TEST(DictionaryFileName, ShippedFilesAreSearchedInTheXdgDataFolders) {
         fs::create_directories(folder);
     SetDictionaryDataFolder("");
 
-    EXPECT_EQ(DictionaryDataFolders(), (std::vector<std::string>{AppDir(), home, local, shared}));
+    // <prefix>/bin/ of the program gives <prefix>/share/<product>/.
+    const std::string program = AppDir();
+    const std::string prefix = fs::path(program).parent_path().parent_path().string() + "/";
+    const std::string beside = prefix + "share/" + product;
+    EXPECT_EQ(DictionaryDataFolders(), (std::vector<std::string>{program, beside, home, local, shared}));
+    // A shared data folder that is the one beside the program is searched once.
+    ::setenv("XDG_DATA_DIRS", (prefix + "share:" + root.File("shared")).c_str(), 1);
+    EXPECT_EQ(DictionaryDataFolders(), (std::vector<std::string>{program, beside, home, shared}));
+    ::setenv("XDG_DATA_DIRS", (root.File("local") + ":relative:" + root.File("shared") + "/").c_str(), 1);
     WriteBytes(shared + "esppol2.sg", "");
     EXPECT_EQ(DictionaryFileName(DictMain, LangSpanish, LangPolish, ""), shared + "esppol2.sg");
     WriteBytes(home + "esppol1.sg", "");

@@ -6,9 +6,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -106,4 +110,25 @@ TEST(DictoolTranslate, ErrorsSayWhatIsWrong) {
         EXPECT_NE(r.ExitCode, 0) << c.Args;
         EXPECT_NE(r.Out.find(c.Message), std::string::npos) << c.Args << ": " << r.Out;
     }
+}
+
+// Without --folder and without dictionaries anywhere, the error names every
+// folder searched, the data folders too, not the program's folder alone.
+TEST(DictoolTranslate, MissingDictionariesNameEveryFolderSearched) {
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS"}) {
+        const char* old = std::getenv(name);
+        saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    }
+    ::setenv("XDG_DATA_HOME", "/no/such/data-home", 1);
+    ::setenv("XDG_DATA_DIRS", "/no/such/shared", 1);
+    const TRun r = RunTool(DICTOOL_TEST_ANALYSIS_PATH, "es-pl casa");
+    for (const auto& [name, value] : saved)
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    EXPECT_NE(r.ExitCode, 0);
+    for (const char* folder : {"/no/such/data-home/Vertana/", "/no/such/shared/Vertana/", "/apps/share/Vertana/"})
+        EXPECT_NE(r.Out.find(folder), std::string::npos) << folder << ": " << r.Out;
 }
