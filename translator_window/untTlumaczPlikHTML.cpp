@@ -276,7 +276,12 @@ THtmlFileRunEnd RunHtmlFile(const THtmlFileJob& job, const std::function<bool()>
         form.Encoding = job.Encoding;
         RewriteDeclaration(document, worker.DocumentKind, job.Encoding);
     }
-    const std::string output = WritePage(document, form, worker.TargetLang);
+    // A page translated before comes back as it was, byte for byte: read and
+    // written again it could change (an 8-bit page without a declaration is
+    // read in the source language's code page and written in the target's).
+    const std::string output = TTransThreadHTML::HasTranslatedMarker(page.Text)
+                                   ? bytes
+                                   : WritePage(document, form, worker.TargetLang);
     if (!WriteFileAtomically(Native(job.OutputName), output)) return THtmlFileRunEnd::OutputUnwritten;
     return THtmlFileRunEnd::Translated;
 }
