@@ -527,13 +527,18 @@ TEST_F(DocumentsTest, ImportAndSaveErrorsNameTheFileAndTheReason) {
         EXPECT_TRUE(texts[0].contains(QStringLiteral("list.odt")));
         EXPECT_TRUE(texts[0].contains(QStringLiteral("Word 97-2003")));
 
+        frame->redTop->setPlainText(QStringLiteral("Texto"));
+        picture = QStringLiteral("documents-save-no-folder-") + suffix;
+        EXPECT_FALSE(frame->SaveDocument(0, frame->redTop, Path("gone/texto.rtf"), FormatRtf, false, false));
+        ASSERT_EQ(texts.size(), 2);
+        const TEditFileError missing{TEditFileFailure::System, ENOENT};
+        EXPECT_EQ(texts[1], EditFileErrorMessage(131, Path("gone/texto.rtf"), missing, "", lang));
         if (!root) {
-            frame->redTop->setPlainText(QStringLiteral("Texto"));
             picture = QStringLiteral("documents-save-no-right-") + suffix;
             EXPECT_FALSE(frame->SaveDocument(0, frame->redTop, Path("locked/texto.rtf"), FormatRtf, false, false));
-            ASSERT_EQ(texts.size(), 2);
+            ASSERT_EQ(texts.size(), 3);
             const TEditFileError denied{TEditFileFailure::System, EACCES};
-            EXPECT_EQ(texts[1], EditFileErrorMessage(131, Path("locked/texto.rtf"), denied, "", lang));
+            EXPECT_EQ(texts[2], EditFileErrorMessage(131, Path("locked/texto.rtf"), denied, "", lang));
         }
     }
     Settings().JezykInterfejsu = LangPolish;
