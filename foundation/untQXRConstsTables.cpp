@@ -300,7 +300,7 @@ TQXRAppConst MakeProduct24() {
     r.RegistryKey = "SOFTWARE\\Talvik\\Vertanix";
     r.WorkingModes = (1u << 11) - 1; // 0..10
     r.OpenFormats = TCharSet{1, 2, 3, 4, 6};
-    r.SaveFormats = TCharSet{2, 3, 4, 5, 6};
+    r.SaveFormats = TCharSet{2, 3, 4, 5, 6, 7};
     r.PredefinedProfileCount = 61;
     r.ProfileCodes.fill(-1);
     for (int i = 0; i < 61; ++i)

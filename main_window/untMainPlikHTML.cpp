@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "foundation/qt/untDesktop.h"
+#include "foundation/qt/untUtilsEdytor.h"
 #include "main_window/untMain.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -32,7 +33,8 @@ void TfrmMain::TranslateHtmlFile() {
     box.CounterCaption = true;
     box.Ask(this, UiTextQ(2250).replace(QStringLiteral("%s"), job.InputName), TfrmPytanie::KindProgress,
             TfrmPytanie::AlignCentre, false, true);
-    const THtmlFileRunEnd end = RunHtmlFile(job, [this] { return HtmlStopRequested; });
+    int systemError = 0;
+    const THtmlFileRunEnd end = RunHtmlFile(job, [this] { return HtmlStopRequested; }, &systemError);
     box.OnAbort = nullptr;
     box.CounterCaption = false;
     box.hide();
@@ -41,11 +43,14 @@ void TfrmMain::TranslateHtmlFile() {
     HtmlStopRequested = false;
     command->setEnabled(true);
 
-    int text = 1385;
-    if (end == THtmlFileRunEnd::InputUnreadable) text = 130;
-    if (end == THtmlFileRunEnd::OutputUnwritten) text = 131;
-    if (end == THtmlFileRunEnd::Failed) text = 129;
-    frmPytanie().Ask(this, UiTextQ(text), TfrmPytanie::KindMessage, TfrmPytanie::AlignCentre);
+    QString message = UiTextQ(end == THtmlFileRunEnd::Failed ? 129 : 1385);
+    // A file that could not be read or written is named, with the reason.
+    const TEditFileError error{TEditFileFailure::System, systemError};
+    if (end == THtmlFileRunEnd::InputUnreadable)
+        message = EditFileErrorMessage(130, job.InputName, error, "", InterfaceLanguage());
+    if (end == THtmlFileRunEnd::OutputUnwritten)
+        message = EditFileErrorMessage(131, job.OutputName, error, "", InterfaceLanguage());
+    frmPytanie().Ask(this, message, TfrmPytanie::KindMessage, TfrmPytanie::AlignCentre);
     if (end == THtmlFileRunEnd::Translated && dialog.chbOtworzPoTlumaczeniu->isChecked()) ShellOpen(job.OutputName);
 }
 

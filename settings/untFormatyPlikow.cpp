@@ -18,6 +18,8 @@ const TFormatRow FormatTable[] = {
     {FormatRtf, "*.rtf", "rtf", 559, 564},
     {FormatText, "*.txt", "txt", 560, 565},
     {FormatUnicodeText, "*.txt", "txt", 561, 566},
+    // Saved, never offered for opening: every text file opens by its bytes.
+    {FormatUtf8Text, "*.txt", "txt", 0, 2280},
     {FormatWordDocument, "*.doc", "doc", 0, 567},
     {FormatAnyFile, "*.*", "", 562, 568},
 };

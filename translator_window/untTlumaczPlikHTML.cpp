@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cerrno>
+
 #include "dictionary_window/untSUWspolne.h"
 #include "engine/untTransThreadHTML.h"
 #include "foundation/untHTMLProcess.h"
@@ -239,10 +241,16 @@ TfrmTlumaczPlikHTML& frmTlumaczPlikHTML() {
     return *dialog;
 }
 
-THtmlFileRunEnd RunHtmlFile(const THtmlFileJob& job, const std::function<bool()>& stopRequested) {
+THtmlFileRunEnd RunHtmlFile(const THtmlFileJob& job, const std::function<bool()>& stopRequested,
+                            int* systemError) {
     std::string bytes;
-    if (job.InputName.isEmpty() || ReadWholeFile(Native(job.InputName), bytes) != TFileRead::Ok)
+    if (job.InputName.isEmpty() || ReadWholeFile(Native(job.InputName), bytes) != TFileRead::Ok) {
+        if (systemError) {
+            const int code = job.InputName.isEmpty() ? 0 : FileReadErrorCode(Native(job.InputName));
+            *systemError = code != 0 ? code : ENOENT;
+        }
         return THtmlFileRunEnd::InputUnreadable;
+    }
 
     TTransThreadHTML worker;
     worker.SetDirection(job.Direction);
@@ -276,7 +284,16 @@ THtmlFileRunEnd RunHtmlFile(const THtmlFileJob& job, const std::function<bool()>
         form.Encoding = job.Encoding;
         RewriteDeclaration(document, worker.DocumentKind, job.Encoding);
     }
-    const std::string output = WritePage(document, form, worker.TargetLang);
-    if (!WriteFileAtomically(Native(job.OutputName), output)) return THtmlFileRunEnd::OutputUnwritten;
+    // A page translated before comes back as it was, byte for byte: read and
+    // written again it could change (an 8-bit page without a declaration is
+    // read in the source language's code page and written in the target's).
+    const std::string output = TTransThreadHTML::HasTranslatedMarker(page.Text)
+                                   ? bytes
+                                   : WritePage(document, form, worker.TargetLang);
+    errno = 0;
+    if (!WriteFileAtomically(Native(job.OutputName), output)) {
+        if (systemError) *systemError = errno != 0 ? errno : EIO;
+        return THtmlFileRunEnd::OutputUnwritten;
+    }
     return THtmlFileRunEnd::Translated;
 }

@@ -84,5 +84,8 @@ enum class THtmlFileRunEnd {
 // the source language. Without a chosen encoding the translation is written
 // in the page's own; a chosen one is written and declared instead. A
 // character an 8-bit encoding cannot hold becomes a character reference.
-// The progress of the shared question dialog follows the lines.
-THtmlFileRunEnd RunHtmlFile(const THtmlFileJob& job, const std::function<bool()>& stopRequested);
+// The progress of the shared question dialog follows the lines. When the
+// input cannot be read or the output written, systemError (when given)
+// tells why: an errno value or a FileError value of platform/core/FileIO.h.
+THtmlFileRunEnd RunHtmlFile(const THtmlFileJob& job, const std::function<bool()>& stopRequested,
+                            int* systemError = nullptr);

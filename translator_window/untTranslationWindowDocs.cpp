@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/qt/RtfReader.h"
 #include "foundation/qt/untControlText.h"
 #include "foundation/qt/untTextConverters.h"
 #include "foundation/qt/untUtilsEdytor.h"
@@ -83,6 +84,18 @@ std::string Native(const QString& fileName) {
 }
 
 constexpr int EditFontProps = FontPropName | FontPropSize | FontPropCharset;
+
+// How a format writes plain text into a new file: the form a later save
+// keeps.
+TTextFileForm FormWrittenBy(int format) {
+    TTextFileForm form;
+    if (format == FormatUnicodeText) form.Encoding = TTextEncoding::Utf16;
+    if (format == FormatUtf8Text) {
+        form.Encoding = TTextEncoding::Utf8;
+        form.CrLf = false;
+    }
+    return form;
+}
 
 // While a converter works, which takes seconds: the wait cursor, the window
 // closed to the user, and a box whose button stops the conversion.
@@ -178,6 +191,8 @@ void TfraTranslationWindow::ResetEditor(QTextEdit* editor, TLanguageId language)
     Updating = true;
     editor->setReadOnly(false);
     editor->clear();
+    // The page of the document that was open goes with it.
+    SetRtfPage(*editor->document(), TRtfPage());
     // The caret's format of the last document would carry over into the
     // next one (a text file opened after a 24 pt document came in 24 pt).
     editor->setCurrentCharFormat(QTextCharFormat());
@@ -250,13 +265,16 @@ bool TfraTranslationWindow::OpenDocument(int pane, QTextEdit* editor, const QStr
         Updating = true;
         std::optional<TConversionBusy> busy;
         if (!converter.empty()) busy.emplace(window());
-        const bool loaded =
-            LoadEditFile(editor, info.absoluteFilePath(), format, language, byCodePage, converter, &textForm);
+        TEditFileError error;
+        const bool loaded = LoadEditFile(editor, info.absoluteFilePath(), format, language, byCodePage, converter,
+                                         &textForm, &error);
         const bool stopped = busy && busy->Stopped;
         busy.reset();
         Updating = updating;
         if (stopped) return false;
-        if (!loaded) message = UiTextQ(converter.empty() ? 130 : 125);
+        if (!loaded)
+            message = EditFileErrorMessage(converter.empty() ? 130 : 125, info.absoluteFilePath(), error, converter,
+                                           InterfaceLanguage());
     }
     if (!message.isEmpty()) {
         Message(window(), message);
@@ -290,6 +308,7 @@ bool TfraTranslationWindow::SaveDocument(int pane, QTextEdit* editor, const QStr
                                          bool askName, bool exportFile) {
     QString name = fileName;
     std::string converter;
+    bool formChosen = false;
     if (name.contains(QLatin1Char('/'))) QDir::setCurrent(QFileInfo(name).absolutePath());
     if (exportFile) {
         QFileDialog& dialog = *dmTrans().dlgEksport;
@@ -309,9 +328,13 @@ bool TfraTranslationWindow::SaveDocument(int pane, QTextEdit* editor, const QStr
         dialog.selectFile(QFile::decodeName(proposal.c_str()));
         if (!RunDialog(dialog)) return false;
         name = ChosenFile(dialog);
-        if (const TFormatPliku* chosen = SaveFormatList().GetFormat(ChosenFilterIndex(dialog)))
+        if (const TFormatPliku* chosen = SaveFormatList().GetFormat(ChosenFilterIndex(dialog))) {
+            // Another format chosen: the text is written as that format
+            // writes it, not in the form of the file it came from.
+            if (chosen->Type != format) formChosen = true;
             format = chosen->Type;
-    } else if (format < FormatRtf || format > FormatAnyFile) {
+        }
+    } else if (format < FormatRtf || (format > FormatAnyFile && format != FormatUtf8Text)) {
         format = DocFormatOfFileName(Native(name));
     }
     if (!name.contains(QLatin1Char('/'))) name = QDir::current().absoluteFilePath(name);
@@ -319,20 +342,24 @@ bool TfraTranslationWindow::SaveDocument(int pane, QTextEdit* editor, const QStr
     // failed save leaves the old file as it was; a read-only file may be
     // saved over.
     // A pane's plain text goes back in the form its file had (UTF-8 as UTF-8).
-    const TTextFileForm* textForm = converter.empty() && (pane == 0 || pane == 1)
+    const TTextFileForm* textForm = converter.empty() && (pane == 0 || pane == 1) && !formChosen
                                         ? &Panes[static_cast<std::size_t>(pane)].TextForm
                                         : nullptr;
     std::optional<TConversionBusy> busy;
     if (!converter.empty()) busy.emplace(window());
-    const bool saved = SaveEditFile(editor, name, format, converter, textForm);
+    TEditFileError error;
+    const bool saved = SaveEditFile(editor, name, format, converter, textForm, &error);
     const bool stopped = busy && busy->Stopped;
     busy.reset();
     if (!saved) {
-        if (!stopped) Message(window(), UiTextQ(exportFile ? 126 : 131));
+        if (!stopped && error.Failure != TEditFileFailure::Stopped)
+            Message(window(), EditFileErrorMessage(exportFile ? 126 : 131, name, error, converter,
+                                                   InterfaceLanguage()));
         return false;
     }
     if (converter.empty() && (pane == 0 || pane == 1)) {
         TDaneOkna& p = Panes[static_cast<std::size_t>(pane)];
+        if (!textForm) p.TextForm = FormWrittenBy(format);
         p.Modified = false;
         p.HasOwnFile = true;
         p.Format = format;
@@ -409,11 +436,13 @@ bool TfraTranslationWindow::ExportFile() {
         if (index >= 0 && index < extensions.size()) name += extensions[index];
     }
     std::optional<TConversionBusy> busy(window());
-    const bool saved = SaveEditWithConverter(p.Editor, name, converter);
+    TEditFileError error;
+    const bool saved = SaveEditWithConverter(p.Editor, name, converter, &error);
     const bool stopped = busy->Stopped;
     busy.reset();
     if (!saved) {
-        if (!stopped) Message(window(), UiTextQ(126));
+        if (!stopped && error.Failure != TEditFileFailure::Stopped)
+            Message(window(), EditFileErrorMessage(126, name, error, converter, InterfaceLanguage()));
         return false;
     }
     return true;

@@ -576,6 +576,23 @@ void TTranslatorThread::CopySourceRange(int start, int end) {
     TargetEdit->setTextCursor(to);
 }
 
+// A new block takes the list of the block it was split from: the paragraph
+// that follows a list item in the translation would be an item too, in the
+// pane, the saved file and every export. One that is no item in the source
+// leaves the list (and the indent the list leaves it).
+void TTranslatorThread::LeaveListUnlessItem(QTextCursor& end) {
+    if (paraListStyle_ == 0) LeaveList(end, paraFormat_.indent());
+}
+
+void TTranslatorThread::LeaveList(QTextCursor& end, int indent) {
+    QTextList* list = end.currentList();
+    if (!list) return;
+    list->remove(end.block());
+    QTextBlockFormat format = end.blockFormat();
+    format.setIndent(indent);
+    end.setBlockFormat(format);
+}
+
 void TTranslatorThread::FinishParagraph() {
     QTextCursor end(TargetEdit->document());
     end.movePosition(QTextCursor::End);
@@ -589,6 +606,7 @@ void TTranslatorThread::FinishParagraph() {
         block.setAlignment(paraFormat_.alignment());
         end.setBlockFormat(block);
         if (paraListStyle_ != 0 && !end.currentList()) end.createList(static_cast<QTextListFormat::Style>(paraListStyle_));
+        LeaveListUnlessItem(end);
     }
     Position = ParagraphEnd;
     if (Position >= RangeEnd) return;
@@ -609,6 +627,9 @@ void TTranslatorThread::FinishParagraph() {
     if (emptyLine) {
         end.movePosition(QTextCursor::End);
         end.insertBlock();
+        // An empty line after a list item is no item unless the source's is.
+        const QTextBlock empty = SourceEdit->document()->findBlock(Position + 1);
+        if (!empty.textList()) LeaveList(end, empty.blockFormat().indent());
     }
     Position += step;
     ParagraphEnd += step;

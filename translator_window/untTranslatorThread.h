@@ -190,6 +190,8 @@ class TTranslatorThread : public TCustomTransThread {
     void FetchParagraph();
     void CopyParagraphSource();
     void FinishParagraph();
+    void LeaveListUnlessItem(QTextCursor& end);
+    void LeaveList(QTextCursor& end, int indent);
     void Archive(bool archived, int wordCount, const std::string& sourceText, const std::string& output);
     void Backup(bool sourcePane);
     void EndOfRun();

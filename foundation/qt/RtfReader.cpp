@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QVariant>
 
 #include <algorithm>
 #include <cstdint>
@@ -28,6 +29,10 @@ constexpr int MaxListTextLength = 64;
 constexpr int MaxTwips = 31680;
 // A twip is 1/1440 inch; a document's unit is a pixel at 96 per inch.
 constexpr double TwipsPerPixel = 15.0;
+// "\plain" sets the size RTF takes when none is given: 12 points.
+constexpr int RtfDefaultHalfPoints = 24;
+// A page of at most 22 inches a side.
+constexpr int MaxPageTwips = 31680;
 
 enum class TDest : std::uint8_t { Text, Skip, FontTable, ColourTable, ListText };
 enum class TVAlign : std::uint8_t { Normal, Super, Sub };
@@ -52,6 +57,13 @@ struct TParaFormat {
     bool LineMultiple = false;
     int List = 0; // \ls: 0 none
     int ListLevel = 0;
+};
+
+// A paragraph that has ended, with what its list text told.
+struct TEndedPara {
+    TParaFormat Para;
+    bool HasListText = false;
+    QString ListText;
 };
 
 struct TState {
@@ -149,13 +161,16 @@ private:
     int ListKey_ = -1;
     int ListBlock_ = -1;
     // Formats of paragraphs ended but not in the document yet (empty ones).
-    std::vector<TParaFormat> PendingFormats_;
+    std::vector<TEndedPara> PendingFormats_;
     bool BlockFormatted_ = false;
     // The paragraph format as the document's group ended.
     TParaFormat EndPara_;
     bool EndParaSet_ = false;
+    // The page: "\paperw", "\paperh" and the margins, in twips.
+    TRtfPage Page_;
     void EndParagraph();
-    void ApplyParagraph(const TParaFormat& para);
+    TEndedPara Ended(const TParaFormat& para) const { return {para, HasListText_, ListText_}; }
+    void ApplyParagraph(const TEndedPara& ended);
     std::vector<QColor> Colours_{QColor()}; // entry 0 is automatic
     int Red_ = 0, Green_ = 0, Blue_ = 0;
     bool ColourGiven_ = false;
@@ -205,17 +220,21 @@ void TRtfParser::EndFontEntry() {
 // takes it when the text after it puts it in.
 void TRtfParser::EndParagraph() {
     Flush();
+    // The list text belongs to the paragraph it stands in: an empty
+    // paragraph that ends before the next item's list text is no item.
     if (PendingPars_ == 0)
-        ApplyParagraph(S_.Para);
+        ApplyParagraph(Ended(S_.Para));
     else if (!Full_ && static_cast<int>(PendingFormats_.size()) < Limits_.Paragraphs)
-        PendingFormats_.push_back(S_.Para); // never more than the paragraphs the document may get
+        PendingFormats_.push_back(Ended(S_.Para)); // never more than the paragraphs the document may get
+    HasListText_ = false;
     ++PendingPars_;
 }
 
-void TRtfParser::ApplyParagraph(const TParaFormat& para) {
+void TRtfParser::ApplyParagraph(const TEndedPara& ended) {
+    const TParaFormat& para = ended.Para;
     BlockFormatted_ = true;
     QTextBlock block = Cursor_.block();
-    const bool listItem = para.List > 0 || HasListText_;
+    const bool listItem = para.List > 0 || ended.HasListText;
     QTextBlockFormat format;
     format.setAlignment(para.Align);
     const int level = std::clamp(para.ListLevel, 0, 8);
@@ -236,7 +255,7 @@ void TRtfParser::ApplyParagraph(const TParaFormat& para) {
     }
     Cursor_.setBlockFormat(format);
     if (!listItem) return;
-    const QTextListFormat::Style style = ListStyleOf(ListText_);
+    const QTextListFormat::Style style = ListStyleOf(ended.ListText);
     // One list a run of items of one list, level and style.
     const int key = (para.List * 16 + level) * 16 - static_cast<int>(style);
     if (List_ && key == ListKey_ && ListBlock_ == block.blockNumber() - 1) {
@@ -492,7 +511,17 @@ void TRtfParser::ControlWord(const QByteArray& w, bool hasParam, int param) {
     else if (w == "rquote") AddChar(u'\u2019');
     else if (w == "ldblquote") AddChar(u'\u201C');
     else if (w == "rdblquote") AddChar(u'\u201D');
-    else if (w == "plain") f = TRunFormat();
+    else if (w == "plain") {
+        // RTF's own default size, not the editor's.
+        f = TRunFormat();
+        f.HalfPoints = RtfDefaultHalfPoints;
+    }
+    else if (w == "paperw") Page_.Width = qBound(0, param, MaxPageTwips);
+    else if (w == "paperh") Page_.Height = qBound(0, param, MaxPageTwips);
+    else if (w == "margl") Page_.Left = qBound(0, param, MaxPageTwips);
+    else if (w == "margr") Page_.Right = qBound(0, param, MaxPageTwips);
+    else if (w == "margt") Page_.Top = qBound(0, param, MaxPageTwips);
+    else if (w == "margb") Page_.Bottom = qBound(0, param, MaxPageTwips);
     else if (w == "b") f.Bold = on;
     else if (w == "i") f.Italic = on;
     else if (w == "ul" || w == "uld" || w == "uldb" || w == "uldash" || w == "ulw" || w == "ulth" ||
@@ -520,6 +549,7 @@ TRtfReadResult TRtfParser::Run() {
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
     doc->clear();
+    SetRtfPage(*doc, TRtfPage());
     Cursor_ = QTextCursor(doc);
     Cursor_.beginEditBlock();
 
@@ -633,7 +663,8 @@ TRtfReadResult TRtfParser::Run() {
     FlushBreaks();
     Flush();
     // A last paragraph without its break.
-    if (!BlockFormatted_ && !Full_) ApplyParagraph(EndParaSet_ ? EndPara_ : S_.Para);
+    if (!BlockFormatted_ && !Full_) ApplyParagraph(Ended(EndParaSet_ ? EndPara_ : S_.Para));
+    SetRtfPage(*doc, Page_);
     if (Full_)
         damaged("The RTF document holds more paragraphs or runs of text than can be read; the text "
                 "before that point was read.");
@@ -647,4 +678,25 @@ TRtfReadResult TRtfParser::Run() {
 TRtfReadResult ReadRtf(QByteArrayView rtf, QTextDocument& doc, const TRtfReadLimits& limits) {
     TRtfParser parser(rtf, doc, limits);
     return parser.Run();
+}
+
+namespace {
+
+constexpr char RtfPageProperty[] = "vertanixRtfPage";
+
+} // namespace
+
+TRtfPage RtfPageOf(const QTextDocument& doc) {
+    const QVariantList v = doc.property(RtfPageProperty).toList();
+    if (v.size() != 6) return {};
+    return {v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt(), v[4].toInt(), v[5].toInt()};
+}
+
+void SetRtfPage(QTextDocument& doc, const TRtfPage& page) {
+    if (page == TRtfPage()) {
+        doc.setProperty(RtfPageProperty, QVariant());
+        return;
+    }
+    doc.setProperty(RtfPageProperty,
+                    QVariantList{page.Width, page.Height, page.Left, page.Right, page.Top, page.Bottom});
 }

@@ -46,5 +46,18 @@ struct TRtfReadLimits {
     int Runs = 2000000; // runs of text of one format, tabs between table cells included
 };
 
-// Replaces the document's contents with the RTF's.
+// The page the document was written for, in twips ("\paperw", "\paperh",
+// "\margl", "\margr", "\margt", "\margb"); 0 where the RTF gave none. The
+// reader keeps it with the document and the writer writes it back, so a
+// document opened and saved keeps its page (the editor lays text out
+// without it).
+struct TRtfPage {
+    int Width = 0, Height = 0, Left = 0, Right = 0, Top = 0, Bottom = 0;
+    bool operator==(const TRtfPage&) const = default;
+};
+TRtfPage RtfPageOf(const QTextDocument& doc);
+void SetRtfPage(QTextDocument& doc, const TRtfPage& page);
+
+// Replaces the document's contents with the RTF's (and its page); "\plain"
+// sets the size to RTF's default of 12 points.
 TRtfReadResult ReadRtf(QByteArrayView rtf, QTextDocument& doc, const TRtfReadLimits& limits = {});

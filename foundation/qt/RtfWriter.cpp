@@ -1,5 +1,7 @@
 #include "foundation/qt/RtfWriter.h"
 
+#include "foundation/qt/RtfReader.h"
+
 #include <QColor>
 #include <QStringList>
 #include <QTextBlock>
@@ -10,6 +12,7 @@
 #include <QTextList>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <vector>
 
@@ -152,7 +155,7 @@ QByteArray ListTables(const std::vector<QTextList*>& lists) {
     return out;
 }
 
-// The paragraph's format after "\pard\plain": alignment, indents, spacing
+// The paragraph's format after "\pard": alignment, indents, spacing
 // and, for a list item, its list.
 void AppendParagraph(QByteArray& body, const QTextBlock& block, const QTextDocument& doc,
                      std::vector<QTextList*>& lists) {
@@ -189,7 +192,8 @@ void AppendParagraph(QByteArray& body, const QTextBlock& block, const QTextDocum
         const double height = f.lineHeight();
         switch (f.lineHeightType()) {
         case QTextBlockFormat::ProportionalHeight:
-            if (height > 0 && std::lround(height) != 100) {
+            // Single spacing ("\sl240\slmult1") is what a reader takes without any.
+            if (height > 0 && std::lround(height * 240 / 100) != 240) {
                 AppendWord(body, "\\sl", static_cast<int>(std::lround(height * 240 / 100)));
                 body += "\\slmult1";
             }
@@ -218,7 +222,9 @@ QByteArray WriteRtf(const QTextDocument& doc) {
     std::vector<QTextList*> lists; // entry i is "\ls(i+1)"
     body.reserve(doc.characterCount() + 1024);
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        body += "\\pard\\plain";
+        // No "\plain": every run carries its own formats in its own group,
+        // and a reader gives a run after "\plain" RTF's default size.
+        body += "\\pard";
         AppendParagraph(body, block, doc, lists);
         body += ' ';
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -266,6 +272,17 @@ QByteArray WriteRtf(const QTextDocument& doc) {
     }
     out += "}\n";
     out += ListTables(lists);
+    const TRtfPage page = RtfPageOf(doc);
+    const std::pair<const char*, int> pageWords[] = {{"\\paperw", page.Width}, {"\\paperh", page.Height},
+                                                     {"\\margl", page.Left},   {"\\margr", page.Right},
+                                                     {"\\margt", page.Top},    {"\\margb", page.Bottom}};
+    bool pageGiven = false;
+    for (const auto& [word, twips] : pageWords)
+        if (twips > 0) {
+            AppendWord(out, word, twips);
+            pageGiven = true;
+        }
+    if (pageGiven) out += '\n';
     out += body;
     out += "}\n";
     return out;

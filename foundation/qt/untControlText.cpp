@@ -1,5 +1,7 @@
 #include "foundation/qt/untControlText.h"
 
+#include "foundation/qt/RtfReader.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -105,6 +107,8 @@ void SetEditDocument(QWidget* control, const QTextDocument& doc) {
     if (auto* e = qobject_cast<QTextEdit*>(control)) {
         e->document()->clear();
         QTextCursor(e->document()).insertFragment(QTextDocumentFragment(&doc));
+        // The page the document was written for goes with it (none: none).
+        SetRtfPage(*e->document(), RtfPageOf(doc));
     } else {
         SetEditTextW(control, DocumentText(doc));
     }

@@ -1,5 +1,7 @@
 #include "foundation/qt/untTextConverters.h"
 
+#include <cerrno>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -210,13 +212,19 @@ TCommandConverter::TCommandConverter(QString program, TArguments importArgs, TAr
 
 bool TCommandConverter::IsFormatCorrect(const QString& fileName) {
     LastError.clear();
+    LastFailure = TFailure::None;
+    LastSystemError = 0;
     const QFileInfo info(fileName);
     if (!info.isFile() || !info.isReadable()) {
         LastError = QStringLiteral("The file %1 cannot be read.").arg(fileName);
+        LastFailure = TFailure::Unreadable;
+        const int code = FileReadErrorCode(QFile::encodeName(fileName).toStdString());
+        LastSystemError = code != 0 ? code : info.exists() ? EACCES : ENOENT;
         return false;
     }
     if (!Extensions_.isEmpty() && !Extensions_.contains(info.suffix(), Qt::CaseInsensitive)) {
         LastError = QStringLiteral("The converter does not read files of type .%1.").arg(info.suffix());
+        LastFailure = TFailure::WrongType;
         return false;
     }
     return true;
@@ -248,6 +256,7 @@ bool TCommandConverter::RunCommand(const QStringList& args, const QString& workF
     p.start(Program_, args, QIODevice::ReadOnly);
     if (!p.waitForStarted(10000)) {
         LastError = QStringLiteral("The converter %1 could not be started.").arg(Program_);
+        LastFailure = TFailure::Failed;
         return false;
     }
     QElapsedTimer clock;
@@ -274,11 +283,13 @@ bool TCommandConverter::RunCommand(const QStringList& args, const QString& workF
                         : QStringLiteral("The converter %1 did not finish within %2 seconds and was stopped.")
                               .arg(Program_)
                               .arg(TimeoutMs_ / 1000);
+        LastFailure = stopped ? TFailure::Stopped : TFailure::Failed;
         return false;
     }
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         LastError = QStringLiteral("The converter %1 failed: %2")
                         .arg(Program_, QString::fromLocal8Bit(p.readAll().left(500)).trimmed());
+        LastFailure = TFailure::Failed;
         return false;
     }
     return true;
@@ -286,9 +297,12 @@ bool TCommandConverter::RunCommand(const QStringList& args, const QString& workF
 
 int TCommandConverter::ForeignToRtf(const QString& fileName, const std::function<int(QByteArrayView)>& put) {
     LastError.clear();
+    LastFailure = TFailure::None;
     QTemporaryDir tmp;
     if (!tmp.isValid()) {
         LastError = QStringLiteral("No temporary folder for the conversion.");
+        LastFailure = TFailure::Unwritten;
+        LastSystemError = errno;
         return -1;
     }
     const QString source = QFileInfo(fileName).absoluteFilePath(); // never read as an option
@@ -297,6 +311,7 @@ int TCommandConverter::ForeignToRtf(const QString& fileName, const std::function
     std::string rtf;
     if (ReadWholeFile(target.toStdString(), rtf, static_cast<std::size_t>(MaxRtfInputSize)) != TFileRead::Ok) {
         LastError = QStringLiteral("The converter wrote no document.");
+        LastFailure = TFailure::Failed;
         return -1;
     }
     for (std::size_t at = 0; at < rtf.size(); at += ConverterBufferSize) {
@@ -308,9 +323,12 @@ int TCommandConverter::ForeignToRtf(const QString& fileName, const std::function
 
 int TCommandConverter::RtfToForeign(const QString& fileName, const std::function<int(char*, int)>& get) {
     LastError.clear();
+    LastFailure = TFailure::None;
     QTemporaryDir tmp;
     if (!tmp.isValid()) {
         LastError = QStringLiteral("No temporary folder for the conversion.");
+        LastFailure = TFailure::Unwritten;
+        LastSystemError = errno;
         return -1;
     }
     std::string rtf;
@@ -327,17 +345,22 @@ int TCommandConverter::RtfToForeign(const QString& fileName, const std::function
     const QString target = outFolder + QStringLiteral("/document.") + info.suffix();
     if (!QDir().mkpath(outFolder) || !WriteFileAtomically(source.toStdString(), rtf)) {
         LastError = QStringLiteral("The document could not be written for the conversion.");
+        LastFailure = TFailure::Unwritten;
+        LastSystemError = errno;
         return -1;
     }
     if (!RunCommand(ExportArgs_(source, outFolder, target), tmp.path())) return -1;
     std::string converted;
     if (ReadWholeFile(target.toStdString(), converted) != TFileRead::Ok) {
         LastError = QStringLiteral("The converter wrote no document.");
+        LastFailure = TFailure::Failed;
         return -1;
     }
     // Only a complete conversion replaces the user's file.
-    if (!WriteFileAtomically(info.absoluteFilePath().toStdString(), converted)) {
+    if (!WriteFileAtomically(QFile::encodeName(info.absoluteFilePath()).toStdString(), converted)) {
+        LastSystemError = errno;
         LastError = QStringLiteral("The file %1 could not be written.").arg(fileName);
+        LastFailure = TFailure::Unwritten;
         return -1;
     }
     return 0;

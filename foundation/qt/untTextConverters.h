@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,6 +72,11 @@ class TTextConverter {
     virtual int RtfToForeign(const QString& fileName, const std::function<int(char* buffer, int size)>& get) = 0;
     // Why the last call failed, for the user; empty after a success.
     QString LastError;
+    // The same as a kind, for a message in the interface language; with
+    // Unreadable and Unwritten the system's error number (errno).
+    enum class TFailure : std::uint8_t { None, Unreadable, WrongType, Failed, Stopped, Unwritten };
+    TFailure LastFailure = TFailure::None;
+    int LastSystemError = 0;
 };
 
 // Pieces of RTF handed to an export converter are at most this long.

@@ -1,5 +1,6 @@
 #include "foundation/qt/untUtilsEdytor.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -21,10 +22,13 @@
 #include "foundation/qt/RtfReader.h"
 #include "foundation/qt/RtfWriter.h"
 #include "foundation/untCodePages.h"
+#include "foundation/untHTMLProcess.h"
 #include "foundation/untFormatTypes.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRLangConsts.h"
+#include "foundation/untSystemHelpers.h"
+#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils.h"
 #include "foundation/untWordLists.h"
 #include "platform/core/FileIO.h"
@@ -169,12 +173,23 @@ bool StartsWithUtf16Mark(std::string_view bytes) {
            static_cast<unsigned char>(bytes[1]) == 0xFE;
 }
 
+namespace {
+
+bool StartsWithUtf16BigEndianMark(std::string_view bytes) {
+    return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
+           static_cast<unsigned char>(bytes[1]) == 0xFF;
+}
+
+} // namespace
+
 QString DecodeUtf16(std::string_view bytes) {
-    const std::size_t from = StartsWithUtf16Mark(bytes) ? 2 : 0;
+    const bool big = StartsWithUtf16BigEndianMark(bytes);
+    const std::size_t from = StartsWithUtf16Mark(bytes) || big ? 2 : 0;
+    const std::size_t low = big ? 1 : 0, high = big ? 0 : 1;
     std::u16string text((bytes.size() - from) / 2, u'\0');
     for (std::size_t i = 0; i < text.size(); ++i)
-        text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[from + 2 * i]) |
-                                        static_cast<unsigned char>(bytes[from + 2 * i + 1]) << 8);
+        text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[from + 2 * i + low]) |
+                                        static_cast<unsigned char>(bytes[from + 2 * i + high]) << 8);
     return FromWide(text);
 }
 
@@ -192,13 +207,13 @@ bool WriteFileBytes(const QString& fileName, const std::string& bytes) {
     return WriteFileAtomically(NativePath(fileName), bytes);
 }
 
-// Plain-text files end their lines with CR LF.
-QString WithFileLineEnds(const QString& text) {
+// Plain-text files end their lines with CR LF, or LF where the file did.
+QString WithFileLineEnds(const QString& text, bool crLf = true) {
     QString out;
     out.reserve(text.size() + text.size() / 16);
     for (QChar c : text) {
         if (c == u'\r' || c == u'\v')
-            out += u"\r\n";
+            out += crLf ? u"\r\n" : u"\n";
         else
             out += c;
     }
@@ -233,7 +248,7 @@ class TPlainTextModeFor {
 };
 
 bool IsPlainTextType(int type) {
-    return type == FormatText || type == FormatUnicodeText || type == FormatAnyFile;
+    return type == FormatText || type == FormatUnicodeText || type == FormatAnyFile || type == FormatUtf8Text;
 }
 
 } // namespace
@@ -295,22 +310,51 @@ std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t i) {
 
 } // namespace
 
+namespace {
+
+// Whether the first line ends with CR LF; fallback when there is no LF.
+bool FirstLineEndsWithCrLf(std::string_view bytes, bool fallback) {
+    const std::size_t lineEnd = bytes.find('\n');
+    if (lineEnd == std::string_view::npos) return fallback;
+    return lineEnd > 0 && bytes[lineEnd - 1] == '\r';
+}
+
+bool FirstLineEndsWithCrLf16(std::string_view bytes, bool big) {
+    char16_t previous = 0;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const auto lo = static_cast<unsigned char>(bytes[big ? i + 1 : i]);
+        const auto hi = static_cast<unsigned char>(bytes[big ? i : i + 1]);
+        const auto c = static_cast<char16_t>(lo | hi << 8);
+        if (c == u'\n') return previous == u'\r';
+        previous = c;
+    }
+    return true;
+}
+
+} // namespace
+
 TTextFileForm DetectTextFileForm(std::string_view bytes) {
     TTextFileForm form;
-    if (StartsWithUtf16Mark(bytes)) {
+    if (StartsWithUtf16Mark(bytes) || StartsWithUtf16BigEndianMark(bytes)) {
         form.Encoding = TTextEncoding::Utf16;
+        form.BigEndian = StartsWithUtf16BigEndianMark(bytes);
+        form.CrLf = FirstLineEndsWithCrLf16(bytes, form.BigEndian);
         return form;
     }
     form.ByteOrderMark = bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF";
     for (std::size_t i = form.ByteOrderMark ? 3 : 0; i < bytes.size();) {
         const std::size_t length = Utf8SequenceLength(bytes, i);
-        if (length == 0 && !form.ByteOrderMark) return {};
+        if (length == 0 && !form.ByteOrderMark) {
+            // 8-bit text in a code page keeps its line ends too.
+            TTextFileForm codePage;
+            codePage.CrLf = FirstLineEndsWithCrLf(bytes, true);
+            return codePage;
+        }
         // A file marked as UTF-8 is taken as UTF-8 even with a bad byte.
         i += length == 0 ? 1 : length;
     }
     form.Encoding = TTextEncoding::Utf8;
-    const std::size_t lineEnd = bytes.find('\n');
-    form.CrLf = lineEnd != std::string_view::npos && lineEnd > 0 && bytes[lineEnd - 1] == '\r';
+    form.CrLf = FirstLineEndsWithCrLf(bytes, false);
     return form;
 }
 
@@ -337,15 +381,23 @@ bool LoadEditLines(QWidget* control, const QString& fileName) {
     return true;
 }
 
-std::string EncodeUtf16(const QString& text) {
-    const QString lines = WithFileLineEnds(text);
-    std::string bytes("\xFF\xFE", 2);
+std::string EncodeUtf16(const QString& text, const TTextFileForm& form) {
+    const QString lines = WithFileLineEnds(text, form.CrLf);
+    const bool big = form.Encoding == TTextEncoding::Utf16 && form.BigEndian;
+    std::string bytes(big ? "\xFE\xFF" : "\xFF\xFE", 2);
     bytes.reserve(2 + 2 * static_cast<std::size_t>(lines.size()));
     for (QChar c : lines) {
-        bytes += static_cast<char>(c.unicode() & 0xFF);
-        bytes += static_cast<char>(c.unicode() >> 8);
+        const char low = static_cast<char>(c.unicode() & 0xFF), high = static_cast<char>(c.unicode() >> 8);
+        bytes += big ? high : low;
+        bytes += big ? low : high;
     }
     return bytes;
+}
+
+std::string EncodeUtf16(const QString& text) {
+    TTextFileForm form;
+    form.Encoding = TTextEncoding::Utf16;
+    return EncodeUtf16(text, form);
 }
 
 std::string EditContentBytes(const QWidget* control, bool plain) {
@@ -387,10 +439,21 @@ bool SaveAnsiFile(QWidget* control, const QString& fileName) {
 
 namespace {
 
+// 8-bit text with the line ends of the file it came from.
+bool SaveCodePageFile(QWidget* control, const QString& fileName, const TTextFileForm& form) {
+    if (!CanHoldText(control)) return false;
+    return WriteFileBytes(fileName,
+                          WideToAnsiLang(View(WithFileLineEnds(EditTextW(control), form.CrLf)), LangEnglish));
+}
+
+bool SaveUtf16FileIn(QWidget* control, const QString& fileName, const TTextFileForm& form) {
+    if (!CanHoldText(control)) return false;
+    return WriteFileBytes(fileName, EncodeUtf16(EditTextW(control), form));
+}
+
 bool SaveUtf8File(QWidget* control, const QString& fileName, const TTextFileForm& form) {
     if (!CanHoldText(control)) return false;
-    QString text = WithFileLineEnds(EditTextW(control));
-    if (!form.CrLf) text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString text = WithFileLineEnds(EditTextW(control), form.CrLf);
     const QByteArray utf8 = text.toUtf8();
     std::string bytes = form.ByteOrderMark ? std::string("\xEF\xBB\xBF") : std::string();
     bytes.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
@@ -404,54 +467,167 @@ bool IsHtmlFileName(const QString& fileName) {
            fileName.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
 }
 
+namespace {
+
+// 8-bit text of an encoding the program has a table for, as Unicode; false
+// for an encoding it has none for (the Windows code page of no named
+// language, the internal form, unknown).
+bool DecodeByTable(std::string_view bytes, TEncodingId id, QString& text) {
+    switch (id) {
+    case EncodingWindows1250:
+        text = FromWide(AnsiToWideLang(bytes, LangPolish));
+        return true;
+    case EncodingWindows1252:
+        text = FromWide(AnsiToWideLang(bytes, LangEnglish));
+        return true;
+    case EncodingIso88592:
+        text = FromWide(AnsiToWideLang(Iso88592ToCp1250(bytes), LangPolish));
+        return true;
+    case EncodingIso88595:
+        text = FromWide(AnsiToWideLang(Iso88595ToCp1251(bytes), LangRussian));
+        return true;
+    case EncodingKoi8r:
+        text = FromWide(AnsiToWideLang(Koi8rToCp1251(bytes), LangRussian));
+        return true;
+    case EncodingCp850:
+        text = FromWide(Cp850ToWide(bytes));
+        return true;
+    case EncodingCp852:
+        text = FromWide(Cp852ToWide(bytes));
+        return true;
+    case EncodingCp855:
+        text = FromWide(AnsiToWideLang(Cp855ToCp1251(bytes), LangRussian));
+        return true;
+    case EncodingCp866:
+        text = FromWide(AnsiToWideLang(Cp866ToCp1251(bytes), LangRussian));
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString DecodeUtf16BigEndian(std::string_view bytes) {
+    std::u16string text(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) << 8 |
+                                        static_cast<unsigned char>(bytes[2 * i + 1]));
+    return FromWide(text);
+}
+
+} // namespace
+
+QString DecodeHtmlPage(std::string_view bytes) {
+    const auto byteAt = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    if (bytes.size() >= 2 && byteAt(0) == 0xFF && byteAt(1) == 0xFE) return DecodeUtf16(bytes);
+    if (bytes.size() >= 2 && byteAt(0) == 0xFE && byteAt(1) == 0xFF) return DecodeUtf16BigEndian(bytes.substr(2));
+    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        bytes.remove_prefix(3);
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    }
+    const bool validUtf8 = DetectTextFileForm(bytes).Encoding == TTextEncoding::Utf8;
+    int pos = 0, length = 0;
+    if (FindHtmlCharset(bytes, pos, length)) {
+        // Every charset a declaration names that the program has a table for
+        // is read with that table.
+        const TEncodingId declared = DocCharsetId(DocKindHtml, bytes);
+        QString text;
+        if (declared == EncodingUtf8 && validUtf8)
+            return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        if (DecodeByTable(bytes, declared, text)) return text;
+        // A name the tables do not know that Qt's decoders do (ISO-8859-1).
+        const QByteArray page(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        const std::optional<QStringConverter::Encoding> known = QStringConverter::encodingForHtml(page);
+        if (declared != EncodingUtf8 && known && *known != QStringConverter::Utf8)
+            return QStringDecoder(*known).decode(page);
+    }
+    if (validUtf8) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // A page that says nothing (or is not what it says) is read in the
+    // Windows code page its head suggests.
+    std::string head(bytes.substr(0, 2048));
+    for (char& c : head)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const bool central = head.find("1250") != std::string::npos || head.find("8859-2") != std::string::npos;
+    return FromWide(AnsiToWideLang(bytes, central ? LangPolish : LangEnglish));
+}
+
 bool LoadHtmlFile(QWidget* control, const QString& fileName) {
     std::string bytes;
     if (!CanHoldText(control) || !ReadFileBytes(fileName, bytes)) return false;
-    const QByteArray page = QByteArray::fromStdString(bytes);
-    // A byte-order mark or a charset the decoders know; a page said to be
-    // UTF-8 (or saying nothing) that is not, or one in a charset they do
-    // not know, is read in the Windows code page its declaration names.
-    const std::optional<QStringConverter::Encoding> declared = QStringConverter::encodingForHtml(page);
-    QString html;
-    if (declared &&
-        (*declared != QStringConverter::Utf8 || DetectTextFileForm(bytes).Encoding == TTextEncoding::Utf8)) {
-        html = QStringDecoder(*declared).decode(page);
-    } else {
-        const QByteArray head = page.left(2048).toLower();
-        const bool central = head.contains("1250") || head.contains("8859-2");
-        html = FromWide(AnsiToWideLang(bytes, central ? LangPolish : LangEnglish));
-    }
     QTextDocument doc;
-    doc.setHtml(html);
+    doc.setHtml(DecodeHtmlPage(bytes));
     SetEditDocument(control, doc);
     return true;
 }
 
-bool LoadEditWithConverter(QWidget* control, const QString& fileName, const std::string& converterName) {
+namespace {
+
+void SetError(TEditFileError* error, TEditFileFailure failure, int systemError = 0) {
+    if (error) *error = {failure, systemError};
+}
+
+// The converter's failure as the editor's.
+void SetConverterError(TEditFileError* error, const TTextConverter& converter) {
+    using TFailure = TTextConverter::TFailure;
+    switch (converter.LastFailure) {
+    case TFailure::Unreadable:
+    case TFailure::Unwritten:
+        SetError(error, TEditFileFailure::System, converter.LastSystemError);
+        break;
+    case TFailure::WrongType:
+        SetError(error, TEditFileFailure::WrongType);
+        break;
+    case TFailure::Stopped:
+        SetError(error, TEditFileFailure::Stopped);
+        break;
+    default:
+        SetError(error, TEditFileFailure::ConversionFailed);
+        break;
+    }
+}
+
+} // namespace
+
+bool LoadEditWithConverter(QWidget* control, const QString& fileName, const std::string& converterName,
+                           TEditFileError* error) {
     if (!CanHoldText(control)) return false;
     const std::unique_ptr<TTextConverter> converter =
         LoadConverter(converterName, TConverterDirection::Import);
     QTextDocument doc;
-    if (!converter || !ImportWithConverter(*converter, fileName, doc)) return false;
+    if (!converter) {
+        SetError(error, TEditFileFailure::ConversionFailed);
+        return false;
+    }
+    if (!ImportWithConverter(*converter, fileName, doc)) {
+        SetConverterError(error, *converter);
+        return false;
+    }
     SetEditDocument(control, doc);
     return true;
 }
 
-bool SaveEditWithConverter(QWidget* control, const QString& fileName, const std::string& converterName) {
+bool SaveEditWithConverter(QWidget* control, const QString& fileName, const std::string& converterName,
+                           TEditFileError* error) {
     if (!CanHoldText(control)) return false;
     const std::unique_ptr<TTextConverter> converter =
         LoadConverter(converterName, TConverterDirection::Export);
     QTextDocument scratch;
-    return converter && ExportWithConverter(*converter, fileName, EditAsDocument(control, scratch));
+    if (!converter) {
+        SetError(error, TEditFileFailure::ConversionFailed);
+        return false;
+    }
+    if (!ExportWithConverter(*converter, fileName, EditAsDocument(control, scratch))) {
+        SetConverterError(error, *converter);
+        return false;
+    }
+    return true;
 }
 
-bool LoadEditFile(QWidget* control, const QString& fileName, int type, TLanguageId lang, bool byCodePage,
-                  const std::string& converterName, TTextFileForm* form) {
-    if (!QFileInfo::exists(fileName)) return false;
-    if (form) *form = TTextFileForm();
-    if (converterName.empty() && IsHtmlFileName(fileName)) return LoadHtmlFile(control, fileName);
-    TPlainTextModeFor mode(control, converterName.empty() && IsPlainTextType(type));
-    if (!converterName.empty()) return LoadEditWithConverter(control, fileName, converterName);
+namespace {
+
+bool LoadEditFileAs(QWidget* control, const QString& fileName, int type, TLanguageId lang, bool byCodePage,
+                    TTextFileForm* form) {
+    if (IsHtmlFileName(fileName)) return LoadHtmlFile(control, fileName);
+    TPlainTextModeFor mode(control, IsPlainTextType(type));
     if (type == FormatUnicodeText) {
         if (form) *form = TextFileFormOf(fileName);
         return LoadUtf16File(control, fileName);
@@ -461,22 +637,97 @@ bool LoadEditFile(QWidget* control, const QString& fileName, int type, TLanguage
     return LoadEditLines(control, fileName);
 }
 
+} // namespace
+
+bool LoadEditFile(QWidget* control, const QString& fileName, int type, TLanguageId lang, bool byCodePage,
+                  const std::string& converterName, TTextFileForm* form, TEditFileError* error) {
+    SetError(error, TEditFileFailure::None);
+    if (form) *form = TTextFileForm();
+    if (!QFileInfo::exists(fileName)) {
+        SetError(error, TEditFileFailure::System, ENOENT);
+        return false;
+    }
+    if (!converterName.empty()) {
+        TPlainTextModeFor mode(control, false);
+        return LoadEditWithConverter(control, fileName, converterName, error);
+    }
+    if (LoadEditFileAs(control, fileName, type, lang, byCodePage, form)) return true;
+    // What can fail is reading the file, or a document that is none.
+    const int code = FileReadErrorCode(NativePath(fileName));
+    if (code != 0)
+        SetError(error, TEditFileFailure::System, code);
+    else
+        SetError(error, TEditFileFailure::Damaged);
+    return false;
+}
+
 bool SaveEditFile(QWidget* control, const QString& fileName, int type, const std::string& converterName,
-                  const TTextFileForm* form) {
+                  const TTextFileForm* form, TEditFileError* error) {
+    SetError(error, TEditFileFailure::None);
     TPlainTextModeFor mode(control, converterName.empty() && IsPlainTextType(type));
     // The user asked to save over this file: a read-only one becomes writable.
     const QFileInfo existing(fileName);
     if (existing.isFile() && !existing.isWritable())
         QFile::setPermissions(fileName, existing.permissions() | QFileDevice::WriteOwner);
-    if (!converterName.empty()) return SaveEditWithConverter(control, fileName, converterName);
-    if (IsPlainTextType(type) && form) {
-        // Text goes back in the form it came in.
-        if (form->Encoding == TTextEncoding::Utf8) return SaveUtf8File(control, fileName, *form);
-        if (form->Encoding == TTextEncoding::Utf16) return SaveUtf16File(control, fileName);
+    if (!converterName.empty()) return SaveEditWithConverter(control, fileName, converterName, error);
+    errno = 0;
+    const bool saved = [&] {
+        if (type == FormatUtf8Text) {
+            // UTF-8 as Linux writes it, unless the file it came from had a
+            // mark or CR LF.
+            TTextFileForm utf8;
+            utf8.Encoding = TTextEncoding::Utf8;
+            utf8.CrLf = form && form->CrLf && form->Encoding == TTextEncoding::Utf8;
+            utf8.ByteOrderMark = form && form->ByteOrderMark;
+            return SaveUtf8File(control, fileName, utf8);
+        }
+        if (IsPlainTextType(type) && form) {
+            // Text goes back in the form it came in.
+            if (form->Encoding == TTextEncoding::Utf8) return SaveUtf8File(control, fileName, *form);
+            if (form->Encoding == TTextEncoding::Utf16) return SaveUtf16FileIn(control, fileName, *form);
+            if (type != FormatUnicodeText) return SaveCodePageFile(control, fileName, *form);
+        }
+        if (type == FormatUnicodeText) return SaveUtf16File(control, fileName);
+        if (IsPlainTextType(type)) return SaveAnsiFile(control, fileName);
+        return SaveEditLines(control, fileName, false);
+    }();
+    if (!saved) SetError(error, TEditFileFailure::System, errno != 0 ? errno : EIO);
+    return saved;
+}
+
+namespace {
+
+// The reasons that are no system error.
+constexpr int WrongTypeText = 2281;
+constexpr int ConversionFailedText = 2282;
+constexpr int DamagedText = 2283;
+
+} // namespace
+
+QString EditFileErrorMessage(int textNumber, const QString& fileName, const TEditFileError& error,
+                             const std::string& converterName, TLanguageId uiLang) {
+    const auto text = [uiLang](int number) { return FromWide(UiTextW(uiLang, number, true)); };
+    QString reason;
+    switch (error.Failure) {
+    case TEditFileFailure::System:
+        reason = FromWide(FileErrorText(error.SystemError, uiLang));
+        break;
+    case TEditFileFailure::WrongType:
+        reason = text(WrongTypeText).replace(QLatin1String("%s"), QString::fromStdString(converterName));
+        break;
+    case TEditFileFailure::ConversionFailed:
+        reason = text(ConversionFailedText);
+        break;
+    case TEditFileFailure::Damaged:
+        reason = text(DamagedText);
+        break;
+    case TEditFileFailure::None:
+    case TEditFileFailure::Stopped:
+        break;
     }
-    if (type == FormatUnicodeText) return SaveUtf16File(control, fileName);
-    if (IsPlainTextType(type)) return SaveAnsiFile(control, fileName);
-    return SaveEditLines(control, fileName, false);
+    QString message = text(textNumber) + QStringLiteral(" \"") + QDir::toNativeSeparators(fileName) + u'"';
+    if (!reason.isEmpty()) message += QStringLiteral(":\n") + reason + u'.';
+    return message;
 }
 
 std::string ConverterNameAt(int index, TConverterDirection dir) {

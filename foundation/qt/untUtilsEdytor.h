@@ -89,15 +89,39 @@ struct TTextFileForm {
     TTextEncoding Encoding = TTextEncoding::CodePage;
     bool ByteOrderMark = false; // a UTF-8 file that starts with EF BB BF
     bool CrLf = true;           // lines end with CR LF, else with LF
+    bool BigEndian = false;     // UTF-16 after FE FF
     bool operator==(const TTextFileForm&) const = default;
 };
-// UTF-16 after FF FE; UTF-8 after EF BB BF, or when the bytes are valid
-// UTF-8 (plain ASCII included) without a zero byte; 8-bit text in a code
-// page otherwise. The lines of UTF-8 text end as its first line does (LF
-// when it has one line).
+// UTF-16 after FF FE (little-endian) or FE FF (big-endian); UTF-8 after
+// EF BB BF, or when the bytes are valid UTF-8 (plain ASCII included)
+// without a zero byte; 8-bit text in a code page otherwise. Lines end as
+// the first line does; a text of one line counts as CR LF in a code page
+// and UTF-16, as LF in UTF-8.
 TTextFileForm DetectTextFileForm(std::string_view bytes);
 // The same for a file; the code-page form when it cannot be read.
 TTextFileForm TextFileFormOf(const QString& fileName);
+
+// Why a document could not be loaded or saved, for a message that names
+// the file and the reason in the interface language.
+enum class TEditFileFailure : std::uint8_t {
+    None,
+    System,           // the system refused: SystemError holds errno or a FileError value
+    WrongType,        // the converter does not read files of this kind
+    ConversionFailed, // the converter failed or wrote no document
+    Damaged,          // not a document of its type, or damaged
+    Stopped,          // the user stopped the conversion
+};
+struct TEditFileError {
+    TEditFileFailure Failure = TEditFileFailure::None;
+    int SystemError = 0;
+};
+
+// The message of a failed open, import, save or export: the interface
+// text of the action (textNumber: "error while opening the file" and the
+// like), the file's name and the reason, in the interface language. The
+// converter's name goes into the reason of WrongType.
+QString EditFileErrorMessage(int textNumber, const QString& fileName, const TEditFileError& error,
+                             const std::string& converterName, TLanguageId uiLang);
 
 // Loads a document of an editor file type (FormatText 3, FormatUnicodeText 4,
 // FormatAnyFile 6 are plain text; every other type is RTF) into a rich edit
@@ -109,21 +133,29 @@ TTextFileForm TextFileFormOf(const QString& fileName);
 // what was found. False when the file is missing or cannot be read; the
 // control is then left as it was.
 bool LoadEditFile(QWidget* control, const QString& fileName, int type, TLanguageId lang, bool byCodePage,
-                  const std::string& converterName, TTextFileForm* form = nullptr);
+                  const std::string& converterName, TTextFileForm* form = nullptr,
+                  TEditFileError* error = nullptr);
 // Saves the control's text in a file type: 3 and 6 as 8-bit text with CR LF
-// line ends, or in the form given (UTF-8 text is written as UTF-8 again), 4
-// as UTF-16 with a byte-order mark, any other as RTF, or through the named
-// export converter. The file is written whole to a temporary file and
+// line ends, or in the form given (UTF-8 and UTF-16 text as it came, 8-bit
+// text with the line ends it had), 4 as UTF-16 with a byte-order mark (in
+// the byte order and line ends of a UTF-16 form given), FormatUtf8Text as
+// UTF-8 with LF line ends (the mark and line ends of a UTF-8 form given),
+// any other as RTF, or through the named export converter. The file is
+// written whole to a temporary file and
 // renamed over the old one, so a failed save leaves the old file; a
 // read-only file is made writable for the owner first. False on failure.
 bool SaveEditFile(QWidget* control, const QString& fileName, int type, const std::string& converterName,
-                  const TTextFileForm* form = nullptr);
+                  const TTextFileForm* form = nullptr, TEditFileError* error = nullptr);
 // Whether the name is that of a web page (".htm", ".html").
 bool IsHtmlFileName(const QString& fileName);
-// A web page as the text a browser shows, with its formatting; its bytes
-// are decoded as its byte-order mark or its charset declaration says, else
-// as UTF-8 when they are valid UTF-8, else as Windows-1252. False when the
-// file cannot be read.
+// The markup of a web page as Unicode: as its byte-order mark says (UTF-8,
+// UTF-16 of either byte order), else in the charset its declaration names
+// (either form of it) when the program has a table for that charset, else
+// as UTF-8 when the bytes are valid UTF-8, else in Windows-1250 when the
+// page's head mentions a Central European charset and Windows-1252 when not.
+QString DecodeHtmlPage(std::string_view bytes);
+// A web page as the text a browser shows, with its formatting, decoded by
+// DecodeHtmlPage. False when the file cannot be read.
 bool LoadHtmlFile(QWidget* control, const QString& fileName);
 
 // The file as the control takes it: RTF into a rich edit that is not in
@@ -135,11 +167,14 @@ bool LoadEditLines(QWidget* control, const QString& fileName);
 bool SaveEditLines(QWidget* control, const QString& fileName, bool plain);
 // The control's contents as SaveEditLines writes them.
 std::string EditContentBytes(const QWidget* control, bool plain);
-// UTF-16 text files: little-endian, the byte-order mark FF FE first. Encoding
-// writes every paragraph and line break as CR LF; decoding skips the mark
-// when there is one and drops an odd last byte.
+// UTF-16 text files: little-endian, the byte-order mark FF FE first (FE FF
+// for big-endian text, which only the form of a file read so keeps).
+// Encoding writes every paragraph and line break as CR LF (LF when the form
+// says so); decoding skips the mark when there is one, reads big-endian
+// text after FE FF, and drops an odd last byte.
 bool StartsWithUtf16Mark(std::string_view bytes);
 std::string EncodeUtf16(const QString& text);
+std::string EncodeUtf16(const QString& text, const TTextFileForm& form);
 QString DecodeUtf16(std::string_view bytes);
 bool LoadUtf16File(QWidget* control, const QString& fileName);
 bool SaveUtf16File(QWidget* control, const QString& fileName);
@@ -148,8 +183,10 @@ bool LoadCodePageFile(QWidget* control, const QString& fileName, TLanguageId lan
 // The text as 8-bit text (every Western, Central European and Cyrillic
 // letter at its Windows code-page byte, others '?') with CR LF line ends.
 bool SaveAnsiFile(QWidget* control, const QString& fileName);
-bool LoadEditWithConverter(QWidget* control, const QString& fileName, const std::string& converterName);
-bool SaveEditWithConverter(QWidget* control, const QString& fileName, const std::string& converterName);
+bool LoadEditWithConverter(QWidget* control, const QString& fileName, const std::string& converterName,
+                           TEditFileError* error = nullptr);
+bool SaveEditWithConverter(QWidget* control, const QString& fileName, const std::string& converterName,
+                           TEditFileError* error = nullptr);
 // The name of the installed import or export converter at a 0-based index;
 // "" outside the list.
 std::string ConverterNameAt(int index, TConverterDirection dir);

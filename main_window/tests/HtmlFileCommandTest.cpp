@@ -15,10 +15,12 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <thread>
 
+#include "foundation/qt/untUtilsEdytor.h"
 #include "main_window/tests/RunWindowFixture.h"
 #include "main_window/untMain.h"
 #include "main_window/untVertanaStart.h"
@@ -125,8 +127,11 @@ TEST_F(HtmlFileCommandTest, EndMessages) {
     TranslateFile(Path("strona.html"), Path("out.html"));
     EXPECT_EQ(ReadBytes(Path("out.html")), "<p>Ten pies je.</p>" + AppFunctions().TranslatedMarker());
     ASSERT_EQ(answers.Texts.size(), 3);
-    EXPECT_EQ(answers.Texts[0], UiTextQ(130));
-    EXPECT_EQ(answers.Texts[1], UiTextQ(131));
+    // the file that could not be read or written, and why
+    EXPECT_EQ(answers.Texts[0], EditFileErrorMessage(130, Path("missing.html"), {TEditFileFailure::System, ENOENT},
+                                                     "", LangPolish));
+    EXPECT_EQ(answers.Texts[1], EditFileErrorMessage(131, Path("no-such-folder/out.html"),
+                                                     {TEditFileFailure::System, ENOENT}, "", LangPolish));
     EXPECT_EQ(answers.Texts[2], UiTextQ(1385));
 }
 

@@ -24,16 +24,17 @@ TEST(FormatsTest, ListsOfThisProduct) {
     EXPECT_EQ(open.GetFormat(1)->FilterEntry(), "Tekst sformatowany RTF (*.rtf)|*.rtf|");
 
     const TFormatyPlikow save = MakeList(TFormatListKind::Save);
-    ASSERT_EQ(save.Count(), 5);
-    EXPECT_EQ(save.GetFormat(3)->Type, FormatWordDocument);
-    EXPECT_EQ(save.GetFormat(3)->Extension, "doc");
+    ASSERT_EQ(save.Count(), 6);
+    EXPECT_EQ(save.GetFormat(3)->Type, FormatUtf8Text);
+    EXPECT_EQ(save.GetFormat(4)->Type, FormatWordDocument);
+    EXPECT_EQ(save.GetFormat(4)->Extension, "doc");
     EXPECT_EQ(save.FilterString(), "Tekst sformatowany RTF (*.rtf)|*.rtf|Plik tekstowy (*.txt)|*.txt|"
-                                   "Plik tekstowy Unicode (*.txt)|*.txt|Dokument Word (*.doc)|*.doc|"
-                                   "Dowolny plik (*.*)|*.*|");
+                                   "Plik tekstowy Unicode (*.txt)|*.txt|Plik tekstowy UTF-8 (*.txt)|*.txt|"
+                                   "Dokument Word (*.doc)|*.doc|Dowolny plik (*.*)|*.*|");
 }
 
 TEST(FormatsTest, IndexForFileName) {
-    const TFormatyPlikow save = MakeList(TFormatListKind::Save); // types 2, 3, 4, 5, 6
+    const TFormatyPlikow save = MakeList(TFormatListKind::Save); // types 2, 3, 4, 7, 5, 6
     const TFormatyPlikow open = MakeList(TFormatListKind::Open); // types 1, 2, 3, 4, 6
     struct Case {
         const TFormatyPlikow* list;
@@ -45,16 +46,17 @@ TEST(FormatsTest, IndexForFileName) {
     const Case cases[] = {
         {&save, "a.TXT", FormatUnicodeText, 2, "a"},
         {&save, "a.TXT", FormatRtf, 1, "a"}, // the extension without the type
-        {&save, "a.xyz", FormatText, 4, "a.xyz"},
+        {&save, "a.xyz", FormatText, 5, "a.xyz"},
+        {&save, "a.txt", FormatUtf8Text, 3, "a"},
         {&save, "a.b.txt", FormatText, 1, "a.b.txt"},
         {&save, "/home/x.y/a.rtf", FormatText, 0, "/home/x.y/a"},
-        {&save, "/home/x.y/noext", FormatText, 4, "/home/x.y/noext"},
-        {&save, "", FormatWordDocument, 3, ""},
+        {&save, "/home/x.y/noext", FormatText, 5, "/home/x.y/noext"},
+        {&save, "", FormatWordDocument, 4, ""},
         {&save, "", FormatAllDocuments, 0, ""},
         {&open, "a.doc", FormatText, 4, "a.doc"},
         {&open, "plain", FormatRtf, 0, "plain"}, // no extension: the all-documents row
-        {&save, ".", FormatText, 4, "."},
-        {&save, "dir.d/", FormatText, 4, "dir.d/"}, // a folder's dot is no extension
+        {&save, ".", FormatText, 5, "."},
+        {&save, "dir.d/", FormatText, 5, "dir.d/"}, // a folder's dot is no extension
         {&save, "a.txt", 99, 1, "a"},
     };
     for (const Case& c : cases) {

@@ -13,7 +13,10 @@
 #include <QTextList>
 #include <QTimer>
 
+#include <cerrno>
 #include <filesystem>
+
+#include <unistd.h>
 
 #include "foundation/qt/RtfReader.h"
 #include "foundation/qt/untTextConverters.h"
@@ -21,7 +24,10 @@
 #include "foundation/untFormatTypes.h"
 #include "foundation/untTransTeksty.h"
 #include "platform/core/RegistryStore.h"
+#include "settings/qt/untPytanie.h"
+#include "settings/qt/untTransDataModule.h"
 #include "settings/qt/untTransUstawieniaQt.h"
+#include "settings/untFormatyPlikow.h"
 #include "settings/untSettingsLists.h"
 #include "translator_window/tests/FrameTestTools.h"
 #include "translator_window/untPaneBackup.h"
@@ -121,7 +127,10 @@ TEST_F(DocumentsTest, AFailedSaveSaysSoAndChangesNothing) {
     TMessageCatcher messages;
     EXPECT_FALSE(frame->SaveDocument(0, frame->redTop, Path("taken.rtf"), FormatRtf, false, false));
     ASSERT_EQ(messages.Texts.size(), 1);
-    EXPECT_EQ(messages.Texts[0], UiQ(131));
+    // what failed, the file and why
+    EXPECT_TRUE(messages.Texts[0].startsWith(UiQ(131) + QStringLiteral(" \"") + Path("taken.rtf") + u'"'))
+        << messages.Texts[0].toStdString();
+    EXPECT_TRUE(messages.Texts[0].contains(u":\n")) << messages.Texts[0].toStdString();
     EXPECT_TRUE(frame->Panes[0].Modified);
     EXPECT_FALSE(frame->Panes[0].HasOwnFile);
 }
@@ -468,4 +477,116 @@ TEST_F(DocumentsTest, AConversionShowsThatItWorksAndCanBeStopped) {
         qunsetenv("VERTANIX_REGISTRY_DIR");
     else
         qputenv("VERTANIX_REGISTRY_DIR", oldRegistry);
+}
+
+// An OpenDocument file chosen under the import dialog's first filter (a
+// Word converter), and a save into a folder the user may not write: each
+// message names the file and the reason, in the interface language.
+TEST_F(DocumentsTest, ImportAndSaveErrorsNameTheFileAndTheReason) {
+    QTemporaryDir registry;
+    ASSERT_TRUE(registry.isValid());
+    const QByteArray oldRegistry = qgetenv("VERTANIX_REGISTRY_DIR");
+    qputenv("VERTANIX_REGISTRY_DIR", registry.path().toLocal8Bit());
+    {
+        TRegistryStore machine((registry.path() + QStringLiteral("/machine-registry.txt")).toStdString(), "");
+        const std::string key = std::string(TextConvertersKey) + "Import\\Word";
+        ASSERT_EQ(machine.CreateKey(TRegRoot::CurrentUser, key), TRegStatus::Ok);
+        machine.WriteStr(TRegRoot::CurrentUser, key, "Name", "Word 97-2003");
+        machine.WriteStr(TRegRoot::CurrentUser, key, "Extensions", "doc dot");
+        machine.WriteStr(TRegRoot::CurrentUser, key, "Path", "/bin/false");
+    }
+    WriteBytes(Path("list.odt"), "PK not a Word document");
+    QDir(dir.path()).mkpath(QStringLiteral("locked"));
+    QFile::setPermissions(Path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool root = ::geteuid() == 0; // root writes anywhere
+    Show();
+    for (const TLanguageId lang : {LangPolish, LangSpanish}) {
+        Settings().JezykInterfejsu = lang;
+        Settings().ApplyUILanguage();
+        const QString suffix = lang == LangPolish ? QStringLiteral("pl") : QStringLiteral("es");
+        QStringList texts;
+        QString picture;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            TfrmPytanie& box = frmPytanie();
+            if (!box.isVisible() || box.Kind() != TfrmPytanie::KindMessage) return;
+            texts.push_back(box.lblPytanie->text());
+            WritePicture(box, picture);
+            box.btnTak->click();
+        });
+        watch.start();
+
+        frame->Panes[0].Modified = false;
+        chosen = Path("list.odt");
+        picture = QStringLiteral("documents-import-wrong-type-") + suffix;
+        EXPECT_FALSE(frame->ImportFile());
+        ASSERT_EQ(texts.size(), 1);
+        const TEditFileError wrongType{TEditFileFailure::WrongType, 0};
+        EXPECT_EQ(texts[0], EditFileErrorMessage(125, Path("list.odt"), wrongType, "Word 97-2003", lang));
+        EXPECT_TRUE(texts[0].contains(QStringLiteral("list.odt")));
+        EXPECT_TRUE(texts[0].contains(QStringLiteral("Word 97-2003")));
+
+        frame->redTop->setPlainText(QStringLiteral("Texto"));
+        picture = QStringLiteral("documents-save-no-folder-") + suffix;
+        EXPECT_FALSE(frame->SaveDocument(0, frame->redTop, Path("gone/texto.rtf"), FormatRtf, false, false));
+        ASSERT_EQ(texts.size(), 2);
+        const TEditFileError missing{TEditFileFailure::System, ENOENT};
+        EXPECT_EQ(texts[1], EditFileErrorMessage(131, Path("gone/texto.rtf"), missing, "", lang));
+        if (!root) {
+            picture = QStringLiteral("documents-save-no-right-") + suffix;
+            EXPECT_FALSE(frame->SaveDocument(0, frame->redTop, Path("locked/texto.rtf"), FormatRtf, false, false));
+            ASSERT_EQ(texts.size(), 3);
+            const TEditFileError denied{TEditFileFailure::System, EACCES};
+            EXPECT_EQ(texts[2], EditFileErrorMessage(131, Path("locked/texto.rtf"), denied, "", lang));
+        }
+    }
+    Settings().JezykInterfejsu = LangPolish;
+    Settings().ApplyUILanguage();
+    QFile::setPermissions(Path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (oldRegistry.isNull())
+        qunsetenv("VERTANIX_REGISTRY_DIR");
+    else
+        qputenv("VERTANIX_REGISTRY_DIR", oldRegistry);
+}
+
+// A plain-text file of the user's keeps its line ends and its encoding when
+// saved with Ctrl+S, and a translation may be saved as UTF-8.
+TEST_F(DocumentsTest, TextFilesKeepTheirLineEndsAndATranslationMayBeUtf8) {
+    frame->SetDirection(LanguagesToDirection(LangPolish, LangSpanish));
+    const QByteArray lf("Za\xBF\xF3\xB3\xE6\ng\xEA\x9C\x6C\xB9\n");
+    WriteBytes(Path("lf.txt"), lf);
+    QByteArray big("\xFE\xFF", 2);
+    for (QChar c : QStringLiteral("¿Qué?\r\nZażółć")) {
+        big += static_cast<char>(c.unicode() >> 8);
+        big += static_cast<char>(c.unicode() & 0xFF);
+    }
+    WriteBytes(Path("big.txt"), big);
+    TMessageCatcher answers; // a question about the code page is answered Yes
+    for (const auto& [name, bytes] : {std::pair{QStringLiteral("lf.txt"), lf}, std::pair{QStringLiteral("big.txt"), big}}) {
+        ASSERT_TRUE(frame->OpenFileNamed(Path(name)));
+        EXPECT_FALSE(frame->redTop->toPlainText().contains(QChar(0))) << name.toStdString();
+        frame->ActivePane = 0;
+        ASSERT_TRUE(frame->Save());
+        QFile saved(Path(name));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll().toHex(' ').toStdString(), bytes.toHex(' ').toStdString()) << name.toStdString();
+    }
+    // the translation pane saved through the dialog as UTF-8 text
+    frame->redBottom->setPlainText(QStringLiteral("¿Qué?\nZażółć"));
+    frame->ActivePane = 1;
+    chosen = Path("translation.txt");
+    std::string proposal = "x.txt";
+    const int utf8 = SaveFormatList().IndexForFileName(proposal, FormatUtf8Text);
+    ASSERT_EQ(SaveFormatList().GetFormat(utf8)->Type, FormatUtf8Text);
+    SetFileDialogRunner([&](QFileDialog& dialog) {
+        dialog.selectNameFilter(dialog.nameFilters().value(utf8));
+        dialog.selectFile(chosen);
+        return true;
+    });
+    ASSERT_TRUE(frame->SaveAs());
+    QFile saved(Path("translation.txt"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QStringLiteral("¿Qué?\nZażółć").toUtf8());
+    EXPECT_EQ(frame->Panes[1].Format, FormatUtf8Text);
 }

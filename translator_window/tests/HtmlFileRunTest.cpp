@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <random>
 #include <thread>
 
 #include "foundation/untLiteral.h"
@@ -117,6 +118,28 @@ TEST_F(HtmlFileRunTest, MarkupStaysByteForByteAndASecondRunChangesNothing) {
     WriteBytes(Path("again.html"), first);
     ASSERT_EQ(Run(Path("again.html")), THtmlFileRunEnd::Translated);
     EXPECT_EQ(Output(), first);
+}
+
+// A page that carries the marker passes through byte for byte, also when
+// reading and writing it again would change its bytes: a page without a
+// declaration is read in the source's code page and written in the
+// target's, and random bytes hold every kind of byte.
+TEST_F(HtmlFileRunTest, AMarkedPagePassesThroughUnchanged) {
+    std::mt19937 random(20261215);
+    std::string noise(256 * 1024, '\0');
+    for (char& c : noise) c = static_cast<char>(random() & 0xFF);
+    for (const std::string& page : {std::string("<p>Buenos d\xED" "as.</p>\n"), noise}) {
+        WriteBytes(Path("strona.html"), page);
+        ASSERT_EQ(Run(Path("strona.html")), THtmlFileRunEnd::Translated);
+        const std::string first = Output();
+        ASSERT_NE(first.find(Marker()), std::string::npos);
+        WriteBytes(Path("again.html"), first);
+        ASSERT_EQ(Run(Path("again.html")), THtmlFileRunEnd::Translated);
+        EXPECT_TRUE(Output() == first) << page.size();
+        // also when another encoding was chosen: the page is translated already
+        ASSERT_EQ(Run(Path("again.html"), true, EncodingUtf8), THtmlFileRunEnd::Translated);
+        EXPECT_TRUE(Output() == first) << page.size();
+    }
 }
 
 TEST_F(HtmlFileRunTest, OutputEncodingAndXmlRules) {

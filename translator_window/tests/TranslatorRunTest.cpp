@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextList>
 #include <QTextEdit>
 
 #include <memory>
@@ -15,6 +17,8 @@
 #include "dictionaries/untTransSlownikZdan.h"
 #include "dictionaries/untZestawSlownikow.h"
 #include "foundation/qt/untControlText.h"
+#include "foundation/qt/untTextConverters.h"
+#include "foundation/qt/untUtilsEdytor.h"
 #include "settings/qt/untTextOutputQt.h"
 #include "settings/qt/untTransUstawieniaQt.h"
 #include "tests/qt/DialogTestTools.h"
@@ -237,6 +241,53 @@ TEST_F(TranslatorRunTest, SourceFormattingOrThePanesOwn) {
         const int brace = Find(target, QStringLiteral("}"));
         EXPECT_EQ(ColourAt(target, brace), QColorOf(ColourPurple));
         EXPECT_EQ(ColourAt(target, brace + 1), target.palette().color(QPalette::Text));
+    }
+}
+
+// A list item's translation is a list item; the paragraph after the list
+// is not, whatever it is (here right-aligned), and neither is an empty one.
+TEST_F(TranslatorRunTest, TheParagraphAfterAListIsNoListItem) {
+    Settings().OdrebnyFormat = false;
+    source.setPlainText(QStringLiteral("El perro come.\nEl gato come.\nEl perro come.\n\nEl gato come."));
+    QTextCursor c(source.document());
+    c.createList(QTextListFormat::ListDisc);
+    c.movePosition(QTextCursor::NextBlock);
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    c.setBlockFormat(right);
+    auto run = MakeRun();
+    Run(*run);
+    ASSERT_EQ(target.document()->blockCount(), source.document()->blockCount()) << EditTextW(&target).toStdString();
+    for (int n = 0; n < source.document()->blockCount(); ++n) {
+        const QTextBlock from = source.document()->findBlockByNumber(n);
+        const QTextBlock to = target.document()->findBlockByNumber(n);
+        EXPECT_EQ(to.textList() != nullptr, from.textList() != nullptr) << n << " " << to.text().toStdString();
+        if (!from.text().isEmpty()) {
+            EXPECT_EQ(to.blockFormat().alignment(), from.blockFormat().alignment()) << n;
+        }
+    }
+    EXPECT_EQ(target.document()->findBlockByNumber(1).blockFormat().indent(), 0);
+
+    // Exported as the word processor's documents, the same.
+    if (LibreOfficeProgram().isEmpty()) GTEST_SKIP() << "LibreOffice (libreoffice-writer-nogui) is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* File;
+        const char* Export;
+        const char* Import;
+    } documents[] = {{"t.odt", "OpenDocument (LibreOffice)", "OpenDocument (LibreOffice)"},
+                     {"t.docx", "Word 2007 (LibreOffice)", "Word 97-2003, Word 2007 (LibreOffice)"}};
+    for (const auto& d : documents) {
+        const char* file = d.File;
+        const QString name = dir.filePath(QString::fromLatin1(d.File));
+        ASSERT_TRUE(SaveEditWithConverter(&target, name, d.Export)) << file;
+        QTextEdit back;
+        ASSERT_TRUE(LoadEditWithConverter(&back, name, d.Import)) << file;
+        std::vector<bool> items;
+        for (QTextBlock b = back.document()->begin(); b.isValid(); b = b.next())
+            if (!b.text().trimmed().isEmpty()) items.push_back(b.textList() != nullptr);
+        EXPECT_EQ(items, (std::vector<bool>{true, false, false, false})) << file;
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include "foundation/qt/RtfReader.h"
 #include "foundation/qt/RtfWriter.h"
+#include "foundation/qt/tests/RtfDocumentModel.h"
 
 namespace {
 
@@ -402,4 +403,77 @@ TEST(Rtf, LibreOfficeReadsTheFontsAndParagraphsWritten) {
     QTextDocument back;
     ASSERT_TRUE(ReadRtf(converted.readAll(), back).Ok());
     EXPECT_EQ(Paragraphs(back), LibreOfficeParagraphs());
+}
+
+namespace {
+
+// Inputs the reader takes whose document must come back the same after a
+// write and a read; the round-trip fuzz target starts from them too.
+const char* const RoundTripSeeds[] = {
+    // an empty paragraph just before a list item is no item
+    "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}A\\par \\par {\\listtext\\'95\\tab}\\ls1\\ilvl0 B\\par }",
+    "{\\rtf1\\ansi \\pard\\par\\pard{\\listtext 1.\\tab}\\ls2 one\\par{\\listtext 2.\\tab}\\ls2 two\\par}",
+    // the paragraph after a list is no item
+    "{\\rtf1\\ansi{\\listtext\\'95\\tab}\\ls1 item\\par\\pard\\qr after\\par}",
+    // RTF's default size after \\plain, sizes and fonts
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1 Arial;}}\\plain plain {\\f1\\fs20 small}\\par}",
+    // the page
+    "{\\rtf1\\ansi\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1417\\margb1134 A4\\par}",
+    "{\\rtf1\\ansi\\pard\\sl240\\slmult1 single\\par\\pard\\sl241\\slmult1 almost\\par\\pard\\sl-300\\slmult0 x\\par}",
+    "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}\\cf1\\b\\i\\ul red\\plain\\super up\\par}",
+    "{\\rtf1}",
+};
+
+} // namespace
+
+TEST(Rtf, ReadWriteReadGivesTheSameDocument) {
+    for (const char* seed : RoundTripSeeds) {
+        QTextDocument first;
+        ASSERT_TRUE(ReadRtf(QByteArray(seed), first).Ok()) << seed;
+        QTextDocument second;
+        ASSERT_TRUE(ReadRtf(WriteRtf(first), second).Ok()) << seed;
+        EXPECT_EQ(rtf_model::Model(second).toStdString(), rtf_model::Model(first).toStdString()) << seed;
+    }
+}
+
+TEST(Rtf, ListItemsAreOnlyTheParagraphsWithTheirListText) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(QByteArray(RoundTripSeeds[0]), doc).Ok());
+    ASSERT_EQ(doc.blockCount(), 3);
+    EXPECT_EQ(doc.findBlockByNumber(0).textList(), nullptr);
+    EXPECT_EQ(doc.findBlockByNumber(1).textList(), nullptr); // the blank line above the list
+    EXPECT_NE(doc.findBlockByNumber(2).textList(), nullptr);
+    // and it stays so in what is written
+    const QByteArray written = WriteRtf(doc);
+    EXPECT_EQ(written.count("\\listtext"), 1) << written.constData();
+
+    QTextDocument after;
+    ASSERT_TRUE(ReadRtf(QByteArray(RoundTripSeeds[2]), after).Ok());
+    ASSERT_EQ(after.blockCount(), 2);
+    EXPECT_NE(after.findBlockByNumber(0).textList(), nullptr);
+    EXPECT_EQ(after.findBlockByNumber(1).textList(), nullptr);
+}
+
+TEST(Rtf, PlainGivesTwelvePointsAndThePageComesBack) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(QByteArray(RoundTripSeeds[3]), doc).Ok());
+    EXPECT_EQ(FormatAt(doc, 0).fontPointSize(), 12.0);
+    EXPECT_EQ(FormatAt(doc, IndexOf(doc, QStringLiteral("small"))).fontPointSize(), 10.0);
+    // a run the editor gave no size keeps none
+    QTextDocument typed;
+    QTextCursor(&typed).insertText(QStringLiteral("typed"));
+    QTextDocument back;
+    ASSERT_TRUE(ReadRtf(WriteRtf(typed), back).Ok());
+    EXPECT_FALSE(FormatAt(back, 0).hasProperty(QTextFormat::FontPointSize));
+
+    QTextDocument a4;
+    ASSERT_TRUE(ReadRtf(QByteArray(RoundTripSeeds[4]), a4).Ok());
+    const TRtfPage page{11906, 16838, 1134, 1134, 1417, 1134};
+    EXPECT_TRUE(RtfPageOf(a4) == page);
+    const QByteArray written = WriteRtf(a4);
+    EXPECT_TRUE(written.contains("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1417\\margb1134"))
+        << written.constData();
+    // a document read without a page has none, also in a document used before
+    ASSERT_TRUE(ReadRtf(QByteArray("{\\rtf1 x\\par}"), a4).Ok());
+    EXPECT_TRUE(RtfPageOf(a4) == TRtfPage());
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -9,6 +11,7 @@
 #include <QTextEdit>
 
 #include "foundation/qt/untUtilsEdytor.h"
+#include "foundation/untFormatTypes.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRLangConsts.h"
@@ -18,6 +21,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -368,4 +372,163 @@ TEST(UtilsEdytor, TextFileFormsAreToldByTheirBytes) {
         EXPECT_TRUE(DetectTextFileForm(std::string_view(c.Bytes.constData(),
                                                         static_cast<std::size_t>(c.Bytes.size()))) == c.Form)
             << c.Bytes.toStdString();
+}
+
+TEST(UtilsEdytor, WebPagesAreReadInTheCharsetTheyDeclare) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray polishIso("Za\xBF\xF3\xB3\xE6 g\xEA\xB6l\xB1 ja\xBC\xF1");
+    const QByteArray polish1250("Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1");
+    const QString polish = u"Zażółć gęślą jaźń"_s;
+    const QString russian = u"Привет"_s;
+    auto page = [](const QByteArray& meta, const QByteArray& body) {
+        return "<html><head>" + meta + "<title>t</title></head><body><p>" + body + "</p></body></html>";
+    };
+    const struct {
+        QByteArray Bytes;
+        QString Text;
+    } cases[] = {
+        {page("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">", polishIso), polish},
+        {page("<meta charset=\"ISO-8859-2\">", polishIso), polish},
+        {page("<meta charset=windows-1250>", polish1250), polish},
+        {page("<meta http-equiv=\"content-type\" content=\"text/html; charset=koi8-r\">", "\xF0\xD2\xC9\xD7\xC5\xD4"),
+         russian},
+        {page("<meta charset=\"iso-8859-5\">", "\xBF\xE0\xD8\xD2\xD5\xE2"), russian},
+        {page("<meta charset=\"utf-8\">", polish.toUtf8()), polish},
+        {page("", polish.toUtf8()), polish},                             // nothing declared, valid UTF-8
+        {page("<meta charset=\"utf-8\">", "ni\xF1o"), u"niño"_s},         // said to be UTF-8 but is not
+        {page("<meta charset=\"iso-8859-1\">", "ni\xF1o"), u"niño"_s},    // a charset only Qt knows
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString name = dir.filePath(QStringLiteral("page%1.html").arg(n++));
+        WriteBytes(name, c.Bytes);
+        QTextEdit edit;
+        ASSERT_TRUE(LoadHtmlFile(&edit, name)) << n;
+        EXPECT_TRUE(EditTextW(&edit).contains(c.Text)) << n << ": " << EditTextW(&edit).toStdString();
+    }
+    // UTF-16 of either byte order, by its mark
+    QByteArray little("\xFF\xFE"), big("\xFE\xFF");
+    for (QChar ch : u"<p>"_s + polish + u"</p>"_s) {
+        little += static_cast<char>(ch.unicode() & 0xFF);
+        little += static_cast<char>(ch.unicode() >> 8);
+        big += static_cast<char>(ch.unicode() >> 8);
+        big += static_cast<char>(ch.unicode() & 0xFF);
+    }
+    for (const QByteArray& bytes : {little, big}) {
+        const QString name = dir.filePath(QStringLiteral("page%1.htm").arg(n++));
+        WriteBytes(name, bytes);
+        QTextEdit edit;
+        ASSERT_TRUE(LoadHtmlFile(&edit, name));
+        EXPECT_EQ(EditTextW(&edit), polish);
+    }
+}
+
+// A plain-text file saved over itself keeps its encoding and its line ends:
+// UTF-16 of either byte order, 8-bit text with LF or CR LF, UTF-8.
+TEST(UtilsEdytor, TextFilesAreSavedBackInTheirOwnForm) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto utf16 = [](const QString& text, bool big) {
+        QByteArray bytes = big ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+        for (QChar c : text) {
+            const char lo = static_cast<char>(c.unicode() & 0xFF), hi = static_cast<char>(c.unicode() >> 8);
+            bytes += big ? hi : lo;
+            bytes += big ? lo : hi;
+        }
+        return bytes;
+    };
+    const struct {
+        int Type;
+        QByteArray Bytes;
+        QString Text;
+    } cases[] = {
+        {3, utf16(u"Zażółć\r\ngęślą"_s, true), u"Zażółć\rgęślą"_s},
+        {4, utf16(u"Zażółć\ngęślą"_s, true), u"Zażółć\rgęślą"_s},
+        {3, utf16(u"Zażółć\ngęślą"_s, false), u"Zażółć\rgęślą"_s},
+        {3, QByteArray("Za\xBF\xF3\xB3\xE6\ng\xEA\x9Cl\xB9\n"), u"Zażółć\rgęślą\r"_s},
+        {6, QByteArray("Za\xBF\xF3\xB3\xE6\r\ng\xEA\x9Cl\xB9"), u"Zażółć\rgęślą"_s},
+        {3, QByteArray("za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\nb"), u"zażółć\rb"_s},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString name = dir.filePath(QStringLiteral("%1.txt").arg(n++));
+        WriteBytes(name, c.Bytes);
+        QTextEdit edit;
+        TTextFileForm form;
+        ASSERT_TRUE(LoadEditFile(&edit, name, c.Type, LangPolish, true, "", &form)) << n;
+        EXPECT_EQ(EditTextW(&edit), c.Text) << n;
+        ASSERT_TRUE(SaveEditFile(&edit, name, c.Type, "", &form)) << n;
+        EXPECT_EQ(ReadBytes(name).toHex(' ').toStdString(), c.Bytes.toHex(' ').toStdString()) << n;
+    }
+    // UTF-8 chosen for a new file: no mark, LF
+    QTextEdit edit;
+    SetEditTextW(&edit, u"żółw\rkot"_s);
+    const QString name = dir.filePath(QStringLiteral("new.txt"));
+    ASSERT_TRUE(SaveEditFile(&edit, name, FormatUtf8Text, ""));
+    EXPECT_EQ(ReadBytes(name), QByteArray("\xC5\xBC\xC3\xB3\xC5\x82w\nkot"));
+}
+
+// The reasons a document does not open or save, for the message that names
+// the file: the system's (a missing file, no right to write, a full disk), a
+// file the chosen converter does not read, a damaged document.
+TEST(UtilsEdytor, FailuresTellTheirReasonInTheInterfaceLanguage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QTextEdit edit;
+    TEditFileError error;
+    EXPECT_FALSE(LoadEditFile(&edit, dir.filePath("missing.rtf"), 2, LangPolish, true, "", nullptr, &error));
+    EXPECT_EQ(error.Failure, TEditFileFailure::System);
+    EXPECT_EQ(error.SystemError, ENOENT);
+
+    const QString damaged = dir.filePath("damaged.rtf");
+    WriteBytes(damaged, "{\\rtf1 cut sh");
+    EXPECT_FALSE(LoadEditFile(&edit, damaged, 2, LangPolish, true, "", nullptr, &error));
+    EXPECT_EQ(error.Failure, TEditFileFailure::Damaged);
+
+    if (::geteuid() != 0) {
+        const QString locked = dir.filePath("locked");
+        ASSERT_TRUE(QDir().mkdir(locked));
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        EXPECT_FALSE(SaveEditFile(&edit, locked + "/x.rtf", 2, "", nullptr, &error));
+        EXPECT_EQ(error.Failure, TEditFileFailure::System);
+        EXPECT_EQ(error.SystemError, EACCES);
+    }
+    if (QFileInfo::exists("/dev/full")) {
+        // a full disk: the write fails when the data goes out
+        EXPECT_FALSE(SaveEditFile(&edit, "/dev/full", 2, "", nullptr, &error));
+        EXPECT_EQ(error.Failure, TEditFileFailure::System);
+    }
+
+    const struct {
+        TEditFileError Error;
+        TLanguageId Lang;
+        const char16_t* Expected;
+    } messages[] = {
+        {{TEditFileFailure::System, ENOSPC}, LangPolish,
+         u"Wystąpił błąd podczas zapisywania pliku \"/tmp/a.txt\":\nbrak miejsca na dysku."},
+        {{TEditFileFailure::System, ENOSPC}, LangSpanish,
+         u"Se produjo un error al guardar el archivo \"/tmp/a.txt\":\nno queda espacio en el disco."},
+        {{TEditFileFailure::WrongType, 0}, LangPolish,
+         u"Wystąpił błąd podczas zapisywania pliku \"/tmp/a.txt\":\nplik nie jest w formacie, który czyta "
+         u"wybrany typ pliku „Word (LibreOffice)”."},
+        {{TEditFileFailure::Damaged, 0}, LangSpanish,
+         u"Se produjo un error al guardar el archivo \"/tmp/a.txt\":\nel archivo está dañado o no es un "
+         u"documento de este tipo."},
+    };
+    for (const auto& m : messages)
+        EXPECT_EQ(EditFileErrorMessage(131, "/tmp/a.txt", m.Error, "Word (LibreOffice)", m.Lang).toStdString(),
+                  QString::fromStdU16String(m.Expected).toStdString());
+}
+
+// A document's page goes with it into the editor and back into its file.
+TEST(UtilsEdytor, RichTextKeepsItsPage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath("a4.rtf");
+    WriteBytes(name, "{\\rtf1\\ansi\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1417\\margb1134 A4\\par}");
+    QTextEdit edit;
+    ASSERT_TRUE(LoadEditFile(&edit, name, 2, LangPolish, true, ""));
+    ASSERT_TRUE(SaveEditFile(&edit, name, 2, ""));
+    EXPECT_TRUE(ReadBytes(name).contains("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1417\\margb1134"));
 }

@@ -40,7 +40,8 @@ TEST(DataModule, TitlesAndFilters) {
          false},
         {dm.dlgPlikZapisz, "Zapisz plik jako",
          {QStringLiteral("Tekst sformatowany RTF (*.rtf)"), QStringLiteral("Plik tekstowy (*.txt)"),
-          QStringLiteral("Plik tekstowy Unicode (*.txt)"), QStringLiteral("Dokument Word (*.doc)"),
+          QStringLiteral("Plik tekstowy Unicode (*.txt)"), QStringLiteral("Plik tekstowy UTF-8 (*.txt)"),
+          QStringLiteral("Dokument Word (*.doc)"),
           QStringLiteral("Dowolny plik (*.*)")},
          true},
         {dm.dlgWorkplaceOpen, "Otwórz obszar roboczy...", workspaceFilters, false},
@@ -117,8 +118,11 @@ TEST(DataModule, SaveDialogFollowsTheChosenType) {
     ASSERT_EQ(types->currentIndex(), 1);
     QTest::keyClick(types, Qt::Key_Down); // Plik tekstowy Unicode
     EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("txt"));
+    QTest::keyClick(types, Qt::Key_Down); // Plik tekstowy UTF-8
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("txt"));
     QTest::keyClick(types, Qt::Key_Down); // Dokument Word
     EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("doc"));
+    QTest::keyClick(types, Qt::Key_Up);
     QTest::keyClick(types, Qt::Key_Up);
     QTest::keyClick(types, Qt::Key_Up);
     QTest::keyClick(types, Qt::Key_Up); // RTF
