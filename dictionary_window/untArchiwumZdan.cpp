@@ -115,7 +115,6 @@ TfrmArchiwumZdan::TfrmArchiwumZdan(QWidget* parent)
     layout->addLayout(level);
     layout->addLayout(bottom);
     layout->addWidget(stbZdania);
-    setFixedSize(560, 600);
 
     connect(cmbDirection, qOverload<int>(&QComboBox::activated), this, [this](int index) {
         if (const TTranslationPairItem* item = Settings().Pairs().GetItem(index)) {
@@ -196,7 +195,14 @@ void TfrmArchiwumZdan::ApplyTexts() {
     lblProcent->setText(OptionText(1976));
     btnZamknij->setText(OptionText(25));
     RenamePairBox(cmbDirection, direction_);
-    if (subSet_ && !ShowingHits()) UpdateCounts();
+    if (subSet_ && !ShowingHits()) UpdateCounts();    // Of fixed size, yet as wide as the captions of the language need.
+    // The new captions' widths reach the nested layouts only when each is
+    // laid out again.
+    layout()->invalidate();
+    for (QWidget* panel : findChildren<QWidget*>())
+        if (panel->layout()) panel->layout()->activate();
+    layout()->activate();
+    setFixedSize(QSize(560, 600).expandedTo(QSize(layout()->totalSizeHint().width(), 0)));
 }
 
 // ---------------------------------------------------------------- direction

@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <map>
+#include <string_view>
+
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untZestawSlownikow.h"
 #include "dictionary_window/untOpcjeWspolne.h"
@@ -38,6 +41,38 @@ constexpr std::int32_t FirstProductWithInflection = 15;
 constexpr int ProfileListWidth = 560;
 
 bool ShowsInflection() { return AppProductNumber() >= FirstProductWithInflection; }
+
+// The grammar choices' names are Polish in the tables; a Spanish interface
+// shows them in Spanish. The inflection patterns are named by Polish model
+// words, which stay.
+QString ChoiceName(const char* polish) {
+    static const std::map<std::string_view, const char*> spanish{
+        {"męski", "masculino"},
+        {"żeński", "femenino"},
+        {"nijaki", "neutro"},
+        {"obu rodzajów", "ambos géneros"},
+        {"męskoosobowy (liczba mnoga)", "masculino personal (plural)"},
+        {"niemęskoosobowy (liczba mnoga)", "no masculino personal (plural)"},
+        {"liczba mnoga", "plural"},
+        {"liczba mnoga rodzaju męskiego", "plural masculino"},
+        {"liczba mnoga rodzaju żeńskiego", "plural femenino"},
+        {"liczba mnoga obu rodzajów", "plural de ambos géneros"},
+        {"niedokonany", "imperfectivo"},
+        {"dokonany", "perfectivo"},
+        {"regularny", "regular"},
+        {"nieregularny", "irregular"},
+        {"regularny rozdzielny", "regular separable"},
+        {"nieregularny rozdzielny", "irregular separable"},
+        {"(nd)", "(n/d)"},
+        {"(nie odmieniaj)", "(no declinar)"},
+        {"(jak czasownik)", "(como el verbo)"},
+    };
+    if (Settings().JezykInterfejsu == LangSpanish) {
+        const auto it = spanish.find(polish);
+        if (it != spanish.end()) return QString::fromUtf8(it->second);
+    }
+    return QString::fromUtf8(polish);
+}
 
 } // namespace
 
@@ -209,7 +244,7 @@ void TfrmSUDodaj::FillGenders(TSide side) {
         for (const TSlowoRodzajInfo& row : GenderRows())
             if (row.Lang == lang && row.PartOfSpeech == pos) {
                 codes.emplace_back(row.Code);
-                box->addItem(QString::fromUtf8(row.Name));
+                box->addItem(ChoiceName(row.Name));
             }
         box->setCurrentIndex(codes.empty() ? -1 : 0);
     }
@@ -226,10 +261,10 @@ void TfrmSUDodaj::FillInflections() {
     for (const TSlowoOdmianaInfo& row : InflectionRows())
         if (row.Lang == target_ && row.PartOfSpeech == pos && gender == row.GenderCode) {
             inflections_.emplace_back(row.InflectionCode);
-            cmbOdmianaTlum->addItem(QString::fromUtf8(row.Name));
+            cmbOdmianaTlum->addItem(ChoiceName(row.Name));
         }
     inflections_.emplace_back();
-    cmbOdmianaTlum->addItem(QStringLiteral("(nie odmieniaj)"));
+    cmbOdmianaTlum->addItem(ChoiceName("(nie odmieniaj)"));
     cmbOdmianaTlum->setCurrentIndex(0);
 }
 

@@ -62,7 +62,6 @@ TfrmSlowaNietlumaczone::TfrmSlowaNietlumaczone(QWidget* parent)
     layout->addLayout(flags);
     layout->addWidget(lsbNieTlum, 1);
     layout->addLayout(buttons);
-    setFixedSize(420, 380);
 
     connect(cmbDirection, qOverload<int>(&QComboBox::activated), this, [this](int index) {
         if (const TTranslationPairItem* item = Settings().Pairs().GetItem(index)) SetPair(item->Pair);
@@ -100,7 +99,14 @@ void TfrmSlowaNietlumaczone::ApplyTexts() {
     btnUsun->setText(OptionText(27));
     btnZamknij->setText(OptionText(25));
     RenamePairBox(cmbDirection, direction_);
-    if (direction_ != 0) FillList();
+    if (direction_ != 0) FillList();    // Of fixed size, yet as wide as the captions of the language need.
+    // The new captions' widths reach the nested layouts only when each is
+    // laid out again.
+    layout()->invalidate();
+    for (QWidget* panel : findChildren<QWidget*>())
+        if (panel->layout()) panel->layout()->activate();
+    layout()->activate();
+    setFixedSize(QSize(420, 380).expandedTo(QSize(layout()->totalSizeHint().width(), 0)));
 }
 
 void TfrmSlowaNietlumaczone::ShowForPair(TDirectionId direction) {

@@ -587,8 +587,10 @@ void TfrmSlownikZew::ShowEntry(int row, bool clear, bool searchText) {
     if (clear) {
         CurrentHeadword.clear();
         redSlownik->clear();
-        QPalette palette = redSlownik->palette();
-        palette.setColor(QPalette::Base, QColorOf(Settings().KolorTlo));
+        // The desktop's colours, with the background the user chose; the
+        // default white background stands for the desktop's own.
+        QPalette palette = QApplication::palette(redSlownik);
+        if (Settings().KolorTlo != ColourWhite) palette.setColor(QPalette::Base, QColorOf(Settings().KolorTlo));
         redSlownik->setPalette(palette);
     }
     ClearOutput(redSlownik, &HiddenRanges);

@@ -2,14 +2,17 @@
 // by part into the entry view, hidden parts recorded as ranges.
 #include <QApplication>
 #include <QClipboard>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untGenXNazwy.h"
@@ -96,7 +99,38 @@ void TfrmSlownikZew::Put(std::string_view text, int kind, TLanguageId lang, bool
     end.movePosition(QTextCursor::End);
     redSlownik->setTextCursor(end);
     if (!text.empty()) WrittenParts.push_back({kind, lang, std::string(text)});
+    const int start = end.position();
     WriteEntryPart(redSlownik, text, kind, lang, lineBefore, lineAfter, small);
+    // On a dark background the parts' colours, chosen for white paper, are
+    // lightened until they read; hidden text keeps the background's colour.
+    const QColor base = redSlownik->palette().color(QPalette::Base);
+    if (kind == KindHidden || base.lightness() >= 128) return;
+    const QColor ink = redSlownik->palette().color(QPalette::Text);
+    struct TRecolour {
+        int From, To;
+        QColor Colour;
+    };
+    std::vector<TRecolour> recolour;
+    for (QTextBlock block = redSlownik->document()->findBlock(start); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.position() + fragment.length() <= start) continue;
+            const QTextCharFormat format = fragment.charFormat();
+            const QColor colour =
+                format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : ink;
+            if (colour.lightness() - base.lightness() >= 96) continue;
+            QColor readable = colour.lightness() < 40 ? ink : colour;
+            for (int i = 0; i < 8 && readable.lightness() - base.lightness() < 96; ++i) readable = readable.lighter(140);
+            recolour.push_back({std::max(start, fragment.position()), fragment.position() + fragment.length(), readable});
+        }
+    for (const TRecolour& r : recolour) {
+        QTextCursor part(redSlownik->document());
+        part.setPosition(r.From);
+        part.setPosition(r.To, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setForeground(r.Colour);
+        part.mergeCharFormat(format);
+    }
 }
 
 void TfrmSlownikZew::PutHidden(std::string_view text, TLanguageId lang) {

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "dictionaries/untSlownikiUzytkownika.h"
@@ -117,6 +118,7 @@ void TfrmSlownikiUzytkownika::ApplyTexts() {
     lsvSlowniki->setHeaderLabels({OptionText(2012), OptionText(2013), OptionText(2014), OptionText(2015)});
     lsvSlowniki->headerItem()->setTextAlignment(2, Qt::AlignCenter);
     lsvSlowniki->headerItem()->setTextAlignment(3, Qt::AlignCenter);
+    ResizeColumns();
     btnDodaj->setText(OptionText(2016));
     btnOtworz->setText(OptionText(2017));
     btnEdytuj->setText(OptionText(2018));
@@ -190,8 +192,27 @@ bool TfrmSlownikiUzytkownika::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmSlownikiUzytkownika::ResizeColumns() {
     const int width = lsvSlowniki->viewport()->width();
-    for (int i = 0; i < 4; ++i)
-        lsvSlowniki->header()->resizeSection(i, static_cast<int>(std::lround(ColumnShares[i] * width)));
+    QHeaderView* header = lsvSlowniki->header();
+    int sizes[4];
+    for (int i = 0; i < 4; ++i) sizes[i] = static_cast<int>(std::lround(ColumnShares[i] * width));
+    // The centred count and current columns show their headers whole (in
+    // every interface language); the location and description columns
+    // give up what they need, in their shares' proportion.
+    int needed = 0;
+    for (int i = 2; i < 4; ++i) {
+        const int hint = header->sectionSizeHint(i);
+        if (sizes[i] < hint) {
+            needed += hint - sizes[i];
+            sizes[i] = hint;
+        }
+    }
+    const int first = sizes[0] + sizes[1];
+    if (needed > 0 && first > 0) {
+        const int fromFirst = std::min(sizes[0], static_cast<int>(std::lround(needed * sizes[0] / double(first))));
+        sizes[0] -= fromFirst;
+        sizes[1] = std::max(0, sizes[1] - (needed - fromFirst));
+    }
+    for (int i = 0; i < 4; ++i) header->resizeSection(i, sizes[i]);
 }
 
 bool TfrmSlownikiUzytkownika::EditDictionary(int mode) {

@@ -31,6 +31,8 @@
 #include <cmath>
 
 #include "foundation/qt/untControlText.h"
+#include "foundation/qt/untUtilsEdytor.h"
+#include "foundation/untFormatTypes.h"
 #include "foundation/untQXRConsts.h"
 #include "foundation/untSystemInfo.h"
 #include "foundation/untTransTeksty.h"
@@ -44,11 +46,16 @@
 #include "settings/untTextOutput.h"
 #include "settings/untTransUstawienia.h"
 #include "settings/untUnitConversions.h"
+#include "translator_window/untPaneBackup.h"
 #include "translator_window/untPisowniaOpcje.h"
 #include "translator_window/untTranslationWindow.h"
 #include "translator_window/untTranslatorThread.h"
 
 namespace {
+
+// The question after a start that found the backups of tabs a copy of the
+// program left when it was killed or crashed (%d: how many tabs).
+constexpr int LeftBackupsText = 2291;
 
 std::function<QSize()>& ScreenSizeSource() {
     static std::function<QSize()> source;
@@ -441,6 +448,9 @@ void TfrmMain::showEvent(QShowEvent* event) {
     CloseAllTabs(false, false);
     RestoreTempWorkspaces();
     if (Tabs.Count() == 0) AddTab();
+    // Asked once the window is on the screen, so the user sees what the
+    // question is about.
+    QTimer::singleShot(0, this, [this] { OfferLeftBackups(); });
     if (!idleQueued_) {
         idleQueued_ = true;
         QTimer::singleShot(0, this, [this] { AppEventsIdle(); });
@@ -555,6 +565,42 @@ void TfrmMain::RestoreTempWorkspaces() {
         s.LoadPairDictionaries(current, true, false);
     }
     SelectActiveTab();
+}
+
+void TfrmMain::OfferLeftBackups() {
+    if (closing_) return;
+    TTransUstawienia& s = Settings();
+    TLeftBackups left;
+    left.Find(s.DataFolder);
+    if (left.Items().empty()) return;
+    QString question = UiTextQ(LeftBackupsText);
+    question.replace(QLatin1String("%d"), QString::number(left.Items().size()));
+    if (frmPytanie().Ask(this, question, TfrmPytanie::KindYesNo, TfrmPytanie::AlignCentre) == TfrmPytanie::ResultYes) {
+        for (const TLeftBackup& backup : left.Items()) {
+            // The empty tab of a start without kept tabs takes the first.
+            const bool emptyTab = Tabs.Count() == 1 && CurrentFrame && EditTextLength(CurrentFrame->redTop) == 0 &&
+                                  EditTextLength(CurrentFrame->redBottom) == 0;
+            if (!emptyTab) AddTab();
+            TfraTranslationWindow* frame = CurrentFrame;
+            if (!frame) break;
+            frame->SetDirection(LanguagesToDirection(backup.Source, backup.Target));
+            const auto restore = [&](int pane, const std::string& file, TLanguageId language) {
+                QTextEdit* editor = frame->Panes[static_cast<std::size_t>(pane)].Editor;
+                if (file.empty() || !LoadEditFile(editor, QFile::decodeName(file.c_str()), FormatRtf, language, false, ""))
+                    return;
+                // Unsaved work it is, and backed up again at once as this
+                // copy's, so another kill does not lose it.
+                frame->Panes[static_cast<std::size_t>(pane)].Modified = true;
+                BackUpPane(editor, s.DataFolder, backup.Source, backup.Target, pane == 0);
+            };
+            restore(0, backup.Top, backup.Source);
+            restore(1, backup.Bottom, backup.Target);
+            frame->UpdateCaptions();
+            s.LoadPairDictionaries(frame->Direction, true, false);
+        }
+        SelectActiveTab();
+    }
+    left.Remove();
 }
 
 bool TfrmMain::SaveTempWorkspaceList() {
@@ -887,12 +933,44 @@ void TfrmMain::UpdateRunTimes() {
 
 // ---- settings handlers
 
+void TfrmMain::TakeWindowPlace() {
+    if (place_ >= 0) return;
+    place_ = 0;
+    const std::string folder = Settings().DataFolder;
+    if (folder.empty()) return;
+    // The first place no running copy holds; a killed copy's place is free.
+    for (int n = 0; n < 64; ++n) {
+        const std::string path = folder + "window-" + std::to_string(n) + ".hold";
+        if (!QFileInfo::exists(QFile::decodeName(path.c_str()))) {
+            QFile mark(QFile::decodeName(path.c_str()));
+            if (!mark.open(QIODevice::WriteOnly)) return;
+        }
+        if (placeHold_.Take(path) == TFileHoldResult::Taken) {
+            place_ = n;
+            return;
+        }
+    }
+}
+
 void TfrmMain::ApplySettings() {
     TTransUstawienia& s = Settings();
     if (s.Left > 0) {
         move(s.Left, s.Top);
         resize(s.Width, s.Height);
     }
+    TakeWindowPlace();
+    basePos_ = pos();
+    if (place_ > 0) {
+        // Down and to the right, starting again from the top left when the
+        // window would leave the screen.
+        const QSize screen = ScreenSize();
+        const int steps = std::max(1, std::min((screen.width() - width()) / WindowCascadeStep,
+                                               (screen.height() - height()) / WindowCascadeStep));
+        const int shift = WindowCascadeStep * (place_ % (steps + 1));
+        const QPoint at = pos() + QPoint(shift, shift);
+        move(at.x() + width() > screen.width() || at.y() + height() > screen.height() ? QPoint(shift, shift) : at);
+    }
+    placedAt_ = pos();
     Action("actKonwersjaPodczasTlumaczenia")->setVisible(HasProductFeature(4));
     Action("actSprawdzAktualizacje")->setVisible(s.UpdaterPresent());
     tbrFormat->setVisible(s.PasekFormatowania);
@@ -947,8 +1025,11 @@ void TfrmMain::BuildPairMenus() {
 void TfrmMain::StoreWindowState() {
     TTransUstawienia& s = Settings();
     if (!s.ZapamietujPolozenieOkna || isMinimized() || isMaximized() || isFullScreen()) return;
-    s.Left = x();
-    s.Top = y();
+    // A window left where the cascade put it keeps the place it came from,
+    // so the next copy alone does not start shifted.
+    const QPoint at = place_ > 0 && pos() == placedAt_ ? basePos_ : pos();
+    s.Left = at.x();
+    s.Top = at.y();
     s.Width = width();
     s.Height = height();
 }

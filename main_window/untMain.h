@@ -109,6 +109,10 @@ class TfrmMain : public QMainWindow {
     // Writes the tabs kept at this exit into the list; false (nothing
     // written) when the list could not be stored.
     bool SaveTempWorkspaceList();
+    // The pane backups that copies which ended without closing their tabs
+    // (killed, crashed) left in the data folder: offered once the window
+    // shows, restored into tabs or removed as the user answers.
+    void OfferLeftBackups();
 
     // ---- pair
     bool SetDirection(TDirectionId pair);
@@ -151,6 +155,11 @@ class TfrmMain : public QMainWindow {
     QMenu* pmnTlumacz = nullptr;
 
     // ---- settings handlers and events
+    // A copy started while others run puts its window this far down and to
+    // the right of where it would stand for each copy before it, as windows
+    // of one program cascade, so that it does not hide the others exactly.
+    static constexpr int WindowCascadeStep = 32;
+    int WindowPlace() const { return place_; }
     void ApplySettings();
     void StoreWindowState();
     void ApplyInterfaceTexts();
@@ -328,4 +337,12 @@ class TfrmMain : public QMainWindow {
     bool shownOnce_ = false;
     bool idleQueued_ = false;
     bool closing_ = false;
+    // This copy's place among the running copies' windows (0 the first),
+    // held in the data folder while the copy runs, and where the window was
+    // put by it.
+    TFileHold placeHold_;
+    int place_ = -1;
+    QPoint placedAt_;
+    QPoint basePos_;
+    void TakeWindowPlace();
 };

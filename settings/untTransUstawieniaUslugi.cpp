@@ -328,9 +328,20 @@ void TTransUstawienia::SetRunAtStartup(bool on) {
 
 // ---------------------------------------------------------------- documents and marking
 
+namespace {
+
+// The stem of new documents' names ("Dokument").
+constexpr int NewDocumentStemText = 2290;
+
+} // namespace
+
 std::string TTransUstawienia::NewDocumentName() {
-    const auto name = [](std::int32_t n, const std::string& suffix) {
-        return "Dokument" + std::to_string(n) + suffix + ".rtf";
+    // "Dokument" in the interface language; a name of no letters but
+    // those a file name may hold.
+    std::string stem = AnsiToUtf8Text(UiText(JezykInterfejsu, NewDocumentStemText), JezykInterfejsu);
+    if (stem.empty() || stem.find_first_of("/\\.") != std::string::npos) stem = "Dokument";
+    const auto name = [&stem](std::int32_t n, const std::string& suffix) {
+        return stem + std::to_string(n) + suffix + ".rtf";
     };
     std::error_code ec;
     while (std::filesystem::exists(name(NewDocumentCounter, ""), ec) ||

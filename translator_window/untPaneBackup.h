@@ -5,12 +5,17 @@
 // of each running copy has files of its own, so no backup is written over
 // by another tab's or another copy's; a tab's files are removed when the tab
 // closes (its panes are destroyed). A copy that ends without closing its
-// tabs leaves its backups behind, which is what they are for. Window thread
-// only.
+// tabs (killed, crashed) leaves its backups behind, which is what they are
+// for: the next start finds them (TLeftBackups) and offers them. While a copy
+// has backups in a folder it holds a mark file there ("panes-<copy>.hold"),
+// by which the others know its backups from those a copy left. Window
+// thread only.
 
 #include <string>
+#include <vector>
 
 #include "foundation/untLangTypes.h"
+#include "platform/core/FileIO.h"
 
 class QTextEdit;
 
@@ -21,3 +26,32 @@ std::string PaneBackupFileName(QTextEdit* pane, TLanguageId source, TLanguageId 
 // Writes the pane's content as rich text into its backup in the folder; a
 // failure is silent (a backup is no save of the user's document).
 void BackUpPane(QTextEdit* pane, const std::string& folder, TLanguageId source, TLanguageId target, bool upper);
+
+// The backups of one tab of a copy that is no longer running.
+struct TLeftBackup {
+    TLanguageId Source = 0;
+    TLanguageId Target = 0;
+    std::string Top;    // full path of the source pane's backup; "" for none
+    std::string Bottom; // the translation pane's
+};
+
+// The backups in a folder that copies which ended without closing their
+// tabs left there, one item a tab, in the order of the copies and tabs. The
+// marks of those copies are held while the object lives, so that a copy
+// starting meanwhile neither offers them too nor takes them for a running
+// copy's.
+class TLeftBackups {
+  public:
+    void Find(const std::string& folder);
+    const std::vector<TLeftBackup>& Items() const { return items_; }
+    // Removes the backups found and the marks of their copies.
+    void Remove();
+
+  private:
+    struct TCopyMark {
+        std::string Path;
+        TFileHold Hold;
+    };
+    std::vector<TLeftBackup> items_;
+    std::vector<TCopyMark> marks_;
+};

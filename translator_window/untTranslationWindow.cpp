@@ -446,6 +446,8 @@ void TfraTranslationWindow::ApplyInterfaceTexts() {
     pmiTlumaczZawsze->setText(UiTextQ(581));
     pmiTlumaczProfil->setText(UiTextQ(582));
     pmiWiki->setText(UiTextQ(640));
+    // The language names of the headers and the pair of the tab's caption.
+    UpdateCaptions();
 }
 
 void TfraTranslationWindow::SetContextMenu(QMenu* menu) {
@@ -725,8 +727,15 @@ void TfraTranslationWindow::SetRunning(bool on) {
     redTop->setReadOnly(false);
     SetEditPlainText(redTop, false);
     redBottom->setReadOnly(false);
-    const int pane = Settings().KursorWDolnym ? 1 : 0;
+    int pane = Settings().KursorWDolnym ? 1 : 0;
     Panes[static_cast<std::size_t>(pane)].Editor->setFocus();
+    // The toolkit moves the focus only within the active window; while
+    // another window of the program is in front it keeps the focus where it
+    // was, and a later click there brings no focus event. The active pane is
+    // the one the keys go to, or else the one that gets the focus when the
+    // window comes to the front.
+    const int focused = PaneOf(QApplication::focusWidget());
+    if (focused >= 0) pane = focused;
     SetActivePane(pane);
     Panes[1].Modified = true;
     UpdateCaptions();

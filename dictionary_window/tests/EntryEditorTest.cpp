@@ -191,6 +191,18 @@ TEST_F(EntryEditor, SpeaksTheInterfaceLanguage) {
     Add(PlEs(), QStringLiteral("kot"), [&] {
         EXPECT_EQ(dialog.windowTitle(), QString::fromStdU16String(UiTextW(LangSpanish, 683, false)));
         EXPECT_EQ(dialog.cmbCzescMowyWyraz->itemText(0).contains(QLatin1Char('&')), false);
+        // The grammar choices of both sides speak it too.
+        dialog.cmbCzescMowyWyraz->setCurrentIndex(PosNoun);
+        dialog.cmbCzescMowyTlum->setCurrentIndex(PosNoun);
+        EXPECT_EQ(Items(dialog.cmbRodzajWyraz).join(QLatin1Char('|')),
+                  QStringLiteral("masculino|femenino|neutro|masculino personal (plural)|no masculino personal (plural)"));
+        EXPECT_EQ(Items(dialog.cmbRodzajTlum).join(QLatin1Char('|')),
+                  QStringLiteral("masculino|femenino|ambos géneros|plural masculino|plural femenino|"
+                                 "plural de ambos géneros"));
+        EXPECT_EQ(Items(dialog.cmbOdmianaTlum), QStringList{QStringLiteral("(no declinar)")});
+        dialog.cmbCzescMowyWyraz->setCurrentIndex(PosVerb);
+        EXPECT_EQ(Items(dialog.cmbRodzajWyraz).join(QLatin1Char('|')), QStringLiteral("imperfectivo|perfectivo"));
+        dialog.cmbCzescMowyWyraz->setCurrentIndex(PosNoun);
         WritePicture(dialog, QStringLiteral("user-entry-editor-es"));
         dialog.reject();
     });

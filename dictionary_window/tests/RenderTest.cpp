@@ -2,13 +2,19 @@
 // document they make, and the copy without the hidden parts.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListWidget>
+#include <QPalette>
+#include <QTextBlock>
 #include <QTextEdit>
 
 #include "dictionaries/untZestawSlownikow.h"
 #include "dictionary_window/tests/WindowTestTools.h"
 #include "dictionary_window/untSlownikZew.h"
 #include "foundation/untLiteral.h"
+#include "settings/qt/untTextOutputQt.h"
+#include "tests/qt/DialogTestTools.h"
+#include "settings/untTransUstawienia.h"
 
 namespace {
 
@@ -123,6 +129,43 @@ TEST_F(DictionaryWindowTest, TheNoteIsWrittenInTheMainRoleOnlyAndWhenAsked) {
     secondary->ShowEntry(secondary->lsbSlownik->currentRow(), true, true);
     EXPECT_EQ(secondary->CurrentHeadword, "casa");
     EXPECT_FALSE(secondary->redSlownik->toPlainText().contains(QStringLiteral("notatka:")));
+}
+
+// Under a dark desktop the entry view is dark too and every part reads on
+// it; a background the user chose stays.
+TEST_F(DictionaryWindowTest, TheEntryViewFollowsADarkDesktop) {
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    {
+        auto window = MakeWindow(AppModeExtDict, EsPl());
+        window->Lookup("banco", false);
+        const QColor base = window->redSlownik->palette().color(QPalette::Base);
+        EXPECT_EQ(base, QColor(30, 30, 30));
+        int parts = 0;
+        for (QTextBlock block = window->redSlownik->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (fragment.text().trimmed().isEmpty()) continue;
+                ++parts;
+                const QColor ink = fragment.charFormat().foreground().color();
+                EXPECT_GE(ink.lightness() - base.lightness(), 96)
+                    << fragment.text().toStdString() << " in " << ink.name().toStdString();
+            }
+        EXPECT_GT(parts, 2);
+        window->resize(420, 300);
+        WritePicture(*window, QStringLiteral("dictionary-entry-dark-desktop"));
+
+        Settings().KolorTlo = 0x00E0FFFF; // light yellow, chosen by the user
+        window->Lookup("alto", false);
+        EXPECT_EQ(window->redSlownik->palette().color(QPalette::Base), QColorOf(0x00E0FFFF));
+        Settings().KolorTlo = ColourWhite;
+    }
+    QApplication::setPalette(light);
 }
 
 } // namespace

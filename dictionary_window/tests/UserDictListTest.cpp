@@ -91,6 +91,14 @@ TEST_F(UserDictList, TheDefaultDictionaryCanBeMadeCurrentButNeverChangedOrRemove
     SetInterfaceLanguage(LangSpanish);
     Pump(50);
     WritePicture(*window, QStringLiteral("user-dictionary-list-es"));
+    // The centred headers show whole in either language.
+    for (const TLanguageId language : {LangSpanish, LangPolish}) {
+        SetInterfaceLanguage(language);
+        Pump(20);
+        QHeaderView* header = window->lsvSlowniki->header();
+        for (int i = 2; i < 4; ++i)
+            EXPECT_GE(header->sectionSize(i), header->sectionSizeHint(i)) << "column " << i << " cut";
+    }
 }
 
 TEST_F(UserDictList, RemovingKeepsTheStarOnTheSameDictionaryAndTheDefaultTakesOverFromARemovedCurrent) {

@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -33,11 +34,14 @@
 #include "dictionary_window/untSlownikZew.h"
 #include "engine/untTransWypTypy.h"
 #include "foundation/qt/untControlText.h"
+#include "foundation/qt/untUtilsEdytor.h"
+#include "foundation/untFormatTypes.h"
 #include "foundation/untQXRConsts.h"
 #include "main_window/tests/TestHome.h"
 #include "main_window/untIntro.h"
 #include "main_window/untMain.h"
 #include "main_window/untVertanaStart.h"
+#include "platform/core/FileIO.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTransUstawieniaQt.h"
 #include "settings/untSettingsLists.h"
@@ -45,6 +49,7 @@
 #include "tests/qt/DialogTestTools.h"
 #include "translator_window/tests/FrameTestTools.h"
 #include "translator_window/tests/RunTestTools.h"
+#include "translator_window/untPaneBackup.h"
 #include "translator_window/untTranslationWindow.h"
 #include "translator_window/untTranslatorThread.h"
 
@@ -672,4 +677,116 @@ TEST_F(MainWindowTest, ShowingAgainKeepsTheTabsAndAClosedFormatToolbarSwitchesIt
               QString::fromStdU16String(Settings().TekstyW().TwoState(TTwoStateCaption::FormattingBar, false)));
     Settings().PasekFormatowania = true;
     main->CloseAllTabs(false, true);
+}
+
+// The pane backups a killed copy left: offered at the next start, restored
+// into tabs or removed as the user answers; a running copy's stay its own.
+TEST_F(MainWindowTest, BackupsThatAKilledCopyLeftAreOfferedAndRestoredOrRemoved) {
+    const std::string data = Settings().DataFolder;
+    const auto write = [&data](const std::string& name, const QString& text) {
+        QTextEdit edit;
+        edit.setPlainText(text);
+        EXPECT_TRUE(SaveEditLines(&edit, QString::fromStdString(data + name), false)) << name;
+        return data + name;
+    };
+    const auto text = [](const std::string& file) {
+        QTextEdit edit;
+        return LoadEditFile(&edit, QString::fromStdString(file), FormatRtf, LangPolish, false, "")
+                   ? edit.toPlainText()
+                   : QStringLiteral("<none>");
+    };
+    // A copy running meanwhile holds its mark.
+    const std::string runningMark = data + "panes-4242-runs.hold";
+    { std::ofstream(runningMark) << ""; }
+    TFileHold running;
+    ASSERT_EQ(running.Take(runningMark), TFileHoldResult::Taken);
+
+    for (const bool restore : {true, false}) {
+        SCOPED_TRACE(restore ? "restored" : "discarded");
+        std::vector<std::string> left{write("topespl-4141-gone-1.rtf", QStringLiteral("Hola.")),
+                                      write("botespl-4141-gone-1.rtf", QStringLiteral("Cześć.")),
+                                      write("topples-4141-gone-3.rtf", QStringLiteral("Dzień dobry."))};
+        // The killed copy's mark, let go when it died.
+        { std::ofstream(data + "panes-4141-gone.hold") << ""; }
+        const std::string others = write("topespl-4242-runs-1.rtf", QStringLiteral("Mío."));
+
+        TMessageCatcher none;
+        QString asked;
+        auto* answer = new QTimer;
+        answer->setInterval(10);
+        QObject::connect(answer, &QTimer::timeout, [answer, &asked, restore] {
+            auto* box = qobject_cast<TfrmPytanie*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            asked = box->lblPytanie->text();
+            (restore ? box->btnTak : box->btnNie)->click();
+            answer->deleteLater();
+        });
+        answer->start();
+        auto main = ShownWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&asked] { return !asked.isEmpty(); }, 3000)) << "nothing was offered";
+        Pump(30);
+        EXPECT_TRUE(asked.contains(QStringLiteral("2"))) << asked.toStdString();
+        if (restore) {
+            WritePicture(*main, QStringLiteral("vertana-left-backups-restored"));
+            ASSERT_EQ(main->Tabs.Count(), 2);
+            TfraTranslationWindow* first = main->Tabs.Items(0).Frame;
+            TfraTranslationWindow* second = main->Tabs.Items(1).Frame;
+            EXPECT_EQ(first->Direction, EsPl);
+            EXPECT_EQ(FrameText(first, 0), QStringLiteral("Hola."));
+            EXPECT_EQ(FrameText(first, 1), QStringLiteral("Cześć."));
+            EXPECT_TRUE(first->Panes[0].Modified);
+            EXPECT_EQ(second->Direction, PlEs);
+            EXPECT_EQ(FrameText(second, 0), QStringLiteral("Dzień dobry."));
+            EXPECT_TRUE(FrameText(second, 1).isEmpty());
+            // Killed again now, this copy would leave them as its own.
+            EXPECT_EQ(text(data + PaneBackupFileName(second->redTop, LangPolish, LangSpanish, true)),
+                      QStringLiteral("Dzień dobry."));
+        } else {
+            ASSERT_EQ(main->Tabs.Count(), 1);
+            EXPECT_TRUE(FrameText(main->CurrentFrame, 0).isEmpty());
+        }
+        for (const std::string& file : left) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+        EXPECT_FALSE(std::filesystem::exists(data + "panes-4141-gone.hold"));
+        EXPECT_EQ(text(others), QStringLiteral("Mío."));
+        EXPECT_TRUE(none.Texts.isEmpty());
+        main->CloseAllTabs(false, true);
+    }
+}
+
+// Copies started while others run cascade their windows from the stored
+// place; the first place a copy ends frees is taken again.
+TEST_F(MainWindowTest, ASecondCopyOpensItsWindowCascadedFromTheFirst) {
+    SetScreenSizeSource([] { return QSize(1024, 768); });
+    Settings().ZapamietujPolozenieOkna = true;
+    Settings().Left = 100;
+    Settings().Top = 80;
+    Settings().Width = 600;
+    Settings().Height = 400;
+    const int step = TfrmMain::WindowCascadeStep;
+    // The first copy runs (its place held as another process holds it).
+    const std::string firstPlace = Settings().DataFolder + "window-0.hold";
+    { std::ofstream(firstPlace) << ""; }
+    TFileHold first;
+    ASSERT_EQ(first.Take(firstPlace), TFileHoldResult::Taken);
+
+    TfrmMain second;
+    second.ApplySettings();
+    EXPECT_EQ(second.WindowPlace(), 1);
+    EXPECT_EQ(second.pos(), QPoint(100 + step, 80 + step));
+    // Left where it was put, it stores the place it came from.
+    second.StoreWindowState();
+    EXPECT_EQ(Settings().Left, 100);
+    EXPECT_EQ(Settings().Top, 80);
+    TfrmMain third;
+    third.ApplySettings();
+    EXPECT_EQ(third.WindowPlace(), 2);
+    EXPECT_EQ(third.pos(), QPoint(100 + 2 * step, 80 + 2 * step));
+
+    // The first ends: the next copy stands where the stored place says.
+    first.Release();
+    TfrmMain fourth;
+    fourth.ApplySettings();
+    EXPECT_EQ(fourth.WindowPlace(), 0);
+    EXPECT_EQ(fourth.pos(), QPoint(100, 80));
+    Settings().Left = -1;
 }

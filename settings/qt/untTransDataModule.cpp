@@ -6,9 +6,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
+#include <QTimer>
 #include <QFontDialog>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -19,6 +23,7 @@
 #include <QPrinterInfo>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/untCodePages.h"
@@ -37,12 +42,51 @@ std::u16string ListFilter(const TFormatyPlikow& formats) {
     return AnsiToWideLang(formats.FilterString(), InterfaceLanguage());
 }
 
+// The name box's completer lists a folder's files once the folder is read,
+// which may be after the dialog has closed: its list would then show over
+// the desktop and take the next key. It shows only while its dialog does,
+// and goes with it.
+class TCompleterWithDialog : public QObject {
+  public:
+    explicit TCompleterWithDialog(QFileDialog* dialog) : QObject(dialog), dialog_(dialog) {
+        // The dialog makes its boxes when it is first shown.
+        dialog->installEventFilter(this);
+        connect(dialog, &QDialog::finished, this, [this] { HidePopups(); });
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        if (watched == dialog_) {
+            for (QCompleter* completer : dialog_->findChildren<QCompleter*>()) {
+                QAbstractItemView* popup = completer->popup();
+                if (std::find(popups_.begin(), popups_.end(), popup) != popups_.end()) continue;
+                popups_.emplace_back(popup);
+                popup->installEventFilter(this);
+            }
+        } else if (!dialog_->isVisible()) {
+            QTimer::singleShot(0, this, [this] { HidePopups(); });
+        }
+        return false;
+    }
+
+  private:
+    void HidePopups() {
+        if (dialog_->isVisible()) return;
+        for (const QPointer<QAbstractItemView>& popup : popups_)
+            if (popup && popup->isVisible()) popup->hide();
+    }
+    QFileDialog* dialog_;
+    std::vector<QPointer<QAbstractItemView>> popups_;
+};
+
 QFileDialog* MakeFileDialog(std::vector<std::unique_ptr<QWidget>>& owned, const char* name, bool save) {
     auto* dialog = new QFileDialog();
     owned.emplace_back(dialog);
     dialog->setObjectName(QLatin1String(name));
     // The program's own dialog: the same on every desktop and under test.
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    new TCompleterWithDialog(dialog);
     if (save) {
         // Asks before it overwrites a file.
         dialog->setAcceptMode(QFileDialog::AcceptSave);

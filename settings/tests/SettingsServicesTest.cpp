@@ -516,6 +516,11 @@ TEST_F(SettingsServicesTest, NewDocumentNamesSkipTheFilesOfTheCurrentFolder) {
     EXPECT_EQ(S().NewDocumentCounter, 5);
     S().DomyslneRozszerzenie = std::string(5000, 'x') + "/../%s%n";
     EXPECT_EQ(S().NewDocumentName(), "Dokument5.rtf");
+    // A Spanish interface names them in Spanish.
+    const TLanguageId ui = S().JezykInterfejsu;
+    S().JezykInterfejsu = LangSpanish;
+    EXPECT_EQ(S().NewDocumentName(), "Documento6.rtf");
+    S().JezykInterfejsu = ui;
     std::filesystem::current_path(old);
 }
 

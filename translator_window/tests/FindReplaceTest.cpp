@@ -189,3 +189,29 @@ TEST_F(FindReplaceTest, CancelDuringReplaceAllStopsAfterTheCurrentReplacement) {
     Pump(30);
     EXPECT_EQ(EditTextW(frame->redTop), QStringLiteral("b b b b b b"));
 }
+
+// Every caption of both dialogs shows whole in each interface language.
+TEST_F(FindReplaceTest, EveryTextShowsWholeInBothInterfaceLanguages) {
+    for (const TLanguageId language : {LangPolish, LangSpanish}) {
+        Settings().SetUILanguage(language);
+        for (TSearchDialog* dialog : std::initializer_list<TSearchDialog*>{&frmZnajdz(), &frmZamien()}) {
+            dialog->show();
+            Pump(10);
+            const QString name = dialog->objectName() + (language == LangSpanish ? QStringLiteral("-es")
+                                                                                  : QStringLiteral("-pl"));
+            WritePicture(*dialog, QStringLiteral("find-texts-") + name);
+            for (QWidget* control : dialog->findChildren<QWidget*>()) {
+                if (!qobject_cast<QCheckBox*>(control) && !qobject_cast<QPushButton*>(control) &&
+                    !qobject_cast<QLabel*>(control))
+                    continue;
+                EXPECT_GE(control->width(), control->sizeHint().width()) << name.toStdString() << ": cut text";
+                EXPECT_LE(control->geometry().right(), dialog->width()) << name.toStdString();
+            }
+            // Nothing overlaps the buttons.
+            for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+                EXPECT_LT(box->geometry().right(), dialog->btnAnuluj->x()) << name.toStdString();
+            dialog->hide();
+        }
+    }
+    Settings().SetUILanguage(LangPolish);
+}

@@ -41,7 +41,8 @@ class PaneBackupTest : public FrameTest {
         if (!LoadEditFile(&edit, path, FormatRtf, LangPolish, false, "")) return QStringLiteral("(none)");
         return edit.toPlainText();
     }
-    QStringList Files() const { return QDir(data_.path()).entryList(QDir::Files); }
+    // The backups (the copy's mark beside them aside).
+    QStringList Files() const { return QDir(data_.path()).entryList({QStringLiteral("*.rtf")}, QDir::Files); }
 
     QTemporaryDir data_;
     std::string oldFolder_;

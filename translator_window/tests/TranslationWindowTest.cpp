@@ -66,6 +66,14 @@ TEST_F(FrameTest, CaptionsShowLanguageFileAndModifiedMark) {
     EXPECT_EQ(f->lblTransBottom->text(), QStringLiteral("POLSKI  [Dokument1_tlum.rtf]"));
     EXPECT_EQ(tabs.tabText(0), QStringLiteral("Dokument1.rtf [HIS>POL]"));
     WritePicture(tabs, QStringLiteral("translation-frame-stacked"));
+    // A change of the interface language names the languages anew.
+    Settings().JezykInterfejsu = LangSpanish;
+    f->ApplyInterfaceTexts();
+    EXPECT_EQ(f->lblTransTop->text(), QStringLiteral("ESPAÑOL  [Dokument1.rtf *]"));
+    EXPECT_EQ(tabs.tabText(0), QStringLiteral("Dokument1.rtf [ESP>POL]"));
+    WritePicture(tabs, QStringLiteral("translation-frame-stacked-es"));
+    Settings().JezykInterfejsu = LangPolish;
+    f->ApplyInterfaceTexts();
     tabs.removeTab(0);
     f->setParent(nullptr);
 }
