@@ -19,6 +19,8 @@ class TTransThreadText : public TCustomTransThreadPlain {
   protected:
     void DoTranslate() override;
     void BeforeEngineFree() override;
+    // The dump reads every utterance after the translation.
+    bool KeepsFinishedUtterances() const override { return WithDump; }
     // Appends the analysis dumps of the text object's utterances to DumpText.
     void CollectDump();
 };

@@ -203,18 +203,20 @@ bool TWypowiedzenia::IsKnownAbbreviation(std::string_view token, TSentenceStart 
 
 // ---------------------------------------------------------------------------
 
-namespace {
-
-// One call of the splitter: the text with its apostrophes unified, the
-// state kept from one utterance to the next and the forward scans.
-class TSplitter {
+// One splitting of a text: the text with its apostrophes unified, the
+// state kept from one utterance to the next and the forward scans. The text
+// is copied only when its apostrophes or its Unicode form must be made
+// anew; else it is read where the caller keeps it.
+class TTextSplitter {
   public:
-    TSplitter(TWypowiedzenia& text, std::string_view source, std::u16string_view wide, TSentenceStart start,
-              int offset, const std::string& beginMarker, const std::string& endMarker, bool bilingual)
+    TTextSplitter(TWypowiedzenia& text, std::string_view source, std::u16string_view wide, TSentenceStart start,
+                  int offset, const std::string& beginMarker, const std::string& endMarker, bool bilingual)
         : owner_(text),
           lang_(text.SourceLang),
-          text_(Prepared(source)),
-          wide_(wide.size() == source.size() ? std::u16string(wide) : AnsiToWideLang(source, text.SourceLang)),
+          ownedText_(NeedsPreparing(source) ? Prepared(source) : std::string()),
+          ownedWide_(wide.size() == source.size() ? std::u16string() : AnsiToWideLang(source, text.SourceLang)),
+          text_(NeedsPreparing(source) ? std::string_view(ownedText_) : source),
+          wide_(wide.size() == source.size() ? wide : std::u16string_view(ownedWide_)),
           offset_(offset),
           beginMarker_(beginMarker),
           endMarker_(endMarker),
@@ -231,9 +233,20 @@ class TSplitter {
                    !endMarker_.empty();
     }
 
-    bool Run();
+    // Splits the next utterance; nullptr when the text is used up, the
+    // source language has no utterance class, or the worker was asked to stop.
+    TCustomWypowiedzenie* Next();
+    // The utterance class made no utterance.
+    bool Failed() const { return failed_; }
 
   private:
+    static bool IsPreparedAway(char c) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        return b == 145 || b == 146 || b == '`';
+    }
+    static bool NeedsPreparing(std::string_view source) {
+        return std::any_of(source.begin(), source.end(), IsPreparedAway);
+    }
     static std::string Prepared(std::string_view source) {
         std::string s(source);
         for (char& c : s) {
@@ -298,12 +311,16 @@ class TSplitter {
 
     TWypowiedzenia& owner_;
     const TLanguageId lang_;
-    const std::string text_;
-    const std::u16string wide_;
+    const std::string ownedText_;
+    const std::u16string ownedWide_;
+    const std::string_view text_;
+    const std::u16string_view wide_;
     const int offset_;
-    const std::string& beginMarker_;
-    const std::string& endMarker_;
+    const std::string beginMarker_;
+    const std::string endMarker_;
     const bool bilingual_;
+    bool stopped_ = false;
+    bool failed_ = false;
     bool useArchive_ = true;
     bool markers_ = false;
 
@@ -331,21 +348,23 @@ class TSplitter {
     std::array<TForwardScan, 4> closers_;
 };
 
-bool TSplitter::Run() {
-    const int total = static_cast<int>(text_.size());
-    while (nextStart_ < total) {
-        owner_.AddUtterance();
-        u_ = owner_.Current();
-        if (u_ == nullptr) return false;
-        words_ = &u_->WordList();
-        SplitUtterance();
-        ++utterances_;
-        if (owner_.IsTerminated()) break;
+TCustomWypowiedzenie* TTextSplitter::Next() {
+    if (stopped_ || nextStart_ >= static_cast<int>(text_.size())) return nullptr;
+    const TSplitDepthGuard depth;
+    owner_.AddUtterance();
+    u_ = owner_.Current();
+    if (u_ == nullptr) {
+        stopped_ = failed_ = true;
+        return nullptr;
     }
-    return true;
+    words_ = &u_->WordList();
+    SplitUtterance();
+    ++utterances_;
+    if (owner_.IsTerminated()) stopped_ = true;
+    return u_;
 }
 
-void TSplitter::SplitUtterance() {
+void TTextSplitter::SplitUtterance() {
     TCustomWypowiedzenie& u = *u_;
     u.AfterCommaQuote = quotePending_ ? 1 : 0;
     u.DashUtterance = dashPending_ ? 1 : 0;
@@ -421,7 +440,7 @@ void TSplitter::SplitUtterance() {
     Finish();
 }
 
-void TSplitter::Punctuation() {
+void TTextSplitter::Punctuation() {
     for (;;) {
         if (Unmappable(f_)) return;
         leaveForToken_ = false;
@@ -538,7 +557,7 @@ void TSplitter::Punctuation() {
     }
 }
 
-void TSplitter::ReadToken() {
+void TTextSplitter::ReadToken() {
     TCustomWypowiedzenie& u = *u_;
     const int first = f_;
     const int start = offset_ + base_ + first - 1;
@@ -701,7 +720,7 @@ void TSplitter::ReadToken() {
     }
 }
 
-void TSplitter::Finish() {
+void TTextSplitter::Finish() {
     TCustomWypowiedzenie& u = *u_;
     f_ = std::clamp(f_, 1, std::max(len_, 1));
     u.EndOffset = u.StartOffset + f_;
@@ -743,15 +762,34 @@ void TSplitter::Finish() {
     u.LookUpSentenceArchive();
 }
 
-} // namespace
+void TTextSplitterDeleter::operator()(TTextSplitter* splitter) const { delete splitter; }
 
 bool TWypowiedzenia::Split(std::string_view text, std::u16string_view wideText, TSentenceStart sentenceStart,
                            int offset, const std::string& beginMarker, const std::string& endMarker,
                            TBilingual bilingual) {
     if (!HasUtteranceClass(SourceLang)) return false;
     if (text.empty()) return true;
-    const TSplitDepthGuard depth;
-    TSplitter splitter(*this, text, wideText, sentenceStart, offset, beginMarker, endMarker,
-                       bilingual == TBilingual::Yes);
-    return splitter.Run();
+    TTextSplitter splitter(*this, text, wideText, sentenceStart, offset, beginMarker, endMarker,
+                           bilingual == TBilingual::Yes);
+    while (splitter.Next() != nullptr) {
+    }
+    return !splitter.Failed();
+}
+
+bool TWypowiedzenia::StartSplit(std::string_view text, std::u16string_view wideText, TSentenceStart sentenceStart,
+                                int offset, const std::string& beginMarker, const std::string& endMarker,
+                                TBilingual bilingual) {
+    splitting_.reset();
+    if (!HasUtteranceClass(SourceLang)) return false;
+    if (text.empty()) return true;
+    splitting_.reset(new TTextSplitter(*this, text, wideText, sentenceStart, offset, beginMarker, endMarker,
+                                       bilingual == TBilingual::Yes));
+    return true;
+}
+
+TCustomWypowiedzenie* TWypowiedzenia::SplitNext() {
+    if (!splitting_) return nullptr;
+    TCustomWypowiedzenie* u = splitting_->Next();
+    if (u == nullptr) splitting_.reset();
+    return u;
 }

@@ -49,6 +49,10 @@ class TCustomWypSlowo;
 class TCustomWypGrupa;
 class TCustomWypowiedzenie;
 class TWypowiedzenia;
+class TTextSplitter;
+struct TTextSplitterDeleter {
+    void operator()(TTextSplitter* splitter) const;
+};
 
 // ---------------------------------------------------------------------------
 // Small sets and switches
@@ -1158,6 +1162,21 @@ class TWypowiedzenia {
     // (the translator window maps them to its own 1-based positions).
     bool Split(std::string_view text, std::u16string_view wideText, TSentenceStart sentenceStart, int offset,
                const std::string& beginMarker, const std::string& endMarker, TBilingual bilingual);
+    // The same splitting one utterance at a time, so that a run can
+    // translate and free each utterance before the next one is made: a long
+    // paragraph then costs memory in proportion to its longest sentence, not
+    // to its length. StartSplit takes the arguments of Split (false when the
+    // source language has no utterance class); text and wideText must stay
+    // unchanged and alive until SplitNext answers nullptr or the text object
+    // is cleared. SplitNext appends the next utterance and answers it
+    // (the current one); nullptr when the text is used up or the worker was
+    // asked to stop. The utterances come out exactly as Split makes them.
+    bool StartSplit(std::string_view text, std::u16string_view wideText, TSentenceStart sentenceStart, int offset,
+                    const std::string& beginMarker, const std::string& endMarker, TBilingual bilingual);
+    TCustomWypowiedzenie* SplitNext();
+    // Frees the utterances before u, whose translation is finished and
+    // written; u stays (the one before the next utterance).
+    void FreeUtterancesBefore(const TCustomWypowiedzenie* u);
     // The length in bytes of the longest archived sentence that begins text
     // (0 when none) and its first translation.
     int MatchArchivePrefix(std::string_view text, std::string& translation);
@@ -1182,6 +1201,8 @@ class TWypowiedzenia {
   private:
     std::unique_lock<std::recursive_mutex> subSetLock_;
     std::vector<std::unique_ptr<TCustomWypowiedzenie>> items_;
+    // The splitting under way between StartSplit and the end of its text.
+    std::unique_ptr<TTextSplitter, TTextSplitterDeleter> splitting_;
     TCustomWypowiedzenie* current_ = nullptr;
     // The index current_ had when it became current (PreviousOf checks it).
     size_t currentIndex_ = 0;

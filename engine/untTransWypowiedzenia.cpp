@@ -1,5 +1,7 @@
 // The text object, its registry of utterance classes and the memory of
 // recent subjects.
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -111,12 +113,29 @@ bool TWypowiedzenia::Delete(int i) {
 }
 
 void TWypowiedzenia::Clear() {
+    // The splitting reads its text where the caller keeps it.
+    splitting_.reset();
     // Out of the list first, then freed in text order: deleting utterance 0
     // one at a time would move the rest of the list each time.
     current_ = nullptr;
     std::vector<std::unique_ptr<TCustomWypowiedzenie>> gone = std::move(items_);
     items_.clear();
     for (auto& u : gone) u.reset();
+}
+
+void TWypowiedzenia::FreeUtterancesBefore(const TCustomWypowiedzenie* u) {
+    const auto at = std::find_if(items_.begin(), items_.end(), [u](const auto& item) { return item.get() == u; });
+    if (at == items_.end() || at == items_.begin()) return;
+    const size_t gone = static_cast<size_t>(at - items_.begin());
+    for (auto it = items_.begin(); it != at; ++it)
+        if (it->get() == current_) current_ = nullptr;
+    // Out of the list first, as Delete does: a destructor may look at it.
+    std::vector<std::unique_ptr<TCustomWypowiedzenie>> freed(std::make_move_iterator(items_.begin()),
+                                                            std::make_move_iterator(at));
+    items_.erase(items_.begin(), at);
+    // PreviousOf checks the index before it trusts it.
+    currentIndex_ = currentIndex_ >= gone ? currentIndex_ - gone : 0;
+    freed.clear();
 }
 
 bool TWypowiedzenia::IsTerminated() const { return Owner != nullptr && Owner->Terminated(); }

@@ -77,23 +77,27 @@ void TCustomTransThreadPlain::TranslateText() {
     if (SourceLang == LangRussian) InputText = ToInternalForm(InputText, LangRussian);
     OutputText.clear();
     OutputWideText.clear();
+    // A translation is about as long as its source: room made at once spares
+    // a long text the copies of a growing string (twice its size at a time).
+    const size_t room = InputWideText.size() + InputWideText.size() / 8;
+    OutputWideText.reserve(room);
+    OutputText.reserve(room);
     Engine->Clear();
     // A reload or an edit of the user dictionary meanwhile reaches this
     // worker's views here.
     Engine->Dictionaries->CatchUp();
     const bool diagnostics = EngineDiagnostics();
     static const std::string none;
-    if (!Engine->Split(InputText, InputWideText, TSentenceStart::Yes, 0, diagnostics ? BeginMarker : none,
-                       diagnostics ? EndMarker : none,
-                       diagnostics && Bilingual ? TBilingual::Yes : TBilingual::No)) {
+    if (!Engine->StartSplit(InputText, InputWideText, TSentenceStart::Yes, 0, diagnostics ? BeginMarker : none,
+                            diagnostics ? EndMarker : none,
+                            diagnostics && Bilingual ? TBilingual::Yes : TBilingual::No)) {
         // No analysis exists for the source language: nothing is translated.
         SetErrorCode(ErrorNoAnalysis);
         return;
     }
-    const int count = Engine->Count();
-    for (int i = 0; i < count; ++i) {
-        TCustomWypowiedzenie* u = Engine->Get(i);
-        if (u == nullptr) break;
+    // One utterance at a time, each freed once the next one is finished: a
+    // paragraph of any length costs the memory of a sentence or two.
+    while (TCustomWypowiedzenie* u = Engine->SplitNext()) {
         CurrentUtterance = u;
         AppendedUtterance = u;
         u->Analyse(0);
@@ -101,6 +105,7 @@ void TCustomTransThreadPlain::TranslateText() {
         u->TransferAndGenerate();
         AppendUtterance(*u);
         u->Finish();
+        if (!KeepsFinishedUtterances()) Engine->FreeUtterancesBefore(u);
     }
 }
 

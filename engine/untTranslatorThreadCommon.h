@@ -125,6 +125,9 @@ class TCustomTransThreadPlain : public TCustomTransThread2 {
     // Appends the output of u (and of its words' bracketed sub-utterances).
     void AppendUtterance(TCustomWypowiedzenie& u);
     virtual void WordTranslated() {}
+    // TranslateText keeps every utterance of the piece until the next piece
+    // (a worker that reads them all afterwards); else only the last one.
+    virtual bool KeepsFinishedUtterances() const { return false; }
 };
 
 // Translates a short sentence of the source language on a worker thread of

@@ -1,8 +1,11 @@
 #include "settings/untUserDataSync.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,45 +25,123 @@
 #include "platform/core/FileIO.h"
 #include "settings/untTransUstawieniaZdarzenia.h"
 
+namespace {
+
+std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// Opens a lock file of the folder: never through a link (it could lead out
+// of the folder, or to nothing), never anything but a regular file, since a
+// lock that is not one would let every copy save at once. The descriptor,
+// or -1 with the reason set.
+int OpenLockFile(const std::string& path, int& errorCode, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        errorCode = errno == ELOOP ? FileErrorLink : errno == EISDIR ? FileErrorNotRegular : errno;
+        error = errno == ELOOP    ? std::string("it is a symbolic link")
+                : errno == EISDIR ? std::string("it is not a regular file")
+                                  : ErrnoText(errno);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "it is not a regular file";
+        errorCode = FileErrorNotRegular;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+extern "C" void WakeLockWait(int) {}
+
+// The signal that ends a wait for a lock when its time is up: a real-time
+// signal of this program's own, caught by a handler that does nothing and
+// set up without restarting calls, so the waiting flock returns EINTR.
+int LockWaitSignal() {
+    static const int signal = [] {
+        const int sig = SIGRTMIN + 5;
+        struct sigaction action {};
+        action.sa_handler = &WakeLockWait;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        ::sigaction(sig, &action, nullptr);
+        return sig;
+    }();
+    return signal;
+}
+
+// Takes the exclusive lock of fd, waiting in the kernel until `until`, so
+// the waiter is woken the moment the holder lets go instead of finding it
+// taken again at its next look. 0, or the errno (EWOULDBLOCK when the time
+// ran out). flock has no time limit of its own: a timer of this thread
+// sends it the wake-up signal when the time is up, and again every 50 ms
+// after (one that came just before the wait began is then not lost).
+int LockBefore(int fd, std::chrono::steady_clock::time_point until) {
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return errno;
+        break;
+    }
+    const auto left = until - std::chrono::steady_clock::now();
+    if (left <= std::chrono::steady_clock::duration::zero()) return EWOULDBLOCK;
+    sigevent event{};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = LockWaitSignal();
+    event._sigev_un._tid = static_cast<pid_t>(::gettid()); // this thread
+    timer_t timer{};
+    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) return errno;
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+    itimerspec when{};
+    when.it_value.tv_sec = static_cast<time_t>(ns / 1000000000);
+    when.it_value.tv_nsec = static_cast<long>(ns % 1000000000);
+    when.it_interval.tv_nsec = 50000000;
+    sigset_t wake;
+    sigemptyset(&wake);
+    sigaddset(&wake, event.sigev_signo);
+    sigset_t before;
+    ::pthread_sigmask(SIG_UNBLOCK, &wake, &before);
+    int result = ::timer_settime(timer, 0, &when, nullptr) == 0 ? -1 : errno;
+    while (result < 0) {
+        if (::flock(fd, LOCK_EX) == 0)
+            result = 0;
+        else if (errno != EINTR)
+            result = errno;
+        else if (std::chrono::steady_clock::now() >= until)
+            result = EWOULDBLOCK;
+    }
+    ::timer_delete(timer);
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return result;
+}
+
+} // namespace
+
 TUserDataLock::TUserDataLock(const std::string& folder, std::chrono::milliseconds wait) {
     if (folder.empty()) return;
     fileName_ = (std::filesystem::path(folder) / ".userdata.lock").string();
-    const auto reason = [](int error) { return std::error_code(error, std::generic_category()).message(); };
-    // Never through a link (it could lead out of the folder, or to nothing),
-    // never anything but a regular file: a lock that is not one would let
-    // every copy save at once.
-    fd_ = ::open(fileName_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-    if (fd_ < 0) {
-        errorCode_ = errno == ELOOP ? FileErrorLink : errno == EISDIR ? FileErrorNotRegular : errno;
-        error_ = errno == ELOOP    ? std::string("it is a symbolic link")
-                 : errno == EISDIR ? std::string("it is not a regular file")
-                                   : reason(errno);
-        return;
-    }
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error_ = "it is not a regular file";
-        errorCode_ = FileErrorNotRegular;
-        ::close(fd_);
-        fd_ = -1;
-        return;
-    }
+    fd_ = OpenLockFile(fileName_, errorCode_, error_);
+    if (fd_ < 0) return;
     const auto until = std::chrono::steady_clock::now() + wait;
-    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        if (error == EINTR) continue;
-        if (error == EWOULDBLOCK && std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            continue;
-        }
-        errorCode_ = error == EWOULDBLOCK ? FileErrorLockHeld : error;
-        error_ = error == EWOULDBLOCK ? "another running copy has held it for more than " +
-                                            std::to_string(wait.count() / 1000) + " s"
-                                      : reason(error);
-        ::close(fd_);
-        fd_ = -1;
-        return;
-    }
+    // Waiters take turns: whoever waits for the lock holds the turn until it
+    // has the lock, so a copy that saves back to back cannot take the lock
+    // again before a copy that was already waiting. The turn is held only
+    // while waiting, never with the lock, so no two copies wait on each other
+    // in a circle. A turn file that cannot be used (not a regular file)
+    // leaves a plain wait for the lock.
+    int turnError = 0;
+    std::string turnWhy;
+    const int turn = OpenLockFile((std::filesystem::path(folder) / ".userdata.turn").string(), turnError, turnWhy);
+    int error = turn >= 0 ? LockBefore(turn, until) : 0;
+    if (error == 0) error = LockBefore(fd_, until);
+    if (turn >= 0) ::close(turn); // lets the next waiter have its turn
+    if (error == 0) return;
+    errorCode_ = error == EWOULDBLOCK ? FileErrorLockHeld : error;
+    error_ = error == EWOULDBLOCK
+                 ? "another running copy has held it for more than " + std::to_string(wait.count() / 1000) + " s"
+                 : ErrnoText(error);
+    ::close(fd_);
+    fd_ = -1;
 }
 
 TUserDataLock::~TUserDataLock() {

@@ -305,12 +305,12 @@ void TTranslatorThread::TranslateParagraph() {
     Engine->Dictionaries->CatchUp();
     if (InputText.empty()) return;
     static const std::string none;
-    if (!Engine->Split(InputText, InputWideText, TSentenceStart::Yes, Position, none, none, TBilingual::No)) return;
-    if (Terminated()) return;
-    const int count = Engine->Count();
-    for (int i = 0; i < count; ++i) {
-        TCustomWypowiedzenie* u = Engine->Get(i);
-        if (u == nullptr) break;
+    if (!Engine->StartSplit(InputText, InputWideText, TSentenceStart::Yes, Position, none, none, TBilingual::No))
+        return;
+    // One utterance at a time, each freed once the next one is written: a
+    // paragraph of any length costs the memory of a sentence or two.
+    while (TCustomWypowiedzenie* u = Engine->SplitNext()) {
+        if (Terminated()) return;
         CurrentUtterance = u;
         AppendedUtterance = u;
         SegmentSourceStart = u->StartOffset;
@@ -345,6 +345,7 @@ void TTranslatorThread::TranslateParagraph() {
         });
         if (Terminated()) return;
         Pause(1);
+        Engine->FreeUtterancesBefore(u);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "DictoolAnalyses.h"
 #include "DictoolCommands.h"
@@ -57,19 +58,25 @@ class TLineWorker : public TTransThreadText {
                 CreateEngine(SourceLang, TargetLang);
             }
             first = false;
-            TranslateLine(line);
+            TranslateLine(std::exchange(line, std::string()));
         }
     }
 
   private:
-    void TranslateLine(std::string_view utf8) {
+    // A long line is held once at a time: the UTF-8 text is let go once
+    // converted, the inputs once translated.
+    void TranslateLine(std::string utf8) {
         SetErrorCode(ErrorNone);
         DumpText.clear();
         try {
             InputWideText = Utf8ToUtf16(utf8);
+            std::string().swap(utf8);
             InputText = WideToAnsiLang(InputWideText, SourceLang);
             TranslateText();
             if (WithDump && ErrorCode() == ErrorNone) CollectDump();
+            std::string().swap(InputText);
+            std::u16string().swap(InputWideText);
+            std::string().swap(OutputText);
         } catch (const std::bad_alloc&) {
             SetErrorCode(ErrorOutOfMemory);
         } catch (...) {

@@ -3,6 +3,7 @@
 // failures and the per-word hook.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -296,6 +297,39 @@ TEST_F(HtmlWorker, MarkupIsNeverChanged) {
 // A page of about 1 MB against the plain worker on its text pieces alone
 // (joined by line breaks into one text). Run by hand:
 //   engine_tests --gtest_also_run_disabled_tests --gtest_filter='*HtmlWorkerSpeed*'
+namespace {
+// Notes how many utterances the text object holds whenever a word is written.
+class TCountingHtmlWorker : public TTransThreadHTML {
+  public:
+    int Most = 0;
+
+  protected:
+    void WordTranslated() override {
+        Most = std::max(Most, Engine->Count());
+        TTransThreadHTML::WordTranslated();
+    }
+};
+} // namespace
+
+// A page whose text is one long paragraph holds only the utterance being
+// written and the one before it; the translation is that of each sentence.
+TEST_F(HtmlWorker, ALongParagraphKeepsOnlyTheUtteranceAtHand) {
+    const std::string sentence = "El perro come.";
+    const std::string one = Translate("<p>" + sentence + "</p>");
+    ASSERT_TRUE(one.starts_with("<p>") && one.ends_with("</p>")) << one;
+    const std::string translated = one.substr(3, one.size() - 7);
+    std::string paragraph, expected;
+    for (int i = 0; i < 300; ++i) {
+        paragraph += (i > 0 ? " " : "") + sentence;
+        expected += (i > 0 ? " " : "") + translated;
+    }
+    TCountingHtmlWorker worker;
+    RunHtmlWorker(worker, SpanishPolish, U("<p>" + paragraph + "</p>"));
+    EXPECT_EQ(worker.ErrorCode(), 0);
+    EXPECT_LE(worker.Most, 2);
+    EXPECT_EQ(Utf8(worker.OutputDocument), "<p>" + expected + "</p>");
+}
+
 TEST_F(HtmlWorker, DISABLED_HtmlWorkerSpeedOfAMegabytePage) {
     std::u16string page, pieces;
     while (page.size() < 1024 * 1024) {

@@ -300,3 +300,33 @@ TEST(Worker, ManyUtterancesCostTheirLength) {
     const double large = seconds(2400);
     EXPECT_LT(large, 20 * small + 0.25) << small << " s, then " << large << " s";
 }
+
+// A paragraph is split, translated and freed one utterance at a time: while
+// any utterance is analysed, the text object holds it and at most the one
+// before it, however long the paragraph; the output is that of every
+// sentence in order.
+TEST(Worker, FinishedUtterancesOfALongParagraphAreFreed) {
+    TFakeUtteranceClass fake;
+    TTestWorker worker(LangSpanish, LangPolish);
+    worker.CallWordHook = false;
+    std::string paragraph;
+    std::u16string expected;
+    for (int i = 0; i < 200; ++i) {
+        const std::string blank = i > 0 ? " " : "";
+        paragraph += blank + "Xqz zzw " + std::to_string(i) + ".";
+        expected += AnsiToWideLang(blank + "Xqz zzw " + std::to_string(i) + ".", LangSpanish);
+    }
+    worker.Pieces = {paragraph};
+    int most = 0;
+    int analysed = 0;
+    FakeAnalyseHook() = [&](TFakeWypowiedzenie& u) {
+        most = std::max(most, u.Owner->Count());
+        ++analysed;
+    };
+    RunWorker(worker);
+    EXPECT_EQ(worker.ErrorCode(), 0);
+    EXPECT_EQ(analysed, 200);
+    EXPECT_LE(most, 2);
+    ASSERT_EQ(worker.WideResults.size(), 1u);
+    EXPECT_EQ(worker.WideResults[0], expected);
+}

@@ -3,11 +3,13 @@
 // first, and the other copies are told.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dictionaries/untTransSlownikZdan.h"
@@ -111,6 +113,32 @@ TEST_F(UserDataRestore, NothingIsRestoredWhileAnotherCopyHoldsTheLock) {
     }
     EXPECT_TRUE(RestoreUserDataArchive(archive, LangPolish, std::chrono::milliseconds(50))) << archive.LastError;
     EXPECT_EQ(Read(archive.Get(0)->Path), "casa _ dom\r\n");
+}
+
+// Another copy that saves back to back takes the lock again the moment it
+// let it go; a restore waiting meanwhile still gets its turn within a
+// second, every time.
+TEST_F(UserDataRestore, ARestoreGetsItsTurnAgainstACopyThatSavesBackToBack) {
+    std::atomic<bool> stop{false};
+    std::atomic<int> saves{0};
+    std::thread saver([&] {
+        while (!stop) {
+            TUserDataLock lock(Folder());
+            if (lock.Held()) ++saves;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    while (saves < 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 4; ++i) {
+        TZainstalowaneSlowniki archive = Archive(UserDataKindNotes, "casa _ dom\r\n", "");
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(RestoreUserDataArchive(archive, LangPolish, std::chrono::seconds(1))) << archive.LastError;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(Read(archive.Get(0)->Path), "casa _ dom\r\n");
+        fs::remove(archive.Get(0)->Path);
+    }
+    stop = true;
+    saver.join();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QTextList>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -151,6 +152,29 @@ TEST_F(TranslatorRunTest, WritesParagraphsWithTheirTrackedWords) {
     // Painting held back while writing is back on.
     EXPECT_TRUE(source.viewport()->updatesEnabled());
     EXPECT_TRUE(target.viewport()->updatesEnabled());
+}
+
+// A paragraph of many sentences is translated and freed one utterance at a
+// time: while one is analysed the text object holds it and at most the one
+// before it, and every sentence is written.
+TEST_F(TranslatorRunTest, ALongParagraphKeepsOnlyTheUtteranceAtHand) {
+    QString text;
+    QString expected;
+    for (int i = 0; i < 200; ++i) {
+        text += i > 0 ? QStringLiteral(" El perro come.") : QStringLiteral("El perro come.");
+        expected += i > 0 ? QStringLiteral(" Ten pies je.") : QStringLiteral("Ten pies je.");
+    }
+    int most = 0;
+    int analysed = 0;
+    fake_engine::FakeEngineHooks().OnAnalyse = [&](TCustomWypowiedzenie& u) {
+        most = std::max(most, u.Owner->Count());
+        ++analysed;
+    };
+    EXPECT_EQ(Translate(text), expected);
+    fake_engine::FakeEngineHooks().OnAnalyse = nullptr;
+    EXPECT_TRUE(lastCompleted);
+    EXPECT_EQ(analysed, 200);
+    EXPECT_LE(most, 2);
 }
 
 TEST_F(TranslatorRunTest, RangesAtTheEdges) {
