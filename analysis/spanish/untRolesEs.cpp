@@ -60,17 +60,38 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     // form that is also something else ("crea": "creates", "nombre": "name")
     // is left as it is.
     if (v.PosCode != 101 && v.PosCode != 106) return false;
+    // Opening the sentence, a present subjunctive is a command however else
+    // its form reads ("Abra la ventana", "Sea paciente"): a statement never
+    // opens with one.
+    const int before = SkipListWords(g.First - 1, es::NoAndClitics, TSearchDirection::Backward);
+    const bool sentenceStart = !IsWordIndex(before) && (v.WrittenText.empty() || PlLowerCase(v.WrittenText) == PlLowerCase(v.Text));
+    bool otherReading = false;
     for (int r = 0; r < v.Readings.Count(); ++r)
-        if (!es::CodeIn(v.Readings.Get(r).PosCode, 101, 106)) return false;
+        if (!es::CodeIn(v.Readings.Get(r).PosCode, 101, 106)) otherReading = true;
+    if (otherReading && !sentenceStart) return false;
     const bool enclitic = HasFeature(g.Last + 1, es::FSplitOffWord);
-    if (!enclitic) {
+    if (!enclitic && !sentenceStart) {
         // Nor is a form the look-up reached only by adding an accent ("De"
         // read as "dé").
         if (!v.WrittenText.empty() && PlLowerCase(v.WrittenText) != PlLowerCase(v.Text)) return false;
-        const int k = SkipListWords(g.First - 1, es::NoAndClitics, TSearchDirection::Backward);
+        const int k = before;
         const bool opens = !IsWordIndex(k) || WordInList(k, "<,><;><:>") ||
                            (afterImperative && WordInList(k, "<y><e><o><u>", true));
         if (!opens || HasSubjectAround(a)) return false;
+    }
+    if (sentenceStart && !enclitic) {
+        // A subject pronoun other than usted makes it a wish, not a command.
+        int from, to;
+        ClauseStretch(a, from, to);
+        for (int k = from; k <= to; ++k)
+            if (InNominalGroup(k) && GroupOf(k).IsSubjectLike() &&
+                WordInList(k, ES_LIT("<yo><tú><él><ella><nosotros><nosotras><vosotros><vosotras><ellos><ellas>"), true))
+                return false;
+        // The group after the command is its object, not its subject.
+        const int k = SkipAdverbs(g.Last + 1, TSearchDirection::Forward);
+        if (InPlainNominalGroup(k) && GroupOf(k).IsSubjectLike() && !WordInList(k, ES_LIT("<usted><ustedes>"), true) &&
+            v.Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) >= 0 && !LemmaInList(a, "<ser><estar>"))
+            GroupOf(k).SetType(11);
     }
     const int person = v.PosCode == 101 ? 2 : 5;
     v.SourcePerson = person;
@@ -181,7 +202,10 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             MarkPredicative(w, u);
         } else if (Word(u).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) < 0 || copula(u)) {
             setType(a, 6);
-        } else if (InPlainNominalGroup(last + 1)) {
+        } else if (InPlainNominalGroup(last + 1) && !WordInList(last + 1, ES_LIT("<que><quien><quienes><cual><cuales>"), true)) {
+            // A relative pronoun after the group opens its clause: the group
+            // is the verb's object, not its subject ("Elija la carpeta que
+            // quiere").
             const int g = last + 1;
             AssignSubjectObject(g);
             setType(a, 6);
