@@ -140,7 +140,9 @@ void TWypowiedzenieEs::ClassifyNominalWord(int i, int& state, int& rank) {
         state = 0; // a pronoun forms a group by itself
         rank = 2;
     } else if (PosCodeIn(i, es::CodeRanges({{31, 49}, {215, 216}})) || PosCodeIn(i, es::AdjectivalCodes()) ||
-               determinerLemma) {
+               determinerLemma ||
+               // "más" and "menos" right before a noun quantify it ("más símbolos")
+               (WordInList(i, ES_LIT("<más><menos>"), true) && PosCodeIn(i + 1, es::CodeRanges({{1, 19}})))) {
         state = 1;
         rank = 1;
     } else if (es::CodeIn(code, 1, 19)) {

@@ -332,7 +332,20 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
     const bool polish = TargetLang == LangPolish;
     const TCodeSet adjectival = es::AdjectivalCodes() | TCodeSet{250};
     const TCodeSet determiners = es::CodeRanges({{31, 49}, {51, 69}});
-    if (WordInList(a, "<algunos><algunas><unos><unas><un poco>", true) ||
+    if (polish && WordInList(a, ES_LIT("<muchos><muchas><más><menos><bastantes><demasiados><demasiadas>"), true) &&
+               PosCodeIn(a + 1, es::NounCodes()) && !WordInList(a - 1, "<el><la><los><las><lo>", true)) {
+        // A quantity before a noun: the Polish quantifier governs the
+        // genitive ("más símbolos": więcej symboli, "muchas personas": wiele
+        // osób).
+        const char* quantity = WordInList(a, "<muchos><muchas>", true)            ? "wiele *53"
+                               : WordIs(a, ES_LIT("más"), true)                    ? "więcej *53"
+                               : WordIs(a, "menos", true)                          ? "mniej *53"
+                               : WordIs(a, "bastantes", true)                      ? "dość *53"
+                                                                                   : "zbyt *53 wiele";
+        w.SelectReadingByPosSet(determiners | TCodeSet{250}, false);
+        w.RestrictTranslations(Lit(quantity, LangPolish), false);
+        w.SetFeature(es::FBuiltTwice);
+    } else if (WordInList(a, "<algunos><algunas><unos><unas><un poco>", true) ||
         (WordIs(a, "poco", true) && PosCodeIn(a, es::NounCodes() | TCodeSet{250})) ||
         (LemmaMatches(a, "mucho") && PosCodeIn(a, es::CodeRanges({{51, 69}, {201, 210}})))) {
         if (!IsGroupLast(a)) w.SetFeature(es::FBuiltTwice);

@@ -250,7 +250,11 @@ void TWypowiedzenieEs::ResolveHaber() {
         // The auxiliary of a compound tense is no impersonal "haber".
         if (!InVerbalGroup(i) || !LemmaMatches(i, "haber") || HasFeature(i, es::FSilentAuxiliary)) continue;
         TCustomWypGrupa& g = GroupOf(i);
-        if (g.PersonNumber != 3 || g.VerbForm == 1 || g.VerbForm == 10 || (g.VerbForm >= 25 && g.VerbForm <= 27))
+        // "hay" is the impersonal present itself ("Hay un problema": there
+        // is a problem); "ha" is the auxiliary or "has".
+        const bool hay = WordIs(i, "hay", true);
+        if (g.PersonNumber != 3 || (g.VerbForm == 1 && !hay) || g.VerbForm == 10 ||
+            (g.VerbForm >= 25 && g.VerbForm <= 27))
             continue;
         if (TargetLang == LangPolish) {
             Word(i).RestrictTranslations(PL_LIT("być *8"), false);
@@ -259,8 +263,8 @@ void TWypowiedzenieEs::ResolveHaber() {
         if (InPlainNominalGroup(i - 1)) {
             GroupOf(i - 1).SetType(6);
             g.AddFeature(es::GImpersonalHaber);
-        } else if (InPlainNominalGroup(g.Last + 1)) {
-            GroupOf(g.Last + 1).SetType(6);
+        } else if (const int k = SkipAdverbs(g.Last + 1, TSearchDirection::Forward); InPlainNominalGroup(k)) {
+            GroupOf(k).SetType(6);
             g.AddFeature(es::GImpersonalHaber);
             g.AddFeature(es::GSubjectAfterVerb);
         }

@@ -275,6 +275,48 @@ TEST(FreedictBuild, SpanishPrepositionsGovernTheirCasesAndPossessivesAgree) {
     }
 }
 
+// Sentences of everyday and help text on the built set: the senses a reader
+// expects, numbers in words, commands whose form reads otherwise too, and no
+// alternatives in braces where the reading is settled.
+TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const struct {
+        const char* Sentence;
+        const char* Translation;
+    } cases[] = {
+        // numbers in words
+        {"Tengo quince años.", "Mam piętnaście lat."},
+        // a noun that is also an adjective's form, a verb that is also a noun
+        {"Aparece una lista de archivos.", "Pojawia się lista plików."},
+        {"El programa muestra la ventana.", "Program wyświetla okno."},
+        // commands whose form also reads as a noun or another verb
+        {"Abra la ventana.", "Otwórz okno."},
+        {"Sea paciente.", "Bądź cierpliwy."},
+        {"Cierre la ventana.", "Zamknij okno."},
+        {"Elija la carpeta.", "Wybierz katalog."},
+        // present "hay" is "there is", its quantities govern the genitive
+        {"Hay un problema.", "Jest problem."},
+        {"En la carpeta hay tres archivos.", "W katalogu są trzy pliki."},
+        {"Hay menos errores.", "Jest mniej błędów."},
+        {"Tengo muchos libros.", "Mam wiele książek."},
+        {"Necesito más tiempo.", "Potrzebuję więcej czasu."},
+    };
+    std::string input;
+    for (const auto& c : cases) input += std::string(c.Sentence) + '\n';
+    const fs::path file = fs::temp_directory_path() / ("vertanix-freedict-everyday-" + std::to_string(::getpid()));
+    std::ofstream(file, std::ios::binary) << input;
+    const TResult r = RunDictool("translate es-pl --folder '" + Built.string() + "/' < '" + file.string() + "'");
+    fs::remove(file);
+    if (r.Out.find("no analysis of") != std::string::npos) GTEST_SKIP() << "no Spanish analysis in dictool";
+    ASSERT_EQ(r.ExitCode, 0) << r.Out;
+    std::stringstream lines(r.Out);
+    for (const auto& c : cases) {
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line, c.Translation) << c.Sentence;
+    }
+}
+
 // The dictd index numbers offsets and lengths in base 64.
 std::string DictdNumber(std::size_t n) {
     static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
