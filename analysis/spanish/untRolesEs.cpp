@@ -1,6 +1,7 @@
 // Persons and syntactic roles of Spanish nominal groups (subject, object,
 // predicative: the group type is the role), impersonal "haber", coordinated
 // groups, and the reflexive clitics of verbal groups.
+#include <algorithm>
 #include <string>
 
 #include "analysis/spanish/untCodesEs.h"
@@ -51,6 +52,24 @@ void TWypowiedzenieEs::AssignRoles() {
     bool imperative = false;
     for (int i = 0; i < words_.WordCount(); ++i)
         if (IsVerbalGroupFirst(i)) imperative = MarkPoliteImperative(i, imperative);
+    if (TargetLang == LangPolish)
+        for (int i = 1; i < words_.WordCount(); ++i)
+            if (IsVerbalGroupFirst(i)) MarkLabelInfinitive(i);
+}
+
+// A capitalised infinitive inside the sentence, right after a command, is
+// the label of a button or a menu item ("Pulse Abrir"), which Polish
+// writes as a command too ("Naciśnij Otwórz").
+void TWypowiedzenieEs::MarkLabelInfinitive(int a) {
+    TCustomWypSlowo& v = Word(a);
+    TCustomWypGrupa& g = GroupOf(a);
+    if (v.PosCode != 80 || !v.CapitalInitial || v.SentenceStart || g.First != g.Last) return;
+    const int k = a - 1;
+    if (!InVerbalGroup(k) || GroupOf(k).VerbForm != 10) return;
+    v.SourcePerson = 2;
+    v.SourceTense = 10;
+    g.PersonNumber = 2;
+    g.VerbForm = 10;
 }
 
 bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
@@ -63,8 +82,18 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     // Opening the sentence, a present subjunctive is a command however else
     // its form reads ("Abra la ventana", "Sea paciente"): a statement never
     // opens with one.
-    const int before = SkipListWords(g.First - 1, es::NoAndClitics, TSearchDirection::Backward);
-    const bool sentenceStart = !IsWordIndex(before) && (v.WrittenText.empty() || PlLowerCase(v.WrittenText) == PlLowerCase(v.Text));
+    // A form the look-up reached only by adding an accent ("De" read as
+    // "dé") is no command; one whose accent the look-up dropped is.
+    const auto accents = [](const std::string& t) {
+        return std::count_if(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    };
+    const bool accentAdded = !v.WrittenText.empty() && accents(v.Text) > accents(v.WrittenText);
+    // Adverbs of sequence may stand before a command ("después pulse").
+    static const std::string sequence =
+        Lit("<después><luego><entonces><ahora><finalmente><simplemente><también><primero><sólo><solo><ya>", LangSpanish);
+    int before = SkipListWords(g.First - 1, es::NoAndClitics, TSearchDirection::Backward);
+    while (IsWordIndex(before) && WordInList(before, sequence, true)) before = SkipListWords(before - 1, es::NoAndClitics, TSearchDirection::Backward);
+    const bool sentenceStart = !IsWordIndex(before) && !accentAdded;
     bool otherReading = false;
     for (int r = 0; r < v.Readings.Count(); ++r)
         if (!es::CodeIn(v.Readings.Get(r).PosCode, 101, 106)) otherReading = true;
