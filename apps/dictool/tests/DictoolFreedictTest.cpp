@@ -300,6 +300,15 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Hay menos errores.", "Jest mniej błędów."},
         {"Tengo muchos libros.", "Mam wiele książek."},
         {"Necesito más tiempo.", "Potrzebuję więcej czasu."},
+        // commands in a row, a label after a command, the possessive of the subject
+        {"Elija un nombre y pulse Imprimir.", "Wybierz nazwę i naciśnij Wydrukuj."},
+        {"Seleccione la pista, después pulse Editar.", "Zaznacz ścieżkę, potem naciśnij Edytuj."},
+        {"El usuario cambia su contraseña.", "Użytkownik zmienia swoje hasło."},
+        // a token that begins with a sign keeps the blank before it
+        {"Soporta las extensiones .iso, .toc y .cue.", "Obsługuje rozszerzenia .iso, .toc i .cue."},
+        // nouns of the list that the free source declines wrongly
+        {"Mueva el ratón.", "Przenieś mysz."},
+        {"Pulse el botón del ratón.", "Naciśnij przycisk myszy."},
     };
     std::string input;
     for (const auto& c : cases) input += std::string(c.Sentence) + '\n';
