@@ -55,6 +55,11 @@ int TWypowiedzenieEs::BuildVerbalGroup(int a) {
         verb.OutputOn = 0;
         next.SetFeature(es::FParticipleOfPerfect);
         es::ParticipleValue(next) = 2;
+        // The participle of a perfect is no adjective: its adjective
+        // readings no longer stand beside it ("ha creado": utworzył).
+        next.SelectReadingByPosSet(TCodeSet{191}, false);
+        for (int r = 1; r < next.Readings.Count(); ++r)
+            if (next.Readings.Get(r).PosCode != 191) next.Readings.Get(r).Priority = '2';
         if (tense >= 1 && tense <= 9)
             g.VerbForm = tense + 10;
         else if (tense == 25)
