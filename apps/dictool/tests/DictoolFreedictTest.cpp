@@ -309,6 +309,13 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         // nouns of the list that the free source declines wrongly
         {"Mueva el ratón.", "Przenieś mysz."},
         {"Pulse el botón del ratón.", "Naciśnij przycisk myszy."},
+        // names of systems stay names; "en" is "na" on a surface
+        {"Debian usa paquetes de Debian.", "Debian używa pakietów Debiana."},
+        {"Instale Debian en su equipo.", "Zainstaluj Debian na swoim komputerze."},
+        {"Aparece en la pantalla.", "Pojawia się na ekranie."},
+        // what may be done, and the genitive that the Polish verb governs
+        {"Puede usar los permisos de la carpeta.", "Można użyć uprawnień katalogu."},
+        {"Necesito un ordenador nuevo.", "Potrzebuję komputera nowego."},
     };
     std::string input;
     for (const auto& c : cases) input += std::string(c.Sentence) + '\n';
