@@ -78,6 +78,8 @@ void TCustomTransThreadPlain::TranslateText() {
     OutputText.clear();
     OutputWideText.clear();
     Engine->Clear();
+    // A worker that records where each word went keeps the source order.
+    Engine->KeepWordOrder = CallWordHook;
     // A reload or an edit of the user dictionary meanwhile reaches this
     // worker's views here.
     Engine->Dictionaries->CatchUp();

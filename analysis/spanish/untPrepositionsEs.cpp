@@ -236,8 +236,8 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             // After a noun with no verb before it, the purpose names what the
             // thing is for: "do" and the verbal noun ("teclas para activar
             // el menú": klawisze do włączenia menu). After a verb it is a
-            // clause of its own: "aby", with its comma; opening the text,
-            // the short "by".
+            // clause of its own: "aby", with its comma; opening a fragment
+            // of text, the short "by".
             bool clauseBefore = false;
             for (int k = a - 1; k >= 0 && !clauseBefore; --k) {
                 // A fixed phrase that is no noun ("se requiere") is a clause.
@@ -252,7 +252,10 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                 target.TargetTense = 9;
                 target.TargetCase = 2;
             } else {
-                w.RestrictTranslations(a == 0 ? "by" : "aby", false);
+                // A sentence that opens with it ("Para abrir…,") takes the
+                // full "Aby" of instructions.
+                const bool capital = w.CapitalInitial || IsFirstUpper(w.WrittenText);
+                w.RestrictTranslations(a == 0 && !capital ? "by" : "aby", false);
             }
         }
     } else if (WordIs(a, "por", true)) {

@@ -122,6 +122,15 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
             Revalue(i);
             w.SetFeature(es::FReadingDecided);
         }
+    } else if (is(ES_LIT("sé"))) {
+        // "sé" is "I know" unless an adjective follows it ("Sé paciente": be
+        // patient); "No sé si viene" is no command.
+        if (!PosCodeIn(i + 1, es::AdjectivalCodes()) && !Word(i + 1).Readings.HasPosCodeIn(es::AdjectivalCodes()) &&
+            w.SelectReadingByLemma("saber", false)) {
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
     } else if (is("he")) {
         if (WordInList(i + 1, ES_LIT("<ahí><aquí>"), true)) {
             w.SelectReadingByPosSet(TCodeSet{250}, false);

@@ -87,7 +87,9 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     const auto accents = [](const std::string& t) {
         return std::count_if(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     };
-    const bool accentAdded = !v.WrittenText.empty() && accents(v.Text) > accents(v.WrittenText);
+    // A phrase is judged by its first word ("pulse con el botón derecho").
+    const auto firstWord = [](const std::string& t) { return t.substr(0, t.find(' ')); };
+    const bool accentAdded = !v.WrittenText.empty() && accents(firstWord(v.Text)) > accents(firstWord(v.WrittenText));
     // Adverbs of sequence may stand before a command ("después pulse").
     static const std::string sequence =
         Lit("<después><luego><entonces><ahora><finalmente><simplemente><también><primero><sólo><solo><ya>", LangSpanish);
@@ -106,8 +108,13 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
         const int k = before;
         const bool opens = !IsWordIndex(k) || WordInList(k, "<,><;><:>") ||
                            (afterImperative && WordInList(k, "<y><e><o><u>", true));
-        if (!opens || HasSubjectAround(a)) return false;
+        // A command joined to a command needs no check for a subject.
+        const bool joined = afterImperative && WordInList(k, "<y><e><o><u>", true);
+        if (!opens || (!joined && HasSubjectAround(a))) return false;
     }
+    // A subject of its own ("Consulte Juan") makes it no command; "Sea
+    // paciente" has a predicate, not a subject.
+    if (sentenceStart && !enclitic && !LemmaInList(a, "<ser><estar>") && HasSubjectAround(a)) return false;
     if (sentenceStart && !enclitic) {
         // A subject pronoun other than usted makes it a wish, not a command.
         int from, to;

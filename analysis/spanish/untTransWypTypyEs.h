@@ -92,6 +92,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
 
     // The pipeline's last steps
     void TranslateWords();
+    void PlacePolishAdjectives();
     void AppendAnalysisDump();
 
     // Ambiguous readings

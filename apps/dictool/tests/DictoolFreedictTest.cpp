@@ -315,7 +315,11 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Aparece en la pantalla.", "Pojawia się na ekranie."},
         // what may be done, and the genitive that the Polish verb governs
         {"Puede usar los permisos de la carpeta.", "Można użyć uprawnień katalogu."},
-        {"Necesito un ordenador nuevo.", "Potrzebuję komputera nowego."},
+        {"Necesito un ordenador nuevo.", "Potrzebuję nowego komputera."},
+        // describing adjectives and participles before their noun
+        {"Pulse el botón rojo.", "Naciśnij czerwony przycisk."},
+        {"Hay más símbolos disponibles.", "Jest więcej dostępnych symboli."},
+        {"El tipo del servicio seleccionado.", "Typ zaznaczonej usługi."},
     };
     std::string input;
     for (const auto& c : cases) input += std::string(c.Sentence) + '\n';
