@@ -114,7 +114,13 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     }
     // A subject of its own ("Consulte Juan") makes it no command; "Sea
     // paciente" has a predicate, not a subject.
-    if (sentenceStart && !enclitic && !LemmaInList(a, "<ser><estar>") && HasSubjectAround(a)) return false;
+    if (sentenceStart && !enclitic && !LemmaInList(a, "<ser><estar>")) {
+        int from, to;
+        ClauseStretch(a, from, to);
+        for (int k = from; k <= to; ++k)
+            // 166: a first name, the one addressed ("Consulte Juan").
+            if (InNominalGroup(k) && GroupOf(k).IsSubjectLike() && Word(k).HasFeature(166)) return false;
+    }
     if (sentenceStart && !enclitic) {
         // A subject pronoun other than usted makes it a wish, not a command.
         int from, to;
