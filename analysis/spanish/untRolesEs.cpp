@@ -49,12 +49,42 @@ void TWypowiedzenieEs::AssignRoles() {
         if (IsNominalGroupFirst(i)) SetPronounGroupType(i);
     for (int i = 0; i < words_.WordCount(); ++i)
         if (IsNominalGroupFirst(i)) AssignSubjectObject(i);
-    bool imperative = false;
+    bool imperative = false, anyImperative = false;
     for (int i = 0; i < words_.WordCount(); ++i)
-        if (IsVerbalGroupFirst(i)) imperative = MarkPoliteImperative(i, imperative);
+        if (IsVerbalGroupFirst(i)) anyImperative |= (imperative = MarkPoliteImperative(i, imperative));
+    if (anyImperative && TargetLang == LangPolish) AddressTheReader();
     if (TargetLang == LangPolish)
         for (int i = 1; i < words_.WordCount(); ++i)
             if (IsVerbalGroupFirst(i)) MarkLabelInfinitive(i);
+}
+
+// In a sentence that tells the reader what to do, a verb of wanting or
+// being able without a subject of its own speaks of the reader too, as the
+// command does ("Elija la carpeta que quiere analizar": Wybierz katalog,
+// który chcesz przeanalizować); the relative "que" before it is its
+// infinitive's object, not its subject.
+void TWypowiedzenieEs::AddressTheReader() {
+    static const std::string reader = Lit("<querer><desear><poder><necesitar><preferir><deber>", LangSpanish);
+    for (int v = 0; v < words_.WordCount(); ++v) {
+        if (!IsVerbalGroupFirst(v) || GroupOf(v).VerbForm == 10 || GroupOf(v).PersonNumber != 3) continue;
+        if (!LemmaInList(v, reader) || !PosCodeIs(GroupOf(v).Last + 1, 80)) continue;
+        if (!es::CodeIn(Word(v).PosCode, 81, 179)) continue;
+        const int k = v - 1;
+        const bool relative = WordIs(k, "que", true) && InNominalGroup(k) && IsWordIndex(k - 1) &&
+                              !Word(k - 1).HasFeature(166);
+        if (relative) {
+            GroupOf(k).SetType(11);
+        } else {
+            int from, to;
+            ClauseStretch(v, from, to);
+            bool subject = false;
+            for (int j = from; j <= to; ++j)
+                subject = subject || (InNominalGroup(j) && GroupOf(j).IsSubjectLike());
+            if (subject) continue;
+        }
+        Word(v).SourcePerson = 2;
+        GroupOf(v).PersonNumber = 2;
+    }
 }
 
 // A capitalised infinitive inside the sentence, right after a command, is

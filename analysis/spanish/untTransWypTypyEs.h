@@ -145,6 +145,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // group before it was one, so that one after "y" opens a clause too.
     bool MarkPoliteImperative(int a, bool afterImperative);
     void MarkLabelInfinitive(int a);
+    void AddressTheReader();
     void ResolveHaber();
     void ExtendCoordination();
     void CopyCoordinatedType(int i);

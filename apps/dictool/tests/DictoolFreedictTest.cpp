@@ -316,6 +316,12 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         // what may be done, and the genitive that the Polish verb governs
         {"Puede usar los permisos de la carpeta.", "Można użyć uprawnień katalogu."},
         {"Necesito un ordenador nuevo.", "Potrzebuję nowego komputera."},
+        // a negative word keeps to its clause; "sé" is "I know"
+        {"Si no encuentra nada, consulte el manual.", "Jeśli nie znajduje niczego, sprawdź podręcznik."},
+        {"No sé si viene.", "Nie wiem, czy przychodzi."},
+        // the reader told what to do is the one who wants and can
+        {"Elija la carpeta que quiere analizar.", "Wybierz katalog, który chcesz przeanalizować."},
+        {"Para abrir un archivo, pulse Abrir.", "Aby otworzyć plik, naciśnij Otwórz."},
         // describing adjectives and participles before their noun
         {"Pulse el botón rojo.", "Naciśnij czerwony przycisk."},
         {"Hay más símbolos disponibles.", "Jest więcej dostępnych symboli."},
