@@ -322,6 +322,8 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         // the reader told what to do is the one who wants and can
         {"Elija la carpeta que quiere analizar.", "Wybierz katalog, który chcesz przeanalizować."},
         {"Para abrir un archivo, pulse Abrir.", "Aby otworzyć plik, naciśnij Otwórz."},
+        // "puede ser" keeps its "być"
+        {"La dirección puede ser dinámica.", "Adres może być dynamiczny."},
         // describing adjectives and participles before their noun
         {"Pulse el botón rojo.", "Naciśnij czerwony przycisk."},
         {"Hay más símbolos disponibles.", "Jest więcej dostępnych symboli."},
