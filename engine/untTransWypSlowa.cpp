@@ -2,6 +2,7 @@
 #include "dictionaries/untZestawSlownikow.h"
 #include "engine/untTransWypTypy.h"
 #include <algorithm>
+#include <cctype>
 
 #include "foundation/untCodePages.h"
 #include "foundation/untLanguages.h"
@@ -711,7 +712,14 @@ void TCustomWypSlowa::TidyBlanks() {
         const bool atStart = i == 0;
         const bool atEnd = end == all.size() || cutBefore[end] || cutBefore[i];
         if (!atStart && !atEnd) {
-            const bool beforeMark = !word[end] && closing.find(all[end]) != std::string_view::npos;
+            // A sign that begins a token (".iso", "?123") is no closing mark:
+            // the blank before it stays.
+            const auto letterOrDigit = [&](size_t k) {
+                const unsigned char c = static_cast<unsigned char>(all[k]);
+                return k < all.size() && (std::isalnum(c) || c >= 0x80);
+            };
+            const bool beforeMark = !word[end] && closing.find(all[end]) != std::string_view::npos &&
+                                    !(all[end] != ',' && all[end] != ';' && end + 1 < all.size() && letterOrDigit(end + 1));
             for (size_t k = beforeMark ? i : i + 1; k < end; ++k) keep[k] = false;
         }
         i = end;

@@ -1197,6 +1197,9 @@ class TWypowiedzenia {
     static constexpr int ClientKey = 1;
     const TBaseThread* const Owner;
     TPodmiotyZdan Subjects;
+    // The words' output is tied to their places in a document (a worker
+    // records each word's source span): the analyses keep the source order.
+    bool KeepWordOrder = false;
 
   private:
     std::unique_lock<std::recursive_mutex> subSetLock_;

@@ -83,6 +83,8 @@ void TCustomTransThreadPlain::TranslateText() {
     OutputWideText.reserve(room);
     OutputText.reserve(room);
     Engine->Clear();
+    // A worker that records where each word went keeps the source order.
+    Engine->KeepWordOrder = CallWordHook;
     // A reload or an edit of the user dictionary meanwhile reaches this
     // worker's views here.
     Engine->Dictionaries->CatchUp();

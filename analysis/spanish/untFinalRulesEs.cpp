@@ -11,6 +11,7 @@
 #include "dictionaries/untGenXFunkcje.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
+#include "foundation/untUtils.h"
 #include "foundation/untWordLists.h"
 #include "settings/untTransUstawienia.h"
 
@@ -315,5 +316,80 @@ void TWypowiedzenieEs::ApplyFinalRules() {
                 w.FirstTargetCode(false, 1u << 14, true) == DefaultGrammarCodeText(PosAdjective, TargetLang))
                 w.SetFeature(es::FAdjectiveAfterNoun);
         }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Polish word order of adjectives
+
+namespace {
+
+// Polish adjectives that describe rather than classify, and so stand before
+// their noun ("nieprawidłowy argument", "bieżące położenie"); the classifying
+// ones stay behind it ("klucz publiczny", "dysk twardy").
+const std::string& LeadingPolishAdjectives() {
+    static const std::string list = Lit(
+        "<nieprawidłowy><prawidłowy><poprawny><niepoprawny><błędny><bieżący><aktualny><obecny><domyślny>"
+        "<pełny><pusty><nowy><stary><dawny><dostępny><niedostępny><aktywny><nieaktywny><możliwy><niemożliwy>"
+        "<nieznany><znany><wewnętrzny><zewnętrzny><ostatni><następny><poprzedni><kolejny><ważny><nieważny>"
+        "<krótki><długi><duży><mały><wysoki><niski><szeroki><wąski><prawdziwy><fałszywy><opcjonalny><wymagany>"
+        "<nieoczekiwany><niespodziewany><całkowity><maksymalny><minimalny><główny><podstawowy><dodatkowy>"
+        "<specjalny><zły><dobry><ukryty><widoczny><niewidoczny><lewy><prawy><górny><dolny><środkowy>"
+        "<bezpośredni><pośredni><pojedynczy><podwójny><ogólny><niezbędny><potrzebny><konieczny><dowolny>"
+        "<zwykły><normalny><inny><własny><cały><lokalny><zdalny><wolny><nieobsługiwany><nieudany><prosty>"
+        "<pierwotny><oryginalny><szybki><bezpieczny><niebezpieczny><czysty><podany><wybrany><zaznaczony>"
+        "<ustawiony><określony><włączony><wyłączony><zainstalowany><używany><utworzony><zapisany><zmieniony>"
+        "<obsługiwany><uszkodzony><zablokowany><odblokowany>"
+        "<czerwony><niebieski><zielony><żółty><biały><czarny><szary><brązowy><różowy><fioletowy><pomarańczowy>"
+        "<złoty><srebrny><piękny><ładny><brzydki><ciekawy><interesujący><nudny><trudny><łatwy><ciężki><lekki>"
+        "<gorący><zimny><ciepły><chłodny><świeży><mokry><suchy><tani><drogi><bogaty><biedny><młody><szczęśliwy>"
+        "<smutny><zmęczony><chory><zdrowy><nowoczesny><niewielki><wielki><ogromny><cienki><gruby><słaby><silny>"
+        "<mocny><miękki><spokojny><miły><sympatyczny><przyjemny><ciemny><jasny><odpowiedni><konkretny>"
+        "<szczególny><dokładny><liczny><różny><podobny><bliski><daleki><pobliski><odległy><pozostały>"
+        "<wspomniany><powyższy><poniższy><następujący><przydatny><użyteczny><częsty><rzadki><dziwny><stały>"
+        "<tymczasowy><wspólny><osobisty><prywatny><publiczny><darmowy><bezpłatny><zalecany><przenośny><zewnętrzny>"
+        "<poważny><niewystarczający><wystarczający><prawidłowy><niepoprawny><aktualny><nieprawidłowy><istotny>"
+        "<proporcjonalny><dodany><usunięty><przeniesiony><skopiowany><otwarty><zamknięty><pobrany><wydrukowany>",
+        LangPolish);
+    return list;
+}
+
+} // namespace
+
+void TWypowiedzenieEs::PlacePolishAdjectives() {
+    const int mode = CurrentTranslationMode();
+    if (TargetLang != LangPolish || InModeSet(ContextFreeModes, mode) || InModeSet(RawSpacingModes, mode)) return;
+    // Words tied to their places in a document stay where they were.
+    if (Owner->KeepWordOrder) return;
+    const TCodeSet adjectives = es::CodeRanges({{51, 69}});
+    const TCodeSet participles = es::CodeRanges({{191, 198}});
+    for (int a = 0; a + 1 < words_.WordCount(); ++a) {
+        const int b = a + 1;
+        if (!PosCodeIn(a, es::NounCodes()) || !InGroup(a) || !InGroup(b) || &GroupOf(a) != &GroupOf(b) ||
+            GroupOf(a).Kind != 0 || GroupOf(a).Last != b)
+            continue;
+        TCustomWypSlowo& noun = Word(a);
+        TCustomWypSlowo& adjective = Word(b);
+        if (!noun.OutputOn || !adjective.OutputOn || !adjective.FixedText.empty()) continue;
+        // A participle stands before its noun ("wybrana usługa"), and so do
+        // the describing adjectives.
+        const bool leads =
+            PosCodeIn(b, participles) ||
+            (PosCodeIn(b, adjectives) &&
+             IsWordInList(adjective.BaseTranslation(), LeadingPolishAdjectives(), TCase::Exact, false));
+        // A complement keeps it behind: "sygnał wysłany przez jądro",
+        // "zgodny z normą".
+        if (!leads || ClassIs(b + 1, PosPreposition) || WordIs(b + 1, "que", true)) continue;
+        // Text between the two (a bracket, a dash) keeps them in place.
+        if (!TrimBlanks(words_.GetPrzedPo(a).After).empty() || !TrimBlanks(words_.GetPrzedPo(b).Before).empty())
+            continue;
+        // The group keeps its places: the adjective now stands where the
+        // noun began it.
+        TCustomWypGrupa& g = GroupOf(a);
+        const int first = g.First;
+        words_.MoveWord(b, a);
+        g.SetFirst(first);
+        g.SetLast(b);
+        ++a;
     }
 }

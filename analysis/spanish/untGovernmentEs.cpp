@@ -121,6 +121,21 @@ bool TWypowiedzenieEs::OpensQuestion(int i) {
     return hasMark(words_.GetPrzedPo(i).Before) || hasMark(words_.GetPrzedPo(i - 1).After);
 }
 
+namespace {
+
+// Spanish nouns whose Polish counterparts take "na" for "en".
+const std::string& OnSurfaceNouns() {
+    static const std::string list = Lit(
+        "<pantalla><escritorio><equipo><ordenador><computadora><disco><página><servidor><barra><panel><pestaña>"
+        "<lista><teclado><tarjeta><dispositivo><partición><unidad><calle><playa><plaza><mapa><foto><fotografía>"
+        "<papel><hoja><diapositiva><sitio web><pantalla completa><línea de comandos><línea de órdenes><terminal>"
+        "<consola><internet><web><tablero><isla><campo><balcón><terraza><mercado>",
+        LangSpanish);
+    return list;
+}
+
+} // namespace
+
 void TWypowiedzenieEs::ApplyPolishLexicalRules() {
     if (TargetLang != LangPolish) return;
     for (int i = 0; i < words_.WordCount(); ++i) {
@@ -136,8 +151,16 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
         } else if (WordsMatch(i, {"recursos", "deseados"})) {
             restrict("zasoby *4");
             Word(i + 1).OutputOn = 0;
-        } else if (WordIs(i, "en") && WordInList(next, "<disco duro><caballo><mesa>")) {
+        } else if (WordIs(i, "en") &&
+                   (WordInList(next, "<disco duro><caballo><mesa>") || LemmaInList(next, OnSurfaceNouns()))) {
+            // Things whose surface holds what is "on" them: na ekranie, na
+            // dysku, na liście, na stronie.
             restrict("na *75 $6");
+        } else if (i == 0 && WordIs(i, "puede", true) && PosCodeIs(i + 1, 80) && !LemmaInList(i + 1, "<ser><estar>") &&
+                   !HasSubjectAround(i)) {
+            // "Puede usar la lista" tells the reader what may be done:
+            // "Można użyć listy".
+            w.FixedText = PL_LIT("można");
         } else if (WordIs(i, "gustos") && WordIs(GroupOf(i).First - 1, "para")) {
             restrict("gust *11");
         } else if (WordInList(i, "<todo><toda>") &&

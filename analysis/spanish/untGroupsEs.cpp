@@ -55,6 +55,11 @@ int TWypowiedzenieEs::BuildVerbalGroup(int a) {
         verb.OutputOn = 0;
         next.SetFeature(es::FParticipleOfPerfect);
         es::ParticipleValue(next) = 2;
+        // The participle of a perfect is no adjective: its adjective
+        // readings no longer stand beside it ("ha creado": utworzył).
+        next.SelectReadingByPosSet(TCodeSet{191}, false);
+        for (int r = 1; r < next.Readings.Count(); ++r)
+            if (next.Readings.Get(r).PosCode != 191) next.Readings.Get(r).Priority = '2';
         if (tense >= 1 && tense <= 9)
             g.VerbForm = tense + 10;
         else if (tense == 25)
@@ -140,7 +145,9 @@ void TWypowiedzenieEs::ClassifyNominalWord(int i, int& state, int& rank) {
         state = 0; // a pronoun forms a group by itself
         rank = 2;
     } else if (PosCodeIn(i, es::CodeRanges({{31, 49}, {215, 216}})) || PosCodeIn(i, es::AdjectivalCodes()) ||
-               determinerLemma) {
+               determinerLemma ||
+               // "más" and "menos" right before a noun quantify it ("más símbolos")
+               (WordInList(i, ES_LIT("<más><menos>"), true) && PosCodeIn(i + 1, es::CodeRanges({{1, 19}})))) {
         state = 1;
         rank = 1;
     } else if (es::CodeIn(code, 1, 19)) {

@@ -96,7 +96,12 @@ void TWypowiedzenieEs::MarkNo(int i) {
 
 void TWypowiedzenieEs::MarkNegativeWord(int i) {
     const int v = FindGroup(i + 1, TGroupKindSet::Of({1}), TGroupTypeSet(), TSearchDirection::Forward, false, false);
-    if (IsWordIndex(v)) GroupOf(v).Negation = 1;
+    if (!IsWordIndex(v)) return;
+    // The negative word negates the verb of its own clause only: "Si no
+    // encuentra nada, consulte el manual" keeps the instruction as it is.
+    for (int k = i + 1; k < v; ++k)
+        if (WordInList(k, "<,><;><:><que><y><e><o><u><pero><si><cuando><porque>", true)) return;
+    GroupOf(v).Negation = 1;
 }
 
 void TWypowiedzenieEs::ResolveQue(int a) {

@@ -236,8 +236,8 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             // After a noun with no verb before it, the purpose names what the
             // thing is for: "do" and the verbal noun ("teclas para activar
             // el menú": klawisze do włączenia menu). After a verb it is a
-            // clause of its own: "aby", with its comma; opening the text,
-            // the short "by".
+            // clause of its own: "aby", with its comma; opening a fragment
+            // of text, the short "by".
             bool clauseBefore = false;
             for (int k = a - 1; k >= 0 && !clauseBefore; --k) {
                 // A fixed phrase that is no noun ("se requiere") is a clause.
@@ -252,7 +252,10 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                 target.TargetTense = 9;
                 target.TargetCase = 2;
             } else {
-                w.RestrictTranslations(a == 0 ? "by" : "aby", false);
+                // A sentence that opens with it ("Para abrir…,") takes the
+                // full "Aby" of instructions.
+                const bool capital = w.CapitalInitial || IsFirstUpper(w.WrittenText);
+                w.RestrictTranslations(a == 0 && !capital ? "by" : "aby", false);
             }
         }
     } else if (WordIs(a, "por", true)) {
@@ -332,7 +335,20 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
     const bool polish = TargetLang == LangPolish;
     const TCodeSet adjectival = es::AdjectivalCodes() | TCodeSet{250};
     const TCodeSet determiners = es::CodeRanges({{31, 49}, {51, 69}});
-    if (WordInList(a, "<algunos><algunas><unos><unas><un poco>", true) ||
+    if (polish && WordInList(a, ES_LIT("<muchos><muchas><más><menos><bastantes><demasiados><demasiadas>"), true) &&
+               PosCodeIn(a + 1, es::NounCodes()) && !WordInList(a - 1, "<el><la><los><las><lo>", true)) {
+        // A quantity before a noun: the Polish quantifier governs the
+        // genitive ("más símbolos": więcej symboli, "muchas personas": wiele
+        // osób).
+        const char* quantity = WordInList(a, "<muchos><muchas>", true)            ? "wiele *53"
+                               : WordIs(a, ES_LIT("más"), true)                    ? "więcej *53"
+                               : WordIs(a, "menos", true)                          ? "mniej *53"
+                               : WordIs(a, "bastantes", true)                      ? "dość *53"
+                                                                                   : "zbyt *53 wiele";
+        w.SelectReadingByPosSet(determiners | TCodeSet{250}, false);
+        w.RestrictTranslations(Lit(quantity, LangPolish), false);
+        w.SetFeature(es::FBuiltTwice);
+    } else if (WordInList(a, "<algunos><algunas><unos><unas><un poco>", true) ||
         (WordIs(a, "poco", true) && PosCodeIn(a, es::NounCodes() | TCodeSet{250})) ||
         (LemmaMatches(a, "mucho") && PosCodeIn(a, es::CodeRanges({{51, 69}, {201, 210}})))) {
         if (!IsGroupLast(a)) w.SetFeature(es::FBuiltTwice);

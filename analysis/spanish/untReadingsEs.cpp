@@ -19,6 +19,13 @@ void ResetPriorities(TCustomWypSlowo& w) { w.Readings.SetOthersPriority(Priority
 // Every reading but the first back to the normal priority.
 void ResetOthers(TCustomWypSlowo& w) { w.Readings.SetOthersPriority(PriorityNormal, 0); }
 
+// The readings outside the chosen codes back to the normal priority, so
+// that they no longer stand beside the chosen one as alternatives.
+void DemoteOtherClass(TCustomWypSlowo& w, const TCodeSet& chosen) {
+    for (int r = 1; r < w.Readings.Count(); ++r)
+        if (!CodeInSet(chosen, w.Readings.Get(r).PosCode)) w.Readings.Get(r).Priority = PriorityNormal;
+}
+
 bool FirstFromUser(TCustomWypSlowo& w) { return w.Readings.Count() > 0 && w.Readings.Get(0).IsFromUserDictionary(); }
 
 bool FirstCodeIn(TCustomWypSlowo& w, const TCodeSet& codes) {
@@ -115,6 +122,15 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
             Revalue(i);
             w.SetFeature(es::FReadingDecided);
         }
+    } else if (is(ES_LIT("sé"))) {
+        // "sé" is "I know" unless an adjective follows it ("Sé paciente": be
+        // patient); "No sé si viene" is no command.
+        if (!PosCodeIn(i + 1, es::AdjectivalCodes()) && !Word(i + 1).Readings.HasPosCodeIn(es::AdjectivalCodes()) &&
+            w.SelectReadingByLemma("saber", false)) {
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
     } else if (is("he")) {
         if (WordInList(i + 1, ES_LIT("<ahí><aquí>"), true)) {
             w.SelectReadingByPosSet(TCodeSet{250}, false);
@@ -136,6 +152,7 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
     const auto decide = [&](const TCodeSet& codes) {
         w.SelectReadingByPosSet(codes, false);
         w.Readings.Get(0).Priority = PriorityFixed;
+        DemoteOtherClass(w, codes);
         Revalue(i);
         w.SetFeature(es::FReadingDecided);
     };
@@ -166,9 +183,15 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
                 return;
             }
         }
+        // Neither after a determiner nor a preposition: before an article
+        // or a determiner, or after a noun, the form is the verb ("El
+        // programa muestra la ventana", "Cierre la puerta").
+        const bool verbal = !nominal && !clitic &&
+                            (PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}})) ||
+                             (PosCodeIn(i - 1, es::NounCodes()) && !Word(i - 1).Readings.HasPosCodeIn(es::FiniteVerbCodes())));
         if (nominal)
             decide(es::NominalCodes());
-        else if (clitic)
+        else if (clitic || verbal)
             decide(es::FiniteVerbCodes());
         return;
     }
@@ -252,5 +275,8 @@ void TWypowiedzenieEs::ResolveNounAdjective(int i) {
         w.AddDebugTag(FirstCodeIn(w, es::NounCodes()) ? "[RZECZ+PRZYM+RZECZPRZYM]" : "[RZECZ+PRZYM+PRZYMRZECZ]");
     w.SelectReadingByPosSet(decision == Noun ? es::NounCodes() : es::AdjectivalCodes(), false);
     w.Readings.Get(0).Priority = PriorityFixed;
+    // The readings of the other class may no longer stand beside it as
+    // alternatives ("lista": the list, not "ready").
+    DemoteOtherClass(w, decision == Noun ? es::NounCodes() : es::AdjectivalCodes());
     Revalue(i);
 }

@@ -1,6 +1,7 @@
 // Persons and syntactic roles of Spanish nominal groups (subject, object,
 // predicative: the group type is the role), impersonal "haber", coordinated
 // groups, and the reflexive clitics of verbal groups.
+#include <algorithm>
 #include <string>
 
 #include "analysis/spanish/untCodesEs.h"
@@ -48,9 +49,57 @@ void TWypowiedzenieEs::AssignRoles() {
         if (IsNominalGroupFirst(i)) SetPronounGroupType(i);
     for (int i = 0; i < words_.WordCount(); ++i)
         if (IsNominalGroupFirst(i)) AssignSubjectObject(i);
-    bool imperative = false;
+    bool imperative = false, anyImperative = false;
     for (int i = 0; i < words_.WordCount(); ++i)
-        if (IsVerbalGroupFirst(i)) imperative = MarkPoliteImperative(i, imperative);
+        if (IsVerbalGroupFirst(i)) anyImperative |= (imperative = MarkPoliteImperative(i, imperative));
+    if (anyImperative && TargetLang == LangPolish) AddressTheReader();
+    if (TargetLang == LangPolish)
+        for (int i = 1; i < words_.WordCount(); ++i)
+            if (IsVerbalGroupFirst(i)) MarkLabelInfinitive(i);
+}
+
+// In a sentence that tells the reader what to do, a verb of wanting or
+// being able without a subject of its own speaks of the reader too, as the
+// command does ("Elija la carpeta que quiere analizar": Wybierz katalog,
+// który chcesz przeanalizować); the relative "que" before it is its
+// infinitive's object, not its subject.
+void TWypowiedzenieEs::AddressTheReader() {
+    static const std::string reader = Lit("<querer><desear><poder><necesitar><preferir><deber>", LangSpanish);
+    for (int v = 0; v < words_.WordCount(); ++v) {
+        if (!IsVerbalGroupFirst(v) || GroupOf(v).VerbForm == 10 || GroupOf(v).PersonNumber != 3) continue;
+        if (!LemmaInList(v, reader) || !PosCodeIs(GroupOf(v).Last + 1, 80)) continue;
+        if (!es::CodeIn(Word(v).PosCode, 81, 179)) continue;
+        const int k = v - 1;
+        const bool relative = WordIs(k, "que", true) && InNominalGroup(k) && IsWordIndex(k - 1) &&
+                              !Word(k - 1).HasFeature(166);
+        if (relative) {
+            GroupOf(k).SetType(11);
+        } else {
+            int from, to;
+            ClauseStretch(v, from, to);
+            bool subject = false;
+            for (int j = from; j <= to; ++j)
+                subject = subject || (InNominalGroup(j) && GroupOf(j).IsSubjectLike());
+            if (subject) continue;
+        }
+        Word(v).SourcePerson = 2;
+        GroupOf(v).PersonNumber = 2;
+    }
+}
+
+// A capitalised infinitive inside the sentence, right after a command, is
+// the label of a button or a menu item ("Pulse Abrir"), which Polish
+// writes as a command too ("Naciśnij Otwórz").
+void TWypowiedzenieEs::MarkLabelInfinitive(int a) {
+    TCustomWypSlowo& v = Word(a);
+    TCustomWypGrupa& g = GroupOf(a);
+    if (v.PosCode != 80 || !v.CapitalInitial || v.SentenceStart || g.First != g.Last) return;
+    const int k = a - 1;
+    if (!InVerbalGroup(k) || GroupOf(k).VerbForm != 10) return;
+    v.SourcePerson = 2;
+    v.SourceTense = 10;
+    g.PersonNumber = 2;
+    g.VerbForm = 10;
 }
 
 bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
@@ -60,17 +109,61 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     // form that is also something else ("crea": "creates", "nombre": "name")
     // is left as it is.
     if (v.PosCode != 101 && v.PosCode != 106) return false;
+    // Opening the sentence, a present subjunctive is a command however else
+    // its form reads ("Abra la ventana", "Sea paciente"): a statement never
+    // opens with one.
+    // A form the look-up reached only by adding an accent ("De" read as
+    // "dé") is no command; one whose accent the look-up dropped is.
+    const auto accents = [](const std::string& t) {
+        return std::count_if(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    };
+    // A phrase is judged by its first word ("pulse con el botón derecho").
+    const auto firstWord = [](const std::string& t) { return t.substr(0, t.find(' ')); };
+    const bool accentAdded = !v.WrittenText.empty() && accents(firstWord(v.Text)) > accents(firstWord(v.WrittenText));
+    // Adverbs of sequence may stand before a command ("después pulse").
+    static const std::string sequence =
+        Lit("<después><luego><entonces><ahora><finalmente><simplemente><también><primero><sólo><solo><ya>", LangSpanish);
+    int before = SkipListWords(g.First - 1, es::NoAndClitics, TSearchDirection::Backward);
+    while (IsWordIndex(before) && WordInList(before, sequence, true)) before = SkipListWords(before - 1, es::NoAndClitics, TSearchDirection::Backward);
+    const bool sentenceStart = !IsWordIndex(before) && !accentAdded;
+    bool otherReading = false;
     for (int r = 0; r < v.Readings.Count(); ++r)
-        if (!es::CodeIn(v.Readings.Get(r).PosCode, 101, 106)) return false;
+        if (!es::CodeIn(v.Readings.Get(r).PosCode, 101, 106)) otherReading = true;
+    if (otherReading && !sentenceStart) return false;
     const bool enclitic = HasFeature(g.Last + 1, es::FSplitOffWord);
-    if (!enclitic) {
+    if (!enclitic && !sentenceStart) {
         // Nor is a form the look-up reached only by adding an accent ("De"
         // read as "dé").
         if (!v.WrittenText.empty() && PlLowerCase(v.WrittenText) != PlLowerCase(v.Text)) return false;
-        const int k = SkipListWords(g.First - 1, es::NoAndClitics, TSearchDirection::Backward);
+        const int k = before;
         const bool opens = !IsWordIndex(k) || WordInList(k, "<,><;><:>") ||
                            (afterImperative && WordInList(k, "<y><e><o><u>", true));
-        if (!opens || HasSubjectAround(a)) return false;
+        // A command joined to a command needs no check for a subject.
+        const bool joined = afterImperative && WordInList(k, "<y><e><o><u>", true);
+        if (!opens || (!joined && HasSubjectAround(a))) return false;
+    }
+    // A subject of its own ("Consulte Juan") makes it no command; "Sea
+    // paciente" has a predicate, not a subject.
+    if (sentenceStart && !enclitic && !LemmaInList(a, "<ser><estar>")) {
+        int from, to;
+        ClauseStretch(a, from, to);
+        for (int k = from; k <= to; ++k)
+            // 166: a first name, the one addressed ("Consulte Juan").
+            if (InNominalGroup(k) && GroupOf(k).IsSubjectLike() && Word(k).HasFeature(166)) return false;
+    }
+    if (sentenceStart && !enclitic) {
+        // A subject pronoun other than usted makes it a wish, not a command.
+        int from, to;
+        ClauseStretch(a, from, to);
+        for (int k = from; k <= to; ++k)
+            if (InNominalGroup(k) && GroupOf(k).IsSubjectLike() &&
+                WordInList(k, ES_LIT("<yo><tú><él><ella><nosotros><nosotras><vosotros><vosotras><ellos><ellas>"), true))
+                return false;
+        // The group after the command is its object, not its subject.
+        const int k = SkipAdverbs(g.Last + 1, TSearchDirection::Forward);
+        if (InPlainNominalGroup(k) && GroupOf(k).IsSubjectLike() && !WordInList(k, ES_LIT("<usted><ustedes>"), true) &&
+            v.Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) >= 0 && !LemmaInList(a, "<ser><estar>"))
+            GroupOf(k).SetType(11);
     }
     const int person = v.PosCode == 101 ? 2 : 5;
     v.SourcePerson = person;
@@ -181,7 +274,10 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             MarkPredicative(w, u);
         } else if (Word(u).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) < 0 || copula(u)) {
             setType(a, 6);
-        } else if (InPlainNominalGroup(last + 1)) {
+        } else if (InPlainNominalGroup(last + 1) && !WordInList(last + 1, ES_LIT("<que><quien><quienes><cual><cuales>"), true)) {
+            // A relative pronoun after the group opens its clause: the group
+            // is the verb's object, not its subject ("Elija la carpeta que
+            // quiere").
             const int g = last + 1;
             AssignSubjectObject(g);
             setType(a, 6);
@@ -226,7 +322,11 @@ void TWypowiedzenieEs::ResolveHaber() {
         // The auxiliary of a compound tense is no impersonal "haber".
         if (!InVerbalGroup(i) || !LemmaMatches(i, "haber") || HasFeature(i, es::FSilentAuxiliary)) continue;
         TCustomWypGrupa& g = GroupOf(i);
-        if (g.PersonNumber != 3 || g.VerbForm == 1 || g.VerbForm == 10 || (g.VerbForm >= 25 && g.VerbForm <= 27))
+        // "hay" is the impersonal present itself ("Hay un problema": there
+        // is a problem); "ha" is the auxiliary or "has".
+        const bool hay = WordIs(i, "hay", true);
+        if (g.PersonNumber != 3 || (g.VerbForm == 1 && !hay) || g.VerbForm == 10 ||
+            (g.VerbForm >= 25 && g.VerbForm <= 27))
             continue;
         if (TargetLang == LangPolish) {
             Word(i).RestrictTranslations(PL_LIT("być *8"), false);
@@ -235,8 +335,8 @@ void TWypowiedzenieEs::ResolveHaber() {
         if (InPlainNominalGroup(i - 1)) {
             GroupOf(i - 1).SetType(6);
             g.AddFeature(es::GImpersonalHaber);
-        } else if (InPlainNominalGroup(g.Last + 1)) {
-            GroupOf(g.Last + 1).SetType(6);
+        } else if (const int k = SkipAdverbs(g.Last + 1, TSearchDirection::Forward); InPlainNominalGroup(k)) {
+            GroupOf(k).SetType(6);
             g.AddFeature(es::GImpersonalHaber);
             g.AddFeature(es::GSubjectAfterVerb);
         }

@@ -92,6 +92,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
 
     // The pipeline's last steps
     void TranslateWords();
+    void PlacePolishAdjectives();
     void AppendAnalysisDump();
 
     // Ambiguous readings
@@ -143,6 +144,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // "su" in its clause is the reader's own. afterImperative: the verbal
     // group before it was one, so that one after "y" opens a clause too.
     bool MarkPoliteImperative(int a, bool afterImperative);
+    void MarkLabelInfinitive(int a);
+    void AddressTheReader();
     void ResolveHaber();
     void ExtendCoordination();
     void CopyCoordinatedType(int i);

@@ -109,6 +109,9 @@ bool TWypowiedzenieEs::Analyse(int value) {
     if (RunPass(&TWypowiedzenieEs::ApplyFinalRules)) return true;
     CommonRules();
     words_.RestoreDefaults();
+    // Before the words are built, so that the capital of the sentence
+    // moves to whatever word then stands first.
+    if (RunPass(&TWypowiedzenieEs::PlacePolishAdjectives)) return true;
     if (RunPass(&TWypowiedzenieEs::TranslateWords)) return true;
     return TCustomWypowiedzenie::Analyse(value);
 }

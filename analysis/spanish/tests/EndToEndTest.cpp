@@ -168,6 +168,23 @@ TEST(SpanishEndToEnd, SentencesInWorkingModeZero) {
 // What a user gets on the dictionaries the build makes from the free data:
 // the parts of the sentences the rules decide, whatever word the data
 // chooses for the rest.
+// A describing adjective stands before its noun in Polish, unless the worker
+// records each word's place in a document (a word processor's text, a web
+// page), whose objects are anchored to the words as the source ordered them.
+TEST(SpanishEndToEnd, DescribingAdjectivesLeadInPlainTextOnly) {
+    EnsureSpanishSetUp();
+    EXPECT_EQ(Translate("El perro pequeño come la carne."), "Mały pies je mięso.");
+    TTransThreadText worker;
+    worker.CallWordHook = true;
+    worker.SynchronizeHooks = false;
+    worker.SetDirection(LanguagesToDirection(LangSpanish, LangPolish));
+    worker.InputWideText = Utf8ToUtf16("El perro pequeño come la carne.");
+    worker.InputText = WideToAnsiLang(worker.InputWideText, LangSpanish);
+    worker.Start();
+    worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
+    EXPECT_EQ(Utf16ToUtf8(worker.OutputWideText), "Pies mały je mięso.");
+}
+
 TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
     const std::string folder = std::string(VERTANIX_BUILD_DIR) + "/dictionaries/";
     if (!std::filesystem::exists(folder + "esppol2.sg")) GTEST_SKIP() << "the real dictionaries were not built";

@@ -275,6 +275,76 @@ TEST(FreedictBuild, SpanishPrepositionsGovernTheirCasesAndPossessivesAgree) {
     }
 }
 
+// Sentences of everyday and help text on the built set: the senses a reader
+// expects, numbers in words, commands whose form reads otherwise too, and no
+// alternatives in braces where the reading is settled.
+TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const struct {
+        const char* Sentence;
+        const char* Translation;
+    } cases[] = {
+        // numbers in words
+        {"Tengo quince años.", "Mam piętnaście lat."},
+        // a noun that is also an adjective's form, a verb that is also a noun
+        {"Aparece una lista de archivos.", "Pojawia się lista plików."},
+        {"El programa muestra la ventana.", "Program wyświetla okno."},
+        // commands whose form also reads as a noun or another verb
+        {"Abra la ventana.", "Otwórz okno."},
+        {"Sea paciente.", "Bądź cierpliwy."},
+        {"Cierre la ventana.", "Zamknij okno."},
+        {"Elija la carpeta.", "Wybierz katalog."},
+        // present "hay" is "there is", its quantities govern the genitive
+        {"Hay un problema.", "Jest problem."},
+        {"En la carpeta hay tres archivos.", "W katalogu są trzy pliki."},
+        {"Hay menos errores.", "Jest mniej błędów."},
+        {"Tengo muchos libros.", "Mam wiele książek."},
+        {"Necesito más tiempo.", "Potrzebuję więcej czasu."},
+        // commands in a row, a label after a command, the possessive of the subject
+        {"Elija un nombre y pulse Imprimir.", "Wybierz nazwę i naciśnij Wydrukuj."},
+        {"Seleccione la pista, después pulse Editar.", "Zaznacz ścieżkę, potem naciśnij Edytuj."},
+        {"El usuario cambia su contraseña.", "Użytkownik zmienia swoje hasło."},
+        // a token that begins with a sign keeps the blank before it
+        {"Soporta las extensiones .iso, .toc y .cue.", "Obsługuje rozszerzenia .iso, .toc i .cue."},
+        // nouns of the list that the free source declines wrongly
+        {"Mueva el ratón.", "Przenieś mysz."},
+        {"Pulse el botón del ratón.", "Naciśnij przycisk myszy."},
+        // names of systems stay names; "en" is "na" on a surface
+        {"Debian usa paquetes de Debian.", "Debian używa pakietów Debiana."},
+        {"Instale Debian en su equipo.", "Zainstaluj Debian na swoim komputerze."},
+        {"Aparece en la pantalla.", "Pojawia się na ekranie."},
+        // what may be done, and the genitive that the Polish verb governs
+        {"Puede usar los permisos de la carpeta.", "Można użyć uprawnień katalogu."},
+        {"Necesito un ordenador nuevo.", "Potrzebuję nowego komputera."},
+        // a negative word keeps to its clause; "sé" is "I know"
+        {"Si no encuentra nada, consulte el manual.", "Jeśli nie znajduje niczego, sprawdź podręcznik."},
+        {"No sé si viene.", "Nie wiem, czy przychodzi."},
+        // the reader told what to do is the one who wants and can
+        {"Elija la carpeta que quiere analizar.", "Wybierz katalog, który chcesz przeanalizować."},
+        {"Para abrir un archivo, pulse Abrir.", "Aby otworzyć plik, naciśnij Otwórz."},
+        // "puede ser" keeps its "być"
+        {"La dirección puede ser dinámica.", "Adres może być dynamiczny."},
+        // describing adjectives and participles before their noun
+        {"Pulse el botón rojo.", "Naciśnij czerwony przycisk."},
+        {"Hay más símbolos disponibles.", "Jest więcej dostępnych symboli."},
+        {"El tipo del servicio seleccionado.", "Typ zaznaczonej usługi."},
+    };
+    std::string input;
+    for (const auto& c : cases) input += std::string(c.Sentence) + '\n';
+    const fs::path file = fs::temp_directory_path() / ("vertanix-freedict-everyday-" + std::to_string(::getpid()));
+    std::ofstream(file, std::ios::binary) << input;
+    const TResult r = RunDictool("translate es-pl --folder '" + Built.string() + "/' < '" + file.string() + "'");
+    fs::remove(file);
+    if (r.Out.find("no analysis of") != std::string::npos) GTEST_SKIP() << "no Spanish analysis in dictool";
+    ASSERT_EQ(r.ExitCode, 0) << r.Out;
+    std::stringstream lines(r.Out);
+    for (const auto& c : cases) {
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line, c.Translation) << c.Sentence;
+    }
+}
+
 // The dictd index numbers offsets and lengths in base 64.
 std::string DictdNumber(std::size_t n) {
     static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
