@@ -193,6 +193,27 @@ TEST(FreedictBuild, PolishCollocationsInSentences) {
                                      {"Przyjdę za godzinę.", " dentro de "}});
 }
 
+// The Polish side leads with the sense a general reader expects (wolny:
+// libre, not lento), knows the numerals in words and the common expressions,
+// and an adjective said with "de" stays invariable beside a plural noun.
+TEST(FreedictBuild, PolishEverydayMeaningsNumeralsAndExpressions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Na dysku jest dużo wolnego miejsca.", " libre"},
+                                     {"Dziecko śpi.", "El niño "},
+                                     {"Rząd podjął decyzję.", "El gobierno "},
+                                     {"To jest ważny projekt.", "proyecto importante"},
+                                     {"Rzucam kostką.", " dado"},
+                                     {"Odwiedziłem babcię.", "Visité "},
+                                     {"Usiadł na krześle.", "Se sentó "},
+                                     {"Film trwa czterdzieści minut.", " cuarenta minutos"},
+                                     {"Mam dwieście złotych.", " doscientos "},
+                                     {"Mam piętnaście lat.", " quince "},
+                                     {"Obszary robocze są przydatne.", "Las áreas de trabajo "},
+                                     {"Na początku kliknij przycisk.", "Al principio haz clic en el botón"},
+                                     {"W razie potrzeby zmień ustawienia.", "Si es necesario "},
+                                     {"Zgodnie z planem wyjechaliśmy.", "De acuerdo con "}});
+}
+
 // The hand-written function words keep their tense in the built set: the
 // past of "wolno" is the past in Spanish, negated or not.
 TEST(FreedictBuild, PolishPastOfWolnoInSentences) {
