@@ -60,7 +60,8 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // un archivo", "introduzca una descripción".
     static const std::string miec =
         Lit("<mieć><utworzyć><tworzyć><wprowadzić><wprowadzać><podać><podawać><zawierać><wybrać><wybierać><określić>"
-            "<dodać><dodawać><wpisać><znaleźć><napotkać><wygenerować><generować>",
+            "<dodać><dodawać><wpisać><znaleźć><napotkać><wygenerować><generować><kupić><dostać><otrzymać>"
+            "<zbudować><napisać><narysować><zamówić><założyć><wynająć>",
             LangPolish);
     static const std::string miecOnly = Lit("mieć", LangPolish);
     const TCustomWypGrupa& g = u.GroupOf(i);
@@ -115,6 +116,12 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         return 2;
     if (predicative && g.WordSpan() > 1 && !IsFirstLangUpper(u.WordPl(i).Text, u.SourceLang) &&
         !u.HasFeature(i, pl::FPerson))
+        return 2;
+    // One length of time counted from now or lasting: "desde hace un año",
+    // "durante una hora".
+    if (g.Number != 2 && u.LemmaInCategory(i, "span$") &&
+        (InList(translation(g.First - 1), "<durante><desde hace>") ||
+         std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "durante") != g.BeforeTexts.end()))
         return 2;
     const int predicate = u.FindPredicate(i);
     if ((g.Type == 11 || g.Type == 39) && u.LemmaInList(predicate, miec)) {

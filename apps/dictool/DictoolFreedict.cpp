@@ -2488,7 +2488,14 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             } else if (listedVerbForms.count(form) && code >= 100 && code <= 150 && !handPolEsp.count(lemma)) {
                 line += '@';
                 stats.Add("Polish forms index: adjectives behind a form of a verb of the word list");
-            } else if (code >= 181 && listedNouns.count(lemma) && !handPolEsp.count(form)) {
+            } else if (code >= 181 && listedVerbForms.count(form) && !listedNouns.count(lemma) &&
+                       !handPolEsp.count(form)) {
+                // A finite form of a verb of the word list before a rarer
+                // noun of its spelling (miał: mieć before miał, coal dust).
+                line += '@';
+                stats.Add("Polish forms index: nouns behind a form of a verb of the word list");
+            } else if (code >= 181 && listedNouns.count(lemma) && !handPolEsp.count(form) &&
+                       !listedVerbForms.count(form)) {
                 // A noun of the word list before an adjective or another
                 // word of that spelling (danych: dane before dany).
                 line += '*';

@@ -211,7 +211,25 @@ TEST(FreedictBuild, PolishEverydayMeaningsNumeralsAndExpressions) {
                                      {"Obszary robocze są przydatne.", "Las áreas de trabajo "},
                                      {"Na początku kliknij przycisk.", "Al principio haz clic en el botón"},
                                      {"W razie potrzeby zmień ustawienia.", "Si es necesario "},
-                                     {"Zgodnie z planem wyjechaliśmy.", "De acuerdo con "}});
+                                     {"Zgodnie z planem wyjechaliśmy.", "De acuerdo con "},
+                                     {"Jest za późno.", "demasiado tarde"},
+                                     {"Masz rację.", "Tienes razón"},
+                                     {"Zdaję sobie sprawę z problemu.", "Me doy cuenta "},
+                                     {"Pomoc jest dostępna w menu.", "La ayuda "},
+                                     {"Myję ręce przed obiadem.", " antes del almuerzo"},
+                                     {"Mieszkam tu od roku.", " desde hace un año"},
+                                     {"Pracowałem przez godzinę.", " durante una hora"},
+                                     {"Mieszkam tu od poniedziałku.", " desde el lunes"},
+                                     {"Kupiłem nowy samochód.", "Compré un "}});
+}
+
+// A form of a common verb is read as the verb before a rarer noun of its
+// spelling (miał: coal dust, mam: of mama, kup: of kupa).
+TEST(FreedictBuild, PolishVerbFormsBeforeRareNounsOfTheirSpelling) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mam trzy siostry i jednego brata.", "Tengo tres hermanas"},
+                                     {"Miał rację.", "Tenía razón"},
+                                     {"Kup chleb.", "Compra "}});
 }
 
 // The hand-written function words keep their tense in the built set: the
