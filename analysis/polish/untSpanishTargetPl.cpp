@@ -220,6 +220,15 @@ void TWypowiedzeniePl::SpanishPersonalPronouns() {
         TWypSlowoPl& w = WordPl(i);
         const int role = w.PronounRole;
         if (role == 0) continue;
+        // A third-person subject after its verb is unstressed ("Zawiera ona
+        // obrazy"): Spanish leaves it out, the verb's ending says it.
+        int clauseFirst = -1, clauseLast = -1;
+        ClauseBounds(i, clauseFirst, clauseLast);
+        if (role == 2 && WordInList(i, "<on><ona><ono><oni><one>") && ClassIs(i - 1, PosVerb) && clauseLast > i &&
+            !WordInList(i + 1, "<.><?><!><,><;><:>")) {
+            w.OutputOn = 0;
+            continue;
+        }
         const bool nearVerb = PosCodeIn(VerbOfPronoun(*this, i), FiniteVerbCodes());
         for (int f = 0; f < static_cast<int>(families.size()); ++f) {
             if (!WordInList(i, families[f])) continue;

@@ -232,6 +232,16 @@ TEST(FreedictBuild, PolishVerbFormsBeforeRareNounsOfTheirSpelling) {
                                      {"Kup chleb.", "Compra "}});
 }
 
+// A third-person subject after its verb is left out, as Spanish does; one
+// that ends the clause stays.
+TEST(FreedictBuild, PolishSubjectPronounAfterItsVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zawiera ona obrazy z komputera.", "Contiene imágenes"},
+                                     {"Jest on bardzo miły.", "Es muy amable"},
+                                     {"To jest on.", " él."},
+                                     {"On stoi przy oknie.", "Él está de pie"}});
+}
+
 // The hand-written function words keep their tense in the built set: the
 // past of "wolno" is the past in Spanish, negated or not.
 TEST(FreedictBuild, PolishPastOfWolnoInSentences) {
