@@ -242,6 +242,15 @@ TEST(FreedictBuild, PolishSubjectPronounAfterItsVerb) {
                                      {"On stoi przy oknie.", "Él está de pie"}});
 }
 
+// With no verb, "to" before what is said of it is the copula, not "esto".
+TEST(FreedictBuild, PolishToWithoutAVerbIsTheCopula) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"To możliwe.", "Es posible"},
+                                     {"To bardzo ważne.", "Es muy importante"},
+                                     {"To mój dom.", "Es mi casa"},
+                                     {"A to?", "esto"}});
+}
+
 // The hand-written function words keep their tense in the built set: the
 // past of "wolno" is the past in Spanish, negated or not.
 TEST(FreedictBuild, PolishPastOfWolnoInSentences) {
