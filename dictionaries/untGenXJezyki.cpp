@@ -146,7 +146,11 @@ std::string ArticleBeforeWord(std::string_view article, std::string_view word, T
 }
 
 bool EsStressedAWord(std::string_view word) {
-    const std::string w = PlLowerCase(word);
+    std::string w = PlLowerCase(word);
+    // A y before a vowel is a consonant ("ayuda": a-yu-da), not part of the
+    // vowel group of the a.
+    for (std::size_t k = 0; k + 1 < w.size(); ++k)
+        if (w[k] == 'y' && Sets().EsVowels.Has(static_cast<unsigned char>(w[k + 1]))) w[k] = 'b';
     static const std::string stressedA = Lit("á", LangSpanish);
     static const std::string stressedHa = Lit("há", LangSpanish);
     if (StartsWith(w, stressedA) || StartsWith(w, stressedHa)) return true;

@@ -112,6 +112,12 @@ void TWypowiedzeniePl::ResolveTo(int i) {
                         key = GroupOf(k).Cases.find('A') != std::string::npos ? "to32" : "to30";
                         break;
                     }
+                // "To możliwe", "To prawda": with no verb, "to" before what
+                // is said of it is the copula.
+                const int said = SkipClassMask(n, 1u << PosAdverb, TSearchDirection::Forward);
+                if (key == "to31" && (ClassIs(said, PosAdjective) || WordIs(said, "prawda") ||
+                                      (IsNominalGroupFirst(said) && HasCommonChars(GroupOf(said).Cases, "1"))))
+                    key = "to30";
                 w.SetText(key);
                 WordPl(WordIs(p, ",") ? p : i).SetFeature(pl::FClauseStart);
             }

@@ -60,7 +60,8 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // un archivo", "introduzca una descripción".
     static const std::string miec =
         Lit("<mieć><utworzyć><tworzyć><wprowadzić><wprowadzać><podać><podawać><zawierać><wybrać><wybierać><określić>"
-            "<dodać><dodawać><wpisać><znaleźć><napotkać><wygenerować><generować>",
+            "<dodać><dodawać><wpisać><znaleźć><napotkać><wygenerować><generować><kupić><dostać><otrzymać>"
+            "<zbudować><napisać><narysować><zamówić><założyć><wynająć>",
             LangPolish);
     static const std::string miecOnly = Lit("mieć", LangPolish);
     const TCustomWypGrupa& g = u.GroupOf(i);
@@ -115,6 +116,12 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         return 2;
     if (predicative && g.WordSpan() > 1 && !IsFirstLangUpper(u.WordPl(i).Text, u.SourceLang) &&
         !u.HasFeature(i, pl::FPerson))
+        return 2;
+    // One length of time counted from now or lasting: "desde hace un año",
+    // "durante una hora".
+    if (g.Number != 2 && u.LemmaInCategory(i, "span$") &&
+        (InList(translation(g.First - 1), "<durante><desde hace>") ||
+         std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "durante") != g.BeforeTexts.end()))
         return 2;
     const int predicate = u.FindPredicate(i);
     if ((g.Type == 11 || g.Type == 39) && u.LemmaInList(predicate, miec)) {
@@ -213,6 +220,15 @@ void TWypowiedzeniePl::SpanishPersonalPronouns() {
         TWypSlowoPl& w = WordPl(i);
         const int role = w.PronounRole;
         if (role == 0) continue;
+        // A third-person subject after its verb is unstressed ("Zawiera ona
+        // obrazy"): Spanish leaves it out, the verb's ending says it.
+        int clauseFirst = -1, clauseLast = -1;
+        ClauseBounds(i, clauseFirst, clauseLast);
+        if (role == 2 && WordInList(i, "<on><ona><ono><oni><one>") && ClassIs(i - 1, PosVerb) && clauseLast > i &&
+            !WordInList(i + 1, "<.><?><!><,><;><:>")) {
+            w.OutputOn = 0;
+            continue;
+        }
         const bool nearVerb = PosCodeIn(VerbOfPronoun(*this, i), FiniteVerbCodes());
         for (int f = 0; f < static_cast<int>(families.size()); ++f) {
             if (!WordInList(i, families[f])) continue;

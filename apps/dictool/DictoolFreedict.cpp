@@ -1157,6 +1157,9 @@ struct TCoreList {
     }
     // (Spanish word, Polish part of speech) -> the Spanish code written.
     std::map<std::pair<std::string, std::string>, std::string> SpanishCodes;
+    // The same for the pairs written for the Polish side only ("<"): they give
+    // the code of their meaning and leave the Spanish side's readings alone.
+    std::map<std::pair<std::string, std::string>, std::string> PolishLedCodes;
     // Spanish noun -> gender code, for every entry the noun is a meaning of.
     std::map<std::string, std::string> Genders;
     // (Polish word, part of speech) -> the code written after it.
@@ -1269,7 +1272,8 @@ TCoreList ReadCoreList(const fs::path& file, TStats& stats) {
                 if (pair.Direction != '<' && !pair.Perfective)
                     list.Rank[pair.Spanish].try_emplace({pair.Polish, pair.Pos},
                                                         TCoreList::TRanked{rank++, pair.PolishCoded});
-                list.SpanishCodes.try_emplace({pair.Spanish, pair.Pos}, pair.SpanishCode);
+                (pair.Direction == '<' ? list.PolishLedCodes : list.SpanishCodes)
+                    .try_emplace({pair.Spanish, pair.Pos}, pair.SpanishCode);
                 if (pair.Pos == "n") list.Genders.try_emplace(pair.Spanish, pair.SpanishCode);
                 if (!pair.PolishCode.empty()) list.PolishCodes.try_emplace({pair.Polish, pair.Pos}, pair.PolishCode);
                 list.Pairs.push_back(std::move(pair));
@@ -1287,6 +1291,7 @@ void MergeCoreList(TCoreList& list, TCoreList more) {
     for (auto& [es, ranked] : more.Rank)
         for (auto& [key, r] : ranked) list.Rank[es].try_emplace(key, TCoreList::TRanked{base + r.Rank, r.Coded});
     list.SpanishCodes.merge(more.SpanishCodes);
+    list.PolishLedCodes.merge(more.PolishLedCodes);
     list.Genders.merge(more.Genders);
     list.PolishCodes.merge(more.PolishCodes);
     list.Aspects.merge(more.Aspects);
@@ -1306,7 +1311,17 @@ void AddCoreEntries(const TCoreList& list, std::vector<TSourceEntry>& entries) {
     for (const TSourceEntry& e : entries) glosses.try_emplace({e.Headword, e.Pos}, e.Gloss);
     std::vector<TSourceEntry> leading, trailing;
     std::map<std::pair<std::string, std::string>, std::size_t> leadingAt, trailingAt;
-    for (const TCorePair& p : list.Pairs) {
+    // The lines are sorted for the Spanish side; a pair marked "<" is written
+    // for the Polish side, so its meaning comes before the word's others
+    // (wolny: libre before lento).
+    std::vector<const TCorePair*> ordered;
+    ordered.reserve(list.Pairs.size());
+    for (const TCorePair& p : list.Pairs)
+        if (p.Direction == '<') ordered.push_back(&p);
+    for (const TCorePair& p : list.Pairs)
+        if (p.Direction != '<') ordered.push_back(&p);
+    for (const TCorePair* pp : ordered) {
+        const TCorePair& p = *pp;
         const bool late = p.Direction == '>';
         auto& v = late ? trailing : leading;
         auto& at = late ? trailingAt : leadingAt;
@@ -1365,11 +1380,18 @@ std::string NameCategory(const std::string& gloss) {
 }
 
 // The meaning with its code after its first word, the head of the phrase.
+// An adjective that Spanish says with a prepositional phrase ("de trabajo")
+// has no word that agrees: it is written invariable (code 48), or the
+// preposition would take the noun's number ("des trabajo").
 std::string MeaningText(const TMeaning& m) {
     if (m.Code.empty()) return m.Word;
     const std::size_t blank = m.Word.find(' ');
     if (blank == std::string::npos) return m.Word + " *" + m.Code;
-    return m.Word.substr(0, blank) + " *" + m.Code + m.Word.substr(blank);
+    static const std::set<std::string_view> prepositions = {"a",   "al",  "con",  "de",    "del",
+                                                            "en",  "por", "para", "sin",   "sobre"};
+    const std::string_view head = std::string_view(m.Word).substr(0, blank);
+    const std::string code = m.Code == "4" && prepositions.count(head) ? std::string("48") : m.Code;
+    return m.Word.substr(0, blank) + " *" + code + m.Word.substr(blank);
 }
 
 std::string EntryLine(const std::string& key, const TOutEntry& entry, const std::string& aspect = {}) {
@@ -1992,6 +2014,9 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                 std::string esCode = name ? "1" : SpanishCode(kind, e.Pos, t, &core.Genders);
                 if (const auto it = core.SpanishCodes.find({t, e.Pos}); !name && it != core.SpanishCodes.end())
                     esCode = it->second;
+                else if (const auto led = core.PolishLedCodes.find({t, e.Pos});
+                         !name && led != core.PolishLedCodes.end())
+                    esCode = led->second;
                 if (present.insert(t).second) meanings.push_back({t, esCode == "71" ? std::string("6") : esCode});
                 if (core.DroppedSpanish.count(t)) continue;
                 // A reflexive verb (lavarse) is a sub-record of its verb (lavar).
@@ -2463,7 +2488,14 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             } else if (listedVerbForms.count(form) && code >= 100 && code <= 150 && !handPolEsp.count(lemma)) {
                 line += '@';
                 stats.Add("Polish forms index: adjectives behind a form of a verb of the word list");
-            } else if (code >= 181 && listedNouns.count(lemma) && !handPolEsp.count(form)) {
+            } else if (code >= 181 && listedVerbForms.count(form) && !listedNouns.count(lemma) &&
+                       !handPolEsp.count(form)) {
+                // A finite form of a verb of the word list before a rarer
+                // noun of its spelling (miał: mieć before miał, coal dust).
+                line += '@';
+                stats.Add("Polish forms index: nouns behind a form of a verb of the word list");
+            } else if (code >= 181 && listedNouns.count(lemma) && !handPolEsp.count(form) &&
+                       !listedVerbForms.count(form)) {
                 // A noun of the word list before an adjective or another
                 // word of that spelling (danych: dane before dany).
                 line += '*';

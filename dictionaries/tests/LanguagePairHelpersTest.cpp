@@ -77,7 +77,7 @@ TEST(Articles, ItalianAndSpanish) {
 TEST(Articles, SpanishStressedA) {
     for (const char* w : {"agua", "área", "hacha", "alma", "Águila", "hambre", "aula", "ha"})
         EXPECT_TRUE(EsStressedAWord(Es(w))) << w;
-    for (const char* w : {"amiga", "acción", "abeja", "hola", "casa", "", "almohada"})
+    for (const char* w : {"amiga", "acción", "abeja", "hola", "casa", "", "almohada", "ayuda", "ayuntamiento"})
         EXPECT_FALSE(EsStressedAWord(Es(w))) << w;
 }
 

@@ -193,6 +193,64 @@ TEST(FreedictBuild, PolishCollocationsInSentences) {
                                      {"Przyjdę za godzinę.", " dentro de "}});
 }
 
+// The Polish side leads with the sense a general reader expects (wolny:
+// libre, not lento), knows the numerals in words and the common expressions,
+// and an adjective said with "de" stays invariable beside a plural noun.
+TEST(FreedictBuild, PolishEverydayMeaningsNumeralsAndExpressions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Na dysku jest dużo wolnego miejsca.", " libre"},
+                                     {"Dziecko śpi.", "El niño "},
+                                     {"Rząd podjął decyzję.", "El gobierno "},
+                                     {"To jest ważny projekt.", "proyecto importante"},
+                                     {"Rzucam kostką.", " dado"},
+                                     {"Odwiedziłem babcię.", "Visité "},
+                                     {"Usiadł na krześle.", "Se sentó "},
+                                     {"Film trwa czterdzieści minut.", " cuarenta minutos"},
+                                     {"Mam dwieście złotych.", " doscientos "},
+                                     {"Mam piętnaście lat.", " quince "},
+                                     {"Obszary robocze są przydatne.", "Las áreas de trabajo "},
+                                     {"Na początku kliknij przycisk.", "Al principio haz clic en el botón"},
+                                     {"W razie potrzeby zmień ustawienia.", "Si es necesario "},
+                                     {"Zgodnie z planem wyjechaliśmy.", "De acuerdo con "},
+                                     {"Jest za późno.", "demasiado tarde"},
+                                     {"Masz rację.", "Tienes razón"},
+                                     {"Zdaję sobie sprawę z problemu.", "Me doy cuenta "},
+                                     {"Pomoc jest dostępna w menu.", "La ayuda "},
+                                     {"Myję ręce przed obiadem.", " antes del almuerzo"},
+                                     {"Mieszkam tu od roku.", " desde hace un año"},
+                                     {"Pracowałem przez godzinę.", " durante una hora"},
+                                     {"Mieszkam tu od poniedziałku.", " desde el lunes"},
+                                     {"Kupiłem nowy samochód.", "Compré un "}});
+}
+
+// A form of a common verb is read as the verb before a rarer noun of its
+// spelling (miał: coal dust, mam: of mama, kup: of kupa).
+TEST(FreedictBuild, PolishVerbFormsBeforeRareNounsOfTheirSpelling) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mam trzy siostry i jednego brata.", "Tengo tres hermanas"},
+                                     {"Miał rację.", "Tenía razón"},
+                                     {"Kup chleb.", "Compra "}});
+}
+
+// A third-person subject after its verb is left out, as Spanish does; one
+// that ends the clause stays.
+TEST(FreedictBuild, PolishSubjectPronounAfterItsVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zawiera ona obrazy z komputera.", "Contiene imágenes"},
+                                     {"Jest on bardzo miły.", "Es muy amable"},
+                                     {"To jest on.", " él."},
+                                     {"On stoi przy oknie.", "Él está de pie"}});
+}
+
+// With no verb, "to" before what is said of it is the copula, not "esto".
+TEST(FreedictBuild, PolishToWithoutAVerbIsTheCopula) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"To możliwe.", "Es posible"},
+                                     {"To bardzo ważne.", "Es muy importante"},
+                                     {"To mój dom.", "Es mi casa"},
+                                     {"A to?", "esto"}});
+}
+
 // The hand-written function words keep their tense in the built set: the
 // past of "wolno" is the past in Spanish, negated or not.
 TEST(FreedictBuild, PolishPastOfWolnoInSentences) {
