@@ -609,6 +609,13 @@ bool TfraTranslationWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         const int pane = PaneOf(watched);
         if (pane >= 0) SetActivePane(pane);
+    } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        // The keys go to the pane that has the focus within the window, also
+        // when the toolkit missed the window's activation and sent no focus
+        // event (a list of a closed dialog took it): the pane typed in is the
+        // active one, before a shortcut acts on it.
+        const int pane = PaneOf(watched);
+        if (pane >= 0 && pane != ActivePane) SetActivePane(pane);
     } else if (event->type() == QEvent::Resize) {
         if (watched == pnlTrans) {
             ApplyLayout();

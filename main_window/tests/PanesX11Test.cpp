@@ -18,20 +18,28 @@ TEST_F(PanesX11Process, TheTranslatorWindowUnderAWindowManager) {
     QProcessEnvironment env = env_;
     // Its messages to other copies reach no other test.
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral(VERTANIX_PANES_X11_CHILD), {});
-    ASSERT_TRUE(child.waitForStarted(5000));
-    if (!child.waitForFinished(240000)) {
-        child.kill();
-        child.waitForFinished(2000);
-        FAIL() << "the tests did not finish:\n" << child.readAll().toStdString();
+    // Each test in a program of its own: what one leaves on the screen
+    // (a list, the focus) must not decide another.
+    for (const char* test : {"AfterARunThePaneTheUserEditsIsTheActiveOne",
+                             "TheNameListOfTheFileDialogGoesWithItAndTakesNoKey"}) {
+        SCOPED_TRACE(test);
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral(VERTANIX_PANES_X11_CHILD),
+                    {QStringLiteral("--gtest_filter=PanesX11.") + test});
+        ASSERT_TRUE(child.waitForStarted(5000));
+        if (!child.waitForFinished(180000)) {
+            child.kill();
+            child.waitForFinished(2000);
+            ADD_FAILURE() << "the test did not finish:\n" << child.readAll().toStdString();
+            continue;
+        }
+        const std::string output = child.readAll().toStdString();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
+        EXPECT_EQ(child.exitCode(), 0) << output;
+        std::printf("%s", output.c_str());
     }
-    const std::string output = child.readAll().toStdString();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
-    EXPECT_EQ(child.exitCode(), 0) << output;
-    std::printf("%s", output.c_str());
 }
 
 } // namespace

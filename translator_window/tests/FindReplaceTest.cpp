@@ -192,6 +192,11 @@ TEST_F(FindReplaceTest, CancelDuringReplaceAllStopsAfterTheCurrentReplacement) {
 
 // Every caption of both dialogs shows whole in each interface language.
 TEST_F(FindReplaceTest, EveryTextShowsWholeInBothInterfaceLanguages) {
+    // A larger interface font, as a user may choose.
+    const TSettingsFont font = Settings().CzcionkaInterfejsu.Get();
+    TSettingsFont larger = font;
+    larger.Size = 12;
+    Settings().CzcionkaInterfejsu.Set(larger);
     for (const TLanguageId language : {LangPolish, LangSpanish}) {
         Settings().SetUILanguage(language);
         for (TSearchDialog* dialog : std::initializer_list<TSearchDialog*>{&frmZnajdz(), &frmZamien()}) {
@@ -213,5 +218,6 @@ TEST_F(FindReplaceTest, EveryTextShowsWholeInBothInterfaceLanguages) {
             dialog->hide();
         }
     }
+    Settings().CzcionkaInterfejsu.Set(font);
     Settings().SetUILanguage(LangPolish);
 }

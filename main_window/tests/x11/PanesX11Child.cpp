@@ -18,6 +18,7 @@
 #include <QToolBar>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -129,7 +130,9 @@ void OpenTyped(TfrmMain* main, const QString& file) {
 }
 
 TEST_F(PanesX11, TheNameListOfTheFileDialogGoesWithItAndTakesNoKey) {
-    const QString file = QString::fromStdString(home_ + "/uno.txt");
+    // A folder the program has not read yet: its list comes late.
+    std::filesystem::create_directories(home_ + "/names");
+    const QString file = QString::fromStdString(home_ + "/names/uno.txt");
     { std::ofstream(file.toStdString()) << "Uno.\r\n"; }
     Settings().PytajCzyZapisac = false;
     frame->ClosePane(-1, true);
@@ -152,11 +155,14 @@ TEST_F(PanesX11, TheNameListOfTheFileDialogGoesWithItAndTakesNoKey) {
 TEST_F(PanesX11, AfterARunThePaneTheUserEditsIsTheActiveOne) {
     Settings().KursorWDolnym = true;
     Settings().PytajCzyZapisac = false;
-    const std::string file = home_ + "/texto.txt";
+    std::filesystem::create_directories(home_ + "/texts");
+    const std::string file = home_ + "/texts/texto.txt";
     { std::ofstream(file) << fake_engine::ArchivedSentence << "\r\n"; }
     frame->ClosePane(-1, true);
     OpenTyped(main, QString::fromStdString(file));
     ASSERT_EQ(frame->Panes[0].FileName, QString::fromStdString(file));
+    // The folder is read meanwhile; the user clicks into the text.
+    QTest::qWait(1500);
     ClickAt(frame->redTop->viewport(), QPoint(30, 8));
     QTest::qWait(300);
     Key(QStringLiteral("F12"));
