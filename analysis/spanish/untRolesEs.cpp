@@ -3,6 +3,7 @@
 // groups, and the reflexive clitics of verbal groups.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "analysis/spanish/untCodesEs.h"
 #include "analysis/spanish/untFeaturesEs.h"
@@ -52,10 +53,49 @@ void TWypowiedzenieEs::AssignRoles() {
     bool imperative = false, anyImperative = false;
     for (int i = 0; i < words_.WordCount(); ++i)
         if (IsVerbalGroupFirst(i)) anyImperative |= (imperative = MarkPoliteImperative(i, imperative));
+    if (!anyImperative) anyImperative = MarkFamiliarImperatives();
     if (anyImperative && TargetLang == LangPolish) AddressTheReader();
     if (TargetLang == LangPolish)
         for (int i = 1; i < words_.WordCount(); ++i)
             if (IsVerbalGroupFirst(i)) MarkLabelInfinitive(i);
+}
+
+// The familiar command has the form of the third person present ("Calienta
+// el aceite"): opening the sentence with no subject, it is a command when
+// the sentence speaks to "tú" ("tu", "te") or joins a second such verb
+// with "y" ("Calienta el aceite y fríe la cebolla"); a description of what
+// a program does ("Muestra la ventana") has neither.
+bool TWypowiedzenieEs::MarkFamiliarImperatives() {
+    const int n = words_.WordCount();
+    const auto plainPresent = [&](int v) {
+        return IsVerbalGroupFirst(v) && Word(v).PosCode == 83 && GroupOf(v).VerbForm != 10 &&
+               !LemmaInList(v, "<ser><estar><haber><tener><poder><deber><hacer><ir>") && !HasSubjectAround(v);
+    };
+    const int first = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+    if (!IsWordIndex(first) || !plainPresent(first)) return false;
+    bool familiar = false;
+    std::vector<int> verbs{first};
+    for (int k = 0; k < n; ++k) {
+        if (WordInList(k, ES_LIT("<tu><tus><te><ti><contigo><tuyo><tuya>"), true)) familiar = true;
+        if (k > first && WordInList(k, "<y><e>", true) && plainPresent(k + 1)) {
+            verbs.push_back(k + 1);
+            familiar = true;
+        }
+    }
+    // "su" speaks of a third person: a description ("Abre un archivo y
+    // muestra su contenido").
+    for (int k = 0; k < n; ++k)
+        if (WordInList(k, "<su><sus><le><les><se>", true)) return false;
+    if (!familiar) return false;
+    for (int v : verbs) {
+        Word(v).SourcePerson = 2;
+        Word(v).SourceTense = 10;
+        Word(v).FeatureSetA = TCodeSet();
+        GroupOf(v).PersonNumber = 2;
+        GroupOf(v).PersonCodes = TCodeSet();
+        GroupOf(v).VerbForm = 10;
+    }
+    return true;
 }
 
 // In a sentence that tells the reader what to do, a verb of wanting or

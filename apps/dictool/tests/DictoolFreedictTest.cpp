@@ -322,6 +322,10 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         // the reader told what to do is the one who wants and can
         {"Elija la carpeta que quiere analizar.", "Wybierz katalog, który chcesz przeanalizować."},
         {"Para abrir un archivo, pulse Abrir.", "Aby otworzyć plik, naciśnij Otwórz."},
+        // familiar commands: joined by "y", or speaking to "tú"; a description stays one
+        {"Calienta el aceite y fríe la cebolla.", "Podgrzej olej i usmaż cebulę."},
+        {"Abre tu navegador.", "Otwórz twoją przeglądarkę."},
+        {"Muestra la ventana.", "Wyświetla okno."},
         // "puede ser" keeps its "być"
         {"La dirección puede ser dinámica.", "Adres może być dynamiczny."},
         // describing adjectives and participles before their noun
