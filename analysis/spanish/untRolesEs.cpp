@@ -95,6 +95,10 @@ bool TWypowiedzenieEs::MarkFamiliarImperatives() {
         GroupOf(v).PersonCodes = TCodeSet();
         GroupOf(v).VerbForm = 10;
     }
+    // "tu" of a command is the reader's own: "swój".
+    if (TargetLang == LangPolish)
+        for (int k = 0; k < n; ++k)
+            if (WordInList(k, "<tu><tus>", true)) Word(k).RestrictTranslations(PL_LIT("swój *52"), false);
     return true;
 }
 

@@ -324,7 +324,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Para abrir un archivo, pulse Abrir.", "Aby otworzyć plik, naciśnij Otwórz."},
         // familiar commands: joined by "y", or speaking to "tú"; a description stays one
         {"Calienta el aceite y fríe la cebolla.", "Podgrzej olej i usmaż cebulę."},
-        {"Abre tu navegador.", "Otwórz twoją przeglądarkę."},
+        {"Abre tu navegador.", "Otwórz swoją przeglądarkę."},
         {"Muestra la ventana.", "Wyświetla okno."},
         // "puede ser" keeps its "być"
         {"La dirección puede ser dinámica.", "Adres może być dynamiczny."},
