@@ -156,7 +156,8 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // Things whose surface holds what is "on" them: na ekranie, na
             // dysku, na liście, na stronie.
             restrict("na *75 $6");
-        } else if (i == 0 && WordIs(i, "puede", true) && PosCodeIs(i + 1, 80) && !LemmaInList(i + 1, "<ser><estar>") &&
+        } else if ((i == 0 || WordInList(i - 1, ES_LIT("<,><también><además><ahora><entonces><normalmente><así>"), true)) &&
+                   WordIs(i, "puede", true) && PosCodeIs(i + 1, 80) && !LemmaInList(i + 1, "<ser><estar>") &&
                    !HasSubjectAround(i)) {
             // "Puede usar la lista" tells the reader what may be done:
             // "Można użyć listy".

@@ -51,8 +51,14 @@ void TWypowiedzenieEs::AssignRoles() {
     for (int i = 0; i < words_.WordCount(); ++i)
         if (IsNominalGroupFirst(i)) AssignSubjectObject(i);
     bool imperative = false, anyImperative = false;
-    for (int i = 0; i < words_.WordCount(); ++i)
-        if (IsVerbalGroupFirst(i)) anyImperative |= (imperative = MarkPoliteImperative(i, imperative));
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        if (!IsVerbalGroupFirst(i)) continue;
+        const bool marked = MarkPoliteImperative(i, imperative);
+        anyImperative |= marked;
+        // A label between two commands ("marque Enviar y cierre") leaves
+        // the chain of commands as it was.
+        if (Word(i).PosCode != 80) imperative = marked;
+    }
     if (!anyImperative) anyImperative = MarkFamiliarImperatives();
     if (anyImperative && TargetLang == LangPolish) AddressTheReader();
     if (TargetLang == LangPolish)
@@ -173,18 +179,22 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     bool otherReading = false;
     for (int r = 0; r < v.Readings.Count(); ++r)
         if (!es::CodeIn(v.Readings.Get(r).PosCode, 101, 106)) otherReading = true;
-    if (otherReading && !sentenceStart) return false;
+    // A command joined to a command ("… y cierre el diálogo"), or after an
+    // opening purpose with no verb of its own ("Para activarlo pulse …").
+    const bool joined = afterImperative && WordInList(before, "<y><e><o><u>", true);
+    bool afterPurpose = IsWordIndex(before) && WordIs(0, "para", true) && !accentAdded;
+    for (int k = 1; afterPurpose && k < g.First; ++k)
+        if (PosCodeIn(k, es::FiniteVerbCodes())) afterPurpose = false;
+    if (otherReading && !sentenceStart && !joined && !afterPurpose) return false;
     const bool enclitic = HasFeature(g.Last + 1, es::FSplitOffWord);
     if (!enclitic && !sentenceStart) {
         // Nor is a form the look-up reached only by adding an accent ("De"
         // read as "dé").
-        if (!v.WrittenText.empty() && PlLowerCase(v.WrittenText) != PlLowerCase(v.Text)) return false;
+        if (accentAdded) return false;
         const int k = before;
-        const bool opens = !IsWordIndex(k) || WordInList(k, "<,><;><:>") ||
-                           (afterImperative && WordInList(k, "<y><e><o><u>", true));
+        const bool opens = !IsWordIndex(k) || WordInList(k, "<,><;><:>") || joined || afterPurpose;
         // A command joined to a command needs no check for a subject.
-        const bool joined = afterImperative && WordInList(k, "<y><e><o><u>", true);
-        if (!opens || (!joined && HasSubjectAround(a))) return false;
+        if (!opens || (!joined && !afterPurpose && HasSubjectAround(a))) return false;
     }
     // A subject of its own ("Consulte Juan") makes it no command; "Sea
     // paciente" has a predicate, not a subject.

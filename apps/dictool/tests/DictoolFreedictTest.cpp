@@ -322,6 +322,10 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         // the reader told what to do is the one who wants and can
         {"Elija la carpeta que quiere analizar.", "Wybierz katalog, który chcesz przeanalizować."},
         {"Para abrir un archivo, pulse Abrir.", "Aby otworzyć plik, naciśnij Otwórz."},
+        // commands after an opening purpose and after a label; what may be done
+        {"Para desactivar el sonido pulse el botón.", "Aby wyłączyć dźwięk naciśnij przycisk."},
+        {"Allí, marque Enviar y cierre el diálogo.", "Tam, zaznacz Wyślij i zamknij okno dialogowe."},
+        {"También puede pulsar las teclas.", "Także można nacisnąć klawisze."},
         // familiar commands: joined by "y", or speaking to "tú"; a description stays one
         {"Calienta el aceite y fríe la cebolla.", "Podgrzej olej i usmaż cebulę."},
         {"Abre tu navegador.", "Otwórz swoją przeglądarkę."},
