@@ -284,7 +284,14 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         const char* Sentence;
         const char* Translation;
     } cases[] = {
+        // everyday expressions and the senses a reader expects
+        {"El equipo de voluntarios limpió la playa.", "Zespół ochotników wyczyścił plażę."},
+        {"No me importa.", "Nie obchodzi mnie."},
+        {"Hace mucho calor.", "Jest bardzo gorąco."},
+        {"Me gustaría reservar una mesa.", "Chciałbym zarezerwować stół."},
+        {"El gobierno anunció nuevas medidas.", "Rząd ogłosił nowe środki."},
         // numbers in words
+        {"Hay treinta y cinco personas.", "Jest trzydzieści pięć osób."},
         {"Tengo quince años.", "Mam piętnaście lat."},
         // a noun that is also an adjective's form, a verb that is also a noun
         {"Aparece una lista de archivos.", "Pojawia się lista plików."},
