@@ -129,7 +129,7 @@ const std::string& OnSurfaceNouns() {
         "<pantalla><escritorio><equipo><ordenador><computadora><disco><página><servidor><barra><panel><pestaña>"
         "<lista><teclado><tarjeta><dispositivo><partición><unidad><calle><playa><plaza><mapa><foto><fotografía>"
         "<papel><hoja><diapositiva><sitio web><pantalla completa><línea de comandos><línea de órdenes><terminal>"
-        "<consola><internet><web><tablero><isla><campo><balcón><terraza><mercado>",
+        "<consola><internet><web><tablero><isla><campo><balcón><terraza><mercado><universidad>",
         LangSpanish);
     return list;
 }
@@ -156,6 +156,10 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // Things whose surface holds what is "on" them: na ekranie, na
             // dysku, na liście, na stronie.
             restrict("na *75 $6");
+        } else if (WordIs(i, "durante") &&
+                   LemmaInList(next, ES_LIT("<segundo><minuto><hora><día><semana><mes><año><rato><momento><siglo>"))) {
+            // A length of time: "durante veinte minutos", przez dwadzieścia minut.
+            restrict("przez *75 $4");
         } else if ((i == 0 || WordInList(i - 1, ES_LIT("<,><también><además><ahora><entonces><normalmente><así>"), true)) &&
                    WordIs(i, "puede", true) && PosCodeIs(i + 1, 80) && !LemmaInList(i + 1, "<ser><estar>") &&
                    !HasSubjectAround(i)) {

@@ -320,6 +320,9 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Debian usa paquetes de Debian.", "Debian używa pakietów Debiana."},
         {"Instale Debian en su equipo.", "Zainstaluj Debian na swoim komputerze."},
         {"Aparece en la pantalla.", "Pojawia się na ekranie."},
+        {"Estudia en la universidad.", "Uczy się na uniwersytecie."},
+        // a length of time takes "przez"
+        {"Deja el pastel en el horno durante veinte minutos.", "Zostawia ciasto w piekarniku przez dwadzieścia minut."},
         // what may be done, and the genitive that the Polish verb governs
         {"Puede usar los permisos de la carpeta.", "Można użyć uprawnień katalogu."},
         {"Necesito un ordenador nuevo.", "Potrzebuję nowego komputera."},
