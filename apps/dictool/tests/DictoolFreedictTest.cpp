@@ -321,6 +321,9 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Instale Debian en su equipo.", "Zainstaluj Debian na swoim komputerze."},
         {"Aparece en la pantalla.", "Pojawia się na ekranie."},
         {"Estudia en la universidad.", "Uczy się na uniwersytecie."},
+        // a key is pressed, what the screen shows is clicked
+        {"Pulse Esc para salir.", "Naciśnij Esc, aby wyjść."},
+        {"Pulse sobre la carpeta.", "Kliknij katalog."},
         // a length of time takes "przez"
         {"Deja el pastel en el horno durante veinte minutos.", "Zostawia ciasto w piekarniku przez dwadzieścia minut."},
         // what may be done, and the genitive that the Polish verb governs
