@@ -308,14 +308,14 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Tengo muchos libros.", "Mam wiele książek."},
         {"Necesito más tiempo.", "Potrzebuję więcej czasu."},
         // commands in a row, a label after a command, the possessive of the subject
-        {"Elija un nombre y pulse Imprimir.", "Wybierz nazwę i naciśnij Wydrukuj."},
-        {"Seleccione la pista, después pulse Editar.", "Zaznacz ścieżkę, potem naciśnij Edytuj."},
+        {"Elija un nombre y pulse Imprimir.", "Wybierz nazwę i kliknij Wydrukuj."},
+        {"Seleccione la pista, después pulse Editar.", "Wybierz ścieżkę, potem kliknij Edytuj."},
         {"El usuario cambia su contraseña.", "Użytkownik zmienia swoje hasło."},
         // a token that begins with a sign keeps the blank before it
         {"Soporta las extensiones .iso, .toc y .cue.", "Obsługuje rozszerzenia .iso, .toc i .cue."},
         // nouns of the list that the free source declines wrongly
         {"Mueva el ratón.", "Przenieś mysz."},
-        {"Pulse el botón del ratón.", "Naciśnij przycisk myszy."},
+        {"Pulse el botón del ratón.", "Kliknij przycisk myszy."},
         // names of systems stay names; "en" is "na" on a surface
         {"Debian usa paquetes de Debian.", "Debian używa pakietów Debiana."},
         {"Instale Debian en su equipo.", "Zainstaluj Debian na swoim komputerze."},
@@ -334,9 +334,9 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"No sé si viene.", "Nie wiem, czy przychodzi."},
         // the reader told what to do is the one who wants and can
         {"Elija la carpeta que quiere analizar.", "Wybierz katalog, który chcesz przeanalizować."},
-        {"Para abrir un archivo, pulse Abrir.", "Aby otworzyć plik, naciśnij Otwórz."},
+        {"Para abrir un archivo, pulse Abrir.", "Aby otworzyć plik, kliknij Otwórz."},
         // commands after an opening purpose and after a label; what may be done
-        {"Para desactivar el sonido pulse el botón.", "Aby wyłączyć dźwięk naciśnij przycisk."},
+        {"Para desactivar el sonido pulse el botón.", "Aby wyłączyć dźwięk kliknij przycisk."},
         {"Allí, marque Enviar y cierre el diálogo.", "Tam, zaznacz Wyślij i zamknij okno dialogowe."},
         {"También puede pulsar las teclas.", "Także można nacisnąć klawisze."},
         // familiar commands: joined by "y", or speaking to "tú"; a description stays one
@@ -346,7 +346,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         // "puede ser" keeps its "być"
         {"La dirección puede ser dinámica.", "Adres może być dynamiczny."},
         // describing adjectives and participles before their noun
-        {"Pulse el botón rojo.", "Naciśnij czerwony przycisk."},
+        {"Pulse el botón rojo.", "Kliknij czerwony przycisk."},
         {"Hay más símbolos disponibles.", "Jest więcej dostępnych symboli."},
         {"El tipo del servicio seleccionado.", "Typ zaznaczonej usługi."},
     };
