@@ -129,12 +129,30 @@ const std::string& OnSurfaceNouns() {
         "<pantalla><escritorio><equipo><ordenador><computadora><disco><página><servidor><barra><panel><pestaña>"
         "<lista><teclado><tarjeta><dispositivo><partición><unidad><calle><playa><plaza><mapa><foto><fotografía>"
         "<papel><hoja><diapositiva><sitio web><pantalla completa><línea de comandos><línea de órdenes><terminal>"
-        "<consola><internet><web><tablero><isla><campo><balcón><terraza><mercado>",
+        "<consola><internet><web><tablero><isla><campo><balcón><terraza><mercado><universidad>",
+        LangSpanish);
+    return list;
+}
+
+// Keys by their names on the keyboard.
+const std::string& KeyNames() {
+    static const std::string list = Lit(
+        "<tecla><teclas><esc><escape><intro><enter><tab><tabulador><espacio><space><supr><suprimir><retroceso>"
+        "<inicio><fin><alt><ctrl><control><mayús><shift><super><re pág><av pág><altgr><f1><f2><f3><f4><f5><f6>"
+        "<f7><f8><f9><f10><f11><f12><combinación>",
         LangSpanish);
     return list;
 }
 
 } // namespace
+
+bool TWypowiedzenieEs::PressesKey(int k) {
+    if (!IsWordIndex(k)) return false;
+    if (WordInList(k, KeyNames(), true)) return true;
+    // A combination written as one token ("CtrlA", "CtrlAltF1").
+    const std::string& t = Word(k).Text;
+    return t.rfind("Ctrl", 0) == 0 || t.rfind("Alt", 0) == 0 || t.rfind("Mayús", 0) == 0;
+}
 
 void TWypowiedzenieEs::ApplyPolishLexicalRules() {
     if (TargetLang != LangPolish) return;
@@ -156,7 +174,16 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // Things whose surface holds what is "on" them: na ekranie, na
             // dysku, na liście, na stronie.
             restrict("na *75 $6");
-        } else if (i == 0 && WordIs(i, "puede", true) && PosCodeIs(i + 1, 80) && !LemmaInList(i + 1, "<ser><estar>") &&
+        } else if (LemmaInList(i, "<pulsar>") && PressesKey(next)) {
+            // A key is pressed, what the screen shows is clicked ("Pulse
+            // Esc": naciśnij Esc; "Pulse el botón": kliknij przycisk).
+            restrict(PL_LIT("naciskać *8 <nacisnąć *9>"));
+        } else if (WordIs(i, "durante") &&
+                   LemmaInList(next, ES_LIT("<segundo><minuto><hora><día><semana><mes><año><rato><momento><siglo>"))) {
+            // A length of time: "durante veinte minutos", przez dwadzieścia minut.
+            restrict("przez *75 $4");
+        } else if ((i == 0 || WordInList(i - 1, ES_LIT("<,><también><además><ahora><entonces><normalmente><así>"), true)) &&
+                   WordIs(i, "puede", true) && PosCodeIs(i + 1, 80) && !LemmaInList(i + 1, "<ser><estar>") &&
                    !HasSubjectAround(i)) {
             // "Puede usar la lista" tells the reader what may be done:
             // "Można użyć listy".

@@ -3,6 +3,7 @@
 // groups, and the reflexive clitics of verbal groups.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "analysis/spanish/untCodesEs.h"
 #include "analysis/spanish/untFeaturesEs.h"
@@ -50,12 +51,61 @@ void TWypowiedzenieEs::AssignRoles() {
     for (int i = 0; i < words_.WordCount(); ++i)
         if (IsNominalGroupFirst(i)) AssignSubjectObject(i);
     bool imperative = false, anyImperative = false;
-    for (int i = 0; i < words_.WordCount(); ++i)
-        if (IsVerbalGroupFirst(i)) anyImperative |= (imperative = MarkPoliteImperative(i, imperative));
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        if (!IsVerbalGroupFirst(i)) continue;
+        const bool marked = MarkPoliteImperative(i, imperative);
+        anyImperative |= marked;
+        // A label between two commands ("marque Enviar y cierre") leaves
+        // the chain of commands as it was.
+        if (Word(i).PosCode != 80) imperative = marked;
+    }
+    if (!anyImperative) anyImperative = MarkFamiliarImperatives();
     if (anyImperative && TargetLang == LangPolish) AddressTheReader();
     if (TargetLang == LangPolish)
         for (int i = 1; i < words_.WordCount(); ++i)
             if (IsVerbalGroupFirst(i)) MarkLabelInfinitive(i);
+}
+
+// The familiar command has the form of the third person present ("Calienta
+// el aceite"): opening the sentence with no subject, it is a command when
+// the sentence speaks to "tú" ("tu", "te") or joins a second such verb
+// with "y" ("Calienta el aceite y fríe la cebolla"); a description of what
+// a program does ("Muestra la ventana") has neither.
+bool TWypowiedzenieEs::MarkFamiliarImperatives() {
+    const int n = words_.WordCount();
+    const auto plainPresent = [&](int v) {
+        return IsVerbalGroupFirst(v) && Word(v).PosCode == 83 && GroupOf(v).VerbForm != 10 &&
+               !LemmaInList(v, "<ser><estar><haber><tener><poder><deber><hacer><ir>") && !HasSubjectAround(v);
+    };
+    const int first = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+    if (!IsWordIndex(first) || !plainPresent(first)) return false;
+    bool familiar = false;
+    std::vector<int> verbs{first};
+    for (int k = 0; k < n; ++k) {
+        if (WordInList(k, ES_LIT("<tu><tus><te><ti><contigo><tuyo><tuya>"), true)) familiar = true;
+        if (k > first && WordInList(k, "<y><e>", true) && plainPresent(k + 1)) {
+            verbs.push_back(k + 1);
+            familiar = true;
+        }
+    }
+    // "su" speaks of a third person: a description ("Abre un archivo y
+    // muestra su contenido").
+    for (int k = 0; k < n; ++k)
+        if (WordInList(k, "<su><sus><le><les><se>", true)) return false;
+    if (!familiar) return false;
+    for (int v : verbs) {
+        Word(v).SourcePerson = 2;
+        Word(v).SourceTense = 10;
+        Word(v).FeatureSetA = TCodeSet();
+        GroupOf(v).PersonNumber = 2;
+        GroupOf(v).PersonCodes = TCodeSet();
+        GroupOf(v).VerbForm = 10;
+    }
+    // "tu" of a command is the reader's own: "swój".
+    if (TargetLang == LangPolish)
+        for (int k = 0; k < n; ++k)
+            if (WordInList(k, "<tu><tus>", true)) Word(k).RestrictTranslations(PL_LIT("swój *52"), false);
+    return true;
 }
 
 // In a sentence that tells the reader what to do, a verb of wanting or
@@ -129,18 +179,22 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     bool otherReading = false;
     for (int r = 0; r < v.Readings.Count(); ++r)
         if (!es::CodeIn(v.Readings.Get(r).PosCode, 101, 106)) otherReading = true;
-    if (otherReading && !sentenceStart) return false;
+    // A command joined to a command ("… y cierre el diálogo"), or after an
+    // opening purpose with no verb of its own ("Para activarlo pulse …").
+    const bool joined = afterImperative && WordInList(before, "<y><e><o><u>", true);
+    bool afterPurpose = IsWordIndex(before) && WordIs(0, "para", true) && !accentAdded;
+    for (int k = 1; afterPurpose && k < g.First; ++k)
+        if (PosCodeIn(k, es::FiniteVerbCodes())) afterPurpose = false;
+    if (otherReading && !sentenceStart && !joined && !afterPurpose) return false;
     const bool enclitic = HasFeature(g.Last + 1, es::FSplitOffWord);
     if (!enclitic && !sentenceStart) {
         // Nor is a form the look-up reached only by adding an accent ("De"
         // read as "dé").
-        if (!v.WrittenText.empty() && PlLowerCase(v.WrittenText) != PlLowerCase(v.Text)) return false;
+        if (accentAdded) return false;
         const int k = before;
-        const bool opens = !IsWordIndex(k) || WordInList(k, "<,><;><:>") ||
-                           (afterImperative && WordInList(k, "<y><e><o><u>", true));
+        const bool opens = !IsWordIndex(k) || WordInList(k, "<,><;><:>") || joined || afterPurpose;
         // A command joined to a command needs no check for a subject.
-        const bool joined = afterImperative && WordInList(k, "<y><e><o><u>", true);
-        if (!opens || (!joined && HasSubjectAround(a))) return false;
+        if (!opens || (!joined && !afterPurpose && HasSubjectAround(a))) return false;
     }
     // A subject of its own ("Consulte Juan") makes it no command; "Sea
     // paciente" has a predicate, not a subject.

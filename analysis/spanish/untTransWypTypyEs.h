@@ -146,6 +146,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     bool MarkPoliteImperative(int a, bool afterImperative);
     void MarkLabelInfinitive(int a);
     void AddressTheReader();
+    bool PressesKey(int k);
+    bool MarkFamiliarImperatives();
     void ResolveHaber();
     void ExtendCoordination();
     void CopyCoordinatedType(int i);

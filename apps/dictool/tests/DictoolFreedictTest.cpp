@@ -342,7 +342,14 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         const char* Sentence;
         const char* Translation;
     } cases[] = {
+        // everyday expressions and the senses a reader expects
+        {"El equipo de voluntarios limpió la playa.", "Zespół ochotników wyczyścił plażę."},
+        {"No me importa.", "Nie obchodzi mnie."},
+        {"Hace mucho calor.", "Jest bardzo gorąco."},
+        {"Me gustaría reservar una mesa.", "Chciałbym zarezerwować stół."},
+        {"El gobierno anunció nuevas medidas.", "Rząd ogłosił nowe środki."},
         // numbers in words
+        {"Hay treinta y cinco personas.", "Jest trzydzieści pięć osób."},
         {"Tengo quince años.", "Mam piętnaście lat."},
         // a noun that is also an adjective's form, a verb that is also a noun
         {"Aparece una lista de archivos.", "Pojawia się lista plików."},
@@ -359,18 +366,24 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Tengo muchos libros.", "Mam wiele książek."},
         {"Necesito más tiempo.", "Potrzebuję więcej czasu."},
         // commands in a row, a label after a command, the possessive of the subject
-        {"Elija un nombre y pulse Imprimir.", "Wybierz nazwę i naciśnij Wydrukuj."},
-        {"Seleccione la pista, después pulse Editar.", "Zaznacz ścieżkę, potem naciśnij Edytuj."},
+        {"Elija un nombre y pulse Imprimir.", "Wybierz nazwę i kliknij Wydrukuj."},
+        {"Seleccione la pista, después pulse Editar.", "Wybierz ścieżkę, potem kliknij Edytuj."},
         {"El usuario cambia su contraseña.", "Użytkownik zmienia swoje hasło."},
         // a token that begins with a sign keeps the blank before it
         {"Soporta las extensiones .iso, .toc y .cue.", "Obsługuje rozszerzenia .iso, .toc i .cue."},
         // nouns of the list that the free source declines wrongly
         {"Mueva el ratón.", "Przenieś mysz."},
-        {"Pulse el botón del ratón.", "Naciśnij przycisk myszy."},
+        {"Pulse el botón del ratón.", "Kliknij przycisk myszy."},
         // names of systems stay names; "en" is "na" on a surface
         {"Debian usa paquetes de Debian.", "Debian używa pakietów Debiana."},
         {"Instale Debian en su equipo.", "Zainstaluj Debian na swoim komputerze."},
         {"Aparece en la pantalla.", "Pojawia się na ekranie."},
+        {"Estudia en la universidad.", "Uczy się na uniwersytecie."},
+        // a key is pressed, what the screen shows is clicked
+        {"Pulse Esc para salir.", "Naciśnij Esc, aby wyjść."},
+        {"Pulse sobre la carpeta.", "Kliknij katalog."},
+        // a length of time takes "przez"
+        {"Deja el pastel en el horno durante veinte minutos.", "Zostawia ciasto w piekarniku przez dwadzieścia minut."},
         // what may be done, and the genitive that the Polish verb governs
         {"Puede usar los permisos de la carpeta.", "Można użyć uprawnień katalogu."},
         {"Necesito un ordenador nuevo.", "Potrzebuję nowego komputera."},
@@ -379,11 +392,19 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"No sé si viene.", "Nie wiem, czy przychodzi."},
         // the reader told what to do is the one who wants and can
         {"Elija la carpeta que quiere analizar.", "Wybierz katalog, który chcesz przeanalizować."},
-        {"Para abrir un archivo, pulse Abrir.", "Aby otworzyć plik, naciśnij Otwórz."},
+        {"Para abrir un archivo, pulse Abrir.", "Aby otworzyć plik, kliknij Otwórz."},
+        // commands after an opening purpose and after a label; what may be done
+        {"Para desactivar el sonido pulse el botón.", "Aby wyłączyć dźwięk kliknij przycisk."},
+        {"Allí, marque Enviar y cierre el diálogo.", "Tam, zaznacz Wyślij i zamknij okno dialogowe."},
+        {"También puede pulsar las teclas.", "Także można nacisnąć klawisze."},
+        // familiar commands: joined by "y", or speaking to "tú"; a description stays one
+        {"Calienta el aceite y fríe la cebolla.", "Podgrzej olej i usmaż cebulę."},
+        {"Abre tu navegador.", "Otwórz swoją przeglądarkę."},
+        {"Muestra la ventana.", "Wyświetla okno."},
         // "puede ser" keeps its "być"
         {"La dirección puede ser dinámica.", "Adres może być dynamiczny."},
         // describing adjectives and participles before their noun
-        {"Pulse el botón rojo.", "Naciśnij czerwony przycisk."},
+        {"Pulse el botón rojo.", "Kliknij czerwony przycisk."},
         {"Hay más símbolos disponibles.", "Jest więcej dostępnych symboli."},
         {"El tipo del servicio seleccionado.", "Typ zaznaczonej usługi."},
     };
