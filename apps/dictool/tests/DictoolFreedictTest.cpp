@@ -251,6 +251,15 @@ TEST(FreedictBuild, PolishToWithoutAVerbIsTheCopula) {
                                      {"A to?", "esto"}});
 }
 
+// "nie ma" with a genitive and no subject is "no hay", with no article;
+// with a subject it is still "no tener".
+TEST(FreedictBuild, PolishNegatedExistentialIsNoHay) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"W lodówce nie ma mleka.", "no hay leche"},
+                                     {"Nie ma plików do skopiowania.", "No hay ficheros"},
+                                     {"Jan nie ma samochodu.", "Juan no tiene coche"}});
+}
+
 // The hand-written function words keep their tense in the built set: the
 // past of "wolno" is the past in Spanish, negated or not.
 TEST(FreedictBuild, PolishPastOfWolnoInSentences) {
