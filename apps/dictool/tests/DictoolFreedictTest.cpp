@@ -260,6 +260,16 @@ TEST(FreedictBuild, PolishNegatedExistentialIsNoHay) {
                                      {"Jan nie ma samochodu.", "Juan no tiene coche"}});
 }
 
+// "być" with an adjective of a passing state is "estar"; the key of a car or
+// a flat is a "llave", a key of cryptography a "clave".
+TEST(FreedictBuild, PolishStatesAndKeys) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dziecko płacze, bo jest głodne.", "está hambriento"},
+                                     {"Jestem zmęczony.", "Estoy cansado"},
+                                     {"Zgubiłem klucz do samochodu.", "llave del coche"},
+                                     {"Wygeneruj klucz publiczny.", "clave pública"}});
+}
+
 // The hand-written function words keep their tense in the built set: the
 // past of "wolno" is the past in Spanish, negated or not.
 TEST(FreedictBuild, PolishPastOfWolnoInSentences) {
