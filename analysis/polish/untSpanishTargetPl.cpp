@@ -117,6 +117,12 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (predicative && g.WordSpan() > 1 && !IsFirstLangUpper(u.WordPl(i).Text, u.SourceLang) &&
         !u.HasFeature(i, pl::FPerson))
         return 2;
+    // "w sobotę" is "el sábado": the preposition gives the article itself.
+    // On a day of every week it is "los sábados".
+    if (u.LemmaInCategory(i, "dayname$") && translation(g.First - 1) == "el") {
+        if (g.Number == 2) u.WordPl(g.First - 1).FixedText = "los";
+        return 0;
+    }
     // One length of time counted from now or lasting: "desde hace un año",
     // "durante una hora".
     if (g.Number != 2 && u.LemmaInCategory(i, "span$") &&

@@ -220,7 +220,9 @@ TEST(FreedictBuild, PolishEverydayMeaningsNumeralsAndExpressions) {
                                      {"Mieszkam tu od roku.", " desde hace un año"},
                                      {"Pracowałem przez godzinę.", " durante una hora"},
                                      {"Mieszkam tu od poniedziałku.", " desde el lunes"},
-                                     {"Kupiłem nowy samochód.", "Compré un "}});
+                                     {"Kupiłem nowy samochód.", "Compré un "},
+                                     {"W sobotę pojedziemy nad jezioro.", "El sábado "},
+                                     {"W soboty pracuję.", "Los sábados "}});
 }
 
 // A form of a common verb is read as the verb before a rarer noun of its
