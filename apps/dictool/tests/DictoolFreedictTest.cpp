@@ -208,6 +208,7 @@ TEST(FreedictBuild, PolishEverydayMeaningsNumeralsAndExpressions) {
                                      {"Film trwa czterdzieści minut.", " cuarenta minutos"},
                                      {"Mam dwieście złotych.", " doscientos "},
                                      {"Mam piętnaście lat.", " quince "},
+                                     {"Mój brat ma dwoje dzieci.", " dos niños"},
                                      {"Obszary robocze są przydatne.", "Las áreas de trabajo "},
                                      {"Na początku kliknij przycisk.", "Al principio haz clic en el botón"},
                                      {"W razie potrzeby zmień ustawienia.", "Si es necesario "},
