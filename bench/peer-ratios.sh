@@ -5,9 +5,11 @@
 # the real dictionaries with it, makes three texts from what Debian packages
 # install (Spanish manual pages as prose, the Spanish messages of command-line
 # programs, Polish manual pages as prose) and prints, for es-pl and pl-es:
-#   - words/s of a whole "dictool translate" process and of the peer
-#     ("apertium spa-ita", package apertium-spa-ita) on the same text, both
-#     pinned to one core, processor time best of RUNS, and their ratio;
+#   - words/s of a whole "dictool translate" process and of the peer on the
+#     same text, both pinned to one core, processor time best of RUNS, and
+#     their ratio; the peer reads the source language of the text: Spanish
+#     through "apertium spa-ita" (package apertium-spa-ita), Polish through
+#     "apertium pol-szl" (package apertium-pol-szl);
 #   - the first line translated right after the dictionaries are open
 #     against the same line again (PeerBench --first, fresh processes);
 #   - three workers in one process against one, on three cores
@@ -30,8 +32,10 @@ cores="${CORES:-1,2,3}"
 for tool in apertium msgunfmt col man taskset /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "peer-ratios: $tool is missing" >&2; exit 2; }
 done
-[ -d /usr/share/apertium ] && ls /usr/share/apertium/modes/spa-ita.mode >/dev/null 2>&1 ||
-    { echo "peer-ratios: the peer needs apertium-spa-ita" >&2; exit 2; }
+for mode in spa-ita pol-szl; do
+    [ -d /usr/share/apertium ] && ls /usr/share/apertium/modes/$mode.mode >/dev/null 2>&1 ||
+        { echo "peer-ratios: the peer needs apertium-$mode" >&2; exit 2; }
+done
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERTANIX_BENCH=ON >/dev/null
 cmake --build "$build" -j "${JOBS:-3}" --target dictool real_dictionaries PeerBench >/dev/null
@@ -124,7 +128,10 @@ for job in es-prose:es-pl es-messages:es-pl pl-prose:pl-es; do
     out="$work/out/$name.$pair.txt"
     ours="$(best_cpu "$text" "$out" "$dictool" translate "$pair" --folder "$dicts")"
     check_answers "$text" "$out" "dictool translate $pair on $name"
-    peer="$(best_cpu "$text" "$work/out/$name.peer.txt" apertium spa-ita)"
+    # The peer's own pipeline for the text's language.
+    mode=spa-ita
+    [ "${pair%%-*}" = pl ] && mode=pol-szl
+    peer="$(best_cpu "$text" "$work/out/$name.peer.txt" apertium "$mode")"
     [ -s "$work/out/$name.peer.txt" ] || { echo "peer-ratios: the peer printed nothing" >&2; exit 1; }
     if [ -n "${PEER_REFERENCE:-}" ] && ! cmp -s "$out" "$PEER_REFERENCE/$name.$pair.txt"; then
         echo "peer-ratios: $name $pair differs from the reference in $PEER_REFERENCE" >&2

@@ -129,7 +129,10 @@ namespace {
 // Predicatives that name a passing state: "być" with them is "estar".
 const std::string& SpanishStateAdjectives() {
     static const std::string words =
-        Lit("<contento><enfermo><alegre><triste><sano><sabroso><claro><frío><caliente><seguro><disponible>",
+        Lit("<contento><enfermo><alegre><triste><sano><sabroso><claro><frío><caliente><seguro><disponible>"
+            "<ocupado><cansado><hambriento><lleno><vacío><listo><preparado><enfadado><nervioso><preocupado>"
+            "<abierto><roto><sucio><limpio><mojado><seco><despierto><dormido><vivo><muerto><tranquilo>"
+            "<satisfecho><sorprendido><libre><solo><equivocado><seguro><dispuesto>",
             LangSpanish);
     return words;
 }

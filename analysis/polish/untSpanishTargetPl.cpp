@@ -85,7 +85,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (u.WordIs(p, "bez") || (predicative && g.WordSpan() == 1)) return 0;
     // What is lacking has no article, whatever modifies it: "sin claves
     // válidas", "no hay referencias".
-    if (u.WordInList(g.First, "<bez><brak>") || u.WordInList(g.First - 1, "<bez><brak>")) return 0;
+    if (u.WordInList(g.First, "<bez><brak>") || u.WordInList(g.First - 1, "<bez><brak>") || g.Type == 36) return 0;
     // A role named after "jako" takes none: "como entrada", "como errores".
     if (u.WordIs(g.First - 1, "jako")) return 0;
     if (InList(own, "<mi><tu><su>") || InList(first, "<mi><tu><su>") || InList(translation(p), "<nuestro><vuestro>"))
@@ -117,6 +117,12 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (predicative && g.WordSpan() > 1 && !IsFirstLangUpper(u.WordPl(i).Text, u.SourceLang) &&
         !u.HasFeature(i, pl::FPerson))
         return 2;
+    // "w sobotę" is "el sábado": the preposition gives the article itself.
+    // On a day of every week it is "los sábados".
+    if (u.LemmaInCategory(i, "dayname$") && translation(g.First - 1) == "el") {
+        if (g.Number == 2) u.WordPl(g.First - 1).FixedText = "los";
+        return 0;
+    }
     // One length of time counted from now or lasting: "desde hace un año",
     // "durante una hora".
     if (g.Number != 2 && u.LemmaInCategory(i, "span$") &&

@@ -219,7 +219,9 @@ void MarkImpersonal(TWypowiedzeniePl& u, int i) {
 
 void TWypowiedzeniePl::ImpersonalAndExistentialRules() {
     const bool target = TargetLang == LangEnglish || TargetLang == LangFrench || TargetLang == LangGerman;
-    if (!target && SourceLang != LangRussian) return;
+    // Spanish says the present "nie ma" with no subject as "no hay" too.
+    const bool spanish = TargetLang == LangSpanish && SourceLang == LangPolish;
+    if (!target && !spanish && SourceLang != LangRussian) return;
     static const std::string impersonals = Lit("<można><trzeba>", LangPolish);
     static const std::string existentials = Lit("<ma><byłoby><było>", LangPolish);
     static const std::string pronouns = Lit("<mnie><ciebie><jej><nas><was><ich2>", LangPolish);
@@ -232,6 +234,21 @@ void TWypowiedzeniePl::ImpersonalAndExistentialRules() {
             GroupOf(SkipListWords(i - 1, Negations, TSearchDirection::Backward)).SetType(33);
             ReLookUpWord(i, WordIs(i, "trzeba") ? "trzeba1" : Lit("można1", LangPolish), 0);
             WordPl(i + 1).SetFeature(FExistentialMove);
+            continue;
+        }
+        if (spanish && WordInList(i, "<nie><nie1><nie2>") && WordIs(i + 1, "ma")) {
+            if (ClauseHasRoleGroup(i, true, true, true, true, true)) continue;
+            int first = -1;
+            int last = -1;
+            ClauseBounds(i, first, last);
+            for (int k = first; k >= 0 && k <= last; ++k)
+                if (k > i + 1 && InNominalGroup(k) && GroupCaseMeets(k, "2B", false)) {
+                    ReplaceReadingEntry(i + 1, "ma2");
+                    GroupOf(k).SetType(36);
+                    if (InVerbalGroup(i + 1)) GroupOf(i + 1).PersonNumber = 3;
+                    break;
+                }
+            ++i;
             continue;
         }
         if (target && SourceLang == LangPolish && WordInList(i, "<nie1><nie2>") && WordInList(i + 1, existentials)) {

@@ -208,6 +208,7 @@ TEST(FreedictBuild, PolishEverydayMeaningsNumeralsAndExpressions) {
                                      {"Film trwa czterdzieści minut.", " cuarenta minutos"},
                                      {"Mam dwieście złotych.", " doscientos "},
                                      {"Mam piętnaście lat.", " quince "},
+                                     {"Mój brat ma dwoje dzieci.", " dos niños"},
                                      {"Obszary robocze są przydatne.", "Las áreas de trabajo "},
                                      {"Na początku kliknij przycisk.", "Al principio haz clic en el botón"},
                                      {"W razie potrzeby zmień ustawienia.", "Si es necesario "},
@@ -220,7 +221,9 @@ TEST(FreedictBuild, PolishEverydayMeaningsNumeralsAndExpressions) {
                                      {"Mieszkam tu od roku.", " desde hace un año"},
                                      {"Pracowałem przez godzinę.", " durante una hora"},
                                      {"Mieszkam tu od poniedziałku.", " desde el lunes"},
-                                     {"Kupiłem nowy samochód.", "Compré un "}});
+                                     {"Kupiłem nowy samochód.", "Compré un "},
+                                     {"W sobotę pojedziemy nad jezioro.", "El sábado "},
+                                     {"W soboty pracuję.", "Los sábados "}});
 }
 
 // A form of a common verb is read as the verb before a rarer noun of its
@@ -249,6 +252,25 @@ TEST(FreedictBuild, PolishToWithoutAVerbIsTheCopula) {
                                      {"To bardzo ważne.", "Es muy importante"},
                                      {"To mój dom.", "Es mi casa"},
                                      {"A to?", "esto"}});
+}
+
+// "nie ma" with a genitive and no subject is "no hay", with no article;
+// with a subject it is still "no tener".
+TEST(FreedictBuild, PolishNegatedExistentialIsNoHay) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"W lodówce nie ma mleka.", "no hay leche"},
+                                     {"Nie ma plików do skopiowania.", "No hay ficheros"},
+                                     {"Jan nie ma samochodu.", "Juan no tiene coche"}});
+}
+
+// "być" with an adjective of a passing state is "estar"; the key of a car or
+// a flat is a "llave", a key of cryptography a "clave".
+TEST(FreedictBuild, PolishStatesAndKeys) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dziecko płacze, bo jest głodne.", "está hambriento"},
+                                     {"Jestem zmęczony.", "Estoy cansado"},
+                                     {"Zgubiłem klucz do samochodu.", "llave del coche"},
+                                     {"Wygeneruj klucz publiczny.", "clave pública"}});
 }
 
 // The hand-written function words keep their tense in the built set: the

@@ -188,7 +188,8 @@ TEST(PolishEnglishTarget, ImpersonalMoznaWithObject) {
 }
 
 TEST(PolishEnglishTarget, NegatedExistential) {
-    // "nie1 ma czasu": "there is no time", "es gibt keine Zeit", "il n'y a pas".
+    // "nie1 ma czasu": "there is no time", "es gibt keine Zeit", "il n'y a pas",
+    // "no hay tiempo".
     struct TCase {
         TLanguageId Target;
         const char* VerbPrefix;
@@ -200,7 +201,7 @@ TEST(PolishEnglishTarget, NegatedExistential) {
         {LangEnglish, "there ", "no ", "ma2", true},
         {LangGerman, "es ", "", "ma2", true},
         {LangFrench, "", "", "ma21", false},
-        {LangSpanish, "", "", "ma", true},
+        {LangSpanish, "", "", "ma2", true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Lemma);
@@ -216,9 +217,8 @@ TEST(PolishEnglishTarget, NegatedExistential) {
         EXPECT_EQ(t.W(time).Prefix, c.NounPrefix);
         EXPECT_EQ(t.W(v).Lemma, c.Lemma);
         EXPECT_EQ(t.W(no).OutputOn != 0, c.NegationOutput);
-        const bool acted = c.Target != LangSpanish;
-        EXPECT_EQ(t.U().GroupOf(time).Type, acted ? 36 : 11);
-        EXPECT_EQ(t.U().GroupOf(v).PersonNumber, acted ? 3 : 0);
+        EXPECT_EQ(t.U().GroupOf(time).Type, 36);
+        EXPECT_EQ(t.U().GroupOf(v).PersonNumber, 3);
         EXPECT_EQ(t.U().GroupOf(time).HasFeature(3), c.Target != LangEnglish);
     }
     // With a subject in the clause nothing changes.
