@@ -40,6 +40,7 @@ std::vector<std::u16string> SplitAtInlineObjects(const std::u16string& translati
 struct TCarriedFormat {
     int TargetStart = 0;
     int SourceOffset = 0;
+    bool operator==(const TCarriedFormat&) const = default;
 };
 
 // The formatting of the translation by the words it came from: each word
