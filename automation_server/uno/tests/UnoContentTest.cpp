@@ -131,6 +131,20 @@ void UpdateIndex(const Reference<css::text::XDocumentIndex>& index) {
 #pragma GCC diagnostic pop
 }
 
+// The names of the bookmarks in a paragraph.
+std::vector<std::u16string> MarkNames(const Reference<css::text::XTextRange>& paragraph) {
+    std::vector<std::u16string> names;
+    const Reference<css::container::XEnumeration> portions =
+        As<css::container::XEnumerationAccess>(paragraph)->createEnumeration();
+    while (portions->hasMoreElements()) {
+        const Reference<css::uno::XInterface> portion(portions->nextElement(), UNO_QUERY_THROW);
+        if (Value<OUString>(Get(portion, "TextPortionType")) != "Bookmark") continue;
+        const Reference<css::container::XNamed> mark(Get(portion, "Bookmark"), css::uno::UNO_QUERY);
+        if (mark.is()) names.push_back(FromOu(mark->getName()));
+    }
+    return names;
+}
+
 std::string Show(const std::u16string& text) {
     return QString::fromStdU16String(text).toStdString();
 }
@@ -376,8 +390,9 @@ TEST_P(WriterContent, EverythingStaysAndEveryTextIsTranslated) {
             word->goRight(2, true);
             const std::u16string target = FromOu(Value<OUString>(Get(word, "HyperLinkURL")));
             // The link names the heading's mark.
-            linked = target.size() > 1 && target[0] == u'#' &&
-                     shown[static_cast<std::size_t>(first)].find(u"Bookmark|Text:Pies") != std::u16string::npos;
+            for (const std::u16string& name : MarkNames(paragraphs[static_cast<std::size_t>(first)]))
+                if (target == u"#" + name) linked = true;
+            EXPECT_TRUE(linked) << Show(target);
         }
     } while (lines->gotoNextParagraph(false) && !linked);
     EXPECT_TRUE(linked);
