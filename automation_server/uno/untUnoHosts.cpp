@@ -135,7 +135,9 @@ const css::uno::Sequence<OUString>& CarriedProperties() {
     static const css::uno::Sequence<OUString> names = [] {
         const char* const list[] = {
             "CharStyleName", "CharFontName", "CharFontStyleName", "CharFontFamily", "CharFontCharSet",
-            "CharFontPitch", "CharHeight", "CharWeight", "CharPosture", "CharUnderline", "CharUnderlineColor",
+            "CharFontPitch", "CharHeight", "CharWeight", "CharPosture", "CharFontNameAsian", "CharHeightAsian",
+            "CharWeightAsian", "CharPostureAsian", "CharFontNameComplex", "CharHeightComplex", "CharWeightComplex",
+            "CharPostureComplex", "CharUnderline", "CharUnderlineColor",
             "CharUnderlineHasColor", "CharOverline", "CharStrikeout", "CharColor", "CharBackColor",
             "CharBackTransparent", "CharHighlight", "CharEscapement", "CharEscapementHeight", "CharCaseMap",
             "CharContoured", "CharShadowed", "CharRelief", "CharHidden", "CharKerning", "CharWordMode",
