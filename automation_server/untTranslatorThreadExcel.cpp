@@ -59,7 +59,8 @@ void TTransThreadExcel::WriteLine() {
 void TTransThreadExcel::WordTranslated() {
     // The word's text has just been added to the translation.
     if (CurrentWord)
-        words_.push_back({CurrentWord->StartPos, CurrentWord->EndPos, static_cast<int>(OutputWideText.size())});
+        words_.push_back(
+            {CurrentWord->StartPos, CurrentWord->EndPos, static_cast<int>(OutputWideText.size())});
 }
 
 void TTransThreadExcel::NextCell() {

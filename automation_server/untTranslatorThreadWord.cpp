@@ -75,7 +75,8 @@ std::vector<std::u16string> SplitAtInlineObjects(const std::u16string& translati
                 left += u' ';
             }
         }
-        if (objects[i].SpaceAfter && !right.empty() && !IsBlank(right.front()) && !IsClosingMark(right.front())) {
+        if (objects[i].SpaceAfter && !right.empty() && !IsBlank(right.front()) &&
+            !IsClosingMark(right.front())) {
             right.insert(0, 1, u' ');
             --begins[i + 1];
         }
@@ -84,7 +85,8 @@ std::vector<std::u16string> SplitAtInlineObjects(const std::u16string& translati
     return pieces;
 }
 
-std::vector<TCarriedFormat> CarryFormatting(const std::u16string& translation, const std::vector<TWordPlace>& words) {
+std::vector<TCarriedFormat> CarryFormatting(const std::u16string& translation,
+                                            const std::vector<TWordPlace>& words) {
     const int length = static_cast<int>(translation.size());
     std::vector<TCarriedFormat> runs;
     const auto add = [&](int target, int source) {
@@ -98,10 +100,12 @@ std::vector<TCarriedFormat> CarryFormatting(const std::u16string& translation, c
     int lastEnd = -1;
     for (const TWordPlace& word : words) {
         // A word the translation added has no source place of its own.
-        const bool placed = word.SourceStart >= 0 && (word.SourceStart < word.SourceEnd || word.SourceStart == 0);
+        const bool placed =
+            word.SourceStart >= 0 && (word.SourceStart < word.SourceEnd || word.SourceStart == 0);
         if (placed) {
             int wordStart = start;
-            while (wordStart < std::min(word.TargetEnd, length) && IsBlank(translation[static_cast<std::size_t>(wordStart)]))
+            while (wordStart < std::min(word.TargetEnd, length) &&
+                   IsBlank(translation[static_cast<std::size_t>(wordStart)]))
                 ++wordStart;
             // The blanks in front are the source's blanks in front.
             if (wordStart > start && word.SourceStart > 0) add(start, word.SourceStart - 1);

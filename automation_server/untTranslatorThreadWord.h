@@ -50,7 +50,8 @@ struct TCarriedFormat {
 // word (one the translation added) keeps the formatting before it. The
 // stretches start at 0, in order, never two in a row with the same source
 // offset.
-std::vector<TCarriedFormat> CarryFormatting(const std::u16string& translation, const std::vector<TWordPlace>& words);
+std::vector<TCarriedFormat> CarryFormatting(const std::u16string& translation,
+                                            const std::vector<TWordPlace>& words);
 
 // The Windows language identifier of a language (the high bit of the id is
 // ignored); 0 for a language without one.

@@ -25,7 +25,6 @@
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
-#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/drawing/XDrawPage.hpp>
 #include <com/sun/star/drawing/XDrawPageSupplier.hpp>
 #include <com/sun/star/drawing/XDrawPages.hpp>
@@ -36,32 +35,33 @@
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/Locale.hpp>
-#include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/sheet/CellFlags.hpp>
 #include <com/sun/star/sheet/FormulaResult.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangesQuery.hpp>
-#include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XSheetCellRange.hpp>
+#include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
+#include <com/sun/star/style/XStyle.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/table/CellContentType.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
-#include <com/sun/star/style/XStyle.hpp>
-#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/text/XEndnotesSupplier.hpp>
 #include <com/sun/star/text/XFootnotesSupplier.hpp>
 #include <com/sun/star/text/XParagraphCursor.hpp>
 #include <com/sun/star/text/XSentenceCursor.hpp>
 #include <com/sun/star/text/XText.hpp>
-#include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/text/XTextContent.hpp>
+#include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextField.hpp>
 #include <com/sun/star/text/XTextFrame.hpp>
@@ -133,15 +133,46 @@ struct TWriterSentence {
 // word it came from: its formatting and its link.
 const css::uno::Sequence<OUString>& CarriedProperties() {
     static const css::uno::Sequence<OUString> names = [] {
-        const char* const list[] = {
-            "CharStyleName", "CharFontName", "CharFontStyleName", "CharFontFamily", "CharFontCharSet",
-            "CharFontPitch", "CharHeight", "CharWeight", "CharPosture", "CharFontNameAsian", "CharHeightAsian",
-            "CharWeightAsian", "CharPostureAsian", "CharFontNameComplex", "CharHeightComplex", "CharWeightComplex",
-            "CharPostureComplex", "CharUnderline", "CharUnderlineColor",
-            "CharUnderlineHasColor", "CharOverline", "CharStrikeout", "CharColor", "CharBackColor",
-            "CharBackTransparent", "CharHighlight", "CharEscapement", "CharEscapementHeight", "CharCaseMap",
-            "CharContoured", "CharShadowed", "CharRelief", "CharHidden", "CharKerning", "CharWordMode",
-            "HyperLinkURL", "HyperLinkTarget", "HyperLinkName", "UnvisitedCharStyleName", "VisitedCharStyleName"};
+        const char* const list[] = {"CharStyleName",
+                                    "CharFontName",
+                                    "CharFontStyleName",
+                                    "CharFontFamily",
+                                    "CharFontCharSet",
+                                    "CharFontPitch",
+                                    "CharHeight",
+                                    "CharWeight",
+                                    "CharPosture",
+                                    "CharFontNameAsian",
+                                    "CharHeightAsian",
+                                    "CharWeightAsian",
+                                    "CharPostureAsian",
+                                    "CharFontNameComplex",
+                                    "CharHeightComplex",
+                                    "CharWeightComplex",
+                                    "CharPostureComplex",
+                                    "CharUnderline",
+                                    "CharUnderlineColor",
+                                    "CharUnderlineHasColor",
+                                    "CharOverline",
+                                    "CharStrikeout",
+                                    "CharColor",
+                                    "CharBackColor",
+                                    "CharBackTransparent",
+                                    "CharHighlight",
+                                    "CharEscapement",
+                                    "CharEscapementHeight",
+                                    "CharCaseMap",
+                                    "CharContoured",
+                                    "CharShadowed",
+                                    "CharRelief",
+                                    "CharHidden",
+                                    "CharKerning",
+                                    "CharWordMode",
+                                    "HyperLinkURL",
+                                    "HyperLinkTarget",
+                                    "HyperLinkName",
+                                    "UnvisitedCharStyleName",
+                                    "VisitedCharStyleName"};
         css::uno::Sequence<OUString> all(static_cast<sal_Int32>(std::size(list)));
         for (std::size_t i = 0; i < std::size(list); ++i)
             all.getArray()[i] = OUString::createFromAscii(list[i]);
@@ -156,7 +187,9 @@ struct TRunFormat {
     css::uno::Sequence<OUString> Direct;
     css::uno::Sequence<css::uno::Any> Values;
     css::uno::Sequence<OUString> Others;
-    bool operator==(const TRunFormat& other) const { return Direct == other.Direct && Values == other.Values; }
+    bool operator==(const TRunFormat& other) const {
+        return Direct == other.Direct && Values == other.Values;
+    }
 };
 
 TRunFormat FormatOf(const Reference<css::beans::XPropertySet>& portion) {
@@ -171,7 +204,8 @@ TRunFormat FormatOf(const Reference<css::beans::XPropertySet>& portion) {
     format.Direct = css::uno::Sequence<OUString>(direct.data(), static_cast<sal_Int32>(direct.size()));
     format.Others = css::uno::Sequence<OUString>(others.data(), static_cast<sal_Int32>(others.size()));
     if (!direct.empty())
-        format.Values = Reference<css::beans::XMultiPropertySet>(portion, UNO_QUERY_THROW)->getPropertyValues(format.Direct);
+        format.Values = Reference<css::beans::XMultiPropertySet>(portion, UNO_QUERY_THROW)
+                            ->getPropertyValues(format.Direct);
     return format;
 }
 
@@ -180,9 +214,11 @@ TRunFormat FormatOf(const Reference<css::beans::XPropertySet>& portion) {
 // character it was inserted beside had).
 void ApplyFormat(const Reference<css::text::XTextCursor>& range, const TRunFormat& format) {
     if (format.Others.hasElements())
-        Reference<css::beans::XMultiPropertyStates>(range, UNO_QUERY_THROW)->setPropertiesToDefault(format.Others);
+        Reference<css::beans::XMultiPropertyStates>(range, UNO_QUERY_THROW)
+            ->setPropertiesToDefault(format.Others);
     if (format.Direct.hasElements())
-        Reference<css::beans::XMultiPropertySet>(range, UNO_QUERY_THROW)->setPropertyValues(format.Direct, format.Values);
+        Reference<css::beans::XMultiPropertySet>(range, UNO_QUERY_THROW)
+            ->setPropertyValues(format.Direct, format.Values);
 }
 
 // Moves a cursor by any number of characters (the office takes at most
@@ -228,8 +264,8 @@ struct TSentencePieces {
 // (bookmarks, reference and index marks, the end of a comment's range),
 // which hold no character.
 bool IsKeptObject(const OUString& type) {
-    for (const char* kind : {"Frame", "Footnote", "TextField", "Annotation", "AnnotationEnd", "LineBreak", "Bookmark",
-                             "ReferenceMark", "DocumentIndexMark"})
+    for (const char* kind : {"Frame", "Footnote", "TextField", "Annotation", "AnnotationEnd", "LineBreak",
+                             "Bookmark", "ReferenceMark", "DocumentIndexMark"})
         if (type.equalsAscii(kind)) return true;
     return false;
 }
@@ -295,8 +331,9 @@ TSentencePieces ReadPieces(const Reference<css::text::XTextCursor>& sentence) {
                 // A cursor of its own: the portion's range does not
                 // survive the edits of the text after it.
                 pieces.Stretches.push_back(
-                    {text->createTextCursorByRange(Reference<css::text::XTextRange>(element, UNO_QUERY_THROW)->getEnd()), 0,
-                     markStart});
+                    {text->createTextCursorByRange(
+                         Reference<css::text::XTextRange>(element, UNO_QUERY_THROW)->getEnd()),
+                     0, markStart});
             } else {
                 pieces.Keepable = false;
             }
@@ -317,7 +354,9 @@ TSentencePieces ReadPieces(const Reference<css::text::XTextCursor>& sentence) {
 Reference<css::text::XTextCursor> WriteStretch(const Reference<css::text::XText>& text,
                                                const TSentencePieces::TStretch& stretch, bool first,
                                                const std::u16string& newText) {
-    const auto at = [&](const Reference<css::text::XTextRange>& place) { return text->createTextCursorByRange(place); };
+    const auto at = [&](const Reference<css::text::XTextRange>& place) {
+        return text->createTextCursorByRange(place);
+    };
     // Deletes the count characters after the range.
     const auto deleteAfter = [&](const Reference<css::text::XTextCursor>& range, int count) {
         if (count >= 2) {
@@ -527,8 +566,8 @@ class TWriterDocument : public IWordDocument, public std::enable_shared_from_thi
             notes(endnotes->getEndnotes());
         const Reference<css::style::XStyleFamiliesSupplier> styles(model_, UNO_QUERY);
         if (!styles.is()) return texts;
-        const Reference<css::container::XNameAccess> pages(styles->getStyleFamilies()->getByName(OUString("PageStyles")),
-                                                           UNO_QUERY);
+        const Reference<css::container::XNameAccess> pages(
+            styles->getStyleFamilies()->getByName(OUString("PageStyles")), UNO_QUERY);
         if (!pages.is()) return texts;
         for (const OUString& name : pages->getElementNames()) {
             const Reference<css::style::XStyle> style(pages->getByName(name), UNO_QUERY);
@@ -639,8 +678,8 @@ void TWriterRange::SetTranslatedText(const std::u16string& text, const std::vect
         // never left without its text.
         if (!pieces_.Keepable || (text.empty() && !pieces_.Text.empty())) return;
         std::vector<int> starts;
-        const std::vector<std::u16string> texts =
-            SplitAtInlineObjects(text, static_cast<int>(pieces_.Text.size()), words, pieces_.Objects, &starts);
+        const std::vector<std::u16string> texts = SplitAtInlineObjects(
+            text, static_cast<int>(pieces_.Text.size()), words, pieces_.Objects, &starts);
         // The formatting of each run, read before anything changes. New
         // text takes the formatting beside it; that is right only when the
         // sentence is one run with nothing standing in it.
@@ -648,7 +687,8 @@ void TWriterRange::SetTranslatedText(const std::u16string& text, const std::vect
         for (const TSentencePieces::TRun& run : pieces_.Runs)
             formats.push_back(FormatOf(run.Portion));
         const bool uniform =
-            pieces_.Objects.empty() && std::all_of(formats.begin(), formats.end(), [&](const TRunFormat& f) { return f == formats.front(); });
+            pieces_.Objects.empty() && std::all_of(formats.begin(), formats.end(),
+                                                   [&](const TRunFormat& f) { return f == formats.front(); });
         const std::vector<TCarriedFormat> carried = CarryFormatting(text, words);
         // The format run of a character of the translation.
         const auto runAt = [&](int target) {
@@ -664,7 +704,8 @@ void TWriterRange::SetTranslatedText(const std::u16string& text, const std::vect
         // The last stretch first: a write never moves the places in front
         // of it.
         for (std::size_t k = texts.size(); k-- > 0;) {
-            const Reference<css::text::XTextCursor> written = WriteStretch(text_, pieces_.Stretches[k], k == 0, texts[k]);
+            const Reference<css::text::XTextCursor> written =
+                WriteStretch(text_, pieces_.Stretches[k], k == 0, texts[k]);
             if (!written.is()) continue;
             if (!uniform && !formats.empty()) {
                 const int length = static_cast<int>(texts[k].size());
@@ -674,7 +715,8 @@ void TWriterRange::SetTranslatedText(const std::u16string& text, const std::vect
                     int to = from + 1;
                     while (to < length && runAt(starts[k] + to) == run)
                         ++to;
-                    const Reference<css::text::XTextCursor> part = text_->createTextCursorByRange(written->getStart());
+                    const Reference<css::text::XTextCursor> part =
+                        text_->createTextCursorByRange(written->getStart());
                     GoRight(part, from, false);
                     GoRight(part, to - from, true);
                     ApplyFormat(part, formats[run]);
@@ -777,22 +819,24 @@ class TCalcRange : public IExcelRange {
             const Reference<css::container::XEnumeration> paragraphs =
                 Reference<css::container::XEnumerationAccess>(cell, UNO_QUERY_THROW)->createEnumeration();
             while (paragraphs->hasMoreElements()) {
-                const Reference<css::container::XEnumerationAccess> paragraph(paragraphs->nextElement(), UNO_QUERY_THROW);
+                const Reference<css::container::XEnumerationAccess> paragraph(paragraphs->nextElement(),
+                                                                              UNO_QUERY_THROW);
                 if (!firstParagraph) ++offset;
                 firstParagraph = false;
                 const Reference<css::container::XEnumeration> portions = paragraph->createEnumeration();
                 while (portions->hasMoreElements()) {
                     const css::uno::Any element = portions->nextElement();
                     const Reference<css::beans::XPropertySet> portion(element, UNO_QUERY_THROW);
-                    const int length =
-                        static_cast<int>(Reference<css::text::XTextRange>(element, UNO_QUERY_THROW)->getString().getLength());
+                    const int length = static_cast<int>(
+                        Reference<css::text::XTextRange>(element, UNO_QUERY_THROW)->getString().getLength());
                     OUString type;
                     portion->getPropertyValue(OUString("TextPortionType")) >>= type;
                     if (type == "TextField") {
                         Reference<css::beans::XPropertySet> field;
                         portion->getPropertyValue(OUString("TextField")) >>= field;
                         const Reference<css::lang::XServiceInfo> info(field, UNO_QUERY);
-                        if (!info.is() || !info->supportsService(OUString("com.sun.star.text.TextField.URL"))) return;
+                        if (!info.is() || !info->supportsService(OUString("com.sun.star.text.TextField.URL")))
+                            return;
                         links.push_back({offset, offset + length, field});
                     }
                     offset += length;
@@ -835,18 +879,24 @@ class TCalcRange : public IExcelRange {
             int written = 0;
             for (std::size_t i = 0; i < links.size(); ++i) {
                 const auto [from, to] = spans[i];
-                cell->insertString(RangeOf(end), ToOu(text.substr(static_cast<std::size_t>(written), static_cast<std::size_t>(from - written))), false);
+                cell->insertString(RangeOf(end),
+                                   ToOu(text.substr(static_cast<std::size_t>(written),
+                                                    static_cast<std::size_t>(from - written))),
+                                   false);
                 end->gotoEnd(false);
                 const Reference<css::beans::XPropertySet> field(
                     factory_->createInstance(OUString("com.sun.star.text.TextField.URL")), UNO_QUERY_THROW);
                 for (const char* name : {"URL", "TargetFrame"})
-                    field->setPropertyValue(OUString::createFromAscii(name),
-                                            links[i].Field->getPropertyValue(OUString::createFromAscii(name)));
-                field->setPropertyValue(OUString("Representation"),
-                                        from < to ? css::uno::Any(ToOu(text.substr(static_cast<std::size_t>(from),
-                                                                                    static_cast<std::size_t>(to - from))))
-                                                  : links[i].Field->getPropertyValue(OUString("Representation")));
-                cell->insertTextContent(RangeOf(end), Reference<css::text::XTextContent>(field, UNO_QUERY_THROW), false);
+                    field->setPropertyValue(
+                        OUString::createFromAscii(name),
+                        links[i].Field->getPropertyValue(OUString::createFromAscii(name)));
+                field->setPropertyValue(
+                    OUString("Representation"),
+                    from < to ? css::uno::Any(ToOu(text.substr(static_cast<std::size_t>(from),
+                                                               static_cast<std::size_t>(to - from))))
+                              : links[i].Field->getPropertyValue(OUString("Representation")));
+                cell->insertTextContent(RangeOf(end),
+                                        Reference<css::text::XTextContent>(field, UNO_QUERY_THROW), false);
                 end->gotoEnd(false);
                 written = to;
             }
@@ -888,8 +938,8 @@ class TCalcSheet : public IExcelWorksheet {
         : sheet_(std::move(sheet)), factory_(std::move(factory)) {}
     std::shared_ptr<IExcelRange> UsedRange() override {
         return Office([&] {
-            return std::make_shared<TCalcRange>(Reference<css::table::XCellRange>(UsedAreaCursor(sheet_), UNO_QUERY_THROW),
-                                                factory_);
+            return std::make_shared<TCalcRange>(
+                Reference<css::table::XCellRange>(UsedAreaCursor(sheet_), UNO_QUERY_THROW), factory_);
         });
     }
 
@@ -917,15 +967,16 @@ class TCalcApplication : public IExcelApplication {
             const sal_Int32 left = std::max(selected.StartColumn, used.StartColumn);
             const sal_Int32 right = std::min(selected.EndColumn, used.EndColumn);
             if (top > bottom || left > right) return std::make_shared<TCalcRange>();
-            return std::make_shared<TCalcRange>(sheet->getCellRangeByPosition(left, top, right, bottom),
-                                                Reference<css::lang::XMultiServiceFactory>(model_, UNO_QUERY));
+            return std::make_shared<TCalcRange>(
+                sheet->getCellRangeByPosition(left, top, right, bottom),
+                Reference<css::lang::XMultiServiceFactory>(model_, UNO_QUERY));
         });
     }
     THostRef ActiveWorkbookActiveSheet() override {
         return Office([&] {
             Reference<css::sheet::XSpreadsheetView> view(model_->getCurrentController(), UNO_QUERY_THROW);
-            return std::make_shared<TCalcSheet>(view->getActiveSheet(),
-                                                Reference<css::lang::XMultiServiceFactory>(model_, UNO_QUERY));
+            return std::make_shared<TCalcSheet>(
+                view->getActiveSheet(), Reference<css::lang::XMultiServiceFactory>(model_, UNO_QUERY));
         });
     }
 

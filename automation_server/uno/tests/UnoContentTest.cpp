@@ -28,8 +28,8 @@
 #include <com/sun/star/text/XDocumentIndexesSupplier.hpp>
 #include <com/sun/star/text/XEndnotesSupplier.hpp>
 #include <com/sun/star/text/XFootnotesSupplier.hpp>
-#include <com/sun/star/text/XReferenceMarksSupplier.hpp>
 #include <com/sun/star/text/XParagraphCursor.hpp>
+#include <com/sun/star/text/XReferenceMarksSupplier.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
@@ -73,7 +73,8 @@ template <typename T, typename U> Reference<T> As(const Reference<U>& object) {
 css::uno::Any Get(const css::uno::Reference<css::uno::XInterface>& object, const char* name) {
     return As<css::beans::XPropertySet>(object)->getPropertyValue(OUString::createFromAscii(name));
 }
-void Set(const css::uno::Reference<css::uno::XInterface>& object, const char* name, const css::uno::Any& value) {
+void Set(const css::uno::Reference<css::uno::XInterface>& object, const char* name,
+         const css::uno::Any& value) {
     As<css::beans::XPropertySet>(object)->setPropertyValue(OUString::createFromAscii(name), value);
 }
 template <typename T> T Value(const css::uno::Any& any) {
@@ -102,7 +103,8 @@ std::u16string Portions(const Reference<css::text::XTextRange>& paragraph) {
 // The paragraphs of a text (tables and indexes passed by).
 std::vector<Reference<css::text::XTextRange>> ParagraphsOf(const Reference<css::text::XText>& text) {
     std::vector<Reference<css::text::XTextRange>> found;
-    const Reference<css::container::XEnumeration> all = As<css::container::XEnumerationAccess>(text)->createEnumeration();
+    const Reference<css::container::XEnumeration> all =
+        As<css::container::XEnumerationAccess>(text)->createEnumeration();
     while (all->hasMoreElements()) {
         const Reference<css::lang::XServiceInfo> element(all->nextElement(), css::uno::UNO_QUERY);
         if (element.is() && element->supportsService(OUString("com.sun.star.text.Paragraph")))
@@ -112,12 +114,14 @@ std::vector<Reference<css::text::XTextRange>> ParagraphsOf(const Reference<css::
 }
 
 // The text portion whose text is the word, in the paragraph.
-Reference<css::beans::XPropertySet> PortionOf(const Reference<css::text::XTextRange>& paragraph, std::u16string_view word) {
+Reference<css::beans::XPropertySet> PortionOf(const Reference<css::text::XTextRange>& paragraph,
+                                              std::u16string_view word) {
     const Reference<css::container::XEnumeration> portions =
         As<css::container::XEnumerationAccess>(paragraph)->createEnumeration();
     while (portions->hasMoreElements()) {
         const Reference<css::text::XTextRange> portion(portions->nextElement(), UNO_QUERY_THROW);
-        if (FromOu(portion->getString()) == word) return Reference<css::beans::XPropertySet>(portion, UNO_QUERY_THROW);
+        if (FromOu(portion->getString()) == word)
+            return Reference<css::beans::XPropertySet>(portion, UNO_QUERY_THROW);
     }
     return nullptr;
 }
@@ -167,8 +171,8 @@ class OfficeContent : public ::testing::Test {
 
     // The document saved as the file with the filter, closed and opened
     // from the file: what a client hands over.
-    Reference<css::frame::XModel> SaveAndReopen(const Reference<css::frame::XModel>& model, const QString& file,
-                                                const char* filter) {
+    Reference<css::frame::XModel> SaveAndReopen(const Reference<css::frame::XModel>& model,
+                                                const QString& file, const char* filter) {
         url_ = office_->Url(file);
         TOffice::SaveAs(model, url_, filter);
         TOffice::Close(model);
@@ -195,7 +199,8 @@ TOffice* OfficeContent::office_ = nullptr;
 
 // A small picture file for the documents.
 std::string PictureUrl() {
-    static const QString file = QDir::temp().filePath(QStringLiteral("vertanix-content-test-%1.png").arg(::getpid()));
+    static const QString file =
+        QDir::temp().filePath(QStringLiteral("vertanix-content-test-%1.png").arg(::getpid()));
     if (!QFile::exists(file)) {
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(Qt::red);
@@ -217,7 +222,8 @@ TEST_P(WriterContent, EverythingStaysAndEveryTextIsTranslated) {
     Reference<css::frame::XModel> model = office_->Open("private:factory/swriter");
     const Reference<css::lang::XMultiServiceFactory> factory(model, UNO_QUERY_THROW);
     const auto make = [&](const char* kind) {
-        return Reference<css::text::XTextContent>(factory->createInstance(OUString::createFromAscii(kind)), UNO_QUERY_THROW);
+        return Reference<css::text::XTextContent>(factory->createInstance(OUString::createFromAscii(kind)),
+                                                  UNO_QUERY_THROW);
     };
     {
         const Reference<css::text::XText> text = As<css::text::XTextDocument>(model)->getText();
@@ -233,7 +239,8 @@ TEST_P(WriterContent, EverythingStaysAndEveryTextIsTranslated) {
             cursor->gotoEnd(false);
             text->insertTextContent(end, content, false);
         };
-        const Reference<css::text::XDocumentIndex> contents(make("com.sun.star.text.ContentIndex"), UNO_QUERY_THROW);
+        const Reference<css::text::XDocumentIndex> contents(make("com.sun.star.text.ContentIndex"),
+                                                            UNO_QUERY_THROW);
         Set(contents, "CreateFromOutline", css::uno::Any(true));
         insert(As<css::text::XTextContent>(contents));
         paragraph("Heading 1", "El perro");
@@ -281,7 +288,8 @@ TEST_P(WriterContent, EverythingStaysAndEveryTextIsTranslated) {
         UpdateIndex(contents);
         // The header of the page style.
         const Reference<css::container::XNameAccess> pages(
-            As<css::style::XStyleFamiliesSupplier>(model)->getStyleFamilies()->getByName(OUString("PageStyles")),
+            As<css::style::XStyleFamiliesSupplier>(model)->getStyleFamilies()->getByName(
+                OUString("PageStyles")),
             UNO_QUERY_THROW);
         const Reference<css::uno::XInterface> page(pages->getByName(OUString("Standard")), UNO_QUERY_THROW);
         Set(page, "HeaderIsOn", css::uno::Any(true));
@@ -311,24 +319,30 @@ TEST_P(WriterContent, EverythingStaysAndEveryTextIsTranslated) {
     EXPECT_GE(find(u"Bookmark|Text:Dom|Bookmark"), 0);
     // The picture at its anchor, the words around it translated.
     EXPECT_GE(find(u"Text:Pies come |Frame|Text:carne|Footnote|Text:."), 0);
-    EXPECT_EQ(As<css::text::XTextGraphicObjectsSupplier>(model)->getGraphicObjects()->getElementNames().getLength(), 1);
+    EXPECT_EQ(
+        As<css::text::XTextGraphicObjectsSupplier>(model)->getGraphicObjects()->getElementNames().getLength(),
+        1);
     // The bold word and the link on the words they became.
     const int formatted = find(u"Text:Kot|");
     ASSERT_GE(formatted, 0);
-    const Reference<css::beans::XPropertySet> cat = PortionOf(paragraphs[static_cast<std::size_t>(formatted)], u"Kot");
+    const Reference<css::beans::XPropertySet> cat =
+        PortionOf(paragraphs[static_cast<std::size_t>(formatted)], u"Kot");
     ASSERT_TRUE(cat.is());
     EXPECT_EQ(Value<float>(cat->getPropertyValue(OUString("CharWeight"))), 150.0f);
     EXPECT_EQ(FromOu(Value<OUString>(cat->getPropertyValue(OUString("HyperLinkURL")))), u"");
-    const Reference<css::beans::XPropertySet> big = PortionOf(paragraphs[static_cast<std::size_t>(formatted)], u"duży");
+    const Reference<css::beans::XPropertySet> big =
+        PortionOf(paragraphs[static_cast<std::size_t>(formatted)], u"duży");
     ASSERT_TRUE(big.is());
-    EXPECT_EQ(FromOu(Value<OUString>(big->getPropertyValue(OUString("HyperLinkURL")))), u"http://example.org/");
+    EXPECT_EQ(FromOu(Value<OUString>(big->getPropertyValue(OUString("HyperLinkURL")))),
+              u"http://example.org/");
     EXPECT_EQ(Value<float>(big->getPropertyValue(OUString("CharWeight"))), 100.0f);
     if (!word) {
         // The reference mark spans the word its word became.
         const Reference<css::container::XIndexAccess> marks(
             As<css::text::XReferenceMarksSupplier>(model)->getReferenceMarks(), UNO_QUERY_THROW);
         ASSERT_EQ(marks->getCount(), 1);
-        EXPECT_EQ(FromOu(As<css::text::XTextContent>(marks->getByIndex(0))->getAnchor()->getString()), u"Kot");
+        EXPECT_EQ(FromOu(As<css::text::XTextContent>(marks->getByIndex(0))->getAnchor()->getString()),
+                  u"Kot");
     }
     // The point mark where it stood.
     EXPECT_GE(find(u"Text:Pies|Bookmark|Text: duży."), 0);
@@ -337,23 +351,29 @@ TEST_P(WriterContent, EverythingStaysAndEveryTextIsTranslated) {
         As<css::text::XFootnotesSupplier>(model)->getFootnotes();
     ASSERT_EQ(footnotes->getCount(), 1);
     EXPECT_EQ(FromOu(As<css::text::XText>(footnotes->getByIndex(0))->getString()), u"Kot.");
-    const Reference<css::container::XIndexAccess> endnotes = As<css::text::XEndnotesSupplier>(model)->getEndnotes();
+    const Reference<css::container::XIndexAccess> endnotes =
+        As<css::text::XEndnotesSupplier>(model)->getEndnotes();
     ASSERT_EQ(endnotes->getCount(), 1);
     EXPECT_EQ(FromOu(As<css::text::XText>(endnotes->getByIndex(0))->getString()), u"Pies.");
     // A frame comes back from a .docx as a text box: a shape with a frame.
     std::vector<std::u16string> frameTexts;
-    const Reference<css::container::XNameAccess> frames = As<css::text::XTextFramesSupplier>(model)->getTextFrames();
+    const Reference<css::container::XNameAccess> frames =
+        As<css::text::XTextFramesSupplier>(model)->getTextFrames();
     for (const OUString& name : frames->getElementNames())
-        frameTexts.push_back(FromOu(As<css::text::XTextFrame>(frames->getByName(name))->getText()->getString()));
+        frameTexts.push_back(
+            FromOu(As<css::text::XTextFrame>(frames->getByName(name))->getText()->getString()));
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    const Reference<css::drawing::XDrawPage> shapes = As<css::drawing::XDrawPageSupplier>(model)->getDrawPage();
+    const Reference<css::drawing::XDrawPage> shapes =
+        As<css::drawing::XDrawPageSupplier>(model)->getDrawPage();
 #pragma GCC diagnostic pop
     for (sal_Int32 i = 0; i < shapes->getCount(); ++i) {
         const Reference<css::beans::XPropertySet> shape(shapes->getByIndex(i), UNO_QUERY_THROW);
         if (!shape->getPropertySetInfo()->hasPropertyByName(OUString("TextBoxContent"))) continue;
-        const Reference<css::text::XTextFrame> box(shape->getPropertyValue(OUString("TextBoxContent")), css::uno::UNO_QUERY);
-        if (box.is() && frames->getElementNames().getLength() == 0) frameTexts.push_back(FromOu(box->getText()->getString()));
+        const Reference<css::text::XTextFrame> box(shape->getPropertyValue(OUString("TextBoxContent")),
+                                                   css::uno::UNO_QUERY);
+        if (box.is() && frames->getElementNames().getLength() == 0)
+            frameTexts.push_back(FromOu(box->getText()->getString()));
     }
     EXPECT_EQ(frameTexts, std::vector<std::u16string>{u"Cześć, przyjaciel."});
     const Reference<css::container::XNameAccess> pages(
@@ -363,7 +383,8 @@ TEST_P(WriterContent, EverythingStaysAndEveryTextIsTranslated) {
     for (const OUString& name : pages->getElementNames()) {
         const Reference<css::uno::XInterface> page(pages->getByName(name), UNO_QUERY_THROW);
         if (!Value<bool>(Get(page, "HeaderIsOn"))) continue;
-        const Reference<css::text::XText> headerText = Value<Reference<css::text::XText>>(Get(page, "HeaderText"));
+        const Reference<css::text::XText> headerText =
+            Value<Reference<css::text::XText>>(Get(page, "HeaderText"));
         if (headerText.is() && FromOu(headerText->getString()) == u"Dom.") header = true;
     }
     EXPECT_TRUE(header);
@@ -380,7 +401,8 @@ TEST_P(WriterContent, EverythingStaysAndEveryTextIsTranslated) {
     EXPECT_NE(listed.find(u"Pies\t"), std::u16string::npos) << Show(listed);
     EXPECT_NE(listed.find(u"Dom\t"), std::u16string::npos) << Show(listed);
     EXPECT_EQ(listed.find(u"perro"), std::u16string::npos) << Show(listed);
-    const Reference<css::text::XTextCursor> entry = text->createTextCursorByRange(contents->getAnchor()->getStart());
+    const Reference<css::text::XTextCursor> entry =
+        text->createTextCursorByRange(contents->getAnchor()->getStart());
     const Reference<css::text::XParagraphCursor> lines(entry, UNO_QUERY_THROW);
     bool linked = false;
     do {
@@ -401,7 +423,8 @@ TEST_P(WriterContent, EverythingStaysAndEveryTextIsTranslated) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, WriterContent, ::testing::Values("writer8", "MS Word 2007 XML"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param) == "writer8" ? std::string("Odt") : std::string("Docx");
+                             return std::string(info.param) == "writer8" ? std::string("Odt")
+                                                                         : std::string("Docx");
                          });
 
 TEST_F(OfficeContent, PresentationOutlineLevelsStay) {
@@ -445,7 +468,8 @@ TEST_F(OfficeContent, SparseSheetAndLinksInCells) {
     const Reference<css::lang::XMultiServiceFactory> factory(model, UNO_QUERY_THROW);
     const auto sheetOf = [](const Reference<css::frame::XModel>& document) {
         return Reference<css::sheet::XSpreadsheet>(
-            As<css::container::XIndexAccess>(As<css::sheet::XSpreadsheetDocument>(document)->getSheets())->getByIndex(0),
+            As<css::container::XIndexAccess>(As<css::sheet::XSpreadsheetDocument>(document)->getSheets())
+                ->getByIndex(0),
             UNO_QUERY_THROW);
     };
     {
@@ -482,7 +506,8 @@ TEST_F(OfficeContent, SparseSheetAndLinksInCells) {
     model = StoreAndReopen(model);
     const Reference<css::sheet::XSpreadsheet> sheet = sheetOf(model);
     const auto shown = [&](int column, int row) {
-        return FromOu(Reference<css::text::XText>(sheet->getCellByPosition(column, row), UNO_QUERY_THROW)->getString());
+        return FromOu(
+            Reference<css::text::XText>(sheet->getCellByPosition(column, row), UNO_QUERY_THROW)->getString());
     };
     EXPECT_EQ(shown(0, 0), u"pies");
     EXPECT_EQ(shown(0, 45000), u"pies");
@@ -492,14 +517,16 @@ TEST_F(OfficeContent, SparseSheetAndLinksInCells) {
     const auto fields = [&](int column, int row) {
         std::vector<std::pair<std::u16string, std::u16string>> found;
         const Reference<css::container::XEnumeration> paragraphs =
-            As<css::container::XEnumerationAccess>(sheet->getCellByPosition(column, row))->createEnumeration();
+            As<css::container::XEnumerationAccess>(sheet->getCellByPosition(column, row))
+                ->createEnumeration();
         while (paragraphs->hasMoreElements()) {
             const Reference<css::container::XEnumeration> portions =
                 As<css::container::XEnumerationAccess>(paragraphs->nextElement())->createEnumeration();
             while (portions->hasMoreElements()) {
                 const Reference<css::uno::XInterface> portion(portions->nextElement(), UNO_QUERY_THROW);
                 if (Value<OUString>(Get(portion, "TextPortionType")) != "TextField") continue;
-                const Reference<css::uno::XInterface> field = Value<Reference<css::uno::XInterface>>(Get(portion, "TextField"));
+                const Reference<css::uno::XInterface> field =
+                    Value<Reference<css::uno::XInterface>>(Get(portion, "TextField"));
                 found.emplace_back(FromOu(Value<OUString>(Get(field, "Representation"))),
                                    FromOu(Value<OUString>(Get(field, "URL"))));
             }
