@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class THostObject {
@@ -61,8 +62,10 @@ class IWordRange : public IWordSentences {
     virtual void SetFormattedText(const std::u16string& text) = 0;
     // Replaces the text with its translation, told where each word of it
     // came from, so that a host that holds objects inside the text
-    // (pictures, note marks, fields) can keep each after the word it
-    // followed. A plain replacement unless the host does more.
+    // (pictures, note marks, fields, bookmarks) can keep each after the
+    // word it followed, and give each word the formatting and link of the
+    // source word it came from. A plain replacement unless the host does
+    // more.
     virtual void SetTranslatedText(const std::u16string& text, const std::vector<TWordPlace>& words) {
         (void)words;
         SetFormattedText(text);
@@ -103,6 +106,25 @@ class IExcelRange : public virtual THostObject {
     virtual bool CellHasFormula(int row, int column) = 0;
     // Cells.Item(row, column) := text, as a text value.
     virtual void SetCellText(int row, int column, const std::u16string& text) = 0;
+    // The cells that may hold text to translate, (row, column) row by row
+    // and left to right: every cell of the range unless the host can ask
+    // its sheet for the text cells, so a sparse sheet of many rows is not
+    // walked cell by cell.
+    virtual std::vector<std::pair<int, int>> CandidateCells() {
+        std::vector<std::pair<int, int>> cells;
+        for (int row = 1; row <= RowsCount(); ++row)
+            for (int column = 1; column <= ColumnsCount(); ++column)
+                cells.emplace_back(row, column);
+        return cells;
+    }
+    // Writes the translation of the cell's text, told where each word of it
+    // came from, so that a host can keep what the cell holds besides its
+    // characters (a link). A plain SetCellText unless the host does more.
+    virtual void SetCellTranslation(int row, int column, const std::u16string& text,
+                                    const std::vector<TWordPlace>& words) {
+        (void)words;
+        SetCellText(row, column, text);
+    }
 };
 
 // _Worksheet.

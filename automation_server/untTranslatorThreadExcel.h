@@ -2,9 +2,12 @@
 // The spreadsheet worker: translates the cells of the used range of the
 // active worksheet, or of the selection, row by row and left to right. Only
 // cells that hold text are translated and written; numbers, truth values,
-// errors and formulas stay as they are.
+// errors and formulas stay as they are. The cells visited are those the
+// host names as candidates (its text cells, when it can tell them).
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "automation_server/untHostObjects.h"
 #include "automation_server/untTranslatorThreadLines.h"
@@ -22,6 +25,8 @@ class TTransThreadExcel : public TCustomTransThreadLines {
     void InitLines() override;
     void ReadLine() override;
     void WriteLine() override;
+    // Notes where the word came from.
+    void WordTranslated() override;
 
   private:
     void NextCell();
@@ -33,4 +38,9 @@ class TTransThreadExcel : public TCustomTransThreadLines {
     int currentColumn_ = 0;
     // Whether the cell read last is one to translate.
     bool textCell_ = false;
+    // The cells to visit, and the place of the current one among them.
+    std::vector<std::pair<int, int>> cells_;
+    std::size_t cellIndex_ = 0;
+    // The words of the cell being translated.
+    std::vector<TWordPlace> words_;
 };

@@ -50,15 +50,19 @@ int CutFor(const std::u16string& translation, int sourceLength, const std::vecto
 
 std::vector<std::u16string> SplitAtInlineObjects(const std::u16string& translation, int sourceLength,
                                                  const std::vector<TWordPlace>& words,
-                                                 const std::vector<TInlineObject>& objects) {
+                                                 const std::vector<TInlineObject>& objects,
+                                                 std::vector<int>* starts) {
     std::vector<std::u16string> pieces;
+    std::vector<int> begins;
     int from = 0;
     for (const TInlineObject& object : objects) {
         const int cut = std::max(from, CutFor(translation, sourceLength, words, object.Offset));
         pieces.push_back(translation.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(cut - from)));
+        begins.push_back(from);
         from = cut;
     }
     pieces.push_back(translation.substr(static_cast<std::size_t>(from)));
+    begins.push_back(from);
     for (std::size_t i = 0; i < objects.size(); ++i) {
         std::u16string& left = pieces[i];
         std::u16string& right = pieces[i + 1];
@@ -66,14 +70,58 @@ std::vector<std::u16string> SplitAtInlineObjects(const std::u16string& translati
             if (!objects[i].SpaceAfter && !right.empty() && IsBlank(right.front())) {
                 left += right.front();
                 right.erase(0, 1);
+                ++begins[i + 1];
             } else {
                 left += u' ';
             }
         }
-        if (objects[i].SpaceAfter && !right.empty() && !IsBlank(right.front()) && !IsClosingMark(right.front()))
+        if (objects[i].SpaceAfter && !right.empty() && !IsBlank(right.front()) &&
+            !IsClosingMark(right.front())) {
             right.insert(0, 1, u' ');
+            --begins[i + 1];
+        }
     }
+    if (starts) *starts = std::move(begins);
     return pieces;
+}
+
+std::vector<TCarriedFormat> CarryFormatting(const std::u16string& translation,
+                                            const std::vector<TWordPlace>& words) {
+    const int length = static_cast<int>(translation.size());
+    std::vector<TCarriedFormat> runs;
+    const auto add = [&](int target, int source) {
+        if (target >= length) return;
+        if (!runs.empty() && runs.back().TargetStart == target)
+            runs.back().SourceOffset = source; // a stretch that got no character
+        else
+            runs.push_back({target, source});
+    };
+    int start = 0;
+    int lastEnd = -1;
+    for (const TWordPlace& word : words) {
+        // A word the translation added has no source place of its own.
+        const bool placed =
+            word.SourceStart >= 0 && (word.SourceStart < word.SourceEnd || word.SourceStart == 0);
+        if (placed) {
+            int wordStart = start;
+            while (wordStart < std::min(word.TargetEnd, length) &&
+                   IsBlank(translation[static_cast<std::size_t>(wordStart)]))
+                ++wordStart;
+            // The blanks in front are the source's blanks in front.
+            if (wordStart > start && word.SourceStart > 0) add(start, word.SourceStart - 1);
+            add(wordStart, word.SourceStart);
+            lastEnd = word.SourceEnd;
+        }
+        start = std::max(start, word.TargetEnd);
+    }
+    // What follows the last word, as what followed it in the source.
+    if (lastEnd >= 0) add(start, lastEnd);
+    if (runs.empty()) return {{0, 0}};
+    runs.front().TargetStart = 0;
+    std::vector<TCarriedFormat> merged;
+    for (const TCarriedFormat& run : runs)
+        if (merged.empty() || merged.back().SourceOffset != run.SourceOffset) merged.push_back(run);
+    return merged;
 }
 
 int LanguageToLcid(TLanguageId language) {

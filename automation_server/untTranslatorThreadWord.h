@@ -27,9 +27,31 @@ struct TInlineObject {
 // word it followed (one before the first word stays in front, one after
 // the last word at the end), the objects keep their order and the blanks
 // they had around them.
+// starts, when given, receives where in the translation each text begins
+// (a blank the cut added in front counts as the translation's character
+// after it).
 std::vector<std::u16string> SplitAtInlineObjects(const std::u16string& translation, int sourceLength,
                                                  const std::vector<TWordPlace>& words,
-                                                 const std::vector<TInlineObject>& objects);
+                                                 const std::vector<TInlineObject>& objects,
+                                                 std::vector<int>* starts = nullptr);
+
+// A stretch of the translation from TargetStart to the next stretch's
+// start, formatted as the character SourceOffset of the text read (0-based).
+struct TCarriedFormat {
+    int TargetStart = 0;
+    int SourceOffset = 0;
+    bool operator==(const TCarriedFormat&) const = default;
+};
+
+// The formatting of the translation by the words it came from: each word
+// takes the formatting at the start of the source word it became, the
+// blanks in front of it those of the character before that word, and what
+// follows the last word that of the character after it; a word of no source
+// word (one the translation added) keeps the formatting before it. The
+// stretches start at 0, in order, never two in a row with the same source
+// offset.
+std::vector<TCarriedFormat> CarryFormatting(const std::u16string& translation,
+                                            const std::vector<TWordPlace>& words);
 
 // The Windows language identifier of a language (the high bit of the id is
 // ignored); 0 for a language without one.

@@ -15,8 +15,12 @@
 #include <map>
 #include <thread>
 
+#include <com/sun/star/beans/XMultiPropertySet.hpp>
+#include <com/sun/star/beans/XMultiPropertyStates.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/bridge/BridgeFactory.hpp>
+#include <com/sun/star/beans/XPropertySetInfo.hpp>
+#include <com/sun/star/beans/XPropertyState.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
 #include <com/sun/star/bridge/XBridge.hpp>
 #include <com/sun/star/bridge/XBridgeFactory2.hpp>
@@ -24,8 +28,9 @@
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
-#include <com/sun/star/lang/DisposedException.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/drawing/XDrawPage.hpp>
+#include <com/sun/star/drawing/XDrawPageSupplier.hpp>
 #include <com/sun/star/drawing/XDrawPages.hpp>
 #include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
 #include <com/sun/star/drawing/XDrawView.hpp>
@@ -34,25 +39,38 @@
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
+#include <com/sun/star/sheet/CellFlags.hpp>
 #include <com/sun/star/sheet/FormulaResult.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XCellRangesQuery.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XSheetCellRange.hpp>
+#include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
+#include <com/sun/star/style/XStyle.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/table/CellContentType.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/text/XEndnotesSupplier.hpp>
+#include <com/sun/star/text/XFootnotesSupplier.hpp>
 #include <com/sun/star/text/XParagraphCursor.hpp>
 #include <com/sun/star/text/XSentenceCursor.hpp>
 #include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextField.hpp>
+#include <com/sun/star/text/XTextFrame.hpp>
+#include <com/sun/star/text/XTextFramesSupplier.hpp>
 #include <com/sun/star/text/XTextRangeCompare.hpp>
 #include <com/sun/star/text/XTextTable.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
@@ -112,31 +130,155 @@ struct TWriterSentence {
     Reference<css::text::XTextCursor> Cursor;
 };
 
+// The character properties a word of a translation takes from the source
+// word it came from: its formatting and its link.
+const css::uno::Sequence<OUString>& CarriedProperties() {
+    static const css::uno::Sequence<OUString> names = [] {
+        const char* const list[] = {"CharStyleName",
+                                    "CharFontName",
+                                    "CharFontStyleName",
+                                    "CharFontFamily",
+                                    "CharFontCharSet",
+                                    "CharFontPitch",
+                                    "CharHeight",
+                                    "CharWeight",
+                                    "CharPosture",
+                                    "CharFontNameAsian",
+                                    "CharHeightAsian",
+                                    "CharWeightAsian",
+                                    "CharPostureAsian",
+                                    "CharFontNameComplex",
+                                    "CharHeightComplex",
+                                    "CharWeightComplex",
+                                    "CharPostureComplex",
+                                    "CharUnderline",
+                                    "CharUnderlineColor",
+                                    "CharUnderlineHasColor",
+                                    "CharOverline",
+                                    "CharStrikeout",
+                                    "CharColor",
+                                    "CharBackColor",
+                                    "CharBackTransparent",
+                                    "CharHighlight",
+                                    "CharEscapement",
+                                    "CharEscapementHeight",
+                                    "CharCaseMap",
+                                    "CharContoured",
+                                    "CharShadowed",
+                                    "CharRelief",
+                                    "CharHidden",
+                                    "CharKerning",
+                                    "CharWordMode",
+                                    "HyperLinkURL",
+                                    "HyperLinkTarget",
+                                    "HyperLinkName",
+                                    "UnvisitedCharStyleName",
+                                    "VisitedCharStyleName"};
+        css::uno::Sequence<OUString> all(static_cast<sal_Int32>(std::size(list)));
+        for (std::size_t i = 0; i < std::size(list); ++i)
+            all.getArray()[i] = OUString::createFromAscii(list[i]);
+        return all;
+    }();
+    return names;
+}
+
+// The formatting of a text portion: the carried properties set on it
+// directly with their values, and the others, which come from its styles.
+struct TRunFormat {
+    css::uno::Sequence<OUString> Direct;
+    css::uno::Sequence<css::uno::Any> Values;
+    css::uno::Sequence<OUString> Others;
+    bool operator==(const TRunFormat& other) const {
+        return Direct == other.Direct && Values == other.Values;
+    }
+};
+
+TRunFormat FormatOf(const Reference<css::beans::XPropertySet>& portion) {
+    TRunFormat format;
+    const css::uno::Sequence<OUString>& names = CarriedProperties();
+    const css::uno::Sequence<css::beans::PropertyState> states =
+        Reference<css::beans::XPropertyState>(portion, UNO_QUERY_THROW)->getPropertyStates(names);
+    std::vector<OUString> direct;
+    std::vector<OUString> others;
+    for (sal_Int32 i = 0; i < names.getLength(); ++i)
+        (states[i] == css::beans::PropertyState_DIRECT_VALUE ? direct : others).push_back(names[i]);
+    format.Direct = css::uno::Sequence<OUString>(direct.data(), static_cast<sal_Int32>(direct.size()));
+    format.Others = css::uno::Sequence<OUString>(others.data(), static_cast<sal_Int32>(others.size()));
+    if (!direct.empty())
+        format.Values = Reference<css::beans::XMultiPropertySet>(portion, UNO_QUERY_THROW)
+                            ->getPropertyValues(format.Direct);
+    return format;
+}
+
+// Gives the range the formatting: what the run had set directly, and the
+// rest as its styles have it (the new text would otherwise keep what the
+// character it was inserted beside had).
+void ApplyFormat(const Reference<css::text::XTextCursor>& range, const TRunFormat& format) {
+    if (format.Others.hasElements())
+        Reference<css::beans::XMultiPropertyStates>(range, UNO_QUERY_THROW)
+            ->setPropertiesToDefault(format.Others);
+    if (format.Direct.hasElements())
+        Reference<css::beans::XMultiPropertySet>(range, UNO_QUERY_THROW)
+            ->setPropertyValues(format.Direct, format.Values);
+}
+
+// Moves a cursor by any number of characters (the office takes at most
+// 32767 a call).
+void GoRight(const Reference<css::text::XTextCursor>& cursor, int count, bool expand) {
+    while (count > 0) {
+        const int step = std::min(count, 32767);
+        cursor->goRight(static_cast<sal_Int16>(step), expand);
+        count -= step;
+    }
+}
+
 // A sentence as its portions show it: the text read (the text portions',
-// the objects left out, a blank doubled by an object's leaving once) and
-// the objects that stand in it.
+// the objects left out, a blank doubled by an object's leaving once), the
+// objects that stand in it, and the stretches of text between them.
 struct TSentencePieces {
     std::u16string Text;
     std::vector<TInlineObject> Objects;
-    std::vector<Reference<css::text::XTextRange>> ObjectRanges;
+    // A text portion: where its characters begin in Text, and the portion.
+    struct TRun {
+        int Offset = 0;
+        Reference<css::beans::XPropertySet> Portion;
+    };
+    std::vector<TRun> Runs;
+    // The text before the first object, between two, after the last: a
+    // cursor where it begins, the characters it holds in the document, and
+    // whether it begins where a mark that spans text begins (new text put
+    // there would go in front of the mark).
+    struct TStretch {
+        Reference<css::text::XTextCursor> From;
+        int Length = 0;
+        bool AtMarkStart = false;
+    };
+    std::vector<TStretch> Stretches;
     // False when it holds something that a new text would lose (a tracked
     // change, ruby, a field that holds text of its own ...).
     bool Keepable = true;
 };
 
 // Portions that stand in the text as one place each and stay where they
-// are when the text around them is replaced. Marks (bookmarks, reference
-// and index marks, the end of a comment's range) hold no character of
-// their own: the office deletes one that a replaced stretch begins or ends
-// at, so a sentence that holds one is left as it is.
+// are when the text around them is replaced: objects with a character of
+// their own, pictures and frames anchored at a character, and marks
+// (bookmarks, reference and index marks, the end of a comment's range),
+// which hold no character.
 bool IsKeptObject(const OUString& type) {
-    for (const char* kind : {"Frame", "Footnote", "TextField", "Annotation", "LineBreak"})
+    for (const char* kind : {"Frame", "Footnote", "TextField", "Annotation", "AnnotationEnd", "LineBreak",
+                             "Bookmark", "ReferenceMark", "DocumentIndexMark"})
         if (type.equalsAscii(kind)) return true;
     return false;
 }
 
+bool IsMark(const OUString& type) {
+    return type == "Bookmark" || type == "ReferenceMark" || type == "DocumentIndexMark";
+}
+
 TSentencePieces ReadPieces(const Reference<css::text::XTextCursor>& sentence) {
     TSentencePieces pieces;
+    const Reference<css::text::XText> text = sentence->getText();
+    pieces.Stretches.push_back({text->createTextCursorByRange(sentence->getStart()), 0, false});
     // The object just passed, while no text has come after it.
     int lastObject = -1;
     const Reference<css::container::XEnumeration> paragraphs =
@@ -156,6 +298,7 @@ TSentencePieces ReadPieces(const Reference<css::text::XTextCursor>& sentence) {
             if (type == "Text") {
                 std::u16string text = FromOu(Reference<css::text::XTextRange>(element, UNO_QUERY_THROW)->getString());
                 if (text.empty()) continue;
+                pieces.Stretches.back().Length += static_cast<int>(text.size());
                 if (lastObject >= 0) {
                     TInlineObject& object = pieces.Objects[static_cast<std::size_t>(lastObject)];
                     object.SpaceAfter = IsBlank(text.front());
@@ -168,6 +311,7 @@ TSentencePieces ReadPieces(const Reference<css::text::XTextCursor>& sentence) {
                     }
                     lastObject = -1;
                 }
+                pieces.Runs.push_back({static_cast<int>(pieces.Text.size()), properties});
                 pieces.Text += text;
             } else if (type == "SoftPageBreak") {
                 // No character of the text.
@@ -176,14 +320,82 @@ TSentencePieces ReadPieces(const Reference<css::text::XTextCursor>& sentence) {
                 object.Offset = static_cast<int>(pieces.Text.size());
                 object.SpaceBefore = lastObject < 0 && !pieces.Text.empty() && IsBlank(pieces.Text.back());
                 pieces.Objects.push_back(object);
-                pieces.ObjectRanges.emplace_back(element, UNO_QUERY_THROW);
                 lastObject = static_cast<int>(pieces.Objects.size()) - 1;
+                bool markStart = false;
+                if (IsMark(type)) {
+                    bool start = false;
+                    bool collapsed = true;
+                    properties->getPropertyValue(OUString("IsStart")) >>= start;
+                    properties->getPropertyValue(OUString("IsCollapsed")) >>= collapsed;
+                    markStart = start && !collapsed;
+                }
+                // A cursor of its own: the portion's range does not
+                // survive the edits of the text after it.
+                pieces.Stretches.push_back(
+                    {text->createTextCursorByRange(
+                         Reference<css::text::XTextRange>(element, UNO_QUERY_THROW)->getEnd()),
+                     0, markStart});
             } else {
                 pieces.Keepable = false;
             }
         }
     }
     return pieces;
+}
+
+// Writes a stretch's new text in place of its old characters and answers a
+// cursor over the new text (nullptr when there is none). Nothing that
+// stands at either end of the stretch may go with the old text: the office
+// deletes a point mark where a deleted range begins, a mark whose whole
+// text is deleted, and a picture anchored at either end of a deleted range
+// of more than one character. So the new text goes in first, beside the
+// thing before the stretch (after its first old character where that
+// thing is the start of a mark, which would not take in text put at its
+// very start), and the old characters go after, the last one by itself.
+Reference<css::text::XTextCursor> WriteStretch(const Reference<css::text::XText>& text,
+                                               const TSentencePieces::TStretch& stretch, bool first,
+                                               const std::u16string& newText) {
+    const auto at = [&](const Reference<css::text::XTextRange>& place) {
+        return text->createTextCursorByRange(place);
+    };
+    // Deletes the count characters after the range.
+    const auto deleteAfter = [&](const Reference<css::text::XTextCursor>& range, int count) {
+        if (count >= 2) {
+            const Reference<css::text::XTextCursor> old = at(range->getEnd());
+            GoRight(old, count - 1, true);
+            old->setString(OUString());
+        }
+        if (count >= 1) {
+            const Reference<css::text::XTextCursor> old = at(range->getEnd());
+            old->goRight(1, true);
+            old->setString(OUString());
+        }
+    };
+    const int length = stretch.Length;
+    if (length == 0 && newText.empty()) return nullptr;
+    Reference<css::text::XTextCursor> written;
+    if (length > 0 && (first || stretch.AtMarkStart)) {
+        if (length == 1) {
+            // A mark around the one character keeps around what replaces it.
+            written = at(stretch.From->getStart());
+            written->goRight(1, true);
+            written->setString(ToOu(newText));
+        } else {
+            const Reference<css::text::XTextCursor> second = at(stretch.From->getStart());
+            second->goRight(1, false);
+            written = at(second->getStart());
+            written->setString(ToOu(newText));
+            deleteAfter(written, length - 1);
+            const Reference<css::text::XTextCursor> old = at(stretch.From->getStart());
+            old->goRight(1, true);
+            old->setString(OUString());
+        }
+    } else {
+        written = at(stretch.From->getStart());
+        written->setString(ToOu(newText));
+        deleteAfter(written, length);
+    }
+    return newText.empty() ? nullptr : written;
 }
 
 class TWriterDocument;
@@ -264,12 +476,15 @@ class TWriterDocument : public IWordDocument, public std::enable_shared_from_thi
         return std::make_shared<TWriterRange>(shared_from_this(), sentence.Text, sentence.Cursor);
     }
 
-    // Every sentence of the body text, table cells included (each cell's
-    // text where its table stands, the cells row by row), walked once.
+    // Every sentence of the document, walked once: the body text, table
+    // cells included (each cell's text where its table stands, the cells
+    // row by row), then the texts outside the body.
     const std::vector<TWriterSentence>& All() {
         if (!walked_) {
             all_.clear();
             WalkText(text_);
+            for (const Reference<css::text::XText>& text : OtherTexts())
+                WalkText(text);
             walked_ = true;
         }
         return all_;
@@ -305,6 +520,80 @@ class TWriterDocument : public IWordDocument, public std::enable_shared_from_thi
     }
 
   private:
+    // The texts a reader sees outside the body, each once: of the frames
+    // and text boxes, the footnotes, the endnotes, and the headers and footers (first,
+    // left and right pages) of the page styles in use.
+    std::vector<Reference<css::text::XText>> OtherTexts() {
+        std::vector<Reference<css::text::XText>> texts;
+        const auto add = [&](const Reference<css::text::XText>& text) {
+            if (text.is() && text != text_ && std::find(texts.begin(), texts.end(), text) == texts.end())
+                texts.push_back(text);
+        };
+        const Reference<css::text::XTextFramesSupplier> frames(model_, UNO_QUERY);
+        if (frames.is()) {
+            const Reference<css::container::XNameAccess> all = frames->getTextFrames();
+            for (const OUString& name : all->getElementNames()) {
+                const Reference<css::text::XTextFrame> frame(all->getByName(name), UNO_QUERY);
+                if (frame.is()) add(frame->getText());
+            }
+        }
+        // A word processor's text boxes come as shapes, each with a frame
+        // that holds its text.
+        if (const Reference<css::drawing::XDrawPageSupplier> drawing(model_, UNO_QUERY); drawing.is()) {
+            // The office marks the call as old, but a text document has no other.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+            const Reference<css::drawing::XDrawPage> shapes = drawing->getDrawPage();
+#pragma GCC diagnostic pop
+            for (sal_Int32 i = 0; shapes.is() && i < shapes->getCount(); ++i) {
+                const Reference<css::beans::XPropertySet> shape(shapes->getByIndex(i), UNO_QUERY);
+                if (!shape.is()) continue;
+                const Reference<css::beans::XPropertySetInfo> info = shape->getPropertySetInfo();
+                if (!info.is() || !info->hasPropertyByName(OUString("TextBoxContent"))) continue;
+                bool textBox = false;
+                shape->getPropertyValue(OUString("TextBox")) >>= textBox;
+                Reference<css::text::XTextFrame> frame;
+                if (textBox) shape->getPropertyValue(OUString("TextBoxContent")) >>= frame;
+                if (frame.is()) add(frame->getText());
+            }
+        }
+        const auto notes = [&](const Reference<css::container::XIndexAccess>& all) {
+            if (!all.is()) return;
+            for (sal_Int32 i = 0; i < all->getCount(); ++i)
+                add(Reference<css::text::XText>(all->getByIndex(i), UNO_QUERY));
+        };
+        if (const Reference<css::text::XFootnotesSupplier> footnotes(model_, UNO_QUERY); footnotes.is())
+            notes(footnotes->getFootnotes());
+        if (const Reference<css::text::XEndnotesSupplier> endnotes(model_, UNO_QUERY); endnotes.is())
+            notes(endnotes->getEndnotes());
+        const Reference<css::style::XStyleFamiliesSupplier> styles(model_, UNO_QUERY);
+        if (!styles.is()) return texts;
+        const Reference<css::container::XNameAccess> pages(
+            styles->getStyleFamilies()->getByName(OUString("PageStyles")), UNO_QUERY);
+        if (!pages.is()) return texts;
+        for (const OUString& name : pages->getElementNames()) {
+            const Reference<css::style::XStyle> style(pages->getByName(name), UNO_QUERY);
+            if (!style.is() || !style->isInUse()) continue;
+            const Reference<css::beans::XPropertySet> page(style, UNO_QUERY_THROW);
+            for (const char* kind : {"Header", "Footer"}) {
+                const OUString prefix = OUString::createFromAscii(kind);
+                bool on = false;
+                page->getPropertyValue(prefix + "IsOn") >>= on;
+                if (!on) continue;
+                for (const char* which : {"Text", "TextLeft", "TextFirst"}) {
+                    Reference<css::text::XText> text;
+                    try {
+                        page->getPropertyValue(prefix + OUString::createFromAscii(which)) >>= text;
+                    } catch (const css::uno::Exception&) {
+                        // An office without separate first pages.
+                    }
+                    add(text);
+                }
+            }
+        }
+        return texts;
+    }
+
     void WalkText(const Reference<css::text::XText>& text) {
         const Reference<css::text::XTextRangeCompare> compare(text, UNO_QUERY_THROW);
         const Reference<css::container::XEnumeration> elements =
@@ -390,22 +679,56 @@ void TWriterRange::SetTranslatedText(const std::u16string& text, const std::vect
         // What cannot be written around stays as it is, and a sentence is
         // never left without its text.
         if (!pieces_.Keepable || (text.empty() && !pieces_.Text.empty())) return;
-        const std::vector<std::u16string> texts =
-            SplitAtInlineObjects(text, static_cast<int>(pieces_.Text.size()), words, pieces_.Objects);
-        const std::size_t last = pieces_.Objects.size();
-        // Only the text between the objects is replaced, the last stretch
-        // first: a write never moves the places in front of it.
-        for (std::size_t k = last + 1; k-- > 0;) {
-            const Reference<css::text::XTextRange> from =
-                k == 0 ? cursor_->getStart() : pieces_.ObjectRanges[k - 1]->getEnd();
-            const Reference<css::text::XTextRange> to = k == last ? cursor_->getEnd() : pieces_.ObjectRanges[k]->getStart();
-            const Reference<css::text::XTextCursor> stretch = text_->createTextCursorByRange(from);
-            stretch->gotoRange(to, true);
-            // The cursor then spans the new text, which takes the sentence's
-            // language: inserted text would take its neighbour's.
-            stretch->setString(ToOu(texts[k]));
+        std::vector<int> starts;
+        const std::vector<std::u16string> texts = SplitAtInlineObjects(
+            text, static_cast<int>(pieces_.Text.size()), words, pieces_.Objects, &starts);
+        // The formatting of each run, read before anything changes. New
+        // text takes the formatting beside it; that is right only when the
+        // sentence is one run with nothing standing in it.
+        std::vector<TRunFormat> formats;
+        for (const TSentencePieces::TRun& run : pieces_.Runs)
+            formats.push_back(FormatOf(run.Portion));
+        const bool uniform =
+            pieces_.Objects.empty() && std::all_of(formats.begin(), formats.end(),
+                                                   [&](const TRunFormat& f) { return f == formats.front(); });
+        const std::vector<TCarriedFormat> carried = CarryFormatting(text, words);
+        // The format run of a character of the translation.
+        const auto runAt = [&](int target) {
+            std::size_t c = 0;
+            while (c + 1 < carried.size() && carried[c + 1].TargetStart <= target)
+                ++c;
+            const int source = carried[c].SourceOffset;
+            std::size_t r = 0;
+            while (r + 1 < pieces_.Runs.size() && pieces_.Runs[r + 1].Offset <= source)
+                ++r;
+            return r;
+        };
+        // The last stretch first: a write never moves the places in front
+        // of it.
+        for (std::size_t k = texts.size(); k-- > 0;) {
+            const Reference<css::text::XTextCursor> written =
+                WriteStretch(text_, pieces_.Stretches[k], k == 0, texts[k]);
+            if (!written.is()) continue;
+            if (!uniform && !formats.empty()) {
+                const int length = static_cast<int>(texts[k].size());
+                int from = 0;
+                while (from < length) {
+                    const std::size_t run = runAt(starts[k] + from);
+                    int to = from + 1;
+                    while (to < length && runAt(starts[k] + to) == run)
+                        ++to;
+                    const Reference<css::text::XTextCursor> part =
+                        text_->createTextCursorByRange(written->getStart());
+                    GoRight(part, from, false);
+                    GoRight(part, to - from, true);
+                    ApplyFormat(part, formats[run]);
+                    from = to;
+                }
+            }
+            // The new text takes the sentence's language: inserted text
+            // would take its neighbour's.
             if (lcid_)
-                Reference<css::beans::XPropertySet>(stretch, UNO_QUERY_THROW)
+                Reference<css::beans::XPropertySet>(written, UNO_QUERY_THROW)
                     ->setPropertyValue(OUString("CharLocale"), css::uno::Any(LocaleOf(lcid_)));
         }
         read_ = false;
@@ -416,10 +739,14 @@ void TWriterRange::SetTranslatedText(const std::u16string& text, const std::vect
 
 class TCalcRange : public IExcelRange {
   public:
-    explicit TCalcRange(Reference<css::table::XCellRange> range) : range_(std::move(range)) {
+    // factory: the document's, which makes the fields a cell holds.
+    TCalcRange(Reference<css::table::XCellRange> range, Reference<css::lang::XMultiServiceFactory> factory)
+        : range_(std::move(range)), factory_(std::move(factory)) {
         const auto address = Reference<css::sheet::XCellRangeAddressable>(range_, UNO_QUERY_THROW)->getRangeAddress();
         rows_ = address.EndRow - address.StartRow + 1;
         columns_ = address.EndColumn - address.StartColumn + 1;
+        top_ = address.StartRow;
+        left_ = address.StartColumn;
     }
     // A range without cells.
     TCalcRange() = default;
@@ -458,6 +785,126 @@ class TCalcRange : public IExcelRange {
     void SetCellText(int row, int column, const std::u16string& text) override {
         Office([&] { Reference<css::text::XText>(Cell(row, column), UNO_QUERY_THROW)->setString(ToOu(text)); });
     }
+    // The cells that hold text constants, as the sheet names them.
+    std::vector<std::pair<int, int>> CandidateCells() override {
+        return Office([&] {
+            std::vector<std::pair<int, int>> cells;
+            if (!range_.is()) return cells;
+            const Reference<css::sheet::XSheetCellRanges> found =
+                Reference<css::sheet::XCellRangesQuery>(range_, UNO_QUERY_THROW)
+                    ->queryContentCells(css::sheet::CellFlags::STRING);
+            if (!found.is()) return cells;
+            for (const css::table::CellRangeAddress& a : found->getRangeAddresses())
+                for (sal_Int32 row = a.StartRow; row <= a.EndRow; ++row)
+                    for (sal_Int32 column = a.StartColumn; column <= a.EndColumn; ++column)
+                        cells.emplace_back(row - top_ + 1, column - left_ + 1);
+            std::sort(cells.begin(), cells.end());
+            cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+            return cells;
+        });
+    }
+    // A cell whose text holds links gets them back around the words their
+    // text became; a cell with another kind of field (whose text the
+    // office makes) stays as it is.
+    void SetCellTranslation(int row, int column, const std::u16string& text,
+                            const std::vector<TWordPlace>& words) override {
+        Office([&] {
+            const Reference<css::text::XText> cell(Cell(row, column), UNO_QUERY_THROW);
+            struct TLink {
+                int From = 0;
+                int To = 0;
+                Reference<css::beans::XPropertySet> Field;
+            };
+            std::vector<TLink> links;
+            int offset = 0;
+            bool firstParagraph = true;
+            const Reference<css::container::XEnumeration> paragraphs =
+                Reference<css::container::XEnumerationAccess>(cell, UNO_QUERY_THROW)->createEnumeration();
+            while (paragraphs->hasMoreElements()) {
+                const Reference<css::container::XEnumerationAccess> paragraph(paragraphs->nextElement(),
+                                                                              UNO_QUERY_THROW);
+                if (!firstParagraph) ++offset;
+                firstParagraph = false;
+                const Reference<css::container::XEnumeration> portions = paragraph->createEnumeration();
+                while (portions->hasMoreElements()) {
+                    const css::uno::Any element = portions->nextElement();
+                    const Reference<css::beans::XPropertySet> portion(element, UNO_QUERY_THROW);
+                    const int length = static_cast<int>(
+                        Reference<css::text::XTextRange>(element, UNO_QUERY_THROW)->getString().getLength());
+                    OUString type;
+                    portion->getPropertyValue(OUString("TextPortionType")) >>= type;
+                    if (type == "TextField") {
+                        Reference<css::beans::XPropertySet> field;
+                        portion->getPropertyValue(OUString("TextField")) >>= field;
+                        const Reference<css::lang::XServiceInfo> info(field, UNO_QUERY);
+                        if (!info.is() || !info->supportsService(OUString("com.sun.star.text.TextField.URL")))
+                            return;
+                        links.push_back({offset, offset + length, field});
+                    }
+                    offset += length;
+                }
+            }
+            if (links.empty()) {
+                cell->setString(ToOu(text));
+                return;
+            }
+            if (!factory_.is()) return;
+            // Each link's new text: the words that came from its text.
+            const std::vector<TCarriedFormat> carried = CarryFormatting(text, words);
+            const int length = static_cast<int>(text.size());
+            std::vector<std::pair<int, int>> spans;
+            int done = 0;
+            for (const TLink& link : links) {
+                int from = -1;
+                int to = -1;
+                for (std::size_t c = 0; c < carried.size(); ++c) {
+                    const int end = c + 1 < carried.size() ? carried[c + 1].TargetStart : length;
+                    if (carried[c].SourceOffset < link.From || carried[c].SourceOffset >= link.To) continue;
+                    if (from < 0) from = carried[c].TargetStart;
+                    to = end;
+                }
+                if (from < 0) from = to = done;
+                from = std::max(from, done);
+                to = std::max(to, from);
+                // Blanks around the words stay outside the link.
+                while (from < to && IsBlank(text[static_cast<std::size_t>(from)]))
+                    ++from;
+                while (to > from && IsBlank(text[static_cast<std::size_t>(to - 1)]))
+                    --to;
+                // A link with no words left keeps its own text.
+                spans.emplace_back(from, to);
+                done = to;
+            }
+            cell->setString(OUString());
+            const Reference<css::text::XTextCursor> end = cell->createTextCursor();
+            end->gotoEnd(false);
+            int written = 0;
+            for (std::size_t i = 0; i < links.size(); ++i) {
+                const auto [from, to] = spans[i];
+                cell->insertString(RangeOf(end),
+                                   ToOu(text.substr(static_cast<std::size_t>(written),
+                                                    static_cast<std::size_t>(from - written))),
+                                   false);
+                end->gotoEnd(false);
+                const Reference<css::beans::XPropertySet> field(
+                    factory_->createInstance(OUString("com.sun.star.text.TextField.URL")), UNO_QUERY_THROW);
+                for (const char* name : {"URL", "TargetFrame"})
+                    field->setPropertyValue(
+                        OUString::createFromAscii(name),
+                        links[i].Field->getPropertyValue(OUString::createFromAscii(name)));
+                field->setPropertyValue(
+                    OUString("Representation"),
+                    from < to ? css::uno::Any(ToOu(text.substr(static_cast<std::size_t>(from),
+                                                               static_cast<std::size_t>(to - from))))
+                              : links[i].Field->getPropertyValue(OUString("Representation")));
+                cell->insertTextContent(RangeOf(end),
+                                        Reference<css::text::XTextContent>(field, UNO_QUERY_THROW), false);
+                end->gotoEnd(false);
+                written = to;
+            }
+            cell->insertString(RangeOf(end), ToOu(text.substr(static_cast<std::size_t>(written))), false);
+        });
+    }
 
   private:
     Reference<css::table::XCell> Cell(int row, int column) {
@@ -467,8 +914,11 @@ class TCalcRange : public IExcelRange {
     }
 
     Reference<css::table::XCellRange> range_;
+    Reference<css::lang::XMultiServiceFactory> factory_;
     int rows_ = 0;
     int columns_ = 0;
+    int top_ = 0;
+    int left_ = 0;
 };
 
 // The used area of a sheet, as a cursor over it.
@@ -486,15 +936,18 @@ css::table::CellRangeAddress UsedArea(const Reference<css::sheet::XSpreadsheet>&
 
 class TCalcSheet : public IExcelWorksheet {
   public:
-    explicit TCalcSheet(Reference<css::sheet::XSpreadsheet> sheet) : sheet_(std::move(sheet)) {}
+    TCalcSheet(Reference<css::sheet::XSpreadsheet> sheet, Reference<css::lang::XMultiServiceFactory> factory)
+        : sheet_(std::move(sheet)), factory_(std::move(factory)) {}
     std::shared_ptr<IExcelRange> UsedRange() override {
         return Office([&] {
-            return std::make_shared<TCalcRange>(Reference<css::table::XCellRange>(UsedAreaCursor(sheet_), UNO_QUERY_THROW));
+            return std::make_shared<TCalcRange>(
+                Reference<css::table::XCellRange>(UsedAreaCursor(sheet_), UNO_QUERY_THROW), factory_);
         });
     }
 
   private:
     Reference<css::sheet::XSpreadsheet> sheet_;
+    Reference<css::lang::XMultiServiceFactory> factory_;
 };
 
 class TCalcApplication : public IExcelApplication {
@@ -517,13 +970,16 @@ class TCalcApplication : public IExcelApplication {
             const sal_Int32 left = std::max(selected.StartColumn, used.StartColumn);
             const sal_Int32 right = std::min(selected.EndColumn, used.EndColumn);
             if (top > bottom || left > right) return std::make_shared<TCalcRange>();
-            return std::make_shared<TCalcRange>(sheet->getCellRangeByPosition(left, top, right, bottom));
+            return std::make_shared<TCalcRange>(
+                sheet->getCellRangeByPosition(left, top, right, bottom),
+                Reference<css::lang::XMultiServiceFactory>(model_, UNO_QUERY));
         });
     }
     THostRef ActiveWorkbookActiveSheet() override {
         return Office([&] {
             Reference<css::sheet::XSpreadsheetView> view(model_->getCurrentController(), UNO_QUERY_THROW);
-            return std::make_shared<TCalcSheet>(view->getActiveSheet());
+            return std::make_shared<TCalcSheet>(
+                view->getActiveSheet(), Reference<css::lang::XMultiServiceFactory>(model_, UNO_QUERY));
         });
     }
 
@@ -555,11 +1011,41 @@ class TImpressShape : public IPptShape {
     std::u16string TextRangeText() override {
         return Office([&] { return FromOu(Reference<css::text::XText>(shape_, UNO_QUERY_THROW)->getString()); });
     }
+    // The text is written whole; each paragraph then gets back the outline
+    // level its paragraph had (a new text starts every paragraph at the
+    // first level).
     void SetTextRangeText(const std::u16string& text) override {
-        Office([&] { Reference<css::text::XText>(shape_, UNO_QUERY_THROW)->setString(ToOu(text)); });
+        Office([&] {
+            const Reference<css::text::XText> frame(shape_, UNO_QUERY_THROW);
+            std::vector<css::uno::Any> levels;
+            ForEachParagraph(frame, [&](const Reference<css::beans::XPropertySet>& paragraph) {
+                levels.push_back(Level(paragraph));
+            });
+            frame->setString(ToOu(text));
+            std::size_t i = 0;
+            ForEachParagraph(frame, [&](const Reference<css::beans::XPropertySet>& paragraph) {
+                if (i < levels.size() && levels[i].hasValue() && Level(paragraph) != levels[i])
+                    paragraph->setPropertyValue(OUString("NumberingLevel"), levels[i]);
+                ++i;
+            });
+        });
     }
 
   private:
+    template <typename F> static void ForEachParagraph(const Reference<css::text::XText>& text, F call) {
+        const Reference<css::container::XEnumeration> paragraphs =
+            Reference<css::container::XEnumerationAccess>(text, UNO_QUERY_THROW)->createEnumeration();
+        while (paragraphs->hasMoreElements()) {
+            const Reference<css::beans::XPropertySet> paragraph(paragraphs->nextElement(), UNO_QUERY);
+            if (paragraph.is()) call(paragraph);
+        }
+    }
+    // A paragraph's outline level; nothing for a text without levels.
+    static css::uno::Any Level(const Reference<css::beans::XPropertySet>& paragraph) {
+        const Reference<css::beans::XPropertySetInfo> info = paragraph->getPropertySetInfo();
+        if (info.is() && !info->hasPropertyByName(OUString("NumberingLevel"))) return {};
+        return paragraph->getPropertyValue(OUString("NumberingLevel"));
+    }
     Reference<css::text::XText> Text() { return Reference<css::text::XText>(shape_, UNO_QUERY); }
     Reference<css::drawing::XShape> shape_;
 };

@@ -14,24 +14,33 @@
 // What the reference gives, by the kind of document:
 // - a text document (Writer): the word-processor document; its sentences
 //   are Writer's own (the sentence cursor) in every paragraph of the body,
-//   table cells included, walked once when they are first counted, without
-//   the paragraph end, so a paragraph mark is never part of what is
-//   replaced; a selection has every sentence it touches. The text read of
-//   a sentence leaves out what stands in it as an object (a picture, a
-//   footnote mark, a field, a bookmark, a comment); only the text between
-//   the objects is replaced, each object keeps its place after the
-//   translation of the word it followed, and a sentence with something a
-//   new text would lose (a tracked change, ruby, a field holding text of
-//   its own) is left as it is. A sentence's language is its character
-//   locale, given to its new text;
+//   table cells included, then of the frames and text boxes, the footnotes,
+//   the endnotes and the headers and footers of the page styles in use,
+//   walked once when they are first counted, without the paragraph end, so
+//   a paragraph mark is never part of what is replaced; a selection has
+//   every sentence it touches. The text read of a sentence leaves out what
+//   stands in it as an object (a picture or frame, also one anchored at a
+//   character, a footnote mark, a field, a comment, a bookmark, a reference
+//   or index mark); only the text between the objects is replaced, each
+//   object keeps its place after the translation of the word it followed,
+//   a mark that spans text spans the new text and a point mark stays where
+//   it stood. Each word of the new text takes the character formatting and
+//   the link of the source word it came from. A sentence with something a
+//   new text would lose (a tracked change, ruby, a field holding text of its
+//   own) is left as it is. A sentence's language is its character locale,
+//   given to its new text;
 // - a spreadsheet (Calc): the spreadsheet's application; the active sheet
 //   is the view's, its used range Calc's used area, the selection the
-//   selected cells within the used area, a cell's kind its content type (of
-//   a formula, the type of its result);
+//   selected cells within the used area, the cells visited those the sheet
+//   names as holding text, a cell's kind its content type (of a formula,
+//   the type of its result); the links of a cell are written back around
+//   the words their text became, and a cell with another kind of field
+//   stays as it is;
 // - a presentation (Impress): the presentation program's application;
 //   the slides are the draw pages, the selected slide range the page the
 //   view shows, a shape has a text frame when it holds text and is no
-//   picture, media or embedded object.
+//   picture, media or embedded object; a frame's new text keeps the outline
+//   level of each paragraph.
 // Failures of the office become std::runtime_error with its message.
 
 #include <memory>

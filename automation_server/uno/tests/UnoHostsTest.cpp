@@ -321,8 +321,7 @@ TEST_F(LibreOfficeHosts, ObjectsInsideSentencesStayAndTablesAreTranslated) {
     add(" grande. La casa ");
     text->insertTextContent(end, insert("com.sun.star.text.TextField.PageNumber"), false);
     add(". El gato ");
-    // A bookmark between two words: the office would delete it with the
-    // text it stands at, so its sentence stays as it is.
+    // A bookmark between two words.
     const Reference<css::text::XTextContent> bookmark = insert("com.sun.star.text.Bookmark");
     Reference<css::container::XNamed>(bookmark, UNO_QUERY_THROW)->setName(OUString("marca"));
     text->insertTextContent(end, bookmark, false);
@@ -345,7 +344,7 @@ TEST_F(LibreOfficeHosts, ObjectsInsideSentencesStayAndTablesAreTranslated) {
         << QString::fromStdU16String(first).toStdString();
     EXPECT_NE(first.find(u"Pies |Frame|Text: duży."), std::u16string::npos);
     EXPECT_NE(first.find(u"Dom |TextField|Text:."), std::u16string::npos);
-    EXPECT_NE(first.find(u"gato |Bookmark|Text:come carne."), std::u16string::npos)
+    EXPECT_NE(first.find(u"Kot |Bookmark|Text:come carne."), std::u16string::npos)
         << QString::fromStdU16String(first).toStdString();
     EXPECT_EQ(first.find(u"perro"), std::u16string::npos);
     const Reference<css::text::XTextTable> reopened(elements[1], UNO_QUERY_THROW);
