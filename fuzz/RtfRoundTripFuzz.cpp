@@ -31,8 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QString first = rtf_model::Model(doc), second = rtf_model::Model(back);
     if (first != second) {
-        std::cerr << "read:\n" << first.toStdString() << "\nafter a write and a read:\n" << second.toStdString()
-                  << "\nwritten:\n" << written.constData() << '\n';
+        std::cerr << "read:\n"
+                  << first.toStdString() << "\nafter a write and a read:\n"
+                  << second.toStdString() << "\nwritten:\n"
+                  << written.constData() << '\n';
         std::abort();
     }
     return 0;

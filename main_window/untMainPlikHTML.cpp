@@ -34,7 +34,8 @@ void TfrmMain::TranslateHtmlFile() {
     box.Ask(this, UiTextQ(2250).replace(QStringLiteral("%s"), job.InputName), TfrmPytanie::KindProgress,
             TfrmPytanie::AlignCentre, false, true);
     int systemError = 0;
-    const THtmlFileRunEnd end = RunHtmlFile(job, [this] { return HtmlStopRequested; }, &systemError);
+    const THtmlFileRunEnd end = RunHtmlFile(
+        job, [this] { return HtmlStopRequested; }, &systemError);
     box.OnAbort = nullptr;
     box.CounterCaption = false;
     box.hide();

@@ -26,7 +26,6 @@
 #include "foundation/untCodePages.h"
 #include "foundation/untFormatTypes.h"
 #include "foundation/untQXRConsts.h"
-#include "settings/untSettingsFont.h"
 #include "foundation/untStreams.h"
 #include "foundation/untTransTeksty.h"
 #include "settings/qt/untPytanie.h"
@@ -34,6 +33,7 @@
 #include "settings/qt/untTransDataModule.h"
 #include "settings/qt/untTransUstawieniaQt.h"
 #include "settings/untFormatyPlikow.h"
+#include "settings/untSettingsFont.h"
 #include "settings/untSettingsLists.h"
 #include "settings/untTransUstawienia.h"
 #include "translator_window/untPaneBackup.h"
@@ -266,15 +266,15 @@ bool TfraTranslationWindow::OpenDocument(int pane, QTextEdit* editor, const QStr
         std::optional<TConversionBusy> busy;
         if (!converter.empty()) busy.emplace(window());
         TEditFileError error;
-        const bool loaded = LoadEditFile(editor, info.absoluteFilePath(), format, language, byCodePage, converter,
-                                         &textForm, &error);
+        const bool loaded = LoadEditFile(editor, info.absoluteFilePath(), format, language, byCodePage,
+                                         converter, &textForm, &error);
         const bool stopped = busy && busy->Stopped;
         busy.reset();
         Updating = updating;
         if (stopped) return false;
         if (!loaded)
-            message = EditFileErrorMessage(converter.empty() ? 130 : 125, info.absoluteFilePath(), error, converter,
-                                           InterfaceLanguage());
+            message = EditFileErrorMessage(converter.empty() ? 130 : 125, info.absoluteFilePath(), error,
+                                           converter, InterfaceLanguage());
     }
     if (!message.isEmpty()) {
         Message(window(), message);

@@ -515,8 +515,7 @@ void TRtfParser::ControlWord(const QByteArray& w, bool hasParam, int param) {
         // RTF's own default size, not the editor's.
         f = TRunFormat();
         f.HalfPoints = RtfDefaultHalfPoints;
-    }
-    else if (w == "paperw") Page_.Width = qBound(0, param, MaxPageTwips);
+    } else if (w == "paperw") Page_.Width = qBound(0, param, MaxPageTwips);
     else if (w == "paperh") Page_.Height = qBound(0, param, MaxPageTwips);
     else if (w == "margl") Page_.Left = qBound(0, param, MaxPageTwips);
     else if (w == "margr") Page_.Right = qBound(0, param, MaxPageTwips);

@@ -12,8 +12,8 @@
 #include <QTextList>
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {

@@ -22,8 +22,8 @@
 #include "foundation/qt/RtfReader.h"
 #include "foundation/qt/RtfWriter.h"
 #include "foundation/untCodePages.h"
-#include "foundation/untHTMLProcess.h"
 #include "foundation/untFormatTypes.h"
+#include "foundation/untHTMLProcess.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRLangConsts.h"
@@ -519,7 +519,8 @@ QString DecodeUtf16BigEndian(std::string_view bytes) {
 QString DecodeHtmlPage(std::string_view bytes) {
     const auto byteAt = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     if (bytes.size() >= 2 && byteAt(0) == 0xFF && byteAt(1) == 0xFE) return DecodeUtf16(bytes);
-    if (bytes.size() >= 2 && byteAt(0) == 0xFE && byteAt(1) == 0xFF) return DecodeUtf16BigEndian(bytes.substr(2));
+    if (bytes.size() >= 2 && byteAt(0) == 0xFE && byteAt(1) == 0xFF)
+        return DecodeUtf16BigEndian(bytes.substr(2));
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         bytes.remove_prefix(3);
         return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));

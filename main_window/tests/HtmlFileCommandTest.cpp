@@ -128,8 +128,8 @@ TEST_F(HtmlFileCommandTest, EndMessages) {
     EXPECT_EQ(ReadBytes(Path("out.html")), "<p>Ten pies je.</p>" + AppFunctions().TranslatedMarker());
     ASSERT_EQ(answers.Texts.size(), 3);
     // the file that could not be read or written, and why
-    EXPECT_EQ(answers.Texts[0], EditFileErrorMessage(130, Path("missing.html"), {TEditFileFailure::System, ENOENT},
-                                                     "", LangPolish));
+    EXPECT_EQ(answers.Texts[0], EditFileErrorMessage(130, Path("missing.html"),
+                                                     {TEditFileFailure::System, ENOENT}, "", LangPolish));
     EXPECT_EQ(answers.Texts[1], EditFileErrorMessage(131, Path("no-such-folder/out.html"),
                                                      {TEditFileFailure::System, ENOENT}, "", LangPolish));
     EXPECT_EQ(answers.Texts[2], UiTextQ(1385));

@@ -535,7 +535,8 @@ TEST_F(DocumentsTest, ImportAndSaveErrorsNameTheFileAndTheReason) {
         EXPECT_EQ(texts[1], EditFileErrorMessage(131, Path("gone/texto.rtf"), missing, "", lang));
         if (!root) {
             picture = QStringLiteral("documents-save-no-right-") + suffix;
-            EXPECT_FALSE(frame->SaveDocument(0, frame->redTop, Path("locked/texto.rtf"), FormatRtf, false, false));
+            EXPECT_FALSE(
+                frame->SaveDocument(0, frame->redTop, Path("locked/texto.rtf"), FormatRtf, false, false));
             ASSERT_EQ(texts.size(), 3);
             const TEditFileError denied{TEditFileFailure::System, EACCES};
             EXPECT_EQ(texts[2], EditFileErrorMessage(131, Path("locked/texto.rtf"), denied, "", lang));
@@ -543,7 +544,8 @@ TEST_F(DocumentsTest, ImportAndSaveErrorsNameTheFileAndTheReason) {
     }
     Settings().JezykInterfejsu = LangPolish;
     Settings().ApplyUILanguage();
-    QFile::setPermissions(Path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(Path("locked"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (oldRegistry.isNull())
         qunsetenv("VERTANIX_REGISTRY_DIR");
     else
@@ -563,14 +565,16 @@ TEST_F(DocumentsTest, TextFilesKeepTheirLineEndsAndATranslationMayBeUtf8) {
     }
     WriteBytes(Path("big.txt"), big);
     TMessageCatcher answers; // a question about the code page is answered Yes
-    for (const auto& [name, bytes] : {std::pair{QStringLiteral("lf.txt"), lf}, std::pair{QStringLiteral("big.txt"), big}}) {
+    for (const auto& [name, bytes] :
+         {std::pair{QStringLiteral("lf.txt"), lf}, std::pair{QStringLiteral("big.txt"), big}}) {
         ASSERT_TRUE(frame->OpenFileNamed(Path(name)));
         EXPECT_FALSE(frame->redTop->toPlainText().contains(QChar(0))) << name.toStdString();
         frame->ActivePane = 0;
         ASSERT_TRUE(frame->Save());
         QFile saved(Path(name));
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-        EXPECT_EQ(saved.readAll().toHex(' ').toStdString(), bytes.toHex(' ').toStdString()) << name.toStdString();
+        EXPECT_EQ(saved.readAll().toHex(' ').toStdString(), bytes.toHex(' ').toStdString())
+            << name.toStdString();
     }
     // the translation pane saved through the dialog as UTF-8 text
     frame->redBottom->setPlainText(QStringLiteral("¿Qué?\nZażółć"));

@@ -127,8 +127,11 @@ TEST_F(HtmlFileRunTest, MarkupStaysByteForByteAndASecondRunChangesNothing) {
 TEST_F(HtmlFileRunTest, AMarkedPagePassesThroughUnchanged) {
     std::mt19937 random(20261215);
     std::string noise(256 * 1024, '\0');
-    for (char& c : noise) c = static_cast<char>(random() & 0xFF);
-    for (const std::string& page : {std::string("<p>Buenos d\xED" "as.</p>\n"), noise}) {
+    for (char& c : noise)
+        c = static_cast<char>(random() & 0xFF);
+    for (const std::string& page : {std::string("<p>Buenos d\xED"
+                                                "as.</p>\n"),
+                                    noise}) {
         WriteBytes(Path("strona.html"), page);
         ASSERT_EQ(Run(Path("strona.html")), THtmlFileRunEnd::Translated);
         const std::string first = Output();

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextList>
 #include <QTextEdit>
+#include <QTextList>
 
 #include <algorithm>
 #include <memory>
@@ -281,11 +281,13 @@ TEST_F(TranslatorRunTest, TheParagraphAfterAListIsNoListItem) {
     c.setBlockFormat(right);
     auto run = MakeRun();
     Run(*run);
-    ASSERT_EQ(target.document()->blockCount(), source.document()->blockCount()) << EditTextW(&target).toStdString();
+    ASSERT_EQ(target.document()->blockCount(), source.document()->blockCount())
+        << EditTextW(&target).toStdString();
     for (int n = 0; n < source.document()->blockCount(); ++n) {
         const QTextBlock from = source.document()->findBlockByNumber(n);
         const QTextBlock to = target.document()->findBlockByNumber(n);
-        EXPECT_EQ(to.textList() != nullptr, from.textList() != nullptr) << n << " " << to.text().toStdString();
+        EXPECT_EQ(to.textList() != nullptr, from.textList() != nullptr)
+            << n << " " << to.text().toStdString();
         if (!from.text().isEmpty()) {
             EXPECT_EQ(to.blockFormat().alignment(), from.blockFormat().alignment()) << n;
         }
@@ -293,7 +295,8 @@ TEST_F(TranslatorRunTest, TheParagraphAfterAListIsNoListItem) {
     EXPECT_EQ(target.document()->findBlockByNumber(1).blockFormat().indent(), 0);
 
     // Exported as the word processor's documents, the same.
-    if (LibreOfficeProgram().isEmpty()) GTEST_SKIP() << "LibreOffice (libreoffice-writer-nogui) is not installed";
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "LibreOffice (libreoffice-writer-nogui) is not installed";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const struct {

@@ -22,7 +22,9 @@
 
 namespace rtf_model {
 
-inline int Twips(double pixels) { return static_cast<int>(std::lround(pixels * 15.0)); }
+inline int Twips(double pixels) {
+    return static_cast<int>(std::lround(pixels * 15.0));
+}
 
 inline QString CharFormatOf(const QTextDocument& doc, const QTextCharFormat& f) {
     QString out;
@@ -41,13 +43,17 @@ inline QString CharFormatOf(const QTextDocument& doc, const QTextCharFormat& f) 
     return out;
 }
 
-inline QString BlockFormatOf(const QTextDocument& doc, const QTextBlock& block, QHash<const QTextList*, int>& lists) {
+inline QString BlockFormatOf(const QTextDocument& doc, const QTextBlock& block,
+                             QHash<const QTextList*, int>& lists) {
     const QTextBlockFormat f = block.blockFormat();
     QString out = QStringLiteral("P");
     const Qt::Alignment align = f.alignment() & Qt::AlignHorizontal_Mask;
-    if (align & Qt::AlignHCenter) out += QStringLiteral(" qc");
-    else if (align & Qt::AlignRight) out += QStringLiteral(" qr");
-    else if (align & Qt::AlignJustify) out += QStringLiteral(" qj");
+    if (align & Qt::AlignHCenter)
+        out += QStringLiteral(" qc");
+    else if (align & Qt::AlignRight)
+        out += QStringLiteral(" qr");
+    else if (align & Qt::AlignJustify)
+        out += QStringLiteral(" qj");
     const QTextList* list = block.textList();
     // Where the text starts, as the writer counts it.
     const double levels = f.indent() + (list ? std::max(list->format().indent(), 1) : 0);

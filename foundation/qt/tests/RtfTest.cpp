@@ -416,10 +416,12 @@ const char* const RoundTripSeeds[] = {
     // the paragraph after a list is no item
     "{\\rtf1\\ansi{\\listtext\\'95\\tab}\\ls1 item\\par\\pard\\qr after\\par}",
     // RTF's default size after \\plain, sizes and fonts
-    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1 Arial;}}\\plain plain {\\f1\\fs20 small}\\par}",
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1 Arial;}}\\plain plain {\\f1\\fs20 "
+    "small}\\par}",
     // the page
     "{\\rtf1\\ansi\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1417\\margb1134 A4\\par}",
-    "{\\rtf1\\ansi\\pard\\sl240\\slmult1 single\\par\\pard\\sl241\\slmult1 almost\\par\\pard\\sl-300\\slmult0 x\\par}",
+    "{\\rtf1\\ansi\\pard\\sl240\\slmult1 single\\par\\pard\\sl241\\slmult1 "
+    "almost\\par\\pard\\sl-300\\slmult0 x\\par}",
     "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}\\cf1\\b\\i\\ul red\\plain\\super up\\par}",
     "{\\rtf1}",
 };

@@ -11,8 +11,8 @@
 #include <QTextEdit>
 
 #include "foundation/qt/untUtilsEdytor.h"
-#include "foundation/untFormatTypes.h"
 #include "foundation/untCodePages.h"
+#include "foundation/untFormatTypes.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRLangConsts.h"
 
@@ -388,16 +388,18 @@ TEST(UtilsEdytor, WebPagesAreReadInTheCharsetTheyDeclare) {
         QByteArray Bytes;
         QString Text;
     } cases[] = {
-        {page("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">", polishIso), polish},
+        {page("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">", polishIso),
+         polish},
         {page("<meta charset=\"ISO-8859-2\">", polishIso), polish},
         {page("<meta charset=windows-1250>", polish1250), polish},
-        {page("<meta http-equiv=\"content-type\" content=\"text/html; charset=koi8-r\">", "\xF0\xD2\xC9\xD7\xC5\xD4"),
+        {page("<meta http-equiv=\"content-type\" content=\"text/html; charset=koi8-r\">",
+              "\xF0\xD2\xC9\xD7\xC5\xD4"),
          russian},
         {page("<meta charset=\"iso-8859-5\">", "\xBF\xE0\xD8\xD2\xD5\xE2"), russian},
         {page("<meta charset=\"utf-8\">", polish.toUtf8()), polish},
-        {page("", polish.toUtf8()), polish},                             // nothing declared, valid UTF-8
-        {page("<meta charset=\"utf-8\">", "ni\xF1o"), u"niño"_s},         // said to be UTF-8 but is not
-        {page("<meta charset=\"iso-8859-1\">", "ni\xF1o"), u"niño"_s},    // a charset only Qt knows
+        {page("", polish.toUtf8()), polish},                           // nothing declared, valid UTF-8
+        {page("<meta charset=\"utf-8\">", "ni\xF1o"), u"niño"_s},      // said to be UTF-8 but is not
+        {page("<meta charset=\"iso-8859-1\">", "ni\xF1o"), u"niño"_s}, // a charset only Qt knows
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -505,20 +507,25 @@ TEST(UtilsEdytor, FailuresTellTheirReasonInTheInterfaceLanguage) {
         TLanguageId Lang;
         const char16_t* Expected;
     } messages[] = {
-        {{TEditFileFailure::System, ENOSPC}, LangPolish,
+        {{TEditFileFailure::System, ENOSPC},
+         LangPolish,
          u"Wystąpił błąd podczas zapisywania pliku \"/tmp/a.txt\":\nbrak miejsca na dysku."},
-        {{TEditFileFailure::System, ENOSPC}, LangSpanish,
+        {{TEditFileFailure::System, ENOSPC},
+         LangSpanish,
          u"Se produjo un error al guardar el archivo \"/tmp/a.txt\":\nno queda espacio en el disco."},
-        {{TEditFileFailure::WrongType, 0}, LangPolish,
+        {{TEditFileFailure::WrongType, 0},
+         LangPolish,
          u"Wystąpił błąd podczas zapisywania pliku \"/tmp/a.txt\":\nplik nie jest w formacie, który czyta "
          u"wybrany typ pliku „Word (LibreOffice)”."},
-        {{TEditFileFailure::Damaged, 0}, LangSpanish,
+        {{TEditFileFailure::Damaged, 0},
+         LangSpanish,
          u"Se produjo un error al guardar el archivo \"/tmp/a.txt\":\nel archivo está dañado o no es un "
          u"documento de este tipo."},
     };
     for (const auto& m : messages)
-        EXPECT_EQ(EditFileErrorMessage(131, "/tmp/a.txt", m.Error, "Word (LibreOffice)", m.Lang).toStdString(),
-                  QString::fromStdU16String(m.Expected).toStdString());
+        EXPECT_EQ(
+            EditFileErrorMessage(131, "/tmp/a.txt", m.Error, "Word (LibreOffice)", m.Lang).toStdString(),
+            QString::fromStdU16String(m.Expected).toStdString());
 }
 
 // A document's page goes with it into the editor and back into its file.
@@ -526,9 +533,11 @@ TEST(UtilsEdytor, RichTextKeepsItsPage) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString name = dir.filePath("a4.rtf");
-    WriteBytes(name, "{\\rtf1\\ansi\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1417\\margb1134 A4\\par}");
+    WriteBytes(
+        name, "{\\rtf1\\ansi\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1417\\margb1134 A4\\par}");
     QTextEdit edit;
     ASSERT_TRUE(LoadEditFile(&edit, name, 2, LangPolish, true, ""));
     ASSERT_TRUE(SaveEditFile(&edit, name, 2, ""));
-    EXPECT_TRUE(ReadBytes(name).contains("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1417\\margb1134"));
+    EXPECT_TRUE(
+        ReadBytes(name).contains("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1417\\margb1134"));
 }
