@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -192,7 +193,7 @@ bool TfrmSU::QuickAddShown() const { return pnlSzybkie->isVisibleTo(this); }
 void TfrmSU::ApplySettings() {
     TTransUstawienia& s = Settings();
     if (s.SULeft > 0) setGeometry(s.SULeft, s.SUTop, s.SUWidth, s.SUHeight);
-    if (s.SUListaSlowWidth > 0 && s.SUListaSlowWidth < width())
+    if (s.SUListaSlowWidth >= MinListWidth && s.SUListaSlowWidth < width())
         splSlownik->setSizes({s.SUListaSlowWidth, width() - s.SUListaSlowWidth});
     HookEditKeys(memDodajSzybko, TEditKeyKind::Plain);
     FillPairBox(cmbDirection, direction_);
@@ -205,7 +206,12 @@ void TfrmSU::StoreWindowState() {
     s.SUTop = y();
     s.SUWidth = width();
     s.SUHeight = height();
-    s.SUListaSlowWidth = lsbSlownik->width();
+    if (shown_) s.SUListaSlowWidth = lsbSlownik->width();
+}
+
+void TfrmSU::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    shown_ = true;
 }
 
 void TfrmSU::ApplyTexts() {

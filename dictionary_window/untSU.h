@@ -102,8 +102,18 @@ class TfrmSU : public QWidget {
     std::vector<std::pair<int, int>> MeaningRows;
     QStringList ProfileTexts;
 
+    // Narrower than this the headword list shows no word whole: a stored
+    // width below it is not taken.
+    static constexpr int MinListWidth = 120;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void SelectRow(int row);
+    // The window was on the screen: only then does its list's width mean
+    // anything to store.
+    bool shown_ = false;
 
     TDirectionId direction_ = 0;
     TLanguageId source_ = 0;

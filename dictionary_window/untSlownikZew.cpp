@@ -31,12 +31,13 @@
 #include "dictionaries/untZestawSlownikow.h"
 #include "dictionary_window/untNotatki.h"
 #include "dictionary_window/untPagedList.h"
-#include "dictionary_window/untSlownikListaHasel.h"
 #include "dictionary_window/untSU.h"
+#include "dictionary_window/untSlownikListaHasel.h"
 #include "dictionary_window/untSzukaj.h"
 #include "dictionary_window/untTrayIcon.h"
 #include "foundation/qt/untUtilsEdytor.h"
 #include "foundation/untCodePages.h"
+#include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
 #include "foundation/untTransTeksty.h"
@@ -294,7 +295,7 @@ TfrmSlownikZew::~TfrmSlownikZew() = default;
 void TfrmSlownikZew::ApplySettings() {
     TTransUstawienia& s = Settings();
     if (s.SlLeft > 0) setGeometry(s.SlLeft, s.SlTop, s.SlWidth, s.SlHeight);
-    if (s.SlListaSlowWidth > 0 && s.SlListaSlowWidth < width())
+    if (s.SlListaSlowWidth >= MinListWidth && s.SlListaSlowWidth < width())
         splSlownik->setSizes({s.SlListaSlowWidth, width() - s.SlListaSlowWidth});
     HookEditKeys(edtSzukajZew, TEditKeyKind::Search);
     tbrLitery->setVisible(s.PasekLitery);
@@ -340,7 +341,7 @@ void TfrmSlownikZew::StoreWindowState() {
         s.SlTop = bounds.y();
         s.SlWidth = bounds.width();
         s.SlHeight = bounds.height();
-        s.SlListaSlowWidth = pnlListaSlow->width();
+        if (shown_) s.SlListaSlowWidth = pnlListaSlow->width();
     }
     s.SearchHistory.clear();
     for (const QString& line : History) {
@@ -481,6 +482,20 @@ void TfrmSlownikZew::ResetList() {
     pages_->SetRange(TotalCount, PageRows);
 }
 
+std::string TfrmSlownikZew::HomonymShown(const std::string& headword) {
+    // A numbered homonym key ("a1" beside "a") is shown as the word it is a
+    // homonym of; digits that belong to a headword ("MP3", no "MP") stay.
+    std::size_t end = headword.size();
+    while (end > 1 && headword[end - 1] >= '0' && headword[end - 1] <= '9')
+        --end;
+    if (end == headword.size() ||
+        !IsLangLetter(static_cast<unsigned char>(headword[end - 1]), SourceLanguage))
+        return headword;
+    const std::string bare = headword.substr(0, end);
+    int index = 0;
+    return SubSet && SubSet->MainView.FindWord(bare, index) ? bare : headword;
+}
+
 void TfrmSlownikZew::FillList(int position) {
     if (!SubSet) return;
     TopPosition = position;
@@ -496,7 +511,7 @@ void TfrmSlownikZew::FillList(int position) {
     lsbSlownik->clear();
     for (std::size_t i = 0; i < PageHeadwords.size(); ++i) {
         const std::string& headword = PageHeadwords[i];
-        std::string shown = headword;
+        std::string shown = HomonymShown(headword);
         if (SourceLanguage == LangSpanish && !headword.empty() && (headword.back() == '!' || headword.back() == '?'))
             shown = AddSpanishOpeningMark(headword, std::string_view(&headword.back(), 1), SourceLanguage);
         QString row = QString::fromStdU16String(InternalToWide(shown, SourceLanguage));
@@ -943,6 +958,7 @@ bool TfrmSlownikZew::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmSlownikZew::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    shown_ = true;
     if (Direction == 0) SetPair(Settings().DictionaryPair);
     ListResized();
     FillList(TopPosition);

@@ -295,6 +295,10 @@ class TfrmSlownikZew : public QMainWindow {
     int ShowEntryCount = 0;
     std::vector<TEntryPart> WrittenParts;
 
+    // Narrower than this the headword list shows no word whole: a stored
+    // width below it is not taken.
+    static constexpr int MinListWidth = 120;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -302,6 +306,9 @@ class TfrmSlownikZew : public QMainWindow {
     void changeEvent(QEvent* event) override;
 
   private:
+    // The window was on the screen: only then does its list's width mean
+    // anything to store.
+    bool shown_ = false;
     void BuildCommands();
     void BuildMenus();
     void BuildToolbar(QToolBar* bar);
@@ -316,6 +323,8 @@ class TfrmSlownikZew : public QMainWindow {
     void ListResized();
     bool ListKey(int key, bool ctrl);
     void SetRowQuietly(int row);
+    // The text of a list row for a headword: a homonym key without its number.
+    std::string HomonymShown(const std::string& headword);
     // Sets the search box without a lookup.
     void SetSearchTextQuietly(const std::string& word);
     void SearchTextChanged();

@@ -462,9 +462,17 @@ void TfrmSlownikZew::ListForms(const TOdwolania& references, const TZnajdzOpcje&
     }
     const bool marked = ShowsWholeBaseEntry(options);
     const std::string label = UiText(UiLang(), 2062) + ": ";
+    // Codes that the form fills alike (a form of two tenses with one
+    // translation and one description) give one line, not one each.
+    std::set<std::string> written;
     for (const TFormListItem& item : lookup.FormListItems(shown, word)) {
         TTransSlownikSlowo base(main.DictType);
         base.Assign(main.EntryAt(item.BaseEntry));
+        if (!marked) {
+            const TFormLineText text = lookup.FormLine(item.Reference, options, base, UiLang());
+            if (!written.insert(item.BareBase + '\n' + text.Translation + '\n' + text.Description).second)
+                continue;
+        }
         smallText_ = small;
         WriteFormLine(item.Reference, options, base, marked);
         if (marked) {
@@ -487,7 +495,7 @@ void TfrmSlownikZew::WriteFormLine(const TOdwolanie& reference, const TZnajdzOpc
     const TFormLineText line = lookup.FormLine(reference, options, base, UiLang());
     if (!line.Translation.empty()) {
         Put(line.Translation, KindMeaning, TargetLanguage);
-        if (marked) {
+        if (marked || line.WithBase) {
             Put(" (od: " + line.PosAbbreviation, KindBracket, UiLang());
             std::string baseForm = CutAtGroupMark(reference.BaseForm);
             if (SourceLanguage == LangRussian) baseForm = SplitStressMarks(baseForm, SourceLanguage, true, true);

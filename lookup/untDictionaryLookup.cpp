@@ -217,8 +217,17 @@ TFormLineText TDictionaryLookup::FormLine(const TOdwolanie& reference, const TZn
         fresh.DropMarkedMeanings();
         int caseNo = 0;
         if (!TranslateCaseForm(SourceLang, TargetLang, reference, fresh, options, line.Translation, labels, caseNo)) {
+            // A Polish verb or adjective form: its code names the person
+            // and tense, or the case and number, that the form fills.
+            TTransSlownikSlowo slot(base.DictType);
+            slot.Assign(base);
+            slot.DropMarkedMeanings();
             line.Translation.clear();
-            return line;
+            if (SourceLang != LangPolish || !TranslatePolishSlotForm(TargetLang, reference, slot, options,
+                                                                     line.Translation, labels, caseNo)) {
+                line.Translation.clear();
+                return line;
+            }
         }
         if (caseNo > 0) labels.GenderNumber = CaseName(caseNo, uiLang) + " " + labels.GenderNumber;
     }
@@ -227,6 +236,9 @@ TFormLineText TDictionaryLookup::FormLine(const TOdwolanie& reference, const TZn
         if (!line.PosAbbreviation.empty()) line.PosAbbreviation += ' ';
     }
     line.Description = FormDescription(labels);
+    // A Polish form says which word it is a form of: its dictionary form
+    // stands beside the translation.
+    line.WithBase = SourceLang == LangPolish && !line.Translation.empty();
     return line;
 }
 

@@ -65,6 +65,7 @@ struct TFormLineText {
     std::string Translation;
     std::string PosAbbreviation; // with a blank after it when not empty
     std::string Description;
+    bool WithBase = false; // the base form is written after the translation
 };
 
 // The description of a translated form from its labels: "forma", the case

@@ -83,6 +83,17 @@ bool TranslateInflectedForm(TLanguageId sourceLang, TLanguageId meaningLang, con
 bool TranslateCaseForm(TLanguageId sourceLang, TLanguageId meaningLang, const TOdwolanie& form,
                        TTransSlownikSlowo& entry, const TZnajdzOpcje& options, std::string& translation,
                        TInflectedFormLabels& labels, int& caseNo);
+
+// A Polish verb or adjective form of the forms index, whose code names the
+// paradigm slot it fills (the person and tense of a verb form, the case,
+// number and gender of an adjective form), for the dictionary window's form
+// line: the meaning of the first sub-record of the form's class put in that
+// form where the generator of the meaning language can (else as it stands),
+// with the labels of the form; caseNo the case of an adjective form, 0 for a
+// verb form. False for any other code and when no sub-record has a meaning.
+bool TranslatePolishSlotForm(TLanguageId meaningLang, const TOdwolanie& form, TTransSlownikSlowo& entry,
+                             const TZnajdzOpcje& options, std::string& translation,
+                             TInflectedFormLabels& labels, int& caseNo);
 // The translation alone; empty when TranslateInflectedForm answers false.
 std::string TranslateInflectedFormText(TLanguageId sourceLang, TLanguageId meaningLang, const TOdwolanie& form,
                                        TZnajdzOpcje options, TTransSlownikSlowo& entry);

@@ -30,6 +30,7 @@
 #include "foundation/untQXRConsts.h"
 #include "settings/untSettingsLists.h"
 #include "settings/untTransUstawienia.h"
+#include "tests/qt/DialogTestTools.h"
 
 namespace {
 
@@ -279,6 +280,26 @@ TEST_F(DictionaryWindowTest, TheHistoryGoesToTheSettingsAndBackByteForByte) {
     EXPECT_EQ(other->pmnHistoriaNext->actions()[0]->text(), QStringLiteral("[espl] gato"));
     other->pmnHistoriaNext->actions()[0]->trigger();
     EXPECT_EQ(other->CurrentHeadword, "gato");
+}
+
+// A run that never opened the window stores no width of its list; a stored
+// width too narrow to show a word is not taken.
+TEST_F(DictionaryWindowTest, TheListWidthIsStoredOnlyFromAShownWindowAndNeverTooNarrow) {
+    Settings().ZapamietujPolozenieOkna = true;
+    Settings().SlListaSlowWidth = 0;
+    {
+        SetAppMode(AppModeExtDict);
+        TfrmSlownikZew never;
+        never.ApplySettings();
+        never.StoreWindowState();
+        EXPECT_EQ(Settings().SlListaSlowWidth, 0);
+    }
+    Settings().SlListaSlowWidth = 36;
+    auto window = MakeWindow(AppModeExtDict, EsPl());
+    EXPECT_GE(window->pnlListaSlow->width(), TfrmSlownikZew::MinListWidth);
+    WritePicture(*window, QStringLiteral("dictionary-window-narrow-list-refused"));
+    window->StoreWindowState();
+    EXPECT_GE(Settings().SlListaSlowWidth, TfrmSlownikZew::MinListWidth);
 }
 
 TEST_F(DictionaryWindowTest, SearchResultsReplaceTheListUntilAllAreShownAgain) {

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -100,6 +101,70 @@ TEST_F(LookupWindowTest, NounAndCaseFormsShowTheFormLineOfTheirBase) {
         EXPECT_TRUE(Wrote(window, 10, Pl(c.Description)));
         WritePicture(window, QStringLiteral("dictionary-window-form-") + QString::fromUtf8(c.Typed));
     }
+}
+
+// Polish verb and adjective forms are known by the slot their code names:
+// they show the translation in that form where the generator can, their
+// dictionary form and the description, not the typed word alone.
+TEST_F(LookupWindowTest, PolishVerbAndAdjectiveFormsShowTheirBaseAndFormLine) {
+    struct TCase {
+        const char* Typed;
+        const char* Base;
+        const char* Translation;
+        const char* Description;
+    };
+    const TCase cases[] = {
+        {"czytam", "czytać", "leo", "forma 1 osoby l.p. czasu teraźniejszego"},
+        {"czytał", "czytać", "leía", "forma 3 osoby l.p. czasu przeszłego"},
+        {"dobrego", "dobry", "bueno", "forma dopełniacz sing"},
+        {"dobrą", "dobry", "buena", "forma biernik sing"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        auto made = MakeWindow(AppModeTrans, PlEs());
+        TfrmSlownikZew& window = *made;
+        const std::string typed = Pl(c.Typed);
+        EXPECT_TRUE(window.Lookup(typed, true));
+        std::string parts;
+        for (const TEntryPart& part : window.WrittenParts)
+            parts += std::to_string(part.Kind) + ":" + part.Text + " | ";
+        EXPECT_TRUE(Wrote(window, 0, typed)) << parts;
+        EXPECT_TRUE(Wrote(window, 5, Lit(c.Translation, LangSpanish))) << parts;
+        EXPECT_TRUE(Wrote(window, 1, Pl(c.Base) + ")")) << parts;
+        EXPECT_TRUE(Wrote(window, 10, Pl(c.Description))) << parts;
+        WritePicture(window, QStringLiteral("dictionary-window-form-") + QString::fromUtf8(c.Typed));
+    }
+}
+
+// A numbered homonym key of the dictionary shows in the headword list as the
+// word it is a homonym of.
+TEST_F(LookupWindowTest, HomonymKeysShowWithoutTheirNumberInTheList) {
+    auto window = MakeWindow(AppModeTrans, PlEs());
+    EXPECT_TRUE(window->Lookup("kot", false));
+    QStringList rows;
+    for (int i = 0; i < window->lsbSlownik->count(); ++i)
+        rows << window->lsbSlownik->item(i)->text();
+    EXPECT_FALSE(rows.contains(QStringLiteral("kot1"))) << rows.join(u',').toStdString();
+    EXPECT_EQ(rows.count(QStringLiteral("kot")), 2) << rows.join(u',').toStdString();
+    WritePicture(*window, QStringLiteral("dictionary-window-homonyms"));
+}
+
+// A form that the index lists under codes the form fills alike shows its
+// line once.
+TEST_F(LookupWindowTest, AFormLineIsWrittenOnce) {
+    auto window = MakeWindow(AppModeTrans, EsPl());
+    EXPECT_TRUE(window->Lookup("bailamos", true));
+    std::vector<std::string> lines;
+    std::string line;
+    for (const TEntryPart& part : window->WrittenParts) {
+        if (part.Kind == 5) line = part.Text;
+        if (part.Kind == 10) lines.push_back(line + " / " + part.Text);
+    }
+    std::vector<std::string> once = lines;
+    std::sort(once.begin(), once.end());
+    once.erase(std::unique(once.begin(), once.end()), once.end());
+    EXPECT_EQ(once.size(), lines.size());
+    EXPECT_FALSE(lines.empty());
 }
 
 TEST_F(LookupWindowTest, ADiminutiveShowsItsBaseEntryUnderTheLabel) {

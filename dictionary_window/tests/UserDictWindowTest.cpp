@@ -16,6 +16,7 @@
 #include "foundation/untLiteral.h"
 #include "foundation/untTransTeksty.h"
 #include "settings/qt/untQXRInputBox.h"
+#include "tests/qt/DialogTestTools.h"
 
 namespace {
 
@@ -216,7 +217,33 @@ TEST_F(UserDictWindow, TheStoredRectangleIsAppliedOnlyFromAPositiveLeftEdge) {
     Settings().ZapamietujPolozenieOkna = true;
     window.StoreWindowState();
     EXPECT_EQ(Settings().SUWidth, 800);
-    EXPECT_GT(Settings().SUListaSlowWidth, 0);
+}
+
+// A window never shown has no list width worth keeping; a stored width too
+// narrow to show a word is not taken.
+TEST_F(UserDictWindow, TheListWidthIsStoredOnlyFromAShownWindowAndNeverTooNarrow) {
+    Settings().ZapamietujPolozenieOkna = true;
+    Settings().SUListaSlowWidth = 0;
+    {
+        TfrmSU window;
+        window.ApplySettings();
+        window.StoreWindowState();
+        EXPECT_EQ(Settings().SUListaSlowWidth, 0);
+    }
+    Settings().SULeft = 40;
+    Settings().SUTop = 30;
+    Settings().SUWidth = 800;
+    Settings().SUHeight = 500;
+    Settings().SUListaSlowWidth = 48;
+    TfrmSU window;
+    window.ApplySettings();
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(window.lsbSlownik->width(), TfrmSU::MinListWidth);
+    WritePicture(window, QStringLiteral("user-dictionary-narrow-list-refused"));
+    window.StoreWindowState();
+    EXPECT_GE(Settings().SUListaSlowWidth, TfrmSU::MinListWidth);
+    Settings().SULeft = 0;
 }
 
 } // namespace
