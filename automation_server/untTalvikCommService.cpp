@@ -192,6 +192,7 @@ bool TTalvikCommService::handleMessage(const QDBusMessage& message, const QDBusC
     // One client's calls that wait are bounded: a client that sends faster
     // than it is served is told so, rather than the service growing.
     if (!Admit(message.service(), CallWeight(message))) {
+        ++refused_;
         ReplyError(message, ErrorLimitsExceeded,
                    QStringLiteral("Too many calls of this client wait to be run (at most %1 calls, %2 bytes)")
                        .arg(MaxQueuedCalls.load())

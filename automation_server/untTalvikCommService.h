@@ -89,6 +89,8 @@ class TTalvikCommService : public QDBusVirtualObject {
     int ObjectCount() const { return static_cast<int>(objects_.size()); }
     // Calls taken off the bus and not yet run.
     int QueuedCalls() const;
+    // Calls refused since the start because their client's bounds were full.
+    int RefusedCalls() const { return refused_.load(); }
     // Milliseconds; applies from the next start of the wait.
     int LingerTime = 3000;
     // What one client's calls waiting to be run may hold at most: calls,
@@ -123,6 +125,7 @@ class TTalvikCommService : public QDBusVirtualObject {
 
     // Posts one run of RunQueued unless one is posted already.
     void Wake();
+    std::atomic<int> refused_{0};
     // Runs the next call that may run now, then posts itself again.
     void RunQueued();
     // Whether the call returns without processing events.

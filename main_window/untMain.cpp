@@ -55,7 +55,7 @@ namespace {
 
 // The question after a start that found the backups of tabs a copy of the
 // program left when it was killed or crashed (%d: how many tabs).
-constexpr int LeftBackupsText = 2291;
+constexpr int LeftBackupsText = 2289;
 
 std::function<QSize()>& ScreenSizeSource() {
     static std::function<QSize()> source;

@@ -433,15 +433,19 @@ TEST_F(VertlinkService, AClientsWaitingCallsAreBounded) {
         service_->MaxQueuedCalls = c.Calls;
         service_->MaxQueuedBytes = c.Bytes;
         // The job waits on its first sentence until the client's other
-        // calls have come (and queued behind it, or been refused).
+        // calls have come (and queued behind it, or been refused), however
+        // slowly a loaded bus carries them.
+        const int refusedBefore = service_->RefusedCalls();
+        constexpr int waiting = 10;
         doc->OnSentence = [&](int) {
             WaitUntil([&] { return service_->QueuedCalls() >= c.MostAdmitted - 1; }, 10000);
-            WaitUntil([] { return false; }, 1500);
+            WaitUntil([&] { return service_->QueuedCalls() + service_->RefusedCalls() - refusedBefore >= waiting; },
+                      20000);
+            WaitUntil([] { return false; }, 300);
         };
         auto client = Client();
         ASSERT_EQ(client->Do("create").rfind("OK /TalvikCommQorv/", 0), 0u);
         doc->Text = u"El perro.";
-        constexpr int waiting = 10;
         client->Send("batch " + std::to_string(waiting + 1));
         client->Send("call Translate s:memory:doc i:2 i:0");
         for (int i = 0; i < waiting; ++i)
