@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <csignal>
 #include <string>
 #include <unistd.h>
 
@@ -28,6 +29,13 @@
 namespace uno_test {
 
 namespace css = com::sun::star;
+
+// As in the program: a write to a pipe the office has closed fails, it does
+// not end the process.
+inline const bool gPipeSignalIgnored = [] {
+    std::signal(SIGPIPE, SIG_IGN);
+    return true;
+}();
 using css::uno::Reference;
 using css::uno::UNO_QUERY_THROW;
 using rtl::OUString;

@@ -59,11 +59,6 @@ using automation_test::DirEsPl;
 
 namespace {
 
-const bool gPipeSignalIgnored = [] {
-    std::signal(SIGPIPE, SIG_IGN);
-    return true;
-}();
-
 template <typename T> Reference<T> As(const css::uno::Any& any) {
     return Reference<T>(any, UNO_QUERY_THROW);
 }

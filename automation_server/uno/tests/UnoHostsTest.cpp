@@ -54,13 +54,6 @@ using automation_test::DirEsPl;
 
 namespace {
 
-// As in the program: a write to a pipe the office has closed fails, it
-// does not end the process.
-const bool gPipeSignalIgnored = [] {
-    std::signal(SIGPIPE, SIG_IGN);
-    return true;
-}();
-
 Reference<css::text::XText> BodyText(const Reference<css::frame::XModel>& model) {
     return Reference<css::text::XTextDocument>(model, UNO_QUERY_THROW)->getText();
 }

@@ -36,11 +36,6 @@ using automation_test::DirEsPl;
 
 namespace {
 
-const bool gPipeSignalIgnored = [] {
-    std::signal(SIGPIPE, SIG_IGN);
-    return true;
-}();
-
 // The office's processes: the one started and those it started (the
 // program started is a launcher of the office proper).
 std::vector<pid_t> ProcessTree(pid_t root) {
