@@ -3,3 +3,20 @@
 # (so), names (snw), categories (skt), collocations (skl, skp), data (sdt),
 # replacements (str) and pronunciations (swm).
 set(VERTANIX_DICTIONARY_EXTENSIONS sg sp so snw skt skl skp sdt str swm)
+
+# The shipped files of the set to use, into FILES_VAR, and its folder into
+# FROM_VAR: the real set when the build made it (both directions' main
+# dictionaries), else the sample set; with the licences of their sources.
+function(vertanix_shipped_dictionaries real sample files_var from_var)
+  set(_from "${sample}")
+  if(EXISTS "${real}/esppol2.sg" AND EXISTS "${real}/polesp2.sg")
+    set(_from "${real}")
+  endif()
+  set(_globs "${_from}/*.LICENSE.txt")
+  foreach(_ext ${VERTANIX_DICTIONARY_EXTENSIONS})
+    list(APPEND _globs "${_from}/*.${_ext}")
+  endforeach()
+  file(GLOB _files ${_globs})
+  set(${files_var} "${_files}" PARENT_SCOPE)
+  set(${from_var} "${_from}" PARENT_SCOPE)
+endfunction()
