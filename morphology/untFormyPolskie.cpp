@@ -1,6 +1,7 @@
 #include "morphology/untFormyPolskie.h"
 
 #include <array>
+#include <iterator>
 
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untGenXNazwy.h"
@@ -238,4 +239,70 @@ std::string NormalisePersonalPronoun(std::string_view word) {
     for (const auto& [list, nominative] : PronounLists().Nominatives)
         if (InList(word, list)) return nominative;
     return std::string(word);
+}
+
+namespace {
+
+// Each code once as the first row of its slots: what the code shows.
+constexpr TPolishSlotForm PolishVerbSlots[] = {
+    {"inf", 1, 27, 0, 0, 0, 0}, {"p1", 2, 1, 1, 0, 1, 0}, {"p2", 3, 1, 2, 0, 1, 0},
+    {"p3", 4, 1, 3, 0, 1, 0}, {"p4", 5, 1, 4, 0, 2, 0}, {"p5", 6, 1, 5, 0, 2, 0},
+    {"p6", 7, 1, 6, 0, 2, 0}, {"i1m", 11, 2, 1, 0, 1, 1}, {"i1f", 12, 2, 1, 0, 1, 2},
+    {"i2m", 14, 2, 2, 0, 1, 1}, {"i2f", 15, 2, 2, 0, 1, 2}, {"i3m", 16, 2, 3, 0, 1, 1},
+    {"i3f", 17, 2, 3, 0, 1, 2}, {"i3n", 18, 2, 3, 0, 1, 3}, {"i4m", 20, 2, 4, 0, 2, 1},
+    {"i4f", 21, 2, 4, 0, 2, 2}, {"i5m", 22, 2, 5, 0, 2, 1}, {"i5f", 23, 2, 5, 0, 2, 2},
+    {"i6m", 24, 2, 6, 0, 2, 1}, {"i6f", 25, 2, 6, 0, 2, 2}, {"f1", 26, 3, 1, 0, 1, 0},
+    {"f2", 27, 3, 2, 0, 1, 0}, {"f3", 28, 3, 3, 0, 1, 0}, {"f4", 29, 3, 4, 0, 2, 0},
+    {"f5", 30, 3, 5, 0, 2, 0}, {"f6", 31, 3, 6, 0, 2, 0}, {"cn1m", 32, 4, 1, 0, 1, 1},
+    {"cn1f", 33, 4, 1, 0, 1, 2}, {"cn2m", 35, 4, 2, 0, 1, 1}, {"cn2f", 36, 4, 2, 0, 1, 2},
+    {"cn3m", 38, 4, 3, 0, 1, 1}, {"cn3f", 39, 4, 3, 0, 1, 2}, {"cn3n", 40, 4, 3, 0, 1, 3},
+    {"cn4m", 41, 4, 4, 0, 2, 1}, {"cn4f", 42, 4, 4, 0, 2, 2}, {"cn5m", 43, 4, 5, 0, 2, 1},
+    {"cn5f", 44, 4, 5, 0, 2, 2}, {"cn6m", 45, 4, 6, 0, 2, 1}, {"cn6f", 46, 4, 6, 0, 2, 2},
+    {"iv2", 47, 5, 2, 0, 1, 0}, {"iv4", 48, 5, 4, 0, 2, 0}, {"iv5", 49, 5, 5, 0, 2, 0},
+    {"noto", 50, 22, 0, 0, 0, 0}, {"ppd", 51, 6, 0, 0, 0, 0}, {"ppds", 52, 8, 0, 0, 0, 0},
+    {"ppa", 53, 61, 0, 0, 0, 0}, {"pp", 64, 7, 0, 0, 0, 0}, {"rzeczodsl", 91, 0, 0, 0, 0, 0},
+};
+constexpr TPolishSlotForm PolishAdjectiveSlots[] = {
+    {"mnom", 109, 0, 0, 1, 1, 1}, {"mgen", 111, 0, 0, 2, 1, 1}, {"mdat", 112, 0, 0, 3, 1, 1},
+    {"mzacc", 111, 0, 0, 2, 1, 1}, {"mnzacc", 109, 0, 0, 1, 1, 1}, {"mins", 113, 0, 0, 5, 1, 1},
+    {"mloc", 113, 0, 0, 5, 1, 1}, {"mvoc", 109, 0, 0, 1, 1, 1}, {"fnom", 121, 0, 0, 1, 1, 2},
+    {"fgen", 122, 0, 0, 2, 1, 2}, {"fdat", 122, 0, 0, 2, 1, 2}, {"facc", 118, 0, 0, 4, 1, 2},
+    {"fins", 118, 0, 0, 4, 1, 2}, {"floc", 122, 0, 0, 2, 1, 2}, {"fvoc", 121, 0, 0, 1, 1, 2},
+    {"nnom", 130, 0, 0, 1, 1, 3}, {"ngen", 111, 0, 0, 2, 1, 1}, {"ndat", 112, 0, 0, 3, 1, 1},
+    {"nacc", 130, 0, 0, 1, 1, 3}, {"nins", 113, 0, 0, 5, 1, 1}, {"nloc", 113, 0, 0, 5, 1, 1},
+    {"nvoc", 130, 0, 0, 1, 1, 3}, {"pznom", 141, 0, 0, 1, 2, 1}, {"pzgen", 139, 0, 0, 2, 2, 0},
+    {"pzdat", 113, 0, 0, 5, 1, 1}, {"pzacc", 139, 0, 0, 2, 2, 0}, {"pzins", 140, 0, 0, 5, 2, 0},
+    {"pzloc", 139, 0, 0, 2, 2, 0}, {"pzvoc", 141, 0, 0, 1, 2, 1}, {"pnznom", 130, 0, 0, 1, 1, 3},
+    {"pnzgen", 139, 0, 0, 2, 2, 0}, {"pnzdat", 113, 0, 0, 5, 1, 1}, {"pnzacc", 130, 0, 0, 1, 1, 3},
+    {"pnzins", 140, 0, 0, 5, 2, 0}, {"pnzloc", 139, 0, 0, 2, 2, 0}, {"pnzvoc", 130, 0, 0, 1, 1, 3},
+};
+
+const TPolishSlotForm* FindSlot(const TPolishSlotForm* begin, const TPolishSlotForm* end,
+                               bool (*match)(const TPolishSlotForm&, std::string_view, int), std::string_view slot,
+                               int code) {
+    for (const TPolishSlotForm* row = begin; row != end; ++row)
+        if (match(*row, slot, code)) return row;
+    return nullptr;
+}
+bool BySlot(const TPolishSlotForm& row, std::string_view slot, int) { return row.Slot == slot; }
+bool ByCode(const TPolishSlotForm& row, std::string_view, int code) { return row.Code == code; }
+
+} // namespace
+
+int PolishVerbSlotCode(std::string_view slot) {
+    const TPolishSlotForm* row = FindSlot(std::begin(PolishVerbSlots), std::end(PolishVerbSlots), BySlot, slot, 0);
+    return row ? row->Code : 0;
+}
+
+int PolishAdjectiveSlotCode(std::string_view slot) {
+    const TPolishSlotForm* row =
+        FindSlot(std::begin(PolishAdjectiveSlots), std::end(PolishAdjectiveSlots), BySlot, slot, 0);
+    return row ? row->Code : 0;
+}
+
+const TPolishSlotForm* FindPolishSlotForm(int code) {
+    const TPolishSlotForm* row = FindSlot(std::begin(PolishVerbSlots), std::end(PolishVerbSlots), ByCode, {}, code);
+    if (!row) row = FindSlot(std::begin(PolishAdjectiveSlots), std::end(PolishAdjectiveSlots), ByCode, {}, code);
+    // The verbal noun has a code of its own but is neither form.
+    return row && (row->Tense != 0 || row->Case != 0) ? row : nullptr;
 }

@@ -59,6 +59,29 @@ struct TFormCodeInfo {
 // starting values of info. Verb form codes (101..149) are not decoded.
 bool DecodeFormCode(int code, TFormCodeInfo& info);
 
+// The forms index codes of Polish verb and adjective forms, by the paradigm
+// slot the dictionary build gives each form; the analysis and the dictionary
+// window read the same codes. A code may stand for several slots (an
+// adjective ending serves several cases); its first row says what the code
+// shows.
+struct TPolishSlotForm {
+    std::string_view Slot; // "inf", "p1", "mnom", "pzgen" ...
+    int Code;
+    int Tense;  // Polish tense code; 0 for an adjective form or a verbal noun
+    int Person; // 1..6 (4..6 the plural persons)
+    int Case;   // adjective forms: the case the ending stands for first
+    int Number; // 1 singular, 2 plural; 0 unknown
+    int Gender; // adjective forms: 1 masculine, 2 feminine, 3 neuter; 0 none
+};
+// The code of a verb slot or of an adjective slot; 0 for a slot that is not
+// one word or not listed (compound forms, the derived adjective in -alny;
+// the declined participles, which the analysis derives from codes 51 and 64).
+int PolishVerbSlotCode(std::string_view slot);
+int PolishAdjectiveSlotCode(std::string_view slot);
+// The verb or adjective form a code stands for; nullptr for any other code
+// (the verbal noun's included).
+const TPolishSlotForm* FindPolishSlotForm(int code);
+
 // The case form (1..7, anything else 1) of an address word: "ty", "wy",
 // "Pan", "Pani", "Panowie", "Panie", "Państwo" exactly as written; any other
 // word comes back unchanged.

@@ -259,50 +259,11 @@ bool TranslateCaseForm(TLanguageId sourceLang, TLanguageId meaningLang, const TO
     return true;
 }
 
-namespace {
-
-// The forms index codes of Polish verb and adjective forms, by the paradigm
-// slot the dictionary build gives each (the analysis reads the same codes).
-struct TPolishSlotCode {
-    std::uint8_t Code;
-    int Tense;  // Polish tense code; 0 for an adjective form
-    int Person; // 1..6 (4..6 the plural persons)
-    int Case;   // adjective forms: the first case the ending stands for
-    int Number; // 1 singular, 2 plural; 0 unknown
-    int Gender; // adjective forms: 1 masculine, 2 feminine, 3 neuter; 0 none
-};
-
-constexpr TPolishSlotCode PolishSlotCodes[] = {
-    {1, 27, 0, 0, 0, 0},  {2, 1, 1, 0, 1, 0},   {3, 1, 2, 0, 1, 0},   {4, 1, 3, 0, 1, 0},
-    {5, 1, 4, 0, 2, 0},   {6, 1, 5, 0, 2, 0},   {7, 1, 6, 0, 2, 0},   {11, 2, 1, 0, 1, 1},
-    {12, 2, 1, 0, 1, 2},  {14, 2, 2, 0, 1, 1},  {15, 2, 2, 0, 1, 2},  {16, 2, 3, 0, 1, 1},
-    {17, 2, 3, 0, 1, 2},  {18, 2, 3, 0, 1, 3},  {20, 2, 4, 0, 2, 1},  {21, 2, 4, 0, 2, 2},
-    {22, 2, 5, 0, 2, 1},  {23, 2, 5, 0, 2, 2},  {24, 2, 6, 0, 2, 1},  {25, 2, 6, 0, 2, 2},
-    {26, 3, 1, 0, 1, 0},  {27, 3, 2, 0, 1, 0},  {28, 3, 3, 0, 1, 0},  {29, 3, 4, 0, 2, 0},
-    {30, 3, 5, 0, 2, 0},  {31, 3, 6, 0, 2, 0},  {32, 4, 1, 0, 1, 1},  {33, 4, 1, 0, 1, 2},
-    {35, 4, 2, 0, 1, 1},  {36, 4, 2, 0, 1, 2},  {38, 4, 3, 0, 1, 1},  {39, 4, 3, 0, 1, 2},
-    {40, 4, 3, 0, 1, 3},  {41, 4, 4, 0, 2, 1},  {42, 4, 4, 0, 2, 2},  {43, 4, 5, 0, 2, 1},
-    {44, 4, 5, 0, 2, 2},  {45, 4, 6, 0, 2, 1},  {46, 4, 6, 0, 2, 2},  {47, 5, 2, 0, 1, 0},
-    {48, 5, 4, 0, 2, 0},  {49, 5, 5, 0, 2, 0},  {50, 22, 0, 0, 0, 0}, {51, 6, 0, 0, 0, 0},
-    {52, 8, 0, 0, 0, 0},  {53, 61, 0, 0, 0, 0}, {64, 7, 0, 0, 0, 0},  {109, 0, 0, 1, 1, 1},
-    {111, 0, 0, 2, 1, 1}, {112, 0, 0, 3, 1, 1}, {113, 0, 0, 5, 1, 1}, {118, 0, 0, 4, 1, 2},
-    {121, 0, 0, 1, 1, 2}, {122, 0, 0, 2, 1, 2}, {130, 0, 0, 1, 1, 3}, {139, 0, 0, 2, 2, 0},
-    {140, 0, 0, 5, 2, 0}, {141, 0, 0, 1, 2, 1},
-};
-
-const TPolishSlotCode* FindPolishSlotCode(std::uint8_t code) {
-    for (const TPolishSlotCode& row : PolishSlotCodes)
-        if (row.Code == code) return &row;
-    return nullptr;
-}
-
-} // namespace
-
 bool TranslatePolishSlotForm(TLanguageId meaningLang, const TOdwolanie& form, TTransSlownikSlowo& entry,
                              const TZnajdzOpcje& options, std::string& translation,
                              TInflectedFormLabels& labels, int& caseNo) {
     caseNo = 0;
-    const TPolishSlotCode* slot = FindPolishSlotCode(form.Code);
+    const TPolishSlotForm* slot = FindPolishSlotForm(form.Code);
     if (slot == nullptr || (meaningLang != LangPolish && meaningLang != LangSpanish)) return false;
     const bool verb = slot->Tense != 0;
     AdaptMeaningsToForm(LangPolish, meaningLang, entry, options);

@@ -39,6 +39,7 @@
 #include "dictionaries/untSlowniki.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untInternalForm.h"
+#include "morphology/untFormyPolskie.h"
 #include "morphology/untHiszpCzasownik.h"
 #include "morphology/untHiszpFormy.h"
 #include "morphology/untHiszpTabela.h"
@@ -417,42 +418,9 @@ bool EndsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
 
-// The numeric grammar code the analysis reads from a verb form in the forms
-// index (person, tense and gender of the form), by its paradigm slot; 0 for
-// the slots that are not one word or not listed (the compound forms, the
-// derived adjective in -alny). The declined participles are not listed: the
-// analysis derives them from the adverbial participle (code 51) and the
-// passive participle (64).
-int PolishVerbFormCode(std::string_view slot) {
-    static const std::unordered_map<std::string_view, int> codes = {
-        {"inf", 1},   {"p1", 2},    {"p2", 3},    {"p3", 4},    {"p4", 5},    {"p5", 6},    {"p6", 7},
-        {"i1m", 11},  {"i1f", 12},  {"i2m", 14},  {"i2f", 15},  {"i3m", 16},  {"i3f", 17},  {"i3n", 18},
-        {"i4m", 20},  {"i4f", 21},  {"i5m", 22},  {"i5f", 23},  {"i6m", 24},  {"i6f", 25},  {"f1", 26},
-        {"f2", 27},   {"f3", 28},   {"f4", 29},   {"f5", 30},   {"f6", 31},   {"cn1m", 32}, {"cn1f", 33},
-        {"cn2m", 35}, {"cn2f", 36}, {"cn3m", 38}, {"cn3f", 39}, {"cn3n", 40}, {"cn4m", 41}, {"cn4f", 42},
-        {"cn5m", 43}, {"cn5f", 44}, {"cn6m", 45}, {"cn6f", 46}, {"iv2", 47},  {"iv4", 48},  {"iv5", 49},
-        {"noto", 50}, {"ppd", 51},  {"ppds", 52}, {"ppa", 53},  {"pp", 64},   {"rzeczodsl", 91}};
-    const auto it = codes.find(slot);
-    return it == codes.end() ? 0 : it->second;
-}
-
-// The same for the forms of an adjective (and of the pronouns that decline as
-// one): the code names the cases and genders the ending stands for.
-int PolishAdjectiveFormCode(std::string_view slot) {
-    static const std::unordered_map<std::string_view, int> codes = {
-        {"mnom", 109},   {"mgen", 111},   {"mdat", 112},   {"mzacc", 111},  {"mnzacc", 109}, {"mins", 113},
-        {"mloc", 113},   {"mvoc", 109},   {"fnom", 121},   {"fgen", 122},   {"fdat", 122},   {"facc", 118},
-        {"fins", 118},   {"floc", 122},   {"fvoc", 121},   {"nnom", 130},   {"ngen", 111},   {"ndat", 112},
-        {"nacc", 130},   {"nins", 113},   {"nloc", 113},   {"nvoc", 130},   {"pznom", 141},  {"pzgen", 139},
-        {"pzdat", 113},  {"pzacc", 139},  {"pzins", 140},  {"pzloc", 139},  {"pzvoc", 141},  {"pnznom", 130},
-        {"pnzgen", 139}, {"pnzdat", 113}, {"pnzacc", 130}, {"pnzins", 140}, {"pnzloc", 139}, {"pnzvoc", 130}};
-    const auto it = codes.find(slot);
-    return it == codes.end() ? 0 : it->second;
-}
-
 // The forms index lines of a lemma under its code: a line for each form and
 // numeric grammar code the analysis reads. Verbs and adjectives by the slot
-// tables above; the other classes as the morphology exports them, whose
+// tables of the morphology; the other classes as the morphology exports them, whose
 // code for a noun is that of the cases and numbers the form stands for (the
 // weight of a rarer spelling as its marker). Only the forms of kept (the
 // paradigm less the parts the word lacks) are written, no derived words.
@@ -475,7 +443,7 @@ std::vector<std::string> PolishFormLines(const std::string& lemmaUtf8, const std
             if (verb && f.SlotName.size() == 2 && f.SlotName[0] == 'f') future.insert(f.Text);
         for (const TForm& f : kept) {
             if (verb && f.SlotName.size() == 2 && f.SlotName[0] == 'p' && future.count(f.Text)) continue;
-            add(f.Text, verb ? PolishVerbFormCode(f.SlotName) : PolishAdjectiveFormCode(f.SlotName), {});
+            add(f.Text, verb ? PolishVerbSlotCode(f.SlotName) : PolishAdjectiveSlotCode(f.SlotName), {});
             // The verbal noun's genitive, from which the analysis derives its other cases.
             if (f.SlotName == "rzeczodsl" && EndsWith(f.Text, "ie"))
                 add(f.Text.substr(0, f.Text.size() - 2) + "ia", 92, {});

@@ -3,6 +3,8 @@
 // a private profile folder and a pipe named after the test process, and
 // ended with the tests. Tests skip with Why when it is not there.
 
+#include <gtest/gtest.h>
+
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
@@ -25,6 +27,8 @@
 
 #include "automation_server/uno/untUnoConnection.h"
 #include "automation_server/uno/untUnoHosts.h"
+#include "automation_server/untHostObjects.h"
+#include "settings/qt/untPytanie.h"
 
 namespace uno_test {
 
@@ -137,6 +141,27 @@ class TOffice {
     QTemporaryDir profile_;
     QTemporaryDir files_;
     QProcess process_;
+};
+
+// One office for a suite of tests, its documents the host objects a client
+// reaches; each test is skipped, with the reason, when it could not start.
+class TOfficeSuite : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        office_ = new TOffice;
+        RegisterHostProvider(UnoHostProviderName, std::make_shared<TUnoHostProvider>());
+    }
+    static void TearDownTestSuite() {
+        RegisterHostProvider(UnoHostProviderName, nullptr);
+        delete office_;
+        office_ = nullptr;
+    }
+    void SetUp() override {
+        if (!office_->Ok()) GTEST_SKIP() << office_->Why;
+    }
+    void TearDown() override { frmPytanie().hide(); }
+
+    static inline TOffice* office_ = nullptr;
 };
 
 } // namespace uno_test

@@ -148,22 +148,8 @@ std::string Show(const std::u16string& text) {
     return QString::fromStdU16String(text).toStdString();
 }
 
-class OfficeContent : public ::testing::Test {
+class OfficeContent : public TOfficeSuite {
   protected:
-    static void SetUpTestSuite() {
-        office_ = new TOffice;
-        RegisterHostProvider(UnoHostProviderName, std::make_shared<TUnoHostProvider>());
-    }
-    static void TearDownTestSuite() {
-        RegisterHostProvider(UnoHostProviderName, nullptr);
-        delete office_;
-        office_ = nullptr;
-    }
-    void SetUp() override {
-        if (!office_->Ok()) GTEST_SKIP() << office_->Why;
-    }
-    void TearDown() override { frmPytanie().hide(); }
-
     // The document saved as the file with the filter, closed and opened
     // from the file: what a client hands over.
     Reference<css::frame::XModel> SaveAndReopen(const Reference<css::frame::XModel>& model,
@@ -185,12 +171,9 @@ class OfficeContent : public ::testing::Test {
         EXPECT_FALSE(control_.Busy());
     }
 
-    static TOffice* office_;
     TTalvikCommControl control_;
     std::string url_;
 };
-
-TOffice* OfficeContent::office_ = nullptr;
 
 // A small picture file for the documents.
 std::string PictureUrl() {

@@ -103,22 +103,8 @@ std::vector<css::uno::Any> Elements(const Reference<css::text::XText>& text) {
     return elements;
 }
 
-class LibreOfficeHosts : public ::testing::Test {
+class LibreOfficeHosts : public TOfficeSuite {
   protected:
-    static void SetUpTestSuite() {
-        office_ = new TOffice;
-        RegisterHostProvider(UnoHostProviderName, std::make_shared<TUnoHostProvider>());
-    }
-    static void TearDownTestSuite() {
-        RegisterHostProvider(UnoHostProviderName, nullptr);
-        delete office_;
-        office_ = nullptr;
-    }
-    void SetUp() override {
-        if (!office_->Ok()) GTEST_SKIP() << office_->Why;
-    }
-    void TearDown() override { frmPytanie().hide(); }
-
     // A new document of the factory saved as the file (its URL is the
     // document's from now on).
     Reference<css::frame::XModel> Make(const char* factory, const QString& file) {
@@ -142,12 +128,9 @@ class LibreOfficeHosts : public ::testing::Test {
         return office_->Open(urls_.back());
     }
 
-    static TOffice* office_;
     TTalvikCommControl control_;
     std::vector<std::string> urls_;
 };
-
-TOffice* LibreOfficeHosts::office_ = nullptr;
 
 } // namespace
 

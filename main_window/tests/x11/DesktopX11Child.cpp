@@ -26,6 +26,7 @@
 #include "foundation/untSystemHelpers.h"
 #include "main_window/tests/TestHome.h"
 #include "main_window/tests/XProcessTools.h"
+#include "main_window/tests/x11/X11ChildTools.h"
 #include "main_window/untMain.h"
 #include "main_window/untVertanaStart.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -39,11 +40,6 @@
 #include "translator_window/untTranslationWindow.h"
 
 namespace {
-
-// Runs xdotool on this program's display; its output, "" when it failed.
-QString Xdotool(const QStringList& arguments) {
-    return Tool(QStringLiteral("xdotool"), arguments, QProcessEnvironment::systemEnvironment());
-}
 
 // A line-oriented helper program: a command and the answer it waits for.
 class THelper {
@@ -117,18 +113,7 @@ class DesktopX11 : public ::testing::Test {
         SetDictionaryDataFolder(VERTANIX_BUILD_DIR "/translation-dictionaries/");
         program_ = StartVertana({}).release();
         environment_ = new TRunTestEnvironment();
-        // A question that nobody answers fails the test instead of holding
-        // the program until the parent gives up.
-        watchdog_ = new QTimer();
-        QObject::connect(watchdog_, &QTimer::timeout, [] {
-            QWidget* modal = QApplication::activeModalWidget();
-            modalSeconds_ = modal ? modalSeconds_ + 1 : 0;
-            if (modalSeconds_ < 20) return;
-            ADD_FAILURE() << "a dialog stayed open: " << modal->windowTitle().toStdString();
-            modal->close();
-            modalSeconds_ = 0;
-        });
-        watchdog_->start(1000);
+        watchdog_ = StartDialogWatchdog();
         owner_ = new THelper();
         if (owner_->Start(QStringLiteral(VERTANIX_CLIPBOARD_OWNER), {}))
             ownerWindow_ = owner_->WaitFor(QStringLiteral("WINDOW ")).section(u' ', 1);
@@ -198,7 +183,6 @@ class DesktopX11 : public ::testing::Test {
     static inline TRunTestEnvironment* environment_ = nullptr;
     static inline THelper* owner_ = nullptr;
     static inline QTimer* watchdog_ = nullptr;
-    static inline int modalSeconds_ = 0;
     static inline QString ownerWindow_;
 };
 

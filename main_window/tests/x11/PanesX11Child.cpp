@@ -25,6 +25,7 @@
 #include "foundation/qt/untControlText.h"
 #include "main_window/tests/TestHome.h"
 #include "main_window/tests/XProcessTools.h"
+#include "main_window/tests/x11/X11ChildTools.h"
 #include "main_window/untMain.h"
 #include "main_window/untVertanaStart.h"
 #include "settings/qt/untTransDataModule.h"
@@ -34,10 +35,6 @@
 #include "translator_window/untTranslationWindow.h"
 
 namespace {
-
-QString Xdotool(const QStringList& arguments) {
-    return Tool(QStringLiteral("xdotool"), arguments, QProcessEnvironment::systemEnvironment());
-}
 
 void Key(const QString& keys) {
     Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), keys});
@@ -61,18 +58,7 @@ class PanesX11 : public ::testing::Test {
         SetDictionaryDataFolder(VERTANIX_BUILD_DIR "/translation-dictionaries/");
         program_ = StartVertana({}).release();
         environment_ = new TRunTestEnvironment();
-        // A dialog that nobody answers fails the test instead of holding the
-        // program until the parent gives up.
-        watchdog_ = new QTimer();
-        QObject::connect(watchdog_, &QTimer::timeout, [] {
-            QWidget* modal = QApplication::activeModalWidget();
-            modalSeconds_ = modal ? modalSeconds_ + 1 : 0;
-            if (modalSeconds_ < 20) return;
-            ADD_FAILURE() << "a dialog stayed open: " << modal->windowTitle().toStdString();
-            modal->close();
-            modalSeconds_ = 0;
-        });
-        watchdog_->start(1000);
+        watchdog_ = StartDialogWatchdog();
     }
     static void TearDownTestSuite() {
         delete watchdog_;
@@ -97,7 +83,6 @@ class PanesX11 : public ::testing::Test {
     static inline TVertanaProgram* program_ = nullptr;
     static inline TRunTestEnvironment* environment_ = nullptr;
     static inline QTimer* watchdog_ = nullptr;
-    static inline int modalSeconds_ = 0;
 };
 
 // Whether a list of a completer shows anywhere.
