@@ -792,4 +792,49 @@ TEST(FreedictBuild, AMissingSourceIsSaidAndBuildsNothing) {
     fs::remove_all(dir);
 }
 
+// ---- Spanish general vocabulary: first senses, keys and foreign names ----
+
+// Translates the Spanish lines in one run of dictool, a line of output each.
+std::vector<std::string> TranslateSpanishLines(const std::vector<std::string>& sentences) {
+    std::string input;
+    for (const std::string& s : sentences) input += s + '\n';
+    const fs::path file = fs::temp_directory_path() / ("vertanix-freedict-esvocab-" + std::to_string(::getpid()));
+    std::ofstream(file, std::ios::binary) << input;
+    const TResult r = RunDictool("translate es-pl --folder '" + Built.string() + "/' < '" + file.string() + "'");
+    fs::remove(file);
+    std::vector<std::string> lines;
+    std::stringstream out(r.Out);
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    return lines;
+}
+
+// Each sentence's translation holds the words a general reader expects: the
+// free source puts a rare sense first (realidad: jawa), a plural reads as a
+// rarer headword (botones: a bellboy), a key keeps the name Polish keyboards
+// print, and English or system names stay as written (can, Mac OS).
+TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const struct {
+        const char* Sentence;
+        const char* Part;
+    } cases[] = {
+        {"La realidad es compleja.", "Rzeczywistość"},
+        {"Hay dos botones en la ventana.", "dwa przyciski"},
+        {"Seleccione un número aleatorio.", "losowy"},
+        {"Se produjo una interrupción.", "przerwanie"},
+        {"Pulse Intro para continuar.", "Naciśnij Enter"},
+        {"Pulse Supr para borrar el archivo.", "Naciśnij Delete"},
+        {"Instale Mac OS en el equipo.", "Mac OS"},
+        {"El comando can be used.", "can be used"},
+    };
+    std::vector<std::string> sentences;
+    for (const auto& c : cases) sentences.push_back(c.Sentence);
+    const std::vector<std::string> lines = TranslateSpanishLines(sentences);
+    if (!lines.empty() && lines[0].find("no analysis of") != std::string::npos)
+        GTEST_SKIP() << "no Spanish analysis in dictool";
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_NE(lines[i].find(cases[i].Part), std::string::npos) << cases[i].Sentence << " -> " << lines[i];
+}
+
 } // namespace
