@@ -417,7 +417,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Para abrir un archivo, pulse Abrir.", "Aby otworzyć plik, kliknij Otwórz."},
         // commands after an opening purpose and after a label; what may be done
         {"Para desactivar el sonido pulse el botón.", "Aby wyłączyć dźwięk kliknij przycisk."},
-        {"Allí, marque Enviar y cierre el diálogo.", "Tam, zaznacz Wyślij i zamknij okno dialogowe."},
+        {"Allí, marque Enviar y cierre el diálogo.", "Tam, zaznacz Wyślij i zamknij okno."},
         {"También puede pulsar las teclas.", "Także można nacisnąć klawisze."},
         // familiar commands: joined by "y", or speaking to "tú"; a description stays one
         {"Calienta el aceite y fríe la cebolla.", "Podgrzej olej i usmaż cebulę."},
@@ -826,6 +826,15 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         {"Pulse Supr para borrar el archivo.", "Naciśnij Delete"},
         {"Instale Mac OS en el equipo.", "Mac OS"},
         {"El comando can be used.", "can be used"},
+        // help text: a dialog is a window, the space left on a disk, a font
+        {"Abra el diálogo de preferencias.", "Otwórz okno preferencji."},
+        {"Hay poco espacio en el disco.", "mało miejsca"},
+        {"Elija una tipografía.", "Wybierz czcionkę."},
+        {"Pulse la barra espaciadora.", "spację"},
+        {"Puede añadir anotaciones.", "adnotacje"},
+        // a gerund of means
+        {"Puede abrir el archivo usando el menú.", "za pomocą menu"},
+        {"Usando el teclado, mueva el cursor.", "Za pomocą klawiatury"},
     };
     std::vector<std::string> sentences;
     for (const auto& c : cases) sentences.push_back(c.Sentence);
