@@ -832,6 +832,12 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         {"Elija una tipografía.", "Wybierz czcionkę."},
         {"Pulse la barra espaciadora.", "spację"},
         {"Puede añadir anotaciones.", "adnotacje"},
+        // words of degree and a lone "solo", not the nouns and adjectives they spell
+        {"Cuanto tiempo tarda.", "Ile czasu"},
+        {"No trabajes tanto.", "tyle"},
+        {"Está solo en casa.", "Jest sam w domu."},
+        {"Puede desactivar esta característica.", "tę funkcję"},
+        {"Los datos se introducen con el teclado.", "wprowadzają"},
         // a gerund of means
         {"Puede abrir el archivo usando el menú.", "za pomocą menu"},
         {"Usando el teclado, mueva el cursor.", "Za pomocą klawiatury"},
