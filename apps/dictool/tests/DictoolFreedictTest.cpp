@@ -838,6 +838,11 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         {"Está solo en casa.", "Jest sam w domu."},
         {"Puede desactivar esta característica.", "tę funkcję"},
         {"Los datos se introducen con el teclado.", "wprowadzają"},
+        // everyday text: people write code, technicians are people, a noun is no adjective
+        {"Los programadores escriben código.", "Programiści piszą kod."},
+        {"Los técnicos reparan la impresora.", "Technicy naprawiają drukarkę."},
+        {"No hay adaptador.", "Brak zasilacza."},
+        {"Hablé con los usuarios.", "Mówiłem z użytkownikami."},
         // a gerund of means
         {"Puede abrir el archivo usando el menú.", "za pomocą menu"},
         {"Usando el teclado, mueva el cursor.", "Za pomocą klawiatury"},
