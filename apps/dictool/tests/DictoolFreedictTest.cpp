@@ -843,6 +843,8 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         {"Los técnicos reparan la impresora.", "Technicy naprawiają drukarkę."},
         {"No hay adaptador.", "Brak zasilacza."},
         {"Hablé con los usuarios.", "Mówiłem z użytkownikami."},
+        {"La impresora no tiene papel.", "Drukarka nie ma papieru."},
+        {"El médico me recetó un jarabe.", "przepisał"},
         // a gerund of means
         {"Puede abrir el archivo usando el menú.", "za pomocą menu"},
         {"Usando el teclado, mueva el cursor.", "Za pomocą klawiatury"},
