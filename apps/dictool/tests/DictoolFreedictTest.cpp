@@ -843,7 +843,9 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         {"Los técnicos reparan la impresora.", "Technicy naprawiają drukarkę."},
         {"No hay adaptador.", "Brak zasilacza."},
         {"Hablé con los usuarios.", "Mówiłem z użytkownikami."},
+        // masculine nouns with a genitive in -u
         {"La impresora no tiene papel.", "Drukarka nie ma papieru."},
+        {"La anchura del panel.", "Szerokość panelu."},
         {"El médico me recetó un jarabe.", "przepisał"},
         // a gerund of means
         {"Puede abrir el archivo usando el menú.", "za pomocą menu"},
