@@ -847,6 +847,8 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         {"La impresora no tiene papel.", "Drukarka nie ma papieru."},
         {"La anchura del panel.", "Szerokość panelu."},
         {"El médico me recetó un jarabe.", "przepisał"},
+        // the genitive that słuchać governs
+        {"Escuché la radio.", "Posłuchałem radia."},
         // the greeting that opens a help page
         {"Bienvenido a la ayuda de Fotos.", "Witamy w pomocy"},
         // a gerund of means
