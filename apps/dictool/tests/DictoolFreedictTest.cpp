@@ -847,8 +847,13 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         {"La impresora no tiene papel.", "Drukarka nie ma papieru."},
         {"La anchura del panel.", "Szerokość panelu."},
         {"El médico me recetó un jarabe.", "przepisał"},
-        // the genitive that słuchać governs
+        // the case the Polish verb governs: genitive, dative, instrumental
         {"Escuché la radio.", "Posłuchałem radia."},
+        {"Odio el frío.", "Nienawidzę zimna."},
+        {"Exige una contraseña.", "Wymaga hasła."},
+        {"Ayude a los usuarios.", "Pomóż użytkownikom."},
+        {"El programa administra las cuentas.", "Program zarządza kontami."},
+        {"Cuido a mi abuela.", "Opiekuję się moją babcią."},
         // the greeting that opens a help page
         {"Bienvenido a la ayuda de Fotos.", "Witamy w pomocy"},
         // a gerund of means
