@@ -417,7 +417,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Para abrir un archivo, pulse Abrir.", "Aby otworzyć plik, kliknij Otwórz."},
         // commands after an opening purpose and after a label; what may be done
         {"Para desactivar el sonido pulse el botón.", "Aby wyłączyć dźwięk kliknij przycisk."},
-        {"Allí, marque Enviar y cierre el diálogo.", "Tam, zaznacz Wyślij i zamknij okno dialogowe."},
+        {"Allí, marque Enviar y cierre el diálogo.", "Tam, zaznacz Wyślij i zamknij okno."},
         {"También puede pulsar las teclas.", "Także można nacisnąć klawisze."},
         // familiar commands: joined by "y", or speaking to "tú"; a description stays one
         {"Calienta el aceite y fríe la cebolla.", "Podgrzej olej i usmaż cebulę."},
@@ -790,6 +790,84 @@ TEST(FreedictBuild, AMissingSourceIsSaidAndBuildsNothing) {
     EXPECT_FALSE(fs::exists(dir / "polesp2.sg"));
     EXPECT_TRUE(fs::exists(dir / "report.txt"));
     fs::remove_all(dir);
+}
+
+// ---- Spanish general vocabulary: first senses, keys and foreign names ----
+
+// Translates the Spanish lines in one run of dictool, a line of output each.
+std::vector<std::string> TranslateSpanishLines(const std::vector<std::string>& sentences) {
+    std::string input;
+    for (const std::string& s : sentences) input += s + '\n';
+    const fs::path file = fs::temp_directory_path() / ("vertanix-freedict-esvocab-" + std::to_string(::getpid()));
+    std::ofstream(file, std::ios::binary) << input;
+    const TResult r = RunDictool("translate es-pl --folder '" + Built.string() + "/' < '" + file.string() + "'");
+    fs::remove(file);
+    std::vector<std::string> lines;
+    std::stringstream out(r.Out);
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    return lines;
+}
+
+// Each sentence's translation holds the words a general reader expects: the
+// free source puts a rare sense first (realidad: jawa), a plural reads as a
+// rarer headword (botones: a bellboy), a key keeps the name Polish keyboards
+// print, and English or system names stay as written (can, Mac OS).
+TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const struct {
+        const char* Sentence;
+        const char* Part;
+    } cases[] = {
+        {"La realidad es compleja.", "Rzeczywistość"},
+        {"Hay dos botones en la ventana.", "dwa przyciski"},
+        {"Seleccione un número aleatorio.", "losowy"},
+        {"Se produjo una interrupción.", "przerwanie"},
+        {"Pulse Intro para continuar.", "Naciśnij Enter"},
+        {"Pulse Supr para borrar el archivo.", "Naciśnij Delete"},
+        {"Instale Mac OS en el equipo.", "Mac OS"},
+        {"El comando can be used.", "can be used"},
+        // help text: a dialog is a window, the space left on a disk, a font
+        {"Abra el diálogo de preferencias.", "Otwórz okno preferencji."},
+        {"Hay poco espacio en el disco.", "mało miejsca"},
+        {"Elija una tipografía.", "Wybierz czcionkę."},
+        {"Pulse la barra espaciadora.", "spację"},
+        {"Puede añadir anotaciones.", "adnotacje"},
+        // words of degree and a lone "solo", not the nouns and adjectives they spell
+        {"Cuanto tiempo tarda.", "Ile czasu"},
+        {"No trabajes tanto.", "tyle"},
+        {"Está solo en casa.", "Jest sam w domu."},
+        {"Puede desactivar esta característica.", "tę funkcję"},
+        {"Los datos se introducen con el teclado.", "wprowadzają"},
+        // everyday text: people write code, technicians are people, a noun is no adjective
+        {"Los programadores escriben código.", "Programiści piszą kod."},
+        {"Los técnicos reparan la impresora.", "Technicy naprawiają drukarkę."},
+        {"No hay adaptador.", "Brak zasilacza."},
+        {"Hablé con los usuarios.", "Mówiłem z użytkownikami."},
+        // masculine nouns with a genitive in -u
+        {"La impresora no tiene papel.", "Drukarka nie ma papieru."},
+        {"La anchura del panel.", "Szerokość panelu."},
+        {"El médico me recetó un jarabe.", "przepisał"},
+        // the case the Polish verb governs: genitive, dative, instrumental
+        {"Escuché la radio.", "Posłuchałem radia."},
+        {"Odio el frío.", "Nienawidzę zimna."},
+        {"Exige una contraseña.", "Wymaga hasła."},
+        {"Ayude a los usuarios.", "Pomóż użytkownikom."},
+        {"El programa administra las cuentas.", "Program zarządza kontami."},
+        {"Cuido a mi abuela.", "Opiekuję się moją babcią."},
+        // the greeting that opens a help page
+        {"Bienvenido a la ayuda de Fotos.", "Witamy w pomocy"},
+        // a gerund of means
+        {"Puede abrir el archivo usando el menú.", "za pomocą menu"},
+        {"Usando el teclado, mueva el cursor.", "Za pomocą klawiatury"},
+    };
+    std::vector<std::string> sentences;
+    for (const auto& c : cases) sentences.push_back(c.Sentence);
+    const std::vector<std::string> lines = TranslateSpanishLines(sentences);
+    if (!lines.empty() && lines[0].find("no analysis of") != std::string::npos)
+        GTEST_SKIP() << "no Spanish analysis in dictool";
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_NE(lines[i].find(cases[i].Part), std::string::npos) << cases[i].Sentence << " -> " << lines[i];
 }
 
 } // namespace
