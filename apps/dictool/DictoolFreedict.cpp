@@ -1860,7 +1860,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     // The general vocabulary of each side follows the everyday and computing
     // words: a pair already written above keeps its place.
     if (!handData.empty())
-        for (const char* more : {"words-es.txt", "words-pl.txt"})
+        for (const char* more : {"words-es.txt", "words-pl.txt", "phrases-es.txt"})
             MergeCoreList(core, ReadCoreList(handData / more, stats));
     if (!handData.empty()) MergeCoreList(core, ReadCoreList(handData / "names.txt", stats));
     if (!core.DroppedPolish.empty())
