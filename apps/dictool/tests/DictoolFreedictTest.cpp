@@ -503,6 +503,28 @@ TEST(FreedictBuild, SpanishExpressionsInSentences) {
     });
 }
 
+// Collocations choose a sense: a verb by its object, an adjective by its noun,
+// a noun by the noun after its "de", by the word after it or by its verb.
+TEST(FreedictBuild, SpanishCollocationsChooseASense) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({
+        {"Escribí una carta.", "Napisałem list."},
+        {"Bajé el programa.", "Pobrałem program."},
+        {"Pasamos las vacaciones en Italia.", "Spędziliśmy wakacje"},
+        {"Puse la música.", "Włączyłem muzykę."},
+        {"Ganó mucho dinero.", "Zarobił dużo pieniędzy."},
+        {"Un café fuerte.", "Mocna kawa."},
+        {"Mi hermano pequeño.", "Mój młodszy brat."},
+        {"Cambie la pila.", "Wymień baterię."},
+        {"Guarde las pilas en un lugar seco.", "Przechowuj baterie"},
+        {"La pila de la linterna está gastada.", "Bateria"},
+        {"Una hoja de papel.", "Kartka"},
+        {"Pedimos la cuenta.", "rachunek"},
+        {"Tiene un papel importante.", "Ma ważną rolę."},
+        {"El equipo de desarrolladores trabaja.", "Zespół programistów pracuje."},
+    });
+}
+
 // The dictd index numbers offsets and lengths in base 64.
 std::string DictdNumber(std::size_t n) {
     static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
