@@ -500,6 +500,8 @@ TEST(FreedictBuild, SpanishExpressionsInSentences) {
         {"Abra el menú contextual.", "Otwórz menu kontekstowe."},
         {"Pulse la flecha hacia abajo.", "Kliknij strzałkę w dół."},
         {"Los resultados de búsqueda aparecen en la barra lateral.", "Wyniki wyszukiwania pojawiają się w pasku bocznym."},
+        {"Pulse el botón en la esquina superior derecha de la ventana.", "w prawym górnym rogu okna."},
+        {"Gire la imagen en el sentido de las agujas del reloj.", "zgodnie z ruchem wskazówek zegara"},
     });
 }
 
@@ -522,6 +524,7 @@ TEST(FreedictBuild, SpanishCollocationsChooseASense) {
         {"Pedimos la cuenta.", "rachunek"},
         {"Tiene un papel importante.", "Ma ważną rolę."},
         {"El equipo de desarrolladores trabaja.", "Zespół programistów pracuje."},
+        {"Vaya a la pestaña General.", "Przejdź do "},
     });
 }
 
