@@ -525,6 +525,12 @@ TEST(FreedictBuild, SpanishCollocationsChooseASense) {
         {"Tiene un papel importante.", "Ma ważną rolę."},
         {"El equipo de desarrolladores trabaja.", "Zespół programistów pracuje."},
         {"Vaya a la pestaña General.", "Przejdź do "},
+        {"La letra de la canción.", "Tekst piosenki."},
+        {"Compré dos entradas para el concierto.", "Kupiłem dwa bilety"},
+        {"Me senté en un banco del parque.", "ławce"},
+        {"Recibí un paquete.", "Otrzymałem paczkę."},
+        {"Puede romper su sistema.", "uszkodzić"},
+        {"Debe seguir un esquema.", "zastosować schemat"},
     });
 }
 
