@@ -502,6 +502,9 @@ TEST(FreedictBuild, SpanishExpressionsInSentences) {
         {"Los resultados de búsqueda aparecen en la barra lateral.", "Wyniki wyszukiwania pojawiają się w pasku bocznym."},
         {"Pulse el botón en la esquina superior derecha de la ventana.", "w prawym górnym rogu okna."},
         {"Gire la imagen en el sentido de las agujas del reloj.", "zgodnie z ruchem wskazówek zegara"},
+        {"Pulse el botón de la rueda dentada en la parte inferior derecha.", "koła zębatego w prawym dolnym rogu."},
+        // "para empezar" before an object is "para" with its infinitive
+        {"Pulse CtrlN para empezar una partida nueva.", "aby zacz"},
     });
 }
 
