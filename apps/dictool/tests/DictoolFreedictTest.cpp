@@ -534,6 +534,15 @@ TEST(FreedictBuild, SpanishCollocationsChooseASense) {
         {"Recibí un paquete.", "Otrzymałem paczkę."},
         {"Puede romper su sistema.", "uszkodzić"},
         {"Debe seguir un esquema.", "zastosować schemat"},
+        {"Cerró el grifo.", "Zakręcił kran."},
+        {"Lavé los platos.", "Umyłem talerze."},
+        {"Corta el pan.", "Kroi chleb."},
+        {"Baja el volumen.", "Zmniejsza głośność."},
+        {"Saque la basura.", "Wynieś śmieci."},
+        {"Marque el número.", "Wybierz numer."},
+        {"Da clases de inglés.", "lekcj"},
+        // the computing sense stays where no company chooses another
+        {"La clase define un método.", "Klasa definiuje metodę."},
     });
 }
 
