@@ -505,6 +505,11 @@ TEST(FreedictBuild, SpanishExpressionsInSentences) {
         {"Pulse el botón de la rueda dentada en la parte inferior derecha.", "koła zębatego w prawym dolnym rogu."},
         // "para empezar" before an object is "para" with its infinitive
         {"Pulse CtrlN para empezar una partida nueva.", "aby zacz"},
+        // conversation
+        {"Gente de todo el mundo.", "z całego świata"},
+        {"¿Qué hora es?", "Która jest godzina?"},
+        {"Son las cinco y media.", "Jest wpół do szóstej."},
+        {"No tengo ni idea.", "Nie mam pojęcia."},
     });
 }
 
