@@ -1828,7 +1828,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     // The general vocabulary of each side follows the everyday and computing
     // words: a pair already written above keeps its place.
     if (!handData.empty())
-        for (const char* more : {"words-es.txt", "words-pl.txt"})
+        for (const char* more : {"words-es.txt", "words-pl.txt", "phrases-es.txt"})
             MergeCoreList(core, ReadCoreList(handData / more, stats));
     if (!handData.empty()) MergeCoreList(core, ReadCoreList(handData / "names.txt", stats));
     if (!core.DroppedPolish.empty())
@@ -2554,6 +2554,8 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     const std::vector<std::string> categoryLines = wholeFile("pol-categories.txt", "hand-written Polish categories");
     const std::vector<std::string> collocationLines =
         wholeFile("polesp-colloc.txt", "hand-written Polish-Spanish collocations");
+    const std::vector<std::string> spanishCollocationLines =
+        wholeFile("esppol-colloc.txt", "hand-written Spanish-Polish collocations");
     const fs::path src = outDir / "src";
     const std::string origin = "Built by dictool freedict from dict-freedict-pol-spa with the FreeDict/WikDict "
                                "dictionaries of German, French, Italian, Portuguese, Dutch, Swedish and Greek (CC BY-SA "
@@ -2566,9 +2568,10 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                    {"polesp2.snw", entryLines(polEspNames, noHand)},
                    {"esppol2.snw", entryLines(espPolNames, noHand)},
                    {"pol2.so", polFormLines},                   {"esp2.so", espFormLines},
-                   {"pol2.skt", categoryLines},                 {"polesp2.skl", collocationLines}};
+                   {"pol2.skt", categoryLines},                 {"polesp2.skl", collocationLines},
+                   {"esppol2.skl", spanishCollocationLines}};
     for (const TTarget& t : targets) {
-        if (t.Lines.empty() && (t.Name == "pol2.skt" || t.Name == "polesp2.skl")) continue;
+        if (t.Lines.empty() && (t.Name == "pol2.skt" || t.Name == "polesp2.skl" || t.Name == "esppol2.skl")) continue;
         const fs::path source = src / (t.Name + ".txt");
         if (!WriteSource(source, origin, t.Lines) || !BuildFile(source, outDir / t.Name, err)) {
             err << "dictool freedict: building " << t.Name << " failed\n";

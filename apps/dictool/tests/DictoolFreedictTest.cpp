@@ -446,6 +446,111 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
     }
 }
 
+// ---- Spanish expressions and collocations
+// Each Spanish sentence, translated es-pl on the built set in one run, holds
+// its Polish part.
+struct TSpanishPart {
+    const char* Spanish;
+    const char* Polish;
+};
+
+void ExpectSpanishTranslationsContain(const std::vector<TSpanishPart>& cases) {
+    std::string input;
+    for (const auto& c : cases) input += std::string(c.Spanish) + '\n';
+    const fs::path file = fs::temp_directory_path() / ("vertanix-freedict-phrases-" + std::to_string(::getpid()));
+    std::ofstream(file, std::ios::binary) << input;
+    const TResult r = RunDictool("translate es-pl --folder '" + Built.string() + "/' < '" + file.string() + "'");
+    fs::remove(file);
+    if (r.Out.find("no analysis of") != std::string::npos) GTEST_SKIP() << "no Spanish analysis in dictool";
+    ASSERT_EQ(r.ExitCode, 0) << r.Out;
+    std::stringstream lines(r.Out);
+    for (const auto& c : cases) {
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_NE(line.find(c.Polish), std::string::npos) << c.Spanish << " -> " << line;
+    }
+}
+
+// Multi-word expressions: fixed phrases as written, clock times and lengths
+// of time, verbal idioms under any form of their verb, help-text compounds.
+TEST(FreedictBuild, SpanishExpressionsInSentences) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({
+        // prepositional, adverbial and impersonal phrases
+        {"Al cabo de una hora volvió.", "Po godzinie wrócił."},
+        {"A diferencia de su hermano, es muy tranquilo.", "W przeciwieństwie do swojego brata"},
+        {"Vivimos a las afueras de la ciudad.", "na obrzeżach miasta"},
+        {"Lo hizo sin querer.", "niechcący"},
+        {"Vale la pena.", "Warto."},
+        {"Se trata de un error.", "Chodzi o błąd."},
+        {"Puede que no funcione.", "Być może nie działa."},
+        {"Hágalo de forma manual.", "Zrób to ręcznie."},
+        {"De forma opcional, puede cambiar el color.", "Opcjonalnie"},
+        {"Está en la parte superior de la ventana.", "Jest u góry okna."},
+        // clock times and lengths of time
+        {"La tienda abre a las nueve en punto.", "punktualnie o dziewiątej"},
+        {"Son las tres.", "Jest trzecia."},
+        {"Llegó hace dos semanas.", "dwa tygodnie temu"},
+        {"Volveré dentro de tres días.", "Wrócę za trzy dni."},
+        // verbal idioms in a past form
+        {"Cambió de opinión.", "Zmienił zdanie."},
+        {"Hizo una pregunta.", "Zadał pytanie."},
+        // help text
+        {"Arrastre y suelte el archivo.", "Przeciągnij i upuść plik."},
+        {"Abra el menú contextual.", "Otwórz menu kontekstowe."},
+        {"Pulse la flecha hacia abajo.", "Kliknij strzałkę w dół."},
+        {"Los resultados de búsqueda aparecen en la barra lateral.", "Wyniki wyszukiwania pojawiają się w pasku bocznym."},
+        {"Pulse el botón en la esquina superior derecha de la ventana.", "w prawym górnym rogu okna."},
+        {"Gire la imagen en el sentido de las agujas del reloj.", "zgodnie z ruchem wskazówek zegara"},
+        {"Pulse el botón de la rueda dentada en la parte inferior derecha.", "koła zębatego w prawym dolnym rogu."},
+        // "para empezar" before an object is "para" with its infinitive
+        {"Pulse CtrlN para empezar una partida nueva.", "aby zacz"},
+        // conversation
+        {"Gente de todo el mundo.", "z całego świata"},
+        {"¿Qué hora es?", "Która jest godzina?"},
+        {"Son las cinco y media.", "Jest wpół do szóstej."},
+        {"No tengo ni idea.", "Nie mam pojęcia."},
+    });
+}
+
+// Collocations choose a sense: a verb by its object, an adjective by its noun,
+// a noun by the noun after its "de", by the word after it or by its verb.
+TEST(FreedictBuild, SpanishCollocationsChooseASense) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({
+        {"Escribí una carta.", "Napisałem list."},
+        {"Bajé el programa.", "Pobrałem program."},
+        {"Pasamos las vacaciones en Italia.", "Spędziliśmy wakacje"},
+        {"Puse la música.", "Włączyłem muzykę."},
+        {"Ganó mucho dinero.", "Zarobił dużo pieniędzy."},
+        {"Un café fuerte.", "Mocna kawa."},
+        {"Mi hermano pequeño.", "Mój młodszy brat."},
+        {"Cambie la pila.", "Wymień baterię."},
+        {"Guarde las pilas en un lugar seco.", "Przechowuj baterie"},
+        {"La pila de la linterna está gastada.", "Bateria"},
+        {"Una hoja de papel.", "Kartka"},
+        {"Pedimos la cuenta.", "rachunek"},
+        {"Tiene un papel importante.", "Ma ważną rolę."},
+        {"El equipo de desarrolladores trabaja.", "Zespół programistów pracuje."},
+        {"Vaya a la pestaña General.", "Przejdź do "},
+        {"La letra de la canción.", "Tekst piosenki."},
+        {"Compré dos entradas para el concierto.", "Kupiłem dwa bilety"},
+        {"Me senté en un banco del parque.", "ławce"},
+        {"Recibí un paquete.", "Otrzymałem paczkę."},
+        {"Puede romper su sistema.", "uszkodzić"},
+        {"Debe seguir un esquema.", "zastosować schemat"},
+        {"Cerró el grifo.", "Zakręcił kran."},
+        {"Lavé los platos.", "Umyłem talerze."},
+        {"Corta el pan.", "Kroi chleb."},
+        {"Baja el volumen.", "Zmniejsza głośność."},
+        {"Saque la basura.", "Wynieś śmieci."},
+        {"Marque el número.", "Wybierz numer."},
+        {"Da clases de inglés.", "lekcj"},
+        // the computing sense stays where no company chooses another
+        {"La clase define un método.", "Klasa definiuje metodę."},
+    });
+}
+
 // The dictd index numbers offsets and lengths in base 64.
 std::string DictdNumber(std::size_t n) {
     static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
