@@ -8,6 +8,7 @@
 #include "analysis/spanish/untCodesEs.h"
 #include "analysis/spanish/untFeaturesEs.h"
 #include "analysis/spanish/untTransWypTypyEs.h"
+#include "dictionaries/untGenXFunkcje.h"
 #include "foundation/untLanguages.h"
 
 namespace {
@@ -61,6 +62,7 @@ void TWypowiedzenieEs::AssignRoles() {
     }
     if (!anyImperative) anyImperative = MarkFamiliarImperatives();
     if (anyImperative && TargetLang == LangPolish) AddressTheReader();
+    if (TargetLang == LangPolish) AddressImpliedUsted(anyImperative);
     if (TargetLang == LangPolish)
         for (int i = 1; i < words_.WordCount(); ++i)
             if (IsVerbalGroupFirst(i)) MarkLabelInfinitive(i);
@@ -134,6 +136,81 @@ void TWypowiedzenieEs::AddressTheReader() {
         }
         Word(v).SourcePerson = 2;
         GroupOf(v).PersonNumber = 2;
+    }
+}
+
+void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
+    const int n = words_.WordCount();
+    const auto subjectInClause = [&](int v) {
+        int from, to;
+        ClauseStretch(v, from, to);
+        for (int j = from; j <= to; ++j)
+            if (InNominalGroup(j) && GroupOf(j).IsSubjectLike()) return true;
+        return false;
+    };
+    // A modal verb with no subject of its own ("puede elegir", "debe
+    // indicar") speaks to the reader as a command does.
+    bool reader = commands;
+    for (int v = 0; v < n && !reader; ++v)
+        reader = IsVerbalGroupFirst(v) && LemmaInList(v, "<poder><deber>") && PosCodeIs(GroupOf(v).Last + 1, 80) &&
+                 es::CodeIn(Word(v).PosCode, 81, 179) && GroupOf(v).PersonNumber == 3 && !subjectInClause(v);
+    if (reader) {
+        for (int v = 0; v < n; ++v) {
+            if (!IsVerbalGroupFirst(v) || GroupOf(v).VerbForm == 10 || GroupOf(v).PersonNumber != 3) continue;
+            if (!es::CodeIn(Word(v).PosCode, 81, 179) || WordIs(v - 1, "se", true)) continue;
+            // "si le gusta": the one it pleases is the reader, not the subject.
+            if (WordInList(v - 1, "<le><les><me><te><nos><os>", true)) continue;
+            const int k = SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward);
+            if (!WordInList(k, "<si><cuando><mientras>", true) || subjectInClause(v)) continue;
+            // The verbs joined to it share its subject ("si cambia o
+            // transforma la obra").
+            for (int u = v; IsWordIndex(u);) {
+                Word(u).SourcePerson = 2;
+                GroupOf(u).PersonNumber = 2;
+                const int next = GroupOf(u).Last + 1;
+                u = -1;
+                for (int j = next; j < n && j <= next + 1; ++j)
+                    if (WordInList(j, "<,><y><e><o><u>", true) && IsVerbalGroupFirst(j + 1) &&
+                        GroupOf(j + 1).PersonNumber == 3 && es::CodeIn(Word(j + 1).PosCode, 81, 179)) {
+                        u = j + 1;
+                        break;
+                    }
+            }
+        }
+    }
+    static const std::string lets = Lit(
+        "<permitir><ayudar><recomendar><aconsejar><sugerir><pedir><ofrecer><invitar><rogar><agradecer>", LangSpanish);
+    for (int k = 0; k + 1 < n; ++k) {
+        if (!WordIs(k, "le", true) || !IsGroupSingle(k) || !IsVerbalGroupFirst(k + 1) || !LemmaInList(k + 1, lets))
+            continue;
+        const int v = k + 1;
+        // "le permite a Juan": the person is named.
+        int from, to;
+        ClauseStretch(v, from, to);
+        bool named = false;
+        for (int j = v + 1; j <= to && !named; ++j) named = WordIs(j, "a", true) && !PosCodeIs(j + 1, 80);
+        if (named) continue;
+        // Said by the writer ("le recomendamos") or by a thing ("esta
+        // opción le permite"); a person as the subject is someone else's.
+        bool thing = CodeSetsMeet(PersonSetOf(v, true), TCodeSet{1, 4});
+        if (!thing) {
+            for (int j = from; j <= to; ++j) {
+                if (!InNominalGroup(j) || !IsGroupFirst(j) || !GroupOf(j).IsSubjectLike()) continue;
+                const int head = GroupHeadIndex(j);
+                if (head < 0) break;
+                // A known capitalised word may be a name of a person
+                // ("María"); a noun whose Polish meaning is a masculine
+                // person ("lekarz") is one.
+                TCustomWypSlowo& h = Word(head);
+                const std::string code = h.FirstTargetCode(false, 1u << 14, false);
+                thing = (PosCodeIn(head, es::NounCodes()) && !HasFeature(head, es::FPersonWord) &&
+                         !HasFeature(head, es::FFirstName) && !((h.CapitalInitial || h.SentenceStart) && !h.Unknown) &&
+                         !(!code.empty() && GrammarCodeGender(code, LangPolish) == 0)) ||
+                        WordInList(head, ES_LIT("<esto><eso><ello><aquello>"), true);
+                break;
+            }
+        }
+        if (thing) Word(k).OutputOn = 0;
     }
 }
 

@@ -146,6 +146,12 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     bool MarkPoliteImperative(int a, bool afterImperative);
     void MarkLabelInfinitive(int a);
     void AddressTheReader();
+    // Usted left unsaid: in a sentence that speaks to the reader the verb of
+    // a condition or a time clause with no subject is the reader's, as in
+    // the command ("Si tiene dudas, consulte": Jeśli masz wątpliwości), and
+    // "le" of a verb that lets, helps or advises is the reader, whom Polish
+    // leaves unsaid ("Esta opción le permite elegir": pozwala wybrać).
+    void AddressImpliedUsted(bool commands);
     bool PressesKey(int k);
     bool MarkFamiliarImperatives();
     void ResolveHaber();

@@ -410,7 +410,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Puede usar los permisos de la carpeta.", "Można użyć uprawnień katalogu."},
         {"Necesito un ordenador nuevo.", "Potrzebuję nowego komputera."},
         // a negative word keeps to its clause; "sé" is "I know"
-        {"Si no encuentra nada, consulte el manual.", "Jeśli nie znajduje niczego, sprawdź podręcznik."},
+        {"Si no encuentra nada, consulte el manual.", "Jeśli nie znajdujesz niczego, sprawdź podręcznik."},
         {"No sé si viene.", "Nie wiem, czy przychodzi."},
         // the reader told what to do is the one who wants and can
         {"Elija la carpeta que quiere analizar.", "Wybierz katalog, który chcesz przeanalizować."},
@@ -778,6 +778,50 @@ TEST(FreedictBuild, BuiltSetTranslatesTheAnalysesExampleSentences) {
         }
     }
     fs::remove_all(dir);
+}
+
+// ---------------------------------------------------------------------------
+// Spanish constructions on the built set: the reader addressed without
+// "usted", passive and pronominal "se", text kept as the source wrote it.
+
+// Each sentence translated es-pl on the built set, one line each, against
+// its expected translation.
+void ExpectSpanishTranslations(const std::vector<std::pair<std::string, std::string>>& cases) {
+    std::string input;
+    for (const auto& c : cases) input += c.first + '\n';
+    const fs::path file = fs::temp_directory_path() / ("vertanix-freedict-constructions-" + std::to_string(::getpid()));
+    std::ofstream(file, std::ios::binary) << input;
+    const TResult r = RunDictool("translate es-pl --folder '" + Built.string() + "/' < '" + file.string() + "'");
+    fs::remove(file);
+    if (r.Out.find("no analysis of") != std::string::npos) GTEST_SKIP() << "no Spanish analysis in dictool";
+    ASSERT_EQ(r.ExitCode, 0) << r.Out;
+    std::stringstream lines(r.Out);
+    for (const auto& c : cases) {
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line, c.second) << c.first;
+    }
+}
+
+TEST(FreedictBuild, SpanishReaderAddressedWithoutUsted) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        // what the reader must do, said with no subject
+        {"Tendrá que reiniciar el equipo.", "Trzeba będzie uruchomić ponownie komputer."},
+        {"Tiene que guardar el archivo antes de salir.", "Trzeba zapisać plik przed wyjściem."},
+        {"Juan tiene que trabajar.", "Jan musi pracować."},
+        // a condition of a sentence that speaks to the reader, verbs joined to it too
+        {"Si tiene dudas, consulte el manual.", "Jeśli masz wątpliwości, sprawdź podręcznik."},
+        {"Si cambia o transforma la obra, consulte el manual.",
+         "Jeśli zmieniasz lub przekształcasz dzieło, sprawdź podręcznik."},
+        {"Si tiene tiempo, vendrá mañana.", "Jeśli ma czas, przyjdzie jutro."},
+        // "le" of the reader is left unsaid; a person's stays
+        {"Esta opción le permite elegir el color.", "Ta opcja pozwala wybrać kolor."},
+        {"Esto le permitirá elegir el tipo.", "To pozwoli wybrać typ."},
+        {"María le permite salir.", "Maria mu pozwala wyjść."},
+        // "usted" written out follows the address setting
+        {"Usted puede usar los permisos.", "Pan może użyć uprawnień."},
+    });
 }
 
 TEST(FreedictBuild, AMissingSourceIsSaidAndBuildsNothing) {
