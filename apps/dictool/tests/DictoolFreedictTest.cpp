@@ -824,6 +824,25 @@ TEST(FreedictBuild, SpanishReaderAddressedWithoutUsted) {
     });
 }
 
+TEST(FreedictBuild, SpanishPassiveAndPronominalSe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        // what was done to the things named after the verb: the Polish impersonal
+        {"Se ha liberado la memoria.", "Zwolniono pamięć."},
+        {"Se han guardado los cambios.", "Zapisano zmiany."},
+        {"Se encontraron dos archivos.", "Znaleziono dwa pliki."},
+        // a reflexive entry that is no Polish reflexive does not make it active
+        {"Se venden casas.", "Sprzedaje się domy."},
+        {"Las páginas se reducen.", "Strony się zmniejszają."},
+        // the Polish reflexive where it is one; a pronominal verb keeps its own meaning
+        {"Se mostrarán los resultados.", "Wyświetlą się wyniki."},
+        {"El problema se manifestó ayer.", "Problem przejawił się wczoraj."},
+        {"Juan se queda en casa.", "Jan zostaje w domu."},
+        {"Si se ha conectado al servidor, elija la carpeta.", "Jeśli połączyłeś się do serwera, wybierz katalog."},
+        {"Si se preocupa, consulte el manual.", "Jeśli martwisz się, sprawdź podręcznik."},
+    });
+}
+
 TEST(FreedictBuild, AMissingSourceIsSaidAndBuildsNothing) {
     const fs::path dir = fs::temp_directory_path() / ("vertanix-freedict-none-" + std::to_string(::getpid()));
     fs::remove_all(dir);
