@@ -843,6 +843,16 @@ TEST(FreedictBuild, SpanishPassiveAndPronominalSe) {
     });
 }
 
+TEST(FreedictBuild, SpanishTextKeptAsWritten) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        // words joined by a slash translate each; letters and paths stay
+        {"El perro/gato come.", "Pies/kot je."},
+        {"Use el formato A/B.", "Użyj formatu A/B."},
+        {"Copie el archivo a usr/local.", "Skopiuj plik do usr/local."},
+    });
+}
+
 TEST(FreedictBuild, AMissingSourceIsSaidAndBuildsNothing) {
     const fs::path dir = fs::temp_directory_path() / ("vertanix-freedict-none-" + std::to_string(::getpid()));
     fs::remove_all(dir);
