@@ -850,6 +850,9 @@ TEST(FreedictBuild, SpanishTextKeptAsWritten) {
         {"El perro/gato come.", "Pies/kot je."},
         {"Use el formato A/B.", "Użyj formatu A/B."},
         {"Copie el archivo a usr/local.", "Skopiuj plik do usr/local."},
+        // a short word in capitals after a capitalised one belongs to a name
+        {"Instale Mac OS en el equipo.", "Zainstaluj Mac OS na komputerze."},
+        {"NO ABRA EL ARCHIVO.", "NIE OTWIERAJ PLIKU."},
     });
 }
 
