@@ -853,6 +853,8 @@ TEST(FreedictBuild, SpanishTextKeptAsWritten) {
         // a short word in capitals after a capitalised one belongs to a name
         {"Instale Mac OS en el equipo.", "Zainstaluj Mac OS na komputerze."},
         {"NO ABRA EL ARCHIVO.", "NIE OTWIERAJ PLIKU."},
+        // a sign that opens a word keeps the word and the blank before it
+        {"Pulse el botón ?123 para ver los números.", "Kliknij przycisk ?123, aby zobaczyć numery."},
     });
 }
 
