@@ -855,6 +855,9 @@ TEST(FreedictBuild, SpanishTextKeptAsWritten) {
         {"NO ABRA EL ARCHIVO.", "NIE OTWIERAJ PLIKU."},
         // a sign that opens a word keeps the word and the blank before it
         {"Pulse el botón ?123 para ver los números.", "Kliknij przycisk ?123, aby zobaczyć numery."},
+        // blanks that align columns stay; those a silent word leaves do not
+        {"Nombre    Tamaño    Tipo", "Nazwa    Rozmiar    Typ"},
+        {"El perro come la carne.", "Pies je mięso."},
     });
 }
 
