@@ -681,18 +681,29 @@ void TCustomWypSlowa::TidyBlanks() {
     pieces.push_back(&TrailingText);
     // The 8-bit text of a token outside the code page ("??") stands for
     // characters written from its Unicode text: it is never punctuation.
+    // The texts between words as the source wrote them: a run of blanks
+    // inside one of them (aligned columns) is kept.
+    std::vector<const std::string*> written{&LeadingText, &TrailingText};
+    for (int i = 0; i < WordCount(); ++i) {
+        written.push_back(&przedPo_[static_cast<size_t>(i)]->Before);
+        written.push_back(&przedPo_[static_cast<size_t>(i)]->After);
+    }
     std::vector<const std::string*> opaque;
     for (int i = 0; i < WordCount(); ++i)
         if (words_[static_cast<size_t>(i)]->HasFeature(217)) opaque.push_back(&words_[static_cast<size_t>(i)]->OutputText);
     std::string all;
     std::vector<size_t> ends;
     std::vector<bool> word;
+    std::vector<int> pieceOf;
+    std::vector<bool> writtenPiece;
     for (const std::string* piece : pieces) {
         if (piece) {
             all += *piece;
             const bool stands = std::find(opaque.begin(), opaque.end(), piece) != opaque.end();
             word.resize(all.size(), stands);
         }
+        pieceOf.resize(all.size(), static_cast<int>(ends.size()));
+        writtenPiece.push_back(piece && std::find(written.begin(), written.end(), piece) != written.end());
         ends.push_back(all.size());
     }
     std::vector<bool> keep(all.size(), true);
@@ -711,7 +722,9 @@ void TCustomWypSlowa::TidyBlanks() {
         while (end < all.size() && all[end] == ' ' && !cutBefore[end]) ++end;
         const bool atStart = i == 0;
         const bool atEnd = end == all.size() || cutBefore[end] || cutBefore[i];
-        if (!atStart && !atEnd) {
+        const bool writtenRun = end - i > 1 && pieceOf[i] == pieceOf[end - 1] &&
+                                writtenPiece[static_cast<size_t>(pieceOf[i])];
+        if (!atStart && !atEnd && !writtenRun) {
             // A sign that begins a token (".iso", "?123") is no closing mark:
             // the blank before it stays.
             const auto letterOrDigit = [&](size_t k) {

@@ -536,6 +536,9 @@ void TTextSplitter::Punctuation() {
         const bool spacedDash = HasAt(f_ - 1, " - ") || (At(f_ - 1) == ' ' && At(f_ + 1) == ' ' &&
                                                           (At(f_) == EmDash || At(f_) == SoftHyphen));
         if (!InSet(EndSet(), c) && !spacedDash) return; // a token starts here
+        // A sign that opens a word after a blank ("el botón ?123") ends no
+        // sentence: it is written with the word.
+        if ((c == '?' || c == '!') && At(f_ - 1) == ' ' && (IsLetter(At(f_ + 1)) || IsDigitChar(At(f_ + 1)))) return;
         pending_ += static_cast<char>(c);
         if (c == '.' || c == Ellipsis) {
             const unsigned char next = NextLetterAfter(f_);
@@ -597,6 +600,14 @@ void TTextSplitter::ReadToken() {
         } else {
             while (f_ <= len_) {
                 const unsigned char c = At(f_);
+                // A sign that opens a word after a blank ("el botón ?123")
+                // is written with it.
+                if (f_ == first && (c == '?' || c == '!') && At(f_ - 1) == ' ' &&
+                    (IsLetter(At(f_ + 1)) || IsDigitChar(At(f_ + 1)))) {
+                    token += static_cast<char>(c);
+                    ++f_;
+                    continue;
+                }
                 if (!(IsLetter(c) || InSet(TokenSet(), c)) || HasAt(f_, "--")) break;
                 if (lang_ == LangRussian && (c == '$' || c == '\'')) {
                     token += static_cast<char>(c);

@@ -302,6 +302,18 @@ void TWypowiedzenieEs::ApplyFinalRules() {
         else if (w.Lemma == "mismo" && i > 0 && PhraseInList(i - 1, 2, "<el mismo><la misma><los mismos><las mismas>"))
             w.RestrictTranslations("ten *52 sam *52", false);
 
+        // A short word in capitals right after a capitalised word is part of
+        // a name ("Mac OS", "Windows NT"), not the Spanish word of its
+        // spelling.
+        const auto written = [&](int k) -> const std::string& {
+            return Word(k).WrittenText.empty() ? Word(k).Text : Word(k).WrittenText;
+        };
+        if (w.AllUpper && w.Text.size() <= 3 && i > 1 && IsFirstUpper(written(i - 1)) && !Word(i - 1).AllUpper &&
+            !(IsWordIndex(i + 1) && Word(i + 1).AllUpper) && WordInList(i, es::FunctionWordsInNames, true)) {
+            w.FixedText = written(i);
+            w.OutputOn = 1;
+        }
+
         TCustomWypGrupa& g = GroupOf(i);
         if (IsGroupFirst(i) && g.Negation > 0) {
             if (w.OutputOn)

@@ -198,6 +198,13 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // "Debe especificar un archivo" tells the reader what to do:
             // "Należy podać plik".
             w.FixedText = PL_LIT("należy");
+        } else if ((i == 0 || WordInList(i - 1, "<,>")) && LemmaMatches(i, "tener") && WordIs(i + 1, "que") &&
+                   PosCodeIs(i + 2, 80) && (w.SourceTense == 1 || w.SourceTense == 4) &&
+                   GroupOf(i).PersonNumber == 3 && !HasSubjectAround(i)) {
+            // "Tendrá que reiniciar" with no subject tells the reader what
+            // is needed: "Trzeba będzie uruchomić ponownie".
+            w.FixedText = w.SourceTense == 4 ? PL_LIT("trzeba będzie") : PL_LIT("trzeba");
+            Word(i + 1).OutputOn = 0;
         } else if (LemmaMatches(i, "deber") && InVerbalGroup(i) &&
                    (GroupOf(i).Negation > 0 || WordIs(i - 1, "no", true) || w.SourceTense == 5)) {
             // "no debe", "debería": what is advised against or advised,

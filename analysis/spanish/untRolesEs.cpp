@@ -8,6 +8,7 @@
 #include "analysis/spanish/untCodesEs.h"
 #include "analysis/spanish/untFeaturesEs.h"
 #include "analysis/spanish/untTransWypTypyEs.h"
+#include "dictionaries/untGenXFunkcje.h"
 #include "foundation/untLanguages.h"
 
 namespace {
@@ -61,6 +62,7 @@ void TWypowiedzenieEs::AssignRoles() {
     }
     if (!anyImperative) anyImperative = MarkFamiliarImperatives();
     if (anyImperative && TargetLang == LangPolish) AddressTheReader();
+    if (TargetLang == LangPolish) AddressImpliedUsted(anyImperative);
     if (TargetLang == LangPolish)
         for (int i = 1; i < words_.WordCount(); ++i)
             if (IsVerbalGroupFirst(i)) MarkLabelInfinitive(i);
@@ -134,6 +136,85 @@ void TWypowiedzenieEs::AddressTheReader() {
         }
         Word(v).SourcePerson = 2;
         GroupOf(v).PersonNumber = 2;
+    }
+}
+
+void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
+    const int n = words_.WordCount();
+    const auto subjectInClause = [&](int v) {
+        int from, to;
+        ClauseStretch(v, from, to);
+        for (int j = from; j <= to; ++j)
+            if (InNominalGroup(j) && GroupOf(j).IsSubjectLike()) return true;
+        return false;
+    };
+    // A modal verb with no subject of its own ("puede elegir", "debe
+    // indicar") speaks to the reader as a command does.
+    bool reader = commands;
+    for (int v = 0; v < n && !reader; ++v)
+        reader = IsVerbalGroupFirst(v) && LemmaInList(v, "<poder><deber>") && PosCodeIs(GroupOf(v).Last + 1, 80) &&
+                 es::CodeIn(Word(v).PosCode, 81, 179) && GroupOf(v).PersonNumber == 3 && !subjectInClause(v);
+    if (reader) {
+        for (int v = 0; v < n; ++v) {
+            if (!IsVerbalGroupFirst(v) || GroupOf(v).VerbForm == 10 || GroupOf(v).PersonNumber != 3) continue;
+            if (!es::CodeIn(Word(v).PosCode, 81, 179)) continue;
+            // An impersonal "se" has no one's person; a reflexive one is the
+            // reader's ("si se ha conectado").
+            if (WordIs(v - 1, "se", true) && Word(GroupOf(v).Last).Readings.FindSubRecordCode("71", false) < 0)
+                continue;
+            // "si le gusta": the one it pleases is the reader, not the subject.
+            if (WordInList(v - 1, "<le><les><me><te><nos><os>", true)) continue;
+            const int k = SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward);
+            if (!WordInList(k, "<si><cuando><mientras>", true) || subjectInClause(v)) continue;
+            // The verbs joined to it share its subject ("si cambia o
+            // transforma la obra").
+            for (int u = v; IsWordIndex(u);) {
+                Word(u).SourcePerson = 2;
+                GroupOf(u).PersonNumber = 2;
+                const int next = GroupOf(u).Last + 1;
+                u = -1;
+                for (int j = next; j < n && j <= next + 1; ++j)
+                    if (WordInList(j, "<,><y><e><o><u>", true) && IsVerbalGroupFirst(j + 1) &&
+                        GroupOf(j + 1).PersonNumber == 3 && es::CodeIn(Word(j + 1).PosCode, 81, 179)) {
+                        u = j + 1;
+                        break;
+                    }
+            }
+        }
+    }
+    static const std::string lets = Lit(
+        "<permitir><ayudar><recomendar><aconsejar><sugerir><pedir><ofrecer><invitar><rogar><agradecer>", LangSpanish);
+    for (int k = 0; k + 1 < n; ++k) {
+        if (!WordIs(k, "le", true) || !IsGroupSingle(k) || !IsVerbalGroupFirst(k + 1) || !LemmaInList(k + 1, lets))
+            continue;
+        const int v = k + 1;
+        // "le permite a Juan": the person is named.
+        int from, to;
+        ClauseStretch(v, from, to);
+        bool named = false;
+        for (int j = v + 1; j <= to && !named; ++j) named = WordIs(j, "a", true) && !PosCodeIs(j + 1, 80);
+        if (named) continue;
+        // Said by the writer ("le recomendamos") or by a thing ("esta
+        // opción le permite"); a person as the subject is someone else's.
+        bool thing = CodeSetsMeet(PersonSetOf(v, true), TCodeSet{1, 4});
+        if (!thing) {
+            for (int j = from; j <= to; ++j) {
+                if (!InNominalGroup(j) || !IsGroupFirst(j) || !GroupOf(j).IsSubjectLike()) continue;
+                const int head = GroupHeadIndex(j);
+                if (head < 0) break;
+                // A known capitalised word may be a name of a person
+                // ("María"); a noun whose Polish meaning is a masculine
+                // person ("lekarz") is one.
+                TCustomWypSlowo& h = Word(head);
+                const std::string code = h.FirstTargetCode(false, 1u << 14, false);
+                thing = (PosCodeIn(head, es::NounCodes()) && !HasFeature(head, es::FPersonWord) &&
+                         !HasFeature(head, es::FFirstName) && !((h.CapitalInitial || h.SentenceStart) && !h.Unknown) &&
+                         !(!code.empty() && GrammarCodeGender(code, LangPolish) == 0)) ||
+                        WordInList(head, ES_LIT("<esto><eso><ello><aquello>"), true);
+                break;
+            }
+        }
+        if (thing) Word(k).OutputOn = 0;
     }
 }
 
@@ -448,7 +529,10 @@ bool TWypowiedzenieEs::EncliticOfOwnPerson(int b, int a) {
 // ficheros", "nie określono plików". With check only whether the clause has
 // such subjects and none other; otherwise they become its objects.
 bool TWypowiedzenieEs::PassiveSubjectsAfter(int a, bool check) {
-    if (Word(a).Readings.FindSubRecordCodeInList("<6><8><%6><%8>", false) < 0) return false;
+    // The verb of a compound tense is its participle ("se han guardado").
+    if (Word(a).Readings.FindSubRecordCodeInList("<6><8><%6><%8>", false) < 0 &&
+        Word(GroupOf(a).Last).Readings.FindSubRecordCodeInList("<6><8><%6><%8>", false) < 0)
+        return false;
     int from, to;
     ClauseStretch(a, from, to);
     bool found = false;
@@ -462,6 +546,55 @@ bool TWypowiedzenieEs::PassiveSubjectsAfter(int a, bool check) {
     return found;
 }
 
+bool TWypowiedzenieEs::PassiveRatherThanReflexive(int a, int r) {
+    const TCustomWypGrupa& g = GroupOf(a);
+    TCustomWypSlowo& verb = Word(g.Last);
+    const TTransSlownikPodrekordy& subs = verb.Readings.Get(r).Entry.SubRecords;
+    if (subs.Count() == 0 || subs.Get(0)->Code == "71" || LemmaInList(g.Last, "<deber><poder>")) return false;
+    bool polishReflexive = false;
+    for (int k = 0; k < subs.Count(); ++k) {
+        if (subs.Get(k)->Code != "71") continue;
+        // The first meaning says it.
+        std::string text = subs.Get(k)->ToText();
+        text = text.substr(0, text.find(','));
+        polishReflexive = text.find(PL_LIT(" się")) != std::string::npos || text.find(" sobie") != std::string::npos;
+        break;
+    }
+    // A person as the subject makes it the verb's own ("Juan se queda").
+    const bool thingsActedOn = !HasSubjectAround(a) || PassiveSubjectsAfter(a, true) || PassiveSubjectBefore(a);
+    if (!thingsActedOn) return false;
+    if (!polishReflexive) return true;
+    // Things named after the verb of what was done ("se han guardado los
+    // cambios"); with none it may be the reader's own doing ("si se ha
+    // conectado").
+    if (g.VerbForm != 11 && Word(g.First).SourceTense != 3) return false;
+    const int k = SkipAdverbs(g.Last + 1, TSearchDirection::Forward);
+    if (!InPlainNominalGroup(k) || !IsGroupFirst(k)) return false;
+    const int head = GroupHeadIndex(k);
+    return head >= 0 && PosCodeIn(head, es::NounCodes()) && !HasFeature(head, es::FPersonWord) &&
+           !HasFeature(head, es::FFirstName);
+}
+
+bool TWypowiedzenieEs::PassiveSubjectBefore(int a) {
+    if (Word(GroupOf(a).Last).Readings.FindSubRecordCodeInList("<6><8><%6><%8>", false) < 0) return false;
+    int from, to;
+    ClauseStretch(a, from, to);
+    int subject = -1;
+    for (int k = from; k <= to; ++k) {
+        if (!InNominalGroup(k) || !IsGroupFirst(k) || !GroupOf(k).IsSubjectLike()) continue;
+        if (k > a || subject >= 0) return false;
+        subject = k;
+    }
+    if (subject < 0) return false;
+    const int head = GroupHeadIndex(subject);
+    if (head < 0 || !PosCodeIn(head, es::NounCodes()) || HasFeature(head, es::FPersonWord) ||
+        HasFeature(head, es::FFirstName) || Word(head).CapitalInitial)
+        return false;
+    const std::string code = Word(head).FirstTargetCode(false, 1u << 14, false);
+    if (!code.empty() && GrammarCodeGender(code, LangPolish) == 0) return false;
+    return true;
+}
+
 void TWypowiedzenieEs::MarkReflexive(int a) {
     const std::string_view clitics = "<me><te><se><nos><os>";
     const TCustomWypGrupa& g = GroupOf(a);
@@ -470,7 +603,9 @@ void TWypowiedzenieEs::MarkReflexive(int a) {
         b = g.First - 1;
         // A clitic before the verb must be its own person; "se" is that of
         // the polite imperative too ("no se preocupe").
-        const bool polite = g.VerbForm == 10 && (Word(g.First).PosCode == 101 || Word(g.First).PosCode == 106);
+        // "se" of a verb turned to the reader's second person is usted's.
+        const bool polite = (g.VerbForm == 10 && (Word(g.First).PosCode == 101 || Word(g.First).PosCode == 106)) ||
+                            (g.PersonNumber == 2 && es::CodeIn(Word(g.First).PosCode, 81, 179));
         if (!PersonsMatch(b, a, true, true, false) && !(polite && WordIs(b, "se", true))) return;
     } else if (WordInList(g.Last + 1, clitics, true) && HasFeature(g.Last + 1, es::FSplitOffWord)) {
         b = g.Last + 1;
@@ -482,7 +617,11 @@ void TWypowiedzenieEs::MarkReflexive(int a) {
     }
     TCustomWypSlowo& clitic = Word(b);
     TCustomWypSlowo& verb = Word(g.Last);
-    const int r = verb.Readings.FindSubRecordCode("71", false);
+    int r = verb.Readings.FindSubRecordCode("71", false);
+    if (r >= 0 && TargetLang == LangPolish && b == g.First - 1 && WordIs(b, "se", true) && GroupOf(b).Type != 16 &&
+        PosCodeIn(g.First, es::FiniteVerbCodes()) && CodeSetsMeet(PersonSetOf(a, true), TCodeSet{3, 6}) &&
+        PassiveRatherThanReflexive(a, r))
+        r = -1;
     if (r < 0) {
         // "se" before a third-person verb of a clause without a subject is
         // impersonal or passive: Polish says "można", "używa się".

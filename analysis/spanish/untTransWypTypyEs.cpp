@@ -3,6 +3,7 @@
 // readings are pruned after each look-up; the Spanish word list.
 #include "analysis/spanish/untTransWypTypyEs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "analysis/spanish/untCodesEs.h"
@@ -80,6 +81,29 @@ TCustomWypSlowo& TWypSlowoEs::AppendWord(std::string_view text, std::string_view
     return Words->GetWord(Words->WordCount() - 1);
 }
 
+namespace {
+
+// Words of three letters or more joined by slashes; a path ("usr/bin") has
+// no word of the dictionary in it and stays as written anyway, and single
+// letters ("A/B", "E/S") are no words to translate.
+bool WordsJoinedBySlash(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) return false;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '/') {
+            if (run < 3) return false;
+            run = 0;
+        } else if (IsLangLetter(static_cast<std::uint8_t>(text[i]), LangSpanish)) {
+            ++run;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void TWypSlowoEs::AnalyseWord() {
     // 1, 2: quotes at either end move into the texts around the word.
     std::size_t lead = 0;
@@ -148,6 +172,22 @@ void TWypSlowoEs::AnalyseWord() {
     if (text != "-" && text.find('-') != std::string::npos) {
         AnalyseHyphenated();
         return;
+    }
+    if (WordsJoinedBySlash(text)) {
+        // "lectura/escritura": each word translates, the slash stays; a
+        // path with a part no dictionary knows ("usr/local") stays whole.
+        bool known = true;
+        for (std::size_t from = 0; known && from <= text.size();) {
+            const std::size_t to = std::min(text.find('/', from), text.size());
+            const std::string_view part = std::string_view(text).substr(from, to - from);
+            known = LookUp(part, false, false) || LookUp(part, true, false);
+            from = to + 1;
+        }
+        Readings.Clear();
+        if (known) {
+            AnalyseSlash();
+            return;
+        }
     }
     const std::size_t apostrophe = text.find('\'');
     if (apostrophe == 0) {

@@ -146,6 +146,12 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     bool MarkPoliteImperative(int a, bool afterImperative);
     void MarkLabelInfinitive(int a);
     void AddressTheReader();
+    // Usted left unsaid: in a sentence that speaks to the reader the verb of
+    // a condition or a time clause with no subject is the reader's, as in
+    // the command ("Si tiene dudas, consulte": Jeśli masz wątpliwości), and
+    // "le" of a verb that lets, helps or advises is the reader, whom Polish
+    // leaves unsaid ("Esta opción le permite elegir": pozwala wybrać).
+    void AddressImpliedUsted(bool commands);
     bool PressesKey(int k);
     bool MarkFamiliarImperatives();
     void ResolveHaber();
@@ -156,6 +162,16 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkReflexives();
     void MarkReflexive(int i);
     bool PassiveSubjectsAfter(int a, bool check);
+    // Whether "se" before the verbal group at a, whose verb has a reflexive
+    // sub-record in reading r, is rather the passive one: the reflexive
+    // meaning is no Polish reflexive ("venderse": sprzedawać), or what
+    // was done is told in the perfect or the preterite ("se han guardado
+    // los cambios": zapisano zmiany). A verb whose reflexive sub-record
+    // stands first is pronominal and keeps it.
+    bool PassiveRatherThanReflexive(int a, int r);
+    // Whether the one subject of the clause stands before the verb and
+    // names a thing ("La tortilla se sirve"): Polish says it with "się".
+    bool PassiveSubjectBefore(int a);
     // Whether the enclitic b after the verbal group at a is in the verb's
     // person (that of the verb it depends on, for an infinitive or gerund).
     bool EncliticOfOwnPerson(int b, int a);

@@ -410,7 +410,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Puede usar los permisos de la carpeta.", "Można użyć uprawnień katalogu."},
         {"Necesito un ordenador nuevo.", "Potrzebuję nowego komputera."},
         // a negative word keeps to its clause; "sé" is "I know"
-        {"Si no encuentra nada, consulte el manual.", "Jeśli nie znajduje niczego, sprawdź podręcznik."},
+        {"Si no encuentra nada, consulte el manual.", "Jeśli nie znajdujesz niczego, sprawdź podręcznik."},
         {"No sé si viene.", "Nie wiem, czy przychodzi."},
         // the reader told what to do is the one who wants and can
         {"Elija la carpeta que quiere analizar.", "Wybierz katalog, który chcesz przeanalizować."},
@@ -883,6 +883,87 @@ TEST(FreedictBuild, BuiltSetTranslatesTheAnalysesExampleSentences) {
         }
     }
     fs::remove_all(dir);
+}
+
+// ---------------------------------------------------------------------------
+// Spanish constructions on the built set: the reader addressed without
+// "usted", passive and pronominal "se", text kept as the source wrote it.
+
+// Each sentence translated es-pl on the built set, one line each, against
+// its expected translation.
+void ExpectSpanishTranslations(const std::vector<std::pair<std::string, std::string>>& cases) {
+    std::string input;
+    for (const auto& c : cases) input += c.first + '\n';
+    const fs::path file = fs::temp_directory_path() / ("vertanix-freedict-constructions-" + std::to_string(::getpid()));
+    std::ofstream(file, std::ios::binary) << input;
+    const TResult r = RunDictool("translate es-pl --folder '" + Built.string() + "/' < '" + file.string() + "'");
+    fs::remove(file);
+    if (r.Out.find("no analysis of") != std::string::npos) GTEST_SKIP() << "no Spanish analysis in dictool";
+    ASSERT_EQ(r.ExitCode, 0) << r.Out;
+    std::stringstream lines(r.Out);
+    for (const auto& c : cases) {
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line, c.second) << c.first;
+    }
+}
+
+TEST(FreedictBuild, SpanishReaderAddressedWithoutUsted) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        // what the reader must do, said with no subject
+        {"Tendrá que reiniciar el equipo.", "Trzeba będzie uruchomić ponownie komputer."},
+        {"Tiene que guardar el archivo antes de salir.", "Trzeba zapisać plik przed wyjściem."},
+        {"Juan tiene que trabajar.", "Jan musi pracować."},
+        // a condition of a sentence that speaks to the reader, verbs joined to it too
+        {"Si tiene dudas, consulte el manual.", "Jeśli masz wątpliwości, sprawdź podręcznik."},
+        {"Si cambia o transforma la obra, consulte el manual.",
+         "Jeśli zmieniasz lub przekształcasz dzieło, sprawdź podręcznik."},
+        {"Si tiene tiempo, vendrá mañana.", "Jeśli ma czas, przyjdzie jutro."},
+        // "le" of the reader is left unsaid; a person's stays
+        {"Esta opción le permite elegir el color.", "Ta opcja pozwala wybrać kolor."},
+        {"Esto le permitirá elegir el tipo.", "To pozwoli wybrać typ."},
+        {"María le permite salir.", "Maria mu pozwala wyjść."},
+        // "usted" written out follows the address setting
+        {"Usted puede usar los permisos.", "Pan może użyć uprawnień."},
+    });
+}
+
+TEST(FreedictBuild, SpanishPassiveAndPronominalSe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        // what was done to the things named after the verb: the Polish impersonal
+        {"Se ha liberado la memoria.", "Zwolniono pamięć."},
+        {"Se han guardado los cambios.", "Zapisano zmiany."},
+        {"Se encontraron dos archivos.", "Znaleziono dwa pliki."},
+        // a reflexive entry that is no Polish reflexive does not make it active
+        {"Se venden casas.", "Sprzedaje się domy."},
+        {"Las páginas se reducen.", "Strony się zmniejszają."},
+        // the Polish reflexive where it is one; a pronominal verb keeps its own meaning
+        {"Se mostrarán los resultados.", "Wyświetlą się wyniki."},
+        {"El problema se manifestó ayer.", "Problem przejawił się wczoraj."},
+        {"Juan se queda en casa.", "Jan zostaje w domu."},
+        {"Si se ha conectado al servidor, elija la carpeta.", "Jeśli połączyłeś się do serwera, wybierz katalog."},
+        {"Si se preocupa, consulte el manual.", "Jeśli martwisz się, sprawdź podręcznik."},
+    });
+}
+
+TEST(FreedictBuild, SpanishTextKeptAsWritten) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        // words joined by a slash translate each; letters and paths stay
+        {"El perro/gato come.", "Pies/kot je."},
+        {"Use el formato A/B.", "Użyj formatu A/B."},
+        {"Copie el archivo a usr/local.", "Skopiuj plik do usr/local."},
+        // a short word in capitals after a capitalised one belongs to a name
+        {"Instale Mac OS en el equipo.", "Zainstaluj Mac OS na komputerze."},
+        {"NO ABRA EL ARCHIVO.", "NIE OTWIERAJ PLIKU."},
+        // a sign that opens a word keeps the word and the blank before it
+        {"Pulse el botón ?123 para ver los números.", "Kliknij przycisk ?123, aby zobaczyć numery."},
+        // blanks that align columns stay; those a silent word leaves do not
+        {"Nombre    Tamaño    Tipo", "Nazwa    Rozmiar    Typ"},
+        {"El perro come la carne.", "Pies je mięso."},
+    });
 }
 
 TEST(FreedictBuild, AMissingSourceIsSaidAndBuildsNothing) {

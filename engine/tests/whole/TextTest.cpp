@@ -49,6 +49,15 @@ TEST_F(WholeText, SilentWordsLeaveOneBlank) {
     }
 }
 
+// A run of blanks the source wrote between two words (aligned columns)
+// stays; blanks from both sides of a silent word still make one.
+TEST_F(WholeText, RunsOfBlanksBetweenTwoWordsStay) {
+    EXPECT_EQ(spanish.Translate("Tengo    3."), "Mam    3.");
+    EXPECT_EQ(polish.Translate("Mam    3."), "Tengo    3.");
+    const std::string out = spanish.Translate("Veo    la casa.");
+    EXPECT_EQ(out.find("  "), std::string::npos) << out;
+}
+
 // Two bracketed parts after a word keep the blank between them, and the
 // word keeps one blank before the first.
 TEST_F(WholeText, BracketedPartsKeepTheirBlanks) {
