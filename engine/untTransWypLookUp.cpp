@@ -12,9 +12,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "dictionaries/untGenXFunkcje.h"
+#include "dictionaries/untGenXNazwy.h"
 #include "dictionaries/untSlowniki.h"
 #include "dictionaries/untTransSlownikGlowny.h"
 #include "dictionaries/untTransSlownikOdwolan.h"
@@ -71,34 +73,39 @@ int UserEntryOfReference(TTransSlownikGlowny& userView, const std::string& headw
 
 namespace {
 
-// Masculine inanimate, feminine and masculine personal declensions.
-constexpr std::array<const char*, 3> NameCodes = {" *1", " *2", " *0"};
+// Masculine inanimate, feminine and masculine personal declensions, tried
+// besides the name's own code (a name of the free source may carry none
+// that declines it).
+constexpr std::array<const char*, 3> NameCodes = {"1", "2", "0"};
 
-// The singular cases of a name under each declension code, each declined
-// when first asked. The same names are declined again and again (every
-// capitalised word of a text reads those of its first letter), so each
+// The case forms of a name under one code: the singular cases 1..7, or for
+// a noun used only in the plural (Niemcy, Włochy) the plural ones, each
+// declined when first asked. The same names are declined again and again
+// (every capitalised word of a text reads those of its first letter), so each
 // worker keeps what it declined; the paradigms depend on the name and the
 // code alone.
-struct TNameParadigms {
-    std::array<std::array<std::string, 8>, NameCodes.size()> Cases;
-    std::uint8_t Declined = 0; // bit n: Cases[n] is filled
+struct TNameCases {
+    std::array<std::string, 8> Cases;
+    bool Plural = false;
 };
 
-const std::array<std::string, 8>& NameCases(const std::string& name, std::size_t codeNo) {
-    thread_local std::unordered_map<std::string, TNameParadigms> declined;
-    auto found = declined.find(name);
-    if (found == declined.end()) {
-        constexpr std::size_t MostKept = 4096;
-        if (declined.size() >= MostKept) declined.clear();
-        found = declined.emplace(name, TNameParadigms()).first;
-    }
-    TNameParadigms& paradigms = found->second;
-    const auto bit = static_cast<std::uint8_t>(1u << codeNo);
-    if ((paradigms.Declined & bit) == 0) {
-        paradigms.Cases[codeNo] = PolishSingularCases(name + NameCodes[codeNo]);
-        paradigms.Declined |= bit;
-    }
-    return paradigms.Cases[codeNo];
+bool PluralOnlyCode(std::string_view code) { return code == "4" || code == "41"; }
+
+const TNameCases& NameCases(const std::string& name, std::string_view code) {
+    thread_local std::unordered_map<std::string, TNameCases> declined;
+    std::string key = name + " *" + std::string(code);
+    auto found = declined.find(key);
+    if (found != declined.end()) return found->second;
+    constexpr std::size_t MostKept = 4096;
+    if (declined.size() >= MostKept) declined.clear();
+    TNameCases cases;
+    cases.Plural = PluralOnlyCode(code);
+    if (cases.Plural)
+        for (int caseNo = 1; caseNo <= 7; ++caseNo)
+            cases.Cases[static_cast<std::size_t>(caseNo)] = GeneratePolishFormSimple(key, caseNo, 2, 1, 0, 3, 0, 0);
+    else
+        cases.Cases = PolishSingularCases(key);
+    return declined.emplace(std::move(key), std::move(cases)).first->second;
 }
 
 // Polish letters fold too: the stem of "Łodzi" keeps the o that is ó in
@@ -138,57 +145,99 @@ bool StemFoldsTo(const std::string& key, const std::string& foldedStem) {
 // and each otherwise reads the names of its first letter and declines them.
 struct TDeclinedNames {
     std::shared_ptr<const TCustomSlownikHasla::TLineKeySet> Stamp;
-    std::unordered_map<std::string, int> Found;
+    std::unordered_map<std::string, std::pair<int, int>> Found;
 };
 
-int FindDeclinedNameIn(TTransSlownikGlowny& names, std::string_view form) {
+// The noun form code of the cases a form stands for (the pattern "67" for
+// the locative and vocative singular, "B" for the genitive plural), or of
+// the first of them when no code has exactly that pattern.
+int FormCodeOfCases(const std::string& pattern) {
+    if (pattern.empty()) return 0;
+    int first = 0;
+    for (int code = 181; code <= 250; ++code) {
+        const std::string p = PlInflectionPatternText(static_cast<std::uint8_t>(code), -1);
+        if (p == pattern) return code;
+        if (first == 0 && p.size() == 1 && p[0] == pattern[0]) first = code;
+    }
+    return first;
+}
+
+std::pair<int, int> FindDeclinedNameIn(TTransSlownikGlowny& names, std::string_view form) {
     const std::string foldedForm = FoldedName(form);
     // The stem keeps all but the last three letters (at least one): the
     // endings and the vowel that alternates before them ("Kraków",
     // "Krakowa") lie beyond it.
     const std::size_t stem = form.size() > 4 ? form.size() - 3 : 1;
     const std::string foldedStem = foldedForm.substr(0, stem);
+    const std::string firstLetter = PlLowerCase(form.substr(0, 1));
     TZnajdzOpcje o;
     InitFindOptionsAt(form.substr(0, 1), false, o);
     names.Find(o);
     // Names are few; those of the form's first letter are read in order.
+    // Keys of either letter case are sorted together ("pierwsza wojna
+    // światowa" among the names in P): only another letter ends the names.
     constexpr int MaxNamesRead = 2000;
     for (int i = std::max(o.Index, 0), read = 0; i < names.Count() && read < MaxNamesRead; ++i, ++read) {
         const std::string key = names.EntryKey(i);
-        if (key.empty() || key[0] != form[0]) {
+        if (key.empty() || PlLowerCase(key.substr(0, 1)) != firstLetter) {
             if (read > 0) break;
             continue;
         }
+        if (key[0] != form[0]) continue;
         if (key.size() + 3 < form.size() || key.size() > form.size() + 2) continue;
         if (!StemFoldsTo(key, foldedStem) || key == form) continue;
-        for (std::size_t codeNo = 0; codeNo < NameCodes.size(); ++codeNo) {
-            const std::array<std::string, 8>& cases = NameCases(key, codeNo);
-            if (std::find(cases.begin() + 2, cases.end(), form) != cases.end()) return i;
-        }
+        const TTransSlownikSlowo& entry = names.EntryAt(i);
+        const std::string own = entry.SubRecords.Count() > 0 ? entry.SubRecords.Get(0)->Code : std::string();
+        const auto casesOf = [&](std::string_view code) -> int {
+            const TNameCases& declined = NameCases(key, code);
+            std::string pattern;
+            for (int caseNo = 2; caseNo <= 7; ++caseNo)
+                if (declined.Cases[static_cast<std::size_t>(caseNo)] == form)
+                    pattern += static_cast<char>((declined.Plural ? 'A' - 1 : '0') + caseNo);
+            if (pattern.empty()) return -1;
+            const int code2 = FormCodeOfCases(pattern);
+            return code2 > 0 ? code2 : 0;
+        };
+        // The name's own declension first: its cases are the form's.
+        if (!own.empty() && own.find_first_not_of("0123456789") == std::string::npos)
+            if (const int code = casesOf(own); code >= 0) return {i, code};
+        for (const char* code : NameCodes)
+            if (code != own && !PluralOnlyCode(own))
+                if (const int formCode = casesOf(code); formCode >= 0) return {i, formCode};
     }
-    return -1;
+    return {-1, 0};
 }
 
 } // namespace
 
-int FindDeclinedName(TTransSlownikGlowny& names, std::string_view form) {
+int FindDeclinedName(TTransSlownikGlowny& names, std::string_view form, int* formCode) {
+    if (formCode) *formCode = 0;
     if (form.size() < 3 || names.Count() == 0 || !IsLangUpper(static_cast<std::uint8_t>(form[0]), LangPolish))
         return -1;
-    if (!names.File || names.ResultMode) return FindDeclinedNameIn(names, form);
-    thread_local std::unordered_map<const TTransSlownikGlowny*, TDeclinedNames> kept;
-    TDeclinedNames& view = kept[&names];
-    auto stamp = names.File->DerivedKeySet("declined names stamp", [] { return TCustomSlownikHasla::TLineKeySet(); });
-    if (stamp != view.Stamp) {
-        view.Found.clear();
-        view.Stamp = std::move(stamp);
+    std::pair<int, int> result;
+    if (!names.File || names.ResultMode) {
+        result = FindDeclinedNameIn(names, form);
+    } else {
+        thread_local std::unordered_map<const TTransSlownikGlowny*, TDeclinedNames> kept;
+        TDeclinedNames& view = kept[&names];
+        auto stamp =
+            names.File->DerivedKeySet("declined names stamp", [] { return TCustomSlownikHasla::TLineKeySet(); });
+        if (stamp != view.Stamp) {
+            view.Found.clear();
+            view.Stamp = std::move(stamp);
+        }
+        constexpr std::size_t MostKept = 8192;
+        std::string key(form);
+        if (const auto found = view.Found.find(key); found != view.Found.end()) {
+            result = found->second;
+        } else {
+            if (view.Found.size() >= MostKept) view.Found.clear();
+            result = FindDeclinedNameIn(names, form);
+            view.Found.emplace(std::move(key), result);
+        }
     }
-    constexpr std::size_t MostKept = 8192;
-    std::string key(form);
-    if (const auto found = view.Found.find(key); found != view.Found.end()) return found->second;
-    if (view.Found.size() >= MostKept) view.Found.clear();
-    const int index = FindDeclinedNameIn(names, form);
-    view.Found.emplace(std::move(key), index);
-    return index;
+    if (formCode) *formCode = result.first >= 0 ? result.second : 0;
+    return result.first;
 }
 
 

@@ -50,8 +50,10 @@ int UserEntryOfReference(TTransSlownikGlowny& userView, const std::string& headw
 void CodesFromFirstSubRecord(TZnaczenie& r, TLanguageId lang, bool unknownAs13);
 
 // A Polish name declined in the text ("Krakowa", "Łodzi", "Janowi"): the
-// index in the names view of the name whose singular case forms, as the
-// morphology declines it, hold the form, or -1. Only a capitalised form of
-// three letters or more is tried; the headword is the view's key at the
-// index. The caller holds the view's read guard.
-int FindDeclinedName(TTransSlownikGlowny& names, std::string_view form);
+// index in the names view of the name whose case forms, as the morphology
+// declines it under its own code (a plural-only name in the plural) or a
+// common declension, hold the form, or -1. Only a capitalised form of three
+// letters or more is tried; the headword is the view's key at the index.
+// formCode, when given, receives the noun form code of the cases the form
+// stands for (0 when none fits). The caller holds the view's read guard.
+int FindDeclinedName(TTransSlownikGlowny& names, std::string_view form, int* formCode = nullptr);

@@ -228,6 +228,18 @@ void TWypSlowoPl::AnalyseHyphenPl() {
     Text = text;
     const std::string left = text.substr(0, h);
     const std::string right = text.substr(h + 1);
+    // A word whose part before the hyphen no dictionary knows is the name
+    // of a command or a package ("apt-cache"): it stays as written, whole,
+    // rather than losing a translated second half.
+    Text = left;
+    const bool leftKnown = left.size() <= LongestHeadword && LookUpWord();
+    Readings.Clear();
+    Text = text;
+    if (!leftKnown) {
+        SetUnknown(text);
+        Around().After = taken;
+        return;
+    }
     std::string adjective;
     if (ReplaceEndingFromList(left, "ko=ki,go=gi,lo=li,io=i,o=y", adjective, TCase::Exact)) {
         SetText(adjective);
@@ -316,15 +328,17 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
     };
 
     // The names dictionary: the form itself, or the name it is a case form of.
-    const auto lookUpName = [&] {
-        if (TZnaczenie* r = lookUpIn(d.NamesView, true, true)) {
-            CodesFromFirstSubRecord(*r, SourceLang, false);
-            r->Priority = 0;
-            return;
-        }
+    const auto lookUpName = [&](bool declinedOnly) {
+        if (!declinedOnly)
+            if (TZnaczenie* r = lookUpIn(d.NamesView, true, true)) {
+                CodesFromFirstSubRecord(*r, SourceLang, false);
+                r->Priority = 0;
+                return;
+            }
         if (SourceLang != LangPolish) return;
         TTransSlownik::TReadGuard guard(d.NamesView);
-        const int index = FindDeclinedName(d.NamesView, form);
+        int formCode = 0;
+        const int index = FindDeclinedName(d.NamesView, form, &formCode);
         if (index < 0) return;
         TZnajdzOpcje o = plain;
         o.Word = d.NamesView.EntryKey(index);
@@ -334,6 +348,12 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
         TZnaczenie& r = append(o, d.NamesView);
         entryOf(r, d.NamesView, o.Word, index);
         CodesFromFirstSubRecord(r, SourceLang, false);
+        // The cases the form stands for, as a form of the index would give
+        // them: "z Warszawy" is a genitive, so "from", not "with".
+        if (formCode > 0) {
+            r.PosCode = formCode;
+            r.WordClass = GrammarNumberToPos(static_cast<std::uint8_t>(formCode), SourceLang);
+        }
         r.Priority = 0;
     };
 
@@ -341,7 +361,7 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
     // one is that name, before a common word the relaxed look-up would find
     // by lowering its first letter ("do Łodzi" is the city, not a boat).
     if (relaxed && SentenceStart == 0 && DetectCaseStyle(form) == CaseStyleCapitalised) {
-        lookUpName();
+        lookUpName(false);
         if (Readings.Count() > 0) {
             if (!noPreparation) {
                 PrepareReadings();
@@ -480,7 +500,14 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
 
     // 5. The names dictionary, only in a relaxed look-up that found nothing:
     // the form itself, or the name it is a case form of.
-    if (Readings.Count() == 0 && relaxed) lookUpName();
+    if (Readings.Count() == 0 && relaxed) lookUpName(false);
+    // A capitalised word inside a sentence that the main dictionary knows as
+    // a capitalised noun of its own ("Niemiec", a German) may be a case of a
+    // name too ("do Niemiec"): the name's reading follows, for the case its
+    // group wants to choose.
+    if (!relaxed && SentenceStart == 0 && Readings.Count() > 0 && DetectCaseStyle(form) == CaseStyleCapitalised &&
+        DetectCaseStyle(Readings.Get(0).Lemma) == CaseStyleCapitalised && Readings.Get(0).DictionaryType != d.NamesView.DictType)
+        lookUpName(true);
 
     const bool found = Readings.Count() > 0;
     // 6. A capitalised or upper-case word whose first entry is of low

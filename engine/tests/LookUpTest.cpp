@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/tests/EngineFixture.h"
+#include "dictionaries/untGenXNazwy.h"
 #include "engine/untTransWypLookUp.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untLiteral.h"
@@ -264,4 +265,43 @@ TEST(DeclinedNames, FollowTheNamesFile) {
     ASSERT_TRUE(names.FindWord("Warszawa", at));
     set.NamesFile.Delete(at);
     EXPECT_EQ(FindDeclinedName(names, pl), -1);
+}
+
+// A name declines by its own code (a neuter, a masculine in -u, a plural-only
+// country) and gives the cases the form stands for; a key of another letter
+// case among the names of its letter ends nothing.
+TEST(DeclinedNames, OwnCodesCasesAndKeysOfEitherCase) {
+    TTestDictionaries dictionaries(LangPolish, LangSpanish);
+    TZestawSlownikow& set = DictionarySets().SetOfPair(LangPolish, LangSpanish);
+    TTransSlownikGlowny& names = set.SubSet(TWypowiedzenia::ClientKey).NamesView;
+    const auto insert = [&](const std::string& line) {
+        const std::string key = line.substr(0, line.find(" _"));
+        int at = 0;
+        names.FindWord(key, at);
+        set.NamesFile.Insert(at, names.EncodeLine(line));
+    };
+    insert(Lit("Madryt _##11 Madrid *1", LangPolish));
+    insert(Lit("Opole _##3 Opole *1", LangPolish));
+    insert(Lit("Niemcy _##4 Alemania *1", LangPolish));
+    insert(Lit("Poznań _##1 Poznan *1", LangPolish));
+    insert(Lit("pierwsza wojna światowa _##2 Primera *1 Guerra *1 Mundial", LangPolish));
+    insert(Lit("Polska _##2 Polonia *1", LangPolish));
+    const auto nameOf = [&](const char* form, int& code) {
+        const int index = FindDeclinedName(names, Lit(form, LangPolish), &code);
+        return index < 0 ? std::string() : names.EntryKey(index);
+    };
+    const struct {
+        const char* Form;
+        const char* Name;
+        const char* Cases; // the cases of the form code given
+    } cases[] = {
+        {"Madrytu", "Madryt", "2"}, {"Opolu", "Opole", "36"},    {"Niemiec", "Niemcy", "B"},
+        {"Niemcom", "Niemcy", "C"},  {"Poznaniu", "Poznań", "67"}, {"Polsce", "Polska", "36"},
+        {"Polski", "Polska", "2"},   {"Warszawy", "Warszawa", "2"},
+    };
+    for (const auto& c : cases) {
+        int code = 0;
+        EXPECT_EQ(nameOf(c.Form, code), Lit(c.Name, LangPolish)) << c.Form;
+        EXPECT_EQ(PlInflectionPatternText(static_cast<std::uint8_t>(code), -1), c.Cases) << c.Form;
+    }
 }

@@ -1057,3 +1057,22 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
 }
 
 } // namespace
+
+// ---- Polish names and words written as names ----
+// A declined place name is the place, with the case its form stands for,
+// before a common word of its spelling or a capitalised noun of its own
+// (Poznaniu: poznanie, Niemiec: a German); a label named by a common word
+// keeps the word; a command name with a hyphen stays as written.
+TEST(FreedictBuild, PolishNamesInSentences) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mieszkam w Poznaniu.", " en Poznan."},
+                                     {"Jadę do Niemiec.", " a Alemania."},
+                                     {"Wracam z Włoch.", " de Italia."},
+                                     {"Jestem z Warszawy.", " de Varsovia."},
+                                     {"Wracam z Madrytu.", " de Madrid."},
+                                     {"Byłem w Opolu.", " en Opole."},
+                                     {"Mieszkam w Polsce.", " en Polonia."},
+                                     {"Uruchom program Zegar.", " Reloj."},
+                                     {"Użyj polecenia apt-cache.", " apt-cache."},
+                                     {"Zainstaluj Debiana.", " Debian."}});
+}
