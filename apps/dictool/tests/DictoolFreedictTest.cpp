@@ -281,6 +281,39 @@ TEST(FreedictBuild, PolishPastOfWolnoInSentences) {
         {{"Wolno było palić.", "Estaba permitido "}, {"Nie wolno było palić.", "No estaba permitido "}});
 }
 
+// ---- Polish expressions of several words and the collocations that choose
+// a sense.
+
+// A set phrase is one meaning: a verbal idiom whose verb inflects, an
+// adverbial or help-text phrase, in whatever form its verb takes.
+TEST(FreedictBuild, PolishExpressionsOfSeveralWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Daj mi znać.", "Avísame"},
+                                     {"Dałem mu znać.", "Le avisé"},
+                                     {"Zmieniłem zdanie.", "Cambié de opinión"},
+                                     {"Zrobiłem to przez pomyłkę.", " por error"},
+                                     {"Popełniłem błąd.", "Cometí un error"},
+                                     {"Wróciłem do domu późnym wieczorem.", " tarde por la noche"},
+                                     {"Na szczęście nic się nie stało.", "no pasa nada"},
+                                     {"Podwójnie kliknij plik.", "Haz doble clic en el fichero"},
+                                     {"Utwórz kopie zapasowe plików.", "copias de seguridad"}});
+}
+
+// A word ambiguous alone takes the sense its company settles: the free
+// space of a disk, a slow computer, a move of a game, the top of a window;
+// without that company it keeps its first sense.
+TEST(FreedictBuild, PolishCollocationsChooseASense) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Na dysku jest dużo wolnego miejsca.", "espacio libre"},
+                                     {"Mam wolny komputer.", "equipo lento"},
+                                     {"Mam wolny dzień.", "día libre"},
+                                     {"Każdy ruch jest ważny.", "Cada movimiento"},
+                                     {"Cofnij ostatni ruch.", "último movimiento"},
+                                     {"Ruch na drodze jest duży.", "El tráfico"},
+                                     {"Przesuń kursor na górę ekranu.", "parte superior de la pantalla"},
+                                     {"Góra jest wysoka.", "La montaña"}});
+}
+
 // Everyday sentences translate through the built set with no word left as it
 // was: no word of the source sentence comes out unchanged.
 std::vector<std::string> LowerWords(const std::string& text) {
