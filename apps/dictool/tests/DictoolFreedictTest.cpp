@@ -296,7 +296,8 @@ TEST(FreedictBuild, PolishExpressionsOfSeveralWords) {
                                      {"Wróciłem do domu późnym wieczorem.", " tarde por la noche"},
                                      {"Na szczęście nic się nie stało.", "no pasa nada"},
                                      {"Podwójnie kliknij plik.", "Haz doble clic en el fichero"},
-                                     {"Utwórz kopie zapasowe plików.", "copias de seguridad"}});
+                                     {"Utwórz kopie zapasowe plików.", "copias de seguridad"},
+                                     {"Tekst biegnie z góry do dołu.", "de arriba a abajo"}});
 }
 
 // A word ambiguous alone takes the sense its company settles: the free
@@ -311,7 +312,11 @@ TEST(FreedictBuild, PolishCollocationsChooseASense) {
                                      {"Cofnij ostatni ruch.", "último movimiento"},
                                      {"Ruch na drodze jest duży.", "El tráfico"},
                                      {"Przesuń kursor na górę ekranu.", "parte superior de la pantalla"},
-                                     {"Góra jest wysoka.", "La montaña"}});
+                                     {"Góra jest wysoka.", "La montaña"},
+                                     {"Rozpocznij nową grę.", "nueva partida"},
+                                     {"Gra się skończyła.", "El juego"},
+                                     {"Usuń wiersz tabeli.", "fila de la tabla"},
+                                     {"Przejdź do wiersza 10.", "línea 10"}});
 }
 
 // Everyday sentences translate through the built set with no word left as it
