@@ -733,6 +733,35 @@ TEST(FreedictBuild, HandWrittenWordListLeadsBothDirections) {
     fs::remove_all(dir);
 }
 
+// ---- Polish expressions of several words: the build step reads them after
+// the word lists; they give Polish headwords and no Spanish ones, unless
+// another list gives the same pair.
+TEST(FreedictBuild, PolishExpressionsLeadOnlyPolishToSpanish) {
+    if (!fs::exists("/usr/share/hunspell/pl_PL.dic") || !fs::exists("/usr/share/hunspell/es_ES.dic"))
+        GTEST_SKIP() << "hunspell-pl or hunspell-es is not installed";
+    const fs::path dir = fs::temp_directory_path() / ("vertanix-freedict-phrases-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    WriteDictd(dir / "src", {{"kopia", "kopia <n>\ncopia\n"}, {"plik", "plik <n>\narchivo\n"}});
+    std::ofstream(dir / "data" / "words.txt", std::ios::binary) << "archivo | m | plik *11\n";
+    std::ofstream(dir / "data" / "phrases-pl.txt", std::ios::binary)
+        << "# expressions\ncopia de seguridad | f | kopia *2 zapasowa *5 | <\n"
+           "tener razón | vi | mieć rację | <\narchivo | m | plik *11 | <\n";
+    const std::string none = " --prose-pl '" + (dir / "data").string() + "' --prose-es '" + (dir / "data").string() + "'";
+    const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
+                                 "' --data '" + (dir / "data").string() + "'" + none);
+    ASSERT_EQ(r.ExitCode, 0) << r.Out;
+    const std::string polesp = ReadText(dir / "out" / "src" / "polesp2.sg.txt");
+    for (const char* line : {"\nkopia zapasowa _##2 copia *2 de seguridad\n", "\nmieć rację _", "\nplik _##11 archivo *1\n"})
+        EXPECT_NE(polesp.find(line), std::string::npos) << line << polesp;
+    const std::string esppol = ReadText(dir / "out" / "src" / "esppol2.sg.txt");
+    EXPECT_EQ(esppol.find("\ncopia de seguridad _"), std::string::npos) << esppol;
+    EXPECT_EQ(esppol.find("\ntener razón _"), std::string::npos) << esppol;
+    // A pair another list also writes keeps its Spanish headword.
+    EXPECT_NE(esppol.find("\narchivo _##1 plik *11"), std::string::npos) << esppol;
+    fs::remove_all(dir);
+}
+
 // The example sentences the analyses' tests translate on the small fixture
 // set come out the same on the built dictionaries: the rules find there the
 // codes, readings and meanings they read. (The sentences with first names
