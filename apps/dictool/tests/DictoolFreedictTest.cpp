@@ -297,7 +297,8 @@ TEST(FreedictBuild, PolishExpressionsOfSeveralWords) {
                                      {"Na szczęście nic się nie stało.", "no pasa nada"},
                                      {"Podwójnie kliknij plik.", "Haz doble clic en el fichero"},
                                      {"Utwórz kopie zapasowe plików.", "copias de seguridad"},
-                                     {"Tekst biegnie z góry do dołu.", "de arriba a abajo"}});
+                                     {"Tekst biegnie z góry do dołu.", "de arriba a abajo"},
+                                     {"Jesteśmy w stanie pomóc.", "Podemos ayudar"}});
 }
 
 // A word ambiguous alone takes the sense its company settles: the free
