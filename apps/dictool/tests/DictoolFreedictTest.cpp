@@ -298,7 +298,10 @@ TEST(FreedictBuild, PolishExpressionsOfSeveralWords) {
                                      {"Podwójnie kliknij plik.", "Haz doble clic en el fichero"},
                                      {"Utwórz kopie zapasowe plików.", "copias de seguridad"},
                                      {"Tekst biegnie z góry do dołu.", "de arriba a abajo"},
-                                     {"Jesteśmy w stanie pomóc.", "Podemos ayudar"}});
+                                     {"Jesteśmy w stanie pomóc.", "Podemos ayudar"},
+                                     {"Kliknij przycisk w górnym prawym rogu okna.", "esquina superior derecha de la ventana"},
+                                     {"Kliknij przycisk na dole okna.", "en la parte inferior de la ventana"},
+                                     {"Aby to zrobić, kliknij przycisk.", "Para hacerlo"}});
 }
 
 // A word ambiguous alone takes the sense its company settles: the free
