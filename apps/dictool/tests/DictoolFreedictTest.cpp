@@ -315,6 +315,7 @@ TEST(FreedictBuild, PolishCollocationsChooseASense) {
                                      {"Każdy ruch jest ważny.", "Cada movimiento"},
                                      {"Cofnij ostatni ruch.", "último movimiento"},
                                      {"Ruch na drodze jest duży.", "El tráfico"},
+                                     {"Ruch myszy jest płynny.", "El movimiento del ratón"},
                                      {"Przesuń kursor na górę ekranu.", "parte superior de la pantalla"},
                                      {"Góra jest wysoka.", "La montaña"},
                                      {"Rozpocznij nową grę.", "nueva partida"},
