@@ -28,6 +28,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -134,6 +135,10 @@ struct TSourceEntry {
     // A verb with "się" (podobać się) stands under its verb (podobać) as a
     // reflexive sub-record; this keeps the headword as written.
     std::string Reflexive;
+    // The meanings of a hand-written entry that lead only from the Polish
+    // side and make no Spanish headword (the Polish expressions of several
+    // words): the Spanish-Polish inversion leaves them out.
+    std::set<std::string> PolishOnly;
 };
 
 bool Representable(std::string_view utf8, TLanguageId lang) {
@@ -1105,6 +1110,7 @@ struct TCorePair {
     std::string PolishCode;  // the code written after its first word, if any
     char Direction = '=';
     bool Perfective = false; // the perfective partner of the pair before it
+    bool PolishOnly = false;  // read from a list for the Polish side alone
 };
 
 struct TCoreList {
@@ -1153,7 +1159,7 @@ std::vector<std::string> SplitTrimmed(std::string_view s, char separator) {
 }
 
 // Reads the list; a line it cannot read is counted and skipped.
-TCoreList ReadCoreList(const fs::path& file, TStats& stats) {
+TCoreList ReadCoreList(const fs::path& file, TStats& stats, bool polishOnly = false) {
     struct TClass {
         std::string_view Name, Pos, SpanishCode;
     };
@@ -1232,6 +1238,7 @@ TCoreList ReadCoreList(const fs::path& file, TStats& stats) {
                 list.Imperfectives.try_emplace(made.back().Polish, made.front().Polish);
             }
             for (TCorePair& pair : made) {
+                pair.PolishOnly = polishOnly;
                 if (pair.Polish.empty() || HasLineSyntax(pair.Polish) || !Representable(pair.Polish, LangPolish) ||
                     !Representable(pair.Spanish, LangSpanish)) {
                     stats.Add("hand-written word list: unreadable pairs, skipped");
@@ -1282,6 +1289,10 @@ void AddCoreEntries(const TCoreList& list, std::vector<TSourceEntry>& entries) {
     // The lines are sorted for the Spanish side; a pair marked "<" is written
     // for the Polish side, so its meaning comes before the word's others
     // (wolny: libre before lento).
+    // A meaning some other list also gives keeps its Spanish headword.
+    std::set<std::tuple<std::string, std::string, std::string>> shared;
+    for (const TCorePair& p : list.Pairs)
+        if (!p.PolishOnly) shared.insert({p.Polish, p.Pos, p.Spanish});
     std::vector<const TCorePair*> ordered;
     ordered.reserve(list.Pairs.size());
     for (const TCorePair& p : list.Pairs)
@@ -1306,6 +1317,7 @@ void AddCoreEntries(const TCoreList& list, std::vector<TSourceEntry>& entries) {
         }
         std::vector<std::string>& sense = v[it->second].Senses.front();
         if (std::find(sense.begin(), sense.end(), p.Spanish) == sense.end()) sense.push_back(p.Spanish);
+        if (p.PolishOnly && !shared.count({p.Polish, p.Pos, p.Spanish})) v[it->second].PolishOnly.insert(p.Spanish);
     }
     entries.insert(entries.begin(), std::make_move_iterator(leading.begin()), std::make_move_iterator(leading.end()));
     entries.insert(entries.end(), std::make_move_iterator(trailing.begin()), std::make_move_iterator(trailing.end()));
@@ -1826,10 +1838,11 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     // differ or which the source lacks) join the list as names: they lead
     // the names dictionary both ways, with the codes written there.
     // The general vocabulary of each side follows the everyday and computing
-    // words: a pair already written above keeps its place.
+    // words: a pair already written above keeps its place. The Polish
+    // expressions of several words follow; they serve Polish-Spanish only.
     if (!handData.empty())
-        for (const char* more : {"words-es.txt", "words-pl.txt", "phrases-es.txt"})
-            MergeCoreList(core, ReadCoreList(handData / more, stats));
+        for (const char* more : {"words-es.txt", "words-pl.txt", "phrases-es.txt", "phrases-pl.txt"})
+            MergeCoreList(core, ReadCoreList(handData / more, stats, std::string_view(more) == "phrases-pl.txt"));
     if (!handData.empty()) MergeCoreList(core, ReadCoreList(handData / "names.txt", stats));
     if (!core.DroppedPolish.empty())
         entries.erase(std::remove_if(entries.begin(), entries.end(),
@@ -1986,7 +1999,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                          !name && led != core.PolishLedCodes.end())
                     esCode = led->second;
                 if (present.insert(t).second) meanings.push_back({t, esCode == "71" ? std::string("6") : esCode});
-                if (core.DroppedSpanish.count(t)) continue;
+                if (core.DroppedSpanish.count(t) || e.PolishOnly.count(t)) continue;
                 // A reflexive verb (lavarse) is a sub-record of its verb (lavar).
                 std::string esKey = t;
                 if (kind == TWordKind::Verb && !name)

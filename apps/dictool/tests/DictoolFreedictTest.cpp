@@ -281,6 +281,49 @@ TEST(FreedictBuild, PolishPastOfWolnoInSentences) {
         {{"Wolno było palić.", "Estaba permitido "}, {"Nie wolno było palić.", "No estaba permitido "}});
 }
 
+// ---- Polish expressions of several words and the collocations that choose
+// a sense.
+
+// A set phrase is one meaning: a verbal idiom whose verb inflects, an
+// adverbial or help-text phrase, in whatever form its verb takes.
+TEST(FreedictBuild, PolishExpressionsOfSeveralWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Daj mi znać.", "Avísame"},
+                                     {"Dałem mu znać.", "Le avisé"},
+                                     {"Zmieniłem zdanie.", "Cambié de opinión"},
+                                     {"Zrobiłem to przez pomyłkę.", " por error"},
+                                     {"Popełniłem błąd.", "Cometí un error"},
+                                     {"Wróciłem do domu późnym wieczorem.", " tarde por la noche"},
+                                     {"Na szczęście nic się nie stało.", "no pasa nada"},
+                                     {"Podwójnie kliknij plik.", "Haz doble clic en el fichero"},
+                                     {"Utwórz kopie zapasowe plików.", "copias de seguridad"},
+                                     {"Tekst biegnie z góry do dołu.", "de arriba a abajo"},
+                                     {"Jesteśmy w stanie pomóc.", "Podemos ayudar"},
+                                     {"Kliknij przycisk w górnym prawym rogu okna.", "esquina superior derecha de la ventana"},
+                                     {"Kliknij przycisk na dole okna.", "en la parte inferior de la ventana"},
+                                     {"Aby to zrobić, kliknij przycisk.", "Para hacerlo"}});
+}
+
+// A word ambiguous alone takes the sense its company settles: the free
+// space of a disk, a slow computer, a move of a game, the top of a window;
+// without that company it keeps its first sense.
+TEST(FreedictBuild, PolishCollocationsChooseASense) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Na dysku jest dużo wolnego miejsca.", "espacio libre"},
+                                     {"Mam wolny komputer.", "equipo lento"},
+                                     {"Mam wolny dzień.", "día libre"},
+                                     {"Każdy ruch jest ważny.", "Cada movimiento"},
+                                     {"Cofnij ostatni ruch.", "último movimiento"},
+                                     {"Ruch na drodze jest duży.", "El tráfico"},
+                                     {"Ruch myszy jest płynny.", "El movimiento del ratón"},
+                                     {"Przesuń kursor na górę ekranu.", "parte superior de la pantalla"},
+                                     {"Góra jest wysoka.", "La montaña"},
+                                     {"Rozpocznij nową grę.", "nueva partida"},
+                                     {"Gra się skończyła.", "El juego"},
+                                     {"Usuń wiersz tabeli.", "fila de la tabla"},
+                                     {"Przejdź do wiersza 10.", "línea 10"}});
+}
+
 // Everyday sentences translate through the built set with no word left as it
 // was: no word of the source sentence comes out unchanged.
 std::vector<std::string> LowerWords(const std::string& text) {
@@ -797,6 +840,35 @@ TEST(FreedictBuild, HandWrittenWordListLeadsBothDirections) {
     const std::size_t noun = nombre.Out.find("nombre -> nombre"), verb = nombre.Out.find("nombre -> nombrar");
     ASSERT_NE(noun, std::string::npos) << nombre.Out;
     EXPECT_LT(noun, verb) << nombre.Out;
+    fs::remove_all(dir);
+}
+
+// ---- Polish expressions of several words: the build step reads them after
+// the word lists; they give Polish headwords and no Spanish ones, unless
+// another list gives the same pair.
+TEST(FreedictBuild, PolishExpressionsLeadOnlyPolishToSpanish) {
+    if (!fs::exists("/usr/share/hunspell/pl_PL.dic") || !fs::exists("/usr/share/hunspell/es_ES.dic"))
+        GTEST_SKIP() << "hunspell-pl or hunspell-es is not installed";
+    const fs::path dir = fs::temp_directory_path() / ("vertanix-freedict-phrases-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    WriteDictd(dir / "src", {{"kopia", "kopia <n>\ncopia\n"}, {"plik", "plik <n>\narchivo\n"}});
+    std::ofstream(dir / "data" / "words.txt", std::ios::binary) << "archivo | m | plik *11\n";
+    std::ofstream(dir / "data" / "phrases-pl.txt", std::ios::binary)
+        << "# expressions\ncopia de seguridad | f | kopia *2 zapasowa *5 | <\n"
+           "tener razón | vi | mieć rację | <\narchivo | m | plik *11 | <\n";
+    const std::string none = " --prose-pl '" + (dir / "data").string() + "' --prose-es '" + (dir / "data").string() + "'";
+    const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
+                                 "' --data '" + (dir / "data").string() + "'" + none);
+    ASSERT_EQ(r.ExitCode, 0) << r.Out;
+    const std::string polesp = ReadText(dir / "out" / "src" / "polesp2.sg.txt");
+    for (const char* line : {"\nkopia zapasowa _##2 copia *2 de seguridad\n", "\nmieć rację _", "\nplik _##11 archivo *1\n"})
+        EXPECT_NE(polesp.find(line), std::string::npos) << line << polesp;
+    const std::string esppol = ReadText(dir / "out" / "src" / "esppol2.sg.txt");
+    EXPECT_EQ(esppol.find("\ncopia de seguridad _"), std::string::npos) << esppol;
+    EXPECT_EQ(esppol.find("\ntener razón _"), std::string::npos) << esppol;
+    // A pair another list also writes keeps its Spanish headword.
+    EXPECT_NE(esppol.find("\narchivo _##1 plik *11"), std::string::npos) << esppol;
     fs::remove_all(dir);
 }
 
