@@ -1,25 +1,65 @@
 // What a pasted text without line breaks costs: one paragraph of ordinary
-// sentences through `dictool translate` as a fresh process, at 1, 2 and 4
-// times a base size, against the reference of the same sentences one to a
-// line (each line a text of its own, as paragraphs are). Prints per size and
-// direction the seconds (user + system) and the peak memory of each, and
-// their ratios; time per byte and memory should stay flat as the size grows.
+// sentences through each of the three ways a user translates a text, each a
+// fresh process, at 1, 2 and 4 times a base size, against the reference of
+// the same sentences one to a line (each line a paragraph of its own):
+//   dictool  `dictool translate` over the text file;
+//   window   the translator window's translation run (the source pane
+//            holding the text, the run writing into the translation pane
+//            with its tracking, the panes never shown);
+//   fast     the same run with the option of fast translation, which keeps
+//            no word tracking;
+//   html     the HTML file run of the window over a page holding the text as
+//            one <p> paragraph, the reference one <p> per sentence.
+// Prints per path, direction and size the seconds (user + system) and the
+// peak memory of each, and their ratios; time per byte and memory should
+// stay flat as the size grows. The answers are checked: every output about
+// as long as its input, and the paragraph's translation holding the
+// reference's translation of a sample sentence.
 //
-// Usage: LongTextBench [BASE_KB] [DICTIONARY_FOLDER]
-//   BASE_KB: the size of the 1x paragraph (default 1024); DICTIONARY_FOLDER:
-//   the pair's dictionaries (default the build's real dictionaries).
+// The window's panes hold the source and its translation themselves, and
+// its tracking a record for every word of both; the row "panes" is a
+// process that only fills both panes with texts of those sizes (what the
+// text costs before any translation), for comparison.
+//
+// Usage: LongTextBench [BASE_KB] [DICTIONARY_FOLDER] [PATHS]
+//   BASE_KB: the size of the 1x paragraph (default 2560, so 4x is 10 MB);
+//   DICTIONARY_FOLDER: the pair's dictionaries (default the build's real
+//   dictionaries); PATHS: a comma list of dictool, window, fast, html,
+//   panes (default all).
+// The child modes (run by the bench itself):
+//   LongTextBench --window|--fast|--html|--panes es-pl|pl-es FOLDER INPUT OUTPUT
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QString>
+#include <QTextEdit>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "analysis/polish/untTranslatorPl.h"
+#include "analysis/spanish/untTranslatorEs.h"
+#include "dictionaries/untSlownikiTypy.h"
+#include "dictionaries/untZestawSlownikow.h"
+#include "foundation/qt/untControlText.h"
+#include "foundation/untCodePages.h"
+#include "foundation/untQXRConsts.h"
+#include "platform/core/FileIO.h"
+#include "platform/qt/QtSyncDispatcher.h"
+#include "settings/untTransUstawienia.h"
+#include "translator_window/untSledzenie.h"
+#include "translator_window/untTlumaczPlikHTML.h"
+#include "translator_window/untTranslatorThread.h"
 
 namespace {
 
@@ -61,9 +101,15 @@ struct TCost {
     int Status = -1;
 };
 
-// Runs dictool translate with the file as its input, its output into a file.
-TCost Run(const std::string& pair, const std::string& folder, const fs::path& in, const fs::path& out) {
+// Runs the program with the arguments, the input file as its standard
+// input and its standard output into a file. The child is a new image: its
+// peak memory is its own (the bench keeps no large text while it forks).
+TCost Run(const std::vector<std::string>& args, const fs::path& in, const fs::path& out) {
     TCost cost;
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
         const int i = ::open(in.c_str(), O_RDONLY);
@@ -71,8 +117,7 @@ TCost Run(const std::string& pair, const std::string& folder, const fs::path& in
         if (i < 0 || o < 0) ::_exit(127);
         ::dup2(i, 0);
         ::dup2(o, 1);
-        ::execl(DICTOOL_PATH, DICTOOL_PATH, "translate", pair.c_str(), "--folder", folder.c_str(),
-                static_cast<char*>(nullptr));
+        ::execv(argv[0], argv.data());
         ::_exit(127);
     }
     if (pid < 0) return cost;
@@ -91,56 +136,228 @@ std::string ReadAll(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::size_t CountOf(const std::string& text, char c) {
-    std::size_t n = 0;
-    for (char k : text) n += k == c ? 1 : 0;
-    return n;
+// The lines of a file (without their breaks).
+std::vector<std::string> Lines(const fs::path& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The sentences of a text of about the size: the k-th sentence of the text.
+const std::string& SentenceAt(const std::vector<std::string>& sentences, std::size_t k) {
+    return sentences[(k * 7 + k / sentences.size()) % sentences.size()];
+}
+
+// The inputs of one size, written sentence by sentence so that the bench
+// itself never holds a long text: the paragraph and the lines as text and
+// as a page. Answers the number of sentences.
+std::size_t WriteInputs(const std::vector<std::string>& sentences, std::size_t bytes, const fs::path& dir) {
+    std::ofstream para(dir / "paragraph.txt", std::ios::binary), lines(dir / "lines.txt", std::ios::binary);
+    std::ofstream paraPage(dir / "paragraph.html", std::ios::binary),
+        linesPage(dir / "lines.html", std::ios::binary);
+    const char* head =
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Texto</title></head><body>\n";
+    paraPage << head << "<p>";
+    linesPage << head;
+    std::size_t written = 0, count = 0;
+    for (; written < bytes; ++count) {
+        const std::string& s = SentenceAt(sentences, count);
+        if (count > 0) {
+            para << ' ';
+            paraPage << ' ';
+        }
+        para << s;
+        paraPage << s;
+        lines << s << '\n';
+        linesPage << "<p>" << s << "</p>\n";
+        written += s.size() + 1;
+    }
+    para << '\n';
+    paraPage << "</p>\n</body></html>\n";
+    linesPage << "</body></html>\n";
+    return count;
+}
+
+// The answers of a paragraph run and its reference: each about as long as
+// its input, the reference with a line for each sentence, and the
+// paragraph's translation holding what the reference made of a sample
+// sentence (one that ends no question and starts no text).
+bool GoodAnswers(const std::string& path, const fs::path& dir, std::size_t count, std::string& why) {
+    const bool html = path == "html";
+    const fs::path paraIn = dir / (html ? "paragraph.html" : "paragraph.txt");
+    const fs::path linesIn = dir / (html ? "lines.html" : "lines.txt");
+    const auto paraSize = fs::file_size(paraIn), linesSize = fs::file_size(linesIn);
+    const auto paraOut = fs::file_size(dir / "paragraph.out"), linesOut = fs::file_size(dir / "lines.out");
+    if (paraOut < paraSize / 2 || linesOut < linesSize / 2) {
+        why = "an output much shorter than its input (" + std::to_string(paraOut) + " and " +
+              std::to_string(linesOut) + " bytes)";
+        return false;
+    }
+    if (path == "panes") return true;
+    const std::vector<std::string> reference = Lines(dir / "lines.out");
+    // The page's lines are its head, one per sentence, and its end.
+    const std::size_t first = html ? 2 : 0;
+    if (reference.size() < first + count) {
+        why = "the reference has " + std::to_string(reference.size()) + " lines for " +
+              std::to_string(count) + " sentences";
+        return false;
+    }
+    std::string sample = reference[first + 1];
+    if (html) {
+        if (!sample.starts_with("<p>") || !sample.ends_with("</p>")) {
+            why = "the reference's page changed its markup: " + sample;
+            return false;
+        }
+        sample = sample.substr(3, sample.size() - 7);
+    }
+    const std::string translated = ReadAll(dir / "paragraph.out");
+    if (sample.empty() || translated.find(sample) == std::string::npos) {
+        why = "the paragraph's translation lacks the reference's \"" + sample + "\"";
+        return false;
+    }
+    return true;
+}
+
+// ---- the child modes
+
+bool OpenPair(TLanguageId source, TLanguageId target, const std::string& folder) {
+    RegisterSpanishAnalysis();
+    RegisterPolishAnalysis();
+    SetDictionaryDataFolder(folder);
+    TZestawSlownikow& set = DictionarySets().SetOfPair(source, target);
+    set.Open(true, false, std::string(), folder, false);
+    SetDictionaryDataFolder("");
+    return set.SubSet(ClientKeyTranslation).MainView.Count() > 0;
+}
+
+bool WriteUtf8(const std::string& path, const QString& text) {
+    return WriteFileAtomically(path, text.toUtf8().toStdString());
+}
+
+// The translator window's run over a pane holding the input text; the
+// translation pane's text is the output. With panesOnly nothing is
+// translated: both panes get the input text.
+int WindowChild(TLanguageId source, TLanguageId target, const std::string& in, const std::string& out,
+                bool panesOnly) {
+    QTextEdit sourcePane;
+    QTextEdit targetPane;
+    sourcePane.resize(800, 600);
+    targetPane.resize(800, 600);
+    {
+        std::string bytes;
+        if (ReadWholeFile(in, bytes, std::size_t{1} << 30) != TFileRead::Ok) return 2;
+        // As pasted: the text without its last line break.
+        if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
+        const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        std::string().swap(bytes);
+        sourcePane.setPlainText(text);
+        if (panesOnly) targetPane.setPlainText(text);
+    }
+    if (!panesOnly) {
+        TSledzOkno sourceTracking;
+        TSledzOkno targetTracking;
+        TTranslatorThread run;
+        run.SourceEdit = &sourcePane;
+        run.TargetEdit = &targetPane;
+        run.SourceTracking = &sourceTracking;
+        run.TargetTracking = &targetTracking;
+        run.SetDirection(LanguagesToDirection(source, target));
+        run.Position = 0;
+        run.RangeEnd = EditTextLength(&sourcePane);
+        run.Start();
+        WaitForWorker(run);
+        if (run.ErrorCode() != 0 || !run.Completed) return 3;
+    }
+    return WriteUtf8(out, targetPane.toPlainText()) ? 0 : 4;
+}
+
+int HtmlChild(TLanguageId source, TLanguageId target, const std::string& in, const std::string& out) {
+    THtmlFileJob job;
+    job.InputName = QString::fromStdString(in);
+    job.OutputName = QString::fromStdString(out);
+    job.Direction = LanguagesToDirection(source, target);
+    return RunHtmlFile(job, [] { return false; }) == THtmlFileRunEnd::Translated ? 0 : 3;
+}
+
+int Child(int argc, char** argv) {
+    if (argc < 6) return 2;
+    const std::string mode = argv[1], pair = argv[2], folder = argv[3], in = argv[4], out = argv[5];
+    const TLanguageId source = pair == "es-pl" ? LangSpanish : LangPolish;
+    const TLanguageId target = source == LangSpanish ? LangPolish : LangSpanish;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    InstallQtSyncDispatcher();
+    Settings().ZapisujPlikiTymczasowe = false;
+    Settings().TlumaczenieDoArchiwum = false;
+    if (mode != "--panes" && !OpenPair(source, target, folder)) return 2;
+    int result = 2;
+    if (mode == "--fast") Settings().SzybkieTlumaczenie = true;
+    if (mode == "--window" || mode == "--fast" || mode == "--panes")
+        result = WindowChild(source, target, in, out, mode == "--panes");
+    else if (mode == "--html")
+        result = HtmlChild(source, target, in, out);
+    RemoveQtSyncDispatcher();
+    return result;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const long baseKb = argc > 1 ? std::max(1L, std::atol(argv[1])) : 1024;
-    const std::string folder = argc > 2 ? argv[2] : VERTANIX_BUILD_DIR "/dictionaries/";
+    if (argc > 1 && std::strncmp(argv[1], "--", 2) == 0) return Child(argc, argv);
+    const long baseKb = argc > 1 ? std::max(1L, std::atol(argv[1])) : 2560;
+    std::string folder = argc > 2 ? argv[2] : VERTANIX_BUILD_DIR "/dictionaries/";
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    const std::string only = argc > 3 ? argv[3] : "dictool,window,fast,html,panes";
+    const std::string self = fs::canonical("/proc/self/exe").string();
     const fs::path dir = fs::temp_directory_path() / ("longtext-bench-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     bool ok = true;
-    std::printf("%-6s %6s %10s %10s %10s %10s %8s %8s\n", "pair", "size", "para s", "para MB", "lines s",
-                "lines MB", "s ratio", "MB ratio");
-    for (const auto& [pair, sentences] :
-         {std::pair{std::string("es-pl"), SpanishSentences}, std::pair{std::string("pl-es"), PolishSentences}}) {
-        for (const int times : {1, 2, 4}) {
-            const std::size_t bytes = static_cast<std::size_t>(baseKb) * 1024 * static_cast<std::size_t>(times);
-            std::string paragraph;
-            std::string lines;
-            std::size_t count = 0;
-            for (std::size_t k = 0; paragraph.size() < bytes; ++k, ++count) {
-                const std::string& s = sentences[(k * 7 + k / sentences.size()) % sentences.size()];
-                if (!paragraph.empty()) paragraph += ' ';
-                paragraph += s;
-                lines += s + '\n';
+    std::printf("%-8s %-6s %6s %9s %9s %9s %9s %8s %8s\n", "path", "pair", "size", "para s", "para MB",
+                "lines s", "lines MB", "s ratio", "MB ratio");
+    for (const std::string path : {"dictool", "window", "fast", "html", "panes"}) {
+        if (only.find(path) == std::string::npos) continue;
+        for (const auto& [pair, sentences] : {std::pair{std::string("es-pl"), SpanishSentences},
+                                              std::pair{std::string("pl-es"), PolishSentences}}) {
+            for (const int times : {1, 2, 4}) {
+                const std::size_t bytes =
+                    static_cast<std::size_t>(baseKb) * 1024 * static_cast<std::size_t>(times);
+                const std::size_t count = WriteInputs(sentences, bytes, dir);
+                const auto command = [&](const fs::path& input) -> std::vector<std::string> {
+                    if (path == "dictool") return {DICTOOL_PATH, "translate", pair, "--folder", folder};
+                    return {self, "--" + path, pair, folder, input.string(), (dir / "child.out").string()};
+                };
+                const bool html = path == "html";
+                const fs::path paraIn = dir / (html ? "paragraph.html" : "paragraph.txt");
+                const fs::path linesIn = dir / (html ? "lines.html" : "lines.txt");
+                const auto output = [&](const char* name) {
+                    // The child modes write their output file themselves.
+                    if (path != "dictool") fs::rename(dir / "child.out", dir / name);
+                };
+                const TCost p = Run(command(paraIn), paraIn, dir / "paragraph.out");
+                if (p.Status == 0) output("paragraph.out");
+                const TCost l = Run(command(linesIn), linesIn, dir / "lines.out");
+                if (l.Status == 0) output("lines.out");
+                std::string why;
+                if (p.Status != 0 || l.Status != 0) {
+                    why = "status " + std::to_string(p.Status) + "/" + std::to_string(l.Status);
+                } else {
+                    GoodAnswers(path, dir, count, why);
+                }
+                if (!why.empty()) {
+                    std::printf("%-8s %-6s %5ldK a wrong answer: %s\n", path.c_str(), pair.c_str(),
+                                baseKb * times, why.c_str());
+                    ok = false;
+                    continue;
+                }
+                std::printf("%-8s %-6s %5ldK %9.2f %9.1f %9.2f %9.1f %8.2f %8.2f\n", path.c_str(),
+                            pair.c_str(), baseKb * times, p.Seconds, p.PeakKb / 1024.0, l.Seconds,
+                            l.PeakKb / 1024.0, p.Seconds / l.Seconds,
+                            static_cast<double>(p.PeakKb) / static_cast<double>(l.PeakKb));
+                std::fflush(stdout);
             }
-            paragraph += '\n';
-            const fs::path para = dir / "paragraph.txt", each = dir / "lines.txt";
-            std::ofstream(para, std::ios::binary) << paragraph;
-            std::ofstream(each, std::ios::binary) << lines;
-            const TCost p = Run(pair, folder, para, dir / "paragraph.out");
-            const TCost l = Run(pair, folder, each, dir / "lines.out");
-            // The answers: one translated line for the paragraph, one per
-            // sentence for the lines, each about as long as its source.
-            const std::string po = ReadAll(dir / "paragraph.out"), lo = ReadAll(dir / "lines.out");
-            const bool good = p.Status == 0 && l.Status == 0 && CountOf(po, '\n') == 1 &&
-                              CountOf(lo, '\n') == count && po.size() > paragraph.size() / 2 &&
-                              lo.size() > lines.size() / 2;
-            if (!good) {
-                std::printf("%s %ldx: a wrong answer (status %d/%d, %zu and %zu bytes)\n", pair.c_str(),
-                            static_cast<long>(times), p.Status, l.Status, po.size(), lo.size());
-                ok = false;
-                continue;
-            }
-            std::printf("%-6s %5ldK %10.2f %10.1f %10.2f %10.1f %8.2f %8.2f\n", pair.c_str(),
-                        baseKb * times, p.Seconds, p.PeakKb / 1024.0, l.Seconds, l.PeakKb / 1024.0,
-                        p.Seconds / l.Seconds, static_cast<double>(p.PeakKb) / static_cast<double>(l.PeakKb));
         }
     }
     fs::remove_all(dir);

@@ -190,13 +190,14 @@ bool TTransThreadHTML::TranslateLine(std::u16string_view line, TScan& scan, std:
             if (IsBlankPiece(piece)) {
                 out += piece;
             } else {
-                std::u16string translated = TranslatePiece(piece);
+                const std::size_t before = out.size();
+                TranslatePiece(piece, out);
                 // A stop inside the piece leaves it as it was, with the rest.
                 if (Terminated()) {
+                    out.resize(before);
                     out += line.substr(pos);
                     return false;
                 }
-                out += translated;
             }
             pos = end;
             if (pos == n) break;
@@ -277,18 +278,51 @@ bool TTransThreadHTML::TranslateLine(std::u16string_view line, TScan& scan, std:
     return true;
 }
 
-std::u16string TTransThreadHTML::TranslatePiece(std::u16string_view piece) {
-    std::u16string text = DecodeHtmlEntities(piece);
-    // A piece of references to blanks ("&nbsp;") is layout: kept as written.
-    if (IsBlankPiece(text)) return std::u16string(piece);
-    if (DetectCharset && !IsWindowsCharset(documentCharset_)) {
-        const std::string bytes = ConvertEncoding(WideToAnsiLang(text, SourceLang), documentCharset_, EncodingWindows, SourceLang);
-        text = AnsiToWideLang(bytes, SourceLang);
+void TTransThreadHTML::TranslatePiece(std::u16string_view piece, std::u16string& out) {
+    const bool decode = piece.find(u'&') != std::u16string_view::npos;
+    const bool convert = DetectCharset && !IsWindowsCharset(documentCharset_);
+    // A piece without references in the Windows code page is read where the
+    // document holds it; else its text is made anew.
+    std::u16string text;
+    if (decode || convert) {
+        text = decode ? DecodeHtmlEntities(piece) : std::u16string(piece);
+        // A piece of references to blanks ("&nbsp;") is layout: kept as written.
+        if (IsBlankPiece(text)) {
+            out += piece;
+            return;
+        }
+        if (convert) {
+            const std::string bytes =
+                ConvertEncoding(WideToAnsiLang(text, SourceLang), documentCharset_, EncodingWindows, SourceLang);
+            text = AnsiToWideLang(bytes, SourceLang);
+        }
     }
-    InputWideText = text;
-    InputText = WideToAnsiLang(text, SourceLang);
-    TranslateText();
-    std::u16string result = EscapeText(OutputWideText);
+    const std::u16string_view wide = decode || convert ? std::u16string_view(text) : piece;
+    InputText = WideToAnsiLang(wide, SourceLang);
+    // The translation goes into the page an utterance at a time.
+    pieceOut_ = &out;
+    OutputByUtterance = true;
+    try {
+        TranslateText(wide);
+    } catch (...) {
+        pieceOut_ = nullptr;
+        OutputByUtterance = false;
+        throw;
+    }
+    pieceOut_ = nullptr;
+    OutputByUtterance = false;
+    // A long piece's texts are let go at once, not kept until the next one.
+    std::string().swap(InputText);
+    std::string().swap(OutputText);
+    std::u16string().swap(OutputWideText);
+}
+
+void TTransThreadHTML::OutputTaken() {
+    if (pieceOut_ != nullptr) *pieceOut_ += PageText(OutputWideText);
+}
+
+std::u16string TTransThreadHTML::PageText(std::u16string_view translation) const {
+    std::u16string result = EscapeText(translation);
     if (ConvertOutput && !IsWindowsCharset(OutputCharset)) {
         const std::string bytes = ConvertEncoding(WideToAnsiLang(result, TargetLang), EncodingWindows, OutputCharset, TargetLang);
         result = AnsiToWideLang(bytes, TargetLang);

@@ -72,13 +72,20 @@ class TTransThreadHTML : public TCustomTransThreadPlain {
   protected:
     void DoTranslate() override;
     void WordTranslated() override;
+    void OutputTaken() override;
 
   private:
     struct TScan;
     // One line through the scanner; false when a stop request cut it short.
     bool TranslateLine(std::u16string_view line, TScan& scan, std::u16string& out);
-    std::u16string TranslatePiece(std::u16string_view piece);
+    // Appends the translation of a text piece to out, escaped for the page,
+    // an utterance at a time.
+    void TranslatePiece(std::u16string_view piece, std::u16string& out);
+    // The translation escaped and in the output's charset.
+    std::u16string PageText(std::u16string_view translation) const;
     void AppendMarkup(std::u16string_view markup, bool inTag, std::u16string& out);
 
     TEncodingId documentCharset_ = EncodingWindows;
+    // Where the piece being translated writes its utterances.
+    std::u16string* pieceOut_ = nullptr;
 };

@@ -73,15 +73,20 @@ void TCustomTransThread2::Execute() {
 
 // ---------------------------------------------------------------------------
 
-void TCustomTransThreadPlain::TranslateText() {
+void TCustomTransThreadPlain::TranslateText() { TranslateText(InputWideText); }
+
+void TCustomTransThreadPlain::TranslateText(std::u16string_view wideText) {
     if (SourceLang == LangRussian) InputText = ToInternalForm(InputText, LangRussian);
     OutputText.clear();
     OutputWideText.clear();
     // A translation is about as long as its source: room made at once spares
     // a long text the copies of a growing string (twice its size at a time).
-    const size_t room = InputWideText.size() + InputWideText.size() / 8;
-    OutputWideText.reserve(room);
-    OutputText.reserve(room);
+    // Output handed on by utterance needs the room of one.
+    if (!OutputByUtterance) {
+        const size_t room = wideText.size() + wideText.size() / 8;
+        OutputWideText.reserve(room);
+        OutputText.reserve(room);
+    }
     Engine->Clear();
     // A worker that records where each word went keeps the source order.
     Engine->KeepWordOrder = CallWordHook;
@@ -90,7 +95,7 @@ void TCustomTransThreadPlain::TranslateText() {
     Engine->Dictionaries->CatchUp();
     const bool diagnostics = EngineDiagnostics();
     static const std::string none;
-    if (!Engine->StartSplit(InputText, InputWideText, TSentenceStart::Yes, 0, diagnostics ? BeginMarker : none,
+    if (!Engine->StartSplit(InputText, wideText, TSentenceStart::Yes, 0, diagnostics ? BeginMarker : none,
                             diagnostics ? EndMarker : none,
                             diagnostics && Bilingual ? TBilingual::Yes : TBilingual::No)) {
         // No analysis exists for the source language: nothing is translated.
@@ -106,6 +111,11 @@ void TCustomTransThreadPlain::TranslateText() {
         if (Terminated()) return;
         u->TransferAndGenerate();
         AppendUtterance(*u);
+        if (OutputByUtterance) {
+            OutputTaken();
+            OutputWideText.clear();
+            OutputText.clear();
+        }
         u->Finish();
         if (!KeepsFinishedUtterances()) Engine->FreeUtterancesBefore(u);
     }

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/untTransWypTypy.h"
 #include "foundation/untQXRConsts.h"
@@ -122,12 +123,22 @@ class TCustomTransThreadPlain : public TCustomTransThread2 {
     // Translates InputText/InputWideText into OutputWideText and OutputText;
     // called from DoTranslate once per piece of text.
     void TranslateText();
+    // The same with wideText (InputText character for character) in place
+    // of InputWideText: a worker whose text lies elsewhere spares the copy.
+    // wideText must stay unchanged until the call returns.
+    void TranslateText(std::u16string_view wideText);
     // Appends the output of u (and of its words' bracketed sub-utterances).
     void AppendUtterance(TCustomWypowiedzenie& u);
     virtual void WordTranslated() {}
     // TranslateText keeps every utterance of the piece until the next piece
     // (a worker that reads them all afterwards); else only the last one.
     virtual bool KeepsFinishedUtterances() const { return false; }
+    // With OutputByUtterance set, TranslateText hands the output on as each
+    // utterance is appended: OutputTaken reads OutputWideText (and
+    // OutputText), which are emptied after it, so that a long piece never
+    // holds its whole translation twice.
+    bool OutputByUtterance = false;
+    virtual void OutputTaken() {}
 };
 
 // Translates a short sentence of the source language on a worker thread of

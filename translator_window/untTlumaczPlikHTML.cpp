@@ -257,8 +257,14 @@ THtmlFileRunEnd RunHtmlFile(const THtmlFileJob& job, const std::function<bool()>
     worker.DocumentKind = job.InputName.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive) ? DocKindXml : DocKindHtml;
     // The page is read as the text it is (its declared charset, or UTF-16
     // or UTF-8 by its byte-order mark) and the worker translates Unicode.
-    const TPage page = ReadPage(bytes, worker.DocumentKind, worker.SourceLang);
-    worker.InputDocument = page.Text;
+    TPage page = ReadPage(bytes, worker.DocumentKind, worker.SourceLang);
+    // A page translated before is written back as its bytes; any other
+    // page's bytes, and the page itself once the worker holds it, are let
+    // go: a long page is held once as its text and once as its translation.
+    const bool translatedBefore = TTransThreadHTML::HasTranslatedMarker(page.Text);
+    if (!translatedBefore) std::string().swap(bytes);
+    worker.InputDocument = std::move(page.Text);
+    page.Text.clear();
     worker.AddMarker = true;
     worker.CallWordHook = false;
     worker.OnStart = [](TCustomTransThread2&, const TTransProgress& p) {
@@ -278,7 +284,8 @@ THtmlFileRunEnd RunHtmlFile(const THtmlFileJob& job, const std::function<bool()>
     // Without a chosen encoding the translation is written in the page's
     // own, which its declaration keeps naming; a chosen one replaces both.
     TPage form = page;
-    std::u16string document = worker.OutputDocument;
+    std::u16string document = std::move(worker.OutputDocument);
+    std::u16string().swap(worker.InputDocument);
     if (job.EncodingChosen) {
         form = TPage();
         form.Encoding = job.Encoding;
@@ -287,9 +294,8 @@ THtmlFileRunEnd RunHtmlFile(const THtmlFileJob& job, const std::function<bool()>
     // A page translated before comes back as it was, byte for byte: read and
     // written again it could change (an 8-bit page without a declaration is
     // read in the source language's code page and written in the target's).
-    const std::string output = TTransThreadHTML::HasTranslatedMarker(page.Text)
-                                   ? bytes
-                                   : WritePage(document, form, worker.TargetLang);
+    const std::string output = translatedBefore ? std::move(bytes) : WritePage(document, form, worker.TargetLang);
+    std::u16string().swap(document);
     errno = 0;
     if (!WriteFileAtomically(Native(job.OutputName), output)) {
         if (systemError) *systemError = errno != 0 ? errno : EIO;

@@ -253,6 +253,7 @@ void TTranslatorThread::Execute() {
     try {
         if (ErrorCode() != ErrorNone) OnWindow([this] { ReportError(); });
         OnWindow([this] {
+            CatchUpPanes();
             ThrottlePainting(true);
             if (TTranslatorRunDialogs* dialogs = TranslatorRunDialogs()) dialogs->HideAll();
         });
@@ -329,8 +330,8 @@ void TTranslatorThread::TranslateParagraph() {
             try {
                 WriteUtterance(*u, 1);
             } catch (...) {
-                // The pane's edit block ends even when the writing failed.
-                if (out_.document()) out_.endEditBlock();
+                // The panes' edits end even when the writing failed.
+                CatchUpPanes();
                 throw;
             }
         });
@@ -368,7 +369,10 @@ void TTranslatorThread::BrowseAndCorrect(TCustomWypowiedzenie& u) {
     if (u.WordList().WordCount() == 0) return;
     CurrentWord = &u.WordList().GetWord(0);
     CurrentWordIndex = 0;
-    OnWindow([this] { TranslatorRunDialogs()->ShowManualChoice(*this, true); });
+    OnWindow([this] {
+        CatchUpPanes();
+        TranslatorRunDialogs()->ShowManualChoice(*this, true);
+    });
     WaitFor([this] { return ContinueRequested.load(); });
 }
 
@@ -381,7 +385,10 @@ void TTranslatorThread::ChooseWords(TCustomWypowiedzenie& u) {
         CurrentWordIndex = static_cast<int>(n);
         Dismissed = false;
         ChosenCandidate = -1;
-        OnWindow([this] { TranslatorRunDialogs()->ShowManualChoice(*this, false); });
+        OnWindow([this] {
+            CatchUpPanes();
+            TranslatorRunDialogs()->ShowManualChoice(*this, false);
+        });
         WaitFor([this] { return Dismissed.load() || ChosenCandidate.load() >= 0; });
         if (Terminated()) return;
         if (ChosenCandidate >= 0) w.ChooseTranslation(ChosenCandidate);
@@ -392,7 +399,10 @@ void TTranslatorThread::ShowWordTable(TCustomWypowiedzenie& u) {
     if (!u.AnyAlternatives()) return;
     Dismissed = false;
     ContinueRequested = false;
-    OnWindow([this] { TranslatorRunDialogs()->ShowWordTable(*this); });
+    OnWindow([this] {
+        CatchUpPanes();
+        TranslatorRunDialogs()->ShowWordTable(*this);
+    });
     WaitFor([this] { return Dismissed.load() || ContinueRequested.load(); });
     if (Dismissed) RequestStop();
 }
@@ -403,6 +413,7 @@ void TTranslatorThread::ChooseSentenceVariant(TCustomWypowiedzenie& u) {
     ChosenVariant = -1;
     Dismissed = false;
     OnWindow([this] {
+        CatchUpPanes();
         bool show = true;
         if (VariantCount > TCustomWypSlowa::MaxVariants) {
             // The first "%s" is the number of variants, the second the number shown.
@@ -433,6 +444,7 @@ void TTranslatorThread::Pause(std::uint8_t mode) {
     if (dialogs == nullptr) return;
     ContinueRequested = false;
     OnWindow([this, dialogs] {
+        CatchUpPanes();
         ThrottlePainting(true);
         sourceTextStale_ = true;
         dialogs->ShowPause(*this);
@@ -547,8 +559,9 @@ void TTranslatorThread::FetchParagraph() {
     const qsizetype at = Position < end ? text.indexOf(u'\r', Position) : -1;
     ParagraphEnd = at >= 0 && at < end ? static_cast<std::int32_t>(at) : RangeEnd;
     if (Position < ParagraphEnd) {
-        const QString paragraph = text.mid(Position, ParagraphEnd - Position);
-        InputWideText = paragraph.toStdU16String();
+        // Straight from the pane's text: a long paragraph is not copied twice.
+        InputWideText.assign(reinterpret_cast<const char16_t*>(text.constData()) + Position,
+                             static_cast<std::size_t>(ParagraphEnd - Position));
         InputText = WideToAnsiLang(InputWideText, EditTextLang(SourceLang, 0));
         formatRuns_->Capture(SourceEdit, Position, ParagraphEnd - Position);
     }
@@ -595,6 +608,7 @@ void TTranslatorThread::LeaveList(QTextCursor& end, int indent) {
 }
 
 void TTranslatorThread::FinishParagraph() {
+    CatchUpPanes();
     QTextCursor end(TargetEdit->document());
     end.movePosition(QTextCursor::End);
     if (!Settings().OdrebnyFormat && paraRecorded_) {
@@ -660,6 +674,31 @@ void TTranslatorThread::ThrottlePainting(bool force) {
         if (pane) pane->viewport()->setUpdatesEnabled(paint);
 }
 
+bool TTranslatorThread::PanesDue() {
+    // Short paragraphs: after every sentence. A long one's edit goes on
+    // until it has grown by half since it last ended, so that the layouts
+    // add up to a few times the paragraph's length.
+    const int inBlock = out_.positionInBlock();
+    if (inBlock >= LongParagraph && inBlock >= panesShownAt_ &&
+        inBlock - panesShownAt_ < std::max(panesShownAt_ / 2, LongParagraph))
+        return false;
+    panesShownAt_ = inBlock;
+    return true;
+}
+
+void TTranslatorThread::CatchUpPanes(bool sourceToo) {
+    if (sourceToo && !sourceEdit_.isNull()) {
+        sourceEdit_.endEditBlock();
+        sourceEdit_ = QTextCursor();
+    }
+    if (!targetEditOpen_) return;
+    targetEditOpen_ = false;
+    if (out_.isNull() || out_.document() != TargetEdit->document()) return;
+    out_.endEditBlock();
+    panesShownAt_ = out_.positionInBlock();
+    TargetEdit->setTextCursor(out_);
+}
+
 const QString& TTranslatorThread::SourceText() {
     if (sourceTextStale_) sourceText_ = EditTextW(SourceEdit);
     sourceTextStale_ = false;
@@ -673,6 +712,7 @@ void TTranslatorThread::Backup(bool sourcePane) {
 }
 
 void TTranslatorThread::EndOfRun() {
+    CatchUpPanes();
     const int option = Settings().KopiujTekstZrodlowy;
     if (option == 1 || option == 2) {
         QTextCursor at(TargetEdit->document());
@@ -758,21 +798,31 @@ void TTranslatorThread::MarkSourceWords(const std::vector<TCustomWypSlowo*>& wor
     const TTransUstawienia& s = Settings();
     if (!s.ZaznaczNieznane) return;
     const TSettingsFont mark = s.NieznaneCzcionka.Get();
+    // The markings are an edit of the pane that lasts as long as the
+    // translation pane's (WriteUtterance): a cursor placed outside an edit,
+    // and the end of every edit, lay out the whole paragraph, which for a
+    // long paragraph would cost its length for every word or sentence.
     for (TCustomWypSlowo* w : words) {
         if (w->StartPos < 0 || w->StartPos >= w->EndPos) continue;
+        const bool unknown = w->Unknown && !Unmarked(*w);
+        // Else a word an earlier run marked as unknown and translated now.
+        const QTextCharFormat* font =
+            unknown ? nullptr : formatRuns_->RunFont(formatRuns_->RunIndexAt(w->StartPos));
+        if (!unknown && (font == nullptr || !ShowsUnknownMark(*font, SourceEdit))) continue;
+        if (sourceEdit_.isNull()) {
+            sourceEdit_ = QTextCursor(SourceEdit->document());
+            sourceEdit_.beginEditBlock();
+        }
         QTextCursor c(SourceEdit->document());
         const int length = EditTextLength(SourceEdit);
         c.setPosition(std::min(w->StartPos, length));
         c.setPosition(std::min<int>(w->EndPos, length), QTextCursor::KeepAnchor);
-        if (w->Unknown && !Unmarked(*w)) {
+        if (unknown) {
             QTextCharFormat f;
             Mark(f, mark);
             c.mergeCharFormat(f);
             continue;
         }
-        // A word an earlier run marked as unknown and translated now.
-        const QTextCharFormat* font = formatRuns_->RunFont(formatRuns_->RunIndexAt(w->StartPos));
-        if (font == nullptr || !ShowsUnknownMark(*font, SourceEdit)) continue;
         QTextCharFormat f = *font;
         Unmark(f);
         c.setCharFormat(f);
@@ -782,18 +832,26 @@ void TTranslatorThread::MarkSourceWords(const std::vector<TCustomWypSlowo*>& wor
 void TTranslatorThread::WriteUtterance(TCustomWypowiedzenie& u, int depth) {
     AppendedUtterance = &u;
     if (depth == 1) {
-        out_ = QTextCursor(TargetEdit->document());
         if (InPlace) {
+            out_ = QTextCursor(TargetEdit->document());
             const int length = EditTextLength(TargetEdit);
             out_.setPosition(std::clamp(InPlaceStart, 0, length));
             out_.setPosition(std::clamp(InPlaceEnd, 0, length), QTextCursor::KeepAnchor);
             out_.removeSelectedText();
+            // The pane lays its text out once per sentence, not once per piece.
+            out_.beginEditBlock();
+            targetEditOpen_ = true;
         } else {
+            // Inside the edit, so that going to the end lays nothing out; a
+            // long paragraph's edit goes on over several sentences.
+            if (!targetEditOpen_) {
+                out_ = QTextCursor(TargetEdit->document());
+                out_.beginEditBlock();
+                targetEditOpen_ = true;
+            }
             out_.movePosition(QTextCursor::End);
         }
         SegmentTargetStart = out_.position();
-        // The pane lays its text out once per sentence, not once per piece.
-        out_.beginEditBlock();
         FreeWordChain(sourceWords_.Release());
         FreeWordChain(targetWords_.Release());
         WrittenLength = 0;
@@ -823,9 +881,8 @@ void TTranslatorThread::WriteUtterance(TCustomWypowiedzenie& u, int depth) {
         UtteranceOutput += words.TrailingText;
     }
     if (depth != 1) return;
-    out_.endEditBlock();
     SegmentTargetEnd = TargetEndPosition = out_.position();
-    TargetEdit->setTextCursor(out_);
+    if (InPlace || PanesDue()) CatchUpPanes(ParagraphEnd - ParagraphCopyStart < LongParagraph);
     if (InPlace) {
         if (TargetTracking) {
             TSledzSlowo* first = targetWords_.Release();

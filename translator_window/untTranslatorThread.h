@@ -211,6 +211,22 @@ class TTranslatorThread : public TCustomTransThread {
     int InsertAtCursor(const QString& text);
     void ResetInsertFormat();
     bool Tracking() const;
+    // The run's edits of the panes (its markings of the source, its writing
+    // of the translation) end, and the translation pane's caret follows the
+    // output, after every sentence of a short paragraph; the end of an edit
+    // and a cursor placed outside one lay the whole paragraph out, so a
+    // long paragraph's edits go on over several sentences. PanesDue tells
+    // whether they end after the utterance just written; CatchUpPanes ends
+    // them and places the caret, also before anything is shown, the
+    // paragraph ends, the run ends or a writing failed.
+    // The source pane's edit of a long paragraph (whose layout costs the
+    // whole paragraph each time) ends only then.
+    static constexpr int LongParagraph = 4096;
+    bool PanesDue();
+    void CatchUpPanes(bool sourceToo = true);
+    QTextCursor sourceEdit_;
+    bool targetEditOpen_ = false;
+    int panesShownAt_ = 0;
 
     std::unique_ptr<TFormatTekstu> formatRuns_;
     QTextCharFormat insertFormat_;

@@ -39,7 +39,11 @@ class TLineWorker : public TTransThreadText {
   public:
     // With text, that text alone as one line; else the lines of in.
     TLineWorker(std::istream& in, const std::string* text, std::ostream& out, std::ostream& err)
-        : in_(in), text_(text), out_(out), err_(err) {}
+        : in_(in), text_(text), out_(out), err_(err) {
+        // A long line's translation is kept as UTF-8 only, an utterance at
+        // a time, until the line is written.
+        OutputByUtterance = true;
+    }
     ~TLineWorker() override { Stop(); }
     bool AllTranslated = true;
 
@@ -62,12 +66,15 @@ class TLineWorker : public TTransThreadText {
         }
     }
 
+    void OutputTaken() override { lineOut_ += Utf16ToUtf8(OutputWideText); }
+
   private:
     // A long line is held once at a time: the UTF-8 text is let go once
     // converted, the inputs once translated.
     void TranslateLine(std::string utf8) {
         SetErrorCode(ErrorNone);
         DumpText.clear();
+        std::string().swap(lineOut_);
         try {
             InputWideText = Utf8ToUtf16(utf8);
             std::string().swap(utf8);
@@ -89,7 +96,8 @@ class TLineWorker : public TTransThreadText {
             // The text object may be left half way; the next line gets a new one.
             return;
         }
-        out_ << Utf16ToUtf8(OutputWideText) << '\n';
+        out_ << lineOut_ << '\n';
+        std::string().swap(lineOut_);
         if (WithDump) out_ << "analysis:" << AnsiToUtf8Text(DumpText, SourceLang) << '\n';
         DumpText.clear();
     }
@@ -98,6 +106,7 @@ class TLineWorker : public TTransThreadText {
     const std::string* text_;
     std::ostream& out_;
     std::ostream& err_;
+    std::string lineOut_;
 };
 
 } // namespace

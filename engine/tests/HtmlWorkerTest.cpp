@@ -3,6 +3,8 @@
 // failures and the per-word hook.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -328,6 +330,54 @@ TEST_F(HtmlWorker, ALongParagraphKeepsOnlyTheUtteranceAtHand) {
     EXPECT_EQ(worker.ErrorCode(), 0);
     EXPECT_LE(worker.Most, 2);
     EXPECT_EQ(Utf8(worker.OutputDocument), "<p>" + expected + "</p>");
+}
+
+namespace {
+// The bytes the heap holds now, small blocks and mapped ones.
+std::size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// Notes the most the heap held, every 64 words written.
+class TMeasuringHtmlWorker : public TTransThreadHTML {
+  public:
+    std::size_t Most = 0;
+    int Words = 0;
+
+  protected:
+    void WordTranslated() override {
+        if (++Words % 64 == 0) Most = std::max(Most, HeapInUse());
+    }
+};
+} // namespace
+
+// A page whose text is one long paragraph costs the worker, beyond the page
+// and its translation, about the paragraph's 8-bit text: its pieces are read
+// where the page holds them and each utterance's translation goes straight
+// into the page's. Holding the paragraph's text and its translation as
+// whole copies several times over, as a worker that finished each piece
+// before writing it would, costs several times the page.
+TEST_F(HtmlWorker, ALongParagraphCostsAboutItsOwnSize) {
+    std::u16string paragraph;
+    while (paragraph.size() < 512 * 1024) paragraph += u"El perro come la carne. ";
+    TMeasuringHtmlWorker worker;
+    worker.SetDirection(SpanishPolish);
+    worker.SynchronizeHooks = false;
+    worker.InputDocument = u"<html><body><p>" + paragraph + u"</p></body></html>";
+    std::u16string().swap(paragraph);
+    const std::size_t page = worker.InputDocument.size() * sizeof(char16_t);
+    const std::size_t before = HeapInUse();
+    worker.Start();
+    worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(50)); });
+    ASSERT_EQ(worker.ErrorCode(), 0);
+    ASSERT_GT(worker.Words, 50000);
+    EXPECT_TRUE(Utf8(worker.OutputDocument).starts_with("<html><body><p>Pies je mięso. Pies je mięso."));
+    // The page's translation (its room made at once, a quarter larger than
+    // the page) and the 8-bit paragraph, with a margin.
+    const std::size_t extra = worker.Most > before ? worker.Most - before : 0;
+    EXPECT_LT(extra, page * 5 / 4 + page / 2 + page / 2) << extra / 1024 << " KB over a page of " << page / 1024
+                                                         << " KB";
 }
 
 TEST_F(HtmlWorker, DISABLED_HtmlWorkerSpeedOfAMegabytePage) {

@@ -12,6 +12,7 @@
 #include <QTextList>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <new>
 
@@ -175,6 +176,33 @@ TEST_F(TranslatorRunTest, ALongParagraphKeepsOnlyTheUtteranceAtHand) {
     EXPECT_TRUE(lastCompleted);
     EXPECT_EQ(analysed, 200);
     EXPECT_LE(most, 2);
+}
+
+// A long paragraph costs about what the same sentences cost as paragraphs of
+// their own: writing a sentence, marking its unknown words and moving the
+// caret never lay out the whole paragraph again, which would make the
+// paragraph's cost grow with the square of its length.
+TEST_F(TranslatorRunTest, ALongParagraphCostsAboutWhatItsSentencesDo) {
+    const auto seconds = [this](const QString& text) {
+        target.clear();
+        sourceTracking.Clear();
+        targetTracking.Clear();
+        const auto start = std::chrono::steady_clock::now();
+        Translate(text);
+        EXPECT_TRUE(lastCompleted);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    QString paragraph;
+    QString lines;
+    for (int i = 0; i < 1500; ++i) {
+        const QString sentence = i % 3 == 0 ? QStringLiteral("El xanadu come.") : QStringLiteral("El perro come.");
+        paragraph += (i > 0 ? QStringLiteral(" ") : QString()) + sentence;
+        lines += (i > 0 ? QStringLiteral("\n") : QString()) + sentence;
+    }
+    const double apart = seconds(lines);
+    const double together = seconds(paragraph);
+    EXPECT_EQ(sourceTracking.SegmentCount(), 1500u);
+    EXPECT_LT(together, 3 * apart + 1.0) << together << " s as one paragraph, " << apart << " s as paragraphs";
 }
 
 TEST_F(TranslatorRunTest, RangesAtTheEdges) {
