@@ -301,7 +301,8 @@ TEST(FreedictBuild, PolishExpressionsOfSeveralWords) {
                                      {"Jesteśmy w stanie pomóc.", "Podemos ayudar"},
                                      {"Kliknij przycisk w górnym prawym rogu okna.", "esquina superior derecha de la ventana"},
                                      {"Kliknij przycisk na dole okna.", "en la parte inferior de la ventana"},
-                                     {"Aby to zrobić, kliknij przycisk.", "Para hacerlo"}});
+                                     {"Aby to zrobić, kliknij przycisk.", "Para hacerlo"},
+                                     {"Zaznacz tekst, a następnie kliknij przycisk.", "y después haz clic"}});
 }
 
 // A word ambiguous alone takes the sense its company settles: the free
