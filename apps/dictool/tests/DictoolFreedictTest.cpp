@@ -302,7 +302,8 @@ TEST(FreedictBuild, PolishExpressionsOfSeveralWords) {
                                      {"Kliknij przycisk w górnym prawym rogu okna.", "esquina superior derecha de la ventana"},
                                      {"Kliknij przycisk na dole okna.", "en la parte inferior de la ventana"},
                                      {"Aby to zrobić, kliknij przycisk.", "Para hacerlo"},
-                                     {"Zaznacz tekst, a następnie kliknij przycisk.", "y después haz clic"}});
+                                     {"Zaznacz tekst, a następnie kliknij przycisk.", "y después haz clic"},
+                                     {"Skontaktuj się z nami przez listę pocztową.", "lista de correo"}});
 }
 
 // A word ambiguous alone takes the sense its company settles: the free
