@@ -548,6 +548,8 @@ TEST(FreedictBuild, SpanishCollocationsChooseASense) {
         {"Da clases de inglés.", "lekcj"},
         // the computing sense stays where no company chooses another
         {"La clase define un método.", "Klasa definiuje metodę."},
+        {"Una persona mayor.", "starsza"},
+        {"Un vino seco.", "Wino wytrawne."},
     });
 }
 
