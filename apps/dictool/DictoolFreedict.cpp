@@ -1134,6 +1134,9 @@ struct TCoreList {
     // The same for the pairs written for the Polish side only ("<"): they give
     // the code of their meaning and leave the Spanish side's readings alone.
     std::map<std::pair<std::string, std::string>, std::string> PolishLedCodes;
+    // The same for a list for the Polish side alone: the code of the meaning
+    // only, never that of a Spanish headword.
+    std::map<std::pair<std::string, std::string>, std::string> PolishOnlyCodes;
     // Spanish noun -> gender code, for every entry the noun is a meaning of.
     std::map<std::string, std::string> Genders;
     // (Polish word, part of speech) -> the code written after it.
@@ -1247,9 +1250,11 @@ TCoreList ReadCoreList(const fs::path& file, TStats& stats, bool polishOnly = fa
                 if (pair.Direction != '<' && !pair.Perfective)
                     list.Rank[pair.Spanish].try_emplace({pair.Polish, pair.Pos},
                                                         TCoreList::TRanked{rank++, pair.PolishCoded});
-                (pair.Direction == '<' ? list.PolishLedCodes : list.SpanishCodes)
+                (pair.Direction != '<' ? list.SpanishCodes : polishOnly ? list.PolishOnlyCodes : list.PolishLedCodes)
                     .try_emplace({pair.Spanish, pair.Pos}, pair.SpanishCode);
-                if (pair.Pos == "n") list.Genders.try_emplace(pair.Spanish, pair.SpanishCode);
+                // A list for the Polish side alone gives its meanings their
+                // codes and leaves the genders of Spanish nouns alone.
+                if (pair.Pos == "n" && !polishOnly) list.Genders.try_emplace(pair.Spanish, pair.SpanishCode);
                 if (!pair.PolishCode.empty()) list.PolishCodes.try_emplace({pair.Polish, pair.Pos}, pair.PolishCode);
                 list.Pairs.push_back(std::move(pair));
                 stats.Add("hand-written word list: pairs");
@@ -1267,6 +1272,7 @@ void MergeCoreList(TCoreList& list, TCoreList more) {
         for (auto& [key, r] : ranked) list.Rank[es].try_emplace(key, TCoreList::TRanked{base + r.Rank, r.Coded});
     list.SpanishCodes.merge(more.SpanishCodes);
     list.PolishLedCodes.merge(more.PolishLedCodes);
+    list.PolishOnlyCodes.merge(more.PolishOnlyCodes);
     list.Genders.merge(more.Genders);
     list.PolishCodes.merge(more.PolishCodes);
     list.Aspects.merge(more.Aspects);
@@ -1998,7 +2004,13 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                 else if (const auto led = core.PolishLedCodes.find({t, e.Pos});
                          !name && led != core.PolishLedCodes.end())
                     esCode = led->second;
-                if (present.insert(t).second) meanings.push_back({t, esCode == "71" ? std::string("6") : esCode});
+                std::string meaningCode = esCode;
+                if (const auto only = core.PolishOnlyCodes.find({t, e.Pos});
+                    !name && only != core.PolishOnlyCodes.end() && !core.SpanishCodes.count({t, e.Pos}) &&
+                    !core.PolishLedCodes.count({t, e.Pos}))
+                    meaningCode = only->second;
+                if (present.insert(t).second)
+                    meanings.push_back({t, meaningCode == "71" ? std::string("6") : meaningCode});
                 if (core.DroppedSpanish.count(t) || e.PolishOnly.count(t)) continue;
                 // A reflexive verb (lavarse) is a sub-record of its verb (lavar).
                 std::string esKey = t;

@@ -301,7 +301,9 @@ TEST(FreedictBuild, PolishExpressionsOfSeveralWords) {
                                      {"Jesteśmy w stanie pomóc.", "Podemos ayudar"},
                                      {"Kliknij przycisk w górnym prawym rogu okna.", "esquina superior derecha de la ventana"},
                                      {"Kliknij przycisk na dole okna.", "en la parte inferior de la ventana"},
-                                     {"Aby to zrobić, kliknij przycisk.", "Para hacerlo"}});
+                                     {"Aby to zrobić, kliknij przycisk.", "Para hacerlo"},
+                                     {"Zaznacz tekst, a następnie kliknij przycisk.", "y después haz clic"},
+                                     {"Skontaktuj się z nami przez listę pocztową.", "lista de correo"}});
 }
 
 // A word ambiguous alone takes the sense its company settles: the free
@@ -591,6 +593,8 @@ TEST(FreedictBuild, SpanishCollocationsChooseASense) {
         {"Da clases de inglés.", "lekcj"},
         // the computing sense stays where no company chooses another
         {"La clase define un método.", "Klasa definiuje metodę."},
+        {"Una persona mayor.", "starsza"},
+        {"Un vino seco.", "Wino wytrawne."},
     });
 }
 
@@ -852,11 +856,13 @@ TEST(FreedictBuild, PolishExpressionsLeadOnlyPolishToSpanish) {
     const fs::path dir = fs::temp_directory_path() / ("vertanix-freedict-phrases-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
-    WriteDictd(dir / "src", {{"kopia", "kopia <n>\ncopia\n"}, {"plik", "plik <n>\narchivo\n"}});
+    WriteDictd(dir / "src", {{"kopia", "kopia <n>\ncopia\n"},
+                             {"plik", "plik <n>\narchivo\n"},
+                             {"dwukropek", "dwukropek <n>\ndos puntos\n"}});
     std::ofstream(dir / "data" / "words.txt", std::ios::binary) << "archivo | m | plik *11\n";
     std::ofstream(dir / "data" / "phrases-pl.txt", std::ios::binary)
         << "# expressions\ncopia de seguridad | f | kopia *2 zapasowa *5 | <\n"
-           "tener razón | vi | mieć rację | <\narchivo | m | plik *11 | <\n";
+           "tener razón | vi | mieć rację | <\narchivo | m | plik *11 | <\ndos puntos | mpl | dwukropek *1 | <\n";
     const std::string none = " --prose-pl '" + (dir / "data").string() + "' --prose-es '" + (dir / "data").string() + "'";
     const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
                                  "' --data '" + (dir / "data").string() + "'" + none);
@@ -867,6 +873,9 @@ TEST(FreedictBuild, PolishExpressionsLeadOnlyPolishToSpanish) {
     const std::string esppol = ReadText(dir / "out" / "src" / "esppol2.sg.txt");
     EXPECT_EQ(esppol.find("\ncopia de seguridad _"), std::string::npos) << esppol;
     EXPECT_EQ(esppol.find("\ntener razón _"), std::string::npos) << esppol;
+    // Nor does such a pair give a Spanish noun of the source its gender.
+    EXPECT_NE(esppol.find("\ndos puntos _"), std::string::npos) << esppol;
+    EXPECT_EQ(esppol.find("\ndos puntos _##01"), std::string::npos) << esppol;
     // A pair another list also writes keeps its Spanish headword.
     EXPECT_NE(esppol.find("\narchivo _##1 plik *11"), std::string::npos) << esppol;
     fs::remove_all(dir);
