@@ -3,8 +3,11 @@
 // joined to the verb, the Spanish opening marks and commas before
 // subordinate clauses. They rewrite each word's cached OutputText, which is
 // what the utterance writes out.
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/untTransTargetRules.h"
 #include "engine/untTransWypTypy.h"
@@ -258,6 +261,30 @@ void TCustomWypowiedzenie::SpanishEnclitics() {
         const int form = g.IsDefault() ? 0 : g.VerbForm;
         const int personNumber = g.IsDefault() ? 0 : g.PersonNumber;
         std::string joined;
+        const std::size_t blank = v.find(' ');
+        if (blank != std::string::npos) {
+            // A verb of several words: after its closing preposition the
+            // pronoun takes its stressed form ("haz clic en él"); otherwise
+            // it joins the verb's first word ("ponlo en marcha").
+            static const std::vector<std::pair<std::string, std::string>> stressed = {
+                {"me", "mí"}, {"te", "ti"},       {"lo", "él"},        {"le", "él"},
+                {"la", "ella"}, {"nos", "nosotros"}, {"os", "vosotros"}, {"los", "ellos"},
+                {"les", "ellos"}, {"las", "ellas"}};
+            const std::size_t lastBlank = v.rfind(' ');
+            const std::string lastWord = PlLowerCase(v.substr(lastBlank + 1));
+            if (IsWordInList(lastWord, "<en><a><de><con><sobre><por><para>", TCase::Exact, false)) {
+                const std::string lower = PlLowerCase(p);
+                const auto row = std::find_if(stressed.begin(), stressed.end(),
+                                              [&](const auto& r) { return r.first == lower; });
+                if (row == stressed.end()) continue;
+                pronoun.OutputText = Lit(row->second, LangSpanish);
+                continue;
+            }
+            const std::string first = v.substr(0, blank);
+            verb.OutputText = SpanishWithCliticAccent(first, first + p) + v.substr(blank);
+            pronoun.OutputText.clear();
+            continue;
+        }
         if ((form == 55 || (form == 5 && personNumber == 5)) && p == "os" && v.size() >= 2 &&
             (v.ends_with("ad") || v.ends_with("id") || v.ends_with("ed"))) {
             // The plural imperative drops its "d" before "os".

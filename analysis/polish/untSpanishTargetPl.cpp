@@ -28,7 +28,7 @@ bool InList(std::string_view text, std::string_view list) { return IsWordInList(
 const std::string& ArticleWords() {
     static const std::string list =
         Lit("<ese><este><aquel><che><ché><cual><cuál><cuanto><cuánto><mucho><poco><tanto><demasiado><algún><otro><ningún>"
-            "<ninguno><cada>",
+            "<ninguno><cada><cuyo><cuya><cuyos><cuyas>",
             LangSpanish);
     return list;
 }
@@ -67,9 +67,11 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     const TCustomWypGrupa& g = u.GroupOf(i);
     const auto translation = [&](int k) { return u.IsWordIndex(k) ? u.WordPl(k).BaseTranslation() : std::string(); };
     const std::string& determiners = ArticleWords();
+    static const std::string interrogative = Lit("qué", LangSpanish);
     for (int k = g.First; k <= g.Last; ++k) {
         const std::string t = translation(k);
-        if (InList(t, determiners) || InList(t, QueAndPossessives())) return 0;
+        if (InList(t, determiners) || InList(t, QueAndPossessives()) || u.WordPl(k).FixedText == interrogative)
+            return 0;
     }
     const int p = i - 1;
     const std::string own = translation(i);
@@ -178,11 +180,42 @@ int VerbOfPronoun(TWypowiedzeniePl& u, int i) {
     return v;
 }
 
+// "Zadzwoń do mnie", "Czekam na ciebie": a personal pronoun after "do" or
+// "na" that Spanish says with "a" (a dative) or with no preposition (a
+// direct object) is the verb's clitic, "Llámame", "Te espero". A verb of
+// motion keeps the place it goes to ("Voy a él").
+void PrepositionalPronounsAsClitics(TWypowiedzeniePl& u) {
+    static const std::string prepositions = Lit("<do><na><na1><na2>", LangPolish);
+    const std::vector<std::string>& families = pl::PronounFamilies();
+    for (int i = 1; i < u.Words().WordCount(); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        const int prep = i - 1;
+        if (w.PronounRole != 3 || !u.WordInList(prep, prepositions) || !u.IsGroupSingle(i)) continue;
+        if (std::none_of(families.begin(), families.end(), [&](const std::string& f) { return u.WordInList(i, f); }))
+            continue;
+        TWypSlowoPl& p = u.WordPl(prep);
+        const std::string t = !p.FixedText.empty() ? p.FixedText : p.OutputOn ? p.BaseTranslation() : std::string();
+        const bool dative = t == "a";
+        if (!dative && !t.empty()) continue;
+        const int v = u.SkipClassMask(prep - 1, 1u << PosAdverb, TSearchDirection::Backward);
+        if (!u.PosCodeIn(v, TWypowiedzeniePl::FiniteVerbCodes()) && !u.IsInfinitive(v)) continue;
+        if (u.LemmaInCategory(v, "czaskierunkowy$")) continue;
+        TCustomWypGrupa& g = u.GroupOf(i);
+        g.Cases = dative ? "3" : "4";
+        g.BeforeTexts.clear();
+        g.RemoveFeature(pl::GCasePreposition);
+        w.PronounRole = 4;
+        p.OutputOn = 0;
+        u.Words().MoveGroup(i, prep);
+    }
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishArticles() {
     if (TargetLang != LangSpanish) return;
     static const std::string relatives = Lit("<który0><który06><który4><który5>", LangPolish);
+    SpanishInterrogativeDeterminers();
     const int count = words_.WordCount();
     for (int i = 0; i < count; ++i) {
         if (!InGroup(i)) continue;
@@ -192,7 +225,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             continue;
         }
         // "el cual", "del que": a relative after a preposition.
-        if (LemmaInList(i, relatives) &&
+        if ((LemmaInList(i, relatives) || (pl::IsKtoryForm(WordPl(i).Text) && IsNominalGroupSingle(i))) &&
             (ClassIs(i - 1, PosPreposition) || g.HasFeature(pl::GGovernedByVerb) || g.HasFeature(pl::GCasePreposition))) {
             g.Definiteness = 1;
             continue;
@@ -219,6 +252,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
 
 void TWypowiedzeniePl::SpanishPersonalPronouns() {
     if (TargetLang != LangSpanish) return;
+    PrepositionalPronounsAsClitics(*this);
     const std::vector<std::string>& families = pl::PronounFamilies();
     const int american = Settings().EsTekstWyjsciowy;
     const int count = words_.WordCount();
@@ -315,6 +349,20 @@ void TWypowiedzeniePl::SpanishCliticOrder() {
         for (int i = 0; i < count && !moved; ++i) {
             TWypSlowoPl& w = WordPl(i);
             if (w.PronounRole != 4 || w.HasFeature(pl::FMoved) || !IsGroupSingle(i)) continue;
+            // "Pomóż mi go znaleźć": the imperative holds the first clitic,
+            // the second is the object of the infinitive after them and
+            // joins it ("ayúdame a encontrarlo").
+            const auto imperative = [&](int k) {
+                if (!PosCodeIn(k, FiniteVerbCodes())) return false;
+                const TCustomWypGrupa& verb = GroupOf(k);
+                return (verb.VerbForm == 52 || verb.VerbForm == 54 || verb.VerbForm == 55) && !verb.HasFeature(5);
+            };
+            if (IsInfinitive(i + 1) && IsWordIndex(i - 1) && WordPl(i - 1).PronounRole == 4 && imperative(i - 2)) {
+                w.SetFeature(pl::FMoved);
+                words_.MoveGroup(i, i + 2);
+                moved = true;
+                continue;
+            }
             int v = SkipClassMask(i - 1, 1u << PosAdverb, TSearchDirection::Backward);
             if (!PosCodeIn(v, FiniteVerbCodes())) v = SkipNegationAndAdverbs(i + 1, false);
             const bool participle = PosCodeIn(v, ParticipleCodes);
