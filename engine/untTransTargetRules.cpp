@@ -32,7 +32,7 @@ bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
 bool IsPolishCliticVerbCode(int code) {
     static const TCodeSet codes = [] {
         TCodeSet set;
-        for (auto [from, to] : {std::pair{1, 7}, {11, 12}, {14, 18}, {20, 33}, {35, 36}, {38, 50}, {77, 78}, {88, 90}})
+        for (auto [from, to] : {std::pair{1, 7}, {11, 12}, {14, 18}, {20, 33}, {35, 36}, {38, 51}, {77, 78}, {88, 90}})
             for (int c = from; c <= to; ++c) set.Add(c);
         return set;
     }();

@@ -210,6 +210,29 @@ void PrepositionalPronounsAsClitics(TWypowiedzeniePl& u) {
     }
 }
 
+// The verb a clitic pronoun joins in Spanish when it is no finite verb: an
+// infinitive or adverbial participle beside it ("aby go zapisać", "para
+// guardarlo"; "wybierając je", "seleccionándolas"), or the infinitive after
+// "można" ("Można go usunąć", "se puede eliminarlo"); -1 when none.
+int NonFiniteCliticHost(TWypowiedzeniePl& u, int i) {
+    const auto host = [&](int k) { return u.IsInfinitive(k) || u.PosCodeIs(k, 51); };
+    const int before = u.SkipClassMask(i - 1, 1u << PosAdverb, TSearchDirection::Backward);
+    if (u.PosCodeIs(before, 90)) {
+        int k = before + 1;
+        static const std::string particles = Lit("<także><też><również><jeszcze><już><nawet>", LangPolish);
+        while (u.IsWordIndex(k) && (k == i || u.ClassIs(k, PosAdverb) || u.WordPl(k).PronounRole == 4 ||
+                                    u.WordInList(k, particles)))
+            ++k;
+        if (u.IsInfinitive(k)) return k;
+    }
+    if (host(before)) return before;
+    if (u.PosCodeIn(before, TWypowiedzeniePl::FiniteVerbCodes())) return -1;
+    int after = i + 1;
+    while (u.IsWordIndex(after) && (u.ClassIs(after, PosAdverb) || u.WordPl(after).PronounRole == 4)) ++after;
+    if (u.PosCodeIs(after, 90) && u.IsInfinitive(after + 1)) return after + 1;
+    return host(after) ? after : -1;
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishArticles() {
@@ -269,7 +292,8 @@ void TWypowiedzeniePl::SpanishPersonalPronouns() {
             w.OutputOn = 0;
             continue;
         }
-        const bool nearVerb = PosCodeIn(VerbOfPronoun(*this, i), FiniteVerbCodes());
+        const bool nearVerb =
+            PosCodeIn(VerbOfPronoun(*this, i), FiniteVerbCodes()) || NonFiniteCliticHost(*this, i) >= 0;
         for (int f = 0; f < static_cast<int>(families.size()); ++f) {
             if (!WordInList(i, families[f])) continue;
             TCustomWypGrupa& g = GroupOf(i);
@@ -360,6 +384,16 @@ void TWypowiedzeniePl::SpanishCliticOrder() {
             if (IsInfinitive(i + 1) && IsWordIndex(i - 1) && WordPl(i - 1).PronounRole == 4 && imperative(i - 2)) {
                 w.SetFeature(pl::FMoved);
                 words_.MoveGroup(i, i + 2);
+                moved = true;
+                continue;
+            }
+            const int host = NonFiniteCliticHost(*this, i);
+            if (host >= 0) {
+                // Spanish joins the clitic to the end of an infinitive or
+                // gerund.
+                if (host < i) continue;
+                w.SetFeature(pl::FMoved);
+                words_.MoveGroup(i, host + 1);
                 moved = true;
                 continue;
             }

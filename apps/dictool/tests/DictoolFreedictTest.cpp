@@ -823,8 +823,9 @@ TEST(FreedictBuild, PolishFutureAfterConditionAndTime) {
 
 // A pronoun after "do" or "na" that Spanish says with "a" or with no
 // preposition is a clitic of its verb; after a verb of several words ending
-// in a preposition it is the stressed pronoun; a second clitic after an
-// imperative joins the infinitive; a verb of motion keeps "a él".
+// in a preposition it is the stressed pronoun; an infinitive or gerund
+// takes it at its end, and so does a second clitic after an imperative; a
+// verb of motion keeps "a él".
 TEST(FreedictBuild, PolishPronounObjectsAsClitics) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Zadzwoń do mnie jutro.", "Llámame mañana."},
@@ -833,6 +834,9 @@ TEST(FreedictBuild, PolishPronounObjectsAsClitics) {
                                      {"Kliknij go.", "Haz clic en él."},
                                      {"Kliknij go dwukrotnie.", "Haz doble clic en él."},
                                      {"Pomóż mi go znaleźć.", "encontrarlo"},
+                                     {"Kliknij przycisk, aby go zapisać.", "para guardarlo."},
+                                     {"Można go usunąć.", "Se puede eliminarlo."},
+                                     {"Zaznacz plik, klikając go.", "haciendo clic en él."},
                                      {"Idę do niego.", "Voy a él."}});
 }
 
