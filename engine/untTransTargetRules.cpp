@@ -109,6 +109,19 @@ void ShortenBeforeNoun(TCustomWypSlowa& words) {
     }
 }
 
+// A "?" standing apart after the name of a key or sign ("naciśnij klawisz
+// ?") is that key; it asks nothing.
+bool EndsWithStandaloneQuestionMark(std::string_view source) {
+    const std::size_t end = source.find_last_not_of(" \t\r\n");
+    if (end == std::string_view::npos || end == 0 || source[end] != '?' || source[end - 1] != ' ') return false;
+    const std::size_t wordEnd = source.find_last_not_of(' ', end - 1);
+    if (wordEnd == std::string_view::npos) return false;
+    const std::size_t blank = source.find_last_of(' ', wordEnd);
+    const std::size_t start = blank == std::string_view::npos ? 0 : blank + 1;
+    const std::string word = PlLowerCase(source.substr(start, wordEnd + 1 - start));
+    return StartsWithAnyOf(word, "klawisz,znak,symbol,przycisk", TCase::Exact);
+}
+
 } // namespace
 
 std::string SpanishWithCliticAccent(std::string_view verb, std::string_view joined) {
@@ -309,7 +322,7 @@ void TCustomWypowiedzenie::CommonTargetRules() {
         const std::string_view trailing = words.TrailingText;
         if (trailing.find('!') != std::string_view::npos)
             words.LeadingText = AddSpanishOpeningMark(words.LeadingText, "!", LangSpanish);
-        else if (trailing.find('?') != std::string_view::npos)
+        else if (trailing.find('?') != std::string_view::npos && !EndsWithStandaloneQuestionMark(SourceText))
             words.LeadingText = AddSpanishOpeningMark(words.LeadingText, "?", LangSpanish);
     } else if (SourceLang == LangSpanish) {
         const auto drop = [](std::string& s) { std::erase_if(s, [](char c) { return c == '\xA1' || c == '\xBF'; }); };

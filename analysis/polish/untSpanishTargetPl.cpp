@@ -28,7 +28,7 @@ bool InList(std::string_view text, std::string_view list) { return IsWordInList(
 const std::string& ArticleWords() {
     static const std::string list =
         Lit("<ese><este><aquel><che><ché><cual><cuál><cuanto><cuánto><mucho><poco><tanto><demasiado><algún><otro><ningún>"
-            "<ninguno><cada><cuyo><cuya><cuyos><cuyas>",
+            "<ninguno><cada><cuyo><cuya><cuyos><cuyas><alguno><cualquier><cualquiera><cierto><varios><esto><eso><aquello>",
             LangSpanish);
     return list;
 }

@@ -863,4 +863,19 @@ TEST(FreedictBuild, PolishRelativesInterrogativesAndStacSie) {
                                      {"Stał się bogaty.", "Se convirtió"}});
 }
 
+// No article before "algunos", "cualquier" or "ciertos"; a "?" that names a
+// key after its name opens no question, while a question with a blank before
+// its "?" still does.
+TEST(FreedictBuild, PolishDeterminersWithoutArticleAndTheQuestionKey) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Niektóre pliki są duże.", "Algunos ficheros son grandes."},
+                                     {"Wybierz dowolny katalog.", "Selecciona cualquier carpeta."},
+                                     {"Pewne pliki są duże.", "Ciertos ficheros"},
+                                     {"Naciśnij klawisz ?, aby otworzyć pomoc.", "Pulsa la tecla"},
+                                     {"Gdzie jest plik ?", "¿Dónde está el fichero?"}});
+    const std::string folder = " --folder '" + Built.string() + "'";
+    const TResult r = RunDictool("translate pl-es 'Naciśnij klawisz ?, aby otworzyć pomoc.'" + folder);
+    EXPECT_EQ(r.Out.find("¿"), std::string::npos) << r.Out;
+}
+
 } // namespace
