@@ -3,8 +3,11 @@
 // joined to the verb, the Spanish opening marks and commas before
 // subordinate clauses. They rewrite each word's cached OutputText, which is
 // what the utterance writes out.
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/untTransTargetRules.h"
 #include "engine/untTransWypTypy.h"
@@ -29,7 +32,7 @@ bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
 bool IsPolishCliticVerbCode(int code) {
     static const TCodeSet codes = [] {
         TCodeSet set;
-        for (auto [from, to] : {std::pair{1, 7}, {11, 12}, {14, 18}, {20, 33}, {35, 36}, {38, 50}, {77, 78}, {88, 90}})
+        for (auto [from, to] : {std::pair{1, 7}, {11, 12}, {14, 18}, {20, 33}, {35, 36}, {38, 51}, {77, 78}, {88, 90}})
             for (int c = from; c <= to; ++c) set.Add(c);
         return set;
     }();
@@ -104,6 +107,19 @@ void ShortenBeforeNoun(TCustomWypSlowa& words) {
             break;
         }
     }
+}
+
+// A "?" standing apart after the name of a key or sign ("naciśnij klawisz
+// ?") is that key; it asks nothing.
+bool EndsWithStandaloneQuestionMark(std::string_view source) {
+    const std::size_t end = source.find_last_not_of(" \t\r\n");
+    if (end == std::string_view::npos || end == 0 || source[end] != '?' || source[end - 1] != ' ') return false;
+    const std::size_t wordEnd = source.find_last_not_of(' ', end - 1);
+    if (wordEnd == std::string_view::npos) return false;
+    const std::size_t blank = source.find_last_of(' ', wordEnd);
+    const std::size_t start = blank == std::string_view::npos ? 0 : blank + 1;
+    const std::string word = PlLowerCase(source.substr(start, wordEnd + 1 - start));
+    return StartsWithAnyOf(word, "klawisz,znak,symbol,przycisk", TCase::Exact);
 }
 
 } // namespace
@@ -258,6 +274,30 @@ void TCustomWypowiedzenie::SpanishEnclitics() {
         const int form = g.IsDefault() ? 0 : g.VerbForm;
         const int personNumber = g.IsDefault() ? 0 : g.PersonNumber;
         std::string joined;
+        const std::size_t blank = v.find(' ');
+        if (blank != std::string::npos) {
+            // A verb of several words: after its closing preposition the
+            // pronoun takes its stressed form ("haz clic en él"); otherwise
+            // it joins the verb's first word ("ponlo en marcha").
+            static const std::vector<std::pair<std::string, std::string>> stressed = {
+                {"me", "mí"}, {"te", "ti"},       {"lo", "él"},        {"le", "él"},
+                {"la", "ella"}, {"nos", "nosotros"}, {"os", "vosotros"}, {"los", "ellos"},
+                {"les", "ellos"}, {"las", "ellas"}};
+            const std::size_t lastBlank = v.rfind(' ');
+            const std::string lastWord = PlLowerCase(v.substr(lastBlank + 1));
+            if (IsWordInList(lastWord, "<en><a><de><con><sobre><por><para>", TCase::Exact, false)) {
+                const std::string lower = PlLowerCase(p);
+                const auto row = std::find_if(stressed.begin(), stressed.end(),
+                                              [&](const auto& r) { return r.first == lower; });
+                if (row == stressed.end()) continue;
+                pronoun.OutputText = Lit(row->second, LangSpanish);
+                continue;
+            }
+            const std::string first = v.substr(0, blank);
+            verb.OutputText = SpanishWithCliticAccent(first, first + p) + v.substr(blank);
+            pronoun.OutputText.clear();
+            continue;
+        }
         if ((form == 55 || (form == 5 && personNumber == 5)) && p == "os" && v.size() >= 2 &&
             (v.ends_with("ad") || v.ends_with("id") || v.ends_with("ed"))) {
             // The plural imperative drops its "d" before "os".
@@ -282,7 +322,7 @@ void TCustomWypowiedzenie::CommonTargetRules() {
         const std::string_view trailing = words.TrailingText;
         if (trailing.find('!') != std::string_view::npos)
             words.LeadingText = AddSpanishOpeningMark(words.LeadingText, "!", LangSpanish);
-        else if (trailing.find('?') != std::string_view::npos)
+        else if (trailing.find('?') != std::string_view::npos && !EndsWithStandaloneQuestionMark(SourceText))
             words.LeadingText = AddSpanishOpeningMark(words.LeadingText, "?", LangSpanish);
     } else if (SourceLang == LangSpanish) {
         const auto drop = [](std::string& s) { std::erase_if(s, [](char c) { return c == '\xA1' || c == '\xBF'; }); };

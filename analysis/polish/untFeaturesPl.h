@@ -4,6 +4,7 @@
 // them.
 #pragma once
 
+#include <string_view>
 #include <initializer_list>
 #include <utility>
 
@@ -108,5 +109,8 @@ inline const TCodeSet& RussianPronounCodes() {
     static const TCodeSet codes = CodeRanges({{66, 69}, {83, 86}, {114, 117}, {147, 150}});
     return codes;
 }
+
+// A form of "który" ("której", "Którego"), whatever key the analysis gave it.
+bool IsKtoryForm(std::string_view text);
 
 } // namespace pl

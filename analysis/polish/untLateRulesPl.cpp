@@ -311,6 +311,11 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishPoliteRequests();
     SpanishSeBeforeFiniteVerb();
     SpanishPresentPassives();
+    SpanishZostacPassives();
+    SpanishFutureInConditions();
+    SpanishAlsoBeforeVerb();
+    SpanishWhatAfterThat();
+    SpanishPastOfStacSie();
     SpanishActiveParticiplesAsClauses();
 }
 

@@ -199,6 +199,13 @@ void TWypowiedzeniePl::DisambiguateReadings(int i) {
                 return;
             }
         }
+        // "zostanie", "dostanie": the verbal noun spelt as the verb's own
+        // future is rare; a participle or adjective after it agrees with
+        // the verb's subject, not with the noun ("okno zostanie zamknięte").
+        if (pl::CodeIn(d->PosCode, 91, 99) && d->Lemma == v->Lemma && !SharesCasesWithAdjectiveBefore(i, *d)) {
+            verbWins();
+            return;
+        }
         if (ChooseByOtherVerb(i, *v, *d)) return;
         if (ChooseBySie(i)) {
             verbWins();

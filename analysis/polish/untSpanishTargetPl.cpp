@@ -28,7 +28,7 @@ bool InList(std::string_view text, std::string_view list) { return IsWordInList(
 const std::string& ArticleWords() {
     static const std::string list =
         Lit("<ese><este><aquel><che><ché><cual><cuál><cuanto><cuánto><mucho><poco><tanto><demasiado><algún><otro><ningún>"
-            "<ninguno><cada>",
+            "<ninguno><cada><cuyo><cuya><cuyos><cuyas><alguno><cualquier><cualquiera><cierto><varios><esto><eso><aquello>",
             LangSpanish);
     return list;
 }
@@ -67,9 +67,11 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     const TCustomWypGrupa& g = u.GroupOf(i);
     const auto translation = [&](int k) { return u.IsWordIndex(k) ? u.WordPl(k).BaseTranslation() : std::string(); };
     const std::string& determiners = ArticleWords();
+    static const std::string interrogative = Lit("qué", LangSpanish);
     for (int k = g.First; k <= g.Last; ++k) {
         const std::string t = translation(k);
-        if (InList(t, determiners) || InList(t, QueAndPossessives())) return 0;
+        if (InList(t, determiners) || InList(t, QueAndPossessives()) || u.WordPl(k).FixedText == interrogative)
+            return 0;
     }
     const int p = i - 1;
     const std::string own = translation(i);
@@ -178,11 +180,65 @@ int VerbOfPronoun(TWypowiedzeniePl& u, int i) {
     return v;
 }
 
+// "Zadzwoń do mnie", "Czekam na ciebie": a personal pronoun after "do" or
+// "na" that Spanish says with "a" (a dative) or with no preposition (a
+// direct object) is the verb's clitic, "Llámame", "Te espero". A verb of
+// motion keeps the place it goes to ("Voy a él").
+void PrepositionalPronounsAsClitics(TWypowiedzeniePl& u) {
+    static const std::string prepositions = Lit("<do><na><na1><na2>", LangPolish);
+    const std::vector<std::string>& families = pl::PronounFamilies();
+    for (int i = 1; i < u.Words().WordCount(); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        const int prep = i - 1;
+        if (w.PronounRole != 3 || !u.WordInList(prep, prepositions) || !u.IsGroupSingle(i)) continue;
+        if (std::none_of(families.begin(), families.end(), [&](const std::string& f) { return u.WordInList(i, f); }))
+            continue;
+        TWypSlowoPl& p = u.WordPl(prep);
+        const std::string t = !p.FixedText.empty() ? p.FixedText : p.OutputOn ? p.BaseTranslation() : std::string();
+        const bool dative = t == "a";
+        if (!dative && !t.empty()) continue;
+        const int v = u.SkipClassMask(prep - 1, 1u << PosAdverb, TSearchDirection::Backward);
+        if (!u.PosCodeIn(v, TWypowiedzeniePl::FiniteVerbCodes()) && !u.IsInfinitive(v)) continue;
+        if (u.LemmaInCategory(v, "czaskierunkowy$")) continue;
+        TCustomWypGrupa& g = u.GroupOf(i);
+        g.Cases = dative ? "3" : "4";
+        g.BeforeTexts.clear();
+        g.RemoveFeature(pl::GCasePreposition);
+        w.PronounRole = 4;
+        p.OutputOn = 0;
+        u.Words().MoveGroup(i, prep);
+    }
+}
+
+// The verb a clitic pronoun joins in Spanish when it is no finite verb: an
+// infinitive or adverbial participle beside it ("aby go zapisać", "para
+// guardarlo"; "wybierając je", "seleccionándolas"), or the infinitive after
+// "można" ("Można go usunąć", "se puede eliminarlo"); -1 when none.
+int NonFiniteCliticHost(TWypowiedzeniePl& u, int i) {
+    const auto host = [&](int k) { return u.IsInfinitive(k) || u.PosCodeIs(k, 51); };
+    const int before = u.SkipClassMask(i - 1, 1u << PosAdverb, TSearchDirection::Backward);
+    if (u.PosCodeIs(before, 90)) {
+        int k = before + 1;
+        static const std::string particles = Lit("<także><też><również><jeszcze><już><nawet>", LangPolish);
+        while (u.IsWordIndex(k) && (k == i || u.ClassIs(k, PosAdverb) || u.WordPl(k).PronounRole == 4 ||
+                                    u.WordInList(k, particles)))
+            ++k;
+        if (u.IsInfinitive(k)) return k;
+    }
+    if (host(before)) return before;
+    if (u.PosCodeIn(before, TWypowiedzeniePl::FiniteVerbCodes())) return -1;
+    int after = i + 1;
+    while (u.IsWordIndex(after) && (u.ClassIs(after, PosAdverb) || u.WordPl(after).PronounRole == 4)) ++after;
+    if (u.PosCodeIs(after, 90) && u.IsInfinitive(after + 1)) return after + 1;
+    return host(after) ? after : -1;
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishArticles() {
     if (TargetLang != LangSpanish) return;
     static const std::string relatives = Lit("<który0><który06><który4><który5>", LangPolish);
+    SpanishInterrogativeDeterminers();
     const int count = words_.WordCount();
     for (int i = 0; i < count; ++i) {
         if (!InGroup(i)) continue;
@@ -192,7 +248,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             continue;
         }
         // "el cual", "del que": a relative after a preposition.
-        if (LemmaInList(i, relatives) &&
+        if ((LemmaInList(i, relatives) || (pl::IsKtoryForm(WordPl(i).Text) && IsNominalGroupSingle(i))) &&
             (ClassIs(i - 1, PosPreposition) || g.HasFeature(pl::GGovernedByVerb) || g.HasFeature(pl::GCasePreposition))) {
             g.Definiteness = 1;
             continue;
@@ -219,6 +275,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
 
 void TWypowiedzeniePl::SpanishPersonalPronouns() {
     if (TargetLang != LangSpanish) return;
+    PrepositionalPronounsAsClitics(*this);
     const std::vector<std::string>& families = pl::PronounFamilies();
     const int american = Settings().EsTekstWyjsciowy;
     const int count = words_.WordCount();
@@ -235,7 +292,8 @@ void TWypowiedzeniePl::SpanishPersonalPronouns() {
             w.OutputOn = 0;
             continue;
         }
-        const bool nearVerb = PosCodeIn(VerbOfPronoun(*this, i), FiniteVerbCodes());
+        const bool nearVerb =
+            PosCodeIn(VerbOfPronoun(*this, i), FiniteVerbCodes()) || NonFiniteCliticHost(*this, i) >= 0;
         for (int f = 0; f < static_cast<int>(families.size()); ++f) {
             if (!WordInList(i, families[f])) continue;
             TCustomWypGrupa& g = GroupOf(i);
@@ -315,6 +373,30 @@ void TWypowiedzeniePl::SpanishCliticOrder() {
         for (int i = 0; i < count && !moved; ++i) {
             TWypSlowoPl& w = WordPl(i);
             if (w.PronounRole != 4 || w.HasFeature(pl::FMoved) || !IsGroupSingle(i)) continue;
+            // "Pomóż mi go znaleźć": the imperative holds the first clitic,
+            // the second is the object of the infinitive after them and
+            // joins it ("ayúdame a encontrarlo").
+            const auto imperative = [&](int k) {
+                if (!PosCodeIn(k, FiniteVerbCodes())) return false;
+                const TCustomWypGrupa& verb = GroupOf(k);
+                return (verb.VerbForm == 52 || verb.VerbForm == 54 || verb.VerbForm == 55) && !verb.HasFeature(5);
+            };
+            if (IsInfinitive(i + 1) && IsWordIndex(i - 1) && WordPl(i - 1).PronounRole == 4 && imperative(i - 2)) {
+                w.SetFeature(pl::FMoved);
+                words_.MoveGroup(i, i + 2);
+                moved = true;
+                continue;
+            }
+            const int host = NonFiniteCliticHost(*this, i);
+            if (host >= 0) {
+                // Spanish joins the clitic to the end of an infinitive or
+                // gerund.
+                if (host < i) continue;
+                w.SetFeature(pl::FMoved);
+                words_.MoveGroup(i, host + 1);
+                moved = true;
+                continue;
+            }
             int v = SkipClassMask(i - 1, 1u << PosAdverb, TSearchDirection::Backward);
             if (!PosCodeIn(v, FiniteVerbCodes())) v = SkipNegationAndAdverbs(i + 1, false);
             const bool participle = PosCodeIn(v, ParticipleCodes);

@@ -250,6 +250,13 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishSeBeforeFiniteVerb();
     void SpanishPresentPassives();
     void SpanishActiveParticiplesAsClauses();
+    void SpanishZostacPassives();
+    void SpanishFutureInConditions();
+    bool EndsWithQuestionMark() const;
+    void SpanishAlsoBeforeVerb();
+    void SpanishInterrogativeDeterminers();
+    void SpanishWhatAfterThat();
+    void SpanishPastOfStacSie();
 
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both

@@ -179,6 +179,15 @@ void TWypowiedzeniePl::JoinCopulaAndParticiple() {
                     p = k;
                     break;
                 }
+        // "Zostanie wyświetlony komunikat": the participle right after
+        // "zostać" opens the group of its subject but belongs to the verb.
+        if (p < 0 && TargetLang == LangSpanish && !LemmaMatches(i, Lit("być", LangPolish)) &&
+            IsNominalGroupFirst(i + 1) && !IsNominalGroupSingle(i + 1) && passes(i + 1) &&
+            !ClassIs(i + 2, PosConjunction) && !WordInList(i + 2, coordinators) &&
+            PosCodeIn(GroupHeadIndex(i + 1), NounLikeCodes()) && GroupHeadIndex(i + 1) > i + 1) {
+            p = i + 1;
+            GroupOf(p).SetFirst(p + 1);
+        }
         if (p < 0) continue;
         if (!WordInList(p - 1, coordinators)) {
             SelectParticipleReading(p, s);

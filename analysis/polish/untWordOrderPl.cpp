@@ -175,6 +175,26 @@ void TWypowiedzeniePl::ReorderModifiers(bool spanish) {
         WordPl(i - 1).SetFeature(pl::FMoved);
         words_.MoveWord(i - 1, i + 1);
         if (last && WordPl(i).Group().IsDefault()) WordPl(i - 1).GetGroup().SetLast(i);
+        if (!spanish) continue;
+        const auto isAdjective = [&](int k) {
+            return IsWordIndex(k) && (ClassIs(k, PosAdjective) || PosCodeIn(k, ParticipleCodes));
+        };
+        if (!isAdjective(i)) continue;
+        int nounAt = i - 1;
+        // The adverb of the adjective goes with it: "bardzo ciekawa
+        // książka" is "un libro muy interesante".
+        static const std::string particles =
+            Lit("<brak><nie><także><też><również><tylko><jedynie><już><jeszcze><nawet><właśnie><tu><tam><tutaj>",
+                LangPolish);
+        if (movable(nounAt - 1) && ClassIs(nounAt - 1, PosAdverb) && !WordInList(nounAt - 1, particles, true) &&
+            TrimBlanks(words_.GetPrzedPo(nounAt - 1).After).empty()) {
+            WordPl(nounAt - 1).SetFeature(pl::FMoved);
+            words_.MoveWord(nounAt - 1, i);
+            --nounAt;
+        }
+        // Another adjective before the noun follows it too, nearer the
+        // noun: "w górnym prawym rogu", "en la esquina superior derecha".
+        if (isAdjective(nounAt - 1)) i = nounAt - 1;
     }
 }
 

@@ -1059,6 +1059,93 @@ TEST(FreedictBuild, AMissingSourceIsSaidAndBuildsNothing) {
     fs::remove_all(dir);
 }
 
+// ---------------------------------------------------------------------------
+// Polish to Spanish: clauses, pronouns and participles
+
+// "zostać" with a participle is the passive with "se" where a thing
+// undergoes it, whether its subject stands before or after; a person
+// undergoing it or an agent keeps "ser". Its form is never read as the rare
+// verbal noun of the same spelling.
+TEST(FreedictBuild, PolishZostacPassiveIsSe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zostanie otwarte okno.", "Se abrirá la ventana."},
+                                     {"Książka została przeczytana.", "El libro fue leído."},
+                                     {"Okno zostanie zamknięte.", "La ventana se cerrará."},
+                                     {"Zostaną usunięte wszystkie pliki.", "Se eliminarán todos los ficheros."},
+                                     {"Plik nie zostanie usunięty.", "El fichero no se eliminará."},
+                                     {"Plik może zostać usunięty.", "El fichero puede eliminarse."},
+                                     {"Użytkownik zostanie zapytany o hasło.", "El usuario será preguntado"}});
+}
+
+// A clause of condition or time about the future takes the present, or
+// the present subjunctive after "cuando"; a question about the future keeps
+// its future.
+TEST(FreedictBuild, PolishFutureAfterConditionAndTime) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jeśli klikniesz przycisk, okno zostanie zamknięte.", "Si haces clic en el botón"},
+                                     {"Jeśli plik zostanie usunięty, program wyświetli błąd.", "Si el fichero se elimina,"},
+                                     {"Kiedy skończysz, zamknij okno.", "Cuando termines,"},
+                                     {"Kiedy wrócisz?", "¿Cuándo volverás?"}});
+}
+
+// A pronoun after "do" or "na" that Spanish says with "a" or with no
+// preposition is a clitic of its verb; after a verb of several words ending
+// in a preposition it is the stressed pronoun; an infinitive or gerund
+// takes it at its end, and so does a second clitic after an imperative; a
+// verb of motion keeps "a él".
+TEST(FreedictBuild, PolishPronounObjectsAsClitics) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zadzwoń do mnie jutro.", "Llámame mañana."},
+                                     {"Nie dzwoń do mnie.", "No me llames."},
+                                     {"Czekam na ciebie.", "Te espero."},
+                                     {"Kliknij go.", "Haz clic en él."},
+                                     {"Kliknij go dwukrotnie.", "Haz doble clic en él."},
+                                     {"Pomóż mi go znaleźć.", "encontrarlo"},
+                                     {"Kliknij przycisk, aby go zapisać.", "para guardarlo."},
+                                     {"Można go usunąć.", "Se puede eliminarlo."},
+                                     {"Zaznacz plik, klikając go.", "haciendo clic en él."},
+                                     {"Idę do niego.", "Voy a él."}});
+}
+
+// Adjectives follow their noun in Spanish, every one of them and with the
+// adverb that modifies each; a word that is no adjective stays in front;
+// "también" goes before its verb.
+TEST(FreedictBuild, PolishAdjectivesAdverbsAndAlsoInSpanishOrder) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij przycisk w górnym prawym rogu okna.", "en la esquina superior derecha"},
+                                     {"To bardzo ciekawa książka.", "libro muy interesante"},
+                                     {"Brak rekurencyjnych członków.", "No hay miembros recursivos."},
+                                     {"Można także kliknąć przycisk.", "También se puede hacer clic"}});
+}
+
+// Interrogative "który" after a verb is "qué"; "co" after "to" or
+// "wszystko" is "lo que"; "których" before a noun is "cuyos" with no
+// article; "stać się" tells its past in the preterite.
+TEST(FreedictBuild, PolishRelativesInterrogativesAndStacSie) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie wiem, który plik wybrać.", "No sé qué fichero"},
+                                     {"Zrób to, co chcesz.", "Haz lo que quieres."},
+                                     {"Kupiłem wszystko, co chciałem.", "todo lo que quería"},
+                                     {"To są pliki, których nazwy są długie.", "ficheros cuyos nombres son largos"},
+                                     {"Stał się bogaty.", "Se convirtió"}});
+}
+
+// No article before "algunos", "cualquier" or "ciertos"; a "?" that names a
+// key after its name opens no question, while a question with a blank before
+// its "?" still does.
+TEST(FreedictBuild, PolishDeterminersWithoutArticleAndTheQuestionKey) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Niektóre pliki są duże.", "Algunos ficheros son grandes."},
+                                     {"Wybierz dowolny katalog.", "Selecciona cualquier carpeta."},
+                                     {"Pewne pliki są duże.", "Ciertos ficheros"},
+                                     {"Naciśnij klawisz ?, aby otworzyć pomoc.", "Pulsa la tecla"},
+                                     {"Gdzie jest plik ?", "¿Dónde está el fichero?"}});
+    const std::string folder = " --folder '" + Built.string() + "'";
+    const TResult r = RunDictool("translate pl-es 'Naciśnij klawisz ?, aby otworzyć pomoc.'" + folder);
+    EXPECT_EQ(r.Out.find("¿"), std::string::npos) << r.Out;
+}
+
+
 // ---- Spanish general vocabulary: first senses, keys and foreign names ----
 
 // Translates the Spanish lines in one run of dictool, a line of output each.
