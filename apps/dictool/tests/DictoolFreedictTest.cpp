@@ -854,6 +854,14 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         {"Ayude a los usuarios.", "Pomóż użytkownikom."},
         {"El programa administra las cuentas.", "Program zarządza kontami."},
         {"Cuido a mi abuela.", "Opiekuję się moją babcią."},
+        {"Renombre el archivo.", "Zmień nazwę pliku."},
+        // plural-only nouns with a genitive without ending, a phrase that declines whole
+        {"Acceda a la configuración del sistema.", "do ustawień systemu"},
+        {"Pulse el icono del engranaje.", "Kliknij ikonę koła zębatego."},
+        // help text: scrolling, a lid, a problem that persists
+        {"Desplácese hacia abajo para ver más opciones.", "Przewiń w dół"},
+        {"El equipo se suspende cuando cierra la tapa.", "pokrywę"},
+        {"Si el problema persiste, reinicie el equipo.", "Jeśli problem utrzymuje się"},
         // the greeting that opens a help page
         {"Bienvenido a la ayuda de Fotos.", "Witamy w pomocy"},
         // a gerund of means
