@@ -857,6 +857,8 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         {"Renombre el archivo.", "Zmień nazwę pliku."},
         // plural-only nouns with a genitive without ending, a phrase that declines whole
         {"Acceda a la configuración del sistema.", "do ustawień systemu"},
+        {"No hay gente.", "Brak ludzi."},
+        {"No tengo vacaciones.", "Nie mam wakacji."},
         {"Pulse el icono del engranaje.", "Kliknij ikonę koła zębatego."},
         // help text: scrolling, a lid, a problem that persists
         {"Desplácese hacia abajo para ver más opciones.", "Przewiń w dół"},
