@@ -846,6 +846,7 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         // masculine nouns with a genitive in -u
         {"La impresora no tiene papel.", "Drukarka nie ma papieru."},
         {"La anchura del panel.", "Szerokość panelu."},
+        {"El tamaño del rectángulo.", "Rozmiar prostokąta."},
         {"El médico me recetó un jarabe.", "przepisał"},
         // the case the Polish verb governs: genitive, dative, instrumental
         {"Escuché la radio.", "Posłuchałem radia."},
