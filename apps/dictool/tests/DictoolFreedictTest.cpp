@@ -847,6 +847,7 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         {"La impresora no tiene papel.", "Drukarka nie ma papieru."},
         {"La anchura del panel.", "Szerokość panelu."},
         {"El tamaño del rectángulo.", "Rozmiar prostokąta."},
+        {"Los visitantes llegan mañana.", "Goście"},
         {"El médico me recetó un jarabe.", "przepisał"},
         // the case the Polish verb governs: genitive, dative, instrumental
         {"Escuché la radio.", "Posłuchałem radia."},
