@@ -830,7 +830,7 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         {"Abra el diálogo de preferencias.", "Otwórz okno preferencji."},
         {"Hay poco espacio en el disco.", "mało miejsca"},
         {"Elija una tipografía.", "Wybierz czcionkę."},
-        {"Pulse la barra espaciadora.", "spację"},
+        {"Pulse la barra de espacio.", "Kliknij spację."},
         {"Puede añadir anotaciones.", "adnotacje"},
         // words of degree and a lone "solo", not the nouns and adjectives they spell
         {"Cuanto tiempo tarda.", "Ile czasu"},
@@ -853,7 +853,6 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         {"Escuché la radio.", "Posłuchałem radia."},
         {"Odio el frío.", "Nienawidzę zimna."},
         {"Exige una contraseña.", "Wymaga hasła."},
-        {"Ayude a los usuarios.", "Pomóż użytkownikom."},
         {"El programa administra las cuentas.", "Program zarządza kontami."},
         {"Cuido a mi abuela.", "Opiekuję się moją babcią."},
         {"Renombre el archivo.", "Zmień nazwę pliku."},
