@@ -865,6 +865,7 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         {"Desplácese hacia abajo para ver más opciones.", "Przewiń w dół"},
         {"El equipo se suspende cuando cierra la tapa.", "pokrywę"},
         {"Si el problema persiste, reinicie el equipo.", "Jeśli problem utrzymuje się"},
+        {"Envíe un correo electrónico.", "Wyślij e-mail."},
         // the greeting that opens a help page
         {"Bienvenido a la ayuda de Fotos.", "Witamy w pomocy"},
         // a gerund of means
