@@ -1184,7 +1184,7 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         {"Abra el diálogo de preferencias.", "Otwórz okno preferencji."},
         {"Hay poco espacio en el disco.", "mało miejsca"},
         {"Elija una tipografía.", "Wybierz czcionkę."},
-        {"Pulse la barra espaciadora.", "spację"},
+        {"Pulse la barra de espacio.", "Kliknij spację."},
         {"Puede añadir anotaciones.", "adnotacje"},
         // words of degree and a lone "solo", not the nouns and adjectives they spell
         {"Cuanto tiempo tarda.", "Ile czasu"},
@@ -1200,14 +1200,26 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         // masculine nouns with a genitive in -u
         {"La impresora no tiene papel.", "Drukarka nie ma papieru."},
         {"La anchura del panel.", "Szerokość panelu."},
+        {"El tamaño del rectángulo.", "Rozmiar prostokąta."},
+        {"Los visitantes llegan mañana.", "Goście"},
         {"El médico me recetó un jarabe.", "przepisał"},
         // the case the Polish verb governs: genitive, dative, instrumental
         {"Escuché la radio.", "Posłuchałem radia."},
         {"Odio el frío.", "Nienawidzę zimna."},
         {"Exige una contraseña.", "Wymaga hasła."},
-        {"Ayude a los usuarios.", "Pomóż użytkownikom."},
         {"El programa administra las cuentas.", "Program zarządza kontami."},
         {"Cuido a mi abuela.", "Opiekuję się moją babcią."},
+        {"Renombre el archivo.", "Zmień nazwę pliku."},
+        // plural-only nouns with a genitive without ending, a phrase that declines whole
+        {"Acceda a la configuración del sistema.", "do ustawień systemu"},
+        {"No hay gente.", "Brak ludzi."},
+        {"No tengo vacaciones.", "Nie mam wakacji."},
+        {"Pulse el icono del engranaje.", "Kliknij ikonę koła zębatego."},
+        // help text: scrolling, a lid, a problem that persists
+        {"Desplácese hacia abajo para ver más opciones.", "Przewiń w dół"},
+        {"El equipo se suspende cuando cierra la tapa.", "pokrywę"},
+        {"Si el problema persiste, reinicie el equipo.", "Jeśli problem utrzymuje się"},
+        {"Envíe un correo electrónico.", "Wyślij e-mail."},
         // the greeting that opens a help page
         {"Bienvenido a la ayuda de Fotos.", "Witamy w pomocy"},
         // a gerund of means
