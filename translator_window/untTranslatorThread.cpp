@@ -195,7 +195,11 @@ void TTranslatorThread::StopWithoutMessage() {
     RequestStop();
 }
 
-void TTranslatorThread::CloseGate() { gateClosed_ = true; }
+void TTranslatorThread::CloseGate() {
+    gateClosed_ = true;
+    // The question is asked over panes whose edits have ended.
+    CatchUpPanes();
+}
 
 void TTranslatorThread::OpenGate() {
     {
@@ -251,7 +255,10 @@ void TTranslatorThread::Execute() {
     AppendedUtterance = nullptr;
     CurrentWord = nullptr;
     try {
-        if (ErrorCode() != ErrorNone) OnWindow([this] { ReportError(); });
+        if (ErrorCode() != ErrorNone) OnWindow([this] {
+            CatchUpPanes();
+            ReportError();
+        });
         OnWindow([this] {
             CatchUpPanes();
             ThrottlePainting(true);

@@ -29,11 +29,11 @@ namespace es {
 constexpr std::string_view CliticList = "<me><te><se><nos><os><le><les><lo><la><los><las><lo2><la2><los2><las2>";
 // What may stand between a clause's start or a "que" and its verb: "no"
 // and the clitics.
+constexpr std::string_view NoAndClitics = "<no><me><te><se><nos><os><le><les><lo><la><los><las><lo2><la2><los2><las2>";
 // Short Spanish words whose spelling in capitals is more often part of a
 // name or an abbreviation ("Mac OS", "SE", "LA").
 constexpr std::string_view FunctionWordsInNames =
     "<os><me><te><se><le><lo><la><el><los><las><les><en><de><del><al><no><un><una><y><o><a><con><por><sin><mi><tu><su>";
-constexpr std::string_view NoAndClitics = "<no><me><te><se><nos><os><le><les><lo><la><los><las><lo2><la2><los2><las2>";
 
 // first <= code <= last.
 inline bool CodeIn(int code, int first, int last) { return code >= first && code <= last; }

@@ -9,6 +9,7 @@
 #include "analysis/spanish/untFeaturesEs.h"
 #include "analysis/spanish/untTransWypTypyEs.h"
 #include "dictionaries/untGenXFunkcje.h"
+#include "settings/untTransUstawienia.h"
 #include "foundation/untLanguages.h"
 
 namespace {
@@ -181,6 +182,37 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
                     }
             }
         }
+    }
+    // "su" where the speaker acts is not the subject's own: said to usted
+    // ("le enviamos su pedido") it is usted's, in the address form the
+    // settings choose ("pana", "pani").
+    for (int k = 0; k < n; ++k) {
+        if (!WordInList(k, "<su><sus>", true) || !InNominalGroup(k) || GroupOf(k).IsSubjectLike()) continue;
+        int from, to;
+        ClauseStretch(k, from, to);
+        int verb = -1;
+        bool other = false;
+        int addressed = -1;
+        for (int j = from; j <= to; ++j) {
+            if (verb < 0 && IsVerbalGroupFirst(j) && es::CodeIn(Word(j).PosCode, 81, 179)) verb = j;
+            if (WordIs(j, "le", true) && IsGroupSingle(j)) addressed = j;
+            // Someone else named in the clause may be the one meant.
+            if (j != GroupHeadIndex(k) && InNominalGroup(j) && PosCodeIn(j, es::NounCodes()) &&
+                (HasFeature(j, es::FFirstName) || HasFeature(j, es::FPersonWord)))
+                other = true;
+        }
+        if (verb < 0 || other) continue;
+        const TCodeSet persons = PersonSetOf(verb, true);
+        if (!CodeSetsMeet(persons, TCodeSet{1, 4}) || CodeSetsMeet(persons, TCodeSet{3, 6})) continue;
+        // Said to someone ("le enviamos"), it is theirs; otherwise a third
+        // person's ("vemos a su madre": jego matkę), never the speaker's own.
+        if (addressed >= 0) {
+            const bool lady = Settings().EsZaimekUsted == 1;
+            Word(k).FixedText = lady ? "pani" : "pana";
+            Word(addressed).FixedText = lady ? "pani" : "panu";
+        }
+        else
+            Word(k).RestrictTranslations(WordIs(k, "su", true) ? "jego" : "ich", false);
     }
     static const std::string lets = Lit(
         "<permitir><ayudar><recomendar><aconsejar><sugerir><pedir><ofrecer><invitar><rogar><agradecer>", LangSpanish);

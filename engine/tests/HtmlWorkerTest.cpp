@@ -359,25 +359,36 @@ class TMeasuringHtmlWorker : public TTransThreadHTML {
 // whole copies several times over, as a worker that finished each piece
 // before writing it would, costs several times the page.
 TEST_F(HtmlWorker, ALongParagraphCostsAboutItsOwnSize) {
-    std::u16string paragraph;
-    while (paragraph.size() < 512 * 1024) paragraph += u"El perro come la carne. ";
-    TMeasuringHtmlWorker worker;
-    worker.SetDirection(SpanishPolish);
-    worker.SynchronizeHooks = false;
-    worker.InputDocument = u"<html><body><p>" + paragraph + u"</p></body></html>";
-    std::u16string().swap(paragraph);
-    const std::size_t page = worker.InputDocument.size() * sizeof(char16_t);
-    const std::size_t before = HeapInUse();
-    worker.Start();
-    worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(50)); });
-    ASSERT_EQ(worker.ErrorCode(), 0);
-    ASSERT_GT(worker.Words, 50000);
-    EXPECT_TRUE(Utf8(worker.OutputDocument).starts_with("<html><body><p>Pies je mięso. Pies je mięso."));
+    // The most the heap held beyond the page while a page of one paragraph
+    // of about that many characters was translated, and the page's size.
+    const auto measure = [](std::size_t characters, std::size_t& page) {
+        std::u16string paragraph;
+        while (paragraph.size() < characters) paragraph += u"El perro come la carne. ";
+        TMeasuringHtmlWorker worker;
+        worker.SetDirection(SpanishPolish);
+        worker.SynchronizeHooks = false;
+        worker.InputDocument = u"<html><body><p>" + paragraph + u"</p></body></html>";
+        std::u16string().swap(paragraph);
+        page = worker.InputDocument.size() * sizeof(char16_t);
+        const std::size_t before = HeapInUse();
+        worker.Start();
+        worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(50)); });
+        EXPECT_EQ(worker.ErrorCode(), 0);
+        EXPECT_GT(worker.Words, static_cast<int>(characters / 8));
+        EXPECT_TRUE(Utf8(worker.OutputDocument).starts_with("<html><body><p>Pies je mięso. Pies je mięso."));
+        return worker.Most > before ? worker.Most - before : 0;
+    };
+    // What every run costs whatever its length (a worker thread's own
+    // objects among them) is the small page's; the growth from it to the
+    // large one is what the paragraph's length costs.
+    std::size_t small = 0, large = 0;
+    const std::size_t smallExtra = measure(32 * 1024, small);
+    const std::size_t largeExtra = measure(512 * 1024, large);
+    const std::size_t growth = largeExtra > smallExtra ? largeExtra - smallExtra : 0;
     // The page's translation (its room made at once, a quarter larger than
     // the page) and the 8-bit paragraph, with a margin.
-    const std::size_t extra = worker.Most > before ? worker.Most - before : 0;
-    EXPECT_LT(extra, page * 5 / 4 + page / 2 + page / 2) << extra / 1024 << " KB over a page of " << page / 1024
-                                                         << " KB";
+    EXPECT_LT(growth, (large - small) * 9 / 4) << growth / 1024 << " KB more for a page " << (large - small) / 1024
+                                               << " KB larger";
 }
 
 TEST_F(HtmlWorker, DISABLED_HtmlWorkerSpeedOfAMegabytePage) {

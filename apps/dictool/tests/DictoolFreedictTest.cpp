@@ -1007,6 +1007,11 @@ TEST(FreedictBuild, SpanishReaderAddressedWithoutUsted) {
         {"María le permite salir.", "Maria mu pozwala wyjść."},
         // "usted" written out follows the address setting
         {"Usted puede usar los permisos.", "Pan może użyć uprawnień."},
+        // "su" is the subject's own, or, where the speaker acts, the one addressed
+        {"Usted puede guardar su documento.", "Pan może zapisać swój dokument."},
+        {"El programa guarda su configuración.", "Program zapisuje swoją konfigurację."},
+        {"Recibimos su carta ayer.", "Otrzymaliśmy jego list wczoraj."},
+        {"Le devolvemos su dinero.", "Panu zwracamy pana pieniądze."},
     });
 }
 
