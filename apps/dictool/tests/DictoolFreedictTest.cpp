@@ -812,3 +812,17 @@ TEST(FreedictBuild, PolishNamesInSentences) {
                                      {"Użyj polecenia apt-cache.", " apt-cache."},
                                      {"Zainstaluj Debiana.", " Debian."}});
 }
+
+// ---- Polish everyday and help vocabulary ----
+// Frequent words that had no sense or a rare one first.
+TEST(FreedictBuild, PolishFrequentWordsOfHelpAndEverydayText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Firma przejęła konkurenta.", " competidor"},
+                                     {"Kartka papieru leży na stole.", "papel"},
+                                     {"Tego nie widać.", " se ve"},
+                                     {"Od poniedziałku do piątku włącznie.", " inclusive"},
+                                     {"Liczba zespolona ma dwie części.", " complejo"},
+                                     {"Czekałem dłużej.", " durante más tiempo"},
+                                     {"Otwórz osobne okno.", " separada"},
+                                     {"Nie wiadomo, co robić.", "No se sabe"}});
+}
