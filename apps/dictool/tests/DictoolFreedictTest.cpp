@@ -824,5 +824,9 @@ TEST(FreedictBuild, PolishFrequentWordsOfHelpAndEverydayText) {
                                      {"Liczba zespolona ma dwie części.", " complejo"},
                                      {"Czekałem dłużej.", " durante más tiempo"},
                                      {"Otwórz osobne okno.", " separada"},
-                                     {"Nie wiadomo, co robić.", "No se sabe"}});
+                                     {"Nie wiadomo, co robić.", "No se sabe"},
+                                     // rząd: a row in its forms with ę, the government with ą
+                                     {"Siedzę w drugim rzędzie.", " segunda fila"},
+                                     {"Usuń dwa rzędy.", " dos filas"},
+                                     {"Członek rządu przyszedł.", " del gobierno"}});
 }
