@@ -825,6 +825,7 @@ TEST(FreedictBuild, PolishFrequentWordsOfHelpAndEverydayText) {
                                      {"Czekałem dłużej.", " durante más tiempo"},
                                      {"Otwórz osobne okno.", " separada"},
                                      {"Nie wiadomo, co robić.", "No se sabe"},
+                                     {"Nie miałem parasola, więc zmokłem.", " me mojé"},
                                      // rząd: a row in its forms with ę, the government with ą
                                      {"Siedzę w drugim rzędzie.", " segunda fila"},
                                      {"Usuń dwa rzędy.", " dos filas"},
