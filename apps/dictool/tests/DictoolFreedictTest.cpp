@@ -826,6 +826,7 @@ TEST(FreedictBuild, PolishFrequentWordsOfHelpAndEverydayText) {
                                      {"Otwórz osobne okno.", " separada"},
                                      {"Nie wiadomo, co robić.", "No se sabe"},
                                      {"Nie miałem parasola, więc zmokłem.", " me mojé"},
+                                     {"Wybierz katalogi docelowe.", " carpetas de destino"},
                                      // rząd: a row in its forms with ę, the government with ą
                                      {"Siedzę w drugim rzędzie.", " segunda fila"},
                                      {"Usuń dwa rzędy.", " dos filas"},
