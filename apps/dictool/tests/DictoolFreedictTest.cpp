@@ -803,6 +803,7 @@ TEST(FreedictBuild, PolishNamesInSentences) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Mieszkam w Poznaniu.", " en Poznan."},
                                      {"Jadę do Niemiec.", " a Alemania."},
+                                     {"Mieszkam w Niemczech.", " en Alemania."},
                                      {"Wracam z Włoch.", " de Italia."},
                                      {"Jestem z Warszawy.", " de Varsovia."},
                                      {"Wracam z Madrytu.", " de Madrid."},
