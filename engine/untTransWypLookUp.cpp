@@ -166,8 +166,9 @@ std::pair<int, int> FindDeclinedNameIn(TTransSlownikGlowny& names, std::string_v
     const std::string foldedForm = FoldedName(form);
     // The stem keeps all but the last three letters (at least one): the
     // endings and the vowel that alternates before them ("Kraków",
-    // "Krakowa") lie beyond it.
-    const std::size_t stem = form.size() > 4 ? form.size() - 3 : 1;
+    // "Krakowa") lie beyond it; a long form, whose ending may be longer and
+    // alternate a consonant too ("Niemcy", "Niemczech"), all but four.
+    const std::size_t stem = form.size() >= 8 ? form.size() - 4 : form.size() > 4 ? form.size() - 3 : 1;
     const std::string foldedStem = foldedForm.substr(0, stem);
     const std::string firstLetter = PlLowerCase(form.substr(0, 1));
     TZnajdzOpcje o;

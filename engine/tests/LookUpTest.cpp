@@ -296,7 +296,7 @@ TEST(DeclinedNames, OwnCodesCasesAndKeysOfEitherCase) {
         const char* Cases; // the cases of the form code given
     } cases[] = {
         {"Madrytu", "Madryt", "2"}, {"Opolu", "Opole", "36"},    {"Niemiec", "Niemcy", "B"},
-        {"Niemcom", "Niemcy", "C"},  {"Poznaniu", "Poznań", "67"}, {"Polsce", "Polska", "36"},
+        {"Niemcom", "Niemcy", "C"},  {"Niemczech", "Niemcy", "F"},  {"Poznaniu", "Poznań", "67"}, {"Polsce", "Polska", "36"},
         {"Polski", "Polska", "2"},   {"Warszawy", "Warszawa", "2"},
     };
     for (const auto& c : cases) {

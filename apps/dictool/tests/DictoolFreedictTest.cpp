@@ -1252,6 +1252,7 @@ TEST(FreedictBuild, PolishNamesInSentences) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Mieszkam w Poznaniu.", " en Poznan."},
                                      {"Jadę do Niemiec.", " a Alemania."},
+                                     {"Mieszkam w Niemczech.", " en Alemania."},
                                      {"Wracam z Włoch.", " de Italia."},
                                      {"Jestem z Warszawy.", " de Varsovia."},
                                      {"Wracam z Madrytu.", " de Madrid."},
@@ -1260,4 +1261,24 @@ TEST(FreedictBuild, PolishNamesInSentences) {
                                      {"Uruchom program Zegar.", " Reloj."},
                                      {"Użyj polecenia apt-cache.", " apt-cache."},
                                      {"Zainstaluj Debiana.", " Debian."}});
+}
+
+// ---- Polish everyday and help vocabulary ----
+// Frequent words that had no sense or a rare one first.
+TEST(FreedictBuild, PolishFrequentWordsOfHelpAndEverydayText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Firma przejęła konkurenta.", " competidor"},
+                                     {"Kartka papieru leży na stole.", "papel"},
+                                     {"Tego nie widać.", " se ve"},
+                                     {"Od poniedziałku do piątku włącznie.", " inclusive"},
+                                     {"Liczba zespolona ma dwie części.", " complejo"},
+                                     {"Czekałem dłużej.", " durante más tiempo"},
+                                     {"Otwórz osobne okno.", " separada"},
+                                     {"Nie wiadomo, co robić.", "No se sabe"},
+                                     {"Nie miałem parasola, więc zmokłem.", " me mojé"},
+                                     {"Wybierz katalogi docelowe.", " carpetas de destino"},
+                                     // rząd: a row in its forms with ę, the government with ą
+                                     {"Siedzę w drugim rzędzie.", " segunda fila"},
+                                     {"Usuń dwa rzędy.", " dos filas"},
+                                     {"Członek rządu przyszedł.", " del gobierno"}});
 }
