@@ -182,9 +182,12 @@ void TWypowiedzeniePl::ReorderModifiers(bool spanish) {
         if (!isAdjective(i)) continue;
         int nounAt = i - 1;
         // The adverb of the adjective goes with it: "bardzo ciekawa
-        // książka" is "un libro muy interesante".
+        // książka" is "un libro muy interesante". A word of quantity
+        // counts the noun instead ("dużo wolnego miejsca": mucho espacio
+        // libre), and the particles belong to the clause.
         static const std::string particles =
-            Lit("<brak><nie><także><też><również><tylko><jedynie><już><jeszcze><nawet><właśnie><tu><tam><tutaj>",
+            Lit("<brak><nie><także><też><również><tylko><jedynie><już><jeszcze><nawet><właśnie><tu><tam><tutaj>"
+                "<dużo><mało><wiele><niewiele><więcej><mniej><najwięcej><najmniej><trochę><sporo><tyle><ile>",
                 LangPolish);
         if (movable(nounAt - 1) && ClassIs(nounAt - 1, PosAdverb) && !WordInList(nounAt - 1, particles, true) &&
             TrimBlanks(words_.GetPrzedPo(nounAt - 1).After).empty()) {

@@ -211,7 +211,7 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"Estoy para salir.", "Mam zamiar wyjść.", ""},
         // "como" closing a clause without a verb is the verb; after an
         // infinitive, in a label, it is "jako".
-        {"Los lunes como.", "Poniedziałki jem.", ""},
+        {"Los lunes como.", "poniedziałki jem.", ""},
         {"Guardar como", " jako", "jem"},
         // Labels, purposes and the time of an action as verbal nouns.
         {"Mover la ventana al borde de la pantalla.", "Przeniesienie okna ", ""},

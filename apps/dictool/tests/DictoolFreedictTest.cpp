@@ -299,7 +299,7 @@ TEST(FreedictBuild, PolishExpressionsOfSeveralWords) {
                                      {"Utwórz kopie zapasowe plików.", "copias de seguridad"},
                                      {"Tekst biegnie z góry do dołu.", "de arriba a abajo"},
                                      {"Jesteśmy w stanie pomóc.", "Podemos ayudar"},
-                                     {"Kliknij przycisk w górnym prawym rogu okna.", "esquina superior derecha de la ventana"},
+                                     {"Kliknij przycisk w górnym prawym rogu okna.", "la esquina superior derecha de la ventana"},
                                      {"Kliknij przycisk na dole okna.", "en la parte inferior de la ventana"},
                                      {"Aby to zrobić, kliknij przycisk.", "Para hacerlo"},
                                      {"Zaznacz tekst, a następnie kliknij przycisk.", "y después haz clic"},
