@@ -521,6 +521,11 @@ void ExpectSpanishTranslationsContain(const std::vector<TSpanishPart>& cases) {
 TEST(FreedictBuild, SpanishExpressionsInSentences) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({
+        // a verb and its object written as one idiom still take the noun
+        // after "de" as the object's genitive
+        {"Se puede cambiar el tamaño de la ventana.", "zmienić rozmiar okna"},
+        {"Para cambiar el nombre del archivo, pulse F2.", "zmienić nazwę pliku"},
+        {"Guarde los cambios del documento.", "Zapisz zmiany dokumentu"},
         // prepositional, adverbial and impersonal phrases
         {"Al cabo de una hora volvió.", "Po godzinie wrócił."},
         {"A diferencia de su hermano, es muy tranquilo.", "W przeciwieństwie do swojego brata"},
