@@ -49,6 +49,7 @@
 
 #include "analysis/polish/untTranslatorPl.h"
 #include "analysis/spanish/untTranslatorEs.h"
+#include "bench/BenchPaneRun.h"
 #include "dictionaries/untSlownikiTypy.h"
 #include "dictionaries/untZestawSlownikow.h"
 #include "foundation/qt/untControlText.h"
@@ -57,7 +58,6 @@
 #include "platform/core/FileIO.h"
 #include "platform/qt/QtSyncDispatcher.h"
 #include "settings/untTransUstawienia.h"
-#include "translator_window/untSledzenie.h"
 #include "translator_window/untTlumaczPlikHTML.h"
 #include "translator_window/untTranslatorThread.h"
 
@@ -256,16 +256,8 @@ int WindowChild(TLanguageId source, TLanguageId target, const std::string& in, c
         if (panesOnly) targetPane.setPlainText(text);
     }
     if (!panesOnly) {
-        TSledzOkno sourceTracking;
-        TSledzOkno targetTracking;
-        TTranslatorThread run;
-        run.SourceEdit = &sourcePane;
-        run.TargetEdit = &targetPane;
-        run.SourceTracking = &sourceTracking;
-        run.TargetTracking = &targetTracking;
-        run.SetDirection(LanguagesToDirection(source, target));
-        run.Position = 0;
-        run.RangeEnd = EditTextLength(&sourcePane);
+        TBenchPaneRun pane(sourcePane, targetPane, source, target);
+        TTranslatorThread& run = pane.Run;
         run.Start();
         WaitForWorker(run);
         if (run.ErrorCode() != 0 || !run.Completed) return 3;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchPaneRun.h"
 #include "bench/BenchPiecesWorker.h"
 #include "engine/untTranslatorThreadCommon.h"
 #include "foundation/qt/untControlText.h"
@@ -20,7 +21,6 @@
 #include "platform/qt/QtSyncDispatcher.h"
 #include "settings/untTransUstawienia.h"
 #include "tests/fake_engine/FakeEngine.h"
-#include "translator_window/untSledzenie.h"
 #include "translator_window/untTranslatorThread.h"
 
 namespace {
@@ -83,16 +83,8 @@ int main(int argc, char** argv) {
                 target.show();
             }
             source.setPlainText(text);
-            TSledzOkno sourceTracking;
-            TSledzOkno targetTracking;
-            TTranslatorThread worker;
-            worker.SourceEdit = &source;
-            worker.TargetEdit = &target;
-            worker.SourceTracking = &sourceTracking;
-            worker.TargetTracking = &targetTracking;
-            worker.SetDirection(LanguagesToDirection(LangSpanish, LangPolish));
-            worker.Position = 0;
-            worker.RangeEnd = EditTextLength(&source);
+            TBenchPaneRun pane(source, target, LangSpanish, LangPolish);
+            TTranslatorThread& worker = pane.Run;
             const auto start = Clock::now();
             worker.Start();
             WaitForWorker(worker);

@@ -195,9 +195,7 @@ std::pair<int, int> FindDeclinedNameIn(TTransSlownikGlowny& names, std::string_v
             for (int caseNo = 2; caseNo <= 7; ++caseNo)
                 if (declined.Cases[static_cast<std::size_t>(caseNo)] == form)
                     pattern += static_cast<char>((declined.Plural ? 'A' - 1 : '0') + caseNo);
-            if (pattern.empty()) return -1;
-            const int code2 = FormCodeOfCases(pattern);
-            return code2 > 0 ? code2 : 0;
+            return pattern.empty() ? -1 : FormCodeOfCases(pattern);
         };
         // The name's own declension first: its cases are the form's.
         if (!own.empty() && own.find_first_not_of("0123456789") == std::string::npos)
