@@ -1272,7 +1272,8 @@ TEST(FreedictBuild, PolishNamesInSentences) {
 // Frequent words that had no sense or a rare one first.
 TEST(FreedictBuild, PolishFrequentWordsOfHelpAndEverydayText) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Firma przejęła konkurenta.", " competidor"},
+    ExpectPolishTranslationsContain({{"Należy dodać nowy wiersz.", "añadir la nueva fila"},
+                                     {"Firma przejęła konkurenta.", " competidor"},
                                      {"Kartka papieru leży na stole.", "papel"},
                                      {"Tego nie widać.", " se ve"},
                                      {"Od poniedziałku do piątku włącznie.", " inclusive"},
