@@ -1369,18 +1369,27 @@ std::string NameCategory(const std::string& gloss) {
 // An adjective that Spanish says with a prepositional phrase ("de trabajo")
 // has no word that agrees: it is written invariable (code 48), or the
 // preposition would take the noun's number ("des trabajo").
-std::string MeaningText(const TMeaning& m) {
+std::string MeaningText(const TMeaning& m, bool spanish) {
     if (m.Code.empty()) return m.Word;
     const std::size_t blank = m.Word.find(' ');
     if (blank == std::string::npos) return m.Word + " *" + m.Code;
     static const std::set<std::string_view> prepositions = {"a",   "al",  "con",  "de",    "del",
                                                             "en",  "por", "para", "sin",   "sobre"};
     const std::string_view head = std::string_view(m.Word).substr(0, blank);
+    // An adjective after an adverb of degree ("más cercano") is the word that
+    // agrees: the adverb stays invariable, or it would take the noun's gender.
+    static const std::set<std::string_view> degrees = {"más", "menos", "muy", "tan"};
+    if (spanish && m.Code == "4" && degrees.count(head)) {
+        std::size_t end = m.Word.find(' ', blank + 1);
+        if (end == std::string::npos) end = m.Word.size();
+        return m.Word.substr(0, blank) + " *48" + m.Word.substr(blank, end - blank) + " *4" + m.Word.substr(end);
+    }
     const std::string code = m.Code == "4" && prepositions.count(head) ? std::string("48") : m.Code;
     return m.Word.substr(0, blank) + " *" + code + m.Word.substr(blank);
 }
 
-std::string EntryLine(const std::string& key, const TOutEntry& entry, const std::string& aspect = {}) {
+std::string EntryLine(const std::string& key, const TOutEntry& entry, const std::string& aspect = {},
+                      bool spanishMeanings = false) {
     // The perfective partner of an imperfective verb, as an aspect block, in
     // Polish letters amid the Spanish rest of the line.
     std::string line = key + " _" + (aspect.empty() ? std::string() : "{{pl}}{T" + aspect + "}{{es}}");
@@ -1395,7 +1404,7 @@ std::string EntryLine(const std::string& key, const TOutEntry& entry, const std:
             for (const TMeaning& m : sense) {
                 line += first ? " " : ", ";
                 first = false;
-                line += MeaningText(m);
+                line += MeaningText(m, spanishMeanings);
             }
         }
         line += ' ';
@@ -2510,7 +2519,11 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             const std::size_t cut = line.find("\\{{#");
             if (line.empty() || line[0] == '#' || cut == std::string::npos || line.find("}}", cut) == std::string::npos)
                 continue;
-            replaced.insert({line.substr(0, cut), line.substr(line.find("}}", cut) + 2)});
+            // A weight marker after the lemma ("rok*", "lato@") orders the
+            // readings; the line still replaces the lemma's own.
+            std::string lemma = line.substr(line.find("}}", cut) + 2);
+            if (!lemma.empty() && std::string_view("#@*+").find(lemma.back()) != std::string_view::npos) lemma.pop_back();
+            replaced.insert({line.substr(0, cut), lemma});
             written.push_back(line);
             stats.Add("hand-written Polish forms");
         }
@@ -2557,7 +2570,8 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         for (const auto& [key, entry] : table) {
             if (hand.count(key)) continue;
             const auto partner = &table == &polEsp ? aspectPartners.find(key) : aspectPartners.end();
-            lines.push_back(EntryLine(key, entry, partner == aspectPartners.end() ? std::string() : partner->second));
+            lines.push_back(EntryLine(key, entry, partner == aspectPartners.end() ? std::string() : partner->second,
+                                      &table == &polEsp));
         }
         for (const auto& [key, line] : hand) lines.push_back(line);
         return lines;

@@ -210,7 +210,7 @@ TEST(FreedictBuild, PolishEverydayMeaningsNumeralsAndExpressions) {
                                      {"Mam piętnaście lat.", " quince "},
                                      {"Mój brat ma dwoje dzieci.", " dos niños"},
                                      {"Obszary robocze są przydatne.", "Las áreas de trabajo "},
-                                     {"Na początku kliknij przycisk.", "Al principio haz clic en el botón"},
+                                     {"Na początku kliknij przycisk.", "Al principio pulsa el botón"},
                                      {"W razie potrzeby zmień ustawienia.", "Si es necesario "},
                                      {"Zgodnie z planem wyjechaliśmy.", "De acuerdo con "},
                                      {"Jest za późno.", "demasiado tarde"},
@@ -302,7 +302,7 @@ TEST(FreedictBuild, PolishExpressionsOfSeveralWords) {
                                      {"Kliknij przycisk w górnym prawym rogu okna.", "la esquina superior derecha de la ventana"},
                                      {"Kliknij przycisk na dole okna.", "en la parte inferior de la ventana"},
                                      {"Aby to zrobić, kliknij przycisk.", "Para hacerlo"},
-                                     {"Zaznacz tekst, a następnie kliknij przycisk.", "y después haz clic"},
+                                     {"Zaznacz tekst, a następnie kliknij przycisk.", "y después pulsa"},
                                      {"Skontaktuj się z nami przez listę pocztową.", "lista de correo"}});
 }
 
@@ -1092,7 +1092,7 @@ TEST(FreedictBuild, PolishZostacPassiveIsSe) {
 // its future.
 TEST(FreedictBuild, PolishFutureAfterConditionAndTime) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Jeśli klikniesz przycisk, okno zostanie zamknięte.", "Si haces clic en el botón"},
+    ExpectPolishTranslationsContain({{"Jeśli klikniesz przycisk, okno zostanie zamknięte.", "Si pulsas el botón"},
                                      {"Jeśli plik zostanie usunięty, program wyświetli błąd.", "Si el fichero se elimina,"},
                                      {"Kiedy skończysz, zamknij okno.", "Cuando termines,"},
                                      {"Kiedy wrócisz?", "¿Cuándo volverás?"}});
@@ -1108,12 +1108,12 @@ TEST(FreedictBuild, PolishPronounObjectsAsClitics) {
     ExpectPolishTranslationsContain({{"Zadzwoń do mnie jutro.", "Llámame mañana."},
                                      {"Nie dzwoń do mnie.", "No me llames."},
                                      {"Czekam na ciebie.", "Te espero."},
-                                     {"Kliknij go.", "Haz clic en él."},
+                                     {"Kliknij go.", "Púlsalo."},
                                      {"Kliknij go dwukrotnie.", "Haz doble clic en él."},
                                      {"Pomóż mi go znaleźć.", "encontrarlo"},
                                      {"Kliknij przycisk, aby go zapisać.", "para guardarlo."},
                                      {"Można go usunąć.", "Se puede eliminarlo."},
-                                     {"Zaznacz plik, klikając go.", "haciendo clic en él."},
+                                     {"Zaznacz plik, klikając go.", "pulsándolo."},
                                      {"Idę do niego.", "Voy a él."}});
 }
 
@@ -1125,7 +1125,7 @@ TEST(FreedictBuild, PolishAdjectivesAdverbsAndAlsoInSpanishOrder) {
     ExpectPolishTranslationsContain({{"Kliknij przycisk w górnym prawym rogu okna.", "en la esquina superior derecha"},
                                      {"To bardzo ciekawa książka.", "libro muy interesante"},
                                      {"Brak rekurencyjnych członków.", "No hay miembros recursivos."},
-                                     {"Można także kliknąć przycisk.", "También se puede hacer clic"}});
+                                     {"Można także kliknąć przycisk.", "También se puede pulsar"}});
 }
 
 // Interrogative "który" after a verb is "qué"; "co" after "to" or
@@ -1287,4 +1287,49 @@ TEST(FreedictBuild, PolishFrequentWordsOfHelpAndEverydayText) {
                                      {"Siedzę w drugim rzędzie.", " segunda fila"},
                                      {"Usuń dwa rzędy.", " dos filas"},
                                      {"Członek rządu przyszedł.", " del gobierno"}});
+}
+
+// ---- Polish help text: clicking, relational adjectives, years and the
+// weather, expressions a word-by-word reading breaks ----
+TEST(FreedictBuild, PolishHelpTextWordsAndEverydayExpressions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij przycisk Zapisz.", "Pulsa el botón"},
+                                     {"Kliknij prawym przyciskiem myszy.", "Pulsa con el botón derecho"},
+                                     // an adjective of a noun said with "de", in any case
+                                     {"Wpisz nazwę w polu tekstowym.", " campo de texto"},
+                                     {"W oknie dialogowym wybierz plik.", " ventana de diálogo selecciona"},
+                                     {"Przywróć pliki z kopii zapasowej.", " copia de seguridad"},
+                                     {"Kup zapasową baterię.", " pila de repuesto"},
+                                     {"To najsłynniejszy utwór Chopina.", " obra"},
+                                     // lata counts years, not summers
+                                     {"Mieszkam tu od dwóch lat.", " dos años"},
+                                     {"Przez wiele lat pracował w banku.", " muchos años"},
+                                     {"W latach dziewięćdziesiątych.", " años"},
+                                     // the weather
+                                     {"Wczoraj padał deszcz.", " llovía"},
+                                     // expressions
+                                     {"Jeśli chcesz pomóc, napisz do nas.", "Si quieres ayudar"},
+                                     {"Program uległ awarii.", " falló"},
+                                     {"Nie zdawał sobie sprawy z problemu.", " cuenta del problema"},
+                                     {"Dzięki temu działa szybciej.", "Gracias a ello"},
+                                     {"Trzymaj się z dala od ognia.", " alejado del fuego"},
+                                     {"Zaloguj się na swoje konto.", "Inicia sesión"},
+                                     {"Spotkajmy się o piątej.", "Veámonos a las cinco"},
+                                     // the sense a reader expects first
+                                     {"Film trwa dwie godziny.", "La película"},
+                                     {"Zmień ustawienia środowiska.", " entorno"},
+                                     {"Kompresja jest bezstratna.", " sin pérdidas"},
+                                     {"Kadruj zdjęcie.", "Recorta la foto"},
+                                     {"Bez potrzeby zapisywania.", " guardado"},
+                                     {"Kliknij przycisk z gwiazdką na pasku narzędziowym.", " barra de herramientas"},
+                                     {"Wybierz położenie pliku.", " ubicación"},
+                                     {"Mieszkam w ładnym miejscu.", " lugar"},
+                                     {"Zastosuj ten filtr.", "Aplica este filtro"},
+                                     // the nearest, and the next of a time
+                                     {"Gdzie jest najbliższa apteka?", "farmacia más cercana"},
+                                     {"Spotkamy się w najbliższy poniedziałek.", " próximo"},
+                                     // an adjective before the noun of its spelling, a currency
+                                     {"Woda jest zimna.", "El agua está fría"},
+                                     {"To kosztuje dwa złote.", " dos zloty"},
+                                     {"Naciśnij klawisz Alt.", " tecla Alt."}});
 }
