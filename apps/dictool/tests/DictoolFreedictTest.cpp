@@ -1321,6 +1321,7 @@ TEST(FreedictBuild, PolishHelpTextWordsAndEverydayExpressions) {
                                      {"Kompresja jest bezstratna.", " sin pérdidas"},
                                      {"Kadruj zdjęcie.", "Recorta la foto"},
                                      {"Bez potrzeby zapisywania.", " guardado"},
+                                     {"Przycisk do wyświetlania i ukrywania panelu.", " ocultación del panel"},
                                      {"Kliknij przycisk z gwiazdką na pasku narzędziowym.", " barra de herramientas"},
                                      {"Wybierz położenie pliku.", " ubicación"},
                                      {"Mieszkam w ładnym miejscu.", " lugar"},
