@@ -570,6 +570,12 @@ void TTranslatorThread::FetchParagraph() {
         InputText = WideToAnsiLang(InputWideText, EditTextLang(SourceLang, 0));
         formatRuns_->Capture(SourceEdit, Position, ParagraphEnd - Position);
     }
+    // The last paragraph of the range is the last read of the pane's text:
+    // its copy (twice the text's length) goes now, not with the run.
+    if (ParagraphEnd >= RangeEnd) {
+        QString().swap(sourceText_);
+        sourceTextStale_ = true;
+    }
     paraEmpty_ = InputText.empty();
     ParagraphCopyStart = Position;
     ParagraphCopyEnd = CopyEnd = ParagraphEnd;
