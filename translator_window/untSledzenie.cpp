@@ -13,12 +13,12 @@ namespace {
 
 // The form block's fields in the order the tracking stream keeps them.
 constexpr std::array<int TFormBlock::*, 10> FormFields{
-    &TFormBlock::Number,     &TFormBlock::Case,    &TFormBlock::Gender,    &TFormBlock::SourceTense,
-    &TFormBlock::Person,     &TFormBlock::TenseMood, &TFormBlock::VerbGender, &TFormBlock::Number2,
-    &TFormBlock::WordClass,  &TFormBlock::Voice};
+    &TFormBlock::Number,    &TFormBlock::Case,      &TFormBlock::Gender,     &TFormBlock::SourceTense,
+    &TFormBlock::Person,    &TFormBlock::TenseMood, &TFormBlock::VerbGender, &TFormBlock::Number2,
+    &TFormBlock::WordClass, &TFormBlock::Voice};
 
 bool SameForm(const TFormBlock& a, const TFormBlock& b) {
-    for (int TFormBlock::* field : FormFields)
+    for (int TFormBlock::*field : FormFields)
         if (a.*field != b.*field) return false;
     return true;
 }
@@ -33,7 +33,8 @@ TSledzSlowo& TSledzSlowa::Append(const TSledzSlowo& word) {
 }
 
 std::vector<TSledzSlowo> TSledzSlowa::Release() {
-    std::vector<TSledzSlowo> words(std::make_move_iterator(words_.begin()), std::make_move_iterator(words_.end()));
+    std::vector<TSledzSlowo> words(std::make_move_iterator(words_.begin()),
+                                   std::make_move_iterator(words_.end()));
     words_.clear();
     return words;
 }
@@ -41,17 +42,21 @@ std::vector<TSledzSlowo> TSledzSlowa::Release() {
 std::size_t TSledzOkno::TAttributesHash::operator()(std::uint32_t id) const {
     const TAttributes& a = (*Table)[id];
     std::size_t h = std::hash<std::string>()(a.Text) * 31 + std::hash<std::string>()(a.Headword);
-    for (int TFormBlock::* field : FormFields) h = h * 31 + static_cast<std::size_t>(a.FormBlock.*field);
+    for (int TFormBlock::*field : FormFields)
+        h = h * 31 + static_cast<std::size_t>(a.FormBlock.*field);
     return h * 31 + a.Flag;
 }
 
 bool TSledzOkno::TAttributesEqual::operator()(std::uint32_t a, std::uint32_t b) const {
     const TAttributes& x = (*Table)[a];
     const TAttributes& y = (*Table)[b];
-    return x.Text == y.Text && x.Headword == y.Headword && x.Flag == y.Flag && SameForm(x.FormBlock, y.FormBlock);
+    return x.Text == y.Text && x.Headword == y.Headword && x.Flag == y.Flag &&
+           SameForm(x.FormBlock, y.FormBlock);
 }
 
-TSledzOkno::TSledzOkno() : known_(16, TAttributesHash{&table_}, TAttributesEqual{&table_}) { Clear(); }
+TSledzOkno::TSledzOkno() : known_(16, TAttributesHash{&table_}, TAttributesEqual{&table_}) {
+    Clear();
+}
 
 void TSledzOkno::Clear() {
     segments_.clear();
@@ -133,14 +138,17 @@ void TSledzOkno::PutWords(std::size_t at, const std::vector<TSledzSlowo>& words)
     if (ownIndex && indices_.empty()) {
         indices_.resize(bounds_.size());
         for (const TSegment& s : segments_)
-            for (std::uint32_t i = 0; i < s.Count; ++i) indices_[s.First + i] = static_cast<std::int32_t>(i);
+            for (std::uint32_t i = 0; i < s.Count; ++i)
+                indices_[s.First + i] = static_cast<std::int32_t>(i);
     }
     const auto offset = static_cast<std::ptrdiff_t>(at);
     bounds_.insert(bounds_.begin() + offset, bounds.begin(), bounds.end());
-    if (keepAttributes) attributes_.insert(attributes_.begin() + offset, attributes.begin(), attributes.end());
+    if (keepAttributes)
+        attributes_.insert(attributes_.begin() + offset, attributes.begin(), attributes.end());
     if (keepIndices) {
         std::vector<std::int32_t> indices;
-        for (const TSledzSlowo& w : words) indices.push_back(w.Index);
+        for (const TSledzSlowo& w : words)
+            indices.push_back(w.Index);
         indices_.insert(indices_.begin() + offset, indices.begin(), indices.end());
     }
 }
@@ -187,7 +195,8 @@ TSledzZdanie TSledzOkno::SegmentByOrdinal(std::int32_t n) const {
 
 TSledzZdanie TSledzOkno::SegmentAt(std::int32_t position) const {
     for (std::size_t i = 0; i < segments_.size(); ++i)
-        if (segments_[i].End > position) return segments_[i].Start <= position ? SegmentRecord(i) : DefaultSegment;
+        if (segments_[i].End > position)
+            return segments_[i].Start <= position ? SegmentRecord(i) : DefaultSegment;
     return DefaultSegment;
 }
 
@@ -198,12 +207,15 @@ TSledzSlowo TSledzOkno::WordAt(std::int32_t position) const {
     const std::int32_t relative = position - s.Start;
     for (std::uint32_t i = 0; i < s.Count; ++i) {
         const TBounds& b = bounds_[s.First + i];
-        if (b.Start <= relative && relative <= b.End) return WordRecord(s.First + i, static_cast<std::int32_t>(i));
+        if (b.Start <= relative && relative <= b.End)
+            return WordRecord(s.First + i, static_cast<std::int32_t>(i));
     }
     return DefaultWord;
 }
 
-std::int32_t TSledzOkno::WordIndex(const TSledzSlowo& word) { return std::max(word.Place, 0); }
+std::int32_t TSledzOkno::WordIndex(const TSledzSlowo& word) {
+    return std::max(word.Place, 0);
+}
 
 TSledzSlowo TSledzOkno::WordByIndex(std::int32_t n) const {
     if (n < 0 || static_cast<std::size_t>(n) >= bounds_.size()) return DefaultWord;
@@ -238,7 +250,8 @@ void TSledzOkno::ApplyEdit(std::int32_t caret, std::int32_t newLength) {
     // took -d characters from a.
     const std::int32_t a = d > 0 ? caret - d : caret;
     std::size_t i = 0;
-    while (i < segments_.size() && segments_[i].End < a) ++i;
+    while (i < segments_.size() && segments_[i].End < a)
+        ++i;
     bool freed = false;
     for (; i < segments_.size(); ++i) {
         TSegment& s = segments_[i];
@@ -281,9 +294,11 @@ void TSledzOkno::ApplyEdit(std::int32_t caret, std::int32_t newLength) {
     TextLength = newLength;
 }
 
-bool TSledzOkno::ReplaceSegmentWords(std::int32_t ordinal, std::int32_t newLength, std::vector<TSledzSlowo> words) {
+bool TSledzOkno::ReplaceSegmentWords(std::int32_t ordinal, std::int32_t newLength,
+                                     std::vector<TSledzSlowo> words) {
     std::size_t i = 0;
-    while (i < segments_.size() && segments_[i].Ordinal < ordinal) ++i;
+    while (i < segments_.size() && segments_[i].Ordinal < ordinal)
+        ++i;
     if (i == segments_.size()) return false;
     TSegment& target = segments_[i];
     const auto first = static_cast<std::ptrdiff_t>(target.First);
@@ -293,11 +308,13 @@ bool TSledzOkno::ReplaceSegmentWords(std::int32_t ordinal, std::int32_t newLengt
     if (!indices_.empty()) indices_.erase(indices_.begin() + first, indices_.begin() + last);
     // The words of the later segments move back by the old count, then on
     // by the new one.
-    for (std::size_t k = i + 1; k < segments_.size(); ++k) segments_[k].First -= target.Count;
+    for (std::size_t k = i + 1; k < segments_.size(); ++k)
+        segments_[k].First -= target.Count;
     target.Count = 0;
     PutWords(target.First, words);
     target.Count = static_cast<std::uint32_t>(words.size());
-    for (std::size_t k = i + 1; k < segments_.size(); ++k) segments_[k].First += target.Count;
+    for (std::size_t k = i + 1; k < segments_.size(); ++k)
+        segments_[k].First += target.Count;
     if (newLength != TextLength) {
         const std::int32_t d = newLength - TextLength;
         target.End += d;
@@ -335,7 +352,8 @@ void TSledzOkno::SaveToStream(std::ostream& stream) const {
             StreamWriteInt(stream, indices_.empty() ? static_cast<std::int32_t>(i) : indices_[word]);
             StreamWriteString(stream, a.Text);
             StreamWriteString(stream, a.Headword);
-            for (int TFormBlock::* field : FormFields) StreamWriteInt(stream, a.FormBlock.*field);
+            for (int TFormBlock::*field : FormFields)
+                StreamWriteInt(stream, a.FormBlock.*field);
             StreamWriteByte(stream, a.Flag);
         }
         StreamWriteByte(stream, 0);
@@ -381,7 +399,8 @@ bool TSledzOkno::LoadFromStream(std::istream& stream) {
             word.Index = StreamReadInt(stream);
             word.Text = StreamReadString(stream);
             word.Headword = StreamReadString(stream);
-            for (int TFormBlock::* field : FormFields) word.FormBlock.*field = StreamReadInt(stream);
+            for (int TFormBlock::*field : FormFields)
+                word.FormBlock.*field = StreamReadInt(stream);
             word.Flag = StreamReadByte(stream);
             if (stream.fail()) break;
         }

@@ -58,14 +58,16 @@ std::string OneSegmentStream(std::int32_t length, std::int32_t start, std::int32
     std::ostringstream stream;
     StreamWriteInt(stream, length);
     StreamWriteByte(stream, 1);
-    for (std::int32_t value : {start, end, ordinal}) StreamWriteInt(stream, value);
+    for (std::int32_t value : {start, end, ordinal})
+        StreamWriteInt(stream, value);
     StreamWriteByte(stream, 1);
-    for (std::int32_t value : {word.Start, word.End, word.Index}) StreamWriteInt(stream, value);
+    for (std::int32_t value : {word.Start, word.End, word.Index})
+        StreamWriteInt(stream, value);
     StreamWriteString(stream, word.Text);
     StreamWriteString(stream, word.Headword);
     const TFormBlock& b = word.FormBlock;
-    for (int value : {b.Number, b.Case, b.Gender, b.SourceTense, b.Person, b.TenseMood, b.VerbGender, b.Number2,
-                      b.WordClass, b.Voice})
+    for (int value : {b.Number, b.Case, b.Gender, b.SourceTense, b.Person, b.TenseMood, b.VerbGender,
+                      b.Number2, b.WordClass, b.Voice})
         StreamWriteInt(stream, value);
     StreamWriteByte(stream, word.Flag);
     StreamWriteByte(stream, 0);
@@ -300,7 +302,8 @@ TEST(TrackingTest, PositionsOutsideTheStoredTextAreRefused) {
         }
         // Typing into the pane moves what was read without harm.
         const std::int32_t before = back.TextLength;
-        for (int typed = 1; typed <= 3; ++typed) back.ApplyEdit(typed, before + typed);
+        for (int typed = 1; typed <= 3; ++typed)
+            back.ApplyEdit(typed, before + typed);
         EXPECT_EQ(back.TextLength, before + 3) << c.name;
     }
 }
