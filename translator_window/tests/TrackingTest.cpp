@@ -315,13 +315,12 @@ TEST(TrackingTest, PositionsOutsideTheStoredTextAreRefused) {
 TEST(TrackingTest, ATrackedWordCostsFewBytesOfHeap) {
     const auto heap = [] {
         const struct mallinfo2 m = mallinfo2();
-        return m.uordblks + m.hblkhd;
+        return static_cast<long long>(m.uordblks + m.hblkhd);
     };
-    if (heap() == 0) GTEST_SKIP() << "no heap figures from this allocator";
     constexpr int Sentences = 3000, WordsPerSentence = 10;
     const char* texts[] = {"perro", "gato", "casa", "de", "la", "comer", "grande", "tienda"};
-    const std::size_t before = heap();
-    std::size_t grown = 0;
+    const long long before = heap();
+    long long grown = 0;
     {
         TSledzOkno source, target;
         int start = 0;
@@ -343,6 +342,8 @@ TEST(TrackingTest, ATrackedWordCostsFewBytesOfHeap) {
             start += 71;
         }
         grown = heap() - before;
+        // An allocator of its own (a sanitizer's) keeps no figures here.
+        if (grown <= 0) GTEST_SKIP() << "no heap figures from this allocator";
         const double perWord = static_cast<double>(grown) / (2.0 * Sentences * WordsPerSentence);
         EXPECT_LT(perWord, 32.0);
         // Still every word there, with its texts and form.
