@@ -17,9 +17,12 @@
 // reference's translation of a sample sentence.
 //
 // The window's panes hold the source and its translation themselves, and
-// its tracking a record for every word of both; the row "panes" is a
-// process that only fills both panes with texts of those sizes (what the
-// text costs before any translation), for comparison.
+// its tracking a few bytes for every word of both; the row "panes" is a
+// process that only fills the panes with the source and with the window
+// run's translation of it (the source twice when the window path was not
+// run): what the two documents cost before any run, tracking or engine.
+// With both rows, "beyond panes" closes the output: per direction and size
+// what the window's run keeps beyond its documents, in MB.
 //
 // Usage: LongTextBench [BASE_KB] [DICTIONARY_FOLDER] [PATHS]
 //   BASE_KB: the size of the 1x paragraph (default 2560, so 4x is 10 MB);
@@ -27,7 +30,7 @@
 //   dictionaries); PATHS: a comma list of dictool, window, fast, html,
 //   panes (default all).
 // The child modes (run by the bench itself):
-//   LongTextBench --window|--fast|--html|--panes es-pl|pl-es FOLDER INPUT OUTPUT
+//   LongTextBench --window|--fast|--html|--panes es-pl|pl-es FOLDER INPUT OUTPUT [TRANSLATION]
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -44,6 +47,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -238,9 +242,10 @@ bool WriteUtf8(const std::string& path, const QString& text) {
 
 // The translator window's run over a pane holding the input text; the
 // translation pane's text is the output. With panesOnly nothing is
-// translated: both panes get the input text.
+// translated: the translation pane gets the translation file's text, or the
+// input text when there is none.
 int WindowChild(TLanguageId source, TLanguageId target, const std::string& in, const std::string& out,
-                bool panesOnly) {
+                bool panesOnly, const std::string& translation) {
     QTextEdit sourcePane;
     QTextEdit targetPane;
     sourcePane.resize(800, 600);
@@ -253,7 +258,15 @@ int WindowChild(TLanguageId source, TLanguageId target, const std::string& in, c
         const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
         std::string().swap(bytes);
         sourcePane.setPlainText(text);
-        if (panesOnly) targetPane.setPlainText(text);
+        if (panesOnly && translation.empty()) targetPane.setPlainText(text);
+    }
+    if (panesOnly && !translation.empty()) {
+        std::string bytes;
+        if (ReadWholeFile(translation, bytes, std::size_t{1} << 30) != TFileRead::Ok) return 2;
+        if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
+        const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        std::string().swap(bytes);
+        targetPane.setPlainText(text);
     }
     if (!panesOnly) {
         TBenchPaneRun pane(sourcePane, targetPane, source, target);
@@ -288,7 +301,7 @@ int Child(int argc, char** argv) {
     int result = 2;
     if (mode == "--fast") Settings().SzybkieTlumaczenie = true;
     if (mode == "--window" || mode == "--fast" || mode == "--panes")
-        result = WindowChild(source, target, in, out, mode == "--panes");
+        result = WindowChild(source, target, in, out, mode == "--panes", argc > 6 ? argv[6] : "");
     else if (mode == "--html")
         result = HtmlChild(source, target, in, out);
     RemoveQtSyncDispatcher();
@@ -307,6 +320,9 @@ int main(int argc, char** argv) {
     const fs::path dir = fs::temp_directory_path() / ("longtext-bench-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     bool ok = true;
+    // The paragraph's peak of the window and of its panes alone, per
+    // direction and size.
+    std::map<std::pair<std::string, int>, std::pair<long, long>> peaks;
     std::printf("%-8s %-6s %6s %9s %9s %9s %9s %8s %8s\n", "path", "pair", "size", "para s", "para MB",
                 "lines s", "lines MB", "s ratio", "MB ratio");
     for (const std::string path : {"dictool", "window", "fast", "html", "panes"}) {
@@ -317,9 +333,16 @@ int main(int argc, char** argv) {
                 const std::size_t bytes =
                     static_cast<std::size_t>(baseKb) * 1024 * static_cast<std::size_t>(times);
                 const std::size_t count = WriteInputs(sentences, bytes, dir);
+                // The window run's translations, kept for the panes' row.
+                const fs::path translated = dir / ("window-" + pair + "-" + std::to_string(times));
                 const auto command = [&](const fs::path& input) -> std::vector<std::string> {
                     if (path == "dictool") return {DICTOOL_PATH, "translate", pair, "--folder", folder};
-                    return {self, "--" + path, pair, folder, input.string(), (dir / "child.out").string()};
+                    std::vector<std::string> args{self, "--" + path, pair, folder, input.string(),
+                                                  (dir / "child.out").string()};
+                    const fs::path translation =
+                        translated.string() + (input.filename() == "paragraph.txt" ? ".para" : ".lines");
+                    if (path == "panes" && fs::exists(translation)) args.push_back(translation.string());
+                    return args;
                 };
                 const bool html = path == "html";
                 const fs::path paraIn = dir / (html ? "paragraph.html" : "paragraph.txt");
@@ -344,6 +367,14 @@ int main(int argc, char** argv) {
                     ok = false;
                     continue;
                 }
+                if (path == "window") {
+                    fs::copy_file(dir / "paragraph.out", translated.string() + ".para",
+                                  fs::copy_options::overwrite_existing);
+                    fs::copy_file(dir / "lines.out", translated.string() + ".lines",
+                                  fs::copy_options::overwrite_existing);
+                    peaks[{pair, times}].first = p.PeakKb;
+                }
+                if (path == "panes") peaks[{pair, times}].second = p.PeakKb;
                 std::printf("%-8s %-6s %5ldK %9.2f %9.1f %9.2f %9.1f %8.2f %8.2f\n", path.c_str(),
                             pair.c_str(), baseKb * times, p.Seconds, p.PeakKb / 1024.0, l.Seconds,
                             l.PeakKb / 1024.0, p.Seconds / l.Seconds,
@@ -351,6 +382,15 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
             }
         }
+    }
+    bool header = false;
+    for (const auto& [key, peak] : peaks) {
+        if (peak.first == 0 || peak.second == 0) continue;
+        if (!header) std::printf("\n%-8s %-6s %6s %9s %9s %9s\n", "beyond", "pair", "size", "window MB",
+                                 "panes MB", "beyond MB");
+        header = true;
+        std::printf("%-8s %-6s %5ldK %9.1f %9.1f %9.1f\n", "window", key.first.c_str(), baseKb * key.second,
+                    peak.first / 1024.0, peak.second / 1024.0, (peak.first - peak.second) / 1024.0);
     }
     fs::remove_all(dir);
     return ok ? 0 : 1;

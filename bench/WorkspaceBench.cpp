@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/qt/untControlText.h"
 #include "foundation/qt/untUtilsEdytor.h"
@@ -77,7 +78,8 @@ struct TTab {
                 }
                 c.insertText(QStringLiteral(" "), plain);
             }
-            if (chain.First()) SourceTracking.AddSegment(sentenceStart, c.position() - 1, chain.Release());
+            if (std::vector<TSledzSlowo> tracked = chain.Release(); !tracked.empty())
+                SourceTracking.AddSegment(sentenceStart, c.position() - 1, std::move(tracked));
             if (++sentences % 5 == 0) c.insertBlock();
             sentenceStart = c.position();
         }

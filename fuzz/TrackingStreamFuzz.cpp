@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TSledzOkno tracking;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     if (!tracking.LoadFromStream(in)) {
-        if (tracking.FirstSegment || tracking.TextLength != 0) std::abort();
+        if (tracking.SegmentCount() != 0 || tracking.TextLength != 0) std::abort();
         return 0;
     }
     std::ostringstream out;

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     workspace.TargetEdit = &bottom;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     if (workspace.LoadFromBytes(bytes) == TWorkspaceResult::Damaged &&
-        (source.FirstSegment || target.FirstSegment || EditTextLength(&top) || EditTextLength(&bottom)))
+        (source.SegmentCount() != 0 || target.SegmentCount() != 0 || EditTextLength(&top) || EditTextLength(&bottom)))
         std::abort();
     return 0;
 }

@@ -639,21 +639,17 @@ void TfraTranslationWindow::OfferUnitConversion(const TSledzZdanie& segment, con
         shown = n2 + QLatin1Char(' ') + u2;
         return true;
     };
-    if (word.Next) {
-        const TSledzSlowo next = *word.Next;
+    const TSledzOkno& tracking = *Panes[1].Tracking;
+    if (const TSledzSlowo next = tracking.WordOf(segment, word.Place + 1); next.Place >= 0) {
         Conversion.UnitWord = next;
         if (next.Start >= 0 && next.Start < next.End) Conversion.Offered = parse(word, next, true);
     }
-    if (!Conversion.Offered && word.Prev) {
-        const TSledzSlowo previous = *word.Prev;
+    const TSledzSlowo previous = word.Place > 0 ? tracking.WordOf(segment, word.Place - 1) : tracking.DefaultWord;
+    if (!Conversion.Offered && previous.Place >= 0) {
         Conversion.UnitWord = word;
         Conversion.NumberWord = previous;
         if (previous.Start >= 0 && previous.Start < previous.End) Conversion.Offered = parse(previous, word, false);
     }
-    // The copies outlive the chain they were taken from.
-    for (TSledzSlowo* kept : {&Conversion.NumberWord, &Conversion.UnitWord}) kept->Prev = kept->Next = nullptr;
-    Conversion.Segment.Prev = Conversion.Segment.Next = nullptr;
-    Conversion.Segment.FirstWord = nullptr;
 
     if (Conversion.Offered) {
         pmiKonwersja->setText(MenuText(Q(WideFormatVar(U(UiTextQ(584)), {U(shown)}, InterfaceLanguage()))));

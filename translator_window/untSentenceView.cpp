@@ -208,13 +208,14 @@ void TfraTranslationWindow::FillSentenceView() {
     ApplyFontToRichEdit(redZdaniaRight, font, TargetLanguage, FontNameSizeCharset);
     QTextCursor left(redZdaniaLeft->document());
     QTextCursor right(redZdaniaRight->document());
-    const TSledzZdanie* source = Panes[0].Tracking->FirstSegment;
-    const TSledzZdanie* target = Panes[1].Tracking->FirstSegment;
-    for (; source && target; source = source->Next, target = target->Next) {
+    const std::size_t pairs = std::min(Panes[0].Tracking->SegmentCount(), Panes[1].Tracking->SegmentCount());
+    for (std::size_t i = 0; i < pairs; ++i) {
+        const TSledzZdanie source = Panes[0].Tracking->Segment(i);
+        const TSledzZdanie target = Panes[1].Tracking->Segment(i);
         left.movePosition(QTextCursor::End);
         right.movePosition(QTextCursor::End);
-        left.insertText(Trimmed(PaneText(redTop, source->Start, source->End - source->Start)));
-        right.insertText(Trimmed(PaneText(redBottom, target->Start, target->End - target->Start)));
+        left.insertText(Trimmed(PaneText(redTop, source.Start, source.End - source.Start)));
+        right.insertText(Trimmed(PaneText(redBottom, target.Start, target.End - target.Start)));
         left.insertBlock();
         right.insertBlock();
         while (redZdaniaLeft->document()->blockCount() < redZdaniaRight->document()->blockCount())

@@ -1,128 +1,246 @@
 #include "translator_window/untSledzenie.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <istream>
 #include <limits>
 #include <ostream>
 
 #include "foundation/untStreams.h"
 
-void FreeWordChain(TSledzSlowo* first) {
-    while (first) {
-        TSledzSlowo* next = first->Next;
-        delete first;
-        first = next;
-    }
+namespace {
+
+// The form block's fields in the order the tracking stream keeps them.
+constexpr std::array<int TFormBlock::*, 10> FormFields{
+    &TFormBlock::Number,    &TFormBlock::Case,      &TFormBlock::Gender,     &TFormBlock::SourceTense,
+    &TFormBlock::Person,    &TFormBlock::TenseMood, &TFormBlock::VerbGender, &TFormBlock::Number2,
+    &TFormBlock::WordClass, &TFormBlock::Voice};
+
+bool SameForm(const TFormBlock& a, const TFormBlock& b) {
+    for (int TFormBlock::*field : FormFields)
+        if (a.*field != b.*field) return false;
+    return true;
 }
 
-TSledzSlowa::~TSledzSlowa() { FreeWordChain(first_); }
+} // namespace
 
 TSledzSlowo& TSledzSlowa::Append(const TSledzSlowo& word) {
-    auto* added = new TSledzSlowo(word);
-    added->Prev = last_;
-    added->Next = nullptr;
-    added->Index = last_ ? last_->Index + 1 : 0;
-    if (last_)
-        last_->Next = added;
-    else
-        first_ = added;
-    last_ = added;
-    return *added;
+    TSledzSlowo& added = words_.emplace_back(word);
+    added.Index = static_cast<std::int32_t>(words_.size()) - 1;
+    added.Place = -1;
+    return added;
 }
 
-TSledzSlowo* TSledzSlowa::Release() {
-    TSledzSlowo* first = first_;
-    first_ = last_ = nullptr;
-    return first;
+std::vector<TSledzSlowo> TSledzSlowa::Release() {
+    std::vector<TSledzSlowo> words(std::make_move_iterator(words_.begin()),
+                                   std::make_move_iterator(words_.end()));
+    words_.clear();
+    return words;
 }
 
-TSledzOkno::TSledzOkno() = default;
+std::size_t TSledzOkno::TAttributesHash::operator()(std::uint32_t id) const {
+    const TAttributes& a = (*Table)[id];
+    std::size_t h = std::hash<std::string>()(a.Text) * 31 + std::hash<std::string>()(a.Headword);
+    for (int TFormBlock::*field : FormFields)
+        h = h * 31 + static_cast<std::size_t>(a.FormBlock.*field);
+    return h * 31 + a.Flag;
+}
 
-TSledzOkno::~TSledzOkno() { Clear(); }
+bool TSledzOkno::TAttributesEqual::operator()(std::uint32_t a, std::uint32_t b) const {
+    const TAttributes& x = (*Table)[a];
+    const TAttributes& y = (*Table)[b];
+    return x.Text == y.Text && x.Headword == y.Headword && x.Flag == y.Flag &&
+           SameForm(x.FormBlock, y.FormBlock);
+}
+
+TSledzOkno::TSledzOkno() : known_(16, TAttributesHash{&table_}, TAttributesEqual{&table_}) {
+    Clear();
+}
 
 void TSledzOkno::Clear() {
-    TSledzZdanie* segment = FirstSegment;
-    while (segment) {
-        TSledzZdanie* next = segment->Next;
-        FreeWordChain(segment->FirstWord);
-        delete segment;
-        segment = next;
-    }
-    FirstSegment = LastSegment = nullptr;
+    segments_.clear();
+    bounds_.clear();
+    attributes_.clear();
+    indices_.clear();
+    // The tables of a long text go back to the system with it.
+    std::deque<TSegment>().swap(segments_);
+    std::deque<TBounds>().swap(bounds_);
+    std::deque<std::uint32_t>().swap(attributes_);
+    std::deque<std::int32_t>().swap(indices_);
+    std::vector<TAttributes>().swap(table_);
+    known_.clear();
+    known_.rehash(0);
+    table_.emplace_back();
+    known_.insert(0);
     TextLength = 0;
 }
 
-void TSledzOkno::FreeSegmentWords(TSledzZdanie& segment) {
-    FreeWordChain(segment.FirstWord);
-    segment.FirstWord = nullptr;
+std::uint32_t TSledzOkno::Intern(TAttributes attributes) {
+    if (attributes.Text.empty() && attributes.Headword.empty() && attributes.Flag == 0 &&
+        SameForm(attributes.FormBlock, TFormBlock{}))
+        return 0;
+    table_.push_back(std::move(attributes));
+    const auto id = static_cast<std::uint32_t>(table_.size() - 1);
+    const auto [at, added] = known_.insert(id);
+    if (!added) table_.pop_back();
+    return *at;
 }
 
-void TSledzOkno::Append(TSledzZdanie* segment) {
-    segment->Prev = LastSegment;
-    segment->Next = nullptr;
-    if (LastSegment)
-        LastSegment->Next = segment;
-    else
-        FirstSegment = segment;
-    LastSegment = segment;
+std::uint32_t TSledzOkno::AttributesOf(std::size_t word) const {
+    return attributes_.empty() ? 0 : attributes_[word];
 }
 
-TSledzZdanie* TSledzOkno::AddSegment(std::int32_t start, std::int32_t end, TSledzSlowo* firstWord) {
-    auto* segment = new TSledzZdanie;
-    segment->Start = start;
-    segment->End = end;
-    segment->FirstWord = firstWord;
-    segment->Ordinal = LastSegment ? LastSegment->Ordinal + 1 : 0;
-    Append(segment);
-    return segment;
+TSledzSlowo TSledzOkno::WordRecord(std::size_t word, std::int32_t place) const {
+    TSledzSlowo w;
+    w.Start = bounds_[word].Start;
+    w.End = bounds_[word].End;
+    w.Index = indices_.empty() ? place : indices_[word];
+    const TAttributes& a = table_[AttributesOf(word)];
+    w.Text = a.Text;
+    w.Headword = a.Headword;
+    w.FormBlock = a.FormBlock;
+    w.Flag = a.Flag;
+    w.Place = place;
+    return w;
 }
 
-std::size_t TSledzOkno::SegmentCount() const {
-    std::size_t count = 0;
-    for (const TSledzZdanie* s = FirstSegment; s; s = s->Next) ++count;
-    return count;
+TSledzZdanie TSledzOkno::SegmentRecord(std::size_t place) const {
+    const TSegment& s = segments_[place];
+    TSledzZdanie z;
+    z.Start = s.Start;
+    z.End = s.End;
+    z.Ordinal = s.Ordinal;
+    z.Place = static_cast<std::int32_t>(place);
+    z.WordCount = static_cast<std::int32_t>(s.Count);
+    return z;
+}
+
+void TSledzOkno::PutWords(std::size_t at, const std::vector<TSledzSlowo>& words) {
+    if (words.empty()) return;
+    std::vector<TBounds> bounds;
+    std::vector<std::uint32_t> attributes;
+    bool anyAttributes = false, ownIndex = false;
+    bounds.reserve(words.size());
+    attributes.reserve(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const TSledzSlowo& w = words[i];
+        bounds.push_back({w.Start, w.End});
+        attributes.push_back(Intern({w.Text, w.Headword, w.FormBlock, w.Flag}));
+        anyAttributes = anyAttributes || attributes.back() != 0;
+        ownIndex = ownIndex || w.Index != static_cast<std::int32_t>(i);
+    }
+    // The arrays of attributes and indices are kept as soon as one word
+    // needs them, then for every word.
+    const bool keepAttributes = anyAttributes || !attributes_.empty();
+    const bool keepIndices = ownIndex || !indices_.empty();
+    if (anyAttributes && attributes_.empty()) attributes_.resize(bounds_.size(), 0);
+    if (ownIndex && indices_.empty()) {
+        indices_.resize(bounds_.size());
+        for (const TSegment& s : segments_)
+            for (std::uint32_t i = 0; i < s.Count; ++i)
+                indices_[s.First + i] = static_cast<std::int32_t>(i);
+    }
+    const auto offset = static_cast<std::ptrdiff_t>(at);
+    bounds_.insert(bounds_.begin() + offset, bounds.begin(), bounds.end());
+    if (keepAttributes)
+        attributes_.insert(attributes_.begin() + offset, attributes.begin(), attributes.end());
+    if (keepIndices) {
+        std::vector<std::int32_t> indices;
+        for (const TSledzSlowo& w : words)
+            indices.push_back(w.Index);
+        indices_.insert(indices_.begin() + offset, indices.begin(), indices.end());
+    }
+}
+
+void TSledzOkno::Compact() {
+    std::size_t write = 0;
+    for (TSegment& s : segments_) {
+        for (std::uint32_t i = 0; i < s.Count; ++i) {
+            bounds_[write + i] = bounds_[s.First + i];
+            if (!attributes_.empty()) attributes_[write + i] = attributes_[s.First + i];
+            if (!indices_.empty()) indices_[write + i] = indices_[s.First + i];
+        }
+        s.First = static_cast<std::uint32_t>(write);
+        write += s.Count;
+    }
+    bounds_.resize(write);
+    if (!attributes_.empty()) attributes_.resize(write);
+    if (!indices_.empty()) indices_.resize(write);
+}
+
+void TSledzOkno::FreeSegmentWords(std::size_t place) {
+    if (place >= segments_.size() || segments_[place].Count == 0) return;
+    segments_[place].Count = 0;
+    Compact();
+}
+
+TSledzZdanie TSledzOkno::AddSegment(std::int32_t start, std::int32_t end, std::vector<TSledzSlowo> words) {
+    TSegment s{start, end, segments_.empty() ? 0 : segments_.back().Ordinal + 1,
+               static_cast<std::uint32_t>(bounds_.size()), static_cast<std::uint32_t>(words.size())};
+    PutWords(bounds_.size(), words);
+    segments_.push_back(s);
+    return SegmentRecord(segments_.size() - 1);
+}
+
+TSledzZdanie TSledzOkno::Segment(std::size_t place) const {
+    return place < segments_.size() ? SegmentRecord(place) : DefaultSegment;
 }
 
 TSledzZdanie TSledzOkno::SegmentByOrdinal(std::int32_t n) const {
-    for (const TSledzZdanie* s = FirstSegment; s; s = s->Next)
-        if (s->Ordinal >= n) return s->Ordinal == n ? *s : DefaultSegment;
+    for (std::size_t i = 0; i < segments_.size(); ++i)
+        if (segments_[i].Ordinal >= n) return segments_[i].Ordinal == n ? SegmentRecord(i) : DefaultSegment;
     return DefaultSegment;
 }
 
 TSledzZdanie TSledzOkno::SegmentAt(std::int32_t position) const {
-    for (const TSledzZdanie* s = FirstSegment; s; s = s->Next)
-        if (s->End > position) return s->Start <= position ? *s : DefaultSegment;
+    for (std::size_t i = 0; i < segments_.size(); ++i)
+        if (segments_[i].End > position)
+            return segments_[i].Start <= position ? SegmentRecord(i) : DefaultSegment;
     return DefaultSegment;
 }
 
 TSledzSlowo TSledzOkno::WordAt(std::int32_t position) const {
     const TSledzZdanie segment = SegmentAt(position);
-    const std::int32_t relative = position - segment.Start;
-    for (const TSledzSlowo* w = segment.FirstWord; w; w = w->Next)
-        if (w->Start <= relative && relative <= w->End) return *w;
+    if (segment.Place < 0) return DefaultWord;
+    const TSegment& s = segments_[static_cast<std::size_t>(segment.Place)];
+    const std::int32_t relative = position - s.Start;
+    for (std::uint32_t i = 0; i < s.Count; ++i) {
+        const TBounds& b = bounds_[s.First + i];
+        if (b.Start <= relative && relative <= b.End)
+            return WordRecord(s.First + i, static_cast<std::int32_t>(i));
+    }
     return DefaultWord;
 }
 
 std::int32_t TSledzOkno::WordIndex(const TSledzSlowo& word) {
-    std::int32_t count = 0;
-    for (const TSledzSlowo* w = word.Prev; w; w = w->Prev) ++count;
-    return count;
+    return std::max(word.Place, 0);
 }
 
 TSledzSlowo TSledzOkno::WordByIndex(std::int32_t n) const {
-    if (n < 0) return DefaultWord;
-    for (const TSledzZdanie* s = FirstSegment; s; s = s->Next)
-        for (const TSledzSlowo* w = s->FirstWord; w; w = w->Next)
-            if (n-- == 0) return *w;
+    if (n < 0 || static_cast<std::size_t>(n) >= bounds_.size()) return DefaultWord;
+    const auto word = static_cast<std::uint32_t>(n);
+    // The last segment starting at or before the word that holds words.
+    auto at = std::upper_bound(segments_.begin(), segments_.end(), word,
+                               [](std::uint32_t w, const TSegment& s) { return w < s.First; });
+    while (at != segments_.begin()) {
+        --at;
+        if (at->Count > 0 && word < at->First + at->Count)
+            return WordRecord(word, static_cast<std::int32_t>(word - at->First));
+    }
     return DefaultWord;
 }
 
+TSledzSlowo TSledzOkno::WordOf(const TSledzZdanie& segment, std::int32_t n) const {
+    if (segment.Place < 0 || static_cast<std::size_t>(segment.Place) >= segments_.size() || n < 0)
+        return DefaultWord;
+    const TSegment& s = segments_[static_cast<std::size_t>(segment.Place)];
+    if (static_cast<std::uint32_t>(n) >= s.Count) return DefaultWord;
+    return WordRecord(s.First + static_cast<std::uint32_t>(n), n);
+}
+
 TSledzSlowo TSledzOkno::SegmentWord(std::int32_t ordinal, std::int32_t n) const {
-    const TSledzZdanie segment = SegmentByOrdinal(ordinal);
-    if (n < 0) return DefaultWord;
-    for (const TSledzSlowo* w = segment.FirstWord; w; w = w->Next)
-        if (n-- == 0) return *w;
-    return DefaultWord;
+    return WordOf(SegmentByOrdinal(ordinal), n);
 }
 
 void TSledzOkno::ApplyEdit(std::int32_t caret, std::int32_t newLength) {
@@ -131,92 +249,112 @@ void TSledzOkno::ApplyEdit(std::int32_t caret, std::int32_t newLength) {
     // Where the edit began: an insertion put d characters at a, a deletion
     // took -d characters from a.
     const std::int32_t a = d > 0 ? caret - d : caret;
-    TSledzZdanie* s = FirstSegment;
-    while (s && s->End < a) s = s->Next;
-    for (; s; s = s->Next) {
-        const bool touched = d > 0 ? (s->Start <= a && a <= s->End) : (a >= s->Start + d);
+    std::size_t i = 0;
+    while (i < segments_.size() && segments_[i].End < a)
+        ++i;
+    bool freed = false;
+    for (; i < segments_.size(); ++i) {
+        TSegment& s = segments_[i];
+        const bool touched = d > 0 ? (s.Start <= a && a <= s.End) : (a >= s.Start + d);
         if (touched) {
             if (d > 0) {
-                for (TSledzSlowo* w = s->FirstWord; w; w = w->Next) {
-                    if (s->Start + w->Start >= a) w->Start += d;
-                    if (s->Start + w->End >= a) w->End += d;
+                for (std::uint32_t k = 0; k < s.Count; ++k) {
+                    TBounds& w = bounds_[s.First + k];
+                    if (s.Start + w.Start >= a) w.Start += d;
+                    if (s.Start + w.End >= a) w.End += d;
                 }
             } else {
                 // c: where the deletion starts within the segment; k: how many
                 // deleted characters lie at or after the segment's start.
-                const std::int32_t c = std::max(a - s->Start, 0);
-                const std::int32_t k = -d - (std::max(s->Start, a) - a);
-                for (TSledzSlowo* w = s->FirstWord; w; w = w->Next) {
-                    if (w->Start >= c) w->Start = std::max(w->Start - k, c);
-                    if (w->End >= c) w->End = std::max(w->End - k, c);
-                    if (w->End <= w->Start) {
-                        w->Text.clear();
-                        w->Headword.clear();
+                const std::int32_t c = std::max(a - s.Start, 0);
+                const std::int32_t k = -d - (std::max(s.Start, a) - a);
+                for (std::uint32_t n = 0; n < s.Count; ++n) {
+                    TBounds& w = bounds_[s.First + n];
+                    if (w.Start >= c) w.Start = std::max(w.Start - k, c);
+                    if (w.End >= c) w.End = std::max(w.End - k, c);
+                    if (w.End <= w.Start && !attributes_.empty() && attributes_[s.First + n] != 0) {
+                        // A word deleted whole keeps its form but loses its texts.
+                        TAttributes kept = table_[attributes_[s.First + n]];
+                        kept.Text.clear();
+                        kept.Headword.clear();
+                        attributes_[s.First + n] = Intern(std::move(kept));
                     }
                 }
             }
         }
-        if (a < s->Start) s->Start = std::max(s->Start + d, a);
-        if (a <= s->End) s->End = std::max(s->End + d, a);
-        if (s->End <= s->Start) {
-            s->Start = s->End = -1;
-            FreeSegmentWords(*s);
+        if (a < s.Start) s.Start = std::max(s.Start + d, a);
+        if (a <= s.End) s.End = std::max(s.End + d, a);
+        if (s.End <= s.Start) {
+            s.Start = s.End = -1;
+            freed = freed || s.Count > 0;
+            s.Count = 0;
         }
     }
+    if (freed) Compact();
     TextLength = newLength;
 }
 
-bool TSledzOkno::ReplaceSegmentWords(std::int32_t ordinal, std::int32_t newLength, TSledzSlowo* firstWord) {
-    TSledzZdanie* target = FirstSegment;
-    while (target && target->Ordinal < ordinal) target = target->Next;
-    if (!target) return false;
-    FreeSegmentWords(*target);
-    target->FirstWord = firstWord;
+bool TSledzOkno::ReplaceSegmentWords(std::int32_t ordinal, std::int32_t newLength,
+                                     std::vector<TSledzSlowo> words) {
+    std::size_t i = 0;
+    while (i < segments_.size() && segments_[i].Ordinal < ordinal)
+        ++i;
+    if (i == segments_.size()) return false;
+    TSegment& target = segments_[i];
+    const auto first = static_cast<std::ptrdiff_t>(target.First);
+    const auto last = first + static_cast<std::ptrdiff_t>(target.Count);
+    bounds_.erase(bounds_.begin() + first, bounds_.begin() + last);
+    if (!attributes_.empty()) attributes_.erase(attributes_.begin() + first, attributes_.begin() + last);
+    if (!indices_.empty()) indices_.erase(indices_.begin() + first, indices_.begin() + last);
+    // The words of the later segments move back by the old count, then on
+    // by the new one.
+    for (std::size_t k = i + 1; k < segments_.size(); ++k)
+        segments_[k].First -= target.Count;
+    target.Count = 0;
+    PutWords(target.First, words);
+    target.Count = static_cast<std::uint32_t>(words.size());
+    for (std::size_t k = i + 1; k < segments_.size(); ++k)
+        segments_[k].First += target.Count;
     if (newLength != TextLength) {
         const std::int32_t d = newLength - TextLength;
-        target->End += d;
-        if (target->Start >= target->End) target->Start = target->End = -1;
-        for (TSledzZdanie* s = target->Next; s; s = s->Next) {
-            s->Start += d;
-            s->End += d;
+        target.End += d;
+        if (target.Start >= target.End) target.Start = target.End = -1;
+        for (std::size_t k = i + 1; k < segments_.size(); ++k) {
+            segments_[k].Start += d;
+            segments_[k].End += d;
         }
         TextLength = newLength;
     }
     return true;
 }
 
-namespace {
-
-void WriteFormBlock(std::ostream& stream, const TFormBlock& b) {
-    for (int value : {b.Number, b.Case, b.Gender, b.SourceTense, b.Person, b.TenseMood, b.VerbGender, b.Number2,
-                      b.WordClass, b.Voice})
-        StreamWriteInt(stream, value);
+void TSledzOkno::ShiftSegments(std::int32_t from, std::int32_t by) {
+    for (TSegment& s : segments_)
+        if (s.Start >= from) {
+            s.Start += by;
+            s.End += by;
+        }
 }
-
-void ReadFormBlock(std::istream& stream, TFormBlock& b) {
-    for (int* value : {&b.Number, &b.Case, &b.Gender, &b.SourceTense, &b.Person, &b.TenseMood, &b.VerbGender,
-                       &b.Number2, &b.WordClass, &b.Voice})
-        *value = StreamReadInt(stream);
-}
-
-} // namespace
 
 void TSledzOkno::SaveToStream(std::ostream& stream) const {
     StreamWriteInt(stream, TextLength);
-    for (const TSledzZdanie* s = FirstSegment; s; s = s->Next) {
+    for (const TSegment& s : segments_) {
         StreamWriteByte(stream, 1);
-        StreamWriteInt(stream, s->Start);
-        StreamWriteInt(stream, s->End);
-        StreamWriteInt(stream, s->Ordinal);
-        for (const TSledzSlowo* w = s->FirstWord; w; w = w->Next) {
+        StreamWriteInt(stream, s.Start);
+        StreamWriteInt(stream, s.End);
+        StreamWriteInt(stream, s.Ordinal);
+        for (std::uint32_t i = 0; i < s.Count; ++i) {
+            const std::size_t word = s.First + i;
+            const TAttributes& a = table_[AttributesOf(word)];
             StreamWriteByte(stream, 1);
-            StreamWriteInt(stream, w->Start);
-            StreamWriteInt(stream, w->End);
-            StreamWriteInt(stream, w->Index);
-            StreamWriteString(stream, w->Text);
-            StreamWriteString(stream, w->Headword);
-            WriteFormBlock(stream, w->FormBlock);
-            StreamWriteByte(stream, w->Flag);
+            StreamWriteInt(stream, bounds_[word].Start);
+            StreamWriteInt(stream, bounds_[word].End);
+            StreamWriteInt(stream, indices_.empty() ? static_cast<std::int32_t>(i) : indices_[word]);
+            StreamWriteString(stream, a.Text);
+            StreamWriteString(stream, a.Headword);
+            for (int TFormBlock::*field : FormFields)
+                StreamWriteInt(stream, a.FormBlock.*field);
+            StreamWriteByte(stream, a.Flag);
         }
         StreamWriteByte(stream, 0);
     }
@@ -230,12 +368,13 @@ namespace {
 // word that the translation added has no source text), never past the
 // text's end. Positions from a damaged file would otherwise be moved by
 // every edit until they overflow.
-bool WithinStoredText(const TSledzZdanie& s, std::int32_t length) {
-    if (s.Ordinal < 0 || s.Ordinal == std::numeric_limits<std::int32_t>::max()) return false;
-    if (s.Start == -1 && s.End == -1) return true;
-    if (s.Start < 0 || s.Start > s.End || s.End > length) return false;
-    for (const TSledzSlowo* w = s.FirstWord; w; w = w->Next)
-        if (w->Start > length - s.Start || w->End > length - s.Start) return false;
+bool WithinStoredText(std::int32_t start, std::int32_t end, std::int32_t ordinal,
+                      const std::vector<TSledzSlowo>& words, std::int32_t length) {
+    if (ordinal < 0 || ordinal == std::numeric_limits<std::int32_t>::max()) return false;
+    if (start == -1 && end == -1) return true;
+    if (start < 0 || start > end || end > length) return false;
+    for (const TSledzSlowo& w : words)
+        if (w.Start > length - start || w.End > length - start) return false;
     return true;
 }
 
@@ -247,31 +386,30 @@ bool TSledzOkno::LoadFromStream(std::istream& stream) {
     if (TextLength < 0) stream.setstate(std::ios::failbit);
     // A read past the end gives byte 0 and fails the stream, so a cut
     // stream ends every loop and is caught by the test after it.
+    std::vector<TSledzSlowo> words;
     while (StreamReadByte(stream) != 0) {
-        auto* segment = new TSledzZdanie;
-        Append(segment);
-        segment->Start = StreamReadInt(stream);
-        segment->End = StreamReadInt(stream);
-        segment->Ordinal = StreamReadInt(stream);
-        TSledzSlowo* last = nullptr;
+        const std::int32_t start = StreamReadInt(stream);
+        const std::int32_t end = StreamReadInt(stream);
+        const std::int32_t ordinal = StreamReadInt(stream);
+        words.clear();
         while (StreamReadByte(stream) != 0) {
-            auto* word = new TSledzSlowo;
-            word->Prev = last;
-            if (last)
-                last->Next = word;
-            else
-                segment->FirstWord = word;
-            last = word;
-            word->Start = StreamReadInt(stream);
-            word->End = StreamReadInt(stream);
-            word->Index = StreamReadInt(stream);
-            word->Text = StreamReadString(stream);
-            word->Headword = StreamReadString(stream);
-            ReadFormBlock(stream, word->FormBlock);
-            word->Flag = StreamReadByte(stream);
+            TSledzSlowo& word = words.emplace_back();
+            word.Start = StreamReadInt(stream);
+            word.End = StreamReadInt(stream);
+            word.Index = StreamReadInt(stream);
+            word.Text = StreamReadString(stream);
+            word.Headword = StreamReadString(stream);
+            for (int TFormBlock::*field : FormFields)
+                word.FormBlock.*field = StreamReadInt(stream);
+            word.Flag = StreamReadByte(stream);
+            if (stream.fail()) break;
         }
-        if (!stream.fail() && !WithinStoredText(*segment, TextLength)) stream.setstate(std::ios::failbit);
+        if (!stream.fail() && !WithinStoredText(start, end, ordinal, words, TextLength))
+            stream.setstate(std::ios::failbit);
         if (stream.fail()) break;
+        AddSegment(start, end, std::move(words));
+        segments_.back().Ordinal = ordinal;
+        words = {};
     }
     if (stream.fail()) {
         Clear();

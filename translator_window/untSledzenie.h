@@ -12,21 +12,27 @@
 // pane; a word's bounds are relative to its segment's Start. End is the
 // position after the last character.
 //
+// A pane of a long text tracks millions of words, so the tracking keeps
+// them compactly: the bounds of every word in one array in segment order,
+// and a translation word's texts and form as a number into a table of the
+// distinct ones (a text repeats its words). Records are made only for the
+// copies handed out.
+//
 // Plain C++; the window thread owns a tracking, a worker reaches it only
 // through calls handed to the window thread.
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <iosfwd>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "morphology/untFormBlock.h"
 
-// One tracked word. In a chain Prev and Next link the words of one segment;
-// a copy handed out by TSledzOkno keeps the links of the word it copies.
+// One tracked word, as a run builds it and as the tracking hands out copies.
 struct TSledzSlowo {
-    TSledzSlowo* Prev = nullptr;
-    TSledzSlowo* Next = nullptr;
     std::int32_t Start = -1;
     std::int32_t End = -1;
     std::int32_t Index = -1; // 0 for the first word of a segment, then +1
@@ -34,62 +40,61 @@ struct TSledzSlowo {
     std::string Headword;    // translation words: the lemma of the chosen reading
     TFormBlock FormBlock;    // translation words: the form of the generated word
     std::uint8_t Flag = 0;   // kept and stored, not interpreted
+    // In a copy handed out: the number of words before it in its segment;
+    // -1 in the default word and in words being built.
+    std::int32_t Place = -1;
 };
 
-// One tracked segment (a translated top-level sentence); owns its words.
+// One tracked segment (a translated top-level sentence), as handed out.
 struct TSledzZdanie {
-    TSledzZdanie* Prev = nullptr;
-    TSledzZdanie* Next = nullptr;
-    TSledzSlowo* FirstWord = nullptr;
     std::int32_t Start = -1; // both -1 once the segment's text was deleted
     std::int32_t End = -1;
     std::int32_t Ordinal = -1;
+    // Its number in the segment list and its number of words; -1 and 0 in
+    // the default segment.
+    std::int32_t Place = -1;
+    std::int32_t WordCount = 0;
 };
 
-// A chain of words being built, freed unless handed on with Release.
+// The words of a segment being built.
 class TSledzSlowa {
   public:
-    TSledzSlowa() = default;
-    ~TSledzSlowa();
-    TSledzSlowa(const TSledzSlowa&) = delete;
-    TSledzSlowa& operator=(const TSledzSlowa&) = delete;
-    // Appends a copy of the word (its links are ignored); Index is the
-    // word's place in the chain.
+    // Appends a copy of the word; Index is the word's place in the chain.
+    // The reference lasts as long as the chain (appending keeps it).
     TSledzSlowo& Append(const TSledzSlowo& word);
-    TSledzSlowo* First() const { return first_; }
-    // Gives the chain up to the caller (AddSegment, ReplaceSegmentWords).
-    TSledzSlowo* Release();
+    // Hands the words on (AddSegment, ReplaceSegmentWords) and empties the
+    // chain.
+    std::vector<TSledzSlowo> Release();
+    void Clear() { words_.clear(); }
 
   private:
-    TSledzSlowo* first_ = nullptr;
-    TSledzSlowo* last_ = nullptr;
+    std::deque<TSledzSlowo> words_;
 };
-
-// Frees a chain of words from its first word on.
-void FreeWordChain(TSledzSlowo* first);
 
 class TSledzOkno {
   public:
     TSledzOkno();
-    ~TSledzOkno();
     TSledzOkno(const TSledzOkno&) = delete;
     TSledzOkno& operator=(const TSledzOkno&) = delete;
 
-    // Returned when nothing matches: bounds and numbers -1, no links.
+    // Returned when nothing matches: bounds and numbers -1, no words.
     TSledzZdanie DefaultSegment;
     TSledzSlowo DefaultWord;
-    TSledzZdanie* FirstSegment = nullptr;
-    TSledzZdanie* LastSegment = nullptr;
     // The pane's text length the positions refer to; 0 when cleared.
     std::int32_t TextLength = 0;
 
     void Clear();
-    void FreeSegmentWords(TSledzZdanie& segment);
+    // Frees the words of the segment at the place in the list.
+    void FreeSegmentWords(std::size_t place);
     // Appends a segment with the last segment's ordinal + 1 (0 for the
-    // first); it owns the chain from then on.
-    TSledzZdanie* AddSegment(std::int32_t start, std::int32_t end, TSledzSlowo* firstWord);
+    // first) and the words; answers the segment.
+    TSledzZdanie AddSegment(std::int32_t start, std::int32_t end, std::vector<TSledzSlowo> words = {});
 
-    // Copies of the records; the default records when nothing matches.
+    // Copies; the default records when nothing matches.
+    std::size_t SegmentCount() const { return segments_.size(); }
+    std::size_t WordCount() const { return bounds_.size(); }
+    // The segment at the place in the list (0 the first).
+    TSledzZdanie Segment(std::size_t place) const;
     // The first segment whose ordinal is not below n, when it is n.
     TSledzZdanie SegmentByOrdinal(std::int32_t n) const;
     // The first segment whose End is after the position, when its Start is
@@ -98,24 +103,29 @@ class TSledzOkno {
     // In the segment at the position, the first word with
     // Start <= position - segment Start <= End.
     TSledzSlowo WordAt(std::int32_t position) const;
-    // The number of words before the word in its chain.
+    // The number of words before the word in its segment (0 for the
+    // default word).
     static std::int32_t WordIndex(const TSledzSlowo& word);
     // The n-th word (from 0) over all segments in order.
     TSledzSlowo WordByIndex(std::int32_t n) const;
     // The n-th word (from 0) of the segment with the ordinal.
     TSledzSlowo SegmentWord(std::int32_t ordinal, std::int32_t n) const;
+    // The n-th word (from 0) of the segment at the copy's place, as the
+    // tracking holds it now (the neighbours of a word handed out).
+    TSledzSlowo WordOf(const TSledzZdanie& segment, std::int32_t n) const;
 
     // Moves the tracking after an edit of the pane: caret is the caret
     // position after the edit, newLength the pane's new text length. An
     // unchanged length changes nothing.
     void ApplyEdit(std::int32_t caret, std::int32_t newLength);
     // After an in-place re-translation: the first segment whose ordinal is
-    // not below n takes the chain (its old words are freed) and the text
-    // after it moves by the length change. False, the chain left to the
-    // caller, when there is no such segment.
-    bool ReplaceSegmentWords(std::int32_t ordinal, std::int32_t newLength, TSledzSlowo* firstWord);
-
-    std::size_t SegmentCount() const;
+    // not below n takes the words (its old words are freed) and the text
+    // after it moves by the length change. False, nothing changed, when
+    // there is no such segment.
+    bool ReplaceSegmentWords(std::int32_t ordinal, std::int32_t newLength, std::vector<TSledzSlowo> words);
+    // Every segment whose Start is at or after the position moves by the
+    // distance (text put in before them that belongs to none).
+    void ShiftSegments(std::int32_t from, std::int32_t by);
 
     // The tracking stream (stream items of untStreams.h): int32 TextLength;
     // per segment byte 1, Start, End, Ordinal, then per word byte 1, Start,
@@ -132,5 +142,49 @@ class TSledzOkno {
     bool LoadFromStream(std::istream& stream);
 
   private:
-    void Append(TSledzZdanie* segment);
+    struct TSegment {
+        std::int32_t Start, End, Ordinal;
+        std::uint32_t First; // its first word in the word arrays
+        std::uint32_t Count;
+    };
+    struct TBounds {
+        std::int32_t Start, End;
+    };
+    // What a word holds besides its bounds; entry 0 is the empty one of
+    // every source word.
+    struct TAttributes {
+        std::string Text;
+        std::string Headword;
+        TFormBlock FormBlock;
+        std::uint8_t Flag = 0;
+    };
+    struct TAttributesHash {
+        const std::vector<TAttributes>* Table;
+        std::size_t operator()(std::uint32_t id) const;
+    };
+    struct TAttributesEqual {
+        const std::vector<TAttributes>* Table;
+        bool operator()(std::uint32_t a, std::uint32_t b) const;
+    };
+
+    std::deque<TSegment> segments_;
+    // Per word, in segment order: bounds, and the number of its attributes
+    // (empty while every word has none) and its Index (empty while every
+    // Index is the word's place in its segment; only a stored tracking can
+    // differ). Deques, so that a long run grows them without copying.
+    std::deque<TBounds> bounds_;
+    std::deque<std::uint32_t> attributes_;
+    std::deque<std::int32_t> indices_;
+    std::vector<TAttributes> table_;
+    std::unordered_set<std::uint32_t, TAttributesHash, TAttributesEqual> known_;
+
+    std::uint32_t Intern(TAttributes attributes);
+    std::uint32_t AttributesOf(std::size_t word) const;
+    // The word records of a segment, to append or to put in.
+    void PutWords(std::size_t at, const std::vector<TSledzSlowo>& words);
+    TSledzSlowo WordRecord(std::size_t word, std::int32_t place) const;
+    TSledzZdanie SegmentRecord(std::size_t place) const;
+    // Drops the words of the segments whose Count was set to 0 by the
+    // caller, in one pass.
+    void Compact();
 };

@@ -137,8 +137,6 @@ TTranslatorThread::~TTranslatorThread() {
     RequestStop();
     Stop();
     if (runDialogs) runDialogs->RunGone(*this);
-    FreeWordChain(sourceWords_.Release());
-    FreeWordChain(targetWords_.Release());
 }
 
 std::vector<TCustomWypSlowo*> TTranslatorThread::WordsInOrder(TCustomWypowiedzenie& u) {
@@ -572,6 +570,12 @@ void TTranslatorThread::FetchParagraph() {
         InputText = WideToAnsiLang(InputWideText, EditTextLang(SourceLang, 0));
         formatRuns_->Capture(SourceEdit, Position, ParagraphEnd - Position);
     }
+    // The last paragraph of the range is the last read of the pane's text:
+    // its copy (twice the text's length) goes now, not with the run.
+    if (ParagraphEnd >= RangeEnd) {
+        QString().swap(sourceText_);
+        sourceTextStale_ = true;
+    }
     paraEmpty_ = InputText.empty();
     ParagraphCopyStart = Position;
     ParagraphCopyEnd = CopyEnd = ParagraphEnd;
@@ -741,14 +745,9 @@ void TTranslatorThread::EndOfRun() {
             // The run's segments move behind the copy and the earlier ones
             // stay; an edit at a segment's start would count as typed into
             // the segment before it, which would swallow the copy.
-            if (TargetTracking) {
-                const int inserted = EditTextLength(TargetEdit) - TargetTracking->TextLength;
-                for (TSledzZdanie* s = TargetTracking->FirstSegment; s; s = s->Next)
-                    if (s->Start >= TargetStartLength) {
-                        s->Start += inserted;
-                        s->End += inserted;
-                    }
-            }
+            if (TargetTracking)
+                TargetTracking->ShiftSegments(TargetStartLength,
+                                              EditTextLength(TargetEdit) - TargetTracking->TextLength);
         }
     }
     if (SourceTracking) SourceTracking->TextLength = EditTextLength(SourceEdit);
@@ -859,8 +858,8 @@ void TTranslatorThread::WriteUtterance(TCustomWypowiedzenie& u, int depth) {
             out_.movePosition(QTextCursor::End);
         }
         SegmentTargetStart = out_.position();
-        FreeWordChain(sourceWords_.Release());
-        FreeWordChain(targetWords_.Release());
+        sourceWords_.Clear();
+        targetWords_.Clear();
         WrittenLength = 0;
     }
     TCustomWypSlowa& words = u.WordList();
@@ -891,12 +890,11 @@ void TTranslatorThread::WriteUtterance(TCustomWypowiedzenie& u, int depth) {
     SegmentTargetEnd = TargetEndPosition = out_.position();
     if (InPlace || PanesDue()) CatchUpPanes(ParagraphEnd - ParagraphCopyStart < LongParagraph);
     if (InPlace) {
-        if (TargetTracking) {
-            TSledzSlowo* first = targetWords_.Release();
-            if (!TargetTracking->ReplaceSegmentWords(TargetSegmentOrdinal, EditTextLength(TargetEdit), first))
-                FreeWordChain(first);
-        }
-        FreeWordChain(sourceWords_.Release());
+        if (TargetTracking)
+            TargetTracking->ReplaceSegmentWords(TargetSegmentOrdinal, EditTextLength(TargetEdit),
+                                                targetWords_.Release());
+        targetWords_.Clear();
+        sourceWords_.Clear();
         return;
     }
     if (SourceTracking) SourceTracking->AddSegment(SegmentSourceStart, SegmentSourceEnd, sourceWords_.Release());

@@ -169,8 +169,8 @@ TEST_F(DocumentsTest, ClosingAModifiedTranslationPaneAsks) {
     Show();
     frame->redTop->setPlainText(QStringLiteral("Hola."));
     frame->redBottom->setPlainText(QStringLiteral("Cześć."));
-    frame->Panes[0].Tracking->AddSegment(0, 5, nullptr);
-    frame->Panes[1].Tracking->AddSegment(0, 6, nullptr);
+    frame->Panes[0].Tracking->AddSegment(0, 5);
+    frame->Panes[1].Tracking->AddSegment(0, 6);
     ASSERT_TRUE(frame->Panes[1].Modified);
 
     AnswerNextQuestion(TfrmPytanie::ResultCancel);

@@ -2,9 +2,12 @@
 // the tracking stream.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <sstream>
 #include <vector>
 
+#include "foundation/untStreams.h"
 #include "translator_window/untSledzenie.h"
 
 namespace {
@@ -14,7 +17,7 @@ struct TWordRange {
 };
 
 // A segment of [start, end) with words at the relative bounds.
-TSledzZdanie* AddSegment(TSledzOkno& tracking, int start, int end, const std::vector<TWordRange>& words) {
+TSledzZdanie AddSegment(TSledzOkno& tracking, int start, int end, const std::vector<TWordRange>& words) {
     TSledzSlowa chain;
     for (const TWordRange& range : words) {
         TSledzSlowo word;
@@ -27,9 +30,14 @@ TSledzZdanie* AddSegment(TSledzOkno& tracking, int start, int end, const std::ve
     return tracking.AddSegment(start, end, chain.Release());
 }
 
-std::vector<TWordRange> Words(const TSledzZdanie& segment) {
+// The words of the segment at the place in the list, as they stand now.
+std::vector<TWordRange> Words(const TSledzOkno& tracking, std::size_t place) {
     std::vector<TWordRange> words;
-    for (const TSledzSlowo* w = segment.FirstWord; w; w = w->Next) words.push_back({w->Start, w->End});
+    const TSledzZdanie segment = tracking.Segment(place);
+    for (int n = 0; n < segment.WordCount; ++n) {
+        const TSledzSlowo w = tracking.WordOf(segment, n);
+        words.push_back({w.Start, w.End});
+    }
     return words;
 }
 
@@ -43,14 +51,39 @@ std::string Saved(const TSledzOkno& tracking) {
     return stream.str();
 }
 
+// A tracking stream of one segment with one word, as a stored file may hold
+// it (its ordinal too).
+std::string OneSegmentStream(std::int32_t length, std::int32_t start, std::int32_t end, std::int32_t ordinal,
+                             const TSledzSlowo& word) {
+    std::ostringstream stream;
+    StreamWriteInt(stream, length);
+    StreamWriteByte(stream, 1);
+    for (std::int32_t value : {start, end, ordinal})
+        StreamWriteInt(stream, value);
+    StreamWriteByte(stream, 1);
+    for (std::int32_t value : {word.Start, word.End, word.Index})
+        StreamWriteInt(stream, value);
+    StreamWriteString(stream, word.Text);
+    StreamWriteString(stream, word.Headword);
+    const TFormBlock& b = word.FormBlock;
+    for (int value : {b.Number, b.Case, b.Gender, b.SourceTense, b.Person, b.TenseMood, b.VerbGender,
+                      b.Number2, b.WordClass, b.Voice})
+        StreamWriteInt(stream, value);
+    StreamWriteByte(stream, word.Flag);
+    StreamWriteByte(stream, 0);
+    StreamWriteByte(stream, 0);
+    return stream.str();
+}
+
 } // namespace
 
 TEST(TrackingTest, QueriesFindSegmentsAndWordsByPositionOrdinalAndIndex) {
     TSledzOkno tracking;
     AddSegment(tracking, 0, 10, {{0, 4}, {5, 9}});
     AddSegment(tracking, 11, 20, {{0, 3}});
-    EXPECT_EQ(tracking.FirstSegment->Ordinal, 0);
-    EXPECT_EQ(tracking.LastSegment->Ordinal, 1);
+    EXPECT_EQ(tracking.Segment(0).Ordinal, 0);
+    EXPECT_EQ(tracking.Segment(1).Ordinal, 1);
+    EXPECT_EQ(tracking.Segment(2).Ordinal, -1);
 
     EXPECT_EQ(tracking.SegmentAt(10).Ordinal, -1); // the gap between them
     EXPECT_EQ(tracking.SegmentAt(11).Ordinal, 1);
@@ -92,18 +125,22 @@ TEST(TrackingTest, EditsMoveSegmentsAndWords) {
         TSledzOkno tracking;
         tracking.TextLength = 50;
         AddSegment(tracking, 0, 5, {{0, 4}});
-        TSledzZdanie* second = AddSegment(tracking, 10, 20, {{0, 4}, {6, 9}});
+        AddSegment(tracking, 10, 20, {{0, 4}, {6, 9}});
         AddSegment(tracking, 30, 40, {{0, 5}});
         tracking.ApplyEdit(c.caret, 50 + c.lengthChange);
         std::vector<int> bounds;
-        for (const TSledzZdanie* s = tracking.FirstSegment; s; s = s->Next) {
-            bounds.push_back(s->Start);
-            bounds.push_back(s->End);
+        for (std::size_t i = 0; i < tracking.SegmentCount(); ++i) {
+            bounds.push_back(tracking.Segment(i).Start);
+            bounds.push_back(tracking.Segment(i).End);
         }
         EXPECT_EQ(bounds, c.bounds);
-        EXPECT_EQ(Words(*tracking.FirstSegment), c.firstWords);
-        EXPECT_EQ(Words(*second), c.secondWords);
-        EXPECT_EQ(second->Ordinal, 1);
+        EXPECT_EQ(Words(tracking, 0), c.firstWords);
+        EXPECT_EQ(Words(tracking, 1), c.secondWords);
+        EXPECT_EQ(tracking.Segment(1).Ordinal, 1);
+        // The third segment's word is found where it now stands.
+        const TSledzZdanie third = tracking.Segment(2);
+        EXPECT_EQ(tracking.WordAt(third.Start + 1).End, 5);
+        EXPECT_EQ(tracking.WordByIndex(static_cast<int>(c.secondWords.size()) + 1).End, 5);
         EXPECT_EQ(tracking.TextLength, 50 + c.lengthChange);
     }
 }
@@ -111,36 +148,54 @@ TEST(TrackingTest, EditsMoveSegmentsAndWords) {
 TEST(TrackingTest, AWordDeletedWholeLosesItsTextsButStaysInTheChain) {
     TSledzOkno tracking;
     tracking.TextLength = 20;
-    TSledzZdanie* segment = AddSegment(tracking, 0, 20, {{0, 4}, {5, 9}, {10, 14}});
+    AddSegment(tracking, 0, 20, {{0, 4}, {5, 9}, {10, 14}});
     tracking.ApplyEdit(5, 15); // "5..9" deleted
     const std::vector<TWordRange> expected{{0, 4}, {5, 5}, {5, 9}};
-    EXPECT_EQ(Words(*segment), expected);
-    EXPECT_TRUE(segment->FirstWord->Next->Text.empty());
-    EXPECT_EQ(segment->FirstWord->Next->Next->Text, "w");
+    EXPECT_EQ(Words(tracking, 0), expected);
+    // The words share their texts; only the deleted one loses them.
+    EXPECT_EQ(tracking.SegmentWord(0, 0).Text, "w");
+    EXPECT_TRUE(tracking.SegmentWord(0, 1).Text.empty());
+    EXPECT_TRUE(tracking.SegmentWord(0, 1).Headword.empty());
+    EXPECT_EQ(tracking.SegmentWord(0, 2).Text, "w");
+    EXPECT_EQ(tracking.SegmentWord(0, 2).Headword, "h");
 }
 
 TEST(TrackingTest, ReplacingASegmentsWordsMovesTheTextAfterIt) {
     TSledzOkno tracking;
     tracking.TextLength = 40;
     AddSegment(tracking, 0, 10, {{0, 4}});
-    TSledzZdanie* second = AddSegment(tracking, 10, 20, {{0, 4}});
-    TSledzZdanie* third = AddSegment(tracking, 25, 30, {});
+    AddSegment(tracking, 10, 20, {{0, 4}});
+    AddSegment(tracking, 25, 30, {{1, 3}});
 
     TSledzSlowa chain;
-    chain.Append(TSledzSlowo{});
-    chain.Append(TSledzSlowo{});
+    TSledzSlowo word;
+    word.Start = 0;
+    word.End = 2;
+    word.Text = "x";
+    chain.Append(word);
+    word.Start = 3;
+    word.End = 7;
+    chain.Append(word);
     EXPECT_TRUE(tracking.ReplaceSegmentWords(1, 45, chain.Release()));
-    EXPECT_EQ(second->End, 25);
-    EXPECT_EQ(third->Start, 30);
-    EXPECT_EQ(third->End, 35);
-    EXPECT_EQ(second->FirstWord->Next->Index, 1);
+    EXPECT_EQ(tracking.Segment(1).End, 25);
+    EXPECT_EQ(tracking.Segment(2).Start, 30);
+    EXPECT_EQ(tracking.Segment(2).End, 35);
+    EXPECT_EQ(tracking.SegmentWord(1, 1).Index, 1);
+    EXPECT_EQ(tracking.SegmentWord(1, 1).Start, 3);
+    EXPECT_EQ(tracking.SegmentWord(1, 1).Text, "x");
     EXPECT_EQ(tracking.TextLength, 45);
+    // The words of the segments around it stay theirs.
+    EXPECT_EQ(tracking.WordByIndex(0).End, 4);
+    EXPECT_EQ(tracking.WordByIndex(3).Start, 1);
+    EXPECT_EQ(tracking.WordByIndex(3).Index, 0);
+    EXPECT_EQ(tracking.WordAt(32).End, 3);
 
-    // Past the last segment: nothing changes and the chain stays the caller's.
+    // Past the last segment: nothing changes.
     TSledzSlowa kept;
     kept.Append(TSledzSlowo{});
-    EXPECT_FALSE(tracking.ReplaceSegmentWords(3, 10, kept.First()));
+    EXPECT_FALSE(tracking.ReplaceSegmentWords(3, 10, kept.Release()));
     EXPECT_EQ(tracking.TextLength, 45);
+    EXPECT_EQ(tracking.WordCount(), 4u);
 }
 
 TEST(TrackingTest, TheStreamRoundTripsAndAClearedTrackingIsFiveZeroBytes) {
@@ -148,23 +203,22 @@ TEST(TrackingTest, TheStreamRoundTripsAndAClearedTrackingIsFiveZeroBytes) {
     EXPECT_EQ(Saved(tracking), std::string(5, '\0'));
     std::istringstream empty(std::string(5, '\0'));
     EXPECT_TRUE(tracking.LoadFromStream(empty));
-    EXPECT_EQ(tracking.FirstSegment, nullptr);
+    EXPECT_EQ(tracking.SegmentCount(), 0u);
 
-    tracking.TextLength = 33;
-    AddSegment(tracking, 0, 10, {{0, 4}, {5, 9}});
-    AddSegment(tracking, 11, 20, {});
-    TSledzSlowa chain;
+    // A stored ordinal and Index, flag and form are read back as they stand.
     TSledzSlowo word;
     word.Start = 1;
     word.End = 6;
+    word.Index = 4;
     word.Text = "casa";
     word.Headword = "dom";
     word.FormBlock.Number = 2;
     word.FormBlock.Voice = -7;
     word.Flag = 9;
-    chain.Append(word);
-    TSledzZdanie* third = tracking.AddSegment(21, 30, chain.Release());
-    third->Ordinal = 7; // a stored ordinal is read back as it stands
+    std::istringstream stored(OneSegmentStream(33, 21, 30, 7, word));
+    ASSERT_TRUE(tracking.LoadFromStream(stored));
+    AddSegment(tracking, 0, 10, {{0, 4}, {5, 9}});
+    AddSegment(tracking, 11, 20, {});
     const std::string bytes = Saved(tracking);
 
     TSledzOkno back;
@@ -172,13 +226,16 @@ TEST(TrackingTest, TheStreamRoundTripsAndAClearedTrackingIsFiveZeroBytes) {
     ASSERT_TRUE(back.LoadFromStream(stream));
     EXPECT_EQ(Saved(back), bytes);
     EXPECT_EQ(back.TextLength, 33);
+    EXPECT_EQ(back.Segment(1).Ordinal, 8);
     const TSledzSlowo read = back.SegmentWord(7, 0);
+    EXPECT_EQ(read.Index, 4);
+    EXPECT_EQ(back.SegmentWord(8, 1).Index, 1);
     EXPECT_EQ(read.Text, "casa");
     EXPECT_EQ(read.Headword, "dom");
     EXPECT_EQ(read.FormBlock.Number, 2);
     EXPECT_EQ(read.FormBlock.Voice, -7);
     EXPECT_EQ(read.Flag, 9);
-    EXPECT_EQ(TSledzOkno::WordIndex(back.SegmentWord(0, 1)), 1);
+    EXPECT_EQ(TSledzOkno::WordIndex(back.SegmentWord(8, 1)), 1);
 
     // The form block is ten little-endian integers: Number first.
     const std::string blockStart = std::string("\x02\0\0\0", 4);
@@ -195,7 +252,7 @@ TEST(TrackingTest, ACutStreamOrAnOverlongStringIsRefused) {
         AddSegment(back, 1, 2, {});
         std::istringstream stream(bytes.substr(0, cut));
         EXPECT_FALSE(back.LoadFromStream(stream)) << cut;
-        EXPECT_EQ(back.FirstSegment, nullptr);
+        EXPECT_EQ(back.SegmentCount(), 0u);
         EXPECT_EQ(back.TextLength, 0);
     }
     // The first word's text length says a gigabyte.
@@ -233,18 +290,69 @@ TEST(TrackingTest, PositionsOutsideTheStoredTextAreRefused) {
         {"a segment up to the text's end", 40, 30, 40, 0, 8, 10, true},
     };
     for (const Case& c : cases) {
-        TSledzOkno written;
-        written.TextLength = c.length;
-        AddSegment(written, c.start, c.end, {{c.wordStart, c.wordEnd}})->Ordinal = c.ordinal;
+        TSledzSlowo word;
+        word.Start = c.wordStart;
+        word.End = c.wordEnd;
+        word.Index = 0;
         TSledzOkno back;
-        std::istringstream stream(Saved(written));
+        std::istringstream stream(OneSegmentStream(c.length, c.start, c.end, c.ordinal, word));
         EXPECT_EQ(back.LoadFromStream(stream), c.accepted) << c.name;
         if (!c.accepted) {
-            EXPECT_EQ(back.FirstSegment, nullptr) << c.name;
+            EXPECT_EQ(back.SegmentCount(), 0u) << c.name;
         }
         // Typing into the pane moves what was read without harm.
         const std::int32_t before = back.TextLength;
-        for (int typed = 1; typed <= 3; ++typed) back.ApplyEdit(typed, before + typed);
+        for (int typed = 1; typed <= 3; ++typed)
+            back.ApplyEdit(typed, before + typed);
         EXPECT_EQ(back.TextLength, before + 3) << c.name;
     }
+}
+
+// A pane of a long pasted text tracks millions of words; what the tracking
+// keeps of a word must stay small beside the text itself (a record of all
+// its fields per word made the tracking of both panes cost more than three
+// times their documents).
+TEST(TrackingTest, ATrackedWordCostsFewBytesOfHeap) {
+    const auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<long long>(m.uordblks + m.hblkhd);
+    };
+    constexpr int Sentences = 3000, WordsPerSentence = 10;
+    const char* texts[] = {"perro", "gato", "casa", "de", "la", "comer", "grande", "tienda"};
+    const long long before = heap();
+    long long grown = 0;
+    {
+        TSledzOkno source, target;
+        int start = 0;
+        for (int s = 0; s < Sentences; ++s) {
+            TSledzSlowa sourceWords, targetWords;
+            for (int i = 0; i < WordsPerSentence; ++i) {
+                TSledzSlowo word;
+                word.Start = i * 7;
+                word.End = i * 7 + 6;
+                sourceWords.Append(word);
+                word.Text = texts[(s + i) % 8];
+                word.Headword = texts[(s + 3 * i) % 8];
+                word.FormBlock.Case = i % 7 + 1;
+                word.FormBlock.Number = s % 2 + 1;
+                targetWords.Append(word);
+            }
+            source.AddSegment(start, start + 70, sourceWords.Release());
+            target.AddSegment(start, start + 70, targetWords.Release());
+            start += 71;
+        }
+        grown = heap() - before;
+        // An allocator of its own (a sanitizer's) keeps no figures here.
+        if (grown <= 0) GTEST_SKIP() << "no heap figures from this allocator";
+        const double perWord = static_cast<double>(grown) / (2.0 * Sentences * WordsPerSentence);
+        EXPECT_LT(perWord, 32.0);
+        // Still every word there, with its texts and form.
+        const TSledzSlowo last = target.WordByIndex(Sentences * WordsPerSentence - 1);
+        EXPECT_EQ(last.Text, texts[(Sentences - 1 + WordsPerSentence - 1) % 8]);
+        EXPECT_EQ(last.FormBlock.Case, 10 % 7);
+        EXPECT_EQ(source.WordAt(71 * 5 + 8).Start, 7);
+    }
+    // Gone, the trackings give their memory back (but for the allocator's
+    // per-thread caches of freed blocks, which it counts as in use).
+    EXPECT_LT(heap(), before + grown / 10);
 }

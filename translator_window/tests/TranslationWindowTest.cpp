@@ -130,8 +130,8 @@ TEST_F(FrameTest, TypingMovesTheTrackingOfThePane) {
     frame->redTop->setFocus();
     Select(frame->redTop, 12);
     QTest::keyClicks(frame->redTop, QStringLiteral("abc"));
-    EXPECT_EQ(tracking.FirstSegment->End, 26);
-    EXPECT_EQ(tracking.FirstSegment->FirstWord->Start, 6);
+    EXPECT_EQ(tracking.Segment(0).End, 26);
+    EXPECT_EQ(tracking.SegmentWord(0, 0).Start, 6);
     EXPECT_EQ(tracking.WordAt(9 + 6).End, 11);
     EXPECT_EQ(GetEditSubTextW(frame->redTop, 9 + 6 + 1, 5), QStringLiteral("perro"));
 }
@@ -204,11 +204,11 @@ TEST_F(FrameTest, WhileRunningEnteringAPaneChangesOnlyTheActivePane) {
     frame->SetWindowCorrection(true); // refused while running
     EXPECT_FALSE(frame->WindowCorrection);
     // What the run writes leaves the tracking to the run.
-    frame->Panes[1].Tracking->AddSegment(0, 4, nullptr);
+    frame->Panes[1].Tracking->AddSegment(0, 4);
     frame->Panes[1].Tracking->TextLength = 0;
     QTextCursor(frame->redBottom->document()).insertText(QStringLiteral("Pies"));
     EXPECT_EQ(frame->Panes[1].Tracking->TextLength, 0);
-    EXPECT_EQ(frame->Panes[1].Tracking->FirstSegment->End, 4);
+    EXPECT_EQ(frame->Panes[1].Tracking->Segment(0).End, 4);
     Click(frame->redTop);
     EXPECT_EQ(frame->ActivePane, 0);
     EXPECT_EQ(frame->ActiveEditor, frame->redTop);

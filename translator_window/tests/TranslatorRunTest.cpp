@@ -229,9 +229,9 @@ TEST_F(TranslatorRunTest, RangesAtTheEdges) {
     EXPECT_EQ(Translate(QString::fromUtf8(fake_engine::ArchivedSentence)),
               QString::fromUtf8(fake_engine::ArchivedTranslation));
     ASSERT_EQ(targetTracking.SegmentCount(), 1u);
-    EXPECT_EQ(targetTracking.FirstSegment->FirstWord, nullptr);
-    EXPECT_EQ(sourceTracking.FirstSegment->FirstWord, nullptr);
-    EXPECT_EQ(targetTracking.FirstSegment->End, EditTextLength(&target));
+    EXPECT_EQ(targetTracking.Segment(0).WordCount, 0);
+    EXPECT_EQ(sourceTracking.Segment(0).WordCount, 0);
+    EXPECT_EQ(targetTracking.Segment(0).End, EditTextLength(&target));
 }
 
 TEST_F(TranslatorRunTest, TrackingOffStillAddsEmptySegments) {
@@ -239,8 +239,8 @@ TEST_F(TranslatorRunTest, TrackingOffStillAddsEmptySegments) {
     Translate(QStringLiteral("El perro come. El gato come."));
     ASSERT_EQ(sourceTracking.SegmentCount(), 2u);
     ASSERT_EQ(targetTracking.SegmentCount(), 2u);
-    EXPECT_EQ(sourceTracking.FirstSegment->FirstWord, nullptr);
-    EXPECT_EQ(targetTracking.LastSegment->FirstWord, nullptr);
+    EXPECT_EQ(sourceTracking.WordCount(), 0u);
+    EXPECT_EQ(targetTracking.WordCount(), 0u);
 }
 
 TEST_F(TranslatorRunTest, MarkingsOfUnknownUntranslatedAndAmbiguousWords) {
@@ -377,7 +377,7 @@ TEST_F(TranslatorRunTest, InPlaceRetranslationReplacesOneSegment) {
 TEST_F(TranslatorRunTest, KeptTargetAndSourceCopyBeforeTheTranslation) {
     QApplication::clipboard()->setText(QStringLiteral("the user's"));
     target.setPlainText(QStringLiteral("Stare."));
-    targetTracking.AddSegment(0, 6, nullptr);
+    targetTracking.AddSegment(0, 6);
     Settings().KopiujTekstZrodlowy = 1;
     source.setPlainText(QStringLiteral("El perro come."));
     MergeFormat(source, 3, 8, Bold());

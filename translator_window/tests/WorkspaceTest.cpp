@@ -205,8 +205,8 @@ TEST_F(WorkspaceTest, CutOrDamagedFilesAreRefusedAndLeaveThePanesEmpty) {
         Fill();
         const TWorkspaceResult result = workspace.LoadFromBytes(damaged);
         if (result != TWorkspaceResult::Damaged) return false;
-        return EditTextW(&top).isEmpty() && EditTextW(&bottom).isEmpty() && !sourceTracking.FirstSegment &&
-               !targetTracking.FirstSegment;
+        return EditTextW(&top).isEmpty() && EditTextW(&bottom).isEmpty() && sourceTracking.SegmentCount() == 0 &&
+               targetTracking.SegmentCount() == 0;
     };
     for (std::size_t cut = 0; cut < bytes.size(); ++cut)
         EXPECT_TRUE(refused(bytes.substr(0, cut))) << "cut at " << cut;
@@ -242,7 +242,7 @@ TEST_F(WorkspaceTest, ATrackingOfALongerTextThanItsPaneIsDropped) {
 
     ASSERT_EQ(back.LoadFromBytes(bytes), TWorkspaceResult::Ok);
     EXPECT_EQ(EditTextW(&top2), EditTextW(&top));
-    EXPECT_EQ(source2.FirstSegment, nullptr);
+    EXPECT_EQ(source2.SegmentCount(), 0u);
     EXPECT_EQ(source2.TextLength, 0);
     EXPECT_EQ(Stream(target2), Stream(targetTracking));
 }
