@@ -253,6 +253,22 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             restrict(PL_LIT("liczba *2"));
         }
     }
+    // Polish leaves out the possessive of what belongs to the reader told
+    // what to do or to an unnamed doer ("Guarde sus cambios": Zapisz
+    // zmiany; "Puede cambiar su contraseña": Można zmienić hasło); a subject
+    // named in the clause keeps its "swój", and "jego", "ich" and the
+    // address form, where the rules chose them, stay.
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (!w.OutputOn || !w.FixedText.empty() || !WordInList(i, "<su><sus><tu><tus>", true)) continue;
+        if (w.BaseTranslation(false) != PL_LIT("swój")) continue;
+        int from, to;
+        ClauseStretch(i, from, to);
+        bool subject = false;
+        for (int j = from; j <= to && !subject; ++j)
+            subject = InNominalGroup(j) && !SameGroup(i, j) && GroupOf(j).IsSubjectLike();
+        if (!subject) w.OutputOn = 0;
+    }
 }
 
 // ---------------------------------------------------------------------------

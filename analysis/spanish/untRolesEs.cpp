@@ -11,6 +11,8 @@
 #include "dictionaries/untGenXFunkcje.h"
 #include "settings/untTransUstawienia.h"
 #include "foundation/untLanguages.h"
+#include "foundation/untNumbers.h"
+#include "foundation/untUtils.h"
 
 namespace {
 
@@ -81,8 +83,13 @@ bool TWypowiedzenieEs::MarkFamiliarImperatives() {
                !LemmaInList(v, "<ser><estar><haber><tener><poder><deber><hacer><ir>") && !HasSubjectAround(v);
     };
     const int first = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
-    if (!IsWordIndex(first) || !plainPresent(first)) return false;
-    bool familiar = false;
+    if (!IsWordIndex(first) || !plainPresent(first) || OpensQuestion(first)) return false;
+    // The steps of a numbered or bulleted list, and the sentences after
+    // familiar commands, give instructions.
+    const auto* previous = dynamic_cast<const TWypowiedzenieEs*>(PreviousUtterance());
+    const std::string marker = TrimBlanks(words_.LeadingText);
+    bool familiar = (previous != nullptr && previous->familiarCommands_) || IsListMarker(marker) || marker == "-" ||
+                    marker == "*" || marker == "\x95";
     std::vector<int> verbs{first};
     for (int k = 0; k < n; ++k) {
         if (WordInList(k, ES_LIT("<tu><tus><te><ti><contigo><tuyo><tuya>"), true)) familiar = true;
@@ -96,6 +103,7 @@ bool TWypowiedzenieEs::MarkFamiliarImperatives() {
     for (int k = 0; k < n; ++k)
         if (WordInList(k, "<su><sus><le><les><se>", true)) return false;
     if (!familiar) return false;
+    familiarCommands_ = true;
     for (int v : verbs) {
         Word(v).SourcePerson = 2;
         Word(v).SourceTense = 10;
@@ -215,7 +223,9 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             Word(k).RestrictTranslations(WordIs(k, "su", true) ? "jego" : "ich", false);
     }
     static const std::string lets = Lit(
-        "<permitir><ayudar><recomendar><aconsejar><sugerir><pedir><ofrecer><invitar><rogar><agradecer>", LangSpanish);
+        "<permitir><ayudar><recomendar><aconsejar><sugerir><pedir><ofrecer><invitar><rogar><agradecer><mostrar>"
+        "<indicar><proporcionar><notificar><avisar><informar><facilitar><explicar><presentar>",
+        LangSpanish);
     for (int k = 0; k + 1 < n; ++k) {
         if (!WordIs(k, "le", true) || !IsGroupSingle(k) || !IsVerbalGroupFirst(k + 1) || !LemmaInList(k + 1, lets))
             continue;
@@ -230,6 +240,9 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         // opción le permite"); a person as the subject is someone else's.
         bool thing = CodeSetsMeet(PersonSetOf(v, true), TCodeSet{1, 4});
         if (!thing) {
+            // With no subject in sight (a relative "que", an implied one) it
+            // is what the text speaks of: a program, an option.
+            thing = true;
             for (int j = from; j <= to; ++j) {
                 if (!InNominalGroup(j) || !IsGroupFirst(j) || !GroupOf(j).IsSubjectLike()) continue;
                 const int head = GroupHeadIndex(j);
