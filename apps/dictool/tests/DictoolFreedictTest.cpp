@@ -452,7 +452,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         // a length of time takes "przez"
         {"Deja el pastel en el horno durante veinte minutos.", "Zostawia ciasto w piekarniku przez dwadzieścia minut."},
         // what may be done, and the genitive that the Polish verb governs
-        {"Puede usar los permisos de la carpeta.", "Można użyć uprawnień katalogu."},
+        {"Puede usar los permisos de la carpeta.", "Można używać uprawnień katalogu."},
         {"Necesito un ordenador nuevo.", "Potrzebuję nowego komputera."},
         // a negative word keeps to its clause; "sé" is "I know"
         {"Si no encuentra nada, consulte el manual.", "Jeśli nie znajdujesz niczego, sprawdź podręcznik."},
@@ -1011,7 +1011,7 @@ TEST(FreedictBuild, SpanishReaderAddressedWithoutUsted) {
         {"Esto le permitirá elegir el tipo.", "To pozwoli wybrać typ."},
         {"María le permite salir.", "Maria mu pozwala wyjść."},
         // "usted" written out follows the address setting
-        {"Usted puede usar los permisos.", "Pan może użyć uprawnień."},
+        {"Usted puede usar los permisos.", "Pan może używać uprawnień."},
         // "su" is the subject's own, or, where the speaker acts, the one addressed
         {"Usted puede guardar su documento.", "Pan może zapisać swój dokument."},
         {"El programa guarda su configuración.", "Program zapisuje swoją konfigurację."},
