@@ -218,7 +218,7 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"Abrir y cerrar el fichero", "Otworzenie i zamknięcie pliku", ""},
         {"Error al abrir el fichero.", "podczas otwierania pliku", ""},
         {"Reparar las claves al importar.", "przy importowaniu", ""},
-        {"Teclas para activar el menú", "do włączenia menu", ""},
+        {"Teclas para activar el menú", "do włączania menu", ""},
         {"Leo el libro para aprender.", ", aby ", ""},
         {"Necesita autenticarse para cambiar la fecha.", "Wymagane jest uwierzytelnienie", "Potrzebuje"},
         // "no" with an adjective, a count, a negated impersonal phrase and
