@@ -458,7 +458,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Si no encuentra nada, consulte el manual.", "Jeśli nie znajdujesz niczego, sprawdź podręcznik."},
         {"No sé si viene.", "Nie wiem, czy przychodzi."},
         // the reader told what to do is the one who wants and can
-        {"Elija la carpeta que quiere analizar.", "Wybierz katalog, który chcesz przeanalizować."},
+        {"Elija la carpeta que quiere analizar.", "Wybierz katalog do przeanalizowania."},
         {"Para abrir un archivo, pulse Abrir.", "Aby otworzyć plik, kliknij Otwórz."},
         // commands after an opening purpose and after a label; what may be done
         {"Para desactivar el sonido pulse el botón.", "Aby wyłączyć dźwięk kliknij przycisk."},
@@ -1340,5 +1340,9 @@ TEST(FreedictBuild, SpanishPossessivesAndLeOfTheReader) {
         {"Puede cambiar su contraseña.", "Można zmienić hasło."},
         {"El programa guarda su configuración.", "Program zapisuje swoją konfigurację."},
         {"La opción que le muestra el menú.", "Opcja, która wyświetla menu."},
+        // what the reader wants done to a thing is what the thing is for;
+        // what someone else wants stays a relative clause
+        {"Seleccione el disco que quiere copiar.", "Wybierz dysk do skopiowania."},
+        {"El perro que quiere comer.", "Pies, który chce zjeść."},
     });
 }
