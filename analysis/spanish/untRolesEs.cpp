@@ -667,6 +667,31 @@ void TWypowiedzenieEs::MarkReflexive(int a) {
         PosCodeIn(g.First, es::FiniteVerbCodes()) && CodeSetsMeet(PersonSetOf(a, true), TCodeSet{3, 6}) &&
         PassiveRatherThanReflexive(a, r))
         r = -1;
+    if (r < 0 && TargetLang == LangPolish && verb.Text.find(' ') != std::string::npos && verb.Readings.Count() > 0 &&
+        !(WordIs(b, "se", true) && CodeSetsMeet(PersonSetOf(a, true), TCodeSet{3, 6}))) {
+        // An idiom found under its verb's lemma ("me di cuenta": dar
+        // cuenta) whose Polish has a reflexive meaning of its own takes it
+        // for the clitic: zdałem sobie sprawę.
+        TTransSlownikPodrekordy& subs = verb.Readings.Get(0).Entry.SubRecords;
+        for (int k = 0; k < subs.Count(); ++k) {
+            TTransSlownikZnaczenia& senses = subs.Get(k)->Meanings;
+            for (int m = 0; m < senses.Count(); ++m) {
+                const TTransSlownikZnaczenie& sense = *senses.Get(m);
+                const std::string text = sense.TextWithCodes();
+                if (sense.AngleVariant || sense.WordCount() < 2 ||
+                    (text.find(" sobie ") == std::string::npos && !text.ends_with(PL_LIT(" się"))))
+                    continue;
+                // The aspect partner that follows goes with it: "zdawać <zdać> sobie sprawę".
+                std::string restriction = sense.WordWithCode(0);
+                if (m + 1 < senses.Count() && senses.Get(m + 1)->AngleVariant)
+                    restriction += " <" + senses.Get(m + 1)->WordWithCode(0) + ">";
+                for (int slot = 1; slot < sense.WordCount(); ++slot) restriction += " " + sense.WordWithCode(slot);
+                verb.RestrictTranslations(restriction, false);
+                clitic.OutputOn = 0;
+                return;
+            }
+        }
+    }
     if (r < 0) {
         // "se" before a third-person verb of a clause without a subject is
         // impersonal or passive: Polish says "można", "używa się".

@@ -1306,7 +1306,8 @@ TEST(FreedictBuild, KeyCombinationsStayAsWritten) {
 }
 
 // Verb periphrases say in Polish what they mean: again, stopping, a habit;
-// "no tener" with a bare noun takes the genitive of the negated "mieć".
+// "no tener" with a bare noun takes the genitive of the negated "mieć"; a
+// reflexive idiom keeps no stray "się".
 TEST(FreedictBuild, SpanishPeriphrasesAndNegatedTener) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({
@@ -1316,6 +1317,9 @@ TEST(FreedictBuild, SpanishPeriphrasesAndNegatedTener) {
         {"El suelo está limpio.", "Podłoga jest czysta."},
         {"No tengo tiempo.", "Nie mam czasu."},
         {"Tengo tiempo.", "Mam czas."},
+        // an idiom found under its verb takes its reflexive meaning for the clitic
+        {"Me di cuenta del error.", "Zdałem sobie sprawę z błędu."},
+        {"El informe da cuenta de los gastos.", "Raport zdaje sprawę z wydatków."},
     });
 }
 
