@@ -175,6 +175,13 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             if (WordInList(v - 1, "<le><les><me><te><nos><os>", true)) continue;
             const int k = SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward);
             if (!WordInList(k, "<si><cuando><mientras>", true) || subjectInClause(v)) continue;
+            // "si" right after a verb asks whether ("Compruebe si funciona":
+            // Sprawdź, czy działa): what it asks about is the reader's only
+            // with a verb of having, wanting or being able ("si tiene
+            // permisos": czy masz uprawnienia).
+            if (WordIs(k, "si", true) && (InVerbalGroup(k - 1) || PosCodeIs(k - 1, 80)) &&
+                !LemmaInList(v, "<tener><querer><poder><desear><necesitar><preferir><estar>"))
+                continue;
             // The verbs joined to it share its subject ("si cambia o
             // transforma la obra").
             for (int u = v; IsWordIndex(u);) {

@@ -1348,5 +1348,9 @@ TEST(FreedictBuild, SpanishPossessivesAndLeOfTheReader) {
         // what someone else wants stays a relative clause
         {"Seleccione el disco que quiere copiar.", "Wybierz dysk do skopiowania."},
         {"El perro que quiere comer.", "Pies, który chce zjeść."},
+        // "si" after a verb asks whether; what it asks about is not the reader's doing
+        {"Verifique si funciona.", "Zweryfikuj, czy działa."},
+        {"Pregunte si hay espacio.", "Zapytaj, czy jest miejsce."},
+        {"Si tiene dudas, consulte el manual.", "Jeśli masz wątpliwości, sprawdź podręcznik."},
     });
 }
