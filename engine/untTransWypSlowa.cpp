@@ -411,11 +411,10 @@ void TCustomWypSlowa::AddWord(std::string_view token, std::string_view before, s
                 key.SetFeature(83);
                 key.SetFeature(84);
             };
-            // The look-up may have lowered the key's letters ("Alt": alt).
-            if (!previous.HasFeature(82)) {
-                const std::string written = WideToAnsiLang(previous.WideText, SourceLang);
-                keep(previous, PlLowerCase(written) == PlLowerCase(previous.Text) ? written : previous.Text);
-            }
+            // The look-up may have lowered the key's letters ("Alt": alt); a
+            // key kept already keeps its text.
+            const std::string written = WideToAnsiLang(previous.WideText, SourceLang);
+            keep(previous, PlLowerCase(written) == PlLowerCase(previous.Text) ? written : previous.Text);
             keep(w, key);
             if (key.size() < token.size()) {
                 przedPo_.back()->After.insert(0, ".");
