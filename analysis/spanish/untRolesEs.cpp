@@ -229,10 +229,10 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         else
             Word(k).RestrictTranslations(WordIs(k, "su", true) ? "jego" : "ich", false);
     }
-    static const std::string lets = Lit(
-        "<permitir><ayudar><recomendar><aconsejar><sugerir><pedir><ofrecer><invitar><rogar><agradecer><mostrar>"
-        "<indicar><proporcionar><notificar><avisar><informar><facilitar><explicar><presentar>",
-        LangSpanish);
+    static const std::string lets = Lit("<permitir><ayudar><recomendar><aconsejar><sugerir><pedir><ofrecer>"
+                                        "<invitar><rogar><agradecer><mostrar><indicar><proporcionar><notificar>"
+                                        "<avisar><informar><facilitar><explicar><presentar>",
+                                        LangSpanish);
     for (int k = 0; k + 1 < n; ++k) {
         if (!WordIs(k, "le", true) || !IsGroupSingle(k) || !IsVerbalGroupFirst(k + 1) || !LemmaInList(k + 1, lets))
             continue;
