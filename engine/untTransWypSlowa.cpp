@@ -6,6 +6,8 @@
 
 #include "foundation/untCodePages.h"
 #include "foundation/untLanguages.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untWordLists.h"
 
 namespace {
 
@@ -44,6 +46,45 @@ bool HoldsAll(std::u16string_view text, TLanguageId lang) {
         if (c >= 0x80 && (IsUnmappableWideChar(c, lang) || LangCharToWide(WideCharToLangByte(c, lang), lang) != c))
             return false;
     return true;
+}
+
+
+// Keys joined by "+" into a combination ("Ctrl+O", "Alt+Mayús+F4") are
+// written as the keyboard names them: a letter there is no word ("O" is no
+// "lub", "I" no "y").
+bool IsModifierKey(std::string_view text, TLanguageId lang) {
+    static const std::string es = Lit("<ctrl><control><alt><altgr><mayús><mayúsculas><shift><super><fn><cmd><meta><win>",
+                                      LangSpanish);
+    static const std::string pl = Lit("<ctrl><control><alt><altgr><shift><super><fn><cmd><meta><win>", LangPolish);
+    return IsWordInList(text, lang == LangSpanish ? es : pl, TCase::Ignore, false);
+}
+
+// A modifier, a single letter or digit, or a function key ("F1" to "F24").
+bool IsKeyName(std::string_view text, TLanguageId lang) {
+    if (text.size() == 1) return IsLangLetterOrDigit(static_cast<std::uint8_t>(text[0]), lang);
+    if ((text[0] == 'F' || text[0] == 'f') && text.size() <= 3 && IsDigitChar(static_cast<std::uint8_t>(text[1])) &&
+        (text.size() == 2 || IsDigitChar(static_cast<std::uint8_t>(text[2]))))
+        return true;
+    return IsModifierKey(text, lang);
+}
+
+// The separator between two keys of a combination: a "+", blanks around it
+// allowed.
+bool JoinsKeys(std::string_view between) {
+    while (!between.empty() && between.front() == ' ') between.remove_prefix(1);
+    while (!between.empty() && between.back() == ' ') between.remove_suffix(1);
+    return between == "+";
+}
+
+// The target's own name of a modifier key where it differs from the
+// source's; empty where the key keeps its name.
+std::string KeyNameInTarget(std::string_view text, TLanguageId source, TLanguageId target) {
+    if (source == LangSpanish && target == LangPolish &&
+        IsWordInList(text, Lit("<mayús><mayúsculas>", LangSpanish), TCase::Ignore, false))
+        return "Shift";
+    if (source == LangPolish && target == LangSpanish && IsWordInList(text, "<shift>", TCase::Ignore, false))
+        return Lit("Mayús", LangSpanish);
+    return {};
 }
 
 } // namespace
@@ -350,6 +391,37 @@ void TCustomWypSlowa::AddWord(std::string_view token, std::string_view before, s
     if (Dictionaries && Dictionaries->NoTranslateView.IsNotTranslated(token, false)) {
         keepUntranslated(token);
         return;
+    }
+    if (words_.size() > 1 && JoinsKeys(przedPo_.back()->Before) && przedPo_[przedPo_.size() - 2]->After.empty()) {
+        TCustomWypSlowo& previous = *words_[words_.size() - 2];
+        // The full stop of the sentence may come with the last key ("Ctrl+I.").
+        std::string_view key = token;
+        if (key.size() > 1 && key.back() == '.') key.remove_suffix(1);
+        // A key already kept ("Ctrl+Alt+T": "Alt") leads on to the next.
+        const bool combination =
+            !previous.Text.empty() && IsKeyName(key, SourceLang) && IsKeyName(previous.Text, SourceLang) &&
+            (IsModifierKey(key, SourceLang) || IsModifierKey(previous.Text, SourceLang) || previous.HasFeature(82));
+        if (combination) {
+            const auto keep = [&](TCustomWypSlowo& key, std::string_view text) {
+                const std::string named = KeyNameInTarget(text, SourceLang, TargetLang);
+                key.Readings.Clear();
+                key.Text = named.empty() ? std::string(text) : named;
+                if (!named.empty()) key.WideText = AnsiToWideLang(named, TargetLang);
+                key.SetFeature(82);
+                key.SetFeature(83);
+                key.SetFeature(84);
+            };
+            // The look-up may have lowered the key's letters ("Alt": alt); a
+            // key kept already keeps its text.
+            const std::string written = WideToAnsiLang(previous.WideText, SourceLang);
+            keep(previous, PlLowerCase(written) == PlLowerCase(previous.Text) ? written : previous.Text);
+            keep(w, key);
+            if (key.size() < token.size()) {
+                przedPo_.back()->After.insert(0, ".");
+                --w.EndPos;
+            }
+            return;
+        }
     }
     w.SetText(token);
     if (w.Lemma != w.Text && Dictionaries && Dictionaries->NoTranslateView.IsNotTranslated(w.Lemma, true)) {

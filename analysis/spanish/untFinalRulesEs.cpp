@@ -40,11 +40,17 @@ void TWypowiedzenieEs::MarkAspect() {
         case 10:
             aspect = g.Negation > 0 ? es::FAspectImperfective : es::FAspectPerfective;
             break;
-        case 30:
-            // "comencer" is how the lists have always spelled it.
-            aspect = FindLemmaInClause(i, "<empezar><comencer><comenzar>") >= 0 ? es::FAspectImperfective
-                                                                               : es::FAspectPerfective;
+        case 30: {
+            // "comencer" is how the lists have always spelled it. What one
+            // may use is used over and over ("Puede usar el modo": Można
+            // używać trybu).
+            const int modal = SkipListWords(g.First - 1, es::CliticList, TSearchDirection::Backward);
+            const bool use = LemmaInList(i, "<usar><utilizar>") &&
+                             (LemmaMatches(modal, "poder") || WordInList(modal, "<se puede><se pueden>", true));
+            aspect = use || FindLemmaInClause(i, "<empezar><comencer><comenzar>") >= 0 ? es::FAspectImperfective
+                                                                                      : es::FAspectPerfective;
             break;
+        }
         default:
             if (t > 0 && t <= 31) aspect = es::FAspectPerfective;
             break;

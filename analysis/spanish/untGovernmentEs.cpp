@@ -253,6 +253,39 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             restrict(PL_LIT("liczba *2"));
         }
     }
+    // What the reader wants done to a thing names what the thing is for:
+    // "Elija la carpeta que quiere abrir": Wybierz katalog do otwarcia.
+    for (int i = 1; i + 2 < words_.WordCount(); ++i) {
+        if (!WordIs(i, "que", true, true) || !PosCodeIn(i - 1, es::NounCodes()) || !IsGroupLast(i - 1) ||
+            !LemmaInList(i + 1, "<querer><desear>") || !PosCodeIs(i + 2, 80) || !Word(i + 2).OutputOn ||
+            GroupOf(i + 1).PersonNumber != 2 ||
+            (IsWordIndex(i + 3) && (InPlainNominalGroup(i + 3) || WordInList(i + 3, es::CliticList, true))) ||
+            Word(i + 2).BaseTranslation(false).find(' ') != std::string::npos)
+            continue;
+        Word(i).OutputOn = 0;
+        Word(i + 1).OutputOn = 0;
+        TCustomWypSlowo& noun = Word(i + 2);
+        noun.TargetTense = 9;
+        noun.TargetCase = 2;
+        noun.SetFeature(es::FAspectPerfective);
+        noun.PrefixList.push_back("do ");
+    }
+    // Polish leaves out the possessive of what belongs to the reader told
+    // what to do or to an unnamed doer ("Guarde sus cambios": Zapisz
+    // zmiany; "Puede cambiar su contraseña": Można zmienić hasło); a subject
+    // named in the clause keeps its "swój", and "jego", "ich" and the
+    // address form, where the rules chose them, stay.
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (!w.OutputOn || !w.FixedText.empty() || !WordInList(i, "<su><sus><tu><tus>", true)) continue;
+        if (w.BaseTranslation(false) != PL_LIT("swój")) continue;
+        int from, to;
+        ClauseStretch(i, from, to);
+        bool subject = false;
+        for (int j = from; j <= to && !subject; ++j)
+            subject = InNominalGroup(j) && !SameGroup(i, j) && GroupOf(j).IsSubjectLike();
+        if (!subject) w.OutputOn = 0;
+    }
 }
 
 // ---------------------------------------------------------------------------

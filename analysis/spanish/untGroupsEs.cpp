@@ -17,6 +17,13 @@ void TWypowiedzenieEs::BuildGroups() {
 }
 
 int TWypowiedzenieEs::BuildVerbalGroup(int a) {
+    // "suelo", "suele" before an infinitive are "soler", not the noun
+    // ("Suelo leer": Zwykle czytam).
+    if (IsWordIndex(a + 1) && !es::CodeIn(Word(a).PosCode, 80, 180) && !InGroup(a) &&
+        (Word(a).Text.starts_with("suel") || Word(a).Text.starts_with("Suel")) &&
+        (PosCodeIs(a + 1, 80) || Word(a + 1).Readings.HasPosCodeIn(TCodeSet{80})) &&
+        Word(a).SelectReadingByLemma("soler", false))
+        Revalue(a);
     if (!IsWordIndex(a) || !es::CodeIn(Word(a).PosCode, 80, 180) || InGroup(a)) return a;
     int b = a + 1;
     while (IsWordIndex(b) && Word(b).WordClass == PosAdverb) ++b;
@@ -82,8 +89,21 @@ int TWypowiedzenieEs::BuildVerbalGroup(int a) {
         periphrasis(PL_LIT("musieć *8"));
         next.OutputOn = 0;
     } else if (lemmaIs("volver") && bIs("a") && infinitiveAfter) {
-        periphrasis(PL_LIT("wrócić *9"));
-        next.RestrictTranslations("by", false);
+        // Doing again: the verb itself with "ponownie" ("Vuelva a
+        // intentarlo": Spróbuj ponownie).
+        periphrasis("");
+        verb.OutputOn = 0;
+        next.OutputOn = 0;
+        g.VerbForm = tense;
+        Word(b + 1).SuffixList.push_back(PL_LIT(" ponownie"));
+    } else if (lemmaIs("soler") && nextIs && codeOrReading(b, TCodeSet{80})) {
+        // A habit: the verb with "zwykle" ("Suelo leer": Zwykle czytam).
+        last = TCodeSet{80};
+        g.SetLast(b);
+        verb.OutputOn = 0;
+        g.VerbForm = tense;
+        next.SetFeature(es::FAspectImperfective);
+        next.PrefixList.push_back("zwykle ");
     } else if (lemmaIs("ir") && bIs("a") && infinitiveAfter && (tense == 1 || tense == 2)) {
         periphrasis("");
         next.OutputOn = 0;

@@ -94,7 +94,14 @@ void TWypowiedzenieEs::JoinLemmaPhrases() {
     static const TCodeSet starts = es::CodeRanges({{1, 19}, {51, 69}, {80, 198}});
     for (int i = 0; IsWordIndex(i + 1); ++i) {
         TCustomWypSlowo& w = Word(i);
-        if (!CodeInSet(starts, w.PosCode) || JoinPhraseAt(i, true, w.PosCode) < 0) continue;
+        if (!CodeInSet(starts, w.PosCode)) continue;
+        // "no tener tiempo": the phrase's Polish ("mieć czas") would keep
+        // its noun in the accusative; word by word the negated "mieć" takes
+        // the genitive ("nie mam czasu").
+        if (PosCodeIn(i + 1, es::NounCodes()) && LemmaMatches(i, "tener") &&
+            WordIs(SkipListWords(i - 1, es::CliticList, TSearchDirection::Backward), "no", true))
+            continue;
+        if (JoinPhraseAt(i, true, w.PosCode) < 0) continue;
         // A prepositional phrase before the "el" of "al".
         if (HasFeature(i + 1, es::FArticleOfAl) && w.Readings.Count() == 1) {
             TZnaczenie& reading = w.Readings.Get(0);

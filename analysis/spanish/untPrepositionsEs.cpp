@@ -235,7 +235,7 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
         if (free && infinitive(a + 1)) {
             // After a noun with no verb before it, the purpose names what the
             // thing is for: "do" and the verbal noun ("teclas para activar
-            // el menú": klawisze do włączenia menu). After a verb it is a
+            // el menú": klawisze do włączania menu). After a verb it is a
             // clause of its own: "aby", with its comma; opening a fragment
             // of text, the short "by".
             bool clauseBefore = false;
@@ -251,6 +251,8 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                 TCustomWypSlowo& target = verbalNoun(a + 1);
                 target.TargetTense = 9;
                 target.TargetCase = 2;
+                // What a thing is for is done over and over: "do analizowania".
+                if (!target.HasFeature(es::FAspectPerfective)) target.SetFeature(es::FAspectImperfective);
             } else {
                 // A sentence that opens with it ("Para abrir…,") takes the
                 // full "Aby" of instructions.

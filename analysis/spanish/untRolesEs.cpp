@@ -11,6 +11,8 @@
 #include "dictionaries/untGenXFunkcje.h"
 #include "settings/untTransUstawienia.h"
 #include "foundation/untLanguages.h"
+#include "foundation/untNumbers.h"
+#include "foundation/untUtils.h"
 
 namespace {
 
@@ -81,8 +83,13 @@ bool TWypowiedzenieEs::MarkFamiliarImperatives() {
                !LemmaInList(v, "<ser><estar><haber><tener><poder><deber><hacer><ir>") && !HasSubjectAround(v);
     };
     const int first = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
-    if (!IsWordIndex(first) || !plainPresent(first)) return false;
-    bool familiar = false;
+    if (!IsWordIndex(first) || !plainPresent(first) || OpensQuestion(first)) return false;
+    // The steps of a numbered or bulleted list, and the sentences after
+    // familiar commands, give instructions.
+    const auto* previous = dynamic_cast<const TWypowiedzenieEs*>(PreviousUtterance());
+    const std::string marker = TrimBlanks(words_.LeadingText);
+    bool familiar = (previous != nullptr && previous->familiarCommands_) || IsListMarker(marker) || marker == "-" ||
+                    marker == "*" || marker == "\x95";
     std::vector<int> verbs{first};
     for (int k = 0; k < n; ++k) {
         if (WordInList(k, ES_LIT("<tu><tus><te><ti><contigo><tuyo><tuya>"), true)) familiar = true;
@@ -96,6 +103,7 @@ bool TWypowiedzenieEs::MarkFamiliarImperatives() {
     for (int k = 0; k < n; ++k)
         if (WordInList(k, "<su><sus><le><les><se>", true)) return false;
     if (!familiar) return false;
+    familiarCommands_ = true;
     for (int v : verbs) {
         Word(v).SourcePerson = 2;
         Word(v).SourceTense = 10;
@@ -167,6 +175,13 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             if (WordInList(v - 1, "<le><les><me><te><nos><os>", true)) continue;
             const int k = SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward);
             if (!WordInList(k, "<si><cuando><mientras>", true) || subjectInClause(v)) continue;
+            // "si" right after a verb asks whether ("Compruebe si funciona":
+            // Sprawdź, czy działa): what it asks about is the reader's only
+            // with a verb of having, wanting or being able ("si tiene
+            // permisos": czy masz uprawnienia).
+            if (WordIs(k, "si", true) && (InVerbalGroup(k - 1) || PosCodeIs(k - 1, 80)) &&
+                !LemmaInList(v, "<tener><querer><poder><desear><necesitar><preferir><estar>"))
+                continue;
             // The verbs joined to it share its subject ("si cambia o
             // transforma la obra").
             for (int u = v; IsWordIndex(u);) {
@@ -214,8 +229,10 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         else
             Word(k).RestrictTranslations(WordIs(k, "su", true) ? "jego" : "ich", false);
     }
-    static const std::string lets = Lit(
-        "<permitir><ayudar><recomendar><aconsejar><sugerir><pedir><ofrecer><invitar><rogar><agradecer>", LangSpanish);
+    static const std::string lets = Lit("<permitir><ayudar><recomendar><aconsejar><sugerir><pedir><ofrecer>"
+                                        "<invitar><rogar><agradecer><mostrar><indicar><proporcionar><notificar>"
+                                        "<avisar><informar><facilitar><explicar><presentar>",
+                                        LangSpanish);
     for (int k = 0; k + 1 < n; ++k) {
         if (!WordIs(k, "le", true) || !IsGroupSingle(k) || !IsVerbalGroupFirst(k + 1) || !LemmaInList(k + 1, lets))
             continue;
@@ -230,6 +247,9 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         // opción le permite"); a person as the subject is someone else's.
         bool thing = CodeSetsMeet(PersonSetOf(v, true), TCodeSet{1, 4});
         if (!thing) {
+            // With no subject in sight (a relative "que", an implied one) it
+            // is what the text speaks of: a program, an option.
+            thing = true;
             for (int j = from; j <= to; ++j) {
                 if (!InNominalGroup(j) || !IsGroupFirst(j) || !GroupOf(j).IsSubjectLike()) continue;
                 const int head = GroupHeadIndex(j);
@@ -654,6 +674,31 @@ void TWypowiedzenieEs::MarkReflexive(int a) {
         PosCodeIn(g.First, es::FiniteVerbCodes()) && CodeSetsMeet(PersonSetOf(a, true), TCodeSet{3, 6}) &&
         PassiveRatherThanReflexive(a, r))
         r = -1;
+    if (r < 0 && TargetLang == LangPolish && verb.Text.find(' ') != std::string::npos && verb.Readings.Count() > 0 &&
+        !(WordIs(b, "se", true) && CodeSetsMeet(PersonSetOf(a, true), TCodeSet{3, 6}))) {
+        // An idiom found under its verb's lemma ("me di cuenta": dar
+        // cuenta) whose Polish has a reflexive meaning of its own takes it
+        // for the clitic: zdałem sobie sprawę.
+        TTransSlownikPodrekordy& subs = verb.Readings.Get(0).Entry.SubRecords;
+        for (int k = 0; k < subs.Count(); ++k) {
+            TTransSlownikZnaczenia& senses = subs.Get(k)->Meanings;
+            for (int m = 0; m < senses.Count(); ++m) {
+                const TTransSlownikZnaczenie& sense = *senses.Get(m);
+                const std::string text = sense.TextWithCodes();
+                if (sense.AngleVariant || sense.WordCount() < 2 ||
+                    (text.find(" sobie ") == std::string::npos && !text.ends_with(PL_LIT(" się"))))
+                    continue;
+                // The aspect partner that follows goes with it: "zdawać <zdać> sobie sprawę".
+                std::string restriction = sense.WordWithCode(0);
+                if (m + 1 < senses.Count() && senses.Get(m + 1)->AngleVariant)
+                    restriction += " <" + senses.Get(m + 1)->WordWithCode(0) + ">";
+                for (int slot = 1; slot < sense.WordCount(); ++slot) restriction += " " + sense.WordWithCode(slot);
+                verb.RestrictTranslations(restriction, false);
+                clitic.OutputOn = 0;
+                return;
+            }
+        }
+    }
     if (r < 0) {
         // "se" before a third-person verb of a clause without a subject is
         // impersonal or passive: Polish says "można", "używa się".

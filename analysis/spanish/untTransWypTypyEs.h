@@ -258,4 +258,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     bool RunPass(TPass pass);
 
     TWypSlowaEs words_;
+    // The utterance gave the reader familiar commands: the next one that
+    // opens with a plain present goes on with them ("Calienta el aceite y
+    // fríe la cebolla. Añade la sal.").
+    bool familiarCommands_ = false;
 };

@@ -63,3 +63,23 @@ TEST_F(Translation, NoAnalysisNoTranslation) {
     EXPECT_EQ(worker.ErrorCode(), TCustomTransThread2::ErrorNoAnalysis);
     EXPECT_EQ(worker.OutputWideText, u"");
 }
+
+// A letter joined by "+" to a key name, or to a key already kept, is a key,
+// in either direction: the same letter alone stays a word. The full stop after
+// the last key stays the sentence's.
+TEST(KeyCombinations, LettersOfAKeyCombinationAreNoWords) {
+    RegisterTestAnalysis();
+    {
+        TTestDictionaries spanishPolish{LangSpanish, LangPolish, TranslationDictionaryFolder()};
+        EXPECT_EQ(TranslatePlain(LangSpanish, LangPolish, "Ctrl+Y y Alt+Mayús+Y."), "Ctrl+Y i Alt+Shift+Y.");
+        EXPECT_EQ(TranslatePlain(LangSpanish, LangPolish, "Ctrl + Y y F1."), "Ctrl + Y i F1.");
+        // two letters with no key name between them are no combination
+        EXPECT_EQ(TranslatePlain(LangSpanish, LangPolish, "y+y"), "i+i");
+    }
+    {
+        TTestDictionaries polishSpanish{LangPolish, LangSpanish, TranslationDictionaryFolder()};
+        EXPECT_EQ(TranslatePlain(LangPolish, LangSpanish, "Ctrl+I i Shift+I."), "Ctrl+I y Mayús+I.");
+    }
+    RegisterUtteranceClass(LangSpanish, nullptr);
+    RegisterUtteranceClass(LangPolish, nullptr);
+}

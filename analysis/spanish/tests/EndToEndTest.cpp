@@ -95,7 +95,7 @@ TEST(SpanishEndToEnd, SentencesInWorkingModeZero) {
         {"He comido.", "Zjadłem.", 0, 0},
         {"No como.", "Nie jem.", 0, 0},
         {"Nunca viene.", "Nigdy nie przychodzi.", 0, 0},
-        {"Vuelvo a comer.", "Wrócę by zjeść.", 0, 0},
+        {"Vuelvo a comer.", "Jem ponownie.", 0, 0},
         {"Los lunes como.", "Poniedziałki jem.", 0, 0},
         {"La alta mar.", "Pełne morze.", 0, 0},
         // A reflexive verb.
@@ -141,7 +141,7 @@ TEST(SpanishEndToEnd, SentencesInWorkingModeZero) {
         {"Se ha comido la carne.", "Zjedzono mięso.", 0, 0},
         // The polite imperative, "su" of the one addressed, and its "se".
         {"Consulte el manual.", "Sprawdź podręcznik.", 0, 0},
-        {"Introduzca su contraseña.", "Wprowadź swoje hasło.", 0, 0},
+        {"Introduzca su contraseña.", "Wprowadź hasło.", 0, 0},
         {"No se preocupe.", "Nie martw się.", 0, 0},
         // A noun group after "ser" is its predicative.
         {"Es una copia.", "Jest kopią.", 0, 0},
@@ -201,7 +201,7 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"He comido.", "łem.", ""},
         {"No se puede leer el libro.", "Nie można ", "książkę"},
         {"El libro que se usa.", "używa się", "która"},
-        {"Introduzca su contraseña.", "swoje hasło", ""},
+        {"Introduzca su contraseña.", "Wprowadź hasło.", "swoje"},
         {"Es una copia.", "Jest kopią.", ""},
         {"Quiero conectar al servidor.", "serwera", "serwer."},
         // "Nie udało się" or "Nie można było", with the genitive after it.
@@ -218,7 +218,7 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"Abrir y cerrar el fichero", "Otworzenie i zamknięcie pliku", ""},
         {"Error al abrir el fichero.", "podczas otwierania pliku", ""},
         {"Reparar las claves al importar.", "przy importowaniu", ""},
-        {"Teclas para activar el menú", "do włączenia menu", ""},
+        {"Teclas para activar el menú", "do włączania menu", ""},
         {"Leo el libro para aprender.", ", aby ", ""},
         {"Necesita autenticarse para cambiar la fecha.", "Wymagane jest uwierzytelnienie", "Potrzebuje"},
         // "no" with an adjective, a count, a negated impersonal phrase and

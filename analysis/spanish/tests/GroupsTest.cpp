@@ -40,7 +40,7 @@ TEST(SpanishGroups, VerbPeriphrases) {
         {{"estoy", "para", "salir"}, 2, 0, "101", "mieć zamiar"},
         {{"está", "por", "hacer"}, 2, 0, "111", "być"},
         {{"tengo", "que", "comer"}, 2, 0, "101", "musieć"},
-        {{"vuelvo", "a", "comer"}, 2, 0, "111", "wrócić"},
+        {{"vuelvo", "a", "comer"}, 2, 1, "001", ""},
         {{"voy", "a", "comer"}, 2, 21, "001", ""},
         {{"iba", "a", "comer"}, 2, 0, "101", "mieć"},
         {{"acabo", "de", "llegar"}, 2, 23, "001", ""},

@@ -443,7 +443,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Pulse el botón del ratón.", "Kliknij przycisk myszy."},
         // names of systems stay names; "en" is "na" on a surface
         {"Debian usa paquetes de Debian.", "Debian używa pakietów Debiana."},
-        {"Instale Debian en su equipo.", "Zainstaluj Debian na swoim komputerze."},
+        {"Instale Debian en su equipo.", "Zainstaluj Debian na komputerze."},
         {"Aparece en la pantalla.", "Pojawia się na ekranie."},
         {"Estudia en la universidad.", "Uczy się na uniwersytecie."},
         // a key is pressed, what the screen shows is clicked
@@ -452,13 +452,13 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         // a length of time takes "przez"
         {"Deja el pastel en el horno durante veinte minutos.", "Zostawia ciasto w piekarniku przez dwadzieścia minut."},
         // what may be done, and the genitive that the Polish verb governs
-        {"Puede usar los permisos de la carpeta.", "Można użyć uprawnień katalogu."},
+        {"Puede usar los permisos de la carpeta.", "Można używać uprawnień katalogu."},
         {"Necesito un ordenador nuevo.", "Potrzebuję nowego komputera."},
         // a negative word keeps to its clause; "sé" is "I know"
         {"Si no encuentra nada, consulte el manual.", "Jeśli nie znajdujesz niczego, sprawdź podręcznik."},
         {"No sé si viene.", "Nie wiem, czy przychodzi."},
         // the reader told what to do is the one who wants and can
-        {"Elija la carpeta que quiere analizar.", "Wybierz katalog, który chcesz przeanalizować."},
+        {"Elija la carpeta que quiere analizar.", "Wybierz katalog do przeanalizowania."},
         {"Para abrir un archivo, pulse Abrir.", "Aby otworzyć plik, kliknij Otwórz."},
         // commands after an opening purpose and after a label; what may be done
         {"Para desactivar el sonido pulse el botón.", "Aby wyłączyć dźwięk kliknij przycisk."},
@@ -466,7 +466,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"También puede pulsar las teclas.", "Także można nacisnąć klawisze."},
         // familiar commands: joined by "y", or speaking to "tú"; a description stays one
         {"Calienta el aceite y fríe la cebolla.", "Podgrzej olej i usmaż cebulę."},
-        {"Abre tu navegador.", "Otwórz swoją przeglądarkę."},
+        {"Abre tu navegador.", "Otwórz przeglądarkę."},
         {"Muestra la ventana.", "Wyświetla okno."},
         // "puede ser" keeps its "być"
         {"La dirección puede ser dinámica.", "Adres może być dynamiczny."},
@@ -528,7 +528,7 @@ TEST(FreedictBuild, SpanishExpressionsInSentences) {
         {"Guarde los cambios del documento.", "Zapisz zmiany dokumentu"},
         // prepositional, adverbial and impersonal phrases
         {"Al cabo de una hora volvió.", "Po godzinie wrócił."},
-        {"A diferencia de su hermano, es muy tranquilo.", "W przeciwieństwie do swojego brata"},
+        {"A diferencia de su hermano, es muy tranquilo.", "W przeciwieństwie do brata"},
         {"Vivimos a las afueras de la ciudad.", "na obrzeżach miasta"},
         {"Lo hizo sin querer.", "niechcący"},
         {"Vale la pena.", "Warto."},
@@ -908,7 +908,7 @@ TEST(FreedictBuild, BuiltSetTranslatesTheAnalysesExampleSentences) {
         {"es-pl", "Sigue durmiendo.", "Nadal śpi."},
         {"es-pl", "He comido.", "Zjadłem."},
         {"es-pl", "Nunca viene.", "Nigdy nie przychodzi."},
-        {"es-pl", "Vuelvo a comer.", "Wrócę by zjeść."},
+        {"es-pl", "Vuelvo a comer.", "Jem ponownie."},
         {"es-pl", "La alta mar.", "Pełne morze."},
         {"es-pl", "Se lava.", "Myje się."},
         {"es-pl", "para comer", "by zjeść"},
@@ -1011,7 +1011,7 @@ TEST(FreedictBuild, SpanishReaderAddressedWithoutUsted) {
         {"Esto le permitirá elegir el tipo.", "To pozwoli wybrać typ."},
         {"María le permite salir.", "Maria mu pozwala wyjść."},
         // "usted" written out follows the address setting
-        {"Usted puede usar los permisos.", "Pan może użyć uprawnień."},
+        {"Usted puede usar los permisos.", "Pan może używać uprawnień."},
         // "su" is the subject's own, or, where the speaker acts, the one addressed
         {"Usted puede guardar su documento.", "Pan może zapisać swój dokument."},
         {"El programa guarda su configuración.", "Program zapisuje swoją konfigurację."},
@@ -1333,4 +1333,70 @@ TEST(FreedictBuild, PolishHelpTextWordsAndEverydayExpressions) {
                                      {"Woda jest zimna.", "El agua está fría"},
                                      {"To kosztuje dwa złote.", " dos zloty"},
                                      {"Naciśnij klawisz Alt.", " tecla Alt."}});
+}
+
+// ---- Spanish constructions: keys, periphrases, negation, commands, possessives ----
+
+// A letter or a key name joined by "+" to a key is no word, in either
+// direction; the full stop after the last key stays a full stop.
+TEST(FreedictBuild, KeyCombinationsStayAsWritten) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Pulse Ctrl+O para abrir un archivo.", "Naciśnij Ctrl+O, aby otworzyć plik."},
+        {"Use Alt+Y o Ctrl+Mayús+I.", "Użyj Alt+Y lub Ctrl+Shift+I."},
+        {"Pulse Ctrl + O.", "Naciśnij Ctrl + O."},
+    });
+    ExpectPolishTranslationsContain({{"Naciśnij Ctrl+I.", "Ctrl+I."},
+                                     {"Naciśnij Ctrl+A, a potem Alt+Y.", "Alt+Y."},
+                                     {"Użyj Ctrl+Shift+T.", "Ctrl+Mayús+T."}});
+}
+
+// Verb periphrases say in Polish what they mean: again, stopping, a habit;
+// "no tener" with a bare noun takes the genitive of the negated "mieć"; a
+// reflexive idiom keeps no stray "się".
+TEST(FreedictBuild, SpanishPeriphrasesAndNegatedTener) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Vuelva a escribir la contraseña.", "Napisz ponownie hasło."},
+        {"El programa dejó de funcionar.", "Program przestał działać."},
+        {"Suelo leer por la noche.", "Zwykle czytam wieczorem."},
+        {"El suelo está limpio.", "Podłoga jest czysta."},
+        {"No tengo tiempo.", "Nie mam czasu."},
+        {"Tengo tiempo.", "Mam czas."},
+        // an idiom found under its verb takes its reflexive meaning for the clitic
+        {"Me di cuenta del error.", "Zdałem sobie sprawę z błędu."},
+        {"El informe da cuenta de los gastos.", "Raport zdaje sprawę z wydatków."},
+    });
+}
+
+// A plain present opening a list step, or following familiar commands, is a
+// command too; alone, asked, or with a subject it stays a statement.
+TEST(FreedictBuild, SpanishFamiliarCommandsByContext) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Calienta el aceite y fríe la cebolla. Añade la sal.", "Podgrzej olej i usmaż cebulę. Dodaj sól."},
+        {"1. Corta el pan.", "1. Pokrój chleb."},
+        {"Muestra el nombre de la máquina.", "Wyświetla nazwę maszyny."},
+        {"¿Guarda el archivo?", "Czy zapisuje plik?"},
+    });
+}
+
+// The reader's or an unnamed doer's possessive and the reader's "le" are
+// left unsaid in Polish; a named subject keeps "swój".
+TEST(FreedictBuild, SpanishPossessivesAndLeOfTheReader) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Guarde sus cambios.", "Zapisz zmiany."},
+        {"Puede cambiar su contraseña.", "Można zmienić hasło."},
+        {"El programa guarda su configuración.", "Program zapisuje swoją konfigurację."},
+        {"La opción que le muestra el menú.", "Opcja, która wyświetla menu."},
+        // what the reader wants done to a thing is what the thing is for;
+        // what someone else wants stays a relative clause
+        {"Seleccione el disco que quiere copiar.", "Wybierz dysk do skopiowania."},
+        {"El perro que quiere comer.", "Pies, który chce zjeść."},
+        // "si" after a verb asks whether; what it asks about is not the reader's doing
+        {"Verifique si funciona.", "Zweryfikuj, czy działa."},
+        {"Pregunte si hay espacio.", "Zapytaj, czy jest miejsce."},
+        {"Si tiene dudas, consulte el manual.", "Jeśli masz wątpliwości, sprawdź podręcznik."},
+    });
 }
