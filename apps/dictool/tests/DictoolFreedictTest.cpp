@@ -1288,3 +1288,41 @@ TEST(FreedictBuild, PolishFrequentWordsOfHelpAndEverydayText) {
                                      {"Usuń dwa rzędy.", " dos filas"},
                                      {"Członek rządu przyszedł.", " del gobierno"}});
 }
+
+// ---- Spanish words of help and everyday text: what Polish leaves
+// undeclined, plural-only nouns before another noun's plural, typing into a
+// field, a count against a number, what is shown on a screen, the OK button.
+TEST(FreedictBuild, SpanishWordsOfHelpTextAndPluralOnlyNouns) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const struct {
+        const char* Sentence;
+        const char* Part;
+    } cases[] = {
+        {"Cree un disco de vídeo.", "dysk wideo"},
+        {"Los traductores de GNOME.", "Tłumacze GNOME"},
+        {"Cuesta diez euros.", "dziesięć euro"},
+        {"Mis padres viven en Madrid.", "Moi rodzice "},
+        {"Visito a mis padres.", "moich rodziców."},
+        {"Mi padre y mi hijo son autores.", "autorzy"},
+        {"Escriba su contraseña.", "Wpisz swoje hasło."},
+        {"Escriba el nombre del archivo.", "Wpisz nazwę pliku."},
+        {"Escribió una carta a su madre.", "Napisał list"},
+        {"El número de archivos es grande.", "Liczba plików"},
+        {"Es un número entero.", "Jest liczbą całkowitą."},
+        {"Es mi número de teléfono.", "numer telefonu"},
+        {"Para ver la lista de archivos, pulse aquí.", "Aby wyświetlić listę plików"},
+        {"Vimos una película.", "Obejrzeliśmy film."},
+        {"Pulse Aceptar.", "Kliknij OK."},
+        {"Compruebe lo siguiente.", "Sprawdź następujące."},
+    };
+    std::vector<std::string> sentences;
+    for (const auto& c : cases) sentences.push_back(c.Sentence);
+    const std::vector<std::string> lines = TranslateSpanishLines(sentences);
+    if (!lines.empty() && lines[0].find("no analysis of") != std::string::npos)
+        GTEST_SKIP() << "no Spanish analysis in dictool";
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_NE(lines[i].find(cases[i].Part), std::string::npos) << cases[i].Sentence << " -> " << lines[i];
+        EXPECT_EQ(lines[i].find('{'), std::string::npos) << cases[i].Sentence << " -> " << lines[i];
+    }
+}
