@@ -1314,6 +1314,12 @@ TEST(FreedictBuild, SpanishWordsOfHelpTextAndPluralOnlyNouns) {
         {"Vimos una película.", "Obejrzeliśmy film."},
         {"Pulse Aceptar.", "Kliknij OK."},
         {"Compruebe lo siguiente.", "Sprawdź następujące."},
+        // "algunos" is niektóre, declined with its noun, not the plural of jakiś
+        {"Algunos tipos de discos no funcionan.", "Niektóre typy dysków"},
+        {"Algunos usuarios prefieren el teclado.", "Niektórzy użytkownicy"},
+        {"Con algunas excepciones.", "Z niektórymi wyjątkami."},
+        {"Active el modo a pantalla completa.", "tryb pełnoekranowy."},
+        {"Use un color sólido.", "jednolitego koloru."},
     };
     std::vector<std::string> sentences;
     for (const auto& c : cases) sentences.push_back(c.Sentence);
