@@ -1320,6 +1320,12 @@ TEST(FreedictBuild, SpanishWordsOfHelpTextAndPluralOnlyNouns) {
         {"Con algunas excepciones.", "Z niektórymi wyjątkami."},
         {"Active el modo a pantalla completa.", "tryb pełnoekranowy."},
         {"Use un color sólido.", "jednolitego koloru."},
+        // a phrase's head noun declines with its adjective; any is dowolny in an
+        // instruction; a priority is higher, not upper
+        {"Los jóvenes bailan.", "Młodzi ludzie tańczą."},
+        {"Hablé con los jóvenes.", "z młodymi ludźmi."},
+        {"Escriba en cualquier lugar del documento.", "w dowolnym miejscu"},
+        {"Tiene una prioridad superior.", "priorytet wyższy"},
     };
     std::vector<std::string> sentences;
     for (const auto& c : cases) sentences.push_back(c.Sentence);
