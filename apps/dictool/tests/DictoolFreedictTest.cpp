@@ -1326,6 +1326,9 @@ TEST(FreedictBuild, SpanishWordsOfHelpTextAndPluralOnlyNouns) {
         {"Hablé con los jóvenes.", "z młodymi ludźmi."},
         {"Escriba en cualquier lugar del documento.", "w dowolnym miejscu"},
         {"Tiene una prioridad superior.", "priorytet wyższy"},
+        {"Puede mostrar un pase de diapositivas.", "pokaz slajdów."},
+        {"Introduzca las coordenadas del punto.", "współrzędne punktu."},
+        {"Algunas cámaras son capaces de adjuntar información.", "są w stanie dołączyć"},
     };
     std::vector<std::string> sentences;
     for (const auto& c : cases) sentences.push_back(c.Sentence);
