@@ -1329,6 +1329,10 @@ TEST(FreedictBuild, SpanishWordsOfHelpTextAndPluralOnlyNouns) {
         {"Puede mostrar un pase de diapositivas.", "pokaz slajdów."},
         {"Introduzca las coordenadas del punto.", "współrzędne punktu."},
         {"Algunas cámaras son capaces de adjuntar información.", "są w stanie dołączyć"},
+        // text one marks is zaznaczony, a file one picks wybrany; a disc is put in
+        {"Seleccione el texto que quiere copiar.", "Zaznacz tekst"},
+        {"Seleccione el archivo que quiere abrir.", "Wybierz plik"},
+        {"Introduzca el disco en la unidad.", "Włóż dysk"},
     };
     std::vector<std::string> sentences;
     for (const auto& c : cases) sentences.push_back(c.Sentence);
