@@ -1333,6 +1333,9 @@ TEST(FreedictBuild, SpanishWordsOfHelpTextAndPluralOnlyNouns) {
         {"Seleccione el texto que quiere copiar.", "Zaznacz tekst"},
         {"Seleccione el archivo que quiere abrir.", "Wybierz plik"},
         {"Introduzca el disco en la unidad.", "Włóż dysk"},
+        // a backup of something takes its genitive, with no preposition
+        {"Haga una copia de seguridad de sus datos.", "Zrób kopię zapasową swoich danych."},
+        {"Haga copias de seguridad de sus archivos.", "kopie zapasowe swoich plików."},
     };
     std::vector<std::string> sentences;
     for (const auto& c : cases) sentences.push_back(c.Sentence);
