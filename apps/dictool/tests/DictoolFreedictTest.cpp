@@ -1336,6 +1336,10 @@ TEST(FreedictBuild, SpanishWordsOfHelpTextAndPluralOnlyNouns) {
         // a backup of something takes its genitive, with no preposition
         {"Haga una copia de seguridad de sus datos.", "Zrób kopię zapasową swoich danych."},
         {"Haga copias de seguridad de sus archivos.", "kopie zapasowe swoich plików."},
+        // everyday words: a rope, a habit, being fed up
+        {"Necesito una cuerda.", "Potrzebuję liny."},
+        {"Suele llegar tarde.", "Ma w zwyczaju"},
+        {"Estoy harto.", "Mam dość."},
     };
     std::vector<std::string> sentences;
     for (const auto& c : cases) sentences.push_back(c.Sentence);
