@@ -2414,6 +2414,12 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         auto listedNoun = [&](const std::string& w) {
             return core.SpanishCodes.count({w, "n"}) != 0 || core.SpanishCodes.count({w, "adj"}) != 0;
         };
+        // A noun the list gives as plural only (padres: rodzice) is what its
+        // spelling means first, before the plural of padre.
+        auto pluralOnlyNoun = [&](const std::string& w) {
+            const auto it = core.SpanishCodes.find({w, "n"});
+            return it != core.SpanishCodes.end() && (it->second == "01" || it->second == "02");
+        };
         std::string form, lemma;
         int code = 0;
         bool marked = false;
@@ -2440,6 +2446,12 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             std::string_view why;
             if (code == 80) {
                 line += "+";
+            } else if (code < 80 && form == lemma && pluralOnlyNoun(form)) {
+                line += "+";
+                why = "Spanish forms index: the word list's plural-only nouns before the plural of another noun";
+            } else if (code < 80 && form != lemma && pluralOnlyNoun(form)) {
+                line += "@";
+                why = "Spanish forms index: the word list's plural-only nouns before the plural of another noun";
             } else if (code < 80 && form == lemma && plurals.count(form) && !listedNoun(form)) {
                 line += "@";
                 why = "Spanish forms index: headwords behind the plural of another noun";

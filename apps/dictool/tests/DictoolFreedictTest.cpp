@@ -1400,3 +1400,67 @@ TEST(FreedictBuild, SpanishPossessivesAndLeOfTheReader) {
         {"Si tiene dudas, consulte el manual.", "Jeśli masz wątpliwości, sprawdź podręcznik."},
     });
 }
+
+// ---- Spanish words of help and everyday text: what Polish leaves
+// undeclined, plural-only nouns before another noun's plural, typing into a
+// field, a count against a number, what is shown on a screen, the OK button.
+TEST(FreedictBuild, SpanishWordsOfHelpTextAndPluralOnlyNouns) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const struct {
+        const char* Sentence;
+        const char* Part;
+    } cases[] = {
+        {"Cree un disco de vídeo.", "dysk wideo"},
+        {"Los traductores de GNOME.", "Tłumacze GNOME"},
+        {"Cuesta diez euros.", "dziesięć euro"},
+        {"Mis padres viven en Madrid.", "Moi rodzice "},
+        {"Visito a mis padres.", "moich rodziców."},
+        {"Mi padre y mi hijo son autores.", "autorzy"},
+        {"Escriba su contraseña.", "Wpisz swoje hasło."},
+        {"Escriba el nombre del archivo.", "Wpisz nazwę pliku."},
+        {"Escribió una carta a su madre.", "Napisał list"},
+        {"El número de archivos es grande.", "Liczba plików"},
+        {"Es un número entero.", "Jest liczbą całkowitą."},
+        {"Es mi número de teléfono.", "numer telefonu"},
+        {"Para ver la lista de archivos, pulse aquí.", "Aby wyświetlić listę plików"},
+        {"Vimos una película.", "Obejrzeliśmy film."},
+        {"Pulse Aceptar.", "Kliknij OK."},
+        {"Compruebe lo siguiente.", "Sprawdź następujące."},
+        // "algunos" is niektóre, declined with its noun, not the plural of jakiś
+        {"Algunos tipos de discos no funcionan.", "Niektóre typy dysków"},
+        {"Algunos usuarios prefieren el teclado.", "Niektórzy użytkownicy"},
+        {"Con algunas excepciones.", "Z niektórymi wyjątkami."},
+        {"Active el modo a pantalla completa.", "tryb pełnoekranowy."},
+        {"Use un color sólido.", "jednolitego koloru."},
+        // a phrase's head noun declines with its adjective; any is dowolny in an
+        // instruction; a priority is higher, not upper
+        {"Los jóvenes bailan.", "Młodzi ludzie tańczą."},
+        {"Hablé con los jóvenes.", "z młodymi ludźmi."},
+        {"Escriba en cualquier lugar del documento.", "w dowolnym miejscu"},
+        {"Tiene una prioridad superior.", "priorytet wyższy"},
+        {"Puede mostrar un pase de diapositivas.", "pokaz slajdów."},
+        {"Introduzca las coordenadas del punto.", "współrzędne punktu."},
+        {"Algunas cámaras son capaces de adjuntar información.", "są w stanie dołączyć"},
+        // text one marks is zaznaczony, a file one picks wybrany; a disc is put in
+        {"Seleccione el texto que quiere copiar.", "Zaznacz tekst"},
+        {"Seleccione el archivo que quiere abrir.", "Wybierz plik"},
+        {"Introduzca el disco en la unidad.", "Włóż dysk"},
+        // a backup of something takes its genitive, with no preposition
+        {"Haga una copia de seguridad de sus datos.", "Zrób kopię zapasową swoich danych."},
+        {"Haga copias de seguridad de sus archivos.", "kopie zapasowe swoich plików."},
+        // everyday words: a rope, a habit, being fed up
+        {"Necesito una cuerda.", "Potrzebuję liny."},
+        {"Suele llegar tarde.", "Ma w zwyczaju"},
+        {"Estoy harto.", "Mam dość."},
+    };
+    std::vector<std::string> sentences;
+    for (const auto& c : cases) sentences.push_back(c.Sentence);
+    const std::vector<std::string> lines = TranslateSpanishLines(sentences);
+    if (!lines.empty() && lines[0].find("no analysis of") != std::string::npos)
+        GTEST_SKIP() << "no Spanish analysis in dictool";
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_NE(lines[i].find(cases[i].Part), std::string::npos) << cases[i].Sentence << " -> " << lines[i];
+        EXPECT_EQ(lines[i].find('{'), std::string::npos) << cases[i].Sentence << " -> " << lines[i];
+    }
+}
