@@ -281,6 +281,9 @@ TSentencePieces ReadPieces(const Reference<css::text::XTextCursor>& sentence) {
     pieces.Stretches.push_back({text->createTextCursorByRange(sentence->getStart()), 0, false});
     // The object just passed, while no text has come after it.
     int lastObject = -1;
+    // The marks whose start has been passed and whose end has not: the
+    // mark and its start's object.
+    std::vector<std::pair<Reference<css::uno::XInterface>, std::size_t>> open;
     const Reference<css::container::XEnumeration> paragraphs =
         Reference<css::container::XEnumerationAccess>(sentence, UNO_QUERY_THROW)->createEnumeration();
     while (paragraphs->hasMoreElements()) {
@@ -328,6 +331,23 @@ TSentencePieces ReadPieces(const Reference<css::text::XTextCursor>& sentence) {
                     properties->getPropertyValue(OUString("IsStart")) >>= start;
                     properties->getPropertyValue(OUString("IsCollapsed")) >>= collapsed;
                     markStart = start && !collapsed;
+                    pieces.Objects.back().Leads = markStart;
+                    // The two ends of a mark around text know each other, so
+                    // that the mark stays around the words it held.
+                    Reference<css::uno::XInterface> mark;
+                    if (!collapsed) properties->getPropertyValue(type) >>= mark;
+                    if (mark.is() && markStart) {
+                        open.emplace_back(mark, pieces.Objects.size() - 1);
+                    } else if (mark.is()) {
+                        const auto begun = std::find_if(open.begin(), open.end(),
+                                                        [&](const auto& m) { return m.first == mark; });
+                        if (begun != open.end()) {
+                            TInlineObject& first = pieces.Objects[begun->second];
+                            first.Partner = object.Offset;
+                            pieces.Objects.back().Partner = first.Offset;
+                            open.erase(begun);
+                        }
+                    }
                 }
                 // A cursor of its own: the portion's range does not
                 // survive the edits of the text after it.
@@ -420,6 +440,9 @@ class TWriterRange : public IWordRange {
     }
     void SetFormattedText(const std::u16string& text) override { SetTranslatedText(text, {}); }
     void SetTranslatedText(const std::u16string& text, const std::vector<TWordPlace>& words) override;
+    std::vector<TInlineObject> InlineObjects() override {
+        return read_ && pieces_.Keepable ? pieces_.Objects : std::vector<TInlineObject>();
+    }
     int End() override {
         return Office([&] { return static_cast<int>(cursor_->getString().getLength()); });
     }
