@@ -54,7 +54,8 @@ int PlaceOf(const std::u16string& translation, int sourceLength, const std::vect
         for (std::size_t k = 0; k < words.size(); ++k) {
             const TWordPlace& word = words[k];
             if (!HasSource(word) || word.SourceStart < from || word.SourceEnd > to) continue;
-            const int at = object.Leads ? TargetStartOf(translation, words, k) : TargetEndOf(translation, word.TargetEnd);
+            const int at = object.Leads ? TargetStartOf(translation, words, k)
+                                        : TargetEndOf(translation, word.TargetEnd);
             if (place < 0 || (object.Leads ? at < place : at > place)) place = at;
         }
         if (place >= 0) return place;
@@ -92,7 +93,8 @@ int PlaceOf(const std::u16string& translation, int sourceLength, const std::vect
 } // namespace
 
 bool InlineObjectsKeepTheirWords(const std::u16string& translation, int sourceLength,
-                                 const std::vector<TWordPlace>& words, const std::vector<TInlineObject>& objects) {
+                                 const std::vector<TWordPlace>& words,
+                                 const std::vector<TInlineObject>& objects) {
     int last = 0;
     for (const TInlineObject& object : objects) {
         const int place = PlaceOf(translation, sourceLength, words, object);
@@ -123,7 +125,8 @@ std::vector<std::u16string> SplitAtInlineObjects(const std::u16string& translati
         // Objects keep their order: one whose word now stands earlier
         // follows the object before it.
         const int cut = std::max(from, PlaceOf(translation, sourceLength, words, object));
-        pieces.push_back(translation.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(cut - from)));
+        pieces.push_back(
+            translation.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(cut - from)));
         begins.push_back(from);
         from = cut;
     }
@@ -270,7 +273,8 @@ void TTransThreadWord::WriteLine() {
 void TTransThreadWord::WordTranslated() {
     // The word's text has just been added to the translation.
     if (CurrentWord)
-        words_.push_back({CurrentWord->StartPos, CurrentWord->EndPos, static_cast<int>(OutputWideText.size())});
+        words_.push_back(
+            {CurrentWord->StartPos, CurrentWord->EndPos, static_cast<int>(OutputWideText.size())});
 }
 
 bool TTransThreadWord::TranslationFits() {

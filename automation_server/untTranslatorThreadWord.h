@@ -32,7 +32,8 @@ std::vector<std::u16string> SplitAtInlineObjects(const std::u16string& translati
 // translation may have turned words round so that two objects would have
 // to trade places, which the objects of a document cannot.
 bool InlineObjectsKeepTheirWords(const std::u16string& translation, int sourceLength,
-                                 const std::vector<TWordPlace>& words, const std::vector<TInlineObject>& objects);
+                                 const std::vector<TWordPlace>& words,
+                                 const std::vector<TInlineObject>& objects);
 
 // Whether the translation put a source word behind one that came after it.
 bool WordsMoved(const std::vector<TWordPlace>& words);

@@ -106,7 +106,8 @@ class TMemoryWordDocument : public IWordDocument, public std::enable_shared_from
                 doc_->Replace(*this, text);
                 return;
             }
-            const std::vector<std::u16string> pieces = SplitAtInlineObjects(text, readLength_, words, objects_);
+            const std::vector<std::u16string> pieces =
+                SplitAtInlineObjects(text, readLength_, words, objects_);
             std::u16string written;
             for (std::size_t i = 0; i < pieces.size(); ++i)
                 written += (i > 0 ? std::u16string(1, ObjectMark) : std::u16string()) + pieces[i];
