@@ -875,9 +875,15 @@ class TCalcRange : public IExcelRange {
             // Each link's new text: the words that came from its text.
             const std::vector<TCarriedFormat> carried = CarryFormatting(text, words);
             const int length = static_cast<int>(text.size());
-            std::vector<std::pair<int, int>> spans;
-            int done = 0;
-            for (const TLink& link : links) {
+            struct TSpan {
+                int From = 0;
+                int To = 0;
+                std::size_t Link = 0;
+            };
+            std::vector<TSpan> spans;
+            int after = 0;
+            for (std::size_t i = 0; i < links.size(); ++i) {
+                const TLink& link = links[i];
                 int from = -1;
                 int to = -1;
                 for (std::size_t c = 0; c < carried.size(); ++c) {
@@ -886,24 +892,39 @@ class TCalcRange : public IExcelRange {
                     if (from < 0) from = carried[c].TargetStart;
                     to = end;
                 }
-                if (from < 0) from = to = done;
-                from = std::max(from, done);
-                to = std::max(to, from);
+                // A link whose words are gone follows the one before it.
+                if (from < 0)
+                    from = to = after;
+                else
+                    after = to;
+                spans.push_back({from, to, i});
+            }
+            // The links in the order their words now stand (a translation
+            // may turn words round), none overlapping the one before it.
+            std::stable_sort(spans.begin(), spans.end(),
+                             [](const TSpan& a, const TSpan& b) { return a.From < b.From; });
+            int done = 0;
+            for (TSpan& span : spans) {
+                int from = std::max(span.From, done);
+                int to = std::max(span.To, from);
                 // Blanks around the words stay outside the link.
                 while (from < to && IsBlank(text[static_cast<std::size_t>(from)]))
                     ++from;
                 while (to > from && IsBlank(text[static_cast<std::size_t>(to - 1)]))
                     --to;
                 // A link with no words left keeps its own text.
-                spans.emplace_back(from, to);
+                span.From = from;
+                span.To = to;
                 done = to;
             }
             cell->setString(OUString());
             const Reference<css::text::XTextCursor> end = cell->createTextCursor();
             end->gotoEnd(false);
             int written = 0;
-            for (std::size_t i = 0; i < links.size(); ++i) {
-                const auto [from, to] = spans[i];
+            for (const TSpan& span : spans) {
+                const int from = span.From;
+                const int to = span.To;
+                const TLink& link = links[span.Link];
                 cell->insertString(RangeOf(end),
                                    ToOu(text.substr(static_cast<std::size_t>(written),
                                                     static_cast<std::size_t>(from - written))),
@@ -914,12 +935,12 @@ class TCalcRange : public IExcelRange {
                 for (const char* name : {"URL", "TargetFrame"})
                     field->setPropertyValue(
                         OUString::createFromAscii(name),
-                        links[i].Field->getPropertyValue(OUString::createFromAscii(name)));
+                        link.Field->getPropertyValue(OUString::createFromAscii(name)));
                 field->setPropertyValue(
                     OUString("Representation"),
                     from < to ? css::uno::Any(ToOu(text.substr(static_cast<std::size_t>(from),
                                                                static_cast<std::size_t>(to - from))))
-                              : links[i].Field->getPropertyValue(OUString("Representation")));
+                              : link.Field->getPropertyValue(OUString("Representation")));
                 cell->insertTextContent(RangeOf(end),
                                         Reference<css::text::XTextContent>(field, UNO_QUERY_THROW), false);
                 end->gotoEnd(false);

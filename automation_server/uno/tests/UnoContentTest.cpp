@@ -567,10 +567,11 @@ TEST_F(OfficeContent, SparseSheetAndLinksInCells) {
         text(2, 49999)->setString(OUString("gato"));
         sheet->getCellByPosition(1, 49999)->setValue(7);
         // A link that is all the cell, and one after a word.
-        const auto link = [&](const Reference<css::text::XText>& cell, const char* words) {
+        const auto link = [&](const Reference<css::text::XText>& cell, const char* words,
+                              const char* url = "http://example.org/") {
             const Reference<css::text::XTextContent> field(
                 factory->createInstance(OUString("com.sun.star.text.TextField.URL")), UNO_QUERY_THROW);
-            Set(field, "URL", css::uno::Any(OUString("http://example.org/")));
+            Set(field, "URL", css::uno::Any(OUString::createFromAscii(url)));
             Set(field, "Representation", css::uno::Any(OUString::fromUtf8(words)));
             const Reference<css::text::XTextCursor> end = cell->createTextCursor();
             end->gotoEnd(false);
@@ -579,13 +580,19 @@ TEST_F(OfficeContent, SparseSheetAndLinksInCells) {
         link(text(3, 1), "casa");
         text(3, 2)->setString(OUString("Hola, "));
         link(text(3, 2), "amigo");
+        // A link on a noun and one on its adjective, which Polish puts first.
+        link(text(3, 3), "botón", "http://example.org/noun");
+        const Reference<css::text::XTextCursor> after = text(3, 3)->createTextCursor();
+        after->gotoEnd(false);
+        text(3, 3)->insertString(Reference<css::text::XTextRange>(after, UNO_QUERY_THROW), OUString(" "), false);
+        link(text(3, 3), "rojo", "http://example.org/adjective");
     }
     model = SaveAndReopen(model, QStringLiteral("sparse.ods"), "calc8");
     QElapsedTimer timer;
     timer.start();
     Translate(HostSpreadsheet);
     const qint64 elapsed = timer.elapsed();
-    std::cout << "[ TIMING ] 13 text cells over 50,000 rows in Calc: " << elapsed << " ms\n";
+    std::cout << "[ TIMING ] 14 text cells over 50,000 rows in Calc: " << elapsed << " ms\n";
     EXPECT_LT(elapsed, 15000);
     model = StoreAndReopen(model);
     const Reference<css::sheet::XSpreadsheet> sheet = sheetOf(model);
@@ -622,6 +629,9 @@ TEST_F(OfficeContent, SparseSheetAndLinksInCells) {
     EXPECT_EQ(fields(3, 1), (TFields{{u"dom", u"http://example.org/"}}));
     EXPECT_EQ(shown(3, 2), u"Cześć, przyjaciel");
     EXPECT_EQ(fields(3, 2), (TFields{{u"przyjaciel", u"http://example.org/"}}));
+    EXPECT_EQ(shown(3, 3), u"czerwony przycisk");
+    EXPECT_EQ(fields(3, 3),
+              (TFields{{u"czerwony", u"http://example.org/adjective"}, {u"przycisk", u"http://example.org/noun"}}));
     TOffice::Close(model);
 }
 
