@@ -46,6 +46,20 @@ struct TWordPlace {
     int TargetEnd = 0;
 };
 
+// An object that stands inside a sentence without being part of its text
+// (a picture, a note mark, a field, a mark): the characters of the text read
+// that stand before it, and whether blanks stand right before and after it.
+// The start of a mark that spans text leads the words after it, and its end
+// follows the words before it: Partner is the source offset of the other
+// end (-1 for an object of one place).
+struct TInlineObject {
+    int Offset = 0;
+    bool SpaceBefore = false;
+    bool SpaceAfter = false;
+    bool Leads = false;
+    int Partner = -1;
+};
+
 // An object with a collection of sentences: a document or a range.
 class IWordSentences : public virtual THostObject {
   public:
@@ -70,6 +84,9 @@ class IWordRange : public IWordSentences {
         (void)words;
         SetFormattedText(text);
     }
+    // The objects that stand inside the text FormattedText read last, in
+    // their order; none unless the host holds such objects.
+    virtual std::vector<TInlineObject> InlineObjects() { return {}; }
     virtual int End() = 0;
     virtual void SetEnd(int end) = 0;
     // The language of the range's text (a Windows language identifier).

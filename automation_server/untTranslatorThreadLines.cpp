@@ -30,6 +30,12 @@ void TCustomTransThreadLines::DoTranslate() {
         if (!HostCall([this] { ReadLine(); }) || Terminated()) return;
         TranslateText();
         if (Terminated()) return;
+        if (!TranslationFits()) {
+            KeepWordOrder = true;
+            TranslateText();
+            KeepWordOrder = false;
+            if (Terminated()) return;
+        }
         if (!HostCall([this] { WriteLine(); }) || Terminated()) return;
         Progress.Position = LineIndex + ZeroBased;
         if (!HostCall([this] { FireProgress(); })) return;

@@ -46,6 +46,11 @@ class TCustomTransThreadLines : public TCustomTransThreadPlain {
     // Writes OutputWideText back in place of line LineIndex.
     virtual void WriteLine() = 0;
 
+    // Whether the host can take the translation just made as it stands;
+    // false has the line translated again with the words in the source
+    // order. Runs on the worker.
+    virtual bool TranslationFits() { return true; }
+
     // InputText := the 8-bit copy of InputWideText in the source language.
     void SetInputFromWide();
 

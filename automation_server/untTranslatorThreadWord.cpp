@@ -16,11 +16,62 @@ bool IsClosingMark(char16_t c) {
     return c == u'.' || c == u',' || c == u';' || c == u':' || c == u'!' || c == u'?' || c == u')';
 }
 
-// Where in the translation an object that stood at offset in the source
-// goes: right after the translation of the source word that ended last
-// before it.
-int CutFor(const std::u16string& translation, int sourceLength, const std::vector<TWordPlace>& words, int offset) {
+// Where the word words[k] begins in the translation: after the word before
+// it and the blanks that follow that one.
+int TargetStartOf(const std::u16string& translation, const std::vector<TWordPlace>& words, std::size_t k) {
     const int length = static_cast<int>(translation.size());
+    const int end = std::clamp(words[k].TargetEnd, 0, length);
+    int start = k > 0 ? std::clamp(words[k - 1].TargetEnd, 0, end) : 0;
+    while (start < end && IsBlank(translation[static_cast<std::size_t>(start)]))
+        ++start;
+    return start;
+}
+
+// The end of a word in the translation, not after the blanks behind it.
+int TargetEndOf(const std::u16string& translation, int end) {
+    int cut = std::clamp(end, 0, static_cast<int>(translation.size()));
+    while (cut > 0 && IsBlank(translation[static_cast<std::size_t>(cut - 1)]))
+        --cut;
+    return cut;
+}
+
+bool HasSource(const TWordPlace& word) {
+    return word.SourceStart >= 0 && word.SourceEnd > word.SourceStart;
+}
+
+// Where in the translation the object goes: a mark that spans words around
+// the translations of those words wherever they now stand, the start of
+// another mark in front of the word it stood in front of, anything else
+// right after the translation of the source word that ended last before it.
+int PlaceOf(const std::u16string& translation, int sourceLength, const std::vector<TWordPlace>& words,
+            const TInlineObject& object) {
+    const int length = static_cast<int>(translation.size());
+    const int offset = object.Offset;
+    if (object.Partner >= 0) {
+        const int from = object.Leads ? offset : object.Partner;
+        const int to = object.Leads ? object.Partner : offset;
+        int place = -1;
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            const TWordPlace& word = words[k];
+            if (!HasSource(word) || word.SourceStart < from || word.SourceEnd > to) continue;
+            const int at = object.Leads ? TargetStartOf(translation, words, k)
+                                        : TargetEndOf(translation, word.TargetEnd);
+            if (place < 0 || (object.Leads ? at < place : at > place)) place = at;
+        }
+        if (place >= 0) return place;
+    }
+    if (object.Leads) {
+        // In front of the source word that begins first at or after it.
+        const TWordPlace* next = nullptr;
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < words.size(); ++k)
+            if (HasSource(words[k]) && words[k].SourceStart >= offset &&
+                (!next || words[k].SourceStart < next->SourceStart)) {
+                next = &words[k];
+                at = k;
+            }
+        if (next) return TargetStartOf(translation, words, at);
+    }
     if (offset <= 0) return 0;
     if (offset >= sourceLength) return length;
     const TWordPlace* before = nullptr;
@@ -30,23 +81,38 @@ int CutFor(const std::u16string& translation, int sourceLength, const std::vecto
             (word.SourceEnd == before->SourceEnd && word.TargetEnd > before->TargetEnd))
             before = &word;
     }
-    int cut;
-    if (before) {
-        cut = std::clamp(before->TargetEnd, 0, length);
-    } else {
-        // No word to follow (a sentence the translator took whole): the
-        // same share of the text, at the end of a word.
-        cut = static_cast<int>(static_cast<long long>(length) * offset / sourceLength);
-        while (cut < length && !IsBlank(translation[static_cast<std::size_t>(cut)]))
-            ++cut;
-    }
-    // After the word, not after the blanks behind it.
-    while (cut > 0 && IsBlank(translation[static_cast<std::size_t>(cut - 1)]))
-        --cut;
-    return cut;
+    if (before) return TargetEndOf(translation, before->TargetEnd);
+    // No word to follow (a sentence the translator took whole): the same
+    // share of the text, at the end of a word.
+    int cut = static_cast<int>(static_cast<long long>(length) * offset / sourceLength);
+    while (cut < length && !IsBlank(translation[static_cast<std::size_t>(cut)]))
+        ++cut;
+    return TargetEndOf(translation, cut);
 }
 
 } // namespace
+
+bool InlineObjectsKeepTheirWords(const std::u16string& translation, int sourceLength,
+                                 const std::vector<TWordPlace>& words,
+                                 const std::vector<TInlineObject>& objects) {
+    int last = 0;
+    for (const TInlineObject& object : objects) {
+        const int place = PlaceOf(translation, sourceLength, words, object);
+        if (place < last) return false;
+        last = place;
+    }
+    return true;
+}
+
+bool WordsMoved(const std::vector<TWordPlace>& words) {
+    int last = -1;
+    for (const TWordPlace& word : words) {
+        if (!HasSource(word)) continue;
+        if (word.SourceStart < last) return true;
+        last = word.SourceStart;
+    }
+    return false;
+}
 
 std::vector<std::u16string> SplitAtInlineObjects(const std::u16string& translation, int sourceLength,
                                                  const std::vector<TWordPlace>& words,
@@ -56,8 +122,11 @@ std::vector<std::u16string> SplitAtInlineObjects(const std::u16string& translati
     std::vector<int> begins;
     int from = 0;
     for (const TInlineObject& object : objects) {
-        const int cut = std::max(from, CutFor(translation, sourceLength, words, object.Offset));
-        pieces.push_back(translation.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(cut - from)));
+        // Objects keep their order: one whose word now stands earlier
+        // follows the object before it.
+        const int cut = std::max(from, PlaceOf(translation, sourceLength, words, object));
+        pieces.push_back(
+            translation.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(cut - from)));
         begins.push_back(from);
         from = cut;
     }
@@ -110,7 +179,8 @@ std::vector<TCarriedFormat> CarryFormatting(const std::u16string& translation,
             // The blanks in front are the source's blanks in front.
             if (wordStart > start && word.SourceStart > 0) add(start, word.SourceStart - 1);
             add(wordStart, word.SourceStart);
-            lastEnd = word.SourceEnd;
+            // The last word of the source, wherever the translation put it.
+            lastEnd = std::max(lastEnd, word.SourceEnd);
         }
         start = std::max(start, word.TargetEnd);
     }
@@ -175,6 +245,7 @@ void TTransThreadWord::InitLines() {
 
 void TTransThreadWord::ReadLine() {
     words_.clear();
+    objects_.clear();
     currentSentence_ = Sentences().SentencesItem(LineIndex);
     // Trailing control characters are cut off the range one at a time; the
     // text must get shorter every time, or a host that ignores the new end
@@ -189,6 +260,7 @@ void TTransThreadWord::ReadLine() {
         if (shorter.size() >= text.size()) break;
         text = std::move(shorter);
     }
+    objects_ = currentSentence_->InlineObjects();
 }
 
 void TTransThreadWord::WriteLine() {
@@ -201,7 +273,16 @@ void TTransThreadWord::WriteLine() {
 void TTransThreadWord::WordTranslated() {
     // The word's text has just been added to the translation.
     if (CurrentWord)
-        words_.push_back({CurrentWord->StartPos, CurrentWord->EndPos, static_cast<int>(OutputWideText.size())});
+        words_.push_back(
+            {CurrentWord->StartPos, CurrentWord->EndPos, static_cast<int>(OutputWideText.size())});
+}
+
+bool TTransThreadWord::TranslationFits() {
+    if (objects_.empty() || !WordsMoved(words_) ||
+        InlineObjectsKeepTheirWords(OutputWideText, static_cast<int>(InputWideText.size()), words_, objects_))
+        return true;
+    words_.clear();
+    return false;
 }
 
 void TTransThreadWord::RecountSentences() {

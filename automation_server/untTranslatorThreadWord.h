@@ -13,20 +13,13 @@
 #include "automation_server/untTranslatorThreadLines.h"
 #include "foundation/untLangTypes.h"
 
-// An object that stands inside a sentence without being part of its text
-// (a picture, a note mark, a field): the characters of the text read that
-// stand before it, and whether blanks stand right before and after it.
-struct TInlineObject {
-    int Offset = 0;
-    bool SpaceBefore = false;
-    bool SpaceAfter = false;
-};
-
 // The translation cut into the texts around the objects, one more than
 // there are objects: each object follows the translation of the source
 // word it followed (one before the first word stays in front, one after
-// the last word at the end), the objects keep their order and the blanks
-// they had around them.
+// the last word at the end), the start of a mark that spans text stands in
+// front of the word it stood in front of, a mark around words stays around
+// their translations; the objects keep their order and the blanks they had
+// around them.
 // starts, when given, receives where in the translation each text begins
 // (a blank the cut added in front counts as the translation's character
 // after it).
@@ -34,6 +27,16 @@ std::vector<std::u16string> SplitAtInlineObjects(const std::u16string& translati
                                                  const std::vector<TWordPlace>& words,
                                                  const std::vector<TInlineObject>& objects,
                                                  std::vector<int>* starts = nullptr);
+
+// Whether SplitAtInlineObjects can put every object beside its word: the
+// translation may have turned words round so that two objects would have
+// to trade places, which the objects of a document cannot.
+bool InlineObjectsKeepTheirWords(const std::u16string& translation, int sourceLength,
+                                 const std::vector<TWordPlace>& words,
+                                 const std::vector<TInlineObject>& objects);
+
+// Whether the translation put a source word behind one that came after it.
+bool WordsMoved(const std::vector<TWordPlace>& words);
 
 // A stretch of the translation from TargetStart to the next stretch's
 // start, formatted as the character SourceOffset of the text read (0-based).
@@ -72,6 +75,9 @@ class TTransThreadWord : public TCustomTransThreadLines {
     void WriteLine() override;
     // Notes where the word came from.
     void WordTranslated() override;
+    // A sentence whose objects would have to trade places to stay beside
+    // their moved words is translated again in the source order.
+    bool TranslationFits() override;
 
   private:
     void RecountSentences();
@@ -83,4 +89,6 @@ class TTransThreadWord : public TCustomTransThreadLines {
     std::shared_ptr<IWordRange> currentSentence_;
     // The words of the sentence being translated.
     std::vector<TWordPlace> words_;
+    // The objects inside the sentence being translated.
+    std::vector<TInlineObject> objects_;
 };

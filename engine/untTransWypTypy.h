@@ -1197,8 +1197,8 @@ class TWypowiedzenia {
     static constexpr int ClientKey = 1;
     const TBaseThread* const Owner;
     TPodmiotyZdan Subjects;
-    // The words' output is tied to their places in a document (a worker
-    // records each word's source span): the analyses keep the source order.
+    // The analyses keep the source order: the worker's document could not
+    // keep its objects beside words that moved.
     bool KeepWordOrder = false;
 
   private:

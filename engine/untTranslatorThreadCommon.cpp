@@ -88,8 +88,7 @@ void TCustomTransThreadPlain::TranslateText(std::u16string_view wideText) {
         OutputText.reserve(room);
     }
     Engine->Clear();
-    // A worker that records where each word went keeps the source order.
-    Engine->KeepWordOrder = CallWordHook;
+    Engine->KeepWordOrder = KeepWordOrder;
     // A reload or an edit of the user dictionary meanwhile reaches this
     // worker's views here.
     Engine->Dictionaries->CatchUp();

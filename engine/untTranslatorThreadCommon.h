@@ -118,6 +118,9 @@ class TCustomTransThread2 : public TCustomTransThread {
 class TCustomTransThreadPlain : public TCustomTransThread2 {
   public:
     std::u16string OutputWideText;
+    // The analyses leave the words in the source order (a worker whose
+    // document cannot follow moved words sets it for a retranslation).
+    bool KeepWordOrder = false;
 
   protected:
     // Translates InputText/InputWideText into OutputWideText and OutputText;

@@ -206,5 +206,7 @@ void TWypowiedzeniePl::ReorderForItalian() {
 }
 
 void TWypowiedzeniePl::ReorderForSpanish() {
-    if (TargetLang == LangSpanish && Settings().PlZmieniajSzykPlEs) ReorderModifiers(true);
+    // A document whose objects could not follow the moved words asks for
+    // the source order.
+    if (TargetLang == LangSpanish && Settings().PlZmieniajSzykPlEs && !Owner->KeepWordOrder) ReorderModifiers(true);
 }

@@ -377,7 +377,8 @@ const std::string& LeadingPolishAdjectives() {
 void TWypowiedzenieEs::PlacePolishAdjectives() {
     const int mode = CurrentTranslationMode();
     if (TargetLang != LangPolish || InModeSet(ContextFreeModes, mode) || InModeSet(RawSpacingModes, mode)) return;
-    // Words tied to their places in a document stay where they were.
+    // A document whose objects could not follow the moved words asks for
+    // the source order.
     if (Owner->KeepWordOrder) return;
     const TCodeSet adjectives = es::CodeRanges({{51, 69}});
     const TCodeSet participles = es::CodeRanges({{191, 198}});

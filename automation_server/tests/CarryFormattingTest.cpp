@@ -31,6 +31,12 @@ TEST(CarryFormatting, EachWordTakesItsSourceWordsFormatting) {
          {{0, 3}, {3, 7}, {4, 8}, {8, 14}}},
         // "perro grande" as "duży pies": the order of the translation.
         {"words in another order", u"duży pies", {{6, 12, 4}, {0, 5, 9}}, {{0, 6}, {5, 0}}},
+        // "perro grande." as "duży pies.": the full stop is still what
+        // followed the source's last word, wherever that word now stands.
+        {"the end after words in another order",
+         u"Duży pies.",
+         {{9, 15, 4}, {3, 8, 9}},
+         {{0, 9}, {4, 2}, {5, 3}, {9, 15}}},
         // A word the translation added keeps the formatting before it.
         {"an added word", u"Pies i kot", {{0, 5, 4}, {5, 5, 6}, {6, 10, 10}}, {{0, 0}, {6, 5}, {7, 6}}},
     };

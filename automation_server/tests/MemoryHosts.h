@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "automation_server/untHostObjects.h"
+#include "automation_server/untTranslatorThreadWord.h"
 
 namespace automation_test {
 
@@ -29,6 +30,9 @@ class TMemoryWordDocument : public IWordDocument, public std::enable_shared_from
     explicit TMemoryWordDocument(std::u16string text) : Text(std::move(text)) {}
 
     std::u16string Text;
+    // An object inside the text (a picture, a note mark): no character of
+    // the text read.
+    static constexpr char16_t ObjectMark = u'\uFFFC';
     // The selection (0-based, end after its last character).
     int SelectionStart = 0;
     int SelectionEnd = 0;
@@ -77,11 +81,37 @@ class TMemoryWordDocument : public IWordDocument, public std::enable_shared_from
         std::shared_ptr<IWordRange> SentencesItem(int index) override {
             return doc_->Item(doc_->SentenceSpans(Start, End_), index);
         }
-        std::u16string FormattedText() override { return doc_->Text.substr(Start, End_ - Start); }
+        // The text without its objects (ObjectMark), which stand in it
+        // as a word processor's pictures and notes do.
+        std::u16string FormattedText() override {
+            const std::u16string all = doc_->Text.substr(Start, End_ - Start);
+            std::u16string read;
+            objects_.clear();
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                if (all[i] != ObjectMark) {
+                    read += all[i];
+                    continue;
+                }
+                objects_.push_back({static_cast<int>(read.size()), !read.empty() && read.back() == u' ',
+                                    i + 1 < all.size() && all[i + 1] == u' '});
+            }
+            readLength_ = static_cast<int>(read.size());
+            return read;
+        }
+        std::vector<TInlineObject> InlineObjects() override { return objects_; }
         void SetFormattedText(const std::u16string& text) override { doc_->Replace(*this, text); }
         void SetTranslatedText(const std::u16string& text, const std::vector<TWordPlace>& words) override {
             doc_->WordsWritten.push_back(words);
-            doc_->Replace(*this, text);
+            if (objects_.empty()) {
+                doc_->Replace(*this, text);
+                return;
+            }
+            const std::vector<std::u16string> pieces =
+                SplitAtInlineObjects(text, readLength_, words, objects_);
+            std::u16string written;
+            for (std::size_t i = 0; i < pieces.size(); ++i)
+                written += (i > 0 ? std::u16string(1, ObjectMark) : std::u16string()) + pieces[i];
+            doc_->Replace(*this, written);
         }
         int End() override { return End_; }
         void SetEnd(int end) override { End_ = std::clamp(end, Start, static_cast<int>(doc_->Text.size())); }
@@ -90,6 +120,10 @@ class TMemoryWordDocument : public IWordDocument, public std::enable_shared_from
         std::shared_ptr<TMemoryWordDocument> doc_;
         int Start;
         int End_;
+
+      private:
+        std::vector<TInlineObject> objects_;
+        int readLength_ = 0;
     };
 
     int SentencesCount() override {

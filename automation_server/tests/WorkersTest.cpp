@@ -74,9 +74,28 @@ TEST(WordWorker, ObjectsInsideASentenceFollowTheWordTheyFollowed) {
         {"words turned round", u"Duży pies.", 16, {{3, 8, 9}, {9, 15, 4}}, {{8, false, true}, {15, false, false}},
          {u"Duży pies", u"", u"."}},
         {"no words to follow", u"Cześć przyjaciel", 10, {}, {{3, false, false}}, {u"Cześć", u" przyjaciel"}},
+        // "El [gato] grande." → "Duży kot.": the mark stays around the cat,
+        // its start does not follow "El" to the front.
+        {"a mark around a word that moved", u"Duży kot.", 15, {{0, 2, 0}, {8, 14, 5}, {3, 7, 8}},
+         {{3, true, false, true, 7}, {7, false, true, false, 3}}, {u"Duży ", u"kot", u"."}},
+        // "El [perro grande]." → "Duży pies.": around both words.
+        {"a mark around words turned round", u"Duży pies.", 16, {{0, 2, 0}, {9, 15, 5}, {3, 8, 9}},
+         {{3, true, false, true, 15}, {15, false, false, false, 3}}, {u"", u"Duży pies", u"."}},
+        // "El perro grande[1]." → "Duży[1] pies."
+        {"after a word that moved to the front", u"Duży pies.", 16, {{9, 15, 4}, {3, 8, 9}},
+         {{15, false, false}}, {u"Duży", u" pies."}},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(SplitAtInlineObjects(c.Translation, c.SourceLength, c.Words, c.Objects), c.Pieces) << c.Name;
+
+    // Objects that would have to trade places are told apart from those
+    // that keep their order.
+    const std::vector<TWordPlace> turned{{9, 15, 4}, {3, 8, 9}};
+    EXPECT_FALSE(InlineObjectsKeepTheirWords(u"Duży pies.", 16, turned, {{8, false, true}, {15, false, false}}));
+    EXPECT_TRUE(InlineObjectsKeepTheirWords(u"Duży pies.", 16, turned, {{8, false, true}}));
+    EXPECT_TRUE(InlineObjectsKeepTheirWords(u"Duży pies.", 16, turned, {{15, false, false}}));
+    EXPECT_TRUE(WordsMoved(turned));
+    EXPECT_FALSE(WordsMoved({{0, 2, 0}, {3, 8, 4}, {8, 8, 6}, {9, 15, 10}}));
 
     // The places the translator gives: the object after "perro" goes after
     // the translation of "perro".
@@ -90,6 +109,34 @@ TEST(WordWorker, ObjectsInsideASentenceFollowTheWordTheyFollowed) {
     const std::u16string dog = u"ies";
     EXPECT_EQ(pieces[0].compare(pieces[0].size() - dog.size(), dog.size(), dog), 0)
         << QString::fromStdU16String(doc->Text).toStdString();
+}
+
+// A describing adjective comes before its noun in a document too; each
+// object stays beside the word it followed, and a sentence whose objects
+// would have to trade places keeps the source order.
+TEST(WordWorker, AdjectivesLeadTheirNounsAndObjectsStayBesideTheirWords) {
+    struct TCase {
+        const char* Name;
+        std::u16string Source;
+        std::u16string Translation;
+    };
+    const std::vector<TCase> cases{
+        {"no object", u"El botón rojo.", u"Czerwony przycisk."},
+        {"after the noun", u"El botón\uFFFC rojo.", u"Czerwony przycisk\uFFFC."},
+        {"after the adjective", u"El botón rojo\uFFFC.", u"Czerwony\uFFFC przycisk."},
+        {"after both", u"El botón\uFFFC rojo\uFFFC.", u"Przycisk\uFFFC czerwony\uFFFC."},
+        {"before the sentence's words", u"\uFFFCEl botón rojo.", u"\uFFFCCzerwony przycisk."},
+    };
+    for (const TCase& c : cases) {
+        auto doc = std::make_shared<TMemoryWordDocument>(c.Source);
+        TTransThreadWord worker;
+        worker.HostObject = doc;
+        RunToEnd(worker);
+        EXPECT_EQ(worker.ErrorCode(), 0) << c.Name;
+        EXPECT_EQ(QString::fromStdU16String(doc->Text).toStdString(),
+                  QString::fromStdU16String(c.Translation).toStdString())
+            << c.Name;
+    }
 }
 
 TEST(WordWorker, SelectionOnlyAndStopKeepsWrittenSentences) {

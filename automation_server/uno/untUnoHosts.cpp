@@ -281,6 +281,9 @@ TSentencePieces ReadPieces(const Reference<css::text::XTextCursor>& sentence) {
     pieces.Stretches.push_back({text->createTextCursorByRange(sentence->getStart()), 0, false});
     // The object just passed, while no text has come after it.
     int lastObject = -1;
+    // The marks whose start has been passed and whose end has not: the
+    // mark and its start's object.
+    std::vector<std::pair<Reference<css::uno::XInterface>, std::size_t>> open;
     const Reference<css::container::XEnumeration> paragraphs =
         Reference<css::container::XEnumerationAccess>(sentence, UNO_QUERY_THROW)->createEnumeration();
     while (paragraphs->hasMoreElements()) {
@@ -328,6 +331,23 @@ TSentencePieces ReadPieces(const Reference<css::text::XTextCursor>& sentence) {
                     properties->getPropertyValue(OUString("IsStart")) >>= start;
                     properties->getPropertyValue(OUString("IsCollapsed")) >>= collapsed;
                     markStart = start && !collapsed;
+                    pieces.Objects.back().Leads = markStart;
+                    // The two ends of a mark around text know each other, so
+                    // that the mark stays around the words it held.
+                    Reference<css::uno::XInterface> mark;
+                    if (!collapsed) properties->getPropertyValue(type) >>= mark;
+                    if (mark.is() && markStart) {
+                        open.emplace_back(mark, pieces.Objects.size() - 1);
+                    } else if (mark.is()) {
+                        const auto begun = std::find_if(open.begin(), open.end(),
+                                                        [&](const auto& m) { return m.first == mark; });
+                        if (begun != open.end()) {
+                            TInlineObject& first = pieces.Objects[begun->second];
+                            first.Partner = object.Offset;
+                            pieces.Objects.back().Partner = first.Offset;
+                            open.erase(begun);
+                        }
+                    }
                 }
                 // A cursor of its own: the portion's range does not
                 // survive the edits of the text after it.
@@ -420,6 +440,9 @@ class TWriterRange : public IWordRange {
     }
     void SetFormattedText(const std::u16string& text) override { SetTranslatedText(text, {}); }
     void SetTranslatedText(const std::u16string& text, const std::vector<TWordPlace>& words) override;
+    std::vector<TInlineObject> InlineObjects() override {
+        return read_ && pieces_.Keepable ? pieces_.Objects : std::vector<TInlineObject>();
+    }
     int End() override {
         return Office([&] { return static_cast<int>(cursor_->getString().getLength()); });
     }
@@ -852,9 +875,15 @@ class TCalcRange : public IExcelRange {
             // Each link's new text: the words that came from its text.
             const std::vector<TCarriedFormat> carried = CarryFormatting(text, words);
             const int length = static_cast<int>(text.size());
-            std::vector<std::pair<int, int>> spans;
-            int done = 0;
-            for (const TLink& link : links) {
+            struct TSpan {
+                int From = 0;
+                int To = 0;
+                std::size_t Link = 0;
+            };
+            std::vector<TSpan> spans;
+            int after = 0;
+            for (std::size_t i = 0; i < links.size(); ++i) {
+                const TLink& link = links[i];
                 int from = -1;
                 int to = -1;
                 for (std::size_t c = 0; c < carried.size(); ++c) {
@@ -863,24 +892,39 @@ class TCalcRange : public IExcelRange {
                     if (from < 0) from = carried[c].TargetStart;
                     to = end;
                 }
-                if (from < 0) from = to = done;
-                from = std::max(from, done);
-                to = std::max(to, from);
+                // A link whose words are gone follows the one before it.
+                if (from < 0)
+                    from = to = after;
+                else
+                    after = to;
+                spans.push_back({from, to, i});
+            }
+            // The links in the order their words now stand (a translation
+            // may turn words round), none overlapping the one before it.
+            std::stable_sort(spans.begin(), spans.end(),
+                             [](const TSpan& a, const TSpan& b) { return a.From < b.From; });
+            int done = 0;
+            for (TSpan& span : spans) {
+                int from = std::max(span.From, done);
+                int to = std::max(span.To, from);
                 // Blanks around the words stay outside the link.
                 while (from < to && IsBlank(text[static_cast<std::size_t>(from)]))
                     ++from;
                 while (to > from && IsBlank(text[static_cast<std::size_t>(to - 1)]))
                     --to;
                 // A link with no words left keeps its own text.
-                spans.emplace_back(from, to);
+                span.From = from;
+                span.To = to;
                 done = to;
             }
             cell->setString(OUString());
             const Reference<css::text::XTextCursor> end = cell->createTextCursor();
             end->gotoEnd(false);
             int written = 0;
-            for (std::size_t i = 0; i < links.size(); ++i) {
-                const auto [from, to] = spans[i];
+            for (const TSpan& span : spans) {
+                const int from = span.From;
+                const int to = span.To;
+                const TLink& link = links[span.Link];
                 cell->insertString(RangeOf(end),
                                    ToOu(text.substr(static_cast<std::size_t>(written),
                                                     static_cast<std::size_t>(from - written))),
@@ -891,12 +935,12 @@ class TCalcRange : public IExcelRange {
                 for (const char* name : {"URL", "TargetFrame"})
                     field->setPropertyValue(
                         OUString::createFromAscii(name),
-                        links[i].Field->getPropertyValue(OUString::createFromAscii(name)));
+                        link.Field->getPropertyValue(OUString::createFromAscii(name)));
                 field->setPropertyValue(
                     OUString("Representation"),
                     from < to ? css::uno::Any(ToOu(text.substr(static_cast<std::size_t>(from),
                                                                static_cast<std::size_t>(to - from))))
-                              : links[i].Field->getPropertyValue(OUString("Representation")));
+                              : link.Field->getPropertyValue(OUString("Representation")));
                 cell->insertTextContent(RangeOf(end),
                                         Reference<css::text::XTextContent>(field, UNO_QUERY_THROW), false);
                 end->gotoEnd(false);

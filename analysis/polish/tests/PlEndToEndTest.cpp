@@ -249,3 +249,21 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         }
     }
 }
+
+// A worker whose document cannot follow moved words asks for the source
+// order: the adjective then stays before its noun.
+TEST(PolishEndToEnd, SpanishWordOrderKeptWhenTheWorkerAsks) {
+    EnsurePolishSetUp();
+    TModeGuard mode(Settings().TrybPracy, TTranslationModeId{0});
+    engine_test::TSettingGuard<TRelaxed<bool>, bool> option(Settings().PlZmieniajSzykPlEs, true);
+    for (const bool keepOrder : {false, true}) {
+        TTransThreadText worker;
+        worker.KeepWordOrder = keepOrder;
+        worker.SetDirection(LanguagesToDirection(LangPolish, LangSpanish));
+        worker.InputWideText = Utf8ToUtf16("interesująca książka");
+        worker.InputText = WideToAnsiLang(worker.InputWideText, LangPolish);
+        worker.Start();
+        worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
+        EXPECT_EQ(Utf16ToUtf8(worker.OutputWideText), keepOrder ? "el interesante libro" : "el libro interesante");
+    }
+}

@@ -168,21 +168,24 @@ TEST(SpanishEndToEnd, SentencesInWorkingModeZero) {
 // What a user gets on the dictionaries the build makes from the free data:
 // the parts of the sentences the rules decide, whatever word the data
 // chooses for the rest.
-// A describing adjective stands before its noun in Polish, unless the worker
-// records each word's place in a document (a word processor's text, a web
-// page), whose objects are anchored to the words as the source ordered them.
-TEST(SpanishEndToEnd, DescribingAdjectivesLeadInPlainTextOnly) {
+// A describing adjective stands before its noun in Polish, also for a
+// worker that records each word's place (a word processor's text, a web
+// page); only a worker that asks for the source order keeps it.
+TEST(SpanishEndToEnd, DescribingAdjectivesLeadInEveryOutput) {
     EnsureSpanishSetUp();
     EXPECT_EQ(Translate("El perro pequeño come la carne."), "Mały pies je mięso.");
-    TTransThreadText worker;
-    worker.CallWordHook = true;
-    worker.SynchronizeHooks = false;
-    worker.SetDirection(LanguagesToDirection(LangSpanish, LangPolish));
-    worker.InputWideText = Utf8ToUtf16("El perro pequeño come la carne.");
-    worker.InputText = WideToAnsiLang(worker.InputWideText, LangSpanish);
-    worker.Start();
-    worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
-    EXPECT_EQ(Utf16ToUtf8(worker.OutputWideText), "Pies mały je mięso.");
+    for (const bool keepOrder : {false, true}) {
+        TTransThreadText worker;
+        worker.CallWordHook = true;
+        worker.KeepWordOrder = keepOrder;
+        worker.SynchronizeHooks = false;
+        worker.SetDirection(LanguagesToDirection(LangSpanish, LangPolish));
+        worker.InputWideText = Utf8ToUtf16("El perro pequeño come la carne.");
+        worker.InputText = WideToAnsiLang(worker.InputWideText, LangSpanish);
+        worker.Start();
+        worker.WaitFor([] { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
+        EXPECT_EQ(Utf16ToUtf8(worker.OutputWideText), keepOrder ? "Pies mały je mięso." : "Mały pies je mięso.");
+    }
 }
 
 TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {

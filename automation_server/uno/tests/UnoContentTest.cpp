@@ -300,16 +300,17 @@ TEST_P(WriterContent, EverythingStaysAndEveryTextIsTranslated) {
     EXPECT_EQ(
         As<css::text::XTextGraphicObjectsSupplier>(model)->getGraphicObjects()->getElementNames().getLength(),
         1);
-    // The bold word and the link on the words they became.
-    const int formatted = find(u"Text:Kot|");
+    // The bold word and the link on the words they became, the adjective
+    // before its noun.
+    const int formatted = find(u"Text:Duży|Text: |");
     ASSERT_GE(formatted, 0);
     const Reference<css::beans::XPropertySet> cat =
-        PortionOf(paragraphs[static_cast<std::size_t>(formatted)], u"Kot");
+        PortionOf(paragraphs[static_cast<std::size_t>(formatted)], u"kot");
     ASSERT_TRUE(cat.is());
     EXPECT_EQ(Value<float>(cat->getPropertyValue(OUString("CharWeight"))), 150.0f);
     EXPECT_EQ(FromOu(Value<OUString>(cat->getPropertyValue(OUString("HyperLinkURL")))), u"");
     const Reference<css::beans::XPropertySet> big =
-        PortionOf(paragraphs[static_cast<std::size_t>(formatted)], u"duży");
+        PortionOf(paragraphs[static_cast<std::size_t>(formatted)], u"Duży");
     ASSERT_TRUE(big.is());
     EXPECT_EQ(FromOu(Value<OUString>(big->getPropertyValue(OUString("HyperLinkURL")))),
               u"http://example.org/");
@@ -320,10 +321,10 @@ TEST_P(WriterContent, EverythingStaysAndEveryTextIsTranslated) {
             As<css::text::XReferenceMarksSupplier>(model)->getReferenceMarks(), UNO_QUERY_THROW);
         ASSERT_EQ(marks->getCount(), 1);
         EXPECT_EQ(FromOu(As<css::text::XTextContent>(marks->getByIndex(0))->getAnchor()->getString()),
-                  u"Kot");
+                  u"kot");
     }
-    // The point mark where it stood.
-    EXPECT_GE(find(u"Text:Pies|Bookmark|Text: duży."), 0);
+    // The point mark after the word it followed.
+    EXPECT_GE(find(u"Text:Duży pies|Bookmark|Text:."), 0);
     // The notes, the frame and the header, each in its place.
     const Reference<css::container::XIndexAccess> footnotes =
         As<css::text::XFootnotesSupplier>(model)->getFootnotes();
@@ -405,6 +406,111 @@ INSTANTIATE_TEST_SUITE_P(Formats, WriterContent, ::testing::Values("writer8", "M
                                                                          : std::string("Docx");
                          });
 
+// A describing adjective comes before its noun; a bookmark, a footnote or a
+// field that followed the noun still follows the noun, one that followed
+// the adjective still follows the adjective, a mark around the noun stays
+// around it and formatting stays on its words. A sentence whose objects
+// would have to trade places keeps the order it had.
+TEST_F(OfficeContent, WordsInPolishOrderKeepTheirObjects) {
+    Reference<css::frame::XModel> model = office_->Open("private:factory/swriter");
+    const Reference<css::lang::XMultiServiceFactory> factory(model, UNO_QUERY_THROW);
+    const auto make = [&](const char* kind) {
+        return Reference<css::text::XTextContent>(factory->createInstance(OUString::createFromAscii(kind)),
+                                                  UNO_QUERY_THROW);
+    };
+    {
+        const Reference<css::text::XText> text = As<css::text::XTextDocument>(model)->getText();
+        const Reference<css::text::XTextCursor> cursor = text->createTextCursor();
+        const Reference<css::text::XTextRange> end(cursor, UNO_QUERY_THROW);
+        bool first = true;
+        const auto add = [&](const char* words) {
+            cursor->gotoEnd(false);
+            text->insertString(end, OUString::fromUtf8(words), false);
+        };
+        const auto paragraph = [&](const char* words) {
+            cursor->gotoEnd(false);
+            if (!first) text->insertControlCharacter(end, 0, false);
+            first = false;
+            add(words);
+        };
+        const auto insert = [&](const Reference<css::text::XTextContent>& content) {
+            cursor->gotoEnd(false);
+            text->insertTextContent(end, content, false);
+        };
+        const auto bookmark = [&](const char* name) {
+            const Reference<css::text::XTextContent> mark = make("com.sun.star.text.Bookmark");
+            As<css::container::XNamed>(mark)->setName(OUString::createFromAscii(name));
+            return mark;
+        };
+        const auto footnote = [&](const char* words) {
+            const Reference<css::text::XText> note(make("com.sun.star.text.Footnote"), UNO_QUERY_THROW);
+            insert(As<css::text::XTextContent>(note));
+            note->setString(OUString::fromUtf8(words));
+        };
+        paragraph("El botón");
+        insert(bookmark("noun"));
+        add(" rojo.");
+        paragraph("El botón rojo");
+        footnote("El perro.");
+        add(".");
+        paragraph("El botón");
+        insert(make("com.sun.star.text.TextField.PageNumber"));
+        add(" rojo.");
+        // A reference mark around the bold noun, a link on the adjective.
+        paragraph("El botón rojo.");
+        cursor->gotoEnd(false);
+        cursor->goLeft(1, false);
+        cursor->goLeft(4, true);
+        Set(cursor, "HyperLinkURL", css::uno::Any(OUString("http://example.org/")));
+        cursor->gotoEnd(false);
+        cursor->goLeft(6, false);
+        cursor->goLeft(5, true);
+        Set(cursor, "CharWeight", css::uno::Any(150.0f));
+        const Reference<css::text::XTextContent> reference = make("com.sun.star.text.ReferenceMark");
+        As<css::container::XNamed>(reference)->setName(OUString("noun"));
+        text->insertTextContent(end, reference, true);
+        // A bookmark after the noun and a footnote after the adjective.
+        paragraph("El botón");
+        insert(bookmark("both"));
+        add(" rojo");
+        footnote("El gato.");
+        add(".");
+    }
+    model = SaveAndReopen(model, QStringLiteral("order.odt"), "writer8");
+    Translate(HostWordProcessor);
+    model = StoreAndReopen(model);
+
+    const std::vector<Reference<css::text::XTextRange>> paragraphs =
+        ParagraphsOf(As<css::text::XTextDocument>(model)->getText());
+    std::vector<std::string> shown;
+    for (const auto& paragraph : paragraphs)
+        shown.push_back(Show(Portions(paragraph)));
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "Text:Czerwony przycisk|Bookmark|Text:.",
+                         "Text:Czerwony|Footnote|Text: przycisk.",
+                         "Text:Czerwony przycisk|TextField|Text:.",
+                         "Text:Czerwony|Text: |ReferenceMark|Text:przycisk|ReferenceMark|Text:.",
+                         "Text:Przycisk|Bookmark|Text: czerwony|Footnote|Text:.",
+                     }));
+    ASSERT_EQ(paragraphs.size(), 5u);
+    const Reference<css::beans::XPropertySet> noun = PortionOf(paragraphs[3], u"przycisk");
+    ASSERT_TRUE(noun.is());
+    EXPECT_EQ(Value<float>(noun->getPropertyValue(OUString("CharWeight"))), 150.0f);
+    EXPECT_EQ(FromOu(Value<OUString>(noun->getPropertyValue(OUString("HyperLinkURL")))), u"");
+    const Reference<css::beans::XPropertySet> adjective = PortionOf(paragraphs[3], u"Czerwony");
+    ASSERT_TRUE(adjective.is());
+    EXPECT_EQ(Value<float>(adjective->getPropertyValue(OUString("CharWeight"))), 100.0f);
+    EXPECT_EQ(FromOu(Value<OUString>(adjective->getPropertyValue(OUString("HyperLinkURL")))),
+              u"http://example.org/");
+    // The notes keep their text, translated.
+    const Reference<css::container::XIndexAccess> footnotes =
+        As<css::text::XFootnotesSupplier>(model)->getFootnotes();
+    ASSERT_EQ(footnotes->getCount(), 2);
+    EXPECT_EQ(FromOu(As<css::text::XText>(footnotes->getByIndex(0))->getString()), u"Pies.");
+    EXPECT_EQ(FromOu(As<css::text::XText>(footnotes->getByIndex(1))->getString()), u"Kot.");
+    TOffice::Close(model);
+}
+
 TEST_F(OfficeContent, PresentationOutlineLevelsStay) {
     Reference<css::frame::XModel> model = office_->Open("private:factory/simpress");
     const Reference<css::drawing::XDrawPage> page(
@@ -461,10 +567,11 @@ TEST_F(OfficeContent, SparseSheetAndLinksInCells) {
         text(2, 49999)->setString(OUString("gato"));
         sheet->getCellByPosition(1, 49999)->setValue(7);
         // A link that is all the cell, and one after a word.
-        const auto link = [&](const Reference<css::text::XText>& cell, const char* words) {
+        const auto link = [&](const Reference<css::text::XText>& cell, const char* words,
+                              const char* url = "http://example.org/") {
             const Reference<css::text::XTextContent> field(
                 factory->createInstance(OUString("com.sun.star.text.TextField.URL")), UNO_QUERY_THROW);
-            Set(field, "URL", css::uno::Any(OUString("http://example.org/")));
+            Set(field, "URL", css::uno::Any(OUString::createFromAscii(url)));
             Set(field, "Representation", css::uno::Any(OUString::fromUtf8(words)));
             const Reference<css::text::XTextCursor> end = cell->createTextCursor();
             end->gotoEnd(false);
@@ -473,13 +580,19 @@ TEST_F(OfficeContent, SparseSheetAndLinksInCells) {
         link(text(3, 1), "casa");
         text(3, 2)->setString(OUString("Hola, "));
         link(text(3, 2), "amigo");
+        // A link on a noun and one on its adjective, which Polish puts first.
+        link(text(3, 3), "botón", "http://example.org/noun");
+        const Reference<css::text::XTextCursor> after = text(3, 3)->createTextCursor();
+        after->gotoEnd(false);
+        text(3, 3)->insertString(Reference<css::text::XTextRange>(after, UNO_QUERY_THROW), OUString(" "), false);
+        link(text(3, 3), "rojo", "http://example.org/adjective");
     }
     model = SaveAndReopen(model, QStringLiteral("sparse.ods"), "calc8");
     QElapsedTimer timer;
     timer.start();
     Translate(HostSpreadsheet);
     const qint64 elapsed = timer.elapsed();
-    std::cout << "[ TIMING ] 13 text cells over 50,000 rows in Calc: " << elapsed << " ms\n";
+    std::cout << "[ TIMING ] 14 text cells over 50,000 rows in Calc: " << elapsed << " ms\n";
     EXPECT_LT(elapsed, 15000);
     model = StoreAndReopen(model);
     const Reference<css::sheet::XSpreadsheet> sheet = sheetOf(model);
@@ -516,6 +629,9 @@ TEST_F(OfficeContent, SparseSheetAndLinksInCells) {
     EXPECT_EQ(fields(3, 1), (TFields{{u"dom", u"http://example.org/"}}));
     EXPECT_EQ(shown(3, 2), u"Cześć, przyjaciel");
     EXPECT_EQ(fields(3, 2), (TFields{{u"przyjaciel", u"http://example.org/"}}));
+    EXPECT_EQ(shown(3, 3), u"czerwony przycisk");
+    EXPECT_EQ(fields(3, 3),
+              (TFields{{u"czerwony", u"http://example.org/adjective"}, {u"przycisk", u"http://example.org/noun"}}));
     TOffice::Close(model);
 }
 

@@ -318,7 +318,9 @@ TEST_F(LibreOfficeHosts, ObjectsInsideSentencesStayAndTablesAreTranslated) {
     // Each object right after the translation of the word it followed.
     EXPECT_NE(first.find(u"przyjaciel|Footnote|Text:."), std::u16string::npos)
         << QString::fromStdU16String(first).toStdString();
-    EXPECT_NE(first.find(u"Pies |Frame|Text: duży."), std::u16string::npos);
+    // The adjective before its noun; the picture still follows the noun.
+    EXPECT_NE(first.find(u"Duży pies |Frame|Text:."), std::u16string::npos)
+        << QString::fromStdU16String(first).toStdString();
     EXPECT_NE(first.find(u"Dom |TextField|Text:."), std::u16string::npos);
     EXPECT_NE(first.find(u"Kot |Bookmark|Text:come carne."), std::u16string::npos)
         << QString::fromStdU16String(first).toStdString();

@@ -34,4 +34,33 @@ TEST(WholeHtml, TheWordHookRecordsWhatThePageShows) {
         EXPECT_EQ(Utf16ToUtf8(contexts.Items[static_cast<size_t>(k)]).find("w,"), std::string::npos);
 }
 
+// A page's words take the Polish order while the hook records them, each
+// with the neighbours the page shows; markup stays around the words it held
+// (each text between tags is translated by itself).
+TEST(WholeHtml, DescribingAdjectivesLeadTheirNouns) {
+    TOpenSet set(LangSpanish, LangPolish, engine_test::TranslationDictionaryFolder());
+    const struct {
+        const char16_t* Page;
+        const char* Translation;
+    } cases[] = {
+        {u"<p>El perro pequeño come la carne.</p>", "<p>Mały pies je mięso.</p>"},
+        {u"<p><a href=\"#p\">El perro pequeño</a> come la carne.</p>", "<p><a href=\"#p\">Mały pies</a> je mięso.</p>"},
+    };
+    for (const auto& c : cases) {
+        THtmlWordList words, contexts;
+        TTransThreadHTML worker;
+        worker.ContextWords = &words;
+        worker.Contexts = &contexts;
+        engine_test::RunHtmlWorker(worker, LanguagesToDirection(LangSpanish, LangPolish), c.Page);
+        EXPECT_EQ(Utf16ToUtf8(worker.OutputDocument), c.Translation);
+        bool small = false;
+        for (int k = 0; k < words.Count(); ++k)
+            if (words.Items[static_cast<size_t>(k)] == u"Mały") {
+                small = true;
+                EXPECT_EQ(Utf16ToUtf8(contexts.Items[static_cast<size_t>(k)]), ",pies");
+            }
+        EXPECT_TRUE(small) << c.Translation;
+    }
+}
+
 } // namespace
