@@ -1288,3 +1288,41 @@ TEST(FreedictBuild, PolishFrequentWordsOfHelpAndEverydayText) {
                                      {"Usuń dwa rzędy.", " dos filas"},
                                      {"Członek rządu przyszedł.", " del gobierno"}});
 }
+
+// ---- Polish to Spanish: noun phrases in every case, articles and small constructions ----
+
+// A noun phrase of the dictionary is found in every case and number of its
+// noun (an adjective after or before it agreeing, a genitive after it
+// fixed), and a meaning of several words keeps the article of its noun.
+TEST(FreedictBuild, PolishNounPhrasesInEveryCase) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Utwórz kopię zapasową.", "Crea una copia de seguridad."},
+                                     {"Nie ma kopii zapasowej.", "No hay copia de seguridad."},
+                                     {"Kopie zapasowe są ważne.", "Las copias de seguridad son importantes."},
+                                     {"Plik jest na twardym dysku.", "en el disco duro"},
+                                     {"Kliknij w polu wyboru.", "Haz clic en la casilla de verificación."}});
+}
+
+// "który" after a preposition is "el que" in the gender of the noun it
+// stands for, in its number.
+TEST(FreedictBuild, PolishRelativeAfterPrepositionTakesItsArticle) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dom, w którym mieszkam, jest duży.", "en la que vivo"},
+                                     {"Pliki, z których korzystasz.", "de los que"}});
+}
+
+// "Ile" alone asks an amount with the verb in its own number; with a
+// genitive after the verb it counts that noun, which goes next to it.
+// "Hacer clic en" without an object after it loses its "en"; an active
+// participle before its noun says what the noun does; an ingredient after
+// "con" has no article; a bracket after a noun keeps the adjective before it.
+TEST(FreedictBuild, PolishQuantityQuestionsClicksParticiplesAndIngredients) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ile kosztuje bilet?", "¿Cuánto cuesta el billete?"},
+                                     {"Ile masz lat?", "¿Cuántos años tienes?"},
+                                     {"Kliknij, aby otworzyć plik.", "Haz clic para abrir"},
+                                     {"Kliknij tutaj.", "Haz clic aquí."},
+                                     {"Pracujący ludzie są zmęczeni.", "que trabajan"},
+                                     {"Lubię naleśniki z serem.", "con queso"},
+                                     {"Nasza wiki zawiera przydatne informacje (w języku angielskim).", " (en inglés)"}});
+}
