@@ -53,19 +53,6 @@ bool IsActionOrQualityNoun(TWypowiedzeniePl& u, int i) {
            EndsWithAnyOf(u.WordPl(i).Text, Lit("ania,enia,cia,ości", LangPolish), TCase::Exact);
 }
 
-// An utterance without a verb, a predicative word or a question: the text of
-// a label, a heading or an entry of a list.
-bool IsVerblessLabel(TWypowiedzeniePl& u) {
-    static const std::string predicatives = Lit("<to><można><trzeba><należy><warto><wolno><brak><nie>", LangPolish);
-    if (u.EndsWithQuestionMark()) return false;
-    const int n = u.Words().WordCount();
-    for (int k = 0; k < n; ++k)
-        if (u.PosCodeIn(k, TWypowiedzeniePl::FiniteVerbCodes()) || u.IsInfinitive(k) ||
-            u.WordInList(k, predicatives, true))
-            return false;
-    return true;
-}
-
 // The article of the group whose head noun is word i: 0 none, 1 definite,
 // 2 indefinite.
 int ArticleOfHead(TWypowiedzeniePl& u, int i) {
@@ -111,9 +98,6 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     const std::size_t end = u.SourceText.find_last_not_of(" \t");
     const bool endsAtColon = end != std::string::npos && u.SourceText[end] == ':';
     if (g.First == 0 && (u.WordInList(g.Last + 1, "<:>") || (endsAtColon && !u.IsWordIndex(g.Last + 1)))) return 0;
-    // A label or heading that has no verb names its thing bare: "Tamaño de
-    // la fuente", "Mensaje de entrada disponible".
-    if (g.First == 0 && !g.HasFeature(pl::GCasePreposition) && IsVerblessLabel(u)) return 0;
     // A placeholder in capitals ("abre FICHERO") takes no article.
     if (u.CapitalsInsideText(i)) return 0;
     // "tipo de datos", "estructuras de datos": data named after a noun, as

@@ -41,11 +41,6 @@ TEST(PolishSpanishTarget, Articles) {
         // "jeden" before its noun is the indefinite article.
         {{"czytam", "jeden", "dom"}, 1, "", -1, 2},
         {{"czytam", "jako", "dom"}, 2, "", -1, 0}, // a role after "jako"
-        // A label without a verb names its first thing bare; with a verb the
-        // subject keeps its article.
-        {{"nazwa", "archiwum"}, 0, "", -1, 0},
-        {{"książka", "Jana"}, 0, "", -1, 0},
-        {{"osoba", "czyta", "książkę"}, 0, "", -1, 1},
     };
     for (const TCase& c : cases) {
         TPlRun r;
