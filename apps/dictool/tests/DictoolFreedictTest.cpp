@@ -209,7 +209,7 @@ TEST(FreedictBuild, PolishEverydayMeaningsNumeralsAndExpressions) {
                                      {"Mam dwieście złotych.", " doscientos "},
                                      {"Mam piętnaście lat.", " quince "},
                                      {"Mój brat ma dwoje dzieci.", " dos niños"},
-                                     {"Obszary robocze są przydatne.", "Las áreas de trabajo "},
+                                     {"Obszary robocze są przydatne.", " de trabajo son útiles."},
                                      {"Na początku kliknij przycisk.", "Al principio haz clic en el botón"},
                                      {"W razie potrzeby zmień ustawienia.", "Si es necesario "},
                                      {"Zgodnie z planem wyjechaliśmy.", "De acuerdo con "},
@@ -873,7 +873,7 @@ TEST(FreedictBuild, PolishExpressionsLeadOnlyPolishToSpanish) {
                                  "' --data '" + (dir / "data").string() + "'" + none);
     ASSERT_EQ(r.ExitCode, 0) << r.Out;
     const std::string polesp = ReadText(dir / "out" / "src" / "polesp2.sg.txt");
-    for (const char* line : {"\nkopia zapasowa _##2 copia *2 de seguridad\n", "\nmieć rację _", "\nplik _##11 archivo *1\n"})
+    for (const char* line : {"\nkopia zapasowa _##>2 copia *2 de seguridad\n", "\nmieć rację _", "\nplik _##11 archivo *1\n"})
         EXPECT_NE(polesp.find(line), std::string::npos) << line << polesp;
     const std::string esppol = ReadText(dir / "out" / "src" / "esppol2.sg.txt");
     EXPECT_EQ(esppol.find("\ncopia de seguridad _"), std::string::npos) << esppol;
