@@ -145,6 +145,44 @@ std::string SpanishWithCliticAccent(std::string_view verb, std::string_view join
     return result;
 }
 
+namespace {
+
+// A verb whose Spanish translation ends in the preposition of its object
+// ("hacer clic en") and that has no object after it: "Kliknij, aby
+// kontynuować" is "Haz clic para continuar", the preposition goes.
+void SpanishPrepositionWithoutObject(TCustomWypSlowa& words) {
+    static const TCharSet clauseEnd{',', '.', ';', ':', '!', '?', ')'};
+    static const std::string places = Lit("<aquí><allí><ahí><allá><acá>", LangSpanish);
+    for (int i = 0; i < words.WordCount(); ++i) {
+        TCustomWypSlowo& w = words.GetWord(i);
+        if (w.WordClass != PosVerb || !w.OutputOn) continue;
+        const std::string& t = w.OutputText;
+        const std::size_t lastBlank = t.rfind(' ');
+        if (lastBlank == std::string::npos || !IsWordInList(t.substr(lastBlank + 1), "<en><sobre>", TCase::Exact, false))
+            continue;
+        int n = i + 1;
+        while (n < words.WordCount() && (!words.GetWord(n).OutputOn || words.GetWord(n).OutputText.empty())) ++n;
+        const auto hasClauseEnd = [](std::string_view text) {
+            return std::any_of(text.begin(), text.end(), [](char c) { return clauseEnd.Has(static_cast<unsigned char>(c)); });
+        };
+        const std::string next = n < words.WordCount() ? PlLowerCase(TrimBlanks(words.GetWord(n).OutputText)) : "";
+        // The preposition of the text after it ("kliknij w pole", "haz clic
+        // en la casilla") stands once.
+        const std::string preposition = t.substr(lastBlank + 1);
+        const bool repeated = next == preposition || next.starts_with(preposition + ' ');
+        // A sign of its own after the verb ends its clause; so does an
+        // adverb of place ("kliknij tutaj", "haz clic aquí").
+        const std::string& source = i + 1 < words.WordCount() ? words.GetWord(i + 1).Text : std::string();
+        const bool signNext = !source.empty() && hasClauseEnd(source.substr(0, 1));
+        const bool adverbNext = n < words.WordCount() && words.GetWord(n).WordClass == PosAdverb &&
+                                IsWordInList(next, places, TCase::Exact, false);
+        if (n >= words.WordCount() || hasClauseEnd(words.GetPrzedPo(i).After) || signNext || adverbNext || repeated)
+            w.OutputText.erase(lastBlank);
+    }
+}
+
+} // namespace
+
 void TCustomWypowiedzenie::ApplyTargetRules() {
     switch (TargetLang) {
     case LangPolish: PolishVowelPrepositions(); break;
@@ -172,6 +210,7 @@ void TCustomWypowiedzenie::ApplyTargetRules() {
     case LangSpanish:
         SpanishContractions();
         SpanishEnclitics();
+        SpanishPrepositionWithoutObject(WordList());
         break;
     case LangRussian: RussianVowelPrepositions(); break;
     case LangHungarian: HungarianArticle(); break;

@@ -284,7 +284,16 @@ bool TCustomWypSlowo::ChooseTranslation(int i) {
                 GenderNumberOf(code, TargetLang, number, gender);
             }
             if (number > 0 || gender >= 0) setGroupNumberGender(number, gender);
-            if (c.TargetWords.size() == 1) {
+            // A meaning of several words takes the article of its first
+            // word when that is its noun: "la copia de seguridad", "el
+            // disco duro".
+            const auto nounFirst = [&] {
+                std::string word, code;
+                SplitAtStarMark(c.TargetWords.front(), word, code, true);
+                return !code.empty() && word.find(' ') == std::string::npos &&
+                       GrammarCodeToPos(code, TargetLang, true) == PosNoun;
+            };
+            if (c.TargetWords.size() == 1 || (TargetLang == LangSpanish && !c.TargetWords.empty() && nounFirst())) {
                 group.ArticleNumber = number;
                 group.ArticleGender = gender;
             } else {

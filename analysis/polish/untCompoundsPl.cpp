@@ -5,6 +5,7 @@
 // and when the dictionary has it the two words become one word read as
 // that entry.
 #include <string>
+#include <vector>
 
 #include "analysis/polish/untFeaturesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
@@ -12,7 +13,10 @@
 #include "dictionaries/untGenXNazwy.h"
 #include "dictionaries/untTransSlownikGlowny.h"
 #include "dictionaries/untZestawSlownikow.h"
+#include "foundation/untLanguages.h"
+#include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
+#include "foundation/untUtils.h"
 #include "morphology/untFormyPolskie.h"
 
 namespace {
@@ -20,6 +24,33 @@ namespace {
 // The phrase of adjective form and noun form in the order of the text.
 std::string PairText(const std::string& adjective, const std::string& noun, bool nounFirst) {
     return nounFirst ? noun + " " + adjective : adjective + " " + noun;
+}
+
+// The masculine nominative singular of an adjective read from its form's
+// ending, for an adjective whose reading names another lemma (an adjective
+// made from a noun: "zapasową" read under "zapas").
+std::string AdjectiveLemmaFromForm(const std::string& form) {
+    static const std::vector<std::string> soft = {"iego", "iemu", "imi", "ich", "iej", "im", "ią", "ie", "ia", "i"};
+    static const std::vector<std::string> hard = {"ego", "emu", "ymi", "ych", "ej", "ym", "ą", "a", "e", "y"};
+    for (const std::string& ending : soft) {
+        const std::string e = Lit(ending, LangPolish);
+        if (form.size() > e.size() + 1 && form.ends_with(e)) return form.substr(0, form.size() - e.size()) + "i";
+    }
+    for (const std::string& ending : hard) {
+        const std::string e = Lit(ending, LangPolish);
+        if (form.size() > e.size() + 1 && form.ends_with(e)) return form.substr(0, form.size() - e.size()) + "y";
+    }
+    return {};
+}
+
+// The adjective in the nominative of the noun's number and gender.
+std::string NominativeOfAdjective(const TWypSlowoPl& adjective, int number, int gender) {
+    std::string lemma = adjective.Lemma;
+    if (lemma.empty() || (lemma.back() != 'y' && lemma.back() != 'i')) {
+        lemma = AdjectiveLemmaFromForm(PlLowerCase(adjective.Text));
+        if (lemma.empty()) return {};
+    }
+    return GeneratePolishFormSimple(lemma + " *5", 1, number, gender, 0, 0, adjective.Degree, 0);
 }
 
 } // namespace
@@ -61,8 +92,7 @@ void TWypowiedzeniePl::JoinAdjectiveNounCompounds() {
                 gender = gn.Gender;
                 number = gn.Number;
             }
-            const std::string form =
-                GeneratePolishFormSimple(adjective.Lemma + " *5", 1, number, gender, 0, 0, adjective.Degree, 0);
+            const std::string form = NominativeOfAdjective(adjective, number, gender);
             std::string phrase = PairText(form, lemma, nounFirst);
             // The plural pair of a singular noun read in a plural case; built
             // only when the singular spellings are not in the dictionary.

@@ -317,6 +317,8 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishWhatAfterThat();
     SpanishPastOfStacSie();
     SpanishActiveParticiplesAsClauses();
+    SpanishHowMuch();
+    SpanishRelativeAfterPreposition();
 }
 
 // An active participle after its noun with words of its own after it
@@ -336,6 +338,18 @@ void TWypowiedzeniePl::SpanishActiveParticiplesAsClauses() {
         // "-ące" is singular and plural alike: the noun tells.
         int number = InNominalGroup(p - 1) ? GroupOf(p - 1).Number : 0;
         if (number <= 0) number = WordPl(p - 1).SourceNumber > 0 ? WordPl(p - 1).SourceNumber : w.SourceNumber;
+        w.TargetPerson = number == 2 ? 6 : 3;
+    }
+    // Before its noun ("pracujący ludzie") it says what the noun does too:
+    // "las personas que trabajan", which the word order puts behind the noun.
+    for (int p = 0; p + 1 < count; ++p) {
+        TWypSlowoPl& w = WordPl(p);
+        if (!PosCodeIn(p, ParticipleCodesLow) || !w.OutputOn || w.HasFeature(pl::FJoinedParticiple)) continue;
+        if (!PosCodeIn(p + 1, pl::CodeRanges({{91, 99}, {181, 250}})) || !SameGroup(p, p + 1)) continue;
+        if (!TrimBlanks(words_.GetPrzedPo(p).After).empty() || !w.OuterPrefix.empty()) continue;
+        w.OuterPrefix = "que ";
+        w.TargetTense = 1;
+        const int number = GroupOf(p + 1).Number > 0 ? GroupOf(p + 1).Number : WordPl(p + 1).SourceNumber;
         w.TargetPerson = number == 2 ? 6 : 3;
     }
 }
@@ -463,5 +477,67 @@ void TWypowiedzeniePl::ApplyFrenchLateRules() {
                    w.OuterPrefix.empty()) {
             w.OuterPrefix = "de ";
         }
+    }
+}
+
+// "Ile" before its verb asks how much of what the clause names: with a
+// genitive after the verb the question counts it, and the noun goes next to
+// "cuánto" ("Ile masz lat?": "¿Cuántos años tienes?"); without one it asks
+// a price or an amount, "cuánto", and the verb keeps its own number ("Ile
+// kosztuje bilet?": "¿Cuánto cuesta el billete?").
+void TWypowiedzeniePl::SpanishHowMuch() {
+    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
+        if (!WordInList(i, "<ile>", true)) continue;
+        TWypSlowoPl& ile = WordPl(i);
+        if (InGroup(i) && GroupOf(i).Last > i) {
+            // "Ile czasu": how much of one thing, "cuánto tiempo".
+            const int head = LastNounOfGroup(i);
+            if (GroupOf(i).Number == 1 && head > i && WordPl(head).SourceNumber != 2)
+                ile.FixedText = Lit(WordPl(head).TargetGenderOfSenses() == 2 ? "cuánta" : "cuánto", LangSpanish);
+            continue;
+        }
+        const int v = i + 1;
+        if (!PosCodeIn(v, FiniteVerbCodes())) continue;
+        int first = -1, last = -1;
+        ClauseBounds(i, first, last);
+        int counted = -1;
+        for (int k = v + 1; k <= last && counted < 0; ++k) {
+            if (PosCodeIn(k, FiniteVerbCodes())) break;
+            if (InNominalGroup(k) && !GroupOf(k).HasFeature(pl::GCasePreposition) && GroupOf(k).First == k &&
+                GroupCaseMeets(k, "2B", false) && !GroupCaseMeets(k, "14A", false))
+                counted = k;
+        }
+        if (counted >= 0) {
+            words_.MoveGroup(counted, v);
+            TCustomWypGrupa& g = GroupOf(v);
+            g.Definiteness = 0;
+            const bool plural = g.Number == 2;
+            const int head = LastNounOfGroup(v);
+            const bool feminine = head >= 0 && WordPl(head).TargetGenderOfSenses() == 2;
+            ile.FixedText = Lit(plural ? (feminine ? "cuántas" : "cuántos") : (feminine ? "cuánta" : "cuánto"), LangSpanish);
+            continue;
+        }
+        ile.FixedText = Lit("cuánto", LangSpanish);
+    }
+}
+
+// "który" after a preposition is "el que" in the gender of the noun it
+// stands for and its own number: "Dom, w którym mieszkam" is "La casa en la
+// que vivo", "do którego" "al que". A person keeps "quien".
+void TWypowiedzeniePl::SpanishRelativeAfterPreposition() {
+    for (int i = 2; i < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!pl::IsKtoryForm(w.Text) || !ClassIs(i - 1, PosPreposition) || !w.OutputOn || !w.FixedText.empty()) continue;
+        if (InGroup(i) && GroupOf(i).Last > i) continue; // "w którym pliku": a determiner
+        if (w.BaseTranslation() != "que") continue;
+        int k = i - 2;
+        while (IsWordIndex(k) && !IsLangLetterOrDigit(static_cast<std::uint8_t>(WordPl(k).Text.empty() ? ' ' : WordPl(k).Text[0]), LangPolish))
+            --k;
+        if (!IsWordIndex(k) || !PosCodeIn(k, NounLikeCodes())) continue;
+        const int gender = WordPl(k).TargetGenderOfSenses();
+        if (gender != 1 && gender != 2) continue;
+        const bool plural = GroupOf(k).Number == 2 || WordPl(k).SourceNumber == 2;
+        static const char* const articles[2][2] = {{"el", "la"}, {"los", "las"}};
+        w.FixedText = std::string(articles[plural ? 1 : 0][gender - 1]) + " que";
     }
 }

@@ -111,6 +111,11 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // ("fecha de caducidad", "barra de progreso").
     if (afterDe && g.CaseLetter == 'B') return 0;
     if (afterDe && g.CaseLetter == '2' && g.WordSpan() == 1 && IsActionOrQualityNoun(u, i)) return 0;
+    // What a dish is made or served with is named bare: "con queso",
+    // "sopa con tomates".
+    if (u.LemmaInCategory(i, "food$") && (translation(g.First - 1) == "con" ||
+                                          std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "con") != g.BeforeTexts.end()))
+        return 0;
     // The bare instrumental of a means ("zakończ spacją", "termina con un
     // espacio") names one thing of its kind.
     if (g.HasFeature(pl::GCasePreposition) && g.Number != 2 && !u.LemmaInCategory(i, "noplur$") &&

@@ -250,6 +250,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishSeBeforeFiniteVerb();
     void SpanishPresentPassives();
     void SpanishActiveParticiplesAsClauses();
+    void SpanishHowMuch();
+    void SpanishRelativeAfterPreposition();
     void SpanishZostacPassives();
     void SpanishFutureInConditions();
     bool EndsWithQuestionMark() const;

@@ -167,8 +167,10 @@ void TWypowiedzeniePl::ReorderModifiers(bool spanish) {
                    !IsWordInList(adjective, SpanishLeadingAdjectives(), TCase::Ignore, false);
         else
             move = CountSyllables(head, TargetLang) <= 2 && CountSyllables(adjective, TargetLang) >= 3;
-        // Text between the words (a dash, a bracket) keeps them in place.
-        if (!move || !TrimBlanks(words_.GetPrzedPo(i - 1).Before).empty() ||
+        // Text between the words (a dash, a bracket) keeps them in place,
+        // and so does a bracket the noun holds after it: the adjective would
+        // land behind the bracket.
+        if (!move || noun.HasSubUtterances() || !TrimBlanks(words_.GetPrzedPo(i - 1).Before).empty() ||
             !TrimBlanks(words_.GetPrzedPo(i - 1).After).empty() || !TrimBlanks(words_.GetPrzedPo(i).Before).empty())
             continue;
         const bool last = IsGroupLast(i);

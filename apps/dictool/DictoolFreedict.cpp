@@ -1161,6 +1161,41 @@ std::vector<std::string> SplitTrimmed(std::string_view s, char separator) {
     return parts;
 }
 
+// The code of a noun phrase's headword from the codes written after its
+// words, with the marker that tells the inflection and the analysis which
+// words decline with the noun: "kopia *2 zapasowa *5" is ">2" (an adjective
+// after the noun), "twardy *5 dysk *11" "<11", "pełna *5 kopia *2 zapasowa *5"
+// "<>2", "pasek *1 narzędzi" "%1" (only the noun declines, the genitive after
+// it stays). Empty where the words fit none of these shapes.
+std::string NounPhraseCode(const std::vector<std::string>& tokens) {
+    std::vector<std::string> codes; // one per word, empty when none is written
+    for (const std::string& t : tokens) {
+        if (t[0] == '*') {
+            if (!codes.empty() && codes.back().empty()) codes.back() = t.substr(1);
+        } else if (t[0] != '$') {
+            codes.emplace_back();
+        }
+    }
+    if (codes.size() < 2) return {};
+    const auto isNoun = [](const std::string& c) { return !c.empty() && c[0] >= '0' && c[0] <= '4'; };
+    const auto isAdjective = [](const std::string& c) { return c == "5" || c == "05"; };
+    const auto restFixed = [&](std::size_t from) {
+        for (std::size_t k = from; k < codes.size(); ++k)
+            if (!codes[k].empty()) return false;
+        return true;
+    };
+    if (isNoun(codes[0])) {
+        if (isAdjective(codes[1]) && restFixed(2)) return ">" + codes[0];
+        if (restFixed(1)) return "%" + codes[0];
+        return {};
+    }
+    if (isAdjective(codes[0]) && isNoun(codes[1])) {
+        if (codes.size() == 3 && isAdjective(codes[2])) return "<>" + codes[1];
+        if (restFixed(2)) return "<" + codes[1];
+    }
+    return {};
+}
+
 // Reads the list; a line it cannot read is counted and skipped.
 TCoreList ReadCoreList(const fs::path& file, TStats& stats, bool polishOnly = false) {
     struct TClass {
@@ -1221,6 +1256,8 @@ TCoreList ReadCoreList(const fs::path& file, TStats& stats, bool polishOnly = fa
                     }
                     plain += ' ' + w;
                 }
+                if (cls->Pos == "n" && !code)
+                    if (std::string phraseCode = NounPhraseCode(tokens); !phraseCode.empty()) firstCode = phraseCode;
                 return TCorePair{fields[0], std::string(cls->Pos), std::string(cls->SpanishCode), plain, coded,
                                  firstCode, direction};
             };
@@ -1932,6 +1969,44 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         chosen[key] = c;
         stats.Add("Polish codes: " + (c.Code.empty() ? std::string("none") : c.Method));
     }
+    // The nominative singular forms of the adjectives, in each gender, so
+    // that a noun phrase of the free source tells its adjective from a
+    // genitive after the noun.
+    std::unordered_set<std::string> adjectiveNominatives;
+    for (const auto& [key, c] : chosen) {
+        if (KindOfPos(key.second) != TWordKind::Adjective || key.first.size() < 3) continue;
+        const std::string& lemma = key.first;
+        const std::string stem = lemma.substr(0, lemma.size() - 1);
+        adjectiveNominatives.insert(lemma);
+        if (lemma.back() == 'y') {
+            adjectiveNominatives.insert(stem + "a");
+            adjectiveNominatives.insert(stem + "e");
+        } else if (lemma.back() == 'i') {
+            const bool velar = stem.back() == 'k' || stem.back() == 'g';
+            adjectiveNominatives.insert(stem + (velar ? "a" : "ia"));
+            adjectiveNominatives.insert(stem + "ie");
+        }
+    }
+    // A noun phrase's code with the marker of the words that decline with
+    // its noun: an adjective after it (">"), before it ("<"), or a fixed
+    // rest after a declining noun ("%"); the noun's own code alone for other
+    // shapes.
+    auto nounPhraseCode = [&](const std::string& headword, const std::string& pos) -> std::string {
+        std::vector<std::string> words;
+        std::stringstream in(headword);
+        for (std::string w; in >> w;) words.push_back(w);
+        if (words.size() < 2) return {};
+        const auto nounCode = [&](const std::string& w) {
+            const auto it = chosen.find({w, pos});
+            return it != chosen.end() ? it->second.Code : std::string();
+        };
+        const auto adjective = [&](const std::string& w) { return adjectiveNominatives.count(w) > 0; };
+        if (const std::string first = nounCode(words[0]); !first.empty() && !adjective(words[0]))
+            return (adjective(words[1]) ? ">" : "%") + first;
+        if (adjective(words[0]) && words.size() == 2)
+            if (const std::string second = nounCode(words[1]); !second.empty()) return "<" + second;
+        return {};
+    };
     // Multi-word headwords take the code of their first word when that word
     // is a headword of the same class, else the class's default.
     auto codeOf = [&](const TSourceEntry& e, std::string& method) -> std::string {
@@ -1943,6 +2018,11 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             method = "written in the hand-written word list";
             return it->second;
         }
+        if (KindOfPos(e.Pos) == TWordKind::Noun)
+            if (std::string phrase = nounPhraseCode(e.Headword, e.Pos); !phrase.empty()) {
+                method = "multi-word: its noun's code, marked for the words that decline with it";
+                return phrase;
+            }
         const std::string first = e.Headword.substr(0, e.Headword.find(' '));
         if (const auto it = chosen.find({first, e.Pos}); it != chosen.end() && !it->second.Code.empty()) {
             method = "multi-word: its first word's code";

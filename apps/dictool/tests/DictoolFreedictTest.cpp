@@ -209,7 +209,7 @@ TEST(FreedictBuild, PolishEverydayMeaningsNumeralsAndExpressions) {
                                      {"Mam dwieście złotych.", " doscientos "},
                                      {"Mam piętnaście lat.", " quince "},
                                      {"Mój brat ma dwoje dzieci.", " dos niños"},
-                                     {"Obszary robocze są przydatne.", "Las áreas de trabajo "},
+                                     {"Obszary robocze są przydatne.", " de trabajo son útiles."},
                                      {"Na początku kliknij przycisk.", "Al principio pulsa el botón"},
                                      {"W razie potrzeby zmień ustawienia.", "Si es necesario "},
                                      {"Zgodnie z planem wyjechaliśmy.", "De acuerdo con "},
@@ -873,7 +873,7 @@ TEST(FreedictBuild, PolishExpressionsLeadOnlyPolishToSpanish) {
                                  "' --data '" + (dir / "data").string() + "'" + none);
     ASSERT_EQ(r.ExitCode, 0) << r.Out;
     const std::string polesp = ReadText(dir / "out" / "src" / "polesp2.sg.txt");
-    for (const char* line : {"\nkopia zapasowa _##2 copia *2 de seguridad\n", "\nmieć rację _", "\nplik _##11 archivo *1\n"})
+    for (const char* line : {"\nkopia zapasowa _##>2 copia *2 de seguridad\n", "\nmieć rację _", "\nplik _##11 archivo *1\n"})
         EXPECT_NE(polesp.find(line), std::string::npos) << line << polesp;
     const std::string esppol = ReadText(dir / "out" / "src" / "esppol2.sg.txt");
     EXPECT_EQ(esppol.find("\ncopia de seguridad _"), std::string::npos) << esppol;
@@ -1463,4 +1463,42 @@ TEST(FreedictBuild, SpanishWordsOfHelpTextAndPluralOnlyNouns) {
         EXPECT_NE(lines[i].find(cases[i].Part), std::string::npos) << cases[i].Sentence << " -> " << lines[i];
         EXPECT_EQ(lines[i].find('{'), std::string::npos) << cases[i].Sentence << " -> " << lines[i];
     }
+}
+
+// ---- Polish to Spanish: noun phrases in every case, articles and small constructions ----
+
+// A noun phrase of the dictionary is found in every case and number of its
+// noun (an adjective after or before it agreeing, a genitive after it
+// fixed), and a meaning of several words keeps the article of its noun.
+TEST(FreedictBuild, PolishNounPhrasesInEveryCase) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Utwórz kopię zapasową.", "Crea una copia de seguridad."},
+                                     {"Nie ma kopii zapasowej.", "No hay copia de seguridad."},
+                                     {"Kopie zapasowe są ważne.", "Las copias de seguridad son importantes."},
+                                     {"Plik jest na twardym dysku.", "en el disco duro"},
+                                     {"Kliknij w polu wyboru.", "Haz clic en la casilla de verificación."}});
+}
+
+// "który" after a preposition is "el que" in the gender of the noun it
+// stands for, in its number.
+TEST(FreedictBuild, PolishRelativeAfterPrepositionTakesItsArticle) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dom, w którym mieszkam, jest duży.", "en la que vivo"},
+                                     {"Pliki, z których korzystasz.", "de los que"}});
+}
+
+// "Ile" alone asks an amount with the verb in its own number; with a
+// genitive after the verb it counts that noun, which goes next to it.
+// "Hacer clic en" without an object after it loses its "en"; an active
+// participle before its noun says what the noun does; an ingredient after
+// "con" has no article; a bracket after a noun keeps the adjective before it.
+TEST(FreedictBuild, PolishQuantityQuestionsClicksParticiplesAndIngredients) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ile kosztuje bilet?", "¿Cuánto cuesta el billete?"},
+                                     {"Ile masz lat?", "¿Cuántos años tienes?"},
+                                     {"Kliknij, aby otworzyć plik.", "Haz clic para abrir"},
+                                     {"Kliknij tutaj.", "Haz clic aquí."},
+                                     {"Pracujący ludzie są zmęczeni.", "que trabajan"},
+                                     {"Lubię naleśniki z serem.", "con queso"},
+                                     {"Nasza wiki zawiera przydatne informacje (w języku angielskim).", " (en inglés)"}});
 }
