@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <system_error>
@@ -18,6 +19,7 @@
 
 #include "dictionaries/untSlowniki.h"
 #include "foundation/untCollation.h"
+#include "foundation/untHash.h"
 #include "foundation/untInternalForm.h"
 #include "foundation/untKod.h"
 #include "foundation/untUtils.h"
@@ -755,6 +757,39 @@ std::string TSlownikHaslaLocal::HeadwordAt(int index) const {
 bool TCustomSlownikHasla::FindLocked(std::string_view word, int& index) const {
     index = 0;
     if (word.empty()) return false;
+    // A text asks for the same few thousand words again and again (each
+    // word's look-up tries its spellings in several views, the phrase search
+    // asks for its first words): the thread keeps the last answers, each
+    // with the stamp of the lines it was found in, which every change of
+    // them renews.
+    struct TKept {
+        const TCustomSlownikHasla* File = nullptr;
+        std::uint64_t Stamp = 0;
+        std::string Word;
+        int Index = 0;
+        bool Found = false;
+    };
+    constexpr std::size_t KeptAnswers = 2048;
+    thread_local std::unique_ptr<TKept[]> kept(new TKept[KeptAnswers]);
+    std::uint64_t hash = Fnv1aStart ^ reinterpret_cast<std::uintptr_t>(this);
+    for (const char c : word) hash = Fnv1aStep(hash, static_cast<std::uint8_t>(c));
+    TKept& slot = kept[(hash ^ (hash >> 29)) % KeptAnswers];
+    const std::uint64_t stamp = derivedStamp_.load(std::memory_order_acquire);
+    if (slot.File == this && slot.Stamp == stamp && slot.Word == word) {
+        index = slot.Index;
+        return slot.Found;
+    }
+    const bool found = SearchLocked(word, index);
+    slot.File = this;
+    slot.Stamp = stamp;
+    slot.Word.assign(word);
+    slot.Index = index;
+    slot.Found = found;
+    return found;
+}
+
+bool TCustomSlownikHasla::SearchLocked(std::string_view word, int& index) const {
+    index = 0;
     const auto compare = [&](int i) {
         const std::string_view headword =
             i < static_cast<int>(lines_.size()) ? HeadwordLocked(static_cast<std::size_t>(i)) : std::string_view();

@@ -245,8 +245,10 @@ class TCustomSlownikHasla {
     };
     bool HeldByThisThread() const;
 
-    // The halving search; the lock is held.
+    // The halving search, its answers kept by the thread until the lines
+    // change; the lock is held.
     bool FindLocked(std::string_view word, int& index) const;
+    bool SearchLocked(std::string_view word, int& index) const;
     // Lists the lines out of order (numbers: their line numbers in the file)
     // and sorts the lines; the exclusive lock is held.
     void SortLoadedLinesLocked(const std::vector<int>& numbers);

@@ -144,11 +144,20 @@ TCustomSlownikHasla::TLineKeySet StartsOf(const TTransSlownik& view, const TStar
         if (!StartOf(key, classes, start, firstLength)) return;
         for (size_t n = firstLength + 1; n <= start.size(); ++n) starts.insert(start.substr(0, n));
     };
-    const int count = file.Count();
-    for (int i = 0; i < count; ++i) {
-        add(file.Headword(i));
-        if (!fileKeys) add(view.EntryKey(i));
+    if (!fileKeys) {
+        const int count = file.Count();
+        for (int i = 0; i < count; ++i) {
+            add(file.Headword(i));
+            add(view.EntryKey(i));
+        }
+        return starts;
     }
+    // A headword without a byte that ends a word has no start: most are one
+    // word, and those are passed over without being derived.
+    std::string ends;
+    for (int c = 0; c < 256; ++c)
+        if (c != SoftHyphen && !classes.Word[classes.Of[static_cast<std::size_t>(c)]]) ends += static_cast<char>(c);
+    for (const int i : file.LinesWhoseHeadwordMayHoldAny(ends)) add(file.Headword(i));
     return starts;
 }
 

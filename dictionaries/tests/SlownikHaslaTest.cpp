@@ -157,6 +157,44 @@ TEST(DictionaryFile, FindAgreesWithAScanOverRunsOfEqualLines) {
     }
 }
 
+// The same word asked again after each kind of change of the lines, and in
+// two files at once: every answer is that of the lines as they are then.
+TEST(DictionaryFile, FindAnswersFollowEveryChangeOfTheLines) {
+    TTempFolder dir;
+    const std::string saved = dir.File("esppol2.sg");
+    WriteBytes(saved, "b_2\r\nc_3\r\n");
+    const struct {
+        const char* Change;
+        std::function<void(TSlownikHaslaLocal&)> Apply;
+        bool Found;
+        int Index;
+    } cases[] = {
+        {"insert before", [](TSlownikHaslaLocal& f) { f.Insert(1, "a0_0"); }, true, 2},
+        {"delete", [](TSlownikHaslaLocal& f) { f.Delete(1); }, false, 1},
+        {"put line", [](TSlownikHaslaLocal& f) { f.PutLine(1, "bb_2"); }, false, 1},
+        {"put line back", [](TSlownikHaslaLocal& f) { f.PutLine(0, "b_1"); }, true, 0},
+        {"replace lines", [](TSlownikHaslaLocal& f) { f.ReplaceLines({"b_9"}); }, true, 0},
+        {"clear", [](TSlownikHaslaLocal& f) { f.Clear(); }, false, 0},
+        {"load", [&](TSlownikHaslaLocal& f) { f.LoadFromFile(saved, false); }, true, 0},
+    };
+    for (const auto& c : cases) {
+        TSlownikHaslaLocal file, other;
+        Configure(file, false);
+        Configure(other, false);
+        for (const char* line : {"a_1", "b_2", "c_3"})
+            file.Add(line);
+        other.Add("b_7");
+        int index = -1;
+        ASSERT_TRUE(file.Find("b", index)) << c.Change;
+        ASSERT_EQ(index, 1) << c.Change;
+        c.Apply(file);
+        EXPECT_EQ(file.Find("b", index), c.Found) << c.Change;
+        EXPECT_EQ(index, c.Index) << c.Change;
+        EXPECT_TRUE(other.Find("b", index)) << c.Change;
+        EXPECT_EQ(index, 0) << c.Change;
+    }
+}
+
 TEST(DictionaryFile, HeadwordOfLine) {
     TSlownikHaslaLocal file;
     Configure(file, true);
