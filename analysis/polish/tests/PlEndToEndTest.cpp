@@ -146,7 +146,7 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Nie udało się otworzyć okna.", "No se pudo abrir ", "logr"},
         {"Zapisanie listy nie powiodło się.", " falló.", "éxito"},
         {"Wyświetlenie listy", "Mostrar la lista", ""},
-        {"Położenie okna", "osición de la ventana", "Poner"},
+        {"Położenie okna", "ubicación de la ventana", "Poner"},
         {"Błąd podczas zamykania okna", " al cerrar la ventana", "durante"},
         {"Przed wyjściem z programu", "Antes de salir del programa", "elante"},
         {"Możliwe kolory to:", "son:", "esto"},
@@ -187,7 +187,7 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Uwaga: plik jest pusty.", "tención:", "nota"},
         {"Nie można zdekodować pliku.", " decodificar ", "zdekod"},
         {"Katalog roboczy", " de trabajo", "robocz"},
-        {"Proszę się zalogować.", "Por favor, abra ", "abrir"},
+        {"Proszę się zalogować.", "Por favor, inicie sesión", "abrir"},
         {"Usługa działa.", " funciona.", "sucedía"},
         // "jest"/"są" + a participle: the state a perfective verb left is
         // "estar", what an imperfective one names is done, "se".

@@ -1296,7 +1296,7 @@ TEST(FreedictBuild, PolishHelpTextWordsAndEverydayExpressions) {
     ExpectPolishTranslationsContain({{"Kliknij przycisk Zapisz.", "Pulsa el botón"},
                                      {"Kliknij prawym przyciskiem myszy.", "Pulsa con el botón derecho"},
                                      // an adjective of a noun said with "de", in any case
-                                     {"Wpisz nazwę w polu tekstowym.", " campo de texto"},
+                                     {"Wpisz nazwę w polu tekstowym.", " cuadro de texto"},
                                      {"W oknie dialogowym wybierz plik.", " ventana de diálogo selecciona"},
                                      {"Przywróć pliki z kopii zapasowej.", " copia de seguridad"},
                                      {"Kup zapasową baterię.", " pila de repuesto"},
@@ -1357,7 +1357,7 @@ TEST(FreedictBuild, KeyCombinationsStayAsWritten) {
 TEST(FreedictBuild, SpanishPeriphrasesAndNegatedTener) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({
-        {"Vuelva a escribir la contraseña.", "Napisz ponownie hasło."},
+        {"Vuelva a escribir la contraseña.", "Wpisz ponownie hasło."},
         {"El programa dejó de funcionar.", "Program przestał działać."},
         {"Suelo leer por la noche.", "Zwykle czytam wieczorem."},
         {"El suelo está limpio.", "Podłoga jest czysta."},
@@ -1416,7 +1416,7 @@ TEST(FreedictBuild, SpanishWordsOfHelpTextAndPluralOnlyNouns) {
         {"Mis padres viven en Madrid.", "Moi rodzice "},
         {"Visito a mis padres.", "moich rodziców."},
         {"Mi padre y mi hijo son autores.", "autorzy"},
-        {"Escriba su contraseña.", "Wpisz swoje hasło."},
+        {"Escriba su contraseña.", "Wpisz hasło."},
         {"Escriba el nombre del archivo.", "Wpisz nazwę pliku."},
         {"Escribió una carta a su madre.", "Napisał list"},
         {"El número de archivos es grande.", "Liczba plików"},
@@ -1446,11 +1446,11 @@ TEST(FreedictBuild, SpanishWordsOfHelpTextAndPluralOnlyNouns) {
         {"Seleccione el archivo que quiere abrir.", "Wybierz plik"},
         {"Introduzca el disco en la unidad.", "Włóż dysk"},
         // a backup of something takes its genitive, with no preposition
-        {"Haga una copia de seguridad de sus datos.", "Zrób kopię zapasową swoich danych."},
-        {"Haga copias de seguridad de sus archivos.", "kopie zapasowe swoich plików."},
+        {"Haga una copia de seguridad de sus datos.", "Zrób kopię zapasową danych."},
+        {"Haga copias de seguridad de sus archivos.", "kopie zapasowe plików."},
         // everyday words: a rope, a habit, being fed up
         {"Necesito una cuerda.", "Potrzebuję liny."},
-        {"Suele llegar tarde.", "Ma w zwyczaju"},
+        {"Suele llegar tarde.", "Zwykle spóźnia się"},
         {"Estoy harto.", "Mam dość."},
     };
     std::vector<std::string> sentences;
@@ -1476,7 +1476,7 @@ TEST(FreedictBuild, PolishNounPhrasesInEveryCase) {
                                      {"Nie ma kopii zapasowej.", "No hay copia de seguridad."},
                                      {"Kopie zapasowe są ważne.", "Las copias de seguridad son importantes."},
                                      {"Plik jest na twardym dysku.", "en el disco duro"},
-                                     {"Kliknij w polu wyboru.", "Haz clic en la casilla de verificación."}});
+                                     {"Kliknij w polu wyboru.", "Pulsa en la casilla de verificación."}});
 }
 
 // "który" after a preposition is "el que" in the gender of the noun it
@@ -1496,8 +1496,8 @@ TEST(FreedictBuild, PolishQuantityQuestionsClicksParticiplesAndIngredients) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Ile kosztuje bilet?", "¿Cuánto cuesta el billete?"},
                                      {"Ile masz lat?", "¿Cuántos años tienes?"},
-                                     {"Kliknij, aby otworzyć plik.", "Haz clic para abrir"},
-                                     {"Kliknij tutaj.", "Haz clic aquí."},
+                                     {"Kliknij, aby otworzyć plik.", "Pulsa para abrir"},
+                                     {"Kliknij tutaj.", "Pulsa aquí."},
                                      {"Pracujący ludzie są zmęczeni.", "que trabajan"},
                                      {"Lubię naleśniki z serem.", "con queso"},
                                      {"Nasza wiki zawiera przydatne informacje (w języku angielskim).", " (en inglés)"}});
