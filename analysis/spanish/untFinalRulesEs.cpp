@@ -397,8 +397,16 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
             (PosCodeIn(b, adjectives) &&
              IsWordInList(adjective.BaseTranslation(), LeadingPolishAdjectives(), TCase::Exact, false));
         // A complement keeps it behind: "sygnał wysłany przez jądro",
-        // "zgodny z normą".
-        if (!leads || ClassIs(b + 1, PosPreposition) || WordIs(b + 1, "que", true)) continue;
+        // "zgodny z normą". "para" with an infinitive is the purpose of the
+        // whole sentence ("Pulse el botón rojo para guardar"), unless the
+        // adjective is one that is needed, ready or fit for something.
+        static const std::string forSomething = Lit(
+            "<potrzebny><niezbędny><konieczny><wymagany><gotowy><dostępny><przydatny><użyteczny><wystarczający>"
+            "<odpowiedni><dobry><zły><łatwy><trudny><możliwy><niemożliwy><bezpieczny>",
+            LangPolish);
+        const bool purpose = WordIs(b + 1, "para", true) && IsWordIndex(b + 2) && Word(b + 2).PosCode == 80 &&
+                             !IsWordInList(adjective.BaseTranslation(), forSomething, TCase::Exact, false);
+        if (!leads || (ClassIs(b + 1, PosPreposition) && !purpose) || WordIs(b + 1, "que", true)) continue;
         // Text between the two (a bracket, a dash) keeps them in place.
         if (!TrimBlanks(words_.GetPrzedPo(a).After).empty() || !TrimBlanks(words_.GetPrzedPo(b).Before).empty())
             continue;

@@ -472,6 +472,8 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"La dirección puede ser dinámica.", "Adres może być dynamiczny."},
         // describing adjectives and participles before their noun
         {"Pulse el botón rojo.", "Kliknij czerwony przycisk."},
+        // ... also before the purpose of the sentence
+        {"Pulse el botón rojo para guardar los cambios.", "Kliknij czerwony przycisk, aby zapisać zmiany."},
         {"Hay más símbolos disponibles.", "Jest więcej dostępnych symboli."},
         {"El tipo del servicio seleccionado.", "Typ zaznaczonej usługi."},
     };
