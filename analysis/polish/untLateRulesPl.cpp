@@ -309,6 +309,7 @@ void TWypowiedzeniePl::MarkPredlagatInfinitives() {
 
 void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishPoliteRequests();
+    SpanishLabelInfinitives();
     SpanishSeBeforeFiniteVerb();
     SpanishPresentPassives();
     SpanishZostacPassives();
@@ -400,6 +401,30 @@ void TWypowiedzeniePl::SpanishPoliteRequests() {
             WordPl(k).TargetTense = 10;
             WordPl(k).TargetPerson = 3;
         }
+    }
+}
+
+// A capitalised command inside the sentence, right after a command or a
+// button, is the label of a button or a menu item ("Kliknij Zapisz",
+// "przycisk Dodaj"), which Spanish writes as an infinitive ("Pulsa
+// Guardar", "el botón Añadir").
+void TWypowiedzeniePl::SpanishLabelInfinitives() {
+    static const std::string buttons =
+        Lit("<przycisk><przycisku><przyciskiem><przyciski><przycisków><polecenie><poleceniem><opcję><opcji><opcja>",
+            LangPolish);
+    const auto imperative = [&](int k) {
+        if (!PosCodeIn(k, FiniteVerbCodes())) return false;
+        const int form = GroupOf(k).VerbForm;
+        return form == 52 || form == 54 || form == 55;
+    };
+    for (int i = 1; i < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.CapitalInitial || w.SentenceStart || !w.OutputOn || !imperative(i) || !IsGroupSingle(i)) continue;
+        // Nothing but a blank between the label and what names it.
+        if (!TrimBlanks(words_.GetPrzedPo(i - 1).After).empty() || !TrimBlanks(words_.GetPrzedPo(i).Before).empty())
+            continue;
+        if (!imperative(i - 1) && !WordInList(i - 1, buttons)) continue;
+        w.TargetTense = 30;
     }
 }
 

@@ -247,6 +247,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ApplyFrenchLateRules();
     void ApplySpanishLateRules();
     void SpanishPoliteRequests();
+    void SpanishLabelInfinitives();
     void SpanishSeBeforeFiniteVerb();
     void SpanishPresentPassives();
     void SpanishActiveParticiplesAsClauses();

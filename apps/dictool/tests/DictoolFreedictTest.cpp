@@ -1504,3 +1504,16 @@ TEST(FreedictBuild, PolishQuantityQuestionsClicksParticiplesAndIngredients) {
                                      {"Lubię naleśniki z serem.", "con queso"},
                                      {"Nasza wiki zawiera przydatne informacje (w języku angielskim).", " (en inglés)"}});
 }
+
+// ---- Polish to Spanish: the labels of buttons and menu items ----
+
+// A capitalised command right after a command or a button is the label of
+// a button or a menu item, which Spanish writes as an infinitive; a command
+// of the sentence itself stays one.
+TEST(FreedictBuild, PolishLabelsAfterACommandAreSpanishInfinitives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij przycisk Zapisz, aby zachować zmiany.", "el botón Guardar para"},
+                                     {"Kliknij Otwórz.", " Abrir."},
+                                     {"Wybierz Zapisz jako i podaj nazwę.", " Guardar como y "},
+                                     {"Otwórz menu i wybierz Drukuj.", "Abre el menú"}});
+}
