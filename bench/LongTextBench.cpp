@@ -240,6 +240,15 @@ bool WriteUtf8(const std::string& path, const QString& text) {
     return WriteFileAtomically(path, text.toUtf8().toStdString());
 }
 
+// A text file as a user pastes it: without its last line break.
+bool ReadPastedText(const std::string& path, QString& text) {
+    std::string bytes;
+    if (ReadWholeFile(path, bytes, std::size_t{1} << 30) != TFileRead::Ok) return false;
+    if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
+    text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return true;
+}
+
 // The translator window's run over a pane holding the input text; the
 // translation pane's text is the output. With panesOnly nothing is
 // translated: the translation pane gets the translation file's text, or the
@@ -251,21 +260,14 @@ int WindowChild(TLanguageId source, TLanguageId target, const std::string& in, c
     sourcePane.resize(800, 600);
     targetPane.resize(800, 600);
     {
-        std::string bytes;
-        if (ReadWholeFile(in, bytes, std::size_t{1} << 30) != TFileRead::Ok) return 2;
-        // As pasted: the text without its last line break.
-        if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
-        const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-        std::string().swap(bytes);
+        QString text;
+        if (!ReadPastedText(in, text)) return 2;
         sourcePane.setPlainText(text);
         if (panesOnly && translation.empty()) targetPane.setPlainText(text);
     }
     if (panesOnly && !translation.empty()) {
-        std::string bytes;
-        if (ReadWholeFile(translation, bytes, std::size_t{1} << 30) != TFileRead::Ok) return 2;
-        if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
-        const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-        std::string().swap(bytes);
+        QString text;
+        if (!ReadPastedText(translation, text)) return 2;
         targetPane.setPlainText(text);
     }
     if (!panesOnly) {

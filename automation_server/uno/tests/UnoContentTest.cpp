@@ -150,6 +150,14 @@ std::string Show(const std::u16string& text) {
 
 class OfficeContent : public TOfficeSuite {
   protected:
+    // A new text content of the kind ("com.sun.star.text.Bookmark") made by
+    // the document, to be inserted into it.
+    static Reference<css::text::XTextContent> MakeContent(const Reference<css::frame::XModel>& model,
+                                                          const char* kind) {
+        const Reference<css::lang::XMultiServiceFactory> factory(model, UNO_QUERY_THROW);
+        return Reference<css::text::XTextContent>(factory->createInstance(OUString::createFromAscii(kind)),
+                                                  UNO_QUERY_THROW);
+    }
     // The document saved as the file with the filter, closed and opened
     // from the file: what a client hands over.
     Reference<css::frame::XModel> SaveAndReopen(const Reference<css::frame::XModel>& model,
@@ -198,11 +206,7 @@ TEST_P(WriterContent, EverythingStaysAndEveryTextIsTranslated) {
     const std::string filter = GetParam();
     const bool word = filter != "writer8";
     Reference<css::frame::XModel> model = office_->Open("private:factory/swriter");
-    const Reference<css::lang::XMultiServiceFactory> factory(model, UNO_QUERY_THROW);
-    const auto make = [&](const char* kind) {
-        return Reference<css::text::XTextContent>(factory->createInstance(OUString::createFromAscii(kind)),
-                                                  UNO_QUERY_THROW);
-    };
+    const auto make = [&](const char* kind) { return MakeContent(model, kind); };
     {
         const Reference<css::text::XText> text = As<css::text::XTextDocument>(model)->getText();
         const Reference<css::text::XTextCursor> cursor = text->createTextCursor();
@@ -413,11 +417,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, WriterContent, ::testing::Values("writer8", "M
 // would have to trade places keeps the order it had.
 TEST_F(OfficeContent, WordsInPolishOrderKeepTheirObjects) {
     Reference<css::frame::XModel> model = office_->Open("private:factory/swriter");
-    const Reference<css::lang::XMultiServiceFactory> factory(model, UNO_QUERY_THROW);
-    const auto make = [&](const char* kind) {
-        return Reference<css::text::XTextContent>(factory->createInstance(OUString::createFromAscii(kind)),
-                                                  UNO_QUERY_THROW);
-    };
+    const auto make = [&](const char* kind) { return MakeContent(model, kind); };
     {
         const Reference<css::text::XText> text = As<css::text::XTextDocument>(model)->getText();
         const Reference<css::text::XTextCursor> cursor = text->createTextCursor();
