@@ -1413,9 +1413,10 @@ std::string MeaningText(const TMeaning& m, bool spanish) {
     static const std::set<std::string_view> prepositions = {"a",   "al",  "con",  "de",    "del",
                                                             "en",  "por", "para", "sin",   "sobre"};
     const std::string_view head = std::string_view(m.Word).substr(0, blank);
-    // An adjective after an adverb of degree ("más cercano") is the word that
-    // agrees: the adverb stays invariable, or it would take the noun's gender.
-    static const std::set<std::string_view> degrees = {"más", "menos", "muy", "tan"};
+    // An adjective after an adverb of degree ("más cercano") or after "no"
+    // ("no válido") is the word that agrees: the adverb stays invariable, or
+    // it would take the noun's gender.
+    static const std::set<std::string_view> degrees = {"demasiado", "más", "menos", "muy", "no", "tan"};
     if (spanish && m.Code == "4" && degrees.count(head)) {
         std::size_t end = m.Word.find(' ', blank + 1);
         if (end == std::string::npos) end = m.Word.size();

@@ -1517,3 +1517,19 @@ TEST(FreedictBuild, PolishLabelsAfterACommandAreSpanishInfinitives) {
                                      {"Wybierz Zapisz jako i podaj nazwę.", " Guardar como y "},
                                      {"Otwórz menu i wybierz Drukuj.", "Abre el menú"}});
 }
+
+// ---- Polish to Spanish: the words of help and message text ----
+
+// The sense Spanish help and messages use, and a Spanish adjective of two
+// words that agrees through its second word ("no válida", "demasiado
+// pequeña").
+TEST(FreedictBuild, PolishWordsOfHelpAndMessageText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Uruchom program ponownie.", " la aplicación"},
+                                     {"Zamknij wszystkie programy.", " las aplicaciones"},
+                                     {"Działa tylko w trybie tekstowym.", " sólo "},
+                                     {"Nieprawidłowa nazwa pliku.", " no válido"},
+                                     {"Hasło jest nieprawidłowe.", " no válida"},
+                                     {"Podano nieprawidłowe argumenty.", " argumentos no válidos"},
+                                     {"Ten pokój jest za mały.", " demasiado pequeña"}});
+}
