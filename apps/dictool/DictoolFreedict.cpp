@@ -1406,10 +1406,23 @@ std::string NameCategory(const std::string& gloss) {
 // An adjective that Spanish says with a prepositional phrase ("de trabajo")
 // has no word that agrees: it is written invariable (code 48), or the
 // preposition would take the noun's number ("des trabajo").
-std::string MeaningText(const TMeaning& m, bool spanish) {
+// A Spanish noun said with an adjective after it ("clave pública") inflects
+// the adjective too, in the number and gender of the noun ("claves
+// públicas"): the adjective, given in either gender, carries its own code.
+std::string MeaningText(const TMeaning& m, bool spanish, const std::set<std::string>* adjectives = nullptr) {
     if (m.Code.empty()) return m.Word;
     const std::size_t blank = m.Word.find(' ');
     if (blank == std::string::npos) return m.Word + " *" + m.Code;
+    if (spanish && adjectives && (m.Code == "1" || m.Code == "2")) {
+        std::size_t end = m.Word.find(' ', blank + 1);
+        if (end == std::string::npos) end = m.Word.size();
+        const std::string second = m.Word.substr(blank + 1, end - blank - 1);
+        const bool adjective = adjectives->count(second) != 0 ||
+                               (EndsWith(second, "a") && adjectives->count(second.substr(0, second.size() - 1) + "o"));
+        if (adjective)
+            return m.Word.substr(0, blank) + " *" + m.Code + m.Word.substr(blank, end - blank) + " *4" +
+                   m.Word.substr(end);
+    }
     static const std::set<std::string_view> prepositions = {"a",   "al",  "con",  "de",    "del",
                                                             "en",  "por", "para", "sin",   "sobre"};
     const std::string_view head = std::string_view(m.Word).substr(0, blank);
@@ -1427,7 +1440,7 @@ std::string MeaningText(const TMeaning& m, bool spanish) {
 }
 
 std::string EntryLine(const std::string& key, const TOutEntry& entry, const std::string& aspect = {},
-                      bool spanishMeanings = false) {
+                      bool spanishMeanings = false, const std::set<std::string>* adjectives = nullptr) {
     // The perfective partner of an imperfective verb, as an aspect block, in
     // Polish letters amid the Spanish rest of the line.
     std::string line = key + " _" + (aspect.empty() ? std::string() : "{{pl}}{T" + aspect + "}{{es}}");
@@ -1442,7 +1455,7 @@ std::string EntryLine(const std::string& key, const TOutEntry& entry, const std:
             for (const TMeaning& m : sense) {
                 line += first ? " " : ", ";
                 first = false;
-                line += MeaningText(m, spanishMeanings);
+                line += MeaningText(m, spanishMeanings, adjectives);
             }
         }
         line += ' ';
@@ -2657,6 +2670,18 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     for (const auto& [imperfective, perfective] : core.Aspects)
         if (polEsp.count(imperfective) && polEsp.count(perfective) && aspectPartners.try_emplace(imperfective, perfective).second)
             stats.Add("Polish verbs: aspect pairs of the hand-written word list");
+    // The Spanish adjectives: the one-word meanings of Polish adjectives.
+    std::set<std::string> spanishAdjectives;
+    for (const TSourceEntry& e : entries)
+        if (KindOfPos(e.Pos) == TWordKind::Adjective)
+            for (const auto& sense : e.Senses)
+                for (const std::string& t : sense)
+                    if (t.find(' ') == std::string::npos) spanishAdjectives.insert(t);
+    // The source gives some adjectives as a preposition with its noun, and
+    // some nouns that follow a noun unchanged (directorios raíz, media hora).
+    for (const char* word : {"a", "al", "con", "de", "del", "en", "por", "para", "sin", "sobre", "clave", "gran",
+                             "hora", "padre", "par", "raíz", "todo"})
+        spanishAdjectives.erase(word);
     auto entryLines = [&](const std::map<std::string, TOutEntry>& table,
                           const std::map<std::string, std::string>& hand) {
         std::vector<std::string> lines;
@@ -2664,7 +2689,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             if (hand.count(key)) continue;
             const auto partner = &table == &polEsp ? aspectPartners.find(key) : aspectPartners.end();
             lines.push_back(EntryLine(key, entry, partner == aspectPartners.end() ? std::string() : partner->second,
-                                      &table == &polEsp));
+                                      &table == &polEsp, &spanishAdjectives));
         }
         for (const auto& [key, line] : hand) lines.push_back(line);
         return lines;

@@ -1533,3 +1533,13 @@ TEST(FreedictBuild, PolishWordsOfHelpAndMessageText) {
                                      {"Podano nieprawidłowe argumenty.", " argumentos no válidos"},
                                      {"Ten pokój jest za mały.", " demasiado pequeña"}});
 }
+
+// A Spanish noun said with an adjective takes the number of the Polish
+// noun in both words; a noun after a noun stays as it is.
+TEST(FreedictBuild, PolishNounPhrasesOfTwoSpanishWordsInThePlural) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Usuń klucze publiczne.", " claves públicas"},
+                                     {"Układ bez klawiszy akcentów.", " teclas muertas"},
+                                     {"Wyjmij klucz publiczny.", " clave pública"},
+                                     {"Otwórz katalogi nadrzędne.", " directorios padre"}});
+}
