@@ -1543,3 +1543,20 @@ TEST(FreedictBuild, PolishNounPhrasesOfTwoSpanishWordsInThePlural) {
                                      {"Wyjmij klucz publiczny.", " clave pública"},
                                      {"Otwórz katalogi nadrzędne.", " directorios padre"}});
 }
+
+// Everyday expressions: a phrase whose verb is perfective, "ile" with a
+// mass noun, the greeting of a letter, and prepositions of time and place
+// chosen by their noun; a work handed in, a dialog that asks for a choice.
+TEST(FreedictBuild, PolishEverydayExpressionsAndPrepositionsByTheirNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nakryj do stołu.", "Pon la mesa"},
+                                     {"Ewa nakryła do stołu.", " puso la mesa"},
+                                     {"Ile czasu to zajmie?", "¿Cuánto tiempo"},
+                                     {"Ile pieniędzy masz?", "¿Cuánto dinero"},
+                                     {"Szanowni Państwo, dziękujemy.", "Estimados"},
+                                     {"Muszę oddać raport przed piątkiem.", "entregar el informe antes del viernes"},
+                                     {"Oddaj mi książkę.", "Devuélveme"},
+                                     {"Spacerowaliśmy po parku.", " por el parque"},
+                                     {"Po obiedzie poszliśmy spać.", "Después del almuerzo"},
+                                     {"Otwórz okno kalendarza.", " diálogo del calendario"}});
+}
