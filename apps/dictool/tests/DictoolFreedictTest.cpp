@@ -1531,7 +1531,12 @@ TEST(FreedictBuild, PolishWordsOfHelpAndMessageText) {
                                      {"Nieprawidłowa nazwa pliku.", " no válido"},
                                      {"Hasło jest nieprawidłowe.", " no válida"},
                                      {"Podano nieprawidłowe argumenty.", " argumentos no válidos"},
-                                     {"Ten pokój jest za mały.", " demasiado pequeña"}});
+                                     {"Ten pokój jest za mały.", " demasiado pequeña"},
+                                     // pobierać: files are downloaded, the rest obtained
+                                     {"Pobieranie kluczy z serwera.", "Obtener las claves"},
+                                     {"Pobrałem nową aplikację.", "Descargué"},
+                                     {"Błąd: niewłaściwa odpowiedź.", " incorrecta"},
+                                     {"Szukam informacji w internecie.", " internet"}});
 }
 
 // A Spanish noun said with an adjective takes the number of the Polish
