@@ -1536,7 +1536,7 @@ TEST(FreedictBuild, PolishWordsOfHelpAndMessageText) {
                                      {"Pobieranie kluczy z serwera.", "Obtener las claves"},
                                      {"Pobrałem nową aplikację.", "Descargué"},
                                      {"Błąd: niewłaściwa odpowiedź.", " incorrecta"},
-                                     {"Szukam informacji w internecie.", " internet"}});
+                                     {"Pobierz plik z internetu.", " internet."}});
 }
 
 // A Spanish noun said with an adjective takes the number of the Polish
