@@ -1536,7 +1536,12 @@ TEST(FreedictBuild, PolishWordsOfHelpAndMessageText) {
                                      {"Pobieranie kluczy z serwera.", "Obtener las claves"},
                                      {"Pobrałem nową aplikację.", "Descargué"},
                                      {"Błąd: niewłaściwa odpowiedź.", " incorrecta"},
-                                     {"Pobierz plik z internetu.", " internet."}});
+                                     {"Pobierz plik z internetu.", " internet."},
+                                     {"Dodaj zakładkę.", " marcador"},
+                                     {"W tym okresie.", " periodo"},
+                                     {"Klucz SSH pomaga nawiązać połączenie.", " establecer una conexión"},
+                                     {"Przydziel zadanie.", "Asigna"},
+                                     {"Stopa procentowa wzrosła.", "El tipo de interés"}});
 }
 
 // A Spanish noun said with an adjective takes the number of the Polish
