@@ -1541,7 +1541,13 @@ TEST(FreedictBuild, PolishWordsOfHelpAndMessageText) {
                                      {"W tym okresie.", " periodo"},
                                      {"Klucz SSH pomaga nawiązać połączenie.", " establecer una conexión"},
                                      {"Przydziel zadanie.", "Asigna"},
-                                     {"Stopa procentowa wzrosła.", "El tipo de interés"}});
+                                     {"Stopa procentowa wzrosła.", "El tipo de interés"},
+                                     {"Brak certyfikatu głównego.", " certificado raíz"},
+                                     {"Główna postać filmu.", "El personaje principal"},
+                                     {"Nie znaleziono sum kontrolnych.", " sumas de comprobación"},
+                                     {"Treść wiadomości.", "El contenido"},
+                                     {"Źle sformułowana linia.", " mal formulada"},
+                                     {"Lista programów uniksowych.", " de Unix"}});
 }
 
 // A Spanish noun said with an adjective takes the number of the Polish
