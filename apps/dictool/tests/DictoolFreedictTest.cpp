@@ -1547,7 +1547,13 @@ TEST(FreedictBuild, PolishWordsOfHelpAndMessageText) {
                                      {"Nie znaleziono sum kontrolnych.", " sumas de comprobación"},
                                      {"Treść wiadomości.", "El contenido"},
                                      {"Źle sformułowana linia.", " mal formulada"},
-                                     {"Lista programów uniksowych.", " de Unix"}});
+                                     {"Lista programów uniksowych.", " de Unix"},
+                                     {"Podgląd wydruku", "vista previa de impresión"},
+                                     {"Wpisz dane kolumna po kolumnie, rząd po rzędzie.", "columna por columna, fila por fila"},
+                                     {"Wynik poprzedniego obliczenia", " cálculo anterior"},
+                                     {"Najedź kursorem na obraz.", "Pasa el cursor"},
+                                     {"Wybierz inny mechanizm szachowy.", " motor de ajedrez"},
+                                     {"Przycisk ułatwia wysyłanie obrazów.", " el envío de imágenes"}});
 }
 
 // A Spanish noun said with an adjective takes the number of the Polish
