@@ -1553,7 +1553,14 @@ TEST(FreedictBuild, PolishWordsOfHelpAndMessageText) {
                                      {"Wynik poprzedniego obliczenia", " cálculo anterior"},
                                      {"Najedź kursorem na obraz.", "Pasa el cursor"},
                                      {"Wybierz inny mechanizm szachowy.", " motor de ajedrez"},
-                                     {"Przycisk ułatwia wysyłanie obrazów.", " el envío de imágenes"}});
+                                     {"Przycisk ułatwia wysyłanie obrazów.", " el envío de imágenes"},
+                                     // words the lists lacked
+                                     {"Roboty zginą.", " morirán"},
+                                     {"Wyobraź sobie, że jesteś w domu.", "Imagina que"},
+                                     {"Rozejrzyj się.", "Mira alrededor"},
+                                     {"To jest plik spoza katalogu.", " de fuera de la carpeta"},
+                                     {"Podajnik papieru jest pusty.", "La bandeja"},
+                                     {"Wbudowane funkcje.", " integradas"}});
 }
 
 // A Spanish noun said with an adjective takes the number of the Polish
