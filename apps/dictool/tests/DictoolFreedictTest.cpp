@@ -1560,7 +1560,8 @@ TEST(FreedictBuild, PolishWordsOfHelpAndMessageText) {
                                      {"Rozejrzyj się.", "Mira alrededor"},
                                      {"To jest plik spoza katalogu.", " de fuera de la carpeta"},
                                      {"Podajnik papieru jest pusty.", "La bandeja"},
-                                     {"Wbudowane funkcje.", " integradas"}});
+                                     {"Wbudowane funkcje.", " integradas"},
+                                     {"Należy zainstalować pakiet.", "Se debe instalar"}});
 }
 
 // A Spanish noun said with an adjective takes the number of the Polish
