@@ -1588,5 +1588,9 @@ TEST(FreedictBuild, PolishEverydayExpressionsAndPrepositionsByTheirNoun) {
                                      {"Oddaj mi książkę.", "Devuélveme"},
                                      {"Spacerowaliśmy po parku.", " por el parque"},
                                      {"Po obiedzie poszliśmy spać.", "Después del almuerzo"},
-                                     {"Otwórz okno kalendarza.", " diálogo del calendario"}});
+                                     {"Otwórz okno kalendarza.", " diálogo del calendario"},
+                                     {"Zespół rockowy grał koncert.", " daba el concierto"},
+                                     {"Rząd ogłosił nowe przepisy.", " normas"},
+                                     {"To przepis na ciasto.", " receta"},
+                                     {"Wrócę z powrotem za godzinę.", "Volveré dentro de una hora"}});
 }
