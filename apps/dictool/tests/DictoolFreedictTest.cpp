@@ -1561,7 +1561,8 @@ TEST(FreedictBuild, PolishWordsOfHelpAndMessageText) {
                                      {"To jest plik spoza katalogu.", " de fuera de la carpeta"},
                                      {"Podajnik papieru jest pusty.", "La bandeja"},
                                      {"Wbudowane funkcje.", " integradas"},
-                                     {"Należy zainstalować pakiet.", "Se debe instalar"}});
+                                     {"Należy zainstalować pakiet.", "Se debe instalar"},
+                                     {"Wyczyść pamięć podręczną.", "Limpia la caché"}});
 }
 
 // A Spanish noun said with an adjective takes the number of the Polish
