@@ -149,7 +149,10 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         (InList(translation(g.First - 1), "<durante><desde hace>") ||
          std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "durante") != g.BeforeTexts.end()))
         return 2;
-    const int predicate = u.FindPredicate(i);
+    // A capitalised command inside the sentence is the label of a button
+    // ("przycisk Nagraj"), not the verb of the clause.
+    int predicate = u.FindPredicate(i);
+    if (u.WordPl(predicate).CapitalInitial && !u.WordPl(predicate).SentenceStart) predicate = -1;
     // An infinitive of purpose right before the object governs it: "aby
     // utworzyć katalog", "para crear una carpeta".
     static const std::string purpose = Lit("<aby><aby1><żeby><żeby1><Aby><Aby1><Żeby><Żeby1>", LangPolish);
@@ -158,8 +161,18 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     const bool ofPurpose =
         infinitiveMakes &&
         u.WordInList(u.SkipClassMask(infinitive - 1, 1u << PosAdverb, TSearchDirection::Backward), purpose);
+    // The object of an infinitive that makes or adds something is new
+    // whatever verb the infinitive hangs on ("Można utworzyć katalog", "Se
+    // puede crear una carpeta"), unless that verb is negated.
+    static const std::string making =
+        Lit("<utworzyć><tworzyć><dodać><dodawać><zbudować><napisać><narysować><nagrać><nagrywać><zrobić><wstawić>"
+            "<wstawiać><wygenerować><generować><kupić><zamówić><założyć><mieć>",
+            LangPolish);
+    const bool infinitiveCreates = infinitiveMakes && u.LemmaInList(infinitive, making) &&
+                                   !u.HasFeature(predicate, pl::FNegatedVerb) &&
+                                   !u.WordInList(infinitive - 1, "<nie><nie1><nie2>");
     if ((u.GroupTypeIn(i, pl::ObjectGroupTypes()) && (u.LemmaInList(predicate, miec) || infinitiveMakes)) ||
-        ofPurpose) {
+        ofPurpose || infinitiveCreates) {
         // "No tenemos leche", "Tenemos leche": no article for the object of
         // a negated verb, nor for a noun of a substance.
         // What is not given or made keeps its definite article when it

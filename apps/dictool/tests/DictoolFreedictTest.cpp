@@ -1534,7 +1534,7 @@ TEST(FreedictBuild, PolishHeadingsAndLabelsNameTheirThingBare) {
 
 // What is new to the reader takes "un": the subject after a verb of
 // appearing, something new, the object of a verb that makes, seeks or
-// needs it, also after "aby". What is typed in with a genitive after it is
+// needs it, also after "aby" or "można". What is typed in with a genitive after it is
 // the one asked for; a noun after another that says its kind has none.
 TEST(FreedictBuild, PolishNewThingsTakeTheIndefiniteArticle) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
@@ -1546,7 +1546,10 @@ TEST(FreedictBuild, PolishNewThingsTakeTheIndefiniteArticle) {
                                      {"Kupiłem wczoraj nowy rower.", "ayer una nueva bicicleta."},
                                      {"Dodaj sól do zupy.", "Añade sal "},
                                      {"Wpisz nazwę użytkownika.", "el nombre de usuario."},
-                                     {"Otwórz plik pomocy.", " de ayuda."}});
+                                     {"Otwórz plik pomocy.", " de ayuda."},
+                                     {"Można utworzyć katalog.", "crear una carpeta."},
+                                     {"Nie można utworzyć katalogu.", "crear la carpeta."},
+                                     {"Kliknij przycisk Nagraj, aby rozpocząć.", "el botón Grabar"}});
 }
 
 // "przed" and "po" before a day are of time, "po" before a place it goes
