@@ -159,7 +159,11 @@ const std::string& CopulaLemmas() {
 const std::string& NonModifyingAdverbs() {
     static const std::string list =
         Lit("<kiedy><nawet><gdzieś><jako><również><też><także><jakkolwiek><tam><tutaj><tu><wszędzie>"
-            "<już><teraz><gdzie><obok><dalej><oczywiście><nie bez kozery>",
+            "<już><teraz><gdzie><obok><dalej><oczywiście><nie bez kozery>"
+            // Adverbs of time tell when the clause happens, never how its
+            // adjective is: "Kupiłem wczoraj nowy rower".
+            "<wczoraj><dzisiaj><dziś><jutro><pojutrze><przedwczoraj><zawsze><nigdy><często><rzadko><czasem>"
+            "<czasami><zwykle><wkrótce><niedawno><ostatnio><wreszcie><potem><najpierw><znowu><znów>",
             LangPolish) +
         PolishQuantityWords();
     return list;

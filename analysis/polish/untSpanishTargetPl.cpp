@@ -12,8 +12,10 @@
 #include "analysis/polish/untTransWypTypyPl.h"
 #include "dictionaries/untGenXJezyki.h"
 #include "dictionaries/untGenXNazwy.h"
+#include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
+#include "foundation/untUtils.h"
 #include "foundation/untWordLists.h"
 #include "settings/untTransUstawienia.h"
 
@@ -61,7 +63,8 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     static const std::string miec =
         Lit("<mieć><utworzyć><tworzyć><wprowadzić><wprowadzać><podać><podawać><zawierać><wybrać><wybierać><określić>"
             "<dodać><dodawać><wpisać><znaleźć><napotkać><wygenerować><generować><kupić><dostać><otrzymać>"
-            "<zbudować><napisać><narysować><zamówić><założyć><wynająć>",
+            "<zbudować><napisać><narysować><zamówić><założyć><wynająć><szukać><potrzebować><zrobić><robić>"
+            "<nagrać><nagrywać><wstawić><wstawiać>",
             LangPolish);
     static const std::string miecOnly = Lit("mieć", LangPolish);
     const TCustomWypGrupa& g = u.GroupOf(i);
@@ -111,6 +114,16 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // ("fecha de caducidad", "barra de progreso").
     if (afterDe && g.CaseLetter == 'B') return 0;
     if (afterDe && g.CaseLetter == '2' && g.WordSpan() == 1 && IsActionOrQualityNoun(u, i)) return 0;
+    // Nouns that after another noun say what kind it is, not which one:
+    // "nazwa użytkownika" is "nombre de usuario", "komunikat błędu"
+    // "mensaje de error", "plik pomocy" "archivo de ayuda".
+    static const std::string kinds = Lit(
+        "<użytkownik><błąd><tekst><wideo><audio><pomoc><dźwięk><ryzyko><dostęp><bezpieczeństwo><zasilanie>"
+        "<pamięć><hasło><wirtualizacja><muzyka><sieć>",
+        LangPolish);
+    if (afterDe && g.CaseLetter == '2' && g.WordSpan() == 1 && u.ClassIs(g.First - 1, PosNoun) &&
+        u.LemmaInList(i, kinds))
+        return 0;
     // What a dish is made or served with is named bare: "con queso",
     // "sopa con tomates".
     if (u.LemmaInCategory(i, "food$") && (translation(g.First - 1) == "con" ||
@@ -136,17 +149,68 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         (InList(translation(g.First - 1), "<durante><desde hace>") ||
          std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "durante") != g.BeforeTexts.end()))
         return 2;
-    const int predicate = u.FindPredicate(i);
-    if ((g.Type == 11 || g.Type == 39) && u.LemmaInList(predicate, miec)) {
+    // A capitalised command inside the sentence is the label of a button
+    // ("przycisk Nagraj"), not the verb of the clause.
+    int predicate = u.FindPredicate(i);
+    if (u.WordPl(predicate).CapitalInitial && !u.WordPl(predicate).SentenceStart) predicate = -1;
+    // An infinitive of purpose right before the object governs it: "aby
+    // utworzyć katalog", "para crear una carpeta".
+    static const std::string purpose = Lit("<aby><aby1><żeby><żeby1><Aby><Aby1><Żeby><Żeby1>", LangPolish);
+    const int infinitive = u.SkipClassMask(g.First - 1, 1u << PosAdverb, TSearchDirection::Backward);
+    const bool infinitiveMakes = u.IsInfinitive(infinitive) && u.LemmaInList(infinitive, miec);
+    const bool ofPurpose =
+        infinitiveMakes &&
+        u.WordInList(u.SkipClassMask(infinitive - 1, 1u << PosAdverb, TSearchDirection::Backward), purpose);
+    // The object of an infinitive that makes or adds something is new
+    // whatever verb the infinitive hangs on ("Można utworzyć katalog", "Se
+    // puede crear una carpeta"), unless that verb is negated.
+    static const std::string making =
+        Lit("<utworzyć><tworzyć><dodać><dodawać><zbudować><napisać><narysować><nagrać><nagrywać><zrobić><wstawić>"
+            "<wstawiać><wygenerować><generować><kupić><zamówić><założyć><mieć>",
+            LangPolish);
+    const bool infinitiveCreates = infinitiveMakes && u.LemmaInList(infinitive, making) &&
+                                   !u.HasFeature(predicate, pl::FNegatedVerb) &&
+                                   !u.WordInList(infinitive - 1, "<nie><nie1><nie2>");
+    if ((u.GroupTypeIn(i, pl::ObjectGroupTypes()) && (u.LemmaInList(predicate, miec) || infinitiveMakes)) ||
+        ofPurpose || infinitiveCreates) {
         // "No tenemos leche", "Tenemos leche": no article for the object of
         // a negated verb, nor for a noun of a substance.
         // What is not given or made keeps its definite article when it
         // is one thing ("no se especificó el nombre").
         const bool negated = u.HasFeature(predicate, pl::FNegatedVerb);
         if (negated && g.Number != 2 && !u.LemmaMatches(predicate, miecOnly)) return 1;
-        if (g.Type == 39 || negated || u.LemmaInCategory(i, "noplur$")) return 0;
+        if (g.Type == 39 || negated || u.LemmaInCategory(i, "noplur$") || u.LemmaInCategory(i, "food$"))
+            return 0;
+        // What is typed in or given with a genitive after it is the one
+        // thing asked for: "Wpisz nazwę pliku", "Escribe el nombre del
+        // archivo".
+        static const std::string entering =
+            Lit("<wpisać><wpisywać><wprowadzić><wprowadzać><podać><podawać>", LangPolish);
+        const int verb = infinitiveMakes ? infinitive : predicate;
+        const bool compound = u.WordPl(i).Text.find(' ') != std::string::npos;
+        if (u.LemmaInList(verb, entering) &&
+            (compound || (u.InNominalGroup(g.Last + 1) && u.GroupOf(g.Last + 1).CaseLetter == '2')))
+            return 1;
         return 2;
     }
+    if (g.Number == 2 || g.TargetNumber == 2 || afterDe) return 1;
+    // A subject after a verb of appearing is new to the reader: "Wystąpił
+    // błąd", "Se produjo un error"; "Zostanie wyświetlone okno", "Se
+    // mostrará una ventana".
+    static const std::string appearing =
+        Lit("<wystąpić><występować><pojawić><pojawiać><nastąpić><powstać><zostać><otworzyć><wyświetlić><leżeć><stać>"
+            "<wisieć><znajdować>",
+            LangPolish);
+    if (predicate >= 0 && predicate < g.First && g.IsSubjectLike() && u.LemmaInList(predicate, appearing) &&
+        !u.WordPl(g.Last + 1).CapitalInitial)
+        return 2;
+    // Something new ("nowy plik") is one of its kind: "un archivo nuevo".
+    static const std::string nowy = Lit("nowy", LangPolish);
+    static const std::string nowyPhrase = Lit("nowy ", LangPolish);
+    for (int k = g.First; k <= g.Last; ++k)
+        if (u.WordPl(k).Degree < 1 &&
+            ((k != i && u.LemmaMatches(k, nowy)) || u.WordPl(k).Lemma.starts_with(nowyPhrase)))
+            return 2;
     return 1;
 }
 
@@ -238,13 +302,80 @@ int NonFiniteCliticHost(TWypowiedzeniePl& u, int i) {
     return host(after) ? after : -1;
 }
 
+// The first word of the utterance that is no sign, or -1.
+int FirstWordOfText(TWypowiedzeniePl& u) {
+    for (int k = 0; k < u.Words().WordCount(); ++k) {
+        const std::string& t = u.WordPl(k).Text;
+        if (std::any_of(t.begin(), t.end(), [&](char c) { return IsLangLetterOrDigit(c, u.SourceLang); }))
+            return k;
+    }
+    return -1;
+}
+
+// No finite verb anywhere and no full stop, question or exclamation mark
+// at the end: the text is a heading, a label or an entry of a list rather
+// than a sentence.
+bool IsHeadingOrLabel(TWypowiedzeniePl& u) {
+    const std::size_t end = u.SourceText.find_last_not_of(" \t\r\n");
+    if (end == std::string::npos || std::string_view(".?!").find(u.SourceText[end]) != std::string_view::npos)
+        return false;
+    for (int k = 0; k < u.Words().WordCount(); ++k)
+        if (u.PosCodeIn(k, TWypowiedzeniePl::FiniteVerbCodes())) return false;
+    return true;
+}
+
+// Nouns of the parts of a program's window that a capitalised label may
+// follow ("przycisk Zapisz", "karta Wtyczki", "pole Nazwa").
+const std::string& InterfaceNouns() {
+    static const std::string list = Lit(
+        "<przycisk><pole><karta><zakładka><menu><podmenu><opcja><okno><okienko><sekcja><panel><lista><polecenie>"
+        "<klawisz><pasek><tryb><widok><katalog><folder><kategoria><pozycja><element><ustawienie><narzędzie>"
+        "<filtr><efekt><moduł><wtyczka><funkcja><etykieta><przełącznik><ikona><kolumna><grupa><aplikacja>"
+        "<program><strona><obszar><profil><skrót><dialog><pole wyboru><okno dialogowe><pasek narzędzi>",
+        LangPolish);
+    return list;
+}
+
+// Group i starts with a capitalised label right after the noun of a part
+// of the window: the label is a name, in Spanish bare and with no "de" of
+// a case ("la pestaña Complementos", "el botón Vídeo").
+bool IsLabelAfterInterfaceNoun(TWypowiedzeniePl& u, int i) {
+    const TCustomWypGrupa& g = u.GroupOf(i);
+    const int before = g.First - 1;
+    const TWypSlowoPl& first = u.WordPl(g.First);
+    if (!first.CapitalInitial || first.SentenceStart || !u.IsWordIndex(before)) return false;
+    if (!TrimBlanks(u.Words().GetPrzedPo(before).After).empty() ||
+        !TrimBlanks(u.Words().GetPrzedPo(g.First).Before).empty())
+        return false;
+    return u.LemmaInList(before, InterfaceNouns()) && u.IsGroupLast(before);
+}
+
+// "Sklep jest po lewej stronie.": a preposition of several words with
+// nothing after it to govern is an adverb, "a la izquierda", without the
+// "de" it keeps for a noun.
+void PrepositionsWithoutObject(TWypowiedzeniePl& u) {
+    for (int i = 0; i < u.Words().WordCount(); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        if (!u.ClassIs(i, PosPreposition) || !w.OutputOn || !w.FixedText.empty() || u.InNominalGroup(i + 1))
+            continue;
+        const std::string t = w.BaseTranslation();
+        if (t.find(' ') == std::string::npos || !t.ends_with(" de")) continue;
+        if (u.IsWordIndex(i + 1) && !u.WordInList(i + 1, "<.><,><;><:><!><?><)>")) continue;
+        w.FixedText = t.substr(0, t.size() - 3);
+    }
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishArticles() {
     if (TargetLang != LangSpanish) return;
     static const std::string relatives = Lit("<który0><który06><który4><który5>", LangPolish);
     SpanishInterrogativeDeterminers();
+    PrepositionsWithoutObject(*this);
     const int count = words_.WordCount();
+    // A heading, a label or an entry of a list names its first thing bare:
+    // "Configuración de la impresora", "Error al cerrar el archivo".
+    const int heading = IsHeadingOrLabel(*this) ? FirstWordOfText(*this) : -2;
     for (int i = 0; i < count; ++i) {
         if (!InGroup(i)) continue;
         TCustomWypGrupa& g = GroupOf(i);
@@ -275,6 +406,19 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             continue;
         }
         g.Definiteness = ArticleOfHead(*this, i);
+        // A superlative keeps its article: "el archivo más grande".
+        bool superlative = false;
+        for (int k = g.First; k <= g.Last; ++k)
+            superlative = superlative || WordPl(k).Degree == 2;
+        if (g.First == heading && !superlative) g.Definiteness = 0;
+        if (IsLabelAfterInterfaceNoun(*this, i)) {
+            g.Definiteness = 0;
+            const auto de = std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "de");
+            if (g.HasFeature(pl::GCasePreposition) && de != g.BeforeTexts.end()) {
+                g.BeforeTexts.erase(de);
+                if (g.BeforeTexts.empty()) g.RemoveFeature(pl::GCasePreposition);
+            }
+        }
     }
 }
 

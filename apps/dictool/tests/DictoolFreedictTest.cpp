@@ -942,7 +942,7 @@ TEST(FreedictBuild, BuiltSetTranslatesTheAnalysesExampleSentences) {
         {"pl-es", "Książka została przeczytana.", "El libro fue leído."},
         {"pl-es", "Jan pije kawę.", "Juan toma el café."},
         {"pl-es", "Jan pije.", "Juan bebe."},
-        {"pl-es", "Jan zrobił zdjęcie.", "Juan sacó la foto."},
+        {"pl-es", "Jan zrobił zdjęcie.", "Juan sacó una foto."},
         {"pl-es", "Mocna kawa.", "El café cargado."},
         {"pl-es", "Jan jest chory.", "Juan está enfermo."},
         {"pl-es", "Jan jest wysoki.", "Juan es alto."},
@@ -1080,7 +1080,7 @@ TEST(FreedictBuild, AMissingSourceIsSaidAndBuildsNothing) {
 // verbal noun of the same spelling.
 TEST(FreedictBuild, PolishZostacPassiveIsSe) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Zostanie otwarte okno.", "Se abrirá la ventana."},
+    ExpectPolishTranslationsContain({{"Zostanie otwarte okno.", "Se abrirá una ventana."},
                                      {"Książka została przeczytana.", "El libro fue leído."},
                                      {"Okno zostanie zamknięte.", "La ventana se cerrará."},
                                      {"Zostaną usunięte wszystkie pliki.", "Se eliminarán todos los ficheros."},
@@ -1274,7 +1274,7 @@ TEST(FreedictBuild, PolishNamesInSentences) {
 // Frequent words that had no sense or a rare one first.
 TEST(FreedictBuild, PolishFrequentWordsOfHelpAndEverydayText) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Należy dodać nowy wiersz.", "añadir la nueva fila"},
+    ExpectPolishTranslationsContain({{"Należy dodać nowy wiersz.", "añadir una nueva fila"},
                                      {"Firma przejęła konkurenta.", " competidor"},
                                      {"Kartka papieru leży na stole.", "papel"},
                                      {"Tego nie widać.", " se ve"},
@@ -1594,4 +1594,49 @@ TEST(FreedictBuild, PolishEverydayExpressionsAndPrepositionsByTheirNoun) {
                                      {"Rząd ogłosił nowe przepisy.", " normas"},
                                      {"To przepis na ciasto.", " receta"},
                                      {"Wrócę z powrotem za godzinę.", "Volveré dentro de una hora"}});
+}
+
+// ---- Polish to Spanish: articles by what the noun phrase does, prepositions of time and place ----
+
+// A heading or label with no verb names its first thing bare; a sentence
+// keeps the article of its subject, and a superlative keeps its own.
+TEST(FreedictBuild, PolishHeadingsAndLabelsNameTheirThingBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ustawienia drukarki", "Configuración de la impresora"},
+                                     {"Lista otwartych dokumentów", "Lista de documentos"},
+                                     {"Drukarka jest wyłączona.", "La impresora "},
+                                     {"Najnowsza wersja", "La versión más "}});
+    ExpectPolishTranslationsContain({{"Kliknij przycisk Wideo po lewej stronie.", "el botón Vídeo a la izquierda."},
+                                     {"Wpisz tekst w polu Nazwa.", "en el campo Nombre."}});
+}
+
+// What is new to the reader takes "un": the subject after a verb of
+// appearing, something new, the object of a verb that makes, seeks or
+// needs it, also after "aby" or "można". What is typed in with a genitive after it is
+// the one asked for; a noun after another that says its kind has none.
+TEST(FreedictBuild, PolishNewThingsTakeTheIndefiniteArticle) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wystąpił błąd.", " un error."},
+                                     {"Na stole leży książka.", " un libro."},
+                                     {"Potrzebuję nowego hasła.", " una nueva contraseña."},
+                                     {"Szukam apteki.", "Busco una farmacia."},
+                                     {"Kliknij, aby utworzyć nowy katalog.", "crear una nueva carpeta."},
+                                     {"Kupiłem wczoraj nowy rower.", "ayer una nueva bicicleta."},
+                                     {"Dodaj sól do zupy.", "Añade sal "},
+                                     {"Wpisz nazwę użytkownika.", "el nombre de usuario."},
+                                     {"Otwórz plik pomocy.", " de ayuda."},
+                                     {"Można utworzyć katalog.", "crear una carpeta."},
+                                     {"Nie można utworzyć katalogu.", "crear la carpeta."},
+                                     {"Kliknij przycisk Nagraj, aby rozpocząć.", "el botón Grabar"}});
+}
+
+// "przed" and "po" before a day are of time, "po" before a place it goes
+// through "por"; a preposition of several words with nothing to govern
+// loses its "de".
+TEST(FreedictBuild, PolishPrepositionsOfTimeAndPlace) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przed poniedziałkiem muszę skończyć raport.", "Antes del lunes "},
+                                     {"Po niedzieli wracam do pracy.", "Después del domingo "},
+                                     {"Spacerowaliśmy po mieście.", " por la ciudad."},
+                                     {"Sklep jest po lewej stronie.", " a la izquierda."}});
 }
