@@ -329,6 +329,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishNoCommaBeforeIndirectQuestion();
     SpanishInfinitiveReflexivePerson();
     SpanishCausedClauses();
+    SpanishSeJoinedToInfinitive();
 }
 
 // An active participle after its noun with words of its own after it

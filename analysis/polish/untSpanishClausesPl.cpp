@@ -436,3 +436,20 @@ void TWypowiedzeniePl::SpanishCausedClauses() {
         }
     }
 }
+
+// "ma włączyć się": a "się" left standing after an infinitive joins it as
+// Spanish writes it, "debe activarse", in the person of the verb before
+// ("możesz włączyć się" - "puedes activarte").
+void TWypowiedzeniePl::SpanishSeJoinedToInfinitive() {
+    static const std::string sie = Lit("się", LangPolish);
+    static const char* const clitics[] = {"me", "te", "se", "nos", "os", "se"};
+    for (int i = 1; i < words_.WordCount(); ++i) {
+        TWypSlowoPl& s = WordPl(i);
+        if (!WordIs(i, sie) || !s.OutputOn || s.HasFeature(pl::FMoved) || !IsInfinitive(i - 1)) continue;
+        TWypSlowoPl& infinitive = WordPl(i - 1);
+        if (!infinitive.OutputOn || !s.FixedText.empty() || s.BaseTranslation() != "se") continue;
+        const int person = infinitive.TargetPerson >= 1 && infinitive.TargetPerson <= 6 ? infinitive.TargetPerson : 3;
+        s.OutputOn = 0;
+        infinitive.FormSuffix = std::string(clitics[person - 1]) + infinitive.FormSuffix;
+    }
+}

@@ -269,6 +269,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishNoCommaBeforeIndirectQuestion();
     void SpanishInfinitiveReflexivePerson();
     void SpanishCausedClauses();
+    void SpanishSeJoinedToInfinitive();
 
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both

@@ -1527,7 +1527,8 @@ TEST(FreedictBuild, PolishEchoingToAfterAConditionGoes) {
     ExpectPolishTranslationsContain({{"Jeśli chcesz pomóc, to napisz do nas.", "Si quieres ayudar, escríbenos."},
                                      {"Kiedy skończysz, to zamknij okno.", "Cuando termines, cierra la ventana."},
                                      {"Jeśli plik jest duży, to może to potrwać kilka minut.", "es grande, puede"},
-                                     {"Zrób to, co chcesz.", "Haz lo que quieres."}});
+                                     {"Zrób to, co chcesz.", "Haz lo que quieres."},
+                                     {"Jeśli płyta zawiera dane, to zostanie wyświetlone pytanie.", "datos, se mostrará la pregunta."}});
 }
 
 // A finished deed of a thing, of the reader or of a life so far is the
@@ -1570,7 +1571,8 @@ TEST(FreedictBuild, PolishInfinitivesAfterModalVerbs) {
                                      {"Przycisk powinien być zaznaczony.", "debe estar seleccionado."},
                                      {"Hasła mogą być ustawiane przez administratora.", "pueden ser establecidas por"},
                                      {"Możesz usiąść.", "Puedes sentarte."},
-                                     {"Chcemy się umyć.", "Queremos lavarnos."}});
+                                     {"Chcemy się umyć.", "Queremos lavarnos."},
+                                     {"Budzik ma włączyć się tylko raz.", "debe activarse solo una vez."}});
 }
 
 // "lubić" is "gustar" said of what is liked: the one who likes it is the
