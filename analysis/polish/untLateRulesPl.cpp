@@ -330,6 +330,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishInfinitiveReflexivePerson();
     SpanishCausedClauses();
     SpanishSeJoinedToInfinitive();
+    SpanishGustarCliticBeforeVerb();
 }
 
 // An active participle after its noun with words of its own after it

@@ -453,3 +453,41 @@ void TWypowiedzeniePl::SpanishSeJoinedToInfinitive() {
         infinitive.FormSuffix = std::string(clitics[person - 1]) + infinitive.FormSuffix;
     }
 }
+
+// "Ten film mi się nie podobał", "książka, która mi się podoba": the
+// dative pronoun of "podobać się" before its verb is the clitic of
+// "gustar" ("no me gustó", "que me gusta"), never "a mí" on its own.
+void TWypowiedzeniePl::SpanishGustarCliticBeforeVerb() {
+    static const std::string podobac = Lit("<podobać><spodobać>", LangPolish);
+    static const std::string datives = Lit("<mi><ci><mu><jej><nam><wam><im>", LangPolish);
+    static const char* const clitics[] = {"me", "te", "le", "le", "nos", "os", "les"};
+    static const std::string skip = Lit("<się><nie><nie1><bardzo><bardzo1><bardzo2><też><także><naprawdę>", LangPolish);
+    for (int v = 1; v < words_.WordCount(); ++v) {
+        TWypSlowoPl& verb = WordPl(v);
+        if (!LemmaInList(v, podobac) || !PosCodeIn(v, FiniteVerbCodes()) || !verb.OutputOn) continue;
+        if (verb.BaseTranslation() != "gustar") continue;
+        int very = -1;
+        for (int k = v - 1; k >= 0 && k >= v - 4; --k) {
+            if (WordInList(k, datives, true, true)) {
+                std::string text = PlLowerCase(WordPl(k).Text);
+                while (!text.empty() && text.back() >= '0' && text.back() <= '9') text.pop_back();
+                const std::size_t which = std::string_view(datives).find("<" + text + ">");
+                // The position in the list names the person.
+                int index = 0;
+                for (std::size_t p = 0; p < which; ++p) index += datives[p] == '<';
+                if (index < 0 || index > 6) break;
+                WordPl(k).OutputOn = 0;
+                verb.OuterPrefix = std::string(clitics[index]) + " " + verb.OuterPrefix;
+                // "bardzo mi się podoba": "me gusta mucho".
+                if (very < 0 && WordInList(k - 1, Lit("<bardzo><bardzo1><bardzo2>", LangPolish), true)) very = k - 1;
+                if (very >= 0) {
+                    WordPl(very).OutputOn = 0;
+                    verb.OuterSuffix += " mucho";
+                }
+                break;
+            }
+            if (!WordInList(k, skip, true)) break;
+            if (WordInList(k, Lit("<bardzo><bardzo1><bardzo2>", LangPolish), true)) very = k;
+        }
+    }
+}

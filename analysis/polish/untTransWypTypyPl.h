@@ -270,6 +270,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishInfinitiveReflexivePerson();
     void SpanishCausedClauses();
     void SpanishSeJoinedToInfinitive();
+    void SpanishGustarCliticBeforeVerb();
 
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both

@@ -1576,12 +1576,16 @@ TEST(FreedictBuild, PolishInfinitivesAfterModalVerbs) {
 }
 
 // "lubić" is "gustar" said of what is liked: the one who likes it is the
-// clitic, or "a" with a noun, and the verb agrees with what is liked.
+// clitic, or "a" with a noun, and the verb agrees with what is liked; the
+// dative of "podobać się" before its verb is the clitic too.
 TEST(FreedictBuild, PolishLubicIsGustar) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Lubię czytać.", "Me gusta leer."},
                                      {"Lubię koty.", "Me gustan los gatos."},
                                      {"Nie lubię zimy.", "No me gusta el invierno."},
                                      {"Lubisz muzykę?", "¿Te gusta la música?"},
-                                     {"Mój brat lubi kawę.", "A mi hermano le gusta el café."}});
+                                     {"Mój brat lubi kawę.", "A mi hermano le gusta el café."},
+                                     {"Ten film mi się nie podobał.", " no me gustaba."},
+                                     {"Kupiłam sukienkę, która bardzo mi się podoba.", " que me gusta mucho."},
+                                     {"Czy ta książka ci się podoba?", " te gusta?"}});
 }
