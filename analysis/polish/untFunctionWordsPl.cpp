@@ -427,8 +427,9 @@ void TWypowiedzeniePl::ResolveNeighbourWord(int i) {
                 w.OutputOn = 0;
         } else if (TargetLang == LangSpanish) {
             // Polish sets off every subordinate clause by a comma; Spanish
-            // writes none before "que", "si" and "para" that open one.
-            static const std::string openers = Lit("<że><czy><czy4><aby><żeby>", LangPolish);
+            // writes none before "que", "si", "para" and "cuando" that open
+            // one.
+            static const std::string openers = Lit("<że><czy><czy4><aby><żeby><kiedy><gdy>", LangPolish);
             if (WordInList(n, openers) || LemmaInList(n, openers) ||
                 (LemmaInList(n, RelativeLemmas()) && WordPl(n).BaseTranslation() == "que"))
                 w.OutputOn = 0;

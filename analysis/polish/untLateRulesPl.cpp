@@ -312,6 +312,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishLabelInfinitives();
     SpanishSeBeforeFiniteVerb();
     SpanishPresentPassives();
+    SpanishPerfectOfPresentRelevance();
     SpanishZostacPassives();
     SpanishFutureInConditions();
     SpanishAlsoBeforeVerb();
@@ -320,6 +321,16 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishActiveParticiplesAsClauses();
     SpanishHowMuch();
     SpanishRelativeAfterPreposition();
+    SpanishDropEchoingTo();
+    SpanishDeQueAfterItsVerb();
+    SpanishQueAfterWanting();
+    SpanishMiecBeforeInfinitive();
+    SpanishGustarOfLubic();
+    SpanishNoCommaBeforeIndirectQuestion();
+    SpanishInfinitiveReflexivePerson();
+    SpanishCausedClauses();
+    SpanishSeJoinedToInfinitive();
+    SpanishGustarCliticBeforeVerb();
 }
 
 // An active participle after its noun with words of its own after it
@@ -366,11 +377,31 @@ void TWypowiedzeniePl::SpanishPresentPassives() {
         TWypSlowoPl& participle = WordPl(p);
         const int mark = pl::CopulaMark(participle);
         const int c = p - 1;
-        if (!participle.HasFeature(pl::FJoinedParticiple) || (mark != 2 && mark != 3) || !WordInList(c, present) ||
+        if (!participle.HasFeature(pl::FJoinedParticiple) || (mark != 2 && mark != 3) ||
             !LemmaMatches(c, be) || pl::CopulaMark(WordPl(c)) != 1)
             continue;
+        // "może być używany", "powinien być zaznaczony": the infinitive after
+        // a verb says the same, "puede usarse", "debe estar seleccionado".
+        const bool infinitive = IsInfinitive(c);
+        if (!infinitive && !WordInList(c, present)) continue;
+        // An agent with "przez" keeps "ser": "pueden ser establecidas por…".
+        if (infinitive) {
+            int first = -1;
+            int last = -1;
+            ClauseBounds(p, first, last);
+            bool agent = false;
+            for (int k = p + 1; k >= 0 && k <= last && !agent; ++k) agent = WordIs(k, "przez", true, true);
+            if (agent) continue;
+        }
         participle.Voice = 0;
-        if (mark == 2) {
+        // What may or must be done is said with "se" ("puede guardarse"); a
+        // state that should hold with "estar" ("debe estar seleccionado").
+        static const std::string should = Lit("<powinien><powinna><powinno><powinni><powinny>", LangPolish);
+        if (mark == 2 || (infinitive && !LemmaInList(c - 1, should) && !WordInList(c - 1, should))) {
+            if (infinitive) {
+                participle.FormSuffix = "se" + participle.FormSuffix;
+                continue;
+            }
             if (participle.HasFeature(pl::FNegatedVerb)) continue;
             participle.OuterPrefix = "se " + participle.OuterPrefix;
         } else {

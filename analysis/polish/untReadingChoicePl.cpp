@@ -201,8 +201,10 @@ void TWypowiedzeniePl::DisambiguateReadings(int i) {
         }
         // "zostanie", "dostanie": the verbal noun spelt as the verb's own
         // future is rare; a participle or adjective after it agrees with
-        // the verb's subject, not with the noun ("okno zostanie zamknięte").
-        if (pl::CodeIn(d->PosCode, 91, 99) && d->Lemma == v->Lemma && !SharesCasesWithAdjectiveBefore(i, *d)) {
+        // the verb's subject, not with the noun ("okno zostanie zamknięte");
+        // a "to" before it opens the clause ("…, to zostanie wyświetlone").
+        if (pl::CodeIn(d->PosCode, 91, 99) && d->Lemma == v->Lemma &&
+            (!SharesCasesWithAdjectiveBefore(i, *d) || WordIs(i - 1, "to"))) {
             verbWins();
             return;
         }

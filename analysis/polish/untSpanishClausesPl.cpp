@@ -5,9 +5,11 @@
 
 #include "analysis/polish/untFeaturesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
+#include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
 #include "foundation/untUtils.h"
+#include "foundation/untWordLists.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ constexpr int PolishFuture = 3;
 constexpr int PolishImpersonalFuture = 23;
 constexpr int EsPresent = 1;
 constexpr int EsPresentSubjunctive = 6;
+constexpr int EsPerfect = 11;
 
 } // namespace
 
@@ -51,9 +54,9 @@ void TWypowiedzeniePl::SpanishZostacPassives() {
             keep = WordIs(k, "przez") ||
                    (k != p && HasFeature(k, pl::FPerson) && InNominalGroup(k) &&
                     !GroupOf(k).IsPrepositional() && HasCommonChars(GroupOf(k).Cases, "1A"));
-        // A past event told of its subject named first keeps "ser": "Książka
-        // została przeczytana", "El libro fue leído".
-        if (InGroup(c) && GroupOf(c).VerbForm == 2)
+        // A past event told of its subject named first keeps "ser":
+        // "Książka została przeczytana", "El libro fue leído".
+        if (InGroup(c) && GroupOf(c).VerbForm == 2 && GroupOf(c).TargetVerbForm != EsPerfect)
             for (int k = first; k >= 0 && k < c && !keep; ++k)
                 keep = InNominalGroup(k) && !GroupOf(k).IsPrepositional() &&
                        HasCommonChars(GroupOf(k).Cases, "1A");
@@ -165,5 +168,326 @@ void TWypowiedzeniePl::SpanishPastOfStacSie() {
         const bool reflexive = WordIs(i + 1, sie) || WordIs(i - 1, sie) ||
                                (WordIs(i - 2, sie) && WordPl(i - 1).PronounRole != 0);
         if (reflexive) WordPl(i).TargetTense = 3;
+    }
+}
+
+// "Jeśli plik jest duży, to może to potrwać": the "to" that opens the main
+// clause after a clause of condition, time or cause only echoes it, and
+// Spanish says nothing there ("si el archivo es grande, puede tardar").
+void TWypowiedzeniePl::SpanishDropEchoingTo() {
+    static const std::string openers =
+        Lit("<jeśli><jeżeli><gdy><kiedy><skoro><ponieważ><jak><gdyby><jeśliby><jeżeliby><chociaż><choć><zanim>"
+            "<dopóki><póki>",
+            LangPolish);
+    static const std::string echoes = "<to><to2><to30><to31><to32><to4>";
+    static const std::string stops = "<.><;><:><?><!>";
+    for (int t = 2; t < words_.WordCount(); ++t) {
+        if (!WordInList(t, echoes) || !WordIs(t - 1, ",") || !WordPl(t).OutputOn) continue;
+        // "to, co" and "to samo" name a thing.
+        if (WordIs(t + 1, ",") || WordIs(t + 1, "co") || !IsWordIndex(t + 1)) continue;
+        bool opened = false;
+        for (int k = t - 2; k >= 0 && !opened && !WordInList(k, stops); --k) {
+            // A joined expression counts by its first word ("jeśli chcesz").
+            std::string first = PlLowerCase(WordPl(k).Text);
+            first = first.substr(0, first.find(' '));
+            opened = IsWordInList(first, openers, TCase::Exact, false) &&
+                     (k == 0 || WordPl(k).SentenceStart || WordIs(k - 1, ",") || ClassIs(k - 1, PosConjunction));
+        }
+        if (opened) WordPl(t).OutputOn = 0;
+    }
+}
+
+// A finished deed that still counts now is the Spanish perfect: what a
+// thing underwent or did ("Zostały usunięte pliki", "se han eliminado los
+// archivos"; "Program zakończył pracę", "el programa ha terminado"), what
+// the reader did ("Jeśli usunąłeś plik", "si has eliminado el archivo"), a
+// life so far ("Czy byłeś kiedyś…", "nigdy nie…"; then even an
+// imperfective past). What a person did, or I, is told in the preterite
+// ("Jan zrobił zdjęcie", "Kupiłem samochód"), and so is all of a sentence
+// anchored in a past moment ("wczoraj", "w 2010 roku", "kiedy wróciłem").
+// A thing named before "został" keeps "fue" with the participle, as in a
+// story.
+void TWypowiedzeniePl::SpanishPerfectOfPresentRelevance() {
+    static const std::string anchors =
+        Lit("<wczoraj><przedwczoraj><wtedy><wówczas><dawno><temu><zeszłym><zeszłej><zeszły><ubiegłym><ubiegłej>"
+            "<ubiegły><poprzednim><poprzedniej><potem><później><następnego><pewnego><wkrótce><niegdyś>",
+            LangPolish);
+    static const std::string pastTimes = Lit("<kiedy><gdy><zanim><odkąd>", LangPolish);
+    static const std::string lifeSoFar =
+        Lit("<nigdy><kiedykolwiek><dotąd><dotychczas><ostatnio><niedawno>", LangPolish);
+    static const std::string ever = Lit("kiedyś", LangPolish);
+    static const std::string zostac = Lit("<zostać><zostawać>", LangPolish);
+    const int count = words_.WordCount();
+    const auto pastVerb = [&](int k) {
+        return PosCodeIn(k, FiniteVerbCodes()) && InGroup(k) &&
+               (GroupOf(k).VerbForm == 2 || GroupOf(k).VerbForm == 22) && GroupOf(k).TargetVerbForm <= 0 &&
+               WordPl(k).TargetTense <= 0;
+    };
+    bool story = false;
+    bool experience = false;
+    for (int i = 0; i < count && !story; ++i) {
+        if (WordInList(i, anchors, true)) {
+            story = true;
+        } else if (WordInList(i, lifeSoFar, true) || (WordIs(i, ever, true) && EndsWithQuestionMark())) {
+            experience = true;
+        } else if (HasFeature(i, pl::FNumber)) {
+            // A year: "w 1998 roku", "w 2010 r.".
+            const std::string& text = WordPl(i).Text;
+            story = text.size() == 4 && (text[0] == '1' || text[0] == '2') &&
+                    (WordIs(i - 1, "w") || WordIs(i + 1, "roku") || WordIs(i + 1, "r"));
+        } else if (WordInList(i, pastTimes, true)) {
+            // A clause of time in the past sets the story's moment.
+            for (int k = i + 1; k < count && !story && !WordIs(k, ","); ++k) story = pastVerb(k);
+        }
+    }
+    if (story) return;
+    // The subject of the clause of verb k, before it or else after it; a
+    // relative "który" stands for the noun before its comma. -1: none named.
+    const auto subjectOf = [&](int k) {
+        int first = -1;
+        int last = -1;
+        ClauseBounds(k, first, last);
+        int found = -1;
+        for (int m = first; m >= 0 && m <= last && (found < 0 || m < k); ++m) {
+            if (m == k || !InNominalGroup(m) || GroupOf(m).First != m || GroupOf(m).IsPrepositional() ||
+                !HasCommonChars(GroupOf(m).Cases, "1"))
+                continue;
+            if (found < 0 || m < k) found = m;
+            if (m < k) break;
+        }
+        if (found < 0) return -1;
+        if (pl::IsKtoryForm(WordPl(found).Text) && WordIs(found - 1, ",")) return found - 2;
+        const int head = LastNounOfGroup(found);
+        return head >= 0 ? head : found;
+    };
+    for (int k = 0; k < count; ++k) {
+        if (!pastVerb(k)) continue;
+        bool perfect = experience;
+        if (!perfect && HasFeature(k, pl::FCodeNineVerb)) {
+            const int person = GroupOf(k).PersonNumber > 0 ? GroupOf(k).PersonNumber : WordPl(k).SourcePerson;
+            const bool passive = LemmaInList(k, zostac) && IsWordIndex(k + 1) &&
+                                 WordPl(k + 1).HasFeature(pl::FJoinedParticiple);
+            const int subject = subjectOf(k);
+            if (passive && subject >= 0 && subject < k) continue;
+            if (person == 2 || person == 5 || GroupOf(k).VerbForm == 22 || passive)
+                perfect = true;
+            else if ((person == 3 || person == 6) && subject >= 0)
+                perfect = !HasFeature(subject, pl::FPerson) && !HasFeature(subject, pl::FFirstName) &&
+                          PosCodeIn(subject, NounLikeCodes());
+        }
+        if (perfect) GroupOf(k).TargetVerbForm = EsPerfect;
+    }
+}
+
+// "Upewnij się, że…", "Jestem pewien, że…": the Spanish verb or adjective
+// of these takes its clause with "de" ("asegúrate de que", "estoy seguro de
+// que").
+void TWypowiedzeniePl::SpanishDeQueAfterItsVerb() {
+    static const std::string governors =
+        Lit("<upewnić><upewniać><dowiedzieć><dowiadywać><przekonać><przekonywać><pewny><pewien><świadomy>",
+            LangPolish);
+    static const std::string ze = Lit("że", LangPolish);
+    for (int i = 2; i < words_.WordCount(); ++i) {
+        if (!WordIs(i, ze) || !WordIs(i - 1, ",") || !WordPl(i).FixedText.empty()) continue;
+        // The governing word stands just before the comma, or "się" or an
+        // adverb between them.
+        bool governed = false;
+        for (int k = i - 2; k >= 0 && k >= i - 4 && !governed && !WordIs(k, ","); --k)
+            governed = LemmaInList(k, governors);
+        if (governed) WordPl(i).FixedText = "de que";
+    }
+}
+
+// "Chcę, żebyś przyszedł": after a verb of wanting or asking, "żeby" and
+// "aby" with a verb of their own are "que" and the subjunctive ("quiero que
+// vengas"), not the purpose "para que".
+void TWypowiedzeniePl::SpanishQueAfterWanting() {
+    static const std::string wanting =
+        Lit("<chcieć><zechcieć><woleć><prosić><poprosić><żądać><zażądać><wymagać><kazać><pragnąć><nalegać>"
+            "<domagać>",
+            LangPolish);
+    static const std::string zeby = Lit("<żeby><aby><by><by1><by11>", LangPolish);
+    for (int i = 2; i < words_.WordCount(); ++i) {
+        if (!WordInList(i, zeby, true) || !WordIs(i - 1, ",") || !WordPl(i).FixedText.empty()) continue;
+        if (WordPl(i).BaseTranslation() != "para que") continue;
+        bool governed = false;
+        for (int k = i - 2; k >= 0 && k >= i - 4 && !governed && !WordIs(k, ","); --k)
+            governed = LemmaInList(k, wanting) && PosCodeIn(k, FiniteVerbCodes());
+        if (governed) WordPl(i).FixedText = "que";
+    }
+}
+
+// "mieć" before an infinitive is what is to be done: "Plik ma być
+// zapisany", "el archivo debe guardarse"; "Co mam zrobić?", "¿qué debo
+// hacer?". "tener" alone would leave "tiene ser".
+void TWypowiedzeniePl::SpanishMiecBeforeInfinitive() {
+    static const std::string miec = Lit("mieć", LangPolish);
+    static const std::string between = Lit("<się><nie><już><też><także><również><jeszcze><tylko>", LangPolish);
+    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
+        if (!LemmaMatches(i, miec) || !PosCodeIn(i, FiniteVerbCodes()) || !WordPl(i).OutputOn) continue;
+        int k = i + 1;
+        while (IsWordIndex(k) && (WordInList(k, between) || ClassIs(k, PosAdverb))) ++k;
+        if (IsWordIndex(k) && IsInfinitive(k)) WordPl(i).RestrictTranslations("deber *8", false);
+    }
+}
+
+// "Lubię kawę" is said in Spanish of what is liked: "me gusta el café",
+// "me gustan los gatos", "me gusta leer". The one who likes it becomes the
+// clitic before the verb, "a" with a name ("Ania lubi koty", "a Ania le
+// gustan los gatos"), and the verb agrees with what is liked, which takes
+// the definite article.
+void TWypowiedzeniePl::SpanishGustarOfLubic() {
+    static const std::string lubic = Lit("<lubić><polubić>", LangPolish);
+    static const std::string sie = Lit("się", LangPolish);
+    static const char* const clitics[] = {"me", "te", "le", "nos", "os", "les"};
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        TWypSlowoPl& verb = WordPl(i);
+        if (!LemmaInList(i, lubic) || !PosCodeIn(i, FiniteVerbCodes()) || !verb.OutputOn || !InGroup(i)) continue;
+        if (verb.BaseTranslation() != "gustar" || WordIs(i + 1, sie) || WordIs(i - 1, sie)) continue;
+        int person = GroupOf(i).PersonNumber > 0 ? GroupOf(i).PersonNumber : verb.SourcePerson;
+        if (person < 1 || person > 6) continue;
+        int first = -1;
+        int last = -1;
+        ClauseBounds(i, first, last);
+        // Who likes it, named before the verb.
+        for (int k = first; k >= 0 && k < i; ++k) {
+            if (!InNominalGroup(k) || GroupOf(k).First != k || GroupOf(k).IsPrepositional() ||
+                !HasCommonChars(GroupOf(k).Cases, "1A"))
+                continue;
+            if (WordPl(k).PronounRole != 0 || ClassIs(k, PosPronoun)) {
+                for (int w = k; w <= GroupOf(k).Last; ++w) WordPl(w).OutputOn = 0;
+            } else {
+                GroupOf(k).BeforeTexts.insert(GroupOf(k).BeforeTexts.begin(), "a");
+                person = GroupOf(k).Number == 2 ? 6 : 3;
+            }
+            break;
+        }
+        // What is liked: an infinitive or the first group after the verb.
+        bool plural = false;
+        int k = i + 1;
+        while (IsWordIndex(k) && k <= last && ClassIs(k, PosAdverb)) ++k;
+        if (IsWordIndex(k) && k <= last && !IsInfinitive(k)) {
+            for (; k <= last; ++k) {
+                if (!InNominalGroup(k) || GroupOf(k).IsPrepositional()) continue;
+                TCustomWypGrupa& liked = GroupOf(k);
+                plural = (liked.TargetNumber > 0 ? liked.TargetNumber : liked.Number) == 2;
+                // A noun whose Spanish number differs keeps what it had.
+                const bool sameNumber = liked.TargetNumber <= 0 || liked.TargetNumber == liked.Number;
+                if (sameNumber && liked.Definiteness != 1 && !IsWordInList(WordPl(liked.First).BaseTranslation(),
+                                                             Lit("<este><esta><estos><estas><ese><esa><esos><esas>"
+                                                                 "<mi><tu><su><mis><tus><sus><nuestro><nuestra>",
+                                                                 LangSpanish),
+                                                             TCase::Exact, false))
+                    liked.Definiteness = 1;
+                break;
+            }
+        }
+        verb.OuterPrefix = std::string(clitics[person - 1]) + " " + verb.OuterPrefix;
+        verb.ControllerPerson = plural ? 6 : 3;
+        verb.TargetPerson = plural ? 6 : 3;
+    }
+}
+
+// "Nie wiem, co powiedzieć": Spanish sets no comma before the question a
+// verb asks about ("no sé qué decir").
+void TWypowiedzeniePl::SpanishNoCommaBeforeIndirectQuestion() {
+    static const std::string askers = Lit("<co><kto><gdzie><dlaczego><dokąd><skąd><czemu>", LangPolish);
+    for (int i = 2; i < words_.WordCount(); ++i) {
+        if (!WordIs(i - 1, ",") || !WordInList(i, askers) || !WordPl(i - 1).OutputOn) continue;
+        if (!PosCodeIn(i - 2, FiniteVerbCodes()) && !IsInfinitive(i - 2)) continue;
+        WordPl(i - 1).OutputOn = 0;
+    }
+}
+
+// "Możesz usiąść", "Chcę się umyć": the Spanish infinitive's own "se"
+// follows the person of the verb before it ("puedes sentarte", "quiero
+// lavarme").
+void TWypowiedzeniePl::SpanishInfinitiveReflexivePerson() {
+    static const std::string between = Lit("<się><nie><już><też><także><również><jeszcze><tylko>", LangPolish);
+    for (int k = 1; k < words_.WordCount(); ++k) {
+        if (!IsInfinitive(k) || WordPl(k).TargetPerson > 0) continue;
+        int v = k - 1;
+        while (v >= 0 && v > k - 4 && (WordInList(v, between) || ClassIs(v, PosAdverb))) --v;
+        if (v < 0 || !PosCodeIn(v, FiniteVerbCodes()) || !InGroup(v)) continue;
+        const int person = GroupOf(v).PersonNumber > 0 ? GroupOf(v).PersonNumber : WordPl(v).SourcePerson;
+        if (person == 1 || person == 2 || person == 4 || person == 5) WordPl(k).TargetPerson = person;
+    }
+}
+
+// "Sprawi, że zdjęcia będą jaśniejsze": what a thing brings about is
+// "hacer que" with the present subjunctive ("hará que las fotos sean más
+// claras").
+void TWypowiedzeniePl::SpanishCausedClauses() {
+    static const std::string causing = Lit("<sprawić><sprawiać><spowodować><powodować>", LangPolish);
+    static const std::string ze = Lit("że", LangPolish);
+    static const std::string ends = "<,><.><;><:><?><!>";
+    const int count = words_.WordCount();
+    for (int i = 0; i + 2 < count; ++i) {
+        if (!LemmaInList(i, causing) || !PosCodeIn(i, FiniteVerbCodes())) continue;
+        int c = i + 1;
+        if (WordInList(c, "<to><to1><to2><to30><to31><to32><to4>")) ++c;
+        if (!WordIs(c, ",") || !WordIs(c + 1, ze)) continue;
+        WordPl(i).RestrictTranslations("hacer *8", false);
+        for (int k = c + 2; k < count && !WordInList(k, ends); ++k) {
+            if (!PosCodeIn(k, FiniteVerbCodes()) || !InGroup(k)) continue;
+            TCustomWypGrupa& g = GroupOf(k);
+            if (g.VerbForm == 1 || g.VerbForm == 3 || g.VerbForm == 21 || g.VerbForm == 23)
+                g.TargetVerbForm = EsPresentSubjunctive;
+        }
+    }
+}
+
+// "ma włączyć się": a "się" left standing after an infinitive joins it as
+// Spanish writes it, "debe activarse", in the person of the verb before
+// ("możesz włączyć się" - "puedes activarte").
+void TWypowiedzeniePl::SpanishSeJoinedToInfinitive() {
+    static const std::string sie = Lit("się", LangPolish);
+    static const char* const clitics[] = {"me", "te", "se", "nos", "os", "se"};
+    for (int i = 1; i < words_.WordCount(); ++i) {
+        TWypSlowoPl& s = WordPl(i);
+        if (!WordIs(i, sie) || !s.OutputOn || s.HasFeature(pl::FMoved) || !IsInfinitive(i - 1)) continue;
+        TWypSlowoPl& infinitive = WordPl(i - 1);
+        if (!infinitive.OutputOn || !s.FixedText.empty() || s.BaseTranslation() != "se") continue;
+        const int person = infinitive.TargetPerson >= 1 && infinitive.TargetPerson <= 6 ? infinitive.TargetPerson : 3;
+        s.OutputOn = 0;
+        infinitive.FormSuffix = std::string(clitics[person - 1]) + infinitive.FormSuffix;
+    }
+}
+
+// "Ten film mi się nie podobał", "książka, która mi się podoba": the
+// dative pronoun of "podobać się" before its verb is the clitic of
+// "gustar" ("no me gustó", "que me gusta"), never "a mí" on its own.
+void TWypowiedzeniePl::SpanishGustarCliticBeforeVerb() {
+    static const std::string podobac = Lit("<podobać><spodobać>", LangPolish);
+    static const std::string datives = Lit("<mi><ci><mu><jej><nam><wam><im>", LangPolish);
+    static const char* const clitics[] = {"me", "te", "le", "le", "nos", "os", "les"};
+    static const std::string skip = Lit("<się><nie><nie1><bardzo><bardzo1><bardzo2><też><także><naprawdę>", LangPolish);
+    for (int v = 1; v < words_.WordCount(); ++v) {
+        TWypSlowoPl& verb = WordPl(v);
+        if (!LemmaInList(v, podobac) || !PosCodeIn(v, FiniteVerbCodes()) || !verb.OutputOn) continue;
+        if (verb.BaseTranslation() != "gustar") continue;
+        int very = -1;
+        for (int k = v - 1; k >= 0 && k >= v - 4; --k) {
+            if (WordInList(k, datives, true, true)) {
+                std::string text = PlLowerCase(WordPl(k).Text);
+                while (!text.empty() && text.back() >= '0' && text.back() <= '9') text.pop_back();
+                const std::size_t which = std::string_view(datives).find("<" + text + ">");
+                // The position in the list names the person.
+                int index = 0;
+                for (std::size_t p = 0; p < which; ++p) index += datives[p] == '<';
+                if (index < 0 || index > 6) break;
+                WordPl(k).OutputOn = 0;
+                verb.OuterPrefix = std::string(clitics[index]) + " " + verb.OuterPrefix;
+                // "bardzo mi się podoba": "me gusta mucho".
+                if (very < 0 && WordInList(k - 1, Lit("<bardzo><bardzo1><bardzo2>", LangPolish), true)) very = k - 1;
+                if (very >= 0) {
+                    WordPl(very).OutputOn = 0;
+                    verb.OuterSuffix += " mucho";
+                }
+                break;
+            }
+            if (!WordInList(k, skip, true)) break;
+            if (WordInList(k, Lit("<bardzo><bardzo1><bardzo2>", LangPolish), true)) very = k;
+        }
     }
 }

@@ -260,6 +260,17 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishInterrogativeDeterminers();
     void SpanishWhatAfterThat();
     void SpanishPastOfStacSie();
+    void SpanishDropEchoingTo();
+    void SpanishPerfectOfPresentRelevance();
+    void SpanishDeQueAfterItsVerb();
+    void SpanishQueAfterWanting();
+    void SpanishMiecBeforeInfinitive();
+    void SpanishGustarOfLubic();
+    void SpanishNoCommaBeforeIndirectQuestion();
+    void SpanishInfinitiveReflexivePerson();
+    void SpanishCausedClauses();
+    void SpanishSeJoinedToInfinitive();
+    void SpanishGustarCliticBeforeVerb();
 
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both

@@ -179,7 +179,7 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Proszę użyć innego klucza.", "Por favor, use ", "usos"},
         {"Hasło do szyfrowania pliku", " para cifrar el fichero", " al "},
         {"Ponowne wczytanie listy", "Volver a cargar la lista", ""},
-        {"Operacja zakończyła się błędem.", " se terminó ", "terminó se"},
+        {"Operacja zakończyła się błędem.", " se ha terminado ", "terminado se"},
         {"Zmienna odwołuje się do okna.", " se refiere ", "destitu"},
         {"Odczyt pliku", "ectura", "onferencia"},
         {"Plik został wysłany.", " enviado.", "subid"},

@@ -1311,7 +1311,7 @@ TEST(FreedictBuild, PolishHelpTextWordsAndEverydayExpressions) {
                                      {"Wczoraj padał deszcz.", " llovía"},
                                      // expressions
                                      {"Jeśli chcesz pomóc, napisz do nas.", "Si quieres ayudar"},
-                                     {"Program uległ awarii.", " falló"},
+                                     {"Program uległ awarii.", "El programa ha fallado."},
                                      {"Nie zdawał sobie sprawy z problemu.", " cuenta del problema"},
                                      {"Dzięki temu działa szybciej.", "Gracias a ello"},
                                      {"Trzymaj się z dala od ognia.", " alejado del fuego"},
@@ -1639,4 +1639,76 @@ TEST(FreedictBuild, PolishPrepositionsOfTimeAndPlace) {
                                      {"Po niedzieli wracam do pracy.", "Después del domingo "},
                                      {"Spacerowaliśmy po mieście.", " por la ciudad."},
                                      {"Sklep jest po lewej stronie.", " a la izquierda."}});
+}
+
+// ---- Polish to Spanish: verbs and clauses ----
+
+// The "to" that opens a main clause after a clause of condition or time
+// says nothing in Spanish; a "to" that names a thing stays.
+TEST(FreedictBuild, PolishEchoingToAfterAConditionGoes) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jeśli chcesz pomóc, to napisz do nas.", "Si quieres ayudar, escríbenos."},
+                                     {"Kiedy skończysz, to zamknij okno.", "Cuando termines, cierra la ventana."},
+                                     {"Jeśli plik jest duży, to może to potrwać kilka minut.", "es grande, puede"},
+                                     {"Zrób to, co chcesz.", "Haz lo que quieres."},
+                                     {"Jeśli płyta zawiera dane, to zostanie wyświetlone pytanie.", "datos, se mostrará la pregunta."}});
+}
+
+// A finished deed of a thing, of the reader or of a life so far is the
+// perfect; what a person or I did, and a sentence anchored in a past
+// moment, keep the preterite.
+TEST(FreedictBuild, PolishPastIsThePerfectWhereItStillCounts) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Program zakończył pracę.", "El programa ha terminado"},
+                                     {"Jeśli usunąłeś plik, możesz go przywrócić.", "Si has eliminado el fichero"},
+                                     {"Zostały usunięte wszystkie pliki.", "Se han eliminado todos los ficheros."},
+                                     {"Nic nie zrobiono.", " se ha hecho."},
+                                     {"Czy byłeś kiedyś w Hiszpanii?", "¿Has estado alguna vez en España?"},
+                                     {"Nigdy nie widziałem morza.", "Nunca he visto el mar."},
+                                     {"Wczoraj program zakończył pracę.", "Ayer el programa terminó"},
+                                     {"Jan zrobił zdjęcie.", "Juan sacó la foto."},
+                                     {"Kupiłem nowy samochód.", "Compré "}});
+}
+
+// "że" after a verb whose Spanish takes "de" is "de que"; "żeby" after a
+// verb of wanting is "que"; no comma before "cuando" or an indirect
+// question; "sprawić, że" is "hacer que" with the subjunctive.
+TEST(FreedictBuild, PolishClausesAfterTheirVerbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Upewnij się, że drukarka jest włączona.", "Asegúrate de que la impresora"},
+                                     {"Chcę, żebyś przyszedł na kolację.", "Quiero que vengas"},
+                                     {"Kliknij, aby zapisać plik.", "Pulsa para guardar"},
+                                     {"Nie wiem, co powiedzieć.", "No sé qué decir."},
+                                     {"Gra kończy się, kiedy plansza jest pełna.", "El juego termina cuando "},
+                                     {"To sprawi, że okno będzie większe.", "hará que la ventana sea "}});
+}
+
+// "mieć" before an infinitive is "deber"; "być" with a participle after a
+// verb is the passive with "se", a state that should hold "estar", and an
+// agent keeps "ser"; an infinitive's "se" follows the person of its verb.
+TEST(FreedictBuild, PolishInfinitivesAfterModalVerbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Plik ma być zapisany na dysku.", "El fichero debe guardarse en el disco."},
+                                     {"Co mam zrobić?", "¿Qué debo hacer?"},
+                                     {"Plik może być zapisany.", "El fichero puede guardarse."},
+                                     {"Przycisk powinien być zaznaczony.", "debe estar seleccionado."},
+                                     {"Hasła mogą być ustawiane przez administratora.", "pueden ser establecidas por"},
+                                     {"Możesz usiąść.", "Puedes sentarte."},
+                                     {"Chcemy się umyć.", "Queremos lavarnos."},
+                                     {"Budzik ma włączyć się tylko raz.", "debe activarse solo una vez."}});
+}
+
+// "lubić" is "gustar" said of what is liked: the one who likes it is the
+// clitic, or "a" with a noun, and the verb agrees with what is liked; the
+// dative of "podobać się" before its verb is the clitic too.
+TEST(FreedictBuild, PolishLubicIsGustar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Lubię czytać.", "Me gusta leer."},
+                                     {"Lubię koty.", "Me gustan los gatos."},
+                                     {"Nie lubię zimy.", "No me gusta el invierno."},
+                                     {"Lubisz muzykę?", "¿Te gusta la música?"},
+                                     {"Mój brat lubi kawę.", "A mi hermano le gusta el café."},
+                                     {"Ten film mi się nie podobał.", " no me gustaba."},
+                                     {"Kupiłam sukienkę, która bardzo mi się podoba.", " que me gusta mucho."},
+                                     {"Czy ta książka ci się podoba?", " te gusta?"}});
 }
