@@ -1517,3 +1517,56 @@ TEST(FreedictBuild, PolishLabelsAfterACommandAreSpanishInfinitives) {
                                      {"Wybierz Zapisz jako i podaj nazwę.", " Guardar como y "},
                                      {"Otwórz menu i wybierz Drukuj.", "Abre el menú"}});
 }
+
+// ---- Spanish to Polish: senses chosen by their company, everyday
+// expressions, hours, rates and what an operation that failed says ----
+// A verb without an object takes its sense from its subject (prices rise),
+// a noun from the verb after it (a team wins), a preposition from the
+// noun before or after it (information about, from a menu, from a year);
+// a set phrase is translated whole, with no alternatives left in braces.
+TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const struct {
+        const char* Sentence;
+        const char* Part;
+    } cases[] = {
+        {"Los precios suben cada año.", "Ceny rosną"},
+        {"El equipo ganó el partido.", "Drużyna wygrała"},
+        {"Esta opción le permite elegir el color.", "umożliwia"},
+        {"Puede abrir las imágenes desde el menú.", "z menu"},
+        {"Vive aquí desde 2010.", "od 2010"},
+        {"Hay un artículo sobre la guerra.", "o wojnie"},
+        {"Consulte la ayuda para ver información sobre cómo imprimir.", "o tym jak"},
+        {"Mi hija estudia medicina.", "studiuje medycynę"},
+        // first senses of everyday words and a determiner that spells a verb form
+        {"Mi abuela vive en un pueblo pequeño.", "mieszka"},
+        {"El libro está encima de la mesa.", "na stole"},
+        {"Puede grabar varias copias del disco.", "kilka"},
+        // set phrases: thanks, directions, cooking, languages, a welcome
+        {"Gracias por tu carta.", "za twój list"},
+        {"Gire a la derecha en la esquina.", "Skręć w prawo"},
+        {"Corte las patatas en trozos pequeños.", "na małe kawałki"},
+        {"El programa está disponible en inglés.", "w języku angielskim"},
+        {"Si quiere participar, es bienvenido.", "zapraszamy"},
+        {"No hay nada que hacer.", "do zrobienia"},
+        {"La etiqueta ha de aparecer una vez.", "musi"},
+        {"Alemán (sin teclas muertas)", "bez klawiszy akcentów"},
+        // hours after a noun, opening hours, a rate, a while
+        {"El tren de las ocho llega tarde.", "Pociąg o ósmej"},
+        {"Abierto de las nueve a las cinco.", "od dziewiątej do piątej"},
+        {"Cien golpes por minuto.", "na minutę"},
+        {"La película empieza dentro de media hora.", "za pół godziny"},
+        // an operation that failed
+        {"Falló al crear el archivo.", "Nie udało się utworzyć"},
+    };
+    std::vector<std::string> sentences;
+    for (const auto& c : cases) sentences.push_back(c.Sentence);
+    const std::vector<std::string> lines = TranslateSpanishLines(sentences);
+    if (!lines.empty() && lines[0].find("no analysis of") != std::string::npos)
+        GTEST_SKIP() << "no Spanish analysis in dictool";
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_NE(lines[i].find(cases[i].Part), std::string::npos) << cases[i].Sentence << " -> " << lines[i];
+        EXPECT_EQ(lines[i].find('{'), std::string::npos) << cases[i].Sentence << " -> " << lines[i];
+    }
+}
