@@ -1558,6 +1558,15 @@ TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
         {"La película empieza dentro de media hora.", "za pół godziny"},
         // an operation that failed
         {"Falló al crear el archivo.", "Nie udało się utworzyć"},
+        // help text: the steps that follow, what is viewed, a box ticked,
+        // a keyring, volunteers, a tool for a task, a field's name
+        {"Soporta las siguientes extensiones.", "następujące rozszerzenia"},
+        {"Puede ver estas opciones en la ventana.", "wyświetlić"},
+        {"Marque la caja para activar la opción.", "Zaznacz pole"},
+        {"Introduzca la contraseña del depósito de claves.", "bazy kluczy"},
+        {"Una comunidad de voluntarios mantiene el programa.", "ochotników"},
+        {"Es una herramienta para la edición de imágenes.", "do edycji"},
+        {"El nombre de campo no es válido.", "Nazwa pola"},
     };
     std::vector<std::string> sentences;
     for (const auto& c : cases) sentences.push_back(c.Sentence);
