@@ -1567,6 +1567,15 @@ TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
         {"Una comunidad de voluntarios mantiene el programa.", "ochotników"},
         {"Es una herramienta para la edición de imágenes.", "do edycji"},
         {"El nombre de campo no es válido.", "Nazwa pola"},
+        // settings, people in the plural, a fire put out, greetings, directions
+        {"Cambie la configuración del programa.", "ustawienia programu"},
+        {"Los bomberos apagaron el incendio.", "Strażacy ugasili pożar"},
+        {"Los políticos hablan mucho.", "Politycy"},
+        {"¿Qué tal estás?", "Jak się masz?"},
+        {"Encantado de conocerte.", "Miło mi cię poznać"},
+        {"Siga recto hasta la plaza.", "Idź prosto"},
+        {"Habrá sol para el fin de semana.", "na weekend"},
+        {"Perdone la molestia.", "kłopot"},
     };
     std::vector<std::string> sentences;
     for (const auto& c : cases) sentences.push_back(c.Sentence);
