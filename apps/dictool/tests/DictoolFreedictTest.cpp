@@ -1576,6 +1576,9 @@ TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
         {"Siga recto hasta la plaza.", "Idź prosto"},
         {"Habrá sol para el fin de semana.", "na weekend"},
         {"Perdone la molestia.", "kłopot"},
+        // a progressive is the verb, an adjective written as a phrase stays whole
+        {"Si está usando un disco regrabable, bórrelo.", "używasz dysku wielokrotnego zapisu"},
+        {"Descargue la versión imprimible.", "wersję do wydruku"},
     };
     std::vector<std::string> sentences;
     for (const auto& c : cases) sentences.push_back(c.Sentence);
