@@ -1579,6 +1579,10 @@ TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
         // a progressive is the verb, an adjective written as a phrase stays whole
         {"Si está usando un disco regrabable, bórrelo.", "używasz dysku wielokrotnego zapisu"},
         {"Descargue la versión imprimible.", "wersję do wydruku"},
+        // an adverb in -mente opening a sentence is read as itself
+        {"Realmente no sé qué hacer.", "Naprawdę"},
+        {"Ciertamente es difícil.", "Z pewnością"},
+        {"Simplemente pulse el botón.", "Po prostu"},
     };
     std::vector<std::string> sentences;
     for (const auto& c : cases) sentences.push_back(c.Sentence);
