@@ -1583,6 +1583,12 @@ TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
         {"Realmente no sé qué hacer.", "Naprawdę"},
         {"Ciertamente es difícil.", "Z pewnością"},
         {"Simplemente pulse el botón.", "Po prostu"},
+        // the words and phrases of manuals
+        {"La redirección de la salida.", "Przekierowanie wyjścia"},
+        {"Véase también la página del manual.", "Zobacz także stronę"},
+        {"El valor de retorno es cero.", "Wartość zwracana"},
+        {"Guarde los datos en una cinta magnética.", "taśmie magnetycznej"},
+        {"La secuencia de escape.", "Sekwencja sterująca"},
     };
     std::vector<std::string> sentences;
     for (const auto& c : cases) sentences.push_back(c.Sentence);
