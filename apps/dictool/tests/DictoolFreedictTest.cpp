@@ -1009,14 +1009,14 @@ TEST(FreedictBuild, SpanishReaderAddressedWithoutUsted) {
          "Jeśli zmieniasz lub przekształcasz dzieło, sprawdź podręcznik."},
         {"Si tiene tiempo, vendrá mañana.", "Jeśli ma czas, przyjdzie jutro."},
         // "le" of the reader is left unsaid; a person's stays
-        {"Esta opción le permite elegir el color.", "Ta opcja pozwala wybrać kolor."},
+        {"Esta opción le permite elegir el color.", "Ta opcja umożliwia wybrać kolor."},
         {"Esto le permitirá elegir el tipo.", "To pozwoli wybrać typ."},
         {"María le permite salir.", "Maria mu pozwala wyjść."},
         // "usted" written out follows the address setting
         {"Usted puede usar los permisos.", "Pan może używać uprawnień."},
         // "su" is the subject's own, or, where the speaker acts, the one addressed
         {"Usted puede guardar su documento.", "Pan może zapisać swój dokument."},
-        {"El programa guarda su configuración.", "Program zapisuje swoją konfigurację."},
+        {"El programa guarda su configuración.", "Program zapisuje swoje ustawienia."},
         {"Recibimos su carta ayer.", "Otrzymaliśmy jego list wczoraj."},
         {"Le devolvemos su dinero.", "Panu zwracamy pana pieniądze."},
     });
@@ -1390,7 +1390,7 @@ TEST(FreedictBuild, SpanishPossessivesAndLeOfTheReader) {
     ExpectSpanishTranslations({
         {"Guarde sus cambios.", "Zapisz zmiany."},
         {"Puede cambiar su contraseña.", "Można zmienić hasło."},
-        {"El programa guarda su configuración.", "Program zapisuje swoją konfigurację."},
+        {"El programa guarda su configuración.", "Program zapisuje swoje ustawienia."},
         {"La opción que le muestra el menú.", "Opcja, która wyświetla menu."},
         // what the reader wants done to a thing is what the thing is for;
         // what someone else wants stays a relative clause
