@@ -1589,6 +1589,17 @@ TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
         {"El valor de retorno es cero.", "Wartość zwracana"},
         {"Guarde los datos en una cinta magnética.", "taśmie magnetycznej"},
         {"La secuencia de escape.", "Sekwencja sterująca"},
+        // what begins, ends or opens by itself is reflexive in Polish; a person
+        // who finishes is not
+        {"La tienda abre a las nueve.", "Sklep otwiera się"},
+        {"El proceso terminó.", "Proces zakończył się"},
+        {"La reunión empieza a las diez.", "Spotkanie zaczyna się"},
+        {"El médico termina a las cinco.", "Lekarz kończy o"},
+        // verbs of the news with their perfective, one that gets better by itself
+        {"El alcalde inauguró un nuevo puente.", "Burmistrz otworzył"},
+        {"La empresa despidió a cien trabajadores.", "zwolniła"},
+        {"Se despidió de sus amigos.", "Pożegnał się"},
+        {"El tiempo mejorará mañana.", "Pogoda poprawi się"},
     };
     std::vector<std::string> sentences;
     for (const auto& c : cases) sentences.push_back(c.Sentence);
