@@ -1583,6 +1583,9 @@ TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
         {"Realmente no sé qué hacer.", "Naprawdę"},
         {"Ciertamente es difícil.", "Z pewnością"},
         {"Simplemente pulse el botón.", "Po prostu"},
+        {"Afortunadamente, nadie resultó herido.", "Na szczęście"},
+        {"Desafortunadamente, el archivo no existe.", "Niestety"},
+        {"Usualmente llego tarde.", "Zazwyczaj"},
         // the words and phrases of manuals
         {"La redirección de la salida.", "Przekierowanie wyjścia"},
         {"Véase también la página del manual.", "Zobacz także stronę"},
