@@ -1603,6 +1603,10 @@ TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
         {"La empresa despidió a cien trabajadores.", "zwolniła"},
         {"Se despidió de sus amigos.", "Pożegnał się"},
         {"El tiempo mejorará mañana.", "Pogoda poprawi się"},
+        // what is clicked with the right button is the object of the click
+        {"Pulse con el botón derecho sobre el archivo.", "Kliknij prawym przyciskiem myszy plik."},
+        {"Haga clic con el botón derecho en la imagen.", "Kliknij prawym przyciskiem myszy obraz."},
+        {"Pulse con el botón secundario.", "prawym przyciskiem myszy"},
     };
     std::vector<std::string> sentences;
     for (const auto& c : cases) sentences.push_back(c.Sentence);
