@@ -1009,14 +1009,14 @@ TEST(FreedictBuild, SpanishReaderAddressedWithoutUsted) {
          "Jeśli zmieniasz lub przekształcasz dzieło, sprawdź podręcznik."},
         {"Si tiene tiempo, vendrá mañana.", "Jeśli ma czas, przyjdzie jutro."},
         // "le" of the reader is left unsaid; a person's stays
-        {"Esta opción le permite elegir el color.", "Ta opcja pozwala wybrać kolor."},
+        {"Esta opción le permite elegir el color.", "Ta opcja umożliwia wybrać kolor."},
         {"Esto le permitirá elegir el tipo.", "To pozwoli wybrać typ."},
         {"María le permite salir.", "Maria mu pozwala wyjść."},
         // "usted" written out follows the address setting
         {"Usted puede usar los permisos.", "Pan może używać uprawnień."},
         // "su" is the subject's own, or, where the speaker acts, the one addressed
         {"Usted puede guardar su documento.", "Pan może zapisać swój dokument."},
-        {"El programa guarda su configuración.", "Program zapisuje swoją konfigurację."},
+        {"El programa guarda su configuración.", "Program zapisuje swoje ustawienia."},
         {"Recibimos su carta ayer.", "Otrzymaliśmy jego list wczoraj."},
         {"Le devolvemos su dinero.", "Panu zwracamy pana pieniądze."},
     });
@@ -1390,7 +1390,7 @@ TEST(FreedictBuild, SpanishPossessivesAndLeOfTheReader) {
     ExpectSpanishTranslations({
         {"Guarde sus cambios.", "Zapisz zmiany."},
         {"Puede cambiar su contraseña.", "Można zmienić hasło."},
-        {"El programa guarda su configuración.", "Program zapisuje swoją konfigurację."},
+        {"El programa guarda su configuración.", "Program zapisuje swoje ustawienia."},
         {"La opción que le muestra el menú.", "Opcja, która wyświetla menu."},
         // what the reader wants done to a thing is what the thing is for;
         // what someone else wants stays a relative clause
@@ -1711,4 +1711,106 @@ TEST(FreedictBuild, PolishLubicIsGustar) {
                                      {"Ten film mi się nie podobał.", " no me gustaba."},
                                      {"Kupiłam sukienkę, która bardzo mi się podoba.", " que me gusta mucho."},
                                      {"Czy ta książka ci się podoba?", " te gusta?"}});
+}
+
+// ---- Spanish to Polish: senses chosen by their company, everyday
+// expressions, hours, rates and what an operation that failed says ----
+// A verb without an object takes its sense from its subject (prices rise),
+// a noun from the verb after it (a team wins), a preposition from the
+// noun before or after it (information about, from a menu, from a year);
+// a set phrase is translated whole, with no alternatives left in braces.
+TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const struct {
+        const char* Sentence;
+        const char* Part;
+    } cases[] = {
+        {"Los precios suben cada año.", "Ceny rosną"},
+        {"El equipo ganó el partido.", "Drużyna wygrała"},
+        {"Esta opción le permite elegir el color.", "umożliwia"},
+        {"Puede abrir las imágenes desde el menú.", "z menu"},
+        {"Vive aquí desde 2010.", "od 2010"},
+        {"Hay un artículo sobre la guerra.", "o wojnie"},
+        {"Consulte la ayuda para ver información sobre cómo imprimir.", "o tym jak"},
+        {"Mi hija estudia medicina.", "studiuje medycynę"},
+        // first senses of everyday words and a determiner that spells a verb form
+        {"Mi abuela vive en un pueblo pequeño.", "mieszka"},
+        {"El libro está encima de la mesa.", "na stole"},
+        {"Puede grabar varias copias del disco.", "kilka"},
+        // set phrases: thanks, directions, cooking, languages, a welcome
+        {"Gracias por tu carta.", "za twój list"},
+        {"Gire a la derecha en la esquina.", "Skręć w prawo"},
+        {"Corte las patatas en trozos pequeños.", "na małe kawałki"},
+        {"El programa está disponible en inglés.", "w języku angielskim"},
+        {"Si quiere participar, es bienvenido.", "zapraszamy"},
+        {"No hay nada que hacer.", "do zrobienia"},
+        {"La etiqueta ha de aparecer una vez.", "musi"},
+        {"Alemán (sin teclas muertas)", "bez klawiszy akcentów"},
+        // hours after a noun, opening hours, a rate, a while
+        {"El tren de las ocho llega tarde.", "Pociąg o ósmej"},
+        {"Abierto de las nueve a las cinco.", "od dziewiątej do piątej"},
+        {"Cien golpes por minuto.", "na minutę"},
+        {"La película empieza dentro de media hora.", "za pół godziny"},
+        // an operation that failed
+        {"Falló al crear el archivo.", "Nie udało się utworzyć"},
+        // help text: the steps that follow, what is viewed, a box ticked,
+        // a keyring, volunteers, a tool for a task, a field's name
+        {"Soporta las siguientes extensiones.", "następujące rozszerzenia"},
+        {"Puede ver estas opciones en la ventana.", "wyświetlić"},
+        {"Marque la caja para activar la opción.", "Zaznacz pole"},
+        {"Introduzca la contraseña del depósito de claves.", "bazy kluczy"},
+        {"Una comunidad de voluntarios mantiene el programa.", "ochotników"},
+        {"Es una herramienta para la edición de imágenes.", "do edycji"},
+        {"El nombre de campo no es válido.", "Nazwa pola"},
+        // settings, people in the plural, a fire put out, greetings, directions
+        {"Cambie la configuración del programa.", "ustawienia programu"},
+        {"Los bomberos apagaron el incendio.", "Strażacy ugasili pożar"},
+        {"Los políticos hablan mucho.", "Politycy"},
+        {"¿Qué tal estás?", "Jak się masz?"},
+        {"Encantado de conocerte.", "Miło mi cię poznać"},
+        {"Siga recto hasta la plaza.", "Idź prosto"},
+        {"Habrá sol para el fin de semana.", "na weekend"},
+        {"Perdone la molestia.", "kłopot"},
+        // a progressive is the verb, an adjective written as a phrase stays whole
+        {"Si está usando un disco regrabable, bórrelo.", "używasz dysku wielokrotnego zapisu"},
+        {"Descargue la versión imprimible.", "wersję do wydruku"},
+        // an adverb in -mente opening a sentence is read as itself
+        {"Realmente no sé qué hacer.", "Naprawdę"},
+        {"Ciertamente es difícil.", "Z pewnością"},
+        {"Simplemente pulse el botón.", "Po prostu"},
+        {"Afortunadamente, nadie resultó herido.", "Na szczęście"},
+        {"Desafortunadamente, el archivo no existe.", "Niestety"},
+        {"Usualmente llego tarde.", "Zazwyczaj"},
+        // the words and phrases of manuals
+        {"La redirección de la salida.", "Przekierowanie wyjścia"},
+        {"Véase también la página del manual.", "Zobacz także stronę"},
+        {"El valor de retorno es cero.", "Wartość zwracana"},
+        {"Guarde los datos en una cinta magnética.", "taśmie magnetycznej"},
+        {"La secuencia de escape.", "Sekwencja sterująca"},
+        // what begins, ends or opens by itself is reflexive in Polish; a person
+        // who finishes is not
+        {"La tienda abre a las nueve.", "Sklep otwiera się"},
+        {"El proceso terminó.", "Proces zakończył się"},
+        {"La reunión empieza a las diez.", "Spotkanie zaczyna się"},
+        {"El médico termina a las cinco.", "Lekarz kończy o"},
+        // verbs of the news with their perfective, one that gets better by itself
+        {"El alcalde inauguró un nuevo puente.", "Burmistrz otworzył"},
+        {"La empresa despidió a cien trabajadores.", "zwolniła"},
+        {"Se despidió de sus amigos.", "Pożegnał się"},
+        {"El tiempo mejorará mañana.", "Pogoda poprawi się"},
+        // what is clicked with the right button is the object of the click
+        {"Pulse con el botón derecho sobre el archivo.", "Kliknij prawym przyciskiem myszy plik."},
+        {"Haga clic con el botón derecho en la imagen.", "Kliknij prawym przyciskiem myszy obraz."},
+        {"Pulse con el botón secundario.", "prawym przyciskiem myszy"},
+    };
+    std::vector<std::string> sentences;
+    for (const auto& c : cases) sentences.push_back(c.Sentence);
+    const std::vector<std::string> lines = TranslateSpanishLines(sentences);
+    if (!lines.empty() && lines[0].find("no analysis of") != std::string::npos)
+        GTEST_SKIP() << "no Spanish analysis in dictool";
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_NE(lines[i].find(cases[i].Part), std::string::npos) << cases[i].Sentence << " -> " << lines[i];
+        EXPECT_EQ(lines[i].find('{'), std::string::npos) << cases[i].Sentence << " -> " << lines[i];
+    }
 }
