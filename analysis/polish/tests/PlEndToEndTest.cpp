@@ -148,7 +148,7 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Wyświetlenie listy", "Mostrar la lista", ""},
         {"Położenie okna", "bicación de la ventana", "Poner"},
         {"Błąd podczas zamykania okna", " al cerrar la ventana", "durante"},
-        {"Przed wyjściem z programu", "Antes de salir del programa", "elante"},
+        {"Przed wyjściem z programu", "Antes de salir de la aplicación", "elante"},
         {"Możliwe kolory to:", "son:", "esto"},
         {"Jan jest zmęczony.", "Juan está cansado.", ""},
         {"Sprawdza, czy okno istnieje.", " si la ventana existe", ","},

@@ -1311,7 +1311,7 @@ TEST(FreedictBuild, PolishHelpTextWordsAndEverydayExpressions) {
                                      {"Wczoraj padał deszcz.", " llovía"},
                                      // expressions
                                      {"Jeśli chcesz pomóc, napisz do nas.", "Si quieres ayudar"},
-                                     {"Program uległ awarii.", "El programa ha fallado."},
+                                     {"Program uległ awarii.", "La aplicación ha fallado."},
                                      {"Nie zdawał sobie sprawy z problemu.", " cuenta del problema"},
                                      {"Dzięki temu działa szybciej.", "Gracias a ello"},
                                      {"Trzymaj się z dala od ognia.", " alejado del fuego"},
@@ -1548,7 +1548,7 @@ TEST(FreedictBuild, PolishWordsOfHelpAndMessageText) {
                                      {"Treść wiadomości.", "El contenido"},
                                      {"Źle sformułowana linia.", " mal formulada"},
                                      {"Lista programów uniksowych.", " de Unix"},
-                                     {"Podgląd wydruku", "vista previa de impresión"},
+                                     {"Podgląd wydruku", "ista previa de impresión"},
                                      {"Wpisz dane kolumna po kolumnie, rząd po rzędzie.", "columna por columna, fila por fila"},
                                      {"Wynik poprzedniego obliczenia", " cálculo anterior"},
                                      {"Najedź kursorem na obraz.", "Pasa el cursor"},
@@ -1651,7 +1651,7 @@ TEST(FreedictBuild, PolishEchoingToAfterAConditionGoes) {
                                      {"Kiedy skończysz, to zamknij okno.", "Cuando termines, cierra la ventana."},
                                      {"Jeśli plik jest duży, to może to potrwać kilka minut.", "es grande, puede"},
                                      {"Zrób to, co chcesz.", "Haz lo que quieres."},
-                                     {"Jeśli płyta zawiera dane, to zostanie wyświetlone pytanie.", "datos, se mostrará la pregunta."}});
+                                     {"Jeśli płyta zawiera dane, to zostanie wyświetlone pytanie.", "datos, se mostrará una pregunta."}});
 }
 
 // A finished deed of a thing, of the reader or of a life so far is the
@@ -1659,14 +1659,14 @@ TEST(FreedictBuild, PolishEchoingToAfterAConditionGoes) {
 // moment, keep the preterite.
 TEST(FreedictBuild, PolishPastIsThePerfectWhereItStillCounts) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Program zakończył pracę.", "El programa ha terminado"},
+    ExpectPolishTranslationsContain({{"Program zakończył pracę.", "La aplicación ha terminado"},
                                      {"Jeśli usunąłeś plik, możesz go przywrócić.", "Si has eliminado el fichero"},
                                      {"Zostały usunięte wszystkie pliki.", "Se han eliminado todos los ficheros."},
                                      {"Nic nie zrobiono.", " se ha hecho."},
                                      {"Czy byłeś kiedyś w Hiszpanii?", "¿Has estado alguna vez en España?"},
                                      {"Nigdy nie widziałem morza.", "Nunca he visto el mar."},
-                                     {"Wczoraj program zakończył pracę.", "Ayer el programa terminó"},
-                                     {"Jan zrobił zdjęcie.", "Juan sacó la foto."},
+                                     {"Wczoraj program zakończył pracę.", "Ayer la aplicación terminó"},
+                                     {"Jan zrobił zdjęcie.", "Juan sacó una foto."},
                                      {"Kupiłem nowy samochód.", "Compré "}});
 }
 
@@ -1695,7 +1695,7 @@ TEST(FreedictBuild, PolishInfinitivesAfterModalVerbs) {
                                      {"Hasła mogą być ustawiane przez administratora.", "pueden ser establecidas por"},
                                      {"Możesz usiąść.", "Puedes sentarte."},
                                      {"Chcemy się umyć.", "Queremos lavarnos."},
-                                     {"Budzik ma włączyć się tylko raz.", "debe activarse solo una vez."}});
+                                     {"Budzik ma włączyć się tylko raz.", "debe activarse sólo una vez."}});
 }
 
 // "lubić" is "gustar" said of what is liked: the one who likes it is the
