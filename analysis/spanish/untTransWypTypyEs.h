@@ -178,6 +178,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // guardará": Plik zostanie zapisany). A reflexive sub-record in reading
     // r that is a Polish verb of its own keeps the verb reflexive.
     bool PassiveWithParticiple(int a, int r);
+    // Whether a subject stands in the clause of word a before it.
+    bool SubjectBefore(int a);
     // The thing named right after the verbal group at a, in a clause with no
     // subject, that the verb agrees with ("se borrarán los archivos"); -1
     // when there is none.

@@ -1566,3 +1566,15 @@ TEST(FreedictBuild, SpanishSubjunctiveClauses) {
         {"Si quiere participar, es bienvenido.", "Jeśli chcesz uczestniczyć, jest mile widziany."},
     });
 }
+
+// "puede" with no subject before it tells the reader what may be done, also
+// after an adverb or in a relative clause that acts on its antecedent; a
+// subject keeps "może".
+TEST(FreedictBuild, SpanishPuedeOfTheReaderIsMozna) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"También puede usar los resultados.", "Także można używać wyników."},
+        {"Son pistas que puede añadir a un proyecto.", "Są ścieżki, które można dodać do projektu."},
+        {"El programa puede abrir archivos.", "Program może otworzyć pliki."},
+    });
+}
