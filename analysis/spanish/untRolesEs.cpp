@@ -176,7 +176,11 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             // "si le gusta": the one it pleases is the reader, not the subject.
             if (WordInList(v - 1, "<le><les><me><te><nos><os>", true)) continue;
             const int k = SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward);
-            if (!WordInList(k, "<si><cuando><mientras>", true) || subjectInClause(v)) continue;
+            // What the reader wants is theirs too ("los archivos que quiera":
+            // pliki, które chcesz).
+            const bool wanted = WordInList(k, "<que><que2><que3><que4>", true) &&
+                                LemmaInList(v, "<querer><desear><preferir><necesitar>");
+            if ((!wanted && !WordInList(k, "<si><cuando><mientras>", true)) || subjectInClause(v)) continue;
             // "si" right after a verb asks whether ("Compruebe si funciona":
             // Sprawdź, czy działa): what it asks about is the reader's only
             // with a verb of having, wanting or being able ("si tiene

@@ -1569,12 +1569,15 @@ TEST(FreedictBuild, SpanishSubjunctiveClauses) {
 
 // "puede" with no subject before it tells the reader what may be done, also
 // after an adverb or in a relative clause that acts on its antecedent; a
-// subject keeps "może".
-TEST(FreedictBuild, SpanishPuedeOfTheReaderIsMozna) {
+// subject keeps "może". What the reader is told to act on "que quiera" is
+// what the reader wants.
+TEST(FreedictBuild, SpanishPuedeAndQuiereOfTheReader) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({
         {"También puede usar los resultados.", "Także można używać wyników."},
         {"Son pistas que puede añadir a un proyecto.", "Są ścieżki, które można dodać do projektu."},
         {"El programa puede abrir archivos.", "Program może otworzyć pliki."},
+        {"Añada los archivos que quiera al proyecto.", "Dodaj pliki, które chcesz do projektu."},
+        {"El perro que quiere comer.", "Pies, który chce zjeść."},
     });
 }
