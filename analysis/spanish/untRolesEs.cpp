@@ -173,6 +173,15 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             // reader's ("si se ha conectado").
             if (WordIs(v - 1, "se", true) && Word(GroupOf(v).Last).Readings.FindSubRecordCode("71", false) < 0)
                 continue;
+            // Nor has one of a thing named after it ("cuando se abre el
+            // menú": kiedy otwiera się menu).
+            if (WordIs(v - 1, "se", true)) {
+                const int t = SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward);
+                const int head = InPlainNominalGroup(t) && IsGroupFirst(t) ? GroupHeadIndex(t) : -1;
+                if (head >= 0 && PosCodeIn(head, es::NounCodes()) && !HasFeature(head, es::FPersonWord) &&
+                    !HasFeature(head, es::FFirstName))
+                    continue;
+            }
             // "si le gusta": the one it pleases is the reader, not the subject.
             if (WordInList(v - 1, "<le><les><me><te><nos><os>", true)) continue;
             const int k = SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward);

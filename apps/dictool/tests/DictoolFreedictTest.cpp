@@ -1536,6 +1536,8 @@ TEST(FreedictBuild, SpanishPassiveWithZostac) {
         {"Se le preguntará si quiere borrarlo.", "Zostaniesz zapytany, czy chcesz usunąć go."},
         {"No se especificaron ficheros.", "Nie podano plików."},
         {"Se venden casas.", "Sprzedaje się domy."},
+        // "se" of a thing named after its verb is no reader's doing
+        {"Cuando se abre el menú, elija una opción.", "Kiedy otwiera się menu, wybierz opcję."},
     });
 }
 
