@@ -108,6 +108,10 @@ int MapFormValue(TLanguageId source, TLanguageId target, int value) {
         if (target == LangEnglish || target == LangFrench || target == LangItalian)
             return value == 2 || value == 3 ? 2 : 0;
         return 0;
+    case LangSpanish:
+        // The Spanish analysis names the Polish passive itself: 3 "być",
+        // 5 "zostać" with the participle.
+        return target == LangPolish && (value == 3 || value == 5) ? value : 0;
     default: return 0;
     }
 }

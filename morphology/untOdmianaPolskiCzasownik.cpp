@@ -93,6 +93,17 @@ std::string TOdmianaPolskiCzasownik::FormOf(std::string_view lemma, std::string_
             return result;
         }
         std::string participle;
+        if (form.Voice == 5) {
+            // "zostać" and the participle agreeing with the subject:
+            // "plik zostanie zapisany", "zmiany zostały zapisane".
+            VerbForm(PL_TEXT("zostać"), "9", active, false, result);
+            active.TenseMood = 7;
+            active.Case = 1;
+            if (form.Number2 > 0) active.Number = form.Number2;
+            if (form.VerbGender >= 0) active.Gender = form.VerbGender;
+            VerbForm(lemma, code, active, false, participle);
+            return result + " " + participle;
+        }
         VerbForm(PL_TEXT("być"), "8", active, false, result);
         active.TenseMood = 7;
         VerbForm(lemma, "8", active, nounForm, participle);

@@ -66,8 +66,9 @@ class TOdmianaPolskiCzasownik : public TBaseModulOdmiany {
     // serve the relative-clause form and the declined participles and verbal
     // noun, with nounForm asking a participle for its abstract noun and
     // CompoundForm for its compound stem. Voice 4 gives the form of
-    // "zostawać", any other positive Voice "być" with the declined passive
-    // participle. The result is the lemma when the module has no such form;
+    // "zostawać", Voice 5 "zostać" with the passive participle in the
+    // nominative of Number2 and VerbGender, any other positive Voice "być"
+    // with the declined passive participle. The result is the lemma when the module has no such form;
     // false then.
     bool VerbForm(std::string_view lemma, std::string_view code, const TPolishForm& form, bool nounForm,
                   std::string& result);

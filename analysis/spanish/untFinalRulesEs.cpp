@@ -18,7 +18,66 @@
 // ---------------------------------------------------------------------------
 // Aspect
 
+void TWypowiedzenieEs::MarkSubjunctiveClauses() {
+    if (TargetLang != LangPolish) return;
+    static const std::string wishes = Lit(
+        "<querer><desear><pedir><permitir><dejar><necesitar><preferir><recomendar><sugerir><aconsejar><exigir>"
+        "<ordenar><mandar><rogar><evitar><conseguir><lograr><procurar><impedir>",
+        LangSpanish);
+    static const std::string times =
+        Lit("<cuando><hasta que><antes de que><en cuanto><tan pronto como><una vez que><después de que>", LangSpanish);
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        if (!IsVerbalGroupFirst(i) || Word(i).SourceTense != 6 || !PosCodeIn(i, es::FiniteVerbCodes())) continue;
+        TCustomWypGrupa& g = GroupOf(i);
+        // The conjunction, past "no", the clitics and a subject before the verb.
+        int c = SkipListWords(g.First - 1, es::NoAndClitics, TSearchDirection::Backward);
+        if (InPlainNominalGroup(c) && GroupOf(c).IsSubjectLike())
+            c = SkipListWords(GroupOf(c).First - 1, es::NoAndClitics, TSearchDirection::Backward);
+        if (!IsWordIndex(c)) continue;
+        const bool purpose = WordInList(c, "<para que><a fin de que>", true);
+        bool wish = false;
+        if (!purpose && WordInList(c, "<que><que1>", true)) {
+            const int v = SkipListWords(WordIs(c - 1, ",") ? c - 2 : c - 1, es::NoAndClitics, TSearchDirection::Backward);
+            wish = InVerbalGroup(v) && PosCodeIn(GroupOf(v).First, es::FiniteVerbCodes()) &&
+                   LemmaInList(GroupOf(v).Last, wishes);
+        }
+        TCustomWypSlowo& verb = Word(g.Last);
+        if (purpose || wish) {
+            static const char* const endings[] = {"", "m", "ś", "", "śmy", "ście", ""};
+            const int person = g.PersonNumber >= 1 && g.PersonNumber <= 6 ? g.PersonNumber : 3;
+            const std::string conjunction = std::string(purpose ? "aby" : "żeby") + endings[person];
+            Word(c).RestrictTranslations(Lit(conjunction.c_str(), LangPolish), false);
+            verb.TargetTense = 2;
+            verb.TargetPerson = person <= 3 ? 3 : 6;
+            // One wishes a thing done: "żebyś przyszedł".
+            if (wish && g.Negation <= 0 && !verb.HasFeature(es::FAspectImperfective))
+                verb.SetFeature(es::FAspectPerfective);
+        } else if (WordInList(c, times, true)) {
+            verb.TargetTense = 3;
+            if (!verb.HasFeature(es::FAspectImperfective)) verb.SetFeature(es::FAspectPerfective);
+        }
+    }
+}
+
+void TWypowiedzenieEs::MarkSerPassive() {
+    if (TargetLang != LangPolish) return;
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        if (!IsVerbalGroupFirst(i) || !LemmaMatches(i, "ser") || !PosCodeIn(i, es::FiniteVerbCodes())) continue;
+        const int tense = Word(i).SourceTense;
+        if (tense != 3 && tense != 4) continue;
+        const TCustomWypGrupa& g = GroupOf(i);
+        for (int k = i + 1; k <= g.Last; ++k) {
+            if (!PosCodeIn(k, es::ParticipleCodes())) continue;
+            Word(i).RestrictTranslations(PL_LIT("zostać *9"), false);
+            Word(k).SetFeature(es::FAspectPerfective);
+            break;
+        }
+    }
+}
+
 void TWypowiedzenieEs::MarkAspect() {
+    MarkSerPassive();
+    MarkSubjunctiveClauses();
     for (int i = 0; i < words_.WordCount(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (!InVerbalGroup(i)) {

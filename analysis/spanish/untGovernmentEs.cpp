@@ -182,11 +182,14 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                    LemmaInList(next, ES_LIT("<segundo><minuto><hora><día><semana><mes><año><rato><momento><siglo>"))) {
             // A length of time: "durante veinte minutos", przez dwadzieścia minut.
             restrict("przez *75 $4");
-        } else if ((i == 0 || WordInList(i - 1, ES_LIT("<,><también><además><ahora><entonces><normalmente><así>"), true)) &&
+        } else if ((i == 0 || WordInList(i - 1, ES_LIT("<,><también><además><ahora><entonces><normalmente><así>"), true) ||
+                    (WordInList(i - 1, "<que><que2><que3>", true) && InGroup(i - 1) && GroupOf(i - 1).Type == 11)) &&
                    WordIs(i, "puede", true) && PosCodeIs(i + 1, 80) && !LemmaInList(i + 1, "<ser><estar>") &&
-                   !HasSubjectAround(i)) {
+                   !SubjectBefore(i)) {
             // "Puede usar la lista" tells the reader what may be done:
-            // "Można użyć listy".
+            // "Można użyć listy"; so does a relative it acts on ("pistas
+            // que puede añadir": ścieżki, które można dodać). What follows
+            // the infinitive is its object, no subject.
             w.FixedText = PL_LIT("można");
         } else if (WordIs(i, "gustos") && WordIs(GroupOf(i).First - 1, "para")) {
             restrict("gust *11");

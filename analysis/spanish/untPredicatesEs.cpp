@@ -179,6 +179,14 @@ void TWypowiedzenieEs::ClauseStretch(int a, int& from, int& to) {
         ++to;
 }
 
+bool TWypowiedzenieEs::SubjectBefore(int a) {
+    int from, to;
+    ClauseStretch(a, from, to);
+    for (int k = from; k < a && k <= to; ++k)
+        if (InNominalGroup(k) && GroupOf(k).IsSubjectLike()) return true;
+    return false;
+}
+
 bool TWypowiedzenieEs::HasSubjectAround(int a) {
     int from, to;
     ClauseStretch(a, from, to);

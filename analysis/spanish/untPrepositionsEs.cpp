@@ -21,6 +21,11 @@ constexpr std::string_view AskingVerbs =
     "<establecer><definir><averiguar><probar><examinar><dudar><elegir><consultar><preguntarse><ver>"
     "<mirar><revisar><detectar><informar><seleccionar><configurar><decir>";
 
+// Verbs whose "lo" is what was done, said or known rather than a thing.
+constexpr std::string_view SaidOrDoneVerbs =
+    "<hacer><saber><decir><creer><pensar><entender><conseguir><lograr><intentar><explicar><comprender>"
+    "<recordar><olvidar><imaginar><suponer><ignorar><notar><repetir><confirmar><sentir><lamentar>";
+
 } // namespace
 
 namespace {
@@ -314,6 +319,11 @@ void TWypowiedzenieEs::ResolveObjectPronoun(int a) {
         } else if (WordInList(a, "<lo><la>", true) && LemmaMatches(e, "ser") && PosCodeIn(e, es::FiniteVerbCodes()) &&
                    IsVerbalGroupSingle(e) && TargetLang == LangPolish) {
             setType(24);
+        } else if (WordInList(a, "<lo><lo2>", true) && TargetLang == LangPolish) {
+            // "lo" is "go" of a thing named before, but "to" of what was
+            // done or said ("Para hacerlo": Aby to zrobić).
+            const int host = HasFeature(a, es::FSplitOffWord) ? SkipClitics(a, TSearchDirection::Backward) : b;
+            if (IsWordIndex(host) && LemmaInList(host, SaidOrDoneVerbs)) w.RestrictTranslations("to *51", false);
         }
     } else if (WordInList(a, "<le><les>", true)) {
         if (IsPersonalA(c, false) && GenderNumberAgree(a, c, true)) {
@@ -364,6 +374,22 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
         if (IsWordIndex(v))
             for (int k = GroupOf(v).First; k <= GroupOf(v).Last; ++k) asks = asks || LemmaInList(k, AskingVerbs);
         if (asks) w.SetText("si2");
+    } else if (polish && WordInList(a, "<si desea><si quiere>", true)) {
+        const int v = FindGroup(a - 1, TGroupKindSet::Of({1}), TGroupTypeSet(), TSearchDirection::Backward, false, false);
+        bool asks = false;
+        if (IsWordIndex(v) && GroupOf(v).Last == a - 1)
+            for (int k = GroupOf(v).First; k <= GroupOf(v).Last; ++k) asks = asks || LemmaInList(k, AskingVerbs);
+        // What the reader wants done, followed by how to do it, is a
+        // purpose ("Si desea cambiarla, pulse Aceptar": Aby ją zmienić,
+        // naciśnij OK).
+        bool command = false;
+        if (!asks && PosCodeIs(a + 1, 80) && (a == 0 || WordInList(a - 1, "<,><;><:>"))) {
+            int k = a + 1;
+            while (IsWordIndex(k) && !WordInList(k, "<,><;><:>")) ++k;
+            command = WordIs(k, ",") && InVerbalGroup(k + 1) && GroupOf(k + 1).VerbForm == 10;
+        }
+        if (asks) w.RestrictTranslations(PL_LIT("czy chcesz"), false);
+        else if (command) w.RestrictTranslations(a == 0 ? "Aby" : "aby", false);
     } else if (WordInList(a, "<su><sus>", true) && GroupTypeIs(a, 6)) {
         w.RestrictTranslations(WordIs(a, "su", true) ? "jego" : "ich", false);
     } else if (WordIs(a, ES_LIT("más"), true) && PosCodeIn(a + 1, adjectival)) {

@@ -57,7 +57,9 @@ void TWypowiedzenieEs::AssignRoles() {
     bool imperative = false, anyImperative = false;
     for (int i = 0; i < words_.WordCount(); ++i) {
         if (!IsVerbalGroupFirst(i)) continue;
-        const bool marked = MarkPoliteImperative(i, imperative);
+        // A relative or another clause between two commands ("pulse la
+        // carpeta que quiere abrir y elija Abrir") leaves the chain whole.
+        const bool marked = MarkPoliteImperative(i, imperative || anyImperative);
         anyImperative |= marked;
         // A label between two commands ("marque Enviar y cierre") leaves
         // the chain of commands as it was.
@@ -171,10 +173,23 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             // reader's ("si se ha conectado").
             if (WordIs(v - 1, "se", true) && Word(GroupOf(v).Last).Readings.FindSubRecordCode("71", false) < 0)
                 continue;
+            // Nor has one of a thing named after it ("cuando se abre el
+            // menú": kiedy otwiera się menu).
+            if (WordIs(v - 1, "se", true)) {
+                const int t = SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward);
+                const int head = InPlainNominalGroup(t) && IsGroupFirst(t) ? GroupHeadIndex(t) : -1;
+                if (head >= 0 && PosCodeIn(head, es::NounCodes()) && !HasFeature(head, es::FPersonWord) &&
+                    !HasFeature(head, es::FFirstName))
+                    continue;
+            }
             // "si le gusta": the one it pleases is the reader, not the subject.
             if (WordInList(v - 1, "<le><les><me><te><nos><os>", true)) continue;
             const int k = SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward);
-            if (!WordInList(k, "<si><cuando><mientras>", true) || subjectInClause(v)) continue;
+            // What the reader wants is theirs too ("los archivos que quiera":
+            // pliki, które chcesz).
+            const bool wanted = WordInList(k, "<que><que2><que3><que4>", true) &&
+                                LemmaInList(v, "<querer><desear><preferir><necesitar>");
+            if ((!wanted && !WordInList(k, "<si><cuando><mientras>", true)) || subjectInClause(v)) continue;
             // "si" right after a verb asks whether ("Compruebe si funciona":
             // Sprawdź, czy działa): what it asks about is the reader's only
             // with a verb of having, wanting or being able ("si tiene
@@ -647,9 +662,93 @@ bool TWypowiedzenieEs::PassiveSubjectBefore(int a) {
     return true;
 }
 
+int TWypowiedzenieEs::PassiveThingAfter(int a) {
+    if (HasSubjectAround(a)) return -1;
+    const int k = SkipAdverbs(GroupOf(a).Last + 1, TSearchDirection::Forward);
+    if (!InPlainNominalGroup(k) || !IsGroupFirst(k)) return -1;
+    const int head = GroupHeadIndex(k);
+    if (head < 0 || !PosCodeIn(head, es::NounCodes()) || HasFeature(head, es::FPersonWord) ||
+        HasFeature(head, es::FFirstName) || Word(head).CapitalInitial)
+        return -1;
+    // The verb agrees with it: "se borrarán los archivos", not "se borrará".
+    const bool plural = GroupOf(k).Number == 2;
+    if (!CodeSetsMeet(PersonSetOf(a, true), plural ? TCodeSet{6} : TCodeSet{3})) return -1;
+    return k;
+}
+
+void TWypowiedzenieEs::MakePassiveSubject(int a, int k) {
+    if (k < 0) return;
+    GroupOf(k).SetType(6);
+    GroupOf(k).Case = 1;
+    GroupOf(a).AddFeature(es::GSubjectAfterVerb);
+}
+
+bool TWypowiedzenieEs::PassiveWithParticiple(int a, int r) {
+    const TCustomWypGrupa& g = GroupOf(a);
+    const int verb = g.Last;
+    const int tense = Word(g.First).SourceTense;
+    if (g.VerbForm != 11 && tense != 3 && tense != 4 && tense != 5) return false;
+    if (LemmaInList(verb, "<deber><poder><ser><estar><haber>")) return false;
+    if (Word(verb).Readings.FindSubRecordCodeInList("<6><8><%6><%8>", false) < 0) return false;
+    // What one tried or began to do is no thing done ("se intentó eliminar").
+    if (PosCodeIs(SkipAdverbs(g.Last + 1, TSearchDirection::Forward), 80)) return false;
+    // What was done to things named after the verb is said best by the
+    // impersonal past ("no se especificaron ficheros": nie podano plików).
+    if (!PassiveSubjectBefore(a) &&
+        (tense == 3 || g.VerbForm == 11 || (!PassiveSubjectsAfter(a, true) && PassiveThingAfter(a) < 0)))
+        return false;
+    if (r < 0) return true;
+    // The reflexive meaning is the transitive one with "się" ("guardarse":
+    // zapisywać się), so the passive says it better.
+    const TTransSlownikPodrekordy& subs = Word(verb).Readings.Get(r).Entry.SubRecords;
+    const TTransSlownikZnaczenie* active = nullptr;
+    const TTransSlownikZnaczenie* reflexive = nullptr;
+    for (int k = 0; k < subs.Count(); ++k) {
+        const TTransSlownikZnaczenia& senses = subs.Get(k)->Meanings;
+        if (senses.Count() == 0) continue;
+        if (subs.Get(k)->Code == "71") {
+            if (!reflexive) reflexive = senses.Get(0);
+        } else if (!active) {
+            active = senses.Get(0);
+        }
+    }
+    return active && reflexive && active->WordCount() == 1 && reflexive->WordCount() == 2 &&
+           reflexive->WordWithCode(1) == PL_LIT("się") && reflexive->WordWithCode(0) == active->WordWithCode(0);
+}
+
+bool TWypowiedzenieEs::MarkPassiveOfTheReader(int a) {
+    const TCustomWypGrupa& g = GroupOf(a);
+    const int le = g.First - 1;
+    const int se = le - 1;
+    if (TargetLang != LangPolish || !WordInList(le, "<le><les>", true) || !WordIs(se, "se", true) ||
+        !PosCodeIn(g.First, es::FiniteVerbCodes()) || !CodeSetsMeet(PersonSetOf(a, true), TCodeSet{3, 6}))
+        return false;
+    const int tense = Word(g.First).SourceTense;
+    if (g.VerbForm != 11 && tense != 3 && tense != 4) return false;
+    TCustomWypSlowo& verb = Word(g.Last);
+    if (verb.Readings.FindSubRecordCodeInList("<6><8><%6><%8>", false) < 0) return false;
+    const int after = PassiveThingAfter(a);
+    const bool thing = PassiveSubjectsAfter(a, true) || PassiveSubjectBefore(a) || after >= 0;
+    if (thing && !PassiveSubjectBefore(a) && tense != 4) return false;
+    // With no thing shown or sent, the reader is the one asked.
+    if (!thing && !LemmaInList(g.Last, "<preguntar><pedir><solicitar><avisar><notificar><informar><invitar>"))
+        return false;
+    if (!thing && HasSubjectAround(a)) return false;
+    MakePassiveSubject(a, after);
+    Word(se).OutputOn = 0;
+    Word(le).OutputOn = 0;
+    verb.Voice = 5;
+    if (!thing) {
+        verb.TargetPerson = WordIs(le, "le", true) ? 2 : 5;
+        for (int k = g.First; k <= g.Last; ++k) Word(k).TargetPerson = verb.TargetPerson;
+    }
+    return true;
+}
+
 void TWypowiedzenieEs::MarkReflexive(int a) {
     const std::string_view clitics = "<me><te><se><nos><os>";
     const TCustomWypGrupa& g = GroupOf(a);
+    if (MarkPassiveOfTheReader(a)) return;
     int b = -1;
     if (WordInList(g.First - 1, clitics, true)) {
         b = g.First - 1;
@@ -674,6 +773,14 @@ void TWypowiedzenieEs::MarkReflexive(int a) {
         PosCodeIn(g.First, es::FiniteVerbCodes()) && CodeSetsMeet(PersonSetOf(a, true), TCodeSet{3, 6}) &&
         PassiveRatherThanReflexive(a, r))
         r = -1;
+    if (TargetLang == LangPolish && b == g.First - 1 && WordIs(b, "se", true) && GroupOf(b).Type != 16 &&
+        PosCodeIn(g.First, es::FiniteVerbCodes()) && CodeSetsMeet(PersonSetOf(a, true), TCodeSet{3, 6}) &&
+        PassiveWithParticiple(a, r)) {
+        MakePassiveSubject(a, PassiveThingAfter(a));
+        clitic.OutputOn = 0;
+        verb.Voice = 5;
+        return;
+    }
     if (r < 0 && TargetLang == LangPolish && verb.Text.find(' ') != std::string::npos && verb.Readings.Count() > 0 &&
         !(WordIs(b, "se", true) && CodeSetsMeet(PersonSetOf(a, true), TCodeSet{3, 6}))) {
         // An idiom found under its verb's lemma ("me di cuenta": dar

@@ -172,6 +172,25 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // Whether the one subject of the clause stands before the verb and
     // names a thing ("La tortilla se sirve"): Polish says it with "się".
     bool PassiveSubjectBefore(int a);
+    // Whether "se" before the verbal group at a makes the passive of a
+    // transitive verb whose subject is a thing, told of what will be or was
+    // done: Polish says it with "zostać" and the participle ("El archivo se
+    // guardará": Plik zostanie zapisany). A reflexive sub-record in reading
+    // r that is a Polish verb of its own keeps the verb reflexive.
+    bool PassiveWithParticiple(int a, int r);
+    // Whether a subject stands in the clause of word a before it.
+    bool SubjectBefore(int a);
+    // The thing named right after the verbal group at a, in a clause with no
+    // subject, that the verb agrees with ("se borrarán los archivos"); -1
+    // when there is none.
+    int PassiveThingAfter(int a);
+    // Group k (when >= 0) becomes the subject after the verb at a.
+    void MakePassiveSubject(int a, int k);
+    // "se le" before a transitive verb of what will be or was done to the
+    // reader: a thing shown is the passive's subject ("Se le mostrará un
+    // mensaje": Zostanie wyświetlony komunikat), and with none the reader
+    // is the one asked ("Se le preguntará si...": Zostaniesz zapytany, czy...).
+    bool MarkPassiveOfTheReader(int a);
     // Whether the enclitic b after the verbal group at a is in the verb's
     // person (that of the verb it depends on, for an infinitive or gerund).
     bool EncliticOfOwnPerson(int b, int a);
@@ -225,6 +244,16 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
 
     // Aspect, cases and final rules
     void MarkAspect();
+    // A Polish clause of purpose or wish has "aby"/"żeby" with the past
+    // form, the person's ending joined to the conjunction ("para que
+    // funcione": aby działał; "quiero que vengas": chcę, żebyś przyszedł); a
+    // clause of time about what is still to come has the perfective future
+    // ("cuando termine": gdy skończy).
+    void MarkSubjunctiveClauses();
+    // "ser" with a participle tells of what was or will be done with
+    // "zostać" and the perfective participle ("fue escrita": została
+    // napisana); the present keeps "być" ("es usado": jest używany).
+    void MarkSerPassive();
     void SetGroupCases();
     void SetNominalCase(int a);
     void AgreeWithFirstNoun(int j);

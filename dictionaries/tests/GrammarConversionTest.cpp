@@ -90,6 +90,7 @@ TEST(ConvertValues, FormGenderAndCategory) {
     EXPECT_EQ(MapFormValue(LangFrench, LangItalian, 2), 0);
     EXPECT_EQ(MapFormValue(LangGerman, LangItalian, 3), 2);
     EXPECT_EQ(MapFormValue(LangSpanish, LangPolish, 2), 0);
+    EXPECT_EQ(MapFormValue(LangSpanish, LangPolish, 5), 5);
 
     struct {
         TLanguageId Source, Target;

@@ -457,6 +457,12 @@ TEST(PolishVerbTest, SingleFormsByTenseAndMood) {
         {"czytać *8", {.TenseMood = 3, .Person = 3, .Voice = 4}, "będzie zostawać"},
         {"czytać *8", {.TenseMood = 1, .Person = 3, .Voice = -3}, "czyta"},
         {"czytać *8", {.TenseMood = 2, .Person = 6, .VerbGender = 0, .Voice = 4}, "zostawali"},
+        // "zostać" and the participle in the nominative, agreeing with the verb's subject
+        {"zapisać *9", {.TenseMood = 3, .Person = 3, .Case = 4, .Voice = 5}, "zostanie zapisany"},
+        {"zapytać *9", {.TenseMood = 3, .Person = 2, .Voice = 5}, "zostaniesz zapytany"},
+        {"usunąć *9", {.TenseMood = 2, .Person = 6, .VerbGender = 3, .Number = 2, .Gender = 3, .Voice = 5},
+         "zostały usunięte"},
+        {"zamknąć *9", {.TenseMood = 2, .Person = 3, .VerbGender = 4, .Gender = 1, .Voice = 5}, "zostało zamknięte"},
         // Without a present the present-based forms give the lemma.
         {"xyz *8", {.TenseMood = 1}, "xyz"},
         {"xyz *8", {.TenseMood = 71}, "xyz"},

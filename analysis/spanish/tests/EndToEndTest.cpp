@@ -104,7 +104,7 @@ TEST(SpanishEndToEnd, SentencesInWorkingModeZero) {
         {"Veo a Juan.", "Widzę Jana.", 0, 0},
         {"para comer", "by zjeść", 0, 0},
         // Government, the word choices and the homonyms of the prepositions.
-        {"La casa fue construida.", "Dom był budowany.", 0, 0},
+        {"La casa fue construida.", "Dom został zbudowany.", 0, 0},
         {"la casa de mi padre", "dom mojego ojca", 0, 0},
         {"más de diez", "więcej niż dziesięć", 0, 0},
         {"de lunes a viernes", "od poniedziałku do piątku", 0, 0},
@@ -209,7 +209,7 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"Quiero conectar al servidor.", "serwera", "serwer."},
         // "Nie udało się" or "Nie można było", with the genitive after it.
         {"No se ha podido escribir el fichero.", "pliku.", "Się "},
-        {"La casa fue construida.", "był budowany", ""},
+        {"La casa fue construida.", "został zbudowany", ""},
         {"Tengo que comer.", "Muszę ", ""},
         {"Estoy para salir.", "Mam zamiar wyjść.", ""},
         // "como" closing a clause without a verb is the verb; after an

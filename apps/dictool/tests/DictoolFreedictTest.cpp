@@ -914,7 +914,7 @@ TEST(FreedictBuild, BuiltSetTranslatesTheAnalysesExampleSentences) {
         {"es-pl", "La alta mar.", "Pełne morze."},
         {"es-pl", "Se lava.", "Myje się."},
         {"es-pl", "para comer", "by zjeść"},
-        {"es-pl", "La casa fue construida.", "Dom był budowany."},
+        {"es-pl", "La casa fue construida.", "Dom został zbudowany."},
         {"es-pl", "la casa de mi padre", "dom mojego ojca"},
         {"es-pl", "más de diez", "więcej niż dziesięć"},
         {"es-pl", "de lunes a viernes", "od poniedziałku do piątku"},
@@ -1032,8 +1032,9 @@ TEST(FreedictBuild, SpanishPassiveAndPronominalSe) {
         // a reflexive entry that is no Polish reflexive does not make it active
         {"Se venden casas.", "Sprzedaje się domy."},
         {"Las páginas se reducen.", "Strony się zmniejszają."},
+        // what will be done to them: "zostać" with the participle
+        {"Se mostrarán los resultados.", "Zostaną wyświetlone wyniki."},
         // the Polish reflexive where it is one; a pronominal verb keeps its own meaning
-        {"Se mostrarán los resultados.", "Wyświetlą się wyniki."},
         {"El problema se manifestó ayer.", "Problem przejawił się wczoraj."},
         {"Juan se queda en casa.", "Jan zostaje w domu."},
         {"Si se ha conectado al servidor, elija la carpeta.", "Jeśli połączyłeś się do serwera, wybierz katalog."},
@@ -1813,4 +1814,69 @@ TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
         EXPECT_NE(lines[i].find(cases[i].Part), std::string::npos) << cases[i].Sentence << " -> " << lines[i];
         EXPECT_EQ(lines[i].find('{'), std::string::npos) << cases[i].Sentence << " -> " << lines[i];
     }
+}
+
+// ---- Spanish constructions: the passive, object clitics and subjunctive clauses ----
+
+// "se" of what will be done, or was done to a thing named first, is "zostać"
+// with the participle agreeing with the thing; so is "ser" with a
+// participle in the past. The reader asked is "zostaniesz zapytany", and
+// what was done to things named after the verb stays impersonal.
+TEST(FreedictBuild, SpanishPassiveWithZostac) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"El archivo se guardará en la carpeta.", "Plik zostanie zapisany w katalogu."},
+        {"Se borrarán todos los archivos.", "Zostaną usunięte wszystkie pliki."},
+        {"Los cambios se han guardado.", "Zmiany zostały zapisane."},
+        {"La carta fue escrita por mi abuelo.", "List został napisany przez mojego dziadka."},
+        {"Se le mostrará un mensaje de error.", "Zostanie wyświetlony komunikat o błędzie."},
+        {"Se le preguntará si quiere borrarlo.", "Zostaniesz zapytany, czy chcesz usunąć go."},
+        {"No se especificaron ficheros.", "Nie podano plików."},
+        {"Se venden casas.", "Sprzedaje się domy."},
+        // "se" of a thing named after its verb is no reader's doing
+        {"Cuando se abre el menú, elija una opción.", "Kiedy otwiera się menu, wybierz opcję."},
+    });
+}
+
+// An object clitic is "go" of a thing, "to" of what was done or said, "je"
+// of things in the plural.
+TEST(FreedictBuild, SpanishObjectClitics) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Selecciónelo y arrástrelo a la carpeta.", "Wybierz go i przeciągnij go do katalogu."},
+        {"Para hacerlo, pulse aquí.", "Aby zrobić to, kliknij tutaj."},
+        {"Abrí los archivos y los cerré.", "Otworzyłem pliki i je zamknąłem."},
+        {"No lo sé.", "Tego nie wiem."},
+    });
+}
+
+// A purpose or a wish with the subjunctive is "aby"/"żeby" with the past
+// form and the person's ending on the conjunction; a time clause of what is
+// still to come takes the perfective future; "si desea" before the command
+// that does it is a purpose.
+TEST(FreedictBuild, SpanishSubjunctiveClauses) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Pulse aquí para que el programa guarde los cambios.", "Kliknij tutaj, aby program zapisywał zmiany."},
+        {"Para que funcione, hay que instalar el paquete.", "Aby działał, trzeba zainstalować pakiet."},
+        {"Quiero que vengas a la fiesta.", "Chcę, żebyś przyszedł do święta."},
+        {"Cuando termine la instalación, reinicie el equipo.", "Kiedy zakończysz instalację, uruchom ponownie komputer."},
+        {"Si desea cambiar la contraseña, pulse el botón Aceptar.", "Aby zmienić hasło, kliknij przycisk OK."},
+        {"Si quiere participar, es bienvenido.", "Jeśli chcesz uczestniczyć, jest mile widziany."},
+    });
+}
+
+// "puede" with no subject before it tells the reader what may be done, also
+// after an adverb or in a relative clause that acts on its antecedent; a
+// subject keeps "może". What the reader is told to act on "que quiera" is
+// what the reader wants.
+TEST(FreedictBuild, SpanishPuedeAndQuiereOfTheReader) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"También puede usar los resultados.", "Także można używać wyników."},
+        {"Son pistas que puede añadir a un proyecto.", "Są ścieżki, które można dodać do projektu."},
+        {"El programa puede abrir archivos.", "Program może otworzyć pliki."},
+        {"Añada los archivos que quiera al proyecto.", "Dodaj pliki, które chcesz do projektu."},
+        {"El perro que quiere comer.", "Pies, który chce zjeść."},
+    });
 }
