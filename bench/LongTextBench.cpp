@@ -38,6 +38,8 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -236,8 +238,42 @@ bool OpenPair(TLanguageId source, TLanguageId target, const std::string& folder)
     return set.SubSet(ClientKeyTranslation).MainView.Count() > 0;
 }
 
-bool WriteUtf8(const std::string& path, const QString& text) {
-    return WriteFileAtomically(path, text.toUtf8().toStdString());
+// The pane's plain text into the file in UTF-8, a piece at a time: the
+// child's peak is the window's, not that of a copy of its text made to be
+// written out.
+bool WritePaneUtf8(const std::string& path, QTextEdit& pane) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    QTextDocument& document = *pane.document();
+    const int end = document.characterCount() - 1;
+    constexpr int Piece = 1 << 16;
+    QTextCursor cursor(&document);
+    for (int at = 0; at < end;) {
+        int to = std::min(end, at + Piece);
+        cursor.setPosition(at);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        QString piece = cursor.selectedText();
+        // A piece never ends inside a surrogate pair.
+        if (to < end && !piece.isEmpty() && piece.back().isHighSurrogate()) {
+            piece.chop(1);
+            --to;
+        }
+        // As QTextDocument::toPlainText writes them.
+        for (QChar& c : piece) {
+            switch (c.unicode()) {
+            case 0xfdd0:
+            case 0xfdd1:
+            case QChar::ParagraphSeparator:
+            case QChar::LineSeparator: c = u'\n'; break;
+            case QChar::Nbsp: c = u' '; break;
+            default: break;
+            }
+        }
+        const QByteArray bytes = piece.toUtf8();
+        out.write(bytes.constData(), bytes.size());
+        at = to;
+    }
+    out.flush();
+    return static_cast<bool>(out);
 }
 
 // A text file as a user pastes it: without its last line break.
@@ -277,7 +313,7 @@ int WindowChild(TLanguageId source, TLanguageId target, const std::string& in, c
         WaitForWorker(run);
         if (run.ErrorCode() != 0 || !run.Completed) return 3;
     }
-    return WriteUtf8(out, targetPane.toPlainText()) ? 0 : 4;
+    return WritePaneUtf8(out, targetPane) ? 0 : 4;
 }
 
 int HtmlChild(TLanguageId source, TLanguageId target, const std::string& in, const std::string& out) {

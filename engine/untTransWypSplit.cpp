@@ -9,8 +9,11 @@
 // punctuation is arranged.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "dictionaries/untTransSlownikZdan.h"
 #include "dictionaries/untZestawSlownikow.h"
@@ -104,6 +107,19 @@ class TForwardScan {
         }
         asked_ = from;
         return found_;
+    }
+    // The text lost its first `dropped` bytes: positions count from the
+    // new start (nothing is asked before it any more).
+    void Rebase(std::string_view text, size_t dropped) {
+        text_ = text;
+        if (!valid_ || asked_ < dropped || (found_ != std::string_view::npos && found_ < dropped)) {
+            valid_ = false;
+            asked_ = 0;
+            found_ = std::string_view::npos;
+            return;
+        }
+        asked_ -= dropped;
+        if (found_ != std::string_view::npos) found_ -= dropped;
     }
 
   private:
@@ -206,7 +222,10 @@ bool TWypowiedzenia::IsKnownAbbreviation(std::string_view token, TSentenceStart 
 // One splitting of a text: the text with its apostrophes unified, the
 // state kept from one utterance to the next and the forward scans. The text
 // is copied only when its apostrophes or its Unicode form must be made
-// anew; else it is read where the caller keeps it.
+// anew; else it is read where the caller keeps it. A paragraph handed over
+// (TSplitText) is the splitter's own: its apostrophes are unified in place,
+// its Unicode characters are made from its bytes but where it lists them,
+// and the text of finished utterances is let go as the splitting moves on.
 class TTextSplitter {
   public:
     TTextSplitter(TWypowiedzenia& text, std::string_view source, std::u16string_view wide, TSentenceStart start,
@@ -232,6 +251,33 @@ class TTextSplitter {
         markers_ = EngineDiagnostics() && CurrentTranslationMode() == 14 && !beginMarker_.empty() &&
                    !endMarker_.empty();
     }
+    TTextSplitter(TWypowiedzenia& text, TSplitText source, TSentenceStart start, int offset,
+                  const std::string& beginMarker, const std::string& endMarker, bool bilingual)
+        : owner_(text),
+          lang_(text.SourceLang),
+          ownedText_(std::move(source.Text)),
+          ownedWide_(std::move(source.WideText)),
+          text_(ownedText_),
+          wide_(ownedWide_),
+          sparseWide_(wide_.size() != text_.size()),
+          exceptions_(std::move(source.Wide)),
+          owned_(true),
+          offset_(offset),
+          beginMarker_(beginMarker),
+          endMarker_(endMarker),
+          bilingual_(bilingual),
+          nextStartsSentence_(start == TSentenceStart::Yes),
+          letters_(text_, [lang = lang_](unsigned char c) { return IsLangLetter(c, lang); }),
+          blankOrSemicolon_(text_, [](unsigned char c) { return c == ' ' || c == ';'; }),
+          closers_{TForwardScan(text_, [](unsigned char c) { return c == ')'; }),
+                   TForwardScan(text_, [](unsigned char c) { return c == '>'; }),
+                   TForwardScan(text_, [](unsigned char c) { return c == ']'; }),
+                   TForwardScan(text_, [](unsigned char c) { return c == '}'; })} {
+        useArchive_ = Settings().UzywajArchiwum.Get();
+        markers_ = EngineDiagnostics() && CurrentTranslationMode() == 14 && !beginMarker_.empty() &&
+                   !endMarker_.empty();
+        if (NeedsPreparing(text_)) PrepareOwned();
+    }
 
     // Splits the next utterance; nullptr when the text is used up, the
     // source language has no utterance class, or the worker was asked to stop.
@@ -255,6 +301,40 @@ class TTextSplitter {
         }
         return s;
     }
+    // The apostrophes of an owned text unified in place; the characters
+    // they stood for join the listed ones.
+    void PrepareOwned() {
+        std::vector<TSplitText::TChar> prepared;
+        for (size_t i = 0; i < ownedText_.size(); ++i) {
+            if (!IsPreparedAway(ownedText_[i])) continue;
+            prepared.push_back({static_cast<std::uint32_t>(i),
+                                LangCharToWide(static_cast<std::uint8_t>(ownedText_[i]), lang_)});
+            ownedText_[i] = '\'';
+        }
+        std::vector<TSplitText::TChar> merged;
+        merged.reserve(exceptions_.size() + prepared.size());
+        // A listed character stays as listed.
+        std::merge(exceptions_.begin(), exceptions_.end(), prepared.begin(), prepared.end(), std::back_inserter(merged),
+                   [](const TSplitText::TChar& a, const TSplitText::TChar& b) { return a.Position < b.Position; });
+        merged.erase(std::unique(merged.begin(), merged.end(),
+                                 [](const TSplitText::TChar& a, const TSplitText::TChar& b) {
+                                     return a.Position == b.Position;
+                                 }),
+                     merged.end());
+        exceptions_ = std::move(merged);
+        text_ = ownedText_;
+    }
+    // The Unicode character at position i of text_.
+    char16_t WideAt(size_t i) const {
+        if (!sparseWide_) return wide_[i];
+        const auto at = std::lower_bound(exceptions_.begin(), exceptions_.end(), i,
+                                         [](const TSplitText::TChar& c, size_t p) { return c.Position < p; });
+        if (at != exceptions_.end() && at->Position == i) return at->Char;
+        return LangCharToWide(static_cast<std::uint8_t>(text_[i]), lang_);
+    }
+    // An owned text lets go of what the finished utterances read, once
+    // that is half of it: each byte is moved a few times at most.
+    void DropFinished();
 
     // 1-based access to the current utterance's text E; 0 outside it.
     unsigned char At(int p) const {
@@ -269,13 +349,17 @@ class TTextSplitter {
         count = std::min(count, len_ - from + 1);
         return std::string_view(text_).substr(static_cast<size_t>(base_ + from - 1), static_cast<size_t>(count));
     }
-    std::u16string_view WideSlice(int from, int count) const {
+    std::u16string WideSlice(int from, int count) const {
         if (from < 1 || count <= 0 || from > len_) return {};
         count = std::min(count, len_ - from + 1);
-        return std::u16string_view(wide_).substr(static_cast<size_t>(base_ + from - 1), static_cast<size_t>(count));
+        const size_t at = static_cast<size_t>(base_ + from - 1);
+        if (!sparseWide_) return std::u16string(wide_.substr(at, static_cast<size_t>(count)));
+        std::u16string slice(static_cast<size_t>(count), u'\0');
+        for (size_t i = 0; i < slice.size(); ++i) slice[i] = WideAt(at + i);
+        return slice;
     }
     bool Unmappable(int p) const {
-        return p >= 1 && p <= len_ && CannotHold(wide_[static_cast<size_t>(base_ + p - 1)], lang_);
+        return p >= 1 && p <= len_ && CannotHold(WideAt(static_cast<size_t>(base_ + p - 1)), lang_);
     }
     bool IsLetter(unsigned char c) const { return c != 0 && IsLangLetter(c, lang_); }
     // The end of the run of letters and characters the 8-bit form cannot
@@ -311,11 +395,17 @@ class TTextSplitter {
 
     TWypowiedzenia& owner_;
     const TLanguageId lang_;
-    const std::string ownedText_;
-    const std::u16string ownedWide_;
-    const std::string_view text_;
-    const std::u16string_view wide_;
-    const int offset_;
+    std::string ownedText_;
+    std::u16string ownedWide_;
+    std::string_view text_;
+    std::u16string_view wide_;
+    // The Unicode text is text_'s bytes but for the listed characters.
+    const bool sparseWide_ = false;
+    std::vector<TSplitText::TChar> exceptions_;
+    // The text is the splitter's own (and may lose its finished part).
+    const bool owned_ = false;
+    // The offset of text_'s first byte.
+    int offset_;
     const std::string beginMarker_;
     const std::string endMarker_;
     const bool bilingual_;
@@ -351,6 +441,9 @@ class TTextSplitter {
 TCustomWypowiedzenie* TTextSplitter::Next() {
     if (stopped_ || nextStart_ >= static_cast<int>(text_.size())) return nullptr;
     const TSplitDepthGuard depth;
+    // Nothing reads the text before the utterance that begins here.
+    constexpr int Small = 16 * 1024;
+    if (owned_ && nextStart_ >= Small && static_cast<size_t>(nextStart_) >= text_.size() / 2) DropFinished();
     owner_.AddUtterance();
     u_ = owner_.Current();
     if (u_ == nullptr) {
@@ -362,6 +455,27 @@ TCustomWypowiedzenie* TTextSplitter::Next() {
     ++utterances_;
     if (owner_.IsTerminated()) stopped_ = true;
     return u_;
+}
+
+void TTextSplitter::DropFinished() {
+    const auto dropped = static_cast<size_t>(nextStart_);
+    // A new string of the rest's size: erasing would keep the whole capacity.
+    ownedText_ = std::string(std::string_view(ownedText_).substr(dropped));
+    text_ = ownedText_;
+    if (!sparseWide_) {
+        ownedWide_ = std::u16string(std::u16string_view(ownedWide_).substr(dropped));
+        wide_ = ownedWide_;
+    }
+    const auto kept = std::lower_bound(exceptions_.begin(), exceptions_.end(), dropped,
+                                       [](const TSplitText::TChar& c, size_t p) { return c.Position < p; });
+    std::vector<TSplitText::TChar> rest(kept, exceptions_.end());
+    for (TSplitText::TChar& c : rest) c.Position -= static_cast<std::uint32_t>(dropped);
+    exceptions_ = std::move(rest);
+    offset_ += nextStart_;
+    nextStart_ = 0;
+    letters_.Rebase(text_, dropped);
+    blankOrSemicolon_.Rebase(text_, dropped);
+    for (TForwardScan& scan : closers_) scan.Rebase(text_, dropped);
 }
 
 void TTextSplitter::SplitUtterance() {
@@ -583,7 +697,7 @@ void TTextSplitter::ReadToken() {
         // dictionary phrase, as any later word may.
         if (!archiveHit) n = owner_.MatchLongestPhrase(Slice(first, len_ - first + 1), cur);
         std::string token;
-        std::u16string_view wide;
+        std::u16string wide;
         TFeatureSet features;
         int tokenStart = first;
         if (n > 0) {
@@ -796,6 +910,33 @@ bool TWypowiedzenia::StartSplit(std::string_view text, std::u16string_view wideT
     splitting_.reset(new TTextSplitter(*this, text, wideText, sentenceStart, offset, beginMarker, endMarker,
                                        bilingual == TBilingual::Yes));
     return true;
+}
+
+bool TWypowiedzenia::StartSplit(TSplitText text, TSentenceStart sentenceStart, int offset,
+                                const std::string& beginMarker, const std::string& endMarker, TBilingual bilingual) {
+    splitting_.reset();
+    if (!HasUtteranceClass(SourceLang)) return false;
+    if (text.Text.empty()) return true;
+    splitting_.reset(new TTextSplitter(*this, std::move(text), sentenceStart, offset, beginMarker, endMarker,
+                                       bilingual == TBilingual::Yes));
+    return true;
+}
+
+TSplitText TSplitText::FromWide(std::u16string_view wide, TLanguageId textLang, TLanguageId sourceLang) {
+    TSplitText split;
+    split.Text = WideToAnsiLang(wide, textLang);
+    for (size_t i = 0; i < wide.size(); ++i) {
+        if (wide[i] == LangCharToWide(static_cast<std::uint8_t>(split.Text[i]), sourceLang)) continue;
+        // A text mostly of other characters is kept whole: a listed one
+        // costs four times as much.
+        if (split.Wide.size() >= wide.size() / 4) {
+            std::vector<TChar>().swap(split.Wide);
+            split.WideText = wide;
+            break;
+        }
+        split.Wide.push_back({static_cast<std::uint32_t>(i), wide[i]});
+    }
+    return split;
 }
 
 TCustomWypowiedzenie* TWypowiedzenia::SplitNext() {

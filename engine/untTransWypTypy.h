@@ -1127,6 +1127,28 @@ using TUtteranceFactory = std::function<std::unique_ptr<TCustomWypowiedzenie>(TW
 void RegisterUtteranceClass(TLanguageId source, TUtteranceFactory factory);
 bool HasUtteranceClass(TLanguageId source);
 
+// A paragraph handed over to the splitter whole: its 8-bit text and, beside
+// it, only those characters of its Unicode text that the 8-bit text does
+// not give back byte for byte in the source language (a letter the code
+// page cannot hold), by position. A long paragraph is then kept once, at a
+// byte a character, instead of also as UTF-16.
+struct TSplitText {
+    struct TChar {
+        std::uint32_t Position;
+        char16_t Char;
+    };
+    std::string Text;
+    // Ascending positions in Text.
+    std::vector<TChar> Wide;
+    // The whole Unicode text instead, when most of its characters would be
+    // listed.
+    std::u16string WideText;
+
+    // The 8-bit text of wide in the code page of textLang, with the
+    // characters that the source language's reading of it would change.
+    static TSplitText FromWide(std::u16string_view wide, TLanguageId textLang, TLanguageId sourceLang);
+};
+
 class TWypowiedzenia {
   public:
     // Takes the pair's sub-set of client key 1 and holds its lock while it
@@ -1173,6 +1195,11 @@ class TWypowiedzenia {
     // asked to stop. The utterances come out exactly as Split makes them.
     bool StartSplit(std::string_view text, std::u16string_view wideText, TSentenceStart sentenceStart, int offset,
                     const std::string& beginMarker, const std::string& endMarker, TBilingual bilingual);
+    // The same over a paragraph the splitter takes over: it keeps no copy
+    // of its own and lets the text of the finished utterances go as it
+    // moves on, so a run's memory follows the sentence, not the paragraph.
+    bool StartSplit(TSplitText text, TSentenceStart sentenceStart, int offset, const std::string& beginMarker,
+                    const std::string& endMarker, TBilingual bilingual);
     TCustomWypowiedzenie* SplitNext();
     // Frees the utterances before u, whose translation is finished and
     // written; u stays (the one before the next utterance).

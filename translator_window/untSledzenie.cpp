@@ -23,6 +23,11 @@ bool SameForm(const TFormBlock& a, const TFormBlock& b) {
     return true;
 }
 
+// A bound kept in 16 bits (the lowest value marks bounds kept aside).
+bool Fits(std::int32_t bound) {
+    return bound > -32768 && bound <= 32767;
+}
+
 } // namespace
 
 TSledzSlowo& TSledzSlowa::Append(const TSledzSlowo& word) {
@@ -65,7 +70,8 @@ void TSledzOkno::Clear() {
     indices_.clear();
     // The tables of a long text go back to the system with it.
     std::deque<TSegment>().swap(segments_);
-    std::deque<TBounds>().swap(bounds_);
+    std::deque<TBounds16>().swap(bounds_);
+    std::unordered_map<std::uint32_t, TBounds>().swap(far_);
     std::deque<std::uint32_t>().swap(attributes_);
     std::deque<std::int32_t>().swap(indices_);
     std::vector<TAttributes>().swap(table_);
@@ -91,10 +97,45 @@ std::uint32_t TSledzOkno::AttributesOf(std::size_t word) const {
     return attributes_.empty() ? 0 : attributes_[word];
 }
 
-TSledzSlowo TSledzOkno::WordRecord(std::size_t word, std::int32_t place) const {
+TSledzOkno::TBounds TSledzOkno::BoundsOf(std::size_t word, const TSegment& segment) const {
+    const TBounds16 b = bounds_[word];
+    if (b.Start != Escape) return {b.Start, b.End};
+    if (b.End == Escape) return segment.Away;
+    const auto at = far_.find(static_cast<std::uint32_t>(word));
+    return at != far_.end() ? at->second : TBounds{-1, -1};
+}
+
+void TSledzOkno::SetBounds(std::size_t word, const TSegment& segment, TBounds bounds) {
+    const auto key = static_cast<std::uint32_t>(word);
+    if (Fits(bounds.Start) && Fits(bounds.End)) {
+        bounds_[word] = {static_cast<std::int16_t>(bounds.Start), static_cast<std::int16_t>(bounds.End)};
+    } else if (bounds == segment.Away) {
+        bounds_[word] = {Escape, Escape};
+    } else {
+        bounds_[word] = {Escape, 0};
+        far_[key] = bounds;
+        return;
+    }
+    if (!far_.empty()) far_.erase(key);
+}
+
+void TSledzOkno::MoveFarWords(std::uint32_t from, std::uint32_t to, std::int64_t by) {
+    if (far_.empty()) return;
+    std::unordered_map<std::uint32_t, TBounds> moved;
+    for (const auto& [word, bounds] : far_) {
+        if (word < from)
+            moved.emplace(word, bounds);
+        else if (word >= to)
+            moved.emplace(static_cast<std::uint32_t>(word + by), bounds);
+    }
+    far_.swap(moved);
+}
+
+TSledzSlowo TSledzOkno::WordRecord(std::size_t word, const TSegment& segment, std::int32_t place) const {
     TSledzSlowo w;
-    w.Start = bounds_[word].Start;
-    w.End = bounds_[word].End;
+    const TBounds bounds = BoundsOf(word, segment);
+    w.Start = bounds.Start;
+    w.End = bounds.End;
     w.Index = indices_.empty() ? place : indices_[word];
     const TAttributes& a = table_[AttributesOf(word)];
     w.Text = a.Text;
@@ -116,16 +157,19 @@ TSledzZdanie TSledzOkno::SegmentRecord(std::size_t place) const {
     return z;
 }
 
-void TSledzOkno::PutWords(std::size_t at, const std::vector<TSledzSlowo>& words) {
+void TSledzOkno::PutWords(std::size_t at, TSegment& segment, const std::vector<TSledzSlowo>& words) {
     if (words.empty()) return;
-    std::vector<TBounds> bounds;
+    // The words without source text of a sentence share their bounds.
+    for (const TSledzSlowo& w : words)
+        if (!Fits(w.Start) || !Fits(w.End)) {
+            segment.Away = {w.Start, w.End};
+            break;
+        }
     std::vector<std::uint32_t> attributes;
     bool anyAttributes = false, ownIndex = false;
-    bounds.reserve(words.size());
     attributes.reserve(words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
         const TSledzSlowo& w = words[i];
-        bounds.push_back({w.Start, w.End});
         attributes.push_back(Intern({w.Text, w.Headword, w.FormBlock, w.Flag}));
         anyAttributes = anyAttributes || attributes.back() != 0;
         ownIndex = ownIndex || w.Index != static_cast<std::int32_t>(i);
@@ -142,7 +186,11 @@ void TSledzOkno::PutWords(std::size_t at, const std::vector<TSledzSlowo>& words)
                 indices_[s.First + i] = static_cast<std::int32_t>(i);
     }
     const auto offset = static_cast<std::ptrdiff_t>(at);
-    bounds_.insert(bounds_.begin() + offset, bounds.begin(), bounds.end());
+    MoveFarWords(static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(at),
+                 static_cast<std::int64_t>(words.size()));
+    bounds_.insert(bounds_.begin() + offset, words.size(), TBounds16{0, 0});
+    for (std::size_t i = 0; i < words.size(); ++i)
+        SetBounds(at + i, segment, {words[i].Start, words[i].End});
     if (keepAttributes)
         attributes_.insert(attributes_.begin() + offset, attributes.begin(), attributes.end());
     if (keepIndices) {
@@ -155,8 +203,11 @@ void TSledzOkno::PutWords(std::size_t at, const std::vector<TSledzSlowo>& words)
 
 void TSledzOkno::Compact() {
     std::size_t write = 0;
+    std::unordered_map<std::uint32_t, TBounds> far;
     for (TSegment& s : segments_) {
         for (std::uint32_t i = 0; i < s.Count; ++i) {
+            if (!far_.empty() && bounds_[s.First + i].Start == Escape && bounds_[s.First + i].End != Escape)
+                far.emplace(static_cast<std::uint32_t>(write + i), far_.at(s.First + i));
             bounds_[write + i] = bounds_[s.First + i];
             if (!attributes_.empty()) attributes_[write + i] = attributes_[s.First + i];
             if (!indices_.empty()) indices_[write + i] = indices_[s.First + i];
@@ -165,6 +216,7 @@ void TSledzOkno::Compact() {
         write += s.Count;
     }
     bounds_.resize(write);
+    far_.swap(far);
     if (!attributes_.empty()) attributes_.resize(write);
     if (!indices_.empty()) indices_.resize(write);
 }
@@ -176,9 +228,13 @@ void TSledzOkno::FreeSegmentWords(std::size_t place) {
 }
 
 TSledzZdanie TSledzOkno::AddSegment(std::int32_t start, std::int32_t end, std::vector<TSledzSlowo> words) {
-    TSegment s{start, end, segments_.empty() ? 0 : segments_.back().Ordinal + 1,
-               static_cast<std::uint32_t>(bounds_.size()), static_cast<std::uint32_t>(words.size())};
-    PutWords(bounds_.size(), words);
+    TSegment s{start,
+               end,
+               segments_.empty() ? 0 : segments_.back().Ordinal + 1,
+               static_cast<std::uint32_t>(bounds_.size()),
+               static_cast<std::uint32_t>(words.size()),
+               {0, 0}};
+    PutWords(bounds_.size(), s, words);
     segments_.push_back(s);
     return SegmentRecord(segments_.size() - 1);
 }
@@ -206,9 +262,9 @@ TSledzSlowo TSledzOkno::WordAt(std::int32_t position) const {
     const TSegment& s = segments_[static_cast<std::size_t>(segment.Place)];
     const std::int32_t relative = position - s.Start;
     for (std::uint32_t i = 0; i < s.Count; ++i) {
-        const TBounds& b = bounds_[s.First + i];
+        const TBounds b = BoundsOf(s.First + i, s);
         if (b.Start <= relative && relative <= b.End)
-            return WordRecord(s.First + i, static_cast<std::int32_t>(i));
+            return WordRecord(s.First + i, s, static_cast<std::int32_t>(i));
     }
     return DefaultWord;
 }
@@ -226,7 +282,7 @@ TSledzSlowo TSledzOkno::WordByIndex(std::int32_t n) const {
     while (at != segments_.begin()) {
         --at;
         if (at->Count > 0 && word < at->First + at->Count)
-            return WordRecord(word, static_cast<std::int32_t>(word - at->First));
+            return WordRecord(word, *at, static_cast<std::int32_t>(word - at->First));
     }
     return DefaultWord;
 }
@@ -236,7 +292,7 @@ TSledzSlowo TSledzOkno::WordOf(const TSledzZdanie& segment, std::int32_t n) cons
         return DefaultWord;
     const TSegment& s = segments_[static_cast<std::size_t>(segment.Place)];
     if (static_cast<std::uint32_t>(n) >= s.Count) return DefaultWord;
-    return WordRecord(s.First + static_cast<std::uint32_t>(n), n);
+    return WordRecord(s.First + static_cast<std::uint32_t>(n), s, n);
 }
 
 TSledzSlowo TSledzOkno::SegmentWord(std::int32_t ordinal, std::int32_t n) const {
@@ -259,9 +315,10 @@ void TSledzOkno::ApplyEdit(std::int32_t caret, std::int32_t newLength) {
         if (touched) {
             if (d > 0) {
                 for (std::uint32_t k = 0; k < s.Count; ++k) {
-                    TBounds& w = bounds_[s.First + k];
+                    TBounds w = BoundsOf(s.First + k, s);
                     if (s.Start + w.Start >= a) w.Start += d;
                     if (s.Start + w.End >= a) w.End += d;
+                    SetBounds(s.First + k, s, w);
                 }
             } else {
                 // c: where the deletion starts within the segment; k: how many
@@ -269,9 +326,10 @@ void TSledzOkno::ApplyEdit(std::int32_t caret, std::int32_t newLength) {
                 const std::int32_t c = std::max(a - s.Start, 0);
                 const std::int32_t k = -d - (std::max(s.Start, a) - a);
                 for (std::uint32_t n = 0; n < s.Count; ++n) {
-                    TBounds& w = bounds_[s.First + n];
+                    TBounds w = BoundsOf(s.First + n, s);
                     if (w.Start >= c) w.Start = std::max(w.Start - k, c);
                     if (w.End >= c) w.End = std::max(w.End - k, c);
+                    SetBounds(s.First + n, s, w);
                     if (w.End <= w.Start && !attributes_.empty() && attributes_[s.First + n] != 0) {
                         // A word deleted whole keeps its form but loses its texts.
                         TAttributes kept = table_[attributes_[s.First + n]];
@@ -304,6 +362,7 @@ bool TSledzOkno::ReplaceSegmentWords(std::int32_t ordinal, std::int32_t newLengt
     const auto first = static_cast<std::ptrdiff_t>(target.First);
     const auto last = first + static_cast<std::ptrdiff_t>(target.Count);
     bounds_.erase(bounds_.begin() + first, bounds_.begin() + last);
+    MoveFarWords(target.First, target.First + target.Count, -static_cast<std::int64_t>(target.Count));
     if (!attributes_.empty()) attributes_.erase(attributes_.begin() + first, attributes_.begin() + last);
     if (!indices_.empty()) indices_.erase(indices_.begin() + first, indices_.begin() + last);
     // The words of the later segments move back by the old count, then on
@@ -311,7 +370,7 @@ bool TSledzOkno::ReplaceSegmentWords(std::int32_t ordinal, std::int32_t newLengt
     for (std::size_t k = i + 1; k < segments_.size(); ++k)
         segments_[k].First -= target.Count;
     target.Count = 0;
-    PutWords(target.First, words);
+    PutWords(target.First, target, words);
     target.Count = static_cast<std::uint32_t>(words.size());
     for (std::size_t k = i + 1; k < segments_.size(); ++k)
         segments_[k].First += target.Count;
@@ -346,9 +405,10 @@ void TSledzOkno::SaveToStream(std::ostream& stream) const {
         for (std::uint32_t i = 0; i < s.Count; ++i) {
             const std::size_t word = s.First + i;
             const TAttributes& a = table_[AttributesOf(word)];
+            const TBounds bounds = BoundsOf(word, s);
             StreamWriteByte(stream, 1);
-            StreamWriteInt(stream, bounds_[word].Start);
-            StreamWriteInt(stream, bounds_[word].End);
+            StreamWriteInt(stream, bounds.Start);
+            StreamWriteInt(stream, bounds.End);
             StreamWriteInt(stream, indices_.empty() ? static_cast<std::int32_t>(i) : indices_[word]);
             StreamWriteString(stream, a.Text);
             StreamWriteString(stream, a.Headword);

@@ -14,9 +14,11 @@
 //
 // A pane of a long text tracks millions of words, so the tracking keeps
 // them compactly: the bounds of every word in one array in segment order,
-// and a translation word's texts and form as a number into a table of the
-// distinct ones (a text repeats its words). Records are made only for the
-// copies handed out.
+// each as two 16-bit numbers (a sentence is shorter than that; a word
+// without source text, whose bounds point before its segment, and the rare
+// one beyond reach are kept aside), and a translation word's texts and form
+// as a number into a table of the distinct ones (a text repeats its words).
+// Records are made only for the copies handed out.
 //
 // Plain C++; the window thread owns a tracking, a worker reaches it only
 // through calls handed to the window thread.
@@ -26,6 +28,7 @@
 #include <deque>
 #include <iosfwd>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -142,14 +145,24 @@ class TSledzOkno {
     bool LoadFromStream(std::istream& stream);
 
   private:
+    struct TBounds {
+        std::int32_t Start, End;
+        bool operator==(const TBounds&) const = default;
+    };
     struct TSegment {
         std::int32_t Start, End, Ordinal;
         std::uint32_t First; // its first word in the word arrays
         std::uint32_t Count;
+        // The bounds that its words without source text share (they point
+        // at the text's start, before the segment).
+        TBounds Away;
     };
-    struct TBounds {
-        std::int32_t Start, End;
+    // A word's bounds as kept: Start Escape marks bounds kept aside, the
+    // segment's Away when End is Escape too, else in far_.
+    struct TBounds16 {
+        std::int16_t Start, End;
     };
+    static constexpr std::int16_t Escape = -32768;
     // What a word holds besides its bounds; entry 0 is the empty one of
     // every source word.
     struct TAttributes {
@@ -172,7 +185,10 @@ class TSledzOkno {
     // (empty while every word has none) and its Index (empty while every
     // Index is the word's place in its segment; only a stored tracking can
     // differ). Deques, so that a long run grows them without copying.
-    std::deque<TBounds> bounds_;
+    std::deque<TBounds16> bounds_;
+    // The bounds of the words (by their place in bounds_) that fit neither
+    // 16 bits nor their segment's Away.
+    std::unordered_map<std::uint32_t, TBounds> far_;
     std::deque<std::uint32_t> attributes_;
     std::deque<std::int32_t> indices_;
     std::vector<TAttributes> table_;
@@ -180,9 +196,14 @@ class TSledzOkno {
 
     std::uint32_t Intern(TAttributes attributes);
     std::uint32_t AttributesOf(std::size_t word) const;
+    TBounds BoundsOf(std::size_t word, const TSegment& segment) const;
+    void SetBounds(std::size_t word, const TSegment& segment, TBounds bounds);
     // The word records of a segment, to append or to put in.
-    void PutWords(std::size_t at, const std::vector<TSledzSlowo>& words);
-    TSledzSlowo WordRecord(std::size_t word, std::int32_t place) const;
+    void PutWords(std::size_t at, TSegment& segment, const std::vector<TSledzSlowo>& words);
+    // The words kept in far_ from place `to` on move by `by` places; those
+    // in [from, to) are gone.
+    void MoveFarWords(std::uint32_t from, std::uint32_t to, std::int64_t by);
+    TSledzSlowo WordRecord(std::size_t word, const TSegment& segment, std::int32_t place) const;
     TSledzZdanie SegmentRecord(std::size_t place) const;
     // Drops the words of the segments whose Count was set to 0 by the
     // caller, in one pass.

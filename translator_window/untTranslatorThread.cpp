@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <new>
+#include <string_view>
+#include <utility>
 
 #include "dictionaries/untTransSlownikZdan.h"
 #include "dictionaries/untZestawSlownikow.h"
@@ -284,7 +286,7 @@ void TTranslatorThread::Run() {
     while (ParagraphEnd < RangeEnd && !Terminated()) {
         Completed = false;
         OnWindow([this] { FetchParagraph(); });
-        if (!InPlace && Settings().KopiujTekstZrodlowy == 3 && !InputText.empty())
+        if (!InPlace && Settings().KopiujTekstZrodlowy == 3 && !paraEmpty_)
             OnWindow([this] { CopyParagraphSource(); });
         TranslateParagraph();
         if (Terminated()) break;
@@ -309,9 +311,12 @@ void TTranslatorThread::Run() {
 void TTranslatorThread::TranslateParagraph() {
     Engine->Clear();
     Engine->Dictionaries->CatchUp();
-    if (InputText.empty()) return;
+    if (paragraph_.Text.empty()) return;
     static const std::string none;
-    if (!Engine->StartSplit(InputText, InputWideText, TSentenceStart::Yes, Position, none, none, TBilingual::No))
+    // The engine takes the paragraph over and lets each sentence's text go
+    // once it has moved past it.
+    if (!Engine->StartSplit(std::exchange(paragraph_, TSplitText()), TSentenceStart::Yes, Position, none, none,
+                            TBilingual::No))
         return;
     // One utterance at a time, each freed once the next one is written: a
     // paragraph of any length costs the memory of a sentence or two.
@@ -557,17 +562,18 @@ void TTranslatorThread::FetchParagraph() {
     paraRecorded_ = true;
 
     CurrentFormatRun = -1;
-    InputText.clear();
-    InputWideText.clear();
+    paragraph_ = TSplitText();
     const QString& text = SourceText();
     const qsizetype end = std::min<qsizetype>(RangeEnd, text.size());
     const qsizetype at = Position < end ? text.indexOf(u'\r', Position) : -1;
     ParagraphEnd = at >= 0 && at < end ? static_cast<std::int32_t>(at) : RangeEnd;
     if (Position < ParagraphEnd) {
-        // Straight from the pane's text: a long paragraph is not copied twice.
-        InputWideText.assign(reinterpret_cast<const char16_t*>(text.constData()) + Position,
-                             static_cast<std::size_t>(ParagraphEnd - Position));
-        InputText = WideToAnsiLang(InputWideText, EditTextLang(SourceLang, 0));
+        // Straight from the pane's text, and once: its 8-bit form with the
+        // few characters that form cannot hold.
+        paragraph_ = TSplitText::FromWide(
+            std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()) + Position,
+                                static_cast<std::size_t>(ParagraphEnd - Position)),
+            EditTextLang(SourceLang, 0), SourceLang);
         formatRuns_->Capture(SourceEdit, Position, ParagraphEnd - Position);
     }
     // The last paragraph of the range is the last read of the pane's text:
@@ -576,7 +582,7 @@ void TTranslatorThread::FetchParagraph() {
         QString().swap(sourceText_);
         sourceTextStale_ = true;
     }
-    paraEmpty_ = InputText.empty();
+    paraEmpty_ = paragraph_.Text.empty();
     ParagraphCopyStart = Position;
     ParagraphCopyEnd = CopyEnd = ParagraphEnd;
 }

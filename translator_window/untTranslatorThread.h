@@ -258,6 +258,8 @@ class TTranslatorThread : public TCustomTransThread {
     QString sourceText_;
     bool sourceTextStale_ = true;
     const QString& SourceText();
+    // The paragraph fetched for the engine, which takes it over.
+    TSplitText paragraph_;
 
     std::mutex mutex_;
     std::condition_variable wake_;

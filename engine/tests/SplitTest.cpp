@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <functional>
+#include <malloc.h>
+#include <string>
+#include <vector>
 
 #include "SplitTest.h"
 #include "engine/untTranslatorThreadCommon.h"
@@ -399,3 +402,98 @@ TEST(PhrasePolish, ASentenceOnlyPhraseMatchesOnlyBeforeTheFinalPunctuation) {
 }
 
 } // namespace
+
+namespace {
+
+// Every utterance and word of a text object: offsets, texts and the
+// Unicode text a word keeps.
+std::vector<std::string> Dump(TWypowiedzenia& text) {
+    std::vector<std::string> out;
+    std::function<void(TWypowiedzenia&, const std::string&)> visit = [&](TWypowiedzenia& t, const std::string& in) {
+        for (int i = 0; i < t.Count(); ++i) {
+            TCustomWypowiedzenie& u = *t.Get(i);
+            TCustomWypSlowa& words = u.WordList();
+            out.push_back(in + std::to_string(u.StartOffset) + "-" + std::to_string(u.EndOffset) + " " +
+                          u.SourceText + "|" + words.LeadingText + "|" + words.TrailingText);
+            for (int j = 0; j < words.WordCount(); ++j) {
+                TCustomWypSlowo& w = words.GetWord(j);
+                std::string wide;
+                for (char16_t c : w.WideText) wide += std::to_string(c) + ",";
+                out.push_back(in + "  " + std::to_string(w.StartPos) + "-" + std::to_string(w.EndPos) + " " +
+                              words.GetPrzedPo(j).Before + "[" + w.Text + "]" + words.GetPrzedPo(j).After + " " +
+                              wide + (w.HasFeature(217) ? " foreign" : ""));
+                if (w.SubUtterances) visit(*w.SubUtterances, in + "    ");
+            }
+        }
+    };
+    visit(text, "");
+    return out;
+}
+
+} // namespace
+
+// A paragraph handed over to the splitter (its 8-bit text and the few
+// characters that text cannot hold) splits exactly as the same paragraph
+// read where its caller keeps both forms: offsets, words, the Unicode text
+// of foreign words and typographic apostrophes, brackets, also when the
+// splitter has let the first part of a long paragraph go.
+TEST_F(SplitTest, AParagraphHandedOverSplitsAsOneReadInPlace) {
+    Settings().UzywajArchiwum = false;
+    const std::u16string pieces[] = {
+        u"Vivo en \u0141\u00f3d\u017a con Wa\u0142\u0119sa. ",
+        u"Dijo \u2018hola\u2019 y `adi\u00f3s` (con \u201ejard\u00edn\u201d grande) hoy. ",
+        u"Hola \u041f\u0440\u0438\u0432\u0435\u0442 y \U0001F600 casa, se\u00f1or Mu\u00f1oz. ",
+        u"Casa (con jard\u00edn) grande. ",
+    };
+    std::u16string longText;
+    for (int i = 0; longText.size() < 48 * 1024; ++i) {
+        longText += pieces[i % 4];
+        // A bracket closed far on, past the part let go.
+        if (i == 250) longText += u"Abre [uno. ";
+        if (i == 800) longText += u"cierra] fin. ";
+    }
+    const std::u16string texts[] = {pieces[0], pieces[1], pieces[2], pieces[3], longText};
+    for (const std::u16string& wide : texts) {
+        // The translator window's forms: Polish code page bytes under a Spanish analysis.
+        const std::string bytes = WideToAnsiLang(wide, LangPolish);
+        text.Clear();
+        ASSERT_TRUE(text.StartSplit(bytes, wide, TSentenceStart::Yes, 7, "", "", TBilingual::No));
+        while (text.SplitNext() != nullptr) {
+        }
+        const std::vector<std::string> read = Dump(text);
+        TWypowiedzenia handed(nullptr, LangSpanish, LangPolish);
+        ASSERT_TRUE(handed.StartSplit(TSplitText::FromWide(wide, LangPolish, LangSpanish), TSentenceStart::Yes, 7, "",
+                                      "", TBilingual::No));
+        while (handed.SplitNext() != nullptr) {
+        }
+        const std::vector<std::string> split = Dump(handed);
+        ASSERT_EQ(split.size(), read.size()) << wide.size();
+        for (std::size_t i = 0; i < read.size(); ++i) ASSERT_EQ(split[i], read[i]) << i;
+    }
+}
+
+// The splitter lets the text of the utterances it has made go: past the
+// middle of a long paragraph handed over, the heap holds about the rest.
+TEST_F(SplitTest, AParagraphHandedOverLetsItsFinishedTextGo) {
+    Settings().UzywajArchiwum = false;
+    const auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<long long>(m.uordblks + m.hblkhd);
+    };
+    std::u16string wide;
+    while (wide.size() < 512 * 1024) wide += u"Xqz zzw. ";
+    TSplitText paragraph = TSplitText::FromWide(wide, LangPolish, LangSpanish);
+    std::u16string().swap(wide);
+    const auto size = static_cast<long long>(paragraph.Text.size());
+    const long long before = heap();
+    ASSERT_TRUE(text.StartSplit(std::move(paragraph), TSentenceStart::Yes, 0, "", "", TBilingual::No));
+    long long late = 0;
+    while (TCustomWypowiedzenie* u = text.SplitNext()) {
+        if (late == 0 && u->StartOffset > size * 7 / 8) late = heap();
+        text.FreeUtterancesBefore(u);
+    }
+    ASSERT_GT(late, 0);
+    if (before <= 0) GTEST_SKIP() << "no heap figures from this allocator";
+    EXPECT_LT(late - before, -size / 2) << (late - before) / 1024 << " KB beside a paragraph of " << size / 1024
+                                        << " KB";
+}

@@ -356,3 +356,100 @@ TEST(TrackingTest, ATrackedWordCostsFewBytesOfHeap) {
     // per-thread caches of freed blocks, which it counts as in use).
     EXPECT_LT(heap(), before + grown / 10);
 }
+
+// Word bounds are kept in 16 bits; those that do not fit (words without
+// source text, which point at the text's start far before their sentence,
+// and the words of a very long sentence) keep their values through edits,
+// in-place replacements, deleted sentences and the stream.
+TEST(TrackingTest, BoundsBeyondSixteenBitsKeepTheirValues) {
+    using TPairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    const auto words = [](const TPairs& pairs) {
+        TSledzSlowa chain;
+        for (const auto& [start, end] : pairs) {
+            TSledzSlowo w;
+            w.Start = start;
+            w.End = end;
+            chain.Append(w);
+        }
+        return chain.Release();
+    };
+    const auto all = [](const TSledzOkno& t) {
+        TPairs pairs;
+        for (std::size_t i = 0; i < t.WordCount(); ++i) {
+            const TSledzSlowo w = t.WordByIndex(static_cast<std::int32_t>(i));
+            pairs.emplace_back(w.Start, w.End);
+        }
+        return pairs;
+    };
+    TSledzOkno t;
+    t.AddSegment(100000, 100100, words({{0, 4}, {-100000, -100000}, {5, 9}}));
+    t.AddSegment(100100, 160000,
+                 words({{0, 3}, {40000, 40005}, {-100100, -100100}, {59000, 59890}, {-7, 50000}}));
+    t.AddSegment(160000, 160050, words({{0, 5}, {-160000, -160000}, {-160000, -160000}}));
+    t.TextLength = 160050;
+    TPairs expected{{0, 4},
+                    {-100000, -100000},
+                    {5, 9},
+                    {0, 3},
+                    {40000, 40005},
+                    {-100100, -100100},
+                    {59000, 59890},
+                    {-7, 50000},
+                    {0, 5},
+                    {-160000, -160000},
+                    {-160000, -160000}};
+    EXPECT_EQ(all(t), expected);
+    EXPECT_EQ(t.WordAt(100100 + 40002).Start, 40000);
+
+    // Three characters typed at 120000, inside the long sentence.
+    t.ApplyEdit(120003, 160053);
+    expected[4] = {40003, 40008};
+    expected[6] = {59003, 59893};
+    expected[7] = {-7, 50003};
+    EXPECT_EQ(all(t), expected);
+
+    // Kept through the stream.
+    std::stringstream stream;
+    t.SaveToStream(stream);
+    TSledzOkno back;
+    ASSERT_TRUE(back.LoadFromStream(stream));
+    EXPECT_EQ(all(back), expected);
+
+    // The first sentence deleted: the later words move up in the arrays.
+    t.ApplyEdit(100000, 160053 - 100);
+    expected.erase(expected.begin(), expected.begin() + 3);
+    EXPECT_EQ(all(t), expected);
+
+    // The long sentence translated again in place, with other words.
+    ASSERT_TRUE(t.ReplaceSegmentWords(1, t.TextLength, words({{-70000, -70000}, {1, 40000}})));
+    expected.erase(expected.begin(), expected.begin() + 5);
+    expected.insert(expected.begin(), {{-70000, -70000}, {1, 40000}});
+    EXPECT_EQ(all(t), expected);
+}
+
+// The bounds of a source word, the whole of what it tracks, cost a few
+// bytes: two 16-bit numbers.
+TEST(TrackingTest, ASourceWordCostsItsTwoSixteenBitBounds) {
+    const auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<long long>(m.uordblks + m.hblkhd);
+    };
+    constexpr int Sentences = 20000, WordsPerSentence = 10;
+    const long long before = heap();
+    TSledzOkno source;
+    for (int s = 0; s < Sentences; ++s) {
+        TSledzSlowa words;
+        for (int i = 0; i < WordsPerSentence; ++i) {
+            TSledzSlowo word;
+            word.Start = i * 7;
+            word.End = i * 7 + 6;
+            words.Append(word);
+        }
+        source.AddSegment(s * 71, s * 71 + 70, words.Release());
+    }
+    const long long grown = heap() - before;
+    if (grown <= 0) GTEST_SKIP() << "no heap figures from this allocator";
+    // The segment's own record spread over its words, and the bounds.
+    EXPECT_LT(static_cast<double>(grown) / (Sentences * WordsPerSentence), 3.0 + 4.0 + 1.0);
+    EXPECT_EQ(source.WordAt(71 * 500 + 8).Start, 7);
+}

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <malloc.h>
 #include <memory>
 #include <new>
 
@@ -203,6 +205,49 @@ TEST_F(TranslatorRunTest, ALongParagraphCostsAboutWhatItsSentencesDo) {
     const double together = seconds(paragraph);
     EXPECT_EQ(sourceTracking.SegmentCount(), 1500u);
     EXPECT_LT(together, 3 * apart + 1.0) << together << " s as one paragraph, " << apart << " s as paragraphs";
+}
+
+// The engine reads a long paragraph from one copy of its own, at a byte a
+// character, and not also from a Unicode copy beside it (three bytes a
+// character): while the first sentence is translated, the run holds about
+// the paragraph's length beyond what it held before.
+TEST_F(TranslatorRunTest, ALongParagraphIsHandedToTheEngineOnce) {
+    const auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<long long>(m.uordblks + m.hblkhd);
+    };
+    struct THeapAtStart : TRecordingWindow {
+        std::function<long long()> Heap;
+        long long AtStart = 0;
+        void SetProgressMin(std::int32_t) override {
+            if (AtStart == 0) AtStart = Heap();
+        }
+    } start;
+    start.Heap = heap;
+    QString text;
+    while (text.size() < 1024 * 1024) text += QStringLiteral("El perro come. ");
+    source.hide();
+    target.hide();
+    source.setPlainText(text);
+    const auto length = static_cast<long long>(text.size());
+    text = QString();
+    // The pane lays its one block out once, as the run's caret makes it do.
+    source.setTextCursor(QTextCursor(source.document()));
+    long long first = 0;
+    auto run = MakeRun();
+    run->RunWindow = &start;
+    // Stopped once the first sentence is being translated.
+    fake_engine::FakeEngineHooks().OnAnalyse = [&](TCustomWypowiedzenie&) {
+        if (first != 0) return;
+        first = heap();
+        run->RequestStop();
+    };
+    Run(*run);
+    fake_engine::FakeEngineHooks().OnAnalyse = nullptr;
+    ASSERT_GT(first, 0);
+    if (start.AtStart <= 0) GTEST_SKIP() << "no heap figures from this allocator";
+    EXPECT_LT(first - start.AtStart, length * 3 / 2)
+        << (first - start.AtStart) / 1024 << " KB for a paragraph of " << length / 1024 << " K characters";
 }
 
 TEST_F(TranslatorRunTest, RangesAtTheEdges) {
