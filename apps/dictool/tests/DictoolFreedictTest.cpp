@@ -1862,7 +1862,7 @@ TEST(FreedictBuild, SpanishSubjunctiveClauses) {
         {"Quiero que vengas a la fiesta.", "Chcę, żebyś przyszedł do święta."},
         {"Cuando termine la instalación, reinicie el equipo.", "Kiedy zakończysz instalację, uruchom ponownie komputer."},
         {"Si desea cambiar la contraseña, pulse el botón Aceptar.", "Aby zmienić hasło, kliknij przycisk OK."},
-        {"Si quiere participar, es bienvenido.", "Jeśli chcesz uczestniczyć, jest mile widziany."},
+        {"Si quiere participar, es bienvenido.", "Jeśli chcesz uczestniczyć, zapraszamy."},
     });
 }
 
