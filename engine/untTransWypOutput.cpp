@@ -64,8 +64,13 @@ std::string TCustomWypSlowo::CandidateOutput(int i) {
         std::vector<std::string> forms;
         for (int k = 0; k < Candidates.Count(); ++k) {
             std::string form = Words->GenerateForm(index, k, -1);
+            // A reading that only repeats the last word of one already
+            // written ("por correo {correo}") offers the reader nothing.
             bool known = false;
-            for (const std::string& f : forms) known = known || f == form;
+            for (const std::string& f : forms)
+                known = known || f == form ||
+                        (f.size() > form.size() && f.compare(f.size() - form.size(), form.size(), form) == 0 &&
+                         f[f.size() - form.size() - 1] == ' ');
             if (!known) forms.push_back(std::move(form));
         }
         result = forms[0];

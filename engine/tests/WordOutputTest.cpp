@@ -34,6 +34,16 @@ TEST(WordOutput, AlternativesInBracesOutsideTheInteractiveModes) {
     EXPECT_EQ(w.ChosenOutput(), "casa");
 }
 
+// A reading that is only the last word of one already written adds nothing;
+// a different word, or the same letters inside another word, stays offered.
+TEST(WordOutput, AnAlternativeThatRepeatsTheLastWordIsLeftOut) {
+    TTestText t(LangPolish, LangSpanish);
+    TModeGuard mode(Settings().TrybPracy, 0);
+    TCustomWypSlowo& w = AddOutputWord(t.Words(), "poczta",
+                                       {{"por correo"}, {"correo"}, {"buzón"}, {"eo"}, {"por"}});
+    EXPECT_EQ(w.ChosenOutput(), "por correo {buzón, eo, por}");
+}
+
 TEST(WordOutput, GeneratingAnAlternativeKeepsOrderAndChoice) {
     TTestText t(LangPolish, LangSpanish);
     TCustomWypSlowo& w = AddOutputWord(t.Words(), "dom", {{"casa"}, {"hogar"}, {"vivienda"}});
