@@ -1175,6 +1175,21 @@ std::vector<std::string> TranslateSpanishLines(const std::vector<std::string>& s
     return lines;
 }
 
+// Each Spanish sentence's translation holds its Polish part, with no
+// alternatives in braces: the sense must be settled, not offered.
+void ExpectSpanishTranslationsContainWithoutBraces(const std::vector<TSpanishPart>& cases) {
+    std::vector<std::string> sentences;
+    for (const auto& c : cases) sentences.push_back(c.Spanish);
+    const std::vector<std::string> lines = TranslateSpanishLines(sentences);
+    if (!lines.empty() && lines[0].find("no analysis of") != std::string::npos)
+        GTEST_SKIP() << "no Spanish analysis in dictool";
+    ASSERT_EQ(lines.size(), cases.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_NE(lines[i].find(cases[i].Polish), std::string::npos) << cases[i].Spanish << " -> " << lines[i];
+        EXPECT_EQ(lines[i].find('{'), std::string::npos) << cases[i].Spanish << " -> " << lines[i];
+    }
+}
+
 // Each sentence's translation holds the words a general reader expects: the
 // free source puts a rare sense first (realidad: jawa), a plural reads as a
 // rarer headword (botones: a bellboy), a key keeps the name Polish keyboards
@@ -1409,10 +1424,7 @@ TEST(FreedictBuild, SpanishPossessivesAndLeOfTheReader) {
 // field, a count against a number, what is shown on a screen, the OK button.
 TEST(FreedictBuild, SpanishWordsOfHelpTextAndPluralOnlyNouns) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    const struct {
-        const char* Sentence;
-        const char* Part;
-    } cases[] = {
+    const std::vector<TSpanishPart> cases = {
         {"Cree un disco de vídeo.", "dysk wideo"},
         {"Los traductores de GNOME.", "Tłumacze GNOME"},
         {"Cuesta diez euros.", "dziesięć euro"},
@@ -1456,16 +1468,7 @@ TEST(FreedictBuild, SpanishWordsOfHelpTextAndPluralOnlyNouns) {
         {"Suele llegar tarde.", "Zwykle spóźnia się"},
         {"Estoy harto.", "Mam dość."},
     };
-    std::vector<std::string> sentences;
-    for (const auto& c : cases) sentences.push_back(c.Sentence);
-    const std::vector<std::string> lines = TranslateSpanishLines(sentences);
-    if (!lines.empty() && lines[0].find("no analysis of") != std::string::npos)
-        GTEST_SKIP() << "no Spanish analysis in dictool";
-    ASSERT_EQ(lines.size(), std::size(cases));
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_NE(lines[i].find(cases[i].Part), std::string::npos) << cases[i].Sentence << " -> " << lines[i];
-        EXPECT_EQ(lines[i].find('{'), std::string::npos) << cases[i].Sentence << " -> " << lines[i];
-    }
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
 
 // ---- Polish to Spanish: noun phrases in every case, articles and small constructions ----
@@ -1722,10 +1725,7 @@ TEST(FreedictBuild, PolishLubicIsGustar) {
 // a set phrase is translated whole, with no alternatives left in braces.
 TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    const struct {
-        const char* Sentence;
-        const char* Part;
-    } cases[] = {
+    const std::vector<TSpanishPart> cases = {
         {"Los precios suben cada año.", "Ceny rosną"},
         {"El equipo ganó el partido.", "Drużyna wygrała"},
         {"Esta opción le permite elegir el color.", "umożliwia"},
@@ -1804,16 +1804,7 @@ TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
         {"Haga clic con el botón derecho en la imagen.", "Kliknij prawym przyciskiem myszy obraz."},
         {"Pulse con el botón secundario.", "prawym przyciskiem myszy"},
     };
-    std::vector<std::string> sentences;
-    for (const auto& c : cases) sentences.push_back(c.Sentence);
-    const std::vector<std::string> lines = TranslateSpanishLines(sentences);
-    if (!lines.empty() && lines[0].find("no analysis of") != std::string::npos)
-        GTEST_SKIP() << "no Spanish analysis in dictool";
-    ASSERT_EQ(lines.size(), std::size(cases));
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_NE(lines[i].find(cases[i].Part), std::string::npos) << cases[i].Sentence << " -> " << lines[i];
-        EXPECT_EQ(lines[i].find('{'), std::string::npos) << cases[i].Sentence << " -> " << lines[i];
-    }
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
 
 // ---- Spanish constructions: the passive, object clitics and subjunctive clauses ----
