@@ -240,17 +240,7 @@ class TTextSplitter {
           beginMarker_(beginMarker),
           endMarker_(endMarker),
           bilingual_(bilingual),
-          nextStartsSentence_(start == TSentenceStart::Yes),
-          letters_(text_, [lang = lang_](unsigned char c) { return IsLangLetter(c, lang); }),
-          blankOrSemicolon_(text_, [](unsigned char c) { return c == ' ' || c == ';'; }),
-          closers_{TForwardScan(text_, [](unsigned char c) { return c == ')'; }),
-                   TForwardScan(text_, [](unsigned char c) { return c == '>'; }),
-                   TForwardScan(text_, [](unsigned char c) { return c == ']'; }),
-                   TForwardScan(text_, [](unsigned char c) { return c == '}'; })} {
-        useArchive_ = Settings().UzywajArchiwum.Get();
-        markers_ = EngineDiagnostics() && CurrentTranslationMode() == 14 && !beginMarker_.empty() &&
-                   !endMarker_.empty();
-    }
+          nextStartsSentence_(start == TSentenceStart::Yes) {}
     TTextSplitter(TWypowiedzenia& text, TSplitText source, TSentenceStart start, int offset,
                   const std::string& beginMarker, const std::string& endMarker, bool bilingual)
         : owner_(text),
@@ -266,16 +256,7 @@ class TTextSplitter {
           beginMarker_(beginMarker),
           endMarker_(endMarker),
           bilingual_(bilingual),
-          nextStartsSentence_(start == TSentenceStart::Yes),
-          letters_(text_, [lang = lang_](unsigned char c) { return IsLangLetter(c, lang); }),
-          blankOrSemicolon_(text_, [](unsigned char c) { return c == ' ' || c == ';'; }),
-          closers_{TForwardScan(text_, [](unsigned char c) { return c == ')'; }),
-                   TForwardScan(text_, [](unsigned char c) { return c == '>'; }),
-                   TForwardScan(text_, [](unsigned char c) { return c == ']'; }),
-                   TForwardScan(text_, [](unsigned char c) { return c == '}'; })} {
-        useArchive_ = Settings().UzywajArchiwum.Get();
-        markers_ = EngineDiagnostics() && CurrentTranslationMode() == 14 && !beginMarker_.empty() &&
-                   !endMarker_.empty();
+          nextStartsSentence_(start == TSentenceStart::Yes) {
         if (NeedsPreparing(text_)) PrepareOwned();
     }
 
@@ -411,8 +392,9 @@ class TTextSplitter {
     const bool bilingual_;
     bool stopped_ = false;
     bool failed_ = false;
-    bool useArchive_ = true;
-    bool markers_ = false;
+    bool useArchive_ = Settings().UzywajArchiwum.Get();
+    bool markers_ =
+        EngineDiagnostics() && CurrentTranslationMode() == 14 && !beginMarker_.empty() && !endMarker_.empty();
 
     // Kept across utterances.
     int nextStart_ = 0; // 0-based in text_
@@ -433,9 +415,13 @@ class TTextSplitter {
     bool leaveForToken_ = false;
     std::string pending_;
 
-    TForwardScan letters_;
-    TForwardScan blankOrSemicolon_;
-    std::array<TForwardScan, 4> closers_;
+    // The scans read text_, declared above, whichever constructor set it.
+    TForwardScan letters_{text_, [lang = lang_](unsigned char c) { return IsLangLetter(c, lang); }};
+    TForwardScan blankOrSemicolon_{text_, [](unsigned char c) { return c == ' ' || c == ';'; }};
+    std::array<TForwardScan, 4> closers_{TForwardScan(text_, [](unsigned char c) { return c == ')'; }),
+                                         TForwardScan(text_, [](unsigned char c) { return c == '>'; }),
+                                         TForwardScan(text_, [](unsigned char c) { return c == ']'; }),
+                                         TForwardScan(text_, [](unsigned char c) { return c == '}'; })};
 };
 
 TCustomWypowiedzenie* TTextSplitter::Next() {
