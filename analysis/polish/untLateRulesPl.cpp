@@ -383,7 +383,10 @@ void TWypowiedzeniePl::SpanishPresentPassives() {
         // "może być używany", "powinien być zaznaczony": the infinitive after
         // a verb says the same, "puede usarse", "debe estar seleccionado".
         const bool infinitive = IsInfinitive(c);
-        if (!infinitive && !WordInList(c, present)) continue;
+        // "będzie wyświetlany" is what will be done: "se mostrará". The
+        // state a perfective one leaves keeps its future ("będzie włączone").
+        static const std::string future = Lit("<będzie><będą>", LangPolish);
+        if (!infinitive && !WordInList(c, present) && !(mark == 2 && WordInList(c, future))) continue;
         // An agent with "przez" keeps "ser": "pueden ser establecidas por…".
         if (infinitive) {
             int first = -1;

@@ -350,9 +350,10 @@ bool IsLabelAfterInterfaceNoun(TWypowiedzeniePl& u, int i) {
     return u.LemmaInList(before, InterfaceNouns()) && u.IsGroupLast(before);
 }
 
-// "Sklep jest po lewej stronie.": a preposition of several words with
-// nothing after it to govern is an adverb, "a la izquierda", without the
-// "de" it keeps for a noun.
+// "Sklep jest po lewej stronie.", "W pobliżu jest sklep.": a preposition
+// of several words with nothing after it to govern (the end of the clause,
+// its verb or a conjunction) is an adverb, "a la izquierda", without the "de" it keeps
+// for a noun.
 void PrepositionsWithoutObject(TWypowiedzeniePl& u) {
     for (int i = 0; i < u.Words().WordCount(); ++i) {
         TWypSlowoPl& w = u.WordPl(i);
@@ -360,7 +361,9 @@ void PrepositionsWithoutObject(TWypowiedzeniePl& u) {
             continue;
         const std::string t = w.BaseTranslation();
         if (t.find(' ') == std::string::npos || !t.ends_with(" de")) continue;
-        if (u.IsWordIndex(i + 1) && !u.WordInList(i + 1, "<.><,><;><:><!><?><)>")) continue;
+        if (u.IsWordIndex(i + 1) && !u.WordInList(i + 1, "<.><,><;><:><!><?><)>") && !u.ClassIs(i + 1, PosVerb) &&
+            !u.ClassIs(i + 1, PosConjunction))
+            continue;
         w.FixedText = t.substr(0, t.size() - 3);
     }
 }

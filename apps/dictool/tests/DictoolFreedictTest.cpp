@@ -1695,7 +1695,7 @@ TEST(FreedictBuild, PolishInfinitivesAfterModalVerbs) {
     ExpectPolishTranslationsContain({{"Plik ma być zapisany na dysku.", "El fichero debe guardarse en el disco."},
                                      {"Co mam zrobić?", "¿Qué debo hacer?"},
                                      {"Plik może być zapisany.", "El fichero puede guardarse."},
-                                     {"Przycisk powinien być zaznaczony.", "debe estar seleccionado."},
+                                     {"Przycisk powinien być zaznaczony.", "debería estar seleccionado."},
                                      {"Hasła mogą być ustawiane przez administratora.", "pueden ser establecidas por"},
                                      {"Możesz usiąść.", "Puedes sentarte."},
                                      {"Chcemy się umyć.", "Queremos lavarnos."},
@@ -1715,6 +1715,64 @@ TEST(FreedictBuild, PolishLubicIsGustar) {
                                      {"Ten film mi się nie podobał.", " no me gustaba."},
                                      {"Kupiłam sukienkę, która bardzo mi się podoba.", " que me gusta mucho."},
                                      {"Czy ta książka ci się podoba?", " te gusta?"}});
+}
+
+// ---- Polish to Spanish: prepositions of several words, duty, clicks and
+// what will be done ----
+
+// A preposition of several words governs the genitive after it ("cerca de
+// la estación"); with only its verb, a conjunction or the end of the clause
+// after it, it is the adverb, without "de".
+TEST(FreedictBuild, PolishPrepositionsOfSeveralWordsAndTheirAdverbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"W pobliżu dworca jest mała kawiarnia.", "Cerca de la estación "},
+                                     {"Mieszkam na końcu ulicy.", "al final de la calle."},
+                                     {"Czekam na zewnątrz budynku.", "fuera del edificio."},
+                                     {"Stoję z lewej strony domu.", "a la izquierda de la casa."},
+                                     {"Mieszkam w centrum miasta.", "en el centro de la ciudad."},
+                                     {"Na końcu kliknij przycisk OK.", "Al final pulsa "},
+                                     {"Po lewej stronie jest menu.", "A la izquierda "},
+                                     {"Sklep jest w pobliżu.", " cerca."},
+                                     {"Dodaj tekst na początku i na końcu pliku.", "al principio y al final del "}});
+}
+
+// "oba" agrees as "ambos" or "ambas", never pluralised again.
+TEST(FreedictBuild, PolishObaIsAmbos) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zaznacz obie opcje.", "ambas opciones."},
+                                     {"Obsługuje oba rodzaje.", "Admite ambos tipos."},
+                                     {"Można grać za pomocą klawiatury lub obu jednocześnie.", " o ambos a la vez."}});
+}
+
+// "powinien" says what should be: the conditional of "deber" in each person.
+// "pod" before a key, an address or a number is "en" (or "a" with a number
+// called); the click after "po" or "przed" is the verb's infinitive, and
+// what is clicked "na" the verb's object.
+TEST(FreedictBuild, PolishDutyKeysAndClicks) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Program powinien działać.", "debería funcionar."},
+                                     {"Dzieci powinny spać.", "deberían dormir."},
+                                     {"Powinieneś odpocząć.", "Deberías descansar."},
+                                     {"W jaki sposób obraz powinien być obrócony?", "la imagen debería "},
+                                     {"Ten komunikat nie powinien być wyświetlany.", "no debería mostrarse."},
+                                     {"Euro pod klawiszem E.", "en la tecla E."},
+                                     {"Zadzwoń pod numer 112.", "al número 112."},
+                                     {"Kot śpi pod stołem.", "bajo la mesa."},
+                                     {"Wybierz jedną z poniższych opcji.", " opciones siguientes."},
+                                     {"Powyższy przykład pokazuje to.", "El ejemplo anterior "},
+                                     {"Po kliknięciu przycisku okno zostanie zamknięte.", "Después de pulsar el botón"},
+                                     {"Zapisz zmiany przed kliknięciem przycisku OK.", "antes de pulsar el botón"},
+                                     {"Kliknij na ikonę programu.", "Pulsa el icono "},
+                                     {"Kliknij na pasku narzędzi przycisk Zapisz.", "Pulsa en la barra de herramientas"}});
+}
+
+// What will be done is said with "se" and the future ("se mostrará"); the
+// state a perfective participle leaves keeps "estar".
+TEST(FreedictBuild, PolishFuturePassivesWithSe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Od teraz ten kolor będzie używany w trybie pełnoekranowym.", "se usará"},
+                                     {"Obrazy będą wyświetlane w kolejności alfabetycznej.", "se mostrarán"},
+                                     {"Plik jest zapisywany na dysku.", "se guarda"}});
 }
 
 // ---- Spanish to Polish: senses chosen by their company, everyday
