@@ -22,6 +22,7 @@
 #include "foundation/untHash.h"
 #include "foundation/untInternalForm.h"
 #include "foundation/untKod.h"
+#include "foundation/untLanguages.h"
 #include "foundation/untUtils.h"
 #include "platform/core/FileIO.h"
 
@@ -133,6 +134,20 @@ class THeadwordMaker {
         if (convert_ || settings_.MarkedWords) return true;
         std::string_view key;
         return KeyText(stored, key) && HoldsAny(TrimmedKey(key), bytes);
+    }
+
+    // The same for two sets at one reading of the key: whether it may hold
+    // one of bytes, and then in holdsAlso whether it may hold one of also
+    // (false where it holds none of bytes).
+    bool MayHoldAny(std::string_view stored, const TCharSet& bytes, const TCharSet& also, bool& holdsAlso) {
+        holdsAlso = false;
+        if (convert_ || settings_.MarkedWords) return holdsAlso = true;
+        std::string_view key;
+        if (!KeyText(stored, key)) return false;
+        key = TrimmedKey(key);
+        if (!HoldsAny(key, bytes)) return false;
+        holdsAlso = HoldsAny(key, also);
+        return true;
     }
 
     static bool HoldsAny(std::string_view text, const TCharSet& bytes) {
@@ -302,14 +317,61 @@ std::vector<int> TCustomSlownikHasla::HeadwordsMayHoldAnyLocked(int from, int to
     std::string plain;
     THeadwordMaker maker(headwordSettings_, plain);
     std::vector<int> lines;
-    for (int i = from; i < to; ++i) {
+    const auto test = [&](int i) {
         const TLineSpan& span = lines_[static_cast<std::size_t>(i)];
         // A headword derived before is read as it is.
         const bool may = std::atomic_ref<std::uint32_t>(span.Key).load(std::memory_order_acquire) != 0
                              ? THeadwordMaker::HoldsAny(HeadwordLocked(static_cast<std::size_t>(i)), set)
                              : maker.MayHoldAny(StoredLocked(span), set);
         if (may) lines.push_back(i);
+    };
+    // The whole file is asked for signs (blanks, "&", hyphens...) by more
+    // than one reader, and most headwords are one word of letters: the lines
+    // whose key holds anything but the language's letters and digits are
+    // found once for the lines as they stand, and later scans unscramble only
+    // those. A headword never holds a sign its key text lacks, so the answer
+    // is the same.
+    if (from == 0 && to == static_cast<int>(lines_.size()) && to > 0) {
+        TCharSet letters;
+        for (int c = 0; c < 256; ++c)
+            if (IsLangLetterOrDigit(static_cast<std::uint8_t>(c), language_))
+                letters.Add(static_cast<unsigned char>(c));
+        bool signsOnly = true;
+        for (const char c : bytes) signsOnly = signsOnly && !letters.Has(static_cast<unsigned char>(c));
+        if (signsOnly) {
+            bool answered = false;
+            const auto withSigns = std::static_pointer_cast<const std::vector<int>>(
+                DerivedData("lines whose headword may hold a sign", [&]() -> std::shared_ptr<const void> {
+                    TCharSet signs;
+                    for (int c = 0; c < 256; ++c)
+                        if (!letters.Has(static_cast<unsigned char>(c))) signs.Add(static_cast<unsigned char>(c));
+                    // The list and this answer are read at one unscrambling of each line.
+                    auto found = std::make_shared<std::vector<int>>();
+                    for (int i = 0; i < to; ++i) {
+                        const TLineSpan& span = lines_[static_cast<std::size_t>(i)];
+                        bool asked = false;
+                        bool sign = false;
+                        if (std::atomic_ref<std::uint32_t>(span.Key).load(std::memory_order_acquire) != 0) {
+                            const std::string_view headword = HeadwordLocked(static_cast<std::size_t>(i));
+                            sign = THeadwordMaker::HoldsAny(headword, signs);
+                            asked = sign && THeadwordMaker::HoldsAny(headword, set);
+                        } else {
+                            sign = maker.MayHoldAny(StoredLocked(span), signs, set, asked);
+                        }
+                        if (sign) found->push_back(i);
+                        if (asked) lines.push_back(i);
+                    }
+                    answered = true;
+                    return found;
+                }));
+            if (answered) return lines;
+            lines.clear();
+            lines.reserve(withSigns->size());
+            for (const int i : *withSigns) test(i);
+            return lines;
+        }
     }
+    for (int i = from; i < to; ++i) test(i);
     return lines;
 }
 
