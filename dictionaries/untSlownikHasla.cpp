@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -136,17 +137,13 @@ class THeadwordMaker {
         return KeyText(stored, key) && HoldsAny(TrimmedKey(key), bytes);
     }
 
-    // The same for two sets at one reading of the key: whether it may hold
-    // one of bytes, and then in holdsAlso whether it may hold one of also
-    // (false where it holds none of bytes).
-    bool MayHoldAny(std::string_view stored, const TCharSet& bytes, const TCharSet& also, bool& holdsAlso) {
-        holdsAlso = false;
-        if (convert_ || settings_.MarkedWords) return holdsAlso = true;
-        std::string_view key;
+    // Whether every headword may hold any byte, whatever its key text holds.
+    bool AlwaysMay() const { return convert_ || settings_.MarkedWords; }
+    // The key text of the stored line trimmed of blanks, which holds every
+    // byte its headword holds unless AlwaysMay; false when there is none.
+    bool TrimmedKeyText(std::string_view stored, std::string_view& key) {
         if (!KeyText(stored, key)) return false;
         key = TrimmedKey(key);
-        if (!HoldsAny(key, bytes)) return false;
-        holdsAlso = HoldsAny(key, also);
         return true;
     }
 
@@ -345,21 +342,33 @@ std::vector<int> TCustomSlownikHasla::HeadwordsMayHoldAnyLocked(int from, int to
                     TCharSet signs;
                     for (int c = 0; c < 256; ++c)
                         if (!letters.Has(static_cast<unsigned char>(c))) signs.Add(static_cast<unsigned char>(c));
-                    // The list and this answer are read at one unscrambling of each line.
+                    // The list and this answer are read at one unscrambling of each
+                    // line; a table answers for a byte faster than the set.
+                    std::array<bool, 256> isSign{};
+                    for (int c = 0; c < 256; ++c) isSign[static_cast<std::size_t>(c)] = signs.Has(static_cast<unsigned char>(c));
+                    const auto holdsSign = [&isSign](std::string_view text) {
+                        bool any = false;
+                        for (const char ch : text) any |= isSign[static_cast<std::uint8_t>(ch)];
+                        return any;
+                    };
                     auto found = std::make_shared<std::vector<int>>();
                     for (int i = 0; i < to; ++i) {
                         const TLineSpan& span = lines_[static_cast<std::size_t>(i)];
-                        bool asked = false;
+                        std::string_view text;
                         bool sign = false;
                         if (std::atomic_ref<std::uint32_t>(span.Key).load(std::memory_order_acquire) != 0) {
-                            const std::string_view headword = HeadwordLocked(static_cast<std::size_t>(i));
-                            sign = THeadwordMaker::HoldsAny(headword, signs);
-                            asked = sign && THeadwordMaker::HoldsAny(headword, set);
+                            text = HeadwordLocked(static_cast<std::size_t>(i));
+                            sign = holdsSign(text);
+                        } else if (maker.AlwaysMay()) {
+                            found->push_back(i);
+                            lines.push_back(i);
+                            continue;
                         } else {
-                            sign = maker.MayHoldAny(StoredLocked(span), signs, set, asked);
+                            sign = maker.TrimmedKeyText(StoredLocked(span), text) && holdsSign(text);
                         }
-                        if (sign) found->push_back(i);
-                        if (asked) lines.push_back(i);
+                        if (!sign) continue;
+                        found->push_back(i);
+                        if (THeadwordMaker::HoldsAny(text, set)) lines.push_back(i);
                     }
                     answered = true;
                     return found;
