@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "foundation/untHash.h"
 #include "foundation/untInternalForm.h"
 #include "foundation/untKod.h"
+#include "foundation/untLanguages.h"
 #include "foundation/untUtils.h"
 #include "platform/core/FileIO.h"
 
@@ -133,6 +135,16 @@ class THeadwordMaker {
         if (convert_ || settings_.MarkedWords) return true;
         std::string_view key;
         return KeyText(stored, key) && HoldsAny(TrimmedKey(key), bytes);
+    }
+
+    // Whether every headword may hold any byte, whatever its key text holds.
+    bool AlwaysMay() const { return convert_ || settings_.MarkedWords; }
+    // The key text of the stored line trimmed of blanks, which holds every
+    // byte its headword holds unless AlwaysMay; false when there is none.
+    bool TrimmedKeyText(std::string_view stored, std::string_view& key) {
+        if (!KeyText(stored, key)) return false;
+        key = TrimmedKey(key);
+        return true;
     }
 
     static bool HoldsAny(std::string_view text, const TCharSet& bytes) {
@@ -302,14 +314,73 @@ std::vector<int> TCustomSlownikHasla::HeadwordsMayHoldAnyLocked(int from, int to
     std::string plain;
     THeadwordMaker maker(headwordSettings_, plain);
     std::vector<int> lines;
-    for (int i = from; i < to; ++i) {
+    const auto test = [&](int i) {
         const TLineSpan& span = lines_[static_cast<std::size_t>(i)];
         // A headword derived before is read as it is.
         const bool may = std::atomic_ref<std::uint32_t>(span.Key).load(std::memory_order_acquire) != 0
                              ? THeadwordMaker::HoldsAny(HeadwordLocked(static_cast<std::size_t>(i)), set)
                              : maker.MayHoldAny(StoredLocked(span), set);
         if (may) lines.push_back(i);
+    };
+    // The whole file is asked for signs (blanks, "&", hyphens...) by more
+    // than one reader, and most headwords are one word of letters: the lines
+    // whose key holds anything but the language's letters and digits are
+    // found once for the lines as they stand, and later scans unscramble only
+    // those. A headword never holds a sign its key text lacks, so the answer
+    // is the same.
+    if (from == 0 && to == static_cast<int>(lines_.size()) && to > 0) {
+        TCharSet letters;
+        for (int c = 0; c < 256; ++c)
+            if (IsLangLetterOrDigit(static_cast<std::uint8_t>(c), language_))
+                letters.Add(static_cast<unsigned char>(c));
+        bool signsOnly = true;
+        for (const char c : bytes) signsOnly = signsOnly && !letters.Has(static_cast<unsigned char>(c));
+        if (signsOnly) {
+            bool answered = false;
+            const auto withSigns = std::static_pointer_cast<const std::vector<int>>(
+                DerivedData("lines whose headword may hold a sign", [&]() -> std::shared_ptr<const void> {
+                    TCharSet signs;
+                    for (int c = 0; c < 256; ++c)
+                        if (!letters.Has(static_cast<unsigned char>(c))) signs.Add(static_cast<unsigned char>(c));
+                    // The list and this answer are read at one unscrambling of each
+                    // line; a table answers for a byte faster than the set.
+                    std::array<bool, 256> isSign{};
+                    for (int c = 0; c < 256; ++c) isSign[static_cast<std::size_t>(c)] = signs.Has(static_cast<unsigned char>(c));
+                    const auto holdsSign = [&isSign](std::string_view text) {
+                        bool any = false;
+                        for (const char ch : text) any |= isSign[static_cast<std::uint8_t>(ch)];
+                        return any;
+                    };
+                    auto found = std::make_shared<std::vector<int>>();
+                    for (int i = 0; i < to; ++i) {
+                        const TLineSpan& span = lines_[static_cast<std::size_t>(i)];
+                        std::string_view text;
+                        bool sign = false;
+                        if (std::atomic_ref<std::uint32_t>(span.Key).load(std::memory_order_acquire) != 0) {
+                            text = HeadwordLocked(static_cast<std::size_t>(i));
+                            sign = holdsSign(text);
+                        } else if (maker.AlwaysMay()) {
+                            found->push_back(i);
+                            lines.push_back(i);
+                            continue;
+                        } else {
+                            sign = maker.TrimmedKeyText(StoredLocked(span), text) && holdsSign(text);
+                        }
+                        if (!sign) continue;
+                        found->push_back(i);
+                        if (THeadwordMaker::HoldsAny(text, set)) lines.push_back(i);
+                    }
+                    answered = true;
+                    return found;
+                }));
+            if (answered) return lines;
+            lines.clear();
+            lines.reserve(withSigns->size());
+            for (const int i : *withSigns) test(i);
+            return lines;
+        }
     }
+    for (int i = from; i < to; ++i) test(i);
     return lines;
 }
 

@@ -280,27 +280,39 @@ bool TKod::UnscrambleUntil(std::string_view text, int variant, bool longForm, in
         shifts[cls - 1] = Shift(*keys_, cls);
     }
     const char last = separator.back();
-    head.resize(body.size()); // the unscrambled text is never longer than the body
-    char* out = head.data();
+    // The unscrambled text is never longer than the body. Most lines are
+    // short: they are unscrambled on the stack and only the head is copied.
+    constexpr std::size_t OnStack = 256;
+    char onStack[OnStack];
+    if (body.size() > OnStack) head.resize(body.size());
+    char* out = body.size() > OnStack ? head.data() : onStack;
+    const auto found = [&](std::size_t written) {
+        if (out == onStack) head.assign(onStack, written);
+        else head.resize(written);
+    };
     std::size_t written = 0;
     std::size_t position = 1; // of the key byte, mod KodKeyLength
     for (std::size_t i = 0; i < body.size(); ++i) {
         Byte c = static_cast<Byte>(body[i]);
-        for (int k = 0; k < classCount; ++k) {
-            if (c != markers[k]) continue;
-            c = static_cast<Byte>(static_cast<Byte>(body[++i]) - shifts[k]); // an odd run was ruled out
-            break;
+        if (classCount == 1) {
+            if (c == markers[0]) c = static_cast<Byte>(static_cast<Byte>(body[++i]) - shifts[0]); // an odd run was ruled out
+        } else {
+            for (int k = 0; k < classCount; ++k) {
+                if (c != markers[k]) continue;
+                c = static_cast<Byte>(static_cast<Byte>(body[++i]) - shifts[k]);
+                break;
+            }
         }
         const char plain = static_cast<char>(check ^ key[position] ^ c);
         out[written++] = plain;
         position = position + 1 == KodKeyLength ? 0 : position + 1;
         if (plain == last && written >= separator.size() &&
-            std::string_view(out + written - separator.size(), separator.size()) == separator) {
-            head.resize(written - separator.size());
+            std::memcmp(out + written - separator.size(), separator.data(), separator.size()) == 0) {
+            found(written - separator.size());
             return true;
         }
     }
-    head.resize(written);
+    found(written);
     return false;
 }
 

@@ -85,6 +85,14 @@ std::string LitOnce(std::string_view utf8, TLanguageId lang) {
 } // namespace
 
 std::string Lit(std::string_view utf8, TLanguageId lang) {
+    // Most literals are plain ASCII, which every code page holds as it is:
+    // outside the languages with an internal form of their own they are
+    // their own 8-bit text, and a scan is cheaper than the table below.
+    if (!HasOwnInternalForm(lang)) {
+        unsigned char high = 0;
+        for (const char c : utf8) high |= static_cast<unsigned char>(c);
+        if (high < 0x80) return std::string(utf8);
+    }
     // The rules ask for the same literals for every word: each thread keeps
     // the ones it converted (up to a bound); a literal that cannot be
     // converted throws every time.

@@ -759,6 +759,37 @@ TEST(DictionaryFile, HeadwordMayHoldAnyAgreesWithTheHeadword) {
         }
 }
 
+// The whole-file scan answers as the quick test of each line, for sets of
+// signs asked in turn (the later ones read only the lines found to hold a
+// sign), for a set with a letter, and again after the lines change.
+TEST(DictionaryFile, LinesWhoseHeadwordMayHoldAnyAgreeWithEachLine) {
+    const std::string lines[] = {"casa_x", "casa de campo_x", "a&b_x", "e-f_x",
+                                 "g'h_x",  "dos2_x",          "[c] d_x", Lit("ñu_x", LangSpanish)};
+    const std::string asked[] = {" &", "-", "'", "[", " &", "a", "2", Lit("ñ", LangSpanish)};
+    for (const bool coded : {false, true}) {
+        TSlownikHaslaLocal file;
+        Configure(file, coded);
+        file.SetCharSets(LangToAlphabet(LangSpanish), TCharSet{'('}, TCharSet{'[', ']'}, false);
+        for (const std::string& line : lines) file.Add(coded ? Scrambled(line) : line);
+        const auto check = [&](const char* when) {
+            const TCustomSlownikHasla::TReadGuard read(file);
+            for (const std::string& bytes : asked) {
+                std::vector<int> expected;
+                for (int i = 0; i < read.Count(); ++i)
+                    if (read.HeadwordMayHoldAny(i, bytes)) expected.push_back(i);
+                EXPECT_EQ(read.LinesWhoseHeadwordMayHoldAny(bytes), expected)
+                    << when << " \"" << bytes << "\" coded " << coded;
+            }
+        };
+        check("first");
+        check("again");
+        file.Add(coded ? Scrambled("zz top_x") : std::string("zz top_x"));
+        check("after a line was added");
+        const TCustomSlownikHasla::TReadGuard read(file);
+        EXPECT_EQ(read.LinesWhoseHeadwordMayHoldAny(" "), (std::vector<int>{1, 6, 8}));
+    }
+}
+
 // Readers ask for the set while a writer changes the lines: each set is that
 // of one state of the lines, whole.
 TEST(DictionaryFile, DerivedKeySetsUnderReadersAndAWriter) {

@@ -83,6 +83,19 @@ TEST(Literal, WritesTheWindowsBytesOfTheLanguage) {
     }
 }
 
+// Plain ASCII is read without the table of converted literals: in every
+// language it gives what the conversion byte by byte gives.
+TEST(Literal, AsciiTextIsTheConversionOfEachByte) {
+    std::string ascii;
+    for (int c = 1; c < 0x80; ++c) ascii += static_cast<char>(c);
+    for (TLanguageId lang = 0; lang < LangCount; ++lang) {
+        std::string bytes;
+        for (const char c : ascii) bytes += static_cast<char>(WideCharToLangByte(static_cast<char16_t>(c), LangEnglish));
+        EXPECT_EQ(Lit(ascii, lang), ToInternalForm(bytes, lang)) << int(lang);
+        EXPECT_EQ(Lit("casa", lang), ToInternalForm("casa", lang)) << int(lang);
+    }
+}
+
 TEST(InternalForm, RoundTripsEveryLetterOfTheLanguagesThatUseIt) {
     struct Case {
         TLanguageId lang;
