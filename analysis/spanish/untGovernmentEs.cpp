@@ -187,6 +187,11 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // Things whose surface holds what is "on" them: na ekranie, na
             // dysku, na liście, na stronie.
             restrict("na *75 $6");
+        } else if (WordInList(i, ES_LIT("<fui><fuiste><fue><fuimos><fuisteis><fueron>"), true) && InVerbalGroup(i) &&
+                   IsVerbalGroupSingle(i) && WordIs(i + 1, "a3")) {
+            // "fuimos a la playa" is where one went, not was: poszliśmy na plażę.
+            restrict(PL_LIT("iść *8 <pójść *9>"));
+            w.SetFeature(es::FAspectPerfective);
         } else if (WordIs(i, "a3") && LemmaInList(next, OnPlaceNouns())) {
             // One goes to such a place "na": "Vamos a la playa", idziemy na plażę.
             restrict("na *75 $4");

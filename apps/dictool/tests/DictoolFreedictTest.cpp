@@ -1910,6 +1910,7 @@ TEST(FreedictBuild, SpanishEverydayDaysPlacesAndInstruments) {
         {"Llegaré el martes por la tarde.", "we wtorek po południu"},
         {"La reunión se ha aplazado hasta el martes.", "zostało przełożone do wtorku"},
         {"Vamos a la playa.", "na plażę"},
+        {"El domingo pasado fuimos a la playa.", "W zeszłą niedzielę poszliśmy na plażę."},
         {"El niño se ha dormido en el sofá.", "na kanapie"},
         {"Ayer llovió mucho en el norte del país.", "na północy"},
         {"Mi hijo toca el piano todos los días.", "gra na pianinie"},
