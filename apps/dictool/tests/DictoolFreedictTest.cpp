@@ -1889,7 +1889,8 @@ TEST(FreedictBuild, SpanishEverydayComparisonsAndDativeClitics) {
     const std::vector<TSpanishPart> cases = {
         {"Ella es tan alta como su madre.", "tak wysoka jak"},
         {"Te escribo para decirte que estoy bien.", "Piszę ci"},
-        {"Te escribo para decirte que estoy bien.", "powiedzieć ci, że"},
+        {"Te escribo para decirte que estoy bien.", "powiedzieć ci, że czuję się dobrze."},
+        {"Está bien, lo haré mañana.", "W porządku"},
         {"Nos gusta el cine.", "nam"},
         {"Espero que te guste el regalo.", "Mam nadzieję, że"},
         // one loves the person one wants, and likes a thing very much
