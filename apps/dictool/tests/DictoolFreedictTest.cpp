@@ -1891,6 +1891,7 @@ TEST(FreedictBuild, SpanishEverydayComparisonsAndDativeClitics) {
         {"Te escribo para decirte que estoy bien.", "Piszę ci"},
         {"Te escribo para decirte que estoy bien.", "powiedzieć ci, że czuję się dobrze."},
         {"Está bien, lo haré mañana.", "W porządku"},
+        {"Si tienes hambre, hay pan en la cocina.", "Jeśli chcesz jeść, jest chleb w kuchni."},
         {"Nos gusta el cine.", "nam"},
         {"Espero que te guste el regalo.", "Mam nadzieję, że"},
         // one loves the person one wants, and likes a thing very much
