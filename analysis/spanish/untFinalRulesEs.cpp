@@ -114,6 +114,9 @@ void TWypowiedzenieEs::MarkAspect() {
             if (t > 0 && t <= 31) aspect = es::FAspectPerfective;
             break;
         }
+        // What "se" says was done to a thing is done once: "se ha aplazado",
+        // zostało przełożone.
+        if (w.Voice == 5 && g.Negation <= 0) aspect = es::FAspectPerfective;
         if (aspect != 0) w.SetFeature(aspect);
     }
 }
@@ -439,6 +442,7 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
     // A document whose objects could not follow the moved words asks for
     // the source order.
     if (Owner->KeepWordOrder) return;
+    PlacePolishClitics();
     const TCodeSet adjectives = es::CodeRanges({{51, 69}});
     const TCodeSet participles = es::CodeRanges({{191, 198}});
     for (int a = 0; a + 1 < words_.WordCount(); ++a) {
@@ -477,5 +481,29 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
         g.SetFirst(first);
         g.SetLast(b);
         ++a;
+    }
+}
+
+// A Polish unstressed pronoun never opens its clause: a Spanish clitic that
+// does is said after the verb ("Te escribo": Piszę ci; "No te entiendo":
+// Nie rozumiem cię).
+void TWypowiedzenieEs::PlacePolishClitics() {
+    static const std::string clitics = "<me><te><nos><os><le><les><lo><la><los><las>";
+    for (int a = 0; a < words_.WordCount(); ++a) {
+        if (!WordInList(a, clitics, true) || HasFeature(a, es::FSplitOffWord) || !IsGroupSingle(a)) continue;
+        // "lo" of what was said or done is "to", which may open a clause
+        // ("No lo sé": Tego nie wiem).
+        if (Word(a).BaseTranslation() == "to") continue;
+        const int before = WordIs(a - 1, "no", true) ? a - 2 : a - 1;
+        if (IsWordIndex(before) && !WordInList(before, "<,><;><:>")) continue;
+        int v = a;
+        while (IsWordIndex(v) && WordInList(v, clitics, true) && !HasFeature(v, es::FSplitOffWord) && IsGroupSingle(v))
+            ++v;
+        if (!IsVerbalGroupFirst(v) || !PosCodeIn(v, es::FiniteVerbCodes())) continue;
+        const int last = GroupOf(v).Last;
+        // A word joined to the verb's last one (an enclitic) stays with it.
+        if (HasFeature(last + 1, es::FSplitOffWord)) continue;
+        for (int k = a; k < v; ++k) words_.MoveWord(a, last + 1);
+        a = last;
     }
 }

@@ -129,7 +129,20 @@ const std::string& OnSurfaceNouns() {
         "<pantalla><escritorio><equipo><ordenador><computadora><disco><página><servidor><barra><panel><pestaña>"
         "<lista><teclado><tarjeta><dispositivo><partición><unidad><calle><playa><plaza><mapa><foto><fotografía>"
         "<papel><hoja><diapositiva><sitio web><pantalla completa><línea de comandos><línea de órdenes><terminal>"
-        "<consola><internet><web><tablero><isla><campo><balcón><terraza><mercado><universidad>",
+        "<consola><internet><web><tablero><isla><campo><balcón><terraza><mercado><universidad>"
+        "<sofá><estación><norte><sur><este><oeste><suelo><mundo><cielo><andén><aeropuerto><parada><esquina>"
+        "<escenario><frontera><pared><fiesta><concierto><reunión><boda><costa><silla><estante><estantería>"
+        "<bicicleta><moto><curso><examen><granja><foro><blog>",
+        LangSpanish);
+    return list;
+}
+
+// Places one goes "na" to in Polish rather than "do": na plażę, na stację.
+const std::string& OnPlaceNouns() {
+    static const std::string list = Lit(
+        "<playa><plaza><calle><isla><campo><balcón><terraza><mercado><universidad><estación><aeropuerto>"
+        "<parada><andén><esquina><escenario><frontera><fiesta><concierto><reunión><boda><costa><norte><sur>"
+        "<este><oeste><granja><curso><examen>",
         LangSpanish);
     return list;
 }
@@ -174,6 +187,14 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // Things whose surface holds what is "on" them: na ekranie, na
             // dysku, na liście, na stronie.
             restrict("na *75 $6");
+        } else if (WordInList(i, ES_LIT("<fui><fuiste><fue><fuimos><fuisteis><fueron>"), true) && InVerbalGroup(i) &&
+                   IsVerbalGroupSingle(i) && WordIs(i + 1, "a3")) {
+            // "fuimos a la playa" is where one went, not was: poszliśmy na plażę.
+            restrict(PL_LIT("iść *8 <pójść *9>"));
+            w.SetFeature(es::FAspectPerfective);
+        } else if (WordIs(i, "a3") && LemmaInList(next, OnPlaceNouns())) {
+            // One goes to such a place "na": "Vamos a la playa", idziemy na plażę.
+            restrict("na *75 $4");
         } else if (LemmaInList(i, "<pulsar>") && PressesKey(next)) {
             // A key is pressed, what the screen shows is clicked ("Pulse
             // Esc": naciśnij Esc; "Pulse el botón": kliknij przycisk).
@@ -191,6 +212,25 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // que puede añadir": ścieżki, które można dodać). What follows
             // the infinitive is its object, no subject.
             w.FixedText = PL_LIT("można");
+        } else if (LemmaMatches(i, "esperar") && InVerbalGroup(i) && WordIs(i + 1, "que1")) {
+            // One hopes that something happens ("Espero que te guste":
+            // mam nadzieję, że ci się spodoba); one waits for a thing.
+            restrict(PL_LIT("mieć *8 nadzieję"));
+        } else if (LemmaMatches(i, "querer") && IsVerbalGroupSingle(i) && IsGroupSingle(i - 1) &&
+                   WordInList(i - 1, "<me><te><nos><os>", true) && Word(i - 1).OutputOn &&
+                   !PersonsMatch(i - 1, i, true, true, false) && !PosCodeIs(i + 1, 80) &&
+                   !WordInList(i + 1, "<que><que1>", true) && (!InPlainNominalGroup(SkipAdverbs(i + 1, TSearchDirection::Forward)) ||
+                    WordInList(i + 1, ES_LIT("<mucho><muchísimo><tanto><bastante><más><demasiado>"), true))) {
+            // A person one wants is a person one loves: "Te quiero", kocham cię.
+            restrict(PL_LIT("kochać *8"));
+            GroupOf(i - 1).SetType(11);
+            if (WordIs(i - 1, "te", true)) Word(i - 1).FixedText = PL_LIT("cię");
+        } else if (WordIs(i, "mucho", true) && InVerbalGroup(i - 1) &&
+                   LemmaInList(i - 1, "<gustar><encantar><interesar><doler><importar><agradecer><querer><sentir>"
+                                      "<preocupar><molestar><disfrutar><echar de menos><extrañar>")) {
+            // How much one likes, misses or minds something: "Me gusta
+            // mucho", bardzo mi się podoba.
+            restrict("bardzo");
         } else if (WordIs(i, "gustos") && WordIs(GroupOf(i).First - 1, "para")) {
             restrict("gust *11");
         } else if (WordInList(i, "<todo><toda>") &&
@@ -235,6 +275,9 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             restrict(PL_LIT("wszystek *52"));
         } else if (WordIs(i, "como") && IsWordIndex(i - 1) && !LemmaMatches(i, "comer") &&
                    !LemmaMatches(i - 1, "ser") && !WordInList(i - 1, ES_LIT("<tal><así><tan>"), true) &&
+                   // "tan alto como", "tanto dinero como": a comparison (jak).
+                   !WordInList(i - 2, ES_LIT("<tan><tanto><tanta><tantos><tantas>"), true) &&
+                   !WordInList(i - 3, ES_LIT("<tan><tanto><tanta><tantos><tantas>"), true) &&
                    ((InNominalGroup(i + 1) &&
                      (InVerbalGroup(i - 1) || InNominalGroup(i - 1) || PosCodeIn(i - 1, es::ParticipleCodes()))) ||
                     (!IsWordIndex(i + 1) && (InVerbalGroup(i - 1) || PosCodeIs(i - 1, 80))))) {

@@ -152,6 +152,10 @@ void TWypowiedzenieEs::ResolveQue(int a) {
         return;
     } else if (is(e, "si")) {
         key = "que1";
+    } else if (in(c, "<me><te><nos><os><le><les>")) {
+        // A person's pronoun names no antecedent: what follows says what is
+        // told to them ("decirte que", "le prometí que").
+        key = "que1";
     } else if (is(c, "algo")) {
         key = "que8";
         tag = "[QUE8_ALGO]";

@@ -10,6 +10,7 @@
 #include "analysis/spanish/untCodesEs.h"
 #include "analysis/spanish/untFeaturesEs.h"
 #include "analysis/spanish/untTransWypTypyEs.h"
+#include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
 
 namespace {
@@ -25,6 +26,17 @@ constexpr std::string_view AskingVerbs =
 constexpr std::string_view SaidOrDoneVerbs =
     "<hacer><saber><decir><creer><pensar><entender><conseguir><lograr><intentar><explicar><comprender>"
     "<recordar><olvidar><imaginar><suponer><ignorar><notar><repetir><confirmar><sentir><lamentar>";
+
+// Verbs whose person is a Polish dative even with nothing else as their
+// object: what pleases, hurts or is missing to someone ("me gusta": podoba
+// mi się), and what is said, written, given or shown to someone ("te
+// escribo": piszę ci; "te ayudo": pomagam ci).
+constexpr std::string_view DativePersonVerbs =
+    "<gustar><encantar><parecer><importar><interesar><doler><faltar><sobrar><apetecer><molestar><pasar>"
+    "<ocurrir><convenir><decir><contar><escribir><responder><contestar><explicar><enviar><mandar><dar>"
+    "<regalar><prestar><mostrar><ofrecer><traer><devolver><permitir><prometer><recomendar><aconsejar>"
+    "<desear><agradecer><ayudar><creer><quitar><robar><pagar><vender><comprar><preparar><proponer>"
+    "<sugerir><recordar><presentar><entregar><dejar><perdonar>";
 
 } // namespace
 
@@ -301,11 +313,25 @@ void TWypowiedzenieEs::ResolveObjectPronoun(int a) {
         if (InGroup(a)) GroupOf(a).SetType(t);
     };
 
+    // The verb the clitic belongs to: the one after it, or the host it is
+    // joined to ("decirte").
+    const int host = HasFeature(a, es::FSplitOffWord) ? SkipClitics(a, TSearchDirection::Backward) : b;
+    // A clitic before "puedes decir" is decir's.
+    const bool dativeVerb = TargetLang == LangPolish && IsWordIndex(host) && InVerbalGroup(host) &&
+                            (LemmaInList(host, DativePersonVerbs) || LemmaInList(GroupOf(host).Last, DativePersonVerbs));
+    // "Le he dado las llaves a tu hermano": the person named after the
+    // object doubles the clitic.
+    const int afterObject = typeIn(c, {11}) ? GroupOf(c).Last + 1 : -1;
     if (WordInList(a, "<me><te><nos><os>", true)) {
         if (IsDoubledPronoun(a, c))
             silence();
         else
-            setType(WordIs(c, "a1") || typeIn(e, {11, 14}) || typeIn(c, {11, 14}) ? 16 : 11);
+            setType(WordIs(c, "a1") || typeIn(e, {11, 14}) || typeIn(c, {11, 14}) || dativeVerb ? 16 : 11);
+        // The unstressed forms: "Te escribo", piszę ci (not "tobie"); "No te
+        // entiendo", nie rozumiem cię. A reflexive "te" was settled before.
+        if (TargetLang == LangPolish && WordIs(a, "te", true) && w.OutputOn && w.FixedText.empty() &&
+            w.BaseTranslation().rfind("ci", 0) == 0)
+            w.FixedText = typeIn(a, {16}) ? std::string("ci") : std::string(PL_LIT("cię"));
     } else if (WordInList(a, "<lo><la><los><las><lo2><la2><los2><las2>", true)) {
         setType(11);
         if (w.HasFeature(es::FDoublingClitic)) {
@@ -322,7 +348,6 @@ void TWypowiedzenieEs::ResolveObjectPronoun(int a) {
         } else if (WordInList(a, "<lo><lo2>", true) && TargetLang == LangPolish) {
             // "lo" is "go" of a thing named before, but "to" of what was
             // done or said ("Para hacerlo": Aby to zrobić).
-            const int host = HasFeature(a, es::FSplitOffWord) ? SkipClitics(a, TSearchDirection::Backward) : b;
             if (IsWordIndex(host) && LemmaInList(host, SaidOrDoneVerbs)) w.RestrictTranslations("to *51", false);
         }
     } else if (WordInList(a, "<le><les>", true)) {
@@ -330,7 +355,10 @@ void TWypowiedzenieEs::ResolveObjectPronoun(int a) {
             silence();
         } else if (IsPersonalA(d, false) && GenderNumberAgree(a, d, true)) {
             silence();
-        } else if (IsPersonalA(c, false) || typeIn(c, {11, 14}) || typeIn(e, {11, 14}) ||
+        } else if (IsWordIndex(afterObject) && IsPersonalA(afterObject, false) &&
+                   GenderNumberAgree(a, afterObject, true)) {
+            silence();
+        } else if (IsPersonalA(c, false) || typeIn(c, {11, 14}) || typeIn(e, {11, 14}) || dativeVerb ||
                    (a < b && (Word(b).Readings.FindSubRecordCodeInList("<6><8><%6><%8>", false) < 0 ||
                               HasFeature(b, es::FReflexive) || WordIs(a - 1, "se", true)))) {
             setType(16);
@@ -386,7 +414,11 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
         if (!asks && PosCodeIs(a + 1, 80) && (a == 0 || WordInList(a - 1, "<,><;><:>"))) {
             int k = a + 1;
             while (IsWordIndex(k) && !WordInList(k, "<,><;><:>")) ++k;
-            command = WordIs(k, ",") && InVerbalGroup(k + 1) && GroupOf(k + 1).VerbForm == 10;
+            // So is one followed by what may be done ("…, puede cambiar el
+            // formato": można zmienić format).
+            command = WordIs(k, ",") && InVerbalGroup(k + 1) &&
+                      (GroupOf(k + 1).VerbForm == 10 ||
+                       (WordIs(k + 1, "puede", true) && PosCodeIs(k + 2, 80) && !SubjectBefore(k + 1)));
         }
         if (asks) w.RestrictTranslations(PL_LIT("czy chcesz"), false);
         else if (command) w.RestrictTranslations(a == 0 ? "Aby" : "aby", false);

@@ -330,9 +330,11 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     // A command joined to a command ("… y cierre el diálogo"), or after an
     // opening purpose with no verb of its own ("Para activarlo pulse …").
     const bool joined = afterImperative && WordInList(before, "<y><e><o><u>", true);
-    bool afterPurpose = IsWordIndex(before) && WordIs(0, "para", true) && !accentAdded;
-    for (int k = 1; afterPurpose && k < g.First; ++k)
-        if (PosCodeIn(k, es::FiniteVerbCodes())) afterPurpose = false;
+    // The purpose may open a later clause too ("…, y para reducir pulse").
+    int purpose = -1;
+    for (int k = g.First - 1; k >= 0 && purpose < 0 && !PosCodeIn(k, es::FiniteVerbCodes()); --k)
+        if (WordIs(k, "para", true) && (k == 0 || WordInList(k - 1, "<,><;><:><y><e>", true))) purpose = k;
+    const bool afterPurpose = IsWordIndex(before) && purpose >= 0 && !accentAdded;
     if (otherReading && !sentenceStart && !joined && !afterPurpose) return false;
     const bool enclitic = HasFeature(g.Last + 1, es::FSplitOffWord);
     if (!enclitic && !sentenceStart) {
@@ -342,7 +344,19 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
         const int k = before;
         const bool opens = !IsWordIndex(k) || WordInList(k, "<,><;><:>") || joined || afterPurpose;
         // A command joined to a command needs no check for a subject.
-        if (!opens || (!joined && !afterPurpose && HasSubjectAround(a))) return false;
+        // After a comma the group that follows a verb taking an object is
+        // that object ("Si no lo ve, pulse el botón"); only a subject before
+        // the verb makes it a statement.
+        const bool takesObject = v.Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) >= 0 &&
+                                 !LemmaInList(a, "<ser><estar>");
+        const bool subject = takesObject && !otherReading ? SubjectBefore(a) : HasSubjectAround(a);
+        if (!opens || (!joined && !afterPurpose && subject)) return false;
+        if (takesObject && !otherReading) {
+            const int k2 = SkipAdverbs(g.Last + 1, TSearchDirection::Forward);
+            if (InPlainNominalGroup(k2) && GroupOf(k2).IsSubjectLike() &&
+                !WordInList(k2, ES_LIT("<usted><ustedes>"), true))
+                GroupOf(k2).SetType(11);
+        }
     }
     // A subject of its own ("Consulte Juan") makes it no command; "Sea
     // paciente" has a predicate, not a subject.

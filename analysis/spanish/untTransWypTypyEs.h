@@ -93,6 +93,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // The pipeline's last steps
     void TranslateWords();
     void PlacePolishAdjectives();
+    void PlacePolishClitics();
     void AppendAnalysisDump();
 
     // Ambiguous readings

@@ -388,7 +388,7 @@ TEST(FreedictBuild, SpanishPrepositionsGovernTheirCasesAndPossessivesAgree) {
         {"El gato duerme en la cama.", "w łóżku"},          {"Mi madre trabaja en un hospital.", "Moja matka"},
         {"Mi madre trabaja en un hospital.", "w szpitalu"}, {"La casa de mi padre es grande.", "Dom mojego ojca"},
         {"Trabajo de lunes a viernes.", "od poniedziałku do piątku"},
-        {"Mañana vamos a la playa.", "Jutro idziemy do plaży"},
+        {"Mañana vamos a la playa.", "Jutro idziemy na plażę"},
         {"Tengo pocos libros.", "niewiele książek"},
         // prepositions spelt as a verb form (para: parar, bajo: bajar)
         {"Es para ti.", "dla ciebie"},                     {"El gato duerme bajo la mesa.", "pod stołem"},
@@ -1018,7 +1018,7 @@ TEST(FreedictBuild, SpanishReaderAddressedWithoutUsted) {
         {"Usted puede guardar su documento.", "Pan może zapisać swój dokument."},
         {"El programa guarda su configuración.", "Program zapisuje swoje ustawienia."},
         {"Recibimos su carta ayer.", "Otrzymaliśmy jego list wczoraj."},
-        {"Le devolvemos su dinero.", "Panu zwracamy pana pieniądze."},
+        {"Le devolvemos su dinero.", "Zwracamy panu pana pieniądze."},
     });
 }
 
@@ -1908,7 +1908,7 @@ TEST(FreedictBuild, SpanishSubjunctiveClauses) {
     ExpectSpanishTranslations({
         {"Pulse aquí para que el programa guarde los cambios.", "Kliknij tutaj, aby program zapisywał zmiany."},
         {"Para que funcione, hay que instalar el paquete.", "Aby działał, trzeba zainstalować pakiet."},
-        {"Quiero que vengas a la fiesta.", "Chcę, żebyś przyszedł do święta."},
+        {"Quiero que vengas a la fiesta.", "Chcę, żebyś przyszedł na święto."},
         {"Cuando termine la instalación, reinicie el equipo.", "Kiedy zakończysz instalację, uruchom ponownie komputer."},
         {"Si desea cambiar la contraseña, pulse el botón Aceptar.", "Aby zmienić hasło, kliknij przycisk OK."},
         {"Si quiere participar, es bienvenido.", "Jeśli chcesz uczestniczyć, zapraszamy."},
@@ -1928,4 +1928,67 @@ TEST(FreedictBuild, SpanishPuedeAndQuiereOfTheReader) {
         {"Añada los archivos que quiera al proyecto.", "Dodaj pliki, które chcesz do projektu."},
         {"El perro que quiere comer.", "Pies, który chce zjeść."},
     });
+}
+
+// ---- Spanish to Polish: everyday sentences: comparisons, the person a
+// thing is told or given to, days, places and instruments ----
+
+// "más … que" is the Polish comparative with "niż", "tan … como" is "tak …
+// jak"; a clitic of the person told, written or given something is a
+// dative said after the verb, and one that doubles a person named later
+// is not said at all; "que" after it is "że".
+TEST(FreedictBuild, SpanishEverydayComparisonsAndDativeClitics) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Mi hermana es más alta que yo.", "Moja siostra jest wyższa niż ja."},
+        {"No te entiendo.", "Nie rozumiem cię."},
+        {"Le he dado las llaves a tu hermano.", "Dałem klucze twojemu bratu."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"Ella es tan alta como su madre.", "tak wysoka jak"},
+        {"Te escribo para decirte que estoy bien.", "Piszę ci"},
+        {"Te escribo para decirte que estoy bien.", "powiedzieć ci, że czuję się dobrze."},
+        {"Está bien, lo haré mañana.", "W porządku"},
+        {"Si tienes hambre, hay pan en la cocina.", "Jeśli chcesz jeść, jest chleb w kuchni."},
+        {"Nos gusta el cine.", "nam"},
+        {"Espero que te guste el regalo.", "Mam nadzieję, że"},
+        // one loves the person one wants, and likes a thing very much
+        {"Te quiero mucho.", "Kocham cię bardzo."},
+        {"Me gusta mucho la música.", "bardzo"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// A day with its article is when something happens ("w czwartek"), and
+// keeps its case after "hasta"; one goes "na" to a beach or a station and
+// sleeps "na" a sofa; an instrument is played "na"; a verb with no object
+// takes its intransitive sense.
+TEST(FreedictBuild, SpanishEverydayDaysPlacesAndInstruments) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Nos vemos el viernes.", "w piątek"},
+        {"Llegaré el martes por la tarde.", "we wtorek po południu"},
+        {"La reunión se ha aplazado hasta el martes.", "zostało przełożone do wtorku"},
+        {"Vamos a la playa.", "na plażę"},
+        {"El domingo pasado fuimos a la playa.", "W zeszłą niedzielę poszliśmy na plażę."},
+        {"El niño se ha dormido en el sofá.", "na kanapie"},
+        {"Ayer llovió mucho en el norte del país.", "na północy"},
+        {"Mi hijo toca el piano todos los días.", "gra na pianinie"},
+        {"Los precios han subido este año.", "wzrosły"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// After a condition and a comma, a command takes the object after it ("Si
+// no lo encuentra, pulse el botón": kliknij przycisk); so does one after a
+// later purpose ("y para reducir pulse"). What the reader wants, followed
+// by what may be done, is a purpose ("Aby …, można …").
+TEST(FreedictBuild, SpanishCommandsAfterAConditionOrAPurpose) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Si no tiene un panel visible, pulse el botón Panel.", "kliknij przycisk Panel"},
+        {"Para ampliar, pulse el icono Ampliar y para reducir pulse el icono Reducir.", "aby zmniejszyć kliknij"},
+        {"Si quiere cambiar el tamaño del papel, puede cambiar el formato.", "Aby zmienić rozmiar papieru, można"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
