@@ -446,6 +446,7 @@ void TfraTranslationWindow::ApplyInterfaceTexts() {
     pmiTlumaczZawsze->setText(UiTextQ(581));
     pmiTlumaczProfil->setText(UiTextQ(582));
     pmiWiki->setText(UiTextQ(640));
+    RenameUntouchedNewDocument();
     // The language names of the headers and the pair of the tab's caption.
     UpdateCaptions();
 }
