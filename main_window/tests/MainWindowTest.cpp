@@ -833,7 +833,7 @@ TEST(VertanaStart, TheStoredInterfaceLanguageSpeaksFromTheSplashOn) {
     if (!IsDeathTestChild()) {
         std::filesystem::create_directories(home + "/config/Talvik/Vertanix");
         std::ofstream(home + "/config/Talvik/Vertanix/user-registry.txt")
-            << "Vertanix registry 1\n\n[SOFTWARE\\Talvik\\Vertanix\\Trans]\n\"JezykInterfejsu\"=int:5\n";
+            << "Vertanix registry 1\n\n[SOFTWARE\\Talvik\\Vertanix\\Trans]\n\"JezykInterfejsu\"=int:5\n\nend\n";
     }
     RunInChild([](TChildChecks& c) {
         const auto program = StartVertana({});
