@@ -20,11 +20,8 @@
 
 namespace {
 
-const char16_t* const LegalLine = u"Wszelkie prawa zastrzeżone.";
-const char16_t* const Credits = u"Słowniki, morfologia i reguły tłumaczenia: zespół programu.";
-const char16_t* const Notice =
-    u"Program jest chroniony prawem autorskim. Kopiowanie i rozpowszechnianie programu lub jego części "
-    u"bez zgody właściciela praw jest zabronione.";
+// The legal line, the credits and the legal notice, in the interface language.
+constexpr int LegalLineText = 2223, CreditsText = 2224, NoticeText = 2225;
 
 } // namespace
 
@@ -37,7 +34,7 @@ TfrmInfo::TfrmInfo(QWidget* parent)
     imgLogo->installEventFilter(this);
     lblInfo = new QLabel(this);
     lblInfo->setWordWrap(true);
-    lblOstrzezenie = new QLabel(QString::fromStdU16String(Notice), this);
+    lblOstrzezenie = new QLabel(this);
     lblOstrzezenie->setWordWrap(true);
     QFont small = lblOstrzezenie->font();
     small.setPointSizeF(small.pointSizeF() * 0.8);
@@ -60,6 +57,7 @@ TfrmInfo::TfrmInfo(QWidget* parent)
 }
 
 void TfrmInfo::ApplyTexts() {
+    lblOstrzezenie->setText(OptionText(NoticeText));
     QFont font = InterfaceWidgetFont();
     setFont(font);
     QPixmap logo;
@@ -82,7 +80,7 @@ QString TfrmInfo::InfoText() {
     const QString empty = QStringLiteral("\n\n");
     return QString::fromStdU16String(AnsiToWideLang(AppFunctions().ProductName(LangPolish), LangPolish)) + empty +
            QString::fromStdU16String(s.WindowTitle(AppMode(), s.JezykInterfejsu, direction, true)) + empty +
-           QString::fromStdU16String(LegalLine) + QLatin1Char('\n') + QString::fromStdU16String(Credits);
+           OptionText(LegalLineText) + QLatin1Char('\n') + OptionText(CreditsText);
 }
 
 void TfrmInfo::showEvent(QShowEvent* event) {

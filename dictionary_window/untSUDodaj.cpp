@@ -42,34 +42,39 @@ constexpr int ProfileListWidth = 560;
 
 bool ShowsInflection() { return AppProductNumber() >= FirstProductWithInflection; }
 
-// The grammar choices' names are Polish in the tables; a Spanish interface
-// shows them in Spanish. The inflection patterns are named by Polish model
-// words, which stay.
+// The grammar choices are named in Polish in the tables; each name is an
+// interface text, so the window shows it in the interface language. The
+// inflection patterns are named by Polish model words, which stay.
 QString ChoiceName(const char* polish) {
-    static const std::map<std::string_view, const char*> spanish{
-        {"męski", "masculino"},
-        {"żeński", "femenino"},
-        {"nijaki", "neutro"},
-        {"obu rodzajów", "ambos géneros"},
-        {"męskoosobowy (liczba mnoga)", "masculino personal (plural)"},
-        {"niemęskoosobowy (liczba mnoga)", "no masculino personal (plural)"},
-        {"liczba mnoga", "plural"},
-        {"liczba mnoga rodzaju męskiego", "plural masculino"},
-        {"liczba mnoga rodzaju żeńskiego", "plural femenino"},
-        {"liczba mnoga obu rodzajów", "plural de ambos géneros"},
-        {"niedokonany", "imperfectivo"},
-        {"dokonany", "perfectivo"},
-        {"regularny", "regular"},
-        {"nieregularny", "irregular"},
-        {"regularny rozdzielny", "regular separable"},
-        {"nieregularny rozdzielny", "irregular separable"},
-        {"(nd)", "(n/d)"},
-        {"(nie odmieniaj)", "(no declinar)"},
-        {"(jak czasownik)", "(como el verbo)"},
+    static const std::map<std::string_view, int> numbers{
+        {"męski", 2226},
+        {"żeński", 2227},
+        {"nijaki", 2228},
+        {"męskoosobowy (liczba mnoga)", 2229},
+        {"niemęskoosobowy (liczba mnoga)", 2230},
+        {"liczba mnoga", 2231},
+        {"obu rodzajów", 2232},
+        {"liczba mnoga rodzaju męskiego", 2233},
+        {"liczba mnoga rodzaju żeńskiego", 2234},
+        {"liczba mnoga obu rodzajów", 2235},
+        {"niedokonany", 2236},
+        {"dokonany", 2237},
+        {"regularny", 2238},
+        {"nieregularny", 2239},
+        {"regularny rozdzielny", 2240},
+        {"nieregularny rozdzielny", 2241},
+        {"(nd)", 2266},
+        {"(jak czasownik)", 2267},
+        {"(jak przymiotnik)", 2268},
+        {"(jak zaimek)", 2269},
+        {"(jak liczebnik główny)", 2270},
+        {"(jak liczebnik porządkowy)", 2271},
+        {"(nie odmieniaj)", 2272},
     };
-    if (Settings().JezykInterfejsu == LangSpanish) {
-        const auto it = spanish.find(polish);
-        if (it != spanish.end()) return QString::fromUtf8(it->second);
+    const auto it = numbers.find(polish);
+    if (it != numbers.end()) {
+        const QString text = OptionText(it->second);
+        if (!text.isEmpty()) return text;
     }
     return QString::fromUtf8(polish);
 }

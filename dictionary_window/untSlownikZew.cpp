@@ -151,7 +151,6 @@ TfrmSlownikZew::TfrmSlownikZew(QWidget* parent) : QMainWindow(parent) {
     btnSzukajZew->setText(QStringLiteral("→"));
     btnPokazWszystkie = new QToolButton(central);
     btnPokazWszystkie->setAutoRaise(true);
-    btnPokazWszystkie->setText(QStringLiteral("Pokaż wszystkie"));
     btnPokazWszystkie->hide();
     btnPokazWszystkie->setEnabled(false);
     search->addWidget(edtSzukajZew, 1);

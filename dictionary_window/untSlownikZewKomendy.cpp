@@ -333,7 +333,6 @@ void TfrmSlownikZew::BuildMenus() {
     historyEnd_ = mniHistoria->addSeparator();
     QAction* clear = mniHistoria->addAction(QString());
     clear->setObjectName(QStringLiteral("mniHistoriaWyczysc"));
-    clear->setText(QStringLiteral("Wyczyść"));
     connect(clear, &QAction::triggered, this, [this] { ClearHistory(); });
     connect(mniHistoria, &QMenu::aboutToShow, this, [this] { BuildHistoryMenus(); });
 
@@ -544,6 +543,10 @@ void TfrmSlownikZew::ApplyTexts() {
     const TTranslationPairs& pairs = Settings().Pairs();
     for (int i = 0; i < pairs.Count() && i < cmbLanguagePair->count(); ++i)
         cmbLanguagePair->setItemText(i, QString::fromStdU16String(PairCaption(pairs.GetItem(i)->Pair)));
+    // The leave-the-results button and the history's clear item, as the
+    // sentence archive and the translator window name them.
+    btnPokazWszystkie->setText(UiTextQ(1969));
+    mniHistoria->findChild<QAction*>(QStringLiteral("mniHistoriaWyczysc"))->setText(UiTextQ(306));
     pmiTrayOtworz->setText(UiTextQ(153));
     pmiTrayZamknij->setText(UiTextQ(260));
     BuildPairAndLanguageMenus();

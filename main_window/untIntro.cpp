@@ -9,11 +9,16 @@
 #include <QScreen>
 
 #include "foundation/untSystemInfo.h"
+#include "settings/qt/untTransUstawieniaQt.h"
 
 namespace {
 
 constexpr int DesignWidth = 287;
 constexpr int DesignHeight = 403;
+
+// "Loading dictionaries" in the interface language, which the settings know
+// before the windows are made.
+constexpr int LoadingText = 2273;
 
 // The built-in picture: the product's name over a calm gradient.
 QPixmap DrawnPicture() {
@@ -36,8 +41,7 @@ QPixmap DrawnPicture() {
     painter.setFont(line);
     painter.setPen(QColor(0x30, 0x30, 0x30));
     painter.drawText(QRect(0, 300, DesignWidth, 30), Qt::AlignCenter, QStringLiteral("español ⇄ polski"));
-    painter.drawText(QRect(0, 340, DesignWidth, 30), Qt::AlignCenter,
-                     QStringLiteral("Wczytywanie słowników…"));
+    painter.drawText(QRect(0, 340, DesignWidth, 30), Qt::AlignCenter, UiTextQ(LoadingText) + QChar(0x2026));
     painter.setPen(QColor(0x80, 0x80, 0x80));
     painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
     return picture;
@@ -47,7 +51,7 @@ QPixmap DrawnPicture() {
 
 TfrmIntro::TfrmIntro(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmIntro"));
-    setWindowTitle(QStringLiteral("Wczytywanie słowników"));
+    setWindowTitle(UiTextQ(LoadingText));
     imgWinieta = new QLabel(this);
     imgWinieta->setObjectName(QStringLiteral("imgWinieta"));
     // The picture takes no input (a disabled label would grey it).

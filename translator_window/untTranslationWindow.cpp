@@ -446,6 +446,9 @@ void TfraTranslationWindow::ApplyInterfaceTexts() {
     pmiTlumaczZawsze->setText(UiTextQ(581));
     pmiTlumaczProfil->setText(UiTextQ(582));
     pmiWiki->setText(UiTextQ(640));
+    // The encyclopedia items name their languages in the interface language.
+    BuildEncyclopediaMenus();
+    RenameUntouchedNewDocument();
     // The language names of the headers and the pair of the tab's caption.
     UpdateCaptions();
 }

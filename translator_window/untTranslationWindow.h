@@ -185,6 +185,9 @@ class TfraTranslationWindow : public QWidget {
     void SetActivePane(int pane);
     void UpdateSelectionState();
     void UpdateCaptions();
+    // A new document that nothing was done with takes the name new documents
+    // get in the interface language, keeping its number.
+    void RenameUntouchedNewDocument();
 
     // ---- sentence view and following (untSentenceView.cpp); the follow
     // operations answer whether they handled the double click

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -208,6 +209,36 @@ void TfraTranslationWindow::NewDocument() {
     Panes[0].FileName = QString::fromStdString(Settings().NewDocumentName());
     UpdateCaptions();
     redTop->setFocus();
+}
+
+void TfraTranslationWindow::RenameUntouchedNewDocument() {
+    TDaneOkna& source = Panes[0];
+    TDaneOkna& target = Panes[1];
+    if (source.HasOwnFile || target.HasOwnFile || source.Modified || target.Modified ||
+        EditTextLength(source.Editor) > 0 || EditTextLength(target.Editor) > 0)
+        return;
+    // The stem of new documents' names in the interface language.
+    constexpr int NewDocumentStemText = 2290;
+    const QString stem = UiTextQ(NewDocumentStemText);
+    if (stem.isEmpty()) return;
+    // The columns of the interface texts are the languages Polish to Russian.
+    for (TLanguageId language = LangPolish; language <= LangRussian; ++language) {
+        const QString other = QString::fromStdU16String(UiTextW(language, NewDocumentStemText, false));
+        if (other.isEmpty() || other == stem || !source.FileName.startsWith(other)) continue;
+        const QString rest = source.FileName.mid(other.size());
+        static const QRegularExpression numbered(QStringLiteral("^[0-9]+\\.rtf$"));
+        if (!numbered.match(rest).hasMatch()) continue;
+        // A file of that name, or of its translation, in the current folder
+        // keeps the old name.
+        const QString renamed = stem + rest;
+        if (QFileInfo::exists(renamed) ||
+            QFileInfo::exists(
+                DerivedTranslationName(renamed, QString::fromStdString(Settings().DomyslneRozszerzenie))))
+            return;
+        source.FileName = renamed;
+        target.FileName.clear();
+        return;
+    }
 }
 
 bool TfraTranslationWindow::OpenDocument(int pane, QTextEdit* editor, const QString& fileName, bool import,

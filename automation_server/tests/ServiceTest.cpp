@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +26,7 @@
 #include "automation_server/untBusHosts.h"
 #include "automation_server/untTalvikCommService.h"
 #include "settings/qt/untPytanie.h"
+#include "settings/untTransUstawienia.h"
 #include "tests/qt/DialogTestTools.h"
 #include "translator_window/untOpcjeTrans.h"
 
@@ -182,12 +184,21 @@ TEST_F(VertlinkService, ShowOptionsForAnyHostAndNotWhileBusy) {
     auto client = Client();
     ASSERT_EQ(client->Do("create"), "OK /TalvikCommQorv/1");
     int options = 0;
+    QStringList tabs;
     TModalWatch watch([&](QWidget& modal) {
         if (!qobject_cast<TfrmOpcjeTrans*>(&modal)) return;
-        if (++options == 1) WritePicture(modal, QStringLiteral("vertlink-options"));
+        ++options;
+        if (auto* pages = modal.findChild<QTabWidget*>()) tabs << pages->tabText(0);
+        WritePicture(modal, QStringLiteral("vertlink-options-") +
+                                QLatin1String(Settings().JezykInterfejsu == LangSpanish ? "es" : "pl"));
     });
     EXPECT_EQ(client->Do("call ShowOptions i:0"), "OK");
+    // In each interface language.
+    Settings().SetUILanguage(LangSpanish);
     EXPECT_EQ(client->Do("call ShowOptions i:42"), "OK");
+    Settings().SetUILanguage(LangPolish);
+    ASSERT_EQ(tabs.size(), 2);
+    EXPECT_NE(tabs[0], tabs[1]) << "the options speak the new interface language";
     EXPECT_EQ(options, 2);
     EXPECT_EQ(client->Do("call FFInit"), "OK");
     EXPECT_EQ(client->Do("call ShowOptions i:2"), "OK");

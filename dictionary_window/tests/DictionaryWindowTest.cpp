@@ -28,6 +28,7 @@
 #include "foundation/untCodePages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untQXRConsts.h"
+#include "foundation/untTransTeksty.h"
 #include "settings/untSettingsLists.h"
 #include "settings/untTransUstawienia.h"
 #include "tests/qt/DialogTestTools.h"
@@ -320,6 +321,23 @@ TEST_F(DictionaryWindowTest, SearchResultsReplaceTheListUntilAllAreShownAgain) {
     EXPECT_TRUE(window->btnPokazWszystkie->isHidden());
     EXPECT_EQ(window->TotalCount, all);
     EXPECT_EQ(window->CurrentHeadword, "gato");
+}
+
+// The results button and the history's clear item speak the interface
+// language, as the sentence archive and the translator window do.
+TEST_F(DictionaryWindowTest, TheResultsButtonAndTheHistoryClearItemSpeakTheInterfaceLanguage) {
+    auto window = MakeWindow(AppModeExtDict, EsPl());
+    ASSERT_EQ(window->SubSet->Displayed.SearchAll(u"ca*", false, false), 2);
+    window->ShowSearchResults(true);
+    const QAction* clear = window->mniHistoria->findChild<QAction*>(QStringLiteral("mniHistoriaWyczysc"));
+    ASSERT_NE(clear, nullptr);
+    for (const TLanguageId language : {LangSpanish, LangPolish}) {
+        Settings().JezykInterfejsu = language;
+        Settings().ApplyUILanguage();
+        EXPECT_EQ(window->btnPokazWszystkie->text(), QString::fromStdU16String(UiTextW(language, 1969, false)));
+        EXPECT_EQ(clear->text(), QString::fromStdU16String(UiTextW(language, 306, false)));
+        if (language == LangSpanish) WritePicture(*window, QStringLiteral("dictionary-window-search-results-es"));
+    }
 }
 
 TEST_F(DictionaryWindowTest, ResizingKeepsTheSelectedEntryInView) {

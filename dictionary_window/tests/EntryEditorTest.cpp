@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <set>
+
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionary_window/tests/UserDictTestTools.h"
 #include "dictionary_window/untSUDodaj.h"
@@ -206,6 +209,37 @@ TEST_F(EntryEditor, SpeaksTheInterfaceLanguage) {
         WritePicture(dialog, QStringLiteral("user-entry-editor-es"));
         dialog.reject();
     });
+}
+
+// Every gender and every named inflection choice, on both sides of both
+// directions, is an interface text of the interface language (the patterns
+// named by a Polish model word aside).
+TEST_F(EntryEditor, EveryGrammarChoiceIsAnInterfaceText) {
+    SetInterfaceLanguage(LangSpanish);
+    std::set<QString> spanish;
+    for (int n = 1; n <= 2291; ++n) spanish.insert(QString::fromStdU16String(UiTextW(LangSpanish, n, false)));
+    for (const TDirectionId direction : {EsPl(), PlEs()}) {
+        QStringList strangers;
+        const auto check = [&](const QComboBox* box, bool namedOnly) {
+            for (const QString& item : Items(box))
+                if ((!namedOnly || item.startsWith(QLatin1Char('('))) && !spanish.count(item)) strangers << item;
+        };
+        Add(direction, QString(), [&] {
+            for (int pos = 0; pos < dialog.cmbCzescMowyWyraz->count(); ++pos) {
+                dialog.cmbCzescMowyWyraz->setCurrentIndex(pos);
+                dialog.cmbCzescMowyTlum->setCurrentIndex(pos);
+                check(dialog.cmbRodzajWyraz, false);
+                check(dialog.cmbRodzajTlum, false);
+                for (int gender = 0; gender < std::max(1, dialog.cmbRodzajTlum->count()); ++gender) {
+                    dialog.cmbRodzajTlum->setCurrentIndex(gender);
+                    check(dialog.cmbOdmianaTlum, true);
+                }
+            }
+            dialog.reject();
+        });
+        strangers.removeDuplicates();
+        EXPECT_TRUE(strangers.isEmpty()) << strangers.join(QLatin1Char('|')).toStdString();
+    }
 }
 
 } // namespace

@@ -50,17 +50,25 @@ class WindowCommandsTest : public DictionaryWindowTest {
         const QAction* a = window.Action(action);
         return a->isVisible() && a->isEnabled();
     }
-    // Pictures of the window and of each of its menus, opened below it.
+    // Pictures of the window and of each of its menus, opened below it, in
+    // each interface language; Polish again afterwards.
     static void WritePictures(TfrmSlownikZew& window, const QString& name) {
-        WritePicture(window, name);
-        for (QAction* item : window.menuBar()->actions()) {
-            QMenu* menu = item->menu();
-            if (!menu || !item->isVisible()) continue;
-            menu->popup(window.mapToGlobal(QPoint(0, window.menuBar()->height())));
-            QTest::qWait(30);
-            WritePicture(*menu, name + QLatin1Char('-') + menu->objectName());
-            menu->hide();
+        for (const TLanguageId language : {LangPolish, LangSpanish}) {
+            Settings().JezykInterfejsu = language;
+            Settings().ApplyUILanguage();
+            const QString suffix = QLatin1String(language == LangSpanish ? "-es" : "-pl");
+            WritePicture(window, name + suffix);
+            for (QAction* item : window.menuBar()->actions()) {
+                QMenu* menu = item->menu();
+                if (!menu || !item->isVisible()) continue;
+                menu->popup(window.mapToGlobal(QPoint(0, window.menuBar()->height())));
+                QTest::qWait(30);
+                WritePicture(*menu, name + QLatin1Char('-') + menu->objectName() + suffix);
+                menu->hide();
+            }
         }
+        Settings().JezykInterfejsu = LangPolish;
+        Settings().ApplyUILanguage();
     }
 };
 

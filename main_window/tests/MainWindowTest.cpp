@@ -790,3 +790,60 @@ TEST_F(MainWindowTest, ASecondCopyOpensItsWindowCascadedFromTheFirst) {
     EXPECT_EQ(fourth.pos(), QPoint(100, 80));
     Settings().Left = -1;
 }
+
+TEST(VertanaStart, AnUntouchedNewDocumentIsNamedInTheInterfaceLanguage) {
+    PrepareHome("new-document-names");
+    RunInChild([](TChildChecks& c) {
+        const auto program = StartVertana({});
+        Pump(50);
+        TfrmMain& main = *program->Main;
+        TfraTranslationWindow* untouched = main.CurrentFrame;
+        main.AddTab();
+        TfraTranslationWindow* typed = main.CurrentFrame;
+        typed->redTop->setPlainText(QStringLiteral("hola"));
+        // A file of the next number in the current folder keeps that name.
+        main.AddTab();
+        TfraTranslationWindow* taken = main.CurrentFrame;
+        c.Check(taken->Panes[0].FileName == QLatin1String("Dokument3.rtf"), "the third tab is Dokument3.rtf");
+        std::ofstream("Documento3.rtf") << "{\\rtf1}";
+
+        Settings().SetUILanguage(LangSpanish);
+        Pump(20);
+        c.Check(untouched->Panes[0].FileName == QLatin1String("Documento1.rtf"),
+                "the untouched new document: " + untouched->Panes[0].FileName.toStdString());
+        c.Check(untouched->lblTransBottom->text().contains(QLatin1String("Documento1_tlum")),
+                "its translation's name: " + untouched->lblTransBottom->text().toStdString());
+        c.Check(typed->Panes[0].FileName == QLatin1String("Dokument2.rtf"),
+                "a document with text keeps its name: " + typed->Panes[0].FileName.toStdString());
+        c.Check(taken->Panes[0].FileName == QLatin1String("Dokument3.rtf"),
+                "a name another file has is not taken: " + taken->Panes[0].FileName.toStdString());
+        main.AddTab();
+        c.Check(main.CurrentFrame->Panes[0].FileName == QLatin1String("Documento4.rtf"),
+                "a new tab: " + main.CurrentFrame->Panes[0].FileName.toStdString());
+
+        Settings().SetUILanguage(LangPolish);
+        Pump(20);
+        c.Check(untouched->Panes[0].FileName == QLatin1String("Dokument1.rtf"),
+                "back in Polish: " + untouched->Panes[0].FileName.toStdString());
+    });
+}
+
+TEST(VertanaStart, TheStoredInterfaceLanguageSpeaksFromTheSplashOn) {
+    const std::string home = PrepareHome("stored-spanish");
+    if (!IsDeathTestChild()) {
+        std::filesystem::create_directories(home + "/config/Talvik/Vertanix");
+        std::ofstream(home + "/config/Talvik/Vertanix/user-registry.txt")
+            << "Vertanix registry 1\n\n[SOFTWARE\\Talvik\\Vertanix\\Trans]\n\"JezykInterfejsu\"=int:5\n\nend\n";
+    }
+    RunInChild([](TChildChecks& c) {
+        const auto program = StartVertana({});
+        Pump(50);
+        c.Check(Settings().JezykInterfejsu == LangSpanish, "the interface is Spanish");
+        c.Check(program->Intro->windowTitle() == QLatin1String("Cargando diccionarios"),
+                "the splash: " + program->Intro->windowTitle().toStdString());
+        c.Check(program->Main->CurrentFrame->Panes[0].FileName == QLatin1String("Documento1.rtf"),
+                "the new document: " + program->Main->CurrentFrame->Panes[0].FileName.toStdString());
+        WritePicture(*program->Intro, QStringLiteral("vertana-splash-es"));
+        WritePicture(*program->Main, QStringLiteral("vertana-main-window-es"));
+    });
+}

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <thread>
 
+#include "foundation/untTransTeksty.h"
 #include "tests/qt/DialogTestTools.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTransDataModule.h"
@@ -429,25 +430,38 @@ TEST(Pytanie, SharedDialogsFollowTheInterfaceLanguage) {
 }
 
 TEST(Pytanie, PicturesOfEveryKind) {
-    TfrmPytanie dialog;
-    const QString message = QStringLiteral("Czy zapisać zmiany w dokumencie przed zamknięciem okna?");
-    for (int kind : {0, 1, 2}) {
-        AskWhile(
-            dialog, message, kind,
-            [&] {
-                EXPECT_TRUE(WritePicture(dialog, QStringLiteral("question-kind-%1").arg(kind)));
-                dialog.reject();
-            },
-            kind == 1);
+    const TLanguageId ui = Settings().JezykInterfejsu;
+    for (const TLanguageId language : {LangPolish, LangSpanish}) {
+        Settings().JezykInterfejsu = language;
+        Settings().ApplyUILanguage();
+        const QString suffix = QLatin1String(language == LangSpanish ? "-es" : "-pl");
+        const auto text = [language](int number) {
+            return QString::fromStdU16String(UiTextW(language, number, false));
+        };
+        TfrmPytanie dialog;
+        // The question of the tabs a killed copy left behind.
+        const QString message = text(2289).replace(QLatin1String("%d"), QLatin1String("2"));
+        for (int kind : {0, 1, 2}) {
+            AskWhile(
+                dialog, message, kind,
+                [&] {
+                    EXPECT_TRUE(WritePicture(dialog, QStringLiteral("question-kind-%1").arg(kind) + suffix));
+                    dialog.reject();
+                },
+                kind == 1);
+        }
+        dialog.AskInRect(Screen, text(148), 3);
+        EXPECT_TRUE(WritePicture(dialog, QStringLiteral("question-kind-3") + suffix));
+        dialog.hide();
+        dialog.AskInRect(Screen, text(2250).replace(QLatin1String("%s"), QLatin1String("strona.html")), 4, 2, false,
+                         true);
+        dialog.SetProgressRange(nullptr, 0, 10, 0);
+        dialog.SetProgress(nullptr, 0, 0, 4);
+        EXPECT_TRUE(WritePicture(dialog, QStringLiteral("question-kind-4") + suffix));
+        dialog.hide();
     }
-    dialog.AskInRect(Screen, QStringLiteral("Trwa wczytywanie danych. Proszę czekać..."), 3);
-    EXPECT_TRUE(WritePicture(dialog, QStringLiteral("question-kind-3")));
-    dialog.hide();
-    dialog.AskInRect(Screen, QStringLiteral("Tłumaczenie pliku"), 4, 2, false, true);
-    dialog.SetProgressRange(nullptr, 0, 10, 0);
-    dialog.SetProgress(nullptr, 0, 0, 4);
-    EXPECT_TRUE(WritePicture(dialog, QStringLiteral("question-kind-4")));
-    dialog.hide();
+    Settings().JezykInterfejsu = ui;
+    Settings().ApplyUILanguage();
 }
 
 } // namespace
