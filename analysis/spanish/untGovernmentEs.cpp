@@ -129,7 +129,9 @@ const std::string& OnSurfaceNouns() {
         "<pantalla><escritorio><equipo><ordenador><computadora><disco><página><servidor><barra><panel><pestaña>"
         "<lista><teclado><tarjeta><dispositivo><partición><unidad><calle><playa><plaza><mapa><foto><fotografía>"
         "<papel><hoja><diapositiva><sitio web><pantalla completa><línea de comandos><línea de órdenes><terminal>"
-        "<consola><internet><web><tablero><isla><campo><balcón><terraza><mercado><universidad>",
+        "<consola><internet><web><tablero><isla><campo><balcón><terraza><mercado><universidad>"
+        "<nivel><cinta><pantalla de bloqueo><barra de progreso><barra de herramientas><barra de estado>"
+        "<barra de menús><barra de título><barra lateral><barra de tareas><barra de direcciones>",
         LangSpanish);
     return list;
 }
@@ -145,6 +147,17 @@ const std::string& KeyNames() {
 }
 
 } // namespace
+
+// The verb of the clause before word a moves or switches something.
+bool TWypowiedzenieEs::MovesOnto(int a) {
+    for (int k = a - 1; k >= 0; --k) {
+        if (InVerbalGroup(k))
+            return LemmaInList(GroupOf(k).Last,
+                               "<mover><moverse><cambiar><arrastrar><copiar><desplazar><conmutar>");
+        if (WordInList(k, "<,><;><:><que><y><o>", true)) return false;
+    }
+    return false;
+}
 
 bool TWypowiedzenieEs::PressesKey(int k) {
     if (!IsWordIndex(k)) return false;
@@ -174,6 +187,25 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // Things whose surface holds what is "on" them: na ekranie, na
             // dysku, na liście, na stronie.
             restrict("na *75 $6");
+        } else if (WordIs(i, "a3") && !w.HasFeature(es::FRestricted) &&
+                   (LemmaInList(next, OnSurfaceNouns()) || WordInList(next, ES_LIT("<área de trabajo><espacio de trabajo><áreas de trabajo>"), true)) &&
+                   MovesOnto(i)) {
+            // A thing moved or switched onto a surface goes "na" it: "mover
+            // la ventana a la pantalla", przeniesienie okna na ekran.
+            restrict("na *75 $4");
+        } else if (LemmaMatches(i, "fallar") && w.OutputOn && InVerbalGroup(i) && i == GroupOf(i).Last &&
+                   PosCodeIn(GroupOf(i).First, es::FiniteVerbCodes()) && GroupOf(i).Negation <= 0 &&
+                   !WordIs(GroupOf(i).First - 1, "no", true)) {
+            // What failed in a message is an operation: "Falló la conexión",
+            // nie powiodło się połączenie; the group after the verb is its
+            // subject.
+            restrict(PL_LIT("nie powodzić *8 <powieść *9> się"));
+            w.SetFeature(es::FAspectPerfective);
+            const int k = SkipAdverbs(i + 1, TSearchDirection::Forward);
+            if (InPlainNominalGroup(k) && !SubjectBefore(i)) {
+                GroupOf(k).SetType(6);
+                GroupOf(i).AddFeature(es::GSubjectAfterVerb);
+            }
         } else if (LemmaInList(i, "<pulsar>") && PressesKey(next)) {
             // A key is pressed, what the screen shows is clicked ("Pulse
             // Esc": naciśnij Esc; "Pulse el botón": kliknij przycisk).

@@ -551,7 +551,7 @@ TEST(FreedictBuild, SpanishExpressionsInSentences) {
         {"Arrastre y suelte el archivo.", "Przeciągnij i upuść plik."},
         {"Abra el menú contextual.", "Otwórz menu kontekstowe."},
         {"Pulse la flecha hacia abajo.", "Kliknij strzałkę w dół."},
-        {"Los resultados de búsqueda aparecen en la barra lateral.", "Wyniki wyszukiwania pojawiają się w pasku bocznym."},
+        {"Los resultados de búsqueda aparecen en la barra lateral.", "Wyniki wyszukiwania pojawiają się na pasku bocznym."},
         {"Pulse el botón en la esquina superior derecha de la ventana.", "w prawym górnym rogu okna."},
         {"Gire la imagen en el sentido de las agujas del reloj.", "zgodnie z ruchem wskazówek zegara"},
         {"Pulse el botón de la rueda dentada en la parte inferior derecha.", "koła zębatego w prawym dolnym rogu."},
@@ -1869,5 +1869,44 @@ TEST(FreedictBuild, SpanishPuedeAndQuiereOfTheReader) {
         {"El programa puede abrir archivos.", "Program może otworzyć pliki."},
         {"Añada los archivos que quiera al proyecto.", "Dodaj pliki, które chcesz do projektu."},
         {"El perro que quiere comer.", "Pies, który chce zjeść."},
+    });
+}
+
+// == Messages: what failed, what is missing, what the reader is asked
+
+// "Falló" reports an operation that did not succeed, its subject after it;
+// "falta" puts what is missing in the genitive, its verb impersonal; a
+// negated phrase ("falló al") puts the object of its infinitive in the
+// genitive; "por favor" asks with "proszę" and the infinitive, for every
+// command joined to the first.
+TEST(FreedictBuild, SpanishMessagesOfFailureAndRequests) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({
+        {"Falló la conexión con el servidor.", "Nie powiodło się połączenie z serwerem."},
+        {"La descarga ha fallado.", "Pobieranie nie powiodło się."},
+        {"Falta el nombre del usuario.", "Brakuje nazwy użytkownika."},
+        {"Faltaban dos archivos.", "Brakowało dwóch plików."},
+        {"Falló al iniciar el programa.", "Nie udało się uruchomić programu."},
+        {"Por favor, introduzca su contraseña.", "Proszę wprowadzić hasło."},
+        {"Por favor seleccione una carpeta.", "Proszę wybrać"},
+        {"Por favor, guarde el archivo y cierre la ventana.", "Proszę zapisać plik i zamknąć okno."},
+    });
+}
+
+// A label that names an action takes the noun Polish software uses for it
+// ("Zmiana nazwy"), a lone infinitive is a button's command ("Anuluj",
+// "OK"), and what is moved or switched goes "na" a screen or a workspace.
+TEST(FreedictBuild, SpanishLabelsOfActionsAndButtons) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({
+        {"Cambiar el nombre de la carpeta", "Zmiana nazwy katalogu"},
+        {"Actualizar la lista de paquetes", "Aktualizacja listy pakietów"},
+        {"Aceptar", "OK"},
+        {"Cancelar", "Anuluj"},
+        {"Mover la ventana a la pantalla de la izquierda", "Przeniesienie okna na ekran"},
+        {"Cambiar al área de trabajo 2", "na obszar roboczy"},
+        {"Mostrar la hora en la barra de estado", "na pasku stanu"},
+        // a key pressed at a level of the keyboard sits "na" it
+        {"Punto y coma en el cuarto nivel", "na czwartym poziomie"},
     });
 }
