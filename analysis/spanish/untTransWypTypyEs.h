@@ -158,6 +158,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     bool PressesKey(int k);
     bool MovesOnto(int a);
     bool LoneWord(int a);
+    bool VerbTakesDe(TCustomWypSlowo& w);
     bool MarkFamiliarImperatives();
     void ResolveHaber();
     void ExtendCoordination();

@@ -1910,3 +1910,16 @@ TEST(FreedictBuild, SpanishLabelsOfActionsAndButtons) {
         {"Punto y coma en el cuarto nivel", "na czwartym poziomie"},
     });
 }
+
+// A form that is a noun or an adjective as well as a verb, opening a label
+// or after a noun and right before "de", is the noun or the adjective; a
+// verb that takes "de" stays a verb.
+TEST(FreedictBuild, SpanishNounsAndAdjectivesBeforeDe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({
+        {"Manejo de los atributos del fichero", "Obsługa atrybutów pliku"},
+        {"Anchura interna de relleno", "Szerokość wewnętrzna"},
+        {"Error interno de la biblioteca", "Błąd wewnętrzny"},
+        {"El programa trata de abrir el archivo.", "Program próbuje otworzyć plik."},
+    });
+}
