@@ -148,6 +148,15 @@ const std::string& KeyNames() {
 
 } // namespace
 
+// The word whose subject the preposition at a names: the head of the noun
+// group before it, or the verb before it ("leer más sobre").
+int TWypowiedzenieEs::AboutWhat(int a) {
+    int k = a - 1;
+    if (WordInList(k, ES_LIT("<más><algo><mucho><poco>"), true)) --k;
+    if (InNominalGroup(k)) k = GroupHeadIndex(k);
+    return k;
+}
+
 // The verb of the clause before word a moves or switches something.
 bool TWypowiedzenieEs::MovesOnto(int a) {
     for (int k = a - 1; k >= 0; --k) {
@@ -193,6 +202,13 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // A thing moved or switched onto a surface goes "na" it: "mover
             // la ventana a la pantalla", przeniesienie okna na ekran.
             restrict("na *75 $4");
+        } else if (WordIs(i, "sobre", true) && !w.HasFeature(es::FRestricted) &&
+                   (LemmaInList(AboutWhat(i), ES_LIT("<información><informe><noticia><pregunta><duda><ayuda><detalle><opinión>"
+                                              "<hablar><preguntar><informar><saber><pensar><avisar><aprender><leer>"
+                                              "<escribir><discutir><consultar>")))) {
+            // What one knows, asks or reads is "about" a thing: "información
+            // sobre los componentes", informacje o składnikach.
+            restrict("o *75 $6");
         } else if (LemmaMatches(i, "fallar") && w.OutputOn && InVerbalGroup(i) && i == GroupOf(i).Last &&
                    PosCodeIn(GroupOf(i).First, es::FiniteVerbCodes()) && GroupOf(i).Negation <= 0 &&
                    !WordIs(GroupOf(i).First - 1, "no", true)) {

@@ -140,6 +140,12 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
         } else if (WordIs(a - 2, "a1") && IsNominalGroupFirst(a - 2) && IsNominalGroupLast(a - 1) &&
                    WordInList(a - 1, "<uno><una>", true)) {
             key = "de6";
+        } else if (polish && InNominalGroup(a - 1) && IsGroupLast(a - 1) &&
+                   LemmaInList(GroupHeadIndex(a - 1), ES_LIT("<información><informe><noticia>")) &&
+                   InNominalGroup(a + 1)) {
+            // Information is "about" its subject: "información de la
+            // impresora", informacje o drukarce.
+            key = "de8";
         } else if (InNominalGroup(a - 1) || WordInList(a - 1, ES_LIT("<gran numero><gran número>"), true) ||
                    ClassIs(a - 1, PosPhrase) || ClassIs(a - 1, 27)) {
             key = "de1";

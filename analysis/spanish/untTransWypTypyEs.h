@@ -157,6 +157,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void AddressImpliedUsted(bool commands);
     bool PressesKey(int k);
     bool MovesOnto(int a);
+    int AboutWhat(int a);
     bool LoneWord(int a);
     bool VerbTakesDe(TCustomWypSlowo& w);
     bool MarkFamiliarImperatives();

@@ -1923,3 +1923,18 @@ TEST(FreedictBuild, SpanishNounsAndAdjectivesBeforeDe) {
         {"El programa trata de abrir el archivo.", "Program próbuje otworzyć plik."},
     });
 }
+
+// Information is "o" its subject, after "de" or "sobre"; a thing under
+// "sobre" keeps "na"; data is written with "zapisać", an attempt taken with
+// "spróbować" and the genitive.
+TEST(FreedictBuild, SpanishAboutWhatAndSensesOfMessages) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({
+        {"Obteniendo la información de la impresora…", "informacji o drukarce"},
+        {"Mostrar información detallada sobre los componentes.", "o składnikach"},
+        {"Puede leer más sobre el programa.", "więcej o programie"},
+        {"El libro está sobre la mesa.", "na stole"},
+        {"No se ha podido escribir la cabecera", "zapisać nagłówka"},
+        {"Pruebe otra opción.", "Spróbuj innej opcji."},
+    });
+}
