@@ -1926,7 +1926,7 @@ TEST(FreedictBuild, SpanishNounsAndAdjectivesBeforeDe) {
 
 // Information is "o" its subject, after "de" or "sobre"; a thing under
 // "sobre" keeps "na"; data is written with "zapisać", an attempt taken with
-// "spróbować" and the genitive.
+// "spróbować" and the genitive; "deber" is "powinien".
 TEST(FreedictBuild, SpanishAboutWhatAndSensesOfMessages) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({
@@ -1936,5 +1936,7 @@ TEST(FreedictBuild, SpanishAboutWhatAndSensesOfMessages) {
         {"El libro está sobre la mesa.", "na stole"},
         {"No se ha podido escribir la cabecera", "zapisać nagłówka"},
         {"Pruebe otra opción.", "Spróbuj innej opcji."},
+        // what a value or a name must be is what it should be
+        {"El nombre debe tener menos de diez caracteres.", "Nazwa powinna mieć mniej niż dziesięć znaków."},
     });
 }
