@@ -1926,7 +1926,8 @@ TEST(FreedictBuild, SpanishNounsAndAdjectivesBeforeDe) {
 
 // Information is "o" its subject, after "de" or "sobre"; a thing under
 // "sobre" keeps "na"; data is written with "zapisać", an attempt taken with
-// "spróbować" and the genitive; "deber" is "powinien".
+// "spróbować" and the genitive, fetched with "pobrać"; "deber" is
+// "powinien".
 TEST(FreedictBuild, SpanishAboutWhatAndSensesOfMessages) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({
@@ -1936,6 +1937,9 @@ TEST(FreedictBuild, SpanishAboutWhatAndSensesOfMessages) {
         {"El libro está sobre la mesa.", "na stole"},
         {"No se ha podido escribir la cabecera", "zapisać nagłówka"},
         {"Pruebe otra opción.", "Spróbuj innej opcji."},
+        // data is fetched; authentication is a thing done once
+        {"Obteniendo la información de la impresora…", "Pobieranie informacji"},
+        {"Se necesita autenticación para obtener los atributos.", "Wymagane jest uwierzytelnienie, aby pobrać atrybuty."},
         // what a value or a name must be is what it should be
         {"El nombre debe tener menos de diez caracteres.", "Nazwa powinna mieć mniej niż dziesięć znaków."},
     });
