@@ -1940,6 +1940,10 @@ TEST(FreedictBuild, SpanishAboutWhatAndSensesOfMessages) {
         // data is fetched; authentication is a thing done once
         {"Obteniendo la información de la impresora…", "Pobieranie informacji"},
         {"Se necesita autenticación para obtener los atributos.", "Wymagane jest uwierzytelnienie, aby pobrać atrybuty."},
+        // what the keyboard puts in, an entry of a cache, a password field
+        {"Lista de fuentes de entrada", "Lista źródeł wprowadzania"},
+        {"La entrada de caché se ha perdido.", "Wpis pamięci podręcznej"},
+        {"Desactiva el menú en las entradas de contraseña.", "w polach hasła"},
         // what a value or a name must be is what it should be
         {"El nombre debe tener menos de diez caracteres.", "Nazwa powinna mieć mniej niż dziesięć znaków."},
     });
