@@ -1901,6 +1901,7 @@ TEST(FreedictBuild, SpanishLabelsOfActionsAndButtons) {
     ExpectSpanishTranslationsContain({
         {"Cambiar el nombre de la carpeta", "Zmiana nazwy katalogu"},
         {"Actualizar la lista de paquetes", "Aktualizacja listy pakietów"},
+        {"Mostrar los archivos ocultos", "Wyświetlanie plików ukrytych"},
         {"Aceptar", "OK"},
         {"Cancelar", "Anuluj"},
         {"Mover la ventana a la pantalla de la izquierda", "Przeniesienie okna na ekran"},
