@@ -48,6 +48,31 @@ const std::string& PolishLit(const char* utf8) {
     return cache.back().second;
 }
 
+// Verbs whose action Polish names with a noun of its own rather than the
+// verbal noun ("zmiana nazwy", not "zmienienie nazwy"): the noun replaces
+// the verbal noun, in the case the verbal noun would take.
+bool PolishActionNoun(std::string& word, std::string& code) {
+    static const std::vector<std::pair<std::string, std::string>> nouns = [] {
+        const char* const pairs[][2] = {
+            {"zmienić", "zmiana *2"},         {"zmieniać", "zmiana *2"},      {"zamienić", "zamiana *2"},
+            {"zamieniać", "zamiana *2"},      {"wymienić", "wymiana *2"},     {"wymieniać", "wymiana *2"},
+            {"zaktualizować", "aktualizacja *2"}, {"zarejestrować", "rejestracja *2"},
+            {"zahibernować", "hibernacja *2"}, {"zaimportować", "import *11"}, {"wyeksportować", "eksport *11"},
+        };
+        std::vector<std::pair<std::string, std::string>> list;
+        for (const auto& p : pairs) list.emplace_back(Lit(p[0], LangPolish), Lit(p[1], LangPolish));
+        return list;
+    }();
+    for (const auto& [verb, noun] : nouns) {
+        if (word != verb) continue;
+        SplitAtStarMark(noun, word, code, true);
+        word = TrimBlanks(word);
+        code = TrimBlanks(code);
+        return true;
+    }
+    return false;
+}
+
 // Polish address forms that the setting writes with a capital.
 bool IsPolishAddressForm(const std::string& form) {
     static const std::string list = Lit(
@@ -592,6 +617,9 @@ std::string TCustomWypSlowa::GenerateForm(int wordIndex, int candidateIndex, int
                     }
                 }
 
+                if (target == LangPolish && k == 0 && tense == 9 && !code.empty() &&
+                    GrammarCodeToPos(code, LangPolish, true, {}, true) == PosVerb)
+                    PolishActionNoun(word, code);
                 std::string form;
                 if (target == LangPolish) {
                     if (source == LangEnglish && code.empty() &&

@@ -162,8 +162,12 @@ bool TWypowiedzenieEs::NegatedVerb(int v) {
         // A negated fixed phrase the dictionary translates whole as an
         // adverb ("no se puede", "no se pudo") negates the infinitive after
         // it as well.
+        // So does one whose Polish is negated ("falló al": nie udało się).
         for (int j = first - 1; j > k && j >= 0; --j)
-            if (StartsNegated(Word(j).Text)) return true;
+            if (StartsNegated(Word(j).Text) ||
+                (TargetLang == LangPolish && Word(j).Text.find(' ') != std::string::npos &&
+                 Word(j).BaseTranslation().starts_with("nie ")))
+                return true;
     }
     return false;
 }
@@ -256,6 +260,17 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             // encontró"): the Polish impersonal takes the genitive.
             else if (polish && (WordIs(a - 1, "no hay") || (StartsNegated(Word(a - 1).Text) && PosCodeIs(a - 1, 250))))
                 g.Case = 2;
+            // What is missing is in the genitive ("falta el nombre":
+            // brakuje nazwy).
+            else if (polish && v >= 0 && v < a && LemmaMatches(GroupOf(v).Last, "faltar")) {
+                g.Case = 2;
+                // The verb is impersonal then: "faltaban dos archivos",
+                // brakowało dwóch plików.
+                TCustomWypSlowo& verb = Word(GroupOf(v).Last);
+                verb.ControllerGender = 4;
+                verb.ControllerNumber = 1;
+                verb.ControllerPerson = 3;
+            }
             break;
         case 11: case 14:
             if (v < 0) {

@@ -132,7 +132,9 @@ const std::string& OnSurfaceNouns() {
         "<consola><internet><web><tablero><isla><campo><balcón><terraza><mercado><universidad>"
         "<sofá><estación><norte><sur><este><oeste><suelo><mundo><cielo><andén><aeropuerto><parada><esquina>"
         "<escenario><frontera><pared><fiesta><concierto><reunión><boda><costa><silla><estante><estantería>"
-        "<bicicleta><moto><curso><examen><granja><foro><blog>",
+        "<bicicleta><moto><curso><examen><granja><foro><blog>"
+        "<nivel><cinta><pantalla de bloqueo><barra de progreso><barra de herramientas><barra de estado>"
+        "<barra de menús><barra de título><barra lateral><barra de tareas><barra de direcciones>",
         LangSpanish);
     return list;
 }
@@ -158,6 +160,26 @@ const std::string& KeyNames() {
 }
 
 } // namespace
+
+// The word whose subject the preposition at a names: the head of the noun
+// group before it, or the verb before it ("leer más sobre").
+int TWypowiedzenieEs::AboutWhat(int a) {
+    int k = a - 1;
+    if (WordInList(k, ES_LIT("<más><algo><mucho><poco>"), true)) --k;
+    if (InNominalGroup(k)) k = GroupHeadIndex(k);
+    return k;
+}
+
+// The verb of the clause before word a moves or switches something.
+bool TWypowiedzenieEs::MovesOnto(int a) {
+    for (int k = a - 1; k >= 0; --k) {
+        if (InVerbalGroup(k))
+            return LemmaInList(GroupOf(k).Last,
+                               "<mover><moverse><cambiar><arrastrar><copiar><desplazar><conmutar>");
+        if (WordInList(k, "<,><;><:><que><y><o>", true)) return false;
+    }
+    return false;
+}
 
 bool TWypowiedzenieEs::PressesKey(int k) {
     if (!IsWordIndex(k)) return false;
@@ -195,6 +217,32 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
         } else if (WordIs(i, "a3") && LemmaInList(next, OnPlaceNouns())) {
             // One goes to such a place "na": "Vamos a la playa", idziemy na plażę.
             restrict("na *75 $4");
+        } else if (WordIs(i, "a3") && !w.HasFeature(es::FRestricted) &&
+                   (LemmaInList(next, OnSurfaceNouns()) || WordInList(next, ES_LIT("<área de trabajo><espacio de trabajo><áreas de trabajo>"), true)) &&
+                   MovesOnto(i)) {
+            // A thing moved or switched onto a surface goes "na" it: "mover
+            // la ventana a la pantalla", przeniesienie okna na ekran.
+            restrict("na *75 $4");
+        } else if (WordIs(i, "sobre", true) && !w.HasFeature(es::FRestricted) &&
+                   (LemmaInList(AboutWhat(i), ES_LIT("<información><informe><noticia><pregunta><duda><ayuda><detalle><opinión>"
+                                              "<hablar><preguntar><informar><saber><pensar><avisar><aprender><leer>"
+                                              "<escribir><discutir><consultar>")))) {
+            // What one knows, asks or reads is "about" a thing: "información
+            // sobre los componentes", informacje o składnikach.
+            restrict("o *75 $6");
+        } else if (LemmaMatches(i, "fallar") && w.OutputOn && InVerbalGroup(i) && i == GroupOf(i).Last &&
+                   PosCodeIn(GroupOf(i).First, es::FiniteVerbCodes()) && GroupOf(i).Negation <= 0 &&
+                   !WordIs(GroupOf(i).First - 1, "no", true)) {
+            // What failed in a message is an operation: "Falló la conexión",
+            // nie powiodło się połączenie; the group after the verb is its
+            // subject.
+            restrict(PL_LIT("nie powodzić *8 <powieść *9> się"));
+            w.SetFeature(es::FAspectPerfective);
+            const int k = SkipAdverbs(i + 1, TSearchDirection::Forward);
+            if (InPlainNominalGroup(k) && !SubjectBefore(i)) {
+                GroupOf(k).SetType(6);
+                GroupOf(i).AddFeature(es::GSubjectAfterVerb);
+            }
         } else if (LemmaInList(i, "<pulsar>") && PressesKey(next)) {
             // A key is pressed, what the screen shows is clicked ("Pulse
             // Esc": naciśnij Esc; "Pulse el botón": kliknij przycisk).

@@ -76,6 +76,20 @@ void TWypowiedzenieEs::MakeInfinitiveLabel() {
         if (HasFeature(2, es::FSplitOffWord) && WordIs(2, "se", true)) Word(2).OutputOn = 0;
         return;
     }
+    // A text of one infinitive is the label of a button, which Polish
+    // writes as a command ("Cancelar": Anuluj; "Aceptar": OK).
+    if (PosCodeIs(0, 80) && InVerbalGroup(0) && GroupOf(0).First == GroupOf(0).Last && LoneWord(0)) {
+        if (LemmaMatches(0, "aceptar")) {
+            Word(0).FixedText = "OK";
+            return;
+        }
+        TCustomWypSlowo& v = Word(0);
+        v.SourcePerson = 2;
+        v.SourceTense = 10;
+        GroupOf(0).PersonNumber = 2;
+        GroupOf(0).VerbForm = 10;
+        return;
+    }
     // A gerund opening a text reports what is going on ("Cambiando la
     // fecha"): a verbal noun too ("Zmienianie daty").
     const TCodeSet labelCodes{80, 180};
@@ -90,6 +104,13 @@ void TWypowiedzenieEs::MakeInfinitiveLabel() {
         // Showing is a lasting state of a setting: "Wyświetlanie obrazów".
         if (LemmaMatches(i, "mostrar")) w.SetFeature(es::FAspectImperfective);
     }
+}
+
+// Word a is the only word of the text but for punctuation ("Abrir…").
+bool TWypowiedzenieEs::LoneWord(int a) {
+    for (int k = 0; k < words_.WordCount(); ++k)
+        if (k != a && !WordInList(k, "<.><…><...><:><!>", true)) return false;
+    return true;
 }
 
 void TWypowiedzenieEs::ResolvePreposition(int a) {
@@ -131,6 +152,12 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
         } else if (WordIs(a - 2, "a1") && IsNominalGroupFirst(a - 2) && IsNominalGroupLast(a - 1) &&
                    WordInList(a - 1, "<uno><una>", true)) {
             key = "de6";
+        } else if (polish && InNominalGroup(a - 1) && IsGroupLast(a - 1) &&
+                   LemmaInList(GroupHeadIndex(a - 1), ES_LIT("<información><informe><noticia>")) &&
+                   InNominalGroup(a + 1)) {
+            // Information is "about" its subject: "información de la
+            // impresora", informacje o drukarce.
+            key = "de8";
         } else if (InNominalGroup(a - 1) || WordInList(a - 1, ES_LIT("<gran numero><gran número>"), true) ||
                    ClassIs(a - 1, PosPhrase) || ClassIs(a - 1, 27)) {
             key = "de1";

@@ -7,6 +7,7 @@
 #include "analysis/spanish/untCodesEs.h"
 #include "analysis/spanish/untFeaturesEs.h"
 #include "analysis/spanish/untTransWypTypyEs.h"
+#include "foundation/untWordLists.h"
 
 namespace {
 
@@ -183,6 +184,12 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
                 return;
             }
         }
+        // Opening the text or after a noun, right before "de", the form
+        // names or describes a thing ("Manejo de los atributos", "Anchura
+        // interna de relleno"): only verbs that take "de" stand there.
+        if (!nominal && !clitic && (i == 0 || PosCodeIn(i - 1, es::NounCodes())) &&
+            WordInList(i + 1, "<de><del>", true) && !VerbTakesDe(w))
+            nominal = true;
         // Neither after a determiner nor a preposition: before an article
         // or a determiner, or after a noun, the form is the verb ("El
         // programa muestra la ventana", "Cierre la puerta").
@@ -211,6 +218,24 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
         else if (infinitive)
             decide(TCodeSet{80});
     }
+}
+
+// One of the word's verb readings is a verb that takes "de" right after it
+// ("trata de", "depende de").
+bool TWypowiedzenieEs::VerbTakesDe(TCustomWypSlowo& w) {
+    static const std::string verbs = Lit(
+        "<tratar><depender><dejar><acabar><cambiar><salir><venir><constar><disponer><carecer><hablar><olvidar>"
+        "<acordar><gozar><huir><partir><provenir><proceder><pasar><sufrir><disfrutar><abusar><quejar><encargar>"
+        "<ocupar><avisar><informar><alejar><morir><vivir><bajar><subir><llenar><cubrir><estar><ser><haber>"
+        "<constituir><formar><abrir><cerrar><terminar><servir><colgar><derivar><distinguir><diferir>",
+        LangSpanish);
+    for (int r = 0; r < w.Readings.Count(); ++r) {
+        const auto& reading = w.Readings.Get(r);
+        if (CodeInSet(es::FiniteVerbCodes(), reading.PosCode) &&
+            IsWordInList(reading.Lemma, verbs, TCase::Exact, false))
+            return true;
+    }
+    return false;
 }
 
 void TWypowiedzenieEs::ResolveLoLaLosLas(int i) {

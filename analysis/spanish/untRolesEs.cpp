@@ -71,6 +71,35 @@ void TWypowiedzenieEs::AssignRoles() {
     if (TargetLang == LangPolish)
         for (int i = 1; i < words_.WordCount(); ++i)
             if (IsVerbalGroupFirst(i)) MarkLabelInfinitive(i);
+    if (TargetLang == LangPolish) PleaseWithInfinitive();
+}
+
+void TWypowiedzenieEs::PleaseWithInfinitive() {
+    for (int p = 0; p < words_.WordCount(); ++p) {
+        if (!WordIs(p, "por favor", true)) continue;
+        int k = p + 1;
+        const int comma = WordIs(k, ",") ? k++ : -1;
+        k = SkipListWords(k, es::NoAndClitics, TSearchDirection::Forward);
+        if (!IsVerbalGroupFirst(k) || !PosCodeIn(k, es::FiniteVerbCodes() | TCodeSet{80})) continue;
+        if (comma >= 0) Word(comma).OutputOn = 0;
+        // The commands joined to it by "y" or "o" are asked for too
+        // ("retire la tarjeta e inserte otra").
+        for (;;) {
+            TCustomWypGrupa& g = GroupOf(k);
+            TCustomWypSlowo& v = Word(g.Last);
+            v.TargetTense = 27;
+            if (!v.HasFeature(es::FAspectPerfective) && !v.HasFeature(es::FAspectImperfective))
+                v.SetFeature(g.Negation > 0 ? es::FAspectImperfective : es::FAspectPerfective);
+            int next = g.Last + 1;
+            while (IsWordIndex(next) && !WordInList(next, "<y><e><o><u><.><;><:>", true) &&
+                   !IsVerbalGroupFirst(next))
+                ++next;
+            if (!IsWordIndex(next) || !WordInList(next, "<y><e><o><u>", true)) break;
+            const int after = SkipListWords(next + 1, es::NoAndClitics, TSearchDirection::Forward);
+            if (!IsVerbalGroupFirst(after) || !PosCodeIn(after, es::FiniteVerbCodes())) break;
+            k = after;
+        }
+    }
 }
 
 // The familiar command has the form of the third person present ("Calienta

@@ -146,6 +146,9 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // group before it was one, so that one after "y" opens a clause too.
     bool MarkPoliteImperative(int a, bool afterImperative);
     void MarkLabelInfinitive(int a);
+    // "Por favor" before a command: Polish asks with "proszę" and the
+    // infinitive ("Por favor, elija una opción": Proszę wybrać opcję).
+    void PleaseWithInfinitive();
     void AddressTheReader();
     // Usted left unsaid: in a sentence that speaks to the reader the verb of
     // a condition or a time clause with no subject is the reader's, as in
@@ -154,6 +157,10 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // leaves unsaid ("Esta opción le permite elegir": pozwala wybrać).
     void AddressImpliedUsted(bool commands);
     bool PressesKey(int k);
+    bool MovesOnto(int a);
+    int AboutWhat(int a);
+    bool LoneWord(int a);
+    bool VerbTakesDe(TCustomWypSlowo& w);
     bool MarkFamiliarImperatives();
     void ResolveHaber();
     void ExtendCoordination();

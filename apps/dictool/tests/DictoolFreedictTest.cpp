@@ -551,7 +551,7 @@ TEST(FreedictBuild, SpanishExpressionsInSentences) {
         {"Arrastre y suelte el archivo.", "Przeciągnij i upuść plik."},
         {"Abra el menú contextual.", "Otwórz menu kontekstowe."},
         {"Pulse la flecha hacia abajo.", "Kliknij strzałkę w dół."},
-        {"Los resultados de búsqueda aparecen en la barra lateral.", "Wyniki wyszukiwania pojawiają się w pasku bocznym."},
+        {"Los resultados de búsqueda aparecen en la barra lateral.", "Wyniki wyszukiwania pojawiają się na pasku bocznym."},
         {"Pulse el botón en la esquina superior derecha de la ventana.", "w prawym górnym rogu okna."},
         {"Gire la imagen en el sentido de las agujas del reloj.", "zgodnie z ruchem wskazówek zegara"},
         {"Pulse el botón de la rueda dentada en la parte inferior derecha.", "koła zębatego w prawym dolnym rogu."},
@@ -1991,4 +1991,82 @@ TEST(FreedictBuild, SpanishCommandsAfterAConditionOrAPurpose) {
         {"Si quiere cambiar el tamaño del papel, puede cambiar el formato.", "Aby zmienić rozmiar papieru, można"},
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// == Messages: what failed, what is missing, what the reader is asked
+
+// "Falló" reports an operation that did not succeed, its subject after it;
+// "falta" puts what is missing in the genitive, its verb impersonal; a
+// negated phrase ("falló al") puts the object of its infinitive in the
+// genitive; "por favor" asks with "proszę" and the infinitive, for every
+// command joined to the first.
+TEST(FreedictBuild, SpanishMessagesOfFailureAndRequests) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({
+        {"Falló la conexión con el servidor.", "Nie powiodło się połączenie z serwerem."},
+        {"La descarga ha fallado.", "Pobieranie nie powiodło się."},
+        {"Falta el nombre del usuario.", "Brakuje nazwy użytkownika."},
+        {"Faltaban dos archivos.", "Brakowało dwóch plików."},
+        {"Falló al iniciar el programa.", "Nie udało się uruchomić programu."},
+        {"Por favor, introduzca su contraseña.", "Proszę wprowadzić hasło."},
+        {"Por favor seleccione una carpeta.", "Proszę wybrać"},
+        {"Por favor, guarde el archivo y cierre la ventana.", "Proszę zapisać plik i zamknąć okno."},
+    });
+}
+
+// A label that names an action takes the noun Polish software uses for it
+// ("Zmiana nazwy"), a lone infinitive is a button's command ("Anuluj",
+// "OK"), and what is moved or switched goes "na" a screen or a workspace.
+TEST(FreedictBuild, SpanishLabelsOfActionsAndButtons) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({
+        {"Cambiar el nombre de la carpeta", "Zmiana nazwy katalogu"},
+        {"Actualizar la lista de paquetes", "Aktualizacja listy pakietów"},
+        {"Mostrar los archivos ocultos", "Wyświetlanie plików ukrytych"},
+        {"Aceptar", "OK"},
+        {"Cancelar", "Anuluj"},
+        {"Mover la ventana a la pantalla de la izquierda", "Przeniesienie okna na ekran"},
+        {"Cambiar al área de trabajo 2", "na obszar roboczy"},
+        {"Mostrar la hora en la barra de estado", "na pasku stanu"},
+        // a key pressed at a level of the keyboard sits "na" it
+        {"Punto y coma en el cuarto nivel", "na czwartym poziomie"},
+    });
+}
+
+// A form that is a noun or an adjective as well as a verb, opening a label
+// or after a noun and right before "de", is the noun or the adjective; a
+// verb that takes "de" stays a verb.
+TEST(FreedictBuild, SpanishNounsAndAdjectivesBeforeDe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({
+        {"Manejo de los atributos del fichero", "Obsługa atrybutów pliku"},
+        {"Anchura interna de relleno", "Szerokość wewnętrzna"},
+        {"Error interno de la biblioteca", "Błąd wewnętrzny"},
+        {"El programa trata de abrir el archivo.", "Program próbuje otworzyć plik."},
+    });
+}
+
+// Information is "o" its subject, after "de" or "sobre"; a thing under
+// "sobre" keeps "na"; data is written with "zapisać", an attempt taken with
+// "spróbować" and the genitive, fetched with "pobrać"; "deber" is
+// "powinien".
+TEST(FreedictBuild, SpanishAboutWhatAndSensesOfMessages) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({
+        {"Obteniendo la información de la impresora…", "informacji o drukarce"},
+        {"Mostrar información detallada sobre los componentes.", "o składnikach"},
+        {"Puede leer más sobre el programa.", "więcej o programie"},
+        {"El libro está sobre la mesa.", "na stole"},
+        {"No se ha podido escribir la cabecera", "zapisać nagłówka"},
+        {"Pruebe otra opción.", "Spróbuj innej opcji."},
+        // data is fetched; authentication is a thing done once
+        {"Obteniendo la información de la impresora…", "Pobieranie informacji"},
+        {"Se necesita autenticación para obtener los atributos.", "Wymagane jest uwierzytelnienie, aby pobrać atrybuty."},
+        // what the keyboard puts in, an entry of a cache, a password field
+        {"Lista de fuentes de entrada", "Lista źródeł wprowadzania"},
+        {"La entrada de caché se ha perdido.", "Wpis pamięci podręcznej"},
+        {"Desactiva el menú en las entradas de contraseña.", "w polach hasła"},
+        // what a value or a name must be is what it should be
+        {"El nombre debe tener menos de diez caracteres.", "Nazwa powinna mieć mniej niż dziesięć znaków."},
+    });
 }
