@@ -462,6 +462,37 @@ void PrepositionsWithoutObject(TWypowiedzeniePl& u) {
     }
 }
 
+// "jedną z opcji" is "una de las opciones": "uno" takes the Spanish
+// gender of the things it is one of, which are many and known.
+void OneOfThem(TWypowiedzeniePl& u) {
+    for (int i = 0; i + 2 < u.Words().WordCount(); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        if (!u.LemmaMatches(i, "jeden") || !u.IsNominalGroupSingle(i) || !w.OutputOn || !w.FixedText.empty() ||
+            !u.WordIs(i + 1, "z", false, true) || !u.InNominalGroup(i + 2) || u.GroupOf(i + 2).First != i + 2)
+            continue;
+        TCustomWypGrupa& them = u.GroupOf(i + 2);
+        if (them.CaseLetter != '2' && them.CaseLetter != 'B') continue;
+        const int head = u.LastNounOfGroup(i + 2);
+        if (head < 0) continue;
+        const int gender = u.WordPl(head).TargetGenderOfSenses();
+        if (gender != 1 && gender != 2) continue;
+        w.FixedText = gender == 2 ? "una" : "uno";
+        if (!u.LemmaInCategory(head, "noplur$")) {
+            them.TargetNumber = 2;
+            for (int k = them.First; k <= them.Last; ++k) {
+                if (u.WordPl(k).TargetNumber == 1) u.WordPl(k).TargetNumber = 2;
+                if (u.WordPl(k).SourceNumber != 2) u.WordPl(k).SourceNumber = 2;
+            }
+        }
+        // "uno de mis amigos": a possessive or demonstrative stands alone.
+        static const std::string owners = Lit("<mój><twój><swój><nasz><wasz><ten><tamten>", LangPolish);
+        bool determined = false;
+        for (int k = them.First; k <= them.Last; ++k)
+            determined = determined || u.LemmaInList(k, owners) || InList(u.WordPl(k).BaseTranslation(), "<mi><tu><su>");
+        if (!determined) them.Definiteness = 1;
+    }
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishArticles() {
@@ -524,6 +555,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             }
         }
     }
+    OneOfThem(*this);
 }
 
 void TWypowiedzeniePl::SpanishPersonalPronouns() {

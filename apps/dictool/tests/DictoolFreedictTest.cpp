@@ -1914,3 +1914,12 @@ TEST(FreedictBuild, PolishWhatAThingIsAndWhatAppearsIsIndefinite) {
          {"Tworzenie nowego pliku trwa chwilę.", " de un archivo nuevo "}});
     ExpectPolishTranslationsLack({{"To są jabłka.", "las manzanas"}, {"Wystąpiły błędy.", "los errores"}});
 }
+
+// "jeden z" takes the Spanish gender of the things it is one of, which are
+// many and known, and a possessive among them stands alone.
+TEST(FreedictBuild, PolishOneOfThemAgreesWithThem) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybierz jedną z opcji.", " una de las opciones."},
+                                     {"Jedna z kart jest pusta.", "Una de las "},
+                                     {"Jeden z moich przyjaciół mieszka w Madrycie.", "Uno de mis amigos "}});
+}
