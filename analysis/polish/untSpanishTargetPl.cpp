@@ -212,6 +212,9 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (afterDe && g.CaseLetter == '2' && g.WordSpan() == 1 && u.ClassIs(g.First - 1, PosNoun) &&
         u.LemmaInList(i, kinds))
         return 0;
+    // A genitive after "typ" or "rodzaj" names the kind itself: "tipo de
+    // archivo", "tipo de letra".
+    if (afterDe && g.WordSpan() == 1 && u.LemmaInList(g.First - 1, "<typ><rodzaj>")) return 0;
     if (IsBarePluralOfAKind(u, i)) return 0;
     // What a dish is made or served with is named bare: "con queso",
     // "sopa con tomates".

@@ -1903,7 +1903,7 @@ void ExpectPolishTranslationsLack(const std::vector<TPolishPart>& cases) {
 // noun with more after it); a bare profession and plurals stay bare. A
 // subject new to the reader after its verb, also after "jest" opened by a
 // place, takes "un", and is bare in the plural; so does something new
-// after "de".
+// after "de". A genitive after "typ" or "rodzaj" is the kind itself.
 TEST(FreedictBuild, PolishWhatAThingIsAndWhatAppearsIsIndefinite) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain(
@@ -1911,7 +1911,9 @@ TEST(FreedictBuild, PolishWhatAThingIsAndWhatAppearsIsIndefinite) {
          {"Brasero to aplikacja do nagrywania płyt.", "Brasero es una aplicación "},
          {"Mój brat jest lekarzem.", " es médico."},
          {"W kuchni jest stół.", " una mesa."},
-         {"Tworzenie nowego pliku trwa chwilę.", " de un archivo nuevo "}});
+         {"Tworzenie nowego pliku trwa chwilę.", " de un archivo nuevo "},
+         {"Zmień rodzaj czcionki.", "tipo de fuente."},
+         {"Zmień typ konta.", "tipo de cuenta."}});
     ExpectPolishTranslationsLack({{"To są jabłka.", "las manzanas"}, {"Wystąpiły błędy.", "los errores"}});
 }
 
