@@ -55,13 +55,88 @@ bool IsActionOrQualityNoun(TWypowiedzeniePl& u, int i) {
            EndsWithAnyOf(u.WordPl(i).Text, Lit("ania,enia,cia,ości", LangPolish), TCase::Exact);
 }
 
+// "todos los archivos": "todo" keeps the article after it.
+bool HasTodo(TWypowiedzeniePl& u, const TCustomWypGrupa& g) {
+    for (int k = g.First; k <= g.Last; ++k)
+        if (u.WordPl(k).BaseTranslation().starts_with("todo")) return true;
+    return false;
+}
+
+// The plural group of word i names things of a kind, not the ones the
+// reader knows: after "con", "en" or "entre" ("con teclas muertas", "en
+// píxeles") or after "y"/"o" beside another plural, whose article serves
+// both ("los archivos y carpetas"). A singular genitive or a relative
+// clause after it says which ones they are ("en las páginas del manual"),
+// and "todos" keeps its article.
+bool IsBarePluralOfAKind(TWypowiedzeniePl& u, int i) {
+    const TCustomWypGrupa& g = u.GroupOf(i);
+    const auto numberOf = [](const TCustomWypGrupa& x) {
+        return x.TargetNumber > 0 ? x.TargetNumber : x.Number;
+    };
+    if (numberOf(g) != 2 || g.HasFeature(pl::GCasePreposition)) return false;
+    // Words that point at the very things: "en los casos siguientes", "con
+    // los archivos seleccionados".
+    static const std::string pointing =
+        Lit("<następujący><powyższy><poniższy><wymieniony><wybrany><zaznaczony><pozostały><ostatni><pierwszy>"
+            "<obecny><bieżący><dany><podany><oba><obydwa>",
+            LangPolish);
+    for (int k = g.First; k <= g.Last; ++k)
+        if (u.LemmaInList(k, pointing) ||
+            InList(u.WordPl(k).Lemma.substr(0, u.WordPl(k).Lemma.find(' ')), pointing))
+            return false;
+    if (HasTodo(u, g)) return false;
+    const int next = g.Last + 1;
+    if (u.InNominalGroup(next) && u.GroupOf(next).CaseLetter == '2') return false;
+    if (pl::IsKtoryForm(u.WordPl(next).Text) ||
+        (u.WordIs(next, ",") && pl::IsKtoryForm(u.WordPl(next + 1).Text)))
+        return false;
+    const int before = g.First - 1;
+    if (!u.IsWordIndex(before)) return false;
+    // People one is with are mostly known ones: "Hablo con los niños".
+    if (u.ClassIs(before, PosPreposition))
+        return InList(u.WordPl(before).BaseTranslation(), "<con><en><entre>") &&
+               !u.HasFeature(i, pl::FPerson);
+    return u.WordInList(before, "<i><oraz><lub><albo>") && u.InNominalGroup(before - 1) &&
+           numberOf(u.GroupOf(before - 1)) == 2 && u.IsNominalGroupLast(before - 1);
+}
+
+// The first word of the clause of word i.
+int FirstOfClause(TWypowiedzeniePl& u, int i) {
+    int first = -1, last = -1;
+    u.ClauseBounds(i, first, last);
+    return first;
+}
+
+// Words after word last that say more of its noun: a genitive, a
+// preposition with its group, or a relative clause.
+bool HasComplementAfter(TWypowiedzeniePl& u, int last) {
+    const int next = last + 1;
+    if (u.InNominalGroup(next) && u.GroupOf(next).CaseLetter == '2') return true;
+    if (u.WordInList(next, "<do><dla><z><o>") && u.InNominalGroup(next + 1)) return true;
+    return u.WordIs(next, ",") && pl::IsKtoryForm(u.WordPl(next + 1).Text);
+}
+
+// The nominative group of word i says what the subject is: it follows
+// the copula "to" ("X to Y"), or "jest" beside a pronoun "to" ("To jest Y",
+// "Jest to Y").
+bool IsClassingComplement(TWypowiedzeniePl& u, int i) {
+    const TCustomWypGrupa& g = u.GroupOf(i);
+    if (g.Cases.find_first_of("1A") == std::string::npos || g.HasFeature(pl::GCasePreposition)) return false;
+    const int a = g.First - 1;
+    static const std::string byc = Lit("być", LangPolish);
+    const auto isTo = [&](int k) { return u.WordIs(k, "to", false, true); };
+    const auto isByc = [&](int k) { return u.LemmaMatches(k, byc) && u.ClassIs(k, PosVerb); };
+    if (isTo(a)) return u.PosCodeIs(a, 1) || isByc(a - 1);
+    return isByc(a) && isTo(a - 1) && (a - 1 == 0 || u.WordInList(a - 2, "<,><;><:>"));
+}
+
 // The article of the group whose head noun is word i: 0 none, 1 definite,
 // 2 indefinite.
 int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // Verbs whose object is a thing first named: "tengo un gato", "crear
     // un archivo", "introduzca una descripción".
     static const std::string miec =
-        Lit("<mieć><utworzyć><tworzyć><wprowadzić><wprowadzać><podać><podawać><zawierać><wybrać><wybierać><określić>"
+        Lit("<mieć><utworzyć><tworzyć><wprowadzić><wprowadzać><podać><podawać><zawierać><określić>"
             "<dodać><dodawać><wpisać><znaleźć><napotkać><wygenerować><generować><kupić><dostać><otrzymać>"
             "<zbudować><napisać><narysować><zamówić><założyć><wynająć><szukać><potrzebować><zrobić><robić>"
             "<nagrać><nagrywać><wstawić><wstawiać>",
@@ -87,6 +162,19 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // A proper name ("Juan", "Varsovia").
     if (!own.empty() && IsFirstLangUpper(own, u.TargetLang) && g.WordSpan() == 1) return 0;
     const bool predicative = u.HasFeature(i, pl::FPredicative);
+    // What a thing is said to be classes it: "Brasero to aplikacja", "To
+    // jest dobry pomysł", "Cheese jest aplikacją do robienia zdjęć" are "es
+    // una aplicación", "es una buena idea". A bare profession stays bare
+    // ("es médico"), and so do things in the plural ("son archivos").
+    const bool person = u.HasFeature(i, pl::FPerson);
+    if (!u.LemmaInCategory(i, "noplur$") && IsClassingComplement(u, i)) {
+        if (g.Number == 2) {
+            if (!HasComplementAfter(u, g.Last)) return 0;
+        } else if (g.WordSpan() > 1 || HasComplementAfter(u, g.Last) || !person) {
+            return 2;
+        }
+    }
+    if (predicative && g.WordSpan() == 1 && !person && HasComplementAfter(u, g.Last)) return 2;
     if (u.WordIs(p, "bez") || (predicative && g.WordSpan() == 1)) return 0;
     // What is lacking has no article, whatever modifies it: "sin claves
     // válidas", "no hay referencias".
@@ -124,6 +212,10 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (afterDe && g.CaseLetter == '2' && g.WordSpan() == 1 && u.ClassIs(g.First - 1, PosNoun) &&
         u.LemmaInList(i, kinds))
         return 0;
+    // A genitive after "typ" or "rodzaj" names the kind itself: "tipo de
+    // archivo", "tipo de letra".
+    if (afterDe && g.WordSpan() == 1 && u.LemmaInList(g.First - 1, "<typ><rodzaj>")) return 0;
+    if (IsBarePluralOfAKind(u, i)) return 0;
     // What a dish is made or served with is named bare: "con queso",
     // "sopa con tomates".
     if (u.LemmaInCategory(i, "food$") && (translation(g.First - 1) == "con" ||
@@ -193,24 +285,32 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
             return 1;
         return 2;
     }
-    if (g.Number == 2 || g.TargetNumber == 2 || afterDe) return 1;
+    // Something new ("nowy plik") is one of its kind, also after "de": "un
+    // archivo nuevo", "la creación de un archivo nuevo".
+    static const std::string nowy = Lit("nowy", LangPolish);
+    static const std::string nowyPhrase = Lit("nowy ", LangPolish);
+    if (g.Number != 2 && g.TargetNumber != 2)
+        for (int k = g.First; k <= g.Last; ++k)
+            if (u.WordPl(k).Degree < 1 &&
+                ((k != i && u.LemmaMatches(k, nowy)) || u.WordPl(k).Lemma.starts_with(nowyPhrase)))
+                return 2;
     // A subject after a verb of appearing is new to the reader: "Wystąpił
     // błąd", "Se produjo un error"; "Zostanie wyświetlone okno", "Se
-    // mostrará una ventana".
+    // mostrará una ventana"; "W kuchni jest okno", "En la cocina hay una
+    // ventana". In the plural it is bare: "Se produjeron errores".
     static const std::string appearing =
         Lit("<wystąpić><występować><pojawić><pojawiać><nastąpić><powstać><zostać><otworzyć><wyświetlić><leżeć><stać>"
             "<wisieć><znajdować>",
             LangPolish);
-    if (predicate >= 0 && predicate < g.First && g.IsSubjectLike() && u.LemmaInList(predicate, appearing) &&
-        !u.WordPl(g.Last + 1).CapitalInitial)
-        return 2;
-    // Something new ("nowy plik") is one of its kind: "un archivo nuevo".
-    static const std::string nowy = Lit("nowy", LangPolish);
-    static const std::string nowyPhrase = Lit("nowy ", LangPolish);
-    for (int k = g.First; k <= g.Last; ++k)
-        if (u.WordPl(k).Degree < 1 &&
-            ((k != i && u.LemmaMatches(k, nowy)) || u.WordPl(k).Lemma.starts_with(nowyPhrase)))
-            return 2;
+    static const std::string byc = Lit("być", LangPolish);
+    const int opener = FirstOfClause(u, predicate);
+    const bool existential =
+        u.LemmaMatches(predicate, byc) && opener < predicate &&
+        (u.ClassIs(opener, PosPreposition) || u.WordPl(opener).BaseTranslation().starts_with("en "));
+    if (predicate >= 0 && predicate < g.First && g.IsSubjectLike() && !afterDe &&
+        (u.LemmaInList(predicate, appearing) || existential) && !u.WordPl(g.Last + 1).CapitalInitial)
+        return g.Number == 2 || g.TargetNumber == 2 ? (HasTodo(u, g) ? 1 : 0) : 2;
+    if (g.Number == 2 || g.TargetNumber == 2 || afterDe) return 1;
     return 1;
 }
 
@@ -368,6 +468,37 @@ void PrepositionsWithoutObject(TWypowiedzeniePl& u) {
     }
 }
 
+// "jedną z opcji" is "una de las opciones": "uno" takes the Spanish
+// gender of the things it is one of, which are many and known.
+void OneOfThem(TWypowiedzeniePl& u) {
+    for (int i = 0; i + 2 < u.Words().WordCount(); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        if (!u.LemmaMatches(i, "jeden") || !u.IsNominalGroupSingle(i) || !w.OutputOn || !w.FixedText.empty() ||
+            !u.WordIs(i + 1, "z", false, true) || !u.InNominalGroup(i + 2) || u.GroupOf(i + 2).First != i + 2)
+            continue;
+        TCustomWypGrupa& them = u.GroupOf(i + 2);
+        if (them.CaseLetter != '2' && them.CaseLetter != 'B') continue;
+        const int head = u.LastNounOfGroup(i + 2);
+        if (head < 0) continue;
+        const int gender = u.WordPl(head).TargetGenderOfSenses();
+        if (gender != 1 && gender != 2) continue;
+        w.FixedText = gender == 2 ? "una" : "uno";
+        if (!u.LemmaInCategory(head, "noplur$")) {
+            them.TargetNumber = 2;
+            for (int k = them.First; k <= them.Last; ++k) {
+                if (u.WordPl(k).TargetNumber == 1) u.WordPl(k).TargetNumber = 2;
+                if (u.WordPl(k).SourceNumber != 2) u.WordPl(k).SourceNumber = 2;
+            }
+        }
+        // "uno de mis amigos": a possessive or demonstrative stands alone.
+        static const std::string owners = Lit("<mój><twój><swój><nasz><wasz><ten><tamten>", LangPolish);
+        bool determined = false;
+        for (int k = them.First; k <= them.Last; ++k)
+            determined = determined || u.LemmaInList(k, owners) || InList(u.WordPl(k).BaseTranslation(), "<mi><tu><su>");
+        if (!determined) them.Definiteness = 1;
+    }
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishArticles() {
@@ -414,6 +545,13 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
         for (int k = g.First; k <= g.Last; ++k)
             superlative = superlative || WordPl(k).Degree == 2;
         if (g.First == heading && !superlative) g.Definiteness = 0;
+        // The second of two things joined by "i"/"lub" is as new as the
+        // first: "un hermano y una hermana".
+        const int joiner = g.First - 1;
+        if (g.Definiteness == 1 && g.Number != 2 && !superlative &&
+            WordInList(joiner, "<i><oraz><lub><albo>") && IsNominalGroupLast(joiner - 1) &&
+            PosCodeIn(joiner - 1, NounLikeCodes()) && GroupOf(joiner - 1).Definiteness == 2)
+            g.Definiteness = 2;
         if (IsLabelAfterInterfaceNoun(*this, i)) {
             g.Definiteness = 0;
             const auto de = std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "de");
@@ -423,6 +561,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             }
         }
     }
+    OneOfThem(*this);
 }
 
 void TWypowiedzeniePl::SpanishPersonalPronouns() {

@@ -2070,3 +2070,57 @@ TEST(FreedictBuild, SpanishAboutWhatAndSensesOfMessages) {
         {"El nombre debe tener menos de diez caracteres.", "Nazwa powinna mieć mniej niż dziesięć znaków."},
     });
 }
+
+// ---- Polish to Spanish: articles of kinds, of new things and of what a thing is ----
+
+// Things of a kind in the plural are bare after "con", "en" or "entre" and
+// beside another plural; words that point at the very things, people one
+// is with and "todos" keep the article. The second of two new things is new
+// too, and what is selected is the one the reader sees.
+TEST(FreedictBuild, PolishPluralKindsAndJoinedThingsTakeTheirArticle) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Kupiłem jabłka i gruszki.", "manzanas y peras."},
+         {"Odległość jest podana w pikselach.", " en píxeles."},
+         {"Na półce stoją książki i zeszyty.", " libros y cuadernos."},
+         {"W następujących przypadkach program się zamknie.", "En los casos siguientes"},
+         {"Rozmawiam z dziećmi.", "con los niños."},
+         {"Mam brata i siostrę.", "un hermano y una hermana."},
+         {"Wybierz drukarkę z listy.", " la impresora de la lista."}});
+}
+
+// The translations of the Polish sentences hold none of the Spanish parts.
+void ExpectPolishTranslationsLack(const std::vector<TPolishPart>& cases) {
+    const std::string folder = " --folder '" + Built.string() + "'";
+    for (const auto& c : cases) {
+        const TResult r = RunDictool(std::string("translate pl-es '") + c.Polish + "'" + folder);
+        EXPECT_EQ(r.Out.find(c.Spanish), std::string::npos) << c.Polish << " -> " << r.Out;
+    }
+}
+
+// What a thing is said to be classes it ("X to Y", "To jest Y", "jest" + a
+// noun with more after it); a bare profession and plurals stay bare. A
+// subject new to the reader after its verb, also after "jest" opened by a
+// place, takes "un", and is bare in the plural; so does something new
+// after "de". A genitive after "typ" or "rodzaj" is the kind itself.
+TEST(FreedictBuild, PolishWhatAThingIsAndWhatAppearsIsIndefinite) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"To jest dobry pomysł.", " es una buena idea."},
+         {"Brasero to aplikacja do nagrywania płyt.", "Brasero es una aplicación "},
+         {"Mój brat jest lekarzem.", " es médico."},
+         {"W kuchni jest stół.", " una mesa."},
+         {"Tworzenie nowego pliku trwa chwilę.", " de un archivo nuevo "},
+         {"Zmień rodzaj czcionki.", "tipo de fuente."},
+         {"Zmień typ konta.", "tipo de cuenta."}});
+    ExpectPolishTranslationsLack({{"To są jabłka.", "las manzanas"}, {"Wystąpiły błędy.", "los errores"}});
+}
+
+// "jeden z" takes the Spanish gender of the things it is one of, which are
+// many and known, and a possessive among them stands alone.
+TEST(FreedictBuild, PolishOneOfThemAgreesWithThem) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybierz jedną z opcji.", " una de las opciones."},
+                                     {"Jedna z kart jest pusta.", "Una de las "},
+                                     {"Jeden z moich przyjaciół mieszka w Madrycie.", "Uno de mis amigos "}});
+}
