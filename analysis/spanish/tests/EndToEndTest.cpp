@@ -235,7 +235,7 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         // An adjective after "N de N" agrees with the first noun; an
         // adjective phrase with the noun it follows.
         {"Nombre de equipo no válido", "Nazwa komputera nieprawidłowa", ""},
-        {"Lista de fuentes de entrada", "źródeł wejściowych", ""},
+        {"Lista de fuentes de entrada", "źródeł wprowadzania", ""},
         {"Muestra todas las páginas.", "wszystkie strony", ""},
         // The things a passive "se" names after its verb are what the
         // Polish impersonal acts on.
