@@ -78,7 +78,7 @@ bool IsBarePluralOfAKind(TWypowiedzeniePl& u, int i) {
     // los archivos seleccionados".
     static const std::string pointing =
         Lit("<następujący><powyższy><poniższy><wymieniony><wybrany><zaznaczony><pozostały><ostatni><pierwszy>"
-            "<obecny><bieżący><dany><podany><oba><obydwa>",
+            "<obecny><bieżący><dany><podany><oba><obydwa><drugi><trzeci><czwarty><piąty><kolejny><następny><poprzedni>",
             LangPolish);
     for (int k = g.First; k <= g.Last; ++k)
         if (u.LemmaInList(k, pointing) ||

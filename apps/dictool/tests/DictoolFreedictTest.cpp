@@ -2084,6 +2084,7 @@ TEST(FreedictBuild, PolishPluralKindsAndJoinedThingsTakeTheirArticle) {
          {"Odległość jest podana w pikselach.", " en píxeles."},
          {"Na półce stoją książki i zeszyty.", " libros y cuadernos."},
          {"W następujących przypadkach program się zamknie.", "En los casos siguientes"},
+         {"Na drugich światłach skręć w prawo.", "En los segundos "},
          {"Rozmawiam z dziećmi.", "con los niños."},
          {"Mam brata i siostrę.", "un hermano y una hermana."},
          {"Wybierz drukarkę z listy.", " la impresora de la lista."}});
