@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "settings/qt/untKeyTyping.h"
 #include "settings/qt/untTextOutputQt.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -74,6 +76,44 @@ QPushButton* TSearchDialog::AddButton(int y) {
     return button;
 }
 
+void TSearchDialog::FitTexts() {
+    if (baseGeometry_.empty()) {
+        baseSize_ = size();
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            baseGeometry_.emplace_back(child, child->geometry());
+    }
+    // What lies right of the options and the box labels moves by as much
+    // as the widest of them has to grow.
+    int shift = 0;
+    for (const auto& [child, base] : baseGeometry_) {
+        if (!child) continue;
+        if (qobject_cast<QCheckBox*>(child.data()))
+            shift = std::max(shift, 8 + child->sizeHint().width() + 8 - buttonLeft_);
+        else if (qobject_cast<QLabel*>(child.data()))
+            shift = std::max(shift, child->sizeHint().width() + 4 - base.width());
+    }
+    // The buttons grow together to the widest caption, as a larger
+    // interface font needs.
+    int grow = 0;
+    for (const auto& [child, base] : baseGeometry_)
+        if (child && qobject_cast<QPushButton*>(child.data()))
+            grow = std::max(grow, child->sizeHint().width() - base.width());
+    for (const auto& [child, base] : baseGeometry_) {
+        if (!child) continue;
+        if (qobject_cast<QCheckBox*>(child.data()))
+            child->setGeometry(base.x(), base.y(), base.width() + shift, base.height());
+        else if (qobject_cast<QProgressBar*>(child.data()))
+            child->setGeometry(base.x(), base.y(), base.width() + shift + grow, base.height());
+        else if (qobject_cast<QPushButton*>(child.data()))
+            child->setGeometry(base.x() + shift, base.y(), base.width() + grow, base.height());
+        else if (base.x() >= buttonLeft_ || qobject_cast<QLineEdit*>(child.data()))
+            child->setGeometry(base.translated(shift, 0));
+        else if (qobject_cast<QLabel*>(child.data()))
+            child->setGeometry(base.x(), base.y(), base.width() + shift, base.height());
+    }
+    setFixedSize(baseSize_.width() + shift + grow, baseSize_.height());
+}
+
 void TSearchDialog::UpdateButtons() {
     btnZnajdzNastepny->setEnabled(!edtZnajdz->text().isEmpty() && !busy_);
 }
@@ -127,6 +167,7 @@ void TfrmZnajdz::ApplyInterfaceTexts() {
     chbSzukajWCalymDokumencie->setText(UiTextQ(2118));
     btnZnajdzNastepny->setText(UiTextQ(2117));
     btnAnuluj->setText(UiTextQ(23));
+    FitTexts();
 }
 
 void TfrmZnajdz::Fire(int action) {
@@ -180,6 +221,7 @@ void TfrmZamien::ApplyInterfaceTexts() {
     btnZamien->setText(UiTextQ(161));
     btnZamienWszystko->setText(UiTextQ(2119));
     btnAnuluj->setText(UiTextQ(23));
+    FitTexts();
 }
 
 void TfrmZamien::SetReplacing(bool on) {

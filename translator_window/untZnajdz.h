@@ -5,8 +5,12 @@
 // tab that is current binds both to itself. Window thread only.
 
 #include <QDialog>
+#include <QPointer>
+#include <QRect>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "foundation/untLangTypes.h"
 
@@ -50,10 +54,16 @@ class TSearchDialog : public QDialog {
     QPushButton* AddButton(int y);
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // After the texts change: the options take the width their texts need,
+    // the boxes and buttons to their right and the dialog widen with them.
+    void FitTexts();
 
   private:
     int buttonLeft_;
     bool busy_ = false;
+    // The controls' places as made, before any widening.
+    std::vector<std::pair<QPointer<QWidget>, QRect>> baseGeometry_;
+    QSize baseSize_;
 };
 
 class TfrmZnajdz : public TSearchDialog {

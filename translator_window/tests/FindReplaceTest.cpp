@@ -198,7 +198,10 @@ TEST_F(FindReplaceTest, EveryTextShowsWholeInBothInterfaceLanguages) {
     larger.Size = 12;
     Settings().CzcionkaInterfejsu.Set(larger);
     for (const TLanguageId language : {LangPolish, LangSpanish}) {
-        Settings().SetUILanguage(language);
+        // Straight to the language: this fixture offers no list of
+        // interface languages to choose from.
+        Settings().JezykInterfejsu = language;
+        Settings().ApplyUILanguage();
         for (TSearchDialog* dialog : std::initializer_list<TSearchDialog*>{&frmZnajdz(), &frmZamien()}) {
             dialog->show();
             Pump(10);
@@ -209,7 +212,7 @@ TEST_F(FindReplaceTest, EveryTextShowsWholeInBothInterfaceLanguages) {
                 if (!qobject_cast<QCheckBox*>(control) && !qobject_cast<QPushButton*>(control) &&
                     !qobject_cast<QLabel*>(control))
                     continue;
-                EXPECT_GE(control->width(), control->sizeHint().width()) << name.toStdString() << ": cut text";
+                EXPECT_GE(control->width(), control->sizeHint().width()) << name.toStdString() << ": cut text " << control->metaObject()->className() << " " << control->property("text").toString().toStdString();
                 EXPECT_LE(control->geometry().right(), dialog->width()) << name.toStdString();
             }
             // Nothing overlaps the buttons.
@@ -219,5 +222,6 @@ TEST_F(FindReplaceTest, EveryTextShowsWholeInBothInterfaceLanguages) {
         }
     }
     Settings().CzcionkaInterfejsu.Set(font);
-    Settings().SetUILanguage(LangPolish);
+    Settings().JezykInterfejsu = LangPolish;
+    Settings().ApplyUILanguage();
 }
