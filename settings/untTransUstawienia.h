@@ -380,6 +380,9 @@ class TTransUstawienia {
     // The name of the next new document: "Dokument<n>.rtf" for the first
     // counter value whose names do not exist in the current folder.
     std::string NewDocumentName();
+    // The stem of new documents' names ("Dokument") in a language, UTF-8;
+    // "Dokument" when the language names none a file name may hold.
+    static std::string NewDocumentStem(TLanguageId language);
     // Whether a font or text attributes carry the marking of unknown words.
     bool IsUnknownMarkFont(const TSettingsFont& font) const;
     bool IsUnknownMarkAttr(std::uint8_t style, std::int32_t colour) const;

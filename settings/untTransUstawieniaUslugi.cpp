@@ -335,11 +335,15 @@ constexpr int NewDocumentStemText = 2290;
 
 } // namespace
 
-std::string TTransUstawienia::NewDocumentName() {
-    // "Dokument" in the interface language; a name of no letters but
-    // those a file name may hold.
-    std::string stem = AnsiToUtf8Text(UiText(JezykInterfejsu, NewDocumentStemText), JezykInterfejsu);
+std::string TTransUstawienia::NewDocumentStem(TLanguageId language) {
+    // A name of no letters but those a file name may hold.
+    std::string stem = AnsiToUtf8Text(UiText(language, NewDocumentStemText), language);
     if (stem.empty() || stem.find_first_of("/\\.") != std::string::npos) stem = "Dokument";
+    return stem;
+}
+
+std::string TTransUstawienia::NewDocumentName() {
+    const std::string stem = NewDocumentStem(JezykInterfejsu);
     const auto name = [&stem](std::int32_t n, const std::string& suffix) {
         return stem + std::to_string(n) + suffix + ".rtf";
     };

@@ -217,14 +217,11 @@ void TfraTranslationWindow::RenameUntouchedNewDocument() {
     if (source.HasOwnFile || target.HasOwnFile || source.Modified || target.Modified ||
         EditTextLength(source.Editor) > 0 || EditTextLength(target.Editor) > 0)
         return;
-    // The stem of new documents' names in the interface language.
-    constexpr int NewDocumentStemText = 2290;
-    const QString stem = UiTextQ(NewDocumentStemText);
-    if (stem.isEmpty()) return;
+    const QString stem = QString::fromStdString(TTransUstawienia::NewDocumentStem(Settings().JezykInterfejsu));
     // The columns of the interface texts are the languages Polish to Russian.
     for (TLanguageId language = LangPolish; language <= LangRussian; ++language) {
-        const QString other = QString::fromStdU16String(UiTextW(language, NewDocumentStemText, false));
-        if (other.isEmpty() || other == stem || !source.FileName.startsWith(other)) continue;
+        const QString other = QString::fromStdString(TTransUstawienia::NewDocumentStem(language));
+        if (other == stem || !source.FileName.startsWith(other)) continue;
         const QString rest = source.FileName.mid(other.size());
         static const QRegularExpression numbered(QStringLiteral("^[0-9]+\\.rtf$"));
         if (!numbered.match(rest).hasMatch()) continue;
