@@ -294,14 +294,10 @@ bool TKod::UnscrambleUntil(std::string_view text, int variant, bool longForm, in
     std::size_t position = 1; // of the key byte, mod KodKeyLength
     for (std::size_t i = 0; i < body.size(); ++i) {
         Byte c = static_cast<Byte>(body[i]);
-        if (classCount == 1) {
-            if (c == markers[0]) c = static_cast<Byte>(static_cast<Byte>(body[++i]) - shifts[0]); // an odd run was ruled out
-        } else {
-            for (int k = 0; k < classCount; ++k) {
-                if (c != markers[k]) continue;
-                c = static_cast<Byte>(static_cast<Byte>(body[++i]) - shifts[k]);
-                break;
-            }
+        for (int k = 0; k < classCount; ++k) {
+            if (c != markers[k]) continue;
+            c = static_cast<Byte>(static_cast<Byte>(body[++i]) - shifts[k]); // an odd run was ruled out
+            break;
         }
         const char plain = static_cast<char>(check ^ key[position] ^ c);
         out[written++] = plain;
