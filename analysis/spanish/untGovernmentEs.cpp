@@ -252,7 +252,8 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // A length of time: "durante veinte minutos", przez dwadzieścia minut.
             restrict("przez *75 $4");
         } else if ((i == 0 || WordInList(i - 1, ES_LIT("<,><también><además><ahora><entonces><normalmente><así>"), true) ||
-                    (WordInList(i - 1, "<que><que2><que3>", true) && InGroup(i - 1) && GroupOf(i - 1).Type == 11)) &&
+                    (WordInList(i - 1, "<que><que2><que3>", true) && InGroup(i - 1) && GroupOf(i - 1).Type == 11) ||
+                    OpensWithCircumstance(i)) &&
                    WordIs(i, "puede", true) && PosCodeIs(i + 1, 80) && !LemmaInList(i + 1, "<ser><estar>") &&
                    !SubjectBefore(i)) {
             // "Puede usar la lista" tells the reader what may be done:

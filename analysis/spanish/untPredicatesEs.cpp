@@ -187,6 +187,21 @@ bool TWypowiedzenieEs::SubjectBefore(int a) {
     return false;
 }
 
+// The clause of a opens with nothing but where or when ("Aquí puede",
+// "En la pestaña General puede", "Después de eso puede"): a main clause,
+// not one that "si", "cuando" or "que" makes part of another.
+bool TWypowiedzenieEs::OpensWithCircumstance(int a) {
+    int from, to;
+    ClauseStretch(a, from, to);
+    if (from >= a) return false;
+    if (IsWordIndex(from - 1) && !WordInList(from - 1, "<,><;><:><y><e><pero>", true)) return false;
+    for (int k = from; k < a; ++k) {
+        if (WordIs(k, "no", true)) return false;
+        if (!ClassIs(k, PosPreposition) && !InPrepositionalGroup(k) && !ClassIs(k, PosAdverb)) return false;
+    }
+    return true;
+}
+
 bool TWypowiedzenieEs::HasSubjectAround(int a) {
     int from, to;
     ClauseStretch(a, from, to);

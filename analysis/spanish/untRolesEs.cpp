@@ -275,7 +275,7 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     }
     static const std::string lets = Lit("<permitir><ayudar><recomendar><aconsejar><sugerir><pedir><ofrecer>"
                                         "<invitar><rogar><agradecer><mostrar><indicar><proporcionar><notificar>"
-                                        "<avisar><informar><facilitar><explicar><presentar>",
+                                        "<avisar><informar><facilitar><explicar><presentar><preguntar><advertir>",
                                         LangSpanish);
     for (int k = 0; k + 1 < n; ++k) {
         if (!WordIs(k, "le", true) || !IsGroupSingle(k) || !IsVerbalGroupFirst(k + 1) || !LemmaInList(k + 1, lets))
@@ -303,6 +303,14 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
                 // person ("lekarz") is one.
                 TCustomWypSlowo& h = Word(head);
                 const std::string code = h.FirstTargetCode(false, 1u << 14, false);
+                // A word no dictionary holds, or a capitalised name of
+                // several words with "de" ("El Gestor de archivadores"),
+                // names a program ("gedit"), not a person.
+                if (h.Unknown || h.Readings.Count() == 0 ||
+                    (h.CapitalInitial && !HasFeature(head, es::FFirstName) && h.Text.find(" de ") != std::string::npos)) {
+                    thing = true;
+                    break;
+                }
                 thing = (PosCodeIn(head, es::NounCodes()) && !HasFeature(head, es::FPersonWord) &&
                          !HasFeature(head, es::FFirstName) && !((h.CapitalInitial || h.SentenceStart) && !h.Unknown) &&
                          !(!code.empty() && GrammarCodeGender(code, LangPolish) == 0)) ||
@@ -312,6 +320,18 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         }
         if (thing) Word(k).OutputOn = 0;
     }
+    // Joined to an infinitive or a gerund ("puede mostrarle",
+    // "permitiéndole cambiar") it is the reader too, unless the sentence
+    // names a person it could be.
+    bool person = false;
+    for (int j = 0; j < n && !person; ++j)
+        person = HasFeature(j, es::FFirstName) || HasFeature(j, es::FPersonWord) ||
+                 (WordIs(j, "a", true) && !PosCodeIs(j + 1, 80) && InNominalGroup(j + 1));
+    if (person) return;
+    for (int k = 1; k < n; ++k)
+        if (WordIs(k, "le", true) && HasFeature(k, es::FSplitOffWord) && IsGroupSingle(k) && InVerbalGroup(k - 1) &&
+            PosCodeIn(k - 1, TCodeSet{80, 180}) && LemmaInList(k - 1, lets))
+            Word(k).OutputOn = 0;
 }
 
 // A capitalised infinitive inside the sentence, right after a command, is

@@ -188,6 +188,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     bool PassiveWithParticiple(int a, int r);
     // Whether a subject stands in the clause of word a before it.
     bool SubjectBefore(int a);
+    bool OpensWithCircumstance(int a);
     // The thing named right after the verbal group at a, in a clause with no
     // subject, that the verb agrees with ("se borrarán los archivos"); -1
     // when there is none.

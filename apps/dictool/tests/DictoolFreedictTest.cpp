@@ -2125,3 +2125,35 @@ TEST(FreedictBuild, PolishOneOfThemAgreesWithThem) {
                                      {"Jedna z kart jest pusta.", "Una de las "},
                                      {"Jeden z moich przyjaciół mieszka w Madrycie.", "Uno de mis amigos "}});
 }
+
+// ---- Spanish to Polish: help text: what the reader may do, and "le" of the
+// reader ----
+
+// "puede" after a place or a time that opens the sentence ("Aquí", "En la
+// pestaña…") has no subject either: what may be done there. A subject, or
+// "si" before it, keeps it a person's.
+TEST(FreedictBuild, SpanishHelpPuedeAfterWhereOrWhen) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({
+        {"Aquí puede elegir un color de fondo.", "Tutaj można wybrać"},
+        {"Después de esta operación puede cerrar la ventana.", "operacji można zamknąć"},
+        {"Desde allí puede abrir el vídeo.", "Stamtąd można otworzyć"},
+        {"En este caso el programa puede fallar.", "program może"},
+        {"Si no puede ver el botón, mueva el ratón.", "nie możesz"},
+    });
+}
+
+// What a program or an option lets the reader do takes no "mu": the reader
+// is meant, also after a gerund or an infinitive; a named person keeps it.
+TEST(FreedictBuild, SpanishHelpLeOfTheReader) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"El Gestor de archivos le permite cifrar un archivo.", "Menedżer plików pozwala zaszyfrować plik."},
+        {"El complemento puede mostrarle varias estadísticas.", "Wtyczka może wyświetlić różne statystyki."},
+    });
+    ExpectSpanishTranslationsContain({
+        {"El programa incluye varios temas, permitiéndole cambiar la apariencia.", "pozwalając zmienić"},
+        {"El programa le preguntará si quiere guardar el archivo.", "Program zapyta"},
+        {"María le permite usar el coche.", "mu pozwala"},
+    });
+}
