@@ -105,7 +105,12 @@ std::string TOdmianaPolskiCzasownik::FormOf(std::string_view lemma, std::string_
             return result + " " + participle;
         }
         VerbForm(PL_TEXT("być"), "8", active, false, result);
+        // The participle agrees with the subject as it does after "zostać":
+        // "zmiany są zapisywane".
         active.TenseMood = 7;
+        active.Case = 1;
+        if (form.Number2 > 0) active.Number = form.Number2;
+        if (form.VerbGender >= 0) active.Gender = form.VerbGender;
         VerbForm(lemma, "8", active, nounForm, participle);
         return result + " " + participle;
     }

@@ -342,7 +342,15 @@ void TWypowiedzenieEs::MarkLabelInfinitive(int a) {
     TCustomWypGrupa& g = GroupOf(a);
     if (v.PosCode != 80 || !v.CapitalInitial || v.SentenceStart || g.First != g.Last) return;
     const int k = a - 1;
-    if (!InVerbalGroup(k) || GroupOf(k).VerbForm != 10) return;
+    // So is one named after the thing it labels ("el botón Buscar", "la
+    // casilla Mostrar al inicio") or after clicking ("pulsando Añadir").
+    static const std::string labelled = Lit("<menú><botón><opción><casilla><pestaña><diálogo><ventana><elemento>"
+                                            "<comando><acción><entrada><submenú><icono><enlace>",
+                                            LangSpanish);
+    const bool named = InNominalGroup(k) && PosCodeIn(k, es::NounCodes()) && LemmaInList(k, labelled);
+    const bool clicked = InVerbalGroup(k) && Word(k).PosCode == 180 &&
+                         LemmaInList(k, "<pulsar><seleccionar><elegir><marcar><hacer clic><presionar>");
+    if (!named && !clicked && (!InVerbalGroup(k) || GroupOf(k).VerbForm != 10)) return;
     v.SourcePerson = 2;
     v.SourceTense = 10;
     g.PersonNumber = 2;
@@ -750,8 +758,43 @@ bool TWypowiedzenieEs::PassiveWithParticiple(int a, int r) {
     const TCustomWypGrupa& g = GroupOf(a);
     const int verb = g.Last;
     const int tense = Word(g.First).SourceTense;
-    if (g.VerbForm != 11 && tense != 3 && tense != 4 && tense != 5) return false;
+    if (g.VerbForm != 11 && tense != 1 && tense != 3 && tense != 4 && tense != 5) return false;
     if (LemmaInList(verb, "<deber><poder><ser><estar><haber>")) return false;
+    // Where a thing is, what it is called or how it changes is no thing
+    // done to it ("se encuentra en la carpeta": znajduje się w katalogu;
+    // "cuando se abre el menú": kiedy otwiera się menu).
+    if (tense == 1 && g.VerbForm != 11 &&
+        LemmaInList(verb, "<encontrar><colgar><llamar><sentir><quedar><mover><hallar><situar><ubicar><conocer>"
+                          "<abrir><cerrar><reducir><aumentar><ampliar><expandir><iniciar><detener><parar>"))
+        return false;
+    // In the present a thing named before the verb is done to ("los
+    // cambios se guardan"), and so is one after a verb whose reflexive
+    // reading would say the thing does it itself ("se muestran las
+    // imágenes"); else the impersonal says it ("se usa el libro": używa się
+    // książki).
+    if (tense == 1 && g.VerbForm != 11) {
+        if (!PassiveSubjectBefore(a)) {
+            if (r < 0 || PassiveThingAfter(a) < 0) return false;
+        } else {
+            // A thing after it is its object ("el perro se come la carne").
+            const int after = SkipAdverbs(g.Last + 1, TSearchDirection::Forward);
+            if (InPlainNominalGroup(after) && GroupOf(after).Type == 11 &&
+                !WordInList(GroupOf(after).First, "<cada><todos><todas>", true))
+                return false;
+            // A thing that does it with nothing said of how, where or when
+            // does it itself ("el perro se come", "la ventana se cierra");
+            // so does an animal.
+            int from, to;
+            ClauseStretch(a, from, to);
+            if (to <= g.Last || WordInList(g.Last + 1, "<.><,><;><:><!><?><y><e><o><u>", true)) return false;
+            for (int k = from; k < a; ++k) {
+                if (!InNominalGroup(k) || !IsGroupFirst(k) || !GroupOf(k).IsSubjectLike()) continue;
+                const int head = GroupHeadIndex(k);
+                const std::string code = head >= 0 ? Word(head).FirstTargetCode(false, 1u << 14, false) : std::string();
+                if (!code.empty() && GrammarCodeGender(code, LangPolish) == 2) return false;
+            }
+        }
+    }
     if (Word(verb).Readings.FindSubRecordCodeInList("<6><8><%6><%8>", false) < 0) return false;
     // What one tried or began to do is no thing done ("se intentó eliminar").
     if (PosCodeIs(SkipAdverbs(g.Last + 1, TSearchDirection::Forward), 80)) return false;
@@ -841,7 +884,10 @@ void TWypowiedzenieEs::MarkReflexive(int a) {
         PassiveWithParticiple(a, r)) {
         MakePassiveSubject(a, PassiveThingAfter(a));
         clitic.OutputOn = 0;
-        verb.Voice = 5;
+        // What is done as a rule is said with "być" ("se guardan cada
+        // minuto": są zapisywane co minutę), what will be or was done once
+        // with "zostać".
+        verb.Voice = g.VerbForm != 11 && Word(g.First).SourceTense == 1 ? 3 : 5;
         return;
     }
     if (r < 0 && TargetLang == LangPolish && verb.Text.find(' ') != std::string::npos && verb.Readings.Count() > 0 &&

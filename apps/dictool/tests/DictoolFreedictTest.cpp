@@ -1219,7 +1219,7 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         {"No trabajes tanto.", "tyle"},
         {"Está solo en casa.", "Jest sam w domu."},
         {"Puede desactivar esta característica.", "tę funkcję"},
-        {"Los datos se introducen con el teclado.", "wprowadzają"},
+        {"Los datos se introducen con el teclado.", "wprowadza"},
         // everyday text: people write code, technicians are people, a noun is no adjective
         {"Los programadores escriben código.", "Programiści piszą kod."},
         {"Los técnicos reparan la impresora.", "Technicy naprawiają drukarkę."},
@@ -2155,5 +2155,33 @@ TEST(FreedictBuild, SpanishHelpLeOfTheReader) {
         {"El programa incluye varios temas, permitiéndole cambiar la apariencia.", "pozwalając zmienić"},
         {"El programa le preguntará si quiere guardar el archivo.", "Program zapyta"},
         {"María le permite usar el coche.", "mu pozwala"},
+    });
+}
+
+// A capitalised infinitive after the thing it labels ("el botón Buscar")
+// or after clicking is the label, a command in Polish; the common menus
+// take their Polish captions.
+TEST(FreedictBuild, SpanishHelpLabelsAfterMenuWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({
+        {"El botón Buscar abre un diálogo.", "Przycisk Poszukaj"},
+        {"Marque la casilla Mostrar al inicio.", "pole Wyświetl"},
+        {"Seleccione la opción Guardar automáticamente.", "opcję Zapisz"},
+        {"Añada archivos pulsando Añadir en la barra de herramientas.", "klikając Dodaj"},
+        {"Abra el menú Ver y elija Pantalla completa.", "menu Widok"},
+        {"En el menú Editar, elija Preferencias.", "menu Edycja"},
+    });
+}
+
+// What the present "se" says is done to a thing as a rule is the passive of
+// "być" agreeing with it; where a thing is stays "się".
+TEST(FreedictBuild, SpanishHelpPresentPassiveOfSe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({
+        {"Los cambios se guardan automáticamente.", "Zmiany są zapisywane automatycznie."},
+        {"La lista se muestra en la parte izquierda de la ventana.", "Lista jest wyświetlana"},
+        {"Las imágenes se guardan en formato PNG.", "Obrazy są zapisywane w formacie PNG."},
+        {"El archivo se encuentra en la carpeta personal.", "znajduje się"},
+        {"Los archivos se guardarán en la carpeta.", "Pliki zostaną zapisane"},
     });
 }
