@@ -184,6 +184,7 @@ bool TWypowiedzenieEs::MovesOnto(int a) {
 bool TWypowiedzenieEs::PressesKey(int k) {
     if (!IsWordIndex(k)) return false;
     if (WordInList(k, KeyNames(), true)) return true;
+    if (Word(k).Text.rfind("tecla ", 0) == 0 || Word(k).Text.rfind("teclas ", 0) == 0) return true;
     // A combination written as one token ("CtrlA", "CtrlAltF1").
     const std::string& t = Word(k).Text;
     return t.rfind("Ctrl", 0) == 0 || t.rfind("Alt", 0) == 0 || t.rfind("Mayús", 0) == 0;
@@ -246,7 +247,25 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
         } else if (LemmaInList(i, "<pulsar>") && PressesKey(next)) {
             // A key is pressed, what the screen shows is clicked ("Pulse
             // Esc": naciśnij Esc; "Pulse el botón": kliknij przycisk).
-            restrict(PL_LIT("naciskać *8 <nacisnąć *9>"));
+            // A key named right after the verb is called one in Polish:
+            // naciśnij klawisz Esc, naciśnij klawisze Ctrl+O.
+            const std::string& key = Word(i + 1).Text;
+            const bool named = i + 1 == next && !WordInList(i + 1, "<tecla><teclas><combinación>", true) &&
+                               key.find(' ') == std::string::npos;
+            // A modifier with a key after it ("Ctrl+P" comes as "Ctrl", "P")
+            // or joined to it ("CtrlO") makes a combination.
+            const bool modifier = WordInList(i + 1, "<ctrl><alt><control><shift><super><altgr>", true) ||
+                                  WordIs(i + 1, ES_LIT("mayús"), true);
+            const bool combination =
+                (modifier && IsWordIndex(i + 2) && (Word(i + 2).PosCode == -1 || PressesKey(i + 2)) &&
+                 !WordInList(i + 2, "<.><,><;><:>")) ||
+                ((key.rfind("Ctrl", 0) == 0 || key.rfind("Alt", 0) == 0) && !modifier);
+            if (!named)
+                restrict(PL_LIT("naciskać *8 <nacisnąć *9>"));
+            else if (combination)
+                restrict(PL_LIT("naciskać *8 <nacisnąć *9> klawisze"));
+            else
+                restrict(PL_LIT("naciskać *8 <nacisnąć *9> klawisz"));
         } else if (WordIs(i, "durante") &&
                    LemmaInList(next, ES_LIT("<segundo><minuto><hora><día><semana><mes><año><rato><momento><siglo>"))) {
             // A length of time: "durante veinte minutos", przez dwadzieścia minut.

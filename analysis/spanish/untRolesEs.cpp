@@ -355,6 +355,13 @@ void TWypowiedzenieEs::MarkLabelInfinitive(int a) {
     v.SourceTense = 10;
     g.PersonNumber = 2;
     g.VerbForm = 10;
+    // What one clicks with no name of its kind is a button, and Polish says
+    // so: "Pulse Guardar", kliknij przycisk Zapisz. A menu path ("Editar ▸
+    // Copiar") is no button.
+    const bool path = IsWordIndex(a + 1) &&
+                      (Word(a + 1).CapitalInitial || (Word(a + 1).PosCode == -1 && !WordInList(a + 1, "<.><,><;><:>")));
+    if (!named && LemmaInList(k, "<pulsar><presionar><pinchar>") && !path && !WordInList(a + 1, "<y><e><o><u>", true))
+        g.BeforeTexts.push_back(PL_LIT("przycisk "));
 }
 
 bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {

@@ -433,8 +433,8 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Tengo muchos libros.", "Mam wiele książek."},
         {"Necesito más tiempo.", "Potrzebuję więcej czasu."},
         // commands in a row, a label after a command, the possessive of the subject
-        {"Elija un nombre y pulse Imprimir.", "Wybierz nazwę i kliknij Wydrukuj."},
-        {"Seleccione la pista, después pulse Editar.", "Wybierz ścieżkę, potem kliknij Edytuj."},
+        {"Elija un nombre y pulse Imprimir.", "Wybierz nazwę i kliknij przycisk Wydrukuj."},
+        {"Seleccione la pista, después pulse Editar.", "Wybierz ścieżkę, potem kliknij przycisk Edytuj."},
         {"El usuario cambia su contraseña.", "Użytkownik zmienia swoje hasło."},
         // a token that begins with a sign keeps the blank before it
         {"Soporta las extensiones .iso, .toc y .cue.", "Obsługuje rozszerzenia .iso, .toc i .cue."},
@@ -447,7 +447,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Aparece en la pantalla.", "Pojawia się na ekranie."},
         {"Estudia en la universidad.", "Uczy się na uniwersytecie."},
         // a key is pressed, what the screen shows is clicked
-        {"Pulse Esc para salir.", "Naciśnij Esc, aby wyjść."},
+        {"Pulse Esc para salir.", "Naciśnij klawisz Esc, aby wyjść."},
         {"Pulse sobre la carpeta.", "Kliknij katalog."},
         // a length of time takes "przez"
         {"Deja el pastel en el horno durante veinte minutos.", "Zostawia ciasto w piekarniku przez dwadzieścia minut."},
@@ -459,7 +459,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"No sé si viene.", "Nie wiem, czy przychodzi."},
         // the reader told what to do is the one who wants and can
         {"Elija la carpeta que quiere analizar.", "Wybierz katalog do przeanalizowania."},
-        {"Para abrir un archivo, pulse Abrir.", "Aby otworzyć plik, kliknij Otwórz."},
+        {"Para abrir un archivo, pulse Abrir.", "Aby otworzyć plik, kliknij przycisk Otwórz."},
         // commands after an opening purpose and after a label; what may be done
         {"Para desactivar el sonido pulse el botón.", "Aby wyłączyć dźwięk kliknij przycisk."},
         {"Allí, marque Enviar y cierre el diálogo.", "Tam, zaznacz Wyślij i zamknij okno."},
@@ -1204,8 +1204,8 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         {"Hay dos botones en la ventana.", "dwa przyciski"},
         {"Seleccione un número aleatorio.", "losowy"},
         {"Se produjo una interrupción.", "przerwanie"},
-        {"Pulse Intro para continuar.", "Naciśnij Enter"},
-        {"Pulse Supr para borrar el archivo.", "Naciśnij Delete"},
+        {"Pulse Intro para continuar.", "Naciśnij klawisz Enter"},
+        {"Pulse Supr para borrar el archivo.", "Naciśnij klawisz Delete"},
         {"Instale Mac OS en el equipo.", "Mac OS"},
         {"El comando can be used.", "can be used"},
         // help text: a dialog is a window, the space left on a disk, a font
@@ -1360,9 +1360,9 @@ TEST(FreedictBuild, PolishHelpTextWordsAndEverydayExpressions) {
 TEST(FreedictBuild, KeyCombinationsStayAsWritten) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({
-        {"Pulse Ctrl+O para abrir un archivo.", "Naciśnij Ctrl+O, aby otworzyć plik."},
+        {"Pulse Ctrl+O para abrir un archivo.", "Naciśnij klawisze Ctrl+O, aby otworzyć plik."},
         {"Use Alt+Y o Ctrl+Mayús+I.", "Użyj Alt+Y lub Ctrl+Shift+I."},
-        {"Pulse Ctrl + O.", "Naciśnij Ctrl + O."},
+        {"Pulse Ctrl + O.", "Naciśnij klawisze Ctrl + O."},
     });
     ExpectPolishTranslationsContain({{"Naciśnij Ctrl+I.", "Ctrl+I."},
                                      {"Naciśnij Ctrl+A, a potem Alt+Y.", "Alt+Y."},
@@ -2167,7 +2167,7 @@ TEST(FreedictBuild, SpanishHelpLabelsAfterMenuWords) {
         {"El botón Buscar abre un diálogo.", "Przycisk Poszukaj"},
         {"Marque la casilla Mostrar al inicio.", "pole Wyświetl"},
         {"Seleccione la opción Guardar automáticamente.", "opcję Zapisz"},
-        {"Añada archivos pulsando Añadir en la barra de herramientas.", "klikając Dodaj"},
+        {"Añada archivos pulsando Añadir en la barra de herramientas.", "klikając przycisk Dodaj"},
         {"Abra el menú Ver y elija Pantalla completa.", "menu Widok"},
         {"En el menú Editar, elija Preferencias.", "menu Edycja"},
     });
@@ -2183,5 +2183,20 @@ TEST(FreedictBuild, SpanishHelpPresentPassiveOfSe) {
         {"Las imágenes se guardan en formato PNG.", "Obrazy są zapisywane w formacie PNG."},
         {"El archivo se encuentra en la carpeta personal.", "znajduje się"},
         {"Los archivos se guardarán en la carpeta.", "Pliki zostaną zapisane"},
+    });
+}
+
+// A key pressed by its name is called a key, a combination keys; a label
+// clicked with no name of its kind is a button, a menu path is not.
+TEST(FreedictBuild, SpanishHelpKeysAndButtonsNamed) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({
+        {"Pulse Esc para salir.", "Naciśnij klawisz Esc"},
+        {"Puede salir pulsando F11.", "naciskając klawisz F11"},
+        {"Pulse Ctrl+P y elija la impresora.", "Naciśnij klawisze Ctrl+P"},
+        {"Pulse CtrlO para abrir un archivo.", "Naciśnij klawisze CtrlO"},
+        {"Pulse la tecla Intro.", "Naciśnij klawisz Enter."},
+        {"Pulse Guardar para terminar.", "Kliknij przycisk Zapisz"},
+        {"Pulse Editar > Copiar.", "Kliknij Edytuj"},
     });
 }
