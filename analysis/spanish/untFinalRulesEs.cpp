@@ -38,8 +38,11 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
         bool wish = false;
         if (!purpose && WordInList(c, "<que><que1>", true)) {
             const int v = SkipListWords(WordIs(c - 1, ",") ? c - 2 : c - 1, es::NoAndClitics, TSearchDirection::Backward);
-            wish = InVerbalGroup(v) && PosCodeIn(GroupOf(v).First, es::FiniteVerbCodes()) &&
-                   LemmaInList(GroupOf(v).Last, wishes);
+            // "si quiere" read as one phrase wishes too ("si quiere que las
+            // imágenes se muestren": jeśli chcesz, żeby obrazy były wyświetlane).
+            wish = (InVerbalGroup(v) && PosCodeIn(GroupOf(v).First, es::FiniteVerbCodes()) &&
+                    LemmaInList(GroupOf(v).Last, wishes)) ||
+                   WordInList(v, "<si quiere><si quieres><si desea><si deseas><si prefiere><si prefieres>", true);
         }
         TCustomWypSlowo& verb = Word(g.Last);
         if (purpose || wish) {

@@ -10,6 +10,7 @@
 #include "analysis/spanish/untCodesEs.h"
 #include "analysis/spanish/untFeaturesEs.h"
 #include "analysis/spanish/untTransWypTypyEs.h"
+#include "dictionaries/untGenXFunkcje.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
 
@@ -450,7 +451,22 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
         if (asks) w.RestrictTranslations(PL_LIT("czy chcesz"), false);
         else if (command) w.RestrictTranslations(a == 0 ? "Aby" : "aby", false);
     } else if (WordInList(a, "<su><sus>", true) && GroupTypeIs(a, 6)) {
-        w.RestrictTranslations(WordIs(a, "su", true) ? "jego" : "ich", false);
+        // In a sentence that speaks to the reader a thing of "su" with no
+        // one else named is the reader's, which Polish leaves unsaid ("si
+        // quiere que sus diapositivas se repitan": jeśli chcesz, żeby
+        // slajdy się powtarzały).
+        bool reader = false, other = false;
+        for (int k = 0; k < words_.WordCount(); ++k) {
+            reader = reader || WordInList(k, "<si quiere><si desea><si lo desea><si prefiere>", true) ||
+                     (IsVerbalGroupFirst(k) && (GroupOf(k).VerbForm == 10 || GroupOf(k).PersonNumber == 2));
+            other = other || HasFeature(k, es::FFirstName) || HasFeature(k, es::FPersonWord);
+        }
+        const int head = GroupHeadIndex(a);
+        const std::string code = head >= 0 ? Word(head).FirstTargetCode(false, 1u << 14, false) : std::string();
+        if (polish && reader && !other && head > a && (code.empty() || GrammarCodeGender(code, LangPolish) != 0))
+            w.OutputOn = 0;
+        else
+            w.RestrictTranslations(WordIs(a, "su", true) ? "jego" : "ich", false);
     } else if (WordIs(a, ES_LIT("más"), true) && PosCodeIn(a + 1, adjectival)) {
         if (polish)
             w.RestrictTranslations(WordInList(a - 1, "<el><la><los><las>", true) ? "najbardziej *6" : "bardziej *6",

@@ -2200,3 +2200,16 @@ TEST(FreedictBuild, SpanishHelpKeysAndButtonsNamed) {
         {"Pulse Editar > Copiar.", "Kliknij Edytuj"},
     });
 }
+
+// "si quiere que" wishes a thing done ("żeby"), and in a sentence that
+// speaks to the reader a thing of "su" is the reader's, left unsaid; a
+// person of "su" keeps "jego".
+TEST(FreedictBuild, SpanishHelpWishesAndTheReadersThings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({
+        {"Marque la casilla si quiere que las imágenes se muestren en orden.", "chcesz, żeby obrazy"},
+        {"Si quiere que sus diapositivas se repitan, marque la casilla.", "chcesz, żeby slajdy"},
+        {"Pulse Guardar y su documento se guardará.", "i dokument zostanie zapisany"},
+        {"Pulse Guardar y su hermano lo verá.", "jego brat"},
+    });
+}
