@@ -266,15 +266,32 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                 restrict(PL_LIT("naciskać *8 <nacisnąć *9> klawisze"));
             else
                 restrict(PL_LIT("naciskać *8 <nacisnąć *9> klawisz"));
+        } else if (WordIs(i, "cada", true) && w.FixedText.empty() && IsWordIndex(i + 1) &&
+                   (PosCodeIs(i + 1, 215) || IsNumberText(Word(i + 1).Text, true))) {
+            // A number after "cada" counts an interval: "cada cinco
+            // minutos", co pięć minut.
+            w.FixedText = "co";
+        } else if (WordInList(i, ES_LIT("<solo><sólo>"), true) && w.FixedText.empty() && IsWordIndex(i + 1) &&
+                   !LemmaInList(i - 1, "<estar><quedar><sentir><vivir><ir><andar><viajar><dejar><encontrar>") &&
+                   !(InNominalGroup(i) && SameGroup(i, i - 1)) &&
+                   (ClassIs(i + 1, PosPreposition) || InVerbalGroup(i + 1) || PosCodeIn(i + 1, TCodeSet{210, 215, 216}) ||
+                    WordInList(i + 1, ES_LIT("<se><no><un><una><unos><unas><cuando><si><que><para><usted><le><les>"
+                                             "<lo><la><los><las><hay><algunos><algunas>"),
+                               true))) {
+            // Before what it limits, "solo" means only ("Solo puede usar
+            // una cuenta": tylko można; "solo en inglés": tylko po
+            // angielsku); after being or staying it is alone ("Estoy solo").
+            w.FixedText = i == 0 || w.CapitalInitial ? "Tylko" : "tylko";
         } else if (WordIs(i, "durante") &&
                    LemmaInList(next, ES_LIT("<segundo><minuto><hora><día><semana><mes><año><rato><momento><siglo>"))) {
             // A length of time: "durante veinte minutos", przez dwadzieścia minut.
             restrict("przez *75 $4");
         } else if ((i == 0 || WordInList(i - 1, ES_LIT("<,><también><además><ahora><entonces><normalmente><así>"), true) ||
                     (WordInList(i - 1, "<que><que2><que3>", true) && InGroup(i - 1) && GroupOf(i - 1).Type == 11) ||
+                    (WordIs(i - 1, "donde", true) && !WordIs(i - 2, "no", true)) ||
                     OpensWithCircumstance(i)) &&
                    WordIs(i, "puede", true) && PosCodeIs(i + 1, 80) && !LemmaInList(i + 1, "<ser><estar>") &&
-                   !SubjectBefore(i)) {
+                   (!SubjectBefore(i) || WordIs(i - 1, "donde", true))) {
             // "Puede usar la lista" tells the reader what may be done:
             // "Można użyć listy"; so does a relative it acts on ("pistas
             // que puede añadir": ścieżki, które można dodać). What follows

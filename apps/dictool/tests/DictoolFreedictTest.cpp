@@ -2213,3 +2213,18 @@ TEST(FreedictBuild, SpanishHelpWishesAndTheReadersThings) {
         {"Pulse Guardar y su hermano lo verá.", "jego brat"},
     });
 }
+
+// "solo" before what it limits is "tylko", alone after being; "cada" with a
+// number counts an interval; "donde puede" is where one may do a thing.
+TEST(FreedictBuild, SpanishHelpOnlyEveryAndWhere) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({
+        {"Sólo se muestran los archivos de texto.", "Tylko są wyświetlane pliki tekstowe."},
+        {"Es solo un ejemplo.", "tylko przykład"},
+        {"Estoy solo en casa.", "Jestem sam"},
+        {"El programa comprueba el correo cada 10 minutos.", "co 10 minut"},
+        {"Los cambios se guardan cada cinco minutos.", "co pięć minut"},
+        {"Cada usuario tiene su carpeta.", "Każdy użytkownik"},
+        {"Se abre un diálogo donde puede escribir la palabra.", "gdzie można wpisać"},
+    });
+}
