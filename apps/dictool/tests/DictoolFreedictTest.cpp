@@ -2198,6 +2198,8 @@ TEST(FreedictBuild, SpanishHelpKeysAndButtonsNamed) {
         {"Pulse la tecla Intro.", "Naciśnij klawisz Enter."},
         {"Pulse Guardar para terminar.", "Kliknij przycisk Zapisz"},
         {"Pulse Editar > Copiar.", "Kliknij Edytuj"},
+        {"Seleccione el texto y pulse el botón derecho del ratón.", "kliknij prawym przyciskiem myszy."},
+        {"Mantenga pulsada la tecla Ctrl y pulse las imágenes.", "Przytrzymaj klawisz Ctrl"},
     });
 }
 
