@@ -36,13 +36,17 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
         if (!IsWordIndex(c)) continue;
         const bool purpose = WordInList(c, "<para que><a fin de que>", true);
         bool wish = false;
-        if (!purpose && WordInList(c, "<que><que1>", true)) {
+        // "que" right after "si quiere" joins the thing wished, however
+        // the look-up read it.
+        static const std::string wishPhrases = "<si quiere><si quieres><si desea><si deseas><si prefiere><si prefieres>";
+        const bool afterWishPhrase = WordInList(c, "<que><que1><que2><que3><que4>", true) && WordInList(c - 1, wishPhrases, true);
+        if (!purpose && (WordInList(c, "<que><que1>", true) || afterWishPhrase)) {
             const int v = SkipListWords(WordIs(c - 1, ",") ? c - 2 : c - 1, es::NoAndClitics, TSearchDirection::Backward);
             // "si quiere" read as one phrase wishes too ("si quiere que las
             // imágenes se muestren": jeśli chcesz, żeby obrazy były wyświetlane).
             wish = (InVerbalGroup(v) && PosCodeIn(GroupOf(v).First, es::FiniteVerbCodes()) &&
                     LemmaInList(GroupOf(v).Last, wishes)) ||
-                   WordInList(v, "<si quiere><si quieres><si desea><si deseas><si prefiere><si prefieres>", true);
+                   WordInList(v, wishPhrases, true);
         }
         TCustomWypSlowo& verb = Word(g.Last);
         if (purpose || wish) {

@@ -2211,6 +2211,7 @@ TEST(FreedictBuild, SpanishHelpWishesAndTheReadersThings) {
     ExpectSpanishTranslationsContain({
         {"Marque la casilla si quiere que las imágenes se muestren en orden.", "chcesz, żeby obrazy"},
         {"Si quiere que sus diapositivas se repitan, marque la casilla.", "chcesz, żeby slajdy"},
+        {"Marque Secuencia en bucle si quiere que sus diapositivas se repitan.", "chcesz, żeby slajdy"},
         {"Pulse Guardar y su documento se guardará.", "i dokument zostanie zapisany"},
         {"Pulse Guardar y su hermano lo verá.", "jego brat"},
     });
