@@ -412,16 +412,36 @@ int FirstWordOfText(TWypowiedzeniePl& u) {
     return -1;
 }
 
-// No finite verb anywhere and no full stop, question or exclamation mark
-// at the end: the text is a heading, a label or an entry of a list rather
-// than a sentence.
+// A phrase of several words with "się" in it is a verb, whatever word
+// class its Spanish gives it: "nie powiodło się", "falló".
+bool IsReflexivePhrase(TWypowiedzeniePl& u, int k) {
+    static const std::string sie = Lit(" się ", LangPolish);
+    const std::string& text = u.WordPl(k).Text;
+    return text.find(' ') != std::string::npos && (" " + text + " ").find(sie) != std::string::npos;
+}
+
+// No finite verb anywhere and no question or exclamation mark at the end:
+// the text is a heading, a label or an entry of a list rather than a
+// sentence. Ended by a full stop it may still be a sentence describing a
+// thing ("El número de páginas del documento."), so there only a report
+// opened by an error or its kind counts ("Error de asignación de memoria.",
+// "Formato de fecha no válido.").
 bool IsHeadingOrLabel(TWypowiedzeniePl& u) {
     const std::size_t end = u.SourceText.find_last_not_of(" \t\r\n");
-    if (end == std::string::npos || std::string_view(".?!").find(u.SourceText[end]) != std::string_view::npos)
+    if (end == std::string::npos || std::string_view("?!").find(u.SourceText[end]) != std::string_view::npos)
         return false;
     for (int k = 0; k < u.Words().WordCount(); ++k)
-        if (u.PosCodeIn(k, TWypowiedzeniePl::FiniteVerbCodes())) return false;
-    return true;
+        if (u.PosCodeIn(k, TWypowiedzeniePl::VerbFormCodes()) || IsReflexivePhrase(u, k)) return false;
+    if (u.SourceText[end] != '.') return true;
+    static const std::string reports =
+        Lit("<błąd><brak><ostrzeżenie><problem><niepowodzenie><awaria><nieprawidłowy><niepoprawny><błędny>"
+            "<nieznany><nieobsługiwany><niedozwolony>",
+            LangPolish);
+    const int first = FirstWordOfText(u);
+    if (first < 0) return false;
+    // A phrase counts by its first word: "brak pamięci".
+    const std::string& lemma = u.WordPl(first).Lemma;
+    return u.LemmaInList(first, reports) || InList(lemma.substr(0, lemma.find(' ')), reports);
 }
 
 // Nouns of the parts of a program's window that a capitalised label may

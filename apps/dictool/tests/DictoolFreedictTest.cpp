@@ -2125,3 +2125,20 @@ TEST(FreedictBuild, PolishOneOfThemAgreesWithThem) {
                                      {"Jedna z kart jest pusta.", "Una de las "},
                                      {"Jeden z moich przyjaciół mieszka w Madrycie.", "Uno de mis amigos "}});
 }
+
+// ---- Polish to Spanish: messages: reports, labels and their articles ----
+
+// A report ended by a full stop with no verb, opened by an error, a lack
+// or an invalid thing, names it bare; a description of a thing keeps its
+// article. "to" as a copula and "nie powiodło się" are verbs, so a text
+// with them is a sentence, and "brak" before its noun stays "no hay".
+TEST(FreedictBuild, PolishReportsWithoutVerbNameTheirThingBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Błąd przydzielenia pamięci.", "Error de asignación de memoria."},
+                                     {"Nieprawidłowy format daty.", "Formato de fecha no válido."},
+                                     {"Brak pamięci.", "Memoria insuficiente."},
+                                     {"Liczba stron w dokumencie.", "El número de páginas"},
+                                     {"Prawidłowe wartości to:", "Los valores válidos son:"},
+                                     {"Operacja nie powiodła się", "La operación "},
+                                     {"Brak wolnego miejsca na dysku.", "No hay espacio libre"}});
+}
