@@ -655,6 +655,10 @@ void TWypowiedzeniePl::SpanishPossessivesAndDemonstratives() {
         std::string key;
         if (LemmaInList(i, lemmas)) {
             key = WordPl(i).Lemma;
+        } else if (WordIs(i, "to1") && InNominalGroup(i) && !IsGroupLast(i)) {
+            // "to okno": the neuter "to" before its noun is "ten", which
+            // takes the noun's Spanish gender ("esta ventana"), not "esto".
+            key = "ten";
         } else if (LemmaMatches(i, swoj)) {
             // "swój" is the possessive of the clause's own person.
             const int p = FindPredicate(i);

@@ -2142,3 +2142,13 @@ TEST(FreedictBuild, PolishReportsWithoutVerbNameTheirThingBare) {
                                      {"Operacja nie powiodła się", "La operación "},
                                      {"Brak wolnego miejsca na dysku.", "No hay espacio libre"}});
 }
+
+// The neuter "to" before its noun is a determiner that takes the noun's
+// Spanish gender; standing alone it stays "esto".
+TEST(FreedictBuild, PolishNeuterToBeforeItsNounAgreesWithIt) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zamknij to okno.", "esta ventana."},
+                                     {"To pole wyboru jest zaznaczone.", "Esta casilla"},
+                                     {"Wykonaj to polecenie.", "este comando."},
+                                     {"Zrób to.", "esto."}});
+}
