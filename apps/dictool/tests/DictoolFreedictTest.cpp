@@ -2152,3 +2152,13 @@ TEST(FreedictBuild, PolishNeuterToBeforeItsNounAgreesWithIt) {
                                      {"Wykonaj to polecenie.", "este comando."},
                                      {"Zrób to.", "esto."}});
 }
+
+// A noun after "brak" or after a perfective verb that governs the genitive
+// is a genitive, most often singular, not the plural spelt alike.
+TEST(FreedictBuild, PolishGenitiveAfterBrakAndUzycIsSingular) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Użyj myszy, aby przeciągnąć obraz.", " el ratón "},
+                                     {"Brak połączenia z siecią.", "No hay conexión "},
+                                     {"Brak nazwy pliku.", "No hay nombre "}});
+    ExpectPolishTranslationsLack({{"Brak plików.", "No hay fichero."}});
+}
