@@ -519,6 +519,22 @@ void OneOfThem(TWypowiedzeniePl& u) {
     }
 }
 
+// "nie ma żadnych plików", "no hay ningún archivo": Spanish says "none"
+// in the singular. A subject keeps its number, which its verb agrees with,
+// and so does a noun Spanish has only in the plural.
+void NoneIsSingular(TWypowiedzeniePl& u) {
+    static const std::string zaden = Lit("żaden", LangPolish);
+    for (int i = 0; i < u.Words().WordCount(); ++i) {
+        if (!u.LemmaMatches(i, zaden) || !u.InNominalGroup(i) || u.IsGroupLast(i)) continue;
+        TCustomWypGrupa& g = u.GroupOf(i);
+        if (g.Number != 2 || g.IsSubjectLike()) continue;
+        const int head = u.LastNounOfGroup(i);
+        if (head < 0 || u.WordPl(head).TargetNumberOfSenses() == 2) continue;
+        g.TargetNumber = 1;
+        for (int k = g.First; k <= g.Last; ++k) u.WordPl(k).TargetNumber = 1;
+    }
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishArticles() {
@@ -526,6 +542,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
     static const std::string relatives = Lit("<który0><który06><który4><który5>", LangPolish);
     SpanishInterrogativeDeterminers();
     PrepositionsWithoutObject(*this);
+    NoneIsSingular(*this);
     const int count = words_.WordCount();
     // A heading, a label or an entry of a list names its first thing bare:
     // "Configuración de la impresora", "Error al cerrar el archivo".

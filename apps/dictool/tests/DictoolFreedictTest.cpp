@@ -2162,3 +2162,11 @@ TEST(FreedictBuild, PolishGenitiveAfterBrakAndUzycIsSingular) {
                                      {"Brak nazwy pliku.", "No hay nombre "}});
     ExpectPolishTranslationsLack({{"Brak plików.", "No hay fichero."}});
 }
+
+// "żadnych" + a plural object is "ningún"/"ninguna" + the singular.
+TEST(FreedictBuild, PolishNoneIsSingularInSpanish) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie znaleziono żadnych wyników.", "ningún resultado."},
+                                     {"Program nie obsługuje żadnych formatów obrazu.", "ningún formato "},
+                                     {"Nie mam żadnych pytań.", "ninguna pregunta."}});
+}
