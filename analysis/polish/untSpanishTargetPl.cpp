@@ -535,6 +535,20 @@ void NoneIsSingular(TWypowiedzeniePl& u) {
     }
 }
 
+// "80 procent" is "80 por ciento": after a number the share, which does
+// not inflect, rather than "porcentaje".
+void PercentAfterNumber(TWypowiedzeniePl& u) {
+    for (int i = 1; i < u.Words().WordCount(); ++i) {
+        if (!u.LemmaMatches(i, "procent") || !u.InNominalGroup(i) || !u.InNominalGroup(i - 1) ||
+            &u.GroupOf(i - 1) != &u.GroupOf(i))
+            continue;
+        if (!u.ClassIs(i - 1, PosNumeral) && !u.HasFeature(i - 1, pl::FNumber)) continue;
+        TWypSlowoPl& w = u.WordPl(i);
+        w.RestrictTranslations("por ciento", false);
+        w.TargetNumber = 1;
+    }
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishArticles() {
@@ -543,6 +557,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
     SpanishInterrogativeDeterminers();
     PrepositionsWithoutObject(*this);
     NoneIsSingular(*this);
+    PercentAfterNumber(*this);
     const int count = words_.WordCount();
     // A heading, a label or an entry of a list names its first thing bare:
     // "Configuración de la impresora", "Error al cerrar el archivo".

@@ -2170,3 +2170,10 @@ TEST(FreedictBuild, PolishNoneIsSingularInSpanish) {
                                      {"Program nie obsługuje żadnych formatów obrazu.", "ningún formato "},
                                      {"Nie mam żadnych pytań.", "ninguna pregunta."}});
 }
+
+// "procent" after a number is "por ciento", alone "porcentaje".
+TEST(FreedictBuild, PolishPercentAfterANumber) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Pobrano 50 procent pliku.", " 50 por ciento "},
+                                     {"Wybierz procent.", " porcentaje."}});
+}
