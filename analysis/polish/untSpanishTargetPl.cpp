@@ -10,6 +10,7 @@
 #include "analysis/polish/untFeaturesPl.h"
 #include "analysis/polish/untRuleTablesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
+#include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untGenXJezyki.h"
 #include "dictionaries/untGenXNazwy.h"
 #include "foundation/untLanguages.h"
@@ -263,6 +264,16 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     const bool infinitiveCreates = infinitiveMakes && u.LemmaInList(infinitive, making) &&
                                    !u.HasFeature(predicate, pl::FNegatedVerb) &&
                                    !u.WordInList(infinitive - 1, "<nie><nie1><nie2>");
+    // A verbal noun said as an infinitive makes its genitive the object:
+    // "utworzenie katalogu" is "crear una carpeta".
+    const int action = g.First - 1;
+    if (u.IsWordIndex(action) && pl::CodeIn(u.WordPl(action).PosCode, 91, 99) && u.LemmaInList(action, making) &&
+        g.Cases.find_first_of("2B") != std::string::npos && !u.HasFeature(i, pl::FPredicative) &&
+        GrammarCodeToPos(u.WordPl(action).FirstTargetCode(false, ~0u, true), LangSpanish, false) == PosVerb) {
+        if (g.Number == 2 || g.TargetNumber == 2 || u.LemmaInCategory(i, "noplur$") || u.LemmaInCategory(i, "food$"))
+            return 0;
+        return 2;
+    }
     if ((u.GroupTypeIn(i, pl::ObjectGroupTypes()) && (u.LemmaInList(predicate, miec) || infinitiveMakes)) ||
         ofPurpose || infinitiveCreates) {
         // "No tenemos leche", "Tenemos leche": no article for the object of

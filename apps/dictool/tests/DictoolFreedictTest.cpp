@@ -2177,3 +2177,12 @@ TEST(FreedictBuild, PolishPercentAfterANumber) {
     ExpectPolishTranslationsContain({{"Pobrano 50 procent pliku.", " 50 por ciento "},
                                      {"Wybierz procent.", " porcentaje."}});
 }
+
+// A verbal noun said as an infinitive that makes or adds something makes
+// its genitive a new thing; one that removes it keeps the known one.
+TEST(FreedictBuild, PolishObjectOfAMakingActionIsNew) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dodanie zakładki", "Añadir un marcador"},
+                                     {"Tworzenie kopii zapasowej", "Crear una copia de seguridad"},
+                                     {"Usunięcie zakładki", "Eliminar el marcador"}});
+}
