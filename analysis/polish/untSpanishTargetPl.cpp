@@ -560,6 +560,34 @@ void PercentAfterNumber(TWypowiedzeniePl& u) {
     }
 }
 
+// A name of a program written in capitals inside the word ("GStreamera",
+// "AppStreamu") that no dictionary knows is a foreign name with a Polish
+// genitive ending: Spanish writes the name bare, with "de" after a noun
+// ("Error interno de GStreamer").
+void ForeignNamesWithoutPolishEndings(TWypowiedzeniePl& u) {
+    for (int i = 0; i < u.Words().WordCount(); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        const std::string& t = w.Text;
+        if (w.Readings.Count() > 0 || !w.FixedText.empty() || !w.OutputOn || t.size() < 4 ||
+            !IsLangUpper(static_cast<std::uint8_t>(t[0]), u.SourceLang))
+            continue;
+        std::size_t inner = 0;
+        for (std::size_t k = 1; k + 1 < t.size(); ++k)
+            if (IsLangUpper(static_cast<std::uint8_t>(t[k]), u.SourceLang)) inner = k;
+        // Words of a menu path written together ("PreferencjeKamera") are
+        // Polish: their last part is a word the dictionaries know.
+        if (inner > 0 && u.IsKnownWord(PlLowerCase(t.substr(inner)), false)) continue;
+        const char last = t.back();
+        if (!inner || (last != 'a' && last != 'u') || IsLangVowelAt(t, static_cast<int>(t.size()) - 1, u.SourceLang) ||
+            !IsLangLower(static_cast<std::uint8_t>(t[t.size() - 2]), u.SourceLang))
+            continue;
+        const std::string name = t.substr(0, t.size() - 1);
+        const bool afterNoun = u.InNominalGroup(i - 1) && u.IsNominalGroupLast(i - 1) &&
+                               u.PosCodeIn(u.LastNounOfGroup(i - 1), u.NounLikeCodes());
+        w.SetRawText(afterNoun ? "de " + name : name);
+    }
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishArticles() {
@@ -568,6 +596,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
     SpanishInterrogativeDeterminers();
     PrepositionsWithoutObject(*this);
     NoneIsSingular(*this);
+    ForeignNamesWithoutPolishEndings(*this);
     PercentAfterNumber(*this);
     const int count = words_.WordCount();
     // A heading, a label or an entry of a list names its first thing bare:

@@ -2186,3 +2186,13 @@ TEST(FreedictBuild, PolishObjectOfAMakingActionIsNew) {
                                      {"Tworzenie kopii zapasowej", "Crear una copia de seguridad"},
                                      {"Usunięcie zakładki", "Eliminar el marcador"}});
 }
+
+// A foreign program name with capitals inside it loses its Polish genitive
+// ending and takes "de" after a noun; Polish words written together keep
+// their text.
+TEST(FreedictBuild, PolishForeignNamesLoseTheirPolishEndings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wtyczka GStreamera nie działa.", " de GStreamer "},
+                                     {"Zaktualizuj metadane AppStreamu.", " de AppStream."},
+                                     {"Otwórz UstawieniaDrukarka.", "UstawieniaDrukarka"}});
+}
