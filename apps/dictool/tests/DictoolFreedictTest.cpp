@@ -2196,3 +2196,11 @@ TEST(FreedictBuild, PolishForeignNamesLoseTheirPolishEndings) {
                                      {"Zaktualizuj metadane AppStreamu.", " de AppStream."},
                                      {"Otwórz UstawieniaDrukarka.", "UstawieniaDrukarka"}});
 }
+
+// The moving and the showing named by a verbal noun are said with the
+// verb's infinitive, as the other actions of labels are.
+TEST(FreedictBuild, PolishMovingAndShowingAreInfinitives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przeniesienie pliku do kosza", "Mover el "},
+                                     {"Wyświetlanie ukrytych plików", "Mostrar los "}});
+}
