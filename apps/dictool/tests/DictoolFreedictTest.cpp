@@ -2140,7 +2140,8 @@ TEST(FreedictBuild, PolishReportsWithoutVerbNameTheirThingBare) {
                                      {"Liczba stron w dokumencie.", "El número de páginas"},
                                      {"Prawidłowe wartości to:", "Los valores válidos son:"},
                                      {"Operacja nie powiodła się", "La operación "},
-                                     {"Brak wolnego miejsca na dysku.", "No hay espacio libre"}});
+                                     {"Brak wolnego miejsca na dysku.", "No hay espacio libre"},
+                                     {"Błąd odczytu pliku konfiguracyjnego.", "Error de lectura del "}});
 }
 
 // The neuter "to" before its noun is a determiner that takes the noun's
