@@ -588,6 +588,37 @@ void ForeignNamesWithoutPolishEndings(TWypowiedzeniePl& u) {
     }
 }
 
+// "jest nieprawidłowy" is "no es válido": an adjective that Spanish says
+// with "no" ("no válido", "no disponible") gives its "no" to the copula
+// before it.
+void NegationBeforeCopula(TWypowiedzeniePl& u) {
+    static const std::string byc = Lit("być", LangPolish);
+    for (int i = 1; i < u.Words().WordCount(); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        if (!u.ClassIs(i, PosAdjective) || !w.FixedText.empty() || !w.OutputOn) continue;
+        const std::string t = w.BaseTranslation();
+        if (!t.starts_with("no ") || t.find(' ', 3) != std::string::npos) continue;
+        const int v = u.SkipClassMask(i - 1, 1u << PosAdverb, TSearchDirection::Backward);
+        if (v != i - 1 || !u.LemmaMatches(v, byc) || !u.PosCodeIn(v, TWypowiedzeniePl::FiniteVerbCodes()) ||
+            u.WordInList(v - 1, "<nie><nie1><nie2>") || !u.WordPl(v).OuterPrefix.empty() || !u.WordPl(v).OutputOn)
+            continue;
+        // A plural copula keeps the adjective with its "no", which agrees.
+        const int person = u.GroupOf(v).PersonNumber;
+        if (person < 1 || person > 3) continue;
+        const std::string code = w.FirstTargetCode(false, ~0u, true);
+        if (code.empty()) continue;
+        // The bare adjective takes its first form, which fits a masculine
+        // subject before the copula only.
+        int subject = -1;
+        for (int k = v - 1; k >= 0 && subject < 0 && !u.WordInList(k, "<,><;><:>"); --k)
+            if (u.InNominalGroup(k) && u.GroupOf(k).IsSubjectLike()) subject = u.LastNounOfGroup(k);
+        if (subject < 0 || u.WordPl(subject).TargetGenderOfSenses() != 1) continue;
+        w.RestrictTranslations(t.substr(3) + " *" + code, false);
+        if (w.BaseTranslation() != t.substr(3)) continue;
+        u.WordPl(v).OuterPrefix = "no ";
+    }
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishArticles() {
@@ -596,6 +627,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
     SpanishInterrogativeDeterminers();
     PrepositionsWithoutObject(*this);
     NoneIsSingular(*this);
+    NegationBeforeCopula(*this);
     ForeignNamesWithoutPolishEndings(*this);
     PercentAfterNumber(*this);
     const int count = words_.WordCount();

@@ -2205,3 +2205,12 @@ TEST(FreedictBuild, PolishMovingAndShowingAreInfinitives) {
     ExpectPolishTranslationsContain({{"Przeniesienie pliku do kosza", "Mover el "},
                                      {"Wyświetlanie ukrytych plików", "Mostrar los "}});
 }
+
+// "jest nieprawidłowy" is "no es válido": the "no" of the adjective goes
+// before the copula, where it fits the adjective's agreement.
+TEST(FreedictBuild, PolishNegatedAdjectiveAfterTheCopula) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Format pliku jest nieprawidłowy.", " no es válido."},
+                                     {"Plik jest niedostępny.", " no es disponible."}});
+    ExpectPolishTranslationsLack({{"Wybrana operacja jest nieprawidłowa.", " no es válido."}});
+}
