@@ -2211,6 +2211,6 @@ TEST(FreedictBuild, PolishMovingAndShowingAreInfinitives) {
 TEST(FreedictBuild, PolishNegatedAdjectiveAfterTheCopula) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Format pliku jest nieprawidłowy.", " no es válido."},
-                                     {"Plik jest niedostępny.", " no es disponible."}});
+                                     {"Czas oczekiwania był nieprawidłowy.", " no era válido."}});
     ExpectPolishTranslationsLack({{"Wybrana operacja jest nieprawidłowa.", " no es válido."}});
 }
