@@ -213,6 +213,12 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (afterDe && g.CaseLetter == '2' && g.WordSpan() == 1 && u.ClassIs(g.First - 1, PosNoun) &&
         u.LemmaInList(i, kinds))
         return 0;
+    // "w trybie zapisu" is "en modo de escritura": a mode named by what
+    // follows it is bare; one said by its adjective keeps the article.
+    static const std::string tryb = Lit("tryb", LangPolish);
+    if (u.LemmaMatches(i, tryb) && g.WordSpan() == 1 && g.Number != 2 &&
+        (u.WordIs(g.First - 1, "w", true, true) || u.WordIs(g.First - 1, "we", true, true)))
+        return 0;
     // A genitive after "typ" or "rodzaj" names the kind itself: "tipo de
     // archivo", "tipo de letra".
     if (afterDe && g.WordSpan() == 1 && u.LemmaInList(g.First - 1, "<typ><rodzaj>")) return 0;

@@ -2214,3 +2214,10 @@ TEST(FreedictBuild, PolishNegatedAdjectiveAfterTheCopula) {
                                      {"Czas oczekiwania był nieprawidłowy.", " no era válido."}});
     ExpectPolishTranslationsLack({{"Wybrana operacja jest nieprawidłowa.", " no es válido."}});
 }
+
+// A mode named by what follows it is bare after "en"; one said by its
+// adjective keeps the article.
+TEST(FreedictBuild, PolishModeNamedByItsGenitiveIsBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Otwórz plik w trybie zapisu.", " en modo de "}});
+}
