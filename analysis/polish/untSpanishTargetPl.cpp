@@ -625,6 +625,17 @@ void NegationBeforeCopula(TWypowiedzeniePl& u) {
     }
 }
 
+// "Czy na pewno chcesz…?" asks to confirm: "¿Seguro que quieres…?".
+void SureThatInQuestions(TWypowiedzeniePl& u) {
+    const std::size_t end = u.SourceText.find_last_not_of(" \t\r\n");
+    if (end == std::string::npos || u.SourceText[end] != '?') return;
+    const int first = u.WordIs(0, "czy", true) ? 1 : 0;
+    if (!u.IsWordIndex(first) || !u.WordIs(first, "na pewno", true) || !u.WordPl(first).FixedText.empty() ||
+        !u.PosCodeIn(first + 1, TWypowiedzeniePl::FiniteVerbCodes()))
+        return;
+    u.WordPl(first).FixedText = "seguro que";
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishArticles() {
@@ -633,6 +644,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
     SpanishInterrogativeDeterminers();
     PrepositionsWithoutObject(*this);
     NoneIsSingular(*this);
+    SureThatInQuestions(*this);
     NegationBeforeCopula(*this);
     ForeignNamesWithoutPolishEndings(*this);
     PercentAfterNumber(*this);

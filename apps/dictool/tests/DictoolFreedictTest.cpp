@@ -2221,3 +2221,11 @@ TEST(FreedictBuild, PolishModeNamedByItsGenitiveIsBare) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Otwórz plik w trybie zapisu.", " en modo de "}});
 }
+
+// A question opened by "czy na pewno" asks to confirm; elsewhere "na
+// pewno" stays an adverb.
+TEST(FreedictBuild, PolishQuestionsThatAskToConfirm) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czy na pewno chcesz usunąć ten plik?", "¿Seguro que quieres "}});
+    ExpectPolishTranslationsLack({{"Na pewno przyjdę.", "eguro que"}});
+}
