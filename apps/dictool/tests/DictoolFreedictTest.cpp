@@ -2229,3 +2229,12 @@ TEST(FreedictBuild, PolishQuestionsThatAskToConfirm) {
     ExpectPolishTranslationsContain({{"Czy na pewno chcesz usunąć ten plik?", "¿Seguro que quieres "}});
     ExpectPolishTranslationsLack({{"Na pewno przyjdę.", "eguro que"}});
 }
+
+// What a program asks to be given (a file, a value, a password) is
+// specified; what is handed to someone is not.
+TEST(FreedictBuild, PolishPodacOfWhatAProgramAsksFor) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Podaj hasło.", "Especifica una contraseña."},
+                                     {"Należy podać plik wejściowy.", "especificar un "}});
+    ExpectPolishTranslationsLack({{"Podaj mi sól.", "specific"}});
+}
