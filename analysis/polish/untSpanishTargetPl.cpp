@@ -208,7 +208,9 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // "mensaje de error", "plik pomocy" "archivo de ayuda".
     static const std::string kinds = Lit(
         "<użytkownik><błąd><tekst><wideo><audio><pomoc><dźwięk><ryzyko><dostęp><bezpieczeństwo><zasilanie>"
-        "<pamięć><hasło><wirtualizacja><muzyka><sieć><odczyt><zapis>",
+        "<pamięć><hasło><wirtualizacja><muzyka><sieć><odczyt><zapis><domena><protokół><światło><wersja>"
+        "<modyfikacja><konwersja><instalacja><weryfikacja><kompilacja><synchronizacja><inicjalizacja>"
+        "<konfiguracja><walidacja><autoryzacja><rejestracja><kompresja>",
         LangPolish);
     if (afterDe && g.CaseLetter == '2' && g.WordSpan() == 1 && u.ClassIs(g.First - 1, PosNoun) &&
         u.LemmaInList(i, kinds))

@@ -2141,7 +2141,9 @@ TEST(FreedictBuild, PolishReportsWithoutVerbNameTheirThingBare) {
                                      {"Prawidłowe wartości to:", "Los valores válidos son:"},
                                      {"Operacja nie powiodła się", "La operación "},
                                      {"Brak wolnego miejsca na dysku.", "No hay espacio libre"},
-                                     {"Błąd odczytu pliku konfiguracyjnego.", "Error de lectura del "}});
+                                     {"Błąd odczytu pliku konfiguracyjnego.", "Error de lectura del "},
+                                     {"Data modyfikacji pliku", "Fecha de modificación del "},
+                                     {"Wyświetl numer wersji.", "el número de versión."}});
 }
 
 // The neuter "to" before its noun is a determiner that takes the noun's
