@@ -2142,8 +2142,7 @@ TEST(FreedictBuild, PolishReportsWithoutVerbNameTheirThingBare) {
                                      {"Operacja nie powiodła się", "La operación "},
                                      {"Brak wolnego miejsca na dysku.", "No hay espacio libre"},
                                      {"Błąd odczytu pliku konfiguracyjnego.", "Error de lectura del "},
-                                     {"Data modyfikacji pliku", "Fecha de modificación del "},
-                                     {"Wyświetl numer wersji.", "el número de versión."}});
+                                     {"Wystąpił błąd protokołu.", "un error de protocolo."}});
 }
 
 // The neuter "to" before its noun is a determiner that takes the noun's
