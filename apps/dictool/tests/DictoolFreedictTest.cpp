@@ -2239,3 +2239,9 @@ TEST(FreedictBuild, PolishPodacOfWhatAProgramAsksFor) {
                                      {"Należy podać plik wejściowy.", "especificar un "}});
     ExpectPolishTranslationsLack({{"Podaj mi sól.", "specific"}});
 }
+
+// What a program needs is "necesitar" before the formal "requerir".
+TEST(FreedictBuild, PolishWymagacIsNecesitar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Program wymaga uwierzytelnienia.", " necesita "}});
+}
