@@ -72,7 +72,9 @@ void TWypowiedzeniePl::ResolveGroupCasePl(int i) {
     static const std::string relatives =
         Lit("<który><która><które><którego><któremu><którym><której><którą><którzy><których><którymi>", LangPolish);
     const bool afterQuantity = WordInList(p, pl::PolishQuantityWords());
-    const bool afterNieMa = FollowsNegatedExistential(i);
+    // "brak" says "nie ma" in one word: its noun is a genitive ("Brak
+    // połączenia", "No hay conexión").
+    const bool afterNieMa = FollowsNegatedExistential(i) || WordIs(p, "brak", true);
     if (WordIs(p, dzieki) && HasCommonChars(c, "3C")) {
         c = CommonChars(c, "3C");
     } else if (InNominalGroup(s) && !LemmaInList(s, pl::PolishGroupPronouns()) &&
@@ -101,6 +103,8 @@ void TWypowiedzeniePl::ResolveGroupCasePl(int i) {
             }
         }
         g.Subtype = 1;
+    } else if (afterNieMa && In(c, "<2AD><AD2><236A><2A><2367ABD>")) {
+        c = "2";
     } else if (In(c, "<2AD><AD2>")) {
         c = "ADX";
     } else if (c == "2367ABD") {

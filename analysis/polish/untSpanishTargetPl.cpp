@@ -10,6 +10,7 @@
 #include "analysis/polish/untFeaturesPl.h"
 #include "analysis/polish/untRuleTablesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
+#include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untGenXJezyki.h"
 #include "dictionaries/untGenXNazwy.h"
 #include "foundation/untLanguages.h"
@@ -207,10 +208,18 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // "mensaje de error", "plik pomocy" "archivo de ayuda".
     static const std::string kinds = Lit(
         "<użytkownik><błąd><tekst><wideo><audio><pomoc><dźwięk><ryzyko><dostęp><bezpieczeństwo><zasilanie>"
-        "<pamięć><hasło><wirtualizacja><muzyka><sieć>",
+        "<pamięć><hasło><wirtualizacja><muzyka><sieć><odczyt><zapis><domena><protokół><światło><wersja>"
+        "<modyfikacja><konwersja><instalacja><weryfikacja><kompilacja><synchronizacja><inicjalizacja>"
+        "<konfiguracja><walidacja><autoryzacja><rejestracja><kompresja>",
         LangPolish);
     if (afterDe && g.CaseLetter == '2' && g.WordSpan() == 1 && u.ClassIs(g.First - 1, PosNoun) &&
         u.LemmaInList(i, kinds))
+        return 0;
+    // "w trybie zapisu" is "en modo de escritura": a mode named by what
+    // follows it is bare; one said by its adjective keeps the article.
+    static const std::string tryb = Lit("tryb", LangPolish);
+    if (u.LemmaMatches(i, tryb) && g.WordSpan() == 1 && g.Number != 2 &&
+        (u.WordIs(g.First - 1, "w", true, true) || u.WordIs(g.First - 1, "we", true, true)))
         return 0;
     // A genitive after "typ" or "rodzaj" names the kind itself: "tipo de
     // archivo", "tipo de letra".
@@ -263,6 +272,16 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     const bool infinitiveCreates = infinitiveMakes && u.LemmaInList(infinitive, making) &&
                                    !u.HasFeature(predicate, pl::FNegatedVerb) &&
                                    !u.WordInList(infinitive - 1, "<nie><nie1><nie2>");
+    // A verbal noun said as an infinitive makes its genitive the object:
+    // "utworzenie katalogu" is "crear una carpeta".
+    const int action = g.First - 1;
+    if (u.IsWordIndex(action) && pl::CodeIn(u.WordPl(action).PosCode, 91, 99) && u.LemmaInList(action, making) &&
+        g.Cases.find_first_of("2B") != std::string::npos && !u.HasFeature(i, pl::FPredicative) &&
+        GrammarCodeToPos(u.WordPl(action).FirstTargetCode(false, ~0u, true), LangSpanish, false) == PosVerb) {
+        if (g.Number == 2 || g.TargetNumber == 2 || u.LemmaInCategory(i, "noplur$") || u.LemmaInCategory(i, "food$"))
+            return 0;
+        return 2;
+    }
     if ((u.GroupTypeIn(i, pl::ObjectGroupTypes()) && (u.LemmaInList(predicate, miec) || infinitiveMakes)) ||
         ofPurpose || infinitiveCreates) {
         // "No tenemos leche", "Tenemos leche": no article for the object of
@@ -412,16 +431,36 @@ int FirstWordOfText(TWypowiedzeniePl& u) {
     return -1;
 }
 
-// No finite verb anywhere and no full stop, question or exclamation mark
-// at the end: the text is a heading, a label or an entry of a list rather
-// than a sentence.
+// A phrase of several words with "się" in it is a verb, whatever word
+// class its Spanish gives it: "nie powiodło się", "falló".
+bool IsReflexivePhrase(TWypowiedzeniePl& u, int k) {
+    static const std::string sie = Lit(" się ", LangPolish);
+    const std::string& text = u.WordPl(k).Text;
+    return text.find(' ') != std::string::npos && (" " + text + " ").find(sie) != std::string::npos;
+}
+
+// No finite verb anywhere and no question or exclamation mark at the end:
+// the text is a heading, a label or an entry of a list rather than a
+// sentence. Ended by a full stop it may still be a sentence describing a
+// thing ("El número de páginas del documento."), so there only a report
+// opened by an error or its kind counts ("Error de asignación de memoria.",
+// "Formato de fecha no válido.").
 bool IsHeadingOrLabel(TWypowiedzeniePl& u) {
     const std::size_t end = u.SourceText.find_last_not_of(" \t\r\n");
-    if (end == std::string::npos || std::string_view(".?!").find(u.SourceText[end]) != std::string_view::npos)
+    if (end == std::string::npos || std::string_view("?!").find(u.SourceText[end]) != std::string_view::npos)
         return false;
     for (int k = 0; k < u.Words().WordCount(); ++k)
-        if (u.PosCodeIn(k, TWypowiedzeniePl::FiniteVerbCodes())) return false;
-    return true;
+        if (u.PosCodeIn(k, TWypowiedzeniePl::VerbFormCodes()) || IsReflexivePhrase(u, k)) return false;
+    if (u.SourceText[end] != '.') return true;
+    static const std::string reports =
+        Lit("<błąd><brak><ostrzeżenie><problem><niepowodzenie><awaria><nieprawidłowy><niepoprawny><błędny>"
+            "<nieznany><nieobsługiwany><niedozwolony>",
+            LangPolish);
+    const int first = FirstWordOfText(u);
+    if (first < 0) return false;
+    // A phrase counts by its first word: "brak pamięci".
+    const std::string& lemma = u.WordPl(first).Lemma;
+    return u.LemmaInList(first, reports) || InList(lemma.substr(0, lemma.find(' ')), reports);
 }
 
 // Nouns of the parts of a program's window that a capitalised label may
@@ -499,6 +538,106 @@ void OneOfThem(TWypowiedzeniePl& u) {
     }
 }
 
+// "nie ma żadnych plików", "no hay ningún archivo": Spanish says "none"
+// in the singular. A subject keeps its number, which its verb agrees with,
+// and so does a noun Spanish has only in the plural.
+void NoneIsSingular(TWypowiedzeniePl& u) {
+    static const std::string zaden = Lit("żaden", LangPolish);
+    for (int i = 0; i < u.Words().WordCount(); ++i) {
+        if (!u.LemmaMatches(i, zaden) || !u.InNominalGroup(i) || u.IsGroupLast(i)) continue;
+        TCustomWypGrupa& g = u.GroupOf(i);
+        if (g.Number != 2 || g.IsSubjectLike()) continue;
+        const int head = u.LastNounOfGroup(i);
+        if (head < 0 || u.WordPl(head).TargetNumberOfSenses() == 2) continue;
+        g.TargetNumber = 1;
+        for (int k = g.First; k <= g.Last; ++k) u.WordPl(k).TargetNumber = 1;
+    }
+}
+
+// "80 procent" is "80 por ciento": after a number the share, which does
+// not inflect, rather than "porcentaje".
+void PercentAfterNumber(TWypowiedzeniePl& u) {
+    for (int i = 1; i < u.Words().WordCount(); ++i) {
+        if (!u.LemmaMatches(i, "procent") || !u.InNominalGroup(i) || !u.InNominalGroup(i - 1) ||
+            &u.GroupOf(i - 1) != &u.GroupOf(i))
+            continue;
+        if (!u.ClassIs(i - 1, PosNumeral) && !u.HasFeature(i - 1, pl::FNumber)) continue;
+        TWypSlowoPl& w = u.WordPl(i);
+        w.RestrictTranslations("por ciento", false);
+        w.TargetNumber = 1;
+    }
+}
+
+// A name of a program written in capitals inside the word ("GStreamera",
+// "AppStreamu") that no dictionary knows is a foreign name with a Polish
+// genitive ending: Spanish writes the name bare, with "de" after a noun
+// ("Error interno de GStreamer").
+void ForeignNamesWithoutPolishEndings(TWypowiedzeniePl& u) {
+    for (int i = 0; i < u.Words().WordCount(); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        const std::string& t = w.Text;
+        if (w.Readings.Count() > 0 || !w.FixedText.empty() || !w.OutputOn || t.size() < 4 ||
+            !IsLangUpper(static_cast<std::uint8_t>(t[0]), u.SourceLang))
+            continue;
+        std::size_t inner = 0;
+        for (std::size_t k = 1; k + 1 < t.size(); ++k)
+            if (IsLangUpper(static_cast<std::uint8_t>(t[k]), u.SourceLang)) inner = k;
+        // Words of a menu path written together ("PreferencjeKamera") are
+        // Polish: their last part is a word the dictionaries know.
+        if (inner > 0 && u.IsKnownWord(PlLowerCase(t.substr(inner)), false)) continue;
+        const char last = t.back();
+        if (!inner || (last != 'a' && last != 'u') || IsLangVowelAt(t, static_cast<int>(t.size()) - 1, u.SourceLang) ||
+            !IsLangLower(static_cast<std::uint8_t>(t[t.size() - 2]), u.SourceLang))
+            continue;
+        const std::string name = t.substr(0, t.size() - 1);
+        const bool afterNoun = u.InNominalGroup(i - 1) && u.IsNominalGroupLast(i - 1) &&
+                               u.PosCodeIn(u.LastNounOfGroup(i - 1), u.NounLikeCodes());
+        w.SetRawText(afterNoun ? "de " + name : name);
+    }
+}
+
+// "jest nieprawidłowy" is "no es válido": an adjective that Spanish says
+// with "no" ("no válido", "no disponible") gives its "no" to the copula
+// before it.
+void NegationBeforeCopula(TWypowiedzeniePl& u) {
+    static const std::string byc = Lit("być", LangPolish);
+    for (int i = 1; i < u.Words().WordCount(); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        if (!u.ClassIs(i, PosAdjective) || !w.FixedText.empty() || !w.OutputOn) continue;
+        const std::string t = w.BaseTranslation();
+        if (!t.starts_with("no ") || t.find(' ', 3) != std::string::npos) continue;
+        const int v = u.SkipClassMask(i - 1, 1u << PosAdverb, TSearchDirection::Backward);
+        if (v != i - 1 || !u.LemmaMatches(v, byc) || !u.PosCodeIn(v, TWypowiedzeniePl::FiniteVerbCodes()) ||
+            u.WordInList(v - 1, "<nie><nie1><nie2>") || !u.WordPl(v).OuterPrefix.empty() || !u.WordPl(v).OutputOn)
+            continue;
+        // A plural copula keeps the adjective with its "no", which agrees.
+        const int person = u.GroupOf(v).PersonNumber;
+        if (person < 1 || person > 3) continue;
+        const std::string code = w.FirstTargetCode(false, ~0u, true);
+        if (code.empty()) continue;
+        // The bare adjective takes its first form, which fits a masculine
+        // subject before the copula only.
+        int subject = -1;
+        for (int k = v - 1; k >= 0 && subject < 0 && !u.WordInList(k, "<,><;><:>"); --k)
+            if (u.InNominalGroup(k) && u.GroupOf(k).IsSubjectLike()) subject = u.LastNounOfGroup(k);
+        if (subject < 0 || u.WordPl(subject).TargetGenderOfSenses() != 1) continue;
+        w.RestrictTranslations(t.substr(3) + " *" + code, false);
+        if (w.BaseTranslation() != t.substr(3)) continue;
+        u.WordPl(v).OuterPrefix = "no ";
+    }
+}
+
+// "Czy na pewno chcesz…?" asks to confirm: "¿Seguro que quieres…?".
+void SureThatInQuestions(TWypowiedzeniePl& u) {
+    const std::size_t end = u.SourceText.find_last_not_of(" \t\r\n");
+    if (end == std::string::npos || u.SourceText[end] != '?') return;
+    const int first = u.WordIs(0, "czy", true) ? 1 : 0;
+    if (!u.IsWordIndex(first) || !u.WordIs(first, "na pewno", true) || !u.WordPl(first).FixedText.empty() ||
+        !u.PosCodeIn(first + 1, TWypowiedzeniePl::FiniteVerbCodes()))
+        return;
+    u.WordPl(first).FixedText = "seguro que";
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishArticles() {
@@ -506,6 +645,11 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
     static const std::string relatives = Lit("<który0><który06><który4><który5>", LangPolish);
     SpanishInterrogativeDeterminers();
     PrepositionsWithoutObject(*this);
+    NoneIsSingular(*this);
+    SureThatInQuestions(*this);
+    NegationBeforeCopula(*this);
+    ForeignNamesWithoutPolishEndings(*this);
+    PercentAfterNumber(*this);
     const int count = words_.WordCount();
     // A heading, a label or an entry of a list names its first thing bare:
     // "Configuración de la impresora", "Error al cerrar el archivo".
@@ -635,6 +779,10 @@ void TWypowiedzeniePl::SpanishPossessivesAndDemonstratives() {
         std::string key;
         if (LemmaInList(i, lemmas)) {
             key = WordPl(i).Lemma;
+        } else if (WordIs(i, "to1") && InNominalGroup(i) && !IsGroupLast(i)) {
+            // "to okno": the neuter "to" before its noun is "ten", which
+            // takes the noun's Spanish gender ("esta ventana"), not "esto".
+            key = "ten";
         } else if (LemmaMatches(i, swoj)) {
             // "swój" is the possessive of the clause's own person.
             const int p = FindPredicate(i);

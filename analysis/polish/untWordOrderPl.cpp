@@ -151,6 +151,9 @@ void TWypowiedzeniePl::ReorderModifiers(bool spanish) {
         }
         if (!movable(i - 1) || (!spanish && !IsGroupLast(i)) || WordPl(i - 1).WordClass == PosNumeral) continue;
         if (spanish && LemmaInList(i - 1, pl::ThousandsWords())) continue;
+        // "brak" before its genitive is the verb of the clause, "no hay",
+        // not a modifier of the noun.
+        if (spanish && WordIs(i - 1, "brak", true)) continue;
         const std::string adjective = TargetFormOf(i - 1);
         const std::string head = TargetFormOf(i);
         // A determiner with its article ("el mismo") stays in front.

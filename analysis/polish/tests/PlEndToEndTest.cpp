@@ -202,10 +202,11 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Data wygaśnięcia klucza", " de la ", ""},
         // "datos" is a plural: its article and adjectives agree.
         {"Zapisuje dane.", " los datos.", "el datos"},
-        // "żaden" takes the place of the article, before its noun, and a
-        // masculine singular before its noun is short.
+        // "żaden" takes the place of the article, before its noun, a
+        // masculine singular before its noun is short, and an object in
+        // the plural becomes singular.
         {"Nie ma żadnego pliku.", " ningún ", " el "},
-        {"Nie obsługuje żadnych argumentów.", " ningunos argumentos", "las "},
+        {"Nie obsługuje żadnych argumentów.", " ningún argumento", "las "},
         {"Pierwszy dzień.", "El primer día.", ""},
         {"Zamyka wszystkie okna.", " todas las ventanas.", "las todas"},
         // "jeden" before its noun is the indefinite article.

@@ -2231,3 +2231,123 @@ TEST(FreedictBuild, SpanishHelpOnlyEveryAndWhere) {
         {"Se abre un diálogo donde puede escribir la palabra.", "gdzie można wpisać"},
     });
 }
+
+// ---- Polish to Spanish: messages: reports, labels and their articles ----
+
+// A report ended by a full stop with no verb, opened by an error, a lack
+// or an invalid thing, names it bare; a description of a thing keeps its
+// article. "to" as a copula and "nie powiodło się" are verbs, so a text
+// with them is a sentence, and "brak" before its noun stays "no hay".
+TEST(FreedictBuild, PolishReportsWithoutVerbNameTheirThingBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Błąd przydzielenia pamięci.", "Error de asignación de memoria."},
+                                     {"Nieprawidłowy format daty.", "Formato de fecha no válido."},
+                                     {"Brak pamięci.", "Memoria insuficiente."},
+                                     {"Liczba stron w dokumencie.", "El número de páginas"},
+                                     {"Prawidłowe wartości to:", "Los valores válidos son:"},
+                                     {"Operacja nie powiodła się", "La operación "},
+                                     {"Brak wolnego miejsca na dysku.", "No hay espacio libre"},
+                                     {"Błąd odczytu pliku konfiguracyjnego.", "Error de lectura del "},
+                                     {"Wystąpił błąd protokołu.", "un error de protocolo."}});
+}
+
+// The neuter "to" before its noun is a determiner that takes the noun's
+// Spanish gender; standing alone it stays "esto".
+TEST(FreedictBuild, PolishNeuterToBeforeItsNounAgreesWithIt) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zamknij to okno.", "esta ventana."},
+                                     {"To pole wyboru jest zaznaczone.", "Esta casilla"},
+                                     {"Wykonaj to polecenie.", "este comando."},
+                                     {"Zrób to.", "esto."}});
+}
+
+// A noun after "brak" or after a perfective verb that governs the genitive
+// is a genitive, most often singular, not the plural spelt alike.
+TEST(FreedictBuild, PolishGenitiveAfterBrakAndUzycIsSingular) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Użyj myszy, aby przeciągnąć obraz.", " el ratón "},
+                                     {"Brak połączenia z siecią.", "No hay conexión "},
+                                     {"Brak nazwy pliku.", "No hay nombre "}});
+    ExpectPolishTranslationsLack({{"Brak plików.", "No hay fichero."}});
+}
+
+// "żadnych" + a plural object is "ningún"/"ninguna" + the singular.
+TEST(FreedictBuild, PolishNoneIsSingularInSpanish) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie znaleziono żadnych wyników.", "ningún resultado."},
+                                     {"Program nie obsługuje żadnych formatów obrazu.", "ningún formato "},
+                                     {"Nie mam żadnych pytań.", "ninguna pregunta."}});
+}
+
+// "procent" after a number is "por ciento", alone "porcentaje".
+TEST(FreedictBuild, PolishPercentAfterANumber) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Pobrano 50 procent pliku.", " 50 por ciento "},
+                                     {"Wybierz procent.", " porcentaje."}});
+}
+
+// A verbal noun said as an infinitive that makes or adds something makes
+// its genitive a new thing; one that removes it keeps the known one.
+TEST(FreedictBuild, PolishObjectOfAMakingActionIsNew) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dodanie zakładki", "Añadir un marcador"},
+                                     {"Tworzenie kopii zapasowej", "Crear una copia de seguridad"},
+                                     {"Usunięcie zakładki", "Eliminar el marcador"}});
+}
+
+// A foreign program name with capitals inside it loses its Polish genitive
+// ending and takes "de" after a noun; Polish words written together keep
+// their text.
+TEST(FreedictBuild, PolishForeignNamesLoseTheirPolishEndings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wtyczka GStreamera nie działa.", " de GStreamer "},
+                                     {"Zaktualizuj metadane AppStreamu.", " de AppStream."},
+                                     {"Otwórz UstawieniaDrukarka.", "UstawieniaDrukarka"}});
+}
+
+// The moving and the showing named by a verbal noun are said with the
+// verb's infinitive, as the other actions of labels are.
+TEST(FreedictBuild, PolishMovingAndShowingAreInfinitives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przeniesienie pliku do kosza", "Mover el "},
+                                     {"Wyświetlanie ukrytych plików", "Mostrar los "}});
+}
+
+// "jest nieprawidłowy" is "no es válido": the "no" of the adjective goes
+// before the copula, where it fits the adjective's agreement.
+TEST(FreedictBuild, PolishNegatedAdjectiveAfterTheCopula) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Format pliku jest nieprawidłowy.", " no es válido."},
+                                     {"Czas oczekiwania był nieprawidłowy.", " no era válido."}});
+    ExpectPolishTranslationsLack({{"Wybrana operacja jest nieprawidłowa.", " no es válido."}});
+}
+
+// A mode named by what follows it is bare after "en"; one said by its
+// adjective keeps the article.
+TEST(FreedictBuild, PolishModeNamedByItsGenitiveIsBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Otwórz plik w trybie zapisu.", " en modo de "}});
+}
+
+// A question opened by "czy na pewno" asks to confirm; elsewhere "na
+// pewno" stays an adverb.
+TEST(FreedictBuild, PolishQuestionsThatAskToConfirm) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czy na pewno chcesz usunąć ten plik?", "¿Seguro que quieres "}});
+    ExpectPolishTranslationsLack({{"Na pewno przyjdę.", "eguro que"}});
+}
+
+// What a program asks to be given (a file, a value, a password) is
+// specified; what is handed to someone is not.
+TEST(FreedictBuild, PolishPodacOfWhatAProgramAsksFor) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Podaj hasło.", "Especifica una contraseña."},
+                                     {"Należy podać plik wejściowy.", "especificar un "}});
+    ExpectPolishTranslationsLack({{"Podaj mi sól.", "specific"}});
+}
+
+// What a program needs is "necesitar" before the formal "requerir".
+TEST(FreedictBuild, PolishWymagacIsNecesitar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Program wymaga uwierzytelnienia.", " necesita "}});
+}
