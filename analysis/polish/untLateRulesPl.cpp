@@ -2,6 +2,7 @@
 // the grouping steps leave, the branches of the target languages, and the
 // rules of Russian source text (the polite "vy", possessives and the
 // controllers of its verbs).
+#include <algorithm>
 #include <string>
 
 #include "analysis/polish/untFeaturesPl.h"
@@ -331,6 +332,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishCausedClauses();
     SpanishSeJoinedToInfinitive();
     SpanishGustarCliticBeforeVerb();
+    SpanishCountedSubjects();
 }
 
 // An active participle after its noun with words of its own after it
@@ -577,6 +579,53 @@ void TWypowiedzeniePl::SpanishHowMuch() {
             continue;
         }
         ile.FixedText = Lit("cuánto", LangSpanish);
+    }
+}
+
+// A counted group is the subject of a verb in the third person singular,
+// which Polish puts in the neuter past ("Przyszło pięć osób", "Dwoje
+// dzieci spało"): Spanish says the verb in the plural and the group as its
+// subject, without the "a" of an object ("Vinieron cinco personas"). A
+// plural "tysiące" or "setki" with no number before it counts
+// indefinitely: "miles de personas".
+void TWypowiedzeniePl::SpanishCountedSubjects() {
+    static const std::string tysiac = Lit("tysiąc", LangPolish);
+    const int count = words_.WordCount();
+    for (int i = 0; i < count; ++i) {
+        if (!LemmaMatches(i, tysiac) || WordPl(i).SourceNumber != 2 || !WordPl(i).FixedText.empty()) continue;
+        if (ClassIs(i - 1, PosNumeral) || HasFeature(i - 1, pl::FNumber)) continue;
+        WordPl(i).FixedText = "miles";
+    }
+    constexpr int NeuterPast = 18;
+    // What lasted, cost or weighed so much has the amount as its measure,
+    // not as its subject ("Trwało pięć minut": duró cinco minutos); "było"
+    // says what there was.
+    static const std::string measuring =
+        Lit("<trwać><potrwać><kosztować><ważyć><wynosić><wynieść><zająć><zajmować><być>", LangPolish);
+    for (int v = 0; v < count; ++v) {
+        if (!PosCodeIs(v, NeuterPast) || !InVerbalGroup(v) || !WordPl(v).OutputOn || WordPl(v).TargetPerson > 0 ||
+            LemmaInList(v, measuring))
+            continue;
+        int first = -1, last = -1;
+        ClauseBounds(v, first, last);
+        int counted = -1;
+        bool subject = false;
+        for (int k = first; k >= 0 && k <= last; ++k) {
+            if (!InNominalGroup(k) || GroupOf(k).First != k || GroupOf(k).IsPrepositional()) continue;
+            const TCustomWypGrupa& g = GroupOf(k);
+            const bool numbered = g.HasFeature(8) || ClassIs(k, PosNumeral) || LemmaInList(k, pl::ThousandsWords());
+            if (numbered && g.Number == 2 && g.Cases.find_first_of("AD") != std::string::npos && counted < 0)
+                counted = k;
+            else if (GroupTypeIs(k, 6))
+                subject = true;
+        }
+        if (counted < 0 || subject) continue;
+        TCustomWypGrupa& g = GroupOf(counted);
+        g.SetType(6);
+        const auto a = std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "a");
+        if (a != g.BeforeTexts.end()) g.BeforeTexts.erase(a);
+        WordPl(v).ControllerPerson = 6;
+        WordPl(v).TargetPerson = 6;
     }
 }
 

@@ -2125,3 +2125,44 @@ TEST(FreedictBuild, PolishOneOfThemAgreesWithThem) {
                                      {"Jedna z kart jest pusta.", "Una de las "},
                                      {"Jeden z moich przyjaciół mieszka w Madrycie.", "Uno de mis amigos "}});
 }
+
+// ---- Polish to Spanish: everyday sentences: letters, people, the kitchen, feelings ----
+
+// The closings of a letter are set phrases, not an embrace described;
+// "ludzie" are "personas", without the plural of "człowiek" beside them;
+// seeing each other and missing someone take their Spanish verbs.
+TEST(FreedictBuild, PolishEverydayLettersPeopleAndFeelings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ściskam cię mocno i pozdrawiam serdecznie.", "Un fuerte abrazo y saludos cordiales."},
+                                     {"Ludzie przyszli.", "Las personas vinieron."},
+                                     {"Widziałem ludzi.", "a las personas."},
+                                     {"Zobaczymy się jutro.", "Nos veremos mañana."},
+                                     {"Tęsknię za domem.", "Echo de menos la casa."},
+                                     {"Boję się psów.", "Temo a los perros."},
+                                     {"Na razie wszystko jest w porządku.", "todo está bien."},
+                                     {"Oddzwonię za godzinę.", "Devolveré la llamada dentro de una hora."},
+                                     {"Lubię gotować, ale nie lubię zmywać naczyń.", "no me gusta fregar los platos."},
+                                     {"Kupiłem bochenek chleba.", "una barra de pan."},
+                                     {"Wybuchła wojna.", " estallado la guerra."},
+                                     {"Dworzec jest niedaleko.", " cerca."}});
+    ExpectPolishTranslationsLack({{"Ludzie mówią, że to prawda.", "{"}, {"Zgubiłem kartę bankową.", "pestaña"}});
+}
+
+// A counted group before or after a verb in the neuter past is its subject:
+// the Spanish verb is plural and the group takes no "a" of an object; a
+// measure of what lasted stays singular. "Tysiące" without a number before
+// it is "miles", and an instrumental of "kilka" goes with its noun.
+TEST(FreedictBuild, PolishCountedSubjectsAndAmounts) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Tysiące ludzi przyszło na koncert.", "Miles de personas vinieron al concierto."},
+                                     {"Dwa tysiące ludzi.", "Dos mil personas."},
+                                     {"Na spotkanie przyszło kilka osób.", " vinieron unas personas."},
+                                     {"Dwoje dzieci spało.", "Dos niños dormían."},
+                                     {"Przyszło dwóch mężczyzn.", "Vinieron dos hombres."},
+                                     {"Zginęło trzech żołnierzy.", "Murieron tres soldados."},
+                                     {"Dziecko zjadło pięć jabłek.", "El niño comió cinco manzanas."},
+                                     {"Rozmawiałem z kilkoma kolegami.", " con unos amigos."},
+                                     {"Użyj myszy, aby przesunąć okno.", "Usa el ratón "},
+                                     {"W tej instalacji brakuje wtyczki.", "falta el complemento."}});
+    ExpectPolishTranslationsLack({{"Trwało to pięć minut.", "Duraban"}});
+}
