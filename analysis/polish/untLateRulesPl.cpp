@@ -333,6 +333,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishSeJoinedToInfinitive();
     SpanishGustarCliticBeforeVerb();
     SpanishCountedSubjects();
+    SpanishWholeOfCaly();
 }
 
 // An active participle after its noun with words of its own after it
@@ -586,8 +587,8 @@ void TWypowiedzeniePl::SpanishHowMuch() {
 // which Polish puts in the neuter past ("Przyszło pięć osób", "Dwoje
 // dzieci spało"): Spanish says the verb in the plural and the group as its
 // subject, without the "a" of an object ("Vinieron cinco personas"). A
-// plural "tysiące" or "setki" with no number before it counts
-// indefinitely: "miles de personas".
+// plural "tysiące" with no number before it counts indefinitely: "miles
+// de personas".
 void TWypowiedzeniePl::SpanishCountedSubjects() {
     static const std::string tysiac = Lit("tysiąc", LangPolish);
     const int count = words_.WordCount();
@@ -596,6 +597,13 @@ void TWypowiedzeniePl::SpanishCountedSubjects() {
         if (ClassIs(i - 1, PosNumeral) || HasFeature(i - 1, pl::FNumber)) continue;
         WordPl(i).FixedText = "miles";
     }
+    // A number of hundredths is "por ciento", which never takes a plural:
+    // "dziesięć procent" is "diez por ciento", "procent" alone "porcentaje".
+    static const std::string procent = Lit("procent", LangPolish);
+    for (int i = 1; i < count; ++i)
+        if (LemmaMatches(i, procent) && WordPl(i).FixedText.empty() &&
+            (ClassIs(i - 1, PosNumeral) || HasFeature(i - 1, pl::FNumber)))
+            WordPl(i).FixedText = "por ciento";
     constexpr int NeuterPast = 18;
     // What lasted, cost or weighed so much has the amount as its measure,
     // not as its subject ("Trwało pięć minut": duró cinco minutos); "było"
@@ -626,6 +634,32 @@ void TWypowiedzeniePl::SpanishCountedSubjects() {
         if (a != g.BeforeTexts.end()) g.BeforeTexts.erase(a);
         WordPl(v).ControllerPerson = 6;
         WordPl(v).TargetPerson = 6;
+    }
+}
+
+// "cały" before its noun is "todo" before the article: "cały dzień" is
+// "todo el día", "całą pizzę" "toda la pizza", "cały mój dom" "toda mi
+// casa"; the group's own article goes.
+void TWypowiedzeniePl::SpanishWholeOfCaly() {
+    static const std::string caly = Lit("cały", LangPolish);
+    static const std::string todo = Lit("todo", LangSpanish);
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!LemmaMatches(i, caly) || !InNominalGroup(i) || !w.OutputOn || !w.FixedText.empty() ||
+            w.BaseTranslation() != todo)
+            continue;
+        TCustomWypGrupa& g = GroupOf(i);
+        const int head = GroupHeadIndex(i);
+        if (head <= i || g.First != i) continue;
+        const int gender = WordPl(head).TargetGenderOfSenses();
+        const bool plural = (g.TargetNumber > 0 ? g.TargetNumber : g.Number) == 2;
+        static const char* const forms[2][2] = {{"todo", "toda"}, {"todos", "todas"}};
+        static const char* const articles[2][2] = {{"el", "la"}, {"los", "las"}};
+        const int p = plural ? 1 : 0;
+        const int f = gender == 2 ? 1 : 0;
+        w.FixedText = forms[p][f];
+        if (g.Definiteness == 1) w.FixedText += std::string(" ") + articles[p][f];
+        g.Definiteness = 0;
     }
 }
 

@@ -93,9 +93,18 @@ bool IsBarePluralOfAKind(TWypowiedzeniePl& u, int i) {
     const int before = g.First - 1;
     if (!u.IsWordIndex(before)) return false;
     // People one is with are mostly known ones: "Hablo con los niños".
-    if (u.ClassIs(before, PosPreposition))
-        return InList(u.WordPl(before).BaseTranslation(), "<con><en><entre>") &&
-               !u.HasFeature(i, pl::FPerson);
+    // What a thing comes with names its kind ("una casa con ventanas",
+    // "un archivo con imágenes"); what someone does something with is
+    // mostly the very things at hand ("Llegó con las maletas").
+    if (u.ClassIs(before, PosPreposition)) {
+        const std::string& preposition = u.WordPl(before).BaseTranslation();
+        if (preposition == "con") {
+            const int doer =
+                u.SkipClassMask(before - 1, (1u << PosAdverb) | (1u << PosPronoun), TSearchDirection::Backward);
+            if (u.PosCodeIn(doer, TWypowiedzeniePl::FiniteVerbCodes()) || u.IsInfinitive(doer)) return false;
+        }
+        return InList(preposition, "<con><en><entre>") && !u.HasFeature(i, pl::FPerson);
+    }
     return u.WordInList(before, "<i><oraz><lub><albo>") && u.InNominalGroup(before - 1) &&
            numberOf(u.GroupOf(before - 1)) == 2 && u.IsNominalGroupLast(before - 1);
 }

@@ -272,6 +272,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishSeJoinedToInfinitive();
     void SpanishGustarCliticBeforeVerb();
     void SpanishCountedSubjects();
+    void SpanishWholeOfCaly();
 
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both

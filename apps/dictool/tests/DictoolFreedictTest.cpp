@@ -2144,7 +2144,7 @@ TEST(FreedictBuild, PolishEverydayLettersPeopleAndFeelings) {
                                      {"Lubię gotować, ale nie lubię zmywać naczyń.", "no me gusta fregar los platos."},
                                      {"Kupiłem bochenek chleba.", "una barra de pan."},
                                      {"Wybuchła wojna.", " estallado la guerra."},
-                                     {"Dworzec jest niedaleko.", " cerca."}});
+                                     {"Dworzec jest niedaleko.", " está cerca."}});
     ExpectPolishTranslationsLack({{"Ludzie mówią, że to prawda.", "{"}, {"Zgubiłem kartę bankową.", "pestaña"}});
 }
 
@@ -2165,4 +2165,23 @@ TEST(FreedictBuild, PolishCountedSubjectsAndAmounts) {
                                      {"Użyj myszy, aby przesunąć okno.", "Usa el ratón "},
                                      {"W tej instalacji brakuje wtyczki.", "falta el complemento."}});
     ExpectPolishTranslationsLack({{"Trwało to pięć minut.", "Duraban"}});
+}
+
+// What someone does something with is the very thing at hand and keeps its
+// article; what a thing comes with names a kind and is bare. "cały" before
+// its noun is "todo" before the article, whole words are complete ones, and
+// a number of "procent" is "por ciento".
+TEST(FreedictBuild, PolishThingsAtHandWholesAndHundredths) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przyjechał z walizkami.", "Llegó con las maletas."},
+                                     {"Pomóż mi z zakupami.", " con las compras."},
+                                     {"Dom z oknami.", "La casa con ventanas."},
+                                     {"Naleśniki z jabłkami są pyszne.", " con manzanas "},
+                                     {"Turecki (międzynarodowy, z martwymi klawiszami)", "con teclas muertas"},
+                                     {"Zjadł całą pizzę.", "Comió toda la pizza."},
+                                     {"Cała rodzina była w domu.", "Toda la familia estaba en casa."},
+                                     {"Cały mój dom.", "Toda mi casa."},
+                                     {"Szukaj tylko całych słów.", " palabras completas."},
+                                     {"Ceny wzrosły o dziesięć procent.", " diez por ciento."},
+                                     {"Procent ukończenia.", "porcentaje"}});
 }
