@@ -334,6 +334,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishGustarCliticBeforeVerb();
     SpanishCountedSubjects();
     SpanishWholeOfCaly();
+    SpanishMuchAfterVerb();
 }
 
 // An active participle after its noun with words of its own after it
@@ -660,6 +661,40 @@ void TWypowiedzeniePl::SpanishWholeOfCaly() {
         w.FixedText = forms[p][f];
         if (g.Definiteness == 1) w.FixedText += std::string(" ") + articles[p][f];
         g.Definiteness = 0;
+    }
+}
+
+// "bardzo" of a verb is "mucho" after it ("Bardzo cię kocham": te amo
+// mucho; "Bardzo za tobą tęsknię": te echo mucho de menos). A personal
+// pronoun liked with "lubić" is the subject of "gustar", which Spanish
+// leaves out ("Lubię go": me gusta).
+void TWypowiedzeniePl::SpanishMuchAfterVerb() {
+    static const std::string much = Lit("<bardzo2>", LangPolish);
+    static const std::string lubic = Lit("<lubić><polubić>", LangPolish);
+    static const std::string plurals = Lit("<ich><je>", LangPolish);
+    static const std::string accusatives = Lit("<go><ją><je><ich><jej><cię><ciebie><mnie><nas><was><jego><niego>", LangPolish);
+    const int count = words_.WordCount();
+    for (int i = 0; i + 1 < count; ++i) {
+        if (!WordInList(i, much) || !WordPl(i).OutputOn) continue;
+        int v = i + 1;
+        while (v < count && (!WordPl(v).OutputOn || WordPl(v).PronounRole == 4)) ++v;
+        if (v >= count || !PosCodeIn(v, FiniteVerbCodes()) || WordPl(v).OuterSuffix.find("mucho") != std::string::npos)
+            continue;
+        WordPl(i).OutputOn = 0;
+        WordPl(v).OuterSuffix += " mucho";
+    }
+    for (int v = 0; v < count; ++v) {
+        if (!LemmaInList(v, lubic) || !PosCodeIn(v, FiniteVerbCodes()) || WordPl(v).BaseTranslation() != "gustar")
+            continue;
+        for (int k : {v - 1, v + 1}) {
+            if (!IsWordIndex(k) || WordPl(k).PronounRole == 0 || !WordPl(k).OutputOn) continue;
+            if (!WordInList(k, accusatives)) continue;
+            WordPl(k).OutputOn = 0;
+            if (WordInList(k, plurals)) {
+                WordPl(v).ControllerPerson = 6;
+                WordPl(v).TargetPerson = 6;
+            }
+        }
     }
 }
 

@@ -358,12 +358,13 @@ int VerbOfPronoun(TWypowiedzeniePl& u, int i) {
     return v;
 }
 
-// "Zadzwoń do mnie", "Czekam na ciebie": a personal pronoun after "do" or
-// "na" that Spanish says with "a" (a dative) or with no preposition (a
-// direct object) is the verb's clitic, "Llámame", "Te espero". A verb of
+// "Zadzwoń do mnie", "Czekam na ciebie", "Tęsknię za tobą": a personal
+// pronoun after "do", "na" or "za" that Spanish says with "a" (a dative) or
+// with no preposition (a direct object) is the verb's clitic, "Llámame",
+// "Te espero", "Te echo de menos". A verb of
 // motion keeps the place it goes to ("Voy a él").
 void PrepositionalPronounsAsClitics(TWypowiedzeniePl& u) {
-    static const std::string prepositions = Lit("<do><na><na1><na2>", LangPolish);
+    static const std::string prepositions = Lit("<do><na><na1><na2><za><za1>", LangPolish);
     const std::vector<std::string>& families = pl::PronounFamilies();
     for (int i = 1; i < u.Words().WordCount(); ++i) {
         TWypSlowoPl& w = u.WordPl(i);
@@ -375,7 +376,12 @@ void PrepositionalPronounsAsClitics(TWypowiedzeniePl& u) {
         const std::string t = !p.FixedText.empty() ? p.FixedText : p.OutputOn ? p.BaseTranslation() : std::string();
         const bool dative = t == "a";
         if (!dative && !t.empty()) continue;
-        const int v = u.SkipClassMask(prep - 1, 1u << PosAdverb, TSearchDirection::Backward);
+        // The verb before the preposition, or after "za" and its pronoun
+        // ("Bardzo za tobą tęsknię"); "do" before a verb says where to.
+        int v = u.SkipClassMask(prep - 1, 1u << PosAdverb, TSearchDirection::Backward);
+        if (!u.PosCodeIn(v, TWypowiedzeniePl::FiniteVerbCodes()) && !u.IsInfinitive(v) &&
+            u.WordInList(prep, "<za><za1>"))
+            v = u.SkipClassMask(i + 1, 1u << PosAdverb, TSearchDirection::Forward);
         if (!u.PosCodeIn(v, TWypowiedzeniePl::FiniteVerbCodes()) && !u.IsInfinitive(v)) continue;
         if (u.LemmaInCategory(v, "czaskierunkowy$")) continue;
         TCustomWypGrupa& g = u.GroupOf(i);
@@ -384,7 +390,7 @@ void PrepositionalPronounsAsClitics(TWypowiedzeniePl& u) {
         g.RemoveFeature(pl::GCasePreposition);
         w.PronounRole = 4;
         p.OutputOn = 0;
-        u.Words().MoveGroup(i, prep);
+        if (v < prep) u.Words().MoveGroup(i, prep);
     }
 }
 

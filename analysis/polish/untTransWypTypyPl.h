@@ -273,6 +273,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishGustarCliticBeforeVerb();
     void SpanishCountedSubjects();
     void SpanishWholeOfCaly();
+    void SpanishMuchAfterVerb();
 
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both

@@ -2185,3 +2185,17 @@ TEST(FreedictBuild, PolishThingsAtHandWholesAndHundredths) {
                                      {"Ceny wzrosły o dziesięć procent.", " diez por ciento."},
                                      {"Procent ukończenia.", "porcentaje"}});
 }
+
+// A pronoun after "za" is its group, not a degree, and the verb's clitic
+// also before the verb; "bardzo" of a verb is
+// "mucho" after it; the pronoun liked with "lubić" is left out.
+TEST(FreedictBuild, PolishPronounsBeforeTheirVerbAndMucho) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Bardzo za tobą tęsknię.", "Te echo de menos mucho."},
+                                     {"Tęsknię za tobą.", "Te echo de menos."},
+                                     {"Bardzo cię kocham.", "Te amo mucho."},
+                                     {"Bardzo się cieszę.", "Me alegro mucho."},
+                                     {"Bardzo lubię kawę.", "Me gusta mucho el café."},
+                                     {"Lubię go.", "Me gusta."},
+                                     {"Bardzo ładny dom.", " muy bonita."}});
+}
