@@ -209,7 +209,15 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // A bare genitive after a noun that names a kind rather than the
     // things themselves: a plural ("lista de archivos") or an action
     // ("fecha de caducidad", "barra de progreso").
+    // Some of the very things: "la mitad de los alumnos", "la mayoría de
+    // los usuarios", "el veinte por ciento de los votos".
+    if (afterDe && g.CaseLetter == 'B' && u.LemmaInCategory(g.First - 1, "fraction$")) return 1;
     if (afterDe && g.CaseLetter == 'B') return 0;
+    // What a measure or a container holds: "dos cucharas de azúcar", "un
+    // vaso de agua", "un kilo de harina".
+    if (afterDe && g.CaseLetter == '2' && u.LemmaInCategory(g.First - 1, "measure$") &&
+        (u.LemmaInCategory(i, "food$") || u.LemmaInCategory(i, "noplur$")))
+        return 0;
     if (afterDe && g.CaseLetter == '2' && g.WordSpan() == 1 && IsActionOrQualityNoun(u, i)) return 0;
     // Nouns that after another noun say what kind it is, not which one:
     // "nazwa użytkownika" is "nombre de usuario", "komunikat błędu"

@@ -2199,3 +2199,14 @@ TEST(FreedictBuild, PolishPronounsBeforeTheirVerbAndMucho) {
                                      {"Lubię go.", "Me gusta."},
                                      {"Bardzo ładny dom.", " muy bonita."}});
 }
+
+// What a measure holds is named bare, part of a set names the very things.
+TEST(FreedictBuild, PolishMeasuresAndPartsOfASet) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dodaj dwie łyżki cukru i szczyptę soli.", "dos cucharas de azúcar y una pizca de sal."},
+                                     {"Kup kilogram mąki.", "un kilo de harina."},
+                                     {"Połowa uczniów nie zrobiła zadania.", "La mitad de los alumnos "},
+                                     {"Większość dokumentów nie używa tej funkcji.", "La mayoría de los documentos "},
+                                     {"Smak kawy.", "El sabor del café."},
+                                     {"Lista plików.", "La lista de archivos."}});
+}
