@@ -2210,3 +2210,14 @@ TEST(FreedictBuild, PolishMeasuresAndPartsOfASet) {
                                      {"Smak kawy.", "El sabor del café."},
                                      {"Lista plików.", "La lista de archivos."}});
 }
+
+// Thanks to the one spoken to, tables for so many people, films seen and
+// the hours of the late afternoon.
+TEST(FreedictBuild, PolishThanksTablesFilmsAndHours) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dziękuję ci za list.", "Gracias por la carta."},
+                                     {"Bardzo wam dziękuję.", "Muchas gracias."},
+                                     {"Chciałbym zarezerwować stolik na dwie osoby.", " mesa para dos personas."},
+                                     {"Wieczorem oglądaliśmy film.", " veíamos la película."},
+                                     {"Spotkajmy się o osiemnastej.", " a las 18."}});
+}
