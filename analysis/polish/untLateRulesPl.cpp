@@ -4,6 +4,8 @@
 // controllers of its verbs).
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/polish/untFeaturesPl.h"
 #include "analysis/polish/untRuleTablesPl.h"
@@ -335,6 +337,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishCountedSubjects();
     SpanishWholeOfCaly();
     SpanishMuchAfterVerb();
+    SpanishDayOfMonth();
 }
 
 // An active participle after its noun with words of its own after it
@@ -695,6 +698,60 @@ void TWypowiedzeniePl::SpanishMuchAfterVerb() {
                 WordPl(v).TargetPerson = 6;
             }
         }
+    }
+}
+
+// A day of a month is said with its ordinal in Polish ("piątego maja",
+// "dwudziestego pierwszego czerwca") and with its number in Spanish: "el 5
+// de mayo", "el 21 de junio".
+void TWypowiedzeniePl::SpanishDayOfMonth() {
+    static const std::vector<std::pair<std::string, int>> ordinals = [] {
+        std::vector<std::pair<std::string, int>> list;
+        const char* const words[] = {"pierwszy",    "drugi",        "trzeci",       "czwarty",   "piąty",
+                                     "szósty",      "siódmy",       "ósmy",         "dziewiąty", "dziesiąty",
+                                     "jedenasty",   "dwunasty",     "trzynasty",    "czternasty", "piętnasty",
+                                     "szesnasty",   "siedemnasty",  "osiemnasty",   "dziewiętnasty"};
+        for (int n = 0; n < 19; ++n) list.emplace_back(Lit(words[n], LangPolish), n + 1);
+        list.emplace_back(Lit("dwudziesty", LangPolish), 20);
+        list.emplace_back(Lit("trzydziesty", LangPolish), 30);
+        return list;
+    }();
+    const int count = words_.WordCount();
+    for (int m = 0; m < count; ++m) {
+        if (!InNominalGroup(m) || !LemmaInCategory(m, "monthname$") || WordPl(m).SourceNumber == 2) continue;
+        TCustomWypGrupa& g = GroupOf(m);
+        if (g.Cases.find('2') == std::string::npos) continue;
+        int day = 0;
+        std::vector<int> parts;
+        bool other = false;
+        for (int k = g.First; k <= g.Last; ++k) {
+            if (k == m) continue;
+            const auto it = std::find_if(ordinals.begin(), ordinals.end(),
+                                         [&](const auto& o) { return LemmaMatches(k, o.first); });
+            if (it == ordinals.end()) {
+                other = true;
+                break;
+            }
+            day += it->second;
+            parts.push_back(k);
+        }
+        if (other || parts.empty() || day < 1 || day > 31) continue;
+        for (int k : parts) WordPl(k).OutputOn = 0;
+        // "do" before a date is "hasta"; "a el" and "de el" contract ("del
+        // 21 de junio").
+        std::string article = "el ";
+        const int p = g.First - 1;
+        if (ClassIs(p, PosPreposition) && WordPl(p).OutputOn) {
+            const std::string t = WordPl(p).FixedText.empty() ? WordPl(p).BaseTranslation() : WordPl(p).FixedText;
+            if (WordIs(p, "do")) {
+                WordPl(p).FixedText = "hasta";
+            } else if (t == "a" || t == "de") {
+                WordPl(p).FixedText = t + "l";
+                article.clear();
+            }
+        }
+        WordPl(m).OuterPrefix = article + std::to_string(day) + " de " + WordPl(m).OuterPrefix;
+        g.Definiteness = 0;
     }
 }
 

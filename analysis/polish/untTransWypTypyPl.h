@@ -274,6 +274,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishCountedSubjects();
     void SpanishWholeOfCaly();
     void SpanishMuchAfterVerb();
+    void SpanishDayOfMonth();
 
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both

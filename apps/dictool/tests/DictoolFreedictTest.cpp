@@ -2221,3 +2221,13 @@ TEST(FreedictBuild, PolishThanksTablesFilmsAndHours) {
                                      {"Wieczorem oglądaliśmy film.", " veíamos la película."},
                                      {"Spotkajmy się o osiemnastej.", " a las 18."}});
 }
+
+// A day of a month is its number: "el 5 de mayo", "hasta el 3 de julio".
+TEST(FreedictBuild, PolishDaysOfTheMonth) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Urodziłem się piątego maja.", "Nací el 5 de mayo."},
+                                     {"Przyjadę pierwszego lipca.", " el 1 de julio."},
+                                     {"Od dwudziestego pierwszego czerwca do trzeciego lipca.",
+                                      "Desde el 21 de junio hasta el 3 de julio."},
+                                     {"W maju.", "En mayo."}});
+}
