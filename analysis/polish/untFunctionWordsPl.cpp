@@ -400,7 +400,18 @@ void TWypowiedzeniePl::ResolveNeighbourWord(int i) {
     const int n = i + 1;
     const auto degree = [&](int k) { return ClassIs(k, PosAdjective) || ClassIs(k, PosAdverb); };
     if (WordIs(i, "bardzo")) {
-        if (degree(n) || degree(p))
+        // Clitic pronouns and "za" with its pronoun may stand between
+        // "bardzo" and its verb: "bardzo cię kocham", "bardzo za tobą tęsknię".
+        static const std::string clitics =
+            Lit("<cię><mi><ci><go><ją><je><ich><mu><im><się><nas><was><mnie><ciebie><jej>", LangPolish);
+        static const std::string instrumental = Lit("<mną><tobą><nim><nią><nami><wami><nimi>", LangPolish);
+        int q = n;
+        static const std::string za = Lit("<za><za1><za5>", LangPolish);
+        while (WordInList(q, clitics) || (WordInList(q, za) && WordInList(q + 1, instrumental)))
+            q += WordInList(q, clitics) ? 1 : 2;
+        if (q > n && ClassIs(q, PosVerb))
+            w.SetText("bardzo2");
+        else if (degree(n) || degree(p))
             w.SetText("bardzo1");
         else if (ClassIs(p, PosVerb) || ClassIs(n, PosVerb) || (WordInList(n, Negations) && ClassIs(i + 2, PosVerb)))
             w.SetText("bardzo2");

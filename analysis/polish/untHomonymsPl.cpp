@@ -174,9 +174,11 @@ void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
         return;
     }
 
-    // A place ("en casa", "¿dónde?", "abajo") before any predicative: "estar".
+    // A place ("en casa", "¿dónde?", "abajo", "cerca") before any
+    // predicative: "estar".
     static const std::string where =
-        Lit("<dónde><donde><abajo><arriba><aquí><allí><ahí><encima><debajo><dentro><fuera>", LangSpanish);
+        Lit("<dónde><donde><abajo><arriba><aquí><allí><ahí><encima><debajo><dentro><fuera><cerca><lejos><acá><allá>",
+            LangSpanish);
     int first = -1;
     int last = -1;
     ClauseBounds(i, first, last);

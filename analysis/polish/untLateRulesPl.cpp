@@ -2,7 +2,10 @@
 // the grouping steps leave, the branches of the target languages, and the
 // rules of Russian source text (the polite "vy", possessives and the
 // controllers of its verbs).
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/polish/untFeaturesPl.h"
 #include "analysis/polish/untRuleTablesPl.h"
@@ -331,6 +334,10 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishCausedClauses();
     SpanishSeJoinedToInfinitive();
     SpanishGustarCliticBeforeVerb();
+    SpanishCountedSubjects();
+    SpanishWholeOfCaly();
+    SpanishMuchAfterVerb();
+    SpanishDayOfMonth();
 }
 
 // An active participle after its noun with words of its own after it
@@ -577,6 +584,174 @@ void TWypowiedzeniePl::SpanishHowMuch() {
             continue;
         }
         ile.FixedText = Lit("cuánto", LangSpanish);
+    }
+}
+
+// A counted group is the subject of a verb in the third person singular,
+// which Polish puts in the neuter past ("Przyszło pięć osób", "Dwoje
+// dzieci spało"): Spanish says the verb in the plural and the group as its
+// subject, without the "a" of an object ("Vinieron cinco personas"). A
+// plural "tysiące" with no number before it counts indefinitely: "miles
+// de personas".
+void TWypowiedzeniePl::SpanishCountedSubjects() {
+    static const std::string tysiac = Lit("tysiąc", LangPolish);
+    const int count = words_.WordCount();
+    for (int i = 0; i < count; ++i) {
+        if (!LemmaMatches(i, tysiac) || WordPl(i).SourceNumber != 2 || !WordPl(i).FixedText.empty()) continue;
+        if (ClassIs(i - 1, PosNumeral) || HasFeature(i - 1, pl::FNumber)) continue;
+        WordPl(i).FixedText = "miles";
+    }
+    // A number of hundredths is "por ciento", which never takes a plural:
+    // "dziesięć procent" is "diez por ciento", "procent" alone "porcentaje".
+    static const std::string procent = Lit("procent", LangPolish);
+    for (int i = 1; i < count; ++i)
+        if (LemmaMatches(i, procent) && WordPl(i).FixedText.empty() &&
+            (ClassIs(i - 1, PosNumeral) || HasFeature(i - 1, pl::FNumber)))
+            WordPl(i).FixedText = "por ciento";
+    constexpr int NeuterPast = 18;
+    // What lasted, cost or weighed so much has the amount as its measure,
+    // not as its subject ("Trwało pięć minut": duró cinco minutos); "było"
+    // says what there was.
+    static const std::string measuring =
+        Lit("<trwać><potrwać><kosztować><ważyć><wynosić><wynieść><zająć><zajmować><być>", LangPolish);
+    for (int v = 0; v < count; ++v) {
+        if (!PosCodeIs(v, NeuterPast) || !InVerbalGroup(v) || !WordPl(v).OutputOn || WordPl(v).TargetPerson > 0 ||
+            LemmaInList(v, measuring))
+            continue;
+        int first = -1, last = -1;
+        ClauseBounds(v, first, last);
+        int counted = -1;
+        bool subject = false;
+        for (int k = first; k >= 0 && k <= last; ++k) {
+            if (!InNominalGroup(k) || GroupOf(k).First != k || GroupOf(k).IsPrepositional()) continue;
+            const TCustomWypGrupa& g = GroupOf(k);
+            const bool numbered = g.HasFeature(8) || ClassIs(k, PosNumeral) || LemmaInList(k, pl::ThousandsWords());
+            if (numbered && g.Number == 2 && g.Cases.find_first_of("AD") != std::string::npos && counted < 0)
+                counted = k;
+            else if (GroupTypeIs(k, 6))
+                subject = true;
+        }
+        if (counted < 0 || subject) continue;
+        TCustomWypGrupa& g = GroupOf(counted);
+        g.SetType(6);
+        const auto a = std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "a");
+        if (a != g.BeforeTexts.end()) g.BeforeTexts.erase(a);
+        WordPl(v).ControllerPerson = 6;
+        WordPl(v).TargetPerson = 6;
+    }
+}
+
+// "cały" before its noun is "todo" before the article: "cały dzień" is
+// "todo el día", "całą pizzę" "toda la pizza", "cały mój dom" "toda mi
+// casa"; the group's own article goes.
+void TWypowiedzeniePl::SpanishWholeOfCaly() {
+    static const std::string caly = Lit("cały", LangPolish);
+    static const std::string todo = Lit("todo", LangSpanish);
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!LemmaMatches(i, caly) || !InNominalGroup(i) || !w.OutputOn || !w.FixedText.empty() ||
+            w.BaseTranslation() != todo)
+            continue;
+        TCustomWypGrupa& g = GroupOf(i);
+        const int head = GroupHeadIndex(i);
+        if (head <= i || g.First != i) continue;
+        const int gender = WordPl(head).TargetGenderOfSenses();
+        const bool plural = (g.TargetNumber > 0 ? g.TargetNumber : g.Number) == 2;
+        static const char* const forms[2][2] = {{"todo", "toda"}, {"todos", "todas"}};
+        static const char* const articles[2][2] = {{"el", "la"}, {"los", "las"}};
+        const int p = plural ? 1 : 0;
+        const int f = gender == 2 ? 1 : 0;
+        w.FixedText = forms[p][f];
+        if (g.Definiteness == 1) w.FixedText += std::string(" ") + articles[p][f];
+        g.Definiteness = 0;
+    }
+}
+
+// "bardzo" of a verb is "mucho" after it ("Bardzo cię kocham": te amo
+// mucho; "Bardzo za tobą tęsknię": te echo mucho de menos). A personal
+// pronoun liked with "lubić" is the subject of "gustar", which Spanish
+// leaves out ("Lubię go": me gusta).
+void TWypowiedzeniePl::SpanishMuchAfterVerb() {
+    static const std::string much = Lit("<bardzo2>", LangPolish);
+    static const std::string lubic = Lit("<lubić><polubić>", LangPolish);
+    static const std::string plurals = Lit("<ich><je>", LangPolish);
+    static const std::string accusatives = Lit("<go><ją><je><ich><jej><cię><ciebie><mnie><nas><was><jego><niego>", LangPolish);
+    const int count = words_.WordCount();
+    for (int i = 0; i + 1 < count; ++i) {
+        if (!WordInList(i, much) || !WordPl(i).OutputOn) continue;
+        int v = i + 1;
+        while (v < count && (!WordPl(v).OutputOn || WordPl(v).PronounRole == 4)) ++v;
+        if (v >= count || !PosCodeIn(v, FiniteVerbCodes()) || WordPl(v).OuterSuffix.find("mucho") != std::string::npos)
+            continue;
+        WordPl(i).OutputOn = 0;
+        WordPl(v).OuterSuffix += " mucho";
+    }
+    for (int v = 0; v < count; ++v) {
+        if (!LemmaInList(v, lubic) || !PosCodeIn(v, FiniteVerbCodes()) || WordPl(v).BaseTranslation() != "gustar")
+            continue;
+        for (int k : {v - 1, v + 1}) {
+            if (!IsWordIndex(k) || WordPl(k).PronounRole == 0 || !WordPl(k).OutputOn) continue;
+            if (!WordInList(k, accusatives)) continue;
+            WordPl(k).OutputOn = 0;
+            if (WordInList(k, plurals)) {
+                WordPl(v).ControllerPerson = 6;
+                WordPl(v).TargetPerson = 6;
+            }
+        }
+    }
+}
+
+// A day of a month is said with its ordinal in Polish ("piątego maja",
+// "dwudziestego pierwszego czerwca") and with its number in Spanish: "el 5
+// de mayo", "el 21 de junio".
+void TWypowiedzeniePl::SpanishDayOfMonth() {
+    static const std::vector<std::pair<std::string, int>> ordinals = [] {
+        std::vector<std::pair<std::string, int>> list;
+        const char* const words[] = {"pierwszy",    "drugi",        "trzeci",       "czwarty",   "piąty",
+                                     "szósty",      "siódmy",       "ósmy",         "dziewiąty", "dziesiąty",
+                                     "jedenasty",   "dwunasty",     "trzynasty",    "czternasty", "piętnasty",
+                                     "szesnasty",   "siedemnasty",  "osiemnasty",   "dziewiętnasty"};
+        for (int n = 0; n < 19; ++n) list.emplace_back(Lit(words[n], LangPolish), n + 1);
+        list.emplace_back(Lit("dwudziesty", LangPolish), 20);
+        list.emplace_back(Lit("trzydziesty", LangPolish), 30);
+        return list;
+    }();
+    const int count = words_.WordCount();
+    for (int m = 0; m < count; ++m) {
+        if (!InNominalGroup(m) || !LemmaInCategory(m, "monthname$") || WordPl(m).SourceNumber == 2) continue;
+        TCustomWypGrupa& g = GroupOf(m);
+        if (g.Cases.find('2') == std::string::npos) continue;
+        int day = 0;
+        std::vector<int> parts;
+        bool other = false;
+        for (int k = g.First; k <= g.Last; ++k) {
+            if (k == m) continue;
+            const auto it = std::find_if(ordinals.begin(), ordinals.end(),
+                                         [&](const auto& o) { return LemmaMatches(k, o.first); });
+            if (it == ordinals.end()) {
+                other = true;
+                break;
+            }
+            day += it->second;
+            parts.push_back(k);
+        }
+        if (other || parts.empty() || day < 1 || day > 31) continue;
+        for (int k : parts) WordPl(k).OutputOn = 0;
+        // "do" before a date is "hasta"; "a el" and "de el" contract ("del
+        // 21 de junio").
+        std::string article = "el ";
+        const int p = g.First - 1;
+        if (ClassIs(p, PosPreposition) && WordPl(p).OutputOn) {
+            const std::string t = WordPl(p).FixedText.empty() ? WordPl(p).BaseTranslation() : WordPl(p).FixedText;
+            if (WordIs(p, "do")) {
+                WordPl(p).FixedText = "hasta";
+            } else if (t == "a" || t == "de") {
+                WordPl(p).FixedText = t + "l";
+                article.clear();
+            }
+        }
+        WordPl(m).OuterPrefix = article + std::to_string(day) + " de " + WordPl(m).OuterPrefix;
+        g.Definiteness = 0;
     }
 }
 

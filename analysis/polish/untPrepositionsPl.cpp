@@ -111,9 +111,13 @@ void TWypowiedzeniePl::ResolvePrepositionPl(int i) {
             key = "z3";
         }
     } else if (text == "za") {
+        // A personal pronoun in the instrumental is the group of "za" itself
+        // ("tęsknię za tobą", "idź za mną"), never a degree.
+        static const std::string instrumentalPronouns =
+            Lit("<mną><tobą><nim><nią><nami><wami><nimi><sobą><Tobą>", LangPolish);
         if (ClassIs(i, PosNumeral) && LemmaInCategory(i + 1, "currency$")) {
             key = "za3";
-        } else if (HasCommonChars(c, "5E")) {
+        } else if (HasCommonChars(c, "5E") || WordInList(i, instrumentalPronouns)) {
             key = adjectivalHead(adjectival) && !LemmaMatches(i, Lit("który", LangPolish)) ? "za2" : "za1";
         } else if (HasCommonChars(c, "4D")) {
             key = adjectivalHead(adjectival) ? "za4" : "za3";

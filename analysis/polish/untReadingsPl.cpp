@@ -104,7 +104,9 @@ const std::vector<TSpecialWord>& PolishSpecialWords() {
             {"<dwóch><trzech><czterech>", -1, 0, none, {{Genders({0}), "ABDF"}, {notPersonal, "BF"}}},
             {"<dwu><obu><obydwu><pięciu><stu>", -1, 0, none, {{Genders({0}), "ABCDF"}, {notPersonal, "BCF"}}},
             {"<dwom><dwóm><trzem><czterem>", -1, 0, none, {{all, "C"}}},
-            {"<dwoma><trzema><czterema><oboma><obydwoma><pięcioma>", -1, 0, none, {{all, "E"}}},
+            {"<dwoma><trzema><czterema><oboma><obydwoma><pięcioma><sześcioma><siedmioma><ośmioma><dziewięcioma>"
+             "<dziesięcioma><kilkoma><wieloma><kilkunastoma><kilkudziesięcioma>",
+             -1, 0, none, {{all, "E"}}},
             {"<dwiema><obiema>", -1, 0, none, {{Genders({3}), "E"}}},
             {"<sta>", -1, 0, none, {{all, "B"}}},
         };

@@ -94,9 +94,18 @@ bool IsBarePluralOfAKind(TWypowiedzeniePl& u, int i) {
     const int before = g.First - 1;
     if (!u.IsWordIndex(before)) return false;
     // People one is with are mostly known ones: "Hablo con los niños".
-    if (u.ClassIs(before, PosPreposition))
-        return InList(u.WordPl(before).BaseTranslation(), "<con><en><entre>") &&
-               !u.HasFeature(i, pl::FPerson);
+    // What a thing comes with names its kind ("una casa con ventanas",
+    // "un archivo con imágenes"); what someone does something with is
+    // mostly the very things at hand ("Llegó con las maletas").
+    if (u.ClassIs(before, PosPreposition)) {
+        const std::string& preposition = u.WordPl(before).BaseTranslation();
+        if (preposition == "con") {
+            const int doer =
+                u.SkipClassMask(before - 1, (1u << PosAdverb) | (1u << PosPronoun), TSearchDirection::Backward);
+            if (u.PosCodeIn(doer, TWypowiedzeniePl::FiniteVerbCodes()) || u.IsInfinitive(doer)) return false;
+        }
+        return InList(preposition, "<con><en><entre>") && !u.HasFeature(i, pl::FPerson);
+    }
     return u.WordInList(before, "<i><oraz><lub><albo>") && u.InNominalGroup(before - 1) &&
            numberOf(u.GroupOf(before - 1)) == 2 && u.IsNominalGroupLast(before - 1);
 }
@@ -201,7 +210,15 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // A bare genitive after a noun that names a kind rather than the
     // things themselves: a plural ("lista de archivos") or an action
     // ("fecha de caducidad", "barra de progreso").
+    // Some of the very things: "la mitad de los alumnos", "la mayoría de
+    // los usuarios", "el veinte por ciento de los votos".
+    if (afterDe && g.CaseLetter == 'B' && u.LemmaInCategory(g.First - 1, "fraction$")) return 1;
     if (afterDe && g.CaseLetter == 'B') return 0;
+    // What a measure or a container holds: "dos cucharas de azúcar", "un
+    // vaso de agua", "un kilo de harina".
+    if (afterDe && g.CaseLetter == '2' && u.LemmaInCategory(g.First - 1, "measure$") &&
+        (u.LemmaInCategory(i, "food$") || u.LemmaInCategory(i, "noplur$")))
+        return 0;
     if (afterDe && g.CaseLetter == '2' && g.WordSpan() == 1 && IsActionOrQualityNoun(u, i)) return 0;
     // Nouns that after another noun say what kind it is, not which one:
     // "nazwa użytkownika" is "nombre de usuario", "komunikat błędu"
@@ -368,12 +385,13 @@ int VerbOfPronoun(TWypowiedzeniePl& u, int i) {
     return v;
 }
 
-// "Zadzwoń do mnie", "Czekam na ciebie": a personal pronoun after "do" or
-// "na" that Spanish says with "a" (a dative) or with no preposition (a
-// direct object) is the verb's clitic, "Llámame", "Te espero". A verb of
+// "Zadzwoń do mnie", "Czekam na ciebie", "Tęsknię za tobą": a personal
+// pronoun after "do", "na" or "za" that Spanish says with "a" (a dative) or
+// with no preposition (a direct object) is the verb's clitic, "Llámame",
+// "Te espero", "Te echo de menos". A verb of
 // motion keeps the place it goes to ("Voy a él").
 void PrepositionalPronounsAsClitics(TWypowiedzeniePl& u) {
-    static const std::string prepositions = Lit("<do><na><na1><na2>", LangPolish);
+    static const std::string prepositions = Lit("<do><na><na1><na2><za><za1>", LangPolish);
     const std::vector<std::string>& families = pl::PronounFamilies();
     for (int i = 1; i < u.Words().WordCount(); ++i) {
         TWypSlowoPl& w = u.WordPl(i);
@@ -385,7 +403,12 @@ void PrepositionalPronounsAsClitics(TWypowiedzeniePl& u) {
         const std::string t = !p.FixedText.empty() ? p.FixedText : p.OutputOn ? p.BaseTranslation() : std::string();
         const bool dative = t == "a";
         if (!dative && !t.empty()) continue;
-        const int v = u.SkipClassMask(prep - 1, 1u << PosAdverb, TSearchDirection::Backward);
+        // The verb before the preposition, or after "za" and its pronoun
+        // ("Bardzo za tobą tęsknię"); "do" before a verb says where to.
+        int v = u.SkipClassMask(prep - 1, 1u << PosAdverb, TSearchDirection::Backward);
+        if (!u.PosCodeIn(v, TWypowiedzeniePl::FiniteVerbCodes()) && !u.IsInfinitive(v) &&
+            u.WordInList(prep, "<za><za1>"))
+            v = u.SkipClassMask(i + 1, 1u << PosAdverb, TSearchDirection::Forward);
         if (!u.PosCodeIn(v, TWypowiedzeniePl::FiniteVerbCodes()) && !u.IsInfinitive(v)) continue;
         if (u.LemmaInCategory(v, "czaskierunkowy$")) continue;
         TCustomWypGrupa& g = u.GroupOf(i);
@@ -394,7 +417,7 @@ void PrepositionalPronounsAsClitics(TWypowiedzeniePl& u) {
         g.RemoveFeature(pl::GCasePreposition);
         w.PronounRole = 4;
         p.OutputOn = 0;
-        u.Words().MoveGroup(i, prep);
+        if (v < prep) u.Words().MoveGroup(i, prep);
     }
 }
 

@@ -271,6 +271,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishCausedClauses();
     void SpanishSeJoinedToInfinitive();
     void SpanishGustarCliticBeforeVerb();
+    void SpanishCountedSubjects();
+    void SpanishWholeOfCaly();
+    void SpanishMuchAfterVerb();
+    void SpanishDayOfMonth();
 
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both

@@ -2351,3 +2351,109 @@ TEST(FreedictBuild, PolishWymagacIsNecesitar) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Program wymaga uwierzytelnienia.", " necesita "}});
 }
+
+// ---- Polish to Spanish: everyday sentences: letters, people, the kitchen, feelings ----
+
+// The closings of a letter are set phrases, not an embrace described;
+// "ludzie" are "personas", without the plural of "człowiek" beside them;
+// seeing each other and missing someone take their Spanish verbs.
+TEST(FreedictBuild, PolishEverydayLettersPeopleAndFeelings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ściskam cię mocno i pozdrawiam serdecznie.", "Un fuerte abrazo y saludos cordiales."},
+                                     {"Ludzie przyszli.", "Las personas vinieron."},
+                                     {"Widziałem ludzi.", "a las personas."},
+                                     {"Zobaczymy się jutro.", "Nos veremos mañana."},
+                                     {"Tęsknię za domem.", "Echo de menos la casa."},
+                                     {"Boję się psów.", "Temo a los perros."},
+                                     {"Na razie wszystko jest w porządku.", "todo está bien."},
+                                     {"Oddzwonię za godzinę.", "Devolveré la llamada dentro de una hora."},
+                                     {"Lubię gotować, ale nie lubię zmywać naczyń.", "no me gusta fregar los platos."},
+                                     {"Kupiłem bochenek chleba.", "una barra de pan."},
+                                     {"Wybuchła wojna.", " estallado la guerra."},
+                                     {"Dworzec jest niedaleko.", " está cerca."}});
+    ExpectPolishTranslationsLack({{"Ludzie mówią, że to prawda.", "{"}, {"Zgubiłem kartę bankową.", "pestaña"}});
+}
+
+// A counted group before or after a verb in the neuter past is its subject:
+// the Spanish verb is plural and the group takes no "a" of an object; a
+// measure of what lasted stays singular. "Tysiące" without a number before
+// it is "miles", and an instrumental of "kilka" goes with its noun.
+TEST(FreedictBuild, PolishCountedSubjectsAndAmounts) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Tysiące ludzi przyszło na koncert.", "Miles de personas vinieron al concierto."},
+                                     {"Dwa tysiące ludzi.", "Dos mil personas."},
+                                     {"Na spotkanie przyszło kilka osób.", " vinieron unas personas."},
+                                     {"Dwoje dzieci spało.", "Dos niños dormían."},
+                                     {"Przyszło dwóch mężczyzn.", "Vinieron dos hombres."},
+                                     {"Zginęło trzech żołnierzy.", "Murieron tres soldados."},
+                                     {"Dziecko zjadło pięć jabłek.", "El niño comió cinco manzanas."},
+                                     {"Rozmawiałem z kilkoma kolegami.", " con unos amigos."},
+                                     {"Użyj myszy, aby przesunąć okno.", "Usa el ratón "},
+                                     {"W tej instalacji brakuje wtyczki.", "falta el complemento."}});
+    ExpectPolishTranslationsLack({{"Trwało to pięć minut.", "Duraban"}});
+}
+
+// What someone does something with is the very thing at hand and keeps its
+// article; what a thing comes with names a kind and is bare. "cały" before
+// its noun is "todo" before the article, whole words are complete ones, and
+// a number of "procent" is "por ciento".
+TEST(FreedictBuild, PolishThingsAtHandWholesAndHundredths) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przyjechał z walizkami.", "Llegó con las maletas."},
+                                     {"Pomóż mi z zakupami.", " con las compras."},
+                                     {"Dom z oknami.", "La casa con ventanas."},
+                                     {"Naleśniki z jabłkami są pyszne.", " con manzanas "},
+                                     {"Turecki (międzynarodowy, z martwymi klawiszami)", "con teclas muertas"},
+                                     {"Zjadł całą pizzę.", "Comió toda la pizza."},
+                                     {"Cała rodzina była w domu.", "Toda la familia estaba en casa."},
+                                     {"Cały mój dom.", "Toda mi casa."},
+                                     {"Szukaj tylko całych słów.", " palabras completas."},
+                                     {"Ceny wzrosły o dziesięć procent.", " diez por ciento."},
+                                     {"Procent ukończenia.", "porcentaje"}});
+}
+
+// A pronoun after "za" is its group, not a degree, and the verb's clitic
+// also before the verb; "bardzo" of a verb is
+// "mucho" after it; the pronoun liked with "lubić" is left out.
+TEST(FreedictBuild, PolishPronounsBeforeTheirVerbAndMucho) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Bardzo za tobą tęsknię.", "Te echo de menos mucho."},
+                                     {"Tęsknię za tobą.", "Te echo de menos."},
+                                     {"Bardzo cię kocham.", "Te amo mucho."},
+                                     {"Bardzo się cieszę.", "Me alegro mucho."},
+                                     {"Bardzo lubię kawę.", "Me gusta mucho el café."},
+                                     {"Lubię go.", "Me gusta."},
+                                     {"Bardzo ładny dom.", " muy bonita."}});
+}
+
+// What a measure holds is named bare, part of a set names the very things.
+TEST(FreedictBuild, PolishMeasuresAndPartsOfASet) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dodaj dwie łyżki cukru i szczyptę soli.", "dos cucharas de azúcar y una pizca de sal."},
+                                     {"Kup kilogram mąki.", "un kilo de harina."},
+                                     {"Połowa uczniów nie zrobiła zadania.", "La mitad de los alumnos "},
+                                     {"Większość dokumentów nie używa tej funkcji.", "La mayoría de los documentos "},
+                                     {"Smak kawy.", "El sabor del café."},
+                                     {"Lista plików.", "La lista de archivos."}});
+}
+
+// Thanks to the one spoken to, tables for so many people, films seen and
+// the hours of the late afternoon.
+TEST(FreedictBuild, PolishThanksTablesFilmsAndHours) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dziękuję ci za list.", "Gracias por la carta."},
+                                     {"Bardzo wam dziękuję.", "Muchas gracias."},
+                                     {"Chciałbym zarezerwować stolik na dwie osoby.", " mesa para dos personas."},
+                                     {"Wieczorem oglądaliśmy film.", " veíamos la película."},
+                                     {"Spotkajmy się o osiemnastej.", " a las 18."}});
+}
+
+// A day of a month is its number: "el 5 de mayo", "hasta el 3 de julio".
+TEST(FreedictBuild, PolishDaysOfTheMonth) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Urodziłem się piątego maja.", "Nací el 5 de mayo."},
+                                     {"Przyjadę pierwszego lipca.", " el 1 de julio."},
+                                     {"Od dwudziestego pierwszego czerwca do trzeciego lipca.",
+                                      "Desde el 21 de junio hasta el 3 de julio."},
+                                     {"W maju.", "En mayo."}});
+}
