@@ -331,6 +331,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishCausedClauses();
     SpanishSeJoinedToInfinitive();
     SpanishGustarCliticBeforeVerb();
+    SpanishSubjectToBeforeVerb();
 }
 
 // An active participle after its noun with words of its own after it

@@ -491,3 +491,25 @@ void TWypowiedzeniePl::SpanishGustarCliticBeforeVerb() {
         }
     }
 }
+
+// "Umożliwi to wybór formatu", "Może to potrwać": a "to" just after the
+// verb that opens its clause is the clause's subject, which Spanish names
+// first ("esto permitirá elegir", "esto puede tardar").
+void TWypowiedzeniePl::SpanishSubjectToBeforeVerb() {
+    static const std::string to = "<to><to1><to2>";
+    for (int t = 1; t < words_.WordCount(); ++t) {
+        if (!WordInList(t, to) || !WordPl(t).OutputOn || WordPl(t).HasFeature(pl::FMoved) ||
+            !IsNominalGroupSingle(t) || (GroupOf(t).Type != 6 && GroupOf(t).Type != 15))
+            continue;
+        const int v = t - 1;
+        if (!PosCodeIn(v, FiniteVerbCodes()) || !InGroup(v) || !WordPl(v).OutputOn) continue;
+        const TCustomWypGrupa& verb = GroupOf(v);
+        if (verb.First != v || verb.PersonNumber != 3 || verb.VerbForm == 52) continue;
+        // Only a verb that opens its clause: "Kliknij, a zmieni to kolor"
+        // keeps what stands before it.
+        if (!(v == 0 || WordPl(v).SentenceStart || WordIs(v - 1, ",") || ClassIs(v - 1, PosConjunction))) continue;
+        if (!TrimBlanks(words_.GetPrzedPo(v).After).empty()) continue;
+        WordPl(t).SetFeature(pl::FMoved);
+        words_.MoveWord(t, v);
+    }
+}

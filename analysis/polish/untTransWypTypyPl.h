@@ -271,6 +271,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishCausedClauses();
     void SpanishSeJoinedToInfinitive();
     void SpanishGustarCliticBeforeVerb();
+    void SpanishSubjectToBeforeVerb();
 
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both

@@ -1315,7 +1315,7 @@ TEST(FreedictBuild, PolishHelpTextWordsAndEverydayExpressions) {
                                      {"Kliknij prawym przyciskiem myszy.", "Pulsa con el botón derecho"},
                                      // an adjective of a noun said with "de", in any case
                                      {"Wpisz nazwę w polu tekstowym.", " cuadro de texto"},
-                                     {"W oknie dialogowym wybierz plik.", " ventana de diálogo selecciona"},
+                                     {"W oknie dialogowym wybierz plik.", "En el diálogo selecciona"},
                                      {"Przywróć pliki z kopii zapasowej.", " copia de seguridad"},
                                      {"Kup zapasową baterię.", " pila de repuesto"},
                                      {"To najsłynniejszy utwór Chopina.", " obra"},
@@ -2124,4 +2124,41 @@ TEST(FreedictBuild, PolishOneOfThemAgreesWithThem) {
     ExpectPolishTranslationsContain({{"Wybierz jedną z opcji.", " una de las opciones."},
                                      {"Jedna z kart jest pusta.", "Una de las "},
                                      {"Jeden z moich przyjaciół mieszka w Madrycie.", "Uno de mis amigos "}});
+}
+
+// ---- Polish to Spanish: help paragraphs: places in the window, owners and
+// the clause's subject ----
+
+// "w oknie", "na liście", "w menu" take the genitive after them as any noun
+// does ("en la ventana del documento"), a label stays bare after them, and
+// "liście" is the list of help text.
+TEST(FreedictBuild, PolishPlacesInTheWindowKeepTheirGenitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"W oknie dokumentu kliknij przycisk.", "En la ventana del documento pulsa"},
+                                     {"Zmień rozmiar czcionki w oknie ustawień.", "en la ventana de configuración."},
+                                     {"Na liście plików wybierz plik.", "En la lista de "},
+                                     {"W menu programu wybierz opcję.", "En el menú de la aplicación "},
+                                     {"W menu Plik wybierz Zapisz.", "En el menú Fichero selecciona Guardar."},
+                                     {"W oknie kliknij przycisk.", "En la ventana pulsa el botón."}});
+}
+
+// "jego", "jej", "ich" before a noun after a verb name its owner ("su"); a
+// verb of giving or telling keeps "jej" its dative ("dale la llave").
+TEST(FreedictBuild, PolishOwnersAfterAVerbAreSu) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wpisz jego nazwę w polu.", "Escribe su nombre en el campo."},
+                                     {"Możesz usunąć jej zawartość.", "Puedes eliminar su contenido."},
+                                     {"Kliknięcie pola przełącza jego stan.", " cambia su estado."},
+                                     {"Zmień ich nazwy.", "Cambia sus nombres."},
+                                     {"Daj jej klucz.", "Dale la "}});
+}
+
+// A "to" just after the verb that opens its clause is its subject, named
+// first in Spanish; the object "to" of a command stays after it.
+TEST(FreedictBuild, PolishToAfterItsVerbIsTheSubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Może to potrwać kilka minut.", "Esto puede durar "},
+                                     {"Oznacza to, że plik jest pusty.", "Esto significa que el fichero está vacío."},
+                                     {"Jeśli plik jest duży, może to potrwać.", "es grande, esto puede "},
+                                     {"Zrób to teraz.", "Haz esto ahora."}});
 }
