@@ -332,6 +332,8 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishSeJoinedToInfinitive();
     SpanishGustarCliticBeforeVerb();
     SpanishSubjectToBeforeVerb();
+    SpanishDemonstrativeTo();
+    SpanishToBeforeInfinitive();
 }
 
 // An active participle after its noun with words of its own after it

@@ -513,3 +513,51 @@ void TWypowiedzeniePl::SpanishSubjectToBeforeVerb() {
         words_.MoveWord(t, v);
     }
 }
+
+// "to pole", "to hasło": the neuter "to" before its noun is the Spanish
+// demonstrative of the noun's own gender, "este campo", "esta contraseña".
+void TWypowiedzeniePl::SpanishDemonstrativeTo() {
+    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
+        if (!WordIs(i, "to1") || !WordPl(i).OutputOn || !WordPl(i).FixedText.empty() || !InNominalGroup(i) ||
+            GroupOf(i).First != i || GroupOf(i).Last <= i)
+            continue;
+        const int head = LastNounOfGroup(i);
+        if (head <= i) continue;
+        const int gender = WordPl(head).TargetGenderOfSenses();
+        if (gender != 1 && gender != 2) continue;
+        const TCustomWypGrupa& g = GroupOf(i);
+        const bool plural = (g.TargetNumber > 0 ? g.TargetNumber : g.Number) == 2;
+        static const char* const forms[2][2] = {{"este", "esta"}, {"estos", "estas"}};
+        WordPl(i).FixedText = forms[plural ? 1 : 0][gender - 1];
+    }
+}
+
+// "Aby to wyłączyć", "Możesz to zrobić": "to" as the object of the
+// infinitive after it is the clitic on that infinitive ("para desactivarlo",
+// "puedes hacerlo"); after "można" it is what can be done, said first
+// ("esto se puede hacer").
+void TWypowiedzeniePl::SpanishToBeforeInfinitive() {
+    static const std::string to = "<to><to1><to2>";
+    static const std::string openers = Lit("<aby><żeby><by><jak><trzeba><należy><należy1><warto>", LangPolish);
+    static const std::string mozna = Lit("<można><można1>", LangPolish);
+    for (int t = 1; t + 1 < words_.WordCount(); ++t) {
+        TWypSlowoPl& w = WordPl(t);
+        if (!WordInList(t, to) || !w.OutputOn || w.HasFeature(pl::FMoved) || !IsNominalGroupSingle(t) ||
+            !IsInfinitive(t + 1) || !WordPl(t + 1).OutputOn)
+            continue;
+        if (!TrimBlanks(words_.GetPrzedPo(t).After).empty()) continue;
+        const int p = t - 1;
+        if (WordInList(p, mozna, true)) {
+            if (!(p == 0 || WordPl(p).SentenceStart || WordIs(p - 1, ",") || ClassIs(p - 1, PosConjunction) ||
+                  ClassIs(p - 1, PosAdverb)))
+                continue;
+            w.SetFeature(pl::FMoved);
+            words_.MoveWord(t, p);
+            continue;
+        }
+        if (!WordInList(p, openers, true, true) && !(PosCodeIn(p, FiniteVerbCodes()) && InGroup(p) && GroupOf(p).First == p))
+            continue;
+        w.OutputOn = 0;
+        WordPl(t + 1).FormSuffix = "lo" + WordPl(t + 1).FormSuffix;
+    }
+}

@@ -272,6 +272,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishSeJoinedToInfinitive();
     void SpanishGustarCliticBeforeVerb();
     void SpanishSubjectToBeforeVerb();
+    void SpanishDemonstrativeTo();
+    void SpanishToBeforeInfinitive();
 
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both

@@ -2160,5 +2160,30 @@ TEST(FreedictBuild, PolishToAfterItsVerbIsTheSubject) {
     ExpectPolishTranslationsContain({{"Może to potrwać kilka minut.", "Esto puede durar "},
                                      {"Oznacza to, że plik jest pusty.", "Esto significa que el fichero está vacío."},
                                      {"Jeśli plik jest duży, może to potrwać.", "es grande, esto puede "},
-                                     {"Zrób to teraz.", "Haz esto ahora."}});
+                                     {"Zrób to teraz.", "Haz esto ahora."},
+                                     {"Umożliwi to wybór formatu.", "Esto permitirá la selección del formato."}});
+}
+
+// "to" between a noun and its own noun in a clause without a verb is the
+// copula; before its noun it is the demonstrative of the noun's Spanish
+// gender; as the object of an infinitive it is the clitic on it, and after
+// "można" what can be done.
+TEST(FreedictBuild, PolishToAsCopulaDemonstrativeAndObject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Adres to położenie źródła słowników.", "La dirección es una ubicación "},
+                                     {"Kliknij to pole.", "Pulsa este campo."},
+                                     {"Wybierz bazę, która zawiera to hasło.", " esta contraseña."},
+                                     {"Aby to wyłączyć, kliknij przycisk.", "Para desactivarlo, pulsa el botón."},
+                                     {"Możesz to zmienić w ustawieniach.", "Puedes cambiarlo "},
+                                     {"Zwykle można to zrobić za pomocą skrótu.", "Normalmente esto se puede hacer "}});
+}
+
+// "do" with the noun of an action is the purpose, "para" and the verb,
+// also where the noun's own meaning keeps only the verb's root
+// ("przenoszenie": movimiento, mover); "liście" is the list.
+TEST(FreedictBuild, PolishPurposeOfAnActionAndTheList) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jest to przydatne do przenoszenia plików między komputerami.", "útil para mover "},
+                                     {"Plik jest na liście.", "El fichero está en la lista."},
+                                     {"Na liście Urządzenia wybierz dysk.", "En la lista Dispositivo"}});
 }
