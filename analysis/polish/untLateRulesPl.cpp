@@ -334,6 +334,8 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishSubjectToBeforeVerb();
     SpanishDemonstrativeTo();
     SpanishToBeforeInfinitive();
+    SpanishNoCommasAroundRelatives();
+    SpanishCliticsAgreeWithTheirNoun();
 }
 
 // An active participle after its noun with words of its own after it

@@ -561,3 +561,73 @@ void TWypowiedzeniePl::SpanishToBeforeInfinitive() {
         WordPl(t + 1).FormSuffix = "lo" + WordPl(t + 1).FormSuffix;
     }
 }
+
+// "Plik, który został usunięty, trafia do kosza": Spanish sets no commas
+// around a clause with "que" that picks its noun out ("el archivo que se ha
+// eliminado va a la papelera"), after a preposition too ("la carpeta en la
+// que guardarlo"). The comma that closes it goes where the main clause's
+// verb follows at once.
+void TWypowiedzeniePl::SpanishNoCommasAroundRelatives() {
+    static const std::string stops = "<.><;><:><?><!>";
+    static const std::string between = Lit("<się><nie><też><także><również><zawsze><zwykle><już>", LangPolish);
+    const int count = words_.WordCount();
+    for (int r = 2; r < count; ++r) {
+        if (!pl::IsKtoryForm(WordPl(r).Text) || !WordPl(r).OutputOn) continue;
+        const bool afterPreposition = ClassIs(r - 1, PosPreposition);
+        const int comma = afterPreposition ? r - 2 : r - 1;
+        if (!WordIs(comma, ",") || comma < 1 || !PosCodeIn(comma - 1, NounLikeCodes())) continue;
+        if (afterPreposition) WordPl(comma).OutputOn = 0;
+        int close = r + 1;
+        while (close < count && !WordIs(close, ",") && !WordInList(close, stops)) ++close;
+        if (!WordIs(close, ",")) continue;
+        int v = close + 1;
+        while (v < count && WordInList(v, between, true)) ++v;
+        // Only after the subject: a place named first keeps its comma ("en
+        // la ventana que se abrirá, escribe…").
+        if (v < count && PosCodeIn(v, FiniteVerbCodes()) && WordPl(close).OutputOn && !InPrepositionalGroup(comma - 1))
+            WordPl(close).OutputOn = 0;
+    }
+}
+
+// "Zaznacz katalog i usuń go": the object clitic stands for the noun before
+// it and takes that noun's Spanish gender ("selecciona la carpeta y
+// elimínala"); "je" is a neuter noun's or a plural's ("abre la ventana y
+// ciérrala", "selecciona los archivos y arrástralos").
+void TWypowiedzeniePl::SpanishCliticsAgreeWithTheirNoun() {
+    static const std::string clitics = "<lo><la><los><las>";
+    static const std::string masculine = Lit("<go><jego><niego>", LangPolish);
+    static const std::string feminine = Lit("<ją><nią>", LangPolish);
+    static const std::string neuterOrPlural = Lit("<je><nie>", LangPolish);
+    static const std::string personalPlural = Lit("<ich><nich>", LangPolish);
+    static const std::string stops = "<.><;><?><!>";
+    for (int i = 1; i < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (w.PronounRole != 4 || !w.OutputOn || !IsWordInList(w.FixedText, clitics, TCase::Exact, false)) continue;
+        const char kind = WordInList(i, masculine, true, true)        ? 'm'
+                          : WordInList(i, feminine, true, true)       ? 'f'
+                          : WordInList(i, neuterOrPlural, true, true) ? 'e'
+                          : WordInList(i, personalPlural, true, true) ? 'v'
+                                                                      : 0;
+        if (kind == 0) continue;
+        for (int k = i - 1; k >= 0 && !WordInList(k, stops); --k) {
+            if (!HasFeature(k, pl::FGroupHead) || !PosCodeIn(k, NounLikeCodes()) || !InNominalGroup(k) ||
+                GroupOf(k).IsPrepositional() || WordPl(k).PronounRole != 0 ||
+                !HasCommonChars(GroupOf(k).Cases, "14AD"))
+                continue;
+            const TCustomWypGrupa& g = GroupOf(k);
+            const bool plural = g.Number == 2 || WordPl(k).SourceNumber == 2;
+            const bool fits = kind == 'm'   ? !plural && g.Gender != 3
+                              : kind == 'f' ? !plural && g.Gender == 3
+                              : kind == 'e' ? plural || g.Gender == 4
+                                            : plural;
+            if (!fits) continue;
+            const int gender = WordPl(k).TargetGenderOfSenses();
+            if (gender == 1 || gender == 2) {
+                static const char* const forms[2][2] = {{"lo", "la"}, {"los", "las"}};
+                const bool targetPlural = (g.TargetNumber > 0 ? g.TargetNumber : (plural ? 2 : 1)) == 2;
+                w.FixedText = forms[targetPlural ? 1 : 0][gender - 1];
+            }
+            break;
+        }
+    }
+}

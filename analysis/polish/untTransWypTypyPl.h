@@ -274,6 +274,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishSubjectToBeforeVerb();
     void SpanishDemonstrativeTo();
     void SpanishToBeforeInfinitive();
+    void SpanishNoCommasAroundRelatives();
+    void SpanishCliticsAgreeWithTheirNoun();
 
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both

@@ -2187,3 +2187,26 @@ TEST(FreedictBuild, PolishPurposeOfAnActionAndTheList) {
                                      {"Plik jest na liście.", "El fichero está en la lista."},
                                      {"Na liście Urządzenia wybierz dysk.", "En la lista Dispositivo"}});
 }
+
+// A relative clause that picks its noun out stands without commas: after a
+// preposition, and before the main clause's verb; "zostanie" after
+// "które" is the verb.
+TEST(FreedictBuild, PolishRelativeClausesWithoutCommas) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybierz katalog, w którym zapisać plik.", "Selecciona la carpeta en la que guardar"},
+                                     {"Zdjęcie, które zostanie zapisane, pojawi się w galerii.", "La foto que se guardará aparecerá "},
+                                     {"W oknie, które zostanie otwarte, wpisz adres.", "En la ventana que se abrirá, escribe"},
+                                     {"Pliki, które wybrałeś, zostaną usunięte.", "Los ficheros que has seleccionado se eliminarán."}});
+}
+
+// An object clitic takes the Spanish gender of the noun it stands for: the
+// subject or object before it, not a genitive or a place in between.
+TEST(FreedictBuild, PolishCliticsAgreeWithTheirNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zaznacz katalog i usuń go.", "Selecciona la carpeta y elimínala."},
+                                     {"Obróć obraz i zapisz go.", "Gira la imagen y guárdala."},
+                                     {"Otwórz okno i zamknij je.", "Abre la ventana y ciérrala."},
+                                     {"Wybierz pliki i przeciągnij je do okna.", "Selecciona los ficheros y arrástralos "},
+                                     {"Zaznacz plik w katalogu i usuń go.", " y elimínalo."},
+                                     {"Jeśli plik klucza został pobrany, można go zaimportować.", " importarlo."}});
+}
