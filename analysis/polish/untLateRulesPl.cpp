@@ -336,6 +336,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishToBeforeInfinitive();
     SpanishNoCommasAroundRelatives();
     SpanishCliticsAgreeWithTheirNoun();
+    SpanishParticiplesAgreeWithTheirNoun();
 }
 
 // An active participle after its noun with words of its own after it

@@ -609,24 +609,64 @@ void TWypowiedzeniePl::SpanishCliticsAgreeWithTheirNoun() {
                           : WordInList(i, personalPlural, true, true) ? 'v'
                                                                       : 0;
         if (kind == 0) continue;
-        for (int k = i - 1; k >= 0 && !WordInList(k, stops); --k) {
-            if (!HasFeature(k, pl::FGroupHead) || !PosCodeIn(k, NounLikeCodes()) || !InNominalGroup(k) ||
-                GroupOf(k).IsPrepositional() || WordPl(k).PronounRole != 0 ||
-                !HasCommonChars(GroupOf(k).Cases, "14AD"))
-                continue;
+        const auto fits = [&](int k) {
+            if (!IsWordIndex(k) || !HasFeature(k, pl::FGroupHead) || !PosCodeIn(k, NounLikeCodes()) ||
+                !InNominalGroup(k) || GroupOf(k).IsPrepositional() || WordPl(k).PronounRole != 0)
+                return false;
             const TCustomWypGrupa& g = GroupOf(k);
             const bool plural = g.Number == 2 || WordPl(k).SourceNumber == 2;
-            const bool fits = kind == 'm'   ? !plural && g.Gender != 3
-                              : kind == 'f' ? !plural && g.Gender == 3
-                              : kind == 'e' ? plural || g.Gender == 4
-                                            : plural;
-            if (!fits) continue;
+            return kind == 'm'   ? !plural && g.Gender != 3
+                   : kind == 'f' ? !plural && g.Gender == 3
+                   : kind == 'e' ? plural || g.Gender == 4
+                                 : plural;
+        };
+        for (int k = i - 1; k >= 0 && !WordInList(k, stops); --k) {
+            if (!fits(k)) continue;
+            // A genitive that only qualifies the noun before it ("plik
+            // klucza") yields to that noun when the pronoun fits it too.
+            const int before = GroupOf(k).First - 1;
+            if (!HasCommonChars(GroupOf(k).Cases, "14AD") && IsWordIndex(before) && InNominalGroup(before) &&
+                fits(LastNounOfGroup(before)))
+                k = LastNounOfGroup(before);
+            const TCustomWypGrupa& g = GroupOf(k);
+            const bool plural = g.Number == 2 || WordPl(k).SourceNumber == 2;
             const int gender = WordPl(k).TargetGenderOfSenses();
             if (gender == 1 || gender == 2) {
                 static const char* const forms[2][2] = {{"lo", "la"}, {"los", "las"}};
                 const bool targetPlural = (g.TargetNumber > 0 ? g.TargetNumber : (plural ? 2 : 1)) == 2;
                 w.FixedText = forms[targetPlural ? 1 : 0][gender - 1];
             }
+            break;
+        }
+    }
+}
+
+// "Zaznacz opcję. Jeśli nie jest zaznaczona…": a participle after "jest" in
+// a clause that names no subject agrees with the noun it speaks of, in that
+// noun's Spanish gender ("si no está seleccionada").
+void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
+    static const std::string stops = "<.><;><?><!>";
+    for (int p = 1; p < words_.WordCount(); ++p) {
+        TWypSlowoPl& participle = WordPl(p);
+        if (!participle.HasFeature(pl::FJoinedParticiple) || !participle.OutputOn) continue;
+        int first = -1;
+        int last = -1;
+        ClauseBounds(p, first, last);
+        bool subject = false;
+        for (int k = std::max(first, 0); k <= last && !subject; ++k)
+            subject = k != p && InNominalGroup(k) && !GroupOf(k).IsPrepositional() && HasCommonChars(GroupOf(k).Cases, "1A");
+        if (subject) continue;
+        // The participle's own form tells the Polish gender: 64 masculine, 66
+        // feminine, 67 neuter.
+        if (!PosCodeIn(p, pl::Codes({64, 66, 67}))) continue;
+        const bool feminine = PosCodeIs(p, 66);
+        for (int k = std::max(first, 0) - 1; k >= 0 && !WordInList(k, stops); --k) {
+            if (!HasFeature(k, pl::FGroupHead) || !PosCodeIn(k, NounLikeCodes()) || !InNominalGroup(k) ||
+                GroupOf(k).IsPrepositional() || !HasCommonChars(GroupOf(k).Cases, "14"))
+                continue;
+            if ((GroupOf(k).Gender == 3) != feminine || GroupOf(k).Number == 2) continue;
+            const int gender = WordPl(k).TargetGenderOfSenses();
+            if (gender == 1 || gender == 2) participle.TargetGender = gender;
             break;
         }
     }

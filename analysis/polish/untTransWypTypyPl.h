@@ -276,6 +276,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishToBeforeInfinitive();
     void SpanishNoCommasAroundRelatives();
     void SpanishCliticsAgreeWithTheirNoun();
+    void SpanishParticiplesAgreeWithTheirNoun();
 
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both

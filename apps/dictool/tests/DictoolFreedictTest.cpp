@@ -2208,5 +2208,15 @@ TEST(FreedictBuild, PolishCliticsAgreeWithTheirNoun) {
                                      {"Otwórz okno i zamknij je.", "Abre la ventana y ciérrala."},
                                      {"Wybierz pliki i przeciągnij je do okna.", "Selecciona los ficheros y arrástralos "},
                                      {"Zaznacz plik w katalogu i usuń go.", " y elimínalo."},
-                                     {"Jeśli plik klucza został pobrany, można go zaimportować.", " importarlo."}});
+                                     {"Jeśli plik klucza został pobrany, można go zaimportować.", " importarlo."},
+                                     {"Po włączeniu wtyczki należy ją skonfigurować.", " configurarlo."}});
+}
+
+// A participle after "jest" in a clause without its subject agrees with
+// the noun it speaks of, in that noun's Spanish gender.
+TEST(FreedictBuild, PolishParticiplesWithoutSubjectAgreeWithTheirNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jeżeli drukarka nie działa, sprawdź, czy jest włączona.", "si está activada."},
+                                     {"Jeśli ikona nie działa, sprawdź, czy jest zaznaczona.", "si está seleccionado."},
+                                     {"Jeśli okno nie działa, sprawdź, czy jest otwarte.", "si está abierta."}});
 }
