@@ -337,6 +337,8 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishNoCommasAroundRelatives();
     SpanishCliticsAgreeWithTheirNoun();
     SpanishParticiplesAgreeWithTheirNoun();
+    SpanishSeAgreesWithObjectBefore();
+    SpanishCoAndWtedyGdy();
 }
 
 // An active participle after its noun with words of its own after it

@@ -671,3 +671,45 @@ void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
         }
     }
 }
+
+// "Przypisy można dodawać tylko do plików PDF": a plural object said before
+// "można" is what can be done, and "se" agrees with it ("las notas se
+// pueden añadir").
+void TWypowiedzeniePl::SpanishSeAgreesWithObjectBefore() {
+    static const std::string mozna = Lit("<można><można1>", LangPolish);
+    for (int i = 1; i + 1 < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        const std::string t = w.FixedText.empty() ? w.BaseTranslation() : w.FixedText;
+        if (!WordInList(i, mozna, true) || (t != "se puede" && t != "no se puede") || !IsInfinitive(i + 1)) continue;
+        const int o = i - 1;
+        if (!InNominalGroup(o) || GroupOf(o).Last != o || GroupOf(o).IsPrepositional() ||
+            !HasCommonChars(GroupOf(o).Cases, "AD"))
+            continue;
+        const TCustomWypGrupa& g = GroupOf(o);
+        const int number = g.TargetNumber > 0 ? g.TargetNumber : g.Number;
+        const int first = g.First;
+        // A plural whose Spanish is singular ("ustawienia": la configuración).
+        const int head = LastNounOfGroup(o);
+        if (head >= 0 && (WordPl(head).HasFeature(pl::FPluralOnly) || WordPl(head).TargetNumberOfSenses() == 1)) continue;
+        if (number != 2 || !(first == 0 || WordPl(first).SentenceStart || WordIs(first - 1, ",") ||
+                             ClassIs(first - 1, PosConjunction)))
+            continue;
+        w.FixedText = t + "n";
+    }
+}
+
+// "co dziesięć minut" is "cada diez minutos"; "tylko wtedy, gdy" is "sólo
+// cuando", the "wtedy" and its comma only pointing at the clause after them.
+void TWypowiedzeniePl::SpanishCoAndWtedyGdy() {
+    static const std::string when = Lit("<gdy><kiedy>", LangPolish);
+    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.OutputOn || !w.FixedText.empty()) continue;
+        if (WordIs(i, "co", true) && (ClassIs(i + 1, PosNumeral) || HasFeature(i + 1, pl::FNumber))) {
+            w.FixedText = "cada";
+        } else if (WordIs(i, "wtedy", true) && i > 0 && WordIs(i + 1, ",") && WordInList(i + 2, when, true, true)) {
+            w.OutputOn = 0;
+            WordPl(i + 1).OutputOn = 0;
+        }
+    }
+}

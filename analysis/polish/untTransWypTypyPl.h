@@ -277,6 +277,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishNoCommasAroundRelatives();
     void SpanishCliticsAgreeWithTheirNoun();
     void SpanishParticiplesAgreeWithTheirNoun();
+    void SpanishSeAgreesWithObjectBefore();
+    void SpanishCoAndWtedyGdy();
 
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both

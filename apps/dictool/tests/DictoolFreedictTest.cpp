@@ -2220,3 +2220,17 @@ TEST(FreedictBuild, PolishParticiplesWithoutSubjectAgreeWithTheirNoun) {
                                      {"Jeśli ikona nie działa, sprawdź, czy jest zaznaczona.", "si está seleccionado."},
                                      {"Jeśli okno nie działa, sprawdź, czy jest otwarte.", "si está abierta."}});
 }
+
+// A plural object before "można" makes "se pueden" (a Polish plural that
+// Spanish says in the singular keeps "se puede"); "co" before a number is
+// "cada"; "tylko wtedy, gdy" is "sólo cuando".
+TEST(FreedictBuild, PolishObjectsBeforeMoznaAndWordsOfTime) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przypisy można dodawać tylko do plików PDF.", "Las notas al pie se pueden añadir "},
+                                     {"Pliki można usunąć.", "Los ficheros se pueden eliminar."},
+                                     {"Plik można usunąć.", "El fichero se puede eliminar."},
+                                     {"Wszystkie ustawienia można zmienić w oknie Preferencje.", " se puede cambiar "},
+                                     {"Program tworzy kopię zapasową co dziesięć minut.", " cada diez minutos."},
+                                     {"Ta opcja jest dostępna tylko wtedy, gdy komputer jest podłączony do sieci.",
+                                      "disponible sólo cuando el equipo"}});
+}
