@@ -32,7 +32,10 @@ void TWypowiedzeniePl::MarkAppositions() {
     if (SourceLang != LangPolish) return;
     const int count = words_.WordCount();
     for (int i = 1; i < count; ++i) {
-        if (!IsNominalGroupSingle(i - 1) || !IsNominalGroupSingle(i) || PosCodeIs(i, 160)) continue;
+        // A pronoun names nothing a noun beside it could rename ("umożliwi to
+        // wybór": the subject, then the object).
+        if (!IsNominalGroupSingle(i - 1) || !IsNominalGroupSingle(i) || PosCodeIs(i, 160) || PosCodeIs(i - 1, 160))
+            continue;
         // Words whose records hold no case at all say nothing about each
         // other: only shared, known cases make an apposition.
         const std::string own = SortedLetters(WordPl(i).GenderCase.GetCases(255));

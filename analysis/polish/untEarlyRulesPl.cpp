@@ -241,6 +241,24 @@ bool NamesActionOf(const TZnaczenie& noun, const TZnaczenie& verb) {
     const std::vector<std::string> verbStems = stems(verb);
     for (const std::string& stem : stems(noun))
         if (std::find(verbStems.begin(), verbStems.end(), stem) != verbStems.end()) return true;
+    // A short verb stem that its noun of action keeps whole ("mover",
+    // "movimiento"; "tener", "tenencia").
+    const auto texts = [](const TZnaczenie& r) {
+        std::vector<std::string> out;
+        for (int s = 0; s < r.Entry.SubRecords.Count(); ++s) {
+            const TTransSlownikPodrekord& sub = *r.Entry.SubRecords.Get(s);
+            for (int k = 0; k < sub.Meanings.Count(); ++k)
+                out.push_back(PlLowerCase(FoldDiacritics(sub.Meanings.Get(k)->Text(), LangSpanish, false, false, false)));
+        }
+        return out;
+    };
+    const std::vector<std::string> nouns = texts(noun);
+    for (const std::string& infinitive : texts(verb)) {
+        if (infinitive.size() < 5 || infinitive.find(' ') != std::string::npos || infinitive.back() != 'r') continue;
+        const std::string root = infinitive.substr(0, infinitive.size() - 2);
+        for (const std::string& n : nouns)
+            if (n.size() > root.size() + 3 && n.starts_with(root)) return true;
+    }
     return false;
 }
 

@@ -338,6 +338,14 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishWholeOfCaly();
     SpanishMuchAfterVerb();
     SpanishDayOfMonth();
+    SpanishSubjectToBeforeVerb();
+    SpanishDemonstrativeTo();
+    SpanishToBeforeInfinitive();
+    SpanishNoCommasAroundRelatives();
+    SpanishCliticsAgreeWithTheirNoun();
+    SpanishParticiplesAgreeWithTheirNoun();
+    SpanishSeAgreesWithObjectBefore();
+    SpanishCoAndWtedyGdy();
 }
 
 // An active participle after its noun with words of its own after it

@@ -130,7 +130,25 @@ void TWypowiedzeniePl::ResolveTo(int i) {
         own.Cases = "1";
         own.SetType(3);
     } else {
-        w.SetText("to1");
+        // "Adres to położenie źródła": after a nominative group, in a clause
+        // with no verb, "to" is the copula, not "this" of the noun after it.
+        int first = -1;
+        int last = -1;
+        ClauseBounds(i, first, last);
+        bool verb = false;
+        for (int k = std::max(first, 0); k <= last && IsWordIndex(k) && !verb; ++k) verb = PosCodeIn(k, VerbFormCodes());
+        const bool copula = !verb && IsNominalGroupLast(p) && !GroupOf(p).IsPrepositional() &&
+                            HasCommonChars(GroupOf(p).Cases, "1") && pl::IsNounCode(WordPl(p).PosCode);
+        if (copula) {
+            w.SetText("to30");
+            GroupOf(n).SetFirst(n);
+            TCustomWypGrupa& own = words_.GetGroup(words_.AddGroup(i, 0));
+            SetGroupHead(i);
+            own.Cases = "1";
+            own.SetType(3);
+        } else {
+            w.SetText("to1");
+        }
     }
 
     // The pronoun readings are neuter; a "to" of a clause with its verb that

@@ -29,6 +29,11 @@ void TWypowiedzeniePl::ResolvePossessivePronoun(int i) {
     };
     const int p = i - 1;
     const int n = i + 1;
+    static const std::string giving =
+        Lit("<dać><dawać><pokazać><pokazywać><powiedzieć><mówić><wysłać><wysyłać><przynieść><przynosić><kupić>"
+            "<kupować><oddać><oddawać><dostarczyć><podać><podawać><zadać><przekazać><przekazywać><wyjaśnić>"
+            "<opowiedzieć><pożyczyć><zrobić><przygotować><zaproponować><dziękować><podziękować>",
+            LangPolish);
     if (plural && (PosCodeIn(p, verbalNouns) || WordPl(p).Readings.HasPosCodeIn(verbalNouns)) &&
         !IsPredicateWord(n, false)) {
         become('4');
@@ -56,8 +61,14 @@ void TWypowiedzeniePl::ResolvePossessivePronoun(int i) {
                 become('3');
             else
                 become('2');
+        } else if (WordIs(i, "jej") && LemmaInList(p, giving)) {
+            // "Daj jej klucz": the dative of whom a thing is given or told,
+            // left to the pronoun's own reading ("dale la llave").
+            return;
         } else {
-            become('2');
+            // "Wpisz jego nazwę", "usuń jej zawartość": before its noun the
+            // word names the owner.
+            become('3');
         }
         if (!WordInList(i, "<ich2><ich4><ih2><ih4>") && !SameGroup(i, n)) joinGroupOf(n);
     } else if (plural) {

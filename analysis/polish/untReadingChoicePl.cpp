@@ -202,9 +202,10 @@ void TWypowiedzeniePl::DisambiguateReadings(int i) {
         // "zostanie", "dostanie": the verbal noun spelt as the verb's own
         // future is rare; a participle or adjective after it agrees with
         // the verb's subject, not with the noun ("okno zostanie zamknięte");
-        // a "to" before it opens the clause ("…, to zostanie wyświetlone").
+        // a "to" before it opens the clause ("…, to zostanie wyświetlone"),
+        // and so does a relative ("okno, które zostanie otwarte").
         if (pl::CodeIn(d->PosCode, 91, 99) && d->Lemma == v->Lemma &&
-            (!SharesCasesWithAdjectiveBefore(i, *d) || WordIs(i - 1, "to"))) {
+            (!SharesCasesWithAdjectiveBefore(i, *d) || WordIs(i - 1, "to") || pl::IsKtoryForm(WordPl(i - 1).Text))) {
             verbWins();
             return;
         }

@@ -491,3 +491,225 @@ void TWypowiedzeniePl::SpanishGustarCliticBeforeVerb() {
         }
     }
 }
+
+// "Umożliwi to wybór formatu", "Może to potrwać": a "to" just after the
+// verb that opens its clause is the clause's subject, which Spanish names
+// first ("esto permitirá elegir", "esto puede tardar").
+void TWypowiedzeniePl::SpanishSubjectToBeforeVerb() {
+    static const std::string to = "<to><to1><to2>";
+    for (int t = 1; t < words_.WordCount(); ++t) {
+        if (!WordInList(t, to) || !WordPl(t).OutputOn || WordPl(t).HasFeature(pl::FMoved) ||
+            !IsNominalGroupSingle(t) || (GroupOf(t).Type != 6 && GroupOf(t).Type != 15))
+            continue;
+        const int v = t - 1;
+        if (!PosCodeIn(v, FiniteVerbCodes()) || !InGroup(v) || !WordPl(v).OutputOn) continue;
+        const TCustomWypGrupa& verb = GroupOf(v);
+        if (verb.First != v || verb.PersonNumber != 3 || verb.VerbForm == 52) continue;
+        // Only a verb that opens its clause: "Kliknij, a zmieni to kolor"
+        // keeps what stands before it.
+        if (!(v == 0 || WordPl(v).SentenceStart || WordIs(v - 1, ",") || ClassIs(v - 1, PosConjunction))) continue;
+        if (!TrimBlanks(words_.GetPrzedPo(v).After).empty()) continue;
+        WordPl(t).SetFeature(pl::FMoved);
+        words_.MoveWord(t, v);
+    }
+}
+
+// "to pole", "to hasło": the neuter "to" before its noun is the Spanish
+// demonstrative of the noun's own gender, "este campo", "esta contraseña".
+void TWypowiedzeniePl::SpanishDemonstrativeTo() {
+    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
+        if (!WordIs(i, "to1") || !WordPl(i).OutputOn || !WordPl(i).FixedText.empty() || !InNominalGroup(i) ||
+            GroupOf(i).First != i || GroupOf(i).Last <= i)
+            continue;
+        const int head = LastNounOfGroup(i);
+        if (head <= i) continue;
+        const int gender = WordPl(head).TargetGenderOfSenses();
+        if (gender != 1 && gender != 2) continue;
+        const TCustomWypGrupa& g = GroupOf(i);
+        const bool plural = (g.TargetNumber > 0 ? g.TargetNumber : g.Number) == 2;
+        static const char* const forms[2][2] = {{"este", "esta"}, {"estos", "estas"}};
+        WordPl(i).FixedText = forms[plural ? 1 : 0][gender - 1];
+    }
+}
+
+// "Aby to wyłączyć", "Możesz to zrobić": "to" as the object of the
+// infinitive after it is the clitic on that infinitive ("para desactivarlo",
+// "puedes hacerlo"); after "można" it is what can be done, said first
+// ("esto se puede hacer").
+void TWypowiedzeniePl::SpanishToBeforeInfinitive() {
+    static const std::string to = "<to><to1><to2>";
+    static const std::string openers = Lit("<aby><żeby><by><jak><trzeba><należy><należy1><warto>", LangPolish);
+    static const std::string mozna = Lit("<można><można1>", LangPolish);
+    for (int t = 1; t + 1 < words_.WordCount(); ++t) {
+        TWypSlowoPl& w = WordPl(t);
+        if (!WordInList(t, to) || !w.OutputOn || w.HasFeature(pl::FMoved) || !IsNominalGroupSingle(t) ||
+            !IsInfinitive(t + 1) || !WordPl(t + 1).OutputOn)
+            continue;
+        if (!TrimBlanks(words_.GetPrzedPo(t).After).empty()) continue;
+        const int p = t - 1;
+        if (WordInList(p, mozna, true)) {
+            if (!(p == 0 || WordPl(p).SentenceStart || WordIs(p - 1, ",") || ClassIs(p - 1, PosConjunction) ||
+                  ClassIs(p - 1, PosAdverb)))
+                continue;
+            w.SetFeature(pl::FMoved);
+            words_.MoveWord(t, p);
+            continue;
+        }
+        if (!WordInList(p, openers, true, true) && !(PosCodeIn(p, FiniteVerbCodes()) && InGroup(p) && GroupOf(p).First == p))
+            continue;
+        w.OutputOn = 0;
+        WordPl(t + 1).FormSuffix = "lo" + WordPl(t + 1).FormSuffix;
+    }
+}
+
+// "Plik, który został usunięty, trafia do kosza": Spanish sets no commas
+// around a clause with "que" that picks its noun out ("el archivo que se ha
+// eliminado va a la papelera"), after a preposition too ("la carpeta en la
+// que guardarlo"). The comma that closes it goes where the main clause's
+// verb follows at once.
+void TWypowiedzeniePl::SpanishNoCommasAroundRelatives() {
+    static const std::string stops = "<.><;><:><?><!>";
+    static const std::string between = Lit("<się><nie><też><także><również><zawsze><zwykle><już>", LangPolish);
+    const int count = words_.WordCount();
+    for (int r = 2; r < count; ++r) {
+        if (!pl::IsKtoryForm(WordPl(r).Text) || !WordPl(r).OutputOn) continue;
+        const bool afterPreposition = ClassIs(r - 1, PosPreposition);
+        const int comma = afterPreposition ? r - 2 : r - 1;
+        if (!WordIs(comma, ",") || comma < 1 || !PosCodeIn(comma - 1, NounLikeCodes())) continue;
+        if (afterPreposition) WordPl(comma).OutputOn = 0;
+        int close = r + 1;
+        while (close < count && !WordIs(close, ",") && !WordInList(close, stops)) ++close;
+        if (!WordIs(close, ",")) continue;
+        int v = close + 1;
+        while (v < count && WordInList(v, between, true)) ++v;
+        // Only after the subject: a place named first keeps its comma ("en
+        // la ventana que se abrirá, escribe…").
+        if (v < count && PosCodeIn(v, FiniteVerbCodes()) && WordPl(close).OutputOn && !InPrepositionalGroup(comma - 1))
+            WordPl(close).OutputOn = 0;
+    }
+}
+
+// "Zaznacz katalog i usuń go": the object clitic stands for the noun before
+// it and takes that noun's Spanish gender ("selecciona la carpeta y
+// elimínala"); "je" is a neuter noun's or a plural's ("abre la ventana y
+// ciérrala", "selecciona los archivos y arrástralos").
+void TWypowiedzeniePl::SpanishCliticsAgreeWithTheirNoun() {
+    static const std::string clitics = "<lo><la><los><las>";
+    static const std::string masculine = Lit("<go><jego><niego>", LangPolish);
+    static const std::string feminine = Lit("<ją><nią>", LangPolish);
+    static const std::string neuterOrPlural = Lit("<je><nie>", LangPolish);
+    static const std::string personalPlural = Lit("<ich><nich>", LangPolish);
+    static const std::string stops = "<.><;><?><!>";
+    for (int i = 1; i < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (w.PronounRole != 4 || !w.OutputOn || !IsWordInList(w.FixedText, clitics, TCase::Exact, false)) continue;
+        const char kind = WordInList(i, masculine, true, true)        ? 'm'
+                          : WordInList(i, feminine, true, true)       ? 'f'
+                          : WordInList(i, neuterOrPlural, true, true) ? 'e'
+                          : WordInList(i, personalPlural, true, true) ? 'v'
+                                                                      : 0;
+        if (kind == 0) continue;
+        const auto fits = [&](int k) {
+            if (!IsWordIndex(k) || !HasFeature(k, pl::FGroupHead) || !PosCodeIn(k, NounLikeCodes()) ||
+                !InNominalGroup(k) || GroupOf(k).IsPrepositional() || WordPl(k).PronounRole != 0)
+                return false;
+            const TCustomWypGrupa& g = GroupOf(k);
+            const bool plural = g.Number == 2 || WordPl(k).SourceNumber == 2;
+            return kind == 'm'   ? !plural && g.Gender != 3
+                   : kind == 'f' ? !plural && g.Gender == 3
+                   : kind == 'e' ? plural || g.Gender == 4
+                                 : plural;
+        };
+        for (int k = i - 1; k >= 0 && !WordInList(k, stops); --k) {
+            if (!fits(k)) continue;
+            // A genitive that only qualifies the noun before it ("plik
+            // klucza") yields to that noun when the pronoun fits it too.
+            const int before = GroupOf(k).First - 1;
+            if (!HasCommonChars(GroupOf(k).Cases, "14AD") && IsWordIndex(before) && InNominalGroup(before) &&
+                fits(LastNounOfGroup(before)))
+                k = LastNounOfGroup(before);
+            const TCustomWypGrupa& g = GroupOf(k);
+            const bool plural = g.Number == 2 || WordPl(k).SourceNumber == 2;
+            const int gender = WordPl(k).TargetGenderOfSenses();
+            if (gender == 1 || gender == 2) {
+                static const char* const forms[2][2] = {{"lo", "la"}, {"los", "las"}};
+                const bool targetPlural = (g.TargetNumber > 0 ? g.TargetNumber : (plural ? 2 : 1)) == 2;
+                w.FixedText = forms[targetPlural ? 1 : 0][gender - 1];
+            }
+            break;
+        }
+    }
+}
+
+// "Zaznacz opcję. Jeśli nie jest zaznaczona…": a participle after "jest" in
+// a clause that names no subject agrees with the noun it speaks of, in that
+// noun's Spanish gender ("si no está seleccionada").
+void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
+    static const std::string stops = "<.><;><?><!>";
+    for (int p = 1; p < words_.WordCount(); ++p) {
+        TWypSlowoPl& participle = WordPl(p);
+        if (!participle.HasFeature(pl::FJoinedParticiple) || !participle.OutputOn) continue;
+        int first = -1;
+        int last = -1;
+        ClauseBounds(p, first, last);
+        bool subject = false;
+        for (int k = std::max(first, 0); k <= last && !subject; ++k)
+            subject = k != p && InNominalGroup(k) && !GroupOf(k).IsPrepositional() && HasCommonChars(GroupOf(k).Cases, "1A");
+        if (subject) continue;
+        // The participle's own form tells the Polish gender: 64 masculine, 66
+        // feminine, 67 neuter.
+        if (!PosCodeIn(p, pl::Codes({64, 66, 67}))) continue;
+        const bool feminine = PosCodeIs(p, 66);
+        for (int k = std::max(first, 0) - 1; k >= 0 && !WordInList(k, stops); --k) {
+            if (!HasFeature(k, pl::FGroupHead) || !PosCodeIn(k, NounLikeCodes()) || !InNominalGroup(k) ||
+                GroupOf(k).IsPrepositional() || !HasCommonChars(GroupOf(k).Cases, "14"))
+                continue;
+            if ((GroupOf(k).Gender == 3) != feminine || GroupOf(k).Number == 2) continue;
+            const int gender = WordPl(k).TargetGenderOfSenses();
+            if (gender == 1 || gender == 2) participle.TargetGender = gender;
+            break;
+        }
+    }
+}
+
+// "Przypisy można dodawać tylko do plików PDF": a plural object said before
+// "można" is what can be done, and "se" agrees with it ("las notas se
+// pueden añadir").
+void TWypowiedzeniePl::SpanishSeAgreesWithObjectBefore() {
+    static const std::string mozna = Lit("<można><można1>", LangPolish);
+    for (int i = 1; i + 1 < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        const std::string t = w.FixedText.empty() ? w.BaseTranslation() : w.FixedText;
+        if (!WordInList(i, mozna, true) || (t != "se puede" && t != "no se puede") || !IsInfinitive(i + 1)) continue;
+        const int o = i - 1;
+        if (!InNominalGroup(o) || GroupOf(o).Last != o || GroupOf(o).IsPrepositional() ||
+            !HasCommonChars(GroupOf(o).Cases, "AD"))
+            continue;
+        const TCustomWypGrupa& g = GroupOf(o);
+        const int number = g.TargetNumber > 0 ? g.TargetNumber : g.Number;
+        const int first = g.First;
+        // A plural whose Spanish is singular ("ustawienia": la configuración).
+        const int head = LastNounOfGroup(o);
+        if (head >= 0 && (WordPl(head).HasFeature(pl::FPluralOnly) || WordPl(head).TargetNumberOfSenses() == 1)) continue;
+        if (number != 2 || !(first == 0 || WordPl(first).SentenceStart || WordIs(first - 1, ",") ||
+                             ClassIs(first - 1, PosConjunction)))
+            continue;
+        w.FixedText = t + "n";
+    }
+}
+
+// "co dziesięć minut" is "cada diez minutos"; "tylko wtedy, gdy" is "sólo
+// cuando", the "wtedy" and its comma only pointing at the clause after them.
+void TWypowiedzeniePl::SpanishCoAndWtedyGdy() {
+    static const std::string when = Lit("<gdy><kiedy>", LangPolish);
+    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.OutputOn || !w.FixedText.empty()) continue;
+        if (WordIs(i, "co", true) && (ClassIs(i + 1, PosNumeral) || HasFeature(i + 1, pl::FNumber))) {
+            w.FixedText = "cada";
+        } else if (WordIs(i, "wtedy", true) && i > 0 && WordIs(i + 1, ",") && WordInList(i + 2, when, true, true)) {
+            w.OutputOn = 0;
+            WordPl(i + 1).OutputOn = 0;
+        }
+    }
+}

@@ -164,8 +164,11 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     const int p = i - 1;
     const std::string own = translation(i);
     const std::string first = translation(g.First);
+    // A pronoun of its own before the group ("umożliwi to wybór": the
+    // subject) determines nothing in it.
+    const bool ownPronoun = u.IsNominalGroupSingle(p) && u.PosCodeIs(p, 160) && !u.SameGroup(p, i);
     if (u.ClassIs(p, PosNumeral) || u.HasFeature(p, pl::FNumber) || u.LemmaInList(p, pl::ThousandsWords()) ||
-        InList(translation(p), determiners))
+        (InList(translation(p), determiners) && !ownPronoun))
         return 0;
     if (InList(first, determiners) || InList(first, QueAndUnos()) || u.HasFeature(i, pl::FUnknownWord)) return 0;
     if (u.HasFeature(i, pl::FCompoundPart) && !u.HasFeature(i, pl::FCompoundFirst)) return 0;

@@ -275,6 +275,14 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishWholeOfCaly();
     void SpanishMuchAfterVerb();
     void SpanishDayOfMonth();
+    void SpanishSubjectToBeforeVerb();
+    void SpanishDemonstrativeTo();
+    void SpanishToBeforeInfinitive();
+    void SpanishNoCommasAroundRelatives();
+    void SpanishCliticsAgreeWithTheirNoun();
+    void SpanishParticiplesAgreeWithTheirNoun();
+    void SpanishSeAgreesWithObjectBefore();
+    void SpanishCoAndWtedyGdy();
 
     // Rule tables: the first row whose prepositions hold preposition and
     // whose forms hold form gives its lemma list and case letters; both

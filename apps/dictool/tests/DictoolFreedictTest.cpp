@@ -1315,7 +1315,7 @@ TEST(FreedictBuild, PolishHelpTextWordsAndEverydayExpressions) {
                                      {"Kliknij prawym przyciskiem myszy.", "Pulsa con el botón derecho"},
                                      // an adjective of a noun said with "de", in any case
                                      {"Wpisz nazwę w polu tekstowym.", " cuadro de texto"},
-                                     {"W oknie dialogowym wybierz plik.", " ventana de diálogo selecciona"},
+                                     {"W oknie dialogowym wybierz plik.", "En el diálogo selecciona"},
                                      {"Przywróć pliki z kopii zapasowej.", " copia de seguridad"},
                                      {"Kup zapasową baterię.", " pila de repuesto"},
                                      {"To najsłynniejszy utwór Chopina.", " obra"},
@@ -2456,4 +2456,113 @@ TEST(FreedictBuild, PolishDaysOfTheMonth) {
                                      {"Od dwudziestego pierwszego czerwca do trzeciego lipca.",
                                       "Desde el 21 de junio hasta el 3 de julio."},
                                      {"W maju.", "En mayo."}});
+}
+
+// ---- Polish to Spanish: help paragraphs: places in the window, owners and
+// the clause's subject ----
+
+// "w oknie", "na liście", "w menu" take the genitive after them as any noun
+// does ("en la ventana del documento"), a label stays bare after them, and
+// "liście" is the list of help text.
+TEST(FreedictBuild, PolishPlacesInTheWindowKeepTheirGenitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"W oknie dokumentu kliknij przycisk.", "En la ventana del documento pulsa"},
+                                     {"Zmień rozmiar czcionki w oknie ustawień.", "en la ventana de configuración."},
+                                     {"Na liście plików wybierz plik.", "En la lista de "},
+                                     {"W menu programu wybierz opcję.", "En el menú de la aplicación "},
+                                     {"W menu Plik wybierz Zapisz.", "En el menú Fichero selecciona Guardar."},
+                                     {"W oknie kliknij przycisk.", "En la ventana pulsa el botón."}});
+}
+
+// "jego", "jej", "ich" before a noun after a verb name its owner ("su"); a
+// verb of giving or telling keeps "jej" its dative ("dale la llave").
+TEST(FreedictBuild, PolishOwnersAfterAVerbAreSu) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wpisz jego nazwę w polu.", "Escribe su nombre en el campo."},
+                                     {"Możesz usunąć jej zawartość.", "Puedes eliminar su contenido."},
+                                     {"Kliknięcie pola przełącza jego stan.", " cambia su estado."},
+                                     {"Zmień ich nazwy.", "Cambia sus nombres."},
+                                     {"Daj jej klucz.", "Dale la "}});
+}
+
+// A "to" just after the verb that opens its clause is its subject, named
+// first in Spanish; the object "to" of a command stays after it.
+TEST(FreedictBuild, PolishToAfterItsVerbIsTheSubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Może to potrwać kilka minut.", "Esto puede durar "},
+                                     {"Oznacza to, że plik jest pusty.", "Esto significa que el fichero está vacío."},
+                                     {"Jeśli plik jest duży, może to potrwać.", "es grande, esto puede "},
+                                     {"Zrób to teraz.", "Haz esto ahora."},
+                                     {"Umożliwi to wybór formatu.", "Esto permitirá la selección del formato."}});
+}
+
+// "to" between a noun and its own noun in a clause without a verb is the
+// copula; before its noun it is the demonstrative of the noun's Spanish
+// gender; as the object of an infinitive it is the clitic on it, and after
+// "można" what can be done.
+TEST(FreedictBuild, PolishToAsCopulaDemonstrativeAndObject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Adres to położenie źródła słowników.", "La dirección es una ubicación "},
+                                     {"Kliknij to pole.", "Pulsa este campo."},
+                                     {"Wybierz bazę, która zawiera to hasło.", " esta contraseña."},
+                                     {"Aby to wyłączyć, kliknij przycisk.", "Para desactivarlo, pulsa el botón."},
+                                     {"Możesz to zmienić w ustawieniach.", "Puedes cambiarlo "},
+                                     {"Zwykle można to zrobić za pomocą skrótu.", "Normalmente esto se puede hacer "}});
+}
+
+// "do" with the noun of an action is the purpose, "para" and the verb,
+// also where the noun's own meaning keeps only the verb's root
+// ("przenoszenie": movimiento, mover); "liście" is the list.
+TEST(FreedictBuild, PolishPurposeOfAnActionAndTheList) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jest to przydatne do przenoszenia plików między komputerami.", "útil para mover "},
+                                     {"Plik jest na liście.", "El fichero está en la lista."},
+                                     {"Na liście Urządzenia wybierz dysk.", "En la lista Dispositivo"}});
+}
+
+// A relative clause that picks its noun out stands without commas: after a
+// preposition, and before the main clause's verb; "zostanie" after
+// "które" is the verb.
+TEST(FreedictBuild, PolishRelativeClausesWithoutCommas) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybierz katalog, w którym zapisać plik.", "Selecciona la carpeta en la que guardar"},
+                                     {"Zdjęcie, które zostanie zapisane, pojawi się w galerii.", "La foto que se guardará aparecerá "},
+                                     {"W oknie, które zostanie otwarte, wpisz adres.", "En la ventana que se abrirá, escribe"},
+                                     {"Pliki, które wybrałeś, zostaną usunięte.", "Los ficheros que has seleccionado se eliminarán."}});
+}
+
+// An object clitic takes the Spanish gender of the noun it stands for: the
+// subject or object before it, not a genitive or a place in between.
+TEST(FreedictBuild, PolishCliticsAgreeWithTheirNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zaznacz katalog i usuń go.", "Selecciona la carpeta y elimínala."},
+                                     {"Obróć obraz i zapisz go.", "Gira la imagen y guárdala."},
+                                     {"Otwórz okno i zamknij je.", "Abre la ventana y ciérrala."},
+                                     {"Wybierz pliki i przeciągnij je do okna.", "Selecciona los ficheros y arrástralos "},
+                                     {"Zaznacz plik w katalogu i usuń go.", " y elimínalo."},
+                                     {"Jeśli plik klucza został pobrany, można go zaimportować.", " importarlo."},
+                                     {"Po włączeniu wtyczki należy ją skonfigurować.", " configurarlo."}});
+}
+
+// A participle after "jest" in a clause without its subject agrees with
+// the noun it speaks of, in that noun's Spanish gender.
+TEST(FreedictBuild, PolishParticiplesWithoutSubjectAgreeWithTheirNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jeżeli drukarka nie działa, sprawdź, czy jest włączona.", "si está activada."},
+                                     {"Jeśli ikona nie działa, sprawdź, czy jest zaznaczona.", "si está seleccionado."},
+                                     {"Jeśli okno nie działa, sprawdź, czy jest otwarte.", "si está abierta."}});
+}
+
+// A plural object before "można" makes "se pueden" (a Polish plural that
+// Spanish says in the singular keeps "se puede"); "co" before a number is
+// "cada"; "tylko wtedy, gdy" is "sólo cuando".
+TEST(FreedictBuild, PolishObjectsBeforeMoznaAndWordsOfTime) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przypisy można dodawać tylko do plików PDF.", "Las notas al pie se pueden añadir "},
+                                     {"Pliki można usunąć.", "Los ficheros se pueden eliminar."},
+                                     {"Plik można usunąć.", "El fichero se puede eliminar."},
+                                     {"Wszystkie ustawienia można zmienić w oknie Preferencje.", " se puede cambiar "},
+                                     {"Program tworzy kopię zapasową co dziesięć minut.", " cada diez minutos."},
+                                     {"Ta opcja jest dostępna tylko wtedy, gdy komputer jest podłączony do sieci.",
+                                      "disponible sólo cuando el equipo"}});
 }
