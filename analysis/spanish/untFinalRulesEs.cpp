@@ -106,8 +106,15 @@ void TWypowiedzenieEs::MarkAspect() {
             const int modal = SkipListWords(g.First - 1, es::CliticList, TSearchDirection::Backward);
             const bool use = LemmaInList(i, "<usar><utilizar>") &&
                              (LemmaMatches(modal, "poder") || WordInList(modal, "<se puede><se pueden>", true));
-            aspect = use || FindLemmaInClause(i, "<empezar><comencer><comenzar>") >= 0 ? es::FAspectImperfective
-                                                                                      : es::FAspectPerfective;
+            // What one starts, learns, is used to or stops doing is an
+            // activity: "aprender a tocar", nauczyć się grać; "dejar de
+            // fumar", przestać palić.
+            const int before = SkipListWords(g.First - 1, es::CliticList, TSearchDirection::Backward);
+            const int learns = FindLemmaInClause(i, ES_LIT("<aprender><enseñar><soler><acostumbrar>"));
+            const bool activity = FindLemmaInClause(i, "<empezar><comencer><comenzar>") >= 0 ||
+                                  (learns >= 0 && learns != i) ||
+                (WordInList(before, "<de><de1><de5><de6>", true) && LemmaInList(before - 1, "<dejar><terminar>"));
+            aspect = use || activity ? es::FAspectImperfective : es::FAspectPerfective;
             break;
         }
         default:
@@ -330,6 +337,12 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
         g.AddFeature(es::GPredicative);
         if (v >= 0 && !CodeSetsMeet(PersonSetOf(GroupOf(v).Last, true), TCodeSet{1, 2, 4, 5}))
             g.AddFeature(es::GNoPersonAgreement);
+        // "Estamos cansados": we or you in the masculine plural are people,
+        // whose Polish plural is the personal one (jesteśmy zmęczeni).
+        else if (v >= 0 && g.Gender == 1 && g.Number == 2 &&
+                 CodeSetsMeet(PersonSetOf(GroupOf(v).Last, true), TCodeSet{4, 5}) &&
+                 !CodeSetsMeet(PersonSetOf(GroupOf(v).Last, true), TCodeSet{6}))
+            g.TargetGender = 0;
     } else if (g.Type == 11 && WordIs(a, "lo") && g.Last == a + 1) {
         const TCodeSet adjectival = es::CodeRanges({{51, 69}}) | TCodeSet{181, 182} | es::CodeRanges({{191, 198}});
         if (PosCodeIn(a + 1, adjectival)) g.TargetGender = 4;

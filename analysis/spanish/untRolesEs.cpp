@@ -128,6 +128,11 @@ bool TWypowiedzenieEs::MarkFamiliarImperatives() {
             verbs.push_back(k + 1);
             familiar = true;
         }
+        // A familiar command the form settles (an enclitic: "Corta la
+        // cebolla y fríela") makes the verb it is joined to one too.
+        if (k > first && WordInList(k, "<y><e>", true) && IsVerbalGroupFirst(k + 1) &&
+            GroupOf(k + 1).VerbForm == 10 && GroupOf(k + 1).PersonNumber == 2)
+            familiar = true;
     }
     // "su" speaks of a third person: a description ("Abre un archivo y
     // muestra su contenido").

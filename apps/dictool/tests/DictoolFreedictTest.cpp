@@ -2125,3 +2125,72 @@ TEST(FreedictBuild, PolishOneOfThemAgreesWithThem) {
                                      {"Jedna z kart jest pusta.", "Una de las "},
                                      {"Jeden z moich przyjaciół mieszka w Madrycie.", "Uno de mis amigos "}});
 }
+
+// ---- Spanish to Polish: everyday talk: likes and missing someone, how one
+// feels, numbers of people, a recipe's commands ----
+
+// The dative of the one something pleases stands inside "podoba się", and
+// a person named first ("A Pedro le gusta") is said once, in the dative;
+// one misses someone "za" them; cold and heat are felt in the dative.
+TEST(FreedictBuild, SpanishEverydayLikesMissingAndFeelings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"No me gusta la leche.", "Nie podoba mi się mleko."},
+        {"Me encanta este libro.", "Bardzo podoba mi się ta książka."},
+        {"A Pedro no le gusta el fútbol.", "Piotrowi nie podoba się piłka nożna."},
+        {"A mí me gusta el café.", "Mnie podoba się kawa."},
+        {"Te echo de menos.", "Tęsknię za tobą."},
+        {"Te echo mucho de menos.", "Bardzo tęsknię za tobą."},
+        {"Tengo frío.", "Jest mi zimno."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"Miles de personas salieron a la calle.", "Tysiące osób"},
+        {"A mi hermana le gustan los gatos.", "Mojej siostrze podobają się koty"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// A familiar command whose form is also a statement ("Corta") is a
+// command when the one joined to it is plainly one ("fríela").
+TEST(FreedictBuild, SpanishRecipeCommandsJoinedToAnEnclitic) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Corta la cebolla y fríela.", "Pokrój cebulę i usmaż ją."},
+        {"Pela las patatas y lávalas.", "Obierz ziemniaki i umyj je."},
+    });
+}
+
+// A person is called on the telephone (dzwonić do), a story is told; one
+// lives somewhere; going away says no "się"; one walks about a park; what
+// one learns or stops doing is an activity (imperfective).
+TEST(FreedictBuild, SpanishEverydayCallingTellingLivingAndGoing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Llamé a mi madre ayer.", "Zadzwoniłem do mojej matki wczoraj."},
+        {"Vivo en Madrid.", "Mieszkam w Madrycie."},
+        {"Me voy a casa.", "Idę do domu."},
+        {"Tengo que irme.", "Muszę pójść."},
+        {"Quiero aprender a tocar la guitarra.", "Chcę nauczyć się grać na gitarze."},
+        {"Mi habitación está en el segundo piso.", "Mój pokój jest na drugim piętrze."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"Te llamo mañana.", "do ciebie"},
+        {"Mi abuelo me contó una historia.", "opowiedział"},
+        {"El domingo quiero dar un paseo por el parque.", "spacerować po parku"},
+        {"Hubo un accidente en la autopista.", "na autostradzie"},
+        // a function is still called
+        {"La aplicación debe llamar a la biblioteca de nuevo", "wywołać"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// How one is after "estar" is the adjective, and we or you in the
+// masculine plural take the personal plural.
+TEST(FreedictBuild, SpanishEverydayHowOneIs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Estoy muy cansado.", "Jestem bardzo zmęczony."},
+        {"Estamos cansados.", "Jesteśmy zmęczeni."},
+        {"La tienda está abierta.", "Sklep jest otwarty."},
+    });
+}
