@@ -410,6 +410,29 @@ void TWypowiedzenieEs::ApplyFinalRules() {
             w.OutputOn = 1;
         }
 
+        // The greeting of a letter calls the one it is written to: "Querida
+        // Ana,", Droga Anno.
+        if (TargetLang == LangPolish && i == 0 &&
+            WordInList(i, "<querido><querida><queridos><queridas><estimado><estimada><estimados><estimadas>", true)) {
+            int k = i;
+            while (IsWordIndex(k) && InNominalGroup(k) && !WordInList(k, "<,><:>")) ++k;
+            const std::string trailing = TrimBlanks(words_.TrailingText);
+            if (k > i && (WordInList(k, "<,><:>") ||
+                          (k == words_.WordCount() && (trailing == ":" || trailing == ","))))
+                for (int j = i; j < k; ++j)
+                    if (IsGroupFirst(j)) GroupOf(j).Case = 7;
+        }
+
+        // What is something or nothing of a kind is in the genitive after
+        // "coś", "nic": "algo nuevo", coś nowego.
+        if (TargetLang == LangPolish && WordInList(i, "<algo><nada>", true) && IsNominalGroupSingle(i)) {
+            const int k = SkipListWords(i + 1, ES_LIT("<más><menos><muy><tan><bastante><realmente>"),
+                                        TSearchDirection::Forward);
+            if (IsNominalGroupSingle(k) && PosCodeIn(k, es::CodeRanges({{51, 69}})) && !GroupOf(k).IsSubjectLike() &&
+                GroupOf(i).Type == GroupOf(k).Type)
+                GroupOf(k).Case = 2;
+        }
+
         TCustomWypGrupa& g = GroupOf(i);
         if (IsGroupFirst(i) && g.Negation > 0) {
             if (w.OutputOn)
@@ -473,8 +496,20 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
     PlacePolishClitics();
     const TCodeSet adjectives = es::CodeRanges({{51, 69}});
     const TCodeSet participles = es::CodeRanges({{191, 198}});
+    // Adjectives of size, looks and colour take no complement: a
+    // preposition after one begins a group of its own ("un pueblo pequeño
+    // en el norte": mała wieś na północy).
+    static const std::string plain = Lit(
+        "<mały><duży><wielki><ogromny><piękny><ładny><brzydki><cienki><gruby><stary><młody><czerwony><niebieski>"
+        "<zielony><żółty><biały><czarny><szary><brązowy><różowy><fioletowy><pomarańczowy><nowoczesny><smaczny>",
+        LangPolish);
     for (int a = 0; a + 1 < words_.WordCount(); ++a) {
-        const int b = a + 1;
+        int b = a + 1;
+        // A degree before the adjective goes with it: "una historia muy
+        // bonita", bardzo ładna historia.
+        const bool degree = WordInList(b, "<muy><tan><bastante><demasiado>", true) && IsWordIndex(b + 1) &&
+                            Word(b).OutputOn && Word(b).FixedText.empty();
+        if (degree) ++b;
         if (!PosCodeIn(a, es::NounCodes()) || !InGroup(a) || !InGroup(b) || &GroupOf(a) != &GroupOf(b) ||
             GroupOf(a).Kind != 0 || GroupOf(a).Last != b)
             continue;
@@ -497,18 +532,23 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
             LangPolish);
         const bool purpose = WordIs(b + 1, "para", true) && IsWordIndex(b + 2) && Word(b + 2).PosCode == 80 &&
                              !IsWordInList(adjective.BaseTranslation(), forSomething, TCase::Exact, false);
-        if (!leads || (ClassIs(b + 1, PosPreposition) && !purpose) || WordIs(b + 1, "que", true)) continue;
+        const bool noComplement = IsWordInList(adjective.BaseTranslation(), plain, TCase::Exact, false) &&
+                                  !WordIs(b + 1, "para", true);
+        if (!leads || (ClassIs(b + 1, PosPreposition) && !purpose && !noComplement) || WordIs(b + 1, "que", true))
+            continue;
         // Text between the two (a bracket, a dash) keeps them in place.
-        if (!TrimBlanks(words_.GetPrzedPo(a).After).empty() || !TrimBlanks(words_.GetPrzedPo(b).Before).empty())
+        if (!TrimBlanks(words_.GetPrzedPo(a).After).empty() || !TrimBlanks(words_.GetPrzedPo(b).Before).empty() ||
+            (degree && !TrimBlanks(words_.GetPrzedPo(a + 1).After).empty()))
             continue;
         // The group keeps its places: the adjective now stands where the
         // noun began it.
         TCustomWypGrupa& g = GroupOf(a);
         const int first = g.First;
-        words_.MoveWord(b, a);
+        if (degree) words_.MoveWord(a + 1, a);
+        words_.MoveWord(b, degree ? a + 1 : a);
         g.SetFirst(first);
         g.SetLast(b);
-        ++a;
+        a = b;
     }
 }
 

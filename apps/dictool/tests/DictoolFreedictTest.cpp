@@ -2194,3 +2194,22 @@ TEST(FreedictBuild, SpanishEverydayHowOneIs) {
         {"La tienda está abierta.", "Sklep jest otwarty."},
     });
 }
+
+// A letter greets its reader in the vocative; something of a kind is in
+// the genitive after "coś"; one writes "z" a place; an adjective of size or
+// looks, with its degree, stands before its noun even when a place follows.
+TEST(FreedictBuild, SpanishEverydayLetterAndDescriptions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Querida Ana, te escribo desde la playa.", "Droga Anno, piszę ci z plaży."},
+        {"¿Tienes algo nuevo?", "Czy masz coś nowego?"},
+        {"Tengo una casa muy grande.", "Mam bardzo duży dom."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"Querido Pedro:", "Drogi Piotrze"},
+        {"¿Tiene usted algo más barato?", "coś tańszego"},
+        {"Mis abuelos viven en un pueblo pequeño en el norte.", "w małej wsi na północy"},
+        {"Me contó una historia muy bonita.", "bardzo ładną historię"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
