@@ -101,6 +101,21 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
             Revalue(i);
             w.SetFeature(es::FReadingDecided);
         }
+    } else if (is("gratis")) {
+        // After a verb it says how: "entrar gratis", wejść za darmo.
+        if (!PosCodeIn(i - 1, es::NounCodes()) && !Word(i - 1).Readings.HasPosCodeIn(es::NounCodes()) &&
+            w.SelectReadingByPosSet(TCodeSet{250}, false)) {
+            ResetOthers(w);
+            w.SetFeature(es::FReadingDecided);
+        }
+    } else if (i == 0 && WordInList(i, "<perdone><perdona><disculpe><disculpa>", true) &&
+               (!IsWordIndex(i + 1) || WordInList(i + 1, "<,>"))) {
+        // Said on its own it asks to be excused: "Perdone, ¿sabe…?",
+        // przepraszam.
+        if (w.SelectReadingByPosSet(TCodeSet{214}, false)) {
+            ResetOthers(w);
+            w.SetFeature(es::FReadingDecided);
+        }
     } else if (is("bastante")) {
         if (PosCodeIn(i + 1, es::AdjectivalCodes()) || PosCodeIs(i + 1, 250)) w.SelectReadingByPosSet(TCodeSet{250}, false);
     } else if (is("hasta")) {

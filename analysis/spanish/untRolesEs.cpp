@@ -68,6 +68,7 @@ void TWypowiedzenieEs::AssignRoles() {
     if (!anyImperative) anyImperative = MarkFamiliarImperatives();
     if (anyImperative && TargetLang == LangPolish) AddressTheReader();
     if (TargetLang == LangPolish) AddressImpliedUsted(anyImperative);
+    if (TargetLang == LangPolish && !anyImperative) AskUstedPolitely();
     if (TargetLang == LangPolish)
         for (int i = 1; i < words_.WordCount(); ++i)
             if (IsVerbalGroupFirst(i)) MarkLabelInfinitive(i);
@@ -317,6 +318,27 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         }
         if (thing) Word(k).OutputOn = 0;
     }
+}
+
+// A question that opens with a verb of wanting, knowing, having or needing
+// and names no one asks the person spoken to, usted: "¿Quiere un café?",
+// Czy chce pan kawy? (the address form the settings choose).
+void TWypowiedzenieEs::AskUstedPolitely() {
+    if (words_.TrailingText.find('?') == std::string::npos) return;
+    const int v = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+    if (!IsVerbalGroupFirst(v) || !PosCodeIn(v, es::FiniteVerbCodes()) || GroupOf(v).PersonNumber != 3 ||
+        Word(v).SourceTense != 1 || HasSubjectAround(v) || !Word(v).OutputOn)
+        return;
+    if (!LemmaInList(v, "<querer><saber><tener><desear><necesitar><preferir><conocer><poder>")) return;
+    // "se" or a third person's clitic before it speaks of someone else.
+    for (int k = 0; k < v; ++k)
+        if (WordInList(k, "<se><le><les><lo><la>", true)) return;
+    // Someone named after it is its subject ("¿Quiere Juan…?").
+    for (int k = v + 1; k < words_.WordCount(); ++k)
+        if (WordInList(k, ES_LIT("<él><ella><usted><ellos><ellas><ustedes>"), true) || HasFeature(k, es::FFirstName))
+            return;
+    const int last = GroupOf(v).Last;
+    Word(last).SuffixList.push_back(Settings().EsZaimekUsted == 1 ? " pani" : " pan");
 }
 
 // A capitalised infinitive inside the sentence, right after a command, is

@@ -2213,3 +2213,24 @@ TEST(FreedictBuild, SpanishEverydayLetterAndDescriptions) {
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
+
+// Polite talk: a question to usted that names no one takes "pan"; one is
+// excused, pays by card and gets in for free; sons and daughters together
+// are children.
+TEST(FreedictBuild, SpanishEverydayPoliteTalk) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"¿Cómo está usted?", "Jak się pan ma?"},
+        {"Usted puede pagar con tarjeta.", "Pan może zapłacić kartą."},
+        {"Esta tarjeta le permite entrar gratis.", "Ta karta pozwala wejść za darmo."},
+        {"Mis hijos van al colegio.", "Moje dzieci idą do szkoły."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"¿Quiere un café?", "Czy chce pan"},
+        {"¿Desea algo más?", "Czy chce pan coś więcej?"},
+        {"Perdone, ¿sabe dónde está la estación?", "Przepraszam, czy"},
+        // a thing asked about keeps its own person
+        {"¿Funciona el ascensor?", "Czy działa winda?"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
