@@ -423,6 +423,13 @@ void TWypowiedzenieEs::ApplyFinalRules() {
                     if (IsGroupFirst(j)) GroupOf(j).Case = 7;
         }
 
+        // The name one is called by stays in the nominative: "se llama
+        // Pablo", nazywa się Paweł.
+        if (TargetLang == LangPolish && IsVerbalGroupLast(i) && LemmaMatches(i, "llamar") &&
+            HasFeature(i, es::FReflexive) && IsNominalGroupFirst(i + 1) && GroupOf(i + 1).Type == 11 &&
+            IsFirstUpper(Word(GroupHeadIndex(i + 1)).Text))
+            GroupOf(i + 1).Case = 1;
+
         // What is something or nothing of a kind is in the genitive after
         // "coś", "nic": "algo nuevo", coś nowego.
         if (TargetLang == LangPolish && WordInList(i, "<algo><nada>", true) && IsNominalGroupSingle(i)) {

@@ -133,7 +133,7 @@ const std::string& OnSurfaceNouns() {
         "<sofá><estación><norte><sur><este><oeste><suelo><mundo><cielo><andén><aeropuerto><parada><esquina>"
         "<escenario><frontera><pared><fiesta><concierto><reunión><boda><costa><silla><estante><estantería>"
         "<bicicleta><moto><curso><examen><granja><foro><blog>"
-        "<autopista><carretera><semáforo><puente><vacaciones><excursión><partido><lección><misa><primer piso>"
+        "<sartén><plato><bandeja><autopista><carretera><semáforo><puente><vacaciones><excursión><partido><lección><misa><primer piso>"
         "<segundo piso><tercer piso><cuarto piso><quinto piso><último piso><planta baja>"
         "<nivel><cinta><pantalla de bloqueo><barra de progreso><barra de herramientas><barra de estado>"
         "<barra de menús><barra de título><barra lateral><barra de tareas><barra de direcciones>",
@@ -327,7 +327,9 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             if (WordIs(i - 1, "te", true)) Word(i - 1).FixedText = PL_LIT("cię");
         } else if (WordIs(i, "mucho", true) && InVerbalGroup(i - 1) &&
                    LemmaInList(i - 1, "<gustar><encantar><interesar><doler><importar><agradecer><querer><sentir>"
-                                      "<preocupar><molestar><disfrutar><echar de menos><extrañar>")) {
+                                      "<preocupar><molestar><disfrutar><echar de menos><extrañar><enfadar><enfadarse>"
+                                      "<enojar><enojarse><alegrar><alegrarse><preocuparse><asustar><asustarse>"
+                                      "<sufrir><querer><amar><odiar>")) {
             // How much one likes, misses or minds something: "Me gusta
             // mucho", bardzo mi się podoba.
             restrict("bardzo");

@@ -2234,3 +2234,23 @@ TEST(FreedictBuild, SpanishEverydayPoliteTalk) {
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
+
+// Verbs of feeling and memory with the Polish preposition and case they
+// govern; a name one is called by stays in the nominative; a train leaves
+// (odjeżdża); food is fried "na" a pan.
+TEST(FreedictBuild, SpanishEverydayVerbsWithTheirPrepositions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Ella se preocupa por todo.", "Ona martwi się o wszystko."},
+        {"¿Te acuerdas de mi hermano?", "Pamiętasz mojego brata?"},
+        {"Todo depende del tiempo.", "Wszystko zależy od czasu."},
+        {"Mi padre se enfadó con mi hermano.", "Mój ojciec rozzłościł się na mojego brata."},
+        {"Mi hermano se llama Pablo.", "Mój brat nazywa się Paweł."},
+        {"El tren sale a las ocho.", "Pociąg odjeżdża o ósmej."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"Mi padre se enfadó mucho.", "bardzo"},
+        {"Fríe la cebolla en la sartén.", "na patelni"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
