@@ -359,6 +359,25 @@ void TWypowiedzenieEs::MarkLabelInfinitive(int a) {
 bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     TCustomWypSlowo& v = Word(a);
     TCustomWypGrupa& g = GroupOf(a);
+    // "No hagas eso": "no" and the second person of the present subjunctive
+    // opening a sentence forbid, as the familiar command does (nie rób).
+    if (v.PosCode == 102 || v.Readings.HasPosCodeIn(TCodeSet{102})) {
+        const int no = SkipListWords(g.First - 1, es::CliticList, TSearchDirection::Backward);
+        const int before = no - 1;
+        if (WordIs(no, "no", true) && (!IsWordIndex(before) || WordInList(before, "<,><;><:><y><e><pero>", true))) {
+            if (v.PosCode != 102) {
+                v.SelectReadingByPosSet(TCodeSet{102}, false);
+                Revalue(a);
+            }
+            v.SourcePerson = 2;
+            v.SourceTense = 10;
+            v.FeatureSetA = TCodeSet();
+            g.PersonNumber = 2;
+            g.PersonCodes = TCodeSet();
+            g.VerbForm = 10;
+            return true;
+        }
+    }
     // 101: the first and third person singular, 106: the third plural. A
     // form that is also something else ("crea": "creates", "nombre": "name")
     // is left as it is.

@@ -2254,3 +2254,19 @@ TEST(FreedictBuild, SpanishEverydayVerbsWithTheirPrepositions) {
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
+
+// "no" and the second person of the present subjunctive opening a sentence
+// forbid: the Polish negated imperative.
+TEST(FreedictBuild, SpanishEverydayFamiliarProhibitions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"No hagas eso.", "Nie rób tego."},
+        {"No te rías de mí.", "Nie śmiej się ze mnie."},
+        {"No abras la puerta.", "Nie otwieraj drzwi."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        // a wish after "que" is no prohibition
+        {"No quiero que comas tanto.", "Nie chcę"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
