@@ -501,6 +501,21 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
     // the source order.
     if (Owner->KeepWordOrder) return;
     PlacePolishClitics();
+    // "bardzo" stands before a verb of liking or hurting: "Me gusta mucho
+    // la música", bardzo podoba mi się muzyka.
+    for (int m = 1; m < words_.WordCount(); ++m) {
+        if (!WordIs(m, "mucho", true) || Word(m).BaseTranslation() != "bardzo" || !Word(m).OutputOn) continue;
+        int v = m - 1;
+        while (IsWordIndex(v) && WordInList(v, "<me><te><le><nos><os><les>", true) && !InVerbalGroup(v)) --v;
+        if (!InVerbalGroup(v) || !LemmaInList(GroupOf(v).Last, "<gustar><encantar><interesar><doler><importar><molestar>"))
+            continue;
+        const int first = GroupOf(v).First;
+        // "No me gusta mucho" says not much, and keeps its order.
+        if (GroupOf(v).Negation > 0 || WordIs(first - 1, "no", true) || WordIs(first, "no", true)) continue;
+        if (!TrimBlanks(words_.GetPrzedPo(m).Before).empty() || !TrimBlanks(words_.GetPrzedPo(m - 1).After).empty())
+            continue;
+        words_.MoveWord(m, first);
+    }
     const TCodeSet adjectives = es::CodeRanges({{51, 69}});
     const TCodeSet participles = es::CodeRanges({{191, 198}});
     // Adjectives of size, looks and colour take no complement: a

@@ -1954,7 +1954,7 @@ TEST(FreedictBuild, SpanishEverydayComparisonsAndDativeClitics) {
         {"Espero que te guste el regalo.", "Mam nadzieję, że"},
         // one loves the person one wants, and likes a thing very much
         {"Te quiero mucho.", "Kocham cię bardzo."},
-        {"Me gusta mucho la música.", "bardzo"},
+        {"Me gusta mucho la música.", "Bardzo podoba mi się"},
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
@@ -2269,4 +2269,15 @@ TEST(FreedictBuild, SpanishEverydayFamiliarProhibitions) {
         {"No quiero que comas tanto.", "Nie chcę"},
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// How much one likes or hurts comes first: "bardzo podoba mi się"; a
+// negated liking keeps its order (not much).
+TEST(FreedictBuild, SpanishEverydayHowMuchOneLikes) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Me gusta mucho la música clásica.", "Bardzo podoba mi się muzyka klasyczna."},
+        {"Me duele mucho la cabeza.", "Bardzo boli mi głowa."},
+        {"No me gusta mucho.", "Nie podoba mi się bardzo."},
+    });
 }
