@@ -181,11 +181,37 @@ void SpanishPrepositionWithoutObject(TCustomWypSlowa& words) {
     }
 }
 
+// A Polish dative pronoun stands between a verb and its "się" ("podoba mi
+// się", "wydaje mi się"), not after both: a Spanish clitic said after a
+// verb whose meaning ends in "się" moves into it.
+void PolishPronounBeforeSie(TCustomWypSlowa& words) {
+    static const std::string sie = Lit(" się", LangPolish);
+    static const std::string datives = "<mi><ci><mu><jej><nam><wam><im>";
+    static const std::string clitics = "<me><te><le><nos><os><les>";
+    for (int i = 0; i + 1 < words.WordCount(); ++i) {
+        TCustomWypSlowo& verb = words.GetWord(i);
+        if (verb.WordClass != PosVerb || !verb.OutputOn || !verb.OutputText.ends_with(sie)) continue;
+        int n = i + 1;
+        while (n < words.WordCount() && (!words.GetWord(n).OutputOn || words.GetWord(n).OutputText.empty())) ++n;
+        if (n >= words.WordCount()) continue;
+        TCustomWypSlowo& pronoun = words.GetWord(n);
+        if (!IsWordInList(pronoun.Text, clitics, TCase::Ignore, false) ||
+            !IsWordInList(TrimBlanks(pronoun.OutputText), datives, TCase::Ignore, false) ||
+            !TrimBlanks(words.GetPrzedPo(i).After).empty() || !TrimBlanks(words.GetPrzedPo(n).Before).empty())
+            continue;
+        verb.OutputText.erase(verb.OutputText.size() - sie.size());
+        pronoun.OutputText += sie;
+    }
+}
+
 } // namespace
 
 void TCustomWypowiedzenie::ApplyTargetRules() {
     switch (TargetLang) {
-    case LangPolish: PolishVowelPrepositions(); break;
+    case LangPolish:
+        PolishVowelPrepositions();
+        if (SourceLang == LangSpanish) PolishPronounBeforeSie(WordList());
+        break;
     case LangEnglish:
         EnglishQuestionAuxiliary();
         EnglishQuestionWordAuxiliary();

@@ -113,8 +113,15 @@ void TWypowiedzenieEs::MarkAspect() {
             const int modal = SkipListWords(g.First - 1, es::CliticList, TSearchDirection::Backward);
             const bool use = LemmaInList(i, "<usar><utilizar>") &&
                              (LemmaMatches(modal, "poder") || WordInList(modal, "<se puede><se pueden>", true));
-            aspect = use || FindLemmaInClause(i, "<empezar><comencer><comenzar>") >= 0 ? es::FAspectImperfective
-                                                                                      : es::FAspectPerfective;
+            // What one starts, learns, is used to or stops doing is an
+            // activity: "aprender a tocar", nauczyć się grać; "dejar de
+            // fumar", przestać palić.
+            const int before = SkipListWords(g.First - 1, es::CliticList, TSearchDirection::Backward);
+            const int learns = FindLemmaInClause(i, ES_LIT("<aprender><enseñar><soler><acostumbrar>"));
+            const bool activity = FindLemmaInClause(i, "<empezar><comencer><comenzar>") >= 0 ||
+                                  (learns >= 0 && learns != i) ||
+                (WordInList(before, "<de><de1><de5><de6>", true) && LemmaInList(before - 1, "<dejar><terminar>"));
+            aspect = use || activity ? es::FAspectImperfective : es::FAspectPerfective;
             break;
         }
         default:
@@ -337,6 +344,12 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
         g.AddFeature(es::GPredicative);
         if (v >= 0 && !CodeSetsMeet(PersonSetOf(GroupOf(v).Last, true), TCodeSet{1, 2, 4, 5}))
             g.AddFeature(es::GNoPersonAgreement);
+        // "Estamos cansados": we or you in the masculine plural are people,
+        // whose Polish plural is the personal one (jesteśmy zmęczeni).
+        else if (v >= 0 && g.Gender == 1 && g.Number == 2 &&
+                 CodeSetsMeet(PersonSetOf(GroupOf(v).Last, true), TCodeSet{4, 5}) &&
+                 !CodeSetsMeet(PersonSetOf(GroupOf(v).Last, true), TCodeSet{6}))
+            g.TargetGender = 0;
     } else if (g.Type == 11 && WordIs(a, "lo") && g.Last == a + 1) {
         const TCodeSet adjectival = es::CodeRanges({{51, 69}}) | TCodeSet{181, 182} | es::CodeRanges({{191, 198}});
         if (PosCodeIn(a + 1, adjectival)) g.TargetGender = 4;
@@ -404,6 +417,36 @@ void TWypowiedzenieEs::ApplyFinalRules() {
             w.OutputOn = 1;
         }
 
+        // The greeting of a letter calls the one it is written to: "Querida
+        // Ana,", Droga Anno.
+        if (TargetLang == LangPolish && i == 0 &&
+            WordInList(i, "<querido><querida><queridos><queridas><estimado><estimada><estimados><estimadas>", true)) {
+            int k = i;
+            while (IsWordIndex(k) && InNominalGroup(k) && !WordInList(k, "<,><:>")) ++k;
+            const std::string trailing = TrimBlanks(words_.TrailingText);
+            if (k > i && (WordInList(k, "<,><:>") ||
+                          (k == words_.WordCount() && (trailing == ":" || trailing == ","))))
+                for (int j = i; j < k; ++j)
+                    if (IsGroupFirst(j)) GroupOf(j).Case = 7;
+        }
+
+        // The name one is called by stays in the nominative: "se llama
+        // Pablo", nazywa się Paweł.
+        if (TargetLang == LangPolish && IsVerbalGroupLast(i) && LemmaMatches(i, "llamar") &&
+            HasFeature(i, es::FReflexive) && IsNominalGroupFirst(i + 1) && GroupOf(i + 1).Type == 11 &&
+            IsFirstUpper(Word(GroupHeadIndex(i + 1)).Text))
+            GroupOf(i + 1).Case = 1;
+
+        // What is something or nothing of a kind is in the genitive after
+        // "coś", "nic": "algo nuevo", coś nowego.
+        if (TargetLang == LangPolish && WordInList(i, "<algo><nada>", true) && IsNominalGroupSingle(i)) {
+            const int k = SkipListWords(i + 1, ES_LIT("<más><menos><muy><tan><bastante><realmente>"),
+                                        TSearchDirection::Forward);
+            if (IsNominalGroupSingle(k) && PosCodeIn(k, es::CodeRanges({{51, 69}})) && !GroupOf(k).IsSubjectLike() &&
+                GroupOf(i).Type == GroupOf(k).Type)
+                GroupOf(k).Case = 2;
+        }
+
         TCustomWypGrupa& g = GroupOf(i);
         if (IsGroupFirst(i) && g.Negation > 0) {
             if (w.OutputOn)
@@ -465,10 +508,37 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
     // the source order.
     if (Owner->KeepWordOrder) return;
     PlacePolishClitics();
+    // "bardzo" stands before a verb of liking or hurting: "Me gusta mucho
+    // la música", bardzo podoba mi się muzyka.
+    for (int m = 1; m < words_.WordCount(); ++m) {
+        if (!WordIs(m, "mucho", true) || Word(m).BaseTranslation() != "bardzo" || !Word(m).OutputOn) continue;
+        int v = m - 1;
+        while (IsWordIndex(v) && WordInList(v, "<me><te><le><nos><os><les>", true) && !InVerbalGroup(v)) --v;
+        if (!InVerbalGroup(v) || !LemmaInList(GroupOf(v).Last, "<gustar><encantar><interesar><doler><importar><molestar>"))
+            continue;
+        const int first = GroupOf(v).First;
+        // "No me gusta mucho" says not much, and keeps its order.
+        if (GroupOf(v).Negation > 0 || WordIs(first - 1, "no", true) || WordIs(first, "no", true)) continue;
+        if (!TrimBlanks(words_.GetPrzedPo(m).Before).empty() || !TrimBlanks(words_.GetPrzedPo(m - 1).After).empty())
+            continue;
+        words_.MoveWord(m, first);
+    }
     const TCodeSet adjectives = es::CodeRanges({{51, 69}});
     const TCodeSet participles = es::CodeRanges({{191, 198}});
+    // Adjectives of size, looks and colour take no complement: a
+    // preposition after one begins a group of its own ("un pueblo pequeño
+    // en el norte": mała wieś na północy).
+    static const std::string plain = Lit(
+        "<mały><duży><wielki><ogromny><piękny><ładny><brzydki><cienki><gruby><stary><młody><czerwony><niebieski>"
+        "<zielony><żółty><biały><czarny><szary><brązowy><różowy><fioletowy><pomarańczowy><nowoczesny><smaczny>",
+        LangPolish);
     for (int a = 0; a + 1 < words_.WordCount(); ++a) {
-        const int b = a + 1;
+        int b = a + 1;
+        // A degree before the adjective goes with it: "una historia muy
+        // bonita", bardzo ładna historia.
+        const bool degree = WordInList(b, "<muy><tan><bastante><demasiado>", true) && IsWordIndex(b + 1) &&
+                            Word(b).OutputOn && Word(b).FixedText.empty();
+        if (degree) ++b;
         if (!PosCodeIn(a, es::NounCodes()) || !InGroup(a) || !InGroup(b) || &GroupOf(a) != &GroupOf(b) ||
             GroupOf(a).Kind != 0 || GroupOf(a).Last != b)
             continue;
@@ -491,18 +561,23 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
             LangPolish);
         const bool purpose = WordIs(b + 1, "para", true) && IsWordIndex(b + 2) && Word(b + 2).PosCode == 80 &&
                              !IsWordInList(adjective.BaseTranslation(), forSomething, TCase::Exact, false);
-        if (!leads || (ClassIs(b + 1, PosPreposition) && !purpose) || WordIs(b + 1, "que", true)) continue;
+        const bool noComplement = IsWordInList(adjective.BaseTranslation(), plain, TCase::Exact, false) &&
+                                  !WordIs(b + 1, "para", true);
+        if (!leads || (ClassIs(b + 1, PosPreposition) && !purpose && !noComplement) || WordIs(b + 1, "que", true))
+            continue;
         // Text between the two (a bracket, a dash) keeps them in place.
-        if (!TrimBlanks(words_.GetPrzedPo(a).After).empty() || !TrimBlanks(words_.GetPrzedPo(b).Before).empty())
+        if (!TrimBlanks(words_.GetPrzedPo(a).After).empty() || !TrimBlanks(words_.GetPrzedPo(b).Before).empty() ||
+            (degree && !TrimBlanks(words_.GetPrzedPo(a + 1).After).empty()))
             continue;
         // The group keeps its places: the adjective now stands where the
         // noun began it.
         TCustomWypGrupa& g = GroupOf(a);
         const int first = g.First;
-        words_.MoveWord(b, a);
+        if (degree) words_.MoveWord(a + 1, a);
+        words_.MoveWord(b, degree ? a + 1 : a);
         g.SetFirst(first);
         g.SetLast(b);
-        ++a;
+        a = b;
     }
 }
 

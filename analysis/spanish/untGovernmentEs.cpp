@@ -133,6 +133,8 @@ const std::string& OnSurfaceNouns() {
         "<sofá><estación><norte><sur><este><oeste><suelo><mundo><cielo><andén><aeropuerto><parada><esquina>"
         "<escenario><frontera><pared><fiesta><concierto><reunión><boda><costa><silla><estante><estantería>"
         "<bicicleta><moto><curso><examen><granja><foro><blog>"
+        "<sartén><plato><bandeja><autopista><carretera><semáforo><puente><vacaciones><excursión><partido><lección><misa><primer piso>"
+        "<segundo piso><tercer piso><cuarto piso><quinto piso><último piso><planta baja>"
         "<nivel><cinta><pantalla de bloqueo><barra de progreso><barra de herramientas><barra de estado>"
         "<barra de menús><barra de título><barra lateral><barra de tareas><barra de direcciones>",
         LangSpanish);
@@ -144,7 +146,7 @@ const std::string& OnPlaceNouns() {
     static const std::string list = Lit(
         "<playa><plaza><calle><isla><campo><balcón><terraza><mercado><universidad><estación><aeropuerto>"
         "<parada><andén><esquina><escenario><frontera><fiesta><concierto><reunión><boda><costa><norte><sur>"
-        "<este><oeste><granja><curso><examen>",
+        "<este><oeste><granja><curso><examen><autopista><vacaciones><excursión><partido><lección><misa>",
         LangSpanish);
     return list;
 }
@@ -224,6 +226,56 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // A thing moved or switched onto a surface goes "na" it: "mover
             // la ventana a la pantalla", przeniesienie okna na ekran.
             restrict("na *75 $4");
+        } else if (LemmaMatches(i, "ir") && InVerbalGroup(i) && i == GroupOf(i).Last && w.OutputOn) {
+            // "irse" is going away: "Me voy a casa", idę do domu; Polish
+            // says no "się" with it.
+            const int before = GroupOf(i).First - 1;
+            const int after = i + 1;
+            static const std::string own = "<me><te><se><nos><os>";
+            int clitic = -1;
+            if (WordInList(after, own, true) && HasFeature(after, es::FSplitOffWord))
+                clitic = after;
+            else if (WordInList(before, own, true) && IsGroupSingle(before) && !WordInList(after, "<lo><la><los><las>", true))
+                clitic = before;
+            const int person = GroupOf(i).PersonNumber;
+            const bool ownPerson =
+                clitic >= 0 && (WordIs(clitic, "me", true)    ? person == 1
+                                : WordIs(clitic, "te", true)  ? person == 2
+                                : WordIs(clitic, "nos", true) ? person == 4
+                                : WordIs(clitic, "os", true)  ? person == 5
+                                                              : person == 3 || person == 6);
+            if (ownPerson || (clitic >= 0 && person == 0 && EncliticOfOwnPerson(clitic, i))) {
+                Word(clitic).OutputOn = 0;
+                // An opening clitic was moved into the verb as its "się".
+                w.RemoveDerivation(32);
+            }
+        } else if (WordIs(i, "por", true) && !w.HasFeature(es::FRestricted) && InNominalGroup(i + 1) &&
+                   LemmaInList(SkipAdverbs(i - 1, TSearchDirection::Backward),
+                               "<pasear><dar un paseo><caminar><andar><viajar><correr><pasearse>")) {
+            // One walks or travels about a place: "pasear por el parque",
+            // spacerować po parku.
+            restrict("po *75 $6");
+        } else if (LemmaMatches(i, "llamar") && InVerbalGroup(i) && w.OutputOn && !HasFeature(i, es::FReflexive) &&
+                   i == GroupOf(i).Last &&
+                   ((WordInList(GroupOf(i).First - 1, "<me><te><lo><la><nos><os><los><las><le><les>", true) &&
+                     !WordIs(GroupOf(i).First - 2, "se", true) &&
+                     // "lo llaman Pepe" gives a name
+                     !InPlainNominalGroup(SkipAdverbs(i + 1, TSearchDirection::Forward))) ||
+                    [&] {
+                        // "llamar a mi madre": the one called is a person.
+                        const int a = SkipAdverbs(i + 1, TSearchDirection::Forward);
+                        if (!WordIs(a, "a1") || !InNominalGroup(a)) return false;
+                        const int h = GroupHeadIndex(a);
+                        const std::string code = Word(h).FirstTargetCode(false, 1u << 14, false);
+                        return HasFeature(h, es::FPersonWord) || HasFeature(h, es::FFirstName) ||
+                               Word(h).TargetGenderOfSenses() == 0 ||
+                               code.find_first_of("io") != std::string::npos ||
+                               WordInList(h - 1, "<mi><tu><su><nuestra><vuestra><mis><tus><sus><nuestras><vuestras>",
+                                          true);
+                    }())) {
+            // A person is called on the telephone: "Te llamo mañana",
+            // zadzwonię do ciebie; a function is called (wywołać).
+            restrict(PL_LIT("dzwonić *8 <zadzwonić *9> $D:do2"));
         } else if (WordIs(i, "sobre", true) && !w.HasFeature(es::FRestricted) &&
                    (LemmaInList(AboutWhat(i), ES_LIT("<información><informe><noticia><pregunta><duda><ayuda><detalle><opinión>"
                                               "<hablar><preguntar><informar><saber><pensar><avisar><aprender><leer>"
@@ -312,7 +364,9 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             if (WordIs(i - 1, "te", true)) Word(i - 1).FixedText = PL_LIT("cię");
         } else if (WordIs(i, "mucho", true) && InVerbalGroup(i - 1) &&
                    LemmaInList(i - 1, "<gustar><encantar><interesar><doler><importar><agradecer><querer><sentir>"
-                                      "<preocupar><molestar><disfrutar><echar de menos><extrañar>")) {
+                                      "<preocupar><molestar><disfrutar><echar de menos><extrañar><enfadar><enfadarse>"
+                                      "<enojar><enojarse><alegrar><alegrarse><preocuparse><asustar><asustarse>"
+                                      "<sufrir><querer><amar><odiar>")) {
             // How much one likes, misses or minds something: "Me gusta
             // mucho", bardzo mi się podoba.
             restrict("bardzo");
@@ -456,7 +510,17 @@ void TWypowiedzenieEs::ApplyGovernment() {
             if (InPrepositionalGroup(j + 1)) g = j + 1;
         } else if (InPlainNominalGroup(j)) {
             g = j;
-        } else if (c >= 0 && WordInList(c, ObjectClitics) && InVerbalGroup(GroupOf(c).Last + 1)) {
+        } else if (c >= 0 && InVerbalGroup(GroupOf(c).Last + 1) &&
+                   (WordInList(c, ObjectClitics) ||
+                    // A person as the object of a verb that governs it
+                    // with a preposition: "te echo de menos", tęsknię za tobą.
+                    (WordInList(c, "<me><te><nos><os>") && IsGroupSingle(c) && [&] {
+                        std::string text;
+                        int caseNo = 0;
+                        const int verb = GroupOf(c).Last + 1;
+                        return (governs(verb, "", text, caseNo) || governs(verb, "D", text, caseNo)) &&
+                               !text.empty();
+                    }()))) {
             v = GroupOf(c).Last + 1;
         }
 
@@ -468,6 +532,10 @@ void TWypowiedzenieEs::ApplyGovernment() {
                 (WordIs(c, "a1") && governs(v, "a", text, caseNo))) {
                 GroupOf(c).Case = caseNo;
                 addBeforeText(c, text);
+                // After a preposition the pronoun takes its full form ("za
+                // tobą"), not the unstressed one chosen for a bare object.
+                if (!text.empty() && WordInList(c, "<me><te><nos><os>") && IsGroupSingle(c))
+                    Word(c).FixedText.clear();
             }
         }
 

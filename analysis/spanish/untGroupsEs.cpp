@@ -129,7 +129,9 @@ int TWypowiedzenieEs::BuildVerbalGroup(int a) {
         g.VerbForm = tense;
         next.SetFeature(es::FAspectImperfective);
         if (LemmaInList(a, "<seguir><continuar>")) next.PrefixList.push_back("nadal ");
-    } else if (LemmaInList(a, "<estar><ser>") && nextIs && codeOrReading(b, es::ParticipleCodes())) {
+    } else if (LemmaInList(a, "<estar><ser>") && nextIs && codeOrReading(b, es::ParticipleCodes()) &&
+               !(lemmaIs("estar") && next.HasFeature(es::FReadingDecided) &&
+                 PosCodeIn(b, es::CodeRanges({{51, 69}})))) {
         last = es::ParticipleCodes();
         g.SetLast(b);
         es::FormValue(next) = 2;

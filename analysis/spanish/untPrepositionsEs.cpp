@@ -174,6 +174,27 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
         const int v = SkipAdverbs(a - 1, TSearchDirection::Backward);
         const int h = InNominalGroup(a + 1) ? GroupHeadIndex(a + 1) : -1;
         std::string key;
+        // The person a verb pleases or hurts, named first and repeated by
+        // the clitic ("A Pedro no le gusta el fútbol"): Polish says it once,
+        // in the dative (Piotrowi nie podoba się piłka nożna).
+        int clitic = InNominalGroup(a + 1) ? GroupOf(a + 1).Last + 1 : -1;
+        if (WordIs(clitic, "no", true)) ++clitic;
+        const bool opensClause = a == 0 || WordInList(a - 1, "<,><y><pero><que><porque><;>", true);
+        if (polish && opensClause && h >= 0 && WordInList(clitic, "<le><les><me><te><nos><os>", true) &&
+            IsGroupSingle(clitic) && InVerbalGroup(clitic + 1) &&
+            (LemmaInList(clitic + 1, DativePersonVerbs) || LemmaInList(GroupOf(clitic + 1).Last, DativePersonVerbs))) {
+            w.SetText("a2");
+            GroupOf(a + 1).SetType(16);
+            // The stressed pronoun ("a mí me gusta") says the person; the
+            // clitic goes either way.
+            Word(clitic).OutputOn = 0;
+            Word(clitic).SetFeature(es::FDoublingClitic);
+            // Opening the clause, the first and second persons take their
+            // stressed dative.
+            if (WordIs(a + 1, ES_LIT("mí"), true) && IsGroupSingle(a + 1)) Word(a + 1).FixedText = "mnie";
+            if (WordIs(a + 1, "ti", true) && IsGroupSingle(a + 1)) Word(a + 1).FixedText = "tobie";
+            return;
+        }
         if (WordIs(a + 1, "el", true) && infinitive(a + 2) && InVerbalGroup(a + 2)) {
             key = "a3";
             if (polish) {

@@ -92,6 +92,30 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
         w.SelectReadingByPosSet(WordInList(i - 1, "<el><un>", true) ? es::NounCodes() : es::VerbFormCodes(), false);
         Revalue(i);
         w.SetFeature(es::FReadingDecided);
+    } else if (is("vivo")) {
+        // "Vivo en Madrid", "vivo solo": where or how one lives, not alive.
+        if ((WordInList(i + 1, ES_LIT("<en><con><aquí><allí><allá><cerca><lejos><solo><sola><desde><bien><mal>"), true) ||
+             WordInList(i - 1, ES_LIT("<yo><no><también><ya><todavía><y><aún>"), true)) &&
+            w.SelectReadingByLemma("vivir", false)) {
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
+    } else if (is("gratis")) {
+        // After a verb it says how: "entrar gratis", wejść za darmo.
+        if (!PosCodeIn(i - 1, es::NounCodes()) && !Word(i - 1).Readings.HasPosCodeIn(es::NounCodes()) &&
+            w.SelectReadingByPosSet(TCodeSet{250}, false)) {
+            ResetOthers(w);
+            w.SetFeature(es::FReadingDecided);
+        }
+    } else if (i == 0 && WordInList(i, "<perdone><perdona><disculpe><disculpa>", true) &&
+               (!IsWordIndex(i + 1) || WordInList(i + 1, "<,>"))) {
+        // Said on its own it asks to be excused: "Perdone, ¿sabe…?",
+        // przepraszam.
+        if (w.SelectReadingByPosSet(TCodeSet{214}, false)) {
+            ResetOthers(w);
+            w.SetFeature(es::FReadingDecided);
+        }
     } else if (is("bastante")) {
         if (PosCodeIn(i + 1, es::AdjectivalCodes()) || PosCodeIs(i + 1, 250)) w.SelectReadingByPosSet(TCodeSet{250}, false);
     } else if (is("hasta")) {
@@ -142,6 +166,21 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
         // The values were set from the reading that stood first ("he" the
         // pronoun has no person): the auxiliary needs its own.
         Revalue(i);
+    } else if (WordInList(SkipListWords(i - 1, ES_LIT("<muy><tan><bastante><demasiado><algo><un poco><más><menos>"),
+                                        TSearchDirection::Backward),
+                          ES_LIT("<estoy><estás><está><estamos><estáis><están><estaba><estabas><estábamos><estaban>"
+                                 "<estuve><estuvo><estuvimos><estuvieron><estar><estado><estaré><estará>"),
+                          true) &&
+               w.Readings.HasPosCodeIn(es::CodeRanges({{51, 69}})) &&
+               w.Readings.HasPosCodeIn(es::CodeRanges({{191, 198}}))) {
+        // How one is after "estar" is the adjective ("estoy cansado":
+        // zmęczony), not what was done to one.
+        const TCodeSet adjectives = es::CodeRanges({{51, 69}});
+        w.SelectReadingByPosSet(adjectives, false);
+        w.Readings.Get(0).Priority = PriorityFixed;
+        DemoteOtherClass(w, adjectives);
+        Revalue(i);
+        w.SetFeature(es::FReadingDecided);
     }
 }
 

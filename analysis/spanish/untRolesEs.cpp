@@ -68,6 +68,7 @@ void TWypowiedzenieEs::AssignRoles() {
     if (!anyImperative) anyImperative = MarkFamiliarImperatives();
     if (anyImperative && TargetLang == LangPolish) AddressTheReader();
     if (TargetLang == LangPolish) AddressImpliedUsted(anyImperative);
+    if (TargetLang == LangPolish && !anyImperative) AskUstedPolitely();
     if (TargetLang == LangPolish)
         for (int i = 1; i < words_.WordCount(); ++i)
             if (IsVerbalGroupFirst(i)) MarkLabelInfinitive(i);
@@ -128,6 +129,11 @@ bool TWypowiedzenieEs::MarkFamiliarImperatives() {
             verbs.push_back(k + 1);
             familiar = true;
         }
+        // A familiar command the form settles (an enclitic: "Corta la
+        // cebolla y fríela") makes the verb it is joined to one too.
+        if (k > first && WordInList(k, "<y><e>", true) && IsVerbalGroupFirst(k + 1) &&
+            GroupOf(k + 1).VerbForm == 10 && GroupOf(k + 1).PersonNumber == 2)
+            familiar = true;
     }
     // "su" speaks of a third person: a description ("Abre un archivo y
     // muestra su contenido").
@@ -334,6 +340,27 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             Word(k).OutputOn = 0;
 }
 
+// A question that opens with a verb of wanting, knowing, having or needing
+// and names no one asks the person spoken to, usted: "¿Quiere un café?",
+// Czy chce pan kawy? (the address form the settings choose).
+void TWypowiedzenieEs::AskUstedPolitely() {
+    if (words_.TrailingText.find('?') == std::string::npos) return;
+    const int v = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+    if (!IsVerbalGroupFirst(v) || !PosCodeIn(v, es::FiniteVerbCodes()) || GroupOf(v).PersonNumber != 3 ||
+        Word(v).SourceTense != 1 || HasSubjectAround(v) || !Word(v).OutputOn)
+        return;
+    if (!LemmaInList(v, "<querer><saber><tener><desear><necesitar><preferir><conocer><poder>")) return;
+    // "se" or a third person's clitic before it speaks of someone else.
+    for (int k = 0; k < v; ++k)
+        if (WordInList(k, "<se><le><les><lo><la>", true)) return;
+    // Someone named after it is its subject ("¿Quiere Juan…?").
+    for (int k = v + 1; k < words_.WordCount(); ++k)
+        if (WordInList(k, ES_LIT("<él><ella><usted><ellos><ellas><ustedes>"), true) || HasFeature(k, es::FFirstName))
+            return;
+    const int last = GroupOf(v).Last;
+    Word(last).SuffixList.push_back(Settings().EsZaimekUsted == 1 ? " pani" : " pan");
+}
+
 // A capitalised infinitive inside the sentence, right after a command, is
 // the label of a button or a menu item ("Pulse Abrir"), which Polish
 // writes as a command too ("Naciśnij Otwórz").
@@ -367,6 +394,25 @@ void TWypowiedzenieEs::MarkLabelInfinitive(int a) {
 bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     TCustomWypSlowo& v = Word(a);
     TCustomWypGrupa& g = GroupOf(a);
+    // "No hagas eso": "no" and the second person of the present subjunctive
+    // opening a sentence forbid, as the familiar command does (nie rób).
+    if (v.PosCode == 102 || v.Readings.HasPosCodeIn(TCodeSet{102})) {
+        const int no = SkipListWords(g.First - 1, es::CliticList, TSearchDirection::Backward);
+        const int before = no - 1;
+        if (WordIs(no, "no", true) && (!IsWordIndex(before) || WordInList(before, "<,><;><:><y><e><pero>", true))) {
+            if (v.PosCode != 102) {
+                v.SelectReadingByPosSet(TCodeSet{102}, false);
+                Revalue(a);
+            }
+            v.SourcePerson = 2;
+            v.SourceTense = 10;
+            v.FeatureSetA = TCodeSet();
+            g.PersonNumber = 2;
+            g.PersonCodes = TCodeSet();
+            g.VerbForm = 10;
+            return true;
+        }
+    }
     // 101: the first and third person singular, 106: the third plural. A
     // form that is also something else ("crea": "creates", "nombre": "name")
     // is left as it is.

@@ -156,6 +156,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // "le" of a verb that lets, helps or advises is the reader, whom Polish
     // leaves unsaid ("Esta opción le permite elegir": pozwala wybrać).
     void AddressImpliedUsted(bool commands);
+    void AskUstedPolitely();
     bool PressesKey(int k);
     bool MovesOnto(int a);
     int AboutWhat(int a);

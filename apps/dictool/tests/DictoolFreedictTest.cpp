@@ -1954,7 +1954,7 @@ TEST(FreedictBuild, SpanishEverydayComparisonsAndDativeClitics) {
         {"Espero que te guste el regalo.", "Mam nadzieję, że"},
         // one loves the person one wants, and likes a thing very much
         {"Te quiero mucho.", "Kocham cię bardzo."},
-        {"Me gusta mucho la música.", "bardzo"},
+        {"Me gusta mucho la música.", "Bardzo podoba mi się"},
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
@@ -2565,4 +2565,161 @@ TEST(FreedictBuild, PolishObjectsBeforeMoznaAndWordsOfTime) {
                                      {"Program tworzy kopię zapasową co dziesięć minut.", " cada diez minutos."},
                                      {"Ta opcja jest dostępna tylko wtedy, gdy komputer jest podłączony do sieci.",
                                       "disponible sólo cuando el equipo"}});
+}
+}
+
+// ---- Spanish to Polish: everyday talk: likes and missing someone, how one
+// feels, numbers of people, a recipe's commands ----
+
+// The dative of the one something pleases stands inside "podoba się", and
+// a person named first ("A Pedro le gusta") is said once, in the dative;
+// one misses someone "za" them; cold and heat are felt in the dative.
+TEST(FreedictBuild, SpanishEverydayLikesMissingAndFeelings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"No me gusta la leche.", "Nie podoba mi się mleko."},
+        {"Me encanta este libro.", "Bardzo podoba mi się ta książka."},
+        {"A Pedro no le gusta el fútbol.", "Piotrowi nie podoba się piłka nożna."},
+        {"A mí me gusta el café.", "Mnie podoba się kawa."},
+        {"Te echo de menos.", "Tęsknię za tobą."},
+        {"Te echo mucho de menos.", "Bardzo tęsknię za tobą."},
+        {"Tengo frío.", "Jest mi zimno."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"Miles de personas salieron a la calle.", "Tysiące osób"},
+        {"A mi hermana le gustan los gatos.", "Mojej siostrze podobają się koty"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// A familiar command whose form is also a statement ("Corta") is a
+// command when the one joined to it is plainly one ("fríela").
+TEST(FreedictBuild, SpanishRecipeCommandsJoinedToAnEnclitic) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Corta la cebolla y fríela.", "Pokrój cebulę i usmaż ją."},
+        {"Pela las patatas y lávalas.", "Obierz ziemniaki i umyj je."},
+    });
+}
+
+// A person is called on the telephone (dzwonić do), a story is told; one
+// lives somewhere; going away says no "się"; one walks about a park; what
+// one learns or stops doing is an activity (imperfective).
+TEST(FreedictBuild, SpanishEverydayCallingTellingLivingAndGoing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Llamé a mi madre ayer.", "Zadzwoniłem do mojej matki wczoraj."},
+        {"Vivo en Madrid.", "Mieszkam w Madrycie."},
+        {"Me voy a casa.", "Idę do domu."},
+        {"Tengo que irme.", "Muszę pójść."},
+        {"Quiero aprender a tocar la guitarra.", "Chcę nauczyć się grać na gitarze."},
+        {"Mi habitación está en el segundo piso.", "Mój pokój jest na drugim piętrze."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"Te llamo mañana.", "do ciebie"},
+        {"Mi abuelo me contó una historia.", "opowiedział"},
+        {"El domingo quiero dar un paseo por el parque.", "spacerować po parku"},
+        {"Hubo un accidente en la autopista.", "na autostradzie"},
+        // a function is still called
+        {"La aplicación debe llamar a la biblioteca de nuevo", "wywołać"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// How one is after "estar" is the adjective, and we or you in the
+// masculine plural take the personal plural.
+TEST(FreedictBuild, SpanishEverydayHowOneIs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Estoy muy cansado.", "Jestem bardzo zmęczony."},
+        {"Estamos cansados.", "Jesteśmy zmęczeni."},
+        {"La tienda está abierta.", "Sklep jest otwarty."},
+    });
+}
+
+// A letter greets its reader in the vocative; something of a kind is in
+// the genitive after "coś"; one writes "z" a place; an adjective of size or
+// looks, with its degree, stands before its noun even when a place follows.
+TEST(FreedictBuild, SpanishEverydayLetterAndDescriptions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Querida Ana, te escribo desde la playa.", "Droga Anno, piszę ci z plaży."},
+        {"¿Tienes algo nuevo?", "Czy masz coś nowego?"},
+        {"Tengo una casa muy grande.", "Mam bardzo duży dom."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"Querido Pedro:", "Drogi Piotrze"},
+        {"¿Tiene usted algo más barato?", "coś tańszego"},
+        {"Mis abuelos viven en un pueblo pequeño en el norte.", "w małej wsi na północy"},
+        {"Me contó una historia muy bonita.", "bardzo ładną historię"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// Polite talk: a question to usted that names no one takes "pan"; one is
+// excused, pays by card and gets in for free; sons and daughters together
+// are children.
+TEST(FreedictBuild, SpanishEverydayPoliteTalk) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"¿Cómo está usted?", "Jak się pan ma?"},
+        {"Usted puede pagar con tarjeta.", "Pan może zapłacić kartą."},
+        {"Esta tarjeta le permite entrar gratis.", "Ta karta pozwala wejść za darmo."},
+        {"Mis hijos van al colegio.", "Moje dzieci idą do szkoły."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"¿Quiere un café?", "Czy chce pan"},
+        {"¿Desea algo más?", "Czy chce pan coś więcej?"},
+        {"Perdone, ¿sabe dónde está la estación?", "Przepraszam, czy"},
+        // a thing asked about keeps its own person
+        {"¿Funciona el ascensor?", "Czy działa winda?"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// Verbs of feeling and memory with the Polish preposition and case they
+// govern; a name one is called by stays in the nominative; a train leaves
+// (odjeżdża); food is fried "na" a pan.
+TEST(FreedictBuild, SpanishEverydayVerbsWithTheirPrepositions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Ella se preocupa por todo.", "Ona martwi się o wszystko."},
+        {"¿Te acuerdas de mi hermano?", "Pamiętasz mojego brata?"},
+        {"Todo depende del tiempo.", "Wszystko zależy od czasu."},
+        {"Mi padre se enfadó con mi hermano.", "Mój ojciec rozzłościł się na mojego brata."},
+        {"Mi hermano se llama Pablo.", "Mój brat nazywa się Paweł."},
+        {"El tren sale a las ocho.", "Pociąg odjeżdża o ósmej."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"Mi padre se enfadó mucho.", "bardzo"},
+        {"Fríe la cebolla en la sartén.", "na patelni"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// "no" and the second person of the present subjunctive opening a sentence
+// forbid: the Polish negated imperative.
+TEST(FreedictBuild, SpanishEverydayFamiliarProhibitions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"No hagas eso.", "Nie rób tego."},
+        {"No te rías de mí.", "Nie śmiej się ze mnie."},
+        {"No abras la puerta.", "Nie otwieraj drzwi."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        // a wish after "que" is no prohibition
+        {"No quiero que comas tanto.", "Nie chcę"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// How much one likes or hurts comes first: "bardzo podoba mi się"; a
+// negated liking keeps its order (not much).
+TEST(FreedictBuild, SpanishEverydayHowMuchOneLikes) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Me gusta mucho la música clásica.", "Bardzo podoba mi się muzyka klasyczna."},
+        {"Me duele mucho la cabeza.", "Bardzo boli mi głowa."},
+        {"No me gusta mucho.", "Nie podoba mi się bardzo."},
+    });
 }
