@@ -2566,7 +2566,6 @@ TEST(FreedictBuild, PolishObjectsBeforeMoznaAndWordsOfTime) {
                                      {"Ta opcja jest dostępna tylko wtedy, gdy komputer jest podłączony do sieci.",
                                       "disponible sólo cuando el equipo"}});
 }
-}
 
 // ---- Spanish to Polish: everyday talk: likes and missing someone, how one
 // feels, numbers of people, a recipe's commands ----
