@@ -2470,7 +2470,7 @@ TEST(FreedictBuild, PolishPlacesInTheWindowKeepTheirGenitive) {
                                      {"Zmień rozmiar czcionki w oknie ustawień.", "en la ventana de configuración."},
                                      {"Na liście plików wybierz plik.", "En la lista de "},
                                      {"W menu programu wybierz opcję.", "En el menú de la aplicación "},
-                                     {"W menu Plik wybierz Zapisz.", "En el menú Fichero selecciona Guardar."},
+                                     {"W menu Plik wybierz Zapisz.", "En el menú Archivo selecciona Guardar."},
                                      {"W oknie kliknij przycisk.", "En la ventana pulsa el botón."}});
 }
 
