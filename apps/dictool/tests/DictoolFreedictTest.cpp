@@ -2722,3 +2722,14 @@ TEST(FreedictBuild, SpanishEverydayHowMuchOneLikes) {
         {"No me gusta mucho.", "Nie podoba mi się bardzo."},
     });
 }
+
+// ---- Polish to Spanish: key names ----
+
+// "Win" on a key cap is the Windows key; "win" in lower case is still the
+// genitive plural of wine.
+TEST(FreedictBuild, PolishWinKeyIsNotWine) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Lewy Ctrl+lewy Win", "tecla Windows"},
+                                     {"Menu pod Win", "tecla Windows"},
+                                     {"Nie lubię win.", "vinos"}});
+}
