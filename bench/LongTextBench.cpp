@@ -22,15 +22,18 @@
 // run's translation of it (the source twice when the window path was not
 // run): what the two documents cost before any run, tracking or engine.
 // With both rows, "beyond panes" closes the output: per direction and size
-// what the window's run keeps beyond its documents, in MB.
+// what the window's run keeps beyond its documents, in MB. The row "shown"
+// is a process that only shows the source pane holding the text (offscreen,
+// painted once): what the toolkit needs to lay out and show the paragraph,
+// which a window that shows its panes pays on top of the documents.
 //
 // Usage: LongTextBench [BASE_KB] [DICTIONARY_FOLDER] [PATHS]
 //   BASE_KB: the size of the 1x paragraph (default 2560, so 4x is 10 MB);
 //   DICTIONARY_FOLDER: the pair's dictionaries (default the build's real
 //   dictionaries); PATHS: a comma list of dictool, window, fast, html,
-//   panes (default all).
+//   panes, shown (default all).
 // The child modes (run by the bench itself):
-//   LongTextBench --window|--fast|--html|--panes es-pl|pl-es FOLDER INPUT OUTPUT [TRANSLATION]
+//   LongTextBench --window|--fast|--html|--panes|--shown es-pl|pl-es FOLDER INPUT OUTPUT [TRANSLATION]
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -201,7 +204,7 @@ bool GoodAnswers(const std::string& path, const fs::path& dir, std::size_t count
               std::to_string(linesOut) + " bytes)";
         return false;
     }
-    if (path == "panes") return true;
+    if (path == "panes" || path == "shown") return true;
     const std::vector<std::string> reference = Lines(dir / "lines.out");
     // The page's lines are its head, one per sentence, and its end.
     const std::size_t first = html ? 2 : 0;
@@ -316,6 +319,22 @@ int WindowChild(TLanguageId source, TLanguageId target, const std::string& in, c
     return WritePaneUtf8(out, targetPane) ? 0 : 4;
 }
 
+// The source pane holding the input text, shown and painted; its text is
+// the output.
+int ShownChild(const std::string& in, const std::string& out) {
+    QTextEdit pane;
+    pane.resize(800, 600);
+    {
+        QString text;
+        if (!ReadPastedText(in, text)) return 2;
+        pane.setPlainText(text);
+    }
+    pane.show();
+    QApplication::processEvents();
+    pane.grab();
+    return WritePaneUtf8(out, pane) ? 0 : 4;
+}
+
 int HtmlChild(TLanguageId source, TLanguageId target, const std::string& in, const std::string& out) {
     THtmlFileJob job;
     job.InputName = QString::fromStdString(in);
@@ -335,13 +354,15 @@ int Child(int argc, char** argv) {
     InstallQtSyncDispatcher();
     Settings().ZapisujPlikiTymczasowe = false;
     Settings().TlumaczenieDoArchiwum = false;
-    if (mode != "--panes" && !OpenPair(source, target, folder)) return 2;
+    if (mode != "--panes" && mode != "--shown" && !OpenPair(source, target, folder)) return 2;
     int result = 2;
     if (mode == "--fast") Settings().SzybkieTlumaczenie = true;
     if (mode == "--window" || mode == "--fast" || mode == "--panes")
         result = WindowChild(source, target, in, out, mode == "--panes", argc > 6 ? argv[6] : "");
     else if (mode == "--html")
         result = HtmlChild(source, target, in, out);
+    else if (mode == "--shown")
+        result = ShownChild(in, out);
     RemoveQtSyncDispatcher();
     return result;
 }
@@ -353,7 +374,7 @@ int main(int argc, char** argv) {
     const long baseKb = argc > 1 ? std::max(1L, std::atol(argv[1])) : 2560;
     std::string folder = argc > 2 ? argv[2] : VERTANIX_BUILD_DIR "/dictionaries/";
     if (!folder.empty() && folder.back() != '/') folder += '/';
-    const std::string only = argc > 3 ? argv[3] : "dictool,window,fast,html,panes";
+    const std::string only = argc > 3 ? argv[3] : "dictool,window,fast,html,panes,shown";
     const std::string self = fs::canonical("/proc/self/exe").string();
     const fs::path dir = fs::temp_directory_path() / ("longtext-bench-" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -363,7 +384,7 @@ int main(int argc, char** argv) {
     std::map<std::pair<std::string, int>, std::pair<long, long>> peaks;
     std::printf("%-8s %-6s %6s %9s %9s %9s %9s %8s %8s\n", "path", "pair", "size", "para s", "para MB",
                 "lines s", "lines MB", "s ratio", "MB ratio");
-    for (const std::string path : {"dictool", "window", "fast", "html", "panes"}) {
+    for (const std::string path : {"dictool", "window", "fast", "html", "panes", "shown"}) {
         if (only.find(path) == std::string::npos) continue;
         for (const auto& [pair, sentences] : {std::pair{std::string("es-pl"), SpanishSentences},
                                               std::pair{std::string("pl-es"), PolishSentences}}) {

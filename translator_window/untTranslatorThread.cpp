@@ -821,6 +821,17 @@ void TTranslatorThread::MarkSourceWords(const std::vector<TCustomWypSlowo*>& wor
         const QTextCharFormat* font =
             unknown ? nullptr : formatRuns_->RunFont(formatRuns_->RunIndexAt(w->StartPos));
         if (!unknown && (font == nullptr || !ShowsUnknownMark(*font, SourceEdit))) continue;
+        QTextCharFormat f;
+        if (unknown) {
+            Mark(f, mark);
+        } else {
+            f = *font;
+            Unmark(f);
+            // A marking in the pane's own colour takes nothing off: setting
+            // the same attributes would only split the text and add an undo
+            // step.
+            if (f == *font) continue;
+        }
         if (sourceEdit_.isNull()) {
             sourceEdit_ = QTextCursor(SourceEdit->document());
             sourceEdit_.beginEditBlock();
@@ -829,15 +840,10 @@ void TTranslatorThread::MarkSourceWords(const std::vector<TCustomWypSlowo*>& wor
         const int length = EditTextLength(SourceEdit);
         c.setPosition(std::min(w->StartPos, length));
         c.setPosition(std::min<int>(w->EndPos, length), QTextCursor::KeepAnchor);
-        if (unknown) {
-            QTextCharFormat f;
-            Mark(f, mark);
+        if (unknown)
             c.mergeCharFormat(f);
-            continue;
-        }
-        QTextCharFormat f = *font;
-        Unmark(f);
-        c.setCharFormat(f);
+        else
+            c.setCharFormat(f);
     }
 }
 

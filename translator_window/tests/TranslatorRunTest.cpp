@@ -250,6 +250,23 @@ TEST_F(TranslatorRunTest, ALongParagraphIsHandedToTheEngineOnce) {
         << (first - start.AtStart) / 1024 << " KB for a paragraph of " << length / 1024 << " K characters";
 }
 
+// A run takes the unknown-word marking off the words it translates. With
+// the marking in the pane's own text colour there is nothing to take off:
+// the source pane stays as it was, unmodified, rather than having its
+// attributes set anew on every word (which would also split its text there
+// and keep an undo step for each, tens of bytes a word of a long text).
+TEST_F(TranslatorRunTest, AMarkingInThePanesOwnColourLeavesTheSourceAsItWas) {
+    Settings().NieznaneCzcionka.Set(
+        TRunTestEnvironment::Font(ColourOf(source.palette().color(QPalette::Text)), 0));
+    EXPECT_EQ(Translate(QStringLiteral("El perro come. El perro come.")),
+              QStringLiteral("Ten pies je. Ten pies je."));
+    EXPECT_FALSE(source.document()->isModified());
+    EXPECT_FALSE(source.document()->isUndoAvailable());
+    // An unknown word is still marked.
+    Translate(QStringLiteral("El xanadu come."));
+    EXPECT_TRUE(source.document()->isModified());
+}
+
 TEST_F(TranslatorRunTest, RangesAtTheEdges) {
     // An empty range: nothing fetched, completed, no message.
     {
