@@ -90,6 +90,16 @@ void TWypowiedzeniePl::ResolveTo(int i) {
     const auto neuterNominative = [&](int k) {
         return InNominalGroup(k) && GroupOf(k).Gender == 4 && HasCommonChars(GroupOf(k).Cases, "147");
     };
+    // "to" as the subject of the clause, a nominative group of its own before
+    // the group that follows it.
+    const auto asSubjectOfItsOwn = [&](const char* key) {
+        w.SetText(key);
+        GroupOf(n).SetFirst(n);
+        TCustomWypGrupa& own = words_.GetGroup(words_.AddGroup(i, 0));
+        SetGroupHead(i);
+        own.Cases = "1";
+        own.SetType(3);
+    };
     if (!InNominalGroup(i) || GroupOf(i).Last == i) {
         // "Dziecko, to …": the neuter group before "to" is read past the comma.
         const int before = WordIs(p, ",") ? p - 1 : p;
@@ -123,12 +133,7 @@ void TWypowiedzeniePl::ResolveTo(int i) {
             }
         }
     } else if (WordInList(p, Lit("<jest><było><będzie>", LangPolish))) {
-        w.SetText("to2");
-        GroupOf(n).SetFirst(n);
-        TCustomWypGrupa& own = words_.GetGroup(words_.AddGroup(i, 0));
-        SetGroupHead(i);
-        own.Cases = "1";
-        own.SetType(3);
+        asSubjectOfItsOwn("to2");
     } else {
         // "Adres to położenie źródła": after a nominative group, in a clause
         // with no verb, "to" is the copula, not "this" of the noun after it.
@@ -140,12 +145,7 @@ void TWypowiedzeniePl::ResolveTo(int i) {
         const bool copula = !verb && IsNominalGroupLast(p) && !GroupOf(p).IsPrepositional() &&
                             HasCommonChars(GroupOf(p).Cases, "1") && pl::IsNounCode(WordPl(p).PosCode);
         if (copula) {
-            w.SetText("to30");
-            GroupOf(n).SetFirst(n);
-            TCustomWypGrupa& own = words_.GetGroup(words_.AddGroup(i, 0));
-            SetGroupHead(i);
-            own.Cases = "1";
-            own.SetType(3);
+            asSubjectOfItsOwn("to30");
         } else {
             w.SetText("to1");
         }
