@@ -609,13 +609,6 @@ void TWypowiedzeniePl::SpanishCountedSubjects() {
         if (ClassIs(i - 1, PosNumeral) || HasFeature(i - 1, pl::FNumber)) continue;
         WordPl(i).FixedText = "miles";
     }
-    // A number of hundredths is "por ciento", which never takes a plural:
-    // "dziesięć procent" is "diez por ciento", "procent" alone "porcentaje".
-    static const std::string procent = Lit("procent", LangPolish);
-    for (int i = 1; i < count; ++i)
-        if (LemmaMatches(i, procent) && WordPl(i).FixedText.empty() &&
-            (ClassIs(i - 1, PosNumeral) || HasFeature(i - 1, pl::FNumber)))
-            WordPl(i).FixedText = "por ciento";
     constexpr int NeuterPast = 18;
     // What lasted, cost or weighed so much has the amount as its measure,
     // not as its subject ("Trwało pięć minut": duró cinco minutos); "było"
