@@ -657,7 +657,7 @@ void TWypowiedzeniePl::SpanishWholeOfCaly() {
         const int head = GroupHeadIndex(i);
         if (head <= i || g.First != i) continue;
         const int gender = WordPl(head).TargetGenderOfSenses();
-        const bool plural = (g.TargetNumber > 0 ? g.TargetNumber : g.Number) == 2;
+        const bool plural = NumberSaid(g) == 2;
         static const char* const forms[2][2] = {{"todo", "toda"}, {"todos", "todas"}};
         static const char* const articles[2][2] = {{"el", "la"}, {"los", "las"}};
         const int p = plural ? 1 : 0;

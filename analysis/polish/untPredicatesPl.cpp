@@ -317,6 +317,10 @@ int TWypowiedzeniePl::LastNounOfGroup(int i) {
     return -1;
 }
 
+bool TWypowiedzeniePl::OpensClause(int k) {
+    return k == 0 || WordPl(k).SentenceStart || WordIs(k - 1, ",") || ClassIs(k - 1, PosConjunction);
+}
+
 bool TWypowiedzeniePl::IsNextToFiniteVerb(int i) {
     int b = SkipClassMask(i - 1, 1u << PosAdverb, TSearchDirection::Backward);
     if (!PosCodeIn(b, FiniteVerbCodes())) b = SkipNegationAndAdverbs(i + 1, false);

@@ -190,8 +190,7 @@ void TWypowiedzeniePl::SpanishDropEchoingTo() {
             // A joined expression counts by its first word ("jeśli chcesz").
             std::string first = PlLowerCase(WordPl(k).Text);
             first = first.substr(0, first.find(' '));
-            opened = IsWordInList(first, openers, TCase::Exact, false) &&
-                     (k == 0 || WordPl(k).SentenceStart || WordIs(k - 1, ",") || ClassIs(k - 1, PosConjunction));
+            opened = IsWordInList(first, openers, TCase::Exact, false) && OpensClause(k);
         }
         if (opened) WordPl(t).OutputOn = 0;
     }
@@ -370,7 +369,7 @@ void TWypowiedzeniePl::SpanishGustarOfLubic() {
             for (; k <= last; ++k) {
                 if (!InNominalGroup(k) || GroupOf(k).IsPrepositional()) continue;
                 TCustomWypGrupa& liked = GroupOf(k);
-                plural = (liked.TargetNumber > 0 ? liked.TargetNumber : liked.Number) == 2;
+                plural = NumberSaid(liked) == 2;
                 // A noun whose Spanish number differs keeps what it had.
                 const bool sameNumber = liked.TargetNumber <= 0 || liked.TargetNumber == liked.Number;
                 if (sameNumber && liked.Definiteness != 1 && !IsWordInList(WordPl(liked.First).BaseTranslation(),
@@ -507,7 +506,7 @@ void TWypowiedzeniePl::SpanishSubjectToBeforeVerb() {
         if (verb.First != v || verb.PersonNumber != 3 || verb.VerbForm == 52) continue;
         // Only a verb that opens its clause: "Kliknij, a zmieni to kolor"
         // keeps what stands before it.
-        if (!(v == 0 || WordPl(v).SentenceStart || WordIs(v - 1, ",") || ClassIs(v - 1, PosConjunction))) continue;
+        if (!OpensClause(v)) continue;
         if (!TrimBlanks(words_.GetPrzedPo(v).After).empty()) continue;
         WordPl(t).SetFeature(pl::FMoved);
         words_.MoveWord(t, v);
@@ -526,7 +525,7 @@ void TWypowiedzeniePl::SpanishDemonstrativeTo() {
         const int gender = WordPl(head).TargetGenderOfSenses();
         if (gender != 1 && gender != 2) continue;
         const TCustomWypGrupa& g = GroupOf(i);
-        const bool plural = (g.TargetNumber > 0 ? g.TargetNumber : g.Number) == 2;
+        const bool plural = NumberSaid(g) == 2;
         static const char* const forms[2][2] = {{"este", "esta"}, {"estos", "estas"}};
         WordPl(i).FixedText = forms[plural ? 1 : 0][gender - 1];
     }
@@ -548,9 +547,7 @@ void TWypowiedzeniePl::SpanishToBeforeInfinitive() {
         if (!TrimBlanks(words_.GetPrzedPo(t).After).empty()) continue;
         const int p = t - 1;
         if (WordInList(p, mozna, true)) {
-            if (!(p == 0 || WordPl(p).SentenceStart || WordIs(p - 1, ",") || ClassIs(p - 1, PosConjunction) ||
-                  ClassIs(p - 1, PosAdverb)))
-                continue;
+            if (!OpensClause(p) && !ClassIs(p - 1, PosAdverb)) continue;
             w.SetFeature(pl::FMoved);
             words_.MoveWord(t, p);
             continue;
@@ -686,14 +683,12 @@ void TWypowiedzeniePl::SpanishSeAgreesWithObjectBefore() {
             !HasCommonChars(GroupOf(o).Cases, "AD"))
             continue;
         const TCustomWypGrupa& g = GroupOf(o);
-        const int number = g.TargetNumber > 0 ? g.TargetNumber : g.Number;
+        const int number = NumberSaid(g);
         const int first = g.First;
         // A plural whose Spanish is singular ("ustawienia": la configuración).
         const int head = LastNounOfGroup(o);
         if (head >= 0 && (WordPl(head).HasFeature(pl::FPluralOnly) || WordPl(head).TargetNumberOfSenses() == 1)) continue;
-        if (number != 2 || !(first == 0 || WordPl(first).SentenceStart || WordIs(first - 1, ",") ||
-                             ClassIs(first - 1, PosConjunction)))
-            continue;
+        if (number != 2 || !OpensClause(first)) continue;
         w.FixedText = t + "n";
     }
 }

@@ -71,10 +71,7 @@ bool HasTodo(TWypowiedzeniePl& u, const TCustomWypGrupa& g) {
 // and "todos" keeps its article.
 bool IsBarePluralOfAKind(TWypowiedzeniePl& u, int i) {
     const TCustomWypGrupa& g = u.GroupOf(i);
-    const auto numberOf = [](const TCustomWypGrupa& x) {
-        return x.TargetNumber > 0 ? x.TargetNumber : x.Number;
-    };
-    if (numberOf(g) != 2 || g.HasFeature(pl::GCasePreposition)) return false;
+    if (TWypowiedzeniePl::NumberSaid(g) != 2 || g.HasFeature(pl::GCasePreposition)) return false;
     // Words that point at the very things: "en los casos siguientes", "con
     // los archivos seleccionados".
     static const std::string pointing =
@@ -107,7 +104,7 @@ bool IsBarePluralOfAKind(TWypowiedzeniePl& u, int i) {
         return InList(preposition, "<con><en><entre>") && !u.HasFeature(i, pl::FPerson);
     }
     return u.WordInList(before, "<i><oraz><lub><albo>") && u.InNominalGroup(before - 1) &&
-           numberOf(u.GroupOf(before - 1)) == 2 && u.IsNominalGroupLast(before - 1);
+           TWypowiedzeniePl::NumberSaid(u.GroupOf(before - 1)) == 2 && u.IsNominalGroupLast(before - 1);
 }
 
 // The first word of the clause of word i.
@@ -911,7 +908,7 @@ void ImpersonalSeAgreement(TWypowiedzeniePl& u) {
         });
         if (form == forms.end() || !u.IsInfinitive(i + 1) || !u.InNominalGroup(i + 2)) continue;
         const TCustomWypGrupa& g = u.GroupOf(i + 2);
-        const int number = g.TargetNumber > 0 ? g.TargetNumber : g.Number;
+        const int number = TWypowiedzeniePl::NumberSaid(g);
         if (g.First != i + 2 || number != 2 || !g.BeforeTexts.empty() || u.ClassIs(i + 2, PosPreposition)) continue;
         // Under negation the object is a genitive: a plural read in another
         // case ("okna") is the genitive singular misread.

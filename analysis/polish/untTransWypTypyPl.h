@@ -181,6 +181,12 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool GroupHasNounLike(int i);
     // The last noun of i's nominal group, or -1.
     int LastNounOfGroup(int i);
+    // Word k opens its clause: first in the text or the sentence, or after a
+    // comma or a conjunction.
+    bool OpensClause(int k);
+    // The number a group is said in: the one the target rules chose, else
+    // its own.
+    static int NumberSaid(const TCustomWypGrupa& g) { return g.TargetNumber > 0 ? g.TargetNumber : g.Number; }
     bool IsNextToFiniteVerb(int i);
     bool HasCodeNineVerbReading(int i);
     void SetWordText(int i, std::string_view text);
