@@ -3,6 +3,7 @@
 #include "engine/untTransWypTypy.h"
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include "foundation/untCodePages.h"
 #include "foundation/untLanguages.h"
@@ -763,6 +764,11 @@ void TCustomWypSlowa::TidyBlanks() {
     std::vector<const std::string*> opaque;
     for (int i = 0; i < WordCount(); ++i)
         if (words_[static_cast<size_t>(i)]->HasFeature(217)) opaque.push_back(&words_[static_cast<size_t>(i)]->OutputText);
+    // Looked up once for every piece: sorted, so a long utterance costs its
+    // length and not its square.
+    const auto byAddress = std::less<const std::string*>();
+    std::sort(written.begin(), written.end(), byAddress);
+    std::sort(opaque.begin(), opaque.end(), byAddress);
     std::string all;
     std::vector<size_t> ends;
     std::vector<bool> word;
@@ -771,11 +777,11 @@ void TCustomWypSlowa::TidyBlanks() {
     for (const std::string* piece : pieces) {
         if (piece) {
             all += *piece;
-            const bool stands = std::find(opaque.begin(), opaque.end(), piece) != opaque.end();
+            const bool stands = std::binary_search(opaque.begin(), opaque.end(), piece, byAddress);
             word.resize(all.size(), stands);
         }
         pieceOf.resize(all.size(), static_cast<int>(ends.size()));
-        writtenPiece.push_back(piece && std::find(written.begin(), written.end(), piece) != written.end());
+        writtenPiece.push_back(piece && std::binary_search(written.begin(), written.end(), piece, byAddress));
         ends.push_back(all.size());
     }
     std::vector<bool> keep(all.size(), true);

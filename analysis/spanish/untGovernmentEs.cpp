@@ -338,11 +338,11 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                    LemmaInList(next, ES_LIT("<segundo><minuto><hora><día><semana><mes><año><rato><momento><siglo>"))) {
             // A length of time: "durante veinte minutos", przez dwadzieścia minut.
             restrict("przez *75 $4");
-        } else if ((i == 0 || WordInList(i - 1, ES_LIT("<,><también><además><ahora><entonces><normalmente><así>"), true) ||
+        } else if (WordIs(i, "puede", true) && PosCodeIs(i + 1, 80) && !LemmaInList(i + 1, "<ser><estar>") &&
+                   (i == 0 || WordInList(i - 1, ES_LIT("<,><también><además><ahora><entonces><normalmente><así>"), true) ||
                     (WordInList(i - 1, "<que><que2><que3>", true) && InGroup(i - 1) && GroupOf(i - 1).Type == 11) ||
                     (WordIs(i - 1, "donde", true) && !WordIs(i - 2, "no", true)) ||
                     OpensWithCircumstance(i)) &&
-                   WordIs(i, "puede", true) && PosCodeIs(i + 1, 80) && !LemmaInList(i + 1, "<ser><estar>") &&
                    (!SubjectBefore(i) || WordIs(i - 1, "donde", true))) {
             // "Puede usar la lista" tells the reader what may be done:
             // "Można użyć listy"; so does a relative it acts on ("pistas

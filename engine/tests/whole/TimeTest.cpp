@@ -65,6 +65,14 @@ class WholeTime : public ::testing::Test {
 TEST_F(WholeTime, OneLongUtterance) {
     ExpectLinear(spanish, "CASA ", 1000, "Spanish words without punctuation", "", 2, 3);
     ExpectLinear(polish, "dom ", 1000, "Polish words without punctuation", "", 2, 3);
+    // Clauses of every kind of word, with no punctuation to end them: a rule
+    // that looks over the whole clause for every word, or a tidying of the
+    // output that looks each piece up in a list of all of them, grows with
+    // the square only past some thousands of words.
+    ExpectLinear(spanish, "el perro de mi vecino come la carne en el jardín ", 250, "Spanish clauses without punctuation",
+                 "", 4, 8);
+    ExpectLinear(polish, "pies mojego sąsiada je mięso w ogrodzie ", 300, "Polish clauses without punctuation", "", 4,
+                 8);
 }
 
 // Each utterance adds its own output: a text of many short utterances
