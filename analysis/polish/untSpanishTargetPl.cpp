@@ -512,6 +512,34 @@ bool IsLabelAfterInterfaceNoun(TWypowiedzeniePl& u, int i) {
     return u.LemmaInList(before, InterfaceNouns()) && u.IsGroupLast(before);
 }
 
+// Group i starts with a capitalised label that a command to choose or
+// click takes as its object ("Wybierz Preferencje", "kliknij Nowy
+// dokument"), or that follows such a label after "i", "lub" or a comma:
+// Spanish help names it bare, "Selecciona Preferencias".
+bool IsLabelAfterChoosing(TWypowiedzeniePl& u, int i) {
+    static const std::string choosing =
+        Lit("<wybrać><wybierać><kliknąć><klikać><zaznaczyć><zaznaczać><odznaczyć><odznaczać><nacisnąć><naciskać>"
+            "<wcisnąć><wciskać>",
+            LangPolish);
+    const TCustomWypGrupa& g = u.GroupOf(i);
+    const TWypSlowoPl& first = u.WordPl(g.First);
+    if (!first.CapitalInitial || first.SentenceStart || g.HasFeature(pl::GCasePreposition)) return false;
+    const int before = g.First - 1;
+    if (!u.IsWordIndex(before)) return false;
+    if (u.LemmaInList(before, choosing) && u.ClassIs(before, PosVerb)) {
+        if (u.IsInfinitive(before)) return true;
+        if (!u.PosCodeIn(before, TWypowiedzeniePl::FiniteVerbCodes())) return false;
+        const int form = u.GroupOf(before).VerbForm;
+        return form == 52 || form == 54 || form == 55;
+    }
+    // The second of two labels: "Wybierz Plik lub Edycja".
+    if (!u.WordInList(before, "<i><lub><albo><,>") || !u.InNominalGroup(before - 1)) return false;
+    const TCustomWypGrupa& previous = u.GroupOf(before - 1);
+    return previous.Last == before - 1 && previous.First != g.First && u.WordPl(previous.First).CapitalInitial &&
+           !u.WordPl(previous.First).SentenceStart && previous.Definiteness == 0 &&
+           IsLabelAfterChoosing(u, previous.First);
+}
+
 // "Sklep jest po lewej stronie.", "W pobliżu jest sklep.": a preposition
 // of several words with nothing after it to govern (the end of the clause,
 // its verb or a conjunction) is an adverb, "a la izquierda", without the "de" it keeps
@@ -719,6 +747,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             WordInList(joiner, "<i><oraz><lub><albo>") && IsNominalGroupLast(joiner - 1) &&
             PosCodeIn(joiner - 1, NounLikeCodes()) && GroupOf(joiner - 1).Definiteness == 2)
             g.Definiteness = 2;
+        if (IsLabelAfterChoosing(*this, i)) g.Definiteness = 0;
         if (IsLabelAfterInterfaceNoun(*this, i)) {
             g.Definiteness = 0;
             const auto de = std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "de");

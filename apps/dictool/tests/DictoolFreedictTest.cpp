@@ -2733,3 +2733,17 @@ TEST(FreedictBuild, PolishWinKeyIsNotWine) {
                                      {"Menu pod Win", "tecla Windows"},
                                      {"Nie lubię win.", "vinos"}});
 }
+
+// ---- Polish to Spanish: help constructions ----
+
+// A capitalised label that a command to choose or click takes, and a second
+// label joined to it, are named bare, as Spanish help names them.
+TEST(FreedictBuild, PolishLabelAfterChoosingIsBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybierz Preferencje i kliknij Zapisz.", "Selecciona Preferencias y"},
+                                     {"Wybierz Nowy dokument.", "Selecciona Nuevo documento"},
+                                     {"Wybierz Widok lub Edycja.", "Selecciona Vista o Edición"},
+                                     {"Aby wybrać Ustawienia, kliknij menu.", "seleccionar Configuración"}});
+    // a label after no command, and a lower-case object, keep their article
+    ExpectPolishTranslationsContain({{"Opróżnij Kosz.", "la Papelera"}, {"Wybierz plik.", "el fichero"}});
+}
