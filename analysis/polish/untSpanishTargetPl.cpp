@@ -735,10 +735,12 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             continue;
         }
         g.Definiteness = ArticleOfHead(*this, i);
-        // A superlative keeps its article: "el archivo más grande".
+        // A superlative keeps its article: "el archivo más grande", "es la
+        // mejor solución".
         bool superlative = false;
         for (int k = g.First; k <= g.Last; ++k)
             superlative = superlative || WordPl(k).Degree == 2;
+        if (superlative && g.Definiteness == 2) g.Definiteness = 1;
         if (g.First == heading && !superlative) g.Definiteness = 0;
         // The second of two things joined by "i"/"lub" is as new as the
         // first: "un hermano y una hermana".
@@ -758,6 +760,12 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
         }
     }
     OneOfThem(*this);
+    // "mejor", "peor", "mayor" compare by themselves: "najlepszy" is "el
+    // mejor", never "el más mejor".
+    static const std::string comparing =
+        Lit("<mejor><peor><mayor><menor><superior><inferior>", LangSpanish);
+    for (int i = 0; i < count; ++i)
+        if (WordPl(i).Degree > 0 && InList(WordPl(i).BaseTranslation(), comparing)) WordPl(i).Degree = 0;
 }
 
 void TWypowiedzeniePl::SpanishPersonalPronouns() {

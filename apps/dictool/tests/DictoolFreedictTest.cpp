@@ -2747,3 +2747,14 @@ TEST(FreedictBuild, PolishLabelAfterChoosingIsBare) {
     // a label after no command, and a lower-case object, keep their article
     ExpectPolishTranslationsContain({{"Opróżnij Kosz.", "la Papelera"}, {"Wybierz plik.", "el fichero"}});
 }
+
+// A superlative takes the definite article, and "mejor", "peor", "mayor"
+// compare by themselves, with no "más" before them.
+TEST(FreedictBuild, PolishSuperlativesOfComparingAdjectives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybierz najlepszą opcję.", "la mejor opción"},
+                                     {"To jest najgorszy pomysł.", "la peor idea"},
+                                     {"Wybierz wiersz z największą liczbą cyfr.", "el número mayor"},
+                                     {"Jest najszybszym programem.", "la aplicación más rápida"}});
+    ExpectPolishTranslationsLack({{"Wybierz najlepszą opcję.", "más mejor"}, {"To jest najgorszy pomysł.", "una"}});
+}
