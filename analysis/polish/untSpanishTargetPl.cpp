@@ -943,10 +943,27 @@ void ImpersonalSeAgreement(TWypowiedzeniePl& u) {
         const auto form = std::find_if(forms.begin(), forms.end(), [&](const auto& row) {
             return t == row.first || t == "no " + row.first;
         });
-        if (form == forms.end() || !u.IsInfinitive(i + 1) || !u.InNominalGroup(i + 2)) continue;
-        const TCustomWypGrupa& g = u.GroupOf(i + 2);
+        if (form == forms.end()) continue;
+        // Adverbs and particles may stand between: "Można także dodawać
+        // pliki", "Można dodać tutaj pliki".
+        static const std::string particles = Lit("<także><też><również><jeszcze><już><nawet><tylko>", LangPolish);
+        const auto skip = [&](int k) {
+            while (u.IsWordIndex(k) && (u.ClassIs(k, PosAdverb) || u.WordInList(k, particles)))
+                ++k;
+            return k;
+        };
+        const int infinitive = skip(i + 1);
+        const int object = skip(infinitive + 1);
+        if (!u.IsInfinitive(infinitive) || !u.InNominalGroup(object)) continue;
+        const TCustomWypGrupa& g = u.GroupOf(object);
         const int number = TWypowiedzeniePl::NumberSaid(g);
-        if (g.First != i + 2 || number != 2 || !g.BeforeTexts.empty() || u.ClassIs(i + 2, PosPreposition)) continue;
+        if (g.First != object || number != 2 || !g.BeforeTexts.empty() || u.ClassIs(object, PosPreposition)) continue;
+        // A plural whose Spanish is singular ("ustawienia": la configuración);
+        // a phrase ("klawisze strzałek") says its number in its first word.
+        const int head = u.LastNounOfGroup(object);
+        if (head >= 0 && u.WordPl(head).Lemma.find(' ') == std::string::npos &&
+            (u.WordPl(head).HasFeature(pl::FPluralOnly) || u.WordPl(head).TargetNumberOfSenses() == 1))
+            continue;
         // Under negation the object is a genitive: a plural read in another
         // case ("okna") is the genitive singular misread.
         if (t.starts_with("no ") && g.Case != 2) continue;

@@ -2758,3 +2758,15 @@ TEST(FreedictBuild, PolishSuperlativesOfComparingAdjectives) {
                                      {"Jest najszybszym programem.", "la aplicación más rápida"}});
     ExpectPolishTranslationsLack({{"Wybierz najlepszą opcję.", "más mejor"}, {"To jest najgorszy pomysł.", "una"}});
 }
+
+// The impersonal "se" agrees with the plural object of its infinitive also
+// across an adverb or a particle; a plural that Spanish says in the
+// singular keeps "se puede".
+TEST(FreedictBuild, PolishImpersonalSeAgreesAcrossAdverbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Można także dodawać pliki.", "se pueden añadir"},
+                                     {"Można dodać tutaj nowe pliki.", "Se pueden añadir"},
+                                     {"Można też nacisnąć klawisze strzałek.", "se pueden pulsar"},
+                                     {"Można także zmienić ustawienia.", "se puede cambiar la configuración"},
+                                     {"Można też użyć tego programu.", "se puede usar"}});
+}
