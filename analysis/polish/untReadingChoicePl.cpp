@@ -10,6 +10,7 @@
 #include "engine/untTransWypSets.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
+#include "foundation/untUtils.h"
 
 namespace {
 
@@ -187,6 +188,18 @@ void TWypowiedzeniePl::DisambiguateReadings(int i) {
     };
 
     if (v != nullptr && d != nullptr && !(p != nullptr && (!v->IsPreferred() || !d->IsPreferred()))) {
+        // A capitalised word right after a command to click or choose, or
+        // after "przycisk", is a label, which Polish writes as a command:
+        // "Kliknij Ustaw jako tapetę" sets, it names no laws.
+        static const std::string labelPlaces =
+            Lit("<kliknij><wybierz><zaznacz><odznacz><naciśnij><wciśnij><kliknąć><wybrać><zaznaczyć><nacisnąć>"
+                "<przycisk><przycisku><przyciskiem><polecenie><poleceniem><opcję><opcji><opcja>",
+                LangPolish);
+        if (w.CapitalInitial && !w.SentenceStart && WordInList(i - 1, labelPlaces, true) &&
+            TrimBlanks(words_.GetPrzedPo(i - 1).After).empty() && TrimBlanks(words_.GetPrzedPo(i).Before).empty()) {
+            verbWins();
+            return;
+        }
         if (ClassIs(i - 1, PosPreposition)) {
             nominalWins();
             return;

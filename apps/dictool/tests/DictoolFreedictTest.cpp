@@ -2770,3 +2770,13 @@ TEST(FreedictBuild, PolishImpersonalSeAgreesAcrossAdverbs) {
                                      {"Można także zmienić ustawienia.", "se puede cambiar la configuración"},
                                      {"Można też użyć tego programu.", "se puede usar"}});
 }
+
+// A capitalised word after a command to click or choose, or after
+// "przycisk", is a button label written as a command, said as the
+// Spanish infinitive; in lower case the noun keeps its sense.
+TEST(FreedictBuild, PolishCommandLabelIsReadAsAVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij Ustaw jako tapetę.", "Pulsa Establecer como"},
+                                     {"Kliknij przycisk Ustaw jako domyślne.", "el botón Establecer"},
+                                     {"Przeczytaj ustawy.", "leyes"}});
+}
