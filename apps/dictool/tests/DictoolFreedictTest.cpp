@@ -2780,3 +2780,13 @@ TEST(FreedictBuild, PolishCommandLabelIsReadAsAVerb) {
                                      {"Kliknij przycisk Ustaw jako domyślne.", "el botón Establecer"},
                                      {"Przeczytaj ustawy.", "leyes"}});
 }
+
+// An active participle after its noun and a comma says what the noun does:
+// "que" and the present, with the "se" of a reflexive verb before it.
+TEST(FreedictBuild, PolishParticipleAfterCommaIsARelativeClause) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Potrzebne jest konto, dające dostęp do usług.", ", que da acceso"},
+                                     {"Pojawi się strzałka, wskazująca kierunek.", ", que indica"},
+                                     {"Polari to klient IRC, integrujący się ze środowiskiem GNOME.", "que se integra"},
+                                     {"Wybierz plik zawierający dane.", "fichero que contiene"}});
+}
