@@ -2790,3 +2790,15 @@ TEST(FreedictBuild, PolishParticipleAfterCommaIsARelativeClause) {
                                      {"Polari to klient IRC, integrujący się ze środowiskiem GNOME.", "que se integra"},
                                      {"Wybierz plik zawierający dane.", "fichero que contiene"}});
 }
+
+// "jak" after a verb asks how, "cómo" with no comma before it; "gdzie"
+// after a noun is the relative "donde"; "jak" of a comparison stays
+// "como".
+TEST(FreedictBuild, PolishIndirectHowAndRelativeWhere) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dowiedz się, jak zmienić tło.", "Averigua cómo cambiar"},
+                                     {"Ten temat wyjaśnia, jak wyświetlić te informacje.", "explica cómo mostrar"},
+                                     {"Otwórz katalog, gdzie są pliki.", ", donde están"},
+                                     {"Pokaż, gdzie jest plik.", "Muestra dónde"},
+                                     {"Pliki, takie jak obrazy, są duże.", "tales como"}});
+}
