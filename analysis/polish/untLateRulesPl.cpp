@@ -494,6 +494,12 @@ void TWypowiedzeniePl::SpanishLabelInfinitives() {
             continue;
         if (!imperative(i - 1) && !WordInList(i - 1, buttons)) continue;
         w.TargetTense = 30;
+        // The label's own object is named bare: "Zapisz grę" is "Guardar
+        // partida".
+        if (TargetLang == LangSpanish && InNominalGroup(i + 1) && GroupOf(i + 1).First == i + 1 &&
+            TrimBlanks(words_.GetPrzedPo(i).After).empty() && TrimBlanks(words_.GetPrzedPo(i + 1).Before).empty() &&
+            GroupOf(i + 1).Definiteness == 1)
+            GroupOf(i + 1).Definiteness = 0;
     }
 }
 

@@ -2802,3 +2802,12 @@ TEST(FreedictBuild, PolishIndirectHowAndRelativeWhere) {
                                      {"Pokaż, gdzie jest plik.", "Muestra dónde"},
                                      {"Pliki, takie jak obrazy, są duże.", "tales como"}});
 }
+
+// A button label written as a command names its object bare: "Guardar
+// partida".
+TEST(FreedictBuild, PolishObjectInsideCommandLabelIsBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij przycisk menu i wybierz Zapisz grę.", "selecciona Guardar partida"},
+                                     {"Kliknij Pokaż ukryte pliki.", "Pulsa Mostrar ficheros ocultos"},
+                                     {"Kliknij Zapisz, aby zapisać plik.", "guardar el fichero"}});
+}
