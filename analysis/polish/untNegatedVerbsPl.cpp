@@ -26,7 +26,8 @@ void TWypowiedzeniePl::MarkNegatedVerbs() {
     const int count = words_.WordCount();
     for (int i = 0; i < count; ++i) {
         const int n = i + 1;
-        if (movesNegation && WordInList(i, VerbNegations) && (ClassIs(n, PosVerb) || WordInList(n, futureBe))) {
+        const bool negation = WordInList(i, VerbNegations) || (!WordIs(i, "nie") && IsNegation(i));
+        if (movesNegation && negation && (ClassIs(n, PosVerb) || WordInList(n, futureBe))) {
             TWypSlowoPl& verb = WordPl(n);
             if (WordIs(i, "nie1")) {
                 verb.SetFeature(pl::FNegatedVerb);

@@ -2811,3 +2811,15 @@ TEST(FreedictBuild, PolishObjectInsideCommandLabelIsBare) {
                                      {"Kliknij Pokaż ukryte pliki.", "Pulsa Mostrar ficheros ocultos"},
                                      {"Kliknij Zapisz, aby zapisać plik.", "guardar el fichero"}});
 }
+
+// A negation joined into a phrase ("jeśli nie", "jeszcze nie") still
+// negates its verb: the object is the genitive singular and "nie ma" with
+// no subject is "no hay".
+TEST(FreedictBuild, PolishNegationInsideAPhraseGovernsTheGenitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jeśli nie masz jeszcze konta, kliknij tutaj.", "cuenta,"},
+                                     {"Jeśli nie widzisz okna, kliknij tutaj.", "no ves la ventana"},
+                                     {"Jeśli nie ma pliku, kliknij tutaj.", "Si no hay fichero"},
+                                     {"Jeszcze nie ma wyników.", "Todavía no hay resultados"}});
+    ExpectPolishTranslationsLack({{"Jeśli nie masz jeszcze konta, kliknij tutaj.", "cuentas"}});
+}
