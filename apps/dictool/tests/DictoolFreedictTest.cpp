@@ -2823,3 +2823,12 @@ TEST(FreedictBuild, PolishNegationInsideAPhraseGovernsTheGenitive) {
                                      {"Jeszcze nie ma wyników.", "Todavía no hay resultados"}});
     ExpectPolishTranslationsLack({{"Jeśli nie masz jeszcze konta, kliknij tutaj.", "cuentas"}});
 }
+
+// "przed" before an action, even one said as a noun, is "antes de"; before
+// a thing it stays a place.
+TEST(FreedictBuild, PolishPrzedBeforeAnActionIsTime) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przed zgłoszeniem błędu przeczytaj wytyczne.", "Antes del informe de error"},
+                                     {"Przed otwarciem pliku zapisz dane.", "Antes de la apertura"},
+                                     {"Samochód stoi przed domem.", "delante de la casa"}});
+}
