@@ -2832,3 +2832,13 @@ TEST(FreedictBuild, PolishPrzedBeforeAnActionIsTime) {
                                      {"Przed otwarciem pliku zapisz dane.", "Antes de la apertura"},
                                      {"Samochód stoi przed domem.", "delante de la casa"}});
 }
+
+// "za" before an adjective standing alone after "być" says too much of it,
+// also in the plural and when a second one is joined to it; before a noun
+// it keeps its own sense.
+TEST(FreedictBuild, PolishZaBeforeAPredicativeAdjectiveIsDemasiado) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jeśli pliki są za duże, usuń je.", "son demasiado grandes"},
+                                     {"Obrazy są za ciemne lub za jasne.", "o demasiado"},
+                                     {"Dziękuję za dobre rady.", "Gracias por"}});
+}
