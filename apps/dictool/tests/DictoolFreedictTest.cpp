@@ -2842,3 +2842,12 @@ TEST(FreedictBuild, PolishZaBeforeAPredicativeAdjectiveIsDemasiado) {
                                      {"Obrazy są za ciemne lub za jasne.", "o demasiado"},
                                      {"Dziękuję za dobre rady.", "Gracias por"}});
 }
+
+// The copula "to" after a subject of either number takes the number of what
+// the subject is said to be; a plural subject keeps "son".
+TEST(FreedictBuild, PolishCopulaToTakesTheNumberOfItsComplement) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"GNOME Tetravex to prosta łamigłówka.", "Tetravex es un puzle"},
+                                     {"Maszyna wirtualna to symulowany komputer.", "virtual es un"},
+                                     {"Pliki to dane.", "Los ficheros son"}});
+}
