@@ -2851,3 +2851,15 @@ TEST(FreedictBuild, PolishCopulaToTakesTheNumberOfItsComplement) {
                                      {"Maszyna wirtualna to symulowany komputer.", "virtual es un"},
                                      {"Pliki to dane.", "Los ficheros son"}});
 }
+
+// "otwarcie" is the opening, not "openly", before a genitive it governs
+// (then the action, "abrir") and after an adjective that agrees with it;
+// after a verb and "to" it stays the adverb.
+TEST(FreedictBuild, PolishNounThatIsAlsoAnAdverb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Otwarcie pliku jest proste.", "Abrir el fichero es sencillo"},
+                                     {"Pojawi się okno Szybkie otwarcie.", "apertura"},
+                                     {"Powiedział to otwarcie.", "abiertamente"},
+                                     {"Brak pliku.", "No hay"}});
+    ExpectPolishTranslationsLack({{"Otwarcie obrazu trwa długo.", "biertamente"}});
+}
