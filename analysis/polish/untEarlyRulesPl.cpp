@@ -328,7 +328,15 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
                     w.Readings.Delete(k);
             w.TakeReadingAgreement();
         }
-        if (!pl::CodeIn(w.PosCode, 91, 99)) continue;
+        if (!pl::CodeIn(w.PosCode, 91, 99)) {
+            // An action kept as a noun still comes before in time: "przed
+            // zgłoszeniem błędu" is "antes del informe de error", not in
+            // front of it.
+            if (preposition != timePrepositions.end() && preposition->first == "przed" &&
+                ClassIs(i, PosNoun) && EndsWithAnyOf(w.Lemma.substr(0, w.Lemma.find(' ')), "nie,cie", TCase::Exact))
+                WordPl(first - 1).FixedText = preposition->second;
+            continue;
+        }
         if (preposition != timePrepositions.end()) WordPl(first - 1).FixedText = preposition->second;
         if (again) WordPl(first).FixedText = "volver a";
     }

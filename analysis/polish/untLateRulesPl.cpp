@@ -357,14 +357,34 @@ void TWypowiedzeniePl::SpanishActiveParticiplesAsClauses() {
     for (int p = 1; p + 1 < count; ++p) {
         TWypSlowoPl& w = WordPl(p);
         if (!PosCodeIn(p, ParticipleCodesLow) || !w.OutputOn || w.HasFeature(pl::FJoinedParticiple)) continue;
-        if (!PosCodeIn(p - 1, pl::CodeRanges({{91, 99}, {181, 250}})) && !WordPl(p - 1).Unknown) continue;
+        // Also after a comma that closes its noun: "konto, dające dostęp",
+        // "una cuenta, que da acceso".
+        int noun = p - 1;
+        const bool afterComma = WordIs(noun, ",") && p >= 2;
+        if (afterComma) noun = p - 2;
+        const auto isNoun = [&](int k) {
+            return PosCodeIn(k, pl::CodeRanges({{91, 99}, {181, 250}})) || WordPl(k).Unknown;
+        };
+        if (!isNoun(noun)) continue;
+        if (afterComma && (!InNominalGroup(noun) || GroupOf(noun).Last != noun || !IsGroupFirst(p))) continue;
         const TWypSlowoPl& next = WordPl(p + 1);
         if (next.Text.empty() || !IsLangLetterOrDigit(static_cast<std::uint8_t>(next.Text[0]), LangPolish) || ClassIs(p + 1, PosConjunction)) continue;
-        w.OuterPrefix = "que " + w.OuterPrefix;
-        w.TargetTense = 1;
         // "-ące" is singular and plural alike: the noun tells.
-        int number = InNominalGroup(p - 1) ? GroupOf(p - 1).Number : 0;
-        if (number <= 0) number = WordPl(p - 1).SourceNumber > 0 ? WordPl(p - 1).SourceNumber : w.SourceNumber;
+        int number = InNominalGroup(noun) ? GroupOf(noun).Number : 0;
+        if (number <= 0) number = WordPl(noun).SourceNumber > 0 ? WordPl(noun).SourceNumber : w.SourceNumber;
+        // After a comma the participle must agree with the noun before it,
+        // or it says something of another word ("ukośniki, wyglądający…").
+        static const std::string either = Lit("ące,ącym", LangPolish);
+        if (afterComma && w.SourceNumber > 0 && number > 0 && w.SourceNumber != number &&
+            !EndsWithAnyOf(w.Text, either, TCase::Exact))
+            continue;
+        // A reflexive participle takes its "se" before the verb: "que se
+        // integra".
+        static const std::string sie = Lit("się", LangPolish);
+        const bool reflexive = WordIs(p + 1, sie) && WordPl(p + 1).OutputOn;
+        if (reflexive) WordPl(p + 1).OutputOn = 0;
+        w.OuterPrefix = (reflexive ? "que se " : "que ") + w.OuterPrefix;
+        w.TargetTense = 1;
         w.TargetPerson = number == 2 ? 6 : 3;
     }
     // Before its noun ("pracujący ludzie") it says what the noun does too:
@@ -474,6 +494,12 @@ void TWypowiedzeniePl::SpanishLabelInfinitives() {
             continue;
         if (!imperative(i - 1) && !WordInList(i - 1, buttons)) continue;
         w.TargetTense = 30;
+        // The label's own object is named bare: "Zapisz grę" is "Guardar
+        // partida".
+        if (TargetLang == LangSpanish && InNominalGroup(i + 1) && GroupOf(i + 1).First == i + 1 &&
+            TrimBlanks(words_.GetPrzedPo(i).After).empty() && TrimBlanks(words_.GetPrzedPo(i + 1).Before).empty() &&
+            GroupOf(i + 1).Definiteness == 1)
+            GroupOf(i + 1).Definiteness = 0;
     }
 }
 

@@ -26,7 +26,8 @@ void TWypowiedzeniePl::MarkNegatedVerbs() {
     const int count = words_.WordCount();
     for (int i = 0; i < count; ++i) {
         const int n = i + 1;
-        if (movesNegation && WordInList(i, VerbNegations) && (ClassIs(n, PosVerb) || WordInList(n, futureBe))) {
+        const bool negation = WordInList(i, VerbNegations) || (!WordIs(i, "nie") && IsNegation(i));
+        if (movesNegation && negation && (ClassIs(n, PosVerb) || WordInList(n, futureBe))) {
             TWypSlowoPl& verb = WordPl(n);
             if (WordIs(i, "nie1")) {
                 verb.SetFeature(pl::FNegatedVerb);
@@ -120,6 +121,14 @@ void TWypowiedzeniePl::ResolveTo(int i) {
                     if (InNominalGroup(k) && !GroupOf(k).Cases.empty() &&
                         (GroupOf(k).Cases[0] == '1' || GroupOf(k).Cases[0] == 'A')) {
                         key = GroupOf(k).Cases.find('A') != std::string::npos ? "to32" : "to30";
+                        // A name of either number ("GNOME Tetravex") takes
+                        // the number of what it is said to be: "es un puzle".
+                        const int said = SkipClassMask(n, (1u << PosAdverb) | (1u << PosAdjective),
+                                                       TSearchDirection::Forward);
+                        if (key == "to32" && GroupOf(k).Cases.find('1') != std::string::npos &&
+                            InNominalGroup(said) && GroupOf(said).Cases.find('1') != std::string::npos &&
+                            GroupOf(said).Cases.find('A') == std::string::npos)
+                            key = "to30";
                         break;
                     }
                 // "To możliwe", "To prawda": with no verb, "to" before what

@@ -380,9 +380,16 @@ bool TWypowiedzeniePl::VerbGovernsCase(int i, int caseNo) {
     }
 }
 
+bool TWypowiedzeniePl::IsNegation(int k) {
+    if (!IsWordIndex(k)) return false;
+    if (WordInList(k, "<nie><nie1><nie2>")) return true;
+    const std::string& text = WordPl(k).Text;
+    return text.size() > 4 && text.ends_with(" nie") && ClassIs(k + 1, PosVerb);
+}
+
 bool TWypowiedzeniePl::FollowsNegatedExistential(int i) {
     // By the later steps "nie" has become its homonym ("nie1").
-    return i >= 2 && WordInList(i - 2, "<nie><nie1><nie2>") &&
+    return i >= 2 && IsNegation(i - 2) &&
            WordInList(i - 1, Lit("<ma><było><byłoby>", LangPolish));
 }
 

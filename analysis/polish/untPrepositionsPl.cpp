@@ -120,7 +120,15 @@ void TWypowiedzeniePl::ResolvePrepositionPl(int i) {
         } else if (HasCommonChars(c, "5E") || WordInList(i, instrumentalPronouns)) {
             key = adjectivalHead(adjectival) && !LemmaMatches(i, Lit("który", LangPolish)) ? "za2" : "za1";
         } else if (HasCommonChars(c, "4D")) {
-            key = adjectivalHead(adjectival) ? "za4" : "za3";
+            // "są za duże": an adjective alone after "być" says too much of
+            // it, "son demasiado grandes".
+            static const std::string byc = Lit("być", LangPolish);
+            // and so does a second one joined to it: "za ciemne lub za jasne".
+            const bool predicative =
+                adjectivalHead(adjectival) && IsGroupSingle(i) &&
+                ((LemmaMatches(p - 1, byc) && ClassIs(p - 1, PosVerb)) ||
+                 (WordInList(p - 1, "<lub><albo><i><czy>") && WordIs(p - 3, "za5")));
+            key = predicative ? "za5" : adjectivalHead(adjectival) ? "za4" : "za3";
         } else if (adjectivalHead(adjectival | TCodeSet{160})) {
             key = "za5";
         } else {

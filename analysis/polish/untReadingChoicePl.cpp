@@ -10,6 +10,7 @@
 #include "engine/untTransWypSets.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
+#include "foundation/untUtils.h"
 
 namespace {
 
@@ -187,6 +188,18 @@ void TWypowiedzeniePl::DisambiguateReadings(int i) {
     };
 
     if (v != nullptr && d != nullptr && !(p != nullptr && (!v->IsPreferred() || !d->IsPreferred()))) {
+        // A capitalised word right after a command to click or choose, or
+        // after "przycisk", is a label, which Polish writes as a command:
+        // "Kliknij Ustaw jako tapetę" sets, it names no laws.
+        static const std::string labelPlaces =
+            Lit("<kliknij><wybierz><zaznacz><odznacz><naciśnij><wciśnij><kliknąć><wybrać><zaznaczyć><nacisnąć>"
+                "<przycisk><przycisku><przyciskiem><polecenie><poleceniem><opcję><opcji><opcja>",
+                LangPolish);
+        if (w.CapitalInitial && !w.SentenceStart && WordInList(i - 1, labelPlaces, true) &&
+            TrimBlanks(words_.GetPrzedPo(i - 1).After).empty() && TrimBlanks(words_.GetPrzedPo(i).Before).empty()) {
+            verbWins();
+            return;
+        }
         if (ClassIs(i - 1, PosPreposition)) {
             nominalWins();
             return;
@@ -234,6 +247,31 @@ void TWypowiedzeniePl::DisambiguateReadings(int i) {
     if (d != nullptr && WordIs(i, "razem") && SharesCasesWithAdjectiveBefore(i, *d)) {
         select(d);
         return;
+    }
+    // A noun that is also an adverb ("otwarcie": "openly" and "opening") is
+    // the noun after an adjective that agrees with it ("Szybkie otwarcie")
+    // and before a genitive it governs ("Otwarcie pliku").
+    const bool adverbReading = readings.Count() > 0 && readings.Get(0).WordClass == PosAdverb;
+    if (d != nullptr && adverbReading && pl::IsNounCode(d->PosCode) && !WordInList(i, "<razem><brak>", true)) {
+        const auto genitiveNoun = [&](int k) {
+            if (!IsWordIndex(k) || WordPl(k).Readings.Count() == 0) return false;
+            const TZnaczenie& r = WordPl(k).Readings.Get(0);
+            return pl::IsNounCode(r.PosCode) && HasCommonChars(r.CaseLetters, "2B");
+        };
+        // "to" before it is the object of the verb: "Powiedział to otwarcie".
+        const bool adjectiveBefore = SharesCasesWithAdjectiveBefore(i, *d) && !WordIs(i - 1, "to", true);
+        if (adjectiveBefore || genitiveNoun(i + 1)) {
+            // Before its object it is the action of a verb, when there is
+            // one: "Abrir el fichero es sencillo".
+            for (int k = 0; k < readings.Count() && !adjectiveBefore; ++k)
+                if (pl::CodeIn(readings.Get(k).PosCode, 91, 99)) {
+                    d = &readings.Get(k);
+                    break;
+                }
+            select(d);
+            w.TakeReadingAgreement();
+            return;
+        }
     }
     if (p != nullptr) {
         select(p);

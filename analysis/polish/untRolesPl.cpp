@@ -271,7 +271,7 @@ void TWypowiedzeniePl::AssignGroupRoles() {
                 } else if (HasCommonChars(cases, "4D") && !(WordIs(i, sie) && !WordPl(i).OutputOn)) {
                     if (cases != "ADX") {
                         g.SetType(11);
-                    } else if (WordInList(v - 1, negations) || WordInList(v + 1, negations)) {
+                    } else if (IsNegation(v - 1) || WordInList(v + 1, negations)) {
                         g.SetType(20);
                         cases = "2";
                         g.Number = 1;

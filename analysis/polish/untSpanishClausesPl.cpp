@@ -389,11 +389,30 @@ void TWypowiedzeniePl::SpanishGustarOfLubic() {
 
 // "Nie wiem, co powiedzieć": Spanish sets no comma before the question a
 // verb asks about ("no sé qué decir").
+// "jak" asks how ("Dowiedz się, jak zmienić tło": "averigua cómo cambiar
+// el fondo"); "gdzie" after a noun says where it is ("katalog, gdzie",
+// "la carpeta donde"), no question.
 void TWypowiedzeniePl::SpanishNoCommaBeforeIndirectQuestion() {
-    static const std::string askers = Lit("<co><kto><gdzie><dlaczego><dokąd><skąd><czemu>", LangPolish);
+    static const std::string askers = Lit("<co><kto><gdzie><dlaczego><dokąd><skąd><czemu><jak>", LangPolish);
+    static const std::string sie = Lit("się", LangPolish);
     for (int i = 2; i < words_.WordCount(); ++i) {
-        if (!WordIs(i - 1, ",") || !WordInList(i, askers) || !WordPl(i - 1).OutputOn) continue;
-        if (!PosCodeIn(i - 2, FiniteVerbCodes()) && !IsInfinitive(i - 2)) continue;
+        if (!WordIs(i - 1, ",") || !WordInList(i, askers, false, true) || !WordPl(i - 1).OutputOn) continue;
+        TWypSlowoPl& w = WordPl(i);
+        int asking = i - 2;
+        if (WordIs(asking, sie) && asking > 0) --asking;
+        if (!PosCodeIn(asking, FiniteVerbCodes()) && !IsInfinitive(asking)) {
+            if (WordIs(i, "gdzie") && w.FixedText.empty() && PosCodeIn(i - 2, NounLikeCodes()) &&
+                InNominalGroup(i - 2) && GroupOf(i - 2).Last == i - 2)
+                w.FixedText = "donde";
+            continue;
+        }
+        if (WordIs(i, "jak", false, true)) {
+            // "tak, jak", "taki, jak" compare; a verb asks.
+            if (!w.FixedText.empty() || (!IsInfinitive(i + 1) && !PosCodeIn(i + 1, FiniteVerbCodes()) &&
+                                         !InNominalGroup(i + 1) && !WordInList(i + 1, "<to><ten><ta>")))
+                continue;
+            w.FixedText = Lit("cómo", LangSpanish);
+        }
         WordPl(i - 1).OutputOn = 0;
     }
 }

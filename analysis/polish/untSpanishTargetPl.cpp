@@ -512,6 +512,34 @@ bool IsLabelAfterInterfaceNoun(TWypowiedzeniePl& u, int i) {
     return u.LemmaInList(before, InterfaceNouns()) && u.IsGroupLast(before);
 }
 
+// Group i starts with a capitalised label that a command to choose or
+// click takes as its object ("Wybierz Preferencje", "kliknij Nowy
+// dokument"), or that follows such a label after "i", "lub" or a comma:
+// Spanish help names it bare, "Selecciona Preferencias".
+bool IsLabelAfterChoosing(TWypowiedzeniePl& u, int i) {
+    static const std::string choosing =
+        Lit("<wybrać><wybierać><kliknąć><klikać><zaznaczyć><zaznaczać><odznaczyć><odznaczać><nacisnąć><naciskać>"
+            "<wcisnąć><wciskać>",
+            LangPolish);
+    const TCustomWypGrupa& g = u.GroupOf(i);
+    const TWypSlowoPl& first = u.WordPl(g.First);
+    if (!first.CapitalInitial || first.SentenceStart || g.HasFeature(pl::GCasePreposition)) return false;
+    const int before = g.First - 1;
+    if (!u.IsWordIndex(before)) return false;
+    if (u.LemmaInList(before, choosing) && u.ClassIs(before, PosVerb)) {
+        if (u.IsInfinitive(before)) return true;
+        if (!u.PosCodeIn(before, TWypowiedzeniePl::FiniteVerbCodes())) return false;
+        const int form = u.GroupOf(before).VerbForm;
+        return form == 52 || form == 54 || form == 55;
+    }
+    // The second of two labels: "Wybierz Plik lub Edycja".
+    if (!u.WordInList(before, "<i><lub><albo><,>") || !u.InNominalGroup(before - 1)) return false;
+    const TCustomWypGrupa& previous = u.GroupOf(before - 1);
+    return previous.Last == before - 1 && previous.First != g.First && u.WordPl(previous.First).CapitalInitial &&
+           !u.WordPl(previous.First).SentenceStart && previous.Definiteness == 0 &&
+           IsLabelAfterChoosing(u, previous.First);
+}
+
 // "Sklep jest po lewej stronie.", "W pobliżu jest sklep.": a preposition
 // of several words with nothing after it to govern (the end of the clause,
 // its verb or a conjunction) is an adverb, "a la izquierda", without the "de" it keeps
@@ -707,10 +735,12 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             continue;
         }
         g.Definiteness = ArticleOfHead(*this, i);
-        // A superlative keeps its article: "el archivo más grande".
+        // A superlative keeps its article: "el archivo más grande", "es la
+        // mejor solución".
         bool superlative = false;
         for (int k = g.First; k <= g.Last; ++k)
             superlative = superlative || WordPl(k).Degree == 2;
+        if (superlative && g.Definiteness == 2) g.Definiteness = 1;
         if (g.First == heading && !superlative) g.Definiteness = 0;
         // The second of two things joined by "i"/"lub" is as new as the
         // first: "un hermano y una hermana".
@@ -719,6 +749,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             WordInList(joiner, "<i><oraz><lub><albo>") && IsNominalGroupLast(joiner - 1) &&
             PosCodeIn(joiner - 1, NounLikeCodes()) && GroupOf(joiner - 1).Definiteness == 2)
             g.Definiteness = 2;
+        if (IsLabelAfterChoosing(*this, i)) g.Definiteness = 0;
         if (IsLabelAfterInterfaceNoun(*this, i)) {
             g.Definiteness = 0;
             const auto de = std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "de");
@@ -729,6 +760,12 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
         }
     }
     OneOfThem(*this);
+    // "mejor", "peor", "mayor" compare by themselves: "najlepszy" is "el
+    // mejor", never "el más mejor".
+    static const std::string comparing =
+        Lit("<mejor><peor><mayor><menor><superior><inferior>", LangSpanish);
+    for (int i = 0; i < count; ++i)
+        if (WordPl(i).Degree > 0 && InList(WordPl(i).BaseTranslation(), comparing)) WordPl(i).Degree = 0;
 }
 
 void TWypowiedzeniePl::SpanishPersonalPronouns() {
@@ -906,10 +943,27 @@ void ImpersonalSeAgreement(TWypowiedzeniePl& u) {
         const auto form = std::find_if(forms.begin(), forms.end(), [&](const auto& row) {
             return t == row.first || t == "no " + row.first;
         });
-        if (form == forms.end() || !u.IsInfinitive(i + 1) || !u.InNominalGroup(i + 2)) continue;
-        const TCustomWypGrupa& g = u.GroupOf(i + 2);
+        if (form == forms.end()) continue;
+        // Adverbs and particles may stand between: "Można także dodawać
+        // pliki", "Można dodać tutaj pliki".
+        static const std::string particles = Lit("<także><też><również><jeszcze><już><nawet><tylko>", LangPolish);
+        const auto skip = [&](int k) {
+            while (u.IsWordIndex(k) && (u.ClassIs(k, PosAdverb) || u.WordInList(k, particles)))
+                ++k;
+            return k;
+        };
+        const int infinitive = skip(i + 1);
+        const int object = skip(infinitive + 1);
+        if (!u.IsInfinitive(infinitive) || !u.InNominalGroup(object)) continue;
+        const TCustomWypGrupa& g = u.GroupOf(object);
         const int number = TWypowiedzeniePl::NumberSaid(g);
-        if (g.First != i + 2 || number != 2 || !g.BeforeTexts.empty() || u.ClassIs(i + 2, PosPreposition)) continue;
+        if (g.First != object || number != 2 || !g.BeforeTexts.empty() || u.ClassIs(object, PosPreposition)) continue;
+        // A plural whose Spanish is singular ("ustawienia": la configuración);
+        // a phrase ("klawisze strzałek") says its number in its first word.
+        const int head = u.LastNounOfGroup(object);
+        if (head >= 0 && u.WordPl(head).Lemma.find(' ') == std::string::npos &&
+            (u.WordPl(head).HasFeature(pl::FPluralOnly) || u.WordPl(head).TargetNumberOfSenses() == 1))
+            continue;
         // Under negation the object is a genitive: a plural read in another
         // case ("okna") is the genitive singular misread.
         if (t.starts_with("no ") && g.Case != 2) continue;

@@ -199,6 +199,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // A verb form or active participle whose lemma is in the category of
     // verbs governing case 2, 3 or 5.
     bool VerbGovernsCase(int i, int caseNo);
+    // Word k is "nie" (or its homonym), or a joined phrase that ends in it
+    // and so negates the verb after it ("jeśli nie", "jeszcze nie").
+    bool IsNegation(int k);
     // Words i-2 and i-1 are "nie ma", "nie było" or "nie byłoby".
     bool FollowsNegatedExistential(int i);
     // The slots in which the group cases of word i and of word j stand meet.

@@ -236,7 +236,7 @@ void TWypowiedzeniePl::ImpersonalAndExistentialRules() {
             WordPl(i + 1).SetFeature(FExistentialMove);
             continue;
         }
-        if (spanish && WordInList(i, "<nie><nie1><nie2>") && WordIs(i + 1, "ma")) {
+        if (spanish && IsNegation(i) && WordIs(i + 1, "ma")) {
             if (ClauseHasRoleGroup(i, true, true, true, true, true)) continue;
             int first = -1;
             int last = -1;

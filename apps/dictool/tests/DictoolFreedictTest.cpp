@@ -2733,3 +2733,133 @@ TEST(FreedictBuild, PolishWinKeyIsNotWine) {
                                      {"Menu pod Win", "tecla Windows"},
                                      {"Nie lubię win.", "vinos"}});
 }
+
+// ---- Polish to Spanish: help constructions ----
+
+// A capitalised label that a command to choose or click takes, and a second
+// label joined to it, are named bare, as Spanish help names them.
+TEST(FreedictBuild, PolishLabelAfterChoosingIsBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybierz Preferencje i kliknij Zapisz.", "Selecciona Preferencias y"},
+                                     {"Wybierz Nowy dokument.", "Selecciona Nuevo documento"},
+                                     {"Wybierz Widok lub Edycja.", "Selecciona Vista o Edición"},
+                                     {"Aby wybrać Ustawienia, kliknij menu.", "seleccionar Configuración"}});
+    // a label after no command, and a lower-case object, keep their article
+    ExpectPolishTranslationsContain({{"Opróżnij Kosz.", "la Papelera"}, {"Wybierz plik.", "el fichero"}});
+}
+
+// A superlative takes the definite article, and "mejor", "peor", "mayor"
+// compare by themselves, with no "más" before them.
+TEST(FreedictBuild, PolishSuperlativesOfComparingAdjectives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybierz najlepszą opcję.", "la mejor opción"},
+                                     {"To jest najgorszy pomysł.", "la peor idea"},
+                                     {"Wybierz wiersz z największą liczbą cyfr.", "el número mayor"},
+                                     {"Jest najszybszym programem.", "la aplicación más rápida"}});
+    ExpectPolishTranslationsLack({{"Wybierz najlepszą opcję.", "más mejor"}, {"To jest najgorszy pomysł.", "una"}});
+}
+
+// The impersonal "se" agrees with the plural object of its infinitive also
+// across an adverb or a particle; a plural that Spanish says in the
+// singular keeps "se puede".
+TEST(FreedictBuild, PolishImpersonalSeAgreesAcrossAdverbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Można także dodawać pliki.", "se pueden añadir"},
+                                     {"Można dodać tutaj nowe pliki.", "Se pueden añadir"},
+                                     {"Można też nacisnąć klawisze strzałek.", "se pueden pulsar"},
+                                     {"Można także zmienić ustawienia.", "se puede cambiar la configuración"},
+                                     {"Można też użyć tego programu.", "se puede usar"}});
+}
+
+// A capitalised word after a command to click or choose, or after
+// "przycisk", is a button label written as a command, said as the
+// Spanish infinitive; in lower case the noun keeps its sense.
+TEST(FreedictBuild, PolishCommandLabelIsReadAsAVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij Ustaw jako tapetę.", "Pulsa Establecer como"},
+                                     {"Kliknij przycisk Ustaw jako domyślne.", "el botón Establecer"},
+                                     {"Przeczytaj ustawy.", "leyes"}});
+}
+
+// An active participle after its noun and a comma says what the noun does:
+// "que" and the present, with the "se" of a reflexive verb before it.
+TEST(FreedictBuild, PolishParticipleAfterCommaIsARelativeClause) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Potrzebne jest konto, dające dostęp do usług.", ", que da acceso"},
+                                     {"Pojawi się strzałka, wskazująca kierunek.", ", que indica"},
+                                     {"Polari to klient IRC, integrujący się ze środowiskiem GNOME.", "que se integra"},
+                                     {"Wybierz plik zawierający dane.", "fichero que contiene"}});
+}
+
+// "jak" after a verb asks how, "cómo" with no comma before it; "gdzie"
+// after a noun is the relative "donde"; "jak" of a comparison stays
+// "como".
+TEST(FreedictBuild, PolishIndirectHowAndRelativeWhere) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dowiedz się, jak zmienić tło.", "Averigua cómo cambiar"},
+                                     {"Ten temat wyjaśnia, jak wyświetlić te informacje.", "explica cómo mostrar"},
+                                     {"Otwórz katalog, gdzie są pliki.", ", donde están"},
+                                     {"Pokaż, gdzie jest plik.", "Muestra dónde"},
+                                     {"Pliki, takie jak obrazy, są duże.", "tales como"}});
+}
+
+// A button label written as a command names its object bare: "Guardar
+// partida".
+TEST(FreedictBuild, PolishObjectInsideCommandLabelIsBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij przycisk menu i wybierz Zapisz grę.", "selecciona Guardar partida"},
+                                     {"Kliknij Pokaż ukryte pliki.", "Pulsa Mostrar ficheros ocultos"},
+                                     {"Kliknij Zapisz, aby zapisać plik.", "guardar el fichero"}});
+}
+
+// A negation joined into a phrase ("jeśli nie", "jeszcze nie") still
+// negates its verb: the object is the genitive singular and "nie ma" with
+// no subject is "no hay".
+TEST(FreedictBuild, PolishNegationInsideAPhraseGovernsTheGenitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jeśli nie masz jeszcze konta, kliknij tutaj.", "cuenta,"},
+                                     {"Jeśli nie widzisz okna, kliknij tutaj.", "no ves la ventana"},
+                                     {"Jeśli nie ma pliku, kliknij tutaj.", "Si no hay fichero"},
+                                     {"Jeszcze nie ma wyników.", "Todavía no hay resultados"}});
+    ExpectPolishTranslationsLack({{"Jeśli nie masz jeszcze konta, kliknij tutaj.", "cuentas"}});
+}
+
+// "przed" before an action, even one said as a noun, is "antes de"; before
+// a thing it stays a place.
+TEST(FreedictBuild, PolishPrzedBeforeAnActionIsTime) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przed zgłoszeniem błędu przeczytaj wytyczne.", "Antes del informe de error"},
+                                     {"Przed otwarciem pliku zapisz dane.", "Antes de la apertura"},
+                                     {"Samochód stoi przed domem.", "delante de la casa"}});
+}
+
+// "za" before an adjective standing alone after "być" says too much of it,
+// also in the plural and when a second one is joined to it; before a noun
+// it keeps its own sense.
+TEST(FreedictBuild, PolishZaBeforeAPredicativeAdjectiveIsDemasiado) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jeśli pliki są za duże, usuń je.", "son demasiado grandes"},
+                                     {"Obrazy są za ciemne lub za jasne.", "o demasiado"},
+                                     {"Dziękuję za dobre rady.", "Gracias por"}});
+}
+
+// The copula "to" after a subject of either number takes the number of what
+// the subject is said to be; a plural subject keeps "son".
+TEST(FreedictBuild, PolishCopulaToTakesTheNumberOfItsComplement) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"GNOME Tetravex to prosta łamigłówka.", "Tetravex es un puzle"},
+                                     {"Maszyna wirtualna to symulowany komputer.", "virtual es un"},
+                                     {"Pliki to dane.", "Los ficheros son"}});
+}
+
+// "otwarcie" is the opening, not "openly", before a genitive it governs
+// (then the action, "abrir") and after an adjective that agrees with it;
+// after a verb and "to" it stays the adverb.
+TEST(FreedictBuild, PolishNounThatIsAlsoAnAdverb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Otwarcie pliku jest proste.", "Abrir el fichero es sencillo"},
+                                     {"Pojawi się okno Szybkie otwarcie.", "apertura"},
+                                     {"Powiedział to otwarcie.", "abiertamente"},
+                                     {"Brak pliku.", "No hay"}});
+    ExpectPolishTranslationsLack({{"Otwarcie obrazu trwa długo.", "biertamente"}});
+}
