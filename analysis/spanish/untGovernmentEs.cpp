@@ -393,6 +393,10 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // "nie powinien", "powinien"; "nie musi" would say it is not
             // needed.
             restrict(PL_LIT("powinien *8"));
+            // "powinien" has no conditional: its present says what should
+            // be ("Las imágenes deberían abrirse": obrazy powinny się
+            // otworzyć), agreeing with the subject.
+            if (w.SourceTense == 5) w.TargetTense = 1;
         } else if (PosCodeIn(i, es::FiniteVerbCodes()) && IsGroupFirst(i) && InVerbalGroup(i) &&
                    (OpensQuestion(i) || (WordIs(i - 1, "no", true) && OpensQuestion(i - 1)))) {
             // A question that opens with its verb asks yes or no: Polish

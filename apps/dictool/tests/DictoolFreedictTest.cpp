@@ -2733,3 +2733,17 @@ TEST(FreedictBuild, PolishWinKeyIsNotWine) {
                                      {"Menu pod Win", "tecla Windows"},
                                      {"Nie lubię win.", "vinos"}});
 }
+
+// ---- Spanish to Polish: help-text constructions ----
+
+// "debería" is "powinien" in the present, agreeing with its subject's
+// number and gender.
+TEST(FreedictBuild, SpanishShouldAgreesWithItsSubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Las fotos deberían aparecer en la lista.", "Zdjęcia powinny"},
+        {"La copia debería terminar pronto.", "powinna"},
+        {"El mensaje debería desaparecer.", "Komunikat powinien"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
