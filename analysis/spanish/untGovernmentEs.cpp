@@ -376,9 +376,11 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                    ((IsFirstUpper(Word(GroupHeadIndex(i)).Text) && GroupOf(i).Number != 2) ||
                     (PhraseInList(i, 2, "<todo el><toda la>") && ClassIs(i + 2, PosNoun)))) {
             restrict(PL_LIT("cały *5"));
-        } else if (i == 0 && LemmaMatches(i, "deber") && PosCodeIs(i + 1, 80) && !HasSubjectAround(i)) {
+        } else if ((i == 0 || (WordIs(i - 1, ",") && WordInList(i, ES_LIT("<debe><deberá>"), true))) &&
+                   LemmaMatches(i, "deber") && PosCodeIs(i + 1, 80) && !HasSubjectAround(i)) {
             // "Debe especificar un archivo" tells the reader what to do:
-            // "Należy podać plik".
+            // "Należy podać plik"; so does one after a condition or a
+            // purpose ("Si no funciona, debe reiniciar": należy).
             w.FixedText = PL_LIT("należy");
         } else if ((i == 0 || WordInList(i - 1, "<,>")) && LemmaMatches(i, "tener") && WordIs(i + 1, "que") &&
                    PosCodeIs(i + 2, 80) && (w.SourceTense == 1 || w.SourceTense == 4) &&

@@ -200,10 +200,44 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     for (int v = 0; v < n && !reader; ++v)
         reader = IsVerbalGroupFirst(v) && LemmaInList(v, "<poder><deber>") && PosCodeIs(GroupOf(v).Last + 1, 80) &&
                  es::CodeIn(Word(v).PosCode, 81, 179) && GroupOf(v).PersonNumber == 3 && !subjectInClause(v);
+    // So does a sentence of a text that already spoke to the reader, and
+    // one that opens with a condition or a time whose verb has no subject
+    // ("Si tiene problemas…", "Cuando crea una clave…"), unless it or the
+    // sentence before names a person the verb could be about.
+    bool person = false;
+    for (int j = 0; j < n && !person; ++j)
+        person = HasFeature(j, es::FFirstName) || HasFeature(j, es::FPersonWord) ||
+                 WordInList(j, ES_LIT("<él><ella><ellos><ellas>"), true);
+    namesPerson_ = person;
+    const auto* previous = dynamic_cast<const TWypowiedzenieEs*>(PreviousUtterance());
+    if (!reader && previous != nullptr && previous->readerAddressed_) reader = true;
+    // "hay", "haya" and a neuter "lo está" have no one's person; what
+    // works, fails or takes long is a thing ("si no funciona").
+    const auto personless = [&](int v) {
+        return (LemmaMatches(v, "haber") && GroupOf(v).First == GroupOf(v).Last) ||
+               (WordIs(v - 1, "lo", true) && LemmaInList(v, "<ser><estar>")) ||
+               LemmaInList(GroupOf(v).Last, "<funcionar><fallar><ocurrir><suceder><aparecer><desaparecer><existir>"
+                                            "<faltar><tardar><durar><bastar><caber><depender><costar><valer>");
+    };
+    int condition = -1;
+    if (words_.TrailingText.find('?') == std::string::npos && !person &&
+        (previous == nullptr || !previous->namesPerson_ || previous->readerAddressed_)) {
+        const int c = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+        const int v = WordInList(c, "<si><cuando>", true)
+                          ? SkipListWords(SkipAdverbs(c + 1, TSearchDirection::Forward), es::NoAndClitics,
+                                          TSearchDirection::Forward)
+                          : -1;
+        if (IsVerbalGroupFirst(v) && GroupOf(v).VerbForm != 10 && GroupOf(v).PersonNumber == 3 &&
+            es::CodeIn(Word(v).PosCode, 81, 179) && !WordInList(v - 1, "<se><le><les>", true) && !personless(v) &&
+            !subjectInClause(v))
+            condition = v;
+    }
+    reader = reader || condition >= 0;
+    readerAddressed_ = reader;
     if (reader) {
         for (int v = 0; v < n; ++v) {
             if (!IsVerbalGroupFirst(v) || GroupOf(v).VerbForm == 10 || GroupOf(v).PersonNumber != 3) continue;
-            if (!es::CodeIn(Word(v).PosCode, 81, 179)) continue;
+            if (!es::CodeIn(Word(v).PosCode, 81, 179) || personless(v)) continue;
             // An impersonal "se" has no one's person; a reflexive one is the
             // reader's ("si se ha conectado").
             if (WordIs(v - 1, "se", true) && Word(GroupOf(v).Last).Readings.FindSubRecordCode("71", false) < 0)
@@ -219,7 +253,9 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             }
             // "si le gusta": the one it pleases is the reader, not the subject.
             if (WordInList(v - 1, "<le><les><me><te><nos><os>", true)) continue;
-            const int k = SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward);
+            const int k = SkipListWords(SkipAdverbs(SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward),
+                                                    TSearchDirection::Backward),
+                                        es::NoAndClitics, TSearchDirection::Backward);
             // What the reader wants is theirs too ("los archivos que quiera":
             // pliki, które chcesz).
             const bool wanted = WordInList(k, "<que><que2><que3><que4>", true) &&
@@ -248,6 +284,37 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             }
         }
     }
+    // After the condition that opened the sentence, the main verb with no
+    // subject of its own speaks to the reader too ("Si intenta abrirla,
+    // obtendrá un error": Jeśli próbujesz ją otworzyć, otrzymasz błąd).
+    if (condition >= 0) {
+        int j = GroupOf(condition).Last + 1;
+        while (IsWordIndex(j) && !WordInList(j, "<,><.><;><:>", true)) ++j;
+        const int m = IsWordIndex(j) && WordIs(j, ",")
+                          ? SkipListWords(SkipAdverbs(j + 1, TSearchDirection::Forward), es::NoAndClitics,
+                                          TSearchDirection::Forward)
+                          : -1;
+        if (IsVerbalGroupFirst(m) && GroupOf(m).VerbForm != 10 && GroupOf(m).PersonNumber == 3 &&
+            es::CodeIn(Word(m).PosCode, 81, 179) && !personless(m) &&
+            !WordInList(m - 1, "<se><le><les><me><te><nos><os>", true) && !subjectInClause(m)) {
+            Word(m).SourcePerson = 2;
+            GroupOf(m).PersonNumber = 2;
+        }
+    }
+    // In a text that speaks to the reader "su" on a subject is the
+    // reader's, which Polish leaves unsaid ("Si su teclado no tiene…":
+    // Jeśli klawiatura nie ma…).
+    if (reader && !person && (previous == nullptr || !previous->namesPerson_))
+        for (int k = 0; k < n; ++k) {
+            if (!WordInList(k, "<su><sus>", true) || !InNominalGroup(k) || !GroupOf(k).IsSubjectLike()) continue;
+            const int head = GroupHeadIndex(k);
+            if (head < 0 || head == k) continue;
+            // A person of "su" is someone else's ("su hermano": jego brat).
+            const std::string code = Word(head).FirstTargetCode(false, 1u << 14, false);
+            if (HasFeature(head, es::FPersonWord) || (!code.empty() && GrammarCodeGender(code, LangPolish) == 0))
+                continue;
+            Word(k).OutputOn = 0;
+        }
     // "su" where the speaker acts is not the subject's own: said to usted
     // ("le enviamos su pedido") it is usted's, in the address form the
     // settings choose ("pana", "pani").
@@ -329,11 +396,11 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     // Joined to an infinitive or a gerund ("puede mostrarle",
     // "permitiéndole cambiar") it is the reader too, unless the sentence
     // names a person it could be.
-    bool person = false;
-    for (int j = 0; j < n && !person; ++j)
-        person = HasFeature(j, es::FFirstName) || HasFeature(j, es::FPersonWord) ||
-                 (WordIs(j, "a", true) && !PosCodeIs(j + 1, 80) && InNominalGroup(j + 1));
-    if (person) return;
+    bool someone = false;
+    for (int j = 0; j < n && !someone; ++j)
+        someone = HasFeature(j, es::FFirstName) || HasFeature(j, es::FPersonWord) ||
+                  (WordIs(j, "a", true) && !PosCodeIs(j + 1, 80) && InNominalGroup(j + 1));
+    if (someone) return;
     for (int k = 1; k < n; ++k)
         if (WordIs(k, "le", true) && HasFeature(k, es::FSplitOffWord) && IsGroupSingle(k) && InVerbalGroup(k - 1) &&
             PosCodeIn(k - 1, TCodeSet{80, 180}) && LemmaInList(k - 1, lets))
@@ -445,7 +512,13 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     for (int k = g.First - 1; k >= 0 && purpose < 0 && !PosCodeIn(k, es::FiniteVerbCodes()); --k)
         if (WordIs(k, "para", true) && (k == 0 || WordInList(k - 1, "<,><;><:><y><e>", true))) purpose = k;
     const bool afterPurpose = IsWordIndex(before) && purpose >= 0 && !accentAdded;
-    if (otherReading && !sentenceStart && !joined && !afterPurpose) return false;
+    // The main clause after an opening condition or time ("Si no lo ha
+    // hecho, abra el menú"; "Cuando termine, cierre la ventana") gives the
+    // instruction.
+    const int opener = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+    const bool afterCondition = IsWordIndex(before) && WordIs(before, ",") && !accentAdded &&
+                                WordInList(opener, "<si><cuando><mientras>", true) && opener < before;
+    if (otherReading && !sentenceStart && !joined && !afterPurpose && !afterCondition) return false;
     const bool enclitic = HasFeature(g.Last + 1, es::FSplitOffWord);
     if (!enclitic && !sentenceStart) {
         // Nor is a form the look-up reached only by adding an accent ("De"
@@ -459,9 +532,10 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
         // the verb makes it a statement.
         const bool takesObject = v.Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) >= 0 &&
                                  !LemmaInList(a, "<ser><estar>");
-        const bool subject = takesObject && !otherReading ? SubjectBefore(a) : HasSubjectAround(a);
+        const bool subject =
+            takesObject && (!otherReading || afterCondition) ? SubjectBefore(a) : HasSubjectAround(a);
         if (!opens || (!joined && !afterPurpose && subject)) return false;
-        if (takesObject && !otherReading) {
+        if (takesObject && (!otherReading || afterCondition)) {
             const int k2 = SkipAdverbs(g.Last + 1, TSearchDirection::Forward);
             if (InPlainNominalGroup(k2) && GroupOf(k2).IsSubjectLike() &&
                 !WordInList(k2, ES_LIT("<usted><ustedes>"), true))

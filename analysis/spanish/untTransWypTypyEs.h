@@ -301,4 +301,11 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // opens with a plain present goes on with them ("Calienta el aceite y
     // fríe la cebolla. Añade la sal.").
     bool familiarCommands_ = false;
+    // The utterance spoke to the reader (a command, a modal or a condition
+    // with usted left unsaid): the next one that leaves its subject unsaid
+    // speaks to them too.
+    bool readerAddressed_ = false;
+    // The utterance names a person (a first name, a word for a person, a
+    // third-person pronoun) whom a verb after it may be about.
+    bool namesPerson_ = false;
 };

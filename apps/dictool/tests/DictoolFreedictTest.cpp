@@ -1007,7 +1007,8 @@ TEST(FreedictBuild, SpanishReaderAddressedWithoutUsted) {
         {"Si tiene dudas, consulte el manual.", "Jeśli masz wątpliwości, sprawdź podręcznik."},
         {"Si cambia o transforma la obra, consulte el manual.",
          "Jeśli zmieniasz lub przekształcasz dzieło, sprawdź podręcznik."},
-        {"Si tiene tiempo, vendrá mañana.", "Jeśli ma czas, przyjdzie jutro."},
+        // after a person named, the condition is about them
+        {"Juan trabaja mucho. Si tiene tiempo, vendrá mañana.", "Jan pracuje dużo. Jeśli ma czas, przyjdzie jutro."},
         // "le" of the reader is left unsaid; a person's stays
         {"Esta opción le permite elegir el color.", "Ta opcja umożliwia wybrać kolor."},
         {"Esto le permitirá elegir el tipo.", "To pozwoli wybrać typ."},
@@ -2744,6 +2745,30 @@ TEST(FreedictBuild, SpanishShouldAgreesWithItsSubject) {
         {"Las fotos deberían aparecer en la lista.", "Zdjęcia powinny"},
         {"La copia debería terminar pronto.", "powinna"},
         {"El mensaje debería desaparecer.", "Komunikat powinien"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// A sentence that opens with "si" or "cuando" and leaves its subject unsaid
+// speaks to the reader: its verb, the main verb after it and the verbs of
+// the sentences after it are in the second person, "su" on a subject is
+// left unsaid, and a command after the condition stays a command. A person
+// named before, "hay" and a verb of things keep the third person.
+TEST(FreedictBuild, SpanishConditionSpeaksToTheReader) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Si intenta abrir una imagen, obtendrá un error.", "Jeśli próbujesz otworzyć obraz, uzyskasz błąd."},
+        {"Si tiene un documento largo, debería añadir páginas.", "Jeśli masz długi dokument, powinieneś dodać strony."},
+        {"Si no funciona, debe reiniciar el equipo.", "Jeśli nie działa, należy uruchomić ponownie komputer."},
+        {"Si no lo ha hecho, abra el menú.", "Jeśli go nie zrobiłeś, otwórz menu."},
+        {"Cuando termine, cierre la ventana.", "Kiedy zakończysz, zamknij okno."},
+        {"Si su teclado no tiene la tecla, puede usar otra.", "Jeśli klawiatura nie ma klawisza, można używać innej."},
+        {"Juan llega tarde. Si tiene tiempo, come con nosotros.", "Jan spóźnia się. Jeśli ma czas, je z nami."},
+        {"Si hay espacio libre, el archivo se guarda.", "Jeśli jest wolne miejsce, plik zapisuje się."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"Pulse Aceptar. Si cambia de idea, puede cancelar.", "Jeśli zmieniasz"},
+        {"Cuando crea una clave, el programa la firma.", "Kiedy tworzysz klucz"},
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
