@@ -71,7 +71,28 @@ void TWypowiedzenieEs::SetRelativeQue(int a) {
         if (GroupOf(b).Type == 4 && WordIs(before, "de1") && InNominalGroup(before - 1)) g = before - 1;
         // An impersonal verb has no subject: the relative is its object.
         const bool impersonal = HasFeature(c, es::FImpersonal);
-        if (!impersonal && PersonsMatch(b, c, true, true, true)) {
+        // So is the relative of a verb that only takes an object and has
+        // none after it ("la imagen que está viendo": obraz, który
+        // oglądasz; "la lista que tiene": listę, którą ma); the verb's
+        // subject is left unsaid, the reader where the text speaks to them.
+        const int h = GroupOf(c).Last;
+        const int next = SkipAdverbs(h + 1, TSearchDirection::Forward);
+        const bool objectless =
+            !impersonal && WordInList(a, "<que2><que3>") && HasSubRecordIn(Word(h), TransitiveCodes) &&
+            !HasSubRecordIn(Word(h), IntransitiveCodes) && !HasFeature(h, es::FReflexive) &&
+            !WordInList(c - 1, "<se><lo><la><los><las><lo2><la2><los2><las2><le><les>", true) &&
+            PosCodeIn(c, es::FiniteVerbCodes()) && GroupOf(c).PersonNumber == 3 &&
+            !LemmaInList(h, "<ser><estar><haber>") &&
+            (!IsWordIndex(next) || WordInList(next, "<,><.><;><:><)>", true) ||
+             (ClassIs(next, PosPreposition) && !WordInList(next, "<a><al>", true)));
+        if (objectless) {
+            Word(a).SetText("que3");
+            own.SetType(11);
+            if (readerAddressed_) {
+                Word(c).SourcePerson = 2;
+                GroupOf(c).PersonNumber = 2;
+            }
+        } else if (!impersonal && PersonsMatch(b, c, true, true, true)) {
             Word(a).SetText("que3");
             own.SetType(6);
         } else if (!impersonal && g >= 0 && PersonsMatch(g, c, true, true, true)) {

@@ -2772,3 +2772,17 @@ TEST(FreedictBuild, SpanishConditionSpeaksToTheReader) {
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
+
+// A relative "que" before a verb that takes an object and has none after it
+// is that object; the subject left unsaid is the reader where the sentence
+// speaks to them. A relative before an intransitive verb or one with its
+// own object stays the subject.
+TEST(FreedictBuild, SpanishRelativeQueAsTheObject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"El programa muestra la lista que tiene.", "Program wyświetla listę, którą ma."},
+        {"Abra la foto que guardó ayer.", "Otwórz zdjęcie, które zapisałeś wczoraj."},
+        {"Pulse la carpeta que está viendo.", "Kliknij katalog, który widzisz."},
+        {"Elija la imagen que muestra el texto.", "Wybierz obraz, który wyświetla tekst."},
+    });
+}
