@@ -94,6 +94,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void TranslateWords();
     void PlacePolishAdjectives();
     void PlacePolishClitics();
+    void PlacePolishObjectPronouns();
     void AppendAnalysisDump();
 
     // Ambiguous readings

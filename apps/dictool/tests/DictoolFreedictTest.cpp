@@ -1880,7 +1880,7 @@ TEST(FreedictBuild, SpanishPassiveWithZostac) {
         {"Los cambios se han guardado.", "Zmiany zostały zapisane."},
         {"La carta fue escrita por mi abuelo.", "List został napisany przez mojego dziadka."},
         {"Se le mostrará un mensaje de error.", "Zostanie wyświetlony komunikat o błędzie."},
-        {"Se le preguntará si quiere borrarlo.", "Zostaniesz zapytany, czy chcesz usunąć go."},
+        {"Se le preguntará si quiere borrarlo.", "Zostaniesz zapytany, czy chcesz go usunąć."},
         {"No se especificaron ficheros.", "Nie podano plików."},
         {"Se venden casas.", "Sprzedaje się domy."},
         // "se" of a thing named after its verb is no reader's doing
@@ -1894,7 +1894,7 @@ TEST(FreedictBuild, SpanishObjectClitics) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({
         {"Selecciónelo y arrástrelo a la carpeta.", "Wybierz go i przeciągnij go do katalogu."},
-        {"Para hacerlo, pulse aquí.", "Aby zrobić to, kliknij tutaj."},
+        {"Para hacerlo, pulse aquí.", "Aby to zrobić, kliknij tutaj."},
         {"Abrí los archivos y los cerré.", "Otworzyłem pliki i je zamknąłem."},
         {"No lo sé.", "Tego nie wiem."},
     });
@@ -1948,7 +1948,7 @@ TEST(FreedictBuild, SpanishEverydayComparisonsAndDativeClitics) {
     const std::vector<TSpanishPart> cases = {
         {"Ella es tan alta como su madre.", "tak wysoka jak"},
         {"Te escribo para decirte que estoy bien.", "Piszę ci"},
-        {"Te escribo para decirte que estoy bien.", "powiedzieć ci, że czuję się dobrze."},
+        {"Te escribo para decirte que estoy bien.", "aby ci powiedzieć, że czuję się dobrze."},
         {"Está bien, lo haré mañana.", "W porządku"},
         {"Si tienes hambre, hay pan en la cocina.", "Jeśli chcesz jeść, jest chleb w kuchni."},
         {"Nos gusta el cine.", "nam"},
@@ -2784,5 +2784,17 @@ TEST(FreedictBuild, SpanishRelativeQueAsTheObject) {
         {"Abra la foto que guardó ayer.", "Otwórz zdjęcie, które zapisałeś wczoraj."},
         {"Pulse la carpeta que está viendo.", "Kliknij katalog, który widzisz."},
         {"Elija la imagen que muestra el texto.", "Wybierz obraz, który wyświetla tekst."},
+    });
+}
+
+// The object pronoun of an infinitive, and "esto" as its whole object, stand
+// before it; an infinitive said as a verbal noun keeps its pronoun after it.
+TEST(FreedictBuild, SpanishPronounBeforeItsInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Para hacer esto, pulse el botón.", "Aby to zrobić, kliknij przycisk."},
+        {"Pulse el botón para moverla.", "Kliknij przycisk, aby ją przenieść."},
+        {"Puede cambiarlo en cualquier momento.", "Można go zmienić w każdej chwili."},
+        {"Antes de guardarlo, revise el texto.", "Przed zapisaniem go, sprawdź tekst."},
     });
 }
