@@ -2798,3 +2798,17 @@ TEST(FreedictBuild, SpanishPronounBeforeItsInfinitive) {
         {"Antes de guardarlo, revise el texto.", "Przed zapisaniem go, sprawdź tekst."},
     });
 }
+
+// What a tool is used for, and what a thing is useful, needed or ready for,
+// is "do" and the verbal noun, the infinitives joined to it too; "para
+// hacerlo" and a purpose that asks stay clauses with "aby".
+TEST(FreedictBuild, SpanishUsedForWithVerbalNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Esta opción se utiliza para cambiar el color.", "Ta opcja jest używana do zmiany koloru."},
+        {"Puede usar Brasero para crear un disco.", "Można używać Brasero do tworzenia dysku."},
+        {"Los archivos son útiles para almacenar y leer información.",
+         "Pliki są przydatne do przechowywania i czytania informacji."},
+        {"Use esta opción para hacerlo.", "Użyj tej opcji, aby to zrobić."},
+    });
+}
