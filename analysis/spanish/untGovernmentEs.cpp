@@ -88,7 +88,9 @@ void TWypowiedzenieEs::SetRelativeQue(int a) {
         if (objectless) {
             Word(a).SetText("que3");
             own.SetType(11);
-            if (readerAddressed_) {
+            // A subjunctive there chooses, and the one who chooses is the
+            // reader ("la fuente que seleccione": źródło, które wybierasz).
+            if (readerAddressed_ || Word(c).SourceTense == 6) {
                 Word(c).SourcePerson = 2;
                 GroupOf(c).PersonNumber = 2;
             }

@@ -500,6 +500,9 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
         Lit("<después><luego><entonces><ahora><finalmente><simplemente><también><primero><sólo><solo><ya>", LangSpanish);
     int before = SkipListWords(g.First - 1, es::NoAndClitics, TSearchDirection::Backward);
     while (IsWordIndex(before) && WordInList(before, sequence, true)) before = SkipListWords(before - 1, es::NoAndClitics, TSearchDirection::Backward);
+    // A verb right after "que" is never a command ("los archivos que estén
+    // en la carpeta": pliki, które są w katalogu).
+    if (WordInList(before, "<que><que1><que2><que3><que4>", true)) return false;
     const bool sentenceStart = !IsWordIndex(before) && !accentAdded;
     bool otherReading = false;
     for (int r = 0; r < v.Readings.Count(); ++r)

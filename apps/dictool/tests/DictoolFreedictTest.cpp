@@ -2812,3 +2812,15 @@ TEST(FreedictBuild, SpanishUsedForWithVerbalNoun) {
         {"Use esta opción para hacerlo.", "Użyj tej opcji, aby to zrobić."},
     });
 }
+
+// A verb right after "que" is no command, and a relative subjunctive with
+// no subject of its own is the reader's choice.
+TEST(FreedictBuild, SpanishSubjunctiveAfterRelativeQue) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Para ver los archivos que estén en la carpeta, seleccione Ver.",
+         "Aby wyświetlić pliki, które są w katalogu, wybierz Zobacz."},
+        {"El programa buscará la fuente que seleccione.", "Program poszuka źródła, które wybierasz."},
+        {"Quiero un coche que funcione.", "Chcę samochód, który działa."},
+    });
+}
