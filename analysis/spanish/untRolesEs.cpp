@@ -405,6 +405,17 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         if (WordIs(k, "le", true) && HasFeature(k, es::FSplitOffWord) && IsGroupSingle(k) && InVerbalGroup(k - 1) &&
             PosCodeIn(k - 1, TCodeSet{80, 180}) && LemmaInList(k - 1, lets))
             Word(k).OutputOn = 0;
+    // In a text that speaks to the reader, "le" before a verb that is no
+    // command is the reader's dative: "Si le gusta", jeśli ci się podoba;
+    // "si le falta espacio", jeśli brakuje ci miejsca.
+    if (!reader || person || (previous != nullptr && previous->namesPerson_ && !previous->readerAddressed_)) return;
+    for (int k = 0; k + 1 < n; ++k) {
+        const int v = SkipListWords(k + 1, es::CliticList, TSearchDirection::Forward);
+        if (WordIs(k, "le", true) && IsGroupSingle(k) && !HasFeature(k, es::FSplitOffWord) && Word(k).OutputOn &&
+            Word(k).FixedText.empty() && !WordIs(k - 1, "se", true) && IsVerbalGroupFirst(v) &&
+            GroupOf(v).VerbForm != 10 && PosCodeIn(v, es::FiniteVerbCodes()))
+            Word(k).FixedText = "ci";
+    }
 }
 
 // A question that opens with a verb of wanting, knowing, having or needing

@@ -2824,3 +2824,15 @@ TEST(FreedictBuild, SpanishSubjunctiveAfterRelativeQue) {
         {"Quiero un coche que funcione.", "Chcę samochód, który działa."},
     });
 }
+
+// In a text that speaks to the reader, "le" before a verb that is no command
+// is the reader's dative; a person named keeps "mu".
+TEST(FreedictBuild, SpanishReadersDative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Si le gusta, puede cambiar el color.", "Jeśli ci "},
+        {"Si no le queda mucho espacio libre, borre archivos.", "Jeśli ci nie zostaje"},
+        {"María le permite salir.", "Maria mu pozwala"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
