@@ -73,6 +73,64 @@ void TWypowiedzenieEs::AssignRoles() {
         for (int i = 1; i < words_.WordCount(); ++i)
             if (IsVerbalGroupFirst(i)) MarkLabelInfinitive(i);
     if (TargetLang == LangPolish) PleaseWithInfinitive();
+    if (TargetLang == LangPolish) NeuterPredicateOfIt();
+}
+
+// "Es útil" with no subject says what the thing just spoken of is: Polish
+// "Jest to przydatne", the adjective in the neuter after a pointing "to";
+// after "esto" or "eso" it is neuter too ("Esto es útil": To jest
+// przydatne).
+void TWypowiedzenieEs::NeuterPredicateOfIt() {
+    const int n = words_.WordCount();
+    for (int v = 0; v + 1 < n; ++v) {
+        // "esto es" may have been read as one phrase.
+        const bool phrase = WordInList(v, ES_LIT("<esto es><eso es>"), true);
+        if (!phrase && (!IsVerbalGroupFirst(v) || GroupOf(v).Last != v || !LemmaMatches(v, "ser") ||
+                        !WordInList(v, "<es><será><sería><era><fue>", true)))
+            continue;
+        int before = v - 1;
+        if (WordIs(before, "no", true)) --before;
+        const bool pointed =
+            (WordInList(before, ES_LIT("<esto><eso><ello>"), true) && IsGroupSingle(before) &&
+             (!IsWordIndex(before - 1) || WordInList(before - 1, "<,><;><:><y><pero>", true))) ||
+            (phrase && (!IsWordIndex(before) || WordInList(before, "<,><;><:><y><pero>", true)));
+        // Only opening its sentence: after "y" the subject goes on ("…, y
+        // es opcional").
+        if (!pointed && IsWordIndex(before)) continue;
+        const int a = SkipListWords(v + 1, ES_LIT("<muy><bastante><especialmente><realmente><más><menos><tan>"),
+                                    TSearchDirection::Forward);
+        if (!InNominalGroup(a) || !IsGroupFirst(a) || GroupOf(a).First != a) continue;
+        TCustomWypGrupa& g = GroupOf(a);
+        bool adjectives = true;
+        for (int k = g.First; k <= g.Last && adjectives; ++k) adjectives = es::CodeIn(Word(k).PosCode, 51, 69);
+        if (!adjectives) continue;
+        // An adjective with a gender of its own ("Es bonita", "Es rojo")
+        // agrees with a noun said before; one of either gender ("útil",
+        // "importante") or of what is needed speaks of the whole.
+        const std::string& form = Word(g.Last).Text;
+        const char end = form.empty() ? 'a' : form.back();
+        if ((end == 'a' || end == 'o' || end == 's') &&
+            !WordInList(g.Last, ES_LIT("<necesario><obligatorio><lógico><cierto>"), true))
+            continue;
+        // "Es importante que…", "Es posible hacerlo" have phrases and
+        // rules of their own.
+        const int after = g.Last + 1;
+        if (IsWordIndex(after) &&
+            (PosCodeIs(after, 80) || WordInList(after, "<que><que1><que2><que3><que4><de><de1>", true)))
+            continue;
+        // No other subject in the clause ("Es útil el programa").
+        int from, to;
+        ClauseStretch(v, from, to);
+        bool subject = false;
+        for (int j = from; j <= to && !subject; ++j)
+            subject = InNominalGroup(j) && !SameGroup(j, a) && !(pointed && j == before) && j != v &&
+                      GroupOf(j).IsSubjectLike();
+        if (subject) continue;
+        g.SetType(17);
+        g.AddFeature(es::GPredicative);
+        g.TargetGender = 4;
+        if (!pointed) Word(v).SuffixList.push_back(" to");
+    }
 }
 
 void TWypowiedzenieEs::PleaseWithInfinitive() {

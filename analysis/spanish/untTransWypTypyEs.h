@@ -150,6 +150,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // "Por favor" before a command: Polish asks with "proszę" and the
     // infinitive ("Por favor, elija una opción": Proszę wybrać opcję).
     void PleaseWithInfinitive();
+    void NeuterPredicateOfIt();
     void AddressTheReader();
     // Usted left unsaid: in a sentence that speaks to the reader the verb of
     // a condition or a time clause with no subject is the reader's, as in

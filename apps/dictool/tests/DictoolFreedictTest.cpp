@@ -2836,3 +2836,20 @@ TEST(FreedictBuild, SpanishReadersDative) {
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
+
+// "Es útil" opening a sentence speaks of what was just said: "Jest to
+// przydatne", neuter; after "esto" neuter too. An adjective with a gender
+// of its own agrees with the noun before, and after "y" the subject goes on.
+TEST(FreedictBuild, SpanishNeuterPredicateOfIt) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Es útil para transferir archivos.", "Jest to przydatne do przelewania plików."},
+        {"Es muy importante.", "Jest to bardzo ważne."},
+        {"Esto es útil para los usuarios.", "To jest przydatne dla użytkowników."},
+        {"La casa es grande. Es bonita.", "Dom jest duży. Jest ładna."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"El archivo es pequeño y es útil.", "i jest przydatny"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
