@@ -711,6 +711,30 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
     const int left = SkipAdverbs(first - 1, TSearchDirection::Backward);
     if (InVerbalGroup(left) && PosCodeIn(GroupOf(left).First, es::FiniteVerbCodes())) u = GroupOf(left).First;
 
+    // "El programa lo desarrolla y lo mantiene una comunidad": the object
+    // said first is taken up by a clitic before each of two verbs joined by
+    // "y", and the subject follows the second.
+    if (v >= 0 && n < 0 && o >= 0) {
+        const int y = SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward);
+        const int o2 = y + 1;
+        const int v2 = o2 + 1;
+        if (WordInList(y, "<y><e>", true) && IsGroupSingle(o2) && WordIs(o2, Word(o).Text, true) &&
+            InVerbalGroup(v2) && IsVerbalGroupFirst(v2) && PosCodeIn(v2, es::FiniteVerbCodes())) {
+            const int k = SkipAdverbs(GroupOf(v2).Last + 1, TSearchDirection::Forward);
+            if (InPlainNominalGroup(k) && IsGroupFirst(k) && personsMatch(k, v2) &&
+                personsMatch(k, v) && GenderNumberAgree(o, a, true) && !copula(v) && !copula(v2)) {
+                setType(a, 11);
+                GroupOf(v).AddFeature(es::GSubjectAfterVerb);
+                GroupOf(v2).AddFeature(es::GSubjectAfterVerb);
+                setType(k, 6);
+                for (int c2 : {o, o2}) {
+                    setType(c2, 11);
+                    Word(c2).SetFeature(es::FDoublingClitic);
+                }
+                return;
+            }
+        }
+    }
     if (v >= 0) {
         // 3. A verb after the group.
         if (n < 0) {

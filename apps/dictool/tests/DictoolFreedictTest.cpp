@@ -2853,3 +2853,14 @@ TEST(FreedictBuild, SpanishNeuterPredicateOfIt) {
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
+
+// An object said first and taken up by a clitic before each of two verbs
+// joined by "y" stays the object, the clitics say nothing, and the group
+// after the second verb is the subject.
+TEST(FreedictBuild, SpanishFrontedObjectOfTwoVerbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"El libro lo escribe y lo publica mi hermano.", "Książkę pisze i publikuje mój brat."},
+        {"Los juegos los desarrolla y los mantiene una comunidad.", "Gry rozwija i utrzymuje społeczność."},
+    });
+}
