@@ -281,7 +281,7 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     if (words_.TrailingText.find('?') == std::string::npos && !person &&
         (previous == nullptr || !previous->namesPerson_ || previous->readerAddressed_)) {
         const int c = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
-        const int v = WordInList(c, "<si><cuando>", true)
+        const int v = WordInList(c, "<si><cuando><una vez que><en cuanto>", true)
                           ? SkipListWords(SkipAdverbs(c + 1, TSearchDirection::Forward), es::NoAndClitics,
                                           TSearchDirection::Forward)
                           : -1;
@@ -318,7 +318,8 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             // pliki, które chcesz).
             const bool wanted = WordInList(k, "<que><que2><que3><que4>", true) &&
                                 LemmaInList(v, "<querer><desear><preferir><necesitar>");
-            if ((!wanted && !WordInList(k, "<si><cuando><mientras>", true)) || subjectInClause(v)) continue;
+            if ((!wanted && !WordInList(k, "<si><cuando><mientras><una vez que><en cuanto>", true)) || subjectInClause(v))
+                continue;
             // "si" right after a verb asks whether ("Compruebe si funciona":
             // Sprawdź, czy działa): what it asks about is the reader's only
             // with a verb of having, wanting or being able ("si tiene
@@ -589,7 +590,10 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     // instruction.
     const int opener = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
     const bool afterCondition = IsWordIndex(before) && WordIs(before, ",") && !accentAdded &&
-                                WordInList(opener, "<si><cuando><mientras>", true) && opener < before;
+                                WordInList(opener, ES_LIT("<si><cuando><mientras><una vez que><en cuanto><antes de>"
+                                                          "<después de><al><tras>"),
+                                           true) &&
+                                opener < before;
     if (otherReading && !sentenceStart && !joined && !afterPurpose && !afterCondition) return false;
     const bool enclitic = HasFeature(g.Last + 1, es::FSplitOffWord);
     if (!enclitic && !sentenceStart) {

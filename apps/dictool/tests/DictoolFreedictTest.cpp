@@ -2864,3 +2864,13 @@ TEST(FreedictBuild, SpanishFrontedObjectOfTwoVerbs) {
         {"Los juegos los desarrolla y los mantiene una comunidad.", "Gry rozwija i utrzymuje społeczność."},
     });
 }
+
+// "Una vez que" opens a time as "cuando" does, and a command after an
+// opening "después de" stays a command.
+TEST(FreedictBuild, SpanishCommandAfterAnOpeningTime) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Después de guardar el archivo, cierre la ventana.", "Po zapisaniu pliku, zamknij okno."},
+        {"Una vez que tenga su cuenta, inicie sesión.", "Gdy już będziesz mieć konto, zaloguj się."},
+    });
+}
