@@ -579,6 +579,7 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
         g.SetLast(b);
         a = b;
     }
+    PlacePolishObjectPronouns();
 }
 
 // A Polish unstressed pronoun never opens its clause: a Spanish clitic that
@@ -602,5 +603,37 @@ void TWypowiedzenieEs::PlacePolishClitics() {
         if (HasFeature(last + 1, es::FSplitOffWord)) continue;
         for (int k = a; k < v; ++k) words_.MoveWord(a, last + 1);
         a = last;
+    }
+}
+
+// The object pronoun of an infinitive stands before it in Polish: "para
+// abrirlo", aby go otworzyć; "puede cambiarlo", można go zmienić; "para
+// hacer esto", aby to zrobić. An infinitive said as a verbal noun ("antes
+// de guardarlo": przed zapisaniem go) keeps it after.
+void TWypowiedzenieEs::PlacePolishObjectPronouns() {
+    static const std::string objects = "<lo><la><los><las><lo2><la2><los2><las2><le><les><me><te><nos><os>";
+    for (int k = 1; k < words_.WordCount(); ++k) {
+        const int v = k - 1;
+        if (!IsGroupSingle(k) || !Word(k).OutputOn || !IsVerbalGroupFirst(v) || GroupOf(v).Last != v ||
+            Word(v).PosCode != 80 || Word(v).TargetTense == 9 || !Word(v).OutputOn || LemmaInList(v, "<ser><estar>"))
+            continue;
+        const bool enclitic = HasFeature(k, es::FSplitOffWord) && WordInList(k, objects, true);
+        // "esto", "eso" as the whole object, with nothing after it but a
+        // sign or the end.
+        const bool demonstrative = !HasFeature(k, es::FSplitOffWord) &&
+                                   WordInList(k, ES_LIT("<esto><eso><ello>"), true) &&
+                                   Word(k).BaseTranslation() == "to" &&
+                                   (!IsWordIndex(k + 1) || WordInList(k + 1, "<,><.><;><:>", true)) &&
+                                   TrimBlanks(words_.GetPrzedPo(v).After).empty() &&
+                                   TrimBlanks(words_.GetPrzedPo(k).Before).empty();
+        if (!enclitic && !demonstrative) continue;
+        // A second enclitic after it ("dárselo") keeps the order.
+        if (HasFeature(k + 1, es::FSplitOffWord)) continue;
+        const int before = v - 1;
+        if (IsWordIndex(before) && ClassIs(before, PosPreposition) && !WordInList(before, "<para><a>", true)) continue;
+        words_.MoveWord(k, v);
+        // "para" (aby) governs the infinitive, not the pronoun now after it:
+        // "aby ją przenieść", not "nią".
+        if (IsWordIndex(before) && ClassIs(before, PosPreposition)) Word(before).SetFeature(212);
     }
 }

@@ -71,7 +71,30 @@ void TWypowiedzenieEs::SetRelativeQue(int a) {
         if (GroupOf(b).Type == 4 && WordIs(before, "de1") && InNominalGroup(before - 1)) g = before - 1;
         // An impersonal verb has no subject: the relative is its object.
         const bool impersonal = HasFeature(c, es::FImpersonal);
-        if (!impersonal && PersonsMatch(b, c, true, true, true)) {
+        // So is the relative of a verb that only takes an object and has
+        // none after it ("la imagen que está viendo": obraz, który
+        // oglądasz; "la lista que tiene": listę, którą ma); the verb's
+        // subject is left unsaid, the reader where the text speaks to them.
+        const int h = GroupOf(c).Last;
+        const int next = SkipAdverbs(h + 1, TSearchDirection::Forward);
+        const bool objectless =
+            !impersonal && WordInList(a, "<que2><que3>") && HasSubRecordIn(Word(h), TransitiveCodes) &&
+            !HasSubRecordIn(Word(h), IntransitiveCodes) && !HasFeature(h, es::FReflexive) &&
+            !WordInList(c - 1, "<se><lo><la><los><las><lo2><la2><los2><las2><le><les>", true) &&
+            PosCodeIn(c, es::FiniteVerbCodes()) && GroupOf(c).PersonNumber == 3 &&
+            !LemmaInList(h, "<ser><estar><haber>") &&
+            (!IsWordIndex(next) || WordInList(next, "<,><.><;><:><)>", true) ||
+             (ClassIs(next, PosPreposition) && !WordInList(next, "<a><al>", true)));
+        if (objectless) {
+            Word(a).SetText("que3");
+            own.SetType(11);
+            // A subjunctive there chooses, and the one who chooses is the
+            // reader ("la fuente que seleccione": źródło, które wybierasz).
+            if (readerAddressed_ || Word(c).SourceTense == 6) {
+                Word(c).SourcePerson = 2;
+                GroupOf(c).PersonNumber = 2;
+            }
+        } else if (!impersonal && PersonsMatch(b, c, true, true, true)) {
             Word(a).SetText("que3");
             own.SetType(6);
         } else if (!impersonal && g >= 0 && PersonsMatch(g, c, true, true, true)) {
@@ -376,9 +399,11 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                    ((IsFirstUpper(Word(GroupHeadIndex(i)).Text) && GroupOf(i).Number != 2) ||
                     (PhraseInList(i, 2, "<todo el><toda la>") && ClassIs(i + 2, PosNoun)))) {
             restrict(PL_LIT("cały *5"));
-        } else if (i == 0 && LemmaMatches(i, "deber") && PosCodeIs(i + 1, 80) && !HasSubjectAround(i)) {
+        } else if ((i == 0 || (WordIs(i - 1, ",") && WordInList(i, ES_LIT("<debe><deberá>"), true))) &&
+                   LemmaMatches(i, "deber") && PosCodeIs(i + 1, 80) && !HasSubjectAround(i)) {
             // "Debe especificar un archivo" tells the reader what to do:
-            // "Należy podać plik".
+            // "Należy podać plik"; so does one after a condition or a
+            // purpose ("Si no funciona, debe reiniciar": należy).
             w.FixedText = PL_LIT("należy");
         } else if ((i == 0 || WordInList(i - 1, "<,>")) && LemmaMatches(i, "tener") && WordIs(i + 1, "que") &&
                    PosCodeIs(i + 2, 80) && (w.SourceTense == 1 || w.SourceTense == 4) &&
@@ -393,6 +418,10 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // "nie powinien", "powinien"; "nie musi" would say it is not
             // needed.
             restrict(PL_LIT("powinien *8"));
+            // "powinien" has no conditional: its present says what should
+            // be ("Las imágenes deberían abrirse": obrazy powinny się
+            // otworzyć), agreeing with the subject.
+            if (w.SourceTense == 5) w.TargetTense = 1;
         } else if (PosCodeIn(i, es::FiniteVerbCodes()) && IsGroupFirst(i) && InVerbalGroup(i) &&
                    (OpensQuestion(i) || (WordIs(i - 1, "no", true) && OpensQuestion(i - 1)))) {
             // A question that opens with its verb asks yes or no: Polish

@@ -312,13 +312,44 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                                      ClassIs(k, PosConjunction) || (InVerbalGroup(k) && Word(k).TargetTense == 9);
                 clauseBefore = Word(k).OutputOn && !nominal;
             }
-            if (!clauseBefore && InNominalGroup(a - 1)) {
+            // A tool used for something, and what is useful, needed or
+            // ready for it, take "do" and the verbal noun too ("se usa para
+            // grabar datos": jest używany do nagrywania danych; "útil para
+            // transferir archivos": przydatny do przenoszenia plików).
+            bool forUse = LemmaInList(a - 1, ES_LIT("<útil><necesario><listo><adecuado><apropiado><ideal><preparado>"
+                                                    "<diseñado><pensado><imprescindible><indispensable>"));
+            if (!forUse) {
+                int k = a - 1;
+                while (IsWordIndex(k) && (InNominalGroup(k) || Word(k).PosCode == 250 || WordIs(k, "se", true)) &&
+                       !WordInList(k, "<,><;><:>"))
+                    --k;
+                forUse = InVerbalGroup(k) && LemmaInList(GroupOf(k).Last, "<usar><utilizar><emplear>");
+            }
+            // "para hacerlo" and a purpose that asks or tells ("para decidir
+            // qué carpetas…") stay clauses.
+            const int after = InGroup(a + 1) ? GroupOf(a + 1).Last + 1 : a + 2;
+            if (LemmaMatches(a + 1, "hacer") ||
+                WordInList(after, ES_LIT("<qué><cuál><cuáles><cómo><cuánto><cuánta><cuántos><cuántas><dónde><si><que>"),
+                           true))
+                forUse = false;
+            if ((!clauseBefore && InNominalGroup(a - 1)) || forUse) {
                 w.RestrictTranslations("do $2", false);
                 TCustomWypSlowo& target = verbalNoun(a + 1);
                 target.TargetTense = 9;
                 target.TargetCase = 2;
                 // What a thing is for is done over and over: "do analizowania".
                 if (!target.HasFeature(es::FAspectPerfective)) target.SetFeature(es::FAspectImperfective);
+                // The infinitives joined to it are verbal nouns too ("para
+                // crear, modificar y compartir": do tworzenia, modyfikowania
+                // i udostępniania).
+                for (int k = a + 1; WordInList(k + 1, "<,><y><e><o><u>", true) && infinitive(k + 2) &&
+                                    IsVerbalGroupFirst(k + 2) && GroupOf(k + 2).Last == k + 2;
+                     k += 2) {
+                    TCustomWypSlowo& next = Word(k + 2);
+                    next.TargetTense = 9;
+                    next.TargetCase = 2;
+                    if (!next.HasFeature(es::FAspectPerfective)) next.SetFeature(es::FAspectImperfective);
+                }
             } else {
                 // A sentence that opens with it ("Para abrir…,") takes the
                 // full "Aby" of instructions.

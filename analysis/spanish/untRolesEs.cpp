@@ -73,6 +73,64 @@ void TWypowiedzenieEs::AssignRoles() {
         for (int i = 1; i < words_.WordCount(); ++i)
             if (IsVerbalGroupFirst(i)) MarkLabelInfinitive(i);
     if (TargetLang == LangPolish) PleaseWithInfinitive();
+    if (TargetLang == LangPolish) NeuterPredicateOfIt();
+}
+
+// "Es útil" with no subject says what the thing just spoken of is: Polish
+// "Jest to przydatne", the adjective in the neuter after a pointing "to";
+// after "esto" or "eso" it is neuter too ("Esto es útil": To jest
+// przydatne).
+void TWypowiedzenieEs::NeuterPredicateOfIt() {
+    const int n = words_.WordCount();
+    for (int v = 0; v + 1 < n; ++v) {
+        // "esto es" may have been read as one phrase.
+        const bool phrase = WordInList(v, ES_LIT("<esto es><eso es>"), true);
+        if (!phrase && (!IsVerbalGroupFirst(v) || GroupOf(v).Last != v || !LemmaMatches(v, "ser") ||
+                        !WordInList(v, "<es><será><sería><era><fue>", true)))
+            continue;
+        int before = v - 1;
+        if (WordIs(before, "no", true)) --before;
+        const bool pointed =
+            (WordInList(before, ES_LIT("<esto><eso><ello>"), true) && IsGroupSingle(before) &&
+             (!IsWordIndex(before - 1) || WordInList(before - 1, "<,><;><:><y><pero>", true))) ||
+            (phrase && (!IsWordIndex(before) || WordInList(before, "<,><;><:><y><pero>", true)));
+        // Only opening its sentence: after "y" the subject goes on ("…, y
+        // es opcional").
+        if (!pointed && IsWordIndex(before)) continue;
+        const int a = SkipListWords(v + 1, ES_LIT("<muy><bastante><especialmente><realmente><más><menos><tan>"),
+                                    TSearchDirection::Forward);
+        if (!InNominalGroup(a) || !IsGroupFirst(a) || GroupOf(a).First != a) continue;
+        TCustomWypGrupa& g = GroupOf(a);
+        bool adjectives = true;
+        for (int k = g.First; k <= g.Last && adjectives; ++k) adjectives = es::CodeIn(Word(k).PosCode, 51, 69);
+        if (!adjectives) continue;
+        // An adjective with a gender of its own ("Es bonita", "Es rojo")
+        // agrees with a noun said before; one of either gender ("útil",
+        // "importante") or of what is needed speaks of the whole.
+        const std::string& form = Word(g.Last).Text;
+        const char end = form.empty() ? 'a' : form.back();
+        if ((end == 'a' || end == 'o' || end == 's') &&
+            !WordInList(g.Last, ES_LIT("<necesario><obligatorio><lógico><cierto>"), true))
+            continue;
+        // "Es importante que…", "Es posible hacerlo" have phrases and
+        // rules of their own.
+        const int after = g.Last + 1;
+        if (IsWordIndex(after) &&
+            (PosCodeIs(after, 80) || WordInList(after, "<que><que1><que2><que3><que4><de><de1>", true)))
+            continue;
+        // No other subject in the clause ("Es útil el programa").
+        int from, to;
+        ClauseStretch(v, from, to);
+        bool subject = false;
+        for (int j = from; j <= to && !subject; ++j)
+            subject = InNominalGroup(j) && !SameGroup(j, a) && !(pointed && j == before) && j != v &&
+                      GroupOf(j).IsSubjectLike();
+        if (subject) continue;
+        g.SetType(17);
+        g.AddFeature(es::GPredicative);
+        g.TargetGender = 4;
+        if (!pointed) Word(v).SuffixList.push_back(" to");
+    }
 }
 
 void TWypowiedzenieEs::PleaseWithInfinitive() {
@@ -200,10 +258,44 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     for (int v = 0; v < n && !reader; ++v)
         reader = IsVerbalGroupFirst(v) && LemmaInList(v, "<poder><deber>") && PosCodeIs(GroupOf(v).Last + 1, 80) &&
                  es::CodeIn(Word(v).PosCode, 81, 179) && GroupOf(v).PersonNumber == 3 && !subjectInClause(v);
+    // So does a sentence of a text that already spoke to the reader, and
+    // one that opens with a condition or a time whose verb has no subject
+    // ("Si tiene problemas…", "Cuando crea una clave…"), unless it or the
+    // sentence before names a person the verb could be about.
+    bool person = false;
+    for (int j = 0; j < n && !person; ++j)
+        person = HasFeature(j, es::FFirstName) || HasFeature(j, es::FPersonWord) ||
+                 WordInList(j, ES_LIT("<él><ella><ellos><ellas>"), true);
+    namesPerson_ = person;
+    const auto* previous = dynamic_cast<const TWypowiedzenieEs*>(PreviousUtterance());
+    if (!reader && previous != nullptr && previous->readerAddressed_) reader = true;
+    // "hay", "haya" and a neuter "lo está" have no one's person; what
+    // works, fails or takes long is a thing ("si no funciona").
+    const auto personless = [&](int v) {
+        return (LemmaMatches(v, "haber") && GroupOf(v).First == GroupOf(v).Last) ||
+               (WordIs(v - 1, "lo", true) && LemmaInList(v, "<ser><estar>")) ||
+               LemmaInList(GroupOf(v).Last, "<funcionar><fallar><ocurrir><suceder><aparecer><desaparecer><existir>"
+                                            "<faltar><tardar><durar><bastar><caber><depender><costar><valer>");
+    };
+    int condition = -1;
+    if (words_.TrailingText.find('?') == std::string::npos && !person &&
+        (previous == nullptr || !previous->namesPerson_ || previous->readerAddressed_)) {
+        const int c = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+        const int v = WordInList(c, "<si><cuando><una vez que><en cuanto>", true)
+                          ? SkipListWords(SkipAdverbs(c + 1, TSearchDirection::Forward), es::NoAndClitics,
+                                          TSearchDirection::Forward)
+                          : -1;
+        if (IsVerbalGroupFirst(v) && GroupOf(v).VerbForm != 10 && GroupOf(v).PersonNumber == 3 &&
+            es::CodeIn(Word(v).PosCode, 81, 179) && !WordInList(v - 1, "<se><le><les>", true) && !personless(v) &&
+            !subjectInClause(v))
+            condition = v;
+    }
+    reader = reader || condition >= 0;
+    readerAddressed_ = reader;
     if (reader) {
         for (int v = 0; v < n; ++v) {
             if (!IsVerbalGroupFirst(v) || GroupOf(v).VerbForm == 10 || GroupOf(v).PersonNumber != 3) continue;
-            if (!es::CodeIn(Word(v).PosCode, 81, 179)) continue;
+            if (!es::CodeIn(Word(v).PosCode, 81, 179) || personless(v)) continue;
             // An impersonal "se" has no one's person; a reflexive one is the
             // reader's ("si se ha conectado").
             if (WordIs(v - 1, "se", true) && Word(GroupOf(v).Last).Readings.FindSubRecordCode("71", false) < 0)
@@ -219,12 +311,15 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             }
             // "si le gusta": the one it pleases is the reader, not the subject.
             if (WordInList(v - 1, "<le><les><me><te><nos><os>", true)) continue;
-            const int k = SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward);
+            const int k = SkipListWords(SkipAdverbs(SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward),
+                                                    TSearchDirection::Backward),
+                                        es::NoAndClitics, TSearchDirection::Backward);
             // What the reader wants is theirs too ("los archivos que quiera":
             // pliki, które chcesz).
             const bool wanted = WordInList(k, "<que><que2><que3><que4>", true) &&
                                 LemmaInList(v, "<querer><desear><preferir><necesitar>");
-            if ((!wanted && !WordInList(k, "<si><cuando><mientras>", true)) || subjectInClause(v)) continue;
+            if ((!wanted && !WordInList(k, "<si><cuando><mientras><una vez que><en cuanto>", true)) || subjectInClause(v))
+                continue;
             // "si" right after a verb asks whether ("Compruebe si funciona":
             // Sprawdź, czy działa): what it asks about is the reader's only
             // with a verb of having, wanting or being able ("si tiene
@@ -248,6 +343,37 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             }
         }
     }
+    // After the condition that opened the sentence, the main verb with no
+    // subject of its own speaks to the reader too ("Si intenta abrirla,
+    // obtendrá un error": Jeśli próbujesz ją otworzyć, otrzymasz błąd).
+    if (condition >= 0) {
+        int j = GroupOf(condition).Last + 1;
+        while (IsWordIndex(j) && !WordInList(j, "<,><.><;><:>", true)) ++j;
+        const int m = IsWordIndex(j) && WordIs(j, ",")
+                          ? SkipListWords(SkipAdverbs(j + 1, TSearchDirection::Forward), es::NoAndClitics,
+                                          TSearchDirection::Forward)
+                          : -1;
+        if (IsVerbalGroupFirst(m) && GroupOf(m).VerbForm != 10 && GroupOf(m).PersonNumber == 3 &&
+            es::CodeIn(Word(m).PosCode, 81, 179) && !personless(m) &&
+            !WordInList(m - 1, "<se><le><les><me><te><nos><os>", true) && !subjectInClause(m)) {
+            Word(m).SourcePerson = 2;
+            GroupOf(m).PersonNumber = 2;
+        }
+    }
+    // In a text that speaks to the reader "su" on a subject is the
+    // reader's, which Polish leaves unsaid ("Si su teclado no tiene…":
+    // Jeśli klawiatura nie ma…).
+    if (reader && !person && (previous == nullptr || !previous->namesPerson_))
+        for (int k = 0; k < n; ++k) {
+            if (!WordInList(k, "<su><sus>", true) || !InNominalGroup(k) || !GroupOf(k).IsSubjectLike()) continue;
+            const int head = GroupHeadIndex(k);
+            if (head < 0 || head == k) continue;
+            // A person of "su" is someone else's ("su hermano": jego brat).
+            const std::string code = Word(head).FirstTargetCode(false, 1u << 14, false);
+            if (HasFeature(head, es::FPersonWord) || (!code.empty() && GrammarCodeGender(code, LangPolish) == 0))
+                continue;
+            Word(k).OutputOn = 0;
+        }
     // "su" where the speaker acts is not the subject's own: said to usted
     // ("le enviamos su pedido") it is usted's, in the address form the
     // settings choose ("pana", "pani").
@@ -329,15 +455,26 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     // Joined to an infinitive or a gerund ("puede mostrarle",
     // "permitiéndole cambiar") it is the reader too, unless the sentence
     // names a person it could be.
-    bool person = false;
-    for (int j = 0; j < n && !person; ++j)
-        person = HasFeature(j, es::FFirstName) || HasFeature(j, es::FPersonWord) ||
-                 (WordIs(j, "a", true) && !PosCodeIs(j + 1, 80) && InNominalGroup(j + 1));
-    if (person) return;
+    bool someone = false;
+    for (int j = 0; j < n && !someone; ++j)
+        someone = HasFeature(j, es::FFirstName) || HasFeature(j, es::FPersonWord) ||
+                  (WordIs(j, "a", true) && !PosCodeIs(j + 1, 80) && InNominalGroup(j + 1));
+    if (someone) return;
     for (int k = 1; k < n; ++k)
         if (WordIs(k, "le", true) && HasFeature(k, es::FSplitOffWord) && IsGroupSingle(k) && InVerbalGroup(k - 1) &&
             PosCodeIn(k - 1, TCodeSet{80, 180}) && LemmaInList(k - 1, lets))
             Word(k).OutputOn = 0;
+    // In a text that speaks to the reader, "le" before a verb that is no
+    // command is the reader's dative: "Si le gusta", jeśli ci się podoba;
+    // "si le falta espacio", jeśli brakuje ci miejsca.
+    if (!reader || person || (previous != nullptr && previous->namesPerson_ && !previous->readerAddressed_)) return;
+    for (int k = 0; k + 1 < n; ++k) {
+        const int v = SkipListWords(k + 1, es::CliticList, TSearchDirection::Forward);
+        if (WordIs(k, "le", true) && IsGroupSingle(k) && !HasFeature(k, es::FSplitOffWord) && Word(k).OutputOn &&
+            Word(k).FixedText.empty() && !WordIs(k - 1, "se", true) && IsVerbalGroupFirst(v) &&
+            GroupOf(v).VerbForm != 10 && PosCodeIn(v, es::FiniteVerbCodes()))
+            Word(k).FixedText = "ci";
+    }
 }
 
 // A question that opens with a verb of wanting, knowing, having or needing
@@ -433,6 +570,9 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
         Lit("<después><luego><entonces><ahora><finalmente><simplemente><también><primero><sólo><solo><ya>", LangSpanish);
     int before = SkipListWords(g.First - 1, es::NoAndClitics, TSearchDirection::Backward);
     while (IsWordIndex(before) && WordInList(before, sequence, true)) before = SkipListWords(before - 1, es::NoAndClitics, TSearchDirection::Backward);
+    // A verb right after "que" is never a command ("los archivos que estén
+    // en la carpeta": pliki, które są w katalogu).
+    if (WordInList(before, "<que><que1><que2><que3><que4>", true)) return false;
     const bool sentenceStart = !IsWordIndex(before) && !accentAdded;
     bool otherReading = false;
     for (int r = 0; r < v.Readings.Count(); ++r)
@@ -445,7 +585,16 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     for (int k = g.First - 1; k >= 0 && purpose < 0 && !PosCodeIn(k, es::FiniteVerbCodes()); --k)
         if (WordIs(k, "para", true) && (k == 0 || WordInList(k - 1, "<,><;><:><y><e>", true))) purpose = k;
     const bool afterPurpose = IsWordIndex(before) && purpose >= 0 && !accentAdded;
-    if (otherReading && !sentenceStart && !joined && !afterPurpose) return false;
+    // The main clause after an opening condition or time ("Si no lo ha
+    // hecho, abra el menú"; "Cuando termine, cierre la ventana") gives the
+    // instruction.
+    const int opener = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+    const bool afterCondition = IsWordIndex(before) && WordIs(before, ",") && !accentAdded &&
+                                WordInList(opener, ES_LIT("<si><cuando><mientras><una vez que><en cuanto><antes de>"
+                                                          "<después de><al><tras>"),
+                                           true) &&
+                                opener < before;
+    if (otherReading && !sentenceStart && !joined && !afterPurpose && !afterCondition) return false;
     const bool enclitic = HasFeature(g.Last + 1, es::FSplitOffWord);
     if (!enclitic && !sentenceStart) {
         // Nor is a form the look-up reached only by adding an accent ("De"
@@ -459,9 +608,10 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
         // the verb makes it a statement.
         const bool takesObject = v.Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) >= 0 &&
                                  !LemmaInList(a, "<ser><estar>");
-        const bool subject = takesObject && !otherReading ? SubjectBefore(a) : HasSubjectAround(a);
+        const bool subject =
+            takesObject && (!otherReading || afterCondition) ? SubjectBefore(a) : HasSubjectAround(a);
         if (!opens || (!joined && !afterPurpose && subject)) return false;
-        if (takesObject && !otherReading) {
+        if (takesObject && (!otherReading || afterCondition)) {
             const int k2 = SkipAdverbs(g.Last + 1, TSearchDirection::Forward);
             if (InPlainNominalGroup(k2) && GroupOf(k2).IsSubjectLike() &&
                 !WordInList(k2, ES_LIT("<usted><ustedes>"), true))
@@ -565,6 +715,30 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
     const int left = SkipAdverbs(first - 1, TSearchDirection::Backward);
     if (InVerbalGroup(left) && PosCodeIn(GroupOf(left).First, es::FiniteVerbCodes())) u = GroupOf(left).First;
 
+    // "El programa lo desarrolla y lo mantiene una comunidad": the object
+    // said first is taken up by a clitic before each of two verbs joined by
+    // "y", and the subject follows the second.
+    if (v >= 0 && n < 0 && o >= 0) {
+        const int y = SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward);
+        const int o2 = y + 1;
+        const int v2 = o2 + 1;
+        if (WordInList(y, "<y><e>", true) && IsGroupSingle(o2) && WordIs(o2, Word(o).Text, true) &&
+            InVerbalGroup(v2) && IsVerbalGroupFirst(v2) && PosCodeIn(v2, es::FiniteVerbCodes())) {
+            const int k = SkipAdverbs(GroupOf(v2).Last + 1, TSearchDirection::Forward);
+            if (InPlainNominalGroup(k) && IsGroupFirst(k) && personsMatch(k, v2) &&
+                personsMatch(k, v) && GenderNumberAgree(o, a, true) && !copula(v) && !copula(v2)) {
+                setType(a, 11);
+                GroupOf(v).AddFeature(es::GSubjectAfterVerb);
+                GroupOf(v2).AddFeature(es::GSubjectAfterVerb);
+                setType(k, 6);
+                for (int c2 : {o, o2}) {
+                    setType(c2, 11);
+                    Word(c2).SetFeature(es::FDoublingClitic);
+                }
+                return;
+            }
+        }
+    }
     if (v >= 0) {
         // 3. A verb after the group.
         if (n < 0) {

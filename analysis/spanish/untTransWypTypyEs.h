@@ -94,6 +94,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void TranslateWords();
     void PlacePolishAdjectives();
     void PlacePolishClitics();
+    void PlacePolishObjectPronouns();
     void AppendAnalysisDump();
 
     // Ambiguous readings
@@ -149,6 +150,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // "Por favor" before a command: Polish asks with "proszę" and the
     // infinitive ("Por favor, elija una opción": Proszę wybrać opcję).
     void PleaseWithInfinitive();
+    void NeuterPredicateOfIt();
     void AddressTheReader();
     // Usted left unsaid: in a sentence that speaks to the reader the verb of
     // a condition or a time clause with no subject is the reader's, as in
@@ -301,4 +303,11 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // opens with a plain present goes on with them ("Calienta el aceite y
     // fríe la cebolla. Añade la sal.").
     bool familiarCommands_ = false;
+    // The utterance spoke to the reader (a command, a modal or a condition
+    // with usted left unsaid): the next one that leaves its subject unsaid
+    // speaks to them too.
+    bool readerAddressed_ = false;
+    // The utterance names a person (a first name, a word for a person, a
+    // third-person pronoun) whom a verb after it may be about.
+    bool namesPerson_ = false;
 };

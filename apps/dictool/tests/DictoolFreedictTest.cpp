@@ -1007,7 +1007,8 @@ TEST(FreedictBuild, SpanishReaderAddressedWithoutUsted) {
         {"Si tiene dudas, consulte el manual.", "Jeśli masz wątpliwości, sprawdź podręcznik."},
         {"Si cambia o transforma la obra, consulte el manual.",
          "Jeśli zmieniasz lub przekształcasz dzieło, sprawdź podręcznik."},
-        {"Si tiene tiempo, vendrá mañana.", "Jeśli ma czas, przyjdzie jutro."},
+        // after a person named, the condition is about them
+        {"Juan trabaja mucho. Si tiene tiempo, vendrá mañana.", "Jan pracuje dużo. Jeśli ma czas, przyjdzie jutro."},
         // "le" of the reader is left unsaid; a person's stays
         {"Esta opción le permite elegir el color.", "Ta opcja umożliwia wybrać kolor."},
         {"Esto le permitirá elegir el tipo.", "To pozwoli wybrać typ."},
@@ -1879,7 +1880,7 @@ TEST(FreedictBuild, SpanishPassiveWithZostac) {
         {"Los cambios se han guardado.", "Zmiany zostały zapisane."},
         {"La carta fue escrita por mi abuelo.", "List został napisany przez mojego dziadka."},
         {"Se le mostrará un mensaje de error.", "Zostanie wyświetlony komunikat o błędzie."},
-        {"Se le preguntará si quiere borrarlo.", "Zostaniesz zapytany, czy chcesz usunąć go."},
+        {"Se le preguntará si quiere borrarlo.", "Zostaniesz zapytany, czy chcesz go usunąć."},
         {"No se especificaron ficheros.", "Nie podano plików."},
         {"Se venden casas.", "Sprzedaje się domy."},
         // "se" of a thing named after its verb is no reader's doing
@@ -1893,7 +1894,7 @@ TEST(FreedictBuild, SpanishObjectClitics) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({
         {"Selecciónelo y arrástrelo a la carpeta.", "Wybierz go i przeciągnij go do katalogu."},
-        {"Para hacerlo, pulse aquí.", "Aby zrobić to, kliknij tutaj."},
+        {"Para hacerlo, pulse aquí.", "Aby to zrobić, kliknij tutaj."},
         {"Abrí los archivos y los cerré.", "Otworzyłem pliki i je zamknąłem."},
         {"No lo sé.", "Tego nie wiem."},
     });
@@ -1947,7 +1948,7 @@ TEST(FreedictBuild, SpanishEverydayComparisonsAndDativeClitics) {
     const std::vector<TSpanishPart> cases = {
         {"Ella es tan alta como su madre.", "tak wysoka jak"},
         {"Te escribo para decirte que estoy bien.", "Piszę ci"},
-        {"Te escribo para decirte que estoy bien.", "powiedzieć ci, że czuję się dobrze."},
+        {"Te escribo para decirte que estoy bien.", "aby ci powiedzieć, że czuję się dobrze."},
         {"Está bien, lo haré mañana.", "W porządku"},
         {"Si tienes hambre, hay pan en la cocina.", "Jeśli chcesz jeść, jest chleb w kuchni."},
         {"Nos gusta el cine.", "nam"},
@@ -2862,4 +2863,142 @@ TEST(FreedictBuild, PolishNounThatIsAlsoAnAdverb) {
                                      {"Powiedział to otwarcie.", "abiertamente"},
                                      {"Brak pliku.", "No hay"}});
     ExpectPolishTranslationsLack({{"Otwarcie obrazu trwa długo.", "biertamente"}});
+// ---- Spanish to Polish: help-text constructions ----
+
+// "debería" is "powinien" in the present, agreeing with its subject's
+// number and gender.
+TEST(FreedictBuild, SpanishShouldAgreesWithItsSubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Las fotos deberían aparecer en la lista.", "Zdjęcia powinny"},
+        {"La copia debería terminar pronto.", "powinna"},
+        {"El mensaje debería desaparecer.", "Komunikat powinien"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// A sentence that opens with "si" or "cuando" and leaves its subject unsaid
+// speaks to the reader: its verb, the main verb after it and the verbs of
+// the sentences after it are in the second person, "su" on a subject is
+// left unsaid, and a command after the condition stays a command. A person
+// named before, "hay" and a verb of things keep the third person.
+TEST(FreedictBuild, SpanishConditionSpeaksToTheReader) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Si intenta abrir una imagen, obtendrá un error.", "Jeśli próbujesz otworzyć obraz, uzyskasz błąd."},
+        {"Si tiene un documento largo, debería añadir páginas.", "Jeśli masz długi dokument, powinieneś dodać strony."},
+        {"Si no funciona, debe reiniciar el equipo.", "Jeśli nie działa, należy uruchomić ponownie komputer."},
+        {"Si no lo ha hecho, abra el menú.", "Jeśli go nie zrobiłeś, otwórz menu."},
+        {"Cuando termine, cierre la ventana.", "Kiedy zakończysz, zamknij okno."},
+        {"Si su teclado no tiene la tecla, puede usar otra.", "Jeśli klawiatura nie ma klawisza, można używać innej."},
+        {"Juan llega tarde. Si tiene tiempo, come con nosotros.", "Jan spóźnia się. Jeśli ma czas, je z nami."},
+        {"Si hay espacio libre, el archivo se guarda.", "Jeśli jest wolne miejsce, plik zapisuje się."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"Pulse Aceptar. Si cambia de idea, puede cancelar.", "Jeśli zmieniasz"},
+        {"Cuando crea una clave, el programa la firma.", "Kiedy tworzysz klucz"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// A relative "que" before a verb that takes an object and has none after it
+// is that object; the subject left unsaid is the reader where the sentence
+// speaks to them. A relative before an intransitive verb or one with its
+// own object stays the subject.
+TEST(FreedictBuild, SpanishRelativeQueAsTheObject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"El programa muestra la lista que tiene.", "Program wyświetla listę, którą ma."},
+        {"Abra la foto que guardó ayer.", "Otwórz zdjęcie, które zapisałeś wczoraj."},
+        {"Pulse la carpeta que está viendo.", "Kliknij katalog, który widzisz."},
+        {"Elija la imagen que muestra el texto.", "Wybierz obraz, który wyświetla tekst."},
+    });
+}
+
+// The object pronoun of an infinitive, and "esto" as its whole object, stand
+// before it; an infinitive said as a verbal noun keeps its pronoun after it.
+TEST(FreedictBuild, SpanishPronounBeforeItsInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Para hacer esto, pulse el botón.", "Aby to zrobić, kliknij przycisk."},
+        {"Pulse el botón para moverla.", "Kliknij przycisk, aby ją przenieść."},
+        {"Puede cambiarlo en cualquier momento.", "Można go zmienić w każdej chwili."},
+        {"Antes de guardarlo, revise el texto.", "Przed zapisaniem go, sprawdź tekst."},
+    });
+}
+
+// What a tool is used for, and what a thing is useful, needed or ready for,
+// is "do" and the verbal noun, the infinitives joined to it too; "para
+// hacerlo" and a purpose that asks stay clauses with "aby".
+TEST(FreedictBuild, SpanishUsedForWithVerbalNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Esta opción se utiliza para cambiar el color.", "Ta opcja jest używana do zmiany koloru."},
+        {"Puede usar Brasero para crear un disco.", "Można używać Brasero do tworzenia dysku."},
+        {"Los archivos son útiles para almacenar y leer información.",
+         "Pliki są przydatne do przechowywania i czytania informacji."},
+        {"Use esta opción para hacerlo.", "Użyj tej opcji, aby to zrobić."},
+    });
+}
+
+// A verb right after "que" is no command, and a relative subjunctive with
+// no subject of its own is the reader's choice.
+TEST(FreedictBuild, SpanishSubjunctiveAfterRelativeQue) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Para ver los archivos que estén en la carpeta, seleccione Ver.",
+         "Aby wyświetlić pliki, które są w katalogu, wybierz Zobacz."},
+        {"El programa buscará la fuente que seleccione.", "Program poszuka źródła, które wybierasz."},
+        {"Quiero un coche que funcione.", "Chcę samochód, który działa."},
+    });
+}
+
+// In a text that speaks to the reader, "le" before a verb that is no command
+// is the reader's dative; a person named keeps "mu".
+TEST(FreedictBuild, SpanishReadersDative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Si le gusta, puede cambiar el color.", "Jeśli ci "},
+        {"Si no le queda mucho espacio libre, borre archivos.", "Jeśli ci nie zostaje"},
+        {"María le permite salir.", "Maria mu pozwala"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// "Es útil" opening a sentence speaks of what was just said: "Jest to
+// przydatne", neuter; after "esto" neuter too. An adjective with a gender
+// of its own agrees with the noun before, and after "y" the subject goes on.
+TEST(FreedictBuild, SpanishNeuterPredicateOfIt) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Es útil para transferir archivos.", "Jest to przydatne do przelewania plików."},
+        {"Es muy importante.", "Jest to bardzo ważne."},
+        {"Esto es útil para los usuarios.", "To jest przydatne dla użytkowników."},
+        {"La casa es grande. Es bonita.", "Dom jest duży. Jest ładna."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"El archivo es pequeño y es útil.", "i jest przydatny"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// An object said first and taken up by a clitic before each of two verbs
+// joined by "y" stays the object, the clitics say nothing, and the group
+// after the second verb is the subject.
+TEST(FreedictBuild, SpanishFrontedObjectOfTwoVerbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"El libro lo escribe y lo publica mi hermano.", "Książkę pisze i publikuje mój brat."},
+        {"Los juegos los desarrolla y los mantiene una comunidad.", "Gry rozwija i utrzymuje społeczność."},
+    });
+}
+
+// "Una vez que" opens a time as "cuando" does, and a command after an
+// opening "después de" stays a command.
+TEST(FreedictBuild, SpanishCommandAfterAnOpeningTime) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Después de guardar el archivo, cierre la ventana.", "Po zapisaniu pliku, zamknij okno."},
+        {"Una vez que tenga su cuenta, inicie sesión.", "Gdy już będziesz mieć konto, zaloguj się."},
+    });
 }
