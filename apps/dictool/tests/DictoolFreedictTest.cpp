@@ -2733,3 +2733,26 @@ TEST(FreedictBuild, PolishWinKeyIsNotWine) {
                                      {"Menu pod Win", "tecla Windows"},
                                      {"Nie lubię win.", "vinos"}});
 }
+
+// ---- Spanish to Polish: words of help text ----
+
+// A determiner that agrees takes the gender of the Polish noun, not of the
+// Spanish one (aplicación is feminine, program masculine); "cuyo" keeps the
+// one form of the Polish relative.
+TEST(FreedictBuild, SpanishDeterminersAgreeWithThePolishNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Abra otra aplicación.", "Otwórz inny program."},
+        {"Use la misma contraseña.", "Użyj tego samego hasła."},
+        {"Abra la misma aplicación.", "Otwórz ten sam program."},
+        {"Escriba otra cosa.", "Napisz inną rzecz."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"Cierre cualquier otra aplicación.", "dowolny inny program"},
+        {"Trabaje en otra ventana.", "innym oknie"},
+        {"Use la ventana de alguna aplicación.", "jakiegoś programu"},
+        {"Es un juego cuya finalidad es clara.", "której "},
+        {"Es un programa cuyo nombre es largo.", "którego nazwa"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
