@@ -2756,3 +2756,21 @@ TEST(FreedictBuild, SpanishDeterminersAgreeWithThePolishNoun) {
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
+
+// "información" is said in the plural, informacje; a singular subject whose
+// Polish noun has only a plural takes a plural verb, but a relative clause
+// keeps the number of its own subject.
+TEST(FreedictBuild, SpanishSingularSubjectOfAPolishPluralNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"La gente habla mucho.", "Ludzie mówią dużo."},
+        {"Esta información no es correcta.", "Te informacje nie są poprawne."},
+        {"La información se guarda en el disco.", "Informacje są zapisywane na dysku."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"El programa muestra la información del sistema.", "informacje o systemie"},
+        {"La información que contiene el archivo es útil.", "które zawiera plik"},
+        {"El archivo está abierto.", "Plik jest otwarty"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
