@@ -2774,3 +2774,15 @@ TEST(FreedictBuild, SpanishSingularSubjectOfAPolishPluralNoun) {
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
+
+// "desde" a source on the computer is z; from a time it stays od.
+TEST(FreedictBuild, SpanishDesdeASourceOnTheComputer) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Escriba el texto desde el teclado.", "z klawiatury"},
+        {"Pegue el texto desde el portapapeles.", "ze schowka"},
+        {"Escanee el documento desde el escáner.", "ze skanera"},
+        {"Desde ayer no funciona.", "Od wczoraj"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
