@@ -2786,3 +2786,19 @@ TEST(FreedictBuild, SpanishDesdeASourceOnTheComputer) {
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
+
+// Expressions of help text: each other, up and down, an example file, a
+// password that protects; the aim of a game, the subtitles of a film.
+TEST(FreedictBuild, SpanishHelpTextExpressions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Los números se tocan unos a otros.", "nawzajem"},
+        {"Use las flechas arriba y abajo.", "w górę i w dół"},
+        {"Abra el archivo de ejemplo.", "przykładowy"},
+        {"Abra un documento protegido por contraseña.", "chroniony hasłem"},
+        {"Los archivos protegidos por contraseña no se abren.", "chronione hasłem"},
+        {"La finalidad del juego es mover las piezas.", "Cel gry"},
+        {"Active los subtítulos.", "napisy"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
