@@ -2802,3 +2802,17 @@ TEST(FreedictBuild, SpanishHelpTextExpressions) {
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
+
+// A short word in capitals inside ordinary text is an abbreviation: its
+// Polish keeps its own letter case; yes and no, names and text written all
+// in capitals keep their capitals.
+TEST(FreedictBuild, SpanishAbbreviationsKeepTheTranslationsCase) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Inserte el CD en la unidad.", "płytę CD"},
+        {"El programa muestra el ID del usuario.", "identyfikator użytkownika"},
+        {"Pulse SÍ o NO.", "TAK lub NIE"},
+        {"ABRA EL CD AHORA.", "PŁYTĘ CD"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
