@@ -2816,3 +2816,16 @@ TEST(FreedictBuild, SpanishAbbreviationsKeepTheTranslationsCase) {
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
+
+// A dialog box, a trust level, a Linux distribution (the layout of a
+// keyboard stays układ).
+TEST(FreedictBuild, SpanishDialogsTrustAndDistributions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Cierre la caja de diálogo.", "okno dialogowe"},
+        {"El nivel de confianza es alto.", "Poziom zaufania"},
+        {"Muchas distribuciones de Linux incluyen el programa.", "dystrybucji"},
+        {"Cambie la distribución del teclado.", "układ klawiatury"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
