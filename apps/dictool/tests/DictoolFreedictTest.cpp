@@ -2829,3 +2829,20 @@ TEST(FreedictBuild, SpanishDialogsTrustAndDistributions) {
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
+
+// A priority is raised or lowered like a volume; interest on money is a
+// procent or a stopa procentowa; a side of a sheet is a strona, printing on
+// both is dwustronnie.
+TEST(FreedictBuild, SpanishPrioritiesInterestAndSides) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Puede bajar la prioridad del proceso.", "zmniejszyć priorytet"},
+        {"Suba la prioridad del proceso.", "Zwiększ priorytet"},
+        {"La tasa de interés es alta.", "Stopa procentowa"},
+        {"Calcule el interés compuesto.", "procent składany"},
+        {"Imprima el documento a doble cara.", "dwustronnie"},
+        {"Escriba en la otra cara de la hoja.", "stron"},
+        {"Tiene una cara bonita.", "twarz"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
