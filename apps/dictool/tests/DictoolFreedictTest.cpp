@@ -2846,3 +2846,14 @@ TEST(FreedictBuild, SpanishPrioritiesInterestAndSides) {
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
+
+// A thing "llamado" X is zwany X, agreeing with its noun, not wywołany.
+TEST(FreedictBuild, SpanishAThingNamedSo) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Instale un paquete llamado gedit.", "pakiet zwany gedit"},
+        {"Cree una carpeta llamada Fotos.", "katalog zwany"},
+        {"Haga una llamada al servidor.", "serwera"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
