@@ -2857,3 +2857,15 @@ TEST(FreedictBuild, SpanishAThingNamedSo) {
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
+
+// A capitalised word right after a noun names a tab, a button or a field:
+// the noun, not a verb of the same spelling (Juego: gra, not gram).
+TEST(FreedictBuild, SpanishCapitalisedLabelAfterANounIsANoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Seleccione la pestaña Detalles.", "kartę Szczegóły"},
+        {"En la pestaña Juego puede cambiar el tamaño.", "karcie Gra"},
+        {"El niño juega en el parque.", "Dziecko gra w parku"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
