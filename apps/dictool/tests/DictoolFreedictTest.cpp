@@ -2869,3 +2869,13 @@ TEST(FreedictBuild, SpanishCapitalisedLabelAfterANounIsANoun) {
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
+
+// Marta is a given name, declined as one, not a marten.
+TEST(FreedictBuild, SpanishMartaIsAName) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Marta abre la ventana.", "Marta otwiera"},
+        {"Hablé con Marta ayer.", "z Martą"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
