@@ -385,10 +385,10 @@ std::string TCustomWypSlowa::GenerateForm(int wordIndex, int candidateIndex, int
         int controllerPerson = w.ControllerPerson;
         int numeralSubject = 0;
         int numeralCase = 0;
+        int numberFrom = -1;
         if (controllerGender < 0 || controllerNumber < 0) {
             int head = -1;
             int genderFrom = -1;
-            int numberFrom = -1;
             FindControllers(wordIndex, head, genderFrom, numberFrom);
             if (controllerGender < 0) {
                 TCustomWypGrupa& g = groupOf(genderFrom);
@@ -427,6 +427,22 @@ std::string TCustomWypSlowa::GenerateForm(int wordIndex, int candidateIndex, int
             controllerNumber > 0 && (person == 0 || person == 3 || person == 6))
             person = controllerNumber < 2 ? 3 : 6;
         if (person <= 0) person = 3;
+        // A singular Spanish subject of the verb's own clause whose Polish noun
+        // has only a plural (la gente: ludzie, la información: informacje)
+        // takes a plural verb.
+        if (source == LangSpanish && target == LangPolish && person == 3 && w.TargetPerson < 1 &&
+            controllerNumber == 2 && numberFrom >= 0 && numberFrom < wordIndex && groupOf(numberFrom).Number == 1 &&
+            groupOf(numberFrom).TargetNumber == 2) {
+            // Only the subject right before its verb, "no", "se" or an object
+            // pronoun between: not a relative clause's antecedent nor the
+            // subject of an earlier clause.
+            bool adjacent = true;
+            for (int k = numberFrom + 1; k < wordIndex && adjacent; ++k)
+                adjacent = &GetWord(k).GetGroup() == &groupOf(numberFrom) || &GetWord(k).GetGroup() == &w.GetGroup() ||
+                           IsWordInList(GetWord(k).Text, Lit("<no><se><lo><la><le><los><las><les><me><te><nos><ya>", LangSpanish),
+                                        TCase::Ignore, false);
+            if (adjacent) person = 6;
+        }
         if (source == LangEnglish && w.TargetPerson < 1) {
             TCustomWypGrupa& g = groupOf(src.Number);
             if (person == 3 && g.Number <= 1 && g.TargetNumber == 2) person = 6;

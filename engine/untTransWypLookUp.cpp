@@ -24,7 +24,10 @@
 #include "engine/untTransWypLookUp.h"
 #include "engine/untTransWypTypy.h"
 #include "foundation/untLanguages.h"
+#include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
+#include "foundation/untUtils.h"
+#include "foundation/untWordLists.h"
 #include "morphology/untFormyPolskie.h"
 #include "morphology/untOdmianaZnaczen.h"
 #include "settings/untFindOptions.h"
@@ -443,6 +446,29 @@ bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPre
     return Readings.Count() > 0;
 }
 
+// A short Spanish word in capitals amid ordinary text, found as a common
+// word, is an abbreviation (el CD, el ID): its translation keeps the
+// dictionary's own spelling (płyta CD, identyfikator), not capitals
+// throughout; a name (EOS: Eos) keeps its capitals.
+bool TCustomWypSlowo::AbbreviationInText(const std::string& form) const {
+    if (SourceLang != LangSpanish || form.size() < 2 || form.size() > 3 || !Words) return false;
+    // Yes, no and the short words of a sentence written in capitals stay in
+    // capitals (Pulse SÍ: TAK).
+    static const std::string shortWords =
+        Lit("<sí><si><no><ok><y><o><a><e><u><de><en><el><la><lo><los><las><un><ya><al><del><con><por><sin><mi><tu>"
+            "<su><me><te><se><le><que><es><son><hay><fin><más><muy><pie>",
+            LangSpanish);
+    if (IsWordInList(PlLowerCase(form), shortWords, TCase::Exact, false)) return false;
+    const int index = IndexInList();
+    const auto inCapitals = [&](int k) {
+        if (k < 0 || k >= Words->WordCount()) return false;
+        const TCustomWypSlowo& n = Words->GetWord(k);
+        const std::string& t = n.WrittenText.empty() ? n.Text : n.WrittenText;
+        return t.size() > 1 && IsAllUpper(t) && PlLowerCase(t) != t;
+    };
+    return index >= 0 && !inCapitals(index - 1) && !inCapitals(index + 1);
+}
+
 void TCustomWypSlowo::TakeFoundSpelling(const TZnajdzOpcje& options) {
     // The form as written is the text the look-up started from.
     WrittenText = Text;
@@ -465,7 +491,7 @@ void TCustomWypSlowo::TakeFoundSpelling(const TZnajdzOpcje& options) {
     } else if (form == CapitaliseEachWord(key, false) || form == CapitaliseEachWord(foldedKey, false)) {
         EachWordCapital = 1;
     } else if (form == PlUpperCase(key) || form == PlUpperCase(foldedKey)) {
-        AllUpper = 1;
+        AllUpper = key == PlLowerCase(key) && AbbreviationInText(form) ? 0 : 1;
     } else if (IsLangUpper(static_cast<std::uint8_t>(form[0]), SourceLang)) {
         EachWordCapital = 1;
     }

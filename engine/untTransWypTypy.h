@@ -642,6 +642,7 @@ class TCustomWypSlowo {
     // After a relaxed look-up: Text becomes the spelling found, WrittenText
     // the form as written, and the letter-case flags say how they differ.
     void TakeFoundSpelling(const TZnajdzOpcje& options);
+    bool AbbreviationInText(const std::string& form) const;
 
     // Token analysis (AnalyseWord is slot 2 above). The offsets StartPos and
     // EndPos follow the characters as they move out of the word; EndPos is

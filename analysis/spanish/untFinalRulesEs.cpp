@@ -402,7 +402,7 @@ void TWypowiedzenieEs::ApplyFinalRules() {
             w.RestrictTranslations(UstedTranslation(w.Lemma == "Usted"), false);
         else if (w.Lemma == "ustedes" || w.Lemma == "Ustedes")
             w.RestrictTranslations(UstedesTranslation(w.Lemma == "Ustedes"), false);
-        else if (w.Lemma == "mismo" && i > 0 && PhraseInList(i - 1, 2, "<el mismo><la misma><los mismos><las mismas>"))
+        else if ((w.Lemma == "mismo" || w.Lemma == "misma") && i > 0 && PhraseInList(i - 1, 2, "<el mismo><la misma><los mismos><las mismas>"))
             w.RestrictTranslations("ten *52 sam *52", false);
 
         // A short word in capitals right after a capitalised word is part of

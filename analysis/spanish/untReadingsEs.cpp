@@ -229,6 +229,10 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
         if (!nominal && !clitic && (i == 0 || PosCodeIn(i - 1, es::NounCodes())) &&
             WordInList(i + 1, "<de><del>", true) && !VerbTakesDe(w))
             nominal = true;
+        // A capitalised word inside the sentence right after a noun names a
+        // tab, a button or a menu ("la pestaña Juego", "el botón Pausa").
+        if (!nominal && !clitic && w.CapitalInitial && !w.SentenceStart && PosCodeIn(i - 1, es::NounCodes()))
+            nominal = true;
         // Neither after a determiner nor a preposition: before an article
         // or a determiner, or after a noun, the form is the verb ("El
         // programa muestra la ventana", "Cierre la puerta").

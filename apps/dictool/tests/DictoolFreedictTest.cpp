@@ -2873,6 +2873,25 @@ TEST(FreedictBuild, SpanishShouldAgreesWithItsSubject) {
         {"Las fotos deberían aparecer en la lista.", "Zdjęcia powinny"},
         {"La copia debería terminar pronto.", "powinna"},
         {"El mensaje debería desaparecer.", "Komunikat powinien"},
+// ---- Spanish to Polish: words of help text ----
+
+// A determiner that agrees takes the gender of the Polish noun, not of the
+// Spanish one (aplicación is feminine, program masculine); "cuyo" keeps the
+// one form of the Polish relative.
+TEST(FreedictBuild, SpanishDeterminersAgreeWithThePolishNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Abra otra aplicación.", "Otwórz inny program."},
+        {"Use la misma contraseña.", "Użyj tego samego hasła."},
+        {"Abra la misma aplicación.", "Otwórz ten sam program."},
+        {"Escriba otra cosa.", "Napisz inną rzecz."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"Cierre cualquier otra aplicación.", "dowolny inny program"},
+        {"Trabaje en otra ventana.", "innym oknie"},
+        {"Use la ventana de alguna aplicación.", "jakiegoś programu"},
+        {"Es un juego cuya finalidad es clara.", "której "},
+        {"Es un programa cuyo nombre es largo.", "którego nazwa"},
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
@@ -2897,6 +2916,20 @@ TEST(FreedictBuild, SpanishConditionSpeaksToTheReader) {
     const std::vector<TSpanishPart> cases = {
         {"Pulse Aceptar. Si cambia de idea, puede cancelar.", "Jeśli zmieniasz"},
         {"Cuando crea una clave, el programa la firma.", "Kiedy tworzysz klucz"},
+// "información" is said in the plural, informacje; a singular subject whose
+// Polish noun has only a plural takes a plural verb, but a relative clause
+// keeps the number of its own subject.
+TEST(FreedictBuild, SpanishSingularSubjectOfAPolishPluralNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"La gente habla mucho.", "Ludzie mówią dużo."},
+        {"Esta información no es correcta.", "Te informacje nie są poprawne."},
+        {"La información se guarda en el disco.", "Informacje są zapisywane na dysku."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"El programa muestra la información del sistema.", "informacje o systemie"},
+        {"La información que contiene el archivo es útil.", "które zawiera plik"},
+        {"El archivo está abierto.", "Plik jest otwarty"},
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
@@ -2961,6 +2994,14 @@ TEST(FreedictBuild, SpanishReadersDative) {
         {"Si le gusta, puede cambiar el color.", "Jeśli ci "},
         {"Si no le queda mucho espacio libre, borre archivos.", "Jeśli ci nie zostaje"},
         {"María le permite salir.", "Maria mu pozwala"},
+// "desde" a source on the computer is z; from a time it stays od.
+TEST(FreedictBuild, SpanishDesdeASourceOnTheComputer) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Escriba el texto desde el teclado.", "z klawiatury"},
+        {"Pegue el texto desde el portapapeles.", "ze schowka"},
+        {"Escanee el documento desde el escáner.", "ze skanera"},
+        {"Desde ayer no funciona.", "Od wczoraj"},
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
@@ -2978,6 +3019,18 @@ TEST(FreedictBuild, SpanishNeuterPredicateOfIt) {
     });
     const std::vector<TSpanishPart> cases = {
         {"El archivo es pequeño y es útil.", "i jest przydatny"},
+// Expressions of help text: each other, up and down, an example file, a
+// password that protects; the aim of a game, the subtitles of a film.
+TEST(FreedictBuild, SpanishHelpTextExpressions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Los números se tocan unos a otros.", "nawzajem"},
+        {"Use las flechas arriba y abajo.", "w górę i w dół"},
+        {"Abra el archivo de ejemplo.", "przykładowy"},
+        {"Abra un documento protegido por contraseña.", "chroniony hasłem"},
+        {"Los archivos protegidos por contraseña no se abren.", "chronione hasłem"},
+        {"La finalidad del juego es mover las piezas.", "Cel gry"},
+        {"Active los subtítulos.", "napisy"},
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
@@ -3001,4 +3054,79 @@ TEST(FreedictBuild, SpanishCommandAfterAnOpeningTime) {
         {"Después de guardar el archivo, cierre la ventana.", "Po zapisaniu pliku, zamknij okno."},
         {"Una vez que tenga su cuenta, inicie sesión.", "Gdy już będziesz mieć konto, zaloguj się."},
     });
+// A short word in capitals inside ordinary text is an abbreviation: its
+// Polish keeps its own letter case; yes and no, names and text written all
+// in capitals keep their capitals.
+TEST(FreedictBuild, SpanishAbbreviationsKeepTheTranslationsCase) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Inserte el CD en la unidad.", "płytę CD"},
+        {"El programa muestra el ID del usuario.", "identyfikator użytkownika"},
+        {"Pulse SÍ o NO.", "TAK lub NIE"},
+        {"ABRA EL CD AHORA.", "PŁYTĘ CD"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// A dialog box, a trust level, a Linux distribution (the layout of a
+// keyboard stays układ).
+TEST(FreedictBuild, SpanishDialogsTrustAndDistributions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Cierre la caja de diálogo.", "okno dialogowe"},
+        {"El nivel de confianza es alto.", "Poziom zaufania"},
+        {"Muchas distribuciones de Linux incluyen el programa.", "dystrybucji"},
+        {"Cambie la distribución del teclado.", "układ klawiatury"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// A priority is raised or lowered like a volume; interest on money is a
+// procent or a stopa procentowa; a side of a sheet is a strona, printing on
+// both is dwustronnie.
+TEST(FreedictBuild, SpanishPrioritiesInterestAndSides) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Puede bajar la prioridad del proceso.", "zmniejszyć priorytet"},
+        {"Suba la prioridad del proceso.", "Zwiększ priorytet"},
+        {"La tasa de interés es alta.", "Stopa procentowa"},
+        {"Calcule el interés compuesto.", "procent składany"},
+        {"Imprima el documento a doble cara.", "dwustronnie"},
+        {"Escriba en la otra cara de la hoja.", "stron"},
+        {"Tiene una cara bonita.", "twarz"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// A thing "llamado" X is zwany X, agreeing with its noun, not wywołany.
+TEST(FreedictBuild, SpanishAThingNamedSo) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Instale un paquete llamado gedit.", "pakiet zwany gedit"},
+        {"Cree una carpeta llamada Fotos.", "katalog zwany"},
+        {"Haga una llamada al servidor.", "serwera"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// A capitalised word right after a noun names a tab, a button or a field:
+// the noun, not a verb of the same spelling (Juego: gra, not gram).
+TEST(FreedictBuild, SpanishCapitalisedLabelAfterANounIsANoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Seleccione la pestaña Detalles.", "kartę Szczegóły"},
+        {"En la pestaña Juego puede cambiar el tamaño.", "karcie Gra"},
+        {"El niño juega en el parque.", "Dziecko gra w parku"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// Marta is a given name, declined as one, not a marten.
+TEST(FreedictBuild, SpanishMartaIsAName) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Marta abre la ventana.", "Marta otwiera"},
+        {"Hablé con Marta ayer.", "z Martą"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
