@@ -2733,3 +2733,27 @@ TEST(FreedictBuild, PolishWinKeyIsNotWine) {
                                      {"Menu pod Win", "tecla Windows"},
                                      {"Nie lubię win.", "vinos"}});
 }
+
+// ---- Polish to Spanish: the words of help and everyday text ----
+
+// Each Polish sentence holds its Spanish part and offers no alternative
+// reading in braces.
+void ExpectPolishPartsWithoutBraces(const std::vector<TPolishPart>& cases) {
+    const std::string folder = " --folder '" + Built.string() + "'";
+    for (const auto& c : cases) {
+        const TResult r = RunDictool(std::string("translate pl-es '") + c.Polish + "'" + folder);
+        EXPECT_NE(r.Out.find(c.Spanish), std::string::npos) << c.Polish << " -> " << r.Out;
+        EXPECT_EQ(r.Out.find('{'), std::string::npos) << c.Polish << " -> " << r.Out;
+    }
+}
+
+// An adverb or a common noun comes before the rare reading its spelling
+// shares (czasami: a veces, not times; razem: together, not the sum).
+TEST(FreedictBuild, PolishCommonReadingsBeforeRareOnesOfTheirSpelling) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Czasami drukarka nie drukuje.", "A veces"},
+                                    {"Pracujemy razem.", "juntos"},
+                                    {"Tym razem wszystko działa.", "Esta vez"},
+                                    {"Zmierz temperaturę w danym miejscu.", " dado"},
+                                    {"Muzyka była głośna.", "música"}});
+}
