@@ -2757,3 +2757,17 @@ TEST(FreedictBuild, PolishCommonReadingsBeforeRareOnesOfTheirSpelling) {
                                     {"Zmierz temperaturę w danym miejscu.", " dado"},
                                     {"Muzyka była głośna.", "música"}});
 }
+
+// The senses of help and message text: zapis is the writing of data,
+// przeglądać looking through what a window shows, przeszukiwać searching
+// inside something, zauważyć noticing (not warning); a wildcard and a wiki
+// are named.
+TEST(FreedictBuild, PolishHelpTextSenses) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Zaznacz tryb zapisu.", "modo de escritura"},
+                                    {"Można przeglądać wszystkie obrazy w katalogu.", " ver "},
+                                    {"Program przeszukuje katalog domowy.", "busca en la carpeta"},
+                                    {"Zauważ, że zmiany są trwałe.", "Nota que"},
+                                    {"Gwiazdka jest wieloznacznikiem.", "comodín"},
+                                    {"Strona wiki zawiera instrukcje.", "wiki"}});
+}
