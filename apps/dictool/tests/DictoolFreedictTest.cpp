@@ -2771,3 +2771,15 @@ TEST(FreedictBuild, PolishHelpTextSenses) {
                                     {"Gwiazdka jest wieloznacznikiem.", "comodín"},
                                     {"Strona wiki zawiera instrukcje.", "wiki"}});
 }
+
+// Hunger and thirst are had in Spanish; a photo is taken; pages beside each
+// other and the show of pictures are said as Spanish says them.
+TEST(FreedictBuild, PolishEverydayAndHelpExpressions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Jestem głodny.", "Tengo hambre"},
+                                    {"Czy jesteś głodna?", "hambre"},
+                                    {"Jestem spragniony.", "Tengo sed"},
+                                    {"Wykonaj zdjęcie aparatem.", "Toma la foto"},
+                                    {"Wyświetl dwie strony obok siebie.", "lado a lado"},
+                                    {"Uruchom pokaz slajdów.", "presentación de diapositivas"}});
+}
