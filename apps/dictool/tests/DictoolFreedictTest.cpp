@@ -2783,3 +2783,14 @@ TEST(FreedictBuild, PolishEverydayAndHelpExpressions) {
                                     {"Wyświetl dwie strony obok siebie.", "lado a lado"},
                                     {"Uruchom pokaz slajdów.", "presentación de diapositivas"}});
 }
+
+// mejor, peor, mayor and menor take no "más" in the superlative.
+TEST(FreedictBuild, PolishSuperlativesOfIrregularComparatives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    for (const char* polish : {"Kto osiągnął najlepszy wynik?", "Lista najlepszych wyników.", "To najgorszy dzień."}) {
+        const TResult r = RunDictool(std::string("translate pl-es '") + polish + "' --folder '" + Built.string() + "'");
+        EXPECT_EQ(r.Out.find("más "), std::string::npos) << polish << " -> " << r.Out;
+        EXPECT_TRUE(r.Out.find("mejor") != std::string::npos || r.Out.find("peor") != std::string::npos)
+            << polish << " -> " << r.Out;
+    }
+}
