@@ -2794,3 +2794,13 @@ TEST(FreedictBuild, PolishSuperlativesOfIrregularComparatives) {
             << polish << " -> " << r.Out;
     }
 }
+
+// ustaw is the command of ustawić, przerwę the break; a move of a game is
+// a movement; a date is set.
+TEST(FreedictBuild, PolishCommandsAndNounsBeforeRareFormsOfTheirSpelling) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Kliknij Ustaw jako domyślny.", "Establecer"},
+                                    {"Dodaj krótką przerwę po ścieżce.", "interrupción"},
+                                    {"Te ruchy są ostateczne.", "movimientos"},
+                                    {"Ustal datę spotkania.", "Establece la fecha"}});
+}
