@@ -2804,3 +2804,11 @@ TEST(FreedictBuild, PolishCommandsAndNounsBeforeRareFormsOfTheirSpelling) {
                                     {"Te ruchy są ostateczne.", "movimientos"},
                                     {"Ustal datę spotkania.", "Establece la fecha"}});
 }
+
+// drogi before a person is dear; before a thing it stays expensive.
+TEST(FreedictBuild, PolishDearBeforeAPerson) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Moja droga przyjaciółka mieszka w Krakowie.", "querida"},
+                                     {"Drogi przyjacielu,", "querido"},
+                                     {"To jest drogi hotel.", "caro"}});
+}
