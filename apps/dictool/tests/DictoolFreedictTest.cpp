@@ -2812,3 +2812,13 @@ TEST(FreedictBuild, PolishDearBeforeAPerson) {
                                      {"Drogi przyjacielu,", "querido"},
                                      {"To jest drogi hotel.", "caro"}});
 }
+
+// A film is seen, a problem solved, a move made; what is printed on the
+// back of a sheet is "al dorso".
+TEST(FreedictBuild, PolishEverydaySensesOfCommonVerbsAndNouns) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Wieczorem oglądamy film.", "vemos"},
+                                    {"To jest dobre rozwiązanie problemu.", "solución"},
+                                    {"Strona zostanie wydrukowana na odwrocie.", "al dorso"},
+                                    {"Gracz wykonał już wszystkie ruchy.", "hizo"}});
+}
