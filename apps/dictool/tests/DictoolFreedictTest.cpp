@@ -2822,3 +2822,11 @@ TEST(FreedictBuild, PolishEverydaySensesOfCommonVerbsAndNouns) {
                                     {"Strona zostanie wydrukowana na odwrocie.", "al dorso"},
                                     {"Gracz wykonał już wszystkie ruchy.", "hizo"}});
 }
+
+// A tłumacz translates; software is developed, a list is expanded.
+TEST(FreedictBuild, PolishTranslatorsAndDevelopedSoftware) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Skontaktuj się z tłumaczami.", "traductores"},
+                                    {"Firma rozwija nowe oprogramowanie.", "desarrolla"},
+                                    {"Rozwiń listę plików.", "Expande"}});
+}
