@@ -2830,3 +2830,10 @@ TEST(FreedictBuild, PolishTranslatorsAndDevelopedSoftware) {
                                     {"Firma rozwija nowe oprogramowanie.", "desarrolla"},
                                     {"Rozwiń listę plików.", "Expande"}});
 }
+
+// The one played against is an opponent; the imaginary part of a number.
+TEST(FreedictBuild, PolishOpponentsAndImaginaryParts) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Wybierz przeciwnika.", "oponente"},
+                                    {"Zwraca część urojoną liczby zespolonej.", "imaginaria"}});
+}
