@@ -2837,3 +2837,10 @@ TEST(FreedictBuild, PolishOpponentsAndImaginaryParts) {
     ExpectPolishPartsWithoutBraces({{"Wybierz przeciwnika.", "oponente"},
                                     {"Zwraca część urojoną liczby zespolonej.", "imaginaria"}});
 }
+
+// posiadać is imperfective: its present is a present, not a future.
+TEST(FreedictBuild, PolishPosiadacIsImperfective) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Każdy użytkownik posiada własny katalog.", " tiene "},
+                                    {"Czy posiadasz samochód?", "Tienes"}});
+}
