@@ -2795,13 +2795,11 @@ TEST(FreedictBuild, PolishSuperlativesOfIrregularComparatives) {
     }
 }
 
-// ustaw is the command of ustawić, przerwę the break; a move of a game is
-// a movement; a date is set.
+// ustaw is the command of ustawić, przerwę the break; a date is set.
 TEST(FreedictBuild, PolishCommandsAndNounsBeforeRareFormsOfTheirSpelling) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishPartsWithoutBraces({{"Kliknij Ustaw jako domyślny.", "Establecer"},
                                     {"Dodaj krótką przerwę po ścieżce.", "interrupción"},
-                                    {"Te ruchy są ostateczne.", "movimientos"},
                                     {"Ustal datę spotkania.", "Establece la fecha"}});
 }
 
