@@ -133,6 +133,10 @@ std::string NounPlural(std::string_view code, std::string_view word) {
     }
     // Likewise a word in -x stressed before its last syllable (tórax, clímax).
     if (EsEndsIn(word, "x") && CountCharsInSet(word, r.AcuteVowels) > 0) return std::string(word);
+    // A y after a consonant is said as a vowel and takes "-s", as the vowels
+    // do (zlotys, whiskys); after a vowel it is a consonant (reyes, leyes).
+    if (EsEndsIn(word, "y") && word.size() >= 2 && !IsVowel(static_cast<unsigned char>(word[word.size() - 2])))
+        return std::string(word) + "s";
     EsEndings(r.ConsonantEndings, word, p);
     return p;
 }

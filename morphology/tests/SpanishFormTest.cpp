@@ -34,6 +34,8 @@ TEST(SpanishForm, NounPlurals) {
         // borrowed words in a consonant Spanish words do not end in
         {"widget", "1", 2, "widgets"},       {"bit", "1", 2, "bits"},           {"clic", "1", 2, "clics"},
         {"menú", "1", 2, "menús"},
+        // a y after a consonant is a vowel; after a vowel a consonant
+        {"zloty", "1", 2, "zlotys"},         {"rey", "1", 2, "reyes"},
         // accents of a hiatus stay; a run of vowels takes no new accent
         {"país", "1", 2, "países"},          {"maíz", "1", 2, "maíces"},        {"bien", "1", 2, "bienes"},
         {"guion", "1", 2, "guiones"},        {"origen", "1", 2, "orígenes"},

@@ -3129,4 +3129,111 @@ TEST(FreedictBuild, SpanishMartaIsAName) {
         {"Hablé con Marta ayer.", "z Martą"},
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
+// ---- Polish to Spanish: the words of help and everyday text ----
+
+// Each Polish sentence holds its Spanish part and offers no alternative
+// reading in braces.
+void ExpectPolishPartsWithoutBraces(const std::vector<TPolishPart>& cases) {
+    const std::string folder = " --folder '" + Built.string() + "'";
+    for (const auto& c : cases) {
+        const TResult r = RunDictool(std::string("translate pl-es '") + c.Polish + "'" + folder);
+        EXPECT_NE(r.Out.find(c.Spanish), std::string::npos) << c.Polish << " -> " << r.Out;
+        EXPECT_EQ(r.Out.find('{'), std::string::npos) << c.Polish << " -> " << r.Out;
+    }
+}
+
+// An adverb or a common noun comes before the rare reading its spelling
+// shares (czasami: a veces, not times; razem: together, not the sum).
+TEST(FreedictBuild, PolishCommonReadingsBeforeRareOnesOfTheirSpelling) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Czasami drukarka nie drukuje.", "A veces"},
+                                    {"Pracujemy razem.", "juntos"},
+                                    {"Tym razem wszystko działa.", "Esta vez"},
+                                    {"Zmierz temperaturę w danym miejscu.", " dado"},
+                                    {"Muzyka była głośna.", "música"}});
+}
+
+// The senses of help and message text: zapis is the writing of data,
+// przeglądać looking through what a window shows, przeszukiwać searching
+// inside something, zauważyć noticing (not warning); a wildcard and a wiki
+// are named.
+TEST(FreedictBuild, PolishHelpTextSenses) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Zaznacz tryb zapisu.", "modo de escritura"},
+                                    {"Można przeglądać wszystkie obrazy w katalogu.", " ver "},
+                                    {"Program przeszukuje katalog domowy.", "busca en la carpeta"},
+                                    {"Zauważ, że zmiany są trwałe.", "Nota que"},
+                                    {"Gwiazdka jest wieloznacznikiem.", "comodín"},
+                                    {"Strona wiki zawiera instrukcje.", "wiki"}});
+}
+
+// Hunger and thirst are had in Spanish; a photo is taken; pages beside each
+// other and the show of pictures are said as Spanish says them.
+TEST(FreedictBuild, PolishEverydayAndHelpExpressions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Jestem głodny.", "Tengo hambre"},
+                                    {"Czy jesteś głodna?", "hambre"},
+                                    {"Jestem spragniony.", "Tengo sed"},
+                                    {"Wykonaj zdjęcie aparatem.", "Toma la foto"},
+                                    {"Wyświetl dwie strony obok siebie.", "lado a lado"},
+                                    {"Uruchom pokaz slajdów.", "presentación de diapositivas"}});
+}
+
+// mejor, peor, mayor and menor take no "más" in the superlative.
+TEST(FreedictBuild, PolishSuperlativesOfIrregularComparatives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    for (const char* polish : {"Kto osiągnął najlepszy wynik?", "Lista najlepszych wyników.", "To najgorszy dzień."}) {
+        const TResult r = RunDictool(std::string("translate pl-es '") + polish + "' --folder '" + Built.string() + "'");
+        EXPECT_EQ(r.Out.find("más "), std::string::npos) << polish << " -> " << r.Out;
+        EXPECT_TRUE(r.Out.find("mejor") != std::string::npos || r.Out.find("peor") != std::string::npos)
+            << polish << " -> " << r.Out;
+    }
+}
+
+// ustaw is the command of ustawić, przerwę the break; a date is set.
+TEST(FreedictBuild, PolishCommandsAndNounsBeforeRareFormsOfTheirSpelling) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Kliknij Ustaw jako domyślny.", "Establecer"},
+                                    {"Dodaj krótką przerwę po ścieżce.", "interrupción"},
+                                    {"Ustal datę spotkania.", "Establece la fecha"}});
+}
+
+// drogi before a person is dear; before a thing it stays expensive.
+TEST(FreedictBuild, PolishDearBeforeAPerson) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Moja droga przyjaciółka mieszka w Krakowie.", "querida"},
+                                     {"Drogi przyjacielu,", "querido"},
+                                     {"To jest drogi hotel.", "caro"}});
+}
+
+// A film is seen, a problem solved, a move made; what is printed on the
+// back of a sheet is "al dorso".
+TEST(FreedictBuild, PolishEverydaySensesOfCommonVerbsAndNouns) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Wieczorem oglądamy film.", "vemos"},
+                                    {"To jest dobre rozwiązanie problemu.", "solución"},
+                                    {"Strona zostanie wydrukowana na odwrocie.", "al dorso"},
+                                    {"Gracz wykonał już wszystkie ruchy.", "hizo"}});
+}
+
+// A tłumacz translates; software is developed, a list is expanded.
+TEST(FreedictBuild, PolishTranslatorsAndDevelopedSoftware) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Skontaktuj się z tłumaczami.", "traductores"},
+                                    {"Firma rozwija nowe oprogramowanie.", "desarrolla"},
+                                    {"Rozwiń listę plików.", "Expande"}});
+}
+
+// The one played against is an opponent; the imaginary part of a number.
+TEST(FreedictBuild, PolishOpponentsAndImaginaryParts) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Wybierz przeciwnika.", "oponente"},
+                                    {"Zwraca część urojoną liczby zespolonej.", "imaginaria"}});
+}
+
+// posiadać is imperfective: its present is a present, not a future.
+TEST(FreedictBuild, PolishPosiadacIsImperfective) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Każdy użytkownik posiada własny katalog.", " tiene "},
+                                    {"Czy posiadasz samochód?", "Tienes"}});
 }
