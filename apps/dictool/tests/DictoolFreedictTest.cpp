@@ -2735,6 +2735,146 @@ TEST(FreedictBuild, PolishWinKeyIsNotWine) {
                                      {"Nie lubię win.", "vinos"}});
 }
 
+// ---- Spanish to Polish: help-text constructions ----
+
+// "debería" is "powinien" in the present, agreeing with its subject's
+// number and gender.
+TEST(FreedictBuild, SpanishShouldAgreesWithItsSubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Las fotos deberían aparecer en la lista.", "Zdjęcia powinny"},
+        {"La copia debería terminar pronto.", "powinna"},
+        {"El mensaje debería desaparecer.", "Komunikat powinien"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// A sentence that opens with "si" or "cuando" and leaves its subject unsaid
+// speaks to the reader: its verb, the main verb after it and the verbs of
+// the sentences after it are in the second person, "su" on a subject is
+// left unsaid, and a command after the condition stays a command. A person
+// named before, "hay" and a verb of things keep the third person.
+TEST(FreedictBuild, SpanishConditionSpeaksToTheReader) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Si intenta abrir una imagen, obtendrá un error.", "Jeśli próbujesz otworzyć obraz, uzyskasz błąd."},
+        {"Si tiene un documento largo, debería añadir páginas.", "Jeśli masz długi dokument, powinieneś dodać strony."},
+        {"Si no funciona, debe reiniciar el equipo.", "Jeśli nie działa, należy uruchomić ponownie komputer."},
+        {"Si no lo ha hecho, abra el menú.", "Jeśli go nie zrobiłeś, otwórz menu."},
+        {"Cuando termine, cierre la ventana.", "Kiedy zakończysz, zamknij okno."},
+        {"Si su teclado no tiene la tecla, puede usar otra.", "Jeśli klawiatura nie ma klawisza, można używać innej."},
+        {"Juan llega tarde. Si tiene tiempo, come con nosotros.", "Jan spóźnia się. Jeśli ma czas, je z nami."},
+        {"Si hay espacio libre, el archivo se guarda.", "Jeśli jest wolne miejsce, plik zapisuje się."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"Pulse Aceptar. Si cambia de idea, puede cancelar.", "Jeśli zmieniasz"},
+        {"Cuando crea una clave, el programa la firma.", "Kiedy tworzysz klucz"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// A relative "que" before a verb that takes an object and has none after it
+// is that object; the subject left unsaid is the reader where the sentence
+// speaks to them. A relative before an intransitive verb or one with its
+// own object stays the subject.
+TEST(FreedictBuild, SpanishRelativeQueAsTheObject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"El programa muestra la lista que tiene.", "Program wyświetla listę, którą ma."},
+        {"Abra la foto que guardó ayer.", "Otwórz zdjęcie, które zapisałeś wczoraj."},
+        {"Pulse la carpeta que está viendo.", "Kliknij katalog, który widzisz."},
+        {"Elija la imagen que muestra el texto.", "Wybierz obraz, który wyświetla tekst."},
+    });
+}
+
+// The object pronoun of an infinitive, and "esto" as its whole object, stand
+// before it; an infinitive said as a verbal noun keeps its pronoun after it.
+TEST(FreedictBuild, SpanishPronounBeforeItsInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Para hacer esto, pulse el botón.", "Aby to zrobić, kliknij przycisk."},
+        {"Pulse el botón para moverla.", "Kliknij przycisk, aby ją przenieść."},
+        {"Puede cambiarlo en cualquier momento.", "Można go zmienić w każdej chwili."},
+        {"Antes de guardarlo, revise el texto.", "Przed zapisaniem go, sprawdź tekst."},
+    });
+}
+
+// What a tool is used for, and what a thing is useful, needed or ready for,
+// is "do" and the verbal noun, the infinitives joined to it too; "para
+// hacerlo" and a purpose that asks stay clauses with "aby".
+TEST(FreedictBuild, SpanishUsedForWithVerbalNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Esta opción se utiliza para cambiar el color.", "Ta opcja jest używana do zmiany koloru."},
+        {"Puede usar Brasero para crear un disco.", "Można używać Brasero do tworzenia dysku."},
+        {"Los archivos son útiles para almacenar y leer información.",
+         "Pliki są przydatne do przechowywania i czytania informacji."},
+        {"Use esta opción para hacerlo.", "Użyj tej opcji, aby to zrobić."},
+    });
+}
+
+// A verb right after "que" is no command, and a relative subjunctive with
+// no subject of its own is the reader's choice.
+TEST(FreedictBuild, SpanishSubjunctiveAfterRelativeQue) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Para ver los archivos que estén en la carpeta, seleccione Ver.",
+         "Aby wyświetlić pliki, które są w katalogu, wybierz Zobacz."},
+        {"El programa buscará la fuente que seleccione.", "Program poszuka źródła, które wybierasz."},
+        {"Quiero un coche que funcione.", "Chcę samochód, który działa."},
+    });
+}
+
+// In a text that speaks to the reader, "le" before a verb that is no command
+// is the reader's dative; a person named keeps "mu".
+TEST(FreedictBuild, SpanishReadersDative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Si le gusta, puede cambiar el color.", "Jeśli ci "},
+        {"Si no le queda mucho espacio libre, borre archivos.", "Jeśli ci nie zostaje"},
+        {"María le permite salir.", "Maria mu pozwala"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// "Es útil" opening a sentence speaks of what was just said: "Jest to
+// przydatne", neuter; after "esto" neuter too. An adjective with a gender
+// of its own agrees with the noun before, and after "y" the subject goes on.
+TEST(FreedictBuild, SpanishNeuterPredicateOfIt) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Es útil para transferir archivos.", "Jest to przydatne do przelewania plików."},
+        {"Es muy importante.", "Jest to bardzo ważne."},
+        {"Esto es útil para los usuarios.", "To jest przydatne dla użytkowników."},
+        {"La casa es grande. Es bonita.", "Dom jest duży. Jest ładna."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"El archivo es pequeño y es útil.", "i jest przydatny"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// An object said first and taken up by a clitic before each of two verbs
+// joined by "y" stays the object, the clitics say nothing, and the group
+// after the second verb is the subject.
+TEST(FreedictBuild, SpanishFrontedObjectOfTwoVerbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"El libro lo escribe y lo publica mi hermano.", "Książkę pisze i publikuje mój brat."},
+        {"Los juegos los desarrolla y los mantiene una comunidad.", "Gry rozwija i utrzymuje społeczność."},
+    });
+}
+
+// "Una vez que" opens a time as "cuando" does, and a command after an
+// opening "después de" stays a command.
+TEST(FreedictBuild, SpanishCommandAfterAnOpeningTime) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Después de guardar el archivo, cierre la ventana.", "Po zapisaniu pliku, zamknij okno."},
+        {"Una vez que tenga su cuenta, inicie sesión.", "Gdy już będziesz mieć konto, zaloguj się."},
+    });
+}
+
 // ---- Polish to Spanish: help constructions ----
 
 // A capitalised label that a command to choose or click takes, and a second
@@ -2863,16 +3003,8 @@ TEST(FreedictBuild, PolishNounThatIsAlsoAnAdverb) {
                                      {"Powiedział to otwarcie.", "abiertamente"},
                                      {"Brak pliku.", "No hay"}});
     ExpectPolishTranslationsLack({{"Otwarcie obrazu trwa długo.", "biertamente"}});
-// ---- Spanish to Polish: help-text constructions ----
+}
 
-// "debería" is "powinien" in the present, agreeing with its subject's
-// number and gender.
-TEST(FreedictBuild, SpanishShouldAgreesWithItsSubject) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    const std::vector<TSpanishPart> cases = {
-        {"Las fotos deberían aparecer en la lista.", "Zdjęcia powinny"},
-        {"La copia debería terminar pronto.", "powinna"},
-        {"El mensaje debería desaparecer.", "Komunikat powinien"},
 // ---- Spanish to Polish: words of help text ----
 
 // A determiner that agrees takes the gender of the Polish noun, not of the
@@ -2896,26 +3028,6 @@ TEST(FreedictBuild, SpanishDeterminersAgreeWithThePolishNoun) {
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
 
-// A sentence that opens with "si" or "cuando" and leaves its subject unsaid
-// speaks to the reader: its verb, the main verb after it and the verbs of
-// the sentences after it are in the second person, "su" on a subject is
-// left unsaid, and a command after the condition stays a command. A person
-// named before, "hay" and a verb of things keep the third person.
-TEST(FreedictBuild, SpanishConditionSpeaksToTheReader) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslations({
-        {"Si intenta abrir una imagen, obtendrá un error.", "Jeśli próbujesz otworzyć obraz, uzyskasz błąd."},
-        {"Si tiene un documento largo, debería añadir páginas.", "Jeśli masz długi dokument, powinieneś dodać strony."},
-        {"Si no funciona, debe reiniciar el equipo.", "Jeśli nie działa, należy uruchomić ponownie komputer."},
-        {"Si no lo ha hecho, abra el menú.", "Jeśli go nie zrobiłeś, otwórz menu."},
-        {"Cuando termine, cierre la ventana.", "Kiedy zakończysz, zamknij okno."},
-        {"Si su teclado no tiene la tecla, puede usar otra.", "Jeśli klawiatura nie ma klawisza, można używać innej."},
-        {"Juan llega tarde. Si tiene tiempo, come con nosotros.", "Jan spóźnia się. Jeśli ma czas, je z nami."},
-        {"Si hay espacio libre, el archivo se guarda.", "Jeśli jest wolne miejsce, plik zapisuje się."},
-    });
-    const std::vector<TSpanishPart> cases = {
-        {"Pulse Aceptar. Si cambia de idea, puede cancelar.", "Jeśli zmieniasz"},
-        {"Cuando crea una clave, el programa la firma.", "Kiedy tworzysz klucz"},
 // "información" is said in the plural, informacje; a singular subject whose
 // Polish noun has only a plural takes a plural verb, but a relative clause
 // keeps the number of its own subject.
@@ -2934,66 +3046,6 @@ TEST(FreedictBuild, SpanishSingularSubjectOfAPolishPluralNoun) {
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
 
-// A relative "que" before a verb that takes an object and has none after it
-// is that object; the subject left unsaid is the reader where the sentence
-// speaks to them. A relative before an intransitive verb or one with its
-// own object stays the subject.
-TEST(FreedictBuild, SpanishRelativeQueAsTheObject) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslations({
-        {"El programa muestra la lista que tiene.", "Program wyświetla listę, którą ma."},
-        {"Abra la foto que guardó ayer.", "Otwórz zdjęcie, które zapisałeś wczoraj."},
-        {"Pulse la carpeta que está viendo.", "Kliknij katalog, który widzisz."},
-        {"Elija la imagen que muestra el texto.", "Wybierz obraz, który wyświetla tekst."},
-    });
-}
-
-// The object pronoun of an infinitive, and "esto" as its whole object, stand
-// before it; an infinitive said as a verbal noun keeps its pronoun after it.
-TEST(FreedictBuild, SpanishPronounBeforeItsInfinitive) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslations({
-        {"Para hacer esto, pulse el botón.", "Aby to zrobić, kliknij przycisk."},
-        {"Pulse el botón para moverla.", "Kliknij przycisk, aby ją przenieść."},
-        {"Puede cambiarlo en cualquier momento.", "Można go zmienić w każdej chwili."},
-        {"Antes de guardarlo, revise el texto.", "Przed zapisaniem go, sprawdź tekst."},
-    });
-}
-
-// What a tool is used for, and what a thing is useful, needed or ready for,
-// is "do" and the verbal noun, the infinitives joined to it too; "para
-// hacerlo" and a purpose that asks stay clauses with "aby".
-TEST(FreedictBuild, SpanishUsedForWithVerbalNoun) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslations({
-        {"Esta opción se utiliza para cambiar el color.", "Ta opcja jest używana do zmiany koloru."},
-        {"Puede usar Brasero para crear un disco.", "Można używać Brasero do tworzenia dysku."},
-        {"Los archivos son útiles para almacenar y leer información.",
-         "Pliki są przydatne do przechowywania i czytania informacji."},
-        {"Use esta opción para hacerlo.", "Użyj tej opcji, aby to zrobić."},
-    });
-}
-
-// A verb right after "que" is no command, and a relative subjunctive with
-// no subject of its own is the reader's choice.
-TEST(FreedictBuild, SpanishSubjunctiveAfterRelativeQue) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslations({
-        {"Para ver los archivos que estén en la carpeta, seleccione Ver.",
-         "Aby wyświetlić pliki, które są w katalogu, wybierz Zobacz."},
-        {"El programa buscará la fuente que seleccione.", "Program poszuka źródła, które wybierasz."},
-        {"Quiero un coche que funcione.", "Chcę samochód, który działa."},
-    });
-}
-
-// In a text that speaks to the reader, "le" before a verb that is no command
-// is the reader's dative; a person named keeps "mu".
-TEST(FreedictBuild, SpanishReadersDative) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    const std::vector<TSpanishPart> cases = {
-        {"Si le gusta, puede cambiar el color.", "Jeśli ci "},
-        {"Si no le queda mucho espacio libre, borre archivos.", "Jeśli ci nie zostaje"},
-        {"María le permite salir.", "Maria mu pozwala"},
 // "desde" a source on the computer is z; from a time it stays od.
 TEST(FreedictBuild, SpanishDesdeASourceOnTheComputer) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
@@ -3006,19 +3058,6 @@ TEST(FreedictBuild, SpanishDesdeASourceOnTheComputer) {
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
 
-// "Es útil" opening a sentence speaks of what was just said: "Jest to
-// przydatne", neuter; after "esto" neuter too. An adjective with a gender
-// of its own agrees with the noun before, and after "y" the subject goes on.
-TEST(FreedictBuild, SpanishNeuterPredicateOfIt) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslations({
-        {"Es útil para transferir archivos.", "Jest to przydatne do przelewania plików."},
-        {"Es muy importante.", "Jest to bardzo ważne."},
-        {"Esto es útil para los usuarios.", "To jest przydatne dla użytkowników."},
-        {"La casa es grande. Es bonita.", "Dom jest duży. Jest ładna."},
-    });
-    const std::vector<TSpanishPart> cases = {
-        {"El archivo es pequeño y es útil.", "i jest przydatny"},
 // Expressions of help text: each other, up and down, an example file, a
 // password that protects; the aim of a game, the subtitles of a film.
 TEST(FreedictBuild, SpanishHelpTextExpressions) {
@@ -3035,25 +3074,6 @@ TEST(FreedictBuild, SpanishHelpTextExpressions) {
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
 
-// An object said first and taken up by a clitic before each of two verbs
-// joined by "y" stays the object, the clitics say nothing, and the group
-// after the second verb is the subject.
-TEST(FreedictBuild, SpanishFrontedObjectOfTwoVerbs) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslations({
-        {"El libro lo escribe y lo publica mi hermano.", "Książkę pisze i publikuje mój brat."},
-        {"Los juegos los desarrolla y los mantiene una comunidad.", "Gry rozwija i utrzymuje społeczność."},
-    });
-}
-
-// "Una vez que" opens a time as "cuando" does, and a command after an
-// opening "después de" stays a command.
-TEST(FreedictBuild, SpanishCommandAfterAnOpeningTime) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslations({
-        {"Después de guardar el archivo, cierre la ventana.", "Po zapisaniu pliku, zamknij okno."},
-        {"Una vez que tenga su cuenta, inicie sesión.", "Gdy już będziesz mieć konto, zaloguj się."},
-    });
 // A short word in capitals inside ordinary text is an abbreviation: its
 // Polish keeps its own letter case; yes and no, names and text written all
 // in capitals keep their capitals.
@@ -3129,6 +3149,8 @@ TEST(FreedictBuild, SpanishMartaIsAName) {
         {"Hablé con Marta ayer.", "z Martą"},
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
 // ---- Polish to Spanish: the words of help and everyday text ----
 
 // Each Polish sentence holds its Spanish part and offers no alternative
