@@ -424,7 +424,7 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
     const bool polish = TargetLang == LangPolish;
     const TCodeSet adjectival = es::AdjectivalCodes() | TCodeSet{250};
     const TCodeSet determiners = es::CodeRanges({{31, 49}, {51, 69}});
-    if (polish && WordInList(a, ES_LIT("<muchos><muchas><más><menos><bastantes><demasiados><demasiadas>"), true) &&
+    if (polish && WordInList(a, ES_LIT("<muchos><muchas><más><menos><bastantes><demasiados><demasiadas><varios><varias>"), true) &&
                PosCodeIn(a + 1, es::NounCodes()) && !WordInList(a - 1, "<el><la><los><las><lo>", true)) {
         // A quantity before a noun: the Polish quantifier governs the
         // genitive ("más símbolos": więcej symboli, "muchas personas": wiele
@@ -433,6 +433,7 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
                                : WordIs(a, ES_LIT("más"), true)                    ? "więcej *53"
                                : WordIs(a, "menos", true)                          ? "mniej *53"
                                : WordIs(a, "bastantes", true)                      ? "dość *53"
+                               : WordInList(a, "<varios><varias>", true)           ? "kilka *53"
                                                                                    : "zbyt *53 wiele";
         w.SelectReadingByPosSet(determiners | TCodeSet{250}, false);
         w.RestrictTranslations(Lit(quantity, LangPolish), false);

@@ -2733,3 +2733,16 @@ TEST(FreedictBuild, PolishWinKeyIsNotWine) {
                                      {"Menu pod Win", "tecla Windows"},
                                      {"Nie lubię win.", "vinos"}});
 }
+
+// ---- Spanish to Polish: the noun phrase ----
+
+// "varios" is kilka, which counts its noun in the genitive plural, with the
+// adjectives that go with it; after hay the verb is then singular.
+TEST(FreedictBuild, SpanishSeveralCountsItsNounInTheGenitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Tenemos varios problemas graves.", "Mamy kilka poważnych problemów."},
+        {"Hay varios archivos nuevos.", "Jest kilka nowych plików."},
+        {"Leí varias cartas.", "Przeczytałem kilka listów."},
+    });
+}
