@@ -538,7 +538,11 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
         // bonita", bardzo ładna historia.
         const bool degree = WordInList(b, "<muy><tan><bastante><demasiado>", true) && IsWordIndex(b + 1) &&
                             Word(b).OutputOn && Word(b).FixedText.empty();
-        if (degree) ++b;
+        // "más" said in the adjective's own degree ("el río más largo":
+        // najdłuższa rzeka) travels silently with it.
+        const bool graded = !degree && WordIs(b, ES_LIT("más"), true) && !Word(b).OutputOn && IsWordIndex(b + 1) &&
+                            Word(b + 1).Degree > 0;
+        if (degree || graded) ++b;
         if (!PosCodeIn(a, es::NounCodes()) || !InGroup(a) || !InGroup(b) || &GroupOf(a) != &GroupOf(b) ||
             GroupOf(a).Kind != 0 || GroupOf(a).Last != b)
             continue;
@@ -548,7 +552,7 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
         // A participle stands before its noun ("wybrana usługa"), and so do
         // the describing adjectives.
         const bool leads =
-            PosCodeIn(b, participles) ||
+            PosCodeIn(b, participles) || (graded && PosCodeIn(b, adjectives)) ||
             (PosCodeIn(b, adjectives) &&
              IsWordInList(adjective.BaseTranslation(), LeadingPolishAdjectives(), TCase::Exact, false));
         // A complement keeps it behind: "sygnał wysłany przez jądro",
@@ -563,18 +567,22 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
                              !IsWordInList(adjective.BaseTranslation(), forSomething, TCase::Exact, false);
         const bool noComplement = IsWordInList(adjective.BaseTranslation(), plain, TCase::Exact, false) &&
                                   !WordIs(b + 1, "para", true);
-        if (!leads || (ClassIs(b + 1, PosPreposition) && !purpose && !noComplement) || WordIs(b + 1, "que", true))
+        // The whole a superlative picks from is no complement of the
+        // adjective: "la ciudad más grande del país", największe miasto kraju.
+        const bool ofWhole = graded && adjective.Degree == 2 && WordInList(b + 1, "<de><de1><del>", true);
+        if (!leads || (ClassIs(b + 1, PosPreposition) && !purpose && !noComplement && !ofWhole) ||
+            WordIs(b + 1, "que", true) || (graded && WordIs(b + 1, "que", true, true)))
             continue;
         // Text between the two (a bracket, a dash) keeps them in place.
         if (!TrimBlanks(words_.GetPrzedPo(a).After).empty() || !TrimBlanks(words_.GetPrzedPo(b).Before).empty() ||
-            (degree && !TrimBlanks(words_.GetPrzedPo(a + 1).After).empty()))
+            ((degree || graded) && !TrimBlanks(words_.GetPrzedPo(a + 1).After).empty()))
             continue;
         // The group keeps its places: the adjective now stands where the
         // noun began it.
         TCustomWypGrupa& g = GroupOf(a);
         const int first = g.First;
-        if (degree) words_.MoveWord(a + 1, a);
-        words_.MoveWord(b, degree ? a + 1 : a);
+        if (degree || graded) words_.MoveWord(a + 1, a);
+        words_.MoveWord(b, degree || graded ? a + 1 : a);
         g.SetFirst(first);
         g.SetLast(b);
         a = b;

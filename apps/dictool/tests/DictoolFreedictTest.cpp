@@ -2746,3 +2746,21 @@ TEST(FreedictBuild, SpanishSeveralCountsItsNounInTheGenitive) {
         {"Leí varias cartas.", "Przeczytałem kilka listów."},
     });
 }
+
+// An adjective in its comparative or superlative degree stands before its
+// noun, whatever it describes; the whole it is picked from may follow, a
+// comparison with "que" keeps it behind.
+TEST(FreedictBuild, SpanishGradedAdjectiveLeadsItsNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Es el río más largo.", "Jest najdłuższa rzeka."},
+        {"¿Dónde está la estación de tren más cercana?", "Gdzie jest najbliższy dworzec kolejowy?"},
+        {"Es la ciudad más grande del país.", "Jest największe miasto kraju."},
+        {"Elija la opción más adecuada.", "Wybierz najbardziej odpowiednią opcję."},
+        {"Quiero un coche más rápido.", "Chcę szybszy samochód."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"Necesito un nombre más corto que este.", "nazwy krótszej niż"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
