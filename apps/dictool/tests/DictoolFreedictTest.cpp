@@ -2764,3 +2764,15 @@ TEST(FreedictBuild, SpanishGradedAdjectiveLeadsItsNoun) {
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
+
+// A number above one makes its noun plural even where the Spanish form could
+// also be read as a singular, and the verb agrees: "Hay dos maneras", Są dwa
+// sposoby.
+TEST(FreedictBuild, SpanishNumberAboveOneCountsAPlural) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Hay dos maneras.", "Są dwa sposoby."},
+        {"Hay cuatro maneras.", "Są cztery sposoby."},
+        {"Hay tres crisis.", "Są trzy kryzysy."},
+    });
+}
