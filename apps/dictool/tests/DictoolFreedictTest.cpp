@@ -2776,3 +2776,13 @@ TEST(FreedictBuild, SpanishNumberAboveOneCountsAPlural) {
         {"Hay tres crisis.", "Są trzy kryzysy."},
     });
 }
+
+// "orden" is masculine as a sequence: its adjective stays in its group and
+// agrees with the Polish noun, whose gender is its own.
+TEST(FreedictBuild, SpanishAdjectiveAgreesWithThePolishNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Orden inverso", "Kolejność odwrotna"},
+        {"El orden inverso", "Kolejność odwrotna"},
+    });
+}
