@@ -494,7 +494,8 @@ const std::string& LeadingPolishAdjectives() {
         "<wspomniany><powyższy><poniższy><następujący><przydatny><użyteczny><częsty><rzadki><dziwny><stały>"
         "<tymczasowy><wspólny><osobisty><prywatny><publiczny><darmowy><bezpłatny><zalecany><przenośny><zewnętrzny>"
         "<poważny><niewystarczający><wystarczający><prawidłowy><niepoprawny><aktualny><nieprawidłowy><istotny>"
-        "<proporcjonalny><dodany><usunięty><przeniesiony><skopiowany><otwarty><zamknięty><pobrany><wydrukowany>",
+        "<proporcjonalny><dodany><usunięty><przeniesiony><skopiowany><otwarty><zamknięty><pobrany><wydrukowany>"
+        "<istniejący><początkowy><szczegółowy>",
         LangPolish);
     return list;
 }
@@ -525,12 +526,16 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
     }
     const TCodeSet adjectives = es::CodeRanges({{51, 69}});
     const TCodeSet participles = es::CodeRanges({{191, 198}});
-    // Adjectives of size, looks and colour take no complement: a
-    // preposition after one begins a group of its own ("un pueblo pequeño
-    // en el norte": mała wieś na północy).
+    // Adjectives of size, looks and colour take no complement, nor do those
+    // of age and standing (new, existing, current, default): a preposition
+    // after one begins a group of its own ("un pueblo pequeño en el norte":
+    // mała wieś na północy; "copie el archivo nuevo en la carpeta": nowy
+    // plik do katalogu).
     static const std::string plain = Lit(
         "<mały><duży><wielki><ogromny><piękny><ładny><brzydki><cienki><gruby><stary><młody><czerwony><niebieski>"
-        "<zielony><żółty><biały><czarny><szary><brązowy><różowy><fioletowy><pomarańczowy><nowoczesny><smaczny>",
+        "<zielony><żółty><biały><czarny><szary><brązowy><różowy><fioletowy><pomarańczowy><nowoczesny><smaczny>"
+        "<nowy><istniejący><bieżący><aktualny><obecny><domyślny><początkowy><szczegółowy><dodatkowy>"
+        "<oryginalny><pierwotny>",
         LangPolish);
     for (int a = 0; a + 1 < words_.WordCount(); ++a) {
         int b = a + 1;

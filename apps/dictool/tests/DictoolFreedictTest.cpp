@@ -2786,3 +2786,19 @@ TEST(FreedictBuild, SpanishAdjectiveAgreesWithThePolishNoun) {
         {"El orden inverso", "Kolejność odwrotna"},
     });
 }
+
+// Adjectives of age and standing (new, existing, current, default, detailed)
+// lead their noun also when a preposition follows: it opens a group of its
+// own, since these take no complement.
+TEST(FreedictBuild, SpanishAdjectiveOfStandingLeadsBeforeAPreposition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Abra un archivador existente con el gestor.", "istniejące archiwum"},
+        {"Copie el archivo nuevo en la carpeta.", "nowy plik"},
+        {"Cambie el texto actual de la etiqueta.", "bieżący tekst etykiety"},
+        {"Muestra un informe detallado del sistema.", "szczegółowy raport"},
+        // a complement keeps its adjective behind
+        {"El archivo es compatible con el formato antiguo.", "zgodny z"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
