@@ -2802,3 +2802,15 @@ TEST(FreedictBuild, SpanishAdjectiveOfStandingLeadsBeforeAPreposition) {
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
+
+// A group joined by "y" to one that gives it its case still counts with its
+// own numeral: the collective numeral and numerals of five and more take the
+// genitive of their noun.
+TEST(FreedictBuild, SpanishJoinedGroupCountsWithItsOwnNumeral) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Vivo con mi mujer y dos hijos.", "i dwojgiem dzieci."},
+        {"Hay tres o siete objetos en la mesa.", "siedem obiektów"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
