@@ -195,7 +195,12 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             if (WordIs(a + 1, "ti", true) && IsGroupSingle(a + 1)) Word(a + 1).FixedText = "tobie";
             return;
         }
-        if (WordIs(a + 1, "el", true) && infinitive(a + 2) && InVerbalGroup(a + 2)) {
+        // A second object joined to one of the personal "a" takes it too:
+        // "Veo a Pedro y a Ana", Widzę Piotra i Annę.
+        const int joined = WordInList(a - 1, "<y><e><o><u>", true) ? a - 2 : -1;
+        if (h >= 0 && IsNominalGroupLast(joined) && WordIs(GroupOf(joined).First, "a1")) {
+            key = "a1";
+        } else if (WordIs(a + 1, "el", true) && infinitive(a + 2) && InVerbalGroup(a + 2)) {
             key = "a3";
             if (polish) {
                 GroupOf(a + 2).TargetVerbForm = 9;

@@ -2814,3 +2814,14 @@ TEST(FreedictBuild, SpanishJoinedGroupCountsWithItsOwnNumeral) {
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
+
+// A second object joined by "y a" is personal too: no "do", and the case and
+// preposition of the first object.
+TEST(FreedictBuild, SpanishJoinedPersonalObjects) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Conozco a Pedro y a Ana.", "Znam Piotra i Annę."},
+        {"Veo a mi hermano y a dos amigos.", "Widzę mojego brata i dwóch przyjaciół."},
+        {"Llamé a mi madre y a mi hermana.", "Zadzwoniłem do mojej matki i mojej siostry."},
+    });
+}
