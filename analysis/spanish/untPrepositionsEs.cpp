@@ -13,6 +13,7 @@
 #include "dictionaries/untGenXFunkcje.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
+#include "foundation/untWordLists.h"
 
 namespace {
 
@@ -222,7 +223,12 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                            objectGroupAt(FindGroup(GroupOf(h).First - 1, TGroupKindSet(), TGroupTypeSet(),
                                                    TSearchDirection::Backward, false, false)));
             const auto targetCode = [&](int k) { return Word(k).FirstTargetCode(false, 1u << 14, false); };
-            const auto unmarked = [&](int k) { return !HasFeature(k, es::FPersonWord) && !CodeMarksPerson(targetCode(k)); };
+            // A child is a person though its Polish word is neuter.
+            static const std::string neuterPeople = Lit("<dziecko><dzieci><niemowlę><dziecię>", LangPolish);
+            const auto unmarked = [&](int k) {
+                return !HasFeature(k, es::FPersonWord) && !CodeMarksPerson(targetCode(k)) &&
+                       !IsWordInList(Word(k).BaseTranslation(), neuterPeople, TCase::Exact, false);
+            };
             // The personal "a" needs a person: after a transitive verb a head
             // whose Polish word is a masculine inanimate or a neuter is a
             // thing ("conectar al servidor"). A feminine or animate one may

@@ -2825,3 +2825,14 @@ TEST(FreedictBuild, SpanishJoinedPersonalObjects) {
         {"Llamé a mi madre y a mi hermana.", "Zadzwoniłem do mojej matki i mojej siostry."},
     });
 }
+
+// Children are people though "dziecko" is neuter: the personal "a" before
+// them says nothing, and the verb gives its own case.
+TEST(FreedictBuild, SpanishPersonalABeforeChildren) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Ayudo a los niños.", "Pomagam dzieciom."},
+        {"Veo a los niños.", "Widzę dzieci."},
+        {"Cuido a los niños.", "Opiekuję się dziećmi."},
+    });
+}
