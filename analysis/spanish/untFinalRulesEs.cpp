@@ -437,6 +437,14 @@ void TWypowiedzenieEs::ApplyFinalRules() {
             IsFirstUpper(Word(GroupHeadIndex(i + 1)).Text))
             GroupOf(i + 1).Case = 1;
 
+        // The label a control shows is its name, in the nominative: "pulse
+        // el botón Nueva partida", kliknij przycisk Nowa gra.
+        if (TargetLang == LangPolish && i > 0 && IsNominalGroupFirst(i) && IsNominalGroupLast(i - 1) &&
+            (IsFirstUpper(written(i)) || w.CapitalInitial != 0) &&
+            LemmaInList(GroupHeadIndex(i - 1), ES_LIT("<botón><menú><pestaña><opción><casilla><campo><elemento><ventana><diálogo><panel><sección>")) &&
+            !GroupOf(i).IsSubjectLike())
+            GroupOf(i).Case = 1;
+
         // What is something or nothing of a kind is in the genitive after
         // "coś", "nic": "algo nuevo", coś nowego.
         if (TargetLang == LangPolish && WordInList(i, "<algo><nada>", true) && IsNominalGroupSingle(i)) {

@@ -2836,3 +2836,14 @@ TEST(FreedictBuild, SpanishPersonalABeforeChildren) {
         {"Cuido a los niños.", "Opiekuję się dziećmi."},
     });
 }
+
+// The label a control shows is its name and stays in the nominative after
+// the control's noun, whatever case the noun takes.
+TEST(FreedictBuild, SpanishControlLabelInTheNominative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Pulse el botón Nueva partida.", "Kliknij przycisk Nowa gra."},
+        {"Seleccione la pestaña Opciones avanzadas.", "Wybierz kartę Opcje zaawansowane."},
+        {"Vaya a la sección Privacidad.", "Przejdź do sekcji Prywatność."},
+    });
+}
