@@ -407,6 +407,10 @@ std::string TCustomWypSlowa::GenerateForm(int wordIndex, int candidateIndex, int
         }
         const TAgreementSources src = FindAgreementSources(wordIndex, 1);
         if (src.Case >= 0) numeralCase = numeralClassBack(src.Case == wordIndex ? src.Case - 1 : src.Case, src.Case);
+        // A group that takes its case from the one it is joined to still
+        // counts with its own numeral ("z żoną i dwojgiem dzieci").
+        if (src.Case >= 0 && numeralCase == 0 && IsRealGroup(ownGroup) && &groupOf(src.Case) != &ownGroup)
+            numeralCase = numeralClassBack(wordIndex - 1, wordIndex);
         TCustomWypSlowo& personWord = GetWord(src.Person);
         TCustomWypSlowo& numberWord = GetWord(src.Number);
         TCustomWypSlowo& genderWord = GetWord(src.Gender);

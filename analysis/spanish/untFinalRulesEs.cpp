@@ -437,6 +437,14 @@ void TWypowiedzenieEs::ApplyFinalRules() {
             IsFirstUpper(Word(GroupHeadIndex(i + 1)).Text))
             GroupOf(i + 1).Case = 1;
 
+        // The label a control shows is its name, in the nominative: "pulse
+        // el botón Nueva partida", kliknij przycisk Nowa gra.
+        if (TargetLang == LangPolish && i > 0 && IsNominalGroupFirst(i) && IsNominalGroupLast(i - 1) &&
+            (IsFirstUpper(written(i)) || w.CapitalInitial != 0) &&
+            LemmaInList(GroupHeadIndex(i - 1), ES_LIT("<botón><menú><pestaña><opción><casilla><campo><elemento><ventana><diálogo><panel><sección>")) &&
+            !GroupOf(i).IsSubjectLike())
+            GroupOf(i).Case = 1;
+
         // What is something or nothing of a kind is in the genitive after
         // "coś", "nic": "algo nuevo", coś nowego.
         if (TargetLang == LangPolish && WordInList(i, "<algo><nada>", true) && IsNominalGroupSingle(i)) {
@@ -494,7 +502,8 @@ const std::string& LeadingPolishAdjectives() {
         "<wspomniany><powyższy><poniższy><następujący><przydatny><użyteczny><częsty><rzadki><dziwny><stały>"
         "<tymczasowy><wspólny><osobisty><prywatny><publiczny><darmowy><bezpłatny><zalecany><przenośny><zewnętrzny>"
         "<poważny><niewystarczający><wystarczający><prawidłowy><niepoprawny><aktualny><nieprawidłowy><istotny>"
-        "<proporcjonalny><dodany><usunięty><przeniesiony><skopiowany><otwarty><zamknięty><pobrany><wydrukowany>",
+        "<proporcjonalny><dodany><usunięty><przeniesiony><skopiowany><otwarty><zamknięty><pobrany><wydrukowany>"
+        "<istniejący><początkowy><szczegółowy>",
         LangPolish);
     return list;
 }
@@ -525,12 +534,16 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
     }
     const TCodeSet adjectives = es::CodeRanges({{51, 69}});
     const TCodeSet participles = es::CodeRanges({{191, 198}});
-    // Adjectives of size, looks and colour take no complement: a
-    // preposition after one begins a group of its own ("un pueblo pequeño
-    // en el norte": mała wieś na północy).
+    // Adjectives of size, looks and colour take no complement, nor do those
+    // of age and standing (new, existing, current, default): a preposition
+    // after one begins a group of its own ("un pueblo pequeño en el norte":
+    // mała wieś na północy; "copie el archivo nuevo en la carpeta": nowy
+    // plik do katalogu).
     static const std::string plain = Lit(
         "<mały><duży><wielki><ogromny><piękny><ładny><brzydki><cienki><gruby><stary><młody><czerwony><niebieski>"
-        "<zielony><żółty><biały><czarny><szary><brązowy><różowy><fioletowy><pomarańczowy><nowoczesny><smaczny>",
+        "<zielony><żółty><biały><czarny><szary><brązowy><różowy><fioletowy><pomarańczowy><nowoczesny><smaczny>"
+        "<nowy><istniejący><bieżący><aktualny><obecny><domyślny><początkowy><szczegółowy><dodatkowy>"
+        "<oryginalny><pierwotny>",
         LangPolish);
     for (int a = 0; a + 1 < words_.WordCount(); ++a) {
         int b = a + 1;
@@ -538,7 +551,11 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
         // bonita", bardzo ładna historia.
         const bool degree = WordInList(b, "<muy><tan><bastante><demasiado>", true) && IsWordIndex(b + 1) &&
                             Word(b).OutputOn && Word(b).FixedText.empty();
-        if (degree) ++b;
+        // "más" said in the adjective's own degree ("el río más largo":
+        // najdłuższa rzeka) travels silently with it.
+        const bool graded = !degree && WordIs(b, ES_LIT("más"), true) && !Word(b).OutputOn && IsWordIndex(b + 1) &&
+                            Word(b + 1).Degree > 0;
+        if (degree || graded) ++b;
         if (!PosCodeIn(a, es::NounCodes()) || !InGroup(a) || !InGroup(b) || &GroupOf(a) != &GroupOf(b) ||
             GroupOf(a).Kind != 0 || GroupOf(a).Last != b)
             continue;
@@ -548,7 +565,7 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
         // A participle stands before its noun ("wybrana usługa"), and so do
         // the describing adjectives.
         const bool leads =
-            PosCodeIn(b, participles) ||
+            PosCodeIn(b, participles) || (graded && PosCodeIn(b, adjectives)) ||
             (PosCodeIn(b, adjectives) &&
              IsWordInList(adjective.BaseTranslation(), LeadingPolishAdjectives(), TCase::Exact, false));
         // A complement keeps it behind: "sygnał wysłany przez jądro",
@@ -563,18 +580,22 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
                              !IsWordInList(adjective.BaseTranslation(), forSomething, TCase::Exact, false);
         const bool noComplement = IsWordInList(adjective.BaseTranslation(), plain, TCase::Exact, false) &&
                                   !WordIs(b + 1, "para", true);
-        if (!leads || (ClassIs(b + 1, PosPreposition) && !purpose && !noComplement) || WordIs(b + 1, "que", true))
+        // The whole a superlative picks from is no complement of the
+        // adjective: "la ciudad más grande del país", największe miasto kraju.
+        const bool ofWhole = graded && adjective.Degree == 2 && WordInList(b + 1, "<de><de1><del>", true);
+        if (!leads || (ClassIs(b + 1, PosPreposition) && !purpose && !noComplement && !ofWhole) ||
+            WordIs(b + 1, "que", true) || (graded && WordIs(b + 1, "que", true, true)))
             continue;
         // Text between the two (a bracket, a dash) keeps them in place.
         if (!TrimBlanks(words_.GetPrzedPo(a).After).empty() || !TrimBlanks(words_.GetPrzedPo(b).Before).empty() ||
-            (degree && !TrimBlanks(words_.GetPrzedPo(a + 1).After).empty()))
+            ((degree || graded) && !TrimBlanks(words_.GetPrzedPo(a + 1).After).empty()))
             continue;
         // The group keeps its places: the adjective now stands where the
         // noun began it.
         TCustomWypGrupa& g = GroupOf(a);
         const int first = g.First;
-        if (degree) words_.MoveWord(a + 1, a);
-        words_.MoveWord(b, degree ? a + 1 : a);
+        if (degree || graded) words_.MoveWord(a + 1, a);
+        words_.MoveWord(b, degree || graded ? a + 1 : a);
         g.SetFirst(first);
         g.SetLast(b);
         a = b;

@@ -561,6 +561,13 @@ void TWypowiedzenieEs::ApplyGovernment() {
                 (WordIs(c, "a1") && governs(v, "a", text, caseNo))) {
                 GroupOf(c).Case = caseNo;
                 addBeforeText(c, text);
+                // An object joined to it by its own personal "a" shares its
+                // case and preposition ("a mi madre y a mi hermana": do
+                // matki i siostry).
+                const int joined = GroupOf(c).Last + 1;
+                if (WordIs(c, "a1") && WordInList(joined, "<y><e><o><u>", true) && WordIs(joined + 1, "a1") &&
+                    InNominalGroup(joined + 1))
+                    GroupOf(joined + 1).Case = caseNo;
                 // After a preposition the pronoun takes its full form ("za
                 // tobą"), not the unstressed one chosen for a bare object.
                 if (!text.empty() && WordInList(c, "<me><te><nos><os>") && IsGroupSingle(c))

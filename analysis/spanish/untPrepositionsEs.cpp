@@ -13,6 +13,7 @@
 #include "dictionaries/untGenXFunkcje.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
+#include "foundation/untWordLists.h"
 
 namespace {
 
@@ -195,7 +196,12 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             if (WordIs(a + 1, "ti", true) && IsGroupSingle(a + 1)) Word(a + 1).FixedText = "tobie";
             return;
         }
-        if (WordIs(a + 1, "el", true) && infinitive(a + 2) && InVerbalGroup(a + 2)) {
+        // A second object joined to one of the personal "a" takes it too:
+        // "Veo a Pedro y a Ana", Widzę Piotra i Annę.
+        const int joined = WordInList(a - 1, "<y><e><o><u>", true) ? a - 2 : -1;
+        if (h >= 0 && IsNominalGroupLast(joined) && WordIs(GroupOf(joined).First, "a1")) {
+            key = "a1";
+        } else if (WordIs(a + 1, "el", true) && infinitive(a + 2) && InVerbalGroup(a + 2)) {
             key = "a3";
             if (polish) {
                 GroupOf(a + 2).TargetVerbForm = 9;
@@ -217,7 +223,12 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                            objectGroupAt(FindGroup(GroupOf(h).First - 1, TGroupKindSet(), TGroupTypeSet(),
                                                    TSearchDirection::Backward, false, false)));
             const auto targetCode = [&](int k) { return Word(k).FirstTargetCode(false, 1u << 14, false); };
-            const auto unmarked = [&](int k) { return !HasFeature(k, es::FPersonWord) && !CodeMarksPerson(targetCode(k)); };
+            // A child is a person though its Polish word is neuter.
+            static const std::string neuterPeople = Lit("<dziecko><dzieci><niemowlę><dziecię>", LangPolish);
+            const auto unmarked = [&](int k) {
+                return !HasFeature(k, es::FPersonWord) && !CodeMarksPerson(targetCode(k)) &&
+                       !IsWordInList(Word(k).BaseTranslation(), neuterPeople, TCase::Exact, false);
+            };
             // The personal "a" needs a person: after a transitive verb a head
             // whose Polish word is a masculine inanimate or a neuter is a
             // thing ("conectar al servidor"). A feminine or animate one may
@@ -455,7 +466,7 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
     const bool polish = TargetLang == LangPolish;
     const TCodeSet adjectival = es::AdjectivalCodes() | TCodeSet{250};
     const TCodeSet determiners = es::CodeRanges({{31, 49}, {51, 69}});
-    if (polish && WordInList(a, ES_LIT("<muchos><muchas><más><menos><bastantes><demasiados><demasiadas>"), true) &&
+    if (polish && WordInList(a, ES_LIT("<muchos><muchas><más><menos><bastantes><demasiados><demasiadas><varios><varias>"), true) &&
                PosCodeIn(a + 1, es::NounCodes()) && !WordInList(a - 1, "<el><la><los><las><lo>", true)) {
         // A quantity before a noun: the Polish quantifier governs the
         // genitive ("más símbolos": więcej symboli, "muchas personas": wiele
@@ -464,6 +475,7 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
                                : WordIs(a, ES_LIT("más"), true)                    ? "więcej *53"
                                : WordIs(a, "menos", true)                          ? "mniej *53"
                                : WordIs(a, "bastantes", true)                      ? "dość *53"
+                               : WordInList(a, "<varios><varias>", true)           ? "kilka *53"
                                                                                    : "zbyt *53 wiele";
         w.SelectReadingByPosSet(determiners | TCodeSet{250}, false);
         w.RestrictTranslations(Lit(quantity, LangPolish), false);

@@ -121,6 +121,11 @@ void TWypowiedzenieEs::SetGenderNumber(int i, bool useReadings) {
         }
         number = numberOpen ? 0 : NumberOfCode(c);
         gender = genderOpen ? 0 : GenderOfCode(c);
+        // A number above one counts a plural, whatever else the form may
+        // be ("dos maneras", "tres crisis").
+        if (numberOpen && es::CodeIn(c, 1, 19) && PosCodeIs(i - 1, 215) &&
+            !InList(PlLowerCase(Word(i - 1).Text), "<un><uno><una><1>"))
+            number = 2;
     }
     w.SourceGender = gender;
     w.SourceNumber = number;

@@ -286,8 +286,8 @@ TEST(SpanishEndToEnd, MessageConstructionsOnTheFixture) {
         {"Se usa el libro.", "Używa się książki."},
         {"Leer el libro.", "Przeczytanie książki."},
         // "más" + adjective: the comparative, the superlative in a group of
-        // the definite article.
-        {"el perro más alto", "pies najwyższy"},
+        // the definite article, which leads its noun.
+        {"el perro más alto", "najwyższy pies"},
         {"El perro es más alto.", "Pies jest wyższy."},
         // A question opening with its verb asks yes or no.
         {"¿Come el perro?", "Czy je pies?"},

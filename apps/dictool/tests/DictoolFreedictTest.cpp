@@ -3259,3 +3259,116 @@ TEST(FreedictBuild, PolishPosiadacIsImperfective) {
     ExpectPolishPartsWithoutBraces({{"Każdy użytkownik posiada własny katalog.", " tiene "},
                                     {"Czy posiadasz samochód?", "Tienes"}});
 }
+// ---- Spanish to Polish: the noun phrase ----
+
+// "varios" is kilka, which counts its noun in the genitive plural, with the
+// adjectives that go with it; after hay the verb is then singular.
+TEST(FreedictBuild, SpanishSeveralCountsItsNounInTheGenitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Tenemos varios problemas graves.", "Mamy kilka poważnych problemów."},
+        {"Hay varios archivos nuevos.", "Jest kilka nowych plików."},
+        {"Leí varias cartas.", "Przeczytałem kilka listów."},
+    });
+}
+
+// An adjective in its comparative or superlative degree stands before its
+// noun, whatever it describes; the whole it is picked from may follow, a
+// comparison with "que" keeps it behind.
+TEST(FreedictBuild, SpanishGradedAdjectiveLeadsItsNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Es el río más largo.", "Jest najdłuższa rzeka."},
+        {"¿Dónde está la estación de tren más cercana?", "Gdzie jest najbliższy dworzec kolejowy?"},
+        {"Es la ciudad más grande del país.", "Jest największe miasto kraju."},
+        {"Elija la opción más adecuada.", "Wybierz najbardziej odpowiednią opcję."},
+        {"Quiero un coche más rápido.", "Chcę szybszy samochód."},
+    });
+    const std::vector<TSpanishPart> cases = {
+        {"Necesito un nombre más corto que este.", "nazwy krótszej niż"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// A number above one makes its noun plural even where the Spanish form could
+// also be read as a singular, and the verb agrees: "Hay dos maneras", Są dwa
+// sposoby.
+TEST(FreedictBuild, SpanishNumberAboveOneCountsAPlural) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Hay dos maneras.", "Są dwa sposoby."},
+        {"Hay cuatro maneras.", "Są cztery sposoby."},
+        {"Hay tres crisis.", "Są trzy kryzysy."},
+    });
+}
+
+// "orden" is masculine as a sequence: its adjective stays in its group and
+// agrees with the Polish noun, whose gender is its own.
+TEST(FreedictBuild, SpanishAdjectiveAgreesWithThePolishNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Orden inverso", "Kolejność odwrotna"},
+        {"El orden inverso", "Kolejność odwrotna"},
+    });
+}
+
+// Adjectives of age and standing (new, existing, current, default, detailed)
+// lead their noun also when a preposition follows: it opens a group of its
+// own, since these take no complement.
+TEST(FreedictBuild, SpanishAdjectiveOfStandingLeadsBeforeAPreposition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Abra un archivador existente con el gestor.", "istniejące archiwum"},
+        {"Copie el archivo nuevo en la carpeta.", "nowy plik"},
+        {"Cambie el texto actual de la etiqueta.", "bieżący tekst etykiety"},
+        {"Muestra un informe detallado del sistema.", "szczegółowy raport"},
+        // a complement keeps its adjective behind
+        {"El archivo es compatible con el formato antiguo.", "zgodny z"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// A group joined by "y" to one that gives it its case still counts with its
+// own numeral: the collective numeral and numerals of five and more take the
+// genitive of their noun.
+TEST(FreedictBuild, SpanishJoinedGroupCountsWithItsOwnNumeral) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<TSpanishPart> cases = {
+        {"Vivo con mi mujer y dos hijos.", "i dwojgiem dzieci."},
+        {"Hay tres o siete objetos en la mesa.", "siedem obiektów"},
+    };
+    ExpectSpanishTranslationsContainWithoutBraces(cases);
+}
+
+// A second object joined by "y a" is personal too: no "do", and the case and
+// preposition of the first object.
+TEST(FreedictBuild, SpanishJoinedPersonalObjects) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Conozco a Pedro y a Ana.", "Znam Piotra i Annę."},
+        {"Veo a mi hermano y a dos amigos.", "Widzę mojego brata i dwóch przyjaciół."},
+        {"Llamé a mi madre y a mi hermana.", "Zadzwoniłem do mojej matki i mojej siostry."},
+    });
+}
+
+// Children are people though "dziecko" is neuter: the personal "a" before
+// them says nothing, and the verb gives its own case.
+TEST(FreedictBuild, SpanishPersonalABeforeChildren) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Ayudo a los niños.", "Pomagam dzieciom."},
+        {"Veo a los niños.", "Widzę dzieci."},
+        {"Cuido a los niños.", "Opiekuję się dziećmi."},
+    });
+}
+
+// The label a control shows is its name and stays in the nominative after
+// the control's noun, whatever case the noun takes.
+TEST(FreedictBuild, SpanishControlLabelInTheNominative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({
+        {"Pulse el botón Nueva partida.", "Kliknij przycisk Nowa gra."},
+        {"Seleccione la pestaña Opciones avanzadas.", "Wybierz kartę Opcje zaawansowane."},
+        {"Vaya a la sección Privacidad.", "Przejdź do sekcji Prywatność."},
+    });
+}
