@@ -3259,6 +3259,7 @@ TEST(FreedictBuild, PolishPosiadacIsImperfective) {
     ExpectPolishPartsWithoutBraces({{"Każdy użytkownik posiada własny katalog.", " tiene "},
                                     {"Czy posiadasz samochód?", "Tienes"}});
 }
+
 // ---- Spanish to Polish: the noun phrase ----
 
 // "varios" is kilka, which counts its noun in the genitive plural, with the
