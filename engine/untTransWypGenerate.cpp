@@ -702,12 +702,7 @@ std::string TCustomWypSlowa::GenerateForm(int wordIndex, int candidateIndex, int
         result = w.FormPrefix + result + w.FormSuffix;
         if (degree > 0) {
             if (target == LangItalian) result = "pi\xF9 " + result;
-            // mejor, peor, mayor and menor are comparatives of their own:
-            // the superlative only takes the article ("el mejor resultado").
-            else if (target == LangSpanish &&
-                     !IsWordInList(result, "<mejor><mejores><peor><peores><mayor><mayores><menor><menores>",
-                                   TCase::Exact, false))
-                result = Lit("más ", LangSpanish) + result;
+            else if (target == LangSpanish) result = Lit("más ", LangSpanish) + result;
         }
     }
 
