@@ -2733,3 +2733,14 @@ TEST(FreedictBuild, PolishWinKeyIsNotWine) {
                                      {"Menu pod Win", "tecla Windows"},
                                      {"Nie lubię win.", "vinos"}});
 }
+
+// ---- Polish to Spanish: the form of the output ----
+
+// A capitalised name in the middle of a sentence keeps its capital on the
+// noun; the "de"/"del" the translation puts before it is written small.
+TEST(FreedictBuild, PolishCapitalStaysOnTheNameNotOnDel) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Główne okno Słownika jest duże.", "principal del Diccionario"},
+                                     {"Otwórz Preferencje Wtyczki.", "Preferencias del Complemento"},
+                                     {"Zamknięcie Edytora okładek.", "cierre del Editor"}});
+}
