@@ -2744,3 +2744,14 @@ TEST(FreedictBuild, PolishCapitalStaysOnTheNameNotOnDel) {
                                      {"Otwórz Preferencje Wtyczki.", "Preferencias del Complemento"},
                                      {"Zamknięcie Edytora okładek.", "cierre del Editor"}});
 }
+
+// Once the analysis has settled a word's class, the senses of a reading of
+// another class are not offered in braces: "czasami" the adverb, not the
+// instrumental of "czas"; "danym" the adjective, not the noun "dane".
+TEST(FreedictBuild, PolishNoBracesForAReadingOfAnotherClass) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czasami czytam książki.", "A veces leo"}});
+    ExpectPolishTranslationsLack({{"Czasami czytam książki.", "{"},
+                                  {"Program działa w danym okresie.", "{"},
+                                  {"Zwiększa to szanse na przegraną.", "{"}});
+}
