@@ -2755,3 +2755,17 @@ TEST(FreedictBuild, PolishNoBracesForAReadingOfAnotherClass) {
                                   {"Program działa w danym okresie.", "{"},
                                   {"Zwiększa to szanse na przegraną.", "{"}});
 }
+
+// A predicative adjective Polish puts before "być" follows the verb in
+// Spanish, which takes "estar" for a state: "Dostępne są" is "Están
+// disponibles". A place before the adjective stays in front, and a genitive
+// phrase before "jest" is no predicative to move.
+TEST(FreedictBuild, PolishFrontedPredicativeFollowsTheVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dostępne są trzy tryby gry.", "Están disponibles tres "},
+                                     {"Instrukcja obsługi dostępna jest w menu.", " está disponible en el menú"},
+                                     {"W sieci dostępny jest nowy program.", " está disponible "},
+                                     {"Gotowy jest obiad.", "Está listo "},
+                                     {"Bardzo łatwy jest ten test.", "Es muy fácil "}});
+    ExpectPolishTranslationsLack({{"Użycie kilku plików tego rodzaju jest błędne.", "son de este"}});
+}
