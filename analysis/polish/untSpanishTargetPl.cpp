@@ -512,6 +512,44 @@ bool IsLabelAfterInterfaceNoun(TWypowiedzeniePl& u, int i) {
     return u.LemmaInList(before, InterfaceNouns()) && u.IsGroupLast(before);
 }
 
+// "lista Urządzenia i położenia": the label after "i", "oraz" or "lub"
+// that joins it to a label after the noun of a part of the window.
+bool IsSecondLabelOfAList(TWypowiedzeniePl& u, int i) {
+    const int joiner = u.GroupOf(i).First - 1;
+    return u.IsWordIndex(joiner - 1) && u.WordInList(joiner, "<i><oraz><lub>") && u.InNominalGroup(joiner - 1) &&
+           u.PosCodeIn(joiner - 1, TWypowiedzeniePl::NounLikeCodes()) &&
+           InList(std::string(1, u.GroupOf(i).CaseLetter), "<1><2><A>") &&
+           IsLabelAfterInterfaceNoun(u, u.GroupOf(joiner - 1).First);
+}
+
+// A label is a name in the nominative: a form that reads as a genitive
+// singular after the noun before it but is also a nominative plural
+// ("Urządzenia", "Hasła", "Ustawienia") keeps its plural, as the window
+// shows it: "la lista Dispositivos", not "Dispositivo".
+void LabelInThePlural(TWypowiedzeniePl& u, int i) {
+    TCustomWypGrupa& g = u.GroupOf(i);
+    if (g.CaseLetter != '2' || g.Number == 2 || g.TargetNumber == 2 || u.LemmaInCategory(i, "noplur$")) return;
+    // A name with a genitive of its own is a program's name in the
+    // genitive: "okno Przeglądarki obrazów", "la ventana del Visor de
+    // imágenes".
+    const int after = g.Last + 1;
+    if (u.InNominalGroup(after) && u.GroupOf(after).First == after &&
+        (u.GroupOf(after).CaseLetter == '2' || u.GroupOf(after).CaseLetter == 'B'))
+        return;
+    const TRodzajCasus& forms = u.WordPl(i).GenderCase;
+    bool plural = false;
+    for (std::uint8_t slot = 0; slot < 6 && !plural; ++slot) {
+        const std::string cases = forms.GetCases(slot);
+        plural = cases.find('A') != std::string::npos && cases.find('2') != std::string::npos;
+    }
+    if (!plural) return;
+    g.TargetNumber = 2;
+    for (int k = g.First; k <= g.Last; ++k) {
+        if (u.WordPl(k).TargetNumber != 2) u.WordPl(k).TargetNumber = 2;
+        if (u.WordPl(k).SourceNumber != 2) u.WordPl(k).SourceNumber = 2;
+    }
+}
+
 // "Sklep jest po lewej stronie.", "W pobliżu jest sklep.": a preposition
 // of several words with nothing after it to govern (the end of the clause,
 // its verb or a conjunction) is an adverb, "a la izquierda", without the "de" it keeps
@@ -719,8 +757,9 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             WordInList(joiner, "<i><oraz><lub><albo>") && IsNominalGroupLast(joiner - 1) &&
             PosCodeIn(joiner - 1, NounLikeCodes()) && GroupOf(joiner - 1).Definiteness == 2)
             g.Definiteness = 2;
-        if (IsLabelAfterInterfaceNoun(*this, i)) {
+        if (IsLabelAfterInterfaceNoun(*this, i) || IsSecondLabelOfAList(*this, i)) {
             g.Definiteness = 0;
+            LabelInThePlural(*this, i);
             const auto de = std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "de");
             if (g.HasFeature(pl::GCasePreposition) && de != g.BeforeTexts.end()) {
                 g.BeforeTexts.erase(de);

@@ -2769,3 +2769,16 @@ TEST(FreedictBuild, PolishFrontedPredicativeFollowsTheVerb) {
                                      {"Bardzo łatwy jest ten test.", "Es muy fácil "}});
     ExpectPolishTranslationsLack({{"Użycie kilku plików tego rodzaju jest błędne.", "son de este"}});
 }
+
+// A label after the noun of a part of the window is a name in the
+// nominative: a form that could be a genitive singular but also a
+// nominative plural keeps its plural, and the labels joined by "i" take no
+// article. A program's name with a genitive of its own stays singular.
+TEST(FreedictBuild, PolishPluralLabelsKeepTheirNumber) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dodaj plik do listy Urządzenia i położenia.", "lista Dispositivos y ubicaciones"},
+                                     {"Otwórz okno Hasła i klucze.", "Contraseñas y claves"},
+                                     {"Otwórz kartę Wtyczki.", "pestaña Complementos"},
+                                     {"Zamknij okno Przeglądarki obrazów.", "Visor de imágenes"}});
+    ExpectPolishTranslationsLack({{"Zamknij okno Przeglądarki obrazów.", "Visores"}});
+}
