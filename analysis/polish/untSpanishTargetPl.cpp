@@ -550,6 +550,37 @@ void LabelInThePlural(TWypowiedzeniePl& u, int i) {
     }
 }
 
+// "3 maja 1985 roku" is "el 3 de mayo de 1985": the day takes the article,
+// the month and the year "de", and "roku" is not said.
+void SpanishDates(TWypowiedzeniePl& u) {
+    const auto plain = [&](int k) {
+        return TrimBlanks(u.Words().GetPrzedPo(k).After).empty() &&
+               TrimBlanks(u.Words().GetPrzedPo(k + 1).Before).empty();
+    };
+    for (int i = 0; i + 1 < u.Words().WordCount(); ++i) {
+        if (!(u.HasFeature(i, pl::FNumber) || u.HasFeature(i, 24)) || !u.HasFeature(i + 1, pl::FMonthName) ||
+            !plain(i) || !u.WordPl(i + 1).OutputOn)
+            continue;
+        // "dnia 3 maja" is said otherwise, with the day's noun.
+        if (u.WordInList(i - 1, "<dnia><dzień><dniu>", true)) continue;
+        TWypSlowoPl& day = u.WordPl(i);
+        if (day.OuterPrefix.empty()) day.OuterPrefix = "el ";
+        TWypSlowoPl& month = u.WordPl(i + 1);
+        if (month.OuterPrefix.empty()) month.OuterPrefix = "de ";
+        if (u.InGroup(i + 1) && u.GroupOf(i + 1).First == i + 1) u.GroupOf(i + 1).Definiteness = 0;
+        const int year = i + 2;
+        if (!u.IsWordIndex(year) || !plain(i + 1) || !u.HasFeature(year, pl::FYearNumber)) continue;
+        // A year of a group of its own is a genitive that has its "de".
+        if (u.SameGroup(i + 1, year)) {
+            if (u.WordPl(year).OuterPrefix.empty()) u.WordPl(year).OuterPrefix = "de ";
+        } else if (!u.InGroup(year) || u.GroupOf(year).CaseLetter != '2') {
+            continue;
+        }
+        if (u.IsWordIndex(year + 1) && plain(year) && u.WordInList(year + 1, "<rok><roku>", true))
+            u.WordPl(year + 1).OutputOn = 0;
+    }
+}
+
 // "Sklep jest po lewej stronie.", "W pobliżu jest sklep.": a preposition
 // of several words with nothing after it to govern (the end of the clause,
 // its verb or a conjunction) is an adverb, "a la izquierda", without the "de" it keeps
@@ -768,6 +799,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
         }
     }
     OneOfThem(*this);
+    SpanishDates(*this);
 }
 
 void TWypowiedzeniePl::SpanishPersonalPronouns() {

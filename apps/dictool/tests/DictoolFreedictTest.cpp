@@ -2782,3 +2782,12 @@ TEST(FreedictBuild, PolishPluralLabelsKeepTheirNumber) {
                                      {"Zamknij okno Przeglądarki obrazów.", "Visor de imágenes"}});
     ExpectPolishTranslationsLack({{"Zamknij okno Przeglądarki obrazów.", "Visores"}});
 }
+
+// A date is said the Spanish way: the day with its article, "de" before the
+// month and the year, and no word for "roku".
+TEST(FreedictBuild, PolishDatesTheSpanishWay) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Urodził się 3 maja 1985 roku.", "el 3 de mayo de 1985."},
+                                     {"Od 1 marca 2021 roku sklep jest otwarty.", "el 1 de marzo de 2021 la tienda"},
+                                     {"Spotkanie odbędzie się 12 października.", "el 12 de octubre."}});
+}
