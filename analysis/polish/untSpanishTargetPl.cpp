@@ -551,12 +551,27 @@ void LabelInThePlural(TWypowiedzeniePl& u, int i) {
 }
 
 // "3 maja 1985 roku" is "el 3 de mayo de 1985": the day takes the article,
-// the month and the year "de", and "roku" is not said.
+// the month and the year "de", and "roku" is not said. A clock time in
+// digits after "o" takes "a las".
 void SpanishDates(TWypowiedzeniePl& u) {
     const auto plain = [&](int k) {
         return TrimBlanks(u.Words().GetPrzedPo(k).After).empty() &&
                TrimBlanks(u.Words().GetPrzedPo(k + 1).Before).empty();
     };
+    // "o 8:00" is "a las 8:00" ("a la 1:30").
+    const auto clockTime = [&](int k) {
+        const std::string& t = u.WordPl(k).Text;
+        const std::size_t colon = t.find(':');
+        if (colon == std::string::npos || colon == 0 || colon > 2 || t.size() != colon + 3) return -1;
+        for (std::size_t c = 0; c < t.size(); ++c)
+            if (c != colon && (t[c] < '0' || t[c] > '9')) return -1;
+        return std::stoi(t.substr(0, colon));
+    };
+    for (int i = 0; i + 1 < u.Words().WordCount(); ++i) {
+        if (!u.WordIs(i, "o", true, true) || !u.WordPl(i).FixedText.empty() || !plain(i)) continue;
+        const int hour = clockTime(i + 1);
+        if (hour >= 0 && hour <= 24) u.WordPl(i).FixedText = hour == 1 ? "a la" : "a las";
+    }
     for (int i = 0; i + 1 < u.Words().WordCount(); ++i) {
         if (!(u.HasFeature(i, pl::FNumber) || u.HasFeature(i, 24)) || !u.HasFeature(i + 1, pl::FMonthName) ||
             !plain(i) || !u.WordPl(i + 1).OutputOn)

@@ -2784,10 +2784,13 @@ TEST(FreedictBuild, PolishPluralLabelsKeepTheirNumber) {
 }
 
 // A date is said the Spanish way: the day with its article, "de" before the
-// month and the year, and no word for "roku".
+// month and the year, and no word for "roku"; a clock time after "o" takes
+// "a las".
 TEST(FreedictBuild, PolishDatesTheSpanishWay) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Urodził się 3 maja 1985 roku.", "el 3 de mayo de 1985."},
                                      {"Od 1 marca 2021 roku sklep jest otwarty.", "el 1 de marzo de 2021 la tienda"},
-                                     {"Spotkanie odbędzie się 12 października.", "el 12 de octubre."}});
+                                     {"Spotkanie odbędzie się 12 października.", "el 12 de octubre."},
+                                     {"Pociąg odjeżdża o 8:15.", " a las 8:15."},
+                                     {"Pociąg odjeżdża o 1:30.", " a la 1:30."}});
 }
