@@ -111,7 +111,7 @@ const std::string& SpanishLeadingAdjectives() {
         "<esta><estos><estas><esa><esos><esas><aquella><aquellos><aquellas><mi><mis><tu><tus><su><sus>"
         "<nuestro><nuestra><nuestros><nuestras><vuestro><vuestra><vuestros><vuestras><medio><media>"
         "<más><menos><qué><cuál><cuáles><cuyo><cuya><cuyos><cuyas><sendos><sendas><mero><mera><antiguo><antigua>"
-        "<antiguos><antiguas><único><única><únicos><únicas>",
+        "<antiguos><antiguas><único><única><únicos><únicas><viejo><vieja><viejos><viejas>",
         LangSpanish);
     return list;
 }

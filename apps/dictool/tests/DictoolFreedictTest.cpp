@@ -2794,3 +2794,11 @@ TEST(FreedictBuild, PolishDatesTheSpanishWay) {
                                      {"Pociąg odjeżdża o 8:15.", " a las 8:15."},
                                      {"Pociąg odjeżdża o 1:30.", " a la 1:30."}});
 }
+
+// "viejo" stands before its noun as the other adjectives of judgement do:
+// "un viejo amigo" is a friend of long standing.
+TEST(FreedictBuild, PolishOldStandsBeforeItsNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Spotkałem starego kolegę.", " viejo amigo"},
+                                     {"Usuń stare pliki.", " viejos ficheros"}});
+}
