@@ -147,6 +147,36 @@ std::string SpanishWithCliticAccent(std::string_view verb, std::string_view join
 
 namespace {
 
+// A capitalised name in the middle of a sentence ("okno Słownika") keeps its
+// capital on the noun, not on the preposition or article put before it:
+// "la ventana principal del Diccionario", not "Del Diccionario".
+void SpanishCapitalOnContentWord(TCustomWypSlowa& words) {
+    static const std::string functionWords = "<de><del><el><la><los><las><lo><al><a><en><con><por><para><un><una><unos><unas>";
+    bool anyBefore = false;
+    for (int i = 0; i < words.WordCount(); ++i) {
+        TCustomWypSlowo& w = words.GetWord(i);
+        std::string& o = w.OutputText;
+        const bool first = !anyBefore;
+        if (!TrimBlanks(o).empty()) anyBefore = true;
+        if (first || w.SentenceStart || w.AllUpper || w.EachWordCapital || w.WordClass != PosNoun || o.empty() ||
+            !IsFirstUpper(o))
+            continue;
+        std::size_t start = 0;
+        std::size_t lead = 0;
+        while (start < o.size()) {
+            const std::size_t blank = o.find(' ', start);
+            if (blank == std::string::npos) break;
+            if (!IsWordInList(o.substr(start, blank - start), functionWords, TCase::Ignore, false)) break;
+            ++lead;
+            start = blank + 1;
+        }
+        if (lead == 0 || start >= o.size()) continue;
+        const auto c = static_cast<std::uint8_t>(o[start]);
+        if (!IsLowerChar(c) && !IsUpperChar(c)) continue;
+        o = PlLowerCase(o.substr(0, start)) + CapitaliseWord(o.substr(start), false);
+    }
+}
+
 // A verb whose Spanish translation ends in the preposition of its object
 // ("hacer clic en") and that has no object after it: "Kliknij, aby
 // kontynuować" is "Haz clic para continuar", the preposition goes.
@@ -236,6 +266,7 @@ void TCustomWypowiedzenie::ApplyTargetRules() {
     case LangSpanish:
         SpanishContractions();
         SpanishEnclitics();
+        if (SourceLang == LangPolish) SpanishCapitalOnContentWord(WordList());
         SpanishPrepositionWithoutObject(WordList());
         break;
     case LangRussian: RussianVowelPrepositions(); break;

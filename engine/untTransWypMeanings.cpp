@@ -375,6 +375,23 @@ void TCustomWypSlowo::BuildTranslations() {
         }
     }
 
+    // Outside the interactive modes the analysis has settled the Polish
+    // word's class: the senses of a reading of another class ("czasami" as
+    // the instrumental of "czas") are no alternative worth offering.
+    if (SourceLang == LangPolish && !allSenses && Candidates.Count() > 1) {
+        const auto classOf = [&](int k) {
+            const int r = Candidates.Get(k).ReadingIndex;
+            return r >= 0 && r < Readings.Count() ? static_cast<int>(Readings.Get(r).WordClass) : -1;
+        };
+        int keep = -1;
+        for (int k = 0; k < Candidates.Count() && keep < 0; ++k)
+            if (classOf(k) == WordClass) keep = WordClass;
+        if (keep < 0) keep = classOf(0);
+        if (keep >= 0)
+            for (int k = Candidates.Count() - 1; k >= 0; --k)
+                if (classOf(k) != keep) Candidates.Delete(k);
+    }
+
     if (Candidates.Count() == 0) {
         Unknown = 1;
     } else {

@@ -151,7 +151,10 @@ void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
     static const std::string byc = Lit("być", LangPolish);
     TWypSlowoPl& w = WordPl(i);
     if (!LemmaMatches(i, byc) || !w.OutputOn) return;
-    const int n = i + 1;
+    // "Dostępne są poniższe przyciski": the predicative Polish puts before
+    // the verb chooses it just the same.
+    const int before = PredicativeBeforeBe(i);
+    const int n = before >= 0 ? before : i + 1;
     // A participle of a finished action names the state it left ("jest
     // włączony", "está activado"); the imperfective "-wany" keeps "ser".
     const auto state = [&](TWypSlowoPl& word) {

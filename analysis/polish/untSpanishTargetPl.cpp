@@ -540,6 +540,90 @@ bool IsLabelAfterChoosing(TWypowiedzeniePl& u, int i) {
            IsLabelAfterChoosing(u, previous.First);
 }
 
+// "lista Urządzenia i położenia": the label after "i", "oraz" or "lub"
+// that joins it to a label after the noun of a part of the window.
+bool IsSecondLabelOfAList(TWypowiedzeniePl& u, int i) {
+    const int joiner = u.GroupOf(i).First - 1;
+    return u.IsWordIndex(joiner - 1) && u.WordInList(joiner, "<i><oraz><lub>") && u.InNominalGroup(joiner - 1) &&
+           u.PosCodeIn(joiner - 1, TWypowiedzeniePl::NounLikeCodes()) &&
+           InList(std::string(1, u.GroupOf(i).CaseLetter), "<1><2><A>") &&
+           IsLabelAfterInterfaceNoun(u, u.GroupOf(joiner - 1).First);
+}
+
+// A label is a name in the nominative: a form that reads as a genitive
+// singular after the noun before it but is also a nominative plural
+// ("Urządzenia", "Hasła", "Ustawienia") keeps its plural, as the window
+// shows it: "la lista Dispositivos", not "Dispositivo".
+void LabelInThePlural(TWypowiedzeniePl& u, int i) {
+    TCustomWypGrupa& g = u.GroupOf(i);
+    if (g.CaseLetter != '2' || g.Number == 2 || g.TargetNumber == 2 || u.LemmaInCategory(i, "noplur$")) return;
+    // A name with a genitive of its own is a program's name in the
+    // genitive: "okno Przeglądarki obrazów", "la ventana del Visor de
+    // imágenes".
+    const int after = g.Last + 1;
+    if (u.InNominalGroup(after) && u.GroupOf(after).First == after &&
+        (u.GroupOf(after).CaseLetter == '2' || u.GroupOf(after).CaseLetter == 'B'))
+        return;
+    const TRodzajCasus& forms = u.WordPl(i).GenderCase;
+    bool plural = false;
+    for (std::uint8_t slot = 0; slot < 6 && !plural; ++slot) {
+        const std::string cases = forms.GetCases(slot);
+        plural = cases.find('A') != std::string::npos && cases.find('2') != std::string::npos;
+    }
+    if (!plural) return;
+    g.TargetNumber = 2;
+    for (int k = g.First; k <= g.Last; ++k) {
+        if (u.WordPl(k).TargetNumber != 2) u.WordPl(k).TargetNumber = 2;
+        if (u.WordPl(k).SourceNumber != 2) u.WordPl(k).SourceNumber = 2;
+    }
+}
+
+// "3 maja 1985 roku" is "el 3 de mayo de 1985": the day takes the article,
+// the month and the year "de", and "roku" is not said. A clock time in
+// digits after "o" takes "a las".
+void SpanishDates(TWypowiedzeniePl& u) {
+    const auto plain = [&](int k) {
+        return TrimBlanks(u.Words().GetPrzedPo(k).After).empty() &&
+               TrimBlanks(u.Words().GetPrzedPo(k + 1).Before).empty();
+    };
+    // "o 8:00" is "a las 8:00" ("a la 1:30").
+    const auto clockTime = [&](int k) {
+        const std::string& t = u.WordPl(k).Text;
+        const std::size_t colon = t.find(':');
+        if (colon == std::string::npos || colon == 0 || colon > 2 || t.size() != colon + 3) return -1;
+        for (std::size_t c = 0; c < t.size(); ++c)
+            if (c != colon && (t[c] < '0' || t[c] > '9')) return -1;
+        return std::stoi(t.substr(0, colon));
+    };
+    for (int i = 0; i + 1 < u.Words().WordCount(); ++i) {
+        if (!u.WordIs(i, "o", true, true) || !u.WordPl(i).FixedText.empty() || !plain(i)) continue;
+        const int hour = clockTime(i + 1);
+        if (hour >= 0 && hour <= 24) u.WordPl(i).FixedText = hour == 1 ? "a la" : "a las";
+    }
+    for (int i = 0; i + 1 < u.Words().WordCount(); ++i) {
+        if (!(u.HasFeature(i, pl::FNumber) || u.HasFeature(i, 24)) || !u.HasFeature(i + 1, pl::FMonthName) ||
+            !plain(i) || !u.WordPl(i + 1).OutputOn)
+            continue;
+        // "dnia 3 maja" is said otherwise, with the day's noun.
+        if (u.WordInList(i - 1, "<dnia><dzień><dniu>", true)) continue;
+        TWypSlowoPl& day = u.WordPl(i);
+        if (day.OuterPrefix.empty()) day.OuterPrefix = "el ";
+        TWypSlowoPl& month = u.WordPl(i + 1);
+        if (month.OuterPrefix.empty()) month.OuterPrefix = "de ";
+        if (u.InGroup(i + 1) && u.GroupOf(i + 1).First == i + 1) u.GroupOf(i + 1).Definiteness = 0;
+        const int year = i + 2;
+        if (!u.IsWordIndex(year) || !plain(i + 1) || !u.HasFeature(year, pl::FYearNumber)) continue;
+        // A year of a group of its own is a genitive that has its "de".
+        if (u.SameGroup(i + 1, year)) {
+            if (u.WordPl(year).OuterPrefix.empty()) u.WordPl(year).OuterPrefix = "de ";
+        } else if (!u.InGroup(year) || u.GroupOf(year).CaseLetter != '2') {
+            continue;
+        }
+        if (u.IsWordIndex(year + 1) && plain(year) && u.WordInList(year + 1, "<rok><roku>", true))
+            u.WordPl(year + 1).OutputOn = 0;
+    }
+}
+
 // "Sklep jest po lewej stronie.", "W pobliżu jest sklep.": a preposition
 // of several words with nothing after it to govern (the end of the clause,
 // its verb or a conjunction) is an adverb, "a la izquierda", without the "de" it keeps
@@ -750,8 +834,9 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             PosCodeIn(joiner - 1, NounLikeCodes()) && GroupOf(joiner - 1).Definiteness == 2)
             g.Definiteness = 2;
         if (IsLabelAfterChoosing(*this, i)) g.Definiteness = 0;
-        if (IsLabelAfterInterfaceNoun(*this, i)) {
+        if (IsLabelAfterInterfaceNoun(*this, i) || IsSecondLabelOfAList(*this, i)) {
             g.Definiteness = 0;
+            LabelInThePlural(*this, i);
             const auto de = std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "de");
             if (g.HasFeature(pl::GCasePreposition) && de != g.BeforeTexts.end()) {
                 g.BeforeTexts.erase(de);
@@ -766,6 +851,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
         Lit("<mejor><peor><mayor><menor><superior><inferior>", LangSpanish);
     for (int i = 0; i < count; ++i)
         if (WordPl(i).Degree > 0 && InList(WordPl(i).BaseTranslation(), comparing)) WordPl(i).Degree = 0;
+    SpanishDates(*this);
 }
 
 void TWypowiedzeniePl::SpanishPersonalPronouns() {

@@ -726,6 +726,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool PercentAfterNumeral(int i);
     // Modifiers of a noun into the Italian or Spanish word order.
     void ReorderModifiers(bool spanish);
+    // The predicative adjective group that stands right before "być" and
+    // leads to it, or -1 ("Dostępne są", "dostępny jest").
+    int PredicativeBeforeBe(int be);
+    // The verb "być" before the predicative adjective Polish fronts.
+    void PredicativesAfterBe();
     // Runs one step, puts the list's defaults back and tells the observer.
     void RunStep(std::string_view name, TStep step);
 

@@ -111,7 +111,7 @@ const std::string& SpanishLeadingAdjectives() {
         "<esta><estos><estas><esa><esos><esas><aquella><aquellos><aquellas><mi><mis><tu><tus><su><sus>"
         "<nuestro><nuestra><nuestros><nuestras><vuestro><vuestra><vuestros><vuestras><medio><media>"
         "<más><menos><qué><cuál><cuáles><cuyo><cuya><cuyos><cuyas><sendos><sendas><mero><mera><antiguo><antigua>"
-        "<antiguos><antiguas><único><única><únicos><únicas>",
+        "<antiguos><antiguas><único><única><únicos><únicas><viejo><vieja><viejos><viejas>",
         LangSpanish);
     return list;
 }
@@ -206,6 +206,40 @@ void TWypowiedzeniePl::ReorderModifiers(bool spanish) {
     }
 }
 
+int TWypowiedzeniePl::PredicativeBeforeBe(int be) {
+    static const std::string byc = Lit("być", LangPolish);
+    const int p = be - 1;
+    if (!IsWordIndex(p) || !LemmaMatches(be, byc) || !GroupTypeIs(p, 17) || !IsAdjectivePhrase(p) ||
+        !HasFeature(p, pl::FPredicative) || GroupOf(p).Last != p || SameGroup(p, be) ||
+        WordPl(p).Text.find(' ') != std::string::npos ||
+        !(ClassIs(p, PosAdjective) || PosCodeIn(p, ParticipleCodes)))
+        return -1;
+    // A predicative after the verb is the one the verb leads to.
+    if (IsWordIndex(be + 1) && GroupTypeIs(be + 1, 17) && HasFeature(be + 1, pl::FPredicative)) return -1;
+    if (!TrimBlanks(words_.GetPrzedPo(p).After).empty() || !TrimBlanks(words_.GetPrzedPo(be).Before).empty())
+        return -1;
+    return p;
+}
+
+void TWypowiedzeniePl::PredicativesAfterBe() {
+    for (int i = 1; IsWordIndex(i); ++i) {
+        const int p = PredicativeBeforeBe(i);
+        if (p < 0 || !WordPl(i).OutputOn || WordPl(i).HasFeature(pl::FMoved)) continue;
+        // The adverbs of the adjective go with it ("bardzo łatwy jest");
+        // a place before them stays where it is ("W Internecie dostępna
+        // jest": "En Internet está disponible").
+        const TCustomWypGrupa& g = GroupOf(p);
+        int first = p;
+        while (!g.IsDefault() && first > g.First && ClassIs(first - 1, PosAdverb) &&
+               WordPl(first - 1).Text.find(' ') == std::string::npos &&
+               TrimBlanks(words_.GetPrzedPo(first - 1).After).empty() &&
+               TrimBlanks(words_.GetPrzedPo(first).Before).empty())
+            --first;
+        WordPl(i).SetFeature(pl::FMoved);
+        words_.MoveWord(i, first);
+    }
+}
+
 void TWypowiedzeniePl::ReorderForItalian() {
     if (TargetLang == LangItalian && Settings().PlZmieniajSzykPlIt) ReorderModifiers(false);
 }
@@ -213,5 +247,7 @@ void TWypowiedzeniePl::ReorderForItalian() {
 void TWypowiedzeniePl::ReorderForSpanish() {
     // A document whose objects could not follow the moved words asks for
     // the source order.
-    if (TargetLang == LangSpanish && Settings().PlZmieniajSzykPlEs && !Owner->KeepWordOrder) ReorderModifiers(true);
+    if (TargetLang != LangSpanish || !Settings().PlZmieniajSzykPlEs || Owner->KeepWordOrder) return;
+    ReorderModifiers(true);
+    PredicativesAfterBe();
 }

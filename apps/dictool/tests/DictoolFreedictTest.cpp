@@ -3373,3 +3373,72 @@ TEST(FreedictBuild, SpanishControlLabelInTheNominative) {
         {"Vaya a la sección Privacidad.", "Przejdź do sekcji Prywatność."},
     });
 }
+
+// ---- Polish to Spanish: the form of the output ----
+
+// A capitalised name in the middle of a sentence keeps its capital on the
+// noun; the "de"/"del" the translation puts before it is written small.
+TEST(FreedictBuild, PolishCapitalStaysOnTheNameNotOnDel) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Główne okno Słownika jest duże.", "principal del Diccionario"},
+                                     {"Otwórz Preferencje Wtyczki.", "Preferencias del Complemento"},
+                                     {"Zamknięcie Edytora okładek.", "cierre del Editor"}});
+}
+
+// Once the analysis has settled a word's class, the senses of a reading of
+// another class are not offered in braces: "czasami" the adverb, not the
+// instrumental of "czas"; "danym" the adjective, not the noun "dane".
+TEST(FreedictBuild, PolishNoBracesForAReadingOfAnotherClass) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czasami czytam książki.", "A veces leo"}});
+    ExpectPolishTranslationsLack({{"Czasami czytam książki.", "{"},
+                                  {"Program działa w danym okresie.", "{"},
+                                  {"Zwiększa to szanse na przegraną.", "{"}});
+}
+
+// A predicative adjective Polish puts before "być" follows the verb in
+// Spanish, which takes "estar" for a state: "Dostępne są" is "Están
+// disponibles". A place before the adjective stays in front, and a genitive
+// phrase before "jest" is no predicative to move.
+TEST(FreedictBuild, PolishFrontedPredicativeFollowsTheVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dostępne są trzy tryby gry.", "Están disponibles tres "},
+                                     {"Instrukcja obsługi dostępna jest w menu.", " está disponible en el menú"},
+                                     {"W sieci dostępny jest nowy program.", " está disponible "},
+                                     {"Gotowy jest obiad.", "Está listo "},
+                                     {"Bardzo łatwy jest ten test.", "Es muy fácil "}});
+    ExpectPolishTranslationsLack({{"Użycie kilku plików tego rodzaju jest błędne.", "son de este"}});
+}
+
+// A label after the noun of a part of the window is a name in the
+// nominative: a form that could be a genitive singular but also a
+// nominative plural keeps its plural, and the labels joined by "i" take no
+// article. A program's name with a genitive of its own stays singular.
+TEST(FreedictBuild, PolishPluralLabelsKeepTheirNumber) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dodaj plik do listy Urządzenia i położenia.", "lista Dispositivos y ubicaciones"},
+                                     {"Otwórz okno Hasła i klucze.", "Contraseñas y claves"},
+                                     {"Otwórz kartę Wtyczki.", "pestaña Complementos"},
+                                     {"Zamknij okno Przeglądarki obrazów.", "Visor de imágenes"}});
+    ExpectPolishTranslationsLack({{"Zamknij okno Przeglądarki obrazów.", "Visores"}});
+}
+
+// A date is said the Spanish way: the day with its article, "de" before the
+// month and the year, and no word for "roku"; a clock time after "o" takes
+// "a las".
+TEST(FreedictBuild, PolishDatesTheSpanishWay) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Urodził się 3 maja 1985 roku.", "el 3 de mayo de 1985."},
+                                     {"Od 1 marca 2021 roku sklep jest otwarty.", "el 1 de marzo de 2021 la tienda"},
+                                     {"Spotkanie odbędzie się 12 października.", "el 12 de octubre."},
+                                     {"Pociąg odjeżdża o 8:15.", " a las 8:15."},
+                                     {"Pociąg odjeżdża o 1:30.", " a la 1:30."}});
+}
+
+// "viejo" stands before its noun as the other adjectives of judgement do:
+// "un viejo amigo" is a friend of long standing.
+TEST(FreedictBuild, PolishOldStandsBeforeItsNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Spotkałem starego kolegę.", " viejo amigo"},
+                                     {"Usuń stare pliki.", " viejos ficheros"}});
+}
