@@ -307,7 +307,11 @@ void TWypowiedzenieEs::ResolveNounAdjective(int i) {
     const auto adjectiveAt = [&](int k) { return PosCodeIn(k, es::AdjectivalCodes()); };
     const bool afterConjunction = WordInList(i - 1, "<e><y><o><u>", true);
     const TCodeSet next = Word(i + 1).Readings.PosCodeSetsByPriority(false, false);
-    if (WordInList(i - 1, ES_LIT("<más><menos>"), true))
+    // "clave" describes only after its noun ("palabra clave"); anywhere
+    // else it is the key itself ("las claves PGP": klucze, not kluczowe).
+    if (WordInList(i, "<clave><claves>", true) && !nounAt(i - 1))
+        decision = Noun;
+    else if (WordInList(i - 1, ES_LIT("<más><menos>"), true))
         decision = Adjective;
     // "principale" is how the list has always spelled it; "principales" is the word.
     else if (WordInList(i, "<grande><grandes><principal><principale><principales><fiel><fieles>", true) &&

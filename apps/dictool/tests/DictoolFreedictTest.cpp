@@ -3442,3 +3442,14 @@ TEST(FreedictBuild, PolishOldStandsBeforeItsNoun) {
     ExpectPolishTranslationsContain({{"Spotkałem starego kolegę.", " viejo amigo"},
                                      {"Usuń stare pliki.", " viejos ficheros"}});
 }
+
+// "clave" describes only after its noun ("palabra clave"); after an article,
+// a possessive or a verb it is the key itself.
+TEST(FreedictBuild, SpanishClaveIsTheKeyExceptAfterItsNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Las claves PGP terminan en pgp.", "Klucze PGP"},
+                                      {"Exporte las claves GPG a un archivo.", "klucze GPG"},
+                                      {"Sus claves SSH están en la carpeta.", "klucze SSH"},
+                                      {"Esta es una palabra clave.", "słowo kluczowe"},
+                                      {"Las palabras clave ayudan a buscar.", "Słowa kluczowe"}});
+}
