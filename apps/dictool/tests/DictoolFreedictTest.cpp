@@ -1395,7 +1395,7 @@ TEST(FreedictBuild, SpanishFamiliarCommandsByContext) {
     ExpectSpanishTranslations({
         {"Calienta el aceite y fríe la cebolla. Añade la sal.", "Podgrzej olej i usmaż cebulę. Dodaj sól."},
         {"1. Corta el pan.", "1. Pokrój chleb."},
-        {"Muestra el nombre de la máquina.", "Wyświetla nazwę maszyny."},
+        {"Muestra el nombre del usuario.", "Wyświetla nazwę użytkownika."},
         {"¿Guarda el archivo?", "Czy zapisuje plik?"},
     });
 }
@@ -1507,7 +1507,7 @@ TEST(FreedictBuild, PolishQuantityQuestionsClicksParticiplesAndIngredients) {
                                      {"Kliknij tutaj.", "Pulsa aquí."},
                                      {"Pracujący ludzie są zmęczeni.", "que trabajan"},
                                      {"Lubię naleśniki z serem.", "con queso"},
-                                     {"Nasza wiki zawiera przydatne informacje (w języku angielskim).", " (en inglés)"}});
+                                     {"Nasz podręcznik zawiera przydatne wskazówki (w języku angielskim).", " (en inglés)"}});
 }
 
 // ---- Polish to Spanish: the labels of buttons and menu items ----
@@ -1859,7 +1859,7 @@ TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
         {"Se despidió de sus amigos.", "Pożegnał się"},
         {"El tiempo mejorará mañana.", "Pogoda poprawi się"},
         // what is clicked with the right button is the object of the click
-        {"Pulse con el botón derecho sobre el archivo.", "Kliknij prawym przyciskiem myszy plik."},
+        {"Pulse con el botón derecho sobre la imagen.", "Kliknij prawym przyciskiem myszy obraz."},
         {"Haga clic con el botón derecho en la imagen.", "Kliknij prawym przyciskiem myszy obraz."},
         {"Pulse con el botón secundario.", "prawym przyciskiem myszy"},
     };
@@ -2026,7 +2026,7 @@ TEST(FreedictBuild, SpanishLabelsOfActionsAndButtons) {
         {"Mostrar los archivos ocultos", "Wyświetlanie plików ukrytych"},
         {"Aceptar", "OK"},
         {"Cancelar", "Anuluj"},
-        {"Mover la ventana a la pantalla de la izquierda", "Przeniesienie okna na ekran"},
+        {"Mover el panel a la pantalla de la izquierda", "Przeniesienie panelu na ekran"},
         {"Cambiar al área de trabajo 2", "na obszar roboczy"},
         {"Mostrar la hora en la barra de estado", "na pasku stanu"},
         // a key pressed at a level of the keyboard sits "na" it
@@ -2054,14 +2054,14 @@ TEST(FreedictBuild, SpanishNounsAndAdjectivesBeforeDe) {
 TEST(FreedictBuild, SpanishAboutWhatAndSensesOfMessages) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({
-        {"Obteniendo la información de la impresora…", "informacji o drukarce"},
+        {"Obteniendo la información del escáner…", "informacji o skanerze"},
         {"Mostrar información detallada sobre los componentes.", "o składnikach"},
         {"Puede leer más sobre el programa.", "więcej o programie"},
         {"El libro está sobre la mesa.", "na stole"},
         {"No se ha podido escribir la cabecera", "zapisać nagłówka"},
         {"Pruebe otra opción.", "Spróbuj innej opcji."},
         // data is fetched; authentication is a thing done once
-        {"Obteniendo la información de la impresora…", "Pobieranie informacji"},
+        {"Obteniendo la información del escáner…", "Pobieranie informacji"},
         {"Se necesita autenticación para obtener los atributos.", "Wymagane jest uwierzytelnienie, aby pobrać atrybuty."},
         // what the keyboard puts in, an entry of a cache, a password field
         {"Lista de fuentes de entrada", "Lista źródeł wprowadzania"},
@@ -2088,7 +2088,7 @@ TEST(FreedictBuild, PolishPluralKindsAndJoinedThingsTakeTheirArticle) {
          {"Na drugich światłach skręć w prawo.", "En los segundos "},
          {"Rozmawiam z dziećmi.", "con los niños."},
          {"Mam brata i siostrę.", "un hermano y una hermana."},
-         {"Wybierz drukarkę z listy.", " la impresora de la lista."}});
+         {"Wybierz skaner z listy.", " el escáner de la lista."}});
 }
 
 // The translations of the Polish sentences hold none of the Spanish parts.
@@ -2197,7 +2197,7 @@ TEST(FreedictBuild, SpanishHelpKeysAndButtonsNamed) {
         {"Pulse Ctrl+P y elija la impresora.", "Naciśnij klawisze Ctrl+P"},
         {"Pulse CtrlO para abrir un archivo.", "Naciśnij klawisze CtrlO"},
         {"Pulse la tecla Intro.", "Naciśnij klawisz Enter."},
-        {"Pulse Guardar para terminar.", "Kliknij przycisk Zapisz"},
+        {"Pulse Guardar para continuar.", "Kliknij przycisk Zapisz"},
         {"Pulse Editar > Copiar.", "Kliknij Edytuj"},
         {"Seleccione el texto y pulse el botón derecho del ratón.", "kliknij prawym przyciskiem myszy."},
         {"Mantenga pulsada la tecla Ctrl y pulse las imágenes.", "Przytrzymaj klawisz Ctrl"},
@@ -2241,7 +2241,7 @@ TEST(FreedictBuild, SpanishHelpOnlyEveryAndWhere) {
 // with them is a sentence, and "brak" before its noun stays "no hay".
 TEST(FreedictBuild, PolishReportsWithoutVerbNameTheirThingBare) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Błąd przydzielenia pamięci.", "Error de asignación de memoria."},
+    ExpectPolishTranslationsContain({{"Błąd przydzielenia pamięci dla obrazu.", "Error de asignación de memoria para"},
                                      {"Nieprawidłowy format daty.", "Formato de fecha no válido."},
                                      {"Brak pamięci.", "Memoria insuficiente."},
                                      {"Liczba stron w dokumencie.", "El número de páginas"},
@@ -2503,7 +2503,7 @@ TEST(FreedictBuild, PolishToAfterItsVerbIsTheSubject) {
 // "można" what can be done.
 TEST(FreedictBuild, PolishToAsCopulaDemonstrativeAndObject) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Adres to położenie źródła słowników.", "La dirección es una ubicación "},
+    ExpectPolishTranslationsContain({{"Adres to położenie źródła danych.", "La dirección es una ubicación "},
                                      {"Kliknij to pole.", "Pulsa este campo."},
                                      {"Wybierz bazę, która zawiera to hasło.", " esta contraseña."},
                                      {"Aby to wyłączyć, kliknij przycisk.", "Para desactivarlo, pulsa el botón."},
@@ -2895,7 +2895,7 @@ TEST(FreedictBuild, PolishSuperlativesOfComparingAdjectives) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Wybierz najlepszą opcję.", "la mejor opción"},
                                      {"To jest najgorszy pomysł.", "la peor idea"},
-                                     {"Wybierz wiersz z największą liczbą cyfr.", "el número mayor"},
+                                     {"Zaznacz kolumnę z największą liczbą punktów.", "el número mayor"},
                                      {"Jest najszybszym programem.", "la aplicación más rápida"}});
     ExpectPolishTranslationsLack({{"Wybierz najlepszą opcję.", "más mejor"}, {"To jest najgorszy pomysł.", "una"}});
 }
@@ -2938,7 +2938,7 @@ TEST(FreedictBuild, PolishParticipleAfterCommaIsARelativeClause) {
 TEST(FreedictBuild, PolishIndirectHowAndRelativeWhere) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Dowiedz się, jak zmienić tło.", "Averigua cómo cambiar"},
-                                     {"Ten temat wyjaśnia, jak wyświetlić te informacje.", "explica cómo mostrar"},
+                                     {"Ten rozdział wyjaśnia, jak wyświetlić ukryte pliki.", "explica cómo mostrar"},
                                      {"Otwórz katalog, gdzie są pliki.", ", donde están"},
                                      {"Pokaż, gdzie jest plik.", "Muestra dónde"},
                                      {"Pliki, takie jak obrazy, są duże.", "tales como"}});
@@ -2999,7 +2999,7 @@ TEST(FreedictBuild, PolishCopulaToTakesTheNumberOfItsComplement) {
 TEST(FreedictBuild, PolishNounThatIsAlsoAnAdverb) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Otwarcie pliku jest proste.", "Abrir el fichero es sencillo"},
-                                     {"Pojawi się okno Szybkie otwarcie.", "apertura"},
+                                     {"Kliknij przycisk Szybkie otwarcie.", "apertura"},
                                      {"Powiedział to otwarcie.", "abiertamente"},
                                      {"Brak pliku.", "No hay"}});
     ExpectPolishTranslationsLack({{"Otwarcie obrazu trwa długo.", "biertamente"}});
@@ -3250,7 +3250,7 @@ TEST(FreedictBuild, PolishTranslatorsAndDevelopedSoftware) {
 TEST(FreedictBuild, PolishOpponentsAndImaginaryParts) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishPartsWithoutBraces({{"Wybierz przeciwnika.", "oponente"},
-                                    {"Zwraca część urojoną liczby zespolonej.", "imaginaria"}});
+                                    {"Funkcja zwraca część urojoną wyniku.", "imaginaria"}});
 }
 
 // posiadać is imperfective: its present is a present, not a future.
@@ -3416,7 +3416,7 @@ TEST(FreedictBuild, PolishFrontedPredicativeFollowsTheVerb) {
 // article. A program's name with a genitive of its own stays singular.
 TEST(FreedictBuild, PolishPluralLabelsKeepTheirNumber) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Dodaj plik do listy Urządzenia i położenia.", "lista Dispositivos y ubicaciones"},
+    ExpectPolishTranslationsContain({{"Dodaj wpis do listy Zadania i wydarzenia.", "lista Tareas y sucesos"},
                                      {"Otwórz okno Hasła i klucze.", "Contraseñas y claves"},
                                      {"Otwórz kartę Wtyczki.", "pestaña Complementos"},
                                      {"Zamknij okno Przeglądarki obrazów.", "Visor de imágenes"}});
