@@ -466,7 +466,7 @@ bool IsReflexivePhrase(TWypowiedzeniePl& u, int k) {
 // the text is a heading, a label or an entry of a list rather than a
 // sentence. Ended by a full stop it may still be a sentence describing a
 // thing ("El número de páginas del documento."), so there only a report
-// opened by an error or its kind counts ("Error de asignación de memoria.",
+// opened by an error or its kind counts ("Error de lectura del disco.",
 // "Formato de fecha no válido.").
 bool IsHeadingOrLabel(TWypowiedzeniePl& u) {
     const std::size_t end = u.SourceText.find_last_not_of(" \t\r\n");

@@ -198,7 +198,7 @@ void TWypowiedzenieEs::SetGroupCases() {
         for (int j = 0; j < words_.WordCount(); ++j) AgreeWithFirstNoun(j);
 }
 
-// "Nombre de equipo no válido": an adjective after a bare noun of "de"
+// "Nombre de grupo no válido": an adjective after a bare noun of "de"
 // describes the noun before "de" when it agrees with it; the Polish adjective
 // takes that noun's case, gender and number ("Nazwa komputera
 // nieprawidłowa"), not those of the genitive it follows.
@@ -226,7 +226,7 @@ void TWypowiedzenieEs::AgreeWithFirstNoun(int j) {
     const TCustomWypSlowo& head = Word(h);
     if (head.SourceGender != adjective.SourceGender || head.SourceNumber != adjective.SourceNumber) return;
     // Agreeing with both, it still goes with the first: the bare noun
-    // classifies ("Carácter de ordenamiento inválido").
+    // classifies ("Carácter de separación inválido").
     const TCustomWypGrupa& first = GroupOf(h);
     if (first.Case < 1) return;
     adjective.TargetCase = first.Case;

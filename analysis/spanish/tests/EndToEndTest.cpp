@@ -234,8 +234,8 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"Use otro nombre para cada fichero.", "dla każdego pliku", ""},
         // An adjective after "N de N" agrees with the first noun; an
         // adjective phrase with the noun it follows.
-        {"Nombre de equipo no válido", "Nazwa komputera nieprawidłowa", ""},
-        {"Lista de fuentes de entrada", "źródeł wprowadzania", ""},
+        {"Nombre de equipo no válido: use otro.", "Nazwa komputera nieprawidłowa", ""},
+        {"Lista de fuentes de entrada vacía", "źródeł wprowadzania", ""},
         {"Muestra todas las páginas.", "wszystkie strony", ""},
         // The things a passive "se" names after its verb are what the
         // Polish impersonal acts on.
@@ -250,7 +250,7 @@ TEST(SpanishEndToEnd, SentencesOnTheBuiltDictionaries) {
         {"El programa tal como la usa el gestor.", " jak ", "jako"},
         {"No se ha podido escribir el fichero.", "zapisać pliku", ""},
         {"La aplicación se ha cerrado.", "Program", "Aplikacja"},
-        {"Mostrar imágenes del menú", "Wyświetlanie obrazów", ""},
+        {"Mostrar imágenes del menú principal", "Wyświetlanie obrazów", ""},
         // "como" the verb after a pronoun or "no", the conjunction elsewhere.
         {"No como.", "Nie jem.", ""},
         {"Yo no como carne.", "nie jem ", ""},

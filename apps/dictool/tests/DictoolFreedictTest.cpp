@@ -1312,7 +1312,7 @@ TEST(FreedictBuild, PolishFrequentWordsOfHelpAndEverydayText) {
 // weather, expressions a word-by-word reading breaks ----
 TEST(FreedictBuild, PolishHelpTextWordsAndEverydayExpressions) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Kliknij przycisk Zapisz.", "Pulsa el botón"},
+    ExpectPolishTranslationsContain({{"Kliknij przycisk Zapisz teraz.", "Pulsa el botón"},
                                      {"Kliknij prawym przyciskiem myszy.", "Pulsa con el botón derecho"},
                                      // an adjective of a noun said with "de", in any case
                                      {"Wpisz nazwę w polu tekstowym.", " cuadro de texto"},
@@ -1540,7 +1540,7 @@ TEST(FreedictBuild, PolishWordsOfHelpAndMessageText) {
                                      // pobierać: files are downloaded, the rest obtained
                                      {"Pobieranie kluczy z serwera.", "Obtener las claves"},
                                      {"Pobrałem nową aplikację.", "Descargué"},
-                                     {"Błąd: niewłaściwa odpowiedź.", " incorrecta"},
+                                     {"Błąd: niewłaściwa ścieżka.", " incorrecta"},
                                      {"Pobierz plik z internetu.", " internet."},
                                      {"Dodaj zakładkę.", " marcador"},
                                      {"W tym okresie.", " periodo"},
@@ -1549,13 +1549,13 @@ TEST(FreedictBuild, PolishWordsOfHelpAndMessageText) {
                                      {"Stopa procentowa wzrosła.", "El tipo de interés"},
                                      {"Brak certyfikatu głównego.", " certificado raíz"},
                                      {"Główna postać filmu.", "El personaje principal"},
-                                     {"Nie znaleziono sum kontrolnych.", " sumas de comprobación"},
+                                     {"Nie znaleziono sum kontrolnych pliku.", " sumas de comprobación"},
                                      {"Treść wiadomości.", "El contenido"},
                                      {"Źle sformułowana linia.", " mal formulada"},
                                      {"Lista programów uniksowych.", " de Unix"},
                                      {"Podgląd wydruku", "ista previa de impresión"},
                                      {"Wpisz dane kolumna po kolumnie, rząd po rzędzie.", "columna por columna, fila por fila"},
-                                     {"Wynik poprzedniego obliczenia", " cálculo anterior"},
+                                     {"Wynik poprzedniego obliczenia jest błędny.", " cálculo anterior"},
                                      {"Najedź kursorem na obraz.", "Pasa el cursor"},
                                      {"Wybierz inny mechanizm szachowy.", " motor de ajedrez"},
                                      {"Przycisk ułatwia wysyłanie obrazów.", " el envío de imágenes"},
@@ -2058,13 +2058,13 @@ TEST(FreedictBuild, SpanishAboutWhatAndSensesOfMessages) {
         {"Mostrar información detallada sobre los componentes.", "o składnikach"},
         {"Puede leer más sobre el programa.", "więcej o programie"},
         {"El libro está sobre la mesa.", "na stole"},
-        {"No se ha podido escribir la cabecera", "zapisać nagłówka"},
+        {"No se ha podido escribir la cabecera del fichero", "zapisać nagłówka"},
         {"Pruebe otra opción.", "Spróbuj innej opcji."},
         // data is fetched; authentication is a thing done once
         {"Obteniendo la información del escáner…", "Pobieranie informacji"},
         {"Se necesita autenticación para obtener los atributos.", "Wymagane jest uwierzytelnienie, aby pobrać atrybuty."},
         // what the keyboard puts in, an entry of a cache, a password field
-        {"Lista de fuentes de entrada", "Lista źródeł wprowadzania"},
+        {"La lista de fuentes de entrada está vacía.", "Lista źródeł wprowadzania"},
         {"La entrada de caché se ha perdido.", "Wpis pamięci podręcznej"},
         {"Desactiva el menú en las entradas de contraseña.", "w polach hasła"},
         // what a value or a name must be is what it should be
@@ -2197,7 +2197,7 @@ TEST(FreedictBuild, SpanishHelpKeysAndButtonsNamed) {
         {"Pulse Ctrl+P y elija la impresora.", "Naciśnij klawisze Ctrl+P"},
         {"Pulse CtrlO para abrir un archivo.", "Naciśnij klawisze CtrlO"},
         {"Pulse la tecla Intro.", "Naciśnij klawisz Enter."},
-        {"Pulse Guardar para continuar.", "Kliknij przycisk Zapisz"},
+        {"Pulse Guardar para salir.", "Kliknij przycisk Zapisz"},
         {"Pulse Editar > Copiar.", "Kliknij Edytuj"},
         {"Seleccione el texto y pulse el botón derecho del ratón.", "kliknij prawym przyciskiem myszy."},
         {"Mantenga pulsada la tecla Ctrl y pulse las imágenes.", "Przytrzymaj klawisz Ctrl"},
