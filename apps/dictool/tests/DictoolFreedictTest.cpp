@@ -3453,3 +3453,13 @@ TEST(FreedictBuild, SpanishClaveIsTheKeyExceptAfterItsNoun) {
                                       {"Esta es una palabra clave.", "słowo kluczowe"},
                                       {"Las palabras clave ayudan a buscar.", "Słowa kluczowe"}});
 }
+
+// A search or a task is carried out (wykonać) and a dream realised; a work is
+// distributed (rozpowszechniać) while items are laid out (rozmieszczać).
+TEST(FreedictBuild, SpanishRealizarAndDistribuirBySense) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Puede realizar una búsqueda en la lista.", "wykonać wyszukiwanie"},
+                                      {"Por fin pudo realizar su sueño.", "zrealizować"},
+                                      {"Puede distribuir la obra libremente.", "rozpowszechni"},
+                                      {"Distribuya los iconos en la ventana.", "Rozmieść ikony"}});
+}
