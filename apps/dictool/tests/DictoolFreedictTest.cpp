@@ -3463,3 +3463,17 @@ TEST(FreedictBuild, SpanishRealizarAndDistribuirBySense) {
                                       {"Puede distribuir la obra libremente.", "rozpowszechni"},
                                       {"Distribuya los iconos en la ventana.", "Rozmieść ikony"}});
 }
+
+// Collocations that pick a sense: the key of keys is główny, the mouse and a
+// pointer are moved over the screen (przesunąć) while a file is moved
+// elsewhere (przenieść), a game is begun rather than launched, a CD or a DVD
+// is a disc (płyta).
+TEST(FreedictBuild, SpanishCollocationsOfHelpText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"La clave maestra protege las demás claves.", "Główny klucz"},
+                                      {"Mueva el ratón hacia la izquierda.", "Przesuń mysz"},
+                                      {"Mueva el archivo a otra carpeta.", "Przenieś plik"},
+                                      {"Para iniciar una partida, pulse el botón.", "rozpocząć grę"},
+                                      {"Para iniciar el programa, pulse el botón.", "uruchomić program"},
+                                      {"Inserte un disco DVD en la unidad.", "płytę DVD"}});
+}
