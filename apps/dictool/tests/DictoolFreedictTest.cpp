@@ -3477,3 +3477,17 @@ TEST(FreedictBuild, SpanishCollocationsOfHelpText) {
                                       {"Para iniciar el programa, pulse el botón.", "uruchomić program"},
                                       {"Inserte un disco DVD en la unidad.", "płytę DVD"}});
 }
+
+// Expressions of help text: what follows is done as steps, one tries again,
+// a work goes under a licence, a disc is named by what it holds.
+TEST(FreedictBuild, SpanishHelpExpressionsOfSteps) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Haga lo siguiente:", "Wykonaj następujące czynności"},
+                                      {"Pruebe a cerrar la ventana.", "Spróbuj zamknąć"},
+                                      {"El servidor no responde. Inténtelo de nuevo.", "Spróbuj ponownie."},
+                                      {"Si alguna vez pierde la llave, llame al portero.", "kiedyś"},
+                                      {"Para saber más, visite la página web.", "Aby dowiedzieć się więcej"},
+                                      {"El programa se publica bajo la licencia GPL.", "na licencji GPL"},
+                                      {"Grabe un CD de música para el coche.", "płytę CD z muzyką"},
+                                      {"Cree un disco de datos con las fotos.", "płytę z danymi"}});
+}
