@@ -3491,3 +3491,16 @@ TEST(FreedictBuild, SpanishHelpExpressionsOfSteps) {
                                       {"Grabe un CD de música para el coche.", "płytę CD z muzyką"},
                                       {"Cree un disco de datos con las fotos.", "płytę z danymi"}});
 }
+
+// Words of help text with the sense a reader expects: confirming has its
+// perfective, a program hangs, a slider is a suwak, changes are made
+// (wprowadzić), what a program holds is shown (wyświetlić).
+TEST(FreedictBuild, SpanishHelpVerbsBySense) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Pulse Aceptar para confirmar los cambios.", "aby potwierdzić zmiany"},
+                                      {"A veces el programa se cuelga al abrir un archivo.", "program zawiesza się"},
+                                      {"Cuelgue el abrigo en la percha.", "Powieś płaszcz"},
+                                      {"Arrastre el deslizador hacia la derecha.", "suwak"},
+                                      {"Guarde el archivo después de hacer los cambios.", "po wprowadzeniu zmian"},
+                                      {"Puede ver las propiedades de la clave.", "wyświetlić właściwości"}});
+}
