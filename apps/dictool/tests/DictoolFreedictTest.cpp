@@ -3504,3 +3504,14 @@ TEST(FreedictBuild, SpanishHelpVerbsBySense) {
                                       {"Guarde el archivo después de hacer los cambios.", "po wprowadzeniu zmian"},
                                       {"Puede ver las propiedades de la clave.", "wyświetlić właściwości"}});
 }
+
+// "Puede querer" in help text is advice (warto), "puede haber" is może być,
+// and a wait is said with po: po kilku sekundach, po chwili.
+TEST(FreedictBuild, SpanishAdviceAndWaits) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Puede querer guardar una copia del archivo.", "Warto zapisać"},
+                                      {"También puede querer cerrar las demás ventanas.", "Warto także zamknąć"},
+                                      {"Puede haber un error en la configuración.", "Może być"},
+                                      {"Si no responde pasados unos segundos, ciérrelo.", "po kilku sekundach"},
+                                      {"Estuvimos hablando durante mucho tiempo.", "przez długi czas"}});
+}
