@@ -3515,3 +3515,13 @@ TEST(FreedictBuild, SpanishAdviceAndWaits) {
                                       {"Si no responde pasados unos segundos, ciérrelo.", "po kilku sekundach"},
                                       {"Estuvimos hablando durante mucho tiempo.", "przez długi czas"}});
 }
+
+// "lo que" is what (co): a thing chosen, done or meant, never a relative
+// "który".
+TEST(FreedictBuild, SpanishLoQueIsCo) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Elija lo que quiere imprimir.", "co chcesz wydrukować"},
+                                      {"Se cerrará el programa, lo que puede tardar.", "program, co może"},
+                                      {"Esto cambia el tamaño, lo cual es útil.", "co jest przydatne"},
+                                      {"Haga lo que quiera.", " co ch"}});
+}
