@@ -3525,3 +3525,12 @@ TEST(FreedictBuild, SpanishLoQueIsCo) {
                                       {"Esto cambia el tamaño, lo cual es útil.", "co jest przydatne"},
                                       {"Haga lo que quiera.", " co ch"}});
 }
+
+// "vino" is wine, or the preterite of venir after its subject; never a verb
+// of its own.
+TEST(FreedictBuild, SpanishVinoIsWineOrCame) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Ayer vino mi hermano.", "przyszedł"},
+                                      {"Mucha gente vino a la fiesta.", "przyszł"},
+                                      {"Compré dos botellas de vino.", "butelki wina"}});
+}
