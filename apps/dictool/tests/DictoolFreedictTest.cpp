@@ -3534,3 +3534,21 @@ TEST(FreedictBuild, SpanishVinoIsWineOrCame) {
                                       {"Mucha gente vino a la fiesta.", "przyszł"},
                                       {"Compré dos botellas de vino.", "butelki wina"}});
 }
+
+// Everyday verbs by their object: keys are lost (zgubić), a train missed, a
+// match lost (przegrać), money changed, a birthday reached (kończy), a car
+// taken to the garage; homework and a table booked for dinner.
+TEST(FreedictBuild, SpanishEverydayVerbsByObject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Ayer perdí las llaves.", "zgubiłem klucze"},
+                                      {"Perdimos el autobús de las siete.", "Spóźniliśmy się na autobus"},
+                                      {"Nuestro equipo perdió el partido.", "przegrał"},
+                                      {"Perdí mucho tiempo con eso.", "Straciłem"},
+                                      {"Tengo que cambiar dinero en el banco.", "wymienić pieniądze"},
+                                      {"Mi tía cumple sesenta años.", "kończy sześćdziesiąt lat"},
+                                      {"Mañana hay que llevar el coche al taller.", "zawieźć samochód"},
+                                      {"Los niños hacen los deberes en la cocina.", "odrabiają lekcje"},
+                                      {"Reservé una mesa junto a la ventana.", "stolik"},
+                                      {"El partido de ayer terminó en empate.", "remisem"},
+                                      {"¡Hola, Juan! Me alegro de verte.", "Miło cię widzieć"}});
+}
