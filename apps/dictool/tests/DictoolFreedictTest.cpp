@@ -3552,3 +3552,18 @@ TEST(FreedictBuild, SpanishEverydayVerbsByObject) {
                                       {"El partido de ayer terminó en empate.", "remisem"},
                                       {"¡Hola, Juan! Me alegro de verte.", "Miło cię widzieć"}});
 }
+
+// Some of a mass is trochę with the genitive; totals, chat rooms, units of
+// measure, a slow computer and a low risk said the Polish way.
+TEST(FreedictBuild, SpanishQuantitiesAndHelpNouns) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Libere un poco de espacio en el disco.", "trochę miejsca"},
+                                      {"Puede liberar algo de memoria cerrando programas.", "trochę pamięci"},
+                                      {"Añada un poco de sal a la sopa.", "trochę soli"},
+                                      {"El número total de archivos aparece abajo.", "Łączna liczba plików"},
+                                      {"Entró en la sala de chat.", "pokoju czatu"},
+                                      {"Cambie las unidades de medida en las preferencias.", "jednostki miary"},
+                                      {"Si el equipo sigue yendo lento, reinícielo.", "działa wolno"},
+                                      {"Es una inversión de riesgo bajo.", "niskiego ryzyka"},
+                                      {"Funciona independientemente de si hay red.", "niezależnie od tego czy"}});
+}
