@@ -3567,3 +3567,13 @@ TEST(FreedictBuild, SpanishQuantitiesAndHelpNouns) {
                                       {"Es una inversión de riesgo bajo.", "niskiego ryzyka"},
                                       {"Funciona independientemente de si hay red.", "niezależnie od tego czy"}});
 }
+
+// Blank pages are puste strony, a double click on a thing clicks it twice,
+// a setting is made to one's liking.
+TEST(FreedictBuild, SpanishBlankPagesAndDoubleClicks) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Añada dos páginas en blanco al final.", "dwie puste strony"},
+                                      {"Haga doble clic sobre el archivo.", "dwukrotnie plik"},
+                                      {"Pulse dos veces sobre la imagen.", "dwukrotnie obraz"},
+                                      {"Ajuste el brillo a su gusto.", "według uznania"}});
+}
