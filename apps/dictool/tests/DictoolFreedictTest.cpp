@@ -3577,3 +3577,17 @@ TEST(FreedictBuild, SpanishBlankPagesAndDoubleClicks) {
                                       {"Pulse dos veces sobre la imagen.", "dwukrotnie obraz"},
                                       {"Ajuste el brillo a su gusto.", "według uznania"}});
 }
+
+// Everyday talk and news: news are told (opowiedzieć), a letter closes with
+// a warm hug, one takes care with a thing (uważać na), elections are held,
+// a concert is a success.
+TEST(FreedictBuild, SpanishEverydayTalkAndNews) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Te llamo para contarte las novedades.", "opowiedzieć nowości"},
+                                      {"Un abrazo muy fuerte.", "Mocno ściskam"},
+                                      {"Tenga cuidado con el horno.", "Uważaj na piekarnik"},
+                                      {"Vuelvo enseguida.", "Zaraz wracam"},
+                                      {"¿Qué tal el fin de semana?", "Jak minął weekend"},
+                                      {"Las elecciones se celebrarán en otoño.", "przeprowadzone"},
+                                      {"La obra de teatro fue un éxito.", "sukces"}});
+}
