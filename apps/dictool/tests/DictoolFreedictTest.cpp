@@ -439,7 +439,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         // a token that begins with a sign keeps the blank before it
         {"Soporta las extensiones .iso, .toc y .cue.", "Obsługuje rozszerzenia .iso, .toc i .cue."},
         // nouns of the list that the free source declines wrongly
-        {"Mueva el ratón.", "Przenieś mysz."},
+        {"Mueva el ratón.", "Przesuń mysz."},
         {"Pulse el botón del ratón.", "Kliknij przycisk myszy."},
         // names of systems stay names; "en" is "na" on a surface
         {"Debian usa paquetes de Debian.", "Debian używa pakietów Debiana."},
@@ -1426,7 +1426,7 @@ TEST(FreedictBuild, SpanishPossessivesAndLeOfTheReader) {
 TEST(FreedictBuild, SpanishWordsOfHelpTextAndPluralOnlyNouns) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     const std::vector<TSpanishPart> cases = {
-        {"Cree un disco de vídeo.", "dysk wideo"},
+        {"Cree un disco de vídeo.", "płytę wideo"},
         {"Los traductores de GNOME.", "Tłumacze GNOME"},
         {"Cuesta diez euros.", "dziesięć euro"},
         {"Mis padres viven en Madrid.", "Moi rodzice "},
@@ -1832,7 +1832,7 @@ TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
         {"Habrá sol para el fin de semana.", "na weekend"},
         {"Perdone la molestia.", "kłopot"},
         // a progressive is the verb, an adjective written as a phrase stays whole
-        {"Si está usando un disco regrabable, bórrelo.", "używasz dysku wielokrotnego zapisu"},
+        {"Si está usando un disco regrabable, bórrelo.", "używasz płyty wielokrotnego zapisu"},
         {"Descargue la versión imprimible.", "wersję do wydruku"},
         // an adverb in -mente opening a sentence is read as itself
         {"Realmente no sé qué hacer.", "Naprawdę"},
@@ -3590,4 +3590,16 @@ TEST(FreedictBuild, SpanishEverydayTalkAndNews) {
                                       {"¿Qué tal el fin de semana?", "Jak minął weekend"},
                                       {"Las elecciones se celebrarán en otoño.", "przeprowadzone"},
                                       {"La obra de teatro fue un éxito.", "sukces"}});
+}
+
+// Written text gives its reasons with ponieważ; what is easier to do is
+// łatwiej; a dialog for choosing a colour is okno wyboru; a work goes out
+// na licencji.
+TEST(FreedictBuild, SpanishReasonsChoicesAndLicences) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"No arranca porque falta un archivo.", "ponieważ brakuje"},
+                                      {"Es más fácil usar el teclado.", "Łatwiej jest"},
+                                      {"Abra el diálogo de selección de color.", "okno wyboru koloru"},
+                                      {"El programa se publica bajo la licencia pública general.", "na licencji publicznej"},
+                                      {"Puede compartir la obra bajo la misma licencia.", "na tej samej licencji"}});
 }
