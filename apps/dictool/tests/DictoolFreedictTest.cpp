@@ -3603,3 +3603,12 @@ TEST(FreedictBuild, SpanishReasonsChoicesAndLicences) {
                                       {"El programa se publica bajo la licencia pública general.", "na licencji publicznej"},
                                       {"Puede compartir la obra bajo la misma licencia.", "na tej samej licencji"}});
 }
+
+// A blank disc is pusty, enemy robots are wrogie, a game gives things per
+// turn (na turę).
+TEST(FreedictBuild, SpanishBlankDiscsAndGameWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Inserte un CD virgen en la unidad.", "pustą"},
+                                      {"Los barcos enemigos se acercan.", "wrogie"},
+                                      {"Cada jugador mueve dos fichas por turno.", "na turę"}});
+}
