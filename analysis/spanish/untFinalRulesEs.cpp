@@ -118,9 +118,15 @@ void TWypowiedzenieEs::MarkAspect() {
             // fumar", przestać palić.
             const int before = SkipListWords(g.First - 1, es::CliticList, TSearchDirection::Backward);
             const int learns = FindLemmaInClause(i, ES_LIT("<aprender><enseñar><soler><acostumbrar>"));
-            const bool activity = FindLemmaInClause(i, "<empezar><comencer><comenzar>") >= 0 ||
-                                  (learns >= 0 && learns != i) ||
-                (WordInList(before, "<de><de1><de5><de6>", true) && LemmaInList(before - 1, "<dejar><terminar>"));
+            // The start itself is one act ("para empezar", aby zacząć), but
+            // what a thing begins with is a property ("no debe comenzar con
+            // un número": nie może zaczynać się od cyfry).
+            const int starts = FindLemmaInClause(i, "<empezar><comencer><comenzar>");
+            const bool beginsWith = starts == i && WordInList(g.Last + 1, "<con><con1><por><por1>", true);
+            const bool activity =
+                (starts >= 0 && starts < i) || beginsWith || (learns >= 0 && learns != i) ||
+                (WordInList(before, "<de><de1><de5><de6>", true) && LemmaInList(before - 1, "<dejar><terminar>")) ||
+                LemmaInList(before, "<dejar de><terminar de>");
             aspect = use || activity ? es::FAspectImperfective : es::FAspectPerfective;
             break;
         }

@@ -3453,3 +3453,14 @@ TEST(FreedictBuild, SpanishClaveIsTheKeyExceptAfterItsNoun) {
                                       {"Esta es una palabra clave.", "słowo kluczowe"},
                                       {"Las palabras clave ayudan a buscar.", "Słowa kluczowe"}});
 }
+
+// Starting is a single act: after "para" or in a command "empezar" and
+// "comenzar" are perfective, while the activity started stays imperfective.
+TEST(FreedictBuild, SpanishStartingIsPerfective) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Pulse Intro para empezar una partida.", "aby zacząć"},
+                                      {"Pulse Grabar para comenzar a grabar el disco.", "aby zacząć nagrywać"},
+                                      {"Quiero empezar a leer.", "zacząć czytać"},
+                                      {"El nombre no puede comenzar con un punto.", "zaczynać"},
+                                      {"Si quiere dejar de jugar, pulse aquí.", "przestać grać"}});
+}
