@@ -594,6 +594,20 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
                                                           "<después de><al><tras>"),
                                            true) &&
                                 opener < before;
+    // After an opening place with no verb of its own ("En la pestaña
+    // General introduzca el número"), a statement would need its verb in
+    // the indicative: the subjunctive there gives the instruction.
+    // Words of doubt, degree or manner want the subjunctive of a statement
+    // ("Quizá quiera", "Es posible que note", "Cuanto más juegue").
+    bool afterPlace = IsWordIndex(before) && !accentAdded && !otherReading && OpensWithCircumstance(g.First);
+    for (int k = before; afterPlace && k >= 0 && !WordInList(k, "<,><;><:>"); --k) {
+        const std::string& t = Word(k).Text;
+        afterPlace = !(t == "que" || (t.size() > 4 && t.ends_with(" que"))) &&
+                     !WordInList(k, ES_LIT("<quizá><quizás><tal vez><acaso><posiblemente><probablemente><ojalá>"
+                                           "<a lo mejor><cuanto><cuanto más><cuanto menos><como><cómo><según>"
+                                           "<donde><dónde><cuando><mientras><aunque><si>"),
+                                 true);
+    }
     if (otherReading && !sentenceStart && !joined && !afterPurpose && !afterCondition) return false;
     const bool enclitic = HasFeature(g.Last + 1, es::FSplitOffWord);
     if (!enclitic && !sentenceStart) {
@@ -601,15 +615,15 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
         // read as "dé").
         if (accentAdded) return false;
         const int k = before;
-        const bool opens = !IsWordIndex(k) || WordInList(k, "<,><;><:>") || joined || afterPurpose;
+        const bool opens = !IsWordIndex(k) || WordInList(k, "<,><;><:>") || joined || afterPurpose || afterPlace;
         // A command joined to a command needs no check for a subject.
         // After a comma the group that follows a verb taking an object is
         // that object ("Si no lo ve, pulse el botón"); only a subject before
         // the verb makes it a statement.
         const bool takesObject = v.Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) >= 0 &&
                                  !LemmaInList(a, "<ser><estar>");
-        const bool subject =
-            takesObject && (!otherReading || afterCondition) ? SubjectBefore(a) : HasSubjectAround(a);
+        const bool subject = takesObject && (!otherReading || afterCondition || afterPlace) ? SubjectBefore(a)
+                                                                                              : HasSubjectAround(a);
         if (!opens || (!joined && !afterPurpose && subject)) return false;
         if (takesObject && (!otherReading || afterCondition)) {
             const int k2 = SkipAdverbs(g.Last + 1, TSearchDirection::Forward);

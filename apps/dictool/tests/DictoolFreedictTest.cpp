@@ -3464,3 +3464,15 @@ TEST(FreedictBuild, SpanishStartingIsPerfective) {
                                       {"El nombre no puede comenzar con un punto.", "zaczynać"},
                                       {"Si quiere dejar de jugar, pulse aquí.", "przestać grać"}});
 }
+
+// A polite command after an opening place or purpose with no comma still
+// gives the instruction; after words of doubt or degree the subjunctive is
+// a statement's.
+TEST(FreedictBuild, SpanishCommandAfterOpeningPlace) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"En el cuadro de texto introduzca su correo.", "wprowadź"},
+                                      {"En la barra lateral pulse el botón Fotos.", "kliknij przycisk"},
+                                      {"Para más detalles consulte el manual.", "sprawdź"},
+                                      {"Quizá quiera cambiar el color.", "chce"},
+                                      {"Es posible que note un cambio.", "zauważa"}});
+}
