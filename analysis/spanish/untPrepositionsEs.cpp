@@ -439,7 +439,12 @@ void TWypowiedzenieEs::ResolveObjectPronoun(int a) {
         } else if (WordInList(a, "<lo><lo2>", true) && TargetLang == LangPolish) {
             // "lo" is "go" of a thing named before, but "to" of what was
             // done or said ("Para hacerlo": Aby to zrobić).
-            if (IsWordIndex(host) && LemmaInList(host, SaidOrDoneVerbs)) w.RestrictTranslations("to *51", false);
+            if (IsWordIndex(host) && LemmaInList(host, SaidOrDoneVerbs))
+                w.RestrictTranslations("to *51", false);
+            else
+                CliticByPolishAntecedent(a);
+        } else if (TargetLang == LangPolish) {
+            CliticByPolishAntecedent(a);
         }
     } else if (WordInList(a, "<le><les>", true)) {
         if (IsPersonalA(c, false) && GenderNumberAgree(a, c, true)) {
@@ -458,6 +463,41 @@ void TWypowiedzenieEs::ResolveObjectPronoun(int a) {
             if (InGroup(a)) GroupOf(a).Case = 4;
         }
     }
+}
+
+// A clitic object stands for a noun said before it, and Polish gives it
+// the gender and number of that noun's Polish word, not of the Spanish one
+// ("Elija una foto para abrirla": aby je otworzyć; "Busque la carpeta y
+// ábrala": otwórz go; "la información… enviarla": wysłać je). The noun
+// meant is the nearest of the clitic's gender and number, one that is a
+// subject or an object before one after a preposition; a relative clause
+// never speaks of the noun it describes ("la persona que lo codificó").
+void TWypowiedzenieEs::CliticByPolishAntecedent(int a) {
+    const bool plural = WordInList(a, "<los><las><los2><las2>", true);
+    const int gender = WordInList(a, "<la><las><la2><las2>", true) ? 2 : 1;
+    int from = a - 1;
+    for (; from >= 0 && from >= a - 30; --from) {
+        if (WordInList(from, "<,><;><:><y><e><o><u><pero>", true)) break;
+        if (WordInList(from, "<que><que1><que2><que3><que4><cual><cuales><quien><quienes><donde>", true)) return;
+    }
+    int noun = -1, nounInPhrase = -1;
+    for (int k = a - 1; k >= 0 && k >= a - 30 && noun < 0; --k) {
+        if (!InNominalGroup(k) || GroupHeadIndex(k) != k || !PosCodeIn(k, es::NounCodes()) || SameGroup(k, a)) continue;
+        const TCustomWypSlowo& n = Word(k);
+        if (n.SourceGender != gender || n.SourceNumber != (plural ? 2 : 1)) continue;
+        if (!InPrepositionalGroup(k))
+            noun = k;
+        else if (nounInPhrase < 0)
+            nounInPhrase = k;
+    }
+    if (noun < 0) noun = nounInPhrase;
+    if (noun < 0 || Word(noun).Unknown) return;
+    const int polish = Word(noun).TargetGenderOfSenses();
+    if (polish < 0) return;
+    if (Word(noun).TargetNumberOfSenses() == 2 || plural)
+        Word(a).RestrictTranslations(polish == 0 ? "oni *51" : "one *51", false);
+    else
+        Word(a).RestrictTranslations(polish == 3 ? "ona *51" : polish == 4 ? "ono *51" : "on *51", false);
 }
 
 void TWypowiedzenieEs::ResolveQuantifier(int a) {

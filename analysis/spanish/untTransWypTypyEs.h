@@ -213,6 +213,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     bool OpensQuestion(int i);
     void ResolvePreposition(int i);
     void ResolveObjectPronoun(int i);
+    void CliticByPolishAntecedent(int i);
     void ResolveQuantifier(int i);
     void ApplyFirstPerson();
     void SetFirstPerson(int i);

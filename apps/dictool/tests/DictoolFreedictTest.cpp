@@ -3476,3 +3476,19 @@ TEST(FreedictBuild, SpanishCommandAfterOpeningPlace) {
                                       {"Quizá quiera cambiar el color.", "chce"},
                                       {"Es posible que note un cambio.", "zauważa"}});
 }
+
+// A clitic object takes the gender and number of the Polish word for the
+// noun it stands for, in the case its verb governs; a relative clause's
+// clitic is no pronoun of the noun the clause describes.
+TEST(FreedictBuild, SpanishCliticTakesThePolishGender) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Elija una foto para abrirla.", "aby je otworzyć"},
+                                      {"Busque la carpeta y ábrala.", "otwórz go"},
+                                      {"Lea el mensaje y bórrelo.", "usuń go"},
+                                      {"Tengo una casa y la vendo.", "go sprzedaję"},
+                                      {"Cree una imagen para usarla después.", "aby go użyć"},
+                                      {"Tengo una foto pero no la veo.", "go nie widzę"},
+                                      {"Lea la información y envíela.", "wyślij je"},
+                                      {"Saludo a mis amigos y los invito.", "ich zapraszam"},
+                                      {"Elija la opción y márquela.", "zaznacz ją"}});
+}
