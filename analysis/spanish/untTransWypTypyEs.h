@@ -214,6 +214,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void ResolvePreposition(int i);
     void ResolveObjectPronoun(int i);
     void CliticByPolishAntecedent(int i);
+    bool RelativeIsObjectOf(int infinitive);
     void ResolveQuantifier(int i);
     void ApplyFirstPerson();
     void SetFirstPerson(int i);

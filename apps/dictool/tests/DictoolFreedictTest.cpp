@@ -3492,3 +3492,14 @@ TEST(FreedictBuild, SpanishCliticTakesThePolishGender) {
                                       {"Saludo a mis amigos y los invito.", "ich zapraszam"},
                                       {"Elija la opción y márquela.", "zaznacz ją"}});
 }
+
+// What the reader may do, in the future or in a relative clause whose
+// relative is the object, is said impersonally; a relative that is the
+// subject keeps its verb.
+TEST(FreedictBuild, SpanishReaderMayDoImpersonally) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Ahora podrá abrir sus documentos.", "Teraz będzie można otworzyć"},
+                                      {"Después de instalarlo, podrá usar el programa.", "będzie można"},
+                                      {"Este tema explica las opciones que puede cambiar en el menú.", "które można zmienić"},
+                                      {"Es un programa que puede abrir archivos.", "który może otworzyć"}});
+}
