@@ -538,6 +538,23 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
             continue;
         words_.MoveWord(m, first);
     }
+    // "także" opening a clause follows its verb: "También puede usar",
+    // Można także użyć; "También contiene", Zawiera także.
+    for (int k = 0; k + 1 < words_.WordCount(); ++k) {
+        if (!WordIs(k, ES_LIT("también"), true) || !Word(k).OutputOn || Word(k).BaseTranslation() != PL_LIT("także"))
+            continue;
+        if (IsWordIndex(k - 1) && !WordInList(k - 1, "<,><;><:><y><e><pero>", true)) continue;
+        const int v = k + 1;
+        const bool verb = IsVerbalGroupFirst(v) && Word(v).OutputOn && GroupOf(v).Negation <= 0 &&
+                          (PosCodeIn(v, es::FiniteVerbCodes()) || Word(v).FixedText == PL_LIT("można"));
+        if (!verb && Word(v).BaseTranslation() != PL_LIT("można")) continue;
+        if (!TrimBlanks(words_.GetPrzedPo(k).After).empty() || !TrimBlanks(words_.GetPrzedPo(v).Before).empty())
+            continue;
+        const int last = InVerbalGroup(v) ? GroupOf(v).Last : v;
+        if (!TrimBlanks(words_.GetPrzedPo(last).After).empty()) continue;
+        words_.MoveWord(k, last + 1);
+        k = last;
+    }
     const TCodeSet adjectives = es::CodeRanges({{51, 69}});
     const TCodeSet participles = es::CodeRanges({{191, 198}});
     // Adjectives of size, looks and colour take no complement, nor do those

@@ -3503,3 +3503,12 @@ TEST(FreedictBuild, SpanishReaderMayDoImpersonally) {
                                       {"Este tema explica las opciones que puede cambiar en el menú.", "które można zmienić"},
                                       {"Es un programa que puede abrir archivos.", "który może otworzyć"}});
 }
+
+// "także" that opens a clause stands after its verb in Polish.
+TEST(FreedictBuild, SpanishAlsoFollowsItsVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"También puede usar el teclado.", "Można także używać"},
+                                      {"Pulse Intro. También contiene imágenes.", "Zawiera także obrazy"},
+                                      {"Si quiere, también puede cambiarlo.", "można także"},
+                                      {"El programa también puede abrir archivos.", "Program także może"}});
+}
