@@ -330,8 +330,13 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             // The verbs joined to it share its subject ("si cambia o
             // transforma la obra").
             for (int u = v; IsWordIndex(u);) {
+                // The person is settled: a subjunctive's "first or third"
+                // must not let a relative before it be its subject ("la
+                // acción que quiera": czynność, którą chcesz).
                 Word(u).SourcePerson = 2;
+                Word(u).FeatureSetA = TCodeSet();
                 GroupOf(u).PersonNumber = 2;
+                GroupOf(u).PersonCodes = TCodeSet();
                 const int next = GroupOf(u).Last + 1;
                 u = -1;
                 for (int j = next; j < n && j <= next + 1; ++j)
@@ -608,7 +613,16 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
                                            "<donde><dónde><cuando><mientras><aunque><si>"),
                                  true);
     }
-    if (otherReading && !sentenceStart && !joined && !afterPurpose && !afterCondition) return false;
+    // So does an opening place set off by a comma ("En la ventana de la
+    // terminal, escriba"), whatever else the verb's form reads.
+    if (!afterPlace && otherReading && WordIs(before, ",") && !accentAdded && PosCodeIn(opener, es::PrepositionCodes()) &&
+        !WordInList(opener, "<para><para1><al><sin><según><como>", true)) {
+        afterPlace = true;
+        for (int k = opener + 1; afterPlace && k < before; ++k)
+            afterPlace = !PosCodeIn(k, es::VerbFormCodes()) &&
+                         !WordInList(k, "<que><que1><que2><que3><que4><,><;><:><si><cuando>", true);
+    }
+    if (otherReading && !sentenceStart && !joined && !afterPurpose && !afterCondition && !afterPlace) return false;
     const bool enclitic = HasFeature(g.Last + 1, es::FSplitOffWord);
     if (!enclitic && !sentenceStart) {
         // Nor is a form the look-up reached only by adding an accent ("De"

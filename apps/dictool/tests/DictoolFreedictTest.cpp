@@ -3512,3 +3512,12 @@ TEST(FreedictBuild, SpanishAlsoFollowsItsVerb) {
                                       {"Si quiere, también puede cambiarlo.", "można także"},
                                       {"El programa también puede abrir archivos.", "Program także może"}});
 }
+
+// The relative the reader wants is the object of the reader's verb, and an
+// opening place set off by a comma leaves a command a command.
+TEST(FreedictBuild, SpanishReaderWantsTheRelative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Seleccione la canción que quiera.", "piosenkę, którą chcesz"},
+                                      {"Borre la lista que no quiera.", "której nie chcesz"},
+                                      {"En el menú de la aplicación, escriba su nombre.", "wpisz"}});
+}
