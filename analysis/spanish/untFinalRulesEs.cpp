@@ -538,6 +538,17 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
             continue;
         words_.MoveWord(m, first);
     }
+    // The adverb of "Es fácil cambiarlo" opens its clause: Łatwo jest to
+    // zmienić. Negated, "jest" keeps the lead (Nie jest łatwo).
+    for (int v = 0; v + 2 < words_.WordCount(); ++v) {
+        const int a = EaseBeforeInfinitive(v);
+        if (a < 0 || WordIs(v - 1, "no", true) || GroupOf(v).Negation > 0 || !Word(v).OutputOn) continue;
+        bool blank = true;
+        for (int k = v; k < a && blank; ++k) blank = TrimBlanks(words_.GetPrzedPo(k).After).empty();
+        if (!blank) continue;
+        words_.MoveWord(v, a + 1);
+        v = a;
+    }
     // "także" opening a clause follows its verb: "También puede usar",
     // Można także użyć; "También contiene", Zawiera także.
     for (int k = 0; k + 1 < words_.WordCount(); ++k) {

@@ -13,6 +13,7 @@
 #include "foundation/untLanguages.h"
 #include "foundation/untNumbers.h"
 #include "foundation/untUtils.h"
+#include "foundation/untWordLists.h"
 
 namespace {
 
@@ -74,6 +75,42 @@ void TWypowiedzenieEs::AssignRoles() {
             if (IsVerbalGroupFirst(i)) MarkLabelInfinitive(i);
     if (TargetLang == LangPolish) PleaseWithInfinitive();
     if (TargetLang == LangPolish) NeuterPredicateOfIt();
+    if (TargetLang == LangPolish) EaseAsAdverb();
+}
+
+// "Es fácil cambiarlo" judges the doing, not a thing: Polish says it with
+// the adverb ("Łatwo jest to zmienić", "Lepiej jest użyć"). The answer is
+// the adjective's index after "es" opening its clause, or -1.
+int TWypowiedzenieEs::EaseBeforeInfinitive(int v) {
+    if (!IsVerbalGroupFirst(v) || GroupOf(v).Last != v || !LemmaMatches(v, "ser") ||
+        !WordInList(v, ES_LIT("<es><será><sería><era><fue>"), true))
+        return -1;
+    int before = v - 1;
+    if (WordIs(before, "no", true)) --before;
+    if (IsWordIndex(before) && !WordInList(before, ES_LIT("<,><;><:><y><e><pero><también><además><porque><pues>"), true))
+        return -1;
+    int a = v + 1;
+    if (WordInList(a, ES_LIT("<más><menos><muy><tan><bastante>"), true)) ++a;
+    if (!PosCodeIn(a, es::CodeRanges({{51, 69}})) || !PosCodeIs(a + 1, 80) || !InVerbalGroup(a + 1)) return -1;
+    if (InGroup(a) && (GroupOf(a).First < v + 1 || GroupOf(a).Last != a)) return -1;
+    static const std::string easy =
+        Lit("<łatwy><trudny><dobry><lepszy><gorszy><zły><wygodny><bezpieczny><prosty><szybki>", LangPolish);
+    if (!WordIs(a, "preferible", true) && !IsWordInList(Word(a).BaseTranslation(), easy, TCase::Exact, false))
+        return -1;
+    return a;
+}
+
+void TWypowiedzenieEs::EaseAsAdverb() {
+    for (int v = 0; v + 2 < words_.WordCount(); ++v) {
+        const int a = EaseBeforeInfinitive(v);
+        if (a < 0) continue;
+        // What is preferable is better done: "lepiej".
+        if (WordIs(a, "preferible", true)) {
+            Word(a).RestrictTranslations(PL_LIT("lepiej"), false);
+            continue;
+        }
+        Word(a).AddDerivation(28);
+    }
 }
 
 // "Es útil" with no subject says what the thing just spoken of is: Polish

@@ -151,6 +151,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // infinitive ("Por favor, elija una opción": Proszę wybrać opcję).
     void PleaseWithInfinitive();
     void NeuterPredicateOfIt();
+    int EaseBeforeInfinitive(int v);
+    void EaseAsAdverb();
     void AddressTheReader();
     // Usted left unsaid: in a sentence that speaks to the reader the verb of
     // a condition or a time clause with no subject is the reader's, as in

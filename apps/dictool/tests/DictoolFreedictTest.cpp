@@ -3521,3 +3521,14 @@ TEST(FreedictBuild, SpanishReaderWantsTheRelative) {
                                       {"Borre la lista que no quiera.", "której nie chcesz"},
                                       {"En el menú de la aplicación, escriba su nombre.", "wpisz"}});
 }
+
+// "Es fácil hacerlo" judges the doing: Polish says it with the adverb, which
+// opens the clause unless "nie" does.
+TEST(FreedictBuild, SpanishEaseOfDoingIsAnAdverb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Es fácil cambiar el color.", "Łatwo jest zmienić kolor"},
+                                      {"Es más fácil usar el teclado.", "Łatwiej jest"},
+                                      {"No es difícil encontrarlo.", "Nie jest trudno"},
+                                      {"En general, es preferible guardar una copia.", "lepiej jest zapisać"},
+                                      {"El programa es fácil.", "Program jest łatwy"}});
+}
