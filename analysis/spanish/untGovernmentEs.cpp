@@ -10,6 +10,7 @@
 #include "analysis/spanish/untTransWypTypyEs.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
+#include "foundation/untUtils.h"
 
 namespace {
 
@@ -361,13 +362,18 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                    LemmaInList(next, ES_LIT("<segundo><minuto><hora><día><semana><mes><año><rato><momento><siglo>"))) {
             // A length of time: "durante veinte minutos", przez dwadzieścia minut.
             restrict("przez *75 $4");
-        } else if (WordInList(i, ES_LIT("<puede><pueda><podrá>"), true) && PosCodeIs(i + 1, 80) &&
-                   !LemmaInList(i + 1, "<ser><estar>") &&
+        } else if (WordInList(i, ES_LIT("<puede><pueda><podrá>"), true) &&
+                   ((PosCodeIs(i + 1, 80) && !LemmaInList(i + 1, "<ser><estar>")) ||
+                    ((WordIs(i + 1, ":") ||
+                      (!IsWordIndex(i + 1) && TrimBlanks(words_.TrailingText).starts_with(":"))) &&
+                     !WordIs(i, "pueda", true))) &&
                    (i == 0 || WordInList(i - 1, ES_LIT("<,><también><además><ahora><entonces><normalmente><así><cómo>"), true) ||
+                    AfterOpeningPurpose(i) ||
                     (WordInList(i - 1, "<que><que2><que3>", true) && InGroup(i - 1) && GroupOf(i - 1).Type == 11) ||
                     (WordIs(i - 1, "donde", true) && !WordIs(i - 2, "no", true)) ||
                     OpensWithCircumstance(i) || RelativeIsObjectOf(i + 1)) &&
-                   (!SubjectBefore(i) || WordIs(i - 1, "donde", true) || RelativeIsObjectOf(i + 1))) {
+                   (!SubjectBefore(i) || WordIs(i - 1, "donde", true) || RelativeIsObjectOf(i + 1) ||
+                    AfterOpeningPurpose(i))) {
             // "Puede usar la lista" tells the reader what may be done:
             // "Można użyć listy"; so does a relative it acts on ("pistas
             // que puede añadir": ścieżki, które można dodać). What follows

@@ -222,3 +222,15 @@ bool TWypowiedzenieEs::RelativeIsObjectOf(int v) {
     const int after = SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward);
     return !HasFeature(after, es::FSplitOffWord) && !InPlainNominalGroup(after) && !PosCodeIs(after, 80);
 }
+
+// The clause of v follows an opening purpose with no verb of its own and no
+// comma ("Para hacerlo puede:").
+bool TWypowiedzenieEs::AfterOpeningPurpose(int v) {
+    if (!WordIs(0, "para", true) || v < 2) return false;
+    const int infinitive = SkipClitics(1, TSearchDirection::Forward);
+    if (!PosCodeIs(infinitive, 80) || infinitive >= v) return false;
+    for (int k = 1; k < v; ++k)
+        if (PosCodeIn(k, es::FiniteVerbCodes()) || WordInList(k, "<que><que1><que2><que3><que4><,><;><:>", true))
+            return false;
+    return true;
+}

@@ -217,6 +217,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void ResolveObjectPronoun(int i);
     void CliticByPolishAntecedent(int i);
     bool RelativeIsObjectOf(int infinitive);
+    bool AfterOpeningPurpose(int v);
     void ResolveQuantifier(int i);
     void ApplyFirstPerson();
     void SetFirstPerson(int i);

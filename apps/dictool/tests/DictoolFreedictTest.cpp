@@ -3532,3 +3532,13 @@ TEST(FreedictBuild, SpanishEaseOfDoingIsAnAdverb) {
                                       {"En general, es preferible guardar una copia.", "lepiej jest zapisać"},
                                       {"El programa es fácil.", "Program jest łatwy"}});
 }
+
+// "puede" before a list of what may be done, or after an opening purpose
+// with no comma, is what the reader may do.
+TEST(FreedictBuild, SpanishReaderMayBeforeAList) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Para hacerlo, puede:", "można:"},
+                                      {"En esta ventana puede:", "można:"},
+                                      {"Para abrir el archivo puede usar el menú.", "można używać menu"},
+                                      {"El programa puede:", "Program może:"}});
+}
