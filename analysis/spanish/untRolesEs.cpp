@@ -748,6 +748,21 @@ void TWypowiedzenieEs::MarkPredicative(int x, int v) {
         g.SetType(IsAdjectivePhrase(x) ? 17 : 24);
 }
 
+// A word in capitals after a noun names its kind ("un documento PDF", "la
+// clave SSH"): a label of the noun, no second group of the clause.
+bool TWypowiedzenieEs::IsAcronymLabel(int k) {
+    if (!IsGroupSingle(k) || !InPlainNominalGroup(k - 1)) return false;
+    const std::string& t = Word(k).Text;
+    bool letter = false;
+    for (char c : t) {
+        if (c >= 'A' && c <= 'Z')
+            letter = true;
+        else if (!(c >= '0' && c <= '9'))
+            return false;
+    }
+    return letter && t.size() >= 2;
+}
+
 void TWypowiedzenieEs::AssignSubjectObject(int a) {
     if (!InPlainNominalGroup(a) || GroupOf(a).Type != 0) return;
     const int first = GroupOf(a).First;
@@ -839,7 +854,8 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             MarkPredicative(w, u);
         } else if (Word(u).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) < 0 || copula(u)) {
             setType(a, 6);
-        } else if (InPlainNominalGroup(last + 1) && !WordInList(last + 1, ES_LIT("<que><quien><quienes><cual><cuales>"), true)) {
+        } else if (InPlainNominalGroup(last + 1) && !WordInList(last + 1, ES_LIT("<que><quien><quienes><cual><cuales>"), true) &&
+                   !IsAcronymLabel(last + 1)) {
             // A relative pronoun after the group opens its clause: the group
             // is the verb's object, not its subject ("Elija la carpeta que
             // quiere").

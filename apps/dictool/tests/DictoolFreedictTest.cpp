@@ -3542,3 +3542,11 @@ TEST(FreedictBuild, SpanishReaderMayBeforeAList) {
                                       {"Para abrir el archivo puede usar el menú.", "można używać menu"},
                                       {"El programa puede:", "Program może:"}});
 }
+
+// A word in capitals after a noun is its label, not a second group: the
+// noun stays the verb's object and the condition speaks to the reader.
+TEST(FreedictBuild, SpanishAcronymLabelStaysWithItsNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si tiene un archivo XML, ábralo con el editor.", "Jeśli masz plik XML"},
+                                      {"Si usa una clave SSH, pulse Aceptar.", "Jeśli używasz klucza SSH"}});
+}
