@@ -144,6 +144,18 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             key = "de3";
         } else if (infinitive(a + 1)) {
             key = "de5";
+            // A noun names the doing in the genitive of the verbal noun:
+            // "formas de abrir un proyecto", sposoby otwarcia projektu;
+            // "la posibilidad de cambiar", możliwość zmiany. Wanting, time
+            // and intention keep the infinitive (ochota, czas, zamiar), and
+            // a capitalised infinitive is a label ("la casilla de Mostrar").
+            if (polish && noun(a - 1) && InNominalGroup(a - 1) && InVerbalGroup(a + 1) &&
+                !LemmaInList(a - 1, ES_LIT("<ganas><hora><tiempo><intención><momento><necesidad>")) &&
+                Word(a + 1).TargetTense <= 0 && !Word(a + 1).CapitalInitial) {
+                TCustomWypSlowo& target = verbalNoun(a + 1);
+                target.TargetTense = 9;
+                target.TargetCase = 2;
+            }
         } else if (InNominalGroup(a - 1) && LemmaMatches(a - 1, "ciudad") && !WordIs(a - 2, "mayor", true) &&
                    IsWordIndex(a + 1) && IsFirstUpper(Word(a + 1).Text)) {
             key = "de7";

@@ -3550,3 +3550,14 @@ TEST(FreedictBuild, SpanishAcronymLabelStaysWithItsNoun) {
     ExpectSpanishTranslationsContain({{"Si tiene un archivo XML, ábralo con el editor.", "Jeśli masz plik XML"},
                                       {"Si usa una clave SSH, pulse Aceptar.", "Jeśli używasz klucza SSH"}});
 }
+
+// A noun with "de" and an infinitive names the doing with the verbal noun
+// in the genitive, its object in the genitive too; nouns of wanting and of
+// time keep the infinitive, and a capitalised infinitive is a label.
+TEST(FreedictBuild, SpanishNounOfDoingTakesTheVerbalNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hay dos maneras de ver el documento.", "sposoby wyświetlenia dokumentu"},
+                                      {"Tiene la posibilidad de cambiar el color.", "możliwość zmiany koloru"},
+                                      {"Tengo ganas de comer.", "ochotę zjeść"},
+                                      {"Marque la casilla de Mostrar iconos.", "Wyświetl"}});
+}
