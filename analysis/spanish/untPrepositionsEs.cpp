@@ -351,7 +351,10 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             // "para hacerlo" and a purpose that asks or tells ("para decidir
             // qué carpetas…") stay clauses.
             const int after = InGroup(a + 1) ? GroupOf(a + 1).Last + 1 : a + 2;
-            if (LemmaMatches(a + 1, "hacer") ||
+            const bool doingIt = LemmaMatches(a + 1, "hacer") &&
+                                 (HasFeature(a + 2, es::FSplitOffWord) || !InPlainNominalGroup(a + 2) ||
+                                  WordInList(a + 2, ES_LIT("<esto><eso><ello><lo><todo>"), true));
+            if (doingIt ||
                 WordInList(after, ES_LIT("<qué><cuál><cuáles><cómo><cuánto><cuánta><cuántos><cuántas><dónde><si><que>"),
                            true))
                 forUse = false;

@@ -3559,5 +3559,8 @@ TEST(FreedictBuild, SpanishNounOfDoingTakesTheVerbalNoun) {
     ExpectSpanishTranslationsContain({{"Hay dos maneras de ver el documento.", "sposoby wyświetlenia dokumentu"},
                                       {"Tiene la posibilidad de cambiar el color.", "możliwość zmiany koloru"},
                                       {"Tengo ganas de comer.", "ochotę zjeść"},
-                                      {"Marque la casilla de Mostrar iconos.", "Wyświetl"}});
+                                      {"Marque la casilla de Mostrar iconos.", "Wyświetl"},
+                                      // what a thing is ready or useful for
+                                      {"El programa está listo para hacer una copia.", "gotowy do robienia kopii"},
+                                      {"Es útil para hacerlo.", "aby to zrobić"}});
 }
