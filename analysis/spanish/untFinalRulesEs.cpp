@@ -396,10 +396,40 @@ std::string TWypowiedzenieEs::UstedesTranslation(bool capital) {
     return capital ? CapitaliseWord(text, false) : text;
 }
 
+// "un", "una" that count rather than introduce: "más de una página" (więcej
+// niż jedna strona), "sólo tiene una unidad" (ma tylko jeden napęd), "al
+// menos un archivo", "un solo disco".
+bool TWypowiedzenieEs::CountsOne(int i) {
+    if (!WordInList(i, "<un><una><uno>", true) || !InNominalGroup(i) || GroupOf(i).First != i) return false;
+    // "un número", "un poco", "un par" are amounts themselves.
+    const int head = GroupHeadIndex(i);
+    if (head >= 0 && LemmaInList(head, ES_LIT("<número><poco><par><montón><total><máximo><mínimo><cierto><tanto>")))
+        return false;
+    if (WordInList(i + 1, "<solo><sola>", true) && SameGroup(i, i + 1)) return true;
+    if (WordIs(i - 1, "de3") || WordInList(i - 1, ES_LIT("<al menos><por lo menos><como mínimo><como máximo>"), true))
+        return true;
+    int k = i - 1;
+    // "es sólo una advertencia" names what it is, not how many.
+    if (InVerbalGroup(k) && LemmaInList(GroupOf(k).Last, "<ser><estar>")) return false;
+    if (InVerbalGroup(k)) {
+        k = GroupOf(k).First - 1;
+        while (IsWordIndex(k) && (InVerbalGroup(k) || WordInList(k, es::NoAndClitics, true) ||
+                                  WordInList(k, "<se puede><se pueden><se debe><se deben>", true)))
+            --k;
+    }
+    if (!WordInList(k, ES_LIT("<sólo><solo><solamente><únicamente>"), true) || InNominalGroup(k)) return false;
+    return !(k == i - 1 && InVerbalGroup(k - 1) && LemmaInList(GroupOf(k - 1).Last, "<ser><estar>"));
+}
+
 void TWypowiedzenieEs::ApplyFinalRules() {
     for (int i = 0; i < words_.WordCount(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (w.PosCode == 216) w.OutputOn = 0;
+        if (w.PosCode == 216 && TargetLang == LangPolish && CountsOne(i)) {
+            w.OutputOn = 1;
+            w.RestrictTranslations("jeden *52", false);
+            if (WordInList(i + 1, "<solo><sola>", true) && SameGroup(i, i + 1)) Word(i + 1).OutputOn = 0;
+        }
         // The case carries these prepositions, unless the government rules
         // gave one a Polish text.
         if (WordInList(i, "<de1><de5><a1><a2><a5><de7>") && w.FixedText.empty()) w.OutputOn = 0;
@@ -548,6 +578,26 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
         if (!blank) continue;
         words_.MoveWord(v, a + 1);
         v = a;
+    }
+    // "tylko" of the thing done stands after the verbs, before that thing:
+    // "Sólo tiene una unidad", ma tylko jeden napęd.
+    for (int k = 0; k + 2 < words_.WordCount(); ++k) {
+        if (!WordInList(k, ES_LIT("<sólo><solo><solamente><únicamente>"), true) || InNominalGroup(k) ||
+            !Word(k).OutputOn)
+            continue;
+        int j = k + 1;
+        while (IsWordIndex(j) && ((IsVerbalGroupFirst(j) && Word(j).OutputOn && GroupOf(j).Negation <= 0) ||
+                                  WordInList(j, "<se puede><se pueden>", true)))
+            j = InVerbalGroup(j) ? GroupOf(j).Last + 1 : j + 1;
+        const bool object = InPlainNominalGroup(j) && IsGroupFirst(j) && GroupOf(j).Type == 11;
+        const bool place = ClassIs(j, PosPreposition) && InPrepositionalGroup(j + 1);
+        if (j == k + 1 || (!object && !place)) continue;
+        bool blank = true;
+        for (int m = k; m < j && blank; ++m) blank = TrimBlanks(words_.GetPrzedPo(m).After).empty();
+        if (!blank) continue;
+        if (Word(k).FixedText == "Tylko") Word(k).FixedText = "tylko";
+        words_.MoveWord(k, j);
+        k = j;
     }
     // "także" opening a clause follows its verb: "También puede usar",
     // Można także użyć; "También contiene", Zawiera także.

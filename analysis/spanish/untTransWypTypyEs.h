@@ -154,6 +154,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     int EaseBeforeInfinitive(int v);
     void EaseAsAdverb();
     bool IsAcronymLabel(int k);
+    bool CountsOne(int i);
     void AddressTheReader();
     // Usted left unsaid: in a sentence that speaks to the reader the verb of
     // a condition or a time clause with no subject is the reader's, as in

@@ -3564,3 +3564,16 @@ TEST(FreedictBuild, SpanishNounOfDoingTakesTheVerbalNoun) {
                                       {"El programa está listo para hacer una copia.", "gotowy do robienia kopii"},
                                       {"Es útil para hacerlo.", "aby to zrobić"}});
 }
+
+// "un", "una" that count say "jeden", and "sólo" of the thing done follows
+// the verbs; an amount ("un número") and what something is ("es sólo un
+// aviso") are no count.
+TEST(FreedictBuild, SpanishCountedOneAndOnly) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si sólo tiene una impresora, pulse Aceptar.", "masz tylko jedną drukarkę"},
+                                      {"Seleccione más de un archivo.", "więcej niż jeden plik"},
+                                      {"Marque al menos una casilla.", "co najmniej jedno pole"},
+                                      {"Copie un solo archivo.", "jeden plik"},
+                                      {"Sólo se puede abrir una ventana.", "Można otworzyć tylko jedno okno"},
+                                      {"Es sólo un aviso.", "tylko ostrzeżenie"}});
+}
