@@ -374,14 +374,23 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
                 Word(u).FeatureSetA = TCodeSet();
                 GroupOf(u).PersonNumber = 2;
                 GroupOf(u).PersonCodes = TCodeSet();
-                const int next = GroupOf(u).Last + 1;
+                int next = GroupOf(u).Last + 1;
+                // Past its object too ("si abre un archivo y cambia…"), but
+                // then only "y" or "o" joins: a comma ends the condition.
+                std::string joiners = "<,><y><e><o><u>";
+                if (InPlainNominalGroup(next) && IsGroupFirst(next) && GroupOf(next).Type == 11) {
+                    next = GroupOf(next).Last + 1;
+                    joiners = "<y><e><o><u>";
+                }
                 u = -1;
-                for (int j = next; j < n && j <= next + 1; ++j)
-                    if (WordInList(j, "<,><y><e><o><u>", true) && IsVerbalGroupFirst(j + 1) &&
-                        GroupOf(j + 1).PersonNumber == 3 && es::CodeIn(Word(j + 1).PosCode, 81, 179)) {
-                        u = j + 1;
+                for (int j = next; j < n && j <= next + 1; ++j) {
+                    // "y sólo tiene": an adverb may stand before the verb.
+                    const int k = WordInList(j, joiners, true) ? SkipAdverbs(j + 1, TSearchDirection::Forward) : -1;
+                    if (IsVerbalGroupFirst(k) && GroupOf(k).PersonNumber == 3 && es::CodeIn(Word(k).PosCode, 81, 179)) {
+                        u = k;
                         break;
                     }
+                }
             }
         }
     }
@@ -852,7 +861,12 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             setType(a, 6);
             setType(w, 11);
             MarkPredicative(w, u);
-        } else if (Word(u).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) < 0 || copula(u)) {
+        } else if ((Word(u).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) < 0 &&
+                    !(PosCodeIn(GroupOf(u).Last, TCodeSet{80, 180}) && !WordIs(u - 1, "se", true) &&
+                      Word(GroupOf(u).Last).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) >= 0)) ||
+                   copula(u)) {
+            // The verb of a periphrasis is its last word ("está imprimiendo
+            // un folleto": the object of printing).
             setType(a, 6);
         } else if (InPlainNominalGroup(last + 1) && !WordInList(last + 1, ES_LIT("<que><quien><quienes><cual><cuales>"), true) &&
                    !IsAcronymLabel(last + 1)) {

@@ -3577,3 +3577,14 @@ TEST(FreedictBuild, SpanishCountedOneAndOnly) {
                                       {"Sólo se puede abrir una ventana.", "Można otworzyć tylko jedno okno"},
                                       {"Es sólo un aviso.", "tylko ostrzeżenie"}});
 }
+
+// The object of a periphrasis with a gerund is no subject, so a condition
+// with it speaks to the reader; an adverb may stand before a verb joined
+// to it.
+TEST(FreedictBuild, SpanishProgressiveConditionSpeaksToTheReader) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si está imprimiendo una carta, pulse Cancelar.", "Jeśli drukujesz list"},
+                                      {"Si abre un archivo y luego cambia el nombre, pulse Guardar.", "zmieniasz nazwę"},
+                                      // a comma ends the condition
+                                      {"Cuando haya elegido la carpeta, aparecerá una lista.", "pojawi się"}});
+}
