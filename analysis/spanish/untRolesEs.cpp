@@ -329,6 +329,19 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     }
     reader = reader || condition >= 0;
     readerAddressed_ = reader;
+    // What one "will see" with no one named is what the reader sees ("Verá
+    // una lista": Zobaczysz listę), not what a program displays.
+    if (!person)
+        for (int v = 0; v < n; ++v) {
+            if (!IsVerbalGroupFirst(v) || GroupOf(v).Last != v || !WordInList(v, ES_LIT("<verá>"), true) ||
+                GroupOf(v).PersonNumber != 3 || WordIs(v - 1, "se", true) || subjectInClause(v))
+                continue;
+            Word(v).SourcePerson = 2;
+            Word(v).FeatureSetA = TCodeSet();
+            GroupOf(v).PersonNumber = 2;
+            GroupOf(v).PersonCodes = TCodeSet();
+            Word(v).RestrictTranslations(PL_LIT("widzieć *8 <zobaczyć *9>"), false);
+        }
     if (reader) {
         for (int v = 0; v < n; ++v) {
             if (!IsVerbalGroupFirst(v) || GroupOf(v).VerbForm == 10 || GroupOf(v).PersonNumber != 3) continue;

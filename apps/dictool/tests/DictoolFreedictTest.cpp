@@ -3588,3 +3588,12 @@ TEST(FreedictBuild, SpanishProgressiveConditionSpeaksToTheReader) {
                                       // a comma ends the condition
                                       {"Cuando haya elegido la carpeta, aparecerá una lista.", "pojawi się"}});
 }
+
+// "verá" with no one named is the reader seeing; a named subject keeps its
+// own person.
+TEST(FreedictBuild, SpanishReaderWillSee) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Verá una lista de canciones.", "Zobaczysz listę"},
+                                      {"Cuando termine, verá un mensaje.", "zobaczysz komunikat"},
+                                      {"El programa verá el archivo.", "Program wyświetli"}});
+}
