@@ -794,6 +794,12 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
     const auto personsMatch = [&](int x, int y) { return PersonsMatch(x, y, true, true, true); };
     // "ser" and "estar" take no object, however their entries are coded.
     const auto copula = [&](int verb) { return LemmaInList(GroupOf(verb).Last, "<ser><estar>"); };
+    // What "si quiere", read as one phrase, wants is its object: "Si quiere
+    // una copia", jeśli chcesz kopię.
+    if (WordInList(first - 1, "<si quiere><si quieres><si desea><si deseas><si prefiere><si necesita>", true)) {
+        setType(a, 11);
+        return;
+    }
 
     // 1. Right: clitics stepped over (an object clitic remembered), the verb
     // and the group after it.

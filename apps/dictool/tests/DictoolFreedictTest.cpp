@@ -3597,3 +3597,10 @@ TEST(FreedictBuild, SpanishReaderWillSee) {
                                       {"Cuando termine, verá un mensaje.", "zobaczysz komunikat"},
                                       {"El programa verá el archivo.", "Program wyświetli"}});
 }
+
+// What "si quiere" wants is its object, in the accusative.
+TEST(FreedictBuild, SpanishWhatTheReaderWantsIsTheObject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si desea una copia, pulse Imprimir.", "Jeśli chcesz kopię"},
+                                      {"Si quiere una respuesta rápida, escriba al soporte.", "szybką odpowiedź"}});
+}
