@@ -653,7 +653,7 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     // hecho, abra el menú"; "Cuando termine, cierre la ventana") gives the
     // instruction.
     const int opener = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
-    const bool afterCondition = IsWordIndex(before) && WordIs(before, ",") && !accentAdded &&
+    bool afterCondition = IsWordIndex(before) && WordIs(before, ",") && !accentAdded &&
                                 WordInList(opener, ES_LIT("<si><cuando><mientras><una vez que><en cuanto><antes de>"
                                                           "<después de><al><tras>"),
                                            true) &&
@@ -681,14 +681,40 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
             afterPlace = !PosCodeIn(k, es::VerbFormCodes()) &&
                          !WordInList(k, "<que><que1><que2><que3><que4><,><;><:><si><cuando>", true);
     }
-    if (otherReading && !sentenceStart && !joined && !afterPurpose && !afterCondition && !afterPlace) return false;
+    // An opening condition without its comma: once the condition has its
+    // verb, and any "que" in it has its own, a subjunctive after it gives
+    // the instruction ("Si quiere que ocupen menos espacio reduzca la
+    // resolución").
+    bool bareCondition = false;
+    if (!afterCondition && !otherReading && !accentAdded && IsWordIndex(before) &&
+        WordInList(opener, ES_LIT("<si><cuando><una vez que><en cuanto><si quiere><si desea><si necesita>"), true) &&
+        !WordIs(before, ",")) {
+        int verb = -1, que = -1;
+        bool joins = false;
+        for (int k = opener + 1; k < g.First; ++k) {
+            if (PosCodeIn(k, es::FiniteVerbCodes())) verb = k;
+            if (WordInList(k, "<que><que1><que2><que3><que4><si><cuando><como><donde>", true) ||
+                Word(k).Text.ends_with(" que"))
+                que = k;
+            if (verb >= 0 && WordInList(k, "<y><e><o><u><,><;><:>", true)) joins = true;
+        }
+        const bool subject = InPlainNominalGroup(before) && GroupOf(before).IsSubjectLike() &&
+                             GroupOf(before).Last == before && que < GroupOf(before).First;
+        // Two finite verbs side by side belong to two clauses ("Si no
+        // funciona consulte").
+        const bool verbBefore = PosCodeIn(before, es::VerbFormCodes()) && !PosCodeIn(before, es::FiniteVerbCodes());
+        bareCondition = verb > opener && que < verb && !joins && !subject && !verbBefore;
+    }
+    if (otherReading && !sentenceStart && !joined && !afterPurpose && !afterCondition && !afterPlace && !bareCondition)
+        return false;
     const bool enclitic = HasFeature(g.Last + 1, es::FSplitOffWord);
     if (!enclitic && !sentenceStart) {
         // Nor is a form the look-up reached only by adding an accent ("De"
         // read as "dé").
         if (accentAdded) return false;
         const int k = before;
-        const bool opens = !IsWordIndex(k) || WordInList(k, "<,><;><:>") || joined || afterPurpose || afterPlace;
+        const bool opens =
+            !IsWordIndex(k) || WordInList(k, "<,><;><:>") || joined || afterPurpose || afterPlace || bareCondition;
         // A command joined to a command needs no check for a subject.
         // After a comma the group that follows a verb taking an object is
         // that object ("Si no lo ve, pulse el botón"); only a subject before
@@ -697,7 +723,7 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
                                  !LemmaInList(a, "<ser><estar>");
         const bool subject = takesObject && (!otherReading || afterCondition || afterPlace) ? SubjectBefore(a)
                                                                                               : HasSubjectAround(a);
-        if (!opens || (!joined && !afterPurpose && subject)) return false;
+        if (!opens || (!joined && !afterPurpose && !bareCondition && subject)) return false;
         if (takesObject && (!otherReading || afterCondition)) {
             const int k2 = SkipAdverbs(g.Last + 1, TSearchDirection::Forward);
             if (InPlainNominalGroup(k2) && GroupOf(k2).IsSubjectLike() &&

@@ -3604,3 +3604,12 @@ TEST(FreedictBuild, SpanishWhatTheReaderWantsIsTheObject) {
     ExpectSpanishTranslationsContain({{"Si desea una copia, pulse Imprimir.", "Jeśli chcesz kopię"},
                                       {"Si quiere una respuesta rápida, escriba al soporte.", "szybką odpowiedź"}});
 }
+
+// An opening condition without its comma still ends before the command,
+// once it has its verb; a purpose clause keeps its subjunctive.
+TEST(FreedictBuild, SpanishCommandAfterConditionWithoutComma) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si no funciona consulte el manual.", "sprawdź podręcznik"},
+                                      {"Si quiere que las fotos ocupen menos espacio reduzca su tamaño.", "zmniejsz"},
+                                      {"Si quiere que el programa reduzca el tamaño, pulse Aceptar.", "zmniejszył"}});
+}
