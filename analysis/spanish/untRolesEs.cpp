@@ -666,7 +666,7 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     bool afterPlace = IsWordIndex(before) && !accentAdded && !otherReading && OpensWithCircumstance(g.First);
     for (int k = before; afterPlace && k >= 0 && !WordInList(k, "<,><;><:>"); --k) {
         const std::string& t = Word(k).Text;
-        afterPlace = !(t == "que" || (t.size() > 4 && t.ends_with(" que"))) &&
+        afterPlace = !(t == "que" || (t.size() > 4 && t.ends_with(" que")) || t.find(" que ") != std::string::npos) &&
                      !WordInList(k, ES_LIT("<quizá><quizás><tal vez><acaso><posiblemente><probablemente><ojalá>"
                                            "<a lo mejor><cuanto><cuanto más><cuanto menos><como><cómo><según>"
                                            "<donde><dónde><cuando><mientras><aunque><si>"),

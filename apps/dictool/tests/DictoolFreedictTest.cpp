@@ -463,7 +463,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         // commands after an opening purpose and after a label; what may be done
         {"Para desactivar el sonido pulse el botón.", "Aby wyłączyć dźwięk kliknij przycisk."},
         {"Allí, marque Enviar y cierre el diálogo.", "Tam, zaznacz Wyślij i zamknij okno."},
-        {"También puede pulsar las teclas.", "Także można nacisnąć klawisze."},
+        {"También puede pulsar las teclas.", "Można także nacisnąć klawisze."},
         // familiar commands: joined by "y", or speaking to "tú"; a description stays one
         {"Calienta el aceite y fríe la cebolla.", "Podgrzej olej i usmaż cebulę."},
         {"Abre tu navegador.", "Otwórz przeglądarkę."},
@@ -1923,7 +1923,7 @@ TEST(FreedictBuild, SpanishSubjunctiveClauses) {
 TEST(FreedictBuild, SpanishPuedeAndQuiereOfTheReader) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({
-        {"También puede usar los resultados.", "Także można używać wyników."},
+        {"También puede usar los resultados.", "Można także używać wyników."},
         {"Son pistas que puede añadir a un proyecto.", "Są ścieżki, które można dodać do projektu."},
         {"El programa puede abrir archivos.", "Program może otworzyć pliki."},
         {"Añada los archivos que quiera al proyecto.", "Dodaj pliki, które chcesz do projektu."},
