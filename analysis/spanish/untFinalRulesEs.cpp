@@ -118,9 +118,15 @@ void TWypowiedzenieEs::MarkAspect() {
             // fumar", przestać palić.
             const int before = SkipListWords(g.First - 1, es::CliticList, TSearchDirection::Backward);
             const int learns = FindLemmaInClause(i, ES_LIT("<aprender><enseñar><soler><acostumbrar>"));
-            const bool activity = FindLemmaInClause(i, "<empezar><comencer><comenzar>") >= 0 ||
-                                  (learns >= 0 && learns != i) ||
-                (WordInList(before, "<de><de1><de5><de6>", true) && LemmaInList(before - 1, "<dejar><terminar>"));
+            // The start itself is one act ("para empezar", aby zacząć), but
+            // what a thing begins with is a property ("no debe comenzar con
+            // un número": nie może zaczynać się od cyfry).
+            const int starts = FindLemmaInClause(i, "<empezar><comencer><comenzar>");
+            const bool beginsWith = starts == i && WordInList(g.Last + 1, "<con><con1><por><por1>", true);
+            const bool activity =
+                (starts >= 0 && starts < i) || beginsWith || (learns >= 0 && learns != i) ||
+                (WordInList(before, "<de><de1><de5><de6>", true) && LemmaInList(before - 1, "<dejar><terminar>")) ||
+                LemmaInList(before, "<dejar de><terminar de>");
             aspect = use || activity ? es::FAspectImperfective : es::FAspectPerfective;
             break;
         }
@@ -390,10 +396,40 @@ std::string TWypowiedzenieEs::UstedesTranslation(bool capital) {
     return capital ? CapitaliseWord(text, false) : text;
 }
 
+// "un", "una" that count rather than introduce: "más de una página" (więcej
+// niż jedna strona), "sólo tiene una unidad" (ma tylko jeden napęd), "al
+// menos un archivo", "un solo disco".
+bool TWypowiedzenieEs::CountsOne(int i) {
+    if (!WordInList(i, "<un><una><uno>", true) || !InNominalGroup(i) || GroupOf(i).First != i) return false;
+    // "un número", "un poco", "un par" are amounts themselves.
+    const int head = GroupHeadIndex(i);
+    if (head >= 0 && LemmaInList(head, ES_LIT("<número><poco><par><montón><total><máximo><mínimo><cierto><tanto>")))
+        return false;
+    if (WordInList(i + 1, "<solo><sola>", true) && SameGroup(i, i + 1)) return true;
+    if (WordIs(i - 1, "de3") || WordInList(i - 1, ES_LIT("<al menos><por lo menos><como mínimo><como máximo>"), true))
+        return true;
+    int k = i - 1;
+    // "es sólo una advertencia" names what it is, not how many.
+    if (InVerbalGroup(k) && LemmaInList(GroupOf(k).Last, "<ser><estar>")) return false;
+    if (InVerbalGroup(k)) {
+        k = GroupOf(k).First - 1;
+        while (IsWordIndex(k) && (InVerbalGroup(k) || WordInList(k, es::NoAndClitics, true) ||
+                                  WordInList(k, "<se puede><se pueden><se debe><se deben>", true)))
+            --k;
+    }
+    if (!WordInList(k, ES_LIT("<sólo><solo><solamente><únicamente>"), true) || InNominalGroup(k)) return false;
+    return !(k == i - 1 && InVerbalGroup(k - 1) && LemmaInList(GroupOf(k - 1).Last, "<ser><estar>"));
+}
+
 void TWypowiedzenieEs::ApplyFinalRules() {
     for (int i = 0; i < words_.WordCount(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (w.PosCode == 216) w.OutputOn = 0;
+        if (w.PosCode == 216 && TargetLang == LangPolish && CountsOne(i)) {
+            w.OutputOn = 1;
+            w.RestrictTranslations("jeden *52", false);
+            if (WordInList(i + 1, "<solo><sola>", true) && SameGroup(i, i + 1)) Word(i + 1).OutputOn = 0;
+        }
         // The case carries these prepositions, unless the government rules
         // gave one a Polish text.
         if (WordInList(i, "<de1><de5><a1><a2><a5><de7>") && w.FixedText.empty()) w.OutputOn = 0;
@@ -531,6 +567,54 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
         if (!TrimBlanks(words_.GetPrzedPo(m).Before).empty() || !TrimBlanks(words_.GetPrzedPo(m - 1).After).empty())
             continue;
         words_.MoveWord(m, first);
+    }
+    // The adverb of "Es fácil cambiarlo" opens its clause: Łatwo jest to
+    // zmienić. Negated, "jest" keeps the lead (Nie jest łatwo).
+    for (int v = 0; v + 2 < words_.WordCount(); ++v) {
+        const int a = EaseBeforeInfinitive(v);
+        if (a < 0 || WordIs(v - 1, "no", true) || GroupOf(v).Negation > 0 || !Word(v).OutputOn) continue;
+        bool blank = true;
+        for (int k = v; k < a && blank; ++k) blank = TrimBlanks(words_.GetPrzedPo(k).After).empty();
+        if (!blank) continue;
+        words_.MoveWord(v, a + 1);
+        v = a;
+    }
+    // "tylko" of the thing done stands after the verbs, before that thing:
+    // "Sólo tiene una unidad", ma tylko jeden napęd.
+    for (int k = 0; k + 2 < words_.WordCount(); ++k) {
+        if (!WordInList(k, ES_LIT("<sólo><solo><solamente><únicamente>"), true) || InNominalGroup(k) ||
+            !Word(k).OutputOn)
+            continue;
+        int j = k + 1;
+        while (IsWordIndex(j) && ((IsVerbalGroupFirst(j) && Word(j).OutputOn && GroupOf(j).Negation <= 0) ||
+                                  WordInList(j, "<se puede><se pueden>", true)))
+            j = InVerbalGroup(j) ? GroupOf(j).Last + 1 : j + 1;
+        const bool object = InPlainNominalGroup(j) && IsGroupFirst(j) && GroupOf(j).Type == 11;
+        const bool place = ClassIs(j, PosPreposition) && InPrepositionalGroup(j + 1);
+        if (j == k + 1 || (!object && !place)) continue;
+        bool blank = true;
+        for (int m = k; m < j && blank; ++m) blank = TrimBlanks(words_.GetPrzedPo(m).After).empty();
+        if (!blank) continue;
+        if (Word(k).FixedText == "Tylko") Word(k).FixedText = "tylko";
+        words_.MoveWord(k, j);
+        k = j;
+    }
+    // "także" opening a clause follows its verb: "También puede usar",
+    // Można także użyć; "También contiene", Zawiera także.
+    for (int k = 0; k + 1 < words_.WordCount(); ++k) {
+        if (!WordIs(k, ES_LIT("también"), true) || !Word(k).OutputOn || Word(k).BaseTranslation() != PL_LIT("także"))
+            continue;
+        if (IsWordIndex(k - 1) && !WordInList(k - 1, "<,><;><:><y><e><pero>", true)) continue;
+        const int v = k + 1;
+        const bool verb = IsVerbalGroupFirst(v) && Word(v).OutputOn && GroupOf(v).Negation <= 0 &&
+                          (PosCodeIn(v, es::FiniteVerbCodes()) || Word(v).FixedText == PL_LIT("można"));
+        if (!verb && Word(v).BaseTranslation() != PL_LIT("można")) continue;
+        if (!TrimBlanks(words_.GetPrzedPo(k).After).empty() || !TrimBlanks(words_.GetPrzedPo(v).Before).empty())
+            continue;
+        const int last = InVerbalGroup(v) ? GroupOf(v).Last : v;
+        if (!TrimBlanks(words_.GetPrzedPo(last).After).empty()) continue;
+        words_.MoveWord(k, last + 1);
+        k = last;
     }
     const TCodeSet adjectives = es::CodeRanges({{51, 69}});
     const TCodeSet participles = es::CodeRanges({{191, 198}});

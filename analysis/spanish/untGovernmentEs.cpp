@@ -10,6 +10,7 @@
 #include "analysis/spanish/untTransWypTypyEs.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
+#include "foundation/untUtils.h"
 
 namespace {
 
@@ -361,17 +362,24 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                    LemmaInList(next, ES_LIT("<segundo><minuto><hora><día><semana><mes><año><rato><momento><siglo>"))) {
             // A length of time: "durante veinte minutos", przez dwadzieścia minut.
             restrict("przez *75 $4");
-        } else if (WordIs(i, "puede", true) && PosCodeIs(i + 1, 80) && !LemmaInList(i + 1, "<ser><estar>") &&
-                   (i == 0 || WordInList(i - 1, ES_LIT("<,><también><además><ahora><entonces><normalmente><así>"), true) ||
+        } else if (WordInList(i, ES_LIT("<puede><pueda><podrá>"), true) &&
+                   ((PosCodeIs(i + 1, 80) && !LemmaInList(i + 1, "<ser><estar>")) ||
+                    ((WordIs(i + 1, ":") ||
+                      (!IsWordIndex(i + 1) && TrimBlanks(words_.TrailingText).starts_with(":"))) &&
+                     !WordIs(i, "pueda", true))) &&
+                   (i == 0 || WordInList(i - 1, ES_LIT("<,><también><además><ahora><entonces><normalmente><así><cómo>"), true) ||
+                    AfterOpeningPurpose(i) ||
                     (WordInList(i - 1, "<que><que2><que3>", true) && InGroup(i - 1) && GroupOf(i - 1).Type == 11) ||
                     (WordIs(i - 1, "donde", true) && !WordIs(i - 2, "no", true)) ||
-                    OpensWithCircumstance(i)) &&
-                   (!SubjectBefore(i) || WordIs(i - 1, "donde", true))) {
+                    OpensWithCircumstance(i) || RelativeIsObjectOf(i + 1)) &&
+                   (!SubjectBefore(i) || WordIs(i - 1, "donde", true) || RelativeIsObjectOf(i + 1) ||
+                    AfterOpeningPurpose(i))) {
             // "Puede usar la lista" tells the reader what may be done:
             // "Można użyć listy"; so does a relative it acts on ("pistas
             // que puede añadir": ścieżki, które można dodać). What follows
             // the infinitive is its object, no subject.
-            w.FixedText = PL_LIT("można");
+            if (RelativeIsObjectOf(i + 1)) GroupOf(i - 1).SetType(11);
+            w.FixedText = WordIs(i, ES_LIT("podrá"), true) ? PL_LIT("będzie można") : PL_LIT("można");
         } else if (LemmaMatches(i, "esperar") && InVerbalGroup(i) && WordIs(i + 1, "que1")) {
             // One hopes that something happens ("Espero que te guste":
             // mam nadzieję, że ci się spodoba); one waits for a thing.

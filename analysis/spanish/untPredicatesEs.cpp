@@ -209,3 +209,28 @@ bool TWypowiedzenieEs::HasSubjectAround(int a) {
         if (InNominalGroup(k) && GroupOf(k).IsSubjectLike()) return true;
     return false;
 }
+
+// "la configuración que puede cambiar": the relative before a modal and a
+// verb that takes an object, with no object after it, is that object, so
+// the modal has no subject of its own.
+bool TWypowiedzenieEs::RelativeIsObjectOf(int v) {
+    if (!PosCodeIs(v, 80) || !InVerbalGroup(v)) return false;
+    const int rel = v - 2;
+    if (!WordInList(rel, "<que><que2><que3><que4>", true) || !InGroup(rel) || !IsGroupSingle(rel)) return false;
+    if (!InNominalGroup(rel - 1) || !PosCodeIn(GroupHeadIndex(rel - 1), es::NounCodes())) return false;
+    if (Word(v).Readings.FindSubRecordCodeInList("<6><8><%6><%8>", false) < 0) return false;
+    const int after = SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward);
+    return !HasFeature(after, es::FSplitOffWord) && !InPlainNominalGroup(after) && !PosCodeIs(after, 80);
+}
+
+// The clause of v follows an opening purpose with no verb of its own and no
+// comma ("Para hacerlo puede:").
+bool TWypowiedzenieEs::AfterOpeningPurpose(int v) {
+    if (!WordIs(0, "para", true) || v < 2) return false;
+    const int infinitive = SkipClitics(1, TSearchDirection::Forward);
+    if (!PosCodeIs(infinitive, 80) || infinitive >= v) return false;
+    for (int k = 1; k < v; ++k)
+        if (PosCodeIn(k, es::FiniteVerbCodes()) || WordInList(k, "<que><que1><que2><que3><que4><,><;><:>", true))
+            return false;
+    return true;
+}

@@ -144,6 +144,18 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             key = "de3";
         } else if (infinitive(a + 1)) {
             key = "de5";
+            // A noun names the doing in the genitive of the verbal noun:
+            // "formas de abrir un proyecto", sposoby otwarcia projektu;
+            // "la posibilidad de cambiar", możliwość zmiany. Wanting, time
+            // and intention keep the infinitive (ochota, czas, zamiar), and
+            // a capitalised infinitive is a label ("la casilla de Mostrar").
+            if (polish && noun(a - 1) && InNominalGroup(a - 1) && InVerbalGroup(a + 1) &&
+                !LemmaInList(a - 1, ES_LIT("<ganas><hora><tiempo><intención><momento><necesidad>")) &&
+                Word(a + 1).TargetTense <= 0 && !Word(a + 1).CapitalInitial) {
+                TCustomWypSlowo& target = verbalNoun(a + 1);
+                target.TargetTense = 9;
+                target.TargetCase = 2;
+            }
         } else if (InNominalGroup(a - 1) && LemmaMatches(a - 1, "ciudad") && !WordIs(a - 2, "mayor", true) &&
                    IsWordIndex(a + 1) && IsFirstUpper(Word(a + 1).Text)) {
             key = "de7";
@@ -339,7 +351,10 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             // "para hacerlo" and a purpose that asks or tells ("para decidir
             // qué carpetas…") stay clauses.
             const int after = InGroup(a + 1) ? GroupOf(a + 1).Last + 1 : a + 2;
-            if (LemmaMatches(a + 1, "hacer") ||
+            const bool doingIt = LemmaMatches(a + 1, "hacer") &&
+                                 (HasFeature(a + 2, es::FSplitOffWord) || !InPlainNominalGroup(a + 2) ||
+                                  WordInList(a + 2, ES_LIT("<esto><eso><ello><lo><todo>"), true));
+            if (doingIt ||
                 WordInList(after, ES_LIT("<qué><cuál><cuáles><cómo><cuánto><cuánta><cuántos><cuántas><dónde><si><que>"),
                            true))
                 forUse = false;
@@ -439,7 +454,12 @@ void TWypowiedzenieEs::ResolveObjectPronoun(int a) {
         } else if (WordInList(a, "<lo><lo2>", true) && TargetLang == LangPolish) {
             // "lo" is "go" of a thing named before, but "to" of what was
             // done or said ("Para hacerlo": Aby to zrobić).
-            if (IsWordIndex(host) && LemmaInList(host, SaidOrDoneVerbs)) w.RestrictTranslations("to *51", false);
+            if (IsWordIndex(host) && LemmaInList(host, SaidOrDoneVerbs))
+                w.RestrictTranslations("to *51", false);
+            else
+                CliticByPolishAntecedent(a);
+        } else if (TargetLang == LangPolish) {
+            CliticByPolishAntecedent(a);
         }
     } else if (WordInList(a, "<le><les>", true)) {
         if (IsPersonalA(c, false) && GenderNumberAgree(a, c, true)) {
@@ -458,6 +478,41 @@ void TWypowiedzenieEs::ResolveObjectPronoun(int a) {
             if (InGroup(a)) GroupOf(a).Case = 4;
         }
     }
+}
+
+// A clitic object stands for a noun said before it, and Polish gives it
+// the gender and number of that noun's Polish word, not of the Spanish one
+// ("Elija una foto para abrirla": aby je otworzyć; "Busque la carpeta y
+// ábrala": otwórz go; "la información… enviarla": wysłać je). The noun
+// meant is the nearest of the clitic's gender and number, one that is a
+// subject or an object before one after a preposition; a relative clause
+// never speaks of the noun it describes ("la persona que lo codificó").
+void TWypowiedzenieEs::CliticByPolishAntecedent(int a) {
+    const bool plural = WordInList(a, "<los><las><los2><las2>", true);
+    const int gender = WordInList(a, "<la><las><la2><las2>", true) ? 2 : 1;
+    int from = a - 1;
+    for (; from >= 0 && from >= a - 30; --from) {
+        if (WordInList(from, "<,><;><:><y><e><o><u><pero>", true)) break;
+        if (WordInList(from, "<que><que1><que2><que3><que4><cual><cuales><quien><quienes><donde>", true)) return;
+    }
+    int noun = -1, nounInPhrase = -1;
+    for (int k = a - 1; k >= 0 && k >= a - 30 && noun < 0; --k) {
+        if (!InNominalGroup(k) || GroupHeadIndex(k) != k || !PosCodeIn(k, es::NounCodes()) || SameGroup(k, a)) continue;
+        const TCustomWypSlowo& n = Word(k);
+        if (n.SourceGender != gender || n.SourceNumber != (plural ? 2 : 1)) continue;
+        if (!InPrepositionalGroup(k))
+            noun = k;
+        else if (nounInPhrase < 0)
+            nounInPhrase = k;
+    }
+    if (noun < 0) noun = nounInPhrase;
+    if (noun < 0 || Word(noun).Unknown) return;
+    const int polish = Word(noun).TargetGenderOfSenses();
+    if (polish < 0) return;
+    if (Word(noun).TargetNumberOfSenses() == 2 || plural)
+        Word(a).RestrictTranslations(polish == 0 ? "oni *51" : "one *51", false);
+    else
+        Word(a).RestrictTranslations(polish == 3 ? "ona *51" : polish == 4 ? "ono *51" : "on *51", false);
 }
 
 void TWypowiedzenieEs::ResolveQuantifier(int a) {

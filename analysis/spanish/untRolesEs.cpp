@@ -13,6 +13,7 @@
 #include "foundation/untLanguages.h"
 #include "foundation/untNumbers.h"
 #include "foundation/untUtils.h"
+#include "foundation/untWordLists.h"
 
 namespace {
 
@@ -74,6 +75,42 @@ void TWypowiedzenieEs::AssignRoles() {
             if (IsVerbalGroupFirst(i)) MarkLabelInfinitive(i);
     if (TargetLang == LangPolish) PleaseWithInfinitive();
     if (TargetLang == LangPolish) NeuterPredicateOfIt();
+    if (TargetLang == LangPolish) EaseAsAdverb();
+}
+
+// "Es fácil cambiarlo" judges the doing, not a thing: Polish says it with
+// the adverb ("Łatwo jest to zmienić", "Lepiej jest użyć"). The answer is
+// the adjective's index after "es" opening its clause, or -1.
+int TWypowiedzenieEs::EaseBeforeInfinitive(int v) {
+    if (!IsVerbalGroupFirst(v) || GroupOf(v).Last != v || !LemmaMatches(v, "ser") ||
+        !WordInList(v, ES_LIT("<es><será><sería><era><fue>"), true))
+        return -1;
+    int before = v - 1;
+    if (WordIs(before, "no", true)) --before;
+    if (IsWordIndex(before) && !WordInList(before, ES_LIT("<,><;><:><y><e><pero><también><además><porque><pues>"), true))
+        return -1;
+    int a = v + 1;
+    if (WordInList(a, ES_LIT("<más><menos><muy><tan><bastante>"), true)) ++a;
+    if (!PosCodeIn(a, es::CodeRanges({{51, 69}})) || !PosCodeIs(a + 1, 80) || !InVerbalGroup(a + 1)) return -1;
+    if (InGroup(a) && (GroupOf(a).First < v + 1 || GroupOf(a).Last != a)) return -1;
+    static const std::string easy =
+        Lit("<łatwy><trudny><dobry><lepszy><gorszy><zły><wygodny><bezpieczny><prosty><szybki>", LangPolish);
+    if (!WordIs(a, "preferible", true) && !IsWordInList(Word(a).BaseTranslation(), easy, TCase::Exact, false))
+        return -1;
+    return a;
+}
+
+void TWypowiedzenieEs::EaseAsAdverb() {
+    for (int v = 0; v + 2 < words_.WordCount(); ++v) {
+        const int a = EaseBeforeInfinitive(v);
+        if (a < 0) continue;
+        // What is preferable is better done: "lepiej".
+        if (WordIs(a, "preferible", true)) {
+            Word(a).RestrictTranslations(PL_LIT("lepiej"), false);
+            continue;
+        }
+        Word(a).AddDerivation(28);
+    }
 }
 
 // "Es útil" with no subject says what the thing just spoken of is: Polish
@@ -292,6 +329,19 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     }
     reader = reader || condition >= 0;
     readerAddressed_ = reader;
+    // What one "will see" with no one named is what the reader sees ("Verá
+    // una lista": Zobaczysz listę), not what a program displays.
+    if (!person)
+        for (int v = 0; v < n; ++v) {
+            if (!IsVerbalGroupFirst(v) || GroupOf(v).Last != v || !WordInList(v, ES_LIT("<verá>"), true) ||
+                GroupOf(v).PersonNumber != 3 || WordIs(v - 1, "se", true) || subjectInClause(v))
+                continue;
+            Word(v).SourcePerson = 2;
+            Word(v).FeatureSetA = TCodeSet();
+            GroupOf(v).PersonNumber = 2;
+            GroupOf(v).PersonCodes = TCodeSet();
+            Word(v).RestrictTranslations(PL_LIT("widzieć *8 <zobaczyć *9>"), false);
+        }
     if (reader) {
         for (int v = 0; v < n; ++v) {
             if (!IsVerbalGroupFirst(v) || GroupOf(v).VerbForm == 10 || GroupOf(v).PersonNumber != 3) continue;
@@ -330,16 +380,30 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             // The verbs joined to it share its subject ("si cambia o
             // transforma la obra").
             for (int u = v; IsWordIndex(u);) {
+                // The person is settled: a subjunctive's "first or third"
+                // must not let a relative before it be its subject ("la
+                // acción que quiera": czynność, którą chcesz).
                 Word(u).SourcePerson = 2;
+                Word(u).FeatureSetA = TCodeSet();
                 GroupOf(u).PersonNumber = 2;
-                const int next = GroupOf(u).Last + 1;
+                GroupOf(u).PersonCodes = TCodeSet();
+                int next = GroupOf(u).Last + 1;
+                // Past its object too ("si abre un archivo y cambia…"), but
+                // then only "y" or "o" joins: a comma ends the condition.
+                std::string joiners = "<,><y><e><o><u>";
+                if (InPlainNominalGroup(next) && IsGroupFirst(next) && GroupOf(next).Type == 11) {
+                    next = GroupOf(next).Last + 1;
+                    joiners = "<y><e><o><u>";
+                }
                 u = -1;
-                for (int j = next; j < n && j <= next + 1; ++j)
-                    if (WordInList(j, "<,><y><e><o><u>", true) && IsVerbalGroupFirst(j + 1) &&
-                        GroupOf(j + 1).PersonNumber == 3 && es::CodeIn(Word(j + 1).PosCode, 81, 179)) {
-                        u = j + 1;
+                for (int j = next; j < n && j <= next + 1; ++j) {
+                    // "y sólo tiene": an adverb may stand before the verb.
+                    const int k = WordInList(j, joiners, true) ? SkipAdverbs(j + 1, TSearchDirection::Forward) : -1;
+                    if (IsVerbalGroupFirst(k) && GroupOf(k).PersonNumber == 3 && es::CodeIn(Word(k).PosCode, 81, 179)) {
+                        u = k;
                         break;
                     }
+                }
             }
         }
     }
@@ -589,28 +653,77 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     // hecho, abra el menú"; "Cuando termine, cierre la ventana") gives the
     // instruction.
     const int opener = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
-    const bool afterCondition = IsWordIndex(before) && WordIs(before, ",") && !accentAdded &&
+    bool afterCondition = IsWordIndex(before) && WordIs(before, ",") && !accentAdded &&
                                 WordInList(opener, ES_LIT("<si><cuando><mientras><una vez que><en cuanto><antes de>"
                                                           "<después de><al><tras>"),
                                            true) &&
                                 opener < before;
-    if (otherReading && !sentenceStart && !joined && !afterPurpose && !afterCondition) return false;
+    // After an opening place with no verb of its own ("En la pestaña
+    // General introduzca el número"), a statement would need its verb in
+    // the indicative: the subjunctive there gives the instruction.
+    // Words of doubt, degree or manner want the subjunctive of a statement
+    // ("Quizá quiera", "Es posible que note", "Cuanto más juegue").
+    bool afterPlace = IsWordIndex(before) && !accentAdded && !otherReading && OpensWithCircumstance(g.First);
+    for (int k = before; afterPlace && k >= 0 && !WordInList(k, "<,><;><:>"); --k) {
+        const std::string& t = Word(k).Text;
+        afterPlace = !(t == "que" || (t.size() > 4 && t.ends_with(" que")) || t.find(" que ") != std::string::npos) &&
+                     !WordInList(k, ES_LIT("<quizá><quizás><tal vez><acaso><posiblemente><probablemente><ojalá>"
+                                           "<a lo mejor><cuanto><cuanto más><cuanto menos><como><cómo><según>"
+                                           "<donde><dónde><cuando><mientras><aunque><si>"),
+                                 true);
+    }
+    // So does an opening place set off by a comma ("En la ventana de la
+    // terminal, escriba"), whatever else the verb's form reads.
+    if (!afterPlace && otherReading && WordIs(before, ",") && !accentAdded && PosCodeIn(opener, es::PrepositionCodes()) &&
+        !WordInList(opener, "<para><para1><al><sin><según><como>", true)) {
+        afterPlace = true;
+        for (int k = opener + 1; afterPlace && k < before; ++k)
+            afterPlace = !PosCodeIn(k, es::VerbFormCodes()) &&
+                         !WordInList(k, "<que><que1><que2><que3><que4><,><;><:><si><cuando>", true);
+    }
+    // An opening condition without its comma: once the condition has its
+    // verb, and any "que" in it has its own, a subjunctive after it gives
+    // the instruction ("Si quiere que ocupen menos espacio reduzca la
+    // resolución").
+    bool bareCondition = false;
+    if (!afterCondition && !otherReading && !accentAdded && IsWordIndex(before) &&
+        WordInList(opener, ES_LIT("<si><cuando><una vez que><en cuanto><si quiere><si desea><si necesita>"), true) &&
+        !WordIs(before, ",")) {
+        int verb = -1, que = -1;
+        bool joins = false;
+        for (int k = opener + 1; k < g.First; ++k) {
+            if (PosCodeIn(k, es::FiniteVerbCodes())) verb = k;
+            if (WordInList(k, "<que><que1><que2><que3><que4><si><cuando><como><donde>", true) ||
+                Word(k).Text.ends_with(" que"))
+                que = k;
+            if (verb >= 0 && WordInList(k, "<y><e><o><u><,><;><:>", true)) joins = true;
+        }
+        const bool subject = InPlainNominalGroup(before) && GroupOf(before).IsSubjectLike() &&
+                             GroupOf(before).Last == before && que < GroupOf(before).First;
+        // Two finite verbs side by side belong to two clauses ("Si no
+        // funciona consulte").
+        const bool verbBefore = PosCodeIn(before, es::VerbFormCodes()) && !PosCodeIn(before, es::FiniteVerbCodes());
+        bareCondition = verb > opener && que < verb && !joins && !subject && !verbBefore;
+    }
+    if (otherReading && !sentenceStart && !joined && !afterPurpose && !afterCondition && !afterPlace && !bareCondition)
+        return false;
     const bool enclitic = HasFeature(g.Last + 1, es::FSplitOffWord);
     if (!enclitic && !sentenceStart) {
         // Nor is a form the look-up reached only by adding an accent ("De"
         // read as "dé").
         if (accentAdded) return false;
         const int k = before;
-        const bool opens = !IsWordIndex(k) || WordInList(k, "<,><;><:>") || joined || afterPurpose;
+        const bool opens =
+            !IsWordIndex(k) || WordInList(k, "<,><;><:>") || joined || afterPurpose || afterPlace || bareCondition;
         // A command joined to a command needs no check for a subject.
         // After a comma the group that follows a verb taking an object is
         // that object ("Si no lo ve, pulse el botón"); only a subject before
         // the verb makes it a statement.
         const bool takesObject = v.Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) >= 0 &&
                                  !LemmaInList(a, "<ser><estar>");
-        const bool subject =
-            takesObject && (!otherReading || afterCondition) ? SubjectBefore(a) : HasSubjectAround(a);
-        if (!opens || (!joined && !afterPurpose && subject)) return false;
+        const bool subject = takesObject && (!otherReading || afterCondition || afterPlace) ? SubjectBefore(a)
+                                                                                              : HasSubjectAround(a);
+        if (!opens || (!joined && !afterPurpose && !bareCondition && subject)) return false;
         if (takesObject && (!otherReading || afterCondition)) {
             const int k2 = SkipAdverbs(g.Last + 1, TSearchDirection::Forward);
             if (InPlainNominalGroup(k2) && GroupOf(k2).IsSubjectLike() &&
@@ -683,6 +796,21 @@ void TWypowiedzenieEs::MarkPredicative(int x, int v) {
         g.SetType(IsAdjectivePhrase(x) ? 17 : 24);
 }
 
+// A word in capitals after a noun names its kind ("un documento PDF", "la
+// clave SSH"): a label of the noun, no second group of the clause.
+bool TWypowiedzenieEs::IsAcronymLabel(int k) {
+    if (!IsGroupSingle(k) || !InPlainNominalGroup(k - 1)) return false;
+    const std::string& t = Word(k).Text;
+    bool letter = false;
+    for (char c : t) {
+        if (c >= 'A' && c <= 'Z')
+            letter = true;
+        else if (!(c >= '0' && c <= '9'))
+            return false;
+    }
+    return letter && t.size() >= 2;
+}
+
 void TWypowiedzenieEs::AssignSubjectObject(int a) {
     if (!InPlainNominalGroup(a) || GroupOf(a).Type != 0) return;
     const int first = GroupOf(a).First;
@@ -692,6 +820,12 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
     const auto personsMatch = [&](int x, int y) { return PersonsMatch(x, y, true, true, true); };
     // "ser" and "estar" take no object, however their entries are coded.
     const auto copula = [&](int verb) { return LemmaInList(GroupOf(verb).Last, "<ser><estar>"); };
+    // What "si quiere", read as one phrase, wants is its object: "Si quiere
+    // una copia", jeśli chcesz kopię.
+    if (WordInList(first - 1, "<si quiere><si quieres><si desea><si deseas><si prefiere><si necesita>", true)) {
+        setType(a, 11);
+        return;
+    }
 
     // 1. Right: clitics stepped over (an object clitic remembered), the verb
     // and the group after it.
@@ -772,9 +906,15 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             setType(a, 6);
             setType(w, 11);
             MarkPredicative(w, u);
-        } else if (Word(u).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) < 0 || copula(u)) {
+        } else if ((Word(u).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) < 0 &&
+                    !(PosCodeIn(GroupOf(u).Last, TCodeSet{80, 180}) && !WordIs(u - 1, "se", true) &&
+                      Word(GroupOf(u).Last).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) >= 0)) ||
+                   copula(u)) {
+            // The verb of a periphrasis is its last word ("está imprimiendo
+            // un folleto": the object of printing).
             setType(a, 6);
-        } else if (InPlainNominalGroup(last + 1) && !WordInList(last + 1, ES_LIT("<que><quien><quienes><cual><cuales>"), true)) {
+        } else if (InPlainNominalGroup(last + 1) && !WordInList(last + 1, ES_LIT("<que><quien><quienes><cual><cuales>"), true) &&
+                   !IsAcronymLabel(last + 1)) {
             // A relative pronoun after the group opens its clause: the group
             // is the verb's object, not its subject ("Elija la carpeta que
             // quiere").

@@ -151,6 +151,10 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // infinitive ("Por favor, elija una opción": Proszę wybrać opcję).
     void PleaseWithInfinitive();
     void NeuterPredicateOfIt();
+    int EaseBeforeInfinitive(int v);
+    void EaseAsAdverb();
+    bool IsAcronymLabel(int k);
+    bool CountsOne(int i);
     void AddressTheReader();
     // Usted left unsaid: in a sentence that speaks to the reader the verb of
     // a condition or a time clause with no subject is the reader's, as in
@@ -213,6 +217,9 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     bool OpensQuestion(int i);
     void ResolvePreposition(int i);
     void ResolveObjectPronoun(int i);
+    void CliticByPolishAntecedent(int i);
+    bool RelativeIsObjectOf(int infinitive);
+    bool AfterOpeningPurpose(int v);
     void ResolveQuantifier(int i);
     void ApplyFirstPerson();
     void SetFirstPerson(int i);

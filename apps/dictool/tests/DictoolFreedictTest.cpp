@@ -463,7 +463,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         // commands after an opening purpose and after a label; what may be done
         {"Para desactivar el sonido pulse el botón.", "Aby wyłączyć dźwięk kliknij przycisk."},
         {"Allí, marque Enviar y cierre el diálogo.", "Tam, zaznacz Wyślij i zamknij okno."},
-        {"También puede pulsar las teclas.", "Także można nacisnąć klawisze."},
+        {"También puede pulsar las teclas.", "Można także nacisnąć klawisze."},
         // familiar commands: joined by "y", or speaking to "tú"; a description stays one
         {"Calienta el aceite y fríe la cebolla.", "Podgrzej olej i usmaż cebulę."},
         {"Abre tu navegador.", "Otwórz przeglądarkę."},
@@ -1923,7 +1923,7 @@ TEST(FreedictBuild, SpanishSubjunctiveClauses) {
 TEST(FreedictBuild, SpanishPuedeAndQuiereOfTheReader) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({
-        {"También puede usar los resultados.", "Także można używać wyników."},
+        {"También puede usar los resultados.", "Można także używać wyników."},
         {"Son pistas que puede añadir a un proyecto.", "Są ścieżki, które można dodać do projektu."},
         {"El programa puede abrir archivos.", "Program może otworzyć pliki."},
         {"Añada los archivos que quiera al proyecto.", "Dodaj pliki, które chcesz do projektu."},
@@ -3611,4 +3611,162 @@ TEST(FreedictBuild, SpanishBlankDiscsAndGameWords) {
     ExpectSpanishTranslationsContain({{"Inserte un CD virgen en la unidad.", "pustą"},
                                       {"Los barcos enemigos se acercan.", "wrogie"},
                                       {"Cada jugador mueve dos fichas por turno.", "na turę"}});
+// Starting is a single act: after "para" or in a command "empezar" and
+// "comenzar" are perfective, while the activity started stays imperfective.
+TEST(FreedictBuild, SpanishStartingIsPerfective) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Pulse Intro para empezar una partida.", "aby zacząć"},
+                                      {"Pulse Grabar para comenzar a grabar el disco.", "aby zacząć nagrywać"},
+                                      {"Quiero empezar a leer.", "zacząć czytać"},
+                                      {"El nombre no puede comenzar con un punto.", "zaczynać"},
+                                      {"Si quiere dejar de jugar, pulse aquí.", "przestać grać"}});
+}
+
+// A polite command after an opening place or purpose with no comma still
+// gives the instruction; after words of doubt or degree the subjunctive is
+// a statement's.
+TEST(FreedictBuild, SpanishCommandAfterOpeningPlace) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"En el cuadro de texto introduzca su correo.", "wprowadź"},
+                                      {"En la barra lateral pulse el botón Fotos.", "kliknij przycisk"},
+                                      {"Para más detalles consulte el manual.", "sprawdź"},
+                                      {"Quizá quiera cambiar el color.", "chce"},
+                                      {"Es posible que note un cambio.", "zauważa"}});
+}
+
+// A clitic object takes the gender and number of the Polish word for the
+// noun it stands for, in the case its verb governs; a relative clause's
+// clitic is no pronoun of the noun the clause describes.
+TEST(FreedictBuild, SpanishCliticTakesThePolishGender) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Elija una foto para abrirla.", "aby je otworzyć"},
+                                      {"Busque la carpeta y ábrala.", "otwórz go"},
+                                      {"Lea el mensaje y bórrelo.", "usuń go"},
+                                      {"Tengo una casa y la vendo.", "go sprzedaję"},
+                                      {"Cree una imagen para usarla después.", "aby go użyć"},
+                                      {"Tengo una foto pero no la veo.", "go nie widzę"},
+                                      {"Lea la información y envíela.", "wyślij je"},
+                                      {"Saludo a mis amigos y los invito.", "ich zapraszam"},
+                                      {"Elija la opción y márquela.", "zaznacz ją"}});
+}
+
+// What the reader may do, in the future or in a relative clause whose
+// relative is the object, is said impersonally; a relative that is the
+// subject keeps its verb.
+TEST(FreedictBuild, SpanishReaderMayDoImpersonally) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Ahora podrá abrir sus documentos.", "Teraz będzie można otworzyć"},
+                                      {"Después de instalarlo, podrá usar el programa.", "będzie można"},
+                                      {"Este tema explica las opciones que puede cambiar en el menú.", "które można zmienić"},
+                                      {"Es un programa que puede abrir archivos.", "który może otworzyć"}});
+}
+
+// "także" that opens a clause stands after its verb in Polish.
+TEST(FreedictBuild, SpanishAlsoFollowsItsVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"También puede usar el teclado.", "Można także używać"},
+                                      {"Pulse Intro. También contiene imágenes.", "Zawiera także obrazy"},
+                                      {"Si quiere, también puede cambiarlo.", "można także"},
+                                      {"El programa también puede abrir archivos.", "Program także może"}});
+}
+
+// The relative the reader wants is the object of the reader's verb, and an
+// opening place set off by a comma leaves a command a command.
+TEST(FreedictBuild, SpanishReaderWantsTheRelative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Seleccione la canción que quiera.", "piosenkę, którą chcesz"},
+                                      {"Borre la lista que no quiera.", "której nie chcesz"},
+                                      {"En el menú de la aplicación, escriba su nombre.", "wpisz"}});
+}
+
+// "Es fácil hacerlo" judges the doing: Polish says it with the adverb, which
+// opens the clause unless "nie" does.
+TEST(FreedictBuild, SpanishEaseOfDoingIsAnAdverb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Es fácil cambiar el color.", "Łatwo jest zmienić kolor"},
+                                      {"Es más fácil usar el teclado.", "Łatwiej jest"},
+                                      {"No es difícil encontrarlo.", "Nie jest trudno"},
+                                      {"En general, es preferible guardar una copia.", "lepiej jest zapisać"},
+                                      {"El programa es fácil.", "Program jest łatwy"}});
+}
+
+// "puede" before a list of what may be done, or after an opening purpose
+// with no comma, is what the reader may do.
+TEST(FreedictBuild, SpanishReaderMayBeforeAList) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Para hacerlo, puede:", "można:"},
+                                      {"En esta ventana puede:", "można:"},
+                                      {"Para abrir el archivo puede usar el menú.", "można używać menu"},
+                                      {"El programa puede:", "Program może:"}});
+}
+
+// A word in capitals after a noun is its label, not a second group: the
+// noun stays the verb's object and the condition speaks to the reader.
+TEST(FreedictBuild, SpanishAcronymLabelStaysWithItsNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si tiene un archivo XML, ábralo con el editor.", "Jeśli masz plik XML"},
+                                      {"Si usa una clave SSH, pulse Aceptar.", "Jeśli używasz klucza SSH"}});
+}
+
+// A noun with "de" and an infinitive names the doing with the verbal noun
+// in the genitive, its object in the genitive too; nouns of wanting and of
+// time keep the infinitive, and a capitalised infinitive is a label.
+TEST(FreedictBuild, SpanishNounOfDoingTakesTheVerbalNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hay dos maneras de ver el documento.", "sposoby wyświetlenia dokumentu"},
+                                      {"Tiene la posibilidad de cambiar el color.", "możliwość zmiany koloru"},
+                                      {"Tengo ganas de comer.", "ochotę zjeść"},
+                                      {"Marque la casilla de Mostrar iconos.", "Wyświetl"},
+                                      // what a thing is ready or useful for
+                                      {"El programa está listo para hacer una copia.", "gotowy do robienia kopii"},
+                                      {"Es útil para hacerlo.", "aby to zrobić"}});
+}
+
+// "un", "una" that count say "jeden", and "sólo" of the thing done follows
+// the verbs; an amount ("un número") and what something is ("es sólo un
+// aviso") are no count.
+TEST(FreedictBuild, SpanishCountedOneAndOnly) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si sólo tiene una impresora, pulse Aceptar.", "masz tylko jedną drukarkę"},
+                                      {"Seleccione más de un archivo.", "więcej niż jeden plik"},
+                                      {"Marque al menos una casilla.", "co najmniej jedno pole"},
+                                      {"Copie un solo archivo.", "jeden plik"},
+                                      {"Sólo se puede abrir una ventana.", "Można otworzyć tylko jedno okno"},
+                                      {"Es sólo un aviso.", "tylko ostrzeżenie"}});
+}
+
+// The object of a periphrasis with a gerund is no subject, so a condition
+// with it speaks to the reader; an adverb may stand before a verb joined
+// to it.
+TEST(FreedictBuild, SpanishProgressiveConditionSpeaksToTheReader) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si está imprimiendo una carta, pulse Cancelar.", "Jeśli drukujesz list"},
+                                      {"Si abre un archivo y luego cambia el nombre, pulse Guardar.", "zmieniasz nazwę"},
+                                      // a comma ends the condition
+                                      {"Cuando haya elegido la carpeta, aparecerá una lista.", "pojawi się"}});
+}
+
+// "verá" with no one named is the reader seeing; a named subject keeps its
+// own person.
+TEST(FreedictBuild, SpanishReaderWillSee) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Verá una lista de canciones.", "Zobaczysz listę"},
+                                      {"Cuando termine, verá un mensaje.", "zobaczysz komunikat"},
+                                      {"El programa verá el archivo.", "Program wyświetli"}});
+}
+
+// What "si quiere" wants is its object, in the accusative.
+TEST(FreedictBuild, SpanishWhatTheReaderWantsIsTheObject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si desea una copia, pulse Imprimir.", "Jeśli chcesz kopię"},
+                                      {"Si quiere una respuesta rápida, escriba al soporte.", "szybką odpowiedź"}});
+}
+
+// An opening condition without its comma still ends before the command,
+// once it has its verb; a purpose clause keeps its subjunctive.
+TEST(FreedictBuild, SpanishCommandAfterConditionWithoutComma) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si no funciona consulte el manual.", "sprawdź podręcznik"},
+                                      {"Si quiere que las fotos ocupen menos espacio reduzca su tamaño.", "zmniejsz"},
+                                      {"Si quiere que el programa reduzca el tamaño, pulse Aceptar.", "zmniejszył"}});
 }
