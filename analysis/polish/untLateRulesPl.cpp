@@ -318,6 +318,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishPerfectOfPresentRelevance();
     SpanishZostacPassives();
     SpanishFutureInConditions();
+    SpanishCanAddressesReader();
     SpanishAlsoBeforeVerb();
     SpanishWhatAfterThat();
     SpanishPastOfStacSie();

@@ -101,6 +101,55 @@ void TWypowiedzeniePl::SpanishFutureInConditions() {
     }
 }
 
+// "Tutaj można poruszać się po mapie": the impersonal "se puede" cannot
+// take an infinitive with its own "se" ("se puede moverse"); what one can
+// do to oneself is said to the reader, in the "tú" of the commands ("aquí
+// puedes moverte"). A thing named before "można" is what can be done; a
+// question or a denial stays impersonal and its "se" stands for both ("no
+// se puede conectar con el servidor").
+void TWypowiedzeniePl::SpanishCanAddressesReader() {
+    static const std::string mozna = Lit("<można><można1>", LangPolish);
+    static const std::string between =
+        Lit("<się><też><także><również><tylko><jedynie><łatwo><go><ją><je><to><ich><nią><niego>", LangPolish);
+    // "można było", "będzie można", "można by": another time or a mood.
+    static const std::string tense = Lit("<było><będzie><by>", LangPolish);
+    static const std::string sie = Lit("się", LangPolish);
+    const bool question = EndsWithQuestionMark();
+    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        const std::string t = w.FixedText.empty() ? w.BaseTranslation() : w.FixedText;
+        if (!WordInList(i, mozna, true) || (t != "se puede" && t != "se pueden") || !w.OutputOn ||
+            WordInList(i - 1, tense, true, true) ||
+            WordInList(i + 1, tense, true, true))
+            continue;
+        int k = i + 1;
+        while (k < i + 5 && IsWordIndex(k) && !WordIs(k, "nie", true, true) &&
+               (WordInList(k, between, true, true) || ClassIs(k, PosAdverb) || WordPl(k).PronounRole == 4))
+            ++k;
+        if (!IsInfinitive(k) || !WordPl(k).OutputOn) continue;
+        int reflexive = WordIs(k + 1, sie) ? k + 1 : -1;
+        for (int b = i + 1; b < k && reflexive < 0; ++b)
+            if (WordIs(b, sie)) reflexive = b;
+        if (reflexive < 0) continue;
+        int first = -1;
+        int last = -1;
+        ClauseBounds(i, first, last);
+        bool named = false;
+        for (int b = std::max(first, 0); b < i && !named; ++b)
+            named = InNominalGroup(b) && !GroupOf(b).IsPrepositional();
+        if (named) continue;
+        if (question || WordIs(i - 1, "nie", true, true)) {
+            TWypSlowoPl& infinitive = WordPl(k);
+            const std::string verb = infinitive.FixedText.empty() ? infinitive.BaseTranslation() : infinitive.FixedText;
+            if (verb.size() > 4 && verb.ends_with("se") && verb.find(' ') == std::string::npos)
+                infinitive.FixedText = verb.substr(0, verb.size() - 2);
+            continue;
+        }
+        w.FixedText = "puedes";
+        WordPl(k).TargetPerson = 2;
+    }
+}
+
 // "Można także kliknąć": Spanish says "también" before its verb and the
 // clitics or "se" in front of it ("también se puede hacer clic").
 void TWypowiedzeniePl::SpanishAlsoBeforeVerb() {
@@ -565,13 +614,15 @@ void TWypowiedzeniePl::SpanishToBeforeInfinitive() {
             continue;
         if (!TrimBlanks(words_.GetPrzedPo(t).After).empty()) continue;
         const int p = t - 1;
-        if (WordInList(p, mozna, true)) {
+        const bool impersonal = WordInList(p, mozna, true) && WordPl(p).FixedText != "puedes";
+        if (impersonal) {
             if (!OpensClause(p) && !ClassIs(p - 1, PosAdverb)) continue;
             w.SetFeature(pl::FMoved);
             words_.MoveWord(t, p);
             continue;
         }
-        if (!WordInList(p, openers, true, true) && !(PosCodeIn(p, FiniteVerbCodes()) && InGroup(p) && GroupOf(p).First == p))
+        if (!WordInList(p, openers, true, true) && !WordInList(p, mozna, true) &&
+            !(PosCodeIn(p, FiniteVerbCodes()) && InGroup(p) && GroupOf(p).First == p))
             continue;
         w.OutputOn = 0;
         WordPl(t + 1).FormSuffix = "lo" + WordPl(t + 1).FormSuffix;

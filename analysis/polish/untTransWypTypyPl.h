@@ -265,6 +265,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishZostacPassives();
     void SpanishFutureInConditions();
     bool EndsWithQuestionMark() const;
+    void SpanishCanAddressesReader();
     void SpanishAlsoBeforeVerb();
     void SpanishInterrogativeDeterminers();
     void SpanishWhatAfterThat();

@@ -3453,3 +3453,21 @@ TEST(FreedictBuild, SpanishClaveIsTheKeyExceptAfterItsNoun) {
                                       {"Esta es una palabra clave.", "słowo kluczowe"},
                                       {"Las palabras clave ayudan a buscar.", "Słowa kluczowe"}});
 }
+
+// "se puede" takes no infinitive with a "se" of its own: what one can do to
+// oneself is said to the reader, in the "tú" of the commands; in a question
+// or a denial the one "se" serves both. Without the reflexive and after a
+// thing named first "se puede" stays.
+TEST(FreedictBuild, PolishMoznaWithAReflexiveInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Tutaj można poruszać się po mapie.", "puedes moverte"},
+                                     {"Można się poruszać strzałkami.", "Puedes moverte"},
+                                     {"Można zmienić kolor tła.", "Se puede cambiar el color"},
+                                     {"Pliki można otworzyć w edytorze.", "se pueden abrir"},
+                                     {"Nie można otworzyć pliku.", "No se puede abrir"},
+                                     {"Czy można poruszać się po mapie?", "¿Se puede mover "},
+                                     {"Nie można połączyć się z serwerem.", "No se puede conectar con"}});
+    ExpectPolishTranslationsLack({{"Tutaj można poruszać się po mapie.", "moverse"},
+                                  {"Nie można połączyć się z serwerem.", "conectarse"},
+                                  {"Wtedy nie będzie można poruszać się po mapie.", "puedes"}});
+}
