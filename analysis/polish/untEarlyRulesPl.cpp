@@ -313,12 +313,29 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
         if (!label && preposition == timePrepositions.end()) continue;
         TWypSlowoPl& w = WordPl(i);
         if (w.Readings.Count() == 0 || w.Readings.Get(0).IsFromUserDictionary()) continue;
+        // After "po" a noun of action in "-niu", "-ciu" tells when, and is the
+        // action even where its Spanish noun grows from another stem
+        // ("po otwarciu pliku", "después de abrir el archivo", not "de la
+        // apertura"). Nouns of a sense of their own stay nouns after any
+        // preposition ("po spotkaniu", "después de la reunión"; "po
+        // poleceniu", "después del comando").
+        static const std::string ownSense =
+            Lit("<polecenie><zdanie><pytanie><zadanie><wydanie><znaczenie><mieszkanie><życie>"
+                "<zebranie><spotkanie><przyjęcie><zajęcie><urodzenie>",
+                LangPolish);
+        bool ownNoun = false;
+        for (int r = 0; r < w.Readings.Count() && !ownNoun; ++r)
+            ownNoun = IsWordInList(w.Readings.Get(r).Lemma, ownSense, TCase::Exact, false);
+        if (ownNoun && !label) continue;
+        const bool afterAction = preposition != timePrepositions.end() && preposition->first == "po" && !again &&
+                                 EndsWithAnyOf(w.Text, "niu,ciu", TCase::Exact);
         for (int r = 0; r < w.Readings.Count() && !pl::CodeIn(w.PosCode, 91, 99); ++r) {
             const TZnaczenie& reading = w.Readings.Get(r);
             // A label names its action in the nominative singular; "Ustawienia"
             // of a label are settings, not a genitive of the action.
             const bool fits = label ? reading.PosCode == 91 : pl::CodeIn(reading.PosCode, 91, 99);
-            if (!fits || reading.IsFromUserDictionary() || !NamesActionOf(w.Readings.Get(0), reading))
+            if (!fits || reading.IsFromUserDictionary() ||
+                (!afterAction && !NamesActionOf(w.Readings.Get(0), reading)))
                 continue;
             w.SelectReading(r, false);
             // The noun entry would otherwise stand beside it as a second

@@ -3471,3 +3471,14 @@ TEST(FreedictBuild, PolishMoznaWithAReflexiveInfinitive) {
                                   {"Nie można połączyć się z serwerem.", "conectarse"},
                                   {"Wtedy nie będzie można poruszać się po mapie.", "puedes"}});
 }
+
+// After "po" a noun of action tells when, and Spanish says the action with
+// the infinitive even where its noun grows from another stem; a noun with a
+// sense of its own stays a noun.
+TEST(FreedictBuild, PolishActionAfterPoIsAnInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Po otwarciu pliku zobaczysz jego zawartość.", "Después de abrir el fichero"},
+                                     {"Po zamknięciu okna program zakończy pracę.", "Después de cerrar la ventana"},
+                                     {"Po spotkaniu wrócił do domu.", "Después de la reunión"},
+                                     {"Po poleceniu wpisz nazwę pliku.", "Después del comando"}});
+}
