@@ -84,7 +84,13 @@ void TWypowiedzeniePl::ResolvePrepositionPl(int i) {
             allCases = "6F4DA7";
         }
     } else if (text == "z" || text == "ze") {
-        if (HasCommonChars(c, "2B") && w.IsCapitalised() && nounCode(i) && WordIs(i + 1, "do") &&
+        // A personal pronoun with no instrumental among its forms is the
+        // genitive of where from or of what a part is: "wybierz z niej",
+        // "elige de ella".
+        static const std::string genitivePronouns = Lit("<niej><niego><nich><mnie><ciebie><siebie>", LangPolish);
+        if (WordInList(i, genitivePronouns) && IsNominalGroupSingle(i)) {
+            key = "z2";
+        } else if (HasCommonChars(c, "2B") && w.IsCapitalised() && nounCode(i) && WordIs(i + 1, "do") &&
             nounCode(i + 2) && WordPl(i + 2).IsCapitalised() && GroupCaseMeets(i + 2, "2B", false)) {
             key = "z2";
         } else if (HasCommonChars(c, "5E")) {

@@ -3482,3 +3482,12 @@ TEST(FreedictBuild, PolishActionAfterPoIsAnInfinitive) {
                                      {"Po spotkaniu wrócił do domu.", "Después de la reunión"},
                                      {"Po poleceniu wpisz nazwę pliku.", "Después del comando"}});
 }
+
+// "niej", "niego", "nich" have no instrumental: after "z" they say where
+// from or of what a part is, "de", never "con"; "nim" keeps "con".
+TEST(FreedictBuild, PolishZWithAGenitivePronounIsDe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Otwórz listę i wybierz z niej plik.", " de ella "},
+                                     {"Dwa z nich są czerwone.", "Dos de ellos son"},
+                                     {"Idę z nim do kina.", " con él "}});
+}
