@@ -345,6 +345,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishNoCommasAroundRelatives();
     SpanishCliticsAgreeWithTheirNoun();
     SpanishParticiplesAgreeWithTheirNoun();
+    SpanishParticiplesAfterTheirNounAgree();
     SpanishSeAgreesWithObjectBefore();
     SpanishCoAndWtedyGdy();
 }

@@ -739,6 +739,35 @@ void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
     }
 }
 
+// "liczba graczy sterowanych przez komputer": a participle after its noun
+// in the noun's own group agrees with that noun, not with the noun the
+// group hangs on ("el número de jugadores controlados"); its Polish form
+// says the number it shares with the noun.
+void TWypowiedzeniePl::SpanishParticiplesAfterTheirNounAgree() {
+    for (int p = 1; p < words_.WordCount(); ++p) {
+        TWypSlowoPl& participle = WordPl(p);
+        if (!PosCodeIn(p, ParticipleCodes) || !participle.OutputOn || participle.HasFeature(pl::FJoinedParticiple) ||
+            !InNominalGroup(p) || participle.SourceNumber < 1)
+            continue;
+        const TCustomWypGrupa& g = GroupOf(p);
+        int head = -1;
+        for (int k = g.First; k < p; ++k)
+            if (HasFeature(k, pl::FGroupHead) && PosCodeIn(k, NounLikeCodes())) head = k;
+        if (head < 0) continue;
+        TWypSlowoPl& noun = WordPl(head);
+        if (noun.SourceNumber > 0 && noun.SourceNumber != participle.SourceNumber) continue;
+        const int gender = noun.TargetGenderOfSenses();
+        if (gender != 1 && gender != 2) continue;
+        int number = noun.TargetNumber > 0 ? noun.TargetNumber : g.TargetNumber > 0 ? g.TargetNumber : 0;
+        if (number <= 0) number = noun.TargetNumberOfSenses() > 0 ? noun.TargetNumberOfSenses() : participle.SourceNumber;
+        participle.TargetGender = gender;
+        participle.TargetNumber = number;
+        // The generator would take the number of the group this one hangs on.
+        participle.ControllerGender = gender;
+        participle.ControllerNumber = number;
+    }
+}
+
 // "Przypisy można dodawać tylko do plików PDF": a plural object said before
 // "można" is what can be done, and "se" agrees with it ("las notas se
 // pueden añadir").

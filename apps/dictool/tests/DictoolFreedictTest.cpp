@@ -3491,3 +3491,12 @@ TEST(FreedictBuild, PolishZWithAGenitivePronounIsDe) {
                                      {"Dwa z nich są czerwone.", "Dos de ellos son"},
                                      {"Idę z nim do kina.", " con él "}});
 }
+
+// A participle after its noun agrees with that noun, not with the noun its
+// group hangs on: "el número de jugadores controlados".
+TEST(FreedictBuild, PolishParticipleAfterItsNounAgreesWithIt) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ustaw liczbę graczy sterowanych przez komputer.", "jugadores controlados"},
+                                     {"Pokaż liczbę wiadomości wysłanych wczoraj.", "mensajes enviados"},
+                                     {"Plik zawiera znak zabroniony w nazwach.", "carácter prohibido"}});
+}
