@@ -3472,12 +3472,15 @@ TEST(FreedictBuild, PolishMoznaWithAReflexiveInfinitive) {
                                   {"Wtedy nie będzie można poruszać się po mapie.", "puedes"}});
 }
 
-// After "po" a noun of action tells when, and Spanish says the action with
-// the infinitive even where its noun grows from another stem; a noun with a
-// sense of its own stays a noun.
+// After "po", "przed" or "bez" a noun of action tells when or without what,
+// and Spanish says the action with the infinitive even where its noun grows
+// from another stem; a noun with a sense of its own stays a noun.
 TEST(FreedictBuild, PolishActionAfterPoIsAnInfinitive) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Po otwarciu pliku zobaczysz jego zawartość.", "Después de abrir el fichero"},
+                                     {"Przed otwarciem pliku zrób kopię.", "Antes de abrir el fichero"},
+                                     {"Obejrzyj zdjęcia bez otwierania programu.", "sin abrir la aplicación"},
+                                     {"Zamknij okno bez zapisywania zmian.", "sin guardar los cambios"},
                                      {"Po zamknięciu okna program zakończy pracę.", "Después de cerrar la ventana"},
                                      {"Po spotkaniu wrócił do domu.", "Después de la reunión"},
                                      {"Po poleceniu wpisz nazwę pliku.", "Después del comando"}});
