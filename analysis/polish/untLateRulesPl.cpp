@@ -329,6 +329,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishDeQueAfterItsVerb();
     SpanishQueAfterWanting();
     SpanishMiecBeforeInfinitive();
+    SpanishPotraficBeforeInfinitive();
     SpanishGustarOfLubic();
     SpanishNoCommaBeforeIndirectQuestion();
     SpanishInfinitiveReflexivePerson();

@@ -379,6 +379,27 @@ void TWypowiedzeniePl::SpanishMiecBeforeInfinitive() {
     }
 }
 
+// "potrafić" before an infinitive is the ability itself: "sé nadar",
+// "¿sabes cocinar?" of a person spoken to or speaking; of anything else
+// what it can do, "la unidad no puede grabar discos". "saber hacer" would
+// put a second verb before the infinitive ("sabe hacer reproducir").
+void TWypowiedzeniePl::SpanishPotraficBeforeInfinitive() {
+    static const std::string potrafic = Lit("<potrafić><umieć>", LangPolish);
+    static const std::string between = Lit("<się><nie><już><też><także><również><jeszcze><tylko><dobrze>", LangPolish);
+    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
+        if (!LemmaInList(i, potrafic) || !PosCodeIn(i, FiniteVerbCodes()) || !WordPl(i).OutputOn) continue;
+        int k = i + 1;
+        while (IsWordIndex(k) && (WordInList(k, between) || ClassIs(k, PosAdverb) || WordPl(k).PronounRole == 4 ||
+                                  WordIs(k, "to", false, true)))
+            ++k;
+        if (!IsWordIndex(k) || !IsInfinitive(k)) continue;
+        const int person = InGroup(i) && GroupOf(i).PersonNumber > 0 ? GroupOf(i).PersonNumber : WordPl(i).SourcePerson;
+        const bool speaking = person == 1 || person == 2 || person == 4 || person == 5;
+        WordPl(i).RestrictTranslations(speaking || LemmaMatches(i, Lit("umieć", LangPolish)) ? "saber *6" : "poder *6",
+                                       false);
+    }
+}
+
 // "Lubię kawę" is said in Spanish of what is liked: "me gusta el café",
 // "me gustan los gatos", "me gusta leer". The one who likes it becomes the
 // clitic before the verb, "a" with a name ("Ania lubi koty", "a Ania le

@@ -291,6 +291,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishNoCommasAroundRelatives();
     void SpanishCliticsAgreeWithTheirNoun();
     void SpanishParticiplesAgreeWithTheirNoun();
+    void SpanishPotraficBeforeInfinitive();
     void SpanishParticiplesAfterTheirNounAgree();
     void SpanishSeAgreesWithObjectBefore();
     void SpanishCoAndWtedyGdy();

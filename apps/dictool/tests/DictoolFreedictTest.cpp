@@ -3503,3 +3503,14 @@ TEST(FreedictBuild, PolishParticipleAfterItsNounAgreesWithIt) {
                                      {"Pokaż liczbę wiadomości wysłanych wczoraj.", "mensajes enviados"},
                                      {"Plik zawiera znak zabroniony w nazwach.", "carácter prohibido"}});
 }
+
+// "potrafić" before an infinitive is "saber" of the one speaking or spoken
+// to and "poder" of a thing, with no "hacer" before the infinitive.
+TEST(FreedictBuild, PolishPotraficBeforeAnInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ten program potrafi odtwarzać muzykę.", "puede reproducir"},
+                                     {"Niektóre napędy nie potrafią zapisywać płyt.", "no pueden guardar"},
+                                     {"Potrafię pływać.", "Sé nadar"},
+                                     {"Ona potrafi to zrobić.", "puede hacerlo"}});
+    ExpectPolishTranslationsLack({{"Czy potrafisz gotować?", "hacer"}});
+}
