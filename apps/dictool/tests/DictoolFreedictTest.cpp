@@ -3514,3 +3514,12 @@ TEST(FreedictBuild, PolishPotraficBeforeAnInfinitive) {
                                      {"Ona potrafi to zrobić.", "puede hacerlo"}});
     ExpectPolishTranslationsLack({{"Czy potrafisz gotować?", "hacer"}});
 }
+
+// An active participle right after its noun takes the noun after it as its
+// object: a clause with "que" whose object follows its verb.
+TEST(FreedictBuild, PolishActiveParticipleTakesTheNounAfterAsObject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dodaj komentarz opisujący klucz.", "comentario que describe "},
+                                     {"Widzę człowieka czytającego gazetę.", "que lee el periódico"},
+                                     {"Otwórz plik zawierający dane.", "que contiene los datos"}});
+}
