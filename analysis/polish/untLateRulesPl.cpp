@@ -330,6 +330,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishQueAfterWanting();
     SpanishMiecBeforeInfinitive();
     SpanishPotraficBeforeInfinitive();
+    SpanishTheMoreTheMore();
     SpanishGustarOfLubic();
     SpanishNoCommaBeforeIndirectQuestion();
     SpanishInfinitiveReflexivePerson();

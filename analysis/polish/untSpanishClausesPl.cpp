@@ -400,6 +400,33 @@ void TWypowiedzeniePl::SpanishPotraficBeforeInfinitive() {
     }
 }
 
+// "Im szybciej, tym lepiej": "im" before a comparative opens the measure
+// ("cuanto más rápido"), not the pronoun "a ellos"; the "tym" of the clause
+// that answers it goes, its comparative says "más" by itself ("cuanto
+// más esperas, más difícil").
+void TWypowiedzeniePl::SpanishTheMoreTheMore() {
+    static const std::string more = Lit("<więcej><mniej><bardziej><lepiej><gorzej>", LangPolish);
+    const auto comparativeNear = [&](int i) {
+        for (int k = i + 1; k <= i + 3 && IsWordIndex(k) && !WordIs(k, ","); ++k)
+            if (WordPl(k).Degree == 1 || WordInList(k, more, true) ||
+                ((ClassIs(k, PosAdjective) || ClassIs(k, PosAdverb)) &&
+                 EndsWithAnyOf(WordPl(k).Text, Lit("szy,sza,sze,iej,żej,dziej,ciej", LangPolish), TCase::Exact)))
+                return k;
+        return -1;
+    };
+    bool opened = false;
+    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
+        if (WordIs(i, "im", true) && OpensClause(i) && comparativeNear(i) >= 0) {
+            TWypSlowoPl& w = WordPl(i);
+            w.FixedText = "cuanto";
+            w.PronounRole = 0;
+            opened = true;
+        } else if (opened && WordIs(i, "tym", true) && WordIs(i - 1, ",") && comparativeNear(i) == i + 1) {
+            WordPl(i).OutputOn = 0;
+        }
+    }
+}
+
 // "Lubię kawę" is said in Spanish of what is liked: "me gusta el café",
 // "me gustan los gatos", "me gusta leer". The one who likes it becomes the
 // clitic before the verb, "a" with a name ("Ania lubi koty", "a Ania le

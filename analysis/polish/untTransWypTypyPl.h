@@ -292,6 +292,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishCliticsAgreeWithTheirNoun();
     void SpanishParticiplesAgreeWithTheirNoun();
     void SpanishPotraficBeforeInfinitive();
+    void SpanishTheMoreTheMore();
     void SpanishParticiplesAfterTheirNounAgree();
     void SpanishSeAgreesWithObjectBefore();
     void SpanishCoAndWtedyGdy();

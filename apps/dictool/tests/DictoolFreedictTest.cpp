@@ -2970,7 +2970,7 @@ TEST(FreedictBuild, PolishNegationInsideAPhraseGovernsTheGenitive) {
 TEST(FreedictBuild, PolishPrzedBeforeAnActionIsTime) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Przed zgłoszeniem błędu przeczytaj wytyczne.", "Antes del informe de error"},
-                                     {"Przed otwarciem pliku zapisz dane.", "Antes de la apertura"},
+                                     {"Przed otwarciem pliku zapisz dane.", "Antes de abrir el fichero"},
                                      {"Samochód stoi przed domem.", "delante de la casa"}});
 }
 
@@ -3522,4 +3522,14 @@ TEST(FreedictBuild, PolishActiveParticipleTakesTheNounAfterAsObject) {
     ExpectPolishTranslationsContain({{"Dodaj komentarz opisujący klucz.", "comentario que describe "},
                                      {"Widzę człowieka czytającego gazetę.", "que lee el periódico"},
                                      {"Otwórz plik zawierający dane.", "que contiene los datos"}});
+}
+
+// "im" before a comparative opens "cuanto más", and the "tym" of the answer
+// goes; "im" elsewhere is still the pronoun.
+TEST(FreedictBuild, PolishImTymIsCuantoMas) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Im szybciej, tym lepiej.", "Cuanto más "},
+                                     {"Im więcej czytasz, tym więcej wiesz.", "Cuanto más lees"},
+                                     {"Daj im więcej czasu.", "Dales "}});
+    ExpectPolishTranslationsLack({{"Im dłużej czekasz, tym trudniej.", "este"}});
 }
