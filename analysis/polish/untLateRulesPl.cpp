@@ -331,6 +331,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishMiecBeforeInfinitive();
     SpanishPotraficBeforeInfinitive();
     SpanishTheMoreTheMore();
+    SpanishMoreThanAnAmount();
     SpanishGustarOfLubic();
     SpanishNoCommaBeforeIndirectQuestion();
     SpanishInfinitiveReflexivePerson();

@@ -427,6 +427,24 @@ void TWypowiedzeniePl::SpanishTheMoreTheMore() {
     }
 }
 
+// "więcej niż dziesięć", "mniej niż minutę": before an amount Spanish
+// compares with "de" ("más de diez", "menos de un minuto"); a span of time
+// counted so is one of its kind.
+void TWypowiedzeniePl::SpanishMoreThanAnAmount() {
+    static const std::string more = Lit("<więcej><mniej>", LangPolish);
+    static const std::string niz = Lit("niż", LangPolish);
+    for (int i = 1; i + 1 < words_.WordCount(); ++i) {
+        if (!WordIs(i, niz, true) || !WordInList(i - 1, more, true) || !WordPl(i).OutputOn) continue;
+        const int next = i + 1;
+        const bool amount = ClassIs(next, PosNumeral) || HasFeature(next, pl::FNumber) || LemmaMatches(next, "jeden");
+        const bool span = InNominalGroup(next) && GroupOf(next).First == next &&
+                          (LemmaInCategory(LastNounOfGroup(next), "czas$") || LemmaInCategory(LastNounOfGroup(next), "span$"));
+        if (!amount && !span) continue;
+        WordPl(i).FixedText = "de";
+        if (span && !amount && GroupOf(next).Number != 2) GroupOf(next).Definiteness = 2;
+    }
+}
+
 // "Lubię kawę" is said in Spanish of what is liked: "me gusta el café",
 // "me gustan los gatos", "me gusta leer". The one who likes it becomes the
 // clitic before the verb, "a" with a name ("Ania lubi koty", "a Ania le

@@ -293,6 +293,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishParticiplesAgreeWithTheirNoun();
     void SpanishPotraficBeforeInfinitive();
     void SpanishTheMoreTheMore();
+    void SpanishMoreThanAnAmount();
     void SpanishParticiplesAfterTheirNounAgree();
     void SpanishSeAgreesWithObjectBefore();
     void SpanishCoAndWtedyGdy();

@@ -3533,3 +3533,13 @@ TEST(FreedictBuild, PolishImTymIsCuantoMas) {
                                      {"Daj im więcej czasu.", "Dales "}});
     ExpectPolishTranslationsLack({{"Im dłużej czekasz, tym trudniej.", "este"}});
 }
+
+// "więcej niż" and "mniej niż" before an amount compare with "de"; before
+// anything else "que" stays.
+TEST(FreedictBuild, PolishMoreThanAnAmountIsMasDe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Plik ma więcej niż 10 stron.", "más de 10 "},
+                                     {"Komputer ma więcej niż jeden dysk.", "más de un "},
+                                     {"Zajmuje mniej niż minutę.", "menos de un minuto"},
+                                     {"Mam więcej książek niż ty.", " que tú"}});
+}
