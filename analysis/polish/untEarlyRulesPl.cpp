@@ -272,13 +272,15 @@ bool EndsAtColon(const std::string& text) {
 void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
     if (SourceLang != LangPolish || TargetLang != LangSpanish) return;
     // "przy wypisywaniu" is "al listar", "przed wyjściem" "antes de salir",
-    // and the purpose "do szyfrowania" "para cifrar".
+    // "bez otwierania pliku" "sin abrir el archivo", and the purpose "do
+    // szyfrowania" "para cifrar".
     static const std::vector<std::pair<std::string, std::string>> timePrepositions = {
         {"przy", "al"},
         {"do", "para"},
         {"podczas", "al"},
         {"przed", "antes de"},
         {"po", Lit("después de", LangSpanish)},
+        {"bez", "sin"},
     };
     const int n = words_.WordCount();
     bool finiteVerb = false;
@@ -313,12 +315,31 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
         if (!label && preposition == timePrepositions.end()) continue;
         TWypSlowoPl& w = WordPl(i);
         if (w.Readings.Count() == 0 || w.Readings.Get(0).IsFromUserDictionary()) continue;
+        // After "po", "przed" or "bez" a noun of action tells when or
+        // without what, and is the action even where its Spanish noun grows
+        // from another stem ("po otwarciu pliku", "después de abrir el
+        // archivo", not "de la apertura"; "bez otwierania", "sin abrir"). Nouns of a sense of their own stay nouns after any
+        // preposition ("po spotkaniu", "después de la reunión"; "po
+        // poleceniu", "después del comando").
+        static const std::string ownSense =
+            Lit("<polecenie><zdanie><pytanie><zadanie><wydanie><znaczenie><mieszkanie><życie>"
+                "<zebranie><spotkanie><przyjęcie><zajęcie><urodzenie>",
+                LangPolish);
+        bool ownNoun = false;
+        for (int r = 0; r < w.Readings.Count() && !ownNoun; ++r)
+            ownNoun = IsWordInList(w.Readings.Get(r).Lemma, ownSense, TCase::Exact, false);
+        if (ownNoun && !label) continue;
+        const std::string by = preposition != timePrepositions.end() ? preposition->first : std::string();
+        const bool afterAction = !again && ((by == "po" && EndsWithAnyOf(w.Text, "niu,ciu", TCase::Exact)) ||
+                                            (by == "przed" && EndsWithAnyOf(w.Text, "niem,ciem", TCase::Exact)) ||
+                                            (by == "bez" && EndsWithAnyOf(w.Text, "nia,cia", TCase::Exact)));
         for (int r = 0; r < w.Readings.Count() && !pl::CodeIn(w.PosCode, 91, 99); ++r) {
             const TZnaczenie& reading = w.Readings.Get(r);
             // A label names its action in the nominative singular; "Ustawienia"
             // of a label are settings, not a genitive of the action.
             const bool fits = label ? reading.PosCode == 91 : pl::CodeIn(reading.PosCode, 91, 99);
-            if (!fits || reading.IsFromUserDictionary() || !NamesActionOf(w.Readings.Get(0), reading))
+            if (!fits || reading.IsFromUserDictionary() ||
+                (!afterAction && !NamesActionOf(w.Readings.Get(0), reading)))
                 continue;
             w.SelectReading(r, false);
             // The noun entry would otherwise stand beside it as a second

@@ -133,7 +133,13 @@ int TWypowiedzeniePl::BuildNominalGroup(int s) {
         if (pl::IsNounCode(code)) {
             if (ClassIs(i, PosPronoun) && !(polish && LemmaMatches(i, "wszystko") && LemmaMatches(s, "ten"))) break;
             if (head >= 0) {
-                if (head < i - 1 && NounAgreesWith(i, i - 1)) g.SetLast(head);
+                // "komentarz opisujący klucz": an active participle right
+                // after its noun takes the noun after it as its object
+                // rather than describing it.
+                const bool participlePhrase = polish && head == i - 2 && PosCodeIn(i - 1, ParticipleCodesLow) &&
+                                              WordPl(i - 1).Text.find(Lit("ąc", LangPolish)) != std::string::npos &&
+                                              !ClassIs(i, PosPronoun);
+                if (head < i - 1 && NounAgreesWith(i, i - 1) && !participlePhrase) g.SetLast(head);
                 break;
             }
             std::string letters;

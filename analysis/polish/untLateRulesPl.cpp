@@ -318,6 +318,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishPerfectOfPresentRelevance();
     SpanishZostacPassives();
     SpanishFutureInConditions();
+    SpanishCanAddressesReader();
     SpanishAlsoBeforeVerb();
     SpanishWhatAfterThat();
     SpanishPastOfStacSie();
@@ -328,6 +329,9 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishDeQueAfterItsVerb();
     SpanishQueAfterWanting();
     SpanishMiecBeforeInfinitive();
+    SpanishPotraficBeforeInfinitive();
+    SpanishTheMoreTheMore();
+    SpanishMoreThanAnAmount();
     SpanishGustarOfLubic();
     SpanishNoCommaBeforeIndirectQuestion();
     SpanishInfinitiveReflexivePerson();
@@ -344,6 +348,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishNoCommasAroundRelatives();
     SpanishCliticsAgreeWithTheirNoun();
     SpanishParticiplesAgreeWithTheirNoun();
+    SpanishParticiplesAfterTheirNounAgree();
     SpanishSeAgreesWithObjectBefore();
     SpanishCoAndWtedyGdy();
 }

@@ -84,6 +84,10 @@ void TWypowiedzeniePl::ResolvePrepositionPl(int i) {
             allCases = "6F4DA7";
         }
     } else if (text == "z" || text == "ze") {
+        // A personal pronoun with no instrumental among its forms is the
+        // genitive of where from or of what a part is: "wybierz z niej",
+        // "elige de ella".
+        static const std::string genitivePronouns = Lit("<niej><niego><nich><mnie><ciebie><siebie>", LangPolish);
         if (HasCommonChars(c, "2B") && w.IsCapitalised() && nounCode(i) && WordIs(i + 1, "do") &&
             nounCode(i + 2) && WordPl(i + 2).IsCapitalised() && GroupCaseMeets(i + 2, "2B", false)) {
             key = "z2";
@@ -92,6 +96,8 @@ void TWypowiedzeniePl::ResolvePrepositionPl(int i) {
         } else if ((ClassIs(i - 2, PosNumeral) || WordInList(i - 2, PartitiveQuantities())) &&
                    HasCommonChars(c, "2B")) {
             key = "z6";
+        } else if (WordInList(i, genitivePronouns) && IsNominalGroupSingle(i)) {
+            key = "z2";
         } else if (!ClassIs(i, PosNumeral) || HasFeature(i + 1, pl::FMonthName)) {
             if (HasCommonChars(c, "2B"))
                 key = "z2";

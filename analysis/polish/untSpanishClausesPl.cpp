@@ -101,6 +101,55 @@ void TWypowiedzeniePl::SpanishFutureInConditions() {
     }
 }
 
+// "Tutaj można poruszać się po mapie": the impersonal "se puede" cannot
+// take an infinitive with its own "se" ("se puede moverse"); what one can
+// do to oneself is said to the reader, in the "tú" of the commands ("aquí
+// puedes moverte"). A thing named before "można" is what can be done; a
+// question or a denial stays impersonal and its "se" stands for both ("no
+// se puede conectar con el servidor").
+void TWypowiedzeniePl::SpanishCanAddressesReader() {
+    static const std::string mozna = Lit("<można><można1>", LangPolish);
+    static const std::string between =
+        Lit("<się><też><także><również><tylko><jedynie><łatwo><go><ją><je><to><ich><nią><niego>", LangPolish);
+    // "można było", "będzie można", "można by": another time or a mood.
+    static const std::string tense = Lit("<było><będzie><by>", LangPolish);
+    static const std::string sie = Lit("się", LangPolish);
+    const bool question = EndsWithQuestionMark();
+    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        const std::string t = w.FixedText.empty() ? w.BaseTranslation() : w.FixedText;
+        if (!WordInList(i, mozna, true) || (t != "se puede" && t != "se pueden") || !w.OutputOn ||
+            WordInList(i - 1, tense, true, true) ||
+            WordInList(i + 1, tense, true, true))
+            continue;
+        int k = i + 1;
+        while (k < i + 5 && IsWordIndex(k) && !WordIs(k, "nie", true, true) &&
+               (WordInList(k, between, true, true) || ClassIs(k, PosAdverb) || WordPl(k).PronounRole == 4))
+            ++k;
+        if (!IsInfinitive(k) || !WordPl(k).OutputOn) continue;
+        int reflexive = WordIs(k + 1, sie) ? k + 1 : -1;
+        for (int b = i + 1; b < k && reflexive < 0; ++b)
+            if (WordIs(b, sie)) reflexive = b;
+        if (reflexive < 0) continue;
+        int first = -1;
+        int last = -1;
+        ClauseBounds(i, first, last);
+        bool named = false;
+        for (int b = std::max(first, 0); b < i && !named; ++b)
+            named = InNominalGroup(b) && !GroupOf(b).IsPrepositional();
+        if (named) continue;
+        if (question || WordIs(i - 1, "nie", true, true)) {
+            TWypSlowoPl& infinitive = WordPl(k);
+            const std::string verb = infinitive.FixedText.empty() ? infinitive.BaseTranslation() : infinitive.FixedText;
+            if (verb.size() > 4 && verb.ends_with("se") && verb.find(' ') == std::string::npos)
+                infinitive.FixedText = verb.substr(0, verb.size() - 2);
+            continue;
+        }
+        w.FixedText = "puedes";
+        WordPl(k).TargetPerson = 2;
+    }
+}
+
 // "Można także kliknąć": Spanish says "también" before its verb and the
 // clitics or "se" in front of it ("también se puede hacer clic").
 void TWypowiedzeniePl::SpanishAlsoBeforeVerb() {
@@ -327,6 +376,72 @@ void TWypowiedzeniePl::SpanishMiecBeforeInfinitive() {
         int k = i + 1;
         while (IsWordIndex(k) && (WordInList(k, between) || ClassIs(k, PosAdverb))) ++k;
         if (IsWordIndex(k) && IsInfinitive(k)) WordPl(i).RestrictTranslations("deber *8", false);
+    }
+}
+
+// "potrafić" before an infinitive is the ability itself: "sé nadar",
+// "¿sabes cocinar?" of a person spoken to or speaking; of anything else
+// what it can do, "la unidad no puede grabar discos". "saber hacer" would
+// put a second verb before the infinitive ("sabe hacer reproducir").
+void TWypowiedzeniePl::SpanishPotraficBeforeInfinitive() {
+    static const std::string potrafic = Lit("<potrafić><umieć>", LangPolish);
+    static const std::string between = Lit("<się><nie><już><też><także><również><jeszcze><tylko><dobrze>", LangPolish);
+    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
+        if (!LemmaInList(i, potrafic) || !PosCodeIn(i, FiniteVerbCodes()) || !WordPl(i).OutputOn) continue;
+        int k = i + 1;
+        while (IsWordIndex(k) && (WordInList(k, between) || ClassIs(k, PosAdverb) || WordPl(k).PronounRole == 4 ||
+                                  WordIs(k, "to", false, true)))
+            ++k;
+        if (!IsWordIndex(k) || !IsInfinitive(k)) continue;
+        const int person = InGroup(i) && GroupOf(i).PersonNumber > 0 ? GroupOf(i).PersonNumber : WordPl(i).SourcePerson;
+        const bool speaking = person == 1 || person == 2 || person == 4 || person == 5;
+        WordPl(i).RestrictTranslations(speaking || LemmaMatches(i, Lit("umieć", LangPolish)) ? "saber *6" : "poder *6",
+                                       false);
+    }
+}
+
+// "Im szybciej, tym lepiej": "im" before a comparative opens the measure
+// ("cuanto más rápido"), not the pronoun "a ellos"; the "tym" of the clause
+// that answers it goes, its comparative says "más" by itself ("cuanto
+// más esperas, más difícil").
+void TWypowiedzeniePl::SpanishTheMoreTheMore() {
+    static const std::string more = Lit("<więcej><mniej><bardziej><lepiej><gorzej>", LangPolish);
+    const auto comparativeNear = [&](int i) {
+        for (int k = i + 1; k <= i + 3 && IsWordIndex(k) && !WordIs(k, ","); ++k)
+            if (WordPl(k).Degree == 1 || WordInList(k, more, true) ||
+                ((ClassIs(k, PosAdjective) || ClassIs(k, PosAdverb)) &&
+                 EndsWithAnyOf(WordPl(k).Text, Lit("szy,sza,sze,iej,żej,dziej,ciej", LangPolish), TCase::Exact)))
+                return k;
+        return -1;
+    };
+    bool opened = false;
+    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
+        if (WordIs(i, "im", true) && OpensClause(i) && comparativeNear(i) >= 0) {
+            TWypSlowoPl& w = WordPl(i);
+            w.FixedText = "cuanto";
+            w.PronounRole = 0;
+            opened = true;
+        } else if (opened && WordIs(i, "tym", true) && WordIs(i - 1, ",") && comparativeNear(i) == i + 1) {
+            WordPl(i).OutputOn = 0;
+        }
+    }
+}
+
+// "więcej niż dziesięć", "mniej niż minutę": before an amount Spanish
+// compares with "de" ("más de diez", "menos de un minuto"); a span of time
+// counted so is one of its kind.
+void TWypowiedzeniePl::SpanishMoreThanAnAmount() {
+    static const std::string more = Lit("<więcej><mniej>", LangPolish);
+    static const std::string niz = Lit("niż", LangPolish);
+    for (int i = 1; i + 1 < words_.WordCount(); ++i) {
+        if (!WordIs(i, niz, true) || !WordInList(i - 1, more, true) || !WordPl(i).OutputOn) continue;
+        const int next = i + 1;
+        const bool amount = ClassIs(next, PosNumeral) || HasFeature(next, pl::FNumber) || LemmaMatches(next, "jeden");
+        const bool span = InNominalGroup(next) && GroupOf(next).First == next &&
+                          (LemmaInCategory(LastNounOfGroup(next), "czas$") || LemmaInCategory(LastNounOfGroup(next), "span$"));
+        if (!amount && !span) continue;
+        WordPl(i).FixedText = "de";
+        if (span && !amount && GroupOf(next).Number != 2) GroupOf(next).Definiteness = 2;
     }
 }
 
@@ -565,13 +680,15 @@ void TWypowiedzeniePl::SpanishToBeforeInfinitive() {
             continue;
         if (!TrimBlanks(words_.GetPrzedPo(t).After).empty()) continue;
         const int p = t - 1;
-        if (WordInList(p, mozna, true)) {
+        const bool impersonal = WordInList(p, mozna, true) && WordPl(p).FixedText != "puedes";
+        if (impersonal) {
             if (!OpensClause(p) && !ClassIs(p - 1, PosAdverb)) continue;
             w.SetFeature(pl::FMoved);
             words_.MoveWord(t, p);
             continue;
         }
-        if (!WordInList(p, openers, true, true) && !(PosCodeIn(p, FiniteVerbCodes()) && InGroup(p) && GroupOf(p).First == p))
+        if (!WordInList(p, openers, true, true) && !WordInList(p, mozna, true) &&
+            !(PosCodeIn(p, FiniteVerbCodes()) && InGroup(p) && GroupOf(p).First == p))
             continue;
         w.OutputOn = 0;
         WordPl(t + 1).FormSuffix = "lo" + WordPl(t + 1).FormSuffix;
@@ -685,6 +802,35 @@ void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
             if (gender == 1 || gender == 2) participle.TargetGender = gender;
             break;
         }
+    }
+}
+
+// "liczba graczy sterowanych przez komputer": a participle after its noun
+// in the noun's own group agrees with that noun, not with the noun the
+// group hangs on ("el número de jugadores controlados"); its Polish form
+// says the number it shares with the noun.
+void TWypowiedzeniePl::SpanishParticiplesAfterTheirNounAgree() {
+    for (int p = 1; p < words_.WordCount(); ++p) {
+        TWypSlowoPl& participle = WordPl(p);
+        if (!PosCodeIn(p, ParticipleCodes) || !participle.OutputOn || participle.HasFeature(pl::FJoinedParticiple) ||
+            !InNominalGroup(p) || participle.SourceNumber < 1)
+            continue;
+        const TCustomWypGrupa& g = GroupOf(p);
+        int head = -1;
+        for (int k = g.First; k < p; ++k)
+            if (HasFeature(k, pl::FGroupHead) && PosCodeIn(k, NounLikeCodes())) head = k;
+        if (head < 0) continue;
+        TWypSlowoPl& noun = WordPl(head);
+        if (noun.SourceNumber > 0 && noun.SourceNumber != participle.SourceNumber) continue;
+        const int gender = noun.TargetGenderOfSenses();
+        if (gender != 1 && gender != 2) continue;
+        int number = noun.TargetNumber > 0 ? noun.TargetNumber : g.TargetNumber > 0 ? g.TargetNumber : 0;
+        if (number <= 0) number = noun.TargetNumberOfSenses() > 0 ? noun.TargetNumberOfSenses() : participle.SourceNumber;
+        participle.TargetGender = gender;
+        participle.TargetNumber = number;
+        // The generator would take the number of the group this one hangs on.
+        participle.ControllerGender = gender;
+        participle.ControllerNumber = number;
     }
 }
 

@@ -265,6 +265,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishZostacPassives();
     void SpanishFutureInConditions();
     bool EndsWithQuestionMark() const;
+    void SpanishCanAddressesReader();
     void SpanishAlsoBeforeVerb();
     void SpanishInterrogativeDeterminers();
     void SpanishWhatAfterThat();
@@ -290,6 +291,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishNoCommasAroundRelatives();
     void SpanishCliticsAgreeWithTheirNoun();
     void SpanishParticiplesAgreeWithTheirNoun();
+    void SpanishPotraficBeforeInfinitive();
+    void SpanishTheMoreTheMore();
+    void SpanishMoreThanAnAmount();
+    void SpanishParticiplesAfterTheirNounAgree();
     void SpanishSeAgreesWithObjectBefore();
     void SpanishCoAndWtedyGdy();
 

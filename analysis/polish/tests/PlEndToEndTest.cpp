@@ -231,7 +231,7 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Nie można utworzyć katalogów.", "No se pueden crear ", ""},
         {"Nie udało się otworzyć okna.", "No se pudo abrir ", ""},
         {"Nie można otworzyć pliku.", "No se puede abrir el ", ""},
-        {"Nie można połączyć się z serwerami.", "No se puede ", ""},
+        {"Nie można połączyć się z serwerami.", "No se puede conectar ", ""},
     };
     EnsurePolishSetUp();
     std::vector<std::string> out;

@@ -2970,7 +2970,7 @@ TEST(FreedictBuild, PolishNegationInsideAPhraseGovernsTheGenitive) {
 TEST(FreedictBuild, PolishPrzedBeforeAnActionIsTime) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Przed zgłoszeniem błędu przeczytaj wytyczne.", "Antes del informe de error"},
-                                     {"Przed otwarciem pliku zapisz dane.", "Antes de la apertura"},
+                                     {"Przed otwarciem pliku zapisz dane.", "Antes de abrir el fichero"},
                                      {"Samochód stoi przed domem.", "delante de la casa"}});
 }
 
@@ -3769,4 +3769,92 @@ TEST(FreedictBuild, SpanishCommandAfterConditionWithoutComma) {
     ExpectSpanishTranslationsContain({{"Si no funciona consulte el manual.", "sprawdź podręcznik"},
                                       {"Si quiere que las fotos ocupen menos espacio reduzca su tamaño.", "zmniejsz"},
                                       {"Si quiere que el programa reduzca el tamaño, pulse Aceptar.", "zmniejszył"}});
+// "se puede" takes no infinitive with a "se" of its own: what one can do to
+// oneself is said to the reader, in the "tú" of the commands; in a question
+// or a denial the one "se" serves both. Without the reflexive and after a
+// thing named first "se puede" stays.
+TEST(FreedictBuild, PolishMoznaWithAReflexiveInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Tutaj można poruszać się po mapie.", "puedes moverte"},
+                                     {"Można się poruszać strzałkami.", "Puedes moverte"},
+                                     {"Można zmienić kolor tła.", "Se puede cambiar el color"},
+                                     {"Pliki można otworzyć w edytorze.", "se pueden abrir"},
+                                     {"Nie można otworzyć pliku.", "No se puede abrir"},
+                                     {"Czy można poruszać się po mapie?", "¿Se puede mover "},
+                                     {"Nie można połączyć się z serwerem.", "No se puede conectar con"}});
+    ExpectPolishTranslationsLack({{"Tutaj można poruszać się po mapie.", "moverse"},
+                                  {"Nie można połączyć się z serwerem.", "conectarse"},
+                                  {"Wtedy nie będzie można poruszać się po mapie.", "puedes"}});
+}
+
+// After "po", "przed" or "bez" a noun of action tells when or without what,
+// and Spanish says the action with the infinitive even where its noun grows
+// from another stem; a noun with a sense of its own stays a noun.
+TEST(FreedictBuild, PolishActionAfterPoIsAnInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Po otwarciu pliku zobaczysz jego zawartość.", "Después de abrir el fichero"},
+                                     {"Przed otwarciem pliku zrób kopię.", "Antes de abrir el fichero"},
+                                     {"Obejrzyj zdjęcia bez otwierania programu.", "sin abrir la aplicación"},
+                                     {"Zamknij okno bez zapisywania zmian.", "sin guardar los cambios"},
+                                     {"Po zamknięciu okna program zakończy pracę.", "Después de cerrar la ventana"},
+                                     {"Po spotkaniu wrócił do domu.", "Después de la reunión"},
+                                     {"Po poleceniu wpisz nazwę pliku.", "Después del comando"}});
+}
+
+// "niej", "niego", "nich" have no instrumental: after "z" they say where
+// from or of what a part is, "de", never "con"; "nim" keeps "con".
+TEST(FreedictBuild, PolishZWithAGenitivePronounIsDe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Otwórz listę i wybierz z niej plik.", " de ella "},
+                                     {"Dwa z nich są czerwone.", "Dos de ellos son"},
+                                     {"Idę z nim do kina.", " con él "}});
+}
+
+// A participle after its noun agrees with that noun, not with the noun its
+// group hangs on: "el número de jugadores controlados".
+TEST(FreedictBuild, PolishParticipleAfterItsNounAgreesWithIt) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ustaw liczbę graczy sterowanych przez komputer.", "jugadores controlados"},
+                                     {"Pokaż liczbę wiadomości wysłanych wczoraj.", "mensajes enviados"},
+                                     {"Plik zawiera znak zabroniony w nazwach.", "carácter prohibido"}});
+}
+
+// "potrafić" before an infinitive is "saber" of the one speaking or spoken
+// to and "poder" of a thing, with no "hacer" before the infinitive.
+TEST(FreedictBuild, PolishPotraficBeforeAnInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ten program potrafi odtwarzać muzykę.", "puede reproducir"},
+                                     {"Niektóre napędy nie potrafią zapisywać płyt.", "no pueden guardar"},
+                                     {"Potrafię pływać.", "Sé nadar"},
+                                     {"Ona potrafi to zrobić.", "puede hacerlo"}});
+    ExpectPolishTranslationsLack({{"Czy potrafisz gotować?", "hacer"}});
+}
+
+// An active participle right after its noun takes the noun after it as its
+// object: a clause with "que" whose object follows its verb.
+TEST(FreedictBuild, PolishActiveParticipleTakesTheNounAfterAsObject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dodaj komentarz opisujący klucz.", "comentario que describe "},
+                                     {"Widzę człowieka czytającego gazetę.", "que lee el periódico"},
+                                     {"Otwórz plik zawierający dane.", "que contiene los datos"}});
+}
+
+// "im" before a comparative opens "cuanto más", and the "tym" of the answer
+// goes; "im" elsewhere is still the pronoun.
+TEST(FreedictBuild, PolishImTymIsCuantoMas) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Im szybciej, tym lepiej.", "Cuanto más "},
+                                     {"Im więcej czytasz, tym więcej wiesz.", "Cuanto más lees"},
+                                     {"Daj im więcej czasu.", "Dales "}});
+    ExpectPolishTranslationsLack({{"Im dłużej czekasz, tym trudniej.", "este"}});
+}
+
+// "więcej niż" and "mniej niż" before an amount compare with "de"; before
+// anything else "que" stays.
+TEST(FreedictBuild, PolishMoreThanAnAmountIsMasDe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Plik ma więcej niż 10 stron.", "más de 10 "},
+                                     {"Komputer ma więcej niż jeden dysk.", "más de un "},
+                                     {"Zajmuje mniej niż minutę.", "menos de un minuto"},
+                                     {"Mam więcej książek niż ty.", " que tú"}});
 }
