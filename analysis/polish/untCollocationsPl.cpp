@@ -78,6 +78,8 @@ bool TWypowiedzeniePl::CollocationTagsHold(int i, const TKolokacja& record) {
     if (tag("{be}") && g.Type != 17) return false;
     if (tag("{AT}") && g.Type == 17) return false;
     if (tag("{Uppercase}") && !w.CapitalInitial) return false;
+    if (tag("{compar}") && w.Degree != 1) return false;
+    if (tag("{superl}") && w.Degree != 2) return false;
     if (tag("U") && !w.HasFeature(158)) return false;
     if (tag("C") && !w.HasFeature(157)) return false;
     if (tag("VO") && (g.IsSubjectLike() || g.IsPrepositional())) return false;

@@ -3216,7 +3216,7 @@ TEST(FreedictBuild, PolishSuperlativesOfIrregularComparatives) {
 TEST(FreedictBuild, PolishCommandsAndNounsBeforeRareFormsOfTheirSpelling) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishPartsWithoutBraces({{"Kliknij Ustaw jako domyślny.", "Establecer"},
-                                    {"Dodaj krótką przerwę po ścieżce.", "interrupción"},
+                                    {"Dodaj krótką przerwę po ścieżce.", "pausa"},
                                     {"Ustal datę spotkania.", "Establece la fecha"}});
 }
 
@@ -3452,4 +3452,24 @@ TEST(FreedictBuild, SpanishClaveIsTheKeyExceptAfterItsNoun) {
                                       {"Sus claves SSH están en la carpeta.", "klucze SSH"},
                                       {"Esta es una palabra clave.", "słowo kluczowe"},
                                       {"Las palabras clave ayudan a buscar.", "Słowa kluczowe"}});
+}
+
+// The sense a reader of help and everyday text expects first: a move before
+// the traffic (which its road or network still gives), slower for the
+// comparative of wolny, the Next button, a digit, a download, a card put
+// into a reader.
+TEST(FreedictBuild, PolishUsualSensesOfHelpWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ruch ręki był szybki.", "El movimiento de la mano"},
+                                     {"Ruch sieciowy jest zablokowany.", "El tráfico de red"},
+                                     {"Ruch na ulicy jest duży.", "El tráfico"},
+                                     {"Ten laptop jest wolniejszy od starego.", "más lento"},
+                                     {"To najwolniejszy serwer w sieci.", "más lento"},
+                                     {"Mam wolny wieczór.", "libre"},
+                                     {"Potem kliknij przycisk Dalej.", "el botón Siguiente"},
+                                     {"Wpisz cyfrę od 1 do 9.", "dígito"},
+                                     {"Możesz usunąć poszczególne pliki.", "individuales"},
+                                     {"Błędy programowe trzeba naprawić.", "errores de software"},
+                                     {"Pobieranie aktualizacji trwa długo.", "La descarga"},
+                                     {"Włóż kartę do bankomatu.", "la tarjeta"}});
 }
