@@ -2539,7 +2539,7 @@ TEST(FreedictBuild, PolishCliticsAgreeWithTheirNoun) {
     ExpectPolishTranslationsContain({{"Zaznacz katalog i usuń go.", "Selecciona la carpeta y elimínala."},
                                      {"Obróć obraz i zapisz go.", "Gira la imagen y guárdala."},
                                      {"Otwórz okno i zamknij je.", "Abre la ventana y ciérrala."},
-                                     {"Wybierz pliki i przeciągnij je do okna.", "Selecciona los ficheros y arrástralos "},
+                                     {"Wybierz pliki i przeciągnij je do okna.", "Selecciona los archivos y arrástralos "},
                                      {"Zaznacz plik w katalogu i usuń go.", " y elimínalo."},
                                      {"Jeśli plik klucza został pobrany, można go zaimportować.", " importarlo."},
                                      {"Po włączeniu wtyczki należy ją skonfigurować.", " configurarlo."}});
@@ -2560,8 +2560,8 @@ TEST(FreedictBuild, PolishParticiplesWithoutSubjectAgreeWithTheirNoun) {
 TEST(FreedictBuild, PolishObjectsBeforeMoznaAndWordsOfTime) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Przypisy można dodawać tylko do plików PDF.", "Las notas al pie se pueden añadir "},
-                                     {"Pliki można usunąć.", "Los ficheros se pueden eliminar."},
-                                     {"Plik można usunąć.", "El fichero se puede eliminar."},
+                                     {"Pliki można usunąć.", "Los archivos se pueden eliminar."},
+                                     {"Plik można usunąć.", "El archivo se puede eliminar."},
                                      {"Wszystkie ustawienia można zmienić w oknie Preferencje.", " se puede cambiar "},
                                      {"Program tworzy kopię zapasową co dziesięć minut.", " cada diez minutos."},
                                      {"Ta opcja jest dostępna tylko wtedy, gdy komputer jest podłączony do sieci.",
@@ -2886,7 +2886,7 @@ TEST(FreedictBuild, PolishLabelAfterChoosingIsBare) {
                                      {"Wybierz Widok lub Edycja.", "Selecciona Vista o Edición"},
                                      {"Aby wybrać Ustawienia, kliknij menu.", "seleccionar Configuración"}});
     // a label after no command, and a lower-case object, keep their article
-    ExpectPolishTranslationsContain({{"Opróżnij Kosz.", "la Papelera"}, {"Wybierz plik.", "el fichero"}});
+    ExpectPolishTranslationsContain({{"Opróżnij Kosz.", "la Papelera"}, {"Wybierz plik.", "el archivo"}});
 }
 
 // A superlative takes the definite article, and "mejor", "peor", "mayor"
@@ -2929,7 +2929,7 @@ TEST(FreedictBuild, PolishParticipleAfterCommaIsARelativeClause) {
     ExpectPolishTranslationsContain({{"Potrzebne jest konto, dające dostęp do usług.", ", que da acceso"},
                                      {"Pojawi się strzałka, wskazująca kierunek.", ", que indica"},
                                      {"Polari to klient IRC, integrujący się ze środowiskiem GNOME.", "que se integra"},
-                                     {"Wybierz plik zawierający dane.", "fichero que contiene"}});
+                                     {"Wybierz plik zawierający dane.", "archivo que contiene"}});
 }
 
 // "jak" after a verb asks how, "cómo" with no comma before it; "gdzie"
@@ -2949,8 +2949,8 @@ TEST(FreedictBuild, PolishIndirectHowAndRelativeWhere) {
 TEST(FreedictBuild, PolishObjectInsideCommandLabelIsBare) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Kliknij przycisk menu i wybierz Zapisz grę.", "selecciona Guardar partida"},
-                                     {"Kliknij Pokaż ukryte pliki.", "Pulsa Mostrar ficheros ocultos"},
-                                     {"Kliknij Zapisz, aby zapisać plik.", "guardar el fichero"}});
+                                     {"Kliknij Pokaż ukryte pliki.", "Pulsa Mostrar archivos ocultos"},
+                                     {"Kliknij Zapisz, aby zapisać plik.", "guardar el archivo"}});
 }
 
 // A negation joined into a phrase ("jeśli nie", "jeszcze nie") still
@@ -2960,7 +2960,7 @@ TEST(FreedictBuild, PolishNegationInsideAPhraseGovernsTheGenitive) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Jeśli nie masz jeszcze konta, kliknij tutaj.", "cuenta,"},
                                      {"Jeśli nie widzisz okna, kliknij tutaj.", "no ves la ventana"},
-                                     {"Jeśli nie ma pliku, kliknij tutaj.", "Si no hay fichero"},
+                                     {"Jeśli nie ma pliku, kliknij tutaj.", "Si no hay archivo"},
                                      {"Jeszcze nie ma wyników.", "Todavía no hay resultados"}});
     ExpectPolishTranslationsLack({{"Jeśli nie masz jeszcze konta, kliknij tutaj.", "cuentas"}});
 }
@@ -3440,7 +3440,7 @@ TEST(FreedictBuild, PolishDatesTheSpanishWay) {
 TEST(FreedictBuild, PolishOldStandsBeforeItsNoun) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Spotkałem starego kolegę.", " viejo amigo"},
-                                     {"Usuń stare pliki.", " viejos ficheros"}});
+                                     {"Usuń stare pliki.", " viejos archivos"}});
 }
 
 // "clave" describes only after its noun ("palabra clave"); after an article,
@@ -3472,4 +3472,17 @@ TEST(FreedictBuild, PolishUsualSensesOfHelpWords) {
                                      {"Błędy programowe trzeba naprawić.", "errores de software"},
                                      {"Pobieranie aktualizacji trwa długo.", "La descarga"},
                                      {"Włóż kartę do bankomatu.", "la tarjeta"}});
+}
+
+// Help that speaks to its reader (a command, "aby", "można", a paragraph of
+// several sentences) calls a file "archivo", as the desktop does; a terse
+// message keeps the "fichero" of command-line tools.
+TEST(FreedictBuild, PolishFileIsArchivoInHelpAndFicheroInMessages) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybierz plik z listy.", "el archivo"},
+                                     {"Aby usunąć plik:", "el archivo"},
+                                     {"Można też skopiować plik na dysk.", "el archivo"},
+                                     {"Program jest gotowy. Plik zostanie zapisany w katalogu domowym.", "El archivo"},
+                                     {"Nie można otworzyć pliku.", "el fichero"},
+                                     {"Plik nie istnieje", "fichero"}});
 }
