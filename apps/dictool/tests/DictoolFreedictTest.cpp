@@ -3486,3 +3486,15 @@ TEST(FreedictBuild, PolishFileIsArchivoInHelpAndFicheroInMessages) {
                                      {"Nie można otworzyć pliku.", "el fichero"},
                                      {"Plik nie istnieje", "fichero"}});
 }
+
+// Verbs that join an infinitive with "a" (empezar, aprender, ayudar), past
+// "się" and a pronoun before it; a command keeps its enclitic.
+TEST(FreedictBuild, PolishInfinitiveAfterEmpezarTakesA) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zaczęło padać.", "Empezó a "},
+                                     {"Jutro zaczynam pracować w biurze.", "empiezo a trabajar"},
+                                     {"Moja córka nauczyła się czytać.", "aprendió a leer"},
+                                     {"Pomogę ci posprzątać mieszkanie.", "Te ayudaré a limpiar"},
+                                     {"Pomóż mi znaleźć klucze.", "Ayúdame"}});
+    ExpectPolishTranslationsLack({{"Zacząłem nową pracę.", "Empecé a"}, {"Pomóż mi znaleźć klucze.", "a mí"}});
+}
