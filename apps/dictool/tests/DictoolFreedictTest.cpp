@@ -3498,3 +3498,20 @@ TEST(FreedictBuild, PolishInfinitiveAfterEmpezarTakesA) {
                                      {"Pomóż mi znaleźć klucze.", "Ayúdame"}});
     ExpectPolishTranslationsLack({{"Zacząłem nową pracę.", "Empecé a"}, {"Pomóż mi znaleźć klucze.", "a mí"}});
 }
+
+// Everyday and help words in the sense a reader expects: the Spanish name
+// of Gdańsk, mamá in the feminine, travel and weather phrases, a shop that
+// is open, a whole text, songs of a player, a mark.
+TEST(FreedictBuild, PolishEverydayWordsOfTravelShopsAndHome) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mój wujek mieszka w Gdańsku.", "en Gdansk"},
+                                     {"Mama czyta gazetę.", "La mamá"},
+                                     {"W nocy było poniżej zera.", "bajo cero"},
+                                     {"Kupiłem bilet w jedną stronę.", "billete de ida"},
+                                     {"Mamy przesiadkę w Krakowie.", "transbordo"},
+                                     {"Apteka jest czynna w niedzielę.", "abierta"},
+                                     {"Przeczytaj pełny tekst umowy.", "texto completo"},
+                                     {"Kubek jest pełny.", "llena"},
+                                     {"Lubię te utwory.", "canciones"},
+                                     {"Wiadomości mogą być oznaczane jako przeczytane.", "marcarse como"}});
+}
