@@ -3515,3 +3515,20 @@ TEST(FreedictBuild, PolishEverydayWordsOfTravelShopsAndHome) {
                                      {"Lubię te utwory.", "canciones"},
                                      {"Wiadomości mogą być oznaczane jako przeczytane.", "marcarse como"}});
 }
+
+// Help words by their company: a colour as a manner, a short wait, the
+// path of a file beside a track of a disc, a device switched on or off and
+// a program closed, playing a game.
+TEST(FreedictBuild, PolishHelpWordsByTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Błędy są zaznaczone na czerwono.", "en rojo"},
+                                     {"Zdjęcie zostało wydrukowane na czarno-biało.", "en blanco y negro"},
+                                     {"Proszę poczekać chwilę.", "espere un momento"},
+                                     {"Ścieżka katalogu jest długa.", "La ruta de la carpeta"},
+                                     {"Ustaw ścieżkę wyszukiwania.", "la ruta"},
+                                     {"Wybierz ścieżkę na płycie.", "la pista"},
+                                     {"Włącz drukarkę.", "Enciende la impresora"},
+                                     {"Wyłącz telewizor.", "Apaga"},
+                                     {"Wyłącz grę przed aktualizacją.", "Cierra"},
+                                     {"Dzieci lubią granie w piłkę.", "el juego"}});
+}
