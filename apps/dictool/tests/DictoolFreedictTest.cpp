@@ -3532,3 +3532,14 @@ TEST(FreedictBuild, PolishHelpWordsByTheirCompany) {
                                      {"Wyłącz grę przed aktualizacją.", "Cierra"},
                                      {"Dzieci lubią granie w piłkę.", "el juego"}});
 }
+
+// Set phrases of help and everyday talk: the part of a window, a number
+// about so much, a parting, the closing invitation of a help page.
+TEST(FreedictBuild, PolishSetPhrasesOfHelpAndTalk) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Menu jest na górze ekranu.", "en la parte superior de la pantalla"},
+                                     {"Przycisk znajduje się u dołu okna.", "en la parte inferior de la ventana"},
+                                     {"Zamek zbudowano ok. 1300 roku.", "aprox. 1300"},
+                                     {"Do zobaczenia jutro!", "Hasta mañana"},
+                                     {"Zapraszamy do współpracy.", "Su colaboración es bienvenida"}});
+}
