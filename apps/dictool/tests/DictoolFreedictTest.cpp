@@ -3543,3 +3543,14 @@ TEST(FreedictBuild, PolishSetPhrasesOfHelpAndTalk) {
                                      {"Do zobaczenia jutro!", "Hasta mañana"},
                                      {"Zapraszamy do współpracy.", "Su colaboración es bienvenida"}});
 }
+
+// "napisy" beside a film or in help that speaks to its reader are
+// subtitles, in a terse message strings; either way one sense, with no
+// other offered in braces.
+TEST(FreedictBuild, PolishNapisySubtitlesOrStrings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Ten film ma polskie napisy.", "subtítulos"},
+                                    {"Aby wczytać napisy, kliknij przycisk.", "subtítulos"},
+                                    {"Wybierz plik napisów.", "subtítulos"},
+                                    {"Wyciągnięcie napisów z plików wejściowych", "cadenas"}});
+}
