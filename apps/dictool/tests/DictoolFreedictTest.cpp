@@ -3554,3 +3554,11 @@ TEST(FreedictBuild, PolishNapisySubtitlesOrStrings) {
                                     {"Wybierz plik napisów.", "subtítulos"},
                                     {"Wyciągnięcie napisów z plików wejściowych", "cadenas"}});
 }
+
+// The shortcuts of help and messages are "atajos", with no second sense in
+// braces.
+TEST(FreedictBuild, PolishShortcutsAreAtajos) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Określa, czy skróty są widoczne.", "los atajos"},
+                                    {"Lista skrótów jest długa.", "atajos"}});
+}
