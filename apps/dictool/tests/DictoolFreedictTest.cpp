@@ -3501,7 +3501,7 @@ TEST(FreedictBuild, PolishInfinitiveAfterEmpezarTakesA) {
 
 // Everyday and help words in the sense a reader expects: the Spanish name
 // of Gdańsk, mamá in the feminine, travel and weather phrases, a shop that
-// is open, a whole text, songs of a player, a mark.
+// is open, a whole text, the songs of a player, a mark.
 TEST(FreedictBuild, PolishEverydayWordsOfTravelShopsAndHome) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Mój wujek mieszka w Gdańsku.", "en Gdansk"},
@@ -3512,7 +3512,7 @@ TEST(FreedictBuild, PolishEverydayWordsOfTravelShopsAndHome) {
                                      {"Apteka jest czynna w niedzielę.", "abierta"},
                                      {"Przeczytaj pełny tekst umowy.", "texto completo"},
                                      {"Kubek jest pełny.", "llena"},
-                                     {"Lubię te utwory.", "canciones"},
+                                     {"Mój odtwarzacz zna ulubione utwory.", "canciones"},
                                      {"Wiadomości mogą być oznaczane jako przeczytane.", "marcarse como"}});
 }
 
@@ -3561,4 +3561,16 @@ TEST(FreedictBuild, PolishShortcutsAreAtajos) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishPartsWithoutBraces({{"Określa, czy skróty są widoczne.", "los atajos"},
                                     {"Lista skrótów jest długa.", "atajos"}});
+}
+
+// What a plug-in provides, what nobody wants, a room for talk, and the
+// work of a licence beside the songs of a player.
+TEST(FreedictBuild, PolishProvidedUnwantedRoomsAndWorks) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wtyczki dostarczają dodatkowe narzędzia.", "proporcionan"},
+                                     {"Usuń niechciane wiadomości.", "no deseados"},
+                                     {"Wejdź do pokoju rozmów.", "sala"},
+                                     {"Licencja pozwala rozpowszechniać utwór.", "la obra"},
+                                     {"Odtwarzacz pokazuje wszystkie utwory albumu.", "canciones"}});
+    ExpectPolishTranslationsLack({{"Mam dwie siostry.", "mamá"}});
 }
