@@ -3463,6 +3463,7 @@ TEST(FreedictBuild, PolishUsualSensesOfHelpWords) {
     ExpectPolishTranslationsContain({{"Ruch ręki był szybki.", "El movimiento de la mano"},
                                      {"Ruch sieciowy jest zablokowany.", "El tráfico de red"},
                                      {"Ruch na ulicy jest duży.", "El tráfico"},
+                                     {"Przez ten serwer przechodzi ruch HTTPS.", "tráfico"},
                                      {"Ten laptop jest wolniejszy od starego.", "más lento"},
                                      {"To najwolniejszy serwer w sieci.", "más lento"},
                                      {"Mam wolny wieczór.", "libre"},
