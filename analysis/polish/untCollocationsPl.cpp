@@ -15,6 +15,7 @@
 #include "dictionaries/untGenXNazwy.h"
 #include "dictionaries/untTransSlownikKolokacji.h"
 #include "dictionaries/untZestawSlownikow.h"
+#include "foundation/untLiteral.h"
 #include "foundation/untUtils.h"
 #include "foundation/untWordLists.h"
 
@@ -32,6 +33,24 @@ int CollocationClass(std::string_view abbreviation) {
     if (abbreviation == "s.") return PosNoun;
     if (abbreviation == "p.") return PosPreposition;
     return -1;
+}
+
+// The text speaks to its reader, as help does: a command in the sentence
+// ("Kliknij", "Wybierz"), a purpose opened by "aby", what the reader can do
+// ("można"), or a sentence before it in the same text (a paragraph, not a
+// one-line message). Help names some things otherwise than the terse
+// messages of command-line tools do (a record's tag "{reader}").
+bool SpeaksToTheReader(TWypowiedzeniePl& u) {
+    if (u.PreviousUtterance() != nullptr) return true;
+    for (int k = 0; k < u.WordList().WordCount(); ++k) {
+        if (u.WordInList(k, "<aby>", true, true)) return true;
+        // "Można wybrać": what the reader can do; "nie można" is a message's.
+        if (u.WordInList(k, Lit("<można>", LangPolish), true, true) && !u.WordInList(k - 1, "<nie>", true, true)) return true;
+        if (!u.PosCodeIn(k, TWypowiedzeniePl::FiniteVerbCodes())) continue;
+        const int form = u.GroupOf(k).VerbForm;
+        if (form == 52 || form == 55) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -78,6 +97,9 @@ bool TWypowiedzeniePl::CollocationTagsHold(int i, const TKolokacja& record) {
     if (tag("{be}") && g.Type != 17) return false;
     if (tag("{AT}") && g.Type == 17) return false;
     if (tag("{Uppercase}") && !w.CapitalInitial) return false;
+    if (tag("{compar}") && w.Degree != 1) return false;
+    if (tag("{superl}") && w.Degree != 2) return false;
+    if (tag("{reader}") && !SpeaksToTheReader(*this)) return false;
     if (tag("U") && !w.HasFeature(158)) return false;
     if (tag("C") && !w.HasFeature(157)) return false;
     if (tag("VO") && (g.IsSubjectLike() || g.IsPrepositional())) return false;

@@ -96,11 +96,27 @@ void TWypowiedzeniePl::ContextRange(int i, int kind, int& from, int& to) {
     case 16:
     case 17:
     case 18: ClauseBounds(i, from, to); return;
+    case 13: {
+        // The infinitive after the verb's adverbs, "się" and pronouns:
+        // "nauczyć się pływać", "pomogę ci znaleźć". A command holds its
+        // pronoun as an enclitic ("ayúdame"), which a word after the verb
+        // would part from it: there the pronoun ends the search.
+        const int form = InVerbalGroup(i) ? GroupOf(i).VerbForm : 0;
+        const bool command = form == 52 || form == 54 || form == 55;
+        int k = i + 1;
+        while (IsWordIndex(k) && (ClassIs(k, PosAdverb) || (!command && ClassIs(k, PosPronoun)) ||
+                                  WordInList(k, "<się>", false, true)))
+            ++k;
+        if (IsWordIndex(k)) from = i + 1, to = k;
+        return;
+    }
     default: TCustomWypowiedzenie::ContextRange(i, kind, from, to);
     }
 }
 
-int TWypowiedzeniePl::InfinitiveOf(int) { return -1; }
+// An infinitive stands for itself: a collocation's "inf$" element is met by
+// an infinitive right after its verb ("zacząć padać": empezar a llover).
+int TWypowiedzeniePl::InfinitiveOf(int i) { return IsInfinitive(i) ? i : -1; }
 
 bool TWypowiedzeniePl::IsGroupVerb(int i) { return InVerbalGroup(i) && PosCodeIn(i, FiniteVerbCodes()); }
 

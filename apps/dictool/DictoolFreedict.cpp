@@ -1905,10 +1905,13 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     // the names dictionary both ways, with the codes written there.
     // The general vocabulary of each side follows the everyday and computing
     // words: a pair already written above keeps its place. The Polish
-    // expressions of several words follow; they serve Polish-Spanish only.
+    // expressions of several words follow, and the senses that lead from the
+    // Polish side alone; both serve Polish-Spanish only.
     if (!handData.empty())
-        for (const char* more : {"words-es.txt", "words-pl.txt", "phrases-es.txt", "phrases-pl.txt"})
-            MergeCoreList(core, ReadCoreList(handData / more, stats, std::string_view(more) == "phrases-pl.txt"));
+        for (const char* more : {"words-es.txt", "words-pl.txt", "phrases-es.txt", "phrases-pl.txt", "senses-pl.txt"})
+            MergeCoreList(core, ReadCoreList(handData / more, stats,
+                                             std::string_view(more) == "phrases-pl.txt" ||
+                                                 std::string_view(more) == "senses-pl.txt"));
     if (!handData.empty()) MergeCoreList(core, ReadCoreList(handData / "names.txt", stats));
     if (!core.DroppedPolish.empty())
         entries.erase(std::remove_if(entries.begin(), entries.end(),

@@ -272,9 +272,8 @@ TEST(PolishCollocations, FixtureHoldsTheRecords) {
 
 namespace {
 
-// An utterance in which the element "inf$" matches the word Infinitive: no
-// Polish word does, since a Polish verb has no infinitive of its own
-// (InfinitiveOf answers -1).
+// An utterance in which the element "inf$" matches the word Infinitive
+// alone, whatever the words' codes say.
 class TInfinitiveUtterance : public TWypowiedzeniePl {
   public:
     using TWypowiedzeniePl::TWypowiedzeniePl;
@@ -297,19 +296,18 @@ struct TInfinitiveClass {
 
 } // namespace
 
-// After an "inf$" element the next element is sought from the first word
-// of the utterance before the word after the key.
-TEST(PolishCollocations, AfterAnInfinitiveFromTheFirstWord) {
+// After an "inf$" element the next element is sought after the infinitive.
+TEST(PolishCollocations, AfterAnInfinitiveTheWordAfterIt) {
     TInfinitiveClass infinitives;
     TPlRun r;
-    r.Through({"kawa", "Jan", "pije", "czytać"}, "InsertImpliedSubjects");
+    r.Through({"Jan", "pije", "czytać", "kawa"}, "InsertImpliedSubjects");
     TWypowiedzeniePl& u = r.U();
-    TInfinitiveUtterance::Infinitive = 3;
-    EXPECT_TRUE(u.ApplyCollocationPl(2, Record(u, "inf$ kawa = t"), 13));
-    EXPECT_EQ(r.W(2).BaseTranslation(false), "t");
-    EXPECT_FALSE(u.ApplyCollocationPl(2, Record(u, "inf$ dom = t"), 13));
+    TInfinitiveUtterance::Infinitive = 2;
+    EXPECT_TRUE(u.ApplyCollocationPl(1, Record(u, "inf$ kawa = t"), 13));
+    EXPECT_EQ(r.W(1).BaseTranslation(false), "t");
+    EXPECT_FALSE(u.ApplyCollocationPl(1, Record(u, "inf$ dom = t"), 13));
     TInfinitiveUtterance::Infinitive = -1;
-    EXPECT_FALSE(u.ApplyCollocationPl(2, Record(u, "inf$ kawa = t"), 13));
+    EXPECT_FALSE(u.ApplyCollocationPl(1, Record(u, "inf$ kawa = t"), 13));
 }
 
 // A collocation's translation keeps the government it names: the genitive

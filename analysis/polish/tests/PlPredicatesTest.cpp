@@ -23,7 +23,7 @@ TEST(PolishPredicates, PredicateWordsAndInfinitives) {
         EXPECT_EQ(t.U().IsPredicateWord(0, true), c.Strict);
         EXPECT_EQ(t.U().IsPredicateWord(0, false), c.Loose);
         EXPECT_EQ(t.U().IsInfinitive(0), c.Infinitive);
-        EXPECT_EQ(t.U().InfinitiveOf(0), -1);
+        EXPECT_EQ(t.U().InfinitiveOf(0), c.Infinitive ? 0 : -1);
     }
     EXPECT_FALSE(t.U().IsPredicateWord(5, false));
 }

@@ -2539,7 +2539,7 @@ TEST(FreedictBuild, PolishCliticsAgreeWithTheirNoun) {
     ExpectPolishTranslationsContain({{"Zaznacz katalog i usuń go.", "Selecciona la carpeta y elimínala."},
                                      {"Obróć obraz i zapisz go.", "Gira la imagen y guárdala."},
                                      {"Otwórz okno i zamknij je.", "Abre la ventana y ciérrala."},
-                                     {"Wybierz pliki i przeciągnij je do okna.", "Selecciona los ficheros y arrástralos "},
+                                     {"Wybierz pliki i przeciągnij je do okna.", "Selecciona los archivos y arrástralos "},
                                      {"Zaznacz plik w katalogu i usuń go.", " y elimínalo."},
                                      {"Jeśli plik klucza został pobrany, można go zaimportować.", " importarlo."},
                                      {"Po włączeniu wtyczki należy ją skonfigurować.", " configurarlo."}});
@@ -2560,8 +2560,8 @@ TEST(FreedictBuild, PolishParticiplesWithoutSubjectAgreeWithTheirNoun) {
 TEST(FreedictBuild, PolishObjectsBeforeMoznaAndWordsOfTime) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Przypisy można dodawać tylko do plików PDF.", "Las notas al pie se pueden añadir "},
-                                     {"Pliki można usunąć.", "Los ficheros se pueden eliminar."},
-                                     {"Plik można usunąć.", "El fichero se puede eliminar."},
+                                     {"Pliki można usunąć.", "Los archivos se pueden eliminar."},
+                                     {"Plik można usunąć.", "El archivo se puede eliminar."},
                                      {"Wszystkie ustawienia można zmienić w oknie Preferencje.", " se puede cambiar "},
                                      {"Program tworzy kopię zapasową co dziesięć minut.", " cada diez minutos."},
                                      {"Ta opcja jest dostępna tylko wtedy, gdy komputer jest podłączony do sieci.",
@@ -2886,7 +2886,7 @@ TEST(FreedictBuild, PolishLabelAfterChoosingIsBare) {
                                      {"Wybierz Widok lub Edycja.", "Selecciona Vista o Edición"},
                                      {"Aby wybrać Ustawienia, kliknij menu.", "seleccionar Configuración"}});
     // a label after no command, and a lower-case object, keep their article
-    ExpectPolishTranslationsContain({{"Opróżnij Kosz.", "la Papelera"}, {"Wybierz plik.", "el fichero"}});
+    ExpectPolishTranslationsContain({{"Opróżnij Kosz.", "la Papelera"}, {"Wybierz plik.", "el archivo"}});
 }
 
 // A superlative takes the definite article, and "mejor", "peor", "mayor"
@@ -2929,7 +2929,7 @@ TEST(FreedictBuild, PolishParticipleAfterCommaIsARelativeClause) {
     ExpectPolishTranslationsContain({{"Potrzebne jest konto, dające dostęp do usług.", ", que da acceso"},
                                      {"Pojawi się strzałka, wskazująca kierunek.", ", que indica"},
                                      {"Polari to klient IRC, integrujący się ze środowiskiem GNOME.", "que se integra"},
-                                     {"Wybierz plik zawierający dane.", "fichero que contiene"}});
+                                     {"Wybierz plik zawierający dane.", "archivo que contiene"}});
 }
 
 // "jak" after a verb asks how, "cómo" with no comma before it; "gdzie"
@@ -2949,8 +2949,8 @@ TEST(FreedictBuild, PolishIndirectHowAndRelativeWhere) {
 TEST(FreedictBuild, PolishObjectInsideCommandLabelIsBare) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Kliknij przycisk menu i wybierz Zapisz grę.", "selecciona Guardar partida"},
-                                     {"Kliknij Pokaż ukryte pliki.", "Pulsa Mostrar ficheros ocultos"},
-                                     {"Kliknij Zapisz, aby zapisać plik.", "guardar el fichero"}});
+                                     {"Kliknij Pokaż ukryte pliki.", "Pulsa Mostrar archivos ocultos"},
+                                     {"Kliknij Zapisz, aby zapisać plik.", "guardar el archivo"}});
 }
 
 // A negation joined into a phrase ("jeśli nie", "jeszcze nie") still
@@ -2960,7 +2960,7 @@ TEST(FreedictBuild, PolishNegationInsideAPhraseGovernsTheGenitive) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Jeśli nie masz jeszcze konta, kliknij tutaj.", "cuenta,"},
                                      {"Jeśli nie widzisz okna, kliknij tutaj.", "no ves la ventana"},
-                                     {"Jeśli nie ma pliku, kliknij tutaj.", "Si no hay fichero"},
+                                     {"Jeśli nie ma pliku, kliknij tutaj.", "Si no hay archivo"},
                                      {"Jeszcze nie ma wyników.", "Todavía no hay resultados"}});
     ExpectPolishTranslationsLack({{"Jeśli nie masz jeszcze konta, kliknij tutaj.", "cuentas"}});
 }
@@ -3216,7 +3216,7 @@ TEST(FreedictBuild, PolishSuperlativesOfIrregularComparatives) {
 TEST(FreedictBuild, PolishCommandsAndNounsBeforeRareFormsOfTheirSpelling) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishPartsWithoutBraces({{"Kliknij Ustaw jako domyślny.", "Establecer"},
-                                    {"Dodaj krótką przerwę po ścieżce.", "interrupción"},
+                                    {"Dodaj krótką przerwę po ścieżce.", "pausa"},
                                     {"Ustal datę spotkania.", "Establece la fecha"}});
 }
 
@@ -3440,7 +3440,7 @@ TEST(FreedictBuild, PolishDatesTheSpanishWay) {
 TEST(FreedictBuild, PolishOldStandsBeforeItsNoun) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Spotkałem starego kolegę.", " viejo amigo"},
-                                     {"Usuń stare pliki.", " viejos ficheros"}});
+                                     {"Usuń stare pliki.", " viejos archivos"}});
 }
 
 // "clave" describes only after its noun ("palabra clave"); after an article,
@@ -3857,4 +3857,124 @@ TEST(FreedictBuild, PolishMoreThanAnAmountIsMasDe) {
                                      {"Komputer ma więcej niż jeden dysk.", "más de un "},
                                      {"Zajmuje mniej niż minutę.", "menos de un minuto"},
                                      {"Mam więcej książek niż ty.", " que tú"}});
+// The sense a reader of help and everyday text expects first: a move before
+// the traffic (which its road or network still gives), slower for the
+// comparative of wolny, the Next button, a digit, a download, a card put
+// into a reader.
+TEST(FreedictBuild, PolishUsualSensesOfHelpWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ruch ręki był szybki.", "El movimiento de la mano"},
+                                     {"Ruch sieciowy jest zablokowany.", "El tráfico de red"},
+                                     {"Ruch na ulicy jest duży.", "El tráfico"},
+                                     {"Przez ten serwer przechodzi ruch HTTPS.", "tráfico"},
+                                     {"Ten laptop jest wolniejszy od starego.", "más lento"},
+                                     {"To najwolniejszy serwer w sieci.", "más lento"},
+                                     {"Mam wolny wieczór.", "libre"},
+                                     {"Potem kliknij przycisk Dalej.", "el botón Siguiente"},
+                                     {"Wpisz cyfrę od 1 do 9.", "dígito"},
+                                     {"Możesz usunąć poszczególne pliki.", "individuales"},
+                                     {"Błędy programowe trzeba naprawić.", "errores de software"},
+                                     {"Pobieranie aktualizacji trwa długo.", "La descarga"},
+                                     {"Włóż kartę do bankomatu.", "la tarjeta"}});
+}
+
+// Help that speaks to its reader (a command, "aby", "można", a paragraph of
+// several sentences) calls a file "archivo", as the desktop does; a terse
+// message keeps the "fichero" of command-line tools.
+TEST(FreedictBuild, PolishFileIsArchivoInHelpAndFicheroInMessages) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybierz plik z listy.", "el archivo"},
+                                     {"Aby usunąć plik:", "el archivo"},
+                                     {"Można też skopiować plik na dysk.", "el archivo"},
+                                     {"Program jest gotowy. Plik zostanie zapisany w katalogu domowym.", "El archivo"},
+                                     {"Nie można otworzyć pliku.", "el fichero"},
+                                     {"Plik nie istnieje", "fichero"}});
+}
+
+// Verbs that join an infinitive with "a" (empezar, aprender, ayudar), past
+// "się" and a pronoun before it; a command keeps its enclitic.
+TEST(FreedictBuild, PolishInfinitiveAfterEmpezarTakesA) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zaczęło padać.", "Empezó a "},
+                                     {"Jutro zaczynam pracować w biurze.", "empiezo a trabajar"},
+                                     {"Moja córka nauczyła się czytać.", "aprendió a leer"},
+                                     {"Pomogę ci posprzątać mieszkanie.", "Te ayudaré a limpiar"},
+                                     {"Pomóż mi znaleźć klucze.", "Ayúdame"}});
+    ExpectPolishTranslationsLack({{"Zacząłem nową pracę.", "Empecé a"}, {"Pomóż mi znaleźć klucze.", "a mí"}});
+}
+
+// Everyday and help words in the sense a reader expects: the Spanish name
+// of Gdańsk, mamá in the feminine, travel and weather phrases, a shop that
+// is open, a whole text, the songs of a player, a mark.
+TEST(FreedictBuild, PolishEverydayWordsOfTravelShopsAndHome) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mój wujek mieszka w Gdańsku.", "en Gdansk"},
+                                     {"Mama czyta gazetę.", "La mamá"},
+                                     {"W nocy było poniżej zera.", "bajo cero"},
+                                     {"Kupiłem bilet w jedną stronę.", "billete de ida"},
+                                     {"Mamy przesiadkę w Krakowie.", "transbordo"},
+                                     {"Apteka jest czynna w niedzielę.", "abierta"},
+                                     {"Przeczytaj pełny tekst umowy.", "texto completo"},
+                                     {"Kubek jest pełny.", "llena"},
+                                     {"Mój odtwarzacz zna ulubione utwory.", "canciones"},
+                                     {"Wiadomości mogą być oznaczane jako przeczytane.", "marcarse como"}});
+}
+
+// Help words by their company: a colour as a manner, a short wait, the
+// path of a file beside a track of a disc, a device switched on or off and
+// a program closed, playing a game.
+TEST(FreedictBuild, PolishHelpWordsByTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Błędy są zaznaczone na czerwono.", "en rojo"},
+                                     {"Zdjęcie zostało wydrukowane na czarno-biało.", "en blanco y negro"},
+                                     {"Proszę poczekać chwilę.", "espere un momento"},
+                                     {"Ścieżka katalogu jest długa.", "La ruta de la carpeta"},
+                                     {"Ustaw ścieżkę wyszukiwania.", "la ruta"},
+                                     {"Wybierz ścieżkę na płycie.", "la pista"},
+                                     {"Włącz drukarkę.", "Enciende la impresora"},
+                                     {"Wyłącz telewizor.", "Apaga"},
+                                     {"Wyłącz grę przed aktualizacją.", "Cierra"},
+                                     {"Dzieci lubią granie w piłkę.", "el juego"}});
+}
+
+// Set phrases of help and everyday talk: the part of a window, a number
+// about so much, a parting, the closing invitation of a help page.
+TEST(FreedictBuild, PolishSetPhrasesOfHelpAndTalk) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Menu jest na górze ekranu.", "en la parte superior de la pantalla"},
+                                     {"Przycisk znajduje się u dołu okna.", "en la parte inferior de la ventana"},
+                                     {"Zamek zbudowano ok. 1300 roku.", "aprox. 1300"},
+                                     {"Do zobaczenia jutro!", "Hasta mañana"},
+                                     {"Zapraszamy do współpracy.", "Su colaboración es bienvenida"}});
+}
+
+// "napisy" beside a film or in help that speaks to its reader are
+// subtitles, in a terse message strings; either way one sense, with no
+// other offered in braces.
+TEST(FreedictBuild, PolishNapisySubtitlesOrStrings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Ten film ma polskie napisy.", "subtítulos"},
+                                    {"Aby wczytać napisy, kliknij przycisk.", "subtítulos"},
+                                    {"Wybierz plik napisów.", "subtítulos"},
+                                    {"Wyciągnięcie napisów z plików wejściowych", "cadenas"}});
+}
+
+// The shortcuts of help and messages are "atajos", with no second sense in
+// braces.
+TEST(FreedictBuild, PolishShortcutsAreAtajos) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishPartsWithoutBraces({{"Określa, czy skróty są widoczne.", "los atajos"},
+                                    {"Lista skrótów jest długa.", "atajos"}});
+}
+
+// What a plug-in provides, what nobody wants, a room for talk, and the
+// work of a licence beside the songs of a player.
+TEST(FreedictBuild, PolishProvidedUnwantedRoomsAndWorks) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wtyczki dostarczają dodatkowe narzędzia.", "proporcionan"},
+                                     {"Usuń niechciane wiadomości.", "no deseados"},
+                                     {"Wejdź do pokoju rozmów.", "sala"},
+                                     {"Licencja pozwala rozpowszechniać utwór.", "la obra"},
+                                     {"Odtwarzacz pokazuje wszystkie utwory albumu.", "canciones"}});
+    ExpectPolishTranslationsLack({{"Mam dwie siostry.", "mamá"}});
 }
