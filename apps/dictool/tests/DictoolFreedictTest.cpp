@@ -3611,6 +3611,8 @@ TEST(FreedictBuild, SpanishBlankDiscsAndGameWords) {
     ExpectSpanishTranslationsContain({{"Inserte un CD virgen en la unidad.", "pustą"},
                                       {"Los barcos enemigos se acercan.", "wrogie"},
                                       {"Cada jugador mueve dos fichas por turno.", "na turę"}});
+}
+
 // Starting is a single act: after "para" or in a command "empezar" and
 // "comenzar" are perfective, while the activity started stays imperfective.
 TEST(FreedictBuild, SpanishStartingIsPerfective) {
@@ -3769,6 +3771,8 @@ TEST(FreedictBuild, SpanishCommandAfterConditionWithoutComma) {
     ExpectSpanishTranslationsContain({{"Si no funciona consulte el manual.", "sprawdź podręcznik"},
                                       {"Si quiere que las fotos ocupen menos espacio reduzca su tamaño.", "zmniejsz"},
                                       {"Si quiere que el programa reduzca el tamaño, pulse Aceptar.", "zmniejszył"}});
+}
+
 // "se puede" takes no infinitive with a "se" of its own: what one can do to
 // oneself is said to the reader, in the "tú" of the commands; in a question
 // or a denial the one "se" serves both. Without the reflexive and after a
@@ -3857,6 +3861,8 @@ TEST(FreedictBuild, PolishMoreThanAnAmountIsMasDe) {
                                      {"Komputer ma więcej niż jeden dysk.", "más de un "},
                                      {"Zajmuje mniej niż minutę.", "menos de un minuto"},
                                      {"Mam więcej książek niż ty.", " que tú"}});
+}
+
 // The sense a reader of help and everyday text expects first: a move before
 // the traffic (which its road or network still gives), slower for the
 // comparative of wolny, the Next button, a digit, a download, a card put
