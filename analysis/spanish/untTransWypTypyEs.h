@@ -97,6 +97,13 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void PlacePolishObjectPronouns();
     void AppendAnalysisDump();
 
+    // Everyday constructions toward Polish: liking to do something, "mal"
+    // after a verb, what one is after "ser".
+    void ApplyEverydayRules();
+    bool MarkLikingToDo(int i);
+    void MarkHowBadly(int i);
+    void MarkWhatOneIs(int a);
+
     // Ambiguous readings
     void ResolveReadings();
     void ResolveFixedWords(int i);

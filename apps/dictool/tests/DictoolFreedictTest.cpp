@@ -3453,3 +3453,35 @@ TEST(FreedictBuild, SpanishClaveIsTheKeyExceptAfterItsNoun) {
                                       {"Esta es una palabra clave.", "słowo kluczowe"},
                                       {"Las palabras clave ayudan a buscar.", "Słowa kluczowe"}});
 }
+
+// Liking to do something has the person as subject and the imperfective
+// infinitive; the person a clitic doubles is that subject.
+TEST(FreedictBuild, SpanishLikingToDoSomethingIsLubic) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Me gusta nadar en el lago.", "Lubię pływać"},
+                                      {"No nos gusta esperar.", "Nie lubimy czekać"},
+                                      {"¿Te gusta cantar?", "Lubisz śpiewać?"},
+                                      {"A Pedro le gusta pintar.", "Piotr lubi malować"},
+                                      {"A mis primos les encanta viajar.", "uwielbiają podróżować"},
+                                      {"Me gusta el té verde.", "Podoba mi się"}});
+}
+
+// "mal" after a verb says how the thing is done; before a noun it judges it.
+TEST(FreedictBuild, SpanishMalAfterAVerbIsZle) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hoy me siento mal.", "czuję się źle"},
+                                      {"Mi abuelo oye muy mal.", "bardzo źle"},
+                                      {"Tuvimos un mal día.", "zły dzień"}});
+}
+
+// What someone or something is after "ser" stands in the instrumental; "to
+// jest", a name, a day and a group with its article keep the nominative.
+TEST(FreedictBuild, SpanishWhatOneIsInTheInstrumental) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi tío es ingeniero.", "jest inżynierem"},
+                                      {"Mi vecina es enfermera.", "jest pielęgniarką"},
+                                      {"Eres un buen amigo.", "Jesteś dobrym przyjacielem"},
+                                      {"Esto es un error.", "To jest błąd"},
+                                      {"Hoy es viernes.", "jest piątek"},
+                                      {"Soy Marta.", "Jestem Marta"}});
+}

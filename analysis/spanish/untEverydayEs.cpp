@@ -1,0 +1,129 @@
+// Constructions of everyday speech toward Polish that the general rules do
+// not see: liking to do something ("me gusta leer": lubię czytać), "mal"
+// saying how a thing is done ("duermo mal": źle śpię) and what one is
+// ("soy profesor": jestem nauczycielem).
+#include <string>
+
+#include "analysis/spanish/untCodesEs.h"
+#include "analysis/spanish/untFeaturesEs.h"
+#include "analysis/spanish/untTransWypTypyEs.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untNumbers.h"
+
+namespace {
+
+// The person and number a dative clitic names: me 1, te 2, le 3, nos 4,
+// os 5, les 6; 0 for any other word.
+int PersonOfDative(std::string_view clitic) {
+    static const std::string_view clitics[] = {"me", "te", "le", "nos", "os", "les"};
+    for (int k = 0; k < 6; ++k)
+        if (clitic == clitics[k]) return k + 1;
+    return 0;
+}
+
+} // namespace
+
+void TWypowiedzenieEs::ApplyEverydayRules() {
+    if (TargetLang != LangPolish) return;
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        if (MarkLikingToDo(i)) continue;
+        MarkHowBadly(i);
+    }
+    for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
+}
+
+bool TWypowiedzenieEs::MarkLikingToDo(int i) {
+    // Polish likes with the person as subject: "me gusta leer" is "lubię
+    // czytać", "les encanta nadar" is "uwielbiają pływać"; an activity, so
+    // the infinitive is imperfective.
+    if (!LemmaInList(i, "<gustar><encantar>") || !InVerbalGroup(i) ||
+        PosCodeIn(i, es::CodeRanges({{80, 80}, {180, 180}, {191, 198}})))
+        return false;
+    // No one is told to like: a command's reading of "¿Te gusta bailar?"
+    // is the present, and its clitic names who likes.
+    const bool command = GroupOf(i).VerbForm == 10;
+    const int c = i - 1;
+    const int inf = i + 1;
+    // "A María le gusta bailar": the person the clitic doubles is the one
+    // who likes, the subject: Maria lubi tańczyć.
+    const int doubled = IsWordIndex(c - 1) && InNominalGroup(c - 1) && IsGroupLast(c - 1) &&
+                                WordIs(GroupOf(c - 1).First - 1, "a2", true)
+                            ? GroupOf(c - 1).First
+                            : -1;
+    if (!IsWordIndex(c) || !IsWordIndex(inf) || !PosCodeIs(inf, 80) ||
+        (!Word(c).OutputOn && !command && doubled < 0))
+        return false;
+    std::string clitic = Word(c).Text;
+    for (char& ch : clitic) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+    const int person = PersonOfDative(clitic);
+    if (person == 0) return false;
+    if (command) {
+        // The clitic was read as the command's own: "gustarse".
+        Word(i).ClearFeature(es::FReflexive);
+        Word(i).RemoveDerivation(32);
+        GroupOf(i).VerbForm = 1;
+        Word(i).SourceTense = 1;
+    }
+    if (doubled >= 0) {
+        GroupOf(doubled).Case = 1;
+        Word(doubled - 1).OutputOn = 0;
+        // "A mí me gusta" only stresses the person the verb names.
+        if (WordInList(doubled, ES_LIT("<mí><ti><nosotros><nosotras><vosotros><vosotras>"), true))
+            for (int k = doubled; k < c; ++k) Word(k).OutputOn = 0;
+    }
+    const bool loves = LemmaMatches(i, "encantar");
+    TCustomWypSlowo& verb = Word(i);
+    verb.RestrictTranslations(loves ? PL_LIT("uwielbiać *8") : PL_LIT("lubić *8"), false);
+    Word(c).OutputOn = 0;
+    const TCustomWypGrupa& g = GroupOf(i);
+    for (int k = g.First; k <= g.Last; ++k) Word(k).TargetPerson = person;
+    verb.TargetPerson = person;
+    TCustomWypSlowo& infinitive = Word(inf);
+    infinitive.ClearFeature(es::FAspectPerfective);
+    infinitive.SetFeature(es::FAspectImperfective);
+    return true;
+}
+
+void TWypowiedzenieEs::MarkHowBadly(int i) {
+    // After a verb, with or without a degree before it, "mal" says how:
+    // "canta muy mal", śpiewa bardzo źle; "me siento mal", czuję się źle.
+    if (!WordIs(i, "mal", true) || !Word(i).OutputOn || !Word(i).FixedText.empty()) return;
+    const int before = SkipListWords(i - 1, ES_LIT("<muy><tan><bastante><demasiado><un poco><más><menos><tan>"),
+                                     TSearchDirection::Backward);
+    if (!IsWordIndex(before) || !InVerbalGroup(before) || PosCodeIn(i + 1, es::NounCodes())) return;
+    Word(i).FixedText = PL_LIT("źle");
+}
+
+void TWypowiedzenieEs::MarkWhatOneIs(int v) {
+    // What someone or something is, said with "ser", is in the
+    // instrumental: "Soy profesor", jestem nauczycielem; "Es una herramienta
+    // útil", jest przydatnym narzędziem. A group with the definite article
+    // or a possessive names one thing ("El problema es la memoria") and keeps
+    // its case; so does one after "esto" or "este", the Polish "to jest",
+    // and a day or a date ("Hoy es lunes").
+    if (!LemmaMatches(v, "ser") || !Word(v).OutputOn || !PosCodeIn(v, es::FiniteVerbCodes())) return;
+    int a = SkipListWords(v + 1, ES_LIT("<muy><tan><bastante><realmente>"), TSearchDirection::Forward);
+    if (WordInList(a, "<un><una>", true) && IsNominalGroupSingle(a)) a = a + 1;
+    if (!IsWordIndex(a) || !InNominalGroup(a) || GroupOf(a).First != a || GroupOf(a).Case > 1) return;
+    const int h = GroupHeadIndex(a);
+    if (!IsWordIndex(h) || !PosCodeIn(h, es::NounCodes()) || !Word(h).OutputOn || Word(h).Unknown ||
+        IsFirstUpper(Word(h).Text) || IsFirstUpper(Word(a).Text) || Word(h).HasFeature(es::FNumberWord))
+        return;
+    for (int k = a; k < h; ++k)
+        if (!PosCodeIn(k, es::CodeRanges({{31, 69}, {181, 182}, {191, 198}})) && !WordInList(k, "<un><una>", true)) return;
+    if (WordInList(a, ES_LIT("<el><la><los><las><mi><tu><su><mis><tus><sus><nuestro><nuestra><este><esta><ese><esa>"),
+                   true))
+        return;
+    if (LemmaInList(h, ES_LIT("<lunes><martes><miércoles><jueves><viernes><sábado><domingo><día><hora><mes><año>"
+                              "<semana><cumpleaños><fiesta><verdad><mentira><culpa><vez>")))
+        return;
+    for (int k = SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward); IsWordIndex(k); --k) {
+        if (WordInList(k, ES_LIT("<esto><eso><aquello><este><esta><ese><esa><estos><estas><quién><qué><hoy><mañana>"
+                                 "<ayer><ello>"),
+                       true))
+            return;
+        if (WordInList(k, "<,><.><;><:><y><que><que1>")) break;
+    }
+    GroupOf(a).Case = 5;
+    if (a > v + 1 && WordInList(a - 1, "<un><una>", true) && InNominalGroup(a - 1)) GroupOf(a - 1).Case = 5;
+}
