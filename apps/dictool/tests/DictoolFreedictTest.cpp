@@ -3485,3 +3485,9 @@ TEST(FreedictBuild, SpanishWhatOneIsInTheInstrumental) {
                                       {"Hoy es viernes.", "jest piątek"},
                                       {"Soy Marta.", "Jestem Marta"}});
 }
+
+// A month after "en" takes "we" before "w" and a consonant.
+TEST(FreedictBuild, SpanishMonthsAfterEn) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Volvemos en septiembre.", "we wrześniu"}, {"Volvemos en mayo.", "w maju"}});
+}
