@@ -145,6 +145,19 @@ bool AccentedStem(const std::string& word) {
     return word.size() > 3 && word.find_first_of(accented) < word.size() - 3;
 }
 
+// A preposition of place of several words, or a place phrase that begins
+// with "en" and an article ("w centrum": en el centro; "obok": al lado de).
+// "dentro de" is left out: it is also a time to come.
+bool IsSpanishPlacePhrase(const std::string& t) {
+    static const std::string places =
+        Lit("<al lado de><frente a><enfrente de><delante de><detrás de><lejos de><cerca de><junto a><encima de>"
+            "<debajo de><fuera de><alrededor de><a la izquierda de><a la derecha de><al final de><en medio de>"
+            "<en el centro de><en la esquina de>",
+            LangSpanish);
+    return IsWordInList(t, places, TCase::Exact, false) || t.starts_with("en el ") || t.starts_with("en la ") ||
+           t.starts_with("en los ") || t.starts_with("en las ");
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
@@ -192,7 +205,9 @@ void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
             break;
         }
         const std::string t = WordPl(k).BaseTranslation();
-        if ((t == "en" && InNominalGroup(k + 1)) || IsWordInList(t, where, TCase::Exact, false)) place = true;
+        if ((t == "en" && InNominalGroup(k + 1)) || IsWordInList(t, where, TCase::Exact, false) ||
+            (k > i && IsSpanishPlacePhrase(t)))
+            place = true;
     }
     if (place) w.RestrictTranslations("estar *8", false);
 }

@@ -3491,3 +3491,14 @@ TEST(FreedictBuild, SpanishMonthsAfterEn) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Volvemos en septiembre.", "we wrześniu"}, {"Volvemos en mayo.", "w maju"}});
 }
+
+// Where a thing is takes "estar", also with a preposition of several words
+// or a place phrase; when something happens keeps "ser".
+TEST(FreedictBuild, PolishWhereAThingIsTakesEstar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kawiarnia jest obok kina.", "está al lado del cine"},
+                                     {"Hotel jest naprzeciwko dworca.", "está frente a la estación"},
+                                     {"Rower jest przed sklepem.", "está delante de la tienda"},
+                                     {"Biblioteka jest w centrum.", "está en el centro"},
+                                     {"Koncert jest w sobotę.", "es el sábado"}});
+}
