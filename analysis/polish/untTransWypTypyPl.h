@@ -311,6 +311,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ChooseReading(int i);
     // The choice among two or more readings from the words around i.
     void DisambiguateReadings(int i);
+    // "Dziękuję" and "przepraszam" said on their own or before "za" are the
+    // interjections (gracias, perdón), not the verbs of thanking and
+    // apologising.
+    bool ChooseThanksOrApology(int i);
     // text is a future form of "być" (of "byt'" for Russian source) that
     // builds the compound future with a verb form of code.
     bool IsBeFutureWith(std::string_view text, int code);

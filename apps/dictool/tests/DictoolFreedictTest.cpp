@@ -3502,3 +3502,14 @@ TEST(FreedictBuild, PolishWhereAThingIsTakesEstar) {
                                      {"Biblioteka jest w centrum.", "está en el centro"},
                                      {"Koncert jest w sobotę.", "es el sábado"}});
 }
+
+// "Dziękuję" and "przepraszam" on their own or before "za" are "gracias"
+// and "perdón"; said to someone or about a clause they stay verbs.
+TEST(FreedictBuild, PolishThanksAndApologiesOnTheirOwn) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dziękuję, to wszystko.", "Gracias, "},
+                                     {"Przepraszam za bałagan.", "Perdón por "},
+                                     {"Przepraszam, która godzina?", "Perdón, "},
+                                     {"Jeszcze raz dziękuję.", " gracias."}});
+    ExpectPolishTranslationsLack({{"Dziękuję, to wszystko.", "Agradezco"}});
+}
