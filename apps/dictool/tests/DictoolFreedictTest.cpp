@@ -3513,3 +3513,16 @@ TEST(FreedictBuild, PolishThanksAndApologiesOnTheirOwn) {
                                      {"Jeszcze raz dziękuję.", " gracias."}});
     ExpectPolishTranslationsLack({{"Dziękuję, to wszystko.", "Agradezco"}});
 }
+
+// A bare "pan" or "pani" as the subject of its verb is the polite "usted",
+// left unsaid after a question word; "ten pan" or an object is someone
+// spoken of.
+TEST(FreedictBuild, PolishPanAsSubjectIsUsted) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dzisiaj pani wygląda świetnie.", "usted"},
+                                     {"Czy pan ma samochód?", "¿Tiene "},
+                                     {"Skąd pani jest?", "¿De dónde es?"},
+                                     {"Ten pan czeka na autobus.", "Este señor"},
+                                     {"Znam tego pana.", " señor"}});
+    ExpectPolishTranslationsLack({{"Czy pan ma samochód?", "señor"}});
+}
