@@ -3526,3 +3526,13 @@ TEST(FreedictBuild, PolishPanAsSubjectIsUsted) {
                                      {"Znam tego pana.", " señor"}});
     ExpectPolishTranslationsLack({{"Czy pan ma samochód?", "señor"}});
 }
+
+// Speaking a language, at a pace, with someone or about something is
+// "hablar"; what is said stays "decir".
+TEST(FreedictBuild, PolishSpeakingIsHablar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Moja babcia mówi po francusku.", "habla francés"},
+                                     {"Mów wolniej, proszę.", "más despacio"},
+                                     {"Mówiłem z sąsiadem.", "Hablaba con"},
+                                     {"Ona mówi, że jutro pada.", "dice que"}});
+}
