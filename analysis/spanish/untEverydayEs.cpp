@@ -28,6 +28,8 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
     for (int i = 0; i < words_.WordCount(); ++i) {
         if (MarkLikingToDo(i)) continue;
         MarkHowBadly(i);
+        MarkPoliteWish(i);
+        MarkLateness(i);
     }
     for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
 }
@@ -94,6 +96,26 @@ void TWypowiedzenieEs::MarkHowBadly(int i) {
     Word(i).FixedText = PL_LIT("źle");
 }
 
+void TWypowiedzenieEs::MarkLateness(int i) {
+    // "tarde" with no article or preposition before it is the adverb:
+    // "Es tarde", jest późno; "me acuesto tarde", kładę się późno.
+    if (!WordIs(i, "tarde", true) || !Word(i).OutputOn || !Word(i).FixedText.empty() || i == 0) return;
+    if (WordInList(i - 1, ES_LIT("<la><una><esta><esa><aquella><cada><toda><buenas><de><por><en><a><la1><una1>"), true) ||
+        ClassIs(i - 1, PosPreposition) || ClassIs(i - 1, PosAdjective) || PosCodeIn(i + 1, es::NounCodes()))
+        return;
+    Word(i).FixedText = PL_LIT("późno");
+}
+
+void TWypowiedzenieEs::MarkPoliteWish(int i) {
+    // "Quisiera un café" with no one named before it is the speaker's own
+    // polite wish: chciałbym kawę.
+    if (!WordIs(i, "quisiera", true) || !InVerbalGroup(i)) return;
+    const int k = SkipListWords(i - 1, es::NoAndClitics, TSearchDirection::Backward);
+    if (IsWordIndex(k) && !WordInList(k, ES_LIT("<,><;><:><yo><y><pero><hola>"), true)) return;
+    const TCustomWypGrupa& g = GroupOf(i);
+    for (int m = g.First; m <= g.Last; ++m) Word(m).TargetPerson = 1;
+}
+
 void TWypowiedzenieEs::MarkWhatOneIs(int v) {
     // What someone or something is, said with "ser", is in the
     // instrumental: "Soy profesor", jestem nauczycielem; "Es una herramienta
@@ -126,4 +148,17 @@ void TWypowiedzenieEs::MarkWhatOneIs(int v) {
     }
     GroupOf(a).Case = 5;
     if (a > v + 1 && WordInList(a - 1, "<un><una>", true) && InNominalGroup(a - 1)) GroupOf(a - 1).Case = 5;
+}
+
+bool TWypowiedzenieEs::OpensRecipeStep(int v) {
+    // Nobody describes what a third person does to the oil in a recipe:
+    // "Calienta el aceite", rozgrzej olej; "Hierve el agua", zagotuj wodę.
+    static const std::string kitchen = Lit(
+        "<calentar><freír><hervir><cocer><hornear><asar><pelar><picar><trocear><rallar><batir><mezclar><remover>"
+        "<añadir><echar><verter><escurrir><salar><sazonar><rehogar><sofreír><dorar><tostar><amasar><untar><enfriar>"
+        "<espolvorear><precalentar><lavar><colar><triturar><aliñar><cortar>",
+        LangSpanish);
+    if (TargetLang != LangPolish || !LemmaInList(v, kitchen)) return false;
+    const int k = SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward);
+    return InNominalGroup(k) && WordInList(GroupOf(k).First, ES_LIT("<el><la><los><las><un><una><unos><unas>"), true);
 }

@@ -102,6 +102,11 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void ApplyEverydayRules();
     bool MarkLikingToDo(int i);
     void MarkHowBadly(int i);
+    void MarkLateness(int i);
+    void MarkPoliteWish(int i);
+    // A sentence opened by a verb of the kitchen with its object gives a
+    // step of a recipe, a familiar command.
+    bool OpensRecipeStep(int v);
     void MarkWhatOneIs(int a);
 
     // Ambiguous readings

@@ -3536,3 +3536,30 @@ TEST(FreedictBuild, PolishSpeakingIsHablar) {
                                      {"Mówiłem z sąsiadem.", "Hablaba con"},
                                      {"Ona mówi, że jutro pada.", "dice que"}});
 }
+
+// Everyday commands and adverbs: a call asked for with an enclitic is on
+// the telephone, "tarde" alone is late, "quisiera" with no one named is the
+// speaker's wish, and a verb of the kitchen opening a sentence with its
+// object gives a step of a recipe.
+TEST(FreedictBuild, SpanishEverydayCommandsAndAdverbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Llámanos el domingo.", "Zadzwoń do nas"},
+                                      {"Ya es muy tarde.", "późno"},
+                                      {"Siempre cenamos tarde.", "późno"},
+                                      {"Quisiera un billete de tren.", "Chciałbym "},
+                                      {"Hierve la leche en un cazo.", "Zagotuj mleko"},
+                                      {"Pica el ajo y el perejil.", "Posiekaj "},
+                                      {"El editor corta las líneas largas.", "Edytor "}});
+}
+
+// The kitchen, the closing of a letter and wishes are said as Polish says
+// them.
+TEST(FreedictBuild, SpanishKitchenLetterAndWishPhrases) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Cocina el arroz a fuego lento.", "na małym ogniu"},
+                                      {"Beba agua antes de las comidas.", "przed posiłkami"},
+                                      {"Mi hermano está de vacaciones.", "jest na urlopie"},
+                                      {"¿A qué te dedicas ahora?", "Czym się zajmujesz"},
+                                      {"Un fuerte abrazo de tu prima.", "Mocno ściskam"},
+                                      {"¡Que aproveche!", "Smacznego"}});
+}
