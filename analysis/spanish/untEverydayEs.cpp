@@ -21,7 +21,98 @@ int PersonOfDative(std::string_view clitic) {
     return 0;
 }
 
+// The Polish genitive ordinal of a day of the month said in Spanish words
+// ("doce": dwunastego); empty for any other text.
+std::string DayOfMonthGenitive(const std::string& text) {
+    static const char* const units[] = {"pierwszego", "drugiego", "trzeciego", "czwartego", "piątego",
+                                        "szóstego", "siódmego", "ósmego", "dziewiątego"};
+    static const char* const teens[] = {"dziesiątego", "jedenastego", "dwunastego", "trzynastego",
+                                        "czternastego", "piętnastego", "szesnastego", "siedemnastego",
+                                        "osiemnastego", "dziewiętnastego"};
+    static const char* const spanishUnits[] = {"uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve"};
+    static const char* const spanishTeens[] = {"diez", "once", "doce", "trece", "catorce", "quince", "dieciséis",
+                                               "diecisiete", "dieciocho", "diecinueve"};
+    static const char* const spanishTwenties[] = {"veintiuno", "veintidós", "veintitrés", "veinticuatro", "veinticinco",
+                                                  "veintiséis", "veintisiete", "veintiocho", "veintinueve"};
+    const auto polish = [](const char* t) { return std::string(Lit(t, LangPolish)); };
+    const auto spanish = [](const char* t) { return std::string(Lit(t, LangSpanish)); };
+    if (text == "primero" || text == "uno") return polish(units[0]);
+    for (int k = 1; k < 9; ++k)
+        if (text == spanish(spanishUnits[k])) return polish(units[k]);
+    for (int k = 0; k < 10; ++k)
+        if (text == spanish(spanishTeens[k])) return polish(teens[k]);
+    if (text == "veinte") return polish("dwudziestego");
+    for (int k = 0; k < 9; ++k)
+        if (text == spanish(spanishTwenties[k])) return polish("dwudziestego ") + polish(units[k]);
+    if (text == "treinta") return polish("trzydziestego");
+    if (text == "treinta y uno") return polish("trzydziestego pierwszego");
+    return std::string();
+}
+
+// The Polish genitive of a Spanish month name; empty for any other word.
+std::string MonthGenitive(const std::string& text) {
+    static const char* const months[][2] = {
+        {"enero", "stycznia"},   {"febrero", "lutego"},      {"marzo", "marca"},
+        {"abril", "kwietnia"},   {"mayo", "maja"},           {"junio", "czerwca"},
+        {"julio", "lipca"},      {"agosto", "sierpnia"},     {"septiembre", "września"},
+        {"octubre", "października"}, {"noviembre", "listopada"}, {"diciembre", "grudnia"}};
+    for (const auto& m : months)
+        if (text == m[0]) return std::string(Lit(m[1], LangPolish));
+    return std::string();
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return text;
+}
+
 } // namespace
+
+void TWypowiedzenieEs::MarkDayOfMonth(int i) {
+    // "el doce de mayo" is a date: dwunastego maja, the day an ordinal in
+    // the genitive and the month in the genitive after it.
+    if (!Word(i).OutputOn || !Word(i).FixedText.empty()) return;
+    std::string text = Lower(Word(i).Text);
+    const bool joinedArticle = text.starts_with("el ");
+    if (joinedArticle) text = text.substr(3);
+    const std::string day = DayOfMonthGenitive(text);
+    const int before = WordIs(i - 1, "el", true) || joinedArticle ? (joinedArticle ? i - 1 : i - 2) : i - 1;
+    if (day.empty() || !IsWordIndex(i + 1) ||
+        (i > 0 && !joinedArticle && !WordInList(i - 1, ES_LIT("<el><del><al><,><es><era><será><hoy>"), true)))
+        return;
+    std::string month;
+    const std::string next = Lower(Word(i + 1).Text);
+    if (next.starts_with("de ") && !(month = MonthGenitive(next.substr(3))).empty()) {
+        Word(i + 1).FixedText = month;
+    } else if (WordInList(i + 1, "<de><de1><de6>", true) && IsWordIndex(i + 2) &&
+               !(month = MonthGenitive(Lower(Word(i + 2).Text))).empty()) {
+        Word(i + 1).OutputOn = 0;
+        Word(i + 2).FixedText = month;
+    } else {
+        return;
+    }
+    // What day it is names it: "Hoy es dos de enero", dziś jest drugi
+    // stycznia.
+    std::string said = day;
+    // An event on that day keeps the genitive: "La boda es el doce", ślub
+    // jest dwunastego.
+    if (WordInList(before, ES_LIT("<es><era><será>"), true) &&
+        (before == 0 || WordInList(before - 1, ES_LIT("<hoy><mañana><ayer><,>"), true))) {
+        std::string nominative;
+        for (std::size_t from = 0; from < said.size();) {
+            std::size_t blank = said.find(' ', from);
+            if (blank == std::string::npos) blank = said.size();
+            std::string word = said.substr(from, blank - from);
+            if (word.ends_with("iego")) word = word.substr(0, word.size() - 3);
+            else if (word.ends_with("ego")) word = word.substr(0, word.size() - 3) + "y";
+            nominative += (nominative.empty() ? "" : " ") + word;
+            from = blank + 1;
+        }
+        said = nominative;
+    }
+    Word(i).FixedText = said;
+    if (WordInList(i - 1, "<del><al>", true)) Word(i - 1).OutputOn = 0;
+}
 
 void TWypowiedzenieEs::ApplyEverydayRules() {
     if (TargetLang != LangPolish) return;
@@ -30,6 +121,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkHowBadly(i);
         MarkPoliteWish(i);
         MarkLateness(i);
+        MarkDayOfMonth(i);
     }
     for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
 }
@@ -55,8 +147,7 @@ bool TWypowiedzenieEs::MarkLikingToDo(int i) {
     if (!IsWordIndex(c) || !IsWordIndex(inf) || !PosCodeIs(inf, 80) ||
         (!Word(c).OutputOn && !command && doubled < 0))
         return false;
-    std::string clitic = Word(c).Text;
-    for (char& ch : clitic) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+    const std::string clitic = Lower(Word(c).Text);
     const int person = PersonOfDative(clitic);
     if (person == 0) return false;
     if (command) {

@@ -3563,3 +3563,14 @@ TEST(FreedictBuild, SpanishKitchenLetterAndWishPhrases) {
                                       {"Un fuerte abrazo de tu prima.", "Mocno ściskam"},
                                       {"¡Que aproveche!", "Smacznego"}});
 }
+
+// A day of the month said in words is an ordinal in the genitive before the
+// month's genitive, in the nominative when it says what day it is.
+TEST(FreedictBuild, SpanishDaysOfTheMonthInWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Volvieron el siete de julio.", "siódmego lipca"},
+                                      {"La boda es el veintiocho de agosto.", "dwudziestego ósmego sierpnia"},
+                                      {"La tienda abre el primero de octubre.", "pierwszego października"},
+                                      {"Hoy es once de noviembre.", "jest jedenasty listopada"},
+                                      {"Tengo cinco de ellos.", "pięć"}});
+}
