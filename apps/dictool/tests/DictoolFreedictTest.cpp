@@ -3574,3 +3574,19 @@ TEST(FreedictBuild, SpanishDaysOfTheMonthInWords) {
                                       {"Hoy es once de noviembre.", "jest jedenasty listopada"},
                                       {"Tengo cinco de ellos.", "pięć"}});
 }
+
+// Everyday Polish of the kitchen, the street and wishes: the words and
+// phrases a general reader expects, and "rodzice" as parents with no
+// alternative.
+TEST(FreedictBuild, PolishKitchenStreetAndWishes) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Rozgrzej piekarnik.", "Calienta "},
+                                     {"Smaż mięso na średnim ogniu.", "a fuego medio"},
+                                     {"Posyp sernik cukrem.", "Espolvorea "},
+                                     {"Tramwaj jedzie do centrum.", "El tranvía"},
+                                     {"Utknęliśmy w korku.", "atasco"},
+                                     {"Mieszkamy niedaleko morza.", "cerca del mar"},
+                                     {"Wszystkiego najlepszego z okazji urodzin, mamo!", "Feliz cumpleaños"},
+                                     {"Odwiedzę rodziców w sobotę.", "padres"}});
+    ExpectPolishTranslationsLack({{"Moi rodzice są w pracy.", "{"}});
+}
