@@ -122,6 +122,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkPoliteWish(i);
         MarkLateness(i);
         MarkDayOfMonth(i);
+        MarkGamePlayed(i);
     }
     for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
 }
@@ -252,4 +253,17 @@ bool TWypowiedzenieEs::OpensRecipeStep(int v) {
     if (TargetLang != LangPolish || !LemmaInList(v, kitchen)) return false;
     const int k = SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward);
     return InNominalGroup(k) && WordInList(GroupOf(k).First, ES_LIT("<el><la><los><las><un><una><unos><unas>"), true);
+}
+
+void TWypowiedzenieEs::MarkGamePlayed(int i) {
+    // One plays a game "w" it, in the accusative: "jugar al tenis", grać w
+    // tenisa; "jugar a las cartas", grać w karty.
+    if (!WordInList(i, "<a><a3>", true) || !Word(i).OutputOn || !InNominalGroup(i + 1)) return;
+    const int v = SkipAdverbs(i - 1, TSearchDirection::Backward);
+    if (!IsWordIndex(v) || !LemmaMatches(v, "jugar") || !InVerbalGroup(v)) return;
+    Word(i).RestrictTranslations(PL_LIT("w *75 $4"), false);
+    Word(i).FixedText = "w";
+    GroupOf(i + 1).Case = 4;
+    for (int k = GroupOf(i + 1).First; k <= GroupOf(i + 1).Last; ++k)
+        if (Word(k).TargetCase > 0) Word(k).TargetCase = 4;
 }

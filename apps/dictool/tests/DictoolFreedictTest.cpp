@@ -3590,3 +3590,13 @@ TEST(FreedictBuild, PolishKitchenStreetAndWishes) {
                                      {"Odwiedzę rodziców w sobotę.", "padres"}});
     ExpectPolishTranslationsLack({{"Moi rodzice są w pracy.", "{"}});
 }
+
+// A game is played "w" it, in the accusative; what one mislays is lost
+// with "zgubić".
+TEST(FreedictBuild, SpanishGamesPlayedAndThingsMislaid) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Los domingos jugamos al fútbol.", "w piłkę nożną"},
+                                      {"Mi abuela juega a las cartas.", "gra w karty"},
+                                      {"Los niños juegan en la calle.", "grają na ulicy"},
+                                      {"Mi hermana perdió el móvil.", "zgubiła "}});
+}
