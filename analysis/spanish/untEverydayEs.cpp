@@ -131,21 +131,33 @@ bool TWypowiedzenieEs::MarkLikingToDo(int i) {
     // Polish likes with the person as subject: "me gusta leer" is "lubię
     // czytać", "les encanta nadar" is "uwielbiają pływać"; an activity, so
     // the infinitive is imperfective.
-    if (!LemmaInList(i, "<gustar><encantar>") || !InVerbalGroup(i) ||
+    if (!LemmaInList(i, "<gustar><encantar><apetecer>") || !InVerbalGroup(i) ||
         PosCodeIn(i, es::CodeRanges({{80, 80}, {180, 180}, {191, 198}})))
         return false;
     // No one is told to like: a command's reading of "¿Te gusta bailar?"
     // is the present, and its clitic names who likes.
     const bool command = GroupOf(i).VerbForm == 10;
     const int c = i - 1;
-    const int inf = i + 1;
+    // "Me gusta mucho leer": the degree goes with the liking (bardzo lubię).
+    const int inf = WordInList(i + 1, ES_LIT("<mucho><muchísimo><bastante>"), true) && PosCodeIs(i + 2, 80) ? i + 2 : i + 1;
     // "A María le gusta bailar": the person the clitic doubles is the one
     // who likes, the subject: Maria lubi tańczyć.
     const int doubled = IsWordIndex(c - 1) && InNominalGroup(c - 1) && IsGroupLast(c - 1) &&
                                 WordIs(GroupOf(c - 1).First - 1, "a2", true)
                             ? GroupOf(c - 1).First
                             : -1;
-    if (!IsWordIndex(c) || !IsWordIndex(inf) || !PosCodeIs(inf, 80) ||
+    // What one feels like is had a wish for: "¿Te apetece un café?", masz
+    // ochotę na kawę; a thing after the verb takes "na" and the accusative.
+    const bool wish = LemmaMatches(i, "apetecer");
+    int thing = -1;
+    if (wish && IsWordIndex(inf) && !PosCodeIs(inf, 80)) {
+        // How much one feels like it is said by the wish itself.
+        thing = WordInList(inf, ES_LIT("<mucho><muchísimo>"), true) && InNominalGroup(inf + 1) ? inf + 1 : inf;
+        if (thing > inf) Word(inf).OutputOn = 0;
+        if (WordInList(thing, "<un><una><unos><unas>", true) && IsNominalGroupSingle(thing)) ++thing;
+        if (!InNominalGroup(thing) || GroupOf(thing).First != thing || WordInList(thing, "<que><que1>", true)) return false;
+    }
+    if (!IsWordIndex(c) || !IsWordIndex(inf) || (!PosCodeIs(inf, 80) && thing < 0) ||
         (!Word(c).OutputOn && !command && doubled < 0))
         return false;
     const std::string clitic = Lower(Word(c).Text);
@@ -167,11 +179,22 @@ bool TWypowiedzenieEs::MarkLikingToDo(int i) {
     }
     const bool loves = LemmaMatches(i, "encantar");
     TCustomWypSlowo& verb = Word(i);
-    verb.RestrictTranslations(loves ? PL_LIT("uwielbiać *8") : PL_LIT("lubić *8"), false);
+    const bool negated = GroupOf(i).Negation > 0 || WordIs(SkipListWords(i - 1, es::CliticList, TSearchDirection::Backward), "no", true);
+    verb.RestrictTranslations(wish ? (negated ? PL_LIT("mieć *8 ochoty") : PL_LIT("mieć *8 ochotę")) : loves ? PL_LIT("uwielbiać *8") : PL_LIT("lubić *8"), false);
     Word(c).OutputOn = 0;
     const TCustomWypGrupa& g = GroupOf(i);
     for (int k = g.First; k <= g.Last; ++k) Word(k).TargetPerson = person;
     verb.TargetPerson = person;
+    if (thing >= 0) {
+        int first = thing;
+        while (first < GroupOf(thing).Last && (!Word(first).OutputOn || PosCodeIs(first, 216))) ++first;
+        Word(first).PrefixList.push_back("na ");
+        GroupOf(thing).Case = 4;
+        if (thing > inf) GroupOf(inf).Case = 4;
+        for (int k = GroupOf(thing).First; k <= GroupOf(thing).Last; ++k)
+            if (Word(k).TargetCase > 0) Word(k).TargetCase = 4;
+        return true;
+    }
     TCustomWypSlowo& infinitive = Word(inf);
     infinitive.ClearFeature(es::FAspectPerfective);
     infinitive.SetFeature(es::FAspectImperfective);

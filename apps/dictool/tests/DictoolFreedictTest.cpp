@@ -3600,3 +3600,13 @@ TEST(FreedictBuild, SpanishGamesPlayedAndThingsMislaid) {
                                       {"Los niños juegan en la calle.", "grają na ulicy"},
                                       {"Mi hermana perdió el móvil.", "zgubiła "}});
 }
+
+// What one feels like is "mieć ochotę", "na" a thing in the accusative or
+// with the infinitive; a degree goes with liking.
+TEST(FreedictBuild, SpanishFeelingLikeAndDegreesOfLiking) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"¿Te apetece una limonada?", "Masz ochotę na lemoniadę?"},
+                                      {"Nos apetece dar un paseo.", "Mamy ochotę "},
+                                      {"Hoy no me apetece cocinar.", "nie mam ochoty gotować"},
+                                      {"Me gusta mucho pasear.", "Bardzo lubię spacerować"}});
+}
