@@ -3610,3 +3610,10 @@ TEST(FreedictBuild, SpanishFeelingLikeAndDegreesOfLiking) {
                                       {"Hoy no me apetece cocinar.", "nie mam ochoty gotować"},
                                       {"Me gusta mucho pasear.", "Bardzo lubię spacerować"}});
 }
+
+// "Let's go" is "vamos"; a negated one keeps the subjunctive.
+TEST(FreedictBuild, PolishLetsGoIsVamos) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Chodźmy do kina.", "Vamos al cine"},
+                                     {"Nie idźmy jeszcze do domu.", "No vayamos"}});
+}
