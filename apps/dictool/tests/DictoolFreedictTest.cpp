@@ -3617,3 +3617,11 @@ TEST(FreedictBuild, PolishLetsGoIsVamos) {
     ExpectPolishTranslationsContain({{"Chodźmy do kina.", "Vamos al cine"},
                                      {"Nie idźmy jeszcze do domu.", "No vayamos"}});
 }
+
+// "rano" is the morning adverb, not a wound.
+TEST(FreedictBuild, PolishRanoIsInTheMorning) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Codziennie rano biegam.", "por la mañana"},
+                                     {"Wyjeżdżamy o piątej rano.", "por la mañana"}});
+    ExpectPolishTranslationsLack({{"Wyjeżdżamy o piątej rano.", "herida"}});
+}
