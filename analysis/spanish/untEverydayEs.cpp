@@ -123,6 +123,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkLateness(i);
         MarkDayOfMonth(i);
         MarkGamePlayed(i);
+        MarkSpouse(i);
     }
     for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
 }
@@ -289,4 +290,12 @@ void TWypowiedzenieEs::MarkGamePlayed(int i) {
     GroupOf(i + 1).Case = 4;
     for (int k = GroupOf(i + 1).First; k <= GroupOf(i + 1).Last; ++k)
         if (Word(k).TargetCase > 0) Word(k).TargetCase = 4;
+}
+
+void TWypowiedzenieEs::MarkSpouse(int i) {
+    // "mi mujer", "su marido": a woman or man who is someone's is a wife
+    // or a husband (moja żona, jej mąż).
+    if (!WordInList(i, "<mujer><hombre>", true) || !Word(i).OutputOn) return;
+    if (!WordInList(i - 1, ES_LIT("<mi><tu><su><nuestra><vuestra><nuestro><vuestro>"), true)) return;
+    Word(i).RestrictTranslations(WordIs(i, "mujer", true) ? PL_LIT("żona *2") : PL_LIT("mąż *03"), false);
 }

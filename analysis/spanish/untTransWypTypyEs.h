@@ -106,6 +106,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkPoliteWish(int i);
     void MarkDayOfMonth(int i);
     void MarkGamePlayed(int i);
+    void MarkSpouse(int i);
     // A sentence opened by a verb of the kitchen with its object gives a
     // step of a recipe, a familiar command.
     bool OpensRecipeStep(int v);

@@ -3625,3 +3625,15 @@ TEST(FreedictBuild, PolishRanoIsInTheMorning) {
                                      {"Wyjeżdżamy o piątej rano.", "por la mañana"}});
     ExpectPolishTranslationsLack({{"Wyjeżdżamy o piątej rano.", "herida"}});
 }
+
+// Someone's "mujer" is a wife; a lawyer is no participle; nowhere, tonight
+// and arranging to meet are said as Polish says them.
+TEST(FreedictBuild, SpanishWivesLawyersAndArrangements) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi mujer trabaja en un banco.", "Moja żona"},
+                                      {"Una mujer canta en la calle.", "Kobieta "},
+                                      {"Mi hermana es abogada.", "prawniczką"},
+                                      {"No veo el coche por ninguna parte.", "nigdzie"},
+                                      {"Reservé una mesa para esta noche.", "na dzisiejszą noc"},
+                                      {"Quedé con mi primo en el bar.", "Umówiłem się z"}});
+}
