@@ -3637,3 +3637,10 @@ TEST(FreedictBuild, SpanishWivesLawyersAndArrangements) {
                                       {"Reservé una mesa para esta noche.", "na dzisiejszą noc"},
                                       {"Quedé con mi primo en el bar.", "Umówiłem się z"}});
 }
+
+// What things cost takes the number of the things.
+TEST(FreedictBuild, SpanishWhatThingsCost) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"¿Cuánto cuestan las naranjas?", "Ile kosztują"},
+                                      {"¿Cuánto vale esta camisa?", "Ile kosztuje"}});
+}
