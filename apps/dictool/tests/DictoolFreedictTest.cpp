@@ -3644,3 +3644,12 @@ TEST(FreedictBuild, SpanishWhatThingsCost) {
     ExpectSpanishTranslationsContain({{"¿Cuánto cuestan las naranjas?", "Ile kosztują"},
                                       {"¿Cuánto vale esta camisa?", "Ile kosztuje"}});
 }
+
+// Cutting food into slices or cubes, both ways.
+TEST(FreedictBuild, CuttingIntoSlicesBothWays) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Corta el queso en rebanadas.", "w kromki"},
+                                      {"Corta los tomates en rodajas finas.", "w cienkie plasterki"}});
+    ExpectPolishTranslationsContain({{"Pokrój marchewkę w plasterki.", "Corta "},
+                                     {"Pokrój marchewkę w plasterki.", "en rodajas"}});
+}
