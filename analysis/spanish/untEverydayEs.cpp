@@ -262,6 +262,12 @@ void TWypowiedzenieEs::MarkWhatOneIs(int v) {
             return;
         if (WordInList(k, "<,><.><;><:><y><que><que1>")) break;
     }
+    // "Son pistas que…" opening a sentence with no one named presents
+    // things: "To są ścieżki"; the speaker, the reader, a subject before the
+    // verb or one the clause goes on about is what is described.
+    const int person = GroupOf(v).PersonNumber;
+    if ((person == 3 || person == 6) && !IsWordIndex(SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward)))
+        return;
     GroupOf(a).Case = 5;
     if (a > v + 1 && WordInList(a - 1, "<un><una>", true) && InNominalGroup(a - 1)) GroupOf(a - 1).Case = 5;
 }
@@ -271,12 +277,23 @@ bool TWypowiedzenieEs::OpensRecipeStep(int v) {
     // "Calienta el aceite", rozgrzej olej; "Hierve el agua", zagotuj wodę.
     static const std::string kitchen = Lit(
         "<calentar><freír><hervir><cocer><hornear><asar><pelar><picar><trocear><rallar><batir><mezclar><remover>"
-        "<añadir><echar><verter><escurrir><salar><sazonar><rehogar><sofreír><dorar><tostar><amasar><untar><enfriar>"
-        "<espolvorear><precalentar><lavar><colar><triturar><aliñar><cortar>",
+        "<añadir><echar><verter><escurrir><salar><sazonar><rehogar><sofreír><dorar><tostar><amasar><untar>"
+        "<espolvorear><precalentar><triturar><aliñar>",
         LangSpanish);
-    if (TargetLang != LangPolish || !LemmaInList(v, kitchen)) return false;
+    // Cutting and washing are described too ("Corta el pan": kroi chleb);
+    // how or where the thing is cut makes the step ("Corta la cebolla en
+    // trozos").
+    static const std::string alsoDescribed = Lit("<cortar><lavar><enfriar><colar>", LangSpanish);
+    const bool described = LemmaInList(v, alsoDescribed);
+    if (TargetLang != LangPolish || (!LemmaInList(v, kitchen) && !described)) return false;
     const int k = SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward);
-    return InNominalGroup(k) && WordInList(GroupOf(k).First, ES_LIT("<el><la><los><las><un><una><unos><unas>"), true);
+    if (!InNominalGroup(k) || !WordInList(GroupOf(k).First, ES_LIT("<el><la><los><las><un><una><unos><unas>"), true))
+        return false;
+    const int after = GroupOf(k).Last + 1;
+    if (!described) return true;
+    if (!IsWordIndex(after)) return false;
+    const std::string next = Word(after).Text;
+    return ClassIs(after, PosPreposition) || next.starts_with("en ") || next.starts_with("con ") || next.starts_with("a ");
 }
 
 void TWypowiedzenieEs::MarkGamePlayed(int i) {

@@ -1431,7 +1431,7 @@ TEST(FreedictBuild, SpanishWordsOfHelpTextAndPluralOnlyNouns) {
         {"Cuesta diez euros.", "dziesięć euro"},
         {"Mis padres viven en Madrid.", "Moi rodzice "},
         {"Visito a mis padres.", "moich rodziców."},
-        {"Mi padre y mi hijo son autores.", "autorzy"},
+        {"Mi padre y mi hijo son autores.", "są autorami"},
         {"Escriba su contraseña.", "Wpisz hasło."},
         {"Escriba el nombre del archivo.", "Wpisz nazwę pliku."},
         {"Escribió una carta a su madre.", "Napisał list"},
@@ -3549,6 +3549,7 @@ TEST(FreedictBuild, SpanishEverydayCommandsAndAdverbs) {
                                       {"Quisiera un billete de tren.", "Chciałbym "},
                                       {"Hierve la leche en un cazo.", "Zagotuj mleko"},
                                       {"Pica el ajo y el perejil.", "Posiekaj "},
+                                      {"Corta la cebolla en trozos grandes.", "Pokrój cebulę"},
                                       {"El editor corta las líneas largas.", "Edytor "}});
 }
 
