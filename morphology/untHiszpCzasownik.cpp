@@ -186,6 +186,11 @@ std::string SubjunctiveImperative(const TSpanishVerbForms& v, int person, const 
     const std::string& form = v[RowOfTense(EsTensePresentSubjunctive, person)];
     if (form.empty()) return {};
     if (negation == TVerbNegation::Negated) return clitics.Proclitic + form;
+    // "Let's go" is "vamos", not the subjunctive: ¡Vamos al parque!, vámonos.
+    if (person == 4 && v.Infinitive == "ir") {
+        if (clitics.Enclitic.empty()) return "vamos";
+        if (clitics.Enclitic == "nos") return EsLit("vámonos");
+    }
     if (clitics.Enclitic.empty()) return form;
     if (person == 4 && clitics.Enclitic == "nos" && EsEndsIn(form, "s"))
         return AddStressForEnclitic(DropLastChars(form, 1)) + "nos";  // levantemos > levantémonos

@@ -44,7 +44,8 @@ void TWypowiedzeniePl::ChoosePanPaniHomonyms() {
                 const TWypSlowoPl& next = WordPl(i + 1);
                 if (IsWordIndex(i + 1) && IsGuessedNoun(next) && InCapitalisedForm(next.Text))
                     n = 2;
-                else if (!polite && (w.SentenceStart || !w.CapitalInitial) && !AsWritten(w).starts_with('P'))
+                else if (!polite && (w.SentenceStart || !w.CapitalInitial) && !AsWritten(w).starts_with('P') &&
+                         !AddressedAsSubject(i))
                     n = 4;
                 else
                     n = 3;
@@ -52,6 +53,12 @@ void TWypowiedzeniePl::ChoosePanPaniHomonyms() {
                 n = HasAnyFeature(i + 1, pl::Features({pl::FFirstName, pl::FAfterFirstName, 171})) ? 2 : 1;
             }
             ReplaceReadingEntry(i, key(n));
+            // After a question word Spanish leaves the polite subject
+            // unsaid: "Czy pan wie…?", ¿Sabe…?; "co pani mówi", lo que dice.
+            if (n == 3 && !polite && !w.CapitalInitial &&
+                WordInList(i - 1, Lit("<czy><co><gdzie><jak><kiedy><dlaczego><ile><skąd><dokąd>", LangPolish), true) &&
+                AddressedAsSubject(i))
+                w.OutputOn = 0;
             const int p = FindPredicate(i);
             const bool addressed = GroupTypeIs(i, 6) && (n == 3 || n == 4);
             if (TargetLang == LangGerman && n == 3 && addressed && IsWordIndex(p)) {
@@ -71,6 +78,17 @@ void TWypowiedzeniePl::ChoosePanPaniHomonyms() {
             ChoosePanstwoHomonym(i, FindPredicate(i));
         }
     }
+}
+
+bool TWypowiedzeniePl::AddressedAsSubject(int i) {
+    // "Co pan mówi?", "Czy pani wie…?": a bare "pan" or "pani" that is the
+    // subject of a verb of its clause speaks to the reader (usted); "ten
+    // pan", a title before a name or an object is someone spoken of.
+    if (TargetLang != LangSpanish || !GroupTypeIs(i, 6) || !IsWordIndex(FindPredicate(i)) ||
+        ClassIs(i + 1, PosPreposition))
+        return false;
+    const std::string& cases = WordPl(i).Cases;
+    return cases.empty() || cases[0] == '1';
 }
 
 void TWypowiedzeniePl::ChoosePanstwoHomonym(int i, int p) {
@@ -145,6 +163,19 @@ bool AccentedStem(const std::string& word) {
     return word.size() > 3 && word.find_first_of(accented) < word.size() - 3;
 }
 
+// A preposition of place of several words, or a place phrase that begins
+// with "en" and an article ("w centrum": en el centro; "obok": al lado de).
+// "dentro de" is left out: it is also a time to come.
+bool IsSpanishPlacePhrase(const std::string& t) {
+    static const std::string places =
+        Lit("<al lado de><frente a><enfrente de><delante de><detrás de><lejos de><cerca de><junto a><encima de>"
+            "<debajo de><fuera de><alrededor de><a la izquierda de><a la derecha de><al final de><en medio de>"
+            "<en el centro de><en la esquina de>",
+            LangSpanish);
+    return IsWordInList(t, places, TCase::Exact, false) || t.starts_with("en el ") || t.starts_with("en la ") ||
+           t.starts_with("en los ") || t.starts_with("en las ");
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
@@ -192,7 +223,9 @@ void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
             break;
         }
         const std::string t = WordPl(k).BaseTranslation();
-        if ((t == "en" && InNominalGroup(k + 1)) || IsWordInList(t, where, TCase::Exact, false)) place = true;
+        if ((t == "en" && InNominalGroup(k + 1)) || IsWordInList(t, where, TCase::Exact, false) ||
+            (k > i && IsSpanishPlacePhrase(t)))
+            place = true;
     }
     if (place) w.RestrictTranslations("estar *8", false);
 }

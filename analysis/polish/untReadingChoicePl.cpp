@@ -137,12 +137,31 @@ bool TWypowiedzeniePl::ChooseMozeReading(int i) {
     return true;
 }
 
+bool TWypowiedzeniePl::ChooseThanksOrApology(int i) {
+    static const std::string forms = Lit("<dziękuję><dziękujemy><przepraszam><przepraszamy>", LangPolish);
+    TWypSlowoPl& w = WordPl(i);
+    if (!WordInList(i, forms, true) || !w.HasReadingOfClass(PosPhrase)) return false;
+    // Said to someone ("Dziękuję ci", "Przepraszam pana") or about a
+    // clause ("Przepraszam, że…") it stays the verb.
+    const int k = i + 1;
+    const bool alone = !IsWordIndex(k) || WordIs(k, Lit("za", LangPolish), true) ||
+                       (WordInList(k, "<,><.><!><;><:>") && !WordIs(k + 1, Lit("że", LangPolish), true));
+    if (!alone || TargetLang != LangSpanish) return false;
+    w.SelectReadingByClass(PosPhrase);
+    w.SetPriorityByClassMask(1u << PosVerb, '2', true);
+    const bool thanks = WordInList(i, Lit("<dziękuję><dziękujemy>", LangPolish), true);
+    const bool capital = w.SentenceStart || w.CapitalInitial;
+    w.FixedText = thanks ? (capital ? "Gracias" : "gracias") : (capital ? Lit("Perdón", LangSpanish) : Lit("perdón", LangSpanish));
+    return true;
+}
+
 void TWypowiedzeniePl::DisambiguateReadings(int i) {
     if (!IsWordIndex(i)) return;
     TWypSlowoPl& w = WordPl(i);
     TZnaczenia& readings = w.Readings;
     if (WordIs(i, Lit("należy", LangPolish)) || WordIs(i, "je")) return;
     if (ChooseMozeReading(i)) return;
+    if (ChooseThanksOrApology(i)) return;
     const bool futureParticiple = w.PosCode == 77 || w.PosCode == 78;
     if (readings.Count() < 2 && !futureParticiple) return;
 

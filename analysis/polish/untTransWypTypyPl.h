@@ -316,6 +316,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ChooseReading(int i);
     // The choice among two or more readings from the words around i.
     void DisambiguateReadings(int i);
+    // "Dziękuję" and "przepraszam" said on their own or before "za" are the
+    // interjections (gracias, perdón), not the verbs of thanking and
+    // apologising.
+    bool ChooseThanksOrApology(int i);
     // text is a future form of "być" (of "byt'" for Russian source) that
     // builds the compound future with a verb form of code.
     bool IsBeFutureWith(std::string_view text, int code);
@@ -685,6 +689,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void AgreePredicateWithSubject(int predicate);
     // "państwo" at i as the couple, the polite plural or the state; p is the
     // clause predicate or -1.
+    // A bare "pan" or "pani" that is the subject of a verb of its clause:
+    // the polite "you" of Spanish.
+    bool AddressedAsSubject(int i);
     void ChoosePanstwoHomonym(int i, int p);
     // The meanings one target needs of word i.
     void ChooseSpanishBeMeaning(int i);

@@ -285,6 +285,9 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                      !WordIs(GroupOf(i).First - 2, "se", true) &&
                      // "lo llaman Pepe" gives a name
                      !InPlainNominalGroup(SkipAdverbs(i + 1, TSearchDirection::Forward))) ||
+                    // "Llámame mañana": the clitic split off a command.
+                    (WordInList(i + 1, "<me><te><lo><la><nos><os><los><las><le><les>", true) &&
+                     HasFeature(i + 1, es::FSplitOffWord)) ||
                     [&] {
                         // "llamar a mi madre": the one called is a person.
                         const int a = SkipAdverbs(i + 1, TSearchDirection::Forward);

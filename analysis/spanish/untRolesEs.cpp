@@ -216,7 +216,7 @@ bool TWypowiedzenieEs::MarkFamiliarImperatives() {
     const auto* previous = dynamic_cast<const TWypowiedzenieEs*>(PreviousUtterance());
     const std::string marker = TrimBlanks(words_.LeadingText);
     bool familiar = (previous != nullptr && previous->familiarCommands_) || IsListMarker(marker) || marker == "-" ||
-                    marker == "*" || marker == "\x95";
+                    marker == "*" || marker == "\x95" || OpensRecipeStep(first);
     std::vector<int> verbs{first};
     for (int k = 0; k < n; ++k) {
         if (WordInList(k, ES_LIT("<tu><tus><te><ti><contigo><tuyo><tuya>"), true)) familiar = true;

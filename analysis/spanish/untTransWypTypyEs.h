@@ -97,6 +97,21 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void PlacePolishObjectPronouns();
     void AppendAnalysisDump();
 
+    // Everyday constructions toward Polish: liking to do something, "mal"
+    // after a verb, what one is after "ser".
+    void ApplyEverydayRules();
+    bool MarkLikingToDo(int i);
+    void MarkHowBadly(int i);
+    void MarkLateness(int i);
+    void MarkPoliteWish(int i);
+    void MarkDayOfMonth(int i);
+    void MarkGamePlayed(int i);
+    void MarkSpouse(int i);
+    // A sentence opened by a verb of the kitchen with its object gives a
+    // step of a recipe, a familiar command.
+    bool OpensRecipeStep(int v);
+    void MarkWhatOneIs(int a);
+
     // Ambiguous readings
     void ResolveReadings();
     void ResolveFixedWords(int i);

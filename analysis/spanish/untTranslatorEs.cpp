@@ -101,6 +101,7 @@ bool TWypowiedzenieEs::Analyse(int value) {
             &TWypowiedzenieEs::ApplyGovernment,
             &TWypowiedzenieEs::MarkAspect,
             &TWypowiedzenieEs::SetGroupCases,
+            &TWypowiedzenieEs::ApplyEverydayRules,
             &TWypowiedzenieEs::JoinNounAdjective,
         };
         for (TPass pass : contextPasses)

@@ -1431,7 +1431,7 @@ TEST(FreedictBuild, SpanishWordsOfHelpTextAndPluralOnlyNouns) {
         {"Cuesta diez euros.", "dziesięć euro"},
         {"Mis padres viven en Madrid.", "Moi rodzice "},
         {"Visito a mis padres.", "moich rodziców."},
-        {"Mi padre y mi hijo son autores.", "autorzy"},
+        {"Mi padre y mi hijo son autores.", "są autorami"},
         {"Escriba su contraseña.", "Wpisz hasło."},
         {"Escriba el nombre del archivo.", "Wpisz nazwę pliku."},
         {"Escribió una carta a su madre.", "Napisał list"},
@@ -3983,4 +3983,203 @@ TEST(FreedictBuild, PolishProvidedUnwantedRoomsAndWorks) {
                                      {"Licencja pozwala rozpowszechniać utwór.", "la obra"},
                                      {"Odtwarzacz pokazuje wszystkie utwory albumu.", "canciones"}});
     ExpectPolishTranslationsLack({{"Mam dwie siostry.", "mamá"}});
+// Liking to do something has the person as subject and the imperfective
+// infinitive; the person a clitic doubles is that subject.
+TEST(FreedictBuild, SpanishLikingToDoSomethingIsLubic) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Me gusta nadar en el lago.", "Lubię pływać"},
+                                      {"No nos gusta esperar.", "Nie lubimy czekać"},
+                                      {"¿Te gusta cantar?", "Lubisz śpiewać?"},
+                                      {"A Pedro le gusta pintar.", "Piotr lubi malować"},
+                                      {"A mis primos les encanta viajar.", "uwielbiają podróżować"},
+                                      {"Me gusta el té verde.", "Podoba mi się"}});
+}
+
+// "mal" after a verb says how the thing is done; before a noun it judges it.
+TEST(FreedictBuild, SpanishMalAfterAVerbIsZle) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hoy me siento mal.", "czuję się źle"},
+                                      {"Mi abuelo oye muy mal.", "bardzo źle"},
+                                      {"Tuvimos un mal día.", "zły dzień"}});
+}
+
+// What someone or something is after "ser" stands in the instrumental; "to
+// jest", a name, a day and a group with its article keep the nominative.
+TEST(FreedictBuild, SpanishWhatOneIsInTheInstrumental) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi tío es ingeniero.", "jest inżynierem"},
+                                      {"Mi vecina es enfermera.", "jest pielęgniarką"},
+                                      {"Eres un buen amigo.", "Jesteś dobrym przyjacielem"},
+                                      {"Esto es un error.", "To jest błąd"},
+                                      {"Hoy es viernes.", "jest piątek"},
+                                      {"Soy Marta.", "Jestem Marta"}});
+}
+
+// A month after "en" takes "we" before "w" and a consonant.
+TEST(FreedictBuild, SpanishMonthsAfterEn) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Volvemos en septiembre.", "we wrześniu"}, {"Volvemos en mayo.", "w maju"}});
+}
+
+// Where a thing is takes "estar", also with a preposition of several words
+// or a place phrase; when something happens keeps "ser".
+TEST(FreedictBuild, PolishWhereAThingIsTakesEstar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kawiarnia jest obok kina.", "está al lado del cine"},
+                                     {"Hotel jest naprzeciwko dworca.", "está frente a la estación"},
+                                     {"Rower jest przed sklepem.", "está delante de la tienda"},
+                                     {"Biblioteka jest w centrum.", "está en el centro"},
+                                     {"Koncert jest w sobotę.", "es el sábado"}});
+}
+
+// "Dziękuję" and "przepraszam" on their own or before "za" are "gracias"
+// and "perdón"; said to someone or about a clause they stay verbs.
+TEST(FreedictBuild, PolishThanksAndApologiesOnTheirOwn) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dziękuję, to wszystko.", "Gracias, "},
+                                     {"Przepraszam za bałagan.", "Perdón por "},
+                                     {"Przepraszam, która godzina?", "Perdón, "},
+                                     {"Jeszcze raz dziękuję.", " gracias."}});
+    ExpectPolishTranslationsLack({{"Dziękuję, to wszystko.", "Agradezco"}});
+}
+
+// A bare "pan" or "pani" as the subject of its verb is the polite "usted",
+// left unsaid after a question word; "ten pan" or an object is someone
+// spoken of.
+TEST(FreedictBuild, PolishPanAsSubjectIsUsted) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dzisiaj pani wygląda świetnie.", "usted"},
+                                     {"Czy pan ma samochód?", "¿Tiene "},
+                                     {"Skąd pani jest?", "¿De dónde es?"},
+                                     {"Ten pan czeka na autobus.", "Este señor"},
+                                     {"Znam tego pana.", " señor"}});
+    ExpectPolishTranslationsLack({{"Czy pan ma samochód?", "señor"}});
+}
+
+// Speaking a language, at a pace, with someone or about something is
+// "hablar"; what is said stays "decir".
+TEST(FreedictBuild, PolishSpeakingIsHablar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Moja babcia mówi po francusku.", "habla francés"},
+                                     {"Mów wolniej, proszę.", "más despacio"},
+                                     {"Mówiłem z sąsiadem.", "Hablaba con"},
+                                     {"Ona mówi, że jutro pada.", "dice que"}});
+}
+
+// Everyday commands and adverbs: a call asked for with an enclitic is on
+// the telephone, "tarde" alone is late, "quisiera" with no one named is the
+// speaker's wish, and a verb of the kitchen opening a sentence with its
+// object gives a step of a recipe.
+TEST(FreedictBuild, SpanishEverydayCommandsAndAdverbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Llámanos el domingo.", "Zadzwoń do nas"},
+                                      {"Ya es muy tarde.", "późno"},
+                                      {"Siempre cenamos tarde.", "późno"},
+                                      {"Quisiera un billete de tren.", "Chciałbym "},
+                                      {"Hierve la leche en un cazo.", "Zagotuj mleko"},
+                                      {"Pica el ajo y el perejil.", "Posiekaj "},
+                                      {"Corta la cebolla en trozos grandes.", "Pokrój cebulę"},
+                                      {"El editor corta las líneas largas.", "Edytor "}});
+}
+
+// The kitchen, the closing of a letter and wishes are said as Polish says
+// them.
+TEST(FreedictBuild, SpanishKitchenLetterAndWishPhrases) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Cocina el arroz a fuego lento.", "na małym ogniu"},
+                                      {"Beba agua antes de las comidas.", "przed posiłkami"},
+                                      {"Mi hermano está de vacaciones.", "jest na urlopie"},
+                                      {"¿A qué te dedicas ahora?", "Czym się zajmujesz"},
+                                      {"Un fuerte abrazo de tu prima.", "Mocno ściskam"},
+                                      {"¡Que aproveche!", "Smacznego"}});
+}
+
+// A day of the month said in words is an ordinal in the genitive before the
+// month's genitive, in the nominative when it says what day it is.
+TEST(FreedictBuild, SpanishDaysOfTheMonthInWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Volvieron el siete de julio.", "siódmego lipca"},
+                                      {"La boda es el veintiocho de agosto.", "dwudziestego ósmego sierpnia"},
+                                      {"La tienda abre el primero de octubre.", "pierwszego października"},
+                                      {"Hoy es once de noviembre.", "jest jedenasty listopada"},
+                                      {"Tengo cinco de ellos.", "pięć"}});
+}
+
+// Everyday Polish of the kitchen, the street and wishes: the words and
+// phrases a general reader expects, and "rodzice" as parents with no
+// alternative.
+TEST(FreedictBuild, PolishKitchenStreetAndWishes) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Rozgrzej piekarnik.", "Calienta "},
+                                     {"Smaż mięso na średnim ogniu.", "a fuego medio"},
+                                     {"Posyp sernik cukrem.", "Espolvorea "},
+                                     {"Tramwaj jedzie do centrum.", "El tranvía"},
+                                     {"Utknęliśmy w korku.", "atasco"},
+                                     {"Mieszkamy niedaleko morza.", "cerca del mar"},
+                                     {"Wszystkiego najlepszego z okazji urodzin, mamo!", "Feliz cumpleaños"},
+                                     {"Odwiedzę rodziców w sobotę.", "padres"}});
+    ExpectPolishTranslationsLack({{"Moi rodzice są w pracy.", "{"}});
+}
+
+// A game is played "w" it, in the accusative; what one mislays is lost
+// with "zgubić".
+TEST(FreedictBuild, SpanishGamesPlayedAndThingsMislaid) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Los domingos jugamos al fútbol.", "w piłkę nożną"},
+                                      {"Mi abuela juega a las cartas.", "gra w karty"},
+                                      {"Los niños juegan en la calle.", "grają na ulicy"},
+                                      {"Mi hermana perdió el móvil.", "zgubiła "}});
+}
+
+// What one feels like is "mieć ochotę", "na" a thing in the accusative or
+// with the infinitive; a degree goes with liking.
+TEST(FreedictBuild, SpanishFeelingLikeAndDegreesOfLiking) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"¿Te apetece una limonada?", "Masz ochotę na lemoniadę?"},
+                                      {"Nos apetece dar un paseo.", "Mamy ochotę "},
+                                      {"Hoy no me apetece cocinar.", "nie mam ochoty gotować"},
+                                      {"Me gusta mucho pasear.", "Bardzo lubię spacerować"}});
+}
+
+// "Let's go" is "vamos"; a negated one keeps the subjunctive.
+TEST(FreedictBuild, PolishLetsGoIsVamos) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Chodźmy do kina.", "Vamos al cine"},
+                                     {"Nie idźmy jeszcze do domu.", "No vayamos"}});
+}
+
+// "rano" is the morning adverb, not a wound.
+TEST(FreedictBuild, PolishRanoIsInTheMorning) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Codziennie rano biegam.", "por la mañana"},
+                                     {"Wyjeżdżamy o piątej rano.", "por la mañana"}});
+    ExpectPolishTranslationsLack({{"Wyjeżdżamy o piątej rano.", "herida"}});
+}
+
+// Someone's "mujer" is a wife; a lawyer is no participle; nowhere, tonight
+// and arranging to meet are said as Polish says them.
+TEST(FreedictBuild, SpanishWivesLawyersAndArrangements) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi mujer trabaja en un banco.", "Moja żona"},
+                                      {"Una mujer canta en la calle.", "Kobieta "},
+                                      {"Mi hermana es abogada.", "prawniczką"},
+                                      {"No veo el coche por ninguna parte.", "nigdzie"},
+                                      {"Reservé una mesa para esta noche.", "na dzisiejszą noc"},
+                                      {"Quedé con mi primo en el bar.", "Umówiłem się z"}});
+}
+
+// What things cost takes the number of the things.
+TEST(FreedictBuild, SpanishWhatThingsCost) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"¿Cuánto cuestan las naranjas?", "Ile kosztują"},
+                                      {"¿Cuánto vale esta camisa?", "Ile kosztuje"}});
+}
+
+// Cutting food into slices or cubes, both ways.
+TEST(FreedictBuild, CuttingIntoSlicesBothWays) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Corta el queso en rebanadas.", "w kromki"},
+                                      {"Corta los tomates en rodajas finas.", "w cienkie plasterki"}});
+    ExpectPolishTranslationsContain({{"Pokrój marchewkę w plasterki.", "Corta "},
+                                     {"Pokrój marchewkę w plasterki.", "en rodajas"}});
 }

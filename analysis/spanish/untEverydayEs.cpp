@@ -1,0 +1,318 @@
+// Constructions of everyday speech toward Polish that the general rules do
+// not see: liking to do something ("me gusta leer": lubię czytać), "mal"
+// saying how a thing is done ("duermo mal": źle śpię) and what one is
+// ("soy profesor": jestem nauczycielem).
+#include <string>
+
+#include "analysis/spanish/untCodesEs.h"
+#include "analysis/spanish/untFeaturesEs.h"
+#include "analysis/spanish/untTransWypTypyEs.h"
+#include "foundation/untLiteral.h"
+#include "foundation/untNumbers.h"
+
+namespace {
+
+// The person and number a dative clitic names: me 1, te 2, le 3, nos 4,
+// os 5, les 6; 0 for any other word.
+int PersonOfDative(std::string_view clitic) {
+    static const std::string_view clitics[] = {"me", "te", "le", "nos", "os", "les"};
+    for (int k = 0; k < 6; ++k)
+        if (clitic == clitics[k]) return k + 1;
+    return 0;
+}
+
+// The Polish genitive ordinal of a day of the month said in Spanish words
+// ("doce": dwunastego); empty for any other text.
+std::string DayOfMonthGenitive(const std::string& text) {
+    static const char* const units[] = {"pierwszego", "drugiego", "trzeciego", "czwartego", "piątego",
+                                        "szóstego", "siódmego", "ósmego", "dziewiątego"};
+    static const char* const teens[] = {"dziesiątego", "jedenastego", "dwunastego", "trzynastego",
+                                        "czternastego", "piętnastego", "szesnastego", "siedemnastego",
+                                        "osiemnastego", "dziewiętnastego"};
+    static const char* const spanishUnits[] = {"uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve"};
+    static const char* const spanishTeens[] = {"diez", "once", "doce", "trece", "catorce", "quince", "dieciséis",
+                                               "diecisiete", "dieciocho", "diecinueve"};
+    static const char* const spanishTwenties[] = {"veintiuno", "veintidós", "veintitrés", "veinticuatro", "veinticinco",
+                                                  "veintiséis", "veintisiete", "veintiocho", "veintinueve"};
+    const auto polish = [](const char* t) { return std::string(Lit(t, LangPolish)); };
+    const auto spanish = [](const char* t) { return std::string(Lit(t, LangSpanish)); };
+    if (text == "primero" || text == "uno") return polish(units[0]);
+    for (int k = 1; k < 9; ++k)
+        if (text == spanish(spanishUnits[k])) return polish(units[k]);
+    for (int k = 0; k < 10; ++k)
+        if (text == spanish(spanishTeens[k])) return polish(teens[k]);
+    if (text == "veinte") return polish("dwudziestego");
+    for (int k = 0; k < 9; ++k)
+        if (text == spanish(spanishTwenties[k])) return polish("dwudziestego ") + polish(units[k]);
+    if (text == "treinta") return polish("trzydziestego");
+    if (text == "treinta y uno") return polish("trzydziestego pierwszego");
+    return std::string();
+}
+
+// The Polish genitive of a Spanish month name; empty for any other word.
+std::string MonthGenitive(const std::string& text) {
+    static const char* const months[][2] = {
+        {"enero", "stycznia"},   {"febrero", "lutego"},      {"marzo", "marca"},
+        {"abril", "kwietnia"},   {"mayo", "maja"},           {"junio", "czerwca"},
+        {"julio", "lipca"},      {"agosto", "sierpnia"},     {"septiembre", "września"},
+        {"octubre", "października"}, {"noviembre", "listopada"}, {"diciembre", "grudnia"}};
+    for (const auto& m : months)
+        if (text == m[0]) return std::string(Lit(m[1], LangPolish));
+    return std::string();
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return text;
+}
+
+} // namespace
+
+void TWypowiedzenieEs::MarkDayOfMonth(int i) {
+    // "el doce de mayo" is a date: dwunastego maja, the day an ordinal in
+    // the genitive and the month in the genitive after it.
+    if (!Word(i).OutputOn || !Word(i).FixedText.empty()) return;
+    std::string text = Lower(Word(i).Text);
+    const bool joinedArticle = text.starts_with("el ");
+    if (joinedArticle) text = text.substr(3);
+    const std::string day = DayOfMonthGenitive(text);
+    const int before = WordIs(i - 1, "el", true) || joinedArticle ? (joinedArticle ? i - 1 : i - 2) : i - 1;
+    if (day.empty() || !IsWordIndex(i + 1) ||
+        (i > 0 && !joinedArticle && !WordInList(i - 1, ES_LIT("<el><del><al><,><es><era><será><hoy>"), true)))
+        return;
+    std::string month;
+    const std::string next = Lower(Word(i + 1).Text);
+    if (next.starts_with("de ") && !(month = MonthGenitive(next.substr(3))).empty()) {
+        Word(i + 1).FixedText = month;
+    } else if (WordInList(i + 1, "<de><de1><de6>", true) && IsWordIndex(i + 2) &&
+               !(month = MonthGenitive(Lower(Word(i + 2).Text))).empty()) {
+        Word(i + 1).OutputOn = 0;
+        Word(i + 2).FixedText = month;
+    } else {
+        return;
+    }
+    // What day it is names it: "Hoy es dos de enero", dziś jest drugi
+    // stycznia.
+    std::string said = day;
+    // An event on that day keeps the genitive: "La boda es el doce", ślub
+    // jest dwunastego.
+    if (WordInList(before, ES_LIT("<es><era><será>"), true) &&
+        (before == 0 || WordInList(before - 1, ES_LIT("<hoy><mañana><ayer><,>"), true))) {
+        std::string nominative;
+        for (std::size_t from = 0; from < said.size();) {
+            std::size_t blank = said.find(' ', from);
+            if (blank == std::string::npos) blank = said.size();
+            std::string word = said.substr(from, blank - from);
+            if (word.ends_with("iego")) word = word.substr(0, word.size() - 3);
+            else if (word.ends_with("ego")) word = word.substr(0, word.size() - 3) + "y";
+            nominative += (nominative.empty() ? "" : " ") + word;
+            from = blank + 1;
+        }
+        said = nominative;
+    }
+    Word(i).FixedText = said;
+    if (WordInList(i - 1, "<del><al>", true)) Word(i - 1).OutputOn = 0;
+}
+
+void TWypowiedzenieEs::ApplyEverydayRules() {
+    if (TargetLang != LangPolish) return;
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        if (MarkLikingToDo(i)) continue;
+        MarkHowBadly(i);
+        MarkPoliteWish(i);
+        MarkLateness(i);
+        MarkDayOfMonth(i);
+        MarkGamePlayed(i);
+        MarkSpouse(i);
+    }
+    for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
+}
+
+bool TWypowiedzenieEs::MarkLikingToDo(int i) {
+    // Polish likes with the person as subject: "me gusta leer" is "lubię
+    // czytać", "les encanta nadar" is "uwielbiają pływać"; an activity, so
+    // the infinitive is imperfective.
+    if (!LemmaInList(i, "<gustar><encantar><apetecer>") || !InVerbalGroup(i) ||
+        PosCodeIn(i, es::CodeRanges({{80, 80}, {180, 180}, {191, 198}})))
+        return false;
+    // No one is told to like: a command's reading of "¿Te gusta bailar?"
+    // is the present, and its clitic names who likes.
+    const bool command = GroupOf(i).VerbForm == 10;
+    const int c = i - 1;
+    // "Me gusta mucho leer": the degree goes with the liking (bardzo lubię).
+    const int inf = WordInList(i + 1, ES_LIT("<mucho><muchísimo><bastante>"), true) && PosCodeIs(i + 2, 80) ? i + 2 : i + 1;
+    // "A María le gusta bailar": the person the clitic doubles is the one
+    // who likes, the subject: Maria lubi tańczyć.
+    const int doubled = IsWordIndex(c - 1) && InNominalGroup(c - 1) && IsGroupLast(c - 1) &&
+                                WordIs(GroupOf(c - 1).First - 1, "a2", true)
+                            ? GroupOf(c - 1).First
+                            : -1;
+    // What one feels like is had a wish for: "¿Te apetece un café?", masz
+    // ochotę na kawę; a thing after the verb takes "na" and the accusative.
+    const bool wish = LemmaMatches(i, "apetecer");
+    int thing = -1;
+    if (wish && IsWordIndex(inf) && !PosCodeIs(inf, 80)) {
+        // How much one feels like it is said by the wish itself.
+        thing = WordInList(inf, ES_LIT("<mucho><muchísimo>"), true) && InNominalGroup(inf + 1) ? inf + 1 : inf;
+        if (thing > inf) Word(inf).OutputOn = 0;
+        if (WordInList(thing, "<un><una><unos><unas>", true) && IsNominalGroupSingle(thing)) ++thing;
+        if (!InNominalGroup(thing) || GroupOf(thing).First != thing || WordInList(thing, "<que><que1>", true)) return false;
+    }
+    if (!IsWordIndex(c) || !IsWordIndex(inf) || (!PosCodeIs(inf, 80) && thing < 0) ||
+        (!Word(c).OutputOn && !command && doubled < 0))
+        return false;
+    const std::string clitic = Lower(Word(c).Text);
+    const int person = PersonOfDative(clitic);
+    if (person == 0) return false;
+    if (command) {
+        // The clitic was read as the command's own: "gustarse".
+        Word(i).ClearFeature(es::FReflexive);
+        Word(i).RemoveDerivation(32);
+        GroupOf(i).VerbForm = 1;
+        Word(i).SourceTense = 1;
+    }
+    if (doubled >= 0) {
+        GroupOf(doubled).Case = 1;
+        Word(doubled - 1).OutputOn = 0;
+        // "A mí me gusta" only stresses the person the verb names.
+        if (WordInList(doubled, ES_LIT("<mí><ti><nosotros><nosotras><vosotros><vosotras>"), true))
+            for (int k = doubled; k < c; ++k) Word(k).OutputOn = 0;
+    }
+    const bool loves = LemmaMatches(i, "encantar");
+    TCustomWypSlowo& verb = Word(i);
+    const bool negated = GroupOf(i).Negation > 0 || WordIs(SkipListWords(i - 1, es::CliticList, TSearchDirection::Backward), "no", true);
+    verb.RestrictTranslations(wish ? (negated ? PL_LIT("mieć *8 ochoty") : PL_LIT("mieć *8 ochotę")) : loves ? PL_LIT("uwielbiać *8") : PL_LIT("lubić *8"), false);
+    Word(c).OutputOn = 0;
+    const TCustomWypGrupa& g = GroupOf(i);
+    for (int k = g.First; k <= g.Last; ++k) Word(k).TargetPerson = person;
+    verb.TargetPerson = person;
+    if (thing >= 0) {
+        int first = thing;
+        while (first < GroupOf(thing).Last && (!Word(first).OutputOn || PosCodeIs(first, 216))) ++first;
+        Word(first).PrefixList.push_back("na ");
+        GroupOf(thing).Case = 4;
+        if (thing > inf) GroupOf(inf).Case = 4;
+        for (int k = GroupOf(thing).First; k <= GroupOf(thing).Last; ++k)
+            if (Word(k).TargetCase > 0) Word(k).TargetCase = 4;
+        return true;
+    }
+    TCustomWypSlowo& infinitive = Word(inf);
+    infinitive.ClearFeature(es::FAspectPerfective);
+    infinitive.SetFeature(es::FAspectImperfective);
+    return true;
+}
+
+void TWypowiedzenieEs::MarkHowBadly(int i) {
+    // After a verb, with or without a degree before it, "mal" says how:
+    // "canta muy mal", śpiewa bardzo źle; "me siento mal", czuję się źle.
+    if (!WordIs(i, "mal", true) || !Word(i).OutputOn || !Word(i).FixedText.empty()) return;
+    const int before = SkipListWords(i - 1, ES_LIT("<muy><tan><bastante><demasiado><un poco><más><menos><tan>"),
+                                     TSearchDirection::Backward);
+    if (!IsWordIndex(before) || !InVerbalGroup(before) || PosCodeIn(i + 1, es::NounCodes())) return;
+    Word(i).FixedText = PL_LIT("źle");
+}
+
+void TWypowiedzenieEs::MarkLateness(int i) {
+    // "tarde" with no article or preposition before it is the adverb:
+    // "Es tarde", jest późno; "me acuesto tarde", kładę się późno.
+    if (!WordIs(i, "tarde", true) || !Word(i).OutputOn || !Word(i).FixedText.empty() || i == 0) return;
+    if (WordInList(i - 1, ES_LIT("<la><una><esta><esa><aquella><cada><toda><buenas><de><por><en><a><la1><una1>"), true) ||
+        ClassIs(i - 1, PosPreposition) || ClassIs(i - 1, PosAdjective) || PosCodeIn(i + 1, es::NounCodes()))
+        return;
+    Word(i).FixedText = PL_LIT("późno");
+}
+
+void TWypowiedzenieEs::MarkPoliteWish(int i) {
+    // "Quisiera un café" with no one named before it is the speaker's own
+    // polite wish: chciałbym kawę.
+    if (!WordIs(i, "quisiera", true) || !InVerbalGroup(i)) return;
+    const int k = SkipListWords(i - 1, es::NoAndClitics, TSearchDirection::Backward);
+    if (IsWordIndex(k) && !WordInList(k, ES_LIT("<,><;><:><yo><y><pero><hola>"), true)) return;
+    const TCustomWypGrupa& g = GroupOf(i);
+    for (int m = g.First; m <= g.Last; ++m) Word(m).TargetPerson = 1;
+}
+
+void TWypowiedzenieEs::MarkWhatOneIs(int v) {
+    // What someone or something is, said with "ser", is in the
+    // instrumental: "Soy profesor", jestem nauczycielem; "Es una herramienta
+    // útil", jest przydatnym narzędziem. A group with the definite article
+    // or a possessive names one thing ("El problema es la memoria") and keeps
+    // its case; so does one after "esto" or "este", the Polish "to jest",
+    // and a day or a date ("Hoy es lunes").
+    if (!LemmaMatches(v, "ser") || !Word(v).OutputOn || !PosCodeIn(v, es::FiniteVerbCodes())) return;
+    int a = SkipListWords(v + 1, ES_LIT("<muy><tan><bastante><realmente>"), TSearchDirection::Forward);
+    if (WordInList(a, "<un><una>", true) && IsNominalGroupSingle(a)) a = a + 1;
+    if (!IsWordIndex(a) || !InNominalGroup(a) || GroupOf(a).First != a || GroupOf(a).Case > 1) return;
+    const int h = GroupHeadIndex(a);
+    if (!IsWordIndex(h) || !PosCodeIn(h, es::NounCodes()) || !Word(h).OutputOn || Word(h).Unknown ||
+        IsFirstUpper(Word(h).Text) || IsFirstUpper(Word(a).Text) || Word(h).HasFeature(es::FNumberWord))
+        return;
+    for (int k = a; k < h; ++k)
+        if (!PosCodeIn(k, es::CodeRanges({{31, 69}, {181, 182}, {191, 198}})) && !WordInList(k, "<un><una>", true)) return;
+    if (WordInList(a, ES_LIT("<el><la><los><las><mi><tu><su><mis><tus><sus><nuestro><nuestra><este><esta><ese><esa>"),
+                   true))
+        return;
+    if (LemmaInList(h, ES_LIT("<lunes><martes><miércoles><jueves><viernes><sábado><domingo><día><hora><mes><año>"
+                              "<semana><cumpleaños><fiesta><verdad><mentira><culpa><vez>")))
+        return;
+    for (int k = SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward); IsWordIndex(k); --k) {
+        if (WordInList(k, ES_LIT("<esto><eso><aquello><este><esta><ese><esa><estos><estas><quién><qué><hoy><mañana>"
+                                 "<ayer><ello>"),
+                       true))
+            return;
+        if (WordInList(k, "<,><.><;><:><y><que><que1>")) break;
+    }
+    // "Son pistas que…" opening a sentence with no one named presents
+    // things: "To są ścieżki"; the speaker, the reader, a subject before the
+    // verb or one the clause goes on about is what is described.
+    const int person = GroupOf(v).PersonNumber;
+    if ((person == 3 || person == 6) && !IsWordIndex(SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward)))
+        return;
+    GroupOf(a).Case = 5;
+    if (a > v + 1 && WordInList(a - 1, "<un><una>", true) && InNominalGroup(a - 1)) GroupOf(a - 1).Case = 5;
+}
+
+bool TWypowiedzenieEs::OpensRecipeStep(int v) {
+    // Nobody describes what a third person does to the oil in a recipe:
+    // "Calienta el aceite", rozgrzej olej; "Hierve el agua", zagotuj wodę.
+    static const std::string kitchen = Lit(
+        "<calentar><freír><hervir><cocer><hornear><asar><pelar><picar><trocear><rallar><batir><mezclar><remover>"
+        "<añadir><echar><verter><escurrir><salar><sazonar><rehogar><sofreír><dorar><tostar><amasar><untar>"
+        "<espolvorear><precalentar><triturar><aliñar>",
+        LangSpanish);
+    // Cutting and washing are described too ("Corta el pan": kroi chleb);
+    // how or where the thing is cut makes the step ("Corta la cebolla en
+    // trozos").
+    static const std::string alsoDescribed = Lit("<cortar><lavar><enfriar><colar>", LangSpanish);
+    const bool described = LemmaInList(v, alsoDescribed);
+    if (TargetLang != LangPolish || (!LemmaInList(v, kitchen) && !described)) return false;
+    const int k = SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward);
+    if (!InNominalGroup(k) || !WordInList(GroupOf(k).First, ES_LIT("<el><la><los><las><un><una><unos><unas>"), true))
+        return false;
+    const int after = GroupOf(k).Last + 1;
+    if (!described) return true;
+    if (!IsWordIndex(after)) return false;
+    const std::string next = Word(after).Text;
+    return ClassIs(after, PosPreposition) || next.starts_with("en ") || next.starts_with("con ") || next.starts_with("a ");
+}
+
+void TWypowiedzenieEs::MarkGamePlayed(int i) {
+    // One plays a game "w" it, in the accusative: "jugar al tenis", grać w
+    // tenisa; "jugar a las cartas", grać w karty.
+    if (!WordInList(i, "<a><a3>", true) || !Word(i).OutputOn || !InNominalGroup(i + 1)) return;
+    const int v = SkipAdverbs(i - 1, TSearchDirection::Backward);
+    if (!IsWordIndex(v) || !LemmaMatches(v, "jugar") || !InVerbalGroup(v)) return;
+    Word(i).RestrictTranslations(PL_LIT("w *75 $4"), false);
+    Word(i).FixedText = "w";
+    GroupOf(i + 1).Case = 4;
+    for (int k = GroupOf(i + 1).First; k <= GroupOf(i + 1).Last; ++k)
+        if (Word(k).TargetCase > 0) Word(k).TargetCase = 4;
+}
+
+void TWypowiedzenieEs::MarkSpouse(int i) {
+    // "mi mujer", "su marido": a woman or man who is someone's is a wife
+    // or a husband (moja żona, jej mąż).
+    if (!WordInList(i, "<mujer><hombre>", true) || !Word(i).OutputOn) return;
+    if (!WordInList(i - 1, ES_LIT("<mi><tu><su><nuestra><vuestra><nuestro><vuestro>"), true)) return;
+    Word(i).RestrictTranslations(WordIs(i, "mujer", true) ? PL_LIT("żona *2") : PL_LIT("mąż *03"), false);
+}
