@@ -253,11 +253,6 @@ class TTranslatorThread : public TCustomTransThread {
     void ThrottlePainting(bool force);
     double lastPaint_ = 0;
     bool painting_ = true;
-    // The source pane's text, read again after a pause (the user may edit
-    // it then) and otherwise once: the run keeps it read-only.
-    QString sourceText_;
-    bool sourceTextStale_ = true;
-    const QString& SourceText();
     // The paragraph fetched for the engine, which takes it over.
     TSplitText paragraph_;
 

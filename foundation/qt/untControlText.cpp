@@ -57,8 +57,10 @@ bool IsRichEdit(const QWidget* control) {
     return EditDocument(control) != nullptr;
 }
 
-QString DocumentText(const QTextDocument& doc) {
-    QString text = doc.toRawText();
+namespace {
+
+// The document's breaks as the control's text has them.
+void MapBreaks(QString& text) {
     for (QChar& c : text) {
         switch (c.unicode()) {
         case QChar::ParagraphSeparator:
@@ -73,6 +75,41 @@ QString DocumentText(const QTextDocument& doc) {
             break;
         }
     }
+}
+
+} // namespace
+
+QString DocumentText(const QTextDocument& doc) {
+    QString text = doc.toRawText();
+    MapBreaks(text);
+    return text;
+}
+
+QString DocumentSubText(const QTextDocument& doc, int start, int count) {
+    const int length = doc.characterCount() - 1;
+    if (start < 0 || start >= length || count <= 0) return {};
+    const int end = start + std::min(count, length - start);
+    QString text;
+    text.reserve(end - start);
+    // A selection within one block reads its characters as they are; one
+    // across cells or frames would grow to whole cells, so every block is
+    // read apart and the break that ends it on its own.
+    QTextCursor cursor(const_cast<QTextDocument*>(&doc));
+    for (int at = start; at < end;) {
+        const QTextBlock block = doc.findBlock(at);
+        const int blockEnd = block.isValid() ? block.position() + block.length() - 1 : at;
+        if (at >= blockEnd) {
+            text += doc.characterAt(at);
+            ++at;
+            continue;
+        }
+        const int to = std::min(end, blockEnd);
+        cursor.setPosition(at);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        text += cursor.selectedText();
+        at = to;
+    }
+    MapBreaks(text);
     return text;
 }
 
@@ -121,6 +158,7 @@ int EditTextLength(const QWidget* control) {
 }
 
 QString GetEditSubTextW(const QWidget* control, int start, int count) {
+    if (QTextDocument* doc = EditDocument(control)) return DocumentSubText(*doc, start - 1, count);
     const QString text = EditTextW(control);
     if (start < 1 || start > text.size() || count <= 0) return {};
     return text.mid(start - 1, count);

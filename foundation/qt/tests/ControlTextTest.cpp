@@ -72,6 +72,43 @@ TEST(ControlText, OneCharacterForEveryBreak) {
     EXPECT_EQ(EditTextW(&line), "jeden trzy");
 }
 
+// A piece read from the document is that piece of the whole text, across
+// line breaks, surrogate pairs, cells and frames, and reading it changes
+// nothing: no undo step, no modification, the caret where it stood.
+TEST(ControlText, DocumentPiecesAreThoseOfTheWholeText) {
+    QTextEdit rich;
+    QTextDocument& document = *rich.document();
+    QTextCursor c(&document);
+    c.insertText(QString::fromUtf16(u"ab\u2028c \U0001F600 d"));
+    c.insertBlock();
+    c.insertText("e");
+    QTextTable* table = c.insertTable(2, 2);
+    table->cellAt(0, 0).firstCursorPosition().insertText("f");
+    table->cellAt(1, 1).firstCursorPosition().insertText("gh");
+    c.movePosition(QTextCursor::End);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    c.insertText("ij", bold);
+    c.insertText(" k");
+    document.setModified(false);
+    QTextCursor caret(&document);
+    caret.setPosition(2);
+    rich.setTextCursor(caret);
+    const int steps = document.availableUndoSteps();
+
+    const QString whole = DocumentText(document);
+    ASSERT_EQ(whole.size(), EditTextLength(&rich));
+    for (int start = -1; start <= whole.size() + 1; ++start)
+        for (int count : {-1, 0, 1, 2, 3, 5, 1000}) {
+            const QString expected = start < 0 || count < 0 ? QString() : whole.mid(start, count);
+            EXPECT_EQ(DocumentSubText(document, start, count), expected) << start << " " << count;
+        }
+    EXPECT_EQ(document.availableUndoSteps(), steps);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(rich.textCursor().position(), 2);
+    EXPECT_FALSE(rich.textCursor().hasSelection());
+}
+
 TEST(ControlText, LineBounds) {
     QTextEdit edit;
     SetEditTextW(&edit, "ab\rcd\r\rx");
