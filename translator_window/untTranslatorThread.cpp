@@ -553,9 +553,14 @@ void TTranslatorThread::RunStart() {
 }
 
 void TTranslatorThread::FetchParagraph() {
-    QTextCursor caret(SourceEdit->document());
-    caret.setPosition(std::clamp(Position, 0, EditTextLength(SourceEdit)));
-    SourceEdit->setTextCursor(caret);
+    const int caretAt = std::clamp(Position, 0, EditTextLength(SourceEdit));
+    // A cursor made at a block stands at its start without laying it out;
+    // it moves with the text until it is placed.
+    const QTextBlock block = SourceEdit->document()->findBlock(caretAt);
+    QTextCursor caret(block);
+    if (block.position() != caretAt) caret.setPosition(caretAt);
+    sourceCaret_ = caret;
+    if (SourceEdit->isVisible()) PlaceSourceCaret();
     paraFormat_ = caret.blockFormat();
     paraListStyle_ = caret.currentList() ? caret.currentList()->format().style() : 0;
     paraRecorded_ = true;
@@ -642,7 +647,7 @@ void TTranslatorThread::LeaveList(QTextCursor& end, int indent) {
 }
 
 void TTranslatorThread::FinishParagraph() {
-    CatchUpPanes();
+    CatchUpPanes(true, SourceEdit->isVisible());
     QTextCursor end(TargetEdit->document());
     // Within an edit, so that going to the end lays nothing out: outside
     // one a cursor that moves lays out its whole paragraph.
@@ -727,11 +732,18 @@ bool TTranslatorThread::PanesDue() {
     return true;
 }
 
-void TTranslatorThread::CatchUpPanes(bool sourceToo) {
+void TTranslatorThread::PlaceSourceCaret() {
+    if (sourceCaret_.isNull()) return;
+    if (sourceCaret_.document() == SourceEdit->document()) SourceEdit->setTextCursor(sourceCaret_);
+    sourceCaret_ = QTextCursor();
+}
+
+void TTranslatorThread::CatchUpPanes(bool sourceToo, bool sourceCaret) {
     if (sourceToo && !sourceEdit_.isNull()) {
         sourceEdit_.endEditBlock();
         sourceEdit_ = QTextCursor();
     }
+    if (sourceCaret) PlaceSourceCaret();
     if (!targetEditOpen_) return;
     targetEditOpen_ = false;
     if (out_.isNull() || out_.document() != TargetEdit->document()) return;
@@ -924,7 +936,8 @@ void TTranslatorThread::WriteUtterance(TCustomWypowiedzenie& u, int depth) {
     }
     if (depth != 1) return;
     SegmentTargetEnd = TargetEndPosition = out_.position();
-    if (InPlace || PanesDue()) CatchUpPanes(ParagraphEnd - ParagraphCopyStart < LongParagraph);
+    if (InPlace || PanesDue())
+        CatchUpPanes(ParagraphEnd - ParagraphCopyStart < LongParagraph, SourceEdit->isVisible());
     if (InPlace) {
         if (TargetTracking)
             TargetTracking->ReplaceSegmentWords(TargetSegmentOrdinal, EditTextLength(TargetEdit),

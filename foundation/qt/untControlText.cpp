@@ -91,10 +91,12 @@ QString DocumentSubText(const QTextDocument& doc, int start, int count) {
     const int end = start + std::min(count, length - start);
     QString text;
     text.reserve(end - start);
-    // A selection within one block reads its characters as they are; one
-    // across cells or frames would grow to whole cells, so every block is
-    // read apart and the break that ends it on its own.
-    QTextCursor cursor(const_cast<QTextDocument*>(&doc));
+    // Every block is read apart and the break that ends it on its own (a
+    // selection across cells or frames would grow to whole cells). No
+    // cursor is placed: one placed outside an edit lays its block out, and
+    // the layout keeps a copy of the block's text for as long as the block
+    // stays unchanged, which a text of many paragraphs read one by one would
+    // pay for all of them.
     for (int at = start; at < end;) {
         const QTextBlock block = doc.findBlock(at);
         const int blockEnd = block.isValid() ? block.position() + block.length() - 1 : at;
@@ -104,9 +106,14 @@ QString DocumentSubText(const QTextDocument& doc, int start, int count) {
             continue;
         }
         const int to = std::min(end, blockEnd);
-        cursor.setPosition(at);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        text += cursor.selectedText();
+        if (block.length() <= 2 * (to - at) + 4096) {
+            text += QStringView(block.text()).mid(at - block.position(), to - at);
+        } else {
+            // A piece of a long block: its text copied whole for each piece
+            // would make reading it in pieces quadratic.
+            for (int p = at; p < to; ++p)
+                text += doc.characterAt(p);
+        }
         at = to;
     }
     MapBreaks(text);

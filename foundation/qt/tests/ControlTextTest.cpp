@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -107,6 +108,56 @@ TEST(ControlText, DocumentPiecesAreThoseOfTheWholeText) {
     EXPECT_FALSE(document.isModified());
     EXPECT_EQ(rich.textCursor().position(), 2);
     EXPECT_FALSE(rich.textCursor().hasSelection());
+}
+
+namespace {
+
+// A document layout that only counts the blocks asked to be laid out: a
+// cursor placed outside an edit asks for its block's.
+class TCountingLayout : public QAbstractTextDocumentLayout {
+public:
+    using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+    int BlocksAsked = 0;
+    void draw(QPainter*, const PaintContext&) override {}
+    int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock&) const override {
+        ++const_cast<TCountingLayout*>(this)->BlocksAsked;
+        return {};
+    }
+    void documentChanged(int, int, int) override {}
+};
+
+} // namespace
+
+// Pieces of a long paragraph with formatting runs and of the short ones
+// after it are read as they stand, and without laying any block out.
+TEST(ControlText, DocumentPiecesLayNothingOut) {
+    QTextDocument document;
+    auto* layout = new TCountingLayout(&document);
+    document.setDocumentLayout(layout);
+    QTextCursor c(&document);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    for (int i = 0; i < 900; ++i)
+        c.insertText(QStringLiteral("palabra%1 ").arg(i), i % 7 == 0 ? bold : QTextCharFormat());
+    for (int i = 0; i < 5; ++i) {
+        c.insertBlock();
+        c.insertText(QStringLiteral("corta %1").arg(i));
+    }
+    const QString whole = DocumentText(document);
+    ASSERT_GT(document.firstBlock().length(), 8000);
+    layout->BlocksAsked = 0;
+    for (int piece : {1, 3, 1000, 4096}) {
+        QString read;
+        for (int at = 0; at < whole.size(); at += piece)
+            read += DocumentSubText(document, at, piece);
+        EXPECT_EQ(read, whole) << piece;
+    }
+    EXPECT_EQ(DocumentSubText(document, 5000, 20), whole.mid(5000, 20));
+    EXPECT_EQ(layout->BlocksAsked, 0);
 }
 
 TEST(ControlText, LineBounds) {
