@@ -246,15 +246,17 @@ bool OpenPair(TLanguageId source, TLanguageId target, const std::string& folder)
 // written out.
 bool WritePaneUtf8(const std::string& path, QTextEdit& pane) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    QTextDocument& document = *pane.document();
+    const QTextDocument& document = *pane.document();
     const int end = document.characterCount() - 1;
     constexpr int Piece = 1 << 16;
-    QTextCursor cursor(&document);
+    // Inside an edit the reading cursor lays nothing out: outside one it
+    // would lay the long paragraph out, a cost of this writing, not of the
+    // window. Nothing here listens to the document's change signals.
+    QTextCursor edit(pane.document());
+    edit.beginEditBlock();
     for (int at = 0; at < end;) {
         int to = std::min(end, at + Piece);
-        cursor.setPosition(at);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        QString piece = cursor.selectedText();
+        QString piece = DocumentSubText(document, at, to - at);
         // A piece never ends inside a surrogate pair.
         if (to < end && !piece.isEmpty() && piece.back().isHighSurrogate()) {
             piece.chop(1);
@@ -263,10 +265,8 @@ bool WritePaneUtf8(const std::string& path, QTextEdit& pane) {
         // As QTextDocument::toPlainText writes them.
         for (QChar& c : piece) {
             switch (c.unicode()) {
-            case 0xfdd0:
-            case 0xfdd1:
-            case QChar::ParagraphSeparator:
-            case QChar::LineSeparator: c = u'\n'; break;
+            case u'\r':
+            case u'\v': c = u'\n'; break;
             case QChar::Nbsp: c = u' '; break;
             default: break;
             }
@@ -275,6 +275,7 @@ bool WritePaneUtf8(const std::string& path, QTextEdit& pane) {
         out.write(bytes.constData(), bytes.size());
         at = to;
     }
+    edit.endEditBlock();
     out.flush();
     return static_cast<bool>(out);
 }

@@ -910,19 +910,41 @@ bool TWypowiedzenia::StartSplit(TSplitText text, TSentenceStart sentenceStart, i
 
 TSplitText TSplitText::FromWide(std::u16string_view wide, TLanguageId textLang, TLanguageId sourceLang) {
     TSplitText split;
-    split.Text = WideToAnsiLang(wide, textLang);
+    split.Append(wide, textLang, sourceLang);
+    return split;
+}
+
+void TSplitText::Append(std::u16string_view wide, TLanguageId textLang, TLanguageId sourceLang) {
+    const std::size_t at = Text.size();
+    Text += WideToAnsiLang(wide, textLang);
+    if (at > 0 && !WideText.empty()) {
+        WideText += wide;
+        return;
+    }
+    const std::size_t total = at + wide.size();
     for (size_t i = 0; i < wide.size(); ++i) {
-        if (wide[i] == LangCharToWide(static_cast<std::uint8_t>(split.Text[i]), sourceLang)) continue;
+        if (wide[i] == LangCharToWide(static_cast<std::uint8_t>(Text[at + i]), sourceLang)) continue;
         // A text mostly of other characters is kept whole: a listed one
         // costs four times as much.
-        if (split.Wide.size() >= wide.size() / 4) {
-            std::vector<TChar>().swap(split.Wide);
-            split.WideText = wide;
-            break;
+        if (Wide.size() >= total / 4) {
+            std::u16string whole;
+            whole.reserve(total);
+            auto listed = Wide.begin();
+            for (std::size_t k = 0; k < at; ++k) {
+                if (listed != Wide.end() && listed->Position == k) {
+                    whole += listed->Char;
+                    ++listed;
+                } else {
+                    whole += LangCharToWide(static_cast<std::uint8_t>(Text[k]), sourceLang);
+                }
+            }
+            whole += wide;
+            std::vector<TChar>().swap(Wide);
+            WideText = std::move(whole);
+            return;
         }
-        split.Wide.push_back({static_cast<std::uint32_t>(i), wide[i]});
+        Wide.push_back({static_cast<std::uint32_t>(at + i), wide[i]});
     }
-    return split;
 }
 
 TCustomWypowiedzenie* TWypowiedzenia::SplitNext() {

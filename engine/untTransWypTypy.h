@@ -1148,6 +1148,9 @@ struct TSplitText {
     // The 8-bit text of wide in the code page of textLang, with the
     // characters that the source language's reading of it would change.
     static TSplitText FromWide(std::u16string_view wide, TLanguageId textLang, TLanguageId sourceLang);
+    // The same for a text read a piece at a time: the pieces appended in
+    // turn make what FromWide makes of the whole.
+    void Append(std::u16string_view wide, TLanguageId textLang, TLanguageId sourceLang);
 };
 
 class TWypowiedzenia {

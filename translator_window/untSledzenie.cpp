@@ -65,11 +65,14 @@ TSledzOkno::TSledzOkno() : known_(16, TAttributesHash{&table_}, TAttributesEqual
 
 void TSledzOkno::Clear() {
     segments_.clear();
+    ordinals_.clear();
     bounds_.clear();
     attributes_.clear();
     indices_.clear();
     // The tables of a long text go back to the system with it.
     std::deque<TSegment>().swap(segments_);
+    std::deque<std::int32_t>().swap(ordinals_);
+    std::unordered_map<std::uint32_t, TBounds>().swap(away_);
     std::deque<TBounds16>().swap(bounds_);
     std::unordered_map<std::uint32_t, TBounds>().swap(far_);
     std::deque<std::uint32_t>().swap(attributes_);
@@ -97,19 +100,38 @@ std::uint32_t TSledzOkno::AttributesOf(std::size_t word) const {
     return attributes_.empty() ? 0 : attributes_[word];
 }
 
-TSledzOkno::TBounds TSledzOkno::BoundsOf(std::size_t word, const TSegment& segment) const {
+std::int32_t TSledzOkno::OrdinalOf(std::size_t segment) const {
+    return ordinals_.empty() ? static_cast<std::int32_t>(segment) : ordinals_[segment];
+}
+
+void TSledzOkno::SetOrdinal(std::size_t segment, std::int32_t ordinal) {
+    if (ordinals_.empty()) {
+        if (ordinal == static_cast<std::int32_t>(segment)) return;
+        for (std::size_t i = 0; i < segments_.size(); ++i)
+            ordinals_.push_back(static_cast<std::int32_t>(i));
+    }
+    ordinals_[segment] = ordinal;
+}
+
+TSledzOkno::TBounds TSledzOkno::AwayOf(std::size_t segment) const {
+    if (away_.empty()) return {0, 0};
+    const auto at = away_.find(static_cast<std::uint32_t>(segment));
+    return at != away_.end() ? at->second : TBounds{0, 0};
+}
+
+TSledzOkno::TBounds TSledzOkno::BoundsOf(std::size_t word, std::size_t segment) const {
     const TBounds16 b = bounds_[word];
     if (b.Start != Escape) return {b.Start, b.End};
-    if (b.End == Escape) return segment.Away;
+    if (b.End == Escape) return AwayOf(segment);
     const auto at = far_.find(static_cast<std::uint32_t>(word));
     return at != far_.end() ? at->second : TBounds{-1, -1};
 }
 
-void TSledzOkno::SetBounds(std::size_t word, const TSegment& segment, TBounds bounds) {
+void TSledzOkno::SetBounds(std::size_t word, std::size_t segment, TBounds bounds) {
     const auto key = static_cast<std::uint32_t>(word);
     if (Fits(bounds.Start) && Fits(bounds.End)) {
         bounds_[word] = {static_cast<std::int16_t>(bounds.Start), static_cast<std::int16_t>(bounds.End)};
-    } else if (bounds == segment.Away) {
+    } else if (bounds == AwayOf(segment)) {
         bounds_[word] = {Escape, Escape};
     } else {
         bounds_[word] = {Escape, 0};
@@ -131,7 +153,7 @@ void TSledzOkno::MoveFarWords(std::uint32_t from, std::uint32_t to, std::int64_t
     far_.swap(moved);
 }
 
-TSledzSlowo TSledzOkno::WordRecord(std::size_t word, const TSegment& segment, std::int32_t place) const {
+TSledzSlowo TSledzOkno::WordRecord(std::size_t word, std::size_t segment, std::int32_t place) const {
     TSledzSlowo w;
     const TBounds bounds = BoundsOf(word, segment);
     w.Start = bounds.Start;
@@ -151,18 +173,18 @@ TSledzZdanie TSledzOkno::SegmentRecord(std::size_t place) const {
     TSledzZdanie z;
     z.Start = s.Start;
     z.End = s.End;
-    z.Ordinal = s.Ordinal;
+    z.Ordinal = OrdinalOf(place);
     z.Place = static_cast<std::int32_t>(place);
     z.WordCount = static_cast<std::int32_t>(s.Count);
     return z;
 }
 
-void TSledzOkno::PutWords(std::size_t at, TSegment& segment, const std::vector<TSledzSlowo>& words) {
+void TSledzOkno::PutWords(std::size_t at, std::size_t segment, const std::vector<TSledzSlowo>& words) {
     if (words.empty()) return;
     // The words without source text of a sentence share their bounds.
     for (const TSledzSlowo& w : words)
         if (!Fits(w.Start) || !Fits(w.End)) {
-            segment.Away = {w.Start, w.End};
+            away_[static_cast<std::uint32_t>(segment)] = {w.Start, w.End};
             break;
         }
     std::vector<std::uint32_t> attributes;
@@ -228,15 +250,13 @@ void TSledzOkno::FreeSegmentWords(std::size_t place) {
 }
 
 TSledzZdanie TSledzOkno::AddSegment(std::int32_t start, std::int32_t end, std::vector<TSledzSlowo> words) {
-    TSegment s{start,
-               end,
-               segments_.empty() ? 0 : segments_.back().Ordinal + 1,
-               static_cast<std::uint32_t>(bounds_.size()),
-               static_cast<std::uint32_t>(words.size()),
-               {0, 0}};
-    PutWords(bounds_.size(), s, words);
-    segments_.push_back(s);
-    return SegmentRecord(segments_.size() - 1);
+    const std::size_t place = segments_.size();
+    const std::int32_t ordinal = place == 0 ? 0 : OrdinalOf(place - 1) + 1;
+    segments_.push_back({start, end, static_cast<std::uint32_t>(bounds_.size()), 0});
+    if (!ordinals_.empty()) ordinals_.push_back(ordinal);
+    PutWords(bounds_.size(), place, words);
+    segments_.back().Count = static_cast<std::uint32_t>(words.size());
+    return SegmentRecord(place);
 }
 
 TSledzZdanie TSledzOkno::Segment(std::size_t place) const {
@@ -244,8 +264,11 @@ TSledzZdanie TSledzOkno::Segment(std::size_t place) const {
 }
 
 TSledzZdanie TSledzOkno::SegmentByOrdinal(std::int32_t n) const {
+    if (ordinals_.empty())
+        return n >= 0 && static_cast<std::size_t>(n) < segments_.size() ? SegmentRecord(static_cast<std::size_t>(n))
+                                                                         : DefaultSegment;
     for (std::size_t i = 0; i < segments_.size(); ++i)
-        if (segments_[i].Ordinal >= n) return segments_[i].Ordinal == n ? SegmentRecord(i) : DefaultSegment;
+        if (ordinals_[i] >= n) return ordinals_[i] == n ? SegmentRecord(i) : DefaultSegment;
     return DefaultSegment;
 }
 
@@ -262,9 +285,9 @@ TSledzSlowo TSledzOkno::WordAt(std::int32_t position) const {
     const TSegment& s = segments_[static_cast<std::size_t>(segment.Place)];
     const std::int32_t relative = position - s.Start;
     for (std::uint32_t i = 0; i < s.Count; ++i) {
-        const TBounds b = BoundsOf(s.First + i, s);
+        const TBounds b = BoundsOf(s.First + i, static_cast<std::size_t>(segment.Place));
         if (b.Start <= relative && relative <= b.End)
-            return WordRecord(s.First + i, s, static_cast<std::int32_t>(i));
+            return WordRecord(s.First + i, static_cast<std::size_t>(segment.Place), static_cast<std::int32_t>(i));
     }
     return DefaultWord;
 }
@@ -282,7 +305,8 @@ TSledzSlowo TSledzOkno::WordByIndex(std::int32_t n) const {
     while (at != segments_.begin()) {
         --at;
         if (at->Count > 0 && word < at->First + at->Count)
-            return WordRecord(word, *at, static_cast<std::int32_t>(word - at->First));
+            return WordRecord(word, static_cast<std::size_t>(at - segments_.begin()),
+                              static_cast<std::int32_t>(word - at->First));
     }
     return DefaultWord;
 }
@@ -292,7 +316,7 @@ TSledzSlowo TSledzOkno::WordOf(const TSledzZdanie& segment, std::int32_t n) cons
         return DefaultWord;
     const TSegment& s = segments_[static_cast<std::size_t>(segment.Place)];
     if (static_cast<std::uint32_t>(n) >= s.Count) return DefaultWord;
-    return WordRecord(s.First + static_cast<std::uint32_t>(n), s, n);
+    return WordRecord(s.First + static_cast<std::uint32_t>(n), static_cast<std::size_t>(segment.Place), n);
 }
 
 TSledzSlowo TSledzOkno::SegmentWord(std::int32_t ordinal, std::int32_t n) const {
@@ -315,10 +339,10 @@ void TSledzOkno::ApplyEdit(std::int32_t caret, std::int32_t newLength) {
         if (touched) {
             if (d > 0) {
                 for (std::uint32_t k = 0; k < s.Count; ++k) {
-                    TBounds w = BoundsOf(s.First + k, s);
+                    TBounds w = BoundsOf(s.First + k, i);
                     if (s.Start + w.Start >= a) w.Start += d;
                     if (s.Start + w.End >= a) w.End += d;
-                    SetBounds(s.First + k, s, w);
+                    SetBounds(s.First + k, i, w);
                 }
             } else {
                 // c: where the deletion starts within the segment; k: how many
@@ -326,10 +350,10 @@ void TSledzOkno::ApplyEdit(std::int32_t caret, std::int32_t newLength) {
                 const std::int32_t c = std::max(a - s.Start, 0);
                 const std::int32_t k = -d - (std::max(s.Start, a) - a);
                 for (std::uint32_t n = 0; n < s.Count; ++n) {
-                    TBounds w = BoundsOf(s.First + n, s);
+                    TBounds w = BoundsOf(s.First + n, i);
                     if (w.Start >= c) w.Start = std::max(w.Start - k, c);
                     if (w.End >= c) w.End = std::max(w.End - k, c);
-                    SetBounds(s.First + n, s, w);
+                    SetBounds(s.First + n, i, w);
                     if (w.End <= w.Start && !attributes_.empty() && attributes_[s.First + n] != 0) {
                         // A word deleted whole keeps its form but loses its texts.
                         TAttributes kept = table_[attributes_[s.First + n]];
@@ -355,7 +379,7 @@ void TSledzOkno::ApplyEdit(std::int32_t caret, std::int32_t newLength) {
 bool TSledzOkno::ReplaceSegmentWords(std::int32_t ordinal, std::int32_t newLength,
                                      std::vector<TSledzSlowo> words) {
     std::size_t i = 0;
-    while (i < segments_.size() && segments_[i].Ordinal < ordinal)
+    while (i < segments_.size() && OrdinalOf(i) < ordinal)
         ++i;
     if (i == segments_.size()) return false;
     TSegment& target = segments_[i];
@@ -370,7 +394,7 @@ bool TSledzOkno::ReplaceSegmentWords(std::int32_t ordinal, std::int32_t newLengt
     for (std::size_t k = i + 1; k < segments_.size(); ++k)
         segments_[k].First -= target.Count;
     target.Count = 0;
-    PutWords(target.First, target, words);
+    PutWords(target.First, i, words);
     target.Count = static_cast<std::uint32_t>(words.size());
     for (std::size_t k = i + 1; k < segments_.size(); ++k)
         segments_[k].First += target.Count;
@@ -397,15 +421,16 @@ void TSledzOkno::ShiftSegments(std::int32_t from, std::int32_t by) {
 
 void TSledzOkno::SaveToStream(std::ostream& stream) const {
     StreamWriteInt(stream, TextLength);
-    for (const TSegment& s : segments_) {
+    for (std::size_t place = 0; place < segments_.size(); ++place) {
+        const TSegment& s = segments_[place];
         StreamWriteByte(stream, 1);
         StreamWriteInt(stream, s.Start);
         StreamWriteInt(stream, s.End);
-        StreamWriteInt(stream, s.Ordinal);
+        StreamWriteInt(stream, OrdinalOf(place));
         for (std::uint32_t i = 0; i < s.Count; ++i) {
             const std::size_t word = s.First + i;
             const TAttributes& a = table_[AttributesOf(word)];
-            const TBounds bounds = BoundsOf(word, s);
+            const TBounds bounds = BoundsOf(word, place);
             StreamWriteByte(stream, 1);
             StreamWriteInt(stream, bounds.Start);
             StreamWriteInt(stream, bounds.End);
@@ -468,7 +493,7 @@ bool TSledzOkno::LoadFromStream(std::istream& stream) {
             stream.setstate(std::ios::failbit);
         if (stream.fail()) break;
         AddSegment(start, end, std::move(words));
-        segments_.back().Ordinal = ordinal;
+        SetOrdinal(segments_.size() - 1, ordinal);
         words = {};
     }
     if (stream.fail()) {

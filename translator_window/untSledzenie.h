@@ -149,16 +149,16 @@ class TSledzOkno {
         std::int32_t Start, End;
         bool operator==(const TBounds&) const = default;
     };
+    // A long text has a segment for every sentence, so a segment holds only
+    // what every one needs; its ordinal and the bounds its words without
+    // source text share are kept aside (see ordinals_ and away_).
     struct TSegment {
-        std::int32_t Start, End, Ordinal;
+        std::int32_t Start, End;
         std::uint32_t First; // its first word in the word arrays
         std::uint32_t Count;
-        // The bounds that its words without source text share (they point
-        // at the text's start, before the segment).
-        TBounds Away;
     };
     // A word's bounds as kept: Start Escape marks bounds kept aside, the
-    // segment's Away when End is Escape too, else in far_.
+    // segment's shared ones (away_) when End is Escape too, else in far_.
     struct TBounds16 {
         std::int16_t Start, End;
     };
@@ -181,6 +181,12 @@ class TSledzOkno {
     };
 
     std::deque<TSegment> segments_;
+    // The ordinal of every segment, empty while each is the segment's place
+    // in the list (only a stored tracking can differ).
+    std::deque<std::int32_t> ordinals_;
+    // By the segment's place: the bounds that its words without source text
+    // share (they point at the text's start, before the segment).
+    std::unordered_map<std::uint32_t, TBounds> away_;
     // Per word, in segment order: bounds, and the number of its attributes
     // (empty while every word has none) and its Index (empty while every
     // Index is the word's place in its segment; only a stored tracking can
@@ -196,14 +202,19 @@ class TSledzOkno {
 
     std::uint32_t Intern(TAttributes attributes);
     std::uint32_t AttributesOf(std::size_t word) const;
-    TBounds BoundsOf(std::size_t word, const TSegment& segment) const;
-    void SetBounds(std::size_t word, const TSegment& segment, TBounds bounds);
-    // The word records of a segment, to append or to put in.
-    void PutWords(std::size_t at, TSegment& segment, const std::vector<TSledzSlowo>& words);
+    std::int32_t OrdinalOf(std::size_t segment) const;
+    void SetOrdinal(std::size_t segment, std::int32_t ordinal);
+    TBounds AwayOf(std::size_t segment) const;
+    // Segments are given by their place in the list.
+    TBounds BoundsOf(std::size_t word, std::size_t segment) const;
+    void SetBounds(std::size_t word, std::size_t segment, TBounds bounds);
+    // The word records of a segment, to append or to put in; the segment's
+    // Count does not hold them yet.
+    void PutWords(std::size_t at, std::size_t segment, const std::vector<TSledzSlowo>& words);
     // The words kept in far_ from place `to` on move by `by` places; those
     // in [from, to) are gone.
     void MoveFarWords(std::uint32_t from, std::uint32_t to, std::int64_t by);
-    TSledzSlowo WordRecord(std::size_t word, const TSegment& segment, std::int32_t place) const;
+    TSledzSlowo WordRecord(std::size_t word, std::size_t segment, std::int32_t place) const;
     TSledzZdanie SegmentRecord(std::size_t place) const;
     // Drops the words of the segments whose Count was set to 0 by the
     // caller, in one pass.

@@ -456,7 +456,6 @@ void TTranslatorThread::Pause(std::uint8_t mode) {
     OnWindow([this, dialogs] {
         CatchUpPanes();
         ThrottlePainting(true);
-        sourceTextStale_ = true;
         dialogs->ShowPause(*this);
         SourceEdit->setReadOnly(false);
         TargetEdit->setReadOnly(false);
@@ -554,34 +553,57 @@ void TTranslatorThread::RunStart() {
 }
 
 void TTranslatorThread::FetchParagraph() {
-    QTextCursor caret(SourceEdit->document());
-    caret.setPosition(std::clamp(Position, 0, EditTextLength(SourceEdit)));
-    SourceEdit->setTextCursor(caret);
+    const int caretAt = std::clamp(Position, 0, EditTextLength(SourceEdit));
+    // A cursor made at a block stands at its start without laying it out;
+    // it moves with the text until it is placed.
+    const QTextBlock block = SourceEdit->document()->findBlock(caretAt);
+    QTextCursor caret(block);
+    if (block.position() != caretAt) caret.setPosition(caretAt);
+    sourceCaret_ = caret;
+    if (SourceEdit->isVisible()) PlaceSourceCaret();
     paraFormat_ = caret.blockFormat();
     paraListStyle_ = caret.currentList() ? caret.currentList()->format().style() : 0;
     paraRecorded_ = true;
 
     CurrentFormatRun = -1;
     paragraph_ = TSplitText();
-    const QString& text = SourceText();
-    const qsizetype end = std::min<qsizetype>(RangeEnd, text.size());
-    const qsizetype at = Position < end ? text.indexOf(u'\r', Position) : -1;
-    ParagraphEnd = at >= 0 && at < end ? static_cast<std::int32_t>(at) : RangeEnd;
-    if (Position < ParagraphEnd) {
-        // Straight from the pane's text, and once: its 8-bit form with the
-        // few characters that form cannot hold.
-        paragraph_ = TSplitText::FromWide(
-            std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()) + Position,
-                                static_cast<std::size_t>(ParagraphEnd - Position)),
-            EditTextLang(SourceLang, 0), SourceLang);
-        formatRuns_->Capture(SourceEdit, Position, ParagraphEnd - Position);
+    // Straight from the pane, a piece at a time up to the paragraph's break:
+    // its 8-bit form with the few characters that form cannot hold, and no
+    // copy of the pane's whole text beside it. Nothing past the block's
+    // break is read: a text of short paragraphs would read a whole piece
+    // for each of them.
+    constexpr int Piece = 1 << 16;
+    const QTextDocument& document = *SourceEdit->document();
+    const int end = std::min(RangeEnd, EditTextLength(SourceEdit));
+    ParagraphEnd = RangeEnd;
+    int limit = end;
+    if (Position < end) {
+        const QTextBlock block = document.findBlock(Position);
+        if (block.isValid()) {
+            const int blockEnd = std::max(block.position() + block.length() - 1, Position);
+            limit = std::min(end, blockEnd + 1);
+            // The paragraph's 8-bit text is held at its own size, not at
+            // the next doubling.
+            paragraph_.Text.reserve(static_cast<std::size_t>(std::min(blockEnd, end) - Position));
+        }
     }
-    // The last paragraph of the range is the last read of the pane's text:
-    // its copy (twice the text's length) goes now, not with the run.
-    if (ParagraphEnd >= RangeEnd) {
-        QString().swap(sourceText_);
-        sourceTextStale_ = true;
+    for (int at = Position; at < limit;) {
+        QString piece = DocumentSubText(document, at, std::min(Piece, limit - at));
+        if (piece.isEmpty()) break;
+        const qsizetype breakAt = piece.indexOf(u'\r');
+        // A piece cut inside a surrogate pair leaves the pair to the next.
+        if (breakAt < 0 && at + piece.size() < limit && piece.size() > 1 && piece.back().isHighSurrogate())
+            piece.chop(1);
+        paragraph_.Append(std::u16string_view(reinterpret_cast<const char16_t*>(piece.constData()),
+                                              static_cast<std::size_t>(breakAt >= 0 ? breakAt : piece.size())),
+                          EditTextLang(SourceLang, 0), SourceLang);
+        if (breakAt >= 0) {
+            ParagraphEnd = at + static_cast<int>(breakAt);
+            break;
+        }
+        at += static_cast<int>(piece.size());
     }
+    if (Position < ParagraphEnd) formatRuns_->Capture(SourceEdit, Position, ParagraphEnd - Position);
     paraEmpty_ = paragraph_.Text.empty();
     ParagraphCopyStart = Position;
     ParagraphCopyEnd = CopyEnd = ParagraphEnd;
@@ -625,8 +647,15 @@ void TTranslatorThread::LeaveList(QTextCursor& end, int indent) {
 }
 
 void TTranslatorThread::FinishParagraph() {
-    CatchUpPanes();
+    CatchUpPanes(true, SourceEdit->isVisible());
     QTextCursor end(TargetEdit->document());
+    // Within an edit, so that going to the end lays nothing out: outside
+    // one a cursor that moves lays out its whole paragraph.
+    end.beginEditBlock();
+    struct TEnds {
+        QTextCursor& Edit;
+        ~TEnds() { Edit.endEditBlock(); }
+    } ends{end};
     end.movePosition(QTextCursor::End);
     if (!Settings().OdrebnyFormat && paraRecorded_) {
         QTextBlockFormat block = end.blockFormat();
@@ -642,7 +671,7 @@ void TTranslatorThread::FinishParagraph() {
     }
     Position = ParagraphEnd;
     if (Position >= RangeEnd) return;
-    const QString two = Position >= 0 ? SourceText().mid(Position, 2) : QString();
+    const QString two = Position >= 0 ? DocumentSubText(*SourceEdit->document(), Position, 2) : QString();
     int step = 0;
     bool emptyLine = false;
     if (two == QStringLiteral("\r\n")) {
@@ -703,23 +732,30 @@ bool TTranslatorThread::PanesDue() {
     return true;
 }
 
-void TTranslatorThread::CatchUpPanes(bool sourceToo) {
+void TTranslatorThread::PlaceSourceCaret() {
+    if (sourceCaret_.isNull()) return;
+    if (sourceCaret_.document() == SourceEdit->document()) SourceEdit->setTextCursor(sourceCaret_);
+    sourceCaret_ = QTextCursor();
+}
+
+void TTranslatorThread::CatchUpPanes(bool sourceToo, bool sourceCaret) {
     if (sourceToo && !sourceEdit_.isNull()) {
         sourceEdit_.endEditBlock();
         sourceEdit_ = QTextCursor();
     }
+    if (sourceCaret) PlaceSourceCaret();
     if (!targetEditOpen_) return;
     targetEditOpen_ = false;
     if (out_.isNull() || out_.document() != TargetEdit->document()) return;
     out_.endEditBlock();
     panesShownAt_ = out_.positionInBlock();
-    TargetEdit->setTextCursor(out_);
-}
-
-const QString& TTranslatorThread::SourceText() {
-    if (sourceTextStale_) sourceText_ = EditTextW(SourceEdit);
-    sourceTextStale_ = false;
-    return sourceText_;
+    // Placing the caret lays its paragraph out to show it: a pane nobody
+    // sees (a tab in the background) would pay a long paragraph's layout at
+    // every catch-up. Its caret at the end of the output moves on with the
+    // text written there, so it is placed only when it stands elsewhere.
+    const QTextCursor caret = TargetEdit->textCursor();
+    if (TargetEdit->isVisible() || caret.hasSelection() || caret.position() != out_.position())
+        TargetEdit->setTextCursor(out_);
 }
 
 void TTranslatorThread::Backup(bool sourcePane) {
@@ -900,7 +936,8 @@ void TTranslatorThread::WriteUtterance(TCustomWypowiedzenie& u, int depth) {
     }
     if (depth != 1) return;
     SegmentTargetEnd = TargetEndPosition = out_.position();
-    if (InPlace || PanesDue()) CatchUpPanes(ParagraphEnd - ParagraphCopyStart < LongParagraph);
+    if (InPlace || PanesDue())
+        CatchUpPanes(ParagraphEnd - ParagraphCopyStart < LongParagraph, SourceEdit->isVisible());
     if (InPlace) {
         if (TargetTracking)
             TargetTracking->ReplaceSegmentWords(TargetSegmentOrdinal, EditTextLength(TargetEdit),

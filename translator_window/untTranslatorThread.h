@@ -221,9 +221,16 @@ class TTranslatorThread : public TCustomTransThread {
     // paragraph ends, the run ends or a writing failed.
     // The source pane's edit of a long paragraph (whose layout costs the
     // whole paragraph each time) ends only then.
+    // The source pane's caret follows the paragraph being read; in a pane
+    // not shown it is placed only when the run stops to show something or
+    // ends (sourceCaret), since placing it lays its paragraph out, and the
+    // layout keeps a copy of the paragraph's text: a text of many short
+    // paragraphs would keep a copy of all of them.
     static constexpr int LongParagraph = 4096;
     bool PanesDue();
-    void CatchUpPanes(bool sourceToo = true);
+    void CatchUpPanes(bool sourceToo = true, bool sourceCaret = true);
+    void PlaceSourceCaret();
+    QTextCursor sourceCaret_;
     QTextCursor sourceEdit_;
     bool targetEditOpen_ = false;
     int panesShownAt_ = 0;
@@ -253,11 +260,6 @@ class TTranslatorThread : public TCustomTransThread {
     void ThrottlePainting(bool force);
     double lastPaint_ = 0;
     bool painting_ = true;
-    // The source pane's text, read again after a pause (the user may edit
-    // it then) and otherwise once: the run keeps it read-only.
-    QString sourceText_;
-    bool sourceTextStale_ = true;
-    const QString& SourceText();
     // The paragraph fetched for the engine, which takes it over.
     TSplitText paragraph_;
 

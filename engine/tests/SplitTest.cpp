@@ -472,6 +472,47 @@ TEST_F(SplitTest, AParagraphHandedOverSplitsAsOneReadInPlace) {
     }
 }
 
+// A paragraph read a piece at a time is handed over as the whole one read
+// at once: the 8-bit text, the listed characters by position and, for a text
+// mostly of characters the code page lacks, the whole Unicode text.
+TEST_F(SplitTest, AParagraphAppendedInPiecesIsTheWholeOne) {
+    std::u16string some, most;
+    for (int i = 0; i < 40; ++i) {
+        some += u"Vivo en \u0141\u00f3d\u017a con \U0001F600 en casa. ";
+        // Latin at first, so that the listed characters turn into the whole
+        // text only after some pieces.
+        most += i < 10 ? u"casa grande y bonita. " : u"\u041f\u0440\u0438\u0432\u0435\u0442 \u043c\u0438\u0440. ";
+    }
+    const struct {
+        std::u16string Text;
+        bool Whole; // kept as the whole Unicode text
+    } cases[] = {{some, false}, {most, true}, {u"\u0416", true}, {u"", false}};
+    for (const auto& [wide, kept] : cases) {
+        const TSplitText whole = TSplitText::FromWide(wide, LangPolish, LangSpanish);
+        ASSERT_EQ(!whole.WideText.empty(), kept);
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{64}, wide.size() + 1}) {
+            TSplitText read;
+            for (std::size_t at = 0; at < wide.size(); at += piece)
+                read.Append(std::u16string_view(wide).substr(at, piece), LangPolish, LangSpanish);
+            EXPECT_EQ(read.Text, whole.Text) << piece;
+            // Which of the two forms holds the characters may differ; what
+            // they give back may not.
+            const auto characters = [](const TSplitText& t) {
+                if (!t.WideText.empty()) return t.WideText;
+                std::u16string back = AnsiToWideLang(t.Text, LangSpanish);
+                for (const TSplitText::TChar& c : t.Wide) back[c.Position] = c.Char;
+                return back;
+            };
+            EXPECT_EQ(characters(read), wide) << piece;
+            // Tiny pieces may turn to the whole text early; pieces as long
+            // as a reader takes keep the listed form where the whole does.
+            if (piece >= 64) {
+                EXPECT_EQ(read.WideText.empty(), whole.WideText.empty()) << piece;
+            }
+        }
+    }
+}
+
 // The splitter lets the text of the utterances it has made go: past the
 // middle of a long paragraph handed over, the heap holds about the rest.
 TEST_F(SplitTest, AParagraphHandedOverLetsItsFinishedTextGo) {

@@ -57,8 +57,10 @@ bool IsRichEdit(const QWidget* control) {
     return EditDocument(control) != nullptr;
 }
 
-QString DocumentText(const QTextDocument& doc) {
-    QString text = doc.toRawText();
+namespace {
+
+// The document's breaks as the control's text has them.
+void MapBreaks(QString& text) {
     for (QChar& c : text) {
         switch (c.unicode()) {
         case QChar::ParagraphSeparator:
@@ -73,6 +75,48 @@ QString DocumentText(const QTextDocument& doc) {
             break;
         }
     }
+}
+
+} // namespace
+
+QString DocumentText(const QTextDocument& doc) {
+    QString text = doc.toRawText();
+    MapBreaks(text);
+    return text;
+}
+
+QString DocumentSubText(const QTextDocument& doc, int start, int count) {
+    const int length = doc.characterCount() - 1;
+    if (start < 0 || start >= length || count <= 0) return {};
+    const int end = start + std::min(count, length - start);
+    QString text;
+    text.reserve(end - start);
+    // Every block is read apart and the break that ends it on its own (a
+    // selection across cells or frames would grow to whole cells). No
+    // cursor is placed: one placed outside an edit lays its block out, and
+    // the layout keeps a copy of the block's text for as long as the block
+    // stays unchanged, which a text of many paragraphs read one by one would
+    // pay for all of them.
+    for (int at = start; at < end;) {
+        const QTextBlock block = doc.findBlock(at);
+        const int blockEnd = block.isValid() ? block.position() + block.length() - 1 : at;
+        if (at >= blockEnd) {
+            text += doc.characterAt(at);
+            ++at;
+            continue;
+        }
+        const int to = std::min(end, blockEnd);
+        if (block.length() <= 2 * (to - at) + 4096) {
+            text += QStringView(block.text()).mid(at - block.position(), to - at);
+        } else {
+            // A piece of a long block: its text copied whole for each piece
+            // would make reading it in pieces quadratic.
+            for (int p = at; p < to; ++p)
+                text += doc.characterAt(p);
+        }
+        at = to;
+    }
+    MapBreaks(text);
     return text;
 }
 
@@ -121,6 +165,7 @@ int EditTextLength(const QWidget* control) {
 }
 
 QString GetEditSubTextW(const QWidget* control, int start, int count) {
+    if (QTextDocument* doc = EditDocument(control)) return DocumentSubText(*doc, start - 1, count);
     const QString text = EditTextW(control);
     if (start < 1 || start > text.size() || count <= 0) return {};
     return text.mid(start - 1, count);

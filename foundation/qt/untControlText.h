@@ -38,6 +38,9 @@ bool IsRichEdit(const QWidget* control);
 // The control's text (see above), and the same text of a document.
 QString EditTextW(const QWidget* control);
 QString DocumentText(const QTextDocument& doc);
+// DocumentText(doc).mid(start, count) with start 0-based, read without a
+// copy of the whole text: a long document is read a piece at a time.
+QString DocumentSubText(const QTextDocument& doc, int start, int count);
 // Replaces the whole text of a rich edit or an edit; nothing for others.
 void SetEditTextW(QWidget* control, const QString& text);
 // Replaces a rich edit's or an edit's contents with a document's; a

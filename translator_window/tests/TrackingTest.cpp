@@ -453,3 +453,31 @@ TEST(TrackingTest, ASourceWordCostsItsTwoSixteenBitBounds) {
     EXPECT_LT(static_cast<double>(grown) / (Sentences * WordsPerSentence), 3.0 + 4.0 + 1.0);
     EXPECT_EQ(source.WordAt(71 * 500 + 8).Start, 7);
 }
+
+// A long text of short sentences has a segment for each: a segment's own
+// record is its bounds and the place of its words, its ordinal and shared
+// bounds kept only where they are not the usual ones.
+TEST(TrackingTest, ASegmentCostsItsBoundsAndTheRangeOfItsWords) {
+    const auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<long long>(m.uordblks + m.hblkhd);
+    };
+    constexpr int Sentences = 50000;
+    const long long before = heap();
+    TSledzOkno source;
+    for (int s = 0; s < Sentences; ++s) {
+        TSledzSlowa words;
+        TSledzSlowo word;
+        word.Start = 0;
+        word.End = 5;
+        words.Append(word);
+        source.AddSegment(s * 7, s * 7 + 6, words.Release());
+    }
+    const long long grown = heap() - before;
+    if (grown <= 0) GTEST_SKIP() << "no heap figures from this allocator";
+    // 16 bytes of the segment, 4 of its word's bounds, and the containers'
+    // own share.
+    EXPECT_LT(static_cast<double>(grown) / Sentences, 22.0);
+    EXPECT_EQ(source.SegmentByOrdinal(Sentences - 1).Start, (Sentences - 1) * 7);
+    EXPECT_EQ(source.WordAt(7 * 300 + 2).End, 5);
+}

@@ -590,3 +590,33 @@ TEST_F(TranslatorRunTest, SentencesGoToTheArchiveOnce) {
 }
 
 } // namespace
+
+// A tab in the background: over panes not shown, a run of many short
+// paragraphs lays none of them out (a laid-out paragraph keeps a copy of its
+// text and its layout's records), and the source pane's caret still ends at
+// the start of the last paragraph read.
+TEST_F(TranslatorRunTest, PanesNotShownKeepNoLayoutOfTheParagraphsRead) {
+    const auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<long long>(m.uordblks + m.hblkhd);
+    };
+    source.hide();
+    target.hide();
+    constexpr int Lines = 3000;
+    QString text;
+    for (int i = 0; i < Lines; ++i)
+        text += (i > 0 ? QStringLiteral("\n") : QString()) + QStringLiteral("El perro come.");
+    source.setPlainText(text);
+    auto run = MakeRun();
+    const long long before = heap();
+    Run(*run);
+    const long long grown = heap() - before;
+    EXPECT_TRUE(run->Completed);
+    EXPECT_EQ(sourceTracking.SegmentCount(), static_cast<std::size_t>(Lines));
+    EXPECT_EQ(source.textCursor().position(), static_cast<int>(text.lastIndexOf(u'\n')) + 1);
+    if (grown <= 0) GTEST_SKIP() << "no heap figures from this allocator";
+    // Each paragraph's translation, its block and both trackings' records
+    // come to about 1.4 KB; a layout kept of each source paragraph added
+    // another KB.
+    EXPECT_LT(grown / Lines, 1900) << grown / Lines << " bytes a paragraph";
+}

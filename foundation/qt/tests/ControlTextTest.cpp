@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -70,6 +71,93 @@ TEST(ControlText, OneCharacterForEveryBreak) {
     EXPECT_EQ(EditSelLength(&line), 3);
     SetEditSelTextW(&line, "trzy");
     EXPECT_EQ(EditTextW(&line), "jeden trzy");
+}
+
+// A piece read from the document is that piece of the whole text, across
+// line breaks, surrogate pairs, cells and frames, and reading it changes
+// nothing: no undo step, no modification, the caret where it stood.
+TEST(ControlText, DocumentPiecesAreThoseOfTheWholeText) {
+    QTextEdit rich;
+    QTextDocument& document = *rich.document();
+    QTextCursor c(&document);
+    c.insertText(QString::fromUtf16(u"ab\u2028c \U0001F600 d"));
+    c.insertBlock();
+    c.insertText("e");
+    QTextTable* table = c.insertTable(2, 2);
+    table->cellAt(0, 0).firstCursorPosition().insertText("f");
+    table->cellAt(1, 1).firstCursorPosition().insertText("gh");
+    c.movePosition(QTextCursor::End);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    c.insertText("ij", bold);
+    c.insertText(" k");
+    document.setModified(false);
+    QTextCursor caret(&document);
+    caret.setPosition(2);
+    rich.setTextCursor(caret);
+    const int steps = document.availableUndoSteps();
+
+    const QString whole = DocumentText(document);
+    ASSERT_EQ(whole.size(), EditTextLength(&rich));
+    for (int start = -1; start <= whole.size() + 1; ++start)
+        for (int count : {-1, 0, 1, 2, 3, 5, 1000}) {
+            const QString expected = start < 0 || count < 0 ? QString() : whole.mid(start, count);
+            EXPECT_EQ(DocumentSubText(document, start, count), expected) << start << " " << count;
+        }
+    EXPECT_EQ(document.availableUndoSteps(), steps);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(rich.textCursor().position(), 2);
+    EXPECT_FALSE(rich.textCursor().hasSelection());
+}
+
+namespace {
+
+// A document layout that only counts the blocks asked to be laid out: a
+// cursor placed outside an edit asks for its block's.
+class TCountingLayout : public QAbstractTextDocumentLayout {
+public:
+    using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+    int BlocksAsked = 0;
+    void draw(QPainter*, const PaintContext&) override {}
+    int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock&) const override {
+        ++const_cast<TCountingLayout*>(this)->BlocksAsked;
+        return {};
+    }
+    void documentChanged(int, int, int) override {}
+};
+
+} // namespace
+
+// Pieces of a long paragraph with formatting runs and of the short ones
+// after it are read as they stand, and without laying any block out.
+TEST(ControlText, DocumentPiecesLayNothingOut) {
+    QTextDocument document;
+    auto* layout = new TCountingLayout(&document);
+    document.setDocumentLayout(layout);
+    QTextCursor c(&document);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    for (int i = 0; i < 900; ++i)
+        c.insertText(QStringLiteral("palabra%1 ").arg(i), i % 7 == 0 ? bold : QTextCharFormat());
+    for (int i = 0; i < 5; ++i) {
+        c.insertBlock();
+        c.insertText(QStringLiteral("corta %1").arg(i));
+    }
+    const QString whole = DocumentText(document);
+    ASSERT_GT(document.firstBlock().length(), 8000);
+    layout->BlocksAsked = 0;
+    for (int piece : {1, 3, 1000, 4096}) {
+        QString read;
+        for (int at = 0; at < whole.size(); at += piece)
+            read += DocumentSubText(document, at, piece);
+        EXPECT_EQ(read, whole) << piece;
+    }
+    EXPECT_EQ(DocumentSubText(document, 5000, 20), whole.mid(5000, 20));
+    EXPECT_EQ(layout->BlocksAsked, 0);
 }
 
 TEST(ControlText, LineBounds) {
