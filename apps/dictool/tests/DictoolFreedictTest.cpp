@@ -3983,6 +3983,8 @@ TEST(FreedictBuild, PolishProvidedUnwantedRoomsAndWorks) {
                                      {"Licencja pozwala rozpowszechniać utwór.", "la obra"},
                                      {"Odtwarzacz pokazuje wszystkie utwory albumu.", "canciones"}});
     ExpectPolishTranslationsLack({{"Mam dwie siostry.", "mamá"}});
+}
+
 // Liking to do something has the person as subject and the imperfective
 // infinitive; the person a clitic doubles is that subject.
 TEST(FreedictBuild, SpanishLikingToDoSomethingIsLubic) {
