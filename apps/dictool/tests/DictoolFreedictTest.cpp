@@ -2970,7 +2970,7 @@ TEST(FreedictBuild, PolishNegationInsideAPhraseGovernsTheGenitive) {
 TEST(FreedictBuild, PolishPrzedBeforeAnActionIsTime) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Przed zgłoszeniem błędu przeczytaj wytyczne.", "Antes del informe de error"},
-                                     {"Przed otwarciem pliku zapisz dane.", "Antes de abrir el fichero"},
+                                     {"Przed otwarciem pliku zapisz dane.", "Antes de abrir el archivo"},
                                      {"Samochód stoi przed domem.", "delante de la casa"}});
 }
 
@@ -3797,7 +3797,7 @@ TEST(FreedictBuild, PolishMoznaWithAReflexiveInfinitive) {
 TEST(FreedictBuild, PolishActionAfterPoIsAnInfinitive) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Po otwarciu pliku zobaczysz jego zawartość.", "Después de abrir el fichero"},
-                                     {"Przed otwarciem pliku zrób kopię.", "Antes de abrir el fichero"},
+                                     {"Przed otwarciem pliku zrób kopię.", "Antes de abrir el archivo"},
                                      {"Obejrzyj zdjęcia bez otwierania programu.", "sin abrir la aplicación"},
                                      {"Zamknij okno bez zapisywania zmian.", "sin guardar los cambios"},
                                      {"Po zamknięciu okna program zakończy pracę.", "Después de cerrar la ventana"},
