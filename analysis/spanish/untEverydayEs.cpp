@@ -71,25 +71,30 @@ std::string Lower(std::string text) {
 void TWypowiedzenieEs::MarkDayOfMonth(int i) {
     // "el doce de mayo" is a date: dwunastego maja, the day an ordinal in
     // the genitive and the month in the genitive after it.
-    if (!Word(i).OutputOn || !Word(i).FixedText.empty()) return;
+    if (!Word(i).OutputOn || !Word(i).FixedText.empty() || !IsWordIndex(i + 1)) return;
+    // The month after the word first: a cheap test that spares nearly every
+    // word the look-up of the numbers.
+    std::string month;
+    const std::string next = Lower(Word(i + 1).Text);
+    const bool joinedDe = next.starts_with("de ");
+    if (joinedDe)
+        month = MonthGenitive(next.substr(3));
+    else if (WordInList(i + 1, "<de><de1><de6>", true) && IsWordIndex(i + 2))
+        month = MonthGenitive(Lower(Word(i + 2).Text));
+    if (month.empty()) return;
     std::string text = Lower(Word(i).Text);
     const bool joinedArticle = text.starts_with("el ");
     if (joinedArticle) text = text.substr(3);
     const std::string day = DayOfMonthGenitive(text);
     const int before = WordIs(i - 1, "el", true) || joinedArticle ? (joinedArticle ? i - 1 : i - 2) : i - 1;
-    if (day.empty() || !IsWordIndex(i + 1) ||
+    if (day.empty() ||
         (i > 0 && !joinedArticle && !WordInList(i - 1, ES_LIT("<el><del><al><,><es><era><será><hoy>"), true)))
         return;
-    std::string month;
-    const std::string next = Lower(Word(i + 1).Text);
-    if (next.starts_with("de ") && !(month = MonthGenitive(next.substr(3))).empty()) {
+    if (joinedDe) {
         Word(i + 1).FixedText = month;
-    } else if (WordInList(i + 1, "<de><de1><de6>", true) && IsWordIndex(i + 2) &&
-               !(month = MonthGenitive(Lower(Word(i + 2).Text))).empty()) {
+    } else {
         Word(i + 1).OutputOn = 0;
         Word(i + 2).FixedText = month;
-    } else {
-        return;
     }
     // What day it is names it: "Hoy es dos de enero", dziś jest drugi
     // stycznia.

@@ -210,7 +210,7 @@ bool TWypowiedzenieEs::HasSubjectAround(int a) {
     return false;
 }
 
-// "la configuración que puede cambiar": the relative before a modal and a
+// "las opciones que puede cambiar": the relative before a modal and a
 // verb that takes an object, with no object after it, is that object, so
 // the modal has no subject of its own.
 bool TWypowiedzenieEs::RelativeIsObjectOf(int v) {
