@@ -292,6 +292,24 @@ bool TKod::UnscrambleUntil(std::string_view text, int variant, bool longForm, in
     };
     std::size_t written = 0;
     std::size_t position = 1; // of the key byte, mod KodKeyLength
+    if (classCount == 1 && separator.size() == 1) {
+        // The usual case, every line of a file read through it: one escape
+        // class and a one-byte separator, which ends the head before it is written.
+        const Byte marker = markers[0], shift = shifts[0];
+        for (std::size_t i = 0; i < body.size(); ++i) {
+            Byte c = static_cast<Byte>(body[i]);
+            if (c == marker) c = static_cast<Byte>(static_cast<Byte>(body[++i]) - shift); // an odd run was ruled out
+            const char plain = static_cast<char>(check ^ key[position] ^ c);
+            if (plain == last) {
+                found(written);
+                return true;
+            }
+            out[written++] = plain;
+            if (++position == KodKeyLength) position = 0;
+        }
+        found(written);
+        return false;
+    }
     for (std::size_t i = 0; i < body.size(); ++i) {
         Byte c = static_cast<Byte>(body[i]);
         for (int k = 0; k < classCount; ++k) {
