@@ -217,7 +217,8 @@ struct TFindAnswer {
     std::uint16_t LangOptions = 0;
     std::uint8_t Asked = 0; // sentence start, lower first, ignore case; 8: the nearest entry too
     TLanguageId Lang = 0;
-    TAlphabetId Alphabet = 0;
+    TAlphabetId Alphabet = 0;        // of the comparison
+    TAlphabetId LetterAlphabet = 0; // whose letters trim a word for the nearest entry
     // The answer.
     bool Hit = false;
     std::string Found; // the options' Word after the look-up
@@ -239,8 +240,8 @@ std::uint8_t AskedBits(const TZnajdzOpcje& o, bool nearest) {
 // up to five relaxed walks besides the halving search: each thread keeps
 // the last answers. Where a view's keys are its file's headwords, the answer
 // depends on the file's state (its stamp, renewed on every change of the
-// lines or their settings), the view's language and comparison alphabet and
-// what was asked, nothing else.
+// lines or their settings), the view's language and alphabets and what was
+// asked, nothing else.
 TFindAnswer& FindAnswerSlot(const TCustomSlownikHasla* file, std::string_view word, std::uint16_t langOptions,
                             std::uint8_t asked) {
     constexpr std::size_t KeptAnswers = 8192;
@@ -255,7 +256,8 @@ TFindAnswer& FindAnswerSlot(const TCustomSlownikHasla* file, std::string_view wo
 const TFindAnswer* KeptFindAnswer(const TTransSlownik& view, const TZnajdzOpcje& o, bool nearest) {
     const TFindAnswer& slot = FindAnswerSlot(view.File, o.Word, o.LangOptions, AskedBits(o, nearest));
     if (slot.File == view.File && slot.Stamp == view.File->DerivedDataStamp() && slot.Lang == view.Lang1 &&
-        slot.Alphabet == view.CompareAlphabet && slot.LangOptions == o.LangOptions &&
+        slot.Alphabet == view.CompareAlphabet && slot.LetterAlphabet == view.Alphabet1 &&
+        slot.LangOptions == o.LangOptions &&
         slot.Asked == AskedBits(o, nearest) && slot.Word == o.Word)
         return &slot;
     return nullptr;
@@ -291,6 +293,7 @@ void KeepFindAnswer(const TTransSlownik& view, std::uint64_t stamp, TFindAsked&&
     slot.Asked = asked.Bits;
     slot.Lang = view.Lang1;
     slot.Alphabet = view.CompareAlphabet;
+    slot.LetterAlphabet = view.Alphabet1;
     slot.Hit = hit;
     slot.Found = answered.Word;
     if (hit) slot.Rest = answered.Rest;
