@@ -244,7 +244,7 @@ std::uint8_t AskedBits(const TZnajdzOpcje& o, bool nearest) {
 // asked, nothing else.
 TFindAnswer& FindAnswerSlot(const TCustomSlownikHasla* file, std::string_view word, std::uint16_t langOptions,
                             std::uint8_t asked) {
-    constexpr std::size_t KeptAnswers = 8192;
+    constexpr std::size_t KeptAnswers = 4096;
     thread_local std::unique_ptr<TFindAnswer[]> kept(new TFindAnswer[KeptAnswers]);
     std::uint64_t hash = Fnv1aStart ^ reinterpret_cast<std::uintptr_t>(file) ^
                          (static_cast<std::uint64_t>(langOptions) << 8 | asked) << 40;
