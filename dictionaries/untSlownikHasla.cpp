@@ -139,6 +139,12 @@ class THeadwordMaker {
 
     // Whether every headword may hold any byte, whatever its key text holds.
     bool AlwaysMay() const { return convert_ || settings_.MarkedWords; }
+    // Whether the key text of the stored line surely holds none of the
+    // marked bytes (256 entries), read without keeping it; false says nothing.
+    bool KeyTextHoldsNone(std::string_view stored, const bool* marked) const {
+        return settings_.Coded && settings_.KeySeparator.size() == 1 &&
+               Kod().HeadHoldsNone(stored, settings_.Variant, settings_.KeyKind, settings_.KeySeparator[0], marked);
+    }
     // The key text of the stored line trimmed of blanks, which holds every
     // byte its headword holds unless AlwaysMay; false when there is none.
     bool TrimmedKeyText(std::string_view stored, std::string_view& key) {
@@ -362,6 +368,9 @@ std::vector<int> TCustomSlownikHasla::HeadwordsMayHoldAnyLocked(int from, int to
                         } else if (maker.AlwaysMay()) {
                             found->push_back(i);
                             lines.push_back(i);
+                            continue;
+                        } else if (maker.KeyTextHoldsNone(StoredLocked(span), isSign.data())) {
+                            // Most keys are letters only: told without unscrambling them into a copy.
                             continue;
                         } else {
                             sign = maker.TrimmedKeyText(StoredLocked(span), text) && holdsSign(text);
@@ -840,7 +849,7 @@ bool TCustomSlownikHasla::FindLocked(std::string_view word, int& index) const {
         int Index = 0;
         bool Found = false;
     };
-    constexpr std::size_t KeptAnswers = 2048;
+    constexpr std::size_t KeptAnswers = 4096;
     thread_local std::unique_ptr<TKept[]> kept(new TKept[KeptAnswers]);
     std::uint64_t hash = Fnv1aStart ^ reinterpret_cast<std::uintptr_t>(this);
     for (const char c : word) hash = Fnv1aStep(hash, static_cast<std::uint8_t>(c));

@@ -2,6 +2,7 @@
 
 #include "foundation/untCodePages.h"
 #include "foundation/untCollation.h"
+#include "foundation/untHash.h"
 #include "foundation/untInternalForm.h"
 #include "foundation/untKod.h"
 #include "foundation/untLanguages.h"
@@ -52,8 +53,9 @@ TTransSlownik::TReadGuard::TReadGuard(const TTransSlownik& view) : view_(view.Lo
 // key read stays valid until the next one.
 class TTransSlownik::TKeys {
   public:
-    explicit TKeys(const TTransSlownik& view) : view_(view) {
-        if (view.File && view.KeysAreFileHeadwords()) file_.emplace(*view.File);
+    explicit TKeys(const TTransSlownik& view) : TKeys(view, view.File && view.KeysAreFileHeadwords()) {}
+    TKeys(const TTransSlownik& view, bool fileKeys) : view_(view) {
+        if (fileKeys) file_.emplace(*view.File);
     }
     std::string_view At(int index) {
         if (file_) return file_->Headword(index);
@@ -204,11 +206,125 @@ bool TTransSlownik::FindStep(std::string_view word, std::uint16_t flags, int& n,
     return c == 0;
 }
 
+namespace {
+
+// A look-up's answer as Find leaves it in the options.
+struct TFindAnswer {
+    // What was asked, and of which state of which file.
+    const TCustomSlownikHasla* File = nullptr;
+    std::uint64_t Stamp = 0;
+    std::string Word;
+    std::uint16_t LangOptions = 0;
+    std::uint8_t Asked = 0; // sentence start, lower first, ignore case; 8: the nearest entry too
+    TLanguageId Lang = 0;
+    TAlphabetId Alphabet = 0;        // of the comparison
+    TAlphabetId LetterAlphabet = 0; // whose letters trim a word for the nearest entry
+    // The answer.
+    bool Hit = false;
+    std::string Found; // the options' Word after the look-up
+    std::string Rest;  // on a hit
+    std::int32_t Index = 0;
+    bool LowerFirst = false;
+    bool IgnoreCase = false;
+    std::int32_t Position = -1; // FindOrNearest's
+};
+
+constexpr std::uint8_t AskedNearest = 8;
+
+std::uint8_t AskedBits(const TZnajdzOpcje& o, bool nearest) {
+    return static_cast<std::uint8_t>((o.SentenceStart ? 1 : 0) | (o.LowerFirst ? 2 : 0) | (o.IgnoreCase ? 4 : 0) |
+                                     (nearest ? AskedNearest : 0));
+}
+
+// A text asks the same words again and again, and a word that misses runs
+// up to five relaxed walks besides the halving search: each thread keeps
+// the last answers. Where a view's keys are its file's headwords, the answer
+// depends on the file's state (its stamp, renewed on every change of the
+// lines or their settings), the view's language and alphabets and what was
+// asked, nothing else.
+TFindAnswer& FindAnswerSlot(const TCustomSlownikHasla* file, std::string_view word, std::uint16_t langOptions,
+                            std::uint8_t asked) {
+    constexpr std::size_t KeptAnswers = 4096;
+    thread_local std::unique_ptr<TFindAnswer[]> kept(new TFindAnswer[KeptAnswers]);
+    std::uint64_t hash = Fnv1aStart ^ reinterpret_cast<std::uintptr_t>(file) ^
+                         (static_cast<std::uint64_t>(langOptions) << 8 | asked) << 40;
+    for (const char c : word) hash = Fnv1aStep(hash, static_cast<std::uint8_t>(c));
+    return kept[(hash ^ (hash >> 29)) % KeptAnswers];
+}
+
+// The kept answer for the options, or null; the view's keys are its file's headwords.
+const TFindAnswer* KeptFindAnswer(const TTransSlownik& view, const TZnajdzOpcje& o, bool nearest) {
+    const TFindAnswer& slot = FindAnswerSlot(view.File, o.Word, o.LangOptions, AskedBits(o, nearest));
+    if (slot.File == view.File && slot.Stamp == view.File->DerivedDataStamp() && slot.Lang == view.Lang1 &&
+        slot.Alphabet == view.CompareAlphabet && slot.LetterAlphabet == view.Alphabet1 &&
+        slot.LangOptions == o.LangOptions &&
+        slot.Asked == AskedBits(o, nearest) && slot.Word == o.Word)
+        return &slot;
+    return nullptr;
+}
+
+// Writes the kept answer into the options as the look-up left them.
+bool TakeFindAnswer(const TFindAnswer& kept, TZnajdzOpcje& o) {
+    o.Word = kept.Found;
+    if (kept.Hit) o.Rest = kept.Rest;
+    o.Index = kept.Index;
+    o.LowerFirst = kept.LowerFirst;
+    o.IgnoreCase = kept.IgnoreCase;
+    return kept.Hit;
+}
+
+// What a look-up was asked, taken before it changes the options.
+struct TFindAsked {
+    std::string Word;
+    std::uint16_t LangOptions;
+    std::uint8_t Bits;
+    TFindAsked(const TZnajdzOpcje& o, bool nearest)
+        : Word(o.Word), LangOptions(o.LangOptions), Bits(AskedBits(o, nearest)) {}
+};
+
+// Keeps what the look-up asked answered, with the options as it left them.
+void KeepFindAnswer(const TTransSlownik& view, std::uint64_t stamp, TFindAsked&& asked, bool hit,
+                    const TZnajdzOpcje& answered, int position) {
+    TFindAnswer& slot = FindAnswerSlot(view.File, asked.Word, asked.LangOptions, asked.Bits);
+    slot.File = view.File;
+    slot.Stamp = stamp;
+    slot.Word = std::move(asked.Word);
+    slot.LangOptions = asked.LangOptions;
+    slot.Asked = asked.Bits;
+    slot.Lang = view.Lang1;
+    slot.Alphabet = view.CompareAlphabet;
+    slot.LetterAlphabet = view.Alphabet1;
+    slot.Hit = hit;
+    slot.Found = answered.Word;
+    if (hit) slot.Rest = answered.Rest;
+    slot.Index = answered.Index;
+    slot.LowerFirst = answered.LowerFirst;
+    slot.IgnoreCase = answered.IgnoreCase;
+    slot.Position = position;
+}
+
+} // namespace
+
 bool TTransSlownik::Find(TZnajdzOpcje& o) {
     const TReadGuard guard(*this);
     o.Index = 0;
     if (Count() == 0 || o.Word.empty()) return false;
+    const bool fileKeys = KeysAreFileHeadwords();
+    // The German retry looks up another spelling through a nested call: it
+    // is left out.
+    if (!fileKeys || Lang1 == LangGerman) return FindAfresh(o, fileKeys);
+    if (const TFindAnswer* kept = KeptFindAnswer(*this, o, false)) {
+        FoundIndex = kept->Index;
+        return TakeFindAnswer(*kept, o);
+    }
+    const std::uint64_t stamp = File->DerivedDataStamp();
+    TFindAsked asked(o, false);
+    const bool hit = FindAfresh(o, fileKeys);
+    KeepFindAnswer(*this, stamp, std::move(asked), hit, o, -1);
+    return hit;
+}
 
+bool TTransSlownik::FindAfresh(TZnajdzOpcje& o, bool fileKeys) {
     const std::string given = o.Word;
     const std::size_t restAt = given.find(FindRestSeparator);
     const std::string word = given.substr(0, restAt);
@@ -217,7 +333,7 @@ bool TTransSlownik::Find(TZnajdzOpcje& o) {
     int found = 0;
     bool hit = File->Find(word, found);
     FoundIndex = found;
-    TKeys keys(*this);
+    TKeys keys(*this, fileKeys);
     if (hit) {
         o.Word = keys.At(FoundIndex);
         if (CompareAlphabet == LangToAlphabet(LangRussian) && o.Word != word &&
@@ -323,12 +439,26 @@ bool TTransSlownik::FindOrNearest(TZnajdzOpcje& o, int& position) {
     const TReadGuard guard(*this);
     position = -1;
     if (Count() == 0) return false;
+    // A miss also walks to the nearest entry: the answer is kept as Find's is.
+    const bool keep = !o.Word.empty() && Lang1 != LangGerman && KeysAreFileHeadwords();
+    if (keep) {
+        if (const TFindAnswer* kept = KeptFindAnswer(*this, o, true)) {
+            FoundIndex = kept->Index;
+            position = kept->Position;
+            return TakeFindAnswer(*kept, o);
+        }
+    }
+    const std::uint64_t stamp = File->DerivedDataStamp();
+    std::optional<TFindAsked> asked;
+    if (keep) asked.emplace(o, true);
     const bool hit = Find(o);
     position = o.Index;
-    if (hit) return true;
-    if (position > 0) --position;
-    FindPrefixFrom(o, position);
-    return false;
+    if (!hit) {
+        if (position > 0) --position;
+        FindPrefixFrom(o, position);
+    }
+    if (keep) KeepFindAnswer(*this, stamp, std::move(*asked), hit, o, position);
+    return hit;
 }
 
 bool TTransSlownik::FindPrefixFrom(TZnajdzOpcje& o, int& position) const {

@@ -190,6 +190,8 @@ class TTransSlownik {
 
   private:
     class TKeys;
+    // Find without the answers kept; fileKeys: KeysAreFileHeadwords.
+    bool FindAfresh(TZnajdzOpcje& options, bool fileKeys);
     bool FindStep(std::string_view word, std::uint16_t flags, int& n, int& c, TKeys& keys) const;
     int CompareKey(std::string_view word, int index, std::uint16_t flags, TKeys& keys) const;
 };

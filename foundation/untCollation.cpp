@@ -408,11 +408,9 @@ std::uint8_t LetterRankAt(const TShortcut& shortcut, TAlphabetId alphabet, std::
     return shortcut.Rank[alphabet][c];
 }
 
-// Whether s has a soft hyphen among its bytes from..to-1 (those that exist).
-inline bool SoftHyphenIn(std::string_view s, std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to && i < s.size(); ++i)
-        if (Byte(s[i]) == SoftHyphenByte) return true;
-    return false;
+// The place of the first soft hyphen of s, npos when it has none.
+inline std::size_t FirstSoftHyphen(std::string_view s) {
+    return s.find(static_cast<char>(SoftHyphenByte));
 }
 
 // What the shortcut makes of the place where two words first differ.
@@ -505,13 +503,13 @@ bool ShortcutCompare(std::string_view a, std::string_view b, TAlphabetId alphabe
     const bool digraphs = shortcut.Digraphs[alphabet] != NoDigraphs;
     // A soft hyphen that the comparison drops joins its neighbours, which
     // may make a digraph; the letters up to two bytes after p must not have one.
+    // Where the first soft hyphen of each word stands is found once: the
+    // places checked only grow.
     const bool watchSoftHyphens = digraphs && (flags & CmpIgnoreSoftHyphens);
-    std::size_t watched = 0;
+    const std::size_t softA = watchSoftHyphens ? FirstSoftHyphen(a) : std::string_view::npos;
+    const std::size_t softB = watchSoftHyphens ? FirstSoftHyphen(b) : std::string_view::npos;
     for (;;) {
-        if (watchSoftHyphens) {
-            if (SoftHyphenIn(a, watched, p + 3) || SoftHyphenIn(b, watched, p + 3)) return false;
-            watched = p + 3;
-        }
+        if (softA < p + 3 || softB < p + 3) return false;
         const TShortcutStep step =
             digraphs ? DigraphStep(shortcut, a, b, p, alphabet, result)
                      : PlainStep(shortcut, a, b, p, alphabet, flags, result);

@@ -292,6 +292,24 @@ bool TKod::UnscrambleUntil(std::string_view text, int variant, bool longForm, in
     };
     std::size_t written = 0;
     std::size_t position = 1; // of the key byte, mod KodKeyLength
+    if (classCount == 1 && separator.size() == 1) {
+        // The usual case, every line of a file read through it: one escape
+        // class and a one-byte separator, which ends the head before it is written.
+        const Byte marker = markers[0], shift = shifts[0];
+        for (std::size_t i = 0; i < body.size(); ++i) {
+            Byte c = static_cast<Byte>(body[i]);
+            if (c == marker) c = static_cast<Byte>(static_cast<Byte>(body[++i]) - shift); // an odd run was ruled out
+            const char plain = static_cast<char>(check ^ key[position] ^ c);
+            if (plain == last) {
+                found(written);
+                return true;
+            }
+            out[written++] = plain;
+            if (++position == KodKeyLength) position = 0;
+        }
+        found(written);
+        return false;
+    }
     for (std::size_t i = 0; i < body.size(); ++i) {
         Byte c = static_cast<Byte>(body[i]);
         for (int k = 0; k < classCount; ++k) {
@@ -309,6 +327,30 @@ bool TKod::UnscrambleUntil(std::string_view text, int variant, bool longForm, in
         }
     }
     found(written);
+    return false;
+}
+
+bool TKod::HeadHoldsNone(std::string_view text, int variant, int keyKind, char separator, const bool* marked) const {
+    // The short XOR form only, as UnscrambleUntil reads it; anything else is left to it.
+    if (text.size() < 2 || !ValidArgs(variant, keyKind) || variant <= 3 || UsesLongForm(variant, false, keyKind))
+        return false;
+    const Byte check = static_cast<Byte>(text.back());
+    const std::string_view body = text.substr(0, text.size() - 1);
+    const Byte marker = Marker(*keys_, 1), shift = Shift(*keys_, 1);
+    std::size_t run = 0;
+    while (run < body.size() && static_cast<Byte>(body[body.size() - 1 - run]) == marker)
+        ++run;
+    if (run % 2) return false;
+    const std::uint8_t* key = keys_->Keys[variant - 1][keyKind - 1];
+    std::size_t position = 1;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        Byte c = static_cast<Byte>(body[i]);
+        if (c == marker) c = static_cast<Byte>(static_cast<Byte>(body[++i]) - shift);
+        const char plain = static_cast<char>(check ^ key[position] ^ c);
+        if (plain == separator) return true;
+        if (marked[static_cast<Byte>(plain)]) return false;
+        if (++position == KodKeyLength) position = 0;
+    }
     return false;
 }
 

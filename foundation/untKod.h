@@ -38,6 +38,11 @@ class TKod {
     // UnscrambleText of the text.
     bool UnscrambleUntil(std::string_view text, int variant, bool longForm, int keyKind, std::string_view separator,
                          std::string& head) const;
+    // Whether the head UnscrambleUntil would find in front of the one-byte
+    // separator surely holds none of the bytes marked in `marked` (256
+    // entries): true only when the separator is found and no marked byte
+    // comes before it. False says nothing; the head is not kept.
+    bool HeadHoldsNone(std::string_view text, int variant, int keyKind, char separator, const bool* marked) const;
 
     std::string ShiftScramble(std::string_view text, int variant, int keyKind) const;
     std::string ShiftUnscramble(std::string_view text, int variant, int keyKind) const;

@@ -177,6 +177,58 @@ TEST_F(SampleDictionary, NearestEntryAndIndexOfWord) {
     EXPECT_EQ(nearest, -1);
 }
 
+// Each thread keeps the answers of its look-ups: a word asked again must get
+// the first answer in every field, a miss must leave the caller's rest alone,
+// and an edit of the file must be seen at once.
+TEST_F(SampleDictionary, LookUpsAskedAgainAnswerAlikeAndSeeEdits) {
+    struct TAnswer {
+        bool Hit;
+        std::string Word, Rest;
+        int Index;
+        bool LowerFirst, IgnoreCase;
+        int Position;
+        bool operator==(const TAnswer&) const = default;
+    };
+    const auto ask = [&](const std::string& word, bool sentenceStart, bool ignoreCase, bool nearest) {
+        TZnajdzOpcje o;
+        InitFindOptions(word, sentenceStart, false, ignoreCase, FindOptIgnoreAccents, false, false, o);
+        o.Rest = "caller";
+        int position = -5;
+        const bool hit = nearest ? view_->FindOrNearest(o, position) : view_->Find(o);
+        return TAnswer{hit, o.Word, o.Rest, o.Index, o.LowerFirst, o.IgnoreCase, position};
+    };
+    const std::vector<std::string> words = {"metro", "Metro", "METRO", "mADRID\xF7x", "metro\xF7s de",
+                                            "casi", "zumo", Es("rapido"), "casita"};
+    for (const bool nearest : {false, true})
+        for (const std::string& word : words)
+            for (const bool start : {false, true}) {
+                const TAnswer first = ask(word, start, true, nearest);
+                EXPECT_EQ(ask(word, start, true, nearest), first) << word;
+                if (!first.Hit) {
+                    EXPECT_EQ(first.Rest, "caller") << word;
+                }
+                // Other options are another question.
+                const TAnswer exact = ask(word, start, false, nearest);
+                EXPECT_EQ(ask(word, start, false, nearest), exact) << word;
+            }
+    EXPECT_FALSE(ask("casita", false, false, false).Hit);
+    const TAnswer before = ask("casi", false, false, true);
+    EXPECT_EQ(before.Position, -1); // no headword begins with it
+
+    int at = 0;
+    ASSERT_FALSE(file_.Find("casita", at));
+    file_.Insert(at, view_->EncodeLine("casita _##1 " + Lit("domek *1", LangPolish)));
+    const TAnswer inserted = ask("casita", false, false, false);
+    EXPECT_TRUE(inserted.Hit);
+    EXPECT_EQ(inserted.Index, at);
+    EXPECT_EQ(ask("casi", false, false, true).Position, at);
+    EXPECT_EQ(ask("zumo", false, false, false).Index, view_->Count());
+
+    file_.Delete(at);
+    EXPECT_FALSE(ask("casita", false, false, false).Hit);
+    EXPECT_EQ(ask("casi", false, false, true), before);
+}
+
 TEST(DictionaryView, GermanDigraphsFindTheUmlautHeadword) {
     TMemoryDictionary german({Lit("Brücke_bridge", LangGerman), Lit("Tür_door", LangGerman), "Zug_train"},
                              LangGerman);

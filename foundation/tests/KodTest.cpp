@@ -117,6 +117,15 @@ TEST(Kod, OnePassChecksAgreeWithWholeTexts) {
     std::mt19937 random(8);
     const auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
     const auto anyByte = [&] { return static_cast<char>(below(256)); };
+    // The bytes the head is asked about: the blanks and controls, "&" and the upper half.
+    bool marked[256] = {};
+    for (int c = 0; c < 256; ++c) marked[c] = c <= 32 || c == '&' || c >= 128;
+    const auto holdsMarked = [&](std::string_view text) {
+        for (const char c : text)
+            if (marked[static_cast<unsigned char>(c)]) return true;
+        return false;
+    };
+    int surelyNone = 0;
     for (int variant : {1, 3, 4, 11, 12, 24, 26}) {
         for (int kind = 1; kind <= 6; ++kind) {
             for (bool longForm : {false, true}) {
@@ -151,8 +160,22 @@ TEST(Kod, OnePassChecksAgreeWithWholeTexts) {
                                   at != std::string::npos);
                         EXPECT_EQ(head, unscrambled.substr(0, at)) << variant << " " << kind << " " << k;
                     }
+                    if (!longForm) {
+                        // Sure only of a head in front of the separator without a marked byte.
+                        std::string head;
+                        const bool found = kod.UnscrambleUntil(text, variant, false, kind, "_", head);
+                        const bool none = kod.HeadHoldsNone(text, variant, kind, '_', marked);
+                        if (none) {
+                            ++surelyNone;
+                            EXPECT_TRUE(found && !holdsMarked(head)) << variant << " " << kind << " " << k;
+                        } else if (variant > 3 && !(variant > 11 && kind == 5) && text ==
+                                   kod.ScrambleText(plain, variant, false, kind)) {
+                            EXPECT_FALSE(found && !holdsMarked(head)) << variant << " " << kind << " " << k;
+                        }
+                    }
                 }
             }
         }
     }
+    EXPECT_GT(surelyNone, 100);
 }
