@@ -44,8 +44,7 @@ void TWypowiedzeniePl::ChoosePanPaniHomonyms() {
                 const TWypSlowoPl& next = WordPl(i + 1);
                 if (IsWordIndex(i + 1) && IsGuessedNoun(next) && InCapitalisedForm(next.Text))
                     n = 2;
-                else if (!polite && (w.SentenceStart || !w.CapitalInitial) && !AsWritten(w).starts_with('P') &&
-                         !AddressedAsSubject(i))
+                else if (!polite && (w.SentenceStart || !w.CapitalInitial) && !AsWritten(w).starts_with('P'))
                     n = 4;
                 else
                     n = 3;
@@ -53,12 +52,6 @@ void TWypowiedzeniePl::ChoosePanPaniHomonyms() {
                 n = HasAnyFeature(i + 1, pl::Features({pl::FFirstName, pl::FAfterFirstName, 171})) ? 2 : 1;
             }
             ReplaceReadingEntry(i, key(n));
-            // After a question word Spanish leaves the polite subject
-            // unsaid: "Czy pan wie…?", ¿Sabe…?; "co pani mówi", lo que dice.
-            if (n == 3 && !polite && !w.CapitalInitial &&
-                WordInList(i - 1, Lit("<czy><co><gdzie><jak><kiedy><dlaczego><ile><skąd><dokąd>", LangPolish), true) &&
-                AddressedAsSubject(i))
-                w.OutputOn = 0;
             const int p = FindPredicate(i);
             const bool addressed = GroupTypeIs(i, 6) && (n == 3 || n == 4);
             if (TargetLang == LangGerman && n == 3 && addressed && IsWordIndex(p)) {
@@ -78,17 +71,6 @@ void TWypowiedzeniePl::ChoosePanPaniHomonyms() {
             ChoosePanstwoHomonym(i, FindPredicate(i));
         }
     }
-}
-
-bool TWypowiedzeniePl::AddressedAsSubject(int i) {
-    // "Co pan mówi?", "Czy pani wie…?": a bare "pan" or "pani" that is the
-    // subject of a verb of its clause speaks to the reader (usted); "ten
-    // pan", a title before a name or an object is someone spoken of.
-    if (TargetLang != LangSpanish || !GroupTypeIs(i, 6) || !IsWordIndex(FindPredicate(i)) ||
-        ClassIs(i + 1, PosPreposition))
-        return false;
-    const std::string& cases = WordPl(i).Cases;
-    return cases.empty() || cases[0] == '1';
 }
 
 void TWypowiedzeniePl::ChoosePanstwoHomonym(int i, int p) {

@@ -689,9 +689,6 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void AgreePredicateWithSubject(int predicate);
     // "państwo" at i as the couple, the polite plural or the state; p is the
     // clause predicate or -1.
-    // A bare "pan" or "pani" that is the subject of a verb of its clause:
-    // the polite "you" of Spanish.
-    bool AddressedAsSubject(int i);
     void ChoosePanstwoHomonym(int i, int p);
     // The meanings one target needs of word i.
     void ChooseSpanishBeMeaning(int i);

@@ -4045,19 +4045,6 @@ TEST(FreedictBuild, PolishThanksAndApologiesOnTheirOwn) {
     ExpectPolishTranslationsLack({{"Dziękuję, to wszystko.", "Agradezco"}});
 }
 
-// A bare "pan" or "pani" as the subject of its verb is the polite "usted",
-// left unsaid after a question word; "ten pan" or an object is someone
-// spoken of.
-TEST(FreedictBuild, PolishPanAsSubjectIsUsted) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Dzisiaj pani wygląda świetnie.", "usted"},
-                                     {"Czy pan ma samochód?", "¿Tiene "},
-                                     {"Skąd pani jest?", "¿De dónde es?"},
-                                     {"Ten pan czeka na autobus.", "Este señor"},
-                                     {"Znam tego pana.", " señor"}});
-    ExpectPolishTranslationsLack({{"Czy pan ma samochód?", "señor"}});
-}
-
 // Speaking a language, at a pace, with someone or about something is
 // "hablar"; what is said stays "decir".
 TEST(FreedictBuild, PolishSpeakingIsHablar) {
