@@ -655,7 +655,7 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     const int opener = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
     bool afterCondition = IsWordIndex(before) && WordIs(before, ",") && !accentAdded &&
                                 WordInList(opener, ES_LIT("<si><cuando><mientras><una vez que><en cuanto><antes de>"
-                                                          "<después de><al><tras>"),
+                                                          "<después de><al><tras><si quiere><si desea><si necesita>"),
                                            true) &&
                                 opener < before;
     // After an opening place with no verb of its own ("En la pestaña

@@ -4172,3 +4172,13 @@ TEST(FreedictBuild, CuttingIntoSlicesBothWays) {
     ExpectPolishTranslationsContain({{"Pokrój marchewkę w plasterki.", "Corta "},
                                      {"Pokrój marchewkę w plasterki.", "en rodajas"}});
 }
+
+// After "si quiere/desea/necesita …" and a comma, a command whose form is
+// also a noun ("abra", "cierre") is still the command.
+TEST(FreedictBuild, SpanishCommandAfterAWishOfTheReader) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si desea guardar el archivo, abra el menú Archivo.", "otwórz menu"},
+                                      {"Si quiere salir, cierre la ventana.", "zamknij okno"},
+                                      {"Si necesita ayuda, abra el manual.", "otwórz podręcznik"},
+                                      {"Si quiere cambiar el color, abra la ventana y pulse Aceptar.", "i kliknij"}});
+}
