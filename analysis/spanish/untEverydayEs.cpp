@@ -7,6 +7,7 @@
 #include "analysis/spanish/untCodesEs.h"
 #include "analysis/spanish/untFeaturesEs.h"
 #include "analysis/spanish/untTransWypTypyEs.h"
+#include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
 
@@ -61,11 +62,6 @@ std::string MonthGenitive(const std::string& text) {
     return std::string();
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return text;
-}
-
 } // namespace
 
 void TWypowiedzenieEs::MarkDayOfMonth(int i) {
@@ -75,14 +71,14 @@ void TWypowiedzenieEs::MarkDayOfMonth(int i) {
     // The month after the word first: a cheap test that spares nearly every
     // word the look-up of the numbers.
     std::string month;
-    const std::string next = Lower(Word(i + 1).Text);
+    const std::string next = PlLowerCase(Word(i + 1).Text);
     const bool joinedDe = next.starts_with("de ");
     if (joinedDe)
         month = MonthGenitive(next.substr(3));
     else if (WordInList(i + 1, "<de><de1><de6>", true) && IsWordIndex(i + 2))
-        month = MonthGenitive(Lower(Word(i + 2).Text));
+        month = MonthGenitive(PlLowerCase(Word(i + 2).Text));
     if (month.empty()) return;
-    std::string text = Lower(Word(i).Text);
+    std::string text = PlLowerCase(Word(i).Text);
     const bool joinedArticle = text.starts_with("el ");
     if (joinedArticle) text = text.substr(3);
     const std::string day = DayOfMonthGenitive(text);
@@ -166,7 +162,7 @@ bool TWypowiedzenieEs::MarkLikingToDo(int i) {
     if (!IsWordIndex(c) || !IsWordIndex(inf) || (!PosCodeIs(inf, 80) && thing < 0) ||
         (!Word(c).OutputOn && !command && doubled < 0))
         return false;
-    const std::string clitic = Lower(Word(c).Text);
+    const std::string clitic = PlLowerCase(Word(c).Text);
     const int person = PersonOfDative(clitic);
     if (person == 0) return false;
     if (command) {
