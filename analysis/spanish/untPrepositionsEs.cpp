@@ -94,6 +94,18 @@ void TWypowiedzenieEs::MakeInfinitiveLabel() {
     }
     // A gerund opening a text reports what is going on ("Cambiando la
     // fecha"): a verbal noun too ("Zmienianie daty").
+    // An infinitive with its object that opens a later clause before the
+    // clause's verb is its subject, a verbal noun as well ("…, aumentar el
+    // brillo añade ruido": zwiększenie jasności).
+    for (int i = 1; i + 1 < words_.WordCount(); ++i) {
+        if (!WordInList(i - 1, "<,><;><:>", true) || !PosCodeIs(i, 80) || !IsVerbalGroupFirst(i) ||
+            GroupOf(i).Last != i || !InPlainNominalGroup(i + 1) || GroupOf(i + 1).Type != 11)
+            continue;
+        const int v = GroupOf(i + 1).Last + 1;
+        if (!IsVerbalGroupFirst(v) || !PosCodeIn(v, es::FiniteVerbCodes())) continue;
+        Word(i).TargetTense = 9;
+        Word(i).TargetCase = 1;
+    }
     const TCodeSet labelCodes{80, 180};
     if (!PosCodeIn(0, labelCodes) || !InVerbalGroup(0)) return;
     for (int i = 0; i < words_.WordCount(); ++i) {

@@ -873,6 +873,24 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             }
         }
     }
+    // An infinitive that opens its clause before a verb of its own is the
+    // clause's subject, and the group right after it its object ("Cambiar
+    // el tono añade color": the tone is changed, it adds nothing).
+    {
+        const int inf = first - 1;
+        if (v >= 0 && IsVerbalGroupFirst(inf) && GroupOf(inf).Last == inf && Word(inf).PosCode == 80 &&
+            (inf == 0 || WordInList(inf - 1, "<,><;><:>", true)) && !copula(inf) &&
+            Word(inf).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) >= 0) {
+            setType(a, 11);
+            // What it is then is said of the doing ("Cerrar la ventana es
+            // fácil": zamknięcie okna jest łatwe).
+            if (n >= 0 && copula(v)) {
+                MarkPredicative(n, v);
+                if (GroupOf(n).Type == 17) GroupOf(n).TargetGender = 4;
+            }
+            return;
+        }
+    }
     if (v >= 0) {
         // 3. A verb after the group.
         if (n < 0) {

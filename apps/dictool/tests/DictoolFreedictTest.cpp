@@ -4182,3 +4182,13 @@ TEST(FreedictBuild, SpanishCommandAfterAWishOfTheReader) {
                                       {"Si necesita ayuda, abra el manual.", "otwórz podręcznik"},
                                       {"Si quiere cambiar el color, abra la ventana y pulse Aceptar.", "i kliknij"}});
 }
+
+// An infinitive that opens its clause is its subject, a verbal noun whose
+// object is in the genitive; what it is then agrees as a neuter.
+TEST(FreedictBuild, SpanishInfinitiveAsSubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Guardar el archivo borra la copia.", "Zapisanie pliku"},
+                                      {"Cambiar el tono añadirá color.", "Zmiana odcienia"},
+                                      {"Cerrar la ventana es fácil.", "okna jest łatwe"},
+                                      {"Si está cansado, cambiar la contraseña puede esperar.", "zmiana hasła"}});
+}
