@@ -469,7 +469,7 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         else
             Word(k).RestrictTranslations(WordIs(k, "su", true) ? "jego" : "ich", false);
     }
-    static const std::string lets = Lit("<permitir><ayudar><recomendar><aconsejar><sugerir><pedir><ofrecer>"
+    static const std::string lets = Lit("<permitir><dar><ayudar><recomendar><aconsejar><sugerir><pedir><ofrecer>"
                                         "<invitar><rogar><agradecer><mostrar><indicar><proporcionar><notificar>"
                                         "<avisar><informar><facilitar><explicar><presentar><preguntar><advertir>",
                                         LangSpanish);
@@ -477,11 +477,13 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         if (!WordIs(k, "le", true) || !IsGroupSingle(k) || !IsVerbalGroupFirst(k + 1) || !LemmaInList(k + 1, lets))
             continue;
         const int v = k + 1;
-        // "le permite a Juan": the person is named.
+        // "le permite a Juan": the person is named. An "a" after the
+        // infinitive belongs to it ("le permite grabar a un CD").
         int from, to;
         ClauseStretch(v, from, to);
         bool named = false;
-        for (int j = v + 1; j <= to && !named; ++j) named = WordIs(j, "a", true) && !PosCodeIs(j + 1, 80);
+        for (int j = v + 1; j <= to && !named && !PosCodeIs(j, 80); ++j)
+            named = WordIs(j, "a", true) && !PosCodeIs(j + 1, 80);
         if (named) continue;
         // Said by the writer ("le recomendamos") or by a thing ("esta
         // opción le permite"); a person as the subject is someone else's.

@@ -4192,3 +4192,13 @@ TEST(FreedictBuild, SpanishInfinitiveAsSubject) {
                                       {"Cerrar la ventana es fácil.", "okna jest łatwe"},
                                       {"Si está cansado, cambiar la contraseña puede esperar.", "zmiana hasła"}});
 }
+
+// What a program or a thing lets or gives "le" is the reader's, which
+// Polish leaves unsaid, also when the infinitive after it has an "a" of its
+// own; a person as the subject keeps the dative.
+TEST(FreedictBuild, SpanishReaderLetAndGivenByAThing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Esta opción le permite copiar los datos a un disco.", "opcja umożliwia"},
+                                      {"Un monitor más grande le da más espacio.", "monitor daje więcej"},
+                                      {"Juan le da un libro.", "mu daje"}});
+}
