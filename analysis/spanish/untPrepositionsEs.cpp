@@ -127,6 +127,43 @@ bool TWypowiedzenieEs::LoneWord(int a) {
     return true;
 }
 
+// "de" at a: what is chosen, taken or copied comes out of a list, a menu
+// or a folder ("Seleccione un color de la lista": wybierz kolor z listy),
+// where a part or a property of it would be in the genitive ("el nombre
+// de la carpeta": nazwa katalogu).
+bool TWypowiedzenieEs::TakenFromContainer(int a) {
+    if (!InNominalGroup(a - 1) || !IsGroupLast(a - 1) || GroupOf(a - 1).Type != 11 || !InNominalGroup(a + 1))
+        return false;
+    const int v = SkipAdverbs(GroupOf(a - 1).First - 1, TSearchDirection::Backward);
+    if (!InVerbalGroup(v)) return false;
+    static const std::string taking =
+        Lit("<seleccionar><elegir><escoger><quitar><eliminar><borrar><sacar><copiar><descargar><importar><obtener>"
+            "<extraer><recibir><leer><cargar><arrastrar><mover><retirar><suprimir><desinstalar><recuperar>"
+            "<restaurar><expulsar><marcar>",
+            LangSpanish);
+    if (!LemmaInList(GroupOf(v).Last, taking)) return false;
+    const int object = GroupHeadIndex(a - 1);
+    static const std::string properties =
+        Lit("<nombre><tamaño><contenido><parte><resto><tipo><número><ubicación><formato><título><versión><color>"
+            "<propiedad><configuración><ruta><icono><fondo><orden><final><principio><mitad><total><estado><valor>"
+            "<ángulo><vista><modo><idioma><nivel>",
+            LangSpanish);
+    if (object < 0 || LemmaInList(object, properties)) return false;
+    // A place has its article or another determiner; "de" before a bare
+    // noun makes a compound name ("Escalado de página"). Internet needs none.
+    const int h = GroupHeadIndex(a + 1);
+    if (h < 0) return false;
+    if ((h == a + 1 || PosCodeIn(a + 1, es::NounCodes())) && !LemmaMatches(h, "internet")) return false;
+    static const std::string containers =
+        Lit("<lista><menú><submenú><barra><carpeta><directorio><papelera><portapapeles><servidor><internet><red>"
+            "<colección><biblioteca><galería><repositorio><unidad><cajón><bolsa><caja><armario><nevera><frigorífico>"
+            "<bolsillo><cesta><disco><tarjeta><memoria><dispositivo><teléfono><cámara><web><sitio><página><tienda>",
+            LangSpanish);
+    const std::string& text = Word(h).Text;
+    return LemmaInList(h, containers) ||
+           IsWordInList(std::string_view(text).substr(0, text.find(' ')), containers, TCase::Ignore, false);
+}
+
 void TWypowiedzenieEs::ResolvePreposition(int a) {
     TCustomWypSlowo& w = Word(a);
     const bool polish = TargetLang == LangPolish;
@@ -177,6 +214,8 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             key = "de6";
         } else if (WordIs(a - 2, "a1") && IsNominalGroupFirst(a - 2) && IsNominalGroupLast(a - 1) &&
                    WordInList(a - 1, "<uno><una>", true)) {
+            key = "de6";
+        } else if (polish && TakenFromContainer(a)) {
             key = "de6";
         } else if (polish && InNominalGroup(a - 1) && IsGroupLast(a - 1) &&
                    LemmaInList(GroupHeadIndex(a - 1), ES_LIT("<información><informe><noticia>")) &&

@@ -231,6 +231,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MakeInfinitiveLabel();
     bool OpensQuestion(int i);
     void ResolvePreposition(int i);
+    bool TakenFromContainer(int a);
     void ResolveObjectPronoun(int i);
     void CliticByPolishAntecedent(int i);
     bool RelativeIsObjectOf(int infinitive);
@@ -332,4 +333,5 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // The utterance names a person (a first name, a word for a person, a
     // third-person pronoun) whom a verb after it may be about.
     bool namesPerson_ = false;
-};
+};    bool TakenFromContainer(int a);
+

@@ -4202,3 +4202,15 @@ TEST(FreedictBuild, SpanishReaderLetAndGivenByAThing) {
                                       {"Un monitor más grande le da más espacio.", "monitor daje więcej"},
                                       {"Juan le da un libro.", "mu daje"}});
 }
+
+// What is chosen, taken or copied "de" a list, a menu or a folder comes
+// "z" it; a property of the folder stays in the genitive, and so does a
+// compound name.
+TEST(FreedictBuild, SpanishTakenOutOfAContainer) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Elija una opción del menú.", "opcję z menu"},
+                                      {"Copie los archivos de la carpeta al escritorio.", "pliki z katalogu"},
+                                      {"Quite el disco de la unidad.", "dysk z napędu"},
+                                      {"Elija el nombre de la carpeta.", "nazwę katalogu"},
+                                      {"Seleccione un Escalado de página en la lista.", "Skalowanie strony"}});
+}
