@@ -9,6 +9,7 @@
 #include "analysis/spanish/untFeaturesEs.h"
 #include "analysis/spanish/untTransWypTypyEs.h"
 #include "foundation/untLiteral.h"
+#include "foundation/untWordLists.h"
 #include "foundation/untNumbers.h"
 #include "foundation/untUtils.h"
 
@@ -507,10 +508,42 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
         int from, to;
         ClauseStretch(i, from, to);
         bool subject = false;
-        for (int j = from; j <= to && !subject; ++j)
+        for (int j = from; j <= to && !subject; ++j) {
             subject = InNominalGroup(j) && !SameGroup(i, j) && GroupOf(j).IsSubjectLike();
+            // A thing as the subject owns nothing of the reader's ("Las
+            // fotos se guardan en su carpeta personal": w katalogu domowym;
+            // "gedit usará su idioma": bieżącego języka), unless it is its
+            // own ("su propia carpeta").
+            if (subject && !GroupOf(i).IsSubjectLike() && ThingSubject(GroupHeadIndex(j)) &&
+                !WordInList(i + 1, ES_LIT("<propio><propia><propios><propias>"), true))
+                subject = false;
+        }
         if (!subject) w.OutputOn = 0;
     }
+}
+
+// The head of a subject group names a lifeless thing: a noun no person's,
+// a word no dictionary holds (a program's name) or a demonstrative.
+bool TWypowiedzenieEs::ThingSubject(int head) {
+    if (!IsWordIndex(head)) return false;
+    TCustomWypSlowo& h = Word(head);
+    if (h.Unknown || h.Readings.Count() == 0) return true;
+    if (HasFeature(head, es::FPersonWord) || HasFeature(head, es::FFirstName)) return false;
+    if (WordInList(head, ES_LIT("<esto><eso><ello><aquello>"), true)) return true;
+    if (!PosCodeIn(head, es::NounCodes()) || h.CapitalInitial) return false;
+    if (HasFeature(head, es::FThingWord)) return true;
+    // A Polish code marking a person ("i") or one like a person ("o").
+    if (h.FirstTargetCode(false, 1u << 14, false).find_first_of("io") != std::string::npos) return false;
+    // Women are told by their Polish word, whose code says only feminine.
+    static const std::string women =
+        Lit("<kobieta><matka><siostra><córka><żona><dziewczyna><dziewczynka><przyjaciółka><koleżanka><sąsiadka>"
+            "<babcia><babka><ciocia><ciotka><pani><osoba><nauczycielka><królowa><wnuczka><kuzynka><narzeczona>"
+            "<szefowa><lekarka><studentka><uczennica><pielęgniarka><sekretarka><mama><teściowa><synowa><bratanica>"
+            "<siostrzenica><klientka><właścicielka><autorka><pisarka><aktorka><piosenkarka>",
+            LangPolish);
+    if (IsWordInList(h.BaseTranslation(false), women, TCase::Ignore, false)) return false;
+    const int gender = h.TargetGenderOfSenses();
+    return gender >= 1 && gender <= 5;
 }
 
 // ---------------------------------------------------------------------------

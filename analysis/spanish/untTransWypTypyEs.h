@@ -232,6 +232,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     bool OpensQuestion(int i);
     void ResolvePreposition(int i);
     bool TakenFromContainer(int a);
+    bool ThingSubject(int head);
     void ResolveObjectPronoun(int i);
     void CliticByPolishAntecedent(int i);
     bool RelativeIsObjectOf(int infinitive);
@@ -334,4 +335,5 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // third-person pronoun) whom a verb after it may be about.
     bool namesPerson_ = false;
 };    bool TakenFromContainer(int a);
+    bool ThingSubject(int head);
 

@@ -4214,3 +4214,15 @@ TEST(FreedictBuild, SpanishTakenOutOfAContainer) {
                                       {"Elija el nombre de la carpeta.", "nazwę katalogu"},
                                       {"Seleccione un Escalado de página en la lista.", "Skalowanie strony"}});
 }
+
+// "su" on what is not the subject is the subject's own ("swój") only when
+// the subject is someone or it says "propio"; with a thing as the subject
+// it is the reader's, which Polish leaves unsaid.
+TEST(FreedictBuild, SpanishSuOfAThingSubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Las fotos se guardan en su carpeta personal.", "w katalogu domowym"},
+                                      {"El programa guarda sus datos en el disco.", "zapisuje dane"},
+                                      {"Cheese no tiene su propia carpeta.", "swojego własnego"},
+                                      {"Mi hermana vende su coche.", "swój samochód"},
+                                      {"Juan perdió sus llaves.", "swoje klucze"}});
+}
