@@ -177,6 +177,8 @@ bool TWypowiedzenieEs::NegatedVerb(int v) {
     for (int k = v; InVerbalGroup(k); ) {
         if (GroupOf(k).Negation > 0) return true;
         const int first = GroupOf(k).First;
+        // "ya no" is one word of the dictionary: już nie.
+        if (WordIs(SkipListWords(first - 1, es::CliticList, TSearchDirection::Backward), "ya no", true)) return true;
         if (!PosCodeIs(first, 80)) return false;
         k = SkipListWords(SkipAdverbs(first - 1, TSearchDirection::Backward), es::CliticList, TSearchDirection::Backward);
         // A negated fixed phrase the dictionary translates whole as an
@@ -305,6 +307,20 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
                     if (LemmaInList(v, PolishInstrumentalObject()))
                         g.Case = 5;
                     else if (LemmaInList(v, PolishGenitiveObject()))
+                        g.Case = 2;
+                }
+                // A relative pronoun is the object of the last verb of the
+                // chain after it, which gives its case: "las teclas que
+                // puede usar", klawisze, których można używać; "los
+                // relojes que ya no necesita", których już nie potrzebujesz.
+                if (polish && a < v && IsGroupSingle(a) && WordInList(a, "<que><que3><los que><las que>", true)) {
+                    int e = v;
+                    while (IsVerbalGroupFirst(GroupOf(e).Last + 1) && PosCodeIs(GroupOf(e).Last + 1, 80))
+                        e = GroupOf(e).Last + 1;
+                    const int last = GroupOf(e).Last;
+                    if (LemmaInList(last, PolishInstrumentalObject()))
+                        g.Case = 5;
+                    else if (LemmaInList(last, PolishGenitiveObject()) || NegatedVerb(e))
                         g.Case = 2;
                 }
             }

@@ -4226,3 +4226,14 @@ TEST(FreedictBuild, SpanishSuOfAThingSubject) {
                                       {"Mi hermana vende su coche.", "swój samochód"},
                                       {"Juan perdió sus llaves.", "swoje klucze"}});
 }
+
+// A relative pronoun takes its case from the verb it is the object of:
+// the genitive of używać, potrzebować, szukać and of a negated verb,
+// "ya no" included.
+TEST(FreedictBuild, SpanishRelativeObjectCase) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Son combinaciones de teclas que puede usar en lugar de los menús.", "których można używać"},
+                                      {"Puede eliminar los relojes que ya no necesite.", "których już nie"},
+                                      {"Es el libro que busco.", "której szukam"},
+                                      {"Tengo un perro que no come carne.", "który nie je mięsa"}});
+}
