@@ -62,6 +62,13 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
         } else if (WordInList(c, times, true)) {
             verb.TargetTense = 3;
             if (!verb.HasFeature(es::FAspectImperfective)) verb.SetFeature(es::FAspectPerfective);
+        } else if (WordIs(c, "que3") && GroupTypeIs(c, 11) && g.PersonNumber == 2 && g.Negation <= 0 &&
+                   !LemmaInList(g.Last, "<usar><utilizar><necesitar><buscar><querer><desear><preferir><tener>"
+                                        "<ver><mirar><leer><conocer><saber><gustar><esperar><poder><deber><ser><estar><haber>")) {
+            // What the reader will choose or do to a thing is one act to
+            // come: "la carpeta que elija", katalog, który wybierzesz.
+            verb.TargetTense = 3;
+            if (!verb.HasFeature(es::FAspectImperfective)) verb.SetFeature(es::FAspectPerfective);
         }
     }
 }

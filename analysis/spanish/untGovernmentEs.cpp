@@ -86,7 +86,12 @@ void TWypowiedzenieEs::SetRelativeQue(int a) {
             PosCodeIn(c, es::FiniteVerbCodes()) && GroupOf(c).PersonNumber == 3 &&
             !LemmaInList(h, "<ser><estar><haber>") &&
             (!IsWordIndex(next) || WordInList(next, "<,><.><;><:><)>", true) ||
-             (ClassIs(next, PosPreposition) && !WordInList(next, "<a><al>", true)));
+             (ClassIs(next, PosPreposition) && !WordInList(next, "<a><al>", true)) ||
+             // A subjunctive's clause may end where the main verb follows
+             // ("el término que busque mostrará…").
+             (Word(c).SourceTense == 6 && ThingSubject(GroupHeadIndex(b)) &&
+              IsVerbalGroupFirst(SkipListWords(next, es::NoAndClitics, TSearchDirection::Forward)) &&
+              PosCodeIn(SkipListWords(next, es::NoAndClitics, TSearchDirection::Forward), es::FiniteVerbCodes())));
         if (objectless) {
             Word(a).SetText("que3");
             own.SetType(11);

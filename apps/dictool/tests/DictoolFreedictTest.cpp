@@ -4237,3 +4237,14 @@ TEST(FreedictBuild, SpanishRelativeObjectCase) {
                                       {"Es el libro que busco.", "której szukam"},
                                       {"Tengo un perro que no come carne.", "który nie je mięsa"}});
 }
+
+// A thing the reader will choose or do something to, named by "que" and a
+// subjunctive, is the reader's act to come, also before the main verb; a
+// person named so is the subject.
+TEST(FreedictBuild, SpanishRelativeSubjunctiveOfTheReader) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El PDF se guardará en la carpeta que elija.", "który wybierzesz"},
+                                      {"El programa que abra mostrará una ventana.", "który otworzysz"},
+                                      {"El siguiente término que busque mostrará el resultado.", "którego szukasz"},
+                                      {"La persona que llame recibirá un regalo.", "Osoba, która"}});
+}
