@@ -444,7 +444,44 @@ bool TWypowiedzenieEs::CountsOne(int i) {
     return !(k == i - 1 && InVerbalGroup(k - 1) && LemmaInList(GroupOf(k - 1).Last, "<ser><estar>"));
 }
 
+// A Polish relative clause inside its sentence is closed by a comma as it
+// is opened: "El archivo que elija se abrirá", Plik, który wybierzesz,
+// zostanie otwarty. The clause runs from "que" over its verb and what
+// depends on it up to the main verb of the sentence.
+void TWypowiedzenieEs::CloseRelativeClauses() {
+    if (TargetLang != LangPolish) return;
+    for (int r = 1; r < words_.WordCount(); ++r) {
+        if (!WordInList(r, "<que3><que4>", true) || !IsNominalGroupSingle(r) || !InNominalGroup(r - 1) ||
+            !GroupOf(r - 1).IsSubjectLike() || !Word(r).OutputOn)
+            continue;
+        const int c = SkipListWords(r + 1, es::NoAndClitics, TSearchDirection::Forward);
+        if (!IsVerbalGroupFirst(c) || !PosCodeIn(c, es::FiniteVerbCodes())) continue;
+        int k = GroupOf(c).Last + 1;
+        // Over what depends on the relative's verb: its objects, places,
+        // adverbs and infinitives.
+        while (IsWordIndex(k)) {
+            if (ClassIs(k, PosPreposition) || PosCodeIn(k, es::PrepositionCodes()) || ClassIs(k, PosAdverb))
+                ++k;
+            else if (InNominalGroup(k) && !(IsGroupSingle(k) && WordInList(k, es::CliticList, true)) &&
+                     !WordInList(k, "<que><que3><que4>", true))
+                k = GroupOf(k).Last + 1;
+            else if (IsVerbalGroupFirst(k) && PosCodeIs(k, 80))
+                k = GroupOf(k).Last + 1;
+            else
+                break;
+        }
+        const int m = SkipListWords(k, es::NoAndClitics, TSearchDirection::Forward);
+        if (!InVerbalGroup(m) || !PosCodeIn(m, es::FiniteVerbCodes()) || k <= c) continue;
+        if (WordInList(k - 1, "<,><;><:>", true)) continue;
+        // On the first word written: a passive "se" says nothing.
+        int j = k;
+        while (j < m && !Word(j).OutputOn) ++j;
+        Word(j).AddBeforeText(",");
+    }
+}
+
 void TWypowiedzenieEs::ApplyFinalRules() {
+    CloseRelativeClauses();
     for (int i = 0; i < words_.WordCount(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (w.PosCode == 216) w.OutputOn = 0;

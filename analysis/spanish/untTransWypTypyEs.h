@@ -233,6 +233,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void ResolvePreposition(int i);
     bool TakenFromContainer(int a);
     bool ThingSubject(int head);
+    void CloseRelativeClauses();
     void ResolveObjectPronoun(int i);
     void CliticByPolishAntecedent(int i);
     bool RelativeIsObjectOf(int infinitive);
@@ -336,4 +337,5 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     bool namesPerson_ = false;
 };    bool TakenFromContainer(int a);
     bool ThingSubject(int head);
+    void CloseRelativeClauses();
 

@@ -4248,3 +4248,12 @@ TEST(FreedictBuild, SpanishRelativeSubjunctiveOfTheReader) {
                                       {"El siguiente término que busque mostrará el resultado.", "którego szukasz"},
                                       {"La persona que llame recibirá un regalo.", "Osoba, która"}});
 }
+
+// A relative clause inside its sentence is closed by a comma before the
+// main verb, also after a passive "se" that is not written.
+TEST(FreedictBuild, SpanishRelativeClauseClosedByComma) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El libro que me diste es muy bueno.", "dałaś, jest"},
+                                      {"El programa que abra en la ventana mostrará una lista.", "w oknie, wyświetli"},
+                                      {"El archivo que contiene los datos se borrará mañana.", "dane, zostanie"}});
+}
