@@ -813,6 +813,20 @@ bool TWypowiedzenieEs::IsAcronymLabel(int k) {
     return letter && t.size() >= 2;
 }
 
+// Word v opens a main verb right after a relative clause whose
+// antecedent, a subject-like group, opens the sentence or its clause: "El
+// libro que me diste | es bueno".
+bool TWypowiedzenieEs::SubjectBeforeRelative(int v) {
+    int k = v - 1;
+    while (IsWordIndex(k) && !WordInList(k, "<que3><que4><que><,><;><:><y><o>", true)) --k;
+    if (!WordInList(k, "<que3><que4><que>", true) || !InPlainNominalGroup(k - 1)) return false;
+    const int first = GroupOf(k - 1).First;
+    if (first > 0 && !WordInList(first - 1, "<,><;><:>", true)) return false;
+    for (int j = k + 1; j < v; ++j)
+        if (InVerbalGroup(j) && PosCodeIn(j, es::FiniteVerbCodes())) return true;
+    return false;
+}
+
 void TWypowiedzenieEs::AssignSubjectObject(int a) {
     if (!InPlainNominalGroup(a) || GroupOf(a).Type != 0) return;
     const int first = GroupOf(a).First;
@@ -926,6 +940,11 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             setType(a, 6);
             setType(w, 11);
             MarkPredicative(w, u);
+        } else if (copula(u) && IsAdjectivePhrase(a) && !WordIs(GroupOf(u).First - 1, "que3") &&
+                   SubjectBeforeRelative(GroupOf(u).First)) {
+            // What the subject is, said after a relative clause that
+            // describes it ("El libro que me diste es bueno").
+            MarkPredicative(a, u);
         } else if ((Word(u).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) < 0 &&
                     !(PosCodeIn(GroupOf(u).Last, TCodeSet{80, 180}) && !WordIs(u - 1, "se", true) &&
                       Word(GroupOf(u).Last).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) >= 0)) ||

@@ -233,6 +233,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void ResolvePreposition(int i);
     bool TakenFromContainer(int a);
     bool ThingSubject(int head);
+    bool SubjectBeforeRelative(int v);
     void CloseRelativeClauses();
     void ResolveObjectPronoun(int i);
     void CliticByPolishAntecedent(int i);
@@ -337,5 +338,6 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     bool namesPerson_ = false;
 };    bool TakenFromContainer(int a);
     bool ThingSubject(int head);
+    bool SubjectBeforeRelative(int v);
     void CloseRelativeClauses();
 

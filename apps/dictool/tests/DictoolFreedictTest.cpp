@@ -4257,3 +4257,11 @@ TEST(FreedictBuild, SpanishRelativeClauseClosedByComma) {
                                       {"El programa que abra en la ventana mostrará una lista.", "w oknie, wyświetli"},
                                       {"El archivo que contiene los datos se borrará mañana.", "dane, zostanie"}});
 }
+
+// What the subject is, said after a relative clause that describes it,
+// agrees with the subject.
+TEST(FreedictBuild, SpanishPredicateAfterARelativeClause) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El libro que me diste es muy bueno.", "jest bardzo dobra"},
+                                      {"Las ventanas que abrió están cerradas.", "są zamknięte"}});
+}
