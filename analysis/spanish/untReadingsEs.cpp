@@ -156,6 +156,16 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
             Revalue(i);
             w.SetFeature(es::FReadingDecided);
         }
+    } else if (is("ve")) {
+        // "ve" is what one sees ("si ve el mensaje", "no ve nada"); only a
+        // command to go says where to ("Ve a la tienda").
+        const bool opens = i == 0 || WordInList(i - 1, "<,><;><:><y><e><pero>", true);
+        if ((!opens || !WordInList(i + 1, "<a><al><hacia><para>", true)) && w.SelectReadingByLemma("ver", false)) {
+            w.SelectReadingByPosSet(TCodeSet{83}, false);
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
     } else if (is("he")) {
         if (WordInList(i + 1, ES_LIT("<ahí><aquí>"), true)) {
             w.SelectReadingByPosSet(TCodeSet{250}, false);

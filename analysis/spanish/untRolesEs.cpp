@@ -375,7 +375,7 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             // with a verb of having, wanting or being able ("si tiene
             // permisos": czy masz uprawnienia).
             if (WordIs(k, "si", true) && (InVerbalGroup(k - 1) || PosCodeIs(k - 1, 80)) &&
-                !LemmaInList(v, "<tener><querer><poder><desear><necesitar><preferir><estar>"))
+                !LemmaInList(v, "<tener><querer><poder><desear><necesitar><preferir><estar><ver>"))
                 continue;
             // The verbs joined to it share its subject ("si cambia o
             // transforma la obra").

@@ -4265,3 +4265,12 @@ TEST(FreedictBuild, SpanishPredicateAfterARelativeClause) {
     ExpectSpanishTranslationsContain({{"El libro que me diste es muy bueno.", "jest bardzo dobra"},
                                       {"Las ventanas que abrió están cerradas.", "są zamknięte"}});
 }
+
+// "ve" is what one sees; only a command to go says where to.
+TEST(FreedictBuild, SpanishVeSeesUnlessGoing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si ve el mensaje de error, reinicie el equipo.", "Jeśli widzisz"},
+                                      {"Compruebe si ve el mensaje de error.", "czy widzisz"},
+                                      {"Mi padre no ve bien.", "nie widzi"},
+                                      {"Ve a la tienda.", "Pójdź do sklepu"}});
+}
