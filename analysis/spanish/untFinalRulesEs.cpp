@@ -482,6 +482,27 @@ void TWypowiedzenieEs::CloseRelativeClauses() {
 
 void TWypowiedzenieEs::ApplyFinalRules() {
     CloseRelativeClauses();
+    // A phrase that ends in the Polish conjunction ("asegúrese de que":
+    // upewnij się że) takes the comma before it as the conjunction alone
+    // does: upewnij się, że.
+    if (TargetLang == LangPolish)
+        for (int i = 0; i < words_.WordCount(); ++i) {
+            TCustomWypSlowo& w = Word(i);
+            if (w.PosCode != 212 || !w.OutputOn || !w.FixedText.empty() || w.Text.find(' ') == std::string::npos)
+                continue;
+            const std::string base = w.BaseTranslation(false);
+            // Conjunctions of two words stay whole: "chyba że", "mimo że".
+            static const std::string whole = Lit("<chyba><mimo><pomimo><tak><zwłaszcza><tylko><jako><nawet><dopiero>"
+                                                 "<podczas><zanim><aż><tyle><przy czym><bo>",
+                                                 LangPolish);
+            if (IsWordInList(std::string_view(base).substr(0, base.find(' ')), whole, TCase::Ignore, false)) continue;
+            static const std::string ze = PL_LIT(" że");
+            for (const std::string_view tail : {std::string_view(ze), std::string_view(" czy")})
+                if (base.size() > tail.size() + 1 && base.ends_with(tail) && base[base.size() - tail.size() - 1] != ',') {
+                    w.FixedText = base.substr(0, base.size() - tail.size()) + "," + std::string(tail);
+                    break;
+                }
+        }
     for (int i = 0; i < words_.WordCount(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (w.PosCode == 216) w.OutputOn = 0;

@@ -407,6 +407,23 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             }
         }
     }
+    // What the reader is told to make sure of or keep in mind is about the
+    // reader when its verb has no subject of its own ("Asegúrese de que
+    // está en el modo Vídeo": upewnij się, że jesteś w trybie Wideo).
+    for (int k = 0; k + 1 < n && !person; ++k) {
+        if (!WordInList(k, ES_LIT("<asegúrese de que><asegúrate de que><compruebe que><verifique que><recuerde que>"
+                                  "<tenga en cuenta que><compruebe si><verifique si>"),
+                        true))
+            continue;
+        const int v = SkipListWords(k + 1, es::NoAndClitics, TSearchDirection::Forward);
+        if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || !es::CodeIn(Word(v).PosCode, 81, 179) ||
+            personless(v) || WordInList(v - 1, "<se><le><les>", true) || subjectInClause(v))
+            continue;
+        Word(v).SourcePerson = 2;
+        Word(v).FeatureSetA = TCodeSet();
+        GroupOf(v).PersonNumber = 2;
+        GroupOf(v).PersonCodes = TCodeSet();
+    }
     // After the condition that opened the sentence, the main verb with no
     // subject of its own speaks to the reader too ("Si intenta abrirla,
     // obtendrá un error": Jeśli próbujesz ją otworzyć, otrzymasz błąd).

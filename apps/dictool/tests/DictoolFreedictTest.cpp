@@ -4274,3 +4274,14 @@ TEST(FreedictBuild, SpanishVeSeesUnlessGoing) {
                                       {"Mi padre no ve bien.", "nie widzi"},
                                       {"Ve a la tienda.", "Pójdź do sklepu"}});
 }
+
+// What the reader is told to make sure of is about the reader when its verb
+// has no subject; the phrase keeps the comma before its "że" or "czy", a
+// conjunction of two words ("mimo że") stays whole.
+TEST(FreedictBuild, SpanishMakeSureYouAre) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Asegúrese de que está en el modo Vídeo.", "Upewnij się, że jesteś"},
+                                      {"Compruebe que tiene permisos de escritura.", "Sprawdź, czy masz"},
+                                      {"Asegúrese de que el archivo existe.", "że plik istnieje"},
+                                      {"Hibernar el sistema a pesar de que un programa lo impide.", "systemu mimo że"}});
+}
