@@ -136,7 +136,7 @@ TEST(SpanishEndToEnd, SentencesInWorkingModeZero) {
         // Impersonal "se"; an object after a negated verb, or an infinitive
         // of one, is in the genitive.
         {"No se puede leer el libro.", "Nie można przeczytać książki.", 0, 0},
-        {"El libro que se usa.", "Książka, którą używa się.", 0, 0},
+        {"El libro que se usa.", "Książka, której używa się.", 0, 0},
         // The auxiliary of a compound tense makes no subject of "se".
         {"Se ha comido la carne.", "Zjedzono mięso.", 0, 0},
         // The polite imperative, "su" of the one addressed, and its "se".
