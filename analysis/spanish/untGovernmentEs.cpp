@@ -515,13 +515,19 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
         bool subject = false;
         for (int j = from; j <= to && !subject; ++j) {
             subject = InNominalGroup(j) && !SameGroup(i, j) && GroupOf(j).IsSubjectLike();
-            // A thing as the subject owns nothing of the reader's ("Las
-            // fotos se guardan en su carpeta personal": w katalogu domowym;
-            // "gedit usará su idioma": bieżącego języka), unless it is its
-            // own ("su propia carpeta").
+            // Where a thing is the subject, what lies elsewhere than its
+            // verb's own object is the reader's ("Las fotos se guardan en su
+            // carpeta personal": w katalogu domowym; "el número de páginas de
+            // su documento": liczba stron dokumentu), unless it is its own
+            // ("su propia carpeta"); "El programa guarda su configuración"
+            // keeps swoje.
             if (subject && !GroupOf(i).IsSubjectLike() && ThingSubject(GroupHeadIndex(j)) &&
-                !WordInList(i + 1, ES_LIT("<propio><propia><propios><propias>"), true))
-                subject = false;
+                !WordInList(i + 1, ES_LIT("<propio><propia><propios><propias>"), true)) {
+                const int before = SkipAdverbs(GroupOf(i).First - 1, TSearchDirection::Backward);
+                const bool ownObject = GroupOf(i).Type == 11 && InVerbalGroup(before) &&
+                                       PosCodeIn(GroupOf(before).Last, es::FiniteVerbCodes());
+                if (!ownObject) subject = false;
+            }
         }
         if (!subject) w.OutputOn = 0;
     }

@@ -2820,7 +2820,7 @@ TEST(FreedictBuild, SpanishSubjunctiveAfterRelativeQue) {
     ExpectSpanishTranslations({
         {"Para ver los archivos que estén en la carpeta, seleccione Ver.",
          "Aby wyświetlić pliki, które są w katalogu, wybierz Zobacz."},
-        {"El programa buscará la fuente que seleccione.", "Program poszuka źródła, które wybierasz."},
+        {"El programa buscará la fuente que seleccione.", "Program poszuka źródła, które wybierzesz."},
         {"Quiero un coche que funcione.", "Chcę samochód, który działa."},
     });
 }
@@ -3565,7 +3565,7 @@ TEST(FreedictBuild, SpanishQuantitiesAndHelpNouns) {
                                       {"Cambie las unidades de medida en las preferencias.", "jednostki miary"},
                                       {"Si el equipo sigue yendo lento, reinícielo.", "działa wolno"},
                                       {"Es una inversión de riesgo bajo.", "niskiego ryzyka"},
-                                      {"Funciona independientemente de si hay red.", "niezależnie od tego czy"}});
+                                      {"Funciona independientemente de si hay red.", "niezależnie od tego, czy"}});
 }
 
 // Blank pages are puste strony, a double click on a thing clicks it twice,
@@ -4221,7 +4221,7 @@ TEST(FreedictBuild, SpanishTakenOutOfAContainer) {
 TEST(FreedictBuild, SpanishSuOfAThingSubject) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Las fotos se guardan en su carpeta personal.", "w katalogu domowym"},
-                                      {"El programa guarda sus datos en el disco.", "zapisuje dane"},
+                                      {"El programa guarda su configuración.", "zapisuje swoje ustawienia"},
                                       {"Cheese no tiene su propia carpeta.", "swojego własnego"},
                                       {"Mi hermana vende su coche.", "swój samochód"},
                                       {"Juan perdió sus llaves.", "swoje klucze"}});
