@@ -325,6 +325,36 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             }
         }
         w.SetText(key);
+        // Changing to a mode or a view with no object is switching over to
+        // it ("cambiar al modo Vídeo": przełączyć się na tryb Wideo); one
+        // connects with a server ("conectarse al servidor": połączyć się z
+        // serwerem).
+        const bool enclitic = WordIs(a - 1, "se", true) && HasFeature(a - 1, es::FSplitOffWord);
+        const int u = enclitic ? a - 2 : v;
+        if (polish && key == "a3" && h >= 0 && (v == a - 1 || enclitic) && InVerbalGroup(u) && GroupOf(u).Last == u &&
+            !w.HasFeature(es::FRestricted) && !Word(u).HasFeature(es::FRestricted)) {
+            if (LemmaMatches(u, "cambiar") && !enclitic) {
+                // One goes to a folder ("cambiar al directorio": przejść do
+                // katalogu); what "se" says is changed changes to its new
+                // state ("se cambiarán a minúsculas": zmienią się na małe).
+                if (LemmaInList(h, "<directorio><carpeta>")) {
+                    Word(u).RestrictTranslations(PL_LIT("przechodzić *8 <przejść *9>"), false);
+                    return;
+                }
+                w.RestrictTranslations("na $4", false);
+                const int before = SkipListWords(GroupOf(u).First - 1, "<no>", TSearchDirection::Backward);
+                if (!WordInList(before, "<se><se puede><se pueden><se podrá><se podrán>", true) &&
+                    !WordInList(GroupOf(u).First, "<se puede><se pueden><se podrá><se podrán>", true))
+                    Word(u).RestrictTranslations(PL_LIT("przełączać *8 <przełączyć *9> się"), false);
+                return;
+            }
+            if (LemmaMatches(u, "conectarse") || Word(u).Text.ends_with("conectarse") ||
+                (LemmaMatches(u, "conectar") &&
+                (enclitic || HasFeature(u, es::FReflexive) || WordIs(SkipListWords(GroupOf(u).First - 1, "<no>", TSearchDirection::Backward), "se", true)))) {
+                w.RestrictTranslations("z $5", false);
+                return;
+            }
+        }
         if (polish && key == "a3" && HasFeature(a + 1, es::FArticleOfAl) && infinitive(a + 2) &&
             !w.HasFeature(es::FRestricted)) {
             // "al" + infinitive says when something happens: "przy" and the

@@ -4285,3 +4285,15 @@ TEST(FreedictBuild, SpanishMakeSureYouAre) {
                                       {"Asegúrese de que el archivo existe.", "że plik istnieje"},
                                       {"Hibernar el sistema a pesar de que un programa lo impide.", "systemu mimo że"}});
 }
+
+// Changing to a mode with no object is switching over to it, to a folder
+// going there, and what "se" says is changed goes "na" its new state; one
+// connects "z" a server.
+TEST(FreedictBuild, SpanishSwitchingToAndConnectingWith) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Debe cambiar al modo Vídeo.", "przełączyć się na tryb Wideo"},
+                                      {"No se pudo cambiar al directorio.", "przejść do katalogu"},
+                                      {"La visibilidad se puede cambiar a Vista de árbol.", "można zmienić na"},
+                                      {"No puede conectarse al servidor.", "połączyć się z serwerem"},
+                                      {"Conecte la cámara al equipo.", "do komputera"}});
+}
