@@ -1038,7 +1038,7 @@ TEST(FreedictBuild, SpanishPassiveAndPronominalSe) {
         // the Polish reflexive where it is one; a pronominal verb keeps its own meaning
         {"El problema se manifestó ayer.", "Problem przejawił się wczoraj."},
         {"Juan se queda en casa.", "Jan zostaje w domu."},
-        {"Si se ha conectado al servidor, elija la carpeta.", "Jeśli połączyłeś się do serwera, wybierz katalog."},
+        {"Si se ha conectado al servidor, elija la carpeta.", "Jeśli połączyłeś się z serwerem, wybierz katalog."},
         {"Si se preocupa, consulte el manual.", "Jeśli martwisz się, sprawdź podręcznik."},
     });
 }
