@@ -445,6 +445,89 @@ void TWypowiedzeniePl::SpanishMoreThanAnAmount() {
     }
 }
 
+// "W folderze jest plik", "En la carpeta hay un archivo"; "Nie było
+// plików", "No había archivos". A "być" that says something is somewhere,
+// with nothing before it but the place and its subject after it, or one
+// denied before a genitive with no subject, is "haber": "hay" in the
+// present, else the third person singular whatever the number of the thing.
+bool TWypowiedzeniePl::SpanishExistentialBe(int i) {
+    static const std::string present = Lit("<jest><są>", LangPolish);
+    static const std::string other =
+        Lit("<był><była><było><były><byli><będzie><będą><byłby><byłaby><byłoby><byłyby>", LangPolish);
+    static const std::string placePrepositions =
+        Lit("<w><we><na><pod><przy><u><obok><nad><wśród><między><pomiędzy><wewnątrz><poza>", LangPolish);
+    static const std::string placeAdverbs =
+        Lit("<tu><tutaj><tam><gdzieś><wszędzie><obok><niedaleko><wewnątrz><dziś><dzisiaj><teraz><też><także>"
+            "<również><jeszcze><zawsze><zwykle><często><czasem><czasami><nadal><już>",
+            LangPolish);
+    static const std::string quantities =
+        Lit("<więcej><mniej><dużo><wiele><kilka><kilkanaście><sporo><trochę><mało><parę><wystarczająco>", LangPolish);
+    const bool isPresent = WordInList(i, present, true);
+    if (!isPresent && !WordInList(i, other, true)) return false;
+    if (!PosCodeIn(i, FiniteVerbCodes())) return false;
+    int first = -1;
+    int last = -1;
+    ClauseBounds(i, first, last);
+    if (first < 0) return false;
+    const bool denied = IsNegation(i - 1);
+    int thing = -1;
+    if (denied) {
+        // "Nie ma" has its own reading; "nie było go w domu" speaks of someone.
+        if (isPresent || ClauseHasRoleGroup(i, true, true, true, true, true)) return false;
+        if (InNominalGroup(i + 1) && GroupCaseMeets(i + 1, "2B", false) && !ClassIs(i + 1, PosPronoun)) thing = i + 1;
+    } else {
+        bool place = false;
+        for (int k = first; k < i; ++k) {
+            if (WordIs(k, ",")) continue;
+            if (ClassIs(k, PosPreposition) && InNominalGroup(k + 1)) {
+                place = place || WordInList(k, placePrepositions, true, true);
+                k = GroupOf(k + 1).Last;
+                continue;
+            }
+            // A place read as one phrase: "w domu", "en casa".
+            if (WordPl(k).BaseTranslation().starts_with("en ")) {
+                place = true;
+                continue;
+            }
+            if (WordInList(k, placeAdverbs, true)) {
+                place = place || !WordInList(k, Lit("<dziś><dzisiaj><teraz><też><także><również><jeszcze><zawsze>"
+                                                      "<zwykle><często><czasem><czasami><nadal><już>",
+                                                      LangPolish),
+                                             true);
+                continue;
+            }
+            return false;
+        }
+        if (!place) return false;
+        int k = i + 1;
+        while (k <= last && WordInList(k, placeAdverbs, true)) ++k;
+        if (WordInList(k, quantities, true) || ClassIs(k, PosNumeral)) {
+            thing = k;
+        } else if (InNominalGroup(k) && GroupOf(k).First == k && GroupCaseMeets(k, "1A", false) &&
+                   !ClassIs(k, PosPronoun) && !PosCodeIn(k, ParticipleCodes) && !WordIs(k, "to") &&
+                   !HasFeature(k, pl::FPredicative) && !IsAdjectivePhrase(k)) {
+            // A name, someone alone ("W kuchni jest mama", "está mamá") or
+            // a thing named by its label ("jest przycisk Zapisz") is one
+            // already known: "estar".
+            const int noun = LastNounOfGroup(k);
+            if (noun < 0 || WordPl(noun).IsCapitalised() || WordPl(GroupOf(k).Last + 1).CapitalInitial ||
+                ((HasFeature(noun, pl::FPerson) || LemmaInCategory(noun, "sb$") || LemmaInCategory(noun, "humanperson$")) &&
+                 GroupOf(k).Number != 2))
+                return false;
+            thing = k;
+        }
+    }
+    if (thing < 0) return false;
+    ReplaceReadingEntry(i, "ma2");
+    if (!isPresent) WordPl(i).RestrictTranslations("haber *6", true);
+    if (InVerbalGroup(i)) GroupOf(i).PersonNumber = 3;
+    // Things in the plural are what "haber" has, bare and with no say in
+    // its number: "había archivos".
+    if (InNominalGroup(thing) && (GroupOf(thing).Number == 2 || GroupCaseMeets(thing, "2B", false)))
+        GroupOf(thing).SetType(36);
+    return true;
+}
+
 // "Lubię kawę" is said in Spanish of what is liked: "me gusta el café",
 // "me gustan los gatos", "me gusta leer". The one who likes it becomes the
 // clitic before the verb, "a" with a name ("Ania lubi koty", "a Ania le

@@ -294,6 +294,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishPotraficBeforeInfinitive();
     void SpanishTheMoreTheMore();
     void SpanishMoreThanAnAmount();
+    bool SpanishExistentialBe(int i);
     void SpanishParticiplesAfterTheirNounAgree();
     void SpanishSeAgreesWithObjectBefore();
     void SpanishCoAndWtedyGdy();

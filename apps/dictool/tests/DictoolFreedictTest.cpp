@@ -4182,3 +4182,19 @@ TEST(FreedictBuild, SpanishCommandAfterAWishOfTheReader) {
                                       {"Si necesita ayuda, abra el manual.", "otwórz podręcznik"},
                                       {"Si quiere cambiar el color, abra la ventana y pulse Aceptar.", "i kliknij"}});
 }
+
+// "być" of something somewhere, said after the place, is "haber": "hay" in
+// the present, the singular of any tense whatever the number of the things;
+// denied before a genitive in the past or future too. A thing already known
+// keeps "estar".
+TEST(FreedictBuild, PolishExistentialBeIsHaber) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"W szafie jest kurtka.", "hay una chaqueta"},
+                                     {"Na stole są trzy jabłka.", "hay tres manzanas"},
+                                     {"W katalogu jest więcej niż dziesięć plików.", "hay más de diez"},
+                                     {"W katalogu były pliki.", "había "},
+                                     {"Nie było wolnych miejsc.", "No había "},
+                                     {"Jutro nie będzie deszczu.", "no habrá "},
+                                     {"Plik jest w katalogu.", "está en la carpeta"}});
+    ExpectPolishTranslationsLack({{"W katalogu były pliki.", "habían"}, {"W katalogu były pliki.", "los "}});
+}
