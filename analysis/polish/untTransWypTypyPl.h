@@ -693,6 +693,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ChoosePanstwoHomonym(int i, int p);
     // The meanings one target needs of word i.
     void ChooseSpanishBeMeaning(int i);
+    void ChooseSpanishPoMeaning(int i);
     void ChooseGermanMeaning(int i);
     void ChooseEnglishMeaning(int i);
     void ChooseRussianTargetMeaning(int i);

@@ -4198,3 +4198,13 @@ TEST(FreedictBuild, PolishExistentialBeIsHaber) {
                                      {"Plik jest w katalogu.", "está en la carpeta"}});
     ExpectPolishTranslationsLack({{"W katalogu były pliki.", "habían"}, {"W katalogu były pliki.", "los "}});
 }
+
+// "po" with the locative is "por" of the ground something moves over, and
+// stays "después de" of a time, a meal or an action.
+TEST(FreedictBuild, PolishPoOfAGroundIsPor) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Poruszaj się po mapie strzałkami.", "por el mapa"},
+                                     {"Przewiń po dokumencie w dół.", "por el documento"},
+                                     {"Po zapisaniu pliku zamknij okno.", "Después de guardar"},
+                                     {"Po obiedzie idziemy na spacer.", "Después del almuerzo"}});
+}
