@@ -857,6 +857,35 @@ void TWypowiedzeniePl::SpanishCliticsAgreeWithTheirNoun() {
     }
 }
 
+// "Plik i folder zostały usunięte": the participle of a plural passive
+// whose subject is things joined by "i" is plural too, masculine unless
+// every one of them is feminine ("fueron eliminados").
+bool TWypowiedzeniePl::PluralVerbAgreesWithCoordination(int p, int first) {
+    static const std::string joiners = Lit("<i><oraz><lub><albo><,>", LangPolish);
+    TWypSlowoPl& participle = WordPl(p);
+    if (!InVerbalGroup(p) || GroupOf(p).PersonNumber != 6 || participle.TargetNumber == 2) return false;
+    const int verb = GroupOf(p).First;
+    int k = verb - 1;
+    int nouns = 0;
+    bool masculine = false;
+    while (k >= std::max(first, 0) && InNominalGroup(k) && !GroupOf(k).IsPrepositional()) {
+        const int head = LastNounOfGroup(k);
+        if (head < 0 || GroupOf(k).Number == 2) return false;
+        ++nouns;
+        masculine = masculine || WordPl(head).TargetGenderOfSenses() != 2;
+        k = GroupOf(k).First - 1;
+        if (!WordInList(k, joiners, true, true)) break;
+        --k;
+    }
+    if (nouns < 2) return false;
+    const int gender = masculine ? 1 : 2;
+    participle.TargetGender = gender;
+    participle.TargetNumber = 2;
+    participle.ControllerGender = gender;
+    participle.ControllerNumber = 2;
+    return true;
+}
+
 // "Zaznacz opcję. Jeśli nie jest zaznaczona…": a participle after "jest" in
 // a clause that names no subject agrees with the noun it speaks of, in that
 // noun's Spanish gender ("si no está seleccionada").
@@ -868,6 +897,7 @@ void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
         int first = -1;
         int last = -1;
         ClauseBounds(p, first, last);
+        if (PluralVerbAgreesWithCoordination(p, first)) continue;
         bool subject = false;
         for (int k = std::max(first, 0); k <= last && !subject; ++k)
             subject = k != p && InNominalGroup(k) && !GroupOf(k).IsPrepositional() && HasCommonChars(GroupOf(k).Cases, "1A");
@@ -888,6 +918,28 @@ void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
     }
 }
 
+// "lista plików zapisanych na dysku": a participle after a phrase of the
+// dictionary that ends in a noun describes that noun, whose Spanish is the
+// last word of the phrase ("la lista de archivos guardados"). Its gender is
+// told by the word's ending, its number by the participle's own form.
+void TWypowiedzeniePl::ParticipleAfterAPhraseAgrees(int p) {
+    TWypSlowoPl& participle = WordPl(p);
+    const std::string phrase = WordPl(p - 1).BaseTranslation();
+    const std::size_t space = phrase.find_last_of(' ');
+    if (space == std::string::npos || participle.SourceNumber < 1) return;
+    const std::string noun = phrase.substr(space + 1);
+    static const std::string masculineInA = "<mapa><mapas><día><días><idioma><idiomas>";
+    const bool feminine =
+        !noun.ends_with("ma") && !noun.ends_with("mas") && !IsWordInList(noun, masculineInA, TCase::Exact, false) &&
+        EndsWithAnyOf(noun, Lit("a,as,ión,iones,dad,dades,tud,tudes,umbre,umbres", LangSpanish), TCase::Exact);
+    const int gender = feminine ? 2 : 1;
+    const int number = participle.SourceNumber;
+    participle.TargetGender = gender;
+    participle.TargetNumber = number;
+    participle.ControllerGender = gender;
+    participle.ControllerNumber = number;
+}
+
 // "liczba graczy sterowanych przez komputer": a participle after its noun
 // in the noun's own group agrees with that noun, not with the noun the
 // group hangs on ("el número de jugadores controlados"); its Polish form
@@ -895,10 +947,14 @@ void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
 void TWypowiedzeniePl::SpanishParticiplesAfterTheirNounAgree() {
     for (int p = 1; p < words_.WordCount(); ++p) {
         TWypSlowoPl& participle = WordPl(p);
-        if (!PosCodeIn(p, ParticipleCodes) || !participle.OutputOn || participle.HasFeature(pl::FJoinedParticiple) ||
-            !InNominalGroup(p) || participle.SourceNumber < 1)
+        if (!participle.OutputOn || participle.HasFeature(pl::FJoinedParticiple) || !InNominalGroup(p) ||
+            participle.SourceNumber < 1)
             continue;
         const TCustomWypGrupa& g = GroupOf(p);
+        if (g.First == p && IsAdjectivePhrase(p) && IsWordIndex(p - 1) &&
+            WordPl(p - 1).Text.find(' ') != std::string::npos && !g.HasFeature(pl::GCasePreposition))
+            ParticipleAfterAPhraseAgrees(p);
+        if (!PosCodeIn(p, ParticipleCodes)) continue;
         int head = -1;
         for (int k = g.First; k < p; ++k)
             if (HasFeature(k, pl::FGroupHead) && PosCodeIn(k, NounLikeCodes())) head = k;

@@ -296,6 +296,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishMoreThanAnAmount();
     bool SpanishExistentialBe(int i);
     void SpanishParticiplesAfterTheirNounAgree();
+    void ParticipleAfterAPhraseAgrees(int p);
+    bool PluralVerbAgreesWithCoordination(int p, int first);
     void SpanishSeAgreesWithObjectBefore();
     void SpanishCoAndWtedyGdy();
 

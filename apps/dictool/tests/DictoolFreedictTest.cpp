@@ -4208,3 +4208,15 @@ TEST(FreedictBuild, PolishPoOfAGroundIsPor) {
                                      {"Po zapisaniu pliku zamknij okno.", "Después de guardar"},
                                      {"Po obiedzie idziemy na spacer.", "Después del almuerzo"}});
 }
+
+// A participle agrees with the noun it describes: the last noun of a
+// dictionary phrase before it (with no "de" of its own), or the things a
+// plural passive joins with "i".
+TEST(FreedictBuild, PolishParticiplesAgreeWithPhrasesAndCoordinations) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Otwórz listę plików zapisanych na dysku.", "archivos guardados en el disco"},
+                                     {"Pokaż listę plików ukrytych.", "archivos ocultos"},
+                                     {"Plik i folder zostały usunięte.", "eliminados"},
+                                     {"Strona i karta zostały zamknięte.", "cerradas"}});
+    ExpectPolishTranslationsLack({{"Otwórz listę plików zapisanych na dysku.", "de guardados"}});
+}
