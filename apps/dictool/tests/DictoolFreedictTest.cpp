@@ -4220,3 +4220,13 @@ TEST(FreedictBuild, PolishParticiplesAgreeWithPhrasesAndCoordinations) {
                                      {"Strona i karta zostały zamknięte.", "cerradas"}});
     ExpectPolishTranslationsLack({{"Otwórz listę plików zapisanych na dysku.", "de guardados"}});
 }
+
+// "z" before a noun that does not decline is where something comes from
+// ("del menú", "del archivo"), and "con" after a verb of joining.
+TEST(FreedictBuild, PolishZBeforeAnUndeclinedNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybierz Usuń z menu.", "Eliminar del menú"},
+                                     {"Kliknij plik prawym przyciskiem myszy i z menu wybierz Otwórz.", "del menú"},
+                                     {"Rozpakuj pliki z archiwum.", "del archivo"},
+                                     {"Połącz telefon z radiem.", "con la radio"}});
+}
