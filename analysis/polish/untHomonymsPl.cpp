@@ -237,6 +237,27 @@ void TWypowiedzeniePl::ChooseSpanishPoMeaning(int i) {
     if (moved || LemmaInList(head, surfaces)) WordPl(i).RestrictTranslations("por *91", false);
 }
 
+// "na" with the accusative after dividing a thing names the parts: "podziel
+// ścieżkę na trzy sekcje", "divide la pista en tres secciones".
+void TWypowiedzeniePl::ChooseSpanishNaMeaning(int i) {
+    static const std::string dividing =
+        Lit("<dzielić><podzielić><rozdzielić><rozdzielać><rozbić><rozbijać><pociąć><ciąć><pokroić><kroić>"
+            "<dzielenie><podzielenie><podział><rozdzielenie>",
+            LangPolish);
+    if (!WordIs(i, "na2") || WordPl(i).HasFeature(185) || !InNominalGroup(i + 1)) return;
+    int first = -1;
+    int last = -1;
+    ClauseBounds(i, first, last);
+    for (int k = i - 1; k >= std::max(first, 0) && k >= i - 8; --k) {
+        if (!LemmaInList(k, dividing)) {
+            if (ClassIs(k, PosVerb)) return;
+            continue;
+        }
+        WordPl(i).RestrictTranslations("en *91", false);
+        return;
+    }
+}
+
 void TWypowiedzeniePl::ChooseGermanMeaning(int i) {
     static const std::string miec = Lit("mieć", LangPolish);
     static const std::string letVerbs = Lit("<dawać><dać><pozwalać><kazać><pozwolić>", LangPolish);
@@ -317,6 +338,7 @@ void TWypowiedzeniePl::ChooseTargetSpecificMeanings() {
             case LangSpanish:
                 ChooseSpanishBeMeaning(i);
                 ChooseSpanishPoMeaning(i);
+                ChooseSpanishNaMeaning(i);
                 break;
             case LangGerman: ChooseGermanMeaning(i); break;
             case LangEnglish: ChooseEnglishMeaning(i); break;

@@ -696,6 +696,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The meanings one target needs of word i.
     void ChooseSpanishBeMeaning(int i);
     void ChooseSpanishPoMeaning(int i);
+    void ChooseSpanishNaMeaning(int i);
     void ChooseGermanMeaning(int i);
     void ChooseEnglishMeaning(int i);
     void ChooseRussianTargetMeaning(int i);

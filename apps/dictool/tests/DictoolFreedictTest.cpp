@@ -4230,3 +4230,12 @@ TEST(FreedictBuild, PolishZBeforeAnUndeclinedNoun) {
                                      {"Rozpakuj pliki z archiwum.", "del archivo"},
                                      {"Połącz telefon z radiem.", "con la radio"}});
 }
+
+// Dividing a thing "na" parts is "en" them, after the verb or its noun.
+TEST(FreedictBuild, PolishDividingIntoParts) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Podziel ścieżkę na trzy sekcje.", "en tres secciones"},
+                                     {"Pokrój chleb na kawałki.", "en trozos"},
+                                     {"Umożliwia podzielenie ścieżki na wiele sekcji.", "en muchas secciones"},
+                                     {"Zmień nazwę na nową.", " a "}});
+}
