@@ -697,6 +697,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ChooseSpanishBeMeaning(int i);
     void ChooseSpanishPoMeaning(int i);
     void ChooseSpanishNaMeaning(int i);
+    bool PurposeOfAThing(int k);
+    static bool ThingAfterDo(TWypSlowoPl& w);
     void ChooseGermanMeaning(int i);
     void ChooseEnglishMeaning(int i);
     void ChooseRussianTargetMeaning(int i);

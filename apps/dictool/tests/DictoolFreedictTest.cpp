@@ -4239,3 +4239,14 @@ TEST(FreedictBuild, PolishDividingIntoParts) {
                                      {"Umożliwia podzielenie ścieżki na wiele sekcji.", "en muchas secciones"},
                                      {"Zmień nazwę na nową.", " a "}});
 }
+
+// "do" with a noun of action after a thing or an adjective of fitness is
+// the purpose, "para" with the infinitive; a noun of a thing or a place in
+// "-nie" stays the thing.
+TEST(FreedictBuild, PolishDoOfPurposeAfterAThing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij katalog do otwarcia prawym przyciskiem myszy.", "carpeta para abrir"},
+                                     {"Przycisk do zamknięcia okna.", "para cerrar la ventana"},
+                                     {"Wybierz drukarkę do użycia.", "para usar"}});
+    ExpectPolishTranslationsLack({{"Nie można uzyskać dostępu do położenia.", "poner"}});
+}
