@@ -445,6 +445,24 @@ void TWypowiedzeniePl::SpanishMoreThanAnAmount() {
     }
 }
 
+// "na dole wykresu", "u góry strony": the bottom or top of a thing before
+// its genitive is "en la parte inferior de", "en la parte superior de".
+void TWypowiedzeniePl::SpanishTopAndBottomOfAThing() {
+    static const std::string bottom = Lit("<na dole><u dołu>", LangPolish);
+    static const std::string top = Lit("<na górze><u góry>", LangPolish);
+    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.OutputOn || !w.FixedText.empty()) continue;
+        const bool low = WordInList(i, bottom, true);
+        if ((!low && !WordInList(i, top, true)) || !InNominalGroup(i + 1) || GroupOf(i + 1).First != i + 1 ||
+            !GroupCaseMeets(i + 1, "2B", false) || GroupOf(i + 1).HasFeature(pl::GCasePreposition))
+            continue;
+        w.FixedText = low ? "en la parte inferior" : "en la parte superior";
+        GroupOf(i + 1).BeforeTexts.push_back("de");
+        GroupOf(i + 1).AddFeature(pl::GCasePreposition);
+    }
+}
+
 // "W folderze jest plik", "En la carpeta hay un archivo"; "Nie było
 // plików", "No había archivos". A "być" that says something is somewhere,
 // with nothing before it but the place and its subject after it, or one

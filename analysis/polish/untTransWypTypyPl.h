@@ -295,6 +295,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishTheMoreTheMore();
     void SpanishMoreThanAnAmount();
     bool SpanishExistentialBe(int i);
+    void SpanishTopAndBottomOfAThing();
     void SpanishParticiplesAfterTheirNounAgree();
     void ParticipleAfterAPhraseAgrees(int p);
     bool PluralVerbAgreesWithCoordination(int p, int first);

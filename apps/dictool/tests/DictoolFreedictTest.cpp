@@ -4250,3 +4250,12 @@ TEST(FreedictBuild, PolishDoOfPurposeAfterAThing) {
                                      {"Wybierz drukarkę do użycia.", "para usar"}});
     ExpectPolishTranslationsLack({{"Nie można uzyskać dostępu do położenia.", "poner"}});
 }
+
+// The bottom or top of a thing before its genitive is its lower or upper
+// part, of any thing ("del gráfico", "del panel"), not "abajo el".
+TEST(FreedictBuild, PolishTopAndBottomOfAThing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przyciski na dole wykresu.", "en la parte inferior del gráfico"},
+                                     {"Kliknij przycisk u góry panelu.", "en la parte superior del panel"}});
+    ExpectPolishTranslationsLack({{"Przyciski na dole wykresu.", "abajo el"}});
+}
