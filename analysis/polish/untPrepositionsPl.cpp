@@ -96,7 +96,8 @@ void TWypowiedzeniePl::ResolvePrepositionPl(int i) {
                 "<kompatybilny><zintegrowany><zsynchronizować><synchronizować><integrować><zintegrować><współpraca>"
                 "<połączenie><integracja><synchronizacja><zgodność>",
                 LangPolish);
-        const bool undeclined = HasCommonChars(c, "2B") && HasCommonChars(c, "5E") && nounCode(i) &&
+        const bool undeclined = HasCommonChars(c, "2B") && HasCommonChars(c, "5E") && HasCommonChars(c, "1A") &&
+                                HasCommonChars(c, "6F") && nounCode(i) &&
                                 !w.HasFeature(pl::FUnknownWord) && IsNominalGroupSingle(i);
         if (HasCommonChars(c, "2B") && w.IsCapitalised() && nounCode(i) && WordIs(i + 1, "do") &&
             nounCode(i + 2) && WordPl(i + 2).IsCapitalised() && GroupCaseMeets(i + 2, "2B", false)) {
