@@ -269,6 +269,31 @@ bool EndsAtColon(const std::string& text) {
 
 } // namespace
 
+// "katalog do otwarcia", "gotowy do użycia": "do" after a thing or an
+// adjective of fitness gives the purpose ("la carpeta para abrir", "listo
+// para usar"); after a verb it is where to ("przejdź do ustawienia").
+bool TWypowiedzeniePl::PurposeOfAThing(int k) {
+    static const std::string fit =
+        Lit("<przydatny><użyteczny><potrzebny><niezbędny><gotowy><konieczny><przeznaczony><służący><dostępny>",
+            LangPolish);
+    if (!IsWordIndex(k) || WordPl(k).Readings.Count() == 0) return false;
+    const TZnaczenie& reading = WordPl(k).Readings.Get(0);
+    if (pl::IsNounCode(reading.PosCode)) return !pl::CodeIn(reading.PosCode, 91, 99);
+    return IsWordInList(reading.Lemma, fit, TCase::Exact, false);
+}
+
+// Nouns in "-nie"/"-cie" that after "do" are mostly a thing or a place
+// ("dostęp do położenia", "el acceso a la ubicación").
+bool TWypowiedzeniePl::ThingAfterDo(TWypSlowoPl& w) {
+    static const std::string things =
+        Lit("<położenie><ustawienie><urządzenie><rozszerzenie><zdjęcie><nagranie><uprawnienie><połączenie><wyjście>"
+            "<wejście><rozwiązanie><powiadomienie><zastosowanie><zadanie><pomieszczenie><mieszkanie><zakończenie>",
+            LangPolish);
+    for (int r = 0; r < w.Readings.Count(); ++r)
+        if (IsWordInList(w.Readings.Get(r).Lemma, things, TCase::Exact, false)) return true;
+    return false;
+}
+
 void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
     if (SourceLang != LangPolish || TargetLang != LangSpanish) return;
     // "przy wypisywaniu" is "al listar", "przed wyjściem" "antes de salir",
@@ -332,7 +357,9 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
         const std::string by = preposition != timePrepositions.end() ? preposition->first : std::string();
         const bool afterAction = !again && ((by == "po" && EndsWithAnyOf(w.Text, "niu,ciu", TCase::Exact)) ||
                                             (by == "przed" && EndsWithAnyOf(w.Text, "niem,ciem", TCase::Exact)) ||
-                                            (by == "bez" && EndsWithAnyOf(w.Text, "nia,cia", TCase::Exact)));
+                                            (by == "bez" && EndsWithAnyOf(w.Text, "nia,cia", TCase::Exact)) ||
+                                            (by == "do" && EndsWithAnyOf(w.Text, "nia,cia", TCase::Exact) &&
+                                             PurposeOfAThing(first - 2) && !ThingAfterDo(w)));
         for (int r = 0; r < w.Readings.Count() && !pl::CodeIn(w.PosCode, 91, 99); ++r) {
             const TZnaczenie& reading = w.Readings.Get(r);
             // A label names its action in the nominative singular; "Ustawienia"

@@ -217,6 +217,12 @@ bool GenitiveTakesPreposition(TWypowiedzeniePl& u, int i) {
         return false;
     if (u.HasFeature(d, pl::FNumber)) return false;
     if (u.WordIs(i, "siebie") && u.LemmaMatches(d, "sam")) return false;
+    // A participle or adjective after a phrase that ends in its noun
+    // ("lista plików" zapisanych) describes that noun: "la lista de
+    // archivos guardados".
+    if (u.TargetLang == LangSpanish && u.IsWordIndex(d) && u.WordPl(d).Text.find(' ') != std::string::npos &&
+        u.IsAdjectivePhrase(i) && !u.WordPl(g.First).IsCapitalised())
+        return false;
     // The object of a verbal noun that Spanish gives as an infinitive:
     // "usunięcie pliku", "borrar el archivo".
     if (u.TargetLang == LangSpanish && u.IsWordIndex(d) && pl::CodeIn(u.WordPl(d).PosCode, 91, 99) &&

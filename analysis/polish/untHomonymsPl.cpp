@@ -212,6 +212,52 @@ void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
     if (place) w.RestrictTranslations("estar *8", false);
 }
 
+// "po" with the locative is "after" of a time or an event and "por" of the
+// ground something moves over: "Poruszaj się po mapie", "Muévete por el
+// mapa"; "przewiń po dokumencie", "desplázate por el documento". A verb
+// of moving, or a surface of the screen, says which.
+void TWypowiedzeniePl::ChooseSpanishPoMeaning(int i) {
+    static const std::string moving =
+        Lit("<poruszać><poruszyć><przemieszczać><przemieścić><przesuwać><przesunąć><przewijać><przewinąć><nawigować>"
+            "<chodzić><jeździć><biegać><spacerować><podróżować><wędrować><latać><pływać><krążyć><błądzić><szukać>"
+            "<rozchodzić><rozprzestrzeniać><rozrzucić><rozmieścić><rozmieszczać><oprowadzać><oprowadzić><przechadzać>",
+            LangPolish);
+    static const std::string surfaces =
+        Lit("<mapa><ekran><pulpit><dokument><tekst><strona internetowa><plansza><tablica><obszar>", LangPolish);
+    if (!WordIs(i, "po1") || WordPl(i).HasFeature(185) || !InNominalGroup(i + 1)) return;
+    const int head = GroupHeadIndex(i + 1);
+    if (head < 0 || !GroupCaseMeets(i + 1, "6F", false) || !pl::IsNounCode(WordPl(head).PosCode)) return;
+    // A noun of action or of time is "after": "po zapisaniu", "po chwili".
+    if (EndsWithAnyOf(PlLowerCase(WordPl(head).Text), Lit("niu,ciu,niach,ciach", LangPolish), TCase::Exact) ||
+        LemmaInCategory(head, "czas$") || LemmaInCategory(head, "span$") || LemmaInCategory(head, "meal$") ||
+        LemmaInCategory(head, "event$"))
+        return;
+    const int verb = FindPredicate(i);
+    const bool moved = IsWordIndex(verb) && LemmaInList(verb, moving);
+    if (moved || LemmaInList(head, surfaces)) WordPl(i).RestrictTranslations("por *91", false);
+}
+
+// "na" with the accusative after dividing a thing names the parts: "podziel
+// ścieżkę na trzy sekcje", "divide la pista en tres secciones".
+void TWypowiedzeniePl::ChooseSpanishNaMeaning(int i) {
+    static const std::string dividing =
+        Lit("<dzielić><podzielić><rozdzielić><rozdzielać><rozbić><rozbijać><pociąć><ciąć><pokroić><kroić>"
+            "<dzielenie><podzielenie><podział><rozdzielenie>",
+            LangPolish);
+    if (!WordIs(i, "na2") || WordPl(i).HasFeature(185) || !InNominalGroup(i + 1)) return;
+    int first = -1;
+    int last = -1;
+    ClauseBounds(i, first, last);
+    for (int k = i - 1; k >= std::max(first, 0) && k >= i - 8; --k) {
+        if (!LemmaInList(k, dividing)) {
+            if (ClassIs(k, PosVerb)) return;
+            continue;
+        }
+        WordPl(i).RestrictTranslations("en *91", false);
+        return;
+    }
+}
+
 void TWypowiedzeniePl::ChooseGermanMeaning(int i) {
     static const std::string miec = Lit("mieć", LangPolish);
     static const std::string letVerbs = Lit("<dawać><dać><pozwalać><kazać><pozwolić>", LangPolish);
@@ -289,7 +335,11 @@ void TWypowiedzeniePl::ChooseTargetSpecificMeanings() {
     for (int i = 0; IsWordIndex(i); ++i) {
         if (SourceLang == LangPolish) {
             switch (TargetLang) {
-            case LangSpanish: ChooseSpanishBeMeaning(i); break;
+            case LangSpanish:
+                ChooseSpanishBeMeaning(i);
+                ChooseSpanishPoMeaning(i);
+                ChooseSpanishNaMeaning(i);
+                break;
             case LangGerman: ChooseGermanMeaning(i); break;
             case LangEnglish: ChooseEnglishMeaning(i); break;
             case LangFrench:

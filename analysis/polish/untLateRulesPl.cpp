@@ -332,6 +332,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishPotraficBeforeInfinitive();
     SpanishTheMoreTheMore();
     SpanishMoreThanAnAmount();
+    SpanishTopAndBottomOfAThing();
     SpanishGustarOfLubic();
     SpanishNoCommaBeforeIndirectQuestion();
     SpanishInfinitiveReflexivePerson();

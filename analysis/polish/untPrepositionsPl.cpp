@@ -88,8 +88,21 @@ void TWypowiedzeniePl::ResolvePrepositionPl(int i) {
         // genitive of where from or of what a part is: "wybierz z niej",
         // "elige de ella".
         static const std::string genitivePronouns = Lit("<niej><niego><nich><mnie><ciebie><siebie>", LangPolish);
+        // A word that does not decline ("menu", "DVD") is where something
+        // comes from ("wybierz z menu", "elige del menú") unless the word
+        // before it joins or compares things.
+        static const std::string joining =
+            Lit("<połączyć><łączyć><połączony><współpracować><rozmawiać><porównać><porównywać><zgodny><razem><wraz>"
+                "<kompatybilny><zintegrowany><zsynchronizować><synchronizować><integrować><zintegrować><współpraca>"
+                "<połączenie><integracja><synchronizacja><zgodność>",
+                LangPolish);
+        const bool undeclined = HasCommonChars(c, "2B") && HasCommonChars(c, "5E") && HasCommonChars(c, "1A") &&
+                                HasCommonChars(c, "6F") && nounCode(i) &&
+                                !w.HasFeature(pl::FUnknownWord) && IsNominalGroupSingle(i);
         if (HasCommonChars(c, "2B") && w.IsCapitalised() && nounCode(i) && WordIs(i + 1, "do") &&
             nounCode(i + 2) && WordPl(i + 2).IsCapitalised() && GroupCaseMeets(i + 2, "2B", false)) {
+            key = "z2";
+        } else if (undeclined && !LemmaInList(p - 1, joining)) {
             key = "z2";
         } else if (HasCommonChars(c, "5E")) {
             key = "z1";

@@ -445,6 +445,107 @@ void TWypowiedzeniePl::SpanishMoreThanAnAmount() {
     }
 }
 
+// "na dole wykresu", "u góry strony": the bottom or top of a thing before
+// its genitive is "en la parte inferior de", "en la parte superior de".
+void TWypowiedzeniePl::SpanishTopAndBottomOfAThing() {
+    static const std::string bottom = Lit("<na dole><u dołu>", LangPolish);
+    static const std::string top = Lit("<na górze><u góry>", LangPolish);
+    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.OutputOn || !w.FixedText.empty()) continue;
+        const bool low = WordInList(i, bottom, true);
+        if ((!low && !WordInList(i, top, true)) || !InNominalGroup(i + 1) || GroupOf(i + 1).First != i + 1 ||
+            !GroupCaseMeets(i + 1, "2B", false) || GroupOf(i + 1).HasFeature(pl::GCasePreposition))
+            continue;
+        w.FixedText = low ? "en la parte inferior" : "en la parte superior";
+        GroupOf(i + 1).BeforeTexts.push_back("de");
+        GroupOf(i + 1).AddFeature(pl::GCasePreposition);
+    }
+}
+
+// "W folderze jest plik", "En la carpeta hay un archivo"; "Nie było
+// plików", "No había archivos". A "być" that says something is somewhere,
+// with nothing before it but the place and its subject after it, or one
+// denied before a genitive with no subject, is "haber": "hay" in the
+// present, else the third person singular whatever the number of the thing.
+bool TWypowiedzeniePl::SpanishExistentialBe(int i) {
+    static const std::string present = Lit("<jest><są>", LangPolish);
+    static const std::string other =
+        Lit("<był><była><było><były><byli><będzie><będą><byłby><byłaby><byłoby><byłyby>", LangPolish);
+    static const std::string placePrepositions =
+        Lit("<w><we><na><pod><przy><u><obok><nad><wśród><między><pomiędzy><wewnątrz><poza>", LangPolish);
+    static const std::string placeAdverbs =
+        Lit("<tu><tutaj><tam><gdzieś><wszędzie><obok><niedaleko><wewnątrz><dziś><dzisiaj><teraz><też><także>"
+            "<również><jeszcze><zawsze><zwykle><często><czasem><czasami><nadal><już>",
+            LangPolish);
+    static const std::string quantities =
+        Lit("<więcej><mniej><dużo><wiele><kilka><kilkanaście><sporo><trochę><mało><parę><wystarczająco>", LangPolish);
+    const bool isPresent = WordInList(i, present, true);
+    if (!isPresent && !WordInList(i, other, true)) return false;
+    if (!PosCodeIn(i, FiniteVerbCodes())) return false;
+    int first = -1;
+    int last = -1;
+    ClauseBounds(i, first, last);
+    if (first < 0) return false;
+    const bool denied = IsNegation(i - 1);
+    int thing = -1;
+    if (denied) {
+        // "Nie ma" has its own reading; "nie było go w domu" speaks of someone.
+        if (isPresent || ClauseHasRoleGroup(i, true, true, true, true, true)) return false;
+        if (InNominalGroup(i + 1) && GroupCaseMeets(i + 1, "2B", false) && !ClassIs(i + 1, PosPronoun)) thing = i + 1;
+    } else {
+        bool place = false;
+        for (int k = first; k < i; ++k) {
+            if (WordIs(k, ",")) continue;
+            if (ClassIs(k, PosPreposition) && InNominalGroup(k + 1)) {
+                place = place || WordInList(k, placePrepositions, true, true);
+                k = GroupOf(k + 1).Last;
+                continue;
+            }
+            // A place read as one phrase: "w domu", "en casa".
+            if (WordPl(k).BaseTranslation().starts_with("en ")) {
+                place = true;
+                continue;
+            }
+            if (WordInList(k, placeAdverbs, true)) {
+                place = place || !WordInList(k, Lit("<dziś><dzisiaj><teraz><też><także><również><jeszcze><zawsze>"
+                                                      "<zwykle><często><czasem><czasami><nadal><już>",
+                                                      LangPolish),
+                                             true);
+                continue;
+            }
+            return false;
+        }
+        if (!place) return false;
+        int k = i + 1;
+        while (k <= last && WordInList(k, placeAdverbs, true)) ++k;
+        if (WordInList(k, quantities, true) || ClassIs(k, PosNumeral)) {
+            thing = k;
+        } else if (InNominalGroup(k) && GroupOf(k).First == k && GroupCaseMeets(k, "1A", false) &&
+                   !ClassIs(k, PosPronoun) && !PosCodeIn(k, ParticipleCodes) && !WordIs(k, "to") &&
+                   !HasFeature(k, pl::FPredicative) && !IsAdjectivePhrase(k)) {
+            // A name, someone alone ("W kuchni jest mama", "está mamá") or
+            // a thing named by its label ("jest przycisk Zapisz") is one
+            // already known: "estar".
+            const int noun = LastNounOfGroup(k);
+            if (noun < 0 || WordPl(noun).IsCapitalised() || WordPl(GroupOf(k).Last + 1).CapitalInitial ||
+                ((HasFeature(noun, pl::FPerson) || LemmaInCategory(noun, "sb$") || LemmaInCategory(noun, "humanperson$")) &&
+                 GroupOf(k).Number != 2))
+                return false;
+            thing = k;
+        }
+    }
+    if (thing < 0) return false;
+    ReplaceReadingEntry(i, "ma2");
+    if (!isPresent) WordPl(i).RestrictTranslations("haber *6", true);
+    if (InVerbalGroup(i)) GroupOf(i).PersonNumber = 3;
+    // Things in the plural are what "haber" has, bare and with no say in
+    // its number: "había archivos".
+    if (InNominalGroup(thing) && (GroupOf(thing).Number == 2 || GroupCaseMeets(thing, "2B", false)))
+        GroupOf(thing).SetType(36);
+    return true;
+}
+
 // "Lubię kawę" is said in Spanish of what is liked: "me gusta el café",
 // "me gustan los gatos", "me gusta leer". The one who likes it becomes the
 // clitic before the verb, "a" with a name ("Ania lubi koty", "a Ania le
@@ -774,6 +875,35 @@ void TWypowiedzeniePl::SpanishCliticsAgreeWithTheirNoun() {
     }
 }
 
+// "Plik i folder zostały usunięte": the participle of a plural passive
+// whose subject is things joined by "i" is plural too, masculine unless
+// every one of them is feminine ("fueron eliminados").
+bool TWypowiedzeniePl::PluralVerbAgreesWithCoordination(int p, int first) {
+    static const std::string joiners = Lit("<i><oraz><lub><albo><,>", LangPolish);
+    TWypSlowoPl& participle = WordPl(p);
+    if (!InVerbalGroup(p) || GroupOf(p).PersonNumber != 6 || participle.TargetNumber == 2) return false;
+    const int verb = GroupOf(p).First;
+    int k = verb - 1;
+    int nouns = 0;
+    bool masculine = false;
+    while (k >= std::max(first, 0) && InNominalGroup(k) && !GroupOf(k).IsPrepositional()) {
+        const int head = LastNounOfGroup(k);
+        if (head < 0 || GroupOf(k).Number == 2) return false;
+        ++nouns;
+        masculine = masculine || WordPl(head).TargetGenderOfSenses() != 2;
+        k = GroupOf(k).First - 1;
+        if (!WordInList(k, joiners, true, true)) break;
+        --k;
+    }
+    if (nouns < 2) return false;
+    const int gender = masculine ? 1 : 2;
+    participle.TargetGender = gender;
+    participle.TargetNumber = 2;
+    participle.ControllerGender = gender;
+    participle.ControllerNumber = 2;
+    return true;
+}
+
 // "Zaznacz opcję. Jeśli nie jest zaznaczona…": a participle after "jest" in
 // a clause that names no subject agrees with the noun it speaks of, in that
 // noun's Spanish gender ("si no está seleccionada").
@@ -785,6 +915,7 @@ void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
         int first = -1;
         int last = -1;
         ClauseBounds(p, first, last);
+        if (PluralVerbAgreesWithCoordination(p, first)) continue;
         bool subject = false;
         for (int k = std::max(first, 0); k <= last && !subject; ++k)
             subject = k != p && InNominalGroup(k) && !GroupOf(k).IsPrepositional() && HasCommonChars(GroupOf(k).Cases, "1A");
@@ -805,6 +936,28 @@ void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
     }
 }
 
+// "lista plików zapisanych na dysku": a participle after a phrase of the
+// dictionary that ends in a noun describes that noun, whose Spanish is the
+// last word of the phrase ("la lista de archivos guardados"). Its gender is
+// told by the word's ending, its number by the participle's own form.
+void TWypowiedzeniePl::ParticipleAfterAPhraseAgrees(int p) {
+    TWypSlowoPl& participle = WordPl(p);
+    const std::string phrase = WordPl(p - 1).BaseTranslation();
+    const std::size_t space = phrase.find_last_of(' ');
+    if (space == std::string::npos || participle.SourceNumber < 1) return;
+    const std::string noun = phrase.substr(space + 1);
+    static const std::string masculineInA = "<mapa><mapas><día><días><idioma><idiomas>";
+    const bool feminine =
+        !noun.ends_with("ma") && !noun.ends_with("mas") && !IsWordInList(noun, masculineInA, TCase::Exact, false) &&
+        EndsWithAnyOf(noun, Lit("a,as,ión,iones,dad,dades,tud,tudes,umbre,umbres", LangSpanish), TCase::Exact);
+    const int gender = feminine ? 2 : 1;
+    const int number = participle.SourceNumber;
+    participle.TargetGender = gender;
+    participle.TargetNumber = number;
+    participle.ControllerGender = gender;
+    participle.ControllerNumber = number;
+}
+
 // "liczba graczy sterowanych przez komputer": a participle after its noun
 // in the noun's own group agrees with that noun, not with the noun the
 // group hangs on ("el número de jugadores controlados"); its Polish form
@@ -812,10 +965,14 @@ void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
 void TWypowiedzeniePl::SpanishParticiplesAfterTheirNounAgree() {
     for (int p = 1; p < words_.WordCount(); ++p) {
         TWypSlowoPl& participle = WordPl(p);
-        if (!PosCodeIn(p, ParticipleCodes) || !participle.OutputOn || participle.HasFeature(pl::FJoinedParticiple) ||
-            !InNominalGroup(p) || participle.SourceNumber < 1)
+        if (!participle.OutputOn || participle.HasFeature(pl::FJoinedParticiple) || !InNominalGroup(p) ||
+            participle.SourceNumber < 1)
             continue;
         const TCustomWypGrupa& g = GroupOf(p);
+        if (g.First == p && IsAdjectivePhrase(p) && IsWordIndex(p - 1) &&
+            WordPl(p - 1).Text.find(' ') != std::string::npos && !g.HasFeature(pl::GCasePreposition))
+            ParticipleAfterAPhraseAgrees(p);
+        if (!PosCodeIn(p, ParticipleCodes)) continue;
         int head = -1;
         for (int k = g.First; k < p; ++k)
             if (HasFeature(k, pl::FGroupHead) && PosCodeIn(k, NounLikeCodes())) head = k;

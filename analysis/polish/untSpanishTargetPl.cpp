@@ -341,8 +341,9 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     static const std::string byc = Lit("być", LangPolish);
     const int opener = FirstOfClause(u, predicate);
     const bool existential =
-        u.LemmaMatches(predicate, byc) && opener < predicate &&
-        (u.ClassIs(opener, PosPreposition) || u.WordPl(opener).BaseTranslation().starts_with("en "));
+        (u.LemmaMatches(predicate, byc) && opener < predicate &&
+         (u.ClassIs(opener, PosPreposition) || u.WordPl(opener).BaseTranslation().starts_with("en "))) ||
+        u.LemmaMatches(predicate, "ma2");
     if (predicate >= 0 && predicate < g.First && g.IsSubjectLike() && !afterDe &&
         (u.LemmaInList(predicate, appearing) || existential) && !u.WordPl(g.Last + 1).CapitalInitial)
         return g.Number == 2 || g.TargetNumber == 2 ? (HasTodo(u, g) ? 1 : 0) : 2;

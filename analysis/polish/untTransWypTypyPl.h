@@ -294,7 +294,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishPotraficBeforeInfinitive();
     void SpanishTheMoreTheMore();
     void SpanishMoreThanAnAmount();
+    bool SpanishExistentialBe(int i);
+    void SpanishTopAndBottomOfAThing();
     void SpanishParticiplesAfterTheirNounAgree();
+    void ParticipleAfterAPhraseAgrees(int p);
+    bool PluralVerbAgreesWithCoordination(int p, int first);
     void SpanishSeAgreesWithObjectBefore();
     void SpanishCoAndWtedyGdy();
 
@@ -692,6 +696,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ChoosePanstwoHomonym(int i, int p);
     // The meanings one target needs of word i.
     void ChooseSpanishBeMeaning(int i);
+    void ChooseSpanishPoMeaning(int i);
+    void ChooseSpanishNaMeaning(int i);
+    bool PurposeOfAThing(int k);
+    static bool ThingAfterDo(TWypSlowoPl& w);
     void ChooseGermanMeaning(int i);
     void ChooseEnglishMeaning(int i);
     void ChooseRussianTargetMeaning(int i);

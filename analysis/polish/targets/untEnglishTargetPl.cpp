@@ -236,6 +236,7 @@ void TWypowiedzeniePl::ImpersonalAndExistentialRules() {
             WordPl(i + 1).SetFeature(FExistentialMove);
             continue;
         }
+        if (spanish && SpanishExistentialBe(i)) continue;
         if (spanish && IsNegation(i) && WordIs(i + 1, "ma")) {
             if (ClauseHasRoleGroup(i, true, true, true, true, true)) continue;
             int first = -1;

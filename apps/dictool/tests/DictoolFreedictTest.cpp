@@ -4296,4 +4296,79 @@ TEST(FreedictBuild, SpanishSwitchingToAndConnectingWith) {
                                       {"La visibilidad se puede cambiar a Vista de árbol.", "można zmienić na"},
                                       {"No puede conectarse al servidor.", "połączyć się z serwerem"},
                                       {"Conecte la cámara al equipo.", "do komputera"}});
+// "być" of something somewhere, said after the place, is "haber": "hay" in
+// the present, the singular of any tense whatever the number of the things;
+// denied before a genitive in the past or future too. A thing already known
+// keeps "estar".
+TEST(FreedictBuild, PolishExistentialBeIsHaber) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"W szafie jest kurtka.", "hay una chaqueta"},
+                                     {"Na stole są trzy jabłka.", "hay tres manzanas"},
+                                     {"W katalogu jest więcej niż dziesięć plików.", "hay más de diez"},
+                                     {"W katalogu były pliki.", "había "},
+                                     {"Nie było wolnych miejsc.", "No había "},
+                                     {"Jutro nie będzie deszczu.", "no habrá "},
+                                     {"Plik jest w katalogu.", "está en la carpeta"}});
+    ExpectPolishTranslationsLack({{"W katalogu były pliki.", "habían"}, {"W katalogu były pliki.", "los "}});
+}
+
+// "po" with the locative is "por" of the ground something moves over, and
+// stays "después de" of a time, a meal or an action.
+TEST(FreedictBuild, PolishPoOfAGroundIsPor) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Poruszaj się po mapie strzałkami.", "por el mapa"},
+                                     {"Przewiń po dokumencie w dół.", "por el documento"},
+                                     {"Po zapisaniu pliku zamknij okno.", "Después de guardar"},
+                                     {"Po obiedzie idziemy na spacer.", "Después del almuerzo"}});
+}
+
+// A participle agrees with the noun it describes: the last noun of a
+// dictionary phrase before it (with no "de" of its own), or the things a
+// plural passive joins with "i".
+TEST(FreedictBuild, PolishParticiplesAgreeWithPhrasesAndCoordinations) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Otwórz listę plików zapisanych na dysku.", "archivos guardados en el disco"},
+                                     {"Pokaż listę plików ukrytych.", "archivos ocultos"},
+                                     {"Plik i folder zostały usunięte.", "eliminados"},
+                                     {"Strona i karta zostały zamknięte.", "cerradas"}});
+    ExpectPolishTranslationsLack({{"Otwórz listę plików zapisanych na dysku.", "de guardados"}});
+}
+
+// "z" before a noun that does not decline is where something comes from
+// ("del menú", "del archivo"), and "con" after a verb of joining.
+TEST(FreedictBuild, PolishZBeforeAnUndeclinedNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybierz Usuń z menu.", "Eliminar del menú"},
+                                     {"Kliknij plik prawym przyciskiem myszy i z menu wybierz Otwórz.", "del menú"},
+                                     {"Rozpakuj pliki z archiwum.", "del archivo"},
+                                     {"Połącz telefon z radiem.", "con la radio"}});
+}
+
+// Dividing a thing "na" parts is "en" them, after the verb or its noun.
+TEST(FreedictBuild, PolishDividingIntoParts) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Podziel ścieżkę na trzy sekcje.", "en tres secciones"},
+                                     {"Pokrój chleb na kawałki.", "en trozos"},
+                                     {"Umożliwia podzielenie ścieżki na wiele sekcji.", "en muchas secciones"},
+                                     {"Zmień nazwę na nową.", " a "}});
+}
+
+// "do" with a noun of action after a thing or an adjective of fitness is
+// the purpose, "para" with the infinitive; a noun of a thing or a place in
+// "-nie" stays the thing.
+TEST(FreedictBuild, PolishDoOfPurposeAfterAThing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij katalog do otwarcia prawym przyciskiem myszy.", "carpeta para abrir"},
+                                     {"Przycisk do zamknięcia okna.", "para cerrar la ventana"},
+                                     {"Wybierz drukarkę do użycia.", "para usar"}});
+    ExpectPolishTranslationsLack({{"Nie można uzyskać dostępu do położenia.", "poner"}});
+}
+
+// The bottom or top of a thing before its genitive is its lower or upper
+// part, of any thing ("del gráfico", "del panel"), not "abajo el".
+TEST(FreedictBuild, PolishTopAndBottomOfAThing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przyciski na dole wykresu.", "en la parte inferior del gráfico"},
+                                     {"Kliknij przycisk u góry panelu.", "en la parte superior del panel"}});
+    ExpectPolishTranslationsLack({{"Przyciski na dole wykresu.", "abajo el"}});
 }
