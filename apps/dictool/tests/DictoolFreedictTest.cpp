@@ -4182,3 +4182,13 @@ TEST(FreedictBuild, SpanishCommandAfterAWishOfTheReader) {
                                       {"Si necesita ayuda, abra el manual.", "otwórz podręcznik"},
                                       {"Si quiere cambiar el color, abra la ventana y pulse Aceptar.", "i kliknij"}});
 }
+
+
+// A work a licence lets one copy and perform stays "obra"; the one a player
+// plays is a song.
+TEST(FreedictBuild, PolishUtworUnderALicenceIsAWork) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Można kopiować, rozpowszechniać i odtwarzać utwór.", "la obra"},
+                                     {"Odtwarzacz zagra następny utwór.", "canción"}});
+    ExpectPolishTranslationsLack({{"Można kopiować, rozpowszechniać i odtwarzać utwór.", "canción"}});
+}
