@@ -4192,3 +4192,13 @@ TEST(FreedictBuild, PolishUtworUnderALicenceIsAWork) {
                                      {"Odtwarzacz zagra następny utwór.", "canción"}});
     ExpectPolishTranslationsLack({{"Można kopiować, rozpowszechniać i odtwarzać utwór.", "canción"}});
 }
+
+// A whole path or version is "completo" whichever lemma the form is read
+// under (pełny, pełen); a glass is still full.
+TEST(FreedictBuild, PolishPelnyOfATextIsComplete) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wpisz pełną ścieżkę.", "ruta completa"},
+                                     {"To jest pełna wersja programu.", "versión completa"},
+                                     {"Obraz w pełnym rozmiarze.", "tamaño completo"},
+                                     {"Szklanka jest pełna.", "lleno"}});
+}
