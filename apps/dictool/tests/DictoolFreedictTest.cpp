@@ -4202,3 +4202,12 @@ TEST(FreedictBuild, PolishPelnyOfATextIsComplete) {
                                      {"Obraz w pełnym rozmiarze.", "tamaño completo"},
                                      {"Szklanka jest pełna.", "lleno"}});
 }
+
+// "da się" with an infinitive: something can or cannot be done.
+TEST(FreedictBuild, PolishDaSieIsSePuede) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Tego błędu nie da się naprawić.", "no se puede arreglar"},
+                                     {"Plik da się otworzyć w edytorze.", "se puede abrir"},
+                                     {"Nie dało się otworzyć pliku.", "No se pudo abrir"}});
+    ExpectPolishTranslationsLack({{"Plik da się otworzyć w edytorze.", "dará"}});
+}
