@@ -4211,3 +4211,11 @@ TEST(FreedictBuild, PolishDaSieIsSePuede) {
                                      {"Nie dało się otworzyć pliku.", "No se pudo abrir"}});
     ExpectPolishTranslationsLack({{"Plik da się otworzyć w edytorze.", "dará"}});
 }
+
+// The sun sets; a tyre or a battery is changed.
+TEST(FreedictBuild, PolishSunsetAndChangingParts) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Słońce zachodzi o ósmej.", "El sol se pone"},
+                                     {"Muszę wymienić oponę w samochodzie.", "cambiar el neumático"},
+                                     {"Wymień baterię w pilocie.", "Cambia la pila"}});
+}
