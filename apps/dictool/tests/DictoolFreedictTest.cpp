@@ -4219,3 +4219,10 @@ TEST(FreedictBuild, PolishSunsetAndChangingParts) {
                                      {"Muszę wymienić oponę w samochodzie.", "cambiar el neumático"},
                                      {"Wymień baterię w pilocie.", "Cambia la pila"}});
 }
+
+// What a text holds "appears" in it; an error that happened still occurred.
+TEST(FreedictBuild, PolishWystepowacIsToAppear) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Błąd występuje tylko w nowej wersji.", "El error aparece"},
+                                     {"Wystąpił błąd.", "ocurrido un error"}});
+}
