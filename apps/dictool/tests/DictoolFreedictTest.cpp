@@ -4226,3 +4226,9 @@ TEST(FreedictBuild, PolishWystepowacIsToAppear) {
     ExpectPolishTranslationsContain({{"Błąd występuje tylko w nowej wersji.", "El error aparece"},
                                      {"Wystąpił błąd.", "ocurrido un error"}});
 }
+
+// Opening a file with a program is "abrir con".
+TEST(FreedictBuild, PolishOpenWithAProgram) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Otwórz za pomocą edytora tekstu.", "Abre con el"}});
+}
