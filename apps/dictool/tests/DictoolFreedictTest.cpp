@@ -4232,3 +4232,15 @@ TEST(FreedictBuild, PolishOpenWithAProgram) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Otwórz za pomocą edytora tekstu.", "Abre con el"}});
 }
+
+// "taki sam": "el mismo" at the head of its group, "igual(es)" said of a
+// thing or after a number, "que" after it.
+TEST(FreedictBuild, PolishTakiSamIsTheSame) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mam taki sam telefon.", "Tengo el mismo teléfono"},
+                                     {"Wybierz taką samą nazwę.", "el mismo nombre"},
+                                     {"Wyniki są takie same.", "son iguales"},
+                                     {"Jest taki sam jak jego ojciec.", "igual que su padre"},
+                                     {"Ułóż trzy takie same kulki.", "canicas iguales"},
+                                     {"Mam ten sam telefon co ty.", "el mismo teléfono que tú"}});
+}
