@@ -4244,3 +4244,11 @@ TEST(FreedictBuild, PolishTakiSamIsTheSame) {
                                      {"Ułóż trzy takie same kulki.", "canicas iguales"},
                                      {"Mam ten sam telefon co ty.", "el mismo teléfono que tú"}});
 }
+
+// Making use of a thing is using it, with the thing as the object.
+TEST(FreedictBuild, PolishKorzystacZIsToUse) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Korzystam z internetu codziennie.", "Uso el internet"},
+                                     {"Skorzystaj z tej opcji.", "Usa esta opción"},
+                                     {"Korzystając z programu, zapisuj pliki.", "Usando la aplicación"}});
+}
