@@ -4252,3 +4252,11 @@ TEST(FreedictBuild, PolishKorzystacZIsToUse) {
                                      {"Skorzystaj z tej opcji.", "Usa esta opción"},
                                      {"Korzystając z programu, zapisuj pliki.", "Usando la aplicación"}});
 }
+
+// A project's thanks and what it advises.
+TEST(FreedictBuild, PolishThanksAndAdvice) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dziękujemy za pomoc w tłumaczeniu.", "Gracias por la ayuda"},
+                                     {"Dziękujemy!", "Gracias"},
+                                     {"Wskazane jest zrobienie kopii zapasowej.", "Se recomienda hacer una copia"}});
+}
