@@ -4260,3 +4260,13 @@ TEST(FreedictBuild, PolishThanksAndAdvice) {
                                      {"Dziękujemy!", "Gracias"},
                                      {"Wskazane jest zrobienie kopii zapasowej.", "Se recomienda hacer una copia"}});
 }
+
+// An action named by its noun that failed: what could not be done.
+TEST(FreedictBuild, PolishFailedActionIsWhatCouldNotBeDone) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zapisanie pliku nie powiodło się.", "No se pudo guardar el fichero"},
+                                     {"Wczytanie obrazu się nie powiodło", "No se pudo cargar la imagen"},
+                                     {"Błąd: zapisanie pliku nie powiodło się.", "no se pudo guardar"},
+                                     {"Nie powiodło się połączenie z serwerem.", "Falló la conexión"},
+                                     {"Operacja nie powiodła się.", "La operación falló"}});
+}
