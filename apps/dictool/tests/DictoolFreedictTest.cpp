@@ -4270,3 +4270,9 @@ TEST(FreedictBuild, PolishFailedActionIsWhatCouldNotBeDone) {
                                      {"Nie powiodło się połączenie z serwerem.", "Falló la conexión"},
                                      {"Operacja nie powiodła się.", "La operación falló"}});
 }
+
+// The next step of an instruction: "y luego".
+TEST(FreedictBuild, PolishAndThenIsYLuego) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zamknij okno, a następnie uruchom program ponownie.", "y luego"}});
+}
