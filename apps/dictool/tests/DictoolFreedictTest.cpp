@@ -4276,3 +4276,13 @@ TEST(FreedictBuild, PolishAndThenIsYLuego) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Zamknij okno, a następnie uruchom program ponownie.", "y luego"}});
 }
+
+// A light is "luz" with no traffic light beside it; the lights one stops at
+// are one.
+TEST(FreedictBuild, PolishLightAndTrafficLights) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Włącz światło.", "Enciende la luz."},
+                                     {"Zatrzymaj się na czerwonych światłach.", "semáforo"}});
+    ExpectPolishTranslationsLack({{"Wyłącz światło, kiedy wychodzisz.", "semáforo"}});
+}
+
