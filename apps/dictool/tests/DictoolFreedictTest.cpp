@@ -4286,3 +4286,10 @@ TEST(FreedictBuild, PolishLightAndTrafficLights) {
     ExpectPolishTranslationsLack({{"Wyłącz światło, kiedy wychodzisz.", "semáforo"}});
 }
 
+// Planes land on time; salt and bread are passed at the table.
+TEST(FreedictBuild, PolishLandingOnTimeAndPassingBread) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Samolot wylądował o czasie.", "aterrizado a tiempo"},
+                                     {"Podaj mi chleb.", "Pásame"},
+                                     {"Podaj nazwę pliku.", "Indica el nombre"}});
+}
