@@ -4293,3 +4293,13 @@ TEST(FreedictBuild, PolishLandingOnTimeAndPassingBread) {
                                      {"Podaj mi chleb.", "Pásame"},
                                      {"Podaj nazwę pliku.", "Indica el nombre"}});
 }
+
+// Keys one loses or leaves somewhere are "llaves"; those of a program stay
+// "claves".
+TEST(FreedictBuild, PolishKeysOneLoses) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zgubiłem klucze.", "Perdí las llaves"},
+                                     {"Zostawiłem klucze w domu.", "las llaves"},
+                                     {"Zaimportuj klucz z pliku.", "la clave"}});
+}
+
