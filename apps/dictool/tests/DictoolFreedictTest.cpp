@@ -4303,3 +4303,8 @@ TEST(FreedictBuild, PolishKeysOneLoses) {
                                      {"Zaimportuj klucz z pliku.", "la clave"}});
 }
 
+// "jeśli tak się nie dzieje" is "si no es así".
+TEST(FreedictBuild, PolishIfThatDoesNotHappen) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jeśli tak się nie dzieje, uruchom ponownie komputer.", "Si no es así, reinicia"}});
+}
