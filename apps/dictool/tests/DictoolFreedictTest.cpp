@@ -4308,3 +4308,11 @@ TEST(FreedictBuild, PolishIfThatDoesNotHappen) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Jeśli tak się nie dzieje, uruchom ponownie komputer.", "Si no es así, reinicia"}});
 }
+
+// A ticket or a passport is valid; a document that counts is important.
+TEST(FreedictBuild, PolishValidTicketsAndImportantDocuments) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Bilet jest ważny przez miesiąc.", "es válido"},
+                                     {"Mój paszport jest jeszcze ważny.", "válido"},
+                                     {"To jest ważny dokument.", "documento importante"}});
+}
