@@ -4316,3 +4316,11 @@ TEST(FreedictBuild, PolishValidTicketsAndImportantDocuments) {
                                      {"Mój paszport jest jeszcze ważny.", "válido"},
                                      {"To jest ważny dokument.", "documento importante"}});
 }
+
+// An ankle is twisted; the cubes food is cut into stay cubes.
+TEST(FreedictBuild, PolishTwistedAnkle) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Skręciłem kostkę.", "Me torcí el tobillo"},
+                                     {"Pokrój ser w kostkę.", "en dados"},
+                                     {"Skręć w lewo.", "Gira a la izquierda"}});
+}
