@@ -4324,3 +4324,9 @@ TEST(FreedictBuild, PolishTwistedAnkle) {
                                      {"Pokrój ser w kostkę.", "en dados"},
                                      {"Skręć w lewo.", "Gira a la izquierda"}});
 }
+
+// Working on a thing is "trabajar en".
+TEST(FreedictBuild, PolishWorkingOnAProject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Pracuję nad nowym projektem.", "Trabajo en el nuevo proyecto"}});
+}
