@@ -4330,3 +4330,12 @@ TEST(FreedictBuild, PolishWorkingOnAProject) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Pracuję nad nowym projektem.", "Trabajo en el nuevo proyecto"}});
 }
+
+// "stały" is the adjective, "fijo" for a width; roots are roots.
+TEST(FreedictBuild, PolishFixedWidthsAndRoots) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Użyj czcionki o stałej szerokości.", "fija"},
+                                     {"Serwer ma stały adres IP.", "dirección IP"},
+                                     {"Pierwiastki kwadratowe można obliczyć.", "Las raíces cuadradas"}});
+    ExpectPolishTranslationsLack({{"Serwer ma stały adres IP.", "de pie"}});
+}
