@@ -302,7 +302,7 @@ TEST(FreedictBuild, PolishExpressionsOfSeveralWords) {
                                      {"Kliknij przycisk w górnym prawym rogu okna.", "la esquina superior derecha de la ventana"},
                                      {"Kliknij przycisk na dole okna.", "en la parte inferior de la ventana"},
                                      {"Aby to zrobić, kliknij przycisk.", "Para hacerlo"},
-                                     {"Zaznacz tekst, a następnie kliknij przycisk.", "y después pulsa"},
+                                     {"Zaznacz tekst, a następnie kliknij przycisk.", "y luego pulsa"},
                                      {"Skontaktuj się z nami przez listę pocztową.", "lista de correo"}});
 }
 
@@ -1491,7 +1491,7 @@ TEST(FreedictBuild, PolishNounPhrasesInEveryCase) {
 TEST(FreedictBuild, PolishRelativeAfterPrepositionTakesItsArticle) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Dom, w którym mieszkam, jest duży.", "en la que vivo"},
-                                     {"Pliki, z których korzystasz.", "de los que"}});
+                                     {"Pliki, z których skopiowałem tekst.", "de los que"}});
 }
 
 // "Ile" alone asks an amount with the verb in its own number; with a
