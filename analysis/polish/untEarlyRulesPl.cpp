@@ -312,6 +312,25 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
     // A phrase of the dictionary such as "nie powiodło się" is a predicate too.
     for (int i = 0; i < n && !finiteVerb; ++i)
         finiteVerb = PosCodeIn(i, FiniteVerbCodes()) || (i > 0 && WordPl(i).Text.find(' ') != std::string::npos);
+    // "Zapisanie pliku nie powiodło się": an action named by its noun failed,
+    // the only predicate a phrase of failing at the end. Spanish says what
+    // could not be done: "No se pudo guardar el archivo".
+    int failed = -1;
+    {
+        static const std::string failing = Lit("<nie powiodło się><się nie powiodło><nie powiódł się><się nie powiódł>"
+                                               "<nie powiodła się><się nie powiodła><nie powiodły się><się nie powiodły>",
+                                               LangPolish);
+        bool otherVerb = false;
+        for (int k = 0; k < n; ++k) {
+            if (k > 0 && failed < 0 && IsWordInList(WordPl(k).Text, failing, TCase::Ignore, false))
+                failed = k;
+            else if (PosCodeIn(k, FiniteVerbCodes()))
+                otherVerb = true;
+        }
+        int end = failed + 1;
+        while (IsWordIndex(end) && WordInList(end, "<.><!>")) ++end;
+        if (otherVerb || end < n) failed = -1;
+    }
     static const std::string prosze = Lit("<proszę><Proszę>", LangPolish);
     static const std::string againWords =
         Lit("<ponowne><Ponowne><ponownego><Ponownego><ponownym><Ponownym><ponownemu><Ponownemu><PONOWNE>", LangPolish);
@@ -336,7 +355,9 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
                                               [&](const auto& row) { return WordIs(first - 1, row.first); });
         // A heading before a colon ("Ostrzeżenie: ...") names a thing, not
         // an action.
-        const bool label = first == 0 && !finiteVerb && !WordInList(i + 1, "<:>") && !(n == 1 && EndsAtColon(SourceText));
+        const bool failedAction = i == 0 && failed > 1;
+        const bool label = (first == 0 && !finiteVerb && !WordInList(i + 1, "<:>") && !(n == 1 && EndsAtColon(SourceText))) ||
+                           failedAction;
         if (!label && preposition == timePrepositions.end()) continue;
         TWypSlowoPl& w = WordPl(i);
         if (w.Readings.Count() == 0 || w.Readings.Get(0).IsFromUserDictionary()) continue;
@@ -387,6 +408,17 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
         }
         if (preposition != timePrepositions.end()) WordPl(first - 1).FixedText = preposition->second;
         if (again) WordPl(first).FixedText = "volver a";
+        if (failedAction) {
+            // The failing goes in front and opens the sentence.
+            TWypSlowoPl& fail = WordPl(failed);
+            fail.FixedText = w.CapitalInitial || w.SentenceStart ? "No se pudo" : "no se pudo";
+            fail.CapitalInitial = w.CapitalInitial;
+            fail.SentenceStart = w.SentenceStart;
+            w.CapitalInitial = false;
+            w.SentenceStart = false;
+            words_.MoveWord(failed, 0);
+            break;
+        }
     }
 }
 

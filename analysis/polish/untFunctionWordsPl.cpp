@@ -532,6 +532,13 @@ void TWypowiedzeniePl::ResolvePairedWord(int i) {
     } else if (LemmaMatches(i, "ten") && LemmaMatches(n, "sam")) {
         w.SetPosCode(0);
         ReLookUpWord(n, "tensam", 0);
+    } else if (LemmaMatches(i, "taki") && LemmaMatches(n, "sam")) {
+        // "taka sama", "takie same": the forms of "taki sam" the look-up
+        // does not join, read as the phrase ("el mismo", "igual").
+        w.SetPosCode(0);
+        // The form's own code keeps its number and gender for agreement.
+        ReLookUpWord(n, Lit("taki sam", LangPolish), WordPl(n).PosCode);
+        dropSingleGroup(i);
     } else if (WordIs(i, "im") && comparative(n)) {
         const int tym = FindListWord(n, "<tym>", TSearchDirection::Forward);
         if (!IsWordIndex(tym) || !comparative(tym + 1)) return;

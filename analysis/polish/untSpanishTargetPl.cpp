@@ -914,10 +914,21 @@ void TWypowiedzeniePl::SpanishPossessivesAndDemonstratives() {
         // where the article stands, and "el mismo" before a noun keeps
         // only "mismo", which agrees with the noun after the article
         // ("la misma casa").
-        if (!LemmaMatches(i, "tensam") || !InNominalGroup(i) || IsGroupLast(i)) continue;
+        const bool takiSam = LemmaMatches(i, Lit("taki sam", LangPolish));
+        if (!takiSam && !LemmaMatches(i, "tensam")) continue;
+        // What a thing is the same as follows "que" ("jak", "co"): "el mismo
+        // que", "igual que".
+        const int after = InNominalGroup(i) ? GroupOf(i).Last + 1 : i + 1;
+        const std::string& next = IsWordIndex(after) ? WordPl(after).Text : std::string();
+        if ((next.starts_with("jak") && next.size() <= 5) || InList(next, "<co><co1><co2>"))
+            WordPl(after).RestrictTranslations("que *92", false);
+        // Said of the subject or after a number, "taki sam" keeps its
+        // "igual" ("Es igual que su padre", "tres canicas iguales"); at the
+        // head of its group it is "el mismo".
+        if (!InNominalGroup(i) || IsGroupLast(i)) continue;
         TCustomWypGrupa& g = GroupOf(i);
         if (g.First == i - 1 && !WordPl(i - 1).OutputOn) g.SetFirst(i);
-        if (g.First == i && WordPl(i).BaseTranslation() == "el mismo") {
+        if (g.First == i && (takiSam || WordPl(i).BaseTranslation() == "el mismo")) {
             WordPl(i).RestrictTranslations("mismo *96", false);
             g.Definiteness = 1;
         }

@@ -144,7 +144,7 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         // label or after "podczas" and "przed", "to" as the copula, a state
         // after "jest", no comma before "si".
         {"Nie udało się otworzyć okna.", "No se pudo abrir ", "logr"},
-        {"Zapisanie listy nie powiodło się.", " falló.", "éxito"},
+        {"Zapisanie listy nie powiodło się.", "No se pudo guardar la lista.", "éxito"},
         {"Wyświetlenie listy", "Mostrar la lista", ""},
         {"Położenie okna", "bicación de la ventana", "Poner"},
         {"Błąd podczas zamykania okna", " al cerrar la ventana", "durante"},

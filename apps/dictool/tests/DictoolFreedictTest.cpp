@@ -302,7 +302,7 @@ TEST(FreedictBuild, PolishExpressionsOfSeveralWords) {
                                      {"Kliknij przycisk w górnym prawym rogu okna.", "la esquina superior derecha de la ventana"},
                                      {"Kliknij przycisk na dole okna.", "en la parte inferior de la ventana"},
                                      {"Aby to zrobić, kliknij przycisk.", "Para hacerlo"},
-                                     {"Zaznacz tekst, a następnie kliknij przycisk.", "y después pulsa"},
+                                     {"Zaznacz tekst, a następnie kliknij przycisk.", "y luego pulsa"},
                                      {"Skontaktuj się z nami przez listę pocztową.", "lista de correo"}});
 }
 
@@ -1491,7 +1491,7 @@ TEST(FreedictBuild, PolishNounPhrasesInEveryCase) {
 TEST(FreedictBuild, PolishRelativeAfterPrepositionTakesItsArticle) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Dom, w którym mieszkam, jest duży.", "en la que vivo"},
-                                     {"Pliki, z których korzystasz.", "de los que"}});
+                                     {"Pliki, z których skopiowałem tekst.", "de los que"}});
 }
 
 // "Ile" alone asks an amount with the verb in its own number; with a
@@ -4371,4 +4371,159 @@ TEST(FreedictBuild, PolishTopAndBottomOfAThing) {
     ExpectPolishTranslationsContain({{"Przyciski na dole wykresu.", "en la parte inferior del gráfico"},
                                      {"Kliknij przycisk u góry panelu.", "en la parte superior del panel"}});
     ExpectPolishTranslationsLack({{"Przyciski na dole wykresu.", "abajo el"}});
+
+// A work a licence lets one copy and perform stays "obra"; the one a player
+// plays is a song.
+TEST(FreedictBuild, PolishUtworUnderALicenceIsAWork) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Można kopiować, rozpowszechniać i odtwarzać utwór.", "la obra"},
+                                     {"Odtwarzacz zagra następny utwór.", "canción"}});
+    ExpectPolishTranslationsLack({{"Można kopiować, rozpowszechniać i odtwarzać utwór.", "canción"}});
+}
+
+// A whole path or version is "completo" whichever lemma the form is read
+// under (pełny, pełen); a glass is still full.
+TEST(FreedictBuild, PolishPelnyOfATextIsComplete) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wpisz pełną ścieżkę.", "ruta completa"},
+                                     {"To jest pełna wersja programu.", "versión completa"},
+                                     {"Obraz w pełnym rozmiarze.", "tamaño completo"},
+                                     {"Szklanka jest pełna.", "lleno"}});
+}
+
+// "da się" with an infinitive: something can or cannot be done.
+TEST(FreedictBuild, PolishDaSieIsSePuede) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Tego błędu nie da się naprawić.", "no se puede arreglar"},
+                                     {"Plik da się otworzyć w edytorze.", "se puede abrir"},
+                                     {"Nie dało się otworzyć pliku.", "No se pudo abrir"}});
+    ExpectPolishTranslationsLack({{"Plik da się otworzyć w edytorze.", "dará"}});
+}
+
+// The sun sets; a tyre or a battery is changed.
+TEST(FreedictBuild, PolishSunsetAndChangingParts) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Słońce zachodzi o ósmej.", "El sol se pone"},
+                                     {"Muszę wymienić oponę w samochodzie.", "cambiar el neumático"},
+                                     {"Wymień baterię w pilocie.", "Cambia la pila"}});
+}
+
+// What a text holds "appears" in it; an error that happened still occurred.
+TEST(FreedictBuild, PolishWystepowacIsToAppear) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Błąd występuje tylko w nowej wersji.", "El error aparece"},
+                                     {"Wystąpił błąd.", "ocurrido un error"}});
+}
+
+// Opening a file with a program is "abrir con".
+TEST(FreedictBuild, PolishOpenWithAProgram) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Otwórz za pomocą edytora tekstu.", "Abre con el"}});
+}
+
+// "taki sam": "el mismo" at the head of its group, "igual(es)" said of a
+// thing or after a number, "que" after it.
+TEST(FreedictBuild, PolishTakiSamIsTheSame) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mam taki sam telefon.", "Tengo el mismo teléfono"},
+                                     {"Wybierz taką samą nazwę.", "el mismo nombre"},
+                                     {"Wyniki są takie same.", "son iguales"},
+                                     {"Jest taki sam jak jego ojciec.", "igual que su padre"},
+                                     {"Ułóż trzy takie same kulki.", "canicas iguales"},
+                                     {"Mam ten sam telefon co ty.", "el mismo teléfono que tú"}});
+}
+
+// Making use of a thing is using it, with the thing as the object.
+TEST(FreedictBuild, PolishKorzystacZIsToUse) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Korzystam z internetu codziennie.", "Uso el internet"},
+                                     {"Skorzystaj z tej opcji.", "Usa esta opción"},
+                                     {"Korzystając z programu, zapisuj pliki.", "Usando la aplicación"}});
+}
+
+// A project's thanks and what it advises.
+TEST(FreedictBuild, PolishThanksAndAdvice) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dziękujemy za pomoc w tłumaczeniu.", "Gracias por la ayuda"},
+                                     {"Dziękujemy!", "Gracias"},
+                                     {"Wskazane jest zrobienie kopii zapasowej.", "Se recomienda hacer una copia"}});
+}
+
+// An action named by its noun that failed: what could not be done.
+TEST(FreedictBuild, PolishFailedActionIsWhatCouldNotBeDone) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zapisanie pliku nie powiodło się.", "No se pudo guardar el fichero"},
+                                     {"Wczytanie obrazu się nie powiodło", "No se pudo cargar la imagen"},
+                                     {"Błąd: zapisanie pliku nie powiodło się.", "no se pudo guardar"},
+                                     {"Nie powiodło się połączenie z serwerem.", "Falló la conexión"},
+                                     {"Operacja nie powiodła się.", "La operación falló"}});
+}
+
+// The next step of an instruction: "y luego".
+TEST(FreedictBuild, PolishAndThenIsYLuego) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zamknij okno, a następnie uruchom program ponownie.", "y luego"}});
+}
+
+// A light is "luz" with no traffic light beside it; the lights one stops at
+// are one.
+TEST(FreedictBuild, PolishLightAndTrafficLights) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Włącz światło.", "Enciende la luz."},
+                                     {"Zatrzymaj się na czerwonych światłach.", "semáforo"}});
+    ExpectPolishTranslationsLack({{"Wyłącz światło, kiedy wychodzisz.", "semáforo"}});
+}
+
+// Planes land on time; salt and bread are passed at the table.
+TEST(FreedictBuild, PolishLandingOnTimeAndPassingBread) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Samolot wylądował o czasie.", "aterrizado a tiempo"},
+                                     {"Podaj mi chleb.", "Pásame"},
+                                     {"Podaj nazwę pliku.", "Indica el nombre"}});
+}
+
+// Keys one loses or leaves somewhere are "llaves"; those of a program stay
+// "claves".
+TEST(FreedictBuild, PolishKeysOneLoses) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zgubiłem klucze.", "Perdí las llaves"},
+                                     {"Zostawiłem klucze w domu.", "las llaves"},
+                                     {"Zaimportuj klucz z pliku.", "la clave"}});
+}
+
+// "jeśli tak się nie dzieje" is "si no es así".
+TEST(FreedictBuild, PolishIfThatDoesNotHappen) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jeśli tak się nie dzieje, uruchom ponownie komputer.", "Si no es así, reinicia"}});
+}
+
+// A ticket or a passport is valid; a document that counts is important.
+TEST(FreedictBuild, PolishValidTicketsAndImportantDocuments) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Bilet jest ważny przez miesiąc.", "es válido"},
+                                     {"Mój paszport jest jeszcze ważny.", "válido"},
+                                     {"To jest ważny dokument.", "documento importante"}});
+}
+
+// An ankle is twisted; the cubes food is cut into stay cubes.
+TEST(FreedictBuild, PolishTwistedAnkle) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Skręciłem kostkę.", "Me torcí el tobillo"},
+                                     {"Pokrój ser w kostkę.", "en dados"},
+                                     {"Skręć w lewo.", "Gira a la izquierda"}});
+}
+
+// Working on a thing is "trabajar en".
+TEST(FreedictBuild, PolishWorkingOnAProject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Pracuję nad nowym projektem.", "Trabajo en el nuevo proyecto"}});
+}
+
+// "stały" is the adjective, "fijo" for a width; roots are roots.
+TEST(FreedictBuild, PolishFixedWidthsAndRoots) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Użyj czcionki o stałej szerokości.", "fija"},
+                                     {"Serwer ma stały adres IP.", "dirección IP"},
+                                     {"Pierwiastki kwadratowe można obliczyć.", "Las raíces cuadradas"}});
+    ExpectPolishTranslationsLack({{"Serwer ma stały adres IP.", "de pie"}});
 }
