@@ -234,6 +234,24 @@ void PolishPronounBeforeSie(TCustomWypSlowa& words) {
     }
 }
 
+// The Polish low-high quotes are the angle quotes of Spanish text: „Plik”
+// is «Archivo». In the 8-bit form both languages keep their Windows bytes.
+void SpanishQuotes(TCustomWypSlowa& words) {
+    const auto convert = [](std::string& s) {
+        for (char& c : s) {
+            if (c == '\x84') c = '\xAB';
+            else if (c == '\x94') c = '\xBB';
+        }
+    };
+    convert(words.LeadingText);
+    convert(words.TrailingText);
+    for (int i = 0; i < words.WordCount(); ++i) {
+        convert(words.GetPrzedPo(i).Before);
+        convert(words.GetPrzedPo(i).After);
+        convert(words.GetWord(i).OutputText);
+    }
+}
+
 } // namespace
 
 void TCustomWypowiedzenie::ApplyTargetRules() {
@@ -266,7 +284,10 @@ void TCustomWypowiedzenie::ApplyTargetRules() {
     case LangSpanish:
         SpanishContractions();
         SpanishEnclitics();
-        if (SourceLang == LangPolish) SpanishCapitalOnContentWord(WordList());
+        if (SourceLang == LangPolish) {
+            SpanishCapitalOnContentWord(WordList());
+            SpanishQuotes(WordList());
+        }
         SpanishPrepositionWithoutObject(WordList());
         break;
     case LangRussian: RussianVowelPrepositions(); break;

@@ -113,4 +113,15 @@ inline const TCodeSet& RussianPronounCodes() {
 // A form of "który" ("której", "Którego"), whatever key the analysis gave it.
 bool IsKtoryForm(std::string_view text);
 
+// What stands between a word and the label after it: blanks and at most an
+// opening quote ("kliknij „Zapisz”" names the button as "kliknij Zapisz").
+inline bool BlankOrOpeningQuote(std::string_view text) {
+    int quotes = 0;
+    for (const char c : text) {
+        if (c == '\x84' || c == '"') ++quotes;
+        else if (c != ' ' && c != '\t') return false;
+    }
+    return quotes <= 1;
+}
+
 } // namespace pl

@@ -215,7 +215,7 @@ void TWypowiedzeniePl::DisambiguateReadings(int i) {
                 "<przycisk><przycisku><przyciskiem><polecenie><poleceniem><opcję><opcji><opcja>",
                 LangPolish);
         if (w.CapitalInitial && !w.SentenceStart && WordInList(i - 1, labelPlaces, true) &&
-            TrimBlanks(words_.GetPrzedPo(i - 1).After).empty() && TrimBlanks(words_.GetPrzedPo(i).Before).empty()) {
+            pl::BlankOrOpeningQuote(words_.GetPrzedPo(i - 1).After + words_.GetPrzedPo(i).Before)) {
             verbWins();
             return;
         }

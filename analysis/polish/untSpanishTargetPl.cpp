@@ -506,8 +506,7 @@ bool IsLabelAfterInterfaceNoun(TWypowiedzeniePl& u, int i) {
     const int before = g.First - 1;
     const TWypSlowoPl& first = u.WordPl(g.First);
     if (!first.CapitalInitial || first.SentenceStart || !u.IsWordIndex(before)) return false;
-    if (!TrimBlanks(u.Words().GetPrzedPo(before).After).empty() ||
-        !TrimBlanks(u.Words().GetPrzedPo(g.First).Before).empty())
+    if (!pl::BlankOrOpeningQuote(u.Words().GetPrzedPo(before).After + u.Words().GetPrzedPo(g.First).Before))
         return false;
     return u.LemmaInList(before, InterfaceNouns()) && u.IsGroupLast(before);
 }
@@ -538,6 +537,16 @@ bool IsLabelAfterChoosing(TWypowiedzeniePl& u, int i) {
     return previous.Last == before - 1 && previous.First != g.First && u.WordPl(previous.First).CapitalInitial &&
            !u.WordPl(previous.First).SentenceStart && previous.Definiteness == 0 &&
            IsLabelAfterChoosing(u, previous.First);
+}
+
+// A quoted group right after a noun names it: "słowo „dom”" is "la
+// palabra «casa»", "wartość „true”" "el valor «true»".
+bool IsQuotedAfterNoun(TWypowiedzeniePl& u, int i) {
+    const TCustomWypGrupa& g = u.GroupOf(i);
+    const int before = g.First - 1;
+    if (!u.IsWordIndex(before) || !u.PosCodeIn(before, u.NounLikeCodes()) || !u.IsNominalGroupLast(before)) return false;
+    const std::string between = u.Words().GetPrzedPo(before).After + u.Words().GetPrzedPo(g.First).Before;
+    return between.find('\x84') != std::string::npos && pl::BlankOrOpeningQuote(between);
 }
 
 // "lista Urządzenia i położenia": the label after "i", "oraz" or "lub"
@@ -833,7 +842,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             WordInList(joiner, "<i><oraz><lub><albo>") && IsNominalGroupLast(joiner - 1) &&
             PosCodeIn(joiner - 1, NounLikeCodes()) && GroupOf(joiner - 1).Definiteness == 2)
             g.Definiteness = 2;
-        if (IsLabelAfterChoosing(*this, i)) g.Definiteness = 0;
+        if (IsLabelAfterChoosing(*this, i) || IsQuotedAfterNoun(*this, i)) g.Definiteness = 0;
         if (IsLabelAfterInterfaceNoun(*this, i) || IsSecondLabelOfAList(*this, i)) {
             g.Definiteness = 0;
             LabelInThePlural(*this, i);

@@ -4182,3 +4182,16 @@ TEST(FreedictBuild, SpanishCommandAfterAWishOfTheReader) {
                                       {"Si necesita ayuda, abra el manual.", "otwórz podręcznik"},
                                       {"Si quiere cambiar el color, abra la ventana y pulse Aceptar.", "i kliknij"}});
 }
+
+// Quotes of a Polish text are Spanish angle quotes, and a quoted label is a
+// label: bare after the noun of a part of the window, a command as an
+// infinitive. A second label joined by "lub" is one too.
+TEST(FreedictBuild, PolishQuotedLabelsInSpanish) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Otwórz menu „Plik” i wybierz „Zapisz”.", "el menú «Archivo»"},
+                                     {"Otwórz menu „Plik” i wybierz „Zapisz”.", "selecciona «Guardar»"},
+                                     {"Kliknij przycisk „Zapisz plik”, aby kontynuować.", "el botón «Guardar archivo»"},
+                                     {"Słowo „dom” jest krótkie.", "«casa»"},
+                                     {"Kliknij przycisk Sprawdź, aby kontynuować, lub Zamknij, aby anulować.",
+                                      "o Cerrar para cancelar"}});
+}
