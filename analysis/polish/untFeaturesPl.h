@@ -113,6 +113,12 @@ inline const TCodeSet& RussianPronounCodes() {
 // A form of "który" ("której", "Którego"), whatever key the analysis gave it.
 bool IsKtoryForm(std::string_view text);
 
+// A sign between the items of a menu path: "Plik ▸ Zapisz jako",
+// "Edycja → Preferencje".
+inline bool IsMenuPathSign(const TCustomWypSlowo& w) {
+    return w.WideText == u"\u25B8" || w.WideText == u"\u2192" || w.WideText == u"\u203A";
+}
+
 // What stands between a word and the label after it: blanks and at most an
 // opening quote ("kliknij „Zapisz”" names the button as "kliknij Zapisz").
 inline bool BlankOrOpeningQuote(std::string_view text) {

@@ -501,7 +501,8 @@ void TWypowiedzeniePl::SpanishLabelInfinitives() {
         // A second label joined to one before it: "Kliknij Sprawdź, aby
         // kontynuować, lub Zamknij, aby anulować".
         const bool another = labels > 0 && WordInList(i - 1, joiners);
-        if (!imperative(i - 1) && !WordInList(i - 1, buttons) && !another) continue;
+        if (!imperative(i - 1) && !WordInList(i - 1, buttons) && !another && !pl::IsMenuPathSign(WordPl(i - 1)))
+            continue;
         w.TargetTense = 30;
         ++labels;
         // The label's own object is named bare: "Zapisz grę" is "Guardar

@@ -214,7 +214,8 @@ void TWypowiedzeniePl::DisambiguateReadings(int i) {
             Lit("<kliknij><wybierz><zaznacz><odznacz><naciśnij><wciśnij><kliknąć><wybrać><zaznaczyć><nacisnąć>"
                 "<przycisk><przycisku><przyciskiem><polecenie><poleceniem><opcję><opcji><opcja>",
                 LangPolish);
-        if (w.CapitalInitial && !w.SentenceStart && WordInList(i - 1, labelPlaces, true) &&
+        if (w.CapitalInitial && !w.SentenceStart &&
+            (WordInList(i - 1, labelPlaces, true) || (IsWordIndex(i - 1) && pl::IsMenuPathSign(WordPl(i - 1)))) &&
             pl::BlankOrOpeningQuote(words_.GetPrzedPo(i - 1).After + words_.GetPrzedPo(i).Before)) {
             verbWins();
             return;

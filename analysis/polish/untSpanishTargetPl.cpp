@@ -525,6 +525,8 @@ bool IsLabelAfterChoosing(TWypowiedzeniePl& u, int i) {
     if (!first.CapitalInitial || first.SentenceStart || g.HasFeature(pl::GCasePreposition)) return false;
     const int before = g.First - 1;
     if (!u.IsWordIndex(before)) return false;
+    // An item of a menu path: "Plik ▸ Nowy dokument".
+    if (pl::IsMenuPathSign(u.WordPl(before))) return true;
     if (u.LemmaInList(before, choosing) && u.ClassIs(before, PosVerb)) {
         if (u.IsInfinitive(before)) return true;
         if (!u.PosCodeIn(before, TWypowiedzeniePl::FiniteVerbCodes())) return false;

@@ -4195,3 +4195,13 @@ TEST(FreedictBuild, PolishQuotedLabelsInSpanish) {
                                      {"Kliknij przycisk Sprawdź, aby kontynuować, lub Zamknij, aby anulować.",
                                       "o Cerrar para cancelar"}});
 }
+
+// The items of a menu path are labels: no article, a command as an
+// infinitive and its object bare.
+TEST(FreedictBuild, PolishMenuPathItemsAreLabels) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybierz Projekt ▸ Nowy projekt.", "Proyecto ▸ Nuevo proyecto"},
+                                     {"Kliknij Edycja ▸ Dodaj pliki.", "Edición ▸ Añadir archivos"},
+                                     {"Wybierz Widok ▸ Panel boczny.", "Vista ▸ Panel lateral"},
+                                     {"Wybierz Plik → Zapisz jako.", "Archivo → Guardar como"}});
+}
