@@ -4205,3 +4205,13 @@ TEST(FreedictBuild, PolishMenuPathItemsAreLabels) {
                                      {"Wybierz Widok ▸ Panel boczny.", "Vista ▸ Panel lateral"},
                                      {"Wybierz Plik → Zapisz jako.", "Archivo → Guardar como"}});
 }
+
+// Keys keep the capital of their Spanish names, and a key pressed is named
+// bare.
+TEST(FreedictBuild, PolishKeyNamesInSpanish) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wpisz hasło i naciśnij klawisz Enter.", "la tecla Intro"},
+                                     {"Naciśnij Enter, aby kontynuować.", "Pulsa Intro para"},
+                                     {"Zaznacz plik i naciśnij klawisz Delete.", "la tecla Supr"},
+                                     {"Przytrzymaj klawisz Shift.", "la tecla Mayús"}});
+}
