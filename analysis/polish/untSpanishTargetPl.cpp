@@ -541,6 +541,33 @@ bool IsLabelAfterChoosing(TWypowiedzeniePl& u, int i) {
            IsLabelAfterChoosing(u, previous.First);
 }
 
+// A thing of a list whose first thing is named bare is bare too: "Compré
+// pan, mantequilla y queso", "té con limón y azúcar". The thing before
+// must say no number or determiner of its own ("dos archivos y una
+// carpeta"), nor be a name, and stand in the same case.
+bool IsBareLikeTheOneBefore(TWypowiedzeniePl& u, int i) {
+    const TCustomWypGrupa& g = u.GroupOf(i);
+    const int joiner = g.First - 1;
+    if (!u.IsWordIndex(joiner - 1) || !u.InNominalGroup(joiner - 1) || !u.IsNominalGroupLast(joiner - 1)) return false;
+    const bool comma = u.WordIs(joiner, ",");
+    if (!comma && !u.WordInList(joiner, "<i><oraz><lub><albo>")) return false;
+    // A comma joins things of a list only when more of it follows.
+    if (comma && !u.WordInList(g.Last + 1, "<,><i><oraz><lub><albo>")) return false;
+    const TCustomWypGrupa& before = u.GroupOf(joiner - 1);
+    if (&before == &g || before.Definiteness != 0 || before.CaseLetter != g.CaseLetter ||
+        before.BeforeTexts != g.BeforeTexts)
+        return false;
+    const int head = u.LastNounOfGroup(joiner - 1);
+    if (head < 0 || u.WordPl(head).CapitalInitial || u.HasFeature(head, pl::FUnknownWord)) return false;
+    for (int k = before.First; k <= before.Last; ++k) {
+        const std::string t = u.WordPl(k).BaseTranslation();
+        if (u.ClassIs(k, PosNumeral) || u.HasFeature(k, pl::FNumber) || InList(t, ArticleWords()) ||
+            InList(t, QueAndPossessives()) || u.WordPl(k).PronounRole != 0)
+            return false;
+    }
+    return true;
+}
+
 // A quoted group right after a noun names it: "słowo „dom”" is "la
 // palabra «casa»", "wartość „true”" "el valor «true»".
 bool IsQuotedAfterNoun(TWypowiedzeniePl& u, int i) {
@@ -844,6 +871,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             WordInList(joiner, "<i><oraz><lub><albo>") && IsNominalGroupLast(joiner - 1) &&
             PosCodeIn(joiner - 1, NounLikeCodes()) && GroupOf(joiner - 1).Definiteness == 2)
             g.Definiteness = 2;
+        if (g.Definiteness != 0 && IsBareLikeTheOneBefore(*this, i)) g.Definiteness = 0;
         if (IsLabelAfterChoosing(*this, i) || IsQuotedAfterNoun(*this, i)) g.Definiteness = 0;
         if (IsLabelAfterInterfaceNoun(*this, i) || IsSecondLabelOfAList(*this, i)) {
             g.Definiteness = 0;

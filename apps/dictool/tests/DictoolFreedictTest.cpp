@@ -4215,3 +4215,13 @@ TEST(FreedictBuild, PolishKeyNamesInSpanish) {
                                      {"Zaznacz plik i naciśnij klawisz Delete.", "la tecla Supr"},
                                      {"Przytrzymaj klawisz Shift.", "la tecla Mayús"}});
 }
+
+// The things of a list whose first thing is bare are bare too; a list
+// opened by a number keeps the article of each thing.
+TEST(FreedictBuild, PolishBareThingsOfAList) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kupiłam chleb, masło i ser.", "pan, mantequilla y queso"},
+                                     {"Dodaj sól, pieprz i cebulę.", "sal, pimienta y cebolla"},
+                                     {"Piję herbatę z cytryną i cukrem.", "con limón y azúcar"},
+                                     {"Mam dwa psy i kota.", "dos perros y un gato"}});
+}
