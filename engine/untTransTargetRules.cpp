@@ -252,6 +252,25 @@ void SpanishQuotes(TCustomWypSlowa& words) {
     }
 }
 
+// Items of a menu path written together in the source ("EdycjaDodaj
+// pliki", split into words of their own by the analysis) stay together:
+// "EdiciónAñadir archivos". Spacing put a blank between them.
+void SpanishGluedMenuItems(TCustomWypSlowa& words) {
+    for (int i = 1; i < words.WordCount(); ++i) {
+        const TCustomWypSlowo& previous = words.GetWord(i - 1);
+        const TCustomWypSlowo& w = words.GetWord(i);
+        if (!w.CapitalInitial || w.SentenceStart || previous.EndPos <= 0 || previous.EndPos != w.StartPos ||
+            previous.Text.empty() || !IsLangLetter(static_cast<std::uint8_t>(previous.Text.back()), w.SourceLang) ||
+            previous.OutputText.empty() || w.OutputText.empty())
+            continue;
+        std::string& after = words.GetPrzedPo(i - 1).After;
+        std::string& before = words.GetPrzedPo(i).Before;
+        if (!TrimBlanks(after).empty() || !TrimBlanks(before).empty()) continue;
+        after.clear();
+        before.clear();
+    }
+}
+
 } // namespace
 
 void TCustomWypowiedzenie::ApplyTargetRules() {
@@ -287,6 +306,7 @@ void TCustomWypowiedzenie::ApplyTargetRules() {
         if (SourceLang == LangPolish) {
             SpanishCapitalOnContentWord(WordList());
             SpanishQuotes(WordList());
+            SpanishGluedMenuItems(WordList());
         }
         SpanishPrepositionWithoutObject(WordList());
         break;

@@ -501,7 +501,7 @@ void TWypowiedzeniePl::SpanishLabelInfinitives() {
         // A second label joined to one before it: "Kliknij Sprawdź, aby
         // kontynuować, lub Zamknij, aby anulować".
         const bool another = labels > 0 && WordInList(i - 1, joiners);
-        if (!imperative(i - 1) && !WordInList(i - 1, buttons) && !another && !pl::IsMenuPathSign(WordPl(i - 1)))
+        if (!imperative(i - 1) && !WordInList(i - 1, buttons) && !another && !pl::StartsMenuItem(WordPl(i - 1), w))
             continue;
         w.TargetTense = 30;
         ++labels;

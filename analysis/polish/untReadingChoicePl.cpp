@@ -215,7 +215,7 @@ void TWypowiedzeniePl::DisambiguateReadings(int i) {
                 "<przycisk><przycisku><przyciskiem><polecenie><poleceniem><opcję><opcji><opcja>",
                 LangPolish);
         if (w.CapitalInitial && !w.SentenceStart &&
-            (WordInList(i - 1, labelPlaces, true) || (IsWordIndex(i - 1) && pl::IsMenuPathSign(WordPl(i - 1)))) &&
+            (WordInList(i - 1, labelPlaces, true) || (IsWordIndex(i - 1) && pl::StartsMenuItem(WordPl(i - 1), w))) &&
             pl::BlankOrOpeningQuote(words_.GetPrzedPo(i - 1).After + words_.GetPrzedPo(i).Before)) {
             verbWins();
             return;

@@ -526,7 +526,7 @@ bool IsLabelAfterChoosing(TWypowiedzeniePl& u, int i) {
     const int before = g.First - 1;
     if (!u.IsWordIndex(before)) return false;
     // An item of a menu path: "Plik ▸ Nowy dokument".
-    if (pl::IsMenuPathSign(u.WordPl(before))) return true;
+    if (pl::StartsMenuItem(u.WordPl(before), u.WordPl(g.First))) return true;
     if (u.LemmaInList(before, choosing) && u.ClassIs(before, PosVerb)) {
         if (u.IsInfinitive(before)) return true;
         if (!u.PosCodeIn(before, TWypowiedzeniePl::FiniteVerbCodes())) return false;
@@ -873,7 +873,13 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             g.Definiteness = 2;
         if (g.Definiteness != 0 && IsBareLikeTheOneBefore(*this, i)) g.Definiteness = 0;
         if (IsLabelAfterChoosing(*this, i) || IsQuotedAfterNoun(*this, i)) g.Definiteness = 0;
-        if (IsLabelAfterInterfaceNoun(*this, i) || IsSecondLabelOfAList(*this, i)) {
+        // The first item of a menu path written together with the next:
+        // "pulsando EdiciónAñadir archivos".
+        if (IsWordIndex(g.Last + 1) && WordPl(g.First).CapitalInitial &&
+            pl::StartsMenuItem(WordPl(g.Last), WordPl(g.Last + 1)) && !pl::IsMenuPathSign(WordPl(g.Last)))
+            g.Definiteness = 0;
+        if (IsLabelAfterInterfaceNoun(*this, i) || IsSecondLabelOfAList(*this, i) ||
+            (IsWordIndex(g.First - 1) && pl::StartsMenuItem(WordPl(g.First - 1), WordPl(g.First)))) {
             g.Definiteness = 0;
             LabelInThePlural(*this, i);
             const auto de = std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "de");

@@ -4225,3 +4225,16 @@ TEST(FreedictBuild, PolishBareThingsOfAList) {
                                      {"Piję herbatę z cytryną i cukrem.", "con limón y azúcar"},
                                      {"Mam dwa psy i kota.", "dos perros y un gato"}});
 }
+
+// The items of a menu path written together ("EdycjaDodaj pliki") are
+// translated each as a label and stay together; names with inner capitals
+// and key combinations stay as written.
+TEST(FreedictBuild, PolishMenuPathWrittenTogether) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij EdycjaDodaj pliki.", "Pulsa EdiciónAñadir archivos."},
+                                     {"Wybierz PreferencjeWtyczki.", "PreferenciasComplementos"},
+                                     {"Kliknij Opcje plikówZapisz jako.", "Opciones de archivosGuardar como"},
+                                     {"Pliki można dodać klikając EdycjaDodaj pliki.", "pulsando EdiciónAñadir"},
+                                     {"Naciśnij klawisze CtrlHome.", "CtrlHome"},
+                                     {"Użyj programu LibreOffice Writer.", "LibreOffice Writer"}});
+}
