@@ -569,13 +569,17 @@ bool IsBareLikeTheOneBefore(TWypowiedzeniePl& u, int i) {
 }
 
 // A quoted group right after a noun names it: "słowo „dom”" is "la
-// palabra «casa»", "wartość „true”" "el valor «true»".
+// palabra «casa»", "wartość „true”" "el valor «true»"; a quoted name
+// inside the sentence is a label, "Otwórz „Plik”" "Abre «Archivo»".
 bool IsQuotedAfterNoun(TWypowiedzeniePl& u, int i) {
     const TCustomWypGrupa& g = u.GroupOf(i);
     const int before = g.First - 1;
-    if (!u.IsWordIndex(before) || !u.PosCodeIn(before, u.NounLikeCodes()) || !u.IsNominalGroupLast(before)) return false;
+    if (!u.IsWordIndex(before)) return false;
     const std::string between = u.Words().GetPrzedPo(before).After + u.Words().GetPrzedPo(g.First).Before;
-    return between.find('\x84') != std::string::npos && pl::BlankOrOpeningQuote(between);
+    if (between.find('\x84') == std::string::npos || !pl::BlankOrOpeningQuote(between)) return false;
+    const TWypSlowoPl& first = u.WordPl(g.First);
+    if (first.CapitalInitial && !first.SentenceStart) return true;
+    return u.PosCodeIn(before, u.NounLikeCodes()) && u.IsNominalGroupLast(before);
 }
 
 // "lista Urządzenia i położenia": the label after "i", "oraz" or "lub"

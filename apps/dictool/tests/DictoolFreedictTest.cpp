@@ -2297,13 +2297,13 @@ TEST(FreedictBuild, PolishObjectOfAMakingActionIsNew) {
 }
 
 // A foreign program name with capitals inside it loses its Polish genitive
-// ending and takes "de" after a noun; Polish words written together keep
-// their text.
+// ending and takes "de" after a noun; Polish words written together are
+// the items of a menu path, translated each, not a name.
 TEST(FreedictBuild, PolishForeignNamesLoseTheirPolishEndings) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Wtyczka GStreamera nie działa.", " de GStreamer "},
                                      {"Zaktualizuj metadane AppStreamu.", " de AppStream."},
-                                     {"Otwórz UstawieniaDrukarka.", "UstawieniaDrukarka"}});
+                                     {"Otwórz UstawieniaDrukarka.", "ConfiguraciónImpresora"}});
 }
 
 // The moving and the showing named by a verbal noun are said with the
@@ -4192,6 +4192,7 @@ TEST(FreedictBuild, PolishQuotedLabelsInSpanish) {
                                      {"Otwórz menu „Plik” i wybierz „Zapisz”.", "selecciona «Guardar»"},
                                      {"Kliknij przycisk „Zapisz plik”, aby kontynuować.", "el botón «Guardar archivo»"},
                                      {"Słowo „dom” jest krótkie.", "«casa»"},
+                                     {"Otwórz „Plik”.", "Abre «Archivo»"},
                                      {"Kliknij przycisk Sprawdź, aby kontynuować, lub Zamknij, aby anulować.",
                                       "o Cerrar para cancelar"}});
 }
