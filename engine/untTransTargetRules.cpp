@@ -234,6 +234,43 @@ void PolishPronounBeforeSie(TCustomWypSlowa& words) {
     }
 }
 
+// The Polish low-high quotes are the angle quotes of Spanish text: „Plik”
+// is «Archivo». In the 8-bit form both languages keep their Windows bytes.
+void SpanishQuotes(TCustomWypSlowa& words) {
+    const auto convert = [](std::string& s) {
+        for (char& c : s) {
+            if (c == '\x84') c = '\xAB';
+            else if (c == '\x94') c = '\xBB';
+        }
+    };
+    convert(words.LeadingText);
+    convert(words.TrailingText);
+    for (int i = 0; i < words.WordCount(); ++i) {
+        convert(words.GetPrzedPo(i).Before);
+        convert(words.GetPrzedPo(i).After);
+        convert(words.GetWord(i).OutputText);
+    }
+}
+
+// Items of a menu path written together in the source ("EdycjaDodaj
+// pliki", split into words of their own by the analysis) stay together:
+// "EdiciónAñadir archivos". Spacing put a blank between them.
+void SpanishGluedMenuItems(TCustomWypSlowa& words) {
+    for (int i = 1; i < words.WordCount(); ++i) {
+        const TCustomWypSlowo& previous = words.GetWord(i - 1);
+        const TCustomWypSlowo& w = words.GetWord(i);
+        if (!w.CapitalInitial || w.SentenceStart || previous.EndPos <= 0 || previous.EndPos != w.StartPos ||
+            previous.Text.empty() || !IsLangLetter(static_cast<std::uint8_t>(previous.Text.back()), w.SourceLang) ||
+            previous.OutputText.empty() || w.OutputText.empty())
+            continue;
+        std::string& after = words.GetPrzedPo(i - 1).After;
+        std::string& before = words.GetPrzedPo(i).Before;
+        if (!TrimBlanks(after).empty() || !TrimBlanks(before).empty()) continue;
+        after.clear();
+        before.clear();
+    }
+}
+
 } // namespace
 
 void TCustomWypowiedzenie::ApplyTargetRules() {
@@ -266,7 +303,11 @@ void TCustomWypowiedzenie::ApplyTargetRules() {
     case LangSpanish:
         SpanishContractions();
         SpanishEnclitics();
-        if (SourceLang == LangPolish) SpanishCapitalOnContentWord(WordList());
+        if (SourceLang == LangPolish) {
+            SpanishCapitalOnContentWord(WordList());
+            SpanishQuotes(WordList());
+            SpanishGluedMenuItems(WordList());
+        }
         SpanishPrepositionWithoutObject(WordList());
         break;
     case LangRussian: RussianVowelPrepositions(); break;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/untTransWypTypy.h"
+#include "foundation/untLanguages.h"
 
 namespace pl {
 
@@ -112,5 +113,31 @@ inline const TCodeSet& RussianPronounCodes() {
 
 // A form of "który" ("której", "Którego"), whatever key the analysis gave it.
 bool IsKtoryForm(std::string_view text);
+
+// A sign between the items of a menu path: "Plik ▸ Zapisz jako",
+// "Edycja → Preferencje".
+inline bool IsMenuPathSign(const TCustomWypSlowo& w) {
+    return w.WideText == u"\u25B8" || w.WideText == u"\u2192" || w.WideText == u"\u203A";
+}
+
+// Word w opens an item of a menu path: after a path sign, or written
+// together with the item before it ("EdycjaDodaj pliki"), whose last
+// letter it follows at once with a capital.
+inline bool StartsMenuItem(const TCustomWypSlowo& previous, const TCustomWypSlowo& w) {
+    if (IsMenuPathSign(previous)) return true;
+    return w.CapitalInitial && !w.SentenceStart && previous.EndPos > 0 && previous.EndPos == w.StartPos &&
+           !previous.Text.empty() && IsLangLetter(static_cast<std::uint8_t>(previous.Text.back()), w.SourceLang);
+}
+
+// What stands between a word and the label after it: blanks and at most an
+// opening quote ("kliknij „Zapisz”" names the button as "kliknij Zapisz").
+inline bool BlankOrOpeningQuote(std::string_view text) {
+    int quotes = 0;
+    for (const char c : text) {
+        if (c == '\x84' || c == '"') ++quotes;
+        else if (c != ' ' && c != '\t') return false;
+    }
+    return quotes <= 1;
+}
 
 } // namespace pl

@@ -492,14 +492,20 @@ void TWypowiedzeniePl::SpanishLabelInfinitives() {
         const int form = GroupOf(k).VerbForm;
         return form == 52 || form == 54 || form == 55;
     };
+    static const std::string joiners = Lit("<lub><albo><i><oraz><,><po prostu>", LangPolish);
+    int labels = 0;
     for (int i = 1; i < words_.WordCount(); ++i) {
         TWypSlowoPl& w = WordPl(i);
         if (!w.CapitalInitial || w.SentenceStart || !w.OutputOn || !imperative(i) || !IsGroupSingle(i)) continue;
-        // Nothing but a blank between the label and what names it.
-        if (!TrimBlanks(words_.GetPrzedPo(i - 1).After).empty() || !TrimBlanks(words_.GetPrzedPo(i).Before).empty())
+        // Nothing but a blank or a quote between the label and what names it.
+        if (!pl::BlankOrOpeningQuote(words_.GetPrzedPo(i - 1).After + words_.GetPrzedPo(i).Before)) continue;
+        // A second label joined to one before it: "Kliknij Sprawdź, aby
+        // kontynuować, lub Zamknij, aby anulować".
+        const bool another = labels > 0 && WordInList(i - 1, joiners);
+        if (!imperative(i - 1) && !WordInList(i - 1, buttons) && !another && !pl::StartsMenuItem(WordPl(i - 1), w))
             continue;
-        if (!imperative(i - 1) && !WordInList(i - 1, buttons)) continue;
         w.TargetTense = 30;
+        ++labels;
         // The label's own object is named bare: "Zapisz grę" is "Guardar
         // partida".
         if (TargetLang == LangSpanish && InNominalGroup(i + 1) && GroupOf(i + 1).First == i + 1 &&

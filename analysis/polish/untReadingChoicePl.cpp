@@ -214,8 +214,9 @@ void TWypowiedzeniePl::DisambiguateReadings(int i) {
             Lit("<kliknij><wybierz><zaznacz><odznacz><naciśnij><wciśnij><kliknąć><wybrać><zaznaczyć><nacisnąć>"
                 "<przycisk><przycisku><przyciskiem><polecenie><poleceniem><opcję><opcji><opcja>",
                 LangPolish);
-        if (w.CapitalInitial && !w.SentenceStart && WordInList(i - 1, labelPlaces, true) &&
-            TrimBlanks(words_.GetPrzedPo(i - 1).After).empty() && TrimBlanks(words_.GetPrzedPo(i).Before).empty()) {
+        if (w.CapitalInitial && !w.SentenceStart &&
+            (WordInList(i - 1, labelPlaces, true) || (IsWordIndex(i - 1) && pl::StartsMenuItem(WordPl(i - 1), w))) &&
+            pl::BlankOrOpeningQuote(words_.GetPrzedPo(i - 1).After + words_.GetPrzedPo(i).Before)) {
             verbWins();
             return;
         }

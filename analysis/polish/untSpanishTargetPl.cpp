@@ -507,8 +507,7 @@ bool IsLabelAfterInterfaceNoun(TWypowiedzeniePl& u, int i) {
     const int before = g.First - 1;
     const TWypSlowoPl& first = u.WordPl(g.First);
     if (!first.CapitalInitial || first.SentenceStart || !u.IsWordIndex(before)) return false;
-    if (!TrimBlanks(u.Words().GetPrzedPo(before).After).empty() ||
-        !TrimBlanks(u.Words().GetPrzedPo(g.First).Before).empty())
+    if (!pl::BlankOrOpeningQuote(u.Words().GetPrzedPo(before).After + u.Words().GetPrzedPo(g.First).Before))
         return false;
     return u.LemmaInList(before, InterfaceNouns()) && u.IsGroupLast(before);
 }
@@ -527,6 +526,8 @@ bool IsLabelAfterChoosing(TWypowiedzeniePl& u, int i) {
     if (!first.CapitalInitial || first.SentenceStart || g.HasFeature(pl::GCasePreposition)) return false;
     const int before = g.First - 1;
     if (!u.IsWordIndex(before)) return false;
+    // An item of a menu path: "Plik ▸ Nowy dokument".
+    if (pl::StartsMenuItem(u.WordPl(before), u.WordPl(g.First))) return true;
     if (u.LemmaInList(before, choosing) && u.ClassIs(before, PosVerb)) {
         if (u.IsInfinitive(before)) return true;
         if (!u.PosCodeIn(before, TWypowiedzeniePl::FiniteVerbCodes())) return false;
@@ -539,6 +540,47 @@ bool IsLabelAfterChoosing(TWypowiedzeniePl& u, int i) {
     return previous.Last == before - 1 && previous.First != g.First && u.WordPl(previous.First).CapitalInitial &&
            !u.WordPl(previous.First).SentenceStart && previous.Definiteness == 0 &&
            IsLabelAfterChoosing(u, previous.First);
+}
+
+// A thing of a list whose first thing is named bare is bare too: "Compré
+// pan, mantequilla y queso", "té con limón y azúcar". The thing before
+// must say no number or determiner of its own ("dos archivos y una
+// carpeta"), nor be a name, and stand in the same case.
+bool IsBareLikeTheOneBefore(TWypowiedzeniePl& u, int i) {
+    const TCustomWypGrupa& g = u.GroupOf(i);
+    const int joiner = g.First - 1;
+    if (!u.IsWordIndex(joiner - 1) || !u.InNominalGroup(joiner - 1) || !u.IsNominalGroupLast(joiner - 1)) return false;
+    const bool comma = u.WordIs(joiner, ",");
+    if (!comma && !u.WordInList(joiner, "<i><oraz><lub><albo>")) return false;
+    // A comma joins things of a list only when more of it follows.
+    if (comma && !u.WordInList(g.Last + 1, "<,><i><oraz><lub><albo>")) return false;
+    const TCustomWypGrupa& before = u.GroupOf(joiner - 1);
+    if (&before == &g || before.Definiteness != 0 || before.CaseLetter != g.CaseLetter ||
+        before.BeforeTexts != g.BeforeTexts)
+        return false;
+    const int head = u.LastNounOfGroup(joiner - 1);
+    if (head < 0 || u.WordPl(head).CapitalInitial || u.HasFeature(head, pl::FUnknownWord)) return false;
+    for (int k = before.First; k <= before.Last; ++k) {
+        const std::string t = u.WordPl(k).BaseTranslation();
+        if (u.ClassIs(k, PosNumeral) || u.HasFeature(k, pl::FNumber) || InList(t, ArticleWords()) ||
+            InList(t, QueAndPossessives()) || u.WordPl(k).PronounRole != 0)
+            return false;
+    }
+    return true;
+}
+
+// A quoted group right after a noun names it: "słowo „dom”" is "la
+// palabra «casa»", "wartość „true”" "el valor «true»"; a quoted name
+// inside the sentence is a label, "Otwórz „Plik”" "Abre «Archivo»".
+bool IsQuotedAfterNoun(TWypowiedzeniePl& u, int i) {
+    const TCustomWypGrupa& g = u.GroupOf(i);
+    const int before = g.First - 1;
+    if (!u.IsWordIndex(before)) return false;
+    const std::string between = u.Words().GetPrzedPo(before).After + u.Words().GetPrzedPo(g.First).Before;
+    if (between.find('\x84') == std::string::npos || !pl::BlankOrOpeningQuote(between)) return false;
+    const TWypSlowoPl& first = u.WordPl(g.First);
+    if (first.CapitalInitial && !first.SentenceStart) return true;
+    return u.PosCodeIn(before, u.NounLikeCodes()) && u.IsNominalGroupLast(before);
 }
 
 // "lista Urządzenia i położenia": the label after "i", "oraz" or "lub"
@@ -834,8 +876,15 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             WordInList(joiner, "<i><oraz><lub><albo>") && IsNominalGroupLast(joiner - 1) &&
             PosCodeIn(joiner - 1, NounLikeCodes()) && GroupOf(joiner - 1).Definiteness == 2)
             g.Definiteness = 2;
-        if (IsLabelAfterChoosing(*this, i)) g.Definiteness = 0;
-        if (IsLabelAfterInterfaceNoun(*this, i) || IsSecondLabelOfAList(*this, i)) {
+        if (g.Definiteness != 0 && IsBareLikeTheOneBefore(*this, i)) g.Definiteness = 0;
+        if (IsLabelAfterChoosing(*this, i) || IsQuotedAfterNoun(*this, i)) g.Definiteness = 0;
+        // The first item of a menu path written together with the next:
+        // "pulsando EdiciónAñadir archivos".
+        if (IsWordIndex(g.Last + 1) && WordPl(g.First).CapitalInitial &&
+            pl::StartsMenuItem(WordPl(g.Last), WordPl(g.Last + 1)) && !pl::IsMenuPathSign(WordPl(g.Last)))
+            g.Definiteness = 0;
+        if (IsLabelAfterInterfaceNoun(*this, i) || IsSecondLabelOfAList(*this, i) ||
+            (IsWordIndex(g.First - 1) && pl::StartsMenuItem(WordPl(g.First - 1), WordPl(g.First)))) {
             g.Definiteness = 0;
             LabelInThePlural(*this, i);
             const auto de = std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "de");

@@ -82,6 +82,7 @@ class TWypSlowoPl : public TCustomWypSlowo {
     void AppendWord(std::string_view text, std::string_view before, std::string_view after, int start, int end);
     bool IsLatinScriptRussian();
     void AnalyseHyphenPl();
+    bool SplitGluedMenuItems(const std::string& text);
     void AnalyseToken(const std::string& original);
 };
 

@@ -196,6 +196,7 @@ void TWypSlowoPl::AnalyseToken(const std::string& original) {
         if (LookUpWord()) return;
         Text = text;
     }
+    if (SplitGluedMenuItems(text)) return;
     const auto lastIsDigit = [this] { return !Text.empty() && IsDigitChar(static_cast<unsigned char>(Text.back())); };
     const std::int32_t product = AppProductNumber();
     if (Readings.Count() == 0 && Text.size() > 2 && lastIsDigit() && product != 6 && product != 15) {
@@ -204,6 +205,49 @@ void TWypSlowoPl::AnalyseToken(const std::string& original) {
         LookUpWord();
     }
     if (Readings.Count() == 0) SetUnknown(original);
+}
+
+// Items of a menu path that lost the sign between them ("EdycjaDodaj",
+// "projektNowy"): a known word, then a capital that opens another known
+// word. The parts become words of their own with nothing between them, so
+// each is translated as the label it is and they stay written together.
+// Names written with inner capitals ("LibreOffice") and keys ("CtrlHome")
+// are no Polish words on both sides and stay whole.
+bool TWypSlowoPl::SplitGluedMenuItems(const std::string& text) {
+    if (SourceLang != LangPolish || Readings.Count() > 0) return false;
+    const auto lower = [&](std::size_t k) { return IsLangLower(static_cast<std::uint8_t>(text[k]), SourceLang); };
+    const auto upper = [&](std::size_t k) { return IsLangUpper(static_cast<std::uint8_t>(text[k]), SourceLang); };
+    std::size_t at = 0;
+    for (std::size_t k = 3; k + 2 < text.size() && at == 0; ++k)
+        if (lower(k - 1) && upper(k) && lower(k + 1)) at = k;
+    if (at == 0) return false;
+    std::size_t rightEnd = at + 1;
+    while (rightEnd < text.size() && lower(rightEnd)) ++rightEnd;
+    const std::string left = text.substr(0, at);
+    const std::string right = text.substr(at);
+    if (IsWordInList(left, "<Ctrl><Alt><Shift><Super><Fn><Meta>", TCase::Ignore, false)) return false;
+    // A trial look-up notes the letter case of what it found: the word's
+    // own marks are put back after it.
+    const auto known = [&](const std::string& word) {
+        const std::uint8_t capital = CapitalInitial, each = EachWordCapital, all = AllUpper;
+        Text = word;
+        const bool found = word.size() <= LongestHeadword && LookUpWord();
+        Readings.Clear();
+        CapitalInitial = capital;
+        EachWordCapital = each;
+        AllUpper = all;
+        return found;
+    };
+    const bool split = known(left) && known(text.substr(at, rightEnd - at));
+    Text = text;
+    if (!split) return false;
+    const std::string after = Around().After;
+    Around().After.clear();
+    const int end = EndPos;
+    EndPos = StartPos + static_cast<int>(at);
+    SetText(left);
+    AppendWord(right, "", after, StartPos + static_cast<int>(at), end);
+    return true;
 }
 
 void TWypSlowoPl::AnalyseHyphenPl() {

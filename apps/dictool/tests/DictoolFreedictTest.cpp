@@ -2297,13 +2297,13 @@ TEST(FreedictBuild, PolishObjectOfAMakingActionIsNew) {
 }
 
 // A foreign program name with capitals inside it loses its Polish genitive
-// ending and takes "de" after a noun; Polish words written together keep
-// their text.
+// ending and takes "de" after a noun; Polish words written together are
+// the items of a menu path, translated each, not a name.
 TEST(FreedictBuild, PolishForeignNamesLoseTheirPolishEndings) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Wtyczka GStreamera nie działa.", " de GStreamer "},
                                      {"Zaktualizuj metadane AppStreamu.", " de AppStream."},
-                                     {"Otwórz UstawieniaDrukarka.", "UstawieniaDrukarka"}});
+                                     {"Otwórz UstawieniaDrukarka.", "ConfiguraciónImpresora"}});
 }
 
 // The moving and the showing named by a verbal noun are said with the
@@ -4526,4 +4526,59 @@ TEST(FreedictBuild, PolishFixedWidthsAndRoots) {
                                      {"Serwer ma stały adres IP.", "dirección IP"},
                                      {"Pierwiastki kwadratowe można obliczyć.", "Las raíces cuadradas"}});
     ExpectPolishTranslationsLack({{"Serwer ma stały adres IP.", "de pie"}});
+// Quotes of a Polish text are Spanish angle quotes, and a quoted label is a
+// label: bare after the noun of a part of the window, a command as an
+// infinitive. A second label joined by "lub" is one too.
+TEST(FreedictBuild, PolishQuotedLabelsInSpanish) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Otwórz menu „Plik” i wybierz „Zapisz”.", "el menú «Archivo»"},
+                                     {"Otwórz menu „Plik” i wybierz „Zapisz”.", "selecciona «Guardar»"},
+                                     {"Kliknij przycisk „Zapisz plik”, aby kontynuować.", "el botón «Guardar archivo»"},
+                                     {"Słowo „dom” jest krótkie.", "«casa»"},
+                                     {"Otwórz „Plik”.", "Abre «Archivo»"},
+                                     {"Kliknij przycisk Sprawdź, aby kontynuować, lub Zamknij, aby anulować.",
+                                      "o Cerrar para cancelar"}});
+}
+
+// The items of a menu path are labels: no article, a command as an
+// infinitive and its object bare.
+TEST(FreedictBuild, PolishMenuPathItemsAreLabels) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybierz Projekt ▸ Nowy projekt.", "Proyecto ▸ Nuevo proyecto"},
+                                     {"Kliknij Edycja ▸ Dodaj pliki.", "Edición ▸ Añadir archivos"},
+                                     {"Wybierz Widok ▸ Panel boczny.", "Vista ▸ Panel lateral"},
+                                     {"Wybierz Plik → Zapisz jako.", "Archivo → Guardar como"}});
+}
+
+// Keys keep the capital of their Spanish names, and a key pressed is named
+// bare.
+TEST(FreedictBuild, PolishKeyNamesInSpanish) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wpisz hasło i naciśnij klawisz Enter.", "la tecla Intro"},
+                                     {"Naciśnij Enter, aby kontynuować.", "Pulsa Intro para"},
+                                     {"Zaznacz plik i naciśnij klawisz Delete.", "la tecla Supr"},
+                                     {"Przytrzymaj klawisz Shift.", "la tecla Mayús"}});
+}
+
+// The things of a list whose first thing is bare are bare too; a list
+// opened by a number keeps the article of each thing.
+TEST(FreedictBuild, PolishBareThingsOfAList) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kupiłam chleb, masło i ser.", "pan, mantequilla y queso"},
+                                     {"Dodaj sól, pieprz i cebulę.", "sal, pimienta y cebolla"},
+                                     {"Piję herbatę z cytryną i cukrem.", "con limón y azúcar"},
+                                     {"Mam dwa psy i kota.", "dos perros y un gato"}});
+}
+
+// The items of a menu path written together ("EdycjaDodaj pliki") are
+// translated each as a label and stay together; names with inner capitals
+// and key combinations stay as written.
+TEST(FreedictBuild, PolishMenuPathWrittenTogether) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij EdycjaDodaj pliki.", "Pulsa EdiciónAñadir archivos."},
+                                     {"Wybierz PreferencjeWtyczki.", "PreferenciasComplementos"},
+                                     {"Kliknij Opcje plikówZapisz jako.", "Opciones de archivosGuardar como"},
+                                     {"Pliki można dodać klikając EdycjaDodaj pliki.", "pulsando EdiciónAñadir"},
+                                     {"Naciśnij klawisze CtrlHome.", "CtrlHome"},
+                                     {"Użyj programu LibreOffice Writer.", "LibreOffice Writer"}});
 }
