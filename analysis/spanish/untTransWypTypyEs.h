@@ -107,6 +107,9 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkDayOfMonth(int i);
     void MarkGamePlayed(int i);
     void MarkSpouse(int i);
+    // "creo que", "cree que": the opinion of creer, never crear.
+    void ReadOpinionBeforeQue(int i);
+    void MarkOpinionBeforeQue(int i);
     // A sentence opened by a verb of the kitchen with its object gives a
     // step of a recipe, a familiar command.
     bool OpensRecipeStep(int v);
