@@ -4182,3 +4182,38 @@ TEST(FreedictBuild, SpanishCommandAfterAWishOfTheReader) {
                                       {"Si necesita ayuda, abra el manual.", "otwórz podręcznik"},
                                       {"Si quiere cambiar el color, abra la ventana y pulse Aceptar.", "i kliknij"}});
 }
+
+// An opinion before "que" is creer's (myśleć), in any person, while a
+// command of crear keeps its sense.
+TEST(FreedictBuild, SpanishOpinionBeforeQue) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Creo que mañana va a llover.", "Myślę, że"},
+                                      {"Mi madre cree que el pan está caro.", "myśli, że"},
+                                      {"¿Crees que vendrán a la boda?", "myślisz, że"},
+                                      {"Cree una carpeta nueva.", "Utwórz"}});
+}
+
+// Everyday words by their company: an exam passed, a rise in prices, halves
+// of a measure, the mountains, fans of a team, people hurt, a favour asked.
+TEST(FreedictBuild, SpanishEverydayWordsByTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi sobrino aprobó el examen de historia.", "zdał egzamin"},
+                                      {"La gente protesta contra la subida de los precios.", "podwyżce"},
+                                      {"Esperamos media hora en la parada.", "pół godziny"},
+                                      {"Compré medio kilo de queso.", "pół kilograma sera"},
+                                      {"En verano vivimos en la montaña.", "w górach"},
+                                      {"Los aficionados cantaban en el estadio.", "Kibice"},
+                                      {"Nadie resultó herido en el accidente.", "nie został rann"},
+                                      {"¿Puedo abrir la ventana, si no le importa?", "nie przeszkadza"}});
+}
+
+// Polish words of everyday talk: deciding, keeping a promise, what still
+// goes on, reassurance, a time from which something holds.
+TEST(FreedictBuild, PolishEverydayDecisionsAndReassurance) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Postanowiłam zostać w domu.", "Decid"},
+                                     {"Zawsze dotrzymuje słowa.", "cumpl"},
+                                     {"Moja siostra wciąż mieszka z rodzicami.", "todavía"},
+                                     {"Spokojnie, wszystko będzie dobrze.", "todo irá bien"},
+                                     {"Bilety będą droższe od przyszłego roku.", "a partir del año que viene"}});
+}
