@@ -336,6 +336,9 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishNoCommaBeforeIndirectQuestion();
     SpanishInfinitiveReflexivePerson();
     SpanishCausedClauses();
+    SpanishSubjunctiveAfterFeelings();
+    SpanishUnrealConditions();
+    SpanishRainOfPadac();
     SpanishSeJoinedToInfinitive();
     SpanishGustarCliticBeforeVerb();
     SpanishCountedSubjects();

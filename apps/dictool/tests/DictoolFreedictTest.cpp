@@ -4217,3 +4217,25 @@ TEST(FreedictBuild, PolishEverydayDecisionsAndReassurance) {
                                      {"Spokojnie, wszystko będzie dobrze.", "todo irá bien"},
                                      {"Bilety będą droższe od przyszłego roku.", "a partir del año que viene"}});
 }
+
+// What is hoped, welcomed, feared or regretted takes the subjunctive, the
+// imperfect one after a past; an unreal condition takes the imperfect
+// subjunctive; an opinion keeps the indicative.
+TEST(FreedictBuild, PolishSubjunctiveOfFeelingsAndUnrealConditions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mam nadzieję, że szybko wyzdrowiejesz.", "te recuperes"},
+                                     {"Mamy nadzieję, że wszystko jest w porządku.", "todo esté bien"},
+                                     {"Cieszę się, że przyjedziesz na wesele.", "de que llegues"},
+                                     {"Szkoda, że nie możesz przyjść.", "que no puedas"},
+                                     {"Bała się, że spóźni się na pociąg.", "que llegara tarde"},
+                                     {"Gdybym miał samochód, pojechałbym nad morze.", "Si tuviera"},
+                                     {"Myślę, że przyjdzie jutro.", "que vendrá"}});
+}
+
+// "padać" with nothing named that falls is the rain.
+TEST(FreedictBuild, PolishRainWithoutASubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"W sobotę będzie padać.", "lloverá"},
+                                     {"Padało przez całą noc.", "Llov"},
+                                     {"Jabłka padają z drzewa.", "caen"}});
+}
