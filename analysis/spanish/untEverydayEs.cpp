@@ -62,6 +62,39 @@ std::string MonthGenitive(const std::string& text) {
     return std::string();
 }
 
+// "tres años" as the genitive of a length of time after "od" ("od trzech
+// lat"); empty for anything else. "un año" is od roku, "unos días" od
+// kilku dni, "mucho tiempo" od dawna.
+std::string LengthOfTimeGenitive(const std::string& text) {
+    const auto spanish = [](const char* t) { return std::string(Lit(t, LangSpanish)); };
+    const auto polish = [](const char* t) { return std::string(Lit(t, LangPolish)); };
+    if (text == "mucho tiempo" || text == "tanto tiempo") return polish("dawna");
+    static const char* const units[][4] = {{"minuto", "minutos", "minuty", "minut"},
+                                           {"hora", "horas", "godziny", "godzin"},
+                                           {"día", "días", "dnia", "dni"},
+                                           {"semana", "semanas", "tygodnia", "tygodni"},
+                                           {"mes", "meses", "miesiąca", "miesięcy"},
+                                           {"año", "años", "roku", "lat"}};
+    static const char* const numbers[][2] = {
+        {"dos", "dwóch"},         {"tres", "trzech"},           {"cuatro", "czterech"}, {"cinco", "pięciu"},
+        {"seis", "sześciu"},      {"siete", "siedmiu"},         {"ocho", "ośmiu"},      {"nueve", "dziewięciu"},
+        {"diez", "dziesięciu"},   {"once", "jedenastu"},        {"doce", "dwunastu"},   {"quince", "piętnastu"},
+        {"veinte", "dwudziestu"}, {"treinta", "trzydziestu"},   {"unos", "kilku"},      {"unas", "kilku"},
+        {"varios", "kilku"},      {"varias", "kilku"},          {"muchos", "wielu"},    {"muchas", "wielu"}};
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string::npos || text.find(' ', blank + 1) != std::string::npos) return std::string();
+    const std::string count = text.substr(0, blank);
+    const std::string unit = text.substr(blank + 1);
+    for (const auto& u : units) {
+        if (unit == spanish(u[0]) && (count == "un" || count == "una")) return polish(u[2]);
+        if (unit != spanish(u[1])) continue;
+        if (count.find_first_not_of("0123456789") == std::string::npos) return count + " " + polish(u[3]);
+        for (const auto& n : numbers)
+            if (count == spanish(n[0])) return polish(n[1]) + " " + polish(u[3]);
+    }
+    return std::string();
+}
+
 } // namespace
 
 void TWypowiedzenieEs::MarkDayOfMonth(int i) {
@@ -126,6 +159,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkGamePlayed(i);
         MarkSpouse(i);
         MarkOpinionBeforeQue(i);
+        MarkTimeSince(i);
     }
     for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
 }
@@ -334,4 +368,22 @@ void TWypowiedzenieEs::MarkOpinionBeforeQue(int i) {
     // The opinion is what one thinks, myśleć; wierzyć is faith in it.
     if (!WordInList(i + 1, "<que><que1>", true) || !LemmaMatches(i, "creer") || !InVerbalGroup(i) || !Word(i).OutputOn) return;
     Word(i).RestrictTranslations(PL_LIT("myśleć *8"), false);
+}
+
+void TWypowiedzenieEs::MarkTimeSince(int i) {
+    // "Hace tres años que vivo aquí": a state still going on since a time
+    // is "od" with the genitive and the present, od trzech lat mieszkam
+    // tutaj; "hace tres años que llegué" is an event long ago and keeps
+    // "temu".
+    if (!WordInList(i + 1, "<que><que1>", true) || !Word(i).OutputOn) return;
+    const std::string text = PlLowerCase(Word(i).Text);
+    if (!text.starts_with("hace ")) return;
+    const std::string since = LengthOfTimeGenitive(text.substr(5));
+    if (since.empty()) return;
+    int v = i + 2;
+    while (IsWordIndex(v) && !InVerbalGroup(v) && !WordInList(v, "<,><.><;><:>")) ++v;
+    if (!IsWordIndex(v) || !InVerbalGroup(v)) return;
+    // Either way the "que" has no word of its own: dwa lata temu umarł.
+    Word(i + 1).OutputOn = 0;
+    if (GroupOf(v).VerbForm == 1) Word(i).FixedText = PL_LIT("od ") + since;
 }

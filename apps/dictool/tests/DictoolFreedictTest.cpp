@@ -4239,3 +4239,13 @@ TEST(FreedictBuild, PolishRainWithoutASubject) {
                                      {"Padało przez całą noc.", "Llov"},
                                      {"Jabłka padają z drzewa.", "caen"}});
 }
+
+// "Hace X que" with a present is a state since a time (od + genitive); with
+// a past it is an event long ago (temu), and "que" is never "że".
+TEST(FreedictBuild, SpanishTimeSinceWithHaceQue) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hace cinco años que vivo en este barrio.", "Od pięciu lat mieszkam"},
+                                      {"Hace una semana que no llueve.", "Od tygodnia nie"},
+                                      {"Hace mucho tiempo que no hablo con mi tío.", "Od dawna"},
+                                      {"Hace tres días que llegó la carta.", "Trzy dni temu przy"}});
+}
