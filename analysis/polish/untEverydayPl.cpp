@@ -93,3 +93,37 @@ void TWypowiedzeniePl::SpanishRainOfPadac() {
         if (!named) WordPl(i).RestrictTranslations("llover *6", false);
     }
 }
+
+// "Zadzwoń, jak dojedziesz", "Jak skończysz, daj znać": a "jak" clause
+// about the future beside a command or a future is its time, "cuando" with
+// the present subjunctive (llámame cuando llegues); "Nie wiem, jak
+// dojdę" and "Jak widzisz, …" keep "cómo".
+void TWypowiedzeniePl::SpanishJakAsWhen() {
+    static const std::string ends = "<,><.><;><:><?><!>";
+    if (EndsWithQuestionMark()) return;
+    const int count = words_.WordCount();
+    const auto commandOrFuture = [&](int k) {
+        if (!PosCodeIn(k, FiniteVerbCodes()) || !InGroup(k)) return false;
+        const int form = GroupOf(k).VerbForm;
+        return form == 3 || form == 5 || form == 52 || form == 54 || form == 55;
+    };
+    for (int i = 0; i + 1 < count; ++i) {
+        if (!WordIs(i, "jak", true, true) || (i > 0 && !WordIs(i - 1, ","))) continue;
+        int end = i + 1;
+        bool future = false;
+        while (IsWordIndex(end) && !WordInList(end, ends)) {
+            // A future only: "jak działa", "jak chcesz" are how, not when.
+            if (PosCodeIn(end, FiniteVerbCodes()) && InGroup(end) && GroupOf(end).VerbForm == 3) future = true;
+            ++end;
+        }
+        if (!future) continue;
+        bool beside = false;
+        if (i == 0)
+            for (int k = end + 1; IsWordIndex(k) && !WordInList(k, ends) && !beside; ++k) beside = commandOrFuture(k);
+        else
+            for (int k = i - 2; k >= 0 && !WordInList(k, ends) && !beside; --k) beside = commandOrFuture(k);
+        if (!beside) continue;
+        WordPl(i).FixedText = i == 0 ? "Cuando" : "cuando";
+        SpanishSubjunctiveClauseAfter(i, false, false);
+    }
+}

@@ -339,6 +339,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishSubjunctiveAfterFeelings();
     SpanishUnrealConditions();
     SpanishRainOfPadac();
+    SpanishJakAsWhen();
     SpanishSeJoinedToInfinitive();
     SpanishGustarCliticBeforeVerb();
     SpanishCountedSubjects();

@@ -285,6 +285,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishSubjunctiveAfterFeelings();
     void SpanishUnrealConditions();
     void SpanishRainOfPadac();
+    void SpanishJakAsWhen();
     void SpanishSeJoinedToInfinitive();
     void SpanishGustarCliticBeforeVerb();
     void SpanishCountedSubjects();

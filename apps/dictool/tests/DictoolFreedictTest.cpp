@@ -4249,3 +4249,13 @@ TEST(FreedictBuild, SpanishTimeSinceWithHaceQue) {
                                       {"Hace mucho tiempo que no hablo con mi tío.", "Od dawna"},
                                       {"Hace tres días que llegó la carta.", "Trzy dni temu przy"}});
 }
+
+// A "jak" clause about the future beside a command or a future is its
+// time (cuando + subjunctive); a "jak" of manner stays "cómo".
+TEST(FreedictBuild, PolishJakOfTimeBesideACommand) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jak skończysz lekcje, posprzątaj pokój.", "Cuando termines"},
+                                     {"Daj mi znać, jak przyjedziesz.", "cuando llegues"},
+                                     {"Jak wrócimy, zjemy kolację.", "Cuando volvamos"},
+                                     {"Pokażę ci, jak to działa.", "cómo"}});
+}
