@@ -364,6 +364,18 @@ void TWypowiedzenieEs::ReadOpinionBeforeQue(int i) {
     Revalue(i);
 }
 
+void TWypowiedzenieEs::ReadVerbAfterTimeSince(int i) {
+    // "Hace un año que trabajo aquí": after "hace … que" comes a clause,
+    // so "trabajo", "estudio" are the verb, not the noun.
+    if (i < 2 || !WordInList(i - 1, "<que><que1>", true) || !PlLowerCase(Word(i - 2).Text).starts_with("hace ") ||
+        !Word(i).Readings.HasPosCodeIn(es::FiniteVerbCodes()) || PosCodeIn(i, es::FiniteVerbCodes()))
+        return;
+    TCustomWypSlowo& w = Word(i);
+    if (!w.SelectReadingByPosSet(es::FiniteVerbCodes(), false)) return;
+    w.Readings.SetOthersPriority('2', 0);
+    Revalue(i);
+}
+
 void TWypowiedzenieEs::MarkOpinionBeforeQue(int i) {
     // The opinion is what one thinks, myśleć; wierzyć is faith in it.
     if (!WordInList(i + 1, "<que><que1>", true) || !LemmaMatches(i, "creer") || !InVerbalGroup(i) || !Word(i).OutputOn) return;

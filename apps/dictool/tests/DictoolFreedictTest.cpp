@@ -4241,10 +4241,12 @@ TEST(FreedictBuild, PolishRainWithoutASubject) {
 }
 
 // "Hace X que" with a present is a state since a time (od + genitive); with
-// a past it is an event long ago (temu), and "que" is never "że".
+// a past it is an event long ago (temu), and "que" is never "że"; the
+// word after "que" is the verb ("trabajo": pracuję).
 TEST(FreedictBuild, SpanishTimeSinceWithHaceQue) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Hace cinco años que vivo en este barrio.", "Od pięciu lat mieszkam"},
+                                      {"Hace dos meses que trabajo en una tienda.", "Od dwóch miesięcy pracuję"},
                                       {"Hace una semana que no llueve.", "Od tygodnia nie"},
                                       {"Hace mucho tiempo que no hablo con mi tío.", "Od dawna"},
                                       {"Hace tres días que llegó la carta.", "Trzy dni temu przy"}});
