@@ -337,6 +337,10 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishNoCommaBeforeIndirectQuestion();
     SpanishInfinitiveReflexivePerson();
     SpanishCausedClauses();
+    SpanishSubjunctiveAfterFeelings();
+    SpanishUnrealConditions();
+    SpanishRainOfPadac();
+    SpanishJakAsWhen();
     SpanishSeJoinedToInfinitive();
     SpanishGustarCliticBeforeVerb();
     SpanishCountedSubjects();

@@ -280,6 +280,13 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishNoCommaBeforeIndirectQuestion();
     void SpanishInfinitiveReflexivePerson();
     void SpanishCausedClauses();
+    // Everyday constructions toward Spanish: the subjunctive after hope,
+    // joy, fear and regret, and in an unreal condition.
+    void SpanishSubjunctiveClauseAfter(int i, bool pastOnly, bool afterPast);
+    void SpanishSubjunctiveAfterFeelings();
+    void SpanishUnrealConditions();
+    void SpanishRainOfPadac();
+    void SpanishJakAsWhen();
     void SpanishSeJoinedToInfinitive();
     void SpanishGustarCliticBeforeVerb();
     void SpanishCountedSubjects();

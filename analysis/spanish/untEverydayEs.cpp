@@ -62,6 +62,39 @@ std::string MonthGenitive(const std::string& text) {
     return std::string();
 }
 
+// "tres años" as the genitive of a length of time after "od" ("od trzech
+// lat"); empty for anything else. "un año" is od roku, "unos días" od
+// kilku dni, "mucho tiempo" od dawna.
+std::string LengthOfTimeGenitive(const std::string& text) {
+    const auto spanish = [](const char* t) { return std::string(Lit(t, LangSpanish)); };
+    const auto polish = [](const char* t) { return std::string(Lit(t, LangPolish)); };
+    if (text == "mucho tiempo" || text == "tanto tiempo") return polish("dawna");
+    static const char* const units[][4] = {{"minuto", "minutos", "minuty", "minut"},
+                                           {"hora", "horas", "godziny", "godzin"},
+                                           {"día", "días", "dnia", "dni"},
+                                           {"semana", "semanas", "tygodnia", "tygodni"},
+                                           {"mes", "meses", "miesiąca", "miesięcy"},
+                                           {"año", "años", "roku", "lat"}};
+    static const char* const numbers[][2] = {
+        {"dos", "dwóch"},         {"tres", "trzech"},           {"cuatro", "czterech"}, {"cinco", "pięciu"},
+        {"seis", "sześciu"},      {"siete", "siedmiu"},         {"ocho", "ośmiu"},      {"nueve", "dziewięciu"},
+        {"diez", "dziesięciu"},   {"once", "jedenastu"},        {"doce", "dwunastu"},   {"quince", "piętnastu"},
+        {"veinte", "dwudziestu"}, {"treinta", "trzydziestu"},   {"unos", "kilku"},      {"unas", "kilku"},
+        {"varios", "kilku"},      {"varias", "kilku"},          {"muchos", "wielu"},    {"muchas", "wielu"}};
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string::npos || text.find(' ', blank + 1) != std::string::npos) return std::string();
+    const std::string count = text.substr(0, blank);
+    const std::string unit = text.substr(blank + 1);
+    for (const auto& u : units) {
+        if (unit == spanish(u[0]) && (count == "un" || count == "una")) return polish(u[2]);
+        if (unit != spanish(u[1])) continue;
+        if (count.find_first_not_of("0123456789") == std::string::npos) return count + " " + polish(u[3]);
+        for (const auto& n : numbers)
+            if (count == spanish(n[0])) return polish(n[1]) + " " + polish(u[3]);
+    }
+    return std::string();
+}
+
 } // namespace
 
 void TWypowiedzenieEs::MarkDayOfMonth(int i) {
@@ -125,6 +158,8 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkDayOfMonth(i);
         MarkGamePlayed(i);
         MarkSpouse(i);
+        MarkOpinionBeforeQue(i);
+        MarkTimeSince(i);
     }
     for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
 }
@@ -316,4 +351,51 @@ void TWypowiedzenieEs::MarkSpouse(int i) {
     if (!WordInList(i, "<mujer><hombre>", true) || !Word(i).OutputOn) return;
     if (!WordInList(i - 1, ES_LIT("<mi><tu><su><nuestra><vuestra><nuestro><vuestro>"), true)) return;
     Word(i).RestrictTranslations(WordIs(i, "mujer", true) ? PL_LIT("żona *2") : PL_LIT("mąż *03"), false);
+}
+
+void TWypowiedzenieEs::ReadOpinionBeforeQue(int i) {
+    // "Creo que", "cree que", "creemos que" share their letters with crear,
+    // whose forms come first; before "que" only the opinion of creer fits
+    // (nothing is "created that").
+    if (!WordInList(i + 1, "<que><que1>", true) || Word(i).Readings.Count() < 2 || !LemmaMatches(i, "crear")) return;
+    TCustomWypSlowo& w = Word(i);
+    if (!w.SelectReadingByLemma("creer", false)) return;
+    w.Readings.SetOthersPriority('2', 0);
+    Revalue(i);
+}
+
+void TWypowiedzenieEs::ReadVerbAfterTimeSince(int i) {
+    // "Hace un año que trabajo aquí": after "hace … que" comes a clause,
+    // so "trabajo", "estudio" are the verb, not the noun.
+    if (i < 2 || !WordInList(i - 1, "<que><que1>", true) || !PlLowerCase(Word(i - 2).Text).starts_with("hace ") ||
+        !Word(i).Readings.HasPosCodeIn(es::FiniteVerbCodes()) || PosCodeIn(i, es::FiniteVerbCodes()))
+        return;
+    TCustomWypSlowo& w = Word(i);
+    if (!w.SelectReadingByPosSet(es::FiniteVerbCodes(), false)) return;
+    w.Readings.SetOthersPriority('2', 0);
+    Revalue(i);
+}
+
+void TWypowiedzenieEs::MarkOpinionBeforeQue(int i) {
+    // The opinion is what one thinks, myśleć; wierzyć is faith in it.
+    if (!WordInList(i + 1, "<que><que1>", true) || !LemmaMatches(i, "creer") || !InVerbalGroup(i) || !Word(i).OutputOn) return;
+    Word(i).RestrictTranslations(PL_LIT("myśleć *8"), false);
+}
+
+void TWypowiedzenieEs::MarkTimeSince(int i) {
+    // "Hace tres años que vivo aquí": a state still going on since a time
+    // is "od" with the genitive and the present, od trzech lat mieszkam
+    // tutaj; "hace tres años que llegué" is an event long ago and keeps
+    // "temu".
+    if (!WordInList(i + 1, "<que><que1>", true) || !Word(i).OutputOn) return;
+    const std::string text = PlLowerCase(Word(i).Text);
+    if (!text.starts_with("hace ")) return;
+    const std::string since = LengthOfTimeGenitive(text.substr(5));
+    if (since.empty()) return;
+    int v = i + 2;
+    while (IsWordIndex(v) && !InVerbalGroup(v) && !WordInList(v, "<,><.><;><:>")) ++v;
+    if (!IsWordIndex(v) || !InVerbalGroup(v)) return;
+    // Either way the "que" has no word of its own: dwa lata temu umarł.
+    Word(i + 1).OutputOn = 0;
+    if (GroupOf(v).VerbForm == 1) Word(i).FixedText = PL_LIT("od ") + since;
 }

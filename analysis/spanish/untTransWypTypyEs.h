@@ -107,6 +107,12 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkDayOfMonth(int i);
     void MarkGamePlayed(int i);
     void MarkSpouse(int i);
+    // "creo que", "cree que": the opinion of creer, never crear.
+    void ReadOpinionBeforeQue(int i);
+    void MarkOpinionBeforeQue(int i);
+    // A state going on since a time: od trzech lat.
+    void MarkTimeSince(int i);
+    void ReadVerbAfterTimeSince(int i);
     // A sentence opened by a verb of the kitchen with its object gives a
     // step of a recipe, a familiar command.
     bool OpensRecipeStep(int v);

@@ -4581,4 +4581,81 @@ TEST(FreedictBuild, PolishMenuPathWrittenTogether) {
                                      {"Pliki można dodać klikając EdycjaDodaj pliki.", "pulsando EdiciónAñadir"},
                                      {"Naciśnij klawisze CtrlHome.", "CtrlHome"},
                                      {"Użyj programu LibreOffice Writer.", "LibreOffice Writer"}});
+// An opinion before "que" is creer's (myśleć), in any person, while a
+// command of crear keeps its sense.
+TEST(FreedictBuild, SpanishOpinionBeforeQue) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Creo que mañana va a llover.", "Myślę, że"},
+                                      {"Mi madre cree que el pan está caro.", "myśli, że"},
+                                      {"¿Crees que vendrán a la boda?", "myślisz, że"},
+                                      {"Cree una carpeta nueva.", "Utwórz"}});
+}
+
+// Everyday words by their company: an exam passed, a rise in prices, halves
+// of a measure, the mountains, fans of a team, people hurt, a favour asked.
+TEST(FreedictBuild, SpanishEverydayWordsByTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi sobrino aprobó el examen de historia.", "zdał egzamin"},
+                                      {"La gente protesta contra la subida de los precios.", "podwyżce"},
+                                      {"Esperamos media hora en la parada.", "pół godziny"},
+                                      {"Compré medio kilo de queso.", "pół kilograma sera"},
+                                      {"En verano vivimos en la montaña.", "w górach"},
+                                      {"Los aficionados cantaban en el estadio.", "Kibice"},
+                                      {"Nadie resultó herido en el accidente.", "nie został rann"},
+                                      {"¿Puedo abrir la ventana, si no le importa?", "nie przeszkadza"}});
+}
+
+// Polish words of everyday talk: deciding, keeping a promise, what still
+// goes on, reassurance, a time from which something holds.
+TEST(FreedictBuild, PolishEverydayDecisionsAndReassurance) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Postanowiłam zostać w domu.", "Decid"},
+                                     {"Zawsze dotrzymuje słowa.", "cumpl"},
+                                     {"Moja siostra wciąż mieszka z rodzicami.", "todavía"},
+                                     {"Spokojnie, wszystko będzie dobrze.", "todo irá bien"},
+                                     {"Bilety będą droższe od przyszłego roku.", "a partir del año que viene"}});
+}
+
+// What is hoped, welcomed, feared or regretted takes the subjunctive, the
+// imperfect one after a past; an unreal condition takes the imperfect
+// subjunctive; an opinion keeps the indicative.
+TEST(FreedictBuild, PolishSubjunctiveOfFeelingsAndUnrealConditions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mam nadzieję, że szybko wyzdrowiejesz.", "te recuperes"},
+                                     {"Mamy nadzieję, że wszystko jest w porządku.", "todo esté bien"},
+                                     {"Cieszę się, że przyjedziesz na wesele.", "de que llegues"},
+                                     {"Szkoda, że nie możesz przyjść.", "que no puedas"},
+                                     {"Bała się, że spóźni się na pociąg.", "que llegara tarde"},
+                                     {"Gdybym miał samochód, pojechałbym nad morze.", "Si tuviera"},
+                                     {"Myślę, że przyjdzie jutro.", "que vendrá"}});
+}
+
+// "padać" with nothing named that falls is the rain.
+TEST(FreedictBuild, PolishRainWithoutASubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"W sobotę będzie padać.", "lloverá"},
+                                     {"Padało przez całą noc.", "Llov"},
+                                     {"Jabłka padają z drzewa.", "caen"}});
+}
+
+// "Hace X que" with a present is a state since a time (od + genitive); with
+// a past it is an event long ago (temu), and "que" is never "że"; the
+// word after "que" is the verb ("trabajo": pracuję).
+TEST(FreedictBuild, SpanishTimeSinceWithHaceQue) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hace cinco años que vivo en este barrio.", "Od pięciu lat mieszkam"},
+                                      {"Hace dos meses que trabajo en una tienda.", "Od dwóch miesięcy pracuję"},
+                                      {"Hace una semana que no llueve.", "Od tygodnia nie"},
+                                      {"Hace mucho tiempo que no hablo con mi tío.", "Od dawna"},
+                                      {"Hace tres días que llegó la carta.", "Trzy dni temu przy"}});
+}
+
+// A "jak" clause about the future beside a command or a future is its
+// time (cuando + subjunctive); a "jak" of manner stays "cómo".
+TEST(FreedictBuild, PolishJakOfTimeBesideACommand) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jak skończysz lekcje, posprzątaj pokój.", "Cuando termines"},
+                                     {"Daj mi znać, jak przyjedziesz.", "cuando llegues"},
+                                     {"Jak wrócimy, zjemy kolację.", "Cuando volvamos"},
+                                     {"Pokażę ci, jak to działa.", "cómo"}});
 }
