@@ -4296,6 +4296,8 @@ TEST(FreedictBuild, SpanishSwitchingToAndConnectingWith) {
                                       {"La visibilidad se puede cambiar a Vista de árbol.", "można zmienić na"},
                                       {"No puede conectarse al servidor.", "połączyć się z serwerem"},
                                       {"Conecte la cámara al equipo.", "do komputera"}});
+}
+
 // "być" of something somewhere, said after the place, is "haber": "hay" in
 // the present, the singular of any tense whatever the number of the things;
 // denied before a genitive in the past or future too. A thing already known
@@ -4371,6 +4373,8 @@ TEST(FreedictBuild, PolishTopAndBottomOfAThing) {
     ExpectPolishTranslationsContain({{"Przyciski na dole wykresu.", "en la parte inferior del gráfico"},
                                      {"Kliknij przycisk u góry panelu.", "en la parte superior del panel"}});
     ExpectPolishTranslationsLack({{"Przyciski na dole wykresu.", "abajo el"}});
+}
+
 
 // A work a licence lets one copy and perform stays "obra"; the one a player
 // plays is a song.
@@ -4526,6 +4530,8 @@ TEST(FreedictBuild, PolishFixedWidthsAndRoots) {
                                      {"Serwer ma stały adres IP.", "dirección IP"},
                                      {"Pierwiastki kwadratowe można obliczyć.", "Las raíces cuadradas"}});
     ExpectPolishTranslationsLack({{"Serwer ma stały adres IP.", "de pie"}});
+}
+
 // Quotes of a Polish text are Spanish angle quotes, and a quoted label is a
 // label: bare after the noun of a part of the window, a command as an
 // infinitive. A second label joined by "lub" is one too.
@@ -4581,6 +4587,8 @@ TEST(FreedictBuild, PolishMenuPathWrittenTogether) {
                                      {"Pliki można dodać klikając EdycjaDodaj pliki.", "pulsando EdiciónAñadir"},
                                      {"Naciśnij klawisze CtrlHome.", "CtrlHome"},
                                      {"Użyj programu LibreOffice Writer.", "LibreOffice Writer"}});
+}
+
 // An opinion before "que" is creer's (myśleć), in any person, while a
 // command of crear keeps its sense.
 TEST(FreedictBuild, SpanishOpinionBeforeQue) {
