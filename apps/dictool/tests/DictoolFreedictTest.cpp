@@ -4182,3 +4182,12 @@ TEST(FreedictBuild, SpanishCommandAfterAWishOfTheReader) {
                                       {"Si necesita ayuda, abra el manual.", "otwórz podręcznik"},
                                       {"Si quiere cambiar el color, abra la ventana y pulse Aceptar.", "i kliknij"}});
 }
+
+// A wish that opens with "que" stands on its own; after "espero" its "que"
+// is the conjunction (mam nadzieję, że).
+TEST(FreedictBuild, SpanishWishStandsAlone) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Espero que te mejores pronto.", "Mam nadzieję, że "},
+                                      {"¡Que te mejores!", "Wracaj do zdrowia"},
+                                      {"Que aproveche.", "Smacznego"}});
+}
