@@ -4191,3 +4191,13 @@ TEST(FreedictBuild, SpanishWishStandsAlone) {
                                       {"¡Que te mejores!", "Wracaj do zdrowia"},
                                       {"Que aproveche.", "Smacznego"}});
 }
+
+// "ve" after "si", "no" or a subject is "ver"; opening its clause it is the
+// familiar command of "ir".
+TEST(FreedictBuild, SpanishVeSeesUnlessItOpensTheClause) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si no ve el botón, pulse Aceptar.", "nie widzisz"},
+                                      {"Si ve un error, cierre la ventana.", "widzisz błąd"},
+                                      {"Ella no lo ve.", "widzi"},
+                                      {"Ve a la tienda.", "Pójdź do sklepu"}});
+}
