@@ -147,6 +147,23 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
             Revalue(i);
             w.SetFeature(es::FReadingDecided);
         }
+    } else if ((is("clave") || is("claves")) && i > 0 && PosCodeIn(i - 1, es::NounCodes())) {
+        // Right after a noun it says the thing is the key one ("un momento
+        // clave": kluczowy moment), not a form of "clavar".
+        if (w.SelectReadingByPosSet(es::CodeRanges({{51, 69}}), false)) {
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
+    } else if (WordInList(i, "<completo><completa><completos><completas>", true) && i > 0 &&
+               PosCodeIn(i - 1, es::NounCodes())) {
+        // After its noun it is whole ("el sistema completo": cały system,
+        // "a tamaño completo"), not "I complete".
+        if (w.SelectReadingByPosSet(es::CodeRanges({{51, 69}}), false)) {
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
     } else if (is("ve")) {
         // The familiar command of "ir" opens its clause ("Ve a la tienda");
         // after "si", "no", a subject or a clitic it is "ver" ("Si no ve el

@@ -4201,3 +4201,12 @@ TEST(FreedictBuild, SpanishVeSeesUnlessItOpensTheClause) {
                                       {"Ella no lo ve.", "widzi"},
                                       {"Ve a la tienda.", "Pójdź do sklepu"}});
 }
+
+// Right after its noun, "clave" and "completo" describe it; they are no
+// forms of clavar and completar.
+TEST(FreedictBuild, SpanishAdjectiveAfterItsNounIsNoVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Es un momento clave.", "kluczow"},
+                                      {"Analizar el sistema completo.", "pełnego systemu"},
+                                      {"Copie el texto completo.", "pełny tekst"}});
+}
