@@ -227,7 +227,9 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
     // 1. A finite verb or a nominal word.
     if (CodeSetsMeet(r, es::FiniteVerbCodes()) && CodeSetsMeet(r, es::NominalCodes()) &&
         FirstCodeIn(w, es::NominalCodes() | es::FiniteVerbCodes())) {
-        const bool clitic = WordInList(i - 1, "<me><te><se><nos><os><le><les><no>", true);
+        // A neuter pronoun is a subject, never a determiner ("Esto muestra
+        // que…": to pokazuje).
+        const bool clitic = WordInList(i - 1, "<me><te><se><nos><os><le><les><no><esto><eso><aquello><ello>", true);
         bool nominal =
             ClassIs(i - 1, PosPreposition) || HasFeature(i - 1, es::FArticleOfAl) ||
             (ClassIs(i - 2, PosPreposition) && PosCodeIs(i - 1, 216)) || PosCodeIn(i - 1, es::CodeRanges({{31, 49}})) ||

@@ -4210,3 +4210,12 @@ TEST(FreedictBuild, SpanishAdjectiveAfterItsNounIsNoVerb) {
                                       {"Analizar el sistema completo.", "pełnego systemu"},
                                       {"Copie el texto completo.", "pełny tekst"}});
 }
+
+// What shows that something holds points it out (pokazuje, że); a window
+// still displays its files.
+TEST(FreedictBuild, SpanishShowingThat) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Esto muestra que el archivo existe.", "To pokazuje, że"},
+                                      {"Eso muestra que tienes razón.", "pokazuje, że"},
+                                      {"La ventana muestra los archivos.", "wyświetla pliki"}});
+}
