@@ -4219,3 +4219,14 @@ TEST(FreedictBuild, SpanishShowingThat) {
                                       {"Eso muestra que tienes razón.", "pokazuje, że"},
                                       {"La ventana muestra los archivos.", "wyświetla pliki"}});
 }
+
+// Making a thing easier, images by their resolution, images looked through.
+TEST(FreedictBuild, SpanishHelpImagesAndEasing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hace más fácil el trabajo.", "Ułatwia pracę"},
+                                      {"Use una imagen de alta resolución para imprimir.", "w wysokiej rozdzielczości"},
+                                      {"Imágenes de baja resolución.", "w niskiej rozdzielczości"},
+                                      {"Ver la imagen a tamaño completo.", "w pełnym rozmiarze"},
+                                      {"Puede examinar las imágenes.", "przejrzeć obrazy"},
+                                      {"El médico examina al paciente.", "bada"}});
+}
