@@ -4230,3 +4230,13 @@ TEST(FreedictBuild, SpanishHelpImagesAndEasing) {
                                       {"Puede examinar las imágenes.", "przejrzeć obrazy"},
                                       {"El médico examina al paciente.", "bada"}});
 }
+
+// Going to a place of the program moves there (przejdź do); going to a shop
+// still walks.
+TEST(FreedictBuild, SpanishGoingToAPlaceOfTheProgram) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Vaya a Preferencias.", "Przejdź do Preferencji"},
+                                      {"Vaya a Sistema.", "Przejdź do"},
+                                      {"Vaya al paso 3.", "Przejdź do kroku 3"},
+                                      {"Vaya a la tienda.", "do sklepu"}});
+}
