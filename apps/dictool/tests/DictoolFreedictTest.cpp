@@ -4240,3 +4240,12 @@ TEST(FreedictBuild, SpanishGoingToAPlaceOfTheProgram) {
                                       {"Vaya al paso 3.", "Przejdź do kroku 3"},
                                       {"Vaya a la tienda.", "do sklepu"}});
 }
+
+// What the reader wants done, followed by what must be done for it, is a
+// purpose (Aby …), also past a second infinitive joined after a comma.
+TEST(FreedictBuild, SpanishWishOfTheReaderAsAPurpose) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si desea guardar los cambios, debe pulsar Guardar.", "Aby zapisać zmiany, należy"},
+                                      {"Si quiere borrar el archivo, tendrá que pulsar Borrar.", "Aby usunąć plik"},
+                                      {"Si quiere avanzar, o volver al principio, use las flechas.", "Aby "}});
+}
