@@ -87,6 +87,14 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
         if (PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}}))) {
             w.SelectReadingByPosSet(es::PrepositionCodes(), false);
             w.SetFeature(es::FReadingDecided);
+        } else if ((WordInList(i - 1, ES_LIT("<muy><tan><más><menos><demasiado><bastante><algo>"), true) ||
+                    (PosCodeIn(i - 1, es::NounCodes()) && !PosCodeIn(i + 1, es::NominalCodes()))) &&
+                   w.SelectReadingByPosSet(es::CodeRanges({{51, 69}}), false)) {
+            // How low a thing is ("muy bajo", "un precio bajo": niski);
+            // before its group it is "pod".
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
         }
     } else if (is("son")) {
         w.SelectReadingByPosSet(WordInList(i - 1, "<el><un>", true) ? es::NounCodes() : es::VerbFormCodes(), false);

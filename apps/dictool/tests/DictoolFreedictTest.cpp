@@ -4249,3 +4249,14 @@ TEST(FreedictBuild, SpanishWishOfTheReaderAsAPurpose) {
                                       {"Si quiere borrar el archivo, tendrá que pulsar Borrar.", "Aby usunąć plik"},
                                       {"Si quiere avanzar, o volver al principio, use las flechas.", "Aby "}});
 }
+
+// "bajo" is also the adjective low, with its forms: before its group it is
+// still "pod".
+TEST(FreedictBuild, SpanishLowIsAnAdjectiveToo) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El precio es muy bajo.", "bardzo niska"},
+                                      {"La batería está baja.", "niska"},
+                                      {"Los valores bajos son mejores.", "Niskie wartości"},
+                                      {"Desde las más altas hasta las más bajas.", "najniższych"},
+                                      {"El gato está bajo la mesa.", "pod stołem"}});
+}
