@@ -4260,3 +4260,13 @@ TEST(FreedictBuild, SpanishLowIsAnAdjectiveToo) {
                                       {"Desde las más altas hasta las más bajas.", "najniższych"},
                                       {"El gato está bajo la mesa.", "pod stołem"}});
 }
+
+// What a program shows (scores, albums, a key's fingerprint) is displayed
+// (wyświetlić); a brother or the sea are still seen.
+TEST(FreedictBuild, SpanishSeeingWhatAProgramShows) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Pulse Puntuación para ver las puntuaciones más altas.", "wyświetlić"},
+                                      {"Puede ver todos los álbumes.", "wyświetlić wszystkie albumy"},
+                                      {"Puede ver la huella de la clave.", "wyświetlić"},
+                                      {"Quiero ver el mar.", "zobaczyć morze"}});
+}
