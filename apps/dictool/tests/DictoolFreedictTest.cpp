@@ -4270,3 +4270,13 @@ TEST(FreedictBuild, SpanishSeeingWhatAProgramShows) {
                                       {"Puede ver la huella de la clave.", "wyświetlić"},
                                       {"Quiero ver el mar.", "zobaczyć morze"}});
 }
+
+// Items of a list or a view are marked (zaznaczyć); a file to open is still
+// chosen; as many times as one likes.
+TEST(FreedictBuild, SpanishSelectingItemsAndRepeating) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Seleccione las imágenes que quiere convertir.", "Zaznacz obrazy"},
+                                      {"Seleccione la opción Páginas.", "Zaznacz opcję"},
+                                      {"Seleccione un archivo y pulse Abrir.", "Wybierz plik"},
+                                      {"Puede pausar el juego tantas veces como quiera.", "dowolną liczbę razy"}});
+}
