@@ -4280,3 +4280,16 @@ TEST(FreedictBuild, SpanishSelectingItemsAndRepeating) {
                                       {"Seleccione un archivo y pulse Abrir.", "Wybierz plik"},
                                       {"Puede pausar el juego tantas veces como quiera.", "dowolną liczbę razy"}});
 }
+
+// A woman's name that is also a common word names her (written as it
+// stands); a rose and a tab's label keep their sense.
+TEST(FreedictBuild, SpanishWomensNamesThatAreWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Ayer vi a Rosa en el mercado.", "Rosa"},
+                                      {"Mañana vienen Pilar y Dolores.", "Pilar i Dolores"},
+                                      {"Hablé con Blanca y con Luz.", "Blanca"},
+                                      {"Paloma vive en Madrid.", "Paloma mieszka"},
+                                      {"Mi amiga Rosa es médica.", "Rosa"},
+                                      {"Compré una rosa roja.", "Kupiłem"},
+                                      {"Pulse la pestaña Luz.", "Światło"}});
+}
