@@ -4290,6 +4290,7 @@ TEST(FreedictBuild, SpanishWomensNamesThatAreWords) {
                                       {"Hablé con Blanca y con Luz.", "Blanca"},
                                       {"Paloma vive en Madrid.", "Paloma mieszka"},
                                       {"Mi amiga Rosa es médica.", "Rosa"},
-                                      {"Compré una rosa roja.", "Kupiłem"},
+                                      {"Compré una rosa roja.", "czerwoną różę"},
+                                      {"Una camisa rosa.", "Różowa koszula"},
                                       {"Pulse la pestaña Luz.", "Światło"}});
 }
