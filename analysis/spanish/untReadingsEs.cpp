@@ -163,10 +163,11 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
             Revalue(i);
             w.SetFeature(es::FReadingDecided);
         }
-    } else if (WordInList(i, "<completo><completa><completos><completas>", true) && i > 0 &&
+    } else if (WordInList(i, "<completo><completa><completos><completas><largo><larga><largos><largas>", true) && i > 0 &&
                PosCodeIn(i - 1, es::NounCodes())) {
-        // After its noun it is whole ("el sistema completo": cały system,
-        // "a tamaño completo"), not "I complete".
+        // After its noun it is whole or long ("el sistema completo": cały
+        // system, "una contraseña larga": długie hasło), not a form of
+        // completar or largar.
         if (w.SelectReadingByPosSet(es::CodeRanges({{51, 69}}), false)) {
             ResetOthers(w);
             Revalue(i);

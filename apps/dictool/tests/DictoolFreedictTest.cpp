@@ -4208,7 +4208,8 @@ TEST(FreedictBuild, SpanishAdjectiveAfterItsNounIsNoVerb) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Es un momento clave.", "kluczow"},
                                       {"Analizar el sistema completo.", "pełnego systemu"},
-                                      {"Copie el texto completo.", "pełny tekst"}});
+                                      {"Copie el texto completo.", "pełny tekst"},
+                                      {"Elija una contraseña larga.", "długie hasło"}});
 }
 
 // What shows that something holds points it out (pokazuje, że); a window
