@@ -4295,3 +4295,13 @@ TEST(FreedictBuild, SpanishWomensNamesThatAreWords) {
                                       {"Una camisa rosa.", "Różowa koszula"},
                                       {"Pulse la pestaña Luz.", "Światło"}});
 }
+
+// Steps are carried out, a tool is easy to use, things as such, what is
+// better done.
+TEST(FreedictBuild, SpanishStepsEaseAndPreference) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Instale el programa siguiendo estos pasos:", "wykonując te kroki"},
+                                      {"Es una herramienta fácil de usar.", "w użyciu"},
+                                      {"Se añadirán los archivos, pero no las carpetas como tales.", "jako takie"},
+                                      {"Es preferible escoger una contraseña larga.", "Lepiej wybrać"}});
+}
