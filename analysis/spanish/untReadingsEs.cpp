@@ -163,11 +163,12 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
             Revalue(i);
             w.SetFeature(es::FReadingDecided);
         }
-    } else if (WordInList(i, "<completo><completa><completos><completas><largo><larga><largos><largas>", true) && i > 0 &&
+    } else if (WordInList(i, "<completo><completa><completos><completas><largo><larga><largos><largas>"
+                          "<adjunto><adjunta><adjuntos><adjuntas>", true) && i > 0 &&
                PosCodeIn(i - 1, es::NounCodes())) {
-        // After its noun it is whole or long ("el sistema completo": cały
-        // system, "una contraseña larga": długie hasło), not a form of
-        // completar or largar.
+        // After its noun it is whole, long or attached ("el sistema
+        // completo": cały system, "una contraseña larga": długie hasło, "un
+        // archivo PDF adjunto"), not a form of completar, largar, adjuntar.
         if (w.SelectReadingByPosSet(es::CodeRanges({{51, 69}}), false)) {
             ResetOthers(w);
             Revalue(i);

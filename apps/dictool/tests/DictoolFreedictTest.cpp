@@ -4209,7 +4209,9 @@ TEST(FreedictBuild, SpanishAdjectiveAfterItsNounIsNoVerb) {
     ExpectSpanishTranslationsContain({{"Es un momento clave.", "kluczow"},
                                       {"Analizar el sistema completo.", "pełnego systemu"},
                                       {"Copie el texto completo.", "pełny tekst"},
-                                      {"Elija una contraseña larga.", "długie hasło"}});
+                                      {"Elija una contraseña larga.", "długie hasło"},
+                                      {"Le envío una foto adjunta.", "zdjęcie załączone"},
+                                      {"Adjunto el informe.", "Dołączam raport"}});
 }
 
 // What shows that something holds points it out (pokazuje, że); a window
