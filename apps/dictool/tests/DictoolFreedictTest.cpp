@@ -4307,3 +4307,12 @@ TEST(FreedictBuild, SpanishStepsEaseAndPreference) {
                                       {"Se añadirán los archivos, pero no las carpetas como tales.", "jako takie"},
                                       {"Es preferible escoger una contraseña larga.", "Lepiej wybrać"}});
 }
+
+// The same as, pulling at a thing, a printer's feeder.
+TEST(FreedictBuild, SpanishSameAsPullingAndFeeders) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Esto es lo mismo que pulsar Aceptar.", "to samo co"},
+                                      {"Ajuste el tamaño tirando de los bordes.", "ciągnąc za krawędzie"},
+                                      {"Tire de la palanca.", "Pociągnij za"},
+                                      {"Seleccione Todas las páginas del alimentador.", "podajnika"}});
+}
