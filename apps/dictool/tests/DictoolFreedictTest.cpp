@@ -4316,3 +4316,15 @@ TEST(FreedictBuild, SpanishSameAsPullingAndFeeders) {
                                       {"Tire de la palanca.", "Pociągnij za"},
                                       {"Seleccione Todas las páginas del alimentador.", "podajnika"}});
 }
+
+// A team of a field of work is a zespół (a computer still is komputer),
+// chess pieces are figures, a nickname registered on a network a pseudonym.
+TEST(FreedictBuild, SpanishTeamsPiecesAndNicknames) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Puede contactar con el equipo de internacionalización.", "zespołem"},
+                                      {"El equipo de desarrollo publicó una versión nueva.", "Zespół"},
+                                      {"Mi equipo no arranca.", "komputer"},
+                                      {"Mueva una pieza negra.", "czarną figurę"},
+                                      {"Registre su apodo en la red.", "pseudonim"},
+                                      {"Su apodo en el colegio era Pepe.", "przezwisko"}});
+}
