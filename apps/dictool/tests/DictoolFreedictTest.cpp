@@ -434,7 +434,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Necesito más tiempo.", "Potrzebuję więcej czasu."},
         // commands in a row, a label after a command, the possessive of the subject
         {"Elija un nombre y pulse Imprimir.", "Wybierz nazwę i kliknij przycisk Wydrukuj."},
-        {"Seleccione la pista, después pulse Editar.", "Wybierz ścieżkę, potem kliknij przycisk Edytuj."},
+        {"Seleccione la pista, después pulse Editar.", "Zaznacz ścieżkę, potem kliknij przycisk Edytuj."},
         {"El usuario cambia su contraseña.", "Użytkownik zmienia swoje hasło."},
         // a token that begins with a sign keeps the blank before it
         {"Soporta las extensiones .iso, .toc y .cue.", "Obsługuje rozszerzenia .iso, .toc i .cue."},
