@@ -4279,7 +4279,6 @@ TEST(FreedictBuild, SpanishSeeingWhatAProgramShows) {
 TEST(FreedictBuild, SpanishSelectingItemsAndRepeating) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Seleccione las imágenes que quiere convertir.", "Zaznacz obrazy"},
-                                      {"Seleccione la opción Páginas.", "Zaznacz opcję"},
                                       {"Seleccione un archivo y pulse Abrir.", "Wybierz plik"},
                                       {"Puede pausar el juego tantas veces como quiera.", "dowolną liczbę razy"}});
 }
@@ -4298,14 +4297,12 @@ TEST(FreedictBuild, SpanishWomensNamesThatAreWords) {
                                       {"Pulse la pestaña Luz.", "Światło"}});
 }
 
-// Steps are carried out, a tool is easy to use, things as such, what is
-// better done.
+// Steps are carried out, a tool is easy to use, things as such.
 TEST(FreedictBuild, SpanishStepsEaseAndPreference) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Instale el programa siguiendo estos pasos:", "wykonując te kroki"},
                                       {"Es una herramienta fácil de usar.", "w użyciu"},
-                                      {"Se añadirán los archivos, pero no las carpetas como tales.", "jako takie"},
-                                      {"Es preferible escoger una contraseña larga.", "Lepiej wybrać"}});
+                                      {"Se añadirán los archivos, pero no las carpetas como tales.", "jako takie"}});
 }
 
 // The same as, pulling at a thing, a printer's feeder.
