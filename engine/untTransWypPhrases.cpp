@@ -91,6 +91,16 @@ bool FirstSubRecordIsSentenceOnly(const TTransSlownikSlowo& entry, TLanguageId l
     return entry.SubRecords.Count() > 0 && GrammarCodeToPos(entry.SubRecords.Get(0)->Code, lang, false) == 25;
 }
 
+// A Spanish wish that opens with "que" ("que te mejores", "que aproveche")
+// stands on its own; inside a sentence its "que" is the conjunction of the
+// verb before it ("Espero que te mejores": mam nadzieję, że...).
+bool IsWishInsideSentence(std::string_view headword, const TTransSlownikSlowo& entry, TLanguageId lang,
+                          TSentenceStart start) {
+    if (lang != LangSpanish || start == TSentenceStart::Yes || entry.SubRecords.Count() == 0) return false;
+    if (headword.size() < 4 || PlLowerCase(headword.substr(0, 4)) != "que ") return false;
+    return GrammarCodeToPos(entry.SubRecords.Get(0)->Code, lang, false) == PosInterjection;
+}
+
 // The bytes that an accepted phrase hit may have in place of each other: a
 // hit is taken (AcceptMatch) only when the headword is the candidate with
 // other letter case or without its accents, byte for byte. Each byte maps to
@@ -489,6 +499,7 @@ int TWypowiedzenia::MatchLongestPhrase(std::string_view text, TSentenceStart sen
                 const TTransSlownikSlowo& entry = d.MainView.EntryAt(index);
                 accepted = entry.SubRecords.Count() > 0 && !entry.NoPriority &&
                            (!FirstSubRecordIsSentenceOnly(entry, lang) || IsWholeSentence(phrase, text)) &&
+                           !IsWishInsideSentence(base, entry, lang, sentenceStart) &&
                            (InList(phrase, lang, LangListAlwaysPhrase) || !HasVerbSubRecord(entry, lang));
             } else if (d.SecondMainView.Count() > 0 && d.SecondMainView.FindWord(base, index)) {
                 const TTransSlownikSlowo& entry = d.SecondMainView.EntryAt(index);
@@ -519,6 +530,7 @@ int TWypowiedzenia::MatchLongestPhrase(std::string_view text, TSentenceStart sen
         if (entry.SubRecords.Count() == 0 || entry.NoPriority) return 0;
         if (FirstSubRecordIsSentenceOnly(entry, lang) && !IsWholeSentence(phrase, text)) return 0;
         if (HasVerbSubRecord(entry, lang)) return 0;
+        if (IsWishInsideSentence(hit.Headword, entry, lang, sentenceStart)) return 0;
         headword = hit.Headword;
         return hit.End;
     };

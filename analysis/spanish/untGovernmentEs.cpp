@@ -393,6 +393,10 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // One hopes that something happens ("Espero que te guste":
             // mam nadzieję, że ci się spodoba); one waits for a thing.
             restrict(PL_LIT("mieć *8 nadzieję"));
+        } else if (LemmaMatches(i, "mostrar") && InVerbalGroup(i) && WordIs(i + 1, "que1")) {
+            // What shows that something holds points it out ("Esto muestra
+            // que funciona": to pokazuje, że działa); a screen displays things.
+            restrict(PL_LIT("pokazywać *8 <pokazać *9>"));
         } else if (LemmaMatches(i, "querer") && IsVerbalGroupSingle(i) && IsGroupSingle(i - 1) &&
                    WordInList(i - 1, "<me><te><nos><os>", true) && Word(i - 1).OutputOn &&
                    !PersonsMatch(i - 1, i, true, true, false) && !PosCodeIs(i + 1, 80) &&

@@ -642,11 +642,19 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
         if (!asks && PosCodeIs(a + 1, 80) && (a == 0 || WordInList(a - 1, "<,><;><:>"))) {
             int k = a + 1;
             while (IsWordIndex(k) && !WordInList(k, "<,><;><:>")) ++k;
-            // So is one followed by what may be done ("…, puede cambiar el
-            // formato": można zmienić format).
+            // Another infinitive joined after a comma is wanted too ("Si
+            // quiere avanzar, o volver atrás, use las flechas").
+            while (WordIs(k, ",") && WordInList(k + 1, "<y><o><e><u>", true) && PosCodeIs(k + 2, 80))
+                for (k += 2; IsWordIndex(k) && !WordInList(k, "<,><;><:>");) ++k;
+            // So is one followed by what may or must be done ("…, puede
+            // cambiar el formato": można zmienić format; "…, debe pulsar
+            // Guardar": należy kliknąć).
             command = WordIs(k, ",") && InVerbalGroup(k + 1) &&
                       (GroupOf(k + 1).VerbForm == 10 ||
-                       (WordIs(k + 1, "puede", true) && PosCodeIs(k + 2, 80) && !SubjectBefore(k + 1)));
+                       (WordInList(k + 1, ES_LIT("<puede><debe><deberá><necesita>"), true) && PosCodeIs(k + 2, 80) &&
+                        !SubjectBefore(k + 1)) ||
+                       (WordInList(k + 1, ES_LIT("<tiene><tendrá>"), true) && WordInList(k + 2, "<que><que1>", true) &&
+                        PosCodeIs(k + 3, 80) && !SubjectBefore(k + 1)));
         }
         if (asks) w.RestrictTranslations(PL_LIT("czy chcesz"), false);
         else if (command) w.RestrictTranslations(a == 0 ? "Aby" : "aby", false);

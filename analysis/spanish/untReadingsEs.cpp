@@ -89,6 +89,14 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
         if (PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}}))) {
             w.SelectReadingByPosSet(es::PrepositionCodes(), false);
             w.SetFeature(es::FReadingDecided);
+        } else if ((WordInList(i - 1, ES_LIT("<muy><tan><más><menos><demasiado><bastante><algo>"), true) ||
+                    (PosCodeIn(i - 1, es::NounCodes()) && !PosCodeIn(i + 1, es::NominalCodes()))) &&
+                   w.SelectReadingByPosSet(es::CodeRanges({{51, 69}}), false)) {
+            // How low a thing is ("muy bajo", "un precio bajo": niski);
+            // before its group it is "pod".
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
         }
     } else if (is("son")) {
         w.SelectReadingByPosSet(WordInList(i - 1, "<el><un>", true) ? es::NounCodes() : es::VerbFormCodes(), false);
@@ -145,6 +153,35 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
         for (int k = 0; k < i && !verbBefore; ++k) verbBefore = Word(k).HasReadingOfClass(PosVerb);
         const bool closing = i > 0 && !IsWordIndex(i + 1) && !verbBefore;
         if ((afterPronoun || afterNo || closing) && w.SelectReadingByLemma("comer", false)) {
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
+    } else if ((is("clave") || is("claves")) && i > 0 && PosCodeIn(i - 1, es::NounCodes())) {
+        // Right after a noun it says the thing is the key one ("un momento
+        // clave": kluczowy moment), not a form of "clavar".
+        if (w.SelectReadingByPosSet(es::CodeRanges({{51, 69}}), false)) {
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
+    } else if (WordInList(i, "<completo><completa><completos><completas><largo><larga><largos><largas>"
+                          "<adjunto><adjunta><adjuntos><adjuntas>", true) && i > 0 &&
+               PosCodeIn(i - 1, es::NounCodes())) {
+        // After its noun it is whole, long or attached ("el sistema
+        // completo": cały system, "una contraseña larga": długie hasło, "un
+        // archivo PDF adjunto"), not a form of completar, largar, adjuntar.
+        if (w.SelectReadingByPosSet(es::CodeRanges({{51, 69}}), false)) {
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
+    } else if (is("ve")) {
+        // The familiar command of "ir" opens its clause ("Ve a la tienda");
+        // after "si", "no", a subject or a clitic it is "ver" ("Si no ve el
+        // botón": jeśli nie widzisz przycisku).
+        if (i > 0 && !WordInList(i - 1, "<,><;><:><y><e><o><pero><luego><ahora>", true) &&
+            w.SelectReadingByLemma("ver", false)) {
             ResetOthers(w);
             Revalue(i);
             w.SetFeature(es::FReadingDecided);
@@ -212,7 +249,9 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
     // 1. A finite verb or a nominal word.
     if (CodeSetsMeet(r, es::FiniteVerbCodes()) && CodeSetsMeet(r, es::NominalCodes()) &&
         FirstCodeIn(w, es::NominalCodes() | es::FiniteVerbCodes())) {
-        const bool clitic = WordInList(i - 1, "<me><te><se><nos><os><le><les><no>", true);
+        // A neuter pronoun is a subject, never a determiner ("Esto muestra
+        // que…": to pokazuje).
+        const bool clitic = WordInList(i - 1, "<me><te><se><nos><os><le><les><no><esto><eso><aquello><ello>", true);
         bool nominal =
             ClassIs(i - 1, PosPreposition) || HasFeature(i - 1, es::FArticleOfAl) ||
             (ClassIs(i - 2, PosPreposition) && PosCodeIs(i - 1, 216)) || PosCodeIn(i - 1, es::CodeRanges({{31, 49}})) ||

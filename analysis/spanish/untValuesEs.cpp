@@ -229,6 +229,33 @@ void TWypowiedzenieEs::MarkNames(int i) {
         w.SetFeature(es::FPersonWord);
         return;
     }
+    // A woman's name that is also a common word ("Rosa", "Pilar",
+    // "Dolores") names her where no noun it could label stands before it
+    // ("la pestaña Luz" is a label); opening the sentence, only before a
+    // verb or "y" ("Pilar vive en Madrid"). It is written as it stands.
+    static constexpr std::string_view womensNames =
+        "<rosa><pilar><dolores><blanca><luz><paloma><mercedes><consuelo><rocío><amparo><soledad><esperanza>"
+        "<nieves><azucena><inmaculada><concepción><asunción><encarnación><remedios><milagros><angustias><socorro>"
+        "<candelaria><montserrat><begoña><araceli><lourdes><fátima>";
+    const bool opening = i == 0 || w.SentenceStart;
+    if ((w.CapitalInitial || opening) && InList(PlLowerCase(w.Text), womensNames)) {
+        const bool afterPerson = WordInList(
+            i - 1,
+            ES_LIT("<amiga><hermana><prima><tía><madre><abuela><hija><señora><doña><vecina><compañera><novia><esposa>"
+                   "<mujer><sobrina><nieta><jefa><profesora><doctora><llama>"),
+            true);
+        const bool named =
+            opening ? (PosCodeIn(i + 1, es::FiniteVerbCodes()) || WordInList(i + 1, "<y><e><,>", true))
+                    : afterPerson || (!PosCodeIn(i - 1, es::NounCodes()) &&
+                                      !WordInList(i - 1, ES_LIT("<el><la><los><las><«><\"><'>"), true));
+        if (named) {
+            w.SourceGender = 2;
+            w.SetFeature(es::FFirstName);
+            w.SetFeature(es::FFirstNameFeminine);
+            w.FixedText = CapitaliseWord(w.Text, false);
+        }
+        return;
+    }
     if (!WordInList(i, "<Juan><Gabriel><Maria>")) return;
     const bool maria = w.Text == "Maria";
     w.SourceGender = maria ? 2 : 1;

@@ -434,7 +434,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Necesito más tiempo.", "Potrzebuję więcej czasu."},
         // commands in a row, a label after a command, the possessive of the subject
         {"Elija un nombre y pulse Imprimir.", "Wybierz nazwę i kliknij przycisk Wydrukuj."},
-        {"Seleccione la pista, después pulse Editar.", "Wybierz ścieżkę, potem kliknij przycisk Edytuj."},
+        {"Seleccione la pista, después pulse Editar.", "Zaznacz ścieżkę, potem kliknij przycisk Edytuj."},
         {"El usuario cambia su contraseña.", "Użytkownik zmienia swoje hasło."},
         // a token that begins with a sign keeps the blank before it
         {"Soporta las extensiones .iso, .toc y .cue.", "Obsługuje rozszerzenia .iso, .toc i .cue."},
@@ -4666,4 +4666,145 @@ TEST(FreedictBuild, PolishJakOfTimeBesideACommand) {
                                      {"Daj mi znać, jak przyjedziesz.", "cuando llegues"},
                                      {"Jak wrócimy, zjemy kolację.", "Cuando volvamos"},
                                      {"Pokażę ci, jak to działa.", "cómo"}});
+// A wish that opens with "que" stands on its own; after "espero" its "que"
+// is the conjunction (mam nadzieję, że).
+TEST(FreedictBuild, SpanishWishStandsAlone) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Espero que te mejores pronto.", "Mam nadzieję, że "},
+                                      {"¡Que te mejores!", "Wracaj do zdrowia"},
+                                      {"Que aproveche.", "Smacznego"}});
+}
+
+// "ve" after "si", "no" or a subject is "ver"; opening its clause it is the
+// familiar command of "ir".
+TEST(FreedictBuild, SpanishVeSeesUnlessItOpensTheClause) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si no ve el botón, pulse Aceptar.", "nie widzisz"},
+                                      {"Si ve un error, cierre la ventana.", "widzisz błąd"},
+                                      {"Ella no lo ve.", "widzi"},
+                                      {"Ve a la tienda.", "Pójdź do sklepu"}});
+}
+
+// Right after its noun, "clave" and "completo" describe it; they are no
+// forms of clavar and completar.
+TEST(FreedictBuild, SpanishAdjectiveAfterItsNounIsNoVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Es un momento clave.", "kluczow"},
+                                      {"Analizar el sistema completo.", "pełnego systemu"},
+                                      {"Copie el texto completo.", "pełny tekst"},
+                                      {"Elija una contraseña larga.", "długie hasło"},
+                                      {"Le envío una foto adjunta.", "zdjęcie załączone"},
+                                      {"Adjunto el informe.", "Dołączam raport"}});
+}
+
+// What shows that something holds points it out (pokazuje, że); a window
+// still displays its files.
+TEST(FreedictBuild, SpanishShowingThat) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Esto muestra que el archivo existe.", "To pokazuje, że"},
+                                      {"Eso muestra que tienes razón.", "pokazuje, że"},
+                                      {"La ventana muestra los archivos.", "wyświetla pliki"}});
+}
+
+// Making a thing easier, images by their resolution, images looked through.
+TEST(FreedictBuild, SpanishHelpImagesAndEasing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hace más fácil el trabajo.", "Ułatwia pracę"},
+                                      {"Use una imagen de alta resolución para imprimir.", "w wysokiej rozdzielczości"},
+                                      {"Imágenes de baja resolución.", "w niskiej rozdzielczości"},
+                                      {"Ver la imagen a tamaño completo.", "w pełnym rozmiarze"},
+                                      {"Puede examinar las imágenes.", "przejrzeć obrazy"},
+                                      {"El médico examina al paciente.", "bada"}});
+}
+
+// Going to a place of the program moves there (przejdź do); going to a shop
+// still walks.
+TEST(FreedictBuild, SpanishGoingToAPlaceOfTheProgram) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Vaya a Preferencias.", "Przejdź do Preferencji"},
+                                      {"Vaya a Sistema.", "Przejdź do"},
+                                      {"Vaya al paso 3.", "Przejdź do kroku 3"},
+                                      {"Vaya a la tienda.", "do sklepu"}});
+}
+
+// What the reader wants done, followed by what must be done for it, is a
+// purpose (Aby …), also past a second infinitive joined after a comma.
+TEST(FreedictBuild, SpanishWishOfTheReaderAsAPurpose) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si desea guardar los cambios, debe pulsar Guardar.", "Aby zapisać zmiany, należy"},
+                                      {"Si quiere borrar el archivo, tendrá que pulsar Borrar.", "Aby usunąć plik"},
+                                      {"Si quiere avanzar, o volver al principio, use las flechas.", "Aby "}});
+}
+
+// "bajo" is also the adjective low, with its forms: before its group it is
+// still "pod".
+TEST(FreedictBuild, SpanishLowIsAnAdjectiveToo) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El precio es muy bajo.", "bardzo niska"},
+                                      {"La batería está baja.", "niska"},
+                                      {"Los valores bajos son mejores.", "Niskie wartości"},
+                                      {"Desde las más altas hasta las más bajas.", "najniższych"},
+                                      {"El gato está bajo la mesa.", "pod stołem"}});
+}
+
+// What a program shows (scores, albums, a key's fingerprint) is displayed
+// (wyświetlić); a brother or the sea are still seen.
+TEST(FreedictBuild, SpanishSeeingWhatAProgramShows) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Pulse Puntuación para ver las puntuaciones más altas.", "wyświetlić"},
+                                      {"Puede ver todos los álbumes.", "wyświetlić wszystkie albumy"},
+                                      {"Puede ver la huella de la clave.", "wyświetlić"},
+                                      {"Quiero ver el mar.", "zobaczyć morze"}});
+}
+
+// Items of a list or a view are marked (zaznaczyć); a file to open is still
+// chosen; as many times as one likes.
+TEST(FreedictBuild, SpanishSelectingItemsAndRepeating) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Seleccione las imágenes que quiere convertir.", "Zaznacz obrazy"},
+                                      {"Seleccione un archivo y pulse Abrir.", "Wybierz plik"},
+                                      {"Puede pausar el juego tantas veces como quiera.", "dowolną liczbę razy"}});
+}
+
+// A woman's name that is also a common word names her (written as it
+// stands); a rose and a tab's label keep their sense.
+TEST(FreedictBuild, SpanishWomensNamesThatAreWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Ayer vi a Rosa en el mercado.", "Rosa"},
+                                      {"Mañana vienen Pilar y Dolores.", "Pilar i Dolores"},
+                                      {"Hablé con Blanca y con Luz.", "Blanca"},
+                                      {"Paloma vive en Madrid.", "Paloma mieszka"},
+                                      {"Mi amiga Rosa es médica.", "Rosa"},
+                                      {"Compré una rosa roja.", "czerwoną różę"},
+                                      {"Una camisa rosa.", "Różowa koszula"},
+                                      {"Pulse la pestaña Luz.", "Światło"}});
+}
+
+// Steps are carried out, a tool is easy to use, things as such.
+TEST(FreedictBuild, SpanishStepsEaseAndPreference) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Instale el programa siguiendo estos pasos:", "wykonując te kroki"},
+                                      {"Es una herramienta fácil de usar.", "w użyciu"},
+                                      {"Se añadirán los archivos, pero no las carpetas como tales.", "jako takie"}});
+}
+
+// The same as, pulling at a thing, a printer's feeder.
+TEST(FreedictBuild, SpanishSameAsPullingAndFeeders) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Esto es lo mismo que pulsar Aceptar.", "to samo co"},
+                                      {"Ajuste el tamaño tirando de los bordes.", "ciągnąc za krawędzie"},
+                                      {"Tire de la palanca.", "Pociągnij za"},
+                                      {"Seleccione Todas las páginas del alimentador.", "podajnika"}});
+}
+
+// A team of a field of work is a zespół (a computer still is komputer),
+// chess pieces are figures, a nickname registered on a network a pseudonym.
+TEST(FreedictBuild, SpanishTeamsPiecesAndNicknames) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Puede contactar con el equipo de internacionalización.", "zespołem"},
+                                      {"El equipo de desarrollo publicó una versión nueva.", "Zespół"},
+                                      {"Mi equipo no arranca.", "komputer"},
+                                      {"Mueva una pieza negra.", "czarną figurę"},
+                                      {"Registre su apodo en la red.", "pseudonim"},
+                                      {"Su apodo en el colegio era Pepe.", "przezwisko"}});
 }
