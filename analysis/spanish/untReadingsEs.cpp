@@ -176,16 +176,6 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
             Revalue(i);
             w.SetFeature(es::FReadingDecided);
         }
-    } else if (is("ve")) {
-        // The familiar command of "ir" opens its clause ("Ve a la tienda");
-        // after "si", "no", a subject or a clitic it is "ver" ("Si no ve el
-        // botón": jeśli nie widzisz przycisku).
-        if (i > 0 && !WordInList(i - 1, "<,><;><:><y><e><o><pero><luego><ahora>", true) &&
-            w.SelectReadingByLemma("ver", false)) {
-            ResetOthers(w);
-            Revalue(i);
-            w.SetFeature(es::FReadingDecided);
-        }
     } else if (is(ES_LIT("sé"))) {
         // "sé" is "I know" unless an adjective follows it ("Sé paciente": be
         // patient); "No sé si viene" is no command.
