@@ -4532,6 +4532,16 @@ TEST(FreedictBuild, PolishFixedWidthsAndRoots) {
     ExpectPolishTranslationsLack({{"Serwer ma stały adres IP.", "de pie"}});
 }
 
+// What matches a file, a name or a value corresponds to it; one answers a
+// question or a person.
+TEST(FreedictBuild, PolishCorrespondingToAThing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zaznacz wpis odpowiadający nazwie pliku.", "que corresponde al nombre"},
+                                     {"Otwórz plik odpowiadający wybranemu obrazowi.", "corresponde a la imagen"},
+                                     {"Odpowiedz na pytanie o plik.", "Responde a"},
+                                     {"Program nie odpowiada, zamknij plik.", "no responde"}});
+}
+
 // Quotes of a Polish text are Spanish angle quotes, and a quoted label is a
 // label: bare after the noun of a part of the window, a command as an
 // infinitive. A second label joined by "lub" is one too.
@@ -4666,6 +4676,16 @@ TEST(FreedictBuild, PolishJakOfTimeBesideACommand) {
                                      {"Daj mi znać, jak przyjedziesz.", "cuando llegues"},
                                      {"Jak wrócimy, zjemy kolację.", "Cuando volvamos"},
                                      {"Pokażę ci, jak to działa.", "cómo"}});
+}
+
+// "de que" after a verb or an adjective joins a clause: Polish has "że"
+// alone, never "z że".
+TEST(FreedictBuild, SpanishDeQueJoinsAClause) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Me alegro mucho de que vengas a la fiesta.", "bardzo, że"},
+                                      {"Mi hermano se dio cuenta de que había perdido las llaves.", "sprawę, że"}});
+}
+
 // A wish that opens with "que" stands on its own; after "espero" its "que"
 // is the conjunction (mam nadzieję, że).
 TEST(FreedictBuild, SpanishWishStandsAlone) {
@@ -4807,4 +4827,13 @@ TEST(FreedictBuild, SpanishTeamsPiecesAndNicknames) {
                                       {"Mueva una pieza negra.", "czarną figurę"},
                                       {"Registre su apodo en la red.", "pseudonim"},
                                       {"Su apodo en el colegio era Pepe.", "przezwisko"}});
+}
+
+// What is better done after "que" or "así que" is still lepiej jest; a thing
+// better than another stays lepszy.
+TEST(FreedictBuild, SpanishBetterDoneAfterQue) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hay un error, así que es mejor cerrar la ventana.", "lepiej jest zamknąć"},
+                                      {"El disco está lleno, por lo que es mejor borrar algunos archivos.", "lepiej jest usunąć"},
+                                      {"Este archivo es mejor que el otro.", "lepszy"}});
 }
