@@ -65,6 +65,7 @@
 #include "foundation/untCodePages.h"
 #include "foundation/untQXRConsts.h"
 #include "platform/core/FileIO.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/qt/QtSyncDispatcher.h"
 #include "settings/untTransUstawienia.h"
 #include "translator_window/untTlumaczPlikHTML.h"
@@ -350,6 +351,8 @@ int Child(int argc, char** argv) {
     const TLanguageId source = pair == "es-pl" ? LangSpanish : LangPolish;
     const TLanguageId target = source == LangSpanish ? LangPolish : LangSpanish;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the programs that hold the panes set up their memory.
+    ReturnLargeBlocksToSystem();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     InstallQtSyncDispatcher();

@@ -28,6 +28,12 @@ bool Fits(std::int32_t bound) {
     return bound > -32768 && bound <= 32767;
 }
 
+// Bounds kept as a 16-bit start and a length below 255 (255 marks the
+// shared bounds of the words without source text).
+bool FitsKept(std::int32_t start, std::int32_t end) {
+    return Fits(start) && end >= start && end - start < 255;
+}
+
 } // namespace
 
 TSledzSlowo& TSledzSlowa::Append(const TSledzSlowo& word) {
@@ -73,7 +79,7 @@ void TSledzOkno::Clear() {
     std::deque<TSegment>().swap(segments_);
     std::deque<std::int32_t>().swap(ordinals_);
     std::unordered_map<std::uint32_t, TBounds>().swap(away_);
-    std::deque<TBounds16>().swap(bounds_);
+    std::deque<TBoundsKept>().swap(bounds_);
     std::unordered_map<std::uint32_t, TBounds>().swap(far_);
     std::deque<std::uint32_t>().swap(attributes_);
     std::deque<std::int32_t>().swap(indices_);
@@ -120,19 +126,20 @@ TSledzOkno::TBounds TSledzOkno::AwayOf(std::size_t segment) const {
 }
 
 TSledzOkno::TBounds TSledzOkno::BoundsOf(std::size_t word, std::size_t segment) const {
-    const TBounds16 b = bounds_[word];
-    if (b.Start != Escape) return {b.Start, b.End};
-    if (b.End == Escape) return AwayOf(segment);
+    const TBoundsKept b = bounds_[word];
+    if (b.Start != Escape) return {b.Start, b.Start + b.Length};
+    if (b.Length == AwayLength) return AwayOf(segment);
     const auto at = far_.find(static_cast<std::uint32_t>(word));
     return at != far_.end() ? at->second : TBounds{-1, -1};
 }
 
 void TSledzOkno::SetBounds(std::size_t word, std::size_t segment, TBounds bounds) {
     const auto key = static_cast<std::uint32_t>(word);
-    if (Fits(bounds.Start) && Fits(bounds.End)) {
-        bounds_[word] = {static_cast<std::int16_t>(bounds.Start), static_cast<std::int16_t>(bounds.End)};
+    if (FitsKept(bounds.Start, bounds.End)) {
+        bounds_[word] = {static_cast<std::int16_t>(bounds.Start),
+                         static_cast<std::uint8_t>(bounds.End - bounds.Start)};
     } else if (bounds == AwayOf(segment)) {
-        bounds_[word] = {Escape, Escape};
+        bounds_[word] = {Escape, AwayLength};
     } else {
         bounds_[word] = {Escape, 0};
         far_[key] = bounds;
@@ -210,7 +217,7 @@ void TSledzOkno::PutWords(std::size_t at, std::size_t segment, const std::vector
     const auto offset = static_cast<std::ptrdiff_t>(at);
     MoveFarWords(static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(at),
                  static_cast<std::int64_t>(words.size()));
-    bounds_.insert(bounds_.begin() + offset, words.size(), TBounds16{0, 0});
+    bounds_.insert(bounds_.begin() + offset, words.size(), TBoundsKept{0, 0});
     for (std::size_t i = 0; i < words.size(); ++i)
         SetBounds(at + i, segment, {words[i].Start, words[i].End});
     if (keepAttributes)
@@ -228,7 +235,8 @@ void TSledzOkno::Compact() {
     std::unordered_map<std::uint32_t, TBounds> far;
     for (TSegment& s : segments_) {
         for (std::uint32_t i = 0; i < s.Count; ++i) {
-            if (!far_.empty() && bounds_[s.First + i].Start == Escape && bounds_[s.First + i].End != Escape)
+            if (!far_.empty() && bounds_[s.First + i].Start == Escape &&
+                bounds_[s.First + i].Length != AwayLength)
                 far.emplace(static_cast<std::uint32_t>(write + i), far_.at(s.First + i));
             bounds_[write + i] = bounds_[s.First + i];
             if (!attributes_.empty()) attributes_[write + i] = attributes_[s.First + i];

@@ -14,9 +14,9 @@
 //
 // A pane of a long text tracks millions of words, so the tracking keeps
 // them compactly: the bounds of every word in one array in segment order,
-// each as two 16-bit numbers (a sentence is shorter than that; a word
-// without source text, whose bounds point before its segment, and the rare
-// one beyond reach are kept aside), and a translation word's texts and form
+// each as a 16-bit start and an 8-bit length (a sentence and a word are
+// shorter than that; a word without source text, whose bounds point before
+// its segment, and the rare one beyond reach are kept aside), and a translation word's texts and form
 // as a number into a table of the distinct ones (a text repeats its words).
 // Records are made only for the copies handed out.
 //
@@ -157,12 +157,17 @@ class TSledzOkno {
         std::uint32_t First; // its first word in the word arrays
         std::uint32_t Count;
     };
-    // A word's bounds as kept: Start Escape marks bounds kept aside, the
-    // segment's shared ones (away_) when End is Escape too, else in far_.
-    struct TBounds16 {
-        std::int16_t Start, End;
+    // A word's bounds as kept: its start and its length (a word is short;
+    // three bytes, so that a long text's millions of words cost little).
+    // Start Escape marks bounds kept aside: the segment's shared ones
+    // (away_) when Length is AwayLength, else in far_.
+    struct __attribute__((packed)) TBoundsKept {
+        std::int16_t Start;
+        std::uint8_t Length;
     };
+    static_assert(sizeof(TBoundsKept) == 3);
     static constexpr std::int16_t Escape = -32768;
+    static constexpr std::uint8_t AwayLength = 255;
     // What a word holds besides its bounds; entry 0 is the empty one of
     // every source word.
     struct TAttributes {
@@ -191,9 +196,9 @@ class TSledzOkno {
     // (empty while every word has none) and its Index (empty while every
     // Index is the word's place in its segment; only a stored tracking can
     // differ). Deques, so that a long run grows them without copying.
-    std::deque<TBounds16> bounds_;
+    std::deque<TBoundsKept> bounds_;
     // The bounds of the words (by their place in bounds_) that fit neither
-    // 16 bits nor their segment's Away.
+    // a 16-bit start and an 8-bit length nor their segment's Away.
     std::unordered_map<std::uint32_t, TBounds> far_;
     std::deque<std::uint32_t> attributes_;
     std::deque<std::int32_t> indices_;

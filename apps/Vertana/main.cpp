@@ -14,8 +14,10 @@
 #include "foundation/qt/untDesktop.h"
 #include "main_window/untMain.h"
 #include "main_window/untVertanaStart.h"
+#include "platform/core/ProcessMemory.h"
 
 int main(int argc, char** argv) {
+    ReturnLargeBlocksToSystem();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vertana"));
     QApplication::setWindowIcon(ApplicationIcon());

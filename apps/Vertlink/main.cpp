@@ -10,6 +10,7 @@
 #include "automation_server/untMainComServer.h"
 #include "foundation/qt/untDesktop.h"
 #include "foundation/untSystemInfo.h"
+#include "platform/core/ProcessMemory.h"
 #ifdef VERTANIX_HAVE_UNO
 #include "automation_server/uno/untUnoHosts.h"
 #endif
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     // A peer that has closed its end (an office pipe, a bus connection)
     // makes a write fail, never the process end.
     std::signal(SIGPIPE, SIG_IGN);
+    ReturnLargeBlocksToSystem();
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);

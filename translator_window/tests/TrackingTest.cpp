@@ -481,3 +481,32 @@ TEST(TrackingTest, ASegmentCostsItsBoundsAndTheRangeOfItsWords) {
     EXPECT_EQ(source.SegmentByOrdinal(Sentences - 1).Start, (Sentences - 1) * 7);
     EXPECT_EQ(source.WordAt(7 * 300 + 2).End, 5);
 }
+
+// A word is kept as its start and a length of one byte; a longer word (a
+// long number, an address) is kept aside and keeps its bounds through an
+// edit inside it, the removal of a sentence before it and the stream.
+TEST(TrackingTest, AWordLongerThanAByteOfLengthKeepsItsBounds) {
+    TSledzOkno t;
+    AddSegment(t, 0, 10, {{0, 4}, {5, 9}});
+    AddSegment(t, 10, 1000, {{0, 254}, {255, 510}, {511, 811}, {812, 812}, {813, 990}});
+    t.TextLength = 1000;
+    const std::vector<TWordRange> stored{{0, 254}, {255, 510}, {511, 811}, {812, 812}, {813, 990}};
+    EXPECT_EQ(Words(t, 1), stored);
+    EXPECT_EQ(t.WordAt(10 + 600).Start, 511);
+
+    // Two characters typed inside the word of 255 characters.
+    t.ApplyEdit(10 + 300 + 2, 1002);
+    std::vector<TWordRange> expected{{0, 254}, {255, 512}, {513, 813}, {814, 814}, {815, 992}};
+    EXPECT_EQ(Words(t, 1), expected);
+
+    // The first sentence deleted: the long words move up in the arrays.
+    t.ApplyEdit(0, 992);
+    EXPECT_EQ(Words(t, 1), expected);
+    EXPECT_EQ(t.Segment(0).WordCount, 0);
+
+    std::stringstream stream;
+    t.SaveToStream(stream);
+    TSledzOkno back;
+    ASSERT_TRUE(back.LoadFromStream(stream));
+    EXPECT_EQ(Words(back, 1), expected);
+}
