@@ -184,14 +184,17 @@ class TPhraseKeys {
             while (slots_[at] != 0 && slots_[at] != h) at = (at + 1) & mask_;
             slots_[at] = h;
         }
-        for (int t = 0; t < 256; ++t) {
-            const auto c = static_cast<std::uint8_t>(t);
-            bool safe = true;
-            for (int h = 0; h < 256 && safe; ++h)
-                safe = !held[static_cast<size_t>(h)] || classes.Of[static_cast<size_t>(h)] != classes.Of[c] ||
-                       CutKind(static_cast<std::uint8_t>(h), lang) == CutKind(c, lang);
-            safe_[c] = safe;
+        // The kinds of the bytes the headwords hold, by class (a kind is below 32).
+        std::array<int, 256> kind{};
+        std::array<std::uint32_t, 256> heldKinds{};
+        for (int b = 0; b < 256; ++b) {
+            kind[static_cast<size_t>(b)] = CutKind(static_cast<std::uint8_t>(b), lang);
+            if (held[static_cast<size_t>(b)])
+                heldKinds[classes.Of[static_cast<size_t>(b)]] |= std::uint32_t{1} << kind[static_cast<size_t>(b)];
         }
+        for (int b = 0; b < 256; ++b)
+            safe_[static_cast<size_t>(b)] =
+                (heldKinds[classes.Of[static_cast<size_t>(b)]] & ~(std::uint32_t{1} << kind[static_cast<size_t>(b)])) == 0;
     }
     bool Has(std::uint64_t h) const {
         for (std::size_t at = static_cast<std::size_t>(h) & mask_;; at = (at + 1) & mask_) {
