@@ -105,15 +105,20 @@ bool IsWishInsideSentence(std::string_view headword, const TTransSlownikSlowo& e
 // hit is taken (AcceptMatch) only when the headword is the candidate with
 // other letter case or without its accents, byte for byte. Each byte maps to
 // one byte of its class. Usable only where that holds (no language whose
-// acceptance expands or folds more than bytes). A class that mixes the
-// bytes the word boundaries of a phrase are read by (a letter and a sign
-// that folds to it) is not safe: where a candidate has such a byte its
-// words may be cut otherwise than a headword's.
+// acceptance expands or folds more than bytes). A class may mix the bytes
+// the word boundaries of a phrase are read by (a letter and a sign that
+// folds to it): which of them a candidate may have is left to the key set,
+// which knows the bytes its headwords hold (TPhraseKeys::Safe).
 struct TPhraseClasses {
     bool Usable = false;
     std::array<std::uint8_t, 256> Of{};
-    std::array<bool, 256> Safe{};
 };
+
+// What of a byte the cuts of a phrase candidate depend on.
+int CutKind(std::uint8_t c, TLanguageId lang) {
+    return (IsWordChar(c, lang) ? 1 : 0) | (IsHyphenChar(c) ? 2 : 0) | (c == ' ' ? 4 : 0) | (c == '&' ? 8 : 0) |
+           (GrowsByOne(c) ? 16 : 0);
+}
 
 TPhraseClasses MakePhraseClasses(TLanguageId lang) {
     TPhraseClasses classes;
@@ -136,21 +141,7 @@ TPhraseClasses MakePhraseClasses(TLanguageId lang) {
         unite(c, PlUpperChar(c));
         unite(c, static_cast<std::uint8_t>(folded[0]));
     }
-    const auto kind = [lang](std::uint8_t c) {
-        return (IsWordChar(c, lang) ? 1 : 0) | (IsHyphenChar(c) ? 2 : 0) | (c == ' ' ? 4 : 0) | (c == '&' ? 8 : 0) |
-               (GrowsByOne(c) ? 16 : 0);
-    };
-    std::array<int, 256> kindOfClass;
-    kindOfClass.fill(-1);
-    std::array<bool, 256> mixed{};
-    for (int i = 0; i < 256; ++i) {
-        const auto c = static_cast<std::uint8_t>(i);
-        classes.Of[c] = find(c);
-        int& k = kindOfClass[classes.Of[c]];
-        if (k < 0) k = kind(c);
-        else if (k != kind(c)) mixed[classes.Of[c]] = true;
-    }
-    for (int i = 0; i < 256; ++i) classes.Safe[static_cast<size_t>(i)] = !mixed[classes.Of[static_cast<size_t>(i)]];
+    for (int i = 0; i < 256; ++i) classes.Of[static_cast<size_t>(i)] = find(static_cast<std::uint8_t>(i));
     classes.Usable = true;
     return classes;
 }
@@ -183,9 +174,17 @@ std::uint64_t MarkedKeyHash(std::uint64_t hash, TKeyMark mark) {
 // then a key is taken for present that is not. That only lets a search go
 // further than it needs: every candidate within the reach is still looked
 // up in the dictionary, so no answer changes.
+//
+// A byte of a candidate is safe when every byte of its class that a keyed
+// headword holds is cut the same way: then the candidate's words are cut
+// where those of any headword it may be taken for are. A byte of a class
+// mixing a letter and a sign is still safe while the headwords hold only
+// bytes of its own kind (Spanish headwords have "a" but no Polish "ą", which
+// the accent folding makes one class with it).
 class TPhraseKeys {
   public:
-    explicit TPhraseKeys(const std::vector<std::uint64_t>& hashes) {
+    TPhraseKeys(const std::vector<std::uint64_t>& hashes, const std::array<bool, 256>& held,
+                const TPhraseClasses& classes, TLanguageId lang) {
         std::size_t size = 16;
         while (size < hashes.size() * 2) size *= 2;
         slots_.assign(size, 0);
@@ -195,6 +194,17 @@ class TPhraseKeys {
             while (slots_[at] != 0 && slots_[at] != h) at = (at + 1) & mask_;
             slots_[at] = h;
         }
+        // The kinds of the bytes the headwords hold, by class (a kind is below 32).
+        std::array<int, 256> kind{};
+        std::array<std::uint32_t, 256> heldKinds{};
+        for (int b = 0; b < 256; ++b) {
+            kind[static_cast<size_t>(b)] = CutKind(static_cast<std::uint8_t>(b), lang);
+            if (held[static_cast<size_t>(b)])
+                heldKinds[classes.Of[static_cast<size_t>(b)]] |= std::uint32_t{1} << kind[static_cast<size_t>(b)];
+        }
+        for (int b = 0; b < 256; ++b)
+            safe_[static_cast<size_t>(b)] =
+                (heldKinds[classes.Of[static_cast<size_t>(b)]] & ~(std::uint32_t{1} << kind[static_cast<size_t>(b)])) == 0;
     }
     bool Has(std::uint64_t h) const {
         for (std::size_t at = static_cast<std::size_t>(h) & mask_;; at = (at + 1) & mask_) {
@@ -202,15 +212,18 @@ class TPhraseKeys {
             if (slots_[at] == 0) return false;
         }
     }
+    bool Safe(unsigned char c) const { return safe_[c]; }
 
   private:
     std::vector<std::uint64_t> slots_;
     std::size_t mask_ = 0;
+    std::array<bool, 256> safe_{};
 };
 
 std::shared_ptr<const TPhraseKeys> PhraseKeysOf(const TTransSlownik& view, const TPhraseClasses& classes,
                                                 TLanguageId lang, bool fileKeys) {
     std::vector<std::uint64_t> hashes;
+    std::array<bool, 256> held{};
     const TCustomSlownikHasla::TReadGuard file(*view.File);
     // Most headwords are one word: those of the file are passed over without being derived.
     std::vector<int> lines;
@@ -233,6 +246,7 @@ std::shared_ptr<const TPhraseKeys> PhraseKeysOf(const TTransSlownik& view, const
         while (separator < key.size() && key[separator] != ' ' && key[separator] != '&')
             ++separator;
         if (separator == key.size()) continue;
+        for (const char c : key) held[static_cast<unsigned char>(c)] = true;
         std::uint64_t hash = Fnv1aStart;
         size_t hashed = 0;
         const auto hashTo = [&](size_t end) {
@@ -247,7 +261,7 @@ std::shared_ptr<const TPhraseKeys> PhraseKeysOf(const TTransSlownik& view, const
         }
         hashes.push_back(MarkedKeyHash(hashTo(key.size()), TKeyMark::Whole));
     }
-    return std::make_shared<const TPhraseKeys>(hashes);
+    return std::make_shared<const TPhraseKeys>(hashes, held, classes, lang);
 }
 
 // How far an accepted phrase of the view can reach from the start of rest:
@@ -303,7 +317,7 @@ size_t PhraseReach(std::string_view rest, size_t firstEnd, const TPhraseClasses&
         // double blank would be made one in the candidate.
         const size_t upTo = std::min(rest.size(), end + 1);
         for (; checked < upTo; ++checked) {
-            if (!classes.Safe[static_cast<unsigned char>(rest[checked])]) return std::string_view::npos;
+            if (!keys->Safe(static_cast<unsigned char>(rest[checked]))) return std::string_view::npos;
             if (checked > 0 && rest[checked] == ' ' && rest[checked - 1] == ' ') return std::string_view::npos;
         }
         for (; hashed < end; ++hashed) hash = Fnv1aStep(hash, classes.Of[static_cast<unsigned char>(rest[hashed])]);

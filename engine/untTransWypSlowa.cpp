@@ -178,7 +178,8 @@ TCustomWypGrupa& TCustomWypSlowa::DefaultGroup() {
 
 void TCustomWypSlowa::RestoreDefaults() {
     TCustomWypGrupa& g = DefaultGroup();
-    const std::unique_ptr<TCustomWypGrupa> fresh = CreateGroup();
+    if (!freshGroup_) freshGroup_ = CreateGroup();
+    const TCustomWypGrupa* fresh = freshGroup_.get();
     g.GroupFeatures = fresh->GroupFeatures;
     g.PersonNumber = fresh->PersonNumber;
     g.PersonCodes = fresh->PersonCodes;

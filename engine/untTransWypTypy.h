@@ -549,6 +549,9 @@ class TCustomWypSlowa {
     std::unique_ptr<TPrzedPo> defaultPrzedPo_;
     std::unique_ptr<TCustomWypGrupa> defaultGroup_;
     std::unique_ptr<TCustomWypSlowo> defaultWord_;
+    // A group as the factory makes it, whose values RestoreDefaults gives
+    // the default group back after every pass; made on first use.
+    std::unique_ptr<const TCustomWypGrupa> freshGroup_;
 };
 
 // ---------------------------------------------------------------------------

@@ -362,7 +362,7 @@ void TWypSlowoEs::PrepareReadings() {
 // ---------------------------------------------------------------------------
 // The word list
 
-TWypSlowaEs::TWypSlowaEs(TWypowiedzenieEs& utterance) : TCustomWypSlowa(utterance) { WatchesWords(); }
+TWypSlowaEs::TWypSlowaEs(TWypowiedzenieEs& utterance) : TCustomWypSlowa(utterance) {}
 
 TCustomWypSlowo& TWypSlowaEs::WordOrDefault(int i) {
     if (!IsWordIndex(i)) {
@@ -372,26 +372,12 @@ TCustomWypSlowo& TWypSlowaEs::WordOrDefault(int i) {
         }
         return *default_;
     }
-    CurrentWord = &TCustomWypSlowa::WordOrDefault(i);
-    return *CurrentWord;
+    return TCustomWypSlowa::WordOrDefault(i);
 }
 
-void TWypSlowaEs::SetWord(int i, std::unique_ptr<TCustomWypSlowo> word) {
-    // The list keeps its own entry; the caller's word is not taken over.
-    if (IsWordIndex(i)) CurrentWord = &TCustomWypSlowa::WordOrDefault(i);
-    (void)word;
-}
+void TWypSlowaEs::SetWord(int, std::unique_ptr<TCustomWypSlowo>) {}
 
-TCustomWypGrupa& TWypSlowaEs::GetGroup(int i) {
-    TCustomWypGrupa& g = TCustomWypSlowa::GetGroup(i);
-    if (i >= 0 && i < GroupCount()) CurrentGroup = &g;
-    return g;
-}
-
-void TWypSlowaEs::SetGroup(int i, std::unique_ptr<TCustomWypGrupa> group) {
-    if (i >= 0 && i < GroupCount()) CurrentGroup = &TCustomWypSlowa::GetGroup(i);
-    (void)group;
-}
+void TWypSlowaEs::SetGroup(int, std::unique_ptr<TCustomWypGrupa>) {}
 
 std::unique_ptr<TCustomWypSlowo> TWypSlowaEs::CreateWord() { return std::make_unique<TWypSlowoEs>(*this); }
 

@@ -50,10 +50,8 @@ class TWypSlowaEs : public TCustomWypSlowa {
   public:
     explicit TWypSlowaEs(TWypowiedzenieEs& utterance);
 
-    // The Spanish analysis never replaces list entries; these only make the
-    // given word or group the current one.
+    // The Spanish analysis never replaces list entries: these leave them.
     void SetWord(int i, std::unique_ptr<TCustomWypSlowo> word) override;
-    TCustomWypGrupa& GetGroup(int i) override;
     void SetGroup(int i, std::unique_ptr<TCustomWypGrupa> group) override;
     std::unique_ptr<TCustomWypSlowo> CreateWord() override;
     std::unique_ptr<TCustomWypGrupa> CreateGroup() override;
@@ -61,12 +59,9 @@ class TWypSlowaEs : public TCustomWypSlowa {
     // A new default word and the default group's first values.
     void RestoreDefaults();
 
-    TCustomWypSlowo* CurrentWord = nullptr;
-    TCustomWypGrupa* CurrentGroup = nullptr;
-
   protected:
-    // Every word asked becomes the current one; out of range: the list's
-    // default word, fresh after every pass.
+    // Out of range: the list's default word, fresh after every pass; a word
+    // in range is read in place by GetWord without coming here.
     TCustomWypSlowo& WordOrDefault(int i) override;
 
   private:
