@@ -22,7 +22,6 @@
 #include "foundation/untCollation.h"
 #include "foundation/untHash.h"
 #include "foundation/untInternalForm.h"
-#include "foundation/untKeptSlots.h"
 #include "foundation/untKod.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untUtils.h"
@@ -850,16 +849,17 @@ bool TCustomSlownikHasla::FindLocked(std::string_view word, int& index) const {
         int Index = 0;
         bool Found = false;
     };
-    thread_local TKeptSlots<TKept, 4096, 65536> kept;
+    constexpr std::size_t KeptAnswers = 4096;
+    thread_local std::unique_ptr<TKept[]> kept(new TKept[KeptAnswers]);
     std::uint64_t hash = Fnv1aStart ^ reinterpret_cast<std::uintptr_t>(this);
     for (const char c : word) hash = Fnv1aStep(hash, static_cast<std::uint8_t>(c));
+    TKept& slot = kept[(hash ^ (hash >> 29)) % KeptAnswers];
     const std::uint64_t stamp = derivedStamp_.load(std::memory_order_acquire);
-    if (const TKept& known = kept.Slot(hash); known.File == this && known.Stamp == stamp && known.Word == word) {
-        index = known.Index;
-        return known.Found;
+    if (slot.File == this && slot.Stamp == stamp && slot.Word == word) {
+        index = slot.Index;
+        return slot.Found;
     }
     const bool found = SearchLocked(word, index);
-    TKept& slot = kept.StoreSlot(hash);
     slot.File = this;
     slot.Stamp = stamp;
     slot.Word.assign(word);

@@ -4,7 +4,6 @@
 #include "foundation/untCollation.h"
 #include "foundation/untHash.h"
 #include "foundation/untInternalForm.h"
-#include "foundation/untKeptSlots.h"
 #include "foundation/untKod.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untNumbers.h"
@@ -244,17 +243,18 @@ std::uint8_t AskedBits(const TZnajdzOpcje& o, bool nearest) {
 // lines or their settings), the view's language and alphabets and what was
 // asked, nothing else.
 TFindAnswer& FindAnswerSlot(const TCustomSlownikHasla* file, std::string_view word, std::uint16_t langOptions,
-                            std::uint8_t asked, bool store) {
-    thread_local TKeptSlots<TFindAnswer, 4096, 65536> kept;
+                            std::uint8_t asked) {
+    constexpr std::size_t KeptAnswers = 4096;
+    thread_local std::unique_ptr<TFindAnswer[]> kept(new TFindAnswer[KeptAnswers]);
     std::uint64_t hash = Fnv1aStart ^ reinterpret_cast<std::uintptr_t>(file) ^
                          (static_cast<std::uint64_t>(langOptions) << 8 | asked) << 40;
     for (const char c : word) hash = Fnv1aStep(hash, static_cast<std::uint8_t>(c));
-    return store ? kept.StoreSlot(hash) : kept.Slot(hash);
+    return kept[(hash ^ (hash >> 29)) % KeptAnswers];
 }
 
 // The kept answer for the options, or null; the view's keys are its file's headwords.
 const TFindAnswer* KeptFindAnswer(const TTransSlownik& view, const TZnajdzOpcje& o, bool nearest) {
-    const TFindAnswer& slot = FindAnswerSlot(view.File, o.Word, o.LangOptions, AskedBits(o, nearest), false);
+    const TFindAnswer& slot = FindAnswerSlot(view.File, o.Word, o.LangOptions, AskedBits(o, nearest));
     if (slot.File == view.File && slot.Stamp == view.File->DerivedDataStamp() && slot.Lang == view.Lang1 &&
         slot.Alphabet == view.CompareAlphabet && slot.LetterAlphabet == view.Alphabet1 &&
         slot.LangOptions == o.LangOptions &&
@@ -285,7 +285,7 @@ struct TFindAsked {
 // Keeps what the look-up asked answered, with the options as it left them.
 void KeepFindAnswer(const TTransSlownik& view, std::uint64_t stamp, TFindAsked&& asked, bool hit,
                     const TZnajdzOpcje& answered, int position) {
-    TFindAnswer& slot = FindAnswerSlot(view.File, asked.Word, asked.LangOptions, asked.Bits, true);
+    TFindAnswer& slot = FindAnswerSlot(view.File, asked.Word, asked.LangOptions, asked.Bits);
     slot.File = view.File;
     slot.Stamp = stamp;
     slot.Word = std::move(asked.Word);
