@@ -4297,3 +4297,14 @@ TEST(FreedictBuild, SpanishSwitchingToAndConnectingWith) {
                                       {"No puede conectarse al servidor.", "połączyć się z serwerem"},
                                       {"Conecte la cámara al equipo.", "do komputera"}});
 }
+
+// A condition or a time with no subject speaks to the reader also after a
+// short opener closed by a comma; a person named in it keeps the third.
+TEST(FreedictBuild, SpanishConditionAfterAnOpener) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Ahora, cuando esté en la ventana principal, el menú será otro.", "kiedy będziesz"},
+                                      {"En el futuro, cuando abra un archivo, este se abrirá en el visor.",
+                                       "kiedy otworzysz plik"},
+                                      {"Después, si tiene problemas, reinicie el equipo.", "jeśli masz problemy"},
+                                      {"Hoy, cuando Juan abre la puerta, el perro ladra.", "kiedy Jan otwiera"}});
+}
