@@ -4308,3 +4308,12 @@ TEST(FreedictBuild, SpanishConditionAfterAnOpener) {
                                       {"Después, si tiene problemas, reinicie el equipo.", "jeśli masz problemy"},
                                       {"Hoy, cuando Juan abre la puerta, el perro ladra.", "kiedy Jan otwiera"}});
 }
+
+// A state to come after "cuando" puts estar in the future and keeps the
+// participle a participle.
+TEST(FreedictBuild, SpanishStateToComeAfterCuando) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Cuando la ventana esté cerrada, abra el menú.", "okno będzie zamknięte"},
+                                      {"Pulse Continuar cuando esté preparado.", "kiedy będziesz przygotowany"},
+                                      {"Cuando haya elegido un color, pulse Aceptar.", "Kiedy wybierzesz kolor"}});
+}
