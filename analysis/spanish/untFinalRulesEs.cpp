@@ -60,6 +60,12 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
             if (wish && g.Negation <= 0 && !verb.HasFeature(es::FAspectImperfective))
                 verb.SetFeature(es::FAspectPerfective);
         } else if (WordInList(c, times, true)) {
+            // "cuando esté preparado" is a state to come: the future is
+            // estar's (kiedy będziesz gotowy), the participle stays a state.
+            if (g.Last != g.First && LemmaMatches(g.First, "estar") && PosCodeIn(g.Last, es::ParticipleCodes())) {
+                Word(g.First).TargetTense = 3;
+                continue;
+            }
             verb.TargetTense = 3;
             if (!verb.HasFeature(es::FAspectImperfective)) verb.SetFeature(es::FAspectPerfective);
         } else if (WordIs(c, "que3") && GroupTypeIs(c, 11) && g.PersonNumber == 2 && g.Negation <= 0 &&

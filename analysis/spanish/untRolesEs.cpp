@@ -317,7 +317,15 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     int condition = -1;
     if (words_.TrailingText.find('?') == std::string::npos && !person &&
         (previous == nullptr || !previous->namesPerson_ || previous->readerAddressed_)) {
-        const int c = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+        int c = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+        // A short opener with no verb may stand before it ("Ahora, cuando
+        // esté…", "En el futuro, si abre…").
+        if (!WordInList(c, "<si><cuando><una vez que><en cuanto>", true))
+            for (int j = c; j < n && j <= c + 4 && !InVerbalGroup(j); ++j)
+                if (WordIs(j, ",", true)) {
+                    c = SkipListWords(j + 1, es::NoAndClitics, TSearchDirection::Forward);
+                    break;
+                }
         const int v = WordInList(c, "<si><cuando><una vez que><en cuanto>", true)
                           ? SkipListWords(SkipAdverbs(c + 1, TSearchDirection::Forward), es::NoAndClitics,
                                           TSearchDirection::Forward)

@@ -4836,4 +4836,22 @@ TEST(FreedictBuild, SpanishBetterDoneAfterQue) {
     ExpectSpanishTranslationsContain({{"Hay un error, así que es mejor cerrar la ventana.", "lepiej jest zamknąć"},
                                       {"El disco está lleno, por lo que es mejor borrar algunos archivos.", "lepiej jest usunąć"},
                                       {"Este archivo es mejor que el otro.", "lepszy"}});
+// A condition or a time with no subject speaks to the reader also after a
+// short opener closed by a comma; a person named in it keeps the third.
+TEST(FreedictBuild, SpanishConditionAfterAnOpener) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Ahora, cuando esté en la ventana principal, el menú será otro.", "kiedy będziesz"},
+                                      {"En el futuro, cuando abra un archivo, este se abrirá en el visor.",
+                                       "kiedy otworzysz plik"},
+                                      {"Después, si tiene problemas, reinicie el equipo.", "jeśli masz problemy"},
+                                      {"Hoy, cuando Juan abre la puerta, el perro ladra.", "kiedy Jan otwiera"}});
+}
+
+// A state to come after "cuando" puts estar in the future and keeps the
+// participle a participle.
+TEST(FreedictBuild, SpanishStateToComeAfterCuando) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Cuando la ventana esté cerrada, abra el menú.", "okno będzie zamknięte"},
+                                      {"Pulse Continuar cuando esté preparado.", "kiedy będziesz przygotowany"},
+                                      {"Cuando haya elegido un color, pulse Aceptar.", "Kiedy wybierzesz kolor"}});
 }
