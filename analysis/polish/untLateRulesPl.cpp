@@ -348,6 +348,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishToBeforeInfinitive();
     SpanishNoCommasAroundRelatives();
     SpanishCliticsAgreeWithTheirNoun();
+    SpanishPredicateAfterRelativeAgrees();
     SpanishParticiplesAgreeWithTheirNoun();
     SpanishParticiplesAfterTheirNounAgree();
     SpanishSeAgreesWithObjectBefore();

@@ -4259,3 +4259,13 @@ TEST(FreedictBuild, PolishTopAndBottomOfAThing) {
                                      {"Kliknij przycisk u góry panelu.", "en la parte superior del panel"}});
     ExpectPolishTranslationsLack({{"Przyciski na dole wykresu.", "abajo el"}});
 }
+
+// A predicative adjective after a relative clause agrees with the noun before
+// that clause in its Spanish gender and number, not the Polish noun's.
+TEST(FreedictBuild, PolishPredicateAfterRelativeClauseAgrees) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Okno, które widzisz, jest małe.", "que ves es pequeña"},
+                                     {"Strony, które czytasz, są ciekawe.", "son interesantes"},
+                                     {"Pliki, z których korzystasz, są duże.", "son grandes"},
+                                     {"Okno, w którym pracujesz, jest zamknięte.", "está cerrada"}});
+}
