@@ -352,6 +352,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishToBeforeInfinitive();
     SpanishNoCommasAroundRelatives();
     SpanishCliticsAgreeWithTheirNoun();
+    SpanishPredicateAfterRelativeAgrees();
     SpanishParticiplesAgreeWithTheirNoun();
     SpanishParticiplesAfterTheirNounAgree();
     SpanishSeAgreesWithObjectBefore();

@@ -823,6 +823,41 @@ void TWypowiedzeniePl::SpanishNoCommasAroundRelatives() {
     }
 }
 
+// "Okno, które widzisz, jest małe": the clause that resumes after a
+// relative clause has its subject before it, and a predicative adjective
+// there agrees with that noun's Spanish gender and number ("la ventana que
+// ves es pequeña", "los archivos que usas son grandes").
+void TWypowiedzeniePl::SpanishPredicateAfterRelativeAgrees() {
+    const int count = words_.WordCount();
+    for (int i = 1; i < count; ++i) {
+        if (!HasFeature(i, pl::FPredicative) || !IsAdjectivePhrase(i) || GroupOf(i).First != i) continue;
+        if (ClauseHasSubjectLike(i)) continue;
+        const int first = ClauseFirst(i);
+        // The comma that closes the relative clause opens this one.
+        const int close = WordIs(first, ",") ? first : first - 1;
+        if (!WordIs(close, ",") || close < 3) continue;
+        const int open = ClauseFirst(close - 1);
+        if (!WordIs(open, ",") || open < 1) continue;
+        const int r = ClassIs(open + 1, PosPreposition) ? open + 2 : open + 1;
+        if (r >= close || !pl::IsKtoryForm(WordPl(r).Text)) continue;
+        const int head = open - 1;
+        if (!PosCodeIn(head, NounLikeCodes()) || !InNominalGroup(head) || GroupOf(head).IsPrepositional() ||
+            WordPl(head).PronounRole != 0)
+            continue;
+        const int gender = WordPl(head).TargetGenderOfSenses();
+        if (gender != 1 && gender != 2) continue;
+        const TCustomWypGrupa& noun = GroupOf(head);
+        const int number = noun.TargetNumber > 0 ? noun.TargetNumber : noun.Number == 2 ? 2 : 1;
+        TCustomWypGrupa& g = GroupOf(i);
+        g.AddFeature(35);
+        g.AddFeature(36);
+        for (int k = g.First; k <= g.Last; ++k) {
+            WordPl(k).ControllerGender = gender;
+            WordPl(k).ControllerNumber = number;
+        }
+    }
+}
+
 // "Zaznacz katalog i usuń go": the object clitic stands for the noun before
 // it and takes that noun's Spanish gender ("selecciona la carpeta y
 // elimínala"); "je" is a neuter noun's or a plural's ("abre la ventana y

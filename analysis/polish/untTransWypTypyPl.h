@@ -298,6 +298,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishToBeforeInfinitive();
     void SpanishNoCommasAroundRelatives();
     void SpanishCliticsAgreeWithTheirNoun();
+    void SpanishPredicateAfterRelativeAgrees();
     void SpanishParticiplesAgreeWithTheirNoun();
     void SpanishPotraficBeforeInfinitive();
     void SpanishTheMoreTheMore();

@@ -4854,4 +4854,12 @@ TEST(FreedictBuild, SpanishStateToComeAfterCuando) {
     ExpectSpanishTranslationsContain({{"Cuando la ventana esté cerrada, abra el menú.", "okno będzie zamknięte"},
                                       {"Pulse Continuar cuando esté preparado.", "kiedy będziesz przygotowany"},
                                       {"Cuando haya elegido un color, pulse Aceptar.", "Kiedy wybierzesz kolor"}});
+// A predicative adjective after a relative clause agrees with the noun before
+// that clause in its Spanish gender and number, not the Polish noun's.
+TEST(FreedictBuild, PolishPredicateAfterRelativeClauseAgrees) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Okno, które widzisz, jest małe.", "que ves es pequeña"},
+                                     {"Strony, które czytasz, są ciekawe.", "son interesantes"},
+                                     {"Pliki, z których korzystasz, są duże.", "son grandes"},
+                                     {"Okno, w którym pracujesz, jest zamknięte.", "está cerrada"}});
 }
