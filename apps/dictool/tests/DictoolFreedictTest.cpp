@@ -4339,3 +4339,13 @@ TEST(FreedictBuild, PolishFixedWidthsAndRoots) {
                                      {"Pierwiastki kwadratowe można obliczyć.", "Las raíces cuadradas"}});
     ExpectPolishTranslationsLack({{"Serwer ma stały adres IP.", "de pie"}});
 }
+
+// What matches a file, a name or a value corresponds to it; one answers a
+// question or a person.
+TEST(FreedictBuild, PolishCorrespondingToAThing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zaznacz wpis odpowiadający nazwie pliku.", "que corresponde al nombre"},
+                                     {"Otwórz plik odpowiadający wybranemu obrazowi.", "corresponde a la imagen"},
+                                     {"Odpowiedz na pytanie o plik.", "Responde a"},
+                                     {"Program nie odpowiada, zamknij plik.", "no responde"}});
+}
