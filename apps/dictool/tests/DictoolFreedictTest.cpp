@@ -4349,3 +4349,12 @@ TEST(FreedictBuild, PolishCorrespondingToAThing) {
                                      {"Odpowiedz na pytanie o plik.", "Responde a"},
                                      {"Program nie odpowiada, zamknij plik.", "no responde"}});
 }
+
+// In a clause with no finite verb the noun after an infinitive is still its
+// object, so the verb takes the sense its object asks for.
+TEST(FreedictBuild, PolishObjectOfAnInfinitiveWithoutFiniteVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Proszę podać sól.", "pase"},
+                                     {"Aby zrobić zdjęcie, naciśnij spację.", "Para sacar una foto"},
+                                     {"Proszę podać nazwę pliku.", "nombre"}});
+}
