@@ -4358,3 +4358,12 @@ TEST(FreedictBuild, PolishObjectOfAnInfinitiveWithoutFiniteVerb) {
                                      {"Aby zrobić zdjęcie, naciśnij spację.", "Para sacar una foto"},
                                      {"Proszę podać nazwę pliku.", "nombre"}});
 }
+
+// An action that failed is said as what could not be done also where its
+// Spanish noun has another stem; a meeting that failed stays a meeting.
+TEST(FreedictBuild, PolishFailedActionsOfAnotherStem) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Otwieranie dokumentu nie powiodło się.", "No se pudo abrir el documento"},
+                                     {"Połączenie z serwerem nie powiodło się.", "No se pudo conectar"},
+                                     {"Spotkanie nie powiodło się.", "reunión"}});
+}
