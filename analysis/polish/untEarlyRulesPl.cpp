@@ -374,7 +374,7 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
         bool ownNoun = false;
         for (int r = 0; r < w.Readings.Count() && !ownNoun; ++r)
             ownNoun = IsWordInList(w.Readings.Get(r).Lemma, ownSense, TCase::Exact, false);
-        if (ownNoun && !label) continue;
+        if (ownNoun && (!label || failedAction)) continue;
         const std::string by = preposition != timePrepositions.end() ? preposition->first : std::string();
         const bool afterAction = !again && ((by == "po" && EndsWithAnyOf(w.Text, "niu,ciu", TCase::Exact)) ||
                                             (by == "przed" && EndsWithAnyOf(w.Text, "niem,ciem", TCase::Exact)) ||
@@ -386,8 +386,11 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
             // A label names its action in the nominative singular; "Ustawienia"
             // of a label are settings, not a genitive of the action.
             const bool fits = label ? reading.PosCode == 91 : pl::CodeIn(reading.PosCode, 91, 99);
+            // An action that failed is the action even where its Spanish
+            // noun grows from another stem ("Otwieranie pliku nie powiodło
+            // się": no se pudo abrir, not "la apertura").
             if (!fits || reading.IsFromUserDictionary() ||
-                (!afterAction && !NamesActionOf(w.Readings.Get(0), reading)))
+                (!afterAction && !failedAction && !NamesActionOf(w.Readings.Get(0), reading)))
                 continue;
             w.SelectReading(r, false);
             // The noun entry would otherwise stand beside it as a second

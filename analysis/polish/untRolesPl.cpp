@@ -251,7 +251,12 @@ void TWypowiedzeniePl::AssignGroupRoles() {
                 g.SetType(4);
             } else if (g.Type == 0) {
                 if (v < 0) {
-                    if (!cases.empty() && (cases[0] == '1' || cases[0] == 'A')) g.SetType(3);
+                    // With no finite verb ("Proszę podać sól") an accusative
+                    // right after an infinitive is its object.
+                    if (PosCodeIs(i - 1, 1) && HasCommonChars(cases, "4D"))
+                        g.SetType(11);
+                    else if (!cases.empty() && (cases[0] == '1' || cases[0] == 'A'))
+                        g.SetType(3);
                 } else if (g.HasFeature(12)) {
                     const int before = FindGroup(i, TGroupKindSet::Of({0}), {}, TSearchDirection::Backward, true, true);
                     switch (IsWordIndex(before) ? GroupOf(before).Type : -1) {

@@ -4862,4 +4862,20 @@ TEST(FreedictBuild, PolishPredicateAfterRelativeClauseAgrees) {
                                      {"Strony, które czytasz, są ciekawe.", "son interesantes"},
                                      {"Pliki, z których korzystasz, są duże.", "son grandes"},
                                      {"Okno, w którym pracujesz, jest zamknięte.", "está cerrada"}});
+// In a clause with no finite verb the noun after an infinitive is still its
+// object, so the verb takes the sense its object asks for.
+TEST(FreedictBuild, PolishObjectOfAnInfinitiveWithoutFiniteVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Proszę podać sól.", "pase"},
+                                     {"Aby zrobić zdjęcie, naciśnij spację.", "Para sacar una foto"},
+                                     {"Proszę podać nazwę pliku.", "nombre"}});
+}
+
+// An action that failed is said as what could not be done also where its
+// Spanish noun has another stem; a meeting that failed stays a meeting.
+TEST(FreedictBuild, PolishFailedActionsOfAnotherStem) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Otwieranie dokumentu nie powiodło się.", "No se pudo abrir el documento"},
+                                     {"Połączenie z serwerem nie powiodło się.", "No se pudo conectar"},
+                                     {"Spotkanie nie powiodło się.", "reunión"}});
 }
