@@ -160,6 +160,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkSpouse(i);
         MarkOpinionBeforeQue(i);
         MarkTimeSince(i);
+        MarkDeBeforeQue(i);
     }
     for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
 }
@@ -398,4 +399,13 @@ void TWypowiedzenieEs::MarkTimeSince(int i) {
     // Either way the "que" has no word of its own: dwa lata temu umarł.
     Word(i + 1).OutputOn = 0;
     if (GroupOf(v).VerbForm == 1) Word(i).FixedText = PL_LIT("od ") + since;
+}
+
+void TWypowiedzenieEs::MarkDeBeforeQue(int i) {
+    // "Me alegro de que", "me di cuenta de que", "estoy seguro de que": the
+    // "de" only joins the clause to what governs it; Polish joins it with
+    // "że" alone (cieszę się, że; zdałem sobie sprawę, że), never "z że".
+    if (!WordInList(i, "<de><de1><de6>", true) || !Word(i).OutputOn || !Word(i).FixedText.empty() || i == 0) return;
+    if (!WordInList(i + 1, "<que><que1>", true) || !Word(i + 1).OutputOn) return;
+    Word(i).OutputOn = 0;
 }

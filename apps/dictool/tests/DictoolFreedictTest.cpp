@@ -4261,3 +4261,11 @@ TEST(FreedictBuild, PolishJakOfTimeBesideACommand) {
                                      {"Jak wrócimy, zjemy kolację.", "Cuando volvamos"},
                                      {"Pokażę ci, jak to działa.", "cómo"}});
 }
+
+// "de que" after a verb or an adjective joins a clause: Polish has "że"
+// alone, never "z że".
+TEST(FreedictBuild, SpanishDeQueJoinsAClause) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Me alegro mucho de que vengas a la fiesta.", "bardzo, że"},
+                                      {"Mi hermano se dio cuenta de que había perdido las llaves.", "sprawę, że"}});
+}
