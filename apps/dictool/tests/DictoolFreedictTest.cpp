@@ -4269,3 +4269,11 @@ TEST(FreedictBuild, SpanishDeQueJoinsAClause) {
     ExpectSpanishTranslationsContain({{"Me alegro mucho de que vengas a la fiesta.", "bardzo, że"},
                                       {"Mi hermano se dio cuenta de que había perdido las llaves.", "sprawę, że"}});
 }
+
+// A clause of time or condition spoken to "tú" before the comma makes the
+// verb after it a command.
+TEST(FreedictBuild, SpanishCommandAfterAnOpeningClauseToYou) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Cuando salgas de la oficina, cierra bien la puerta.", "zamknij"},
+                                      {"Si tienes un momento, lee mi carta.", "przeczytaj"}});
+}
