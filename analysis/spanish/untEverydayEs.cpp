@@ -161,6 +161,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkOpinionBeforeQue(i);
         MarkTimeSince(i);
         MarkDeBeforeQue(i);
+        MarkPastAfterFeeling(i);
     }
     for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
 }
@@ -408,4 +409,24 @@ void TWypowiedzenieEs::MarkDeBeforeQue(int i) {
     if (!WordInList(i, "<de><de1><de6>", true) || !Word(i).OutputOn || !Word(i).FixedText.empty() || i == 0) return;
     if (!WordInList(i + 1, "<que><que1>", true) || !Word(i + 1).OutputOn) return;
     Word(i).OutputOn = 0;
+}
+
+void TWypowiedzenieEs::MarkPastAfterFeeling(int i) {
+    // "Me alegro de que hayas aprobado", "siento que hayas estado enfermo":
+    // a feeling about what has happened takes the subjunctive in Spanish
+    // but states a fact in Polish, the past after "że" (cieszę się, że
+    // zdałeś). Wishes and doubts keep their "żeby".
+    if (!WordInList(i, ES_LIT("<haya><hayas><hayamos><hayáis><hayan>"), true) || !IsVerbalGroupFirst(i)) return;
+    TCustomWypGrupa& g = GroupOf(i);
+    if (g.Last == i || !PosCodeIn(g.Last, es::ParticipleCodes()) || g.VerbForm != 16) return;
+    const int c = SkipListWords(i - 1, es::NoAndClitics, TSearchDirection::Backward);
+    if (!WordInList(c, "<que><que1>", true)) return;
+    int v = SkipListWords(WordIs(c - 1, ",") ? c - 2 : c - 1, es::NoAndClitics, TSearchDirection::Backward);
+    if (WordInList(v, "<de><de1><de6>", true)) v = SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward);
+    static const std::string feelings =
+        Lit("<alegrar><alegrarse><sentir><lamentar><gustar><encantar><sorprender><extrañar><molestar>", LangSpanish);
+    if (!IsWordIndex(v) || !LemmaInList(v, feelings)) return;
+    // The group is read as the perfect of the indicative, "has aprobado".
+    g.VerbForm = 11;
+    Word(i).SourceTense = 1;
 }

@@ -4277,3 +4277,12 @@ TEST(FreedictBuild, SpanishCommandAfterAnOpeningClauseToYou) {
     ExpectSpanishTranslationsContain({{"Cuando salgas de la oficina, cierra bien la puerta.", "zamknij"},
                                       {"Si tienes un momento, lee mi carta.", "przeczytaj"}});
 }
+
+// A feeling about what has happened ("me alegro de que hayas…") states a
+// fact in Polish: the past after "że", not the conditional; a wish keeps
+// "żeby".
+TEST(FreedictBuild, SpanishPastAfterAFeeling) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Me alegro de que hayas encontrado trabajo.", "że znalazłeś"},
+                                      {"Quiero que hayas terminado antes de la cena.", "żebyś"}});
+}
