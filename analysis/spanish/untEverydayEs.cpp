@@ -162,6 +162,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkTimeSince(i);
         MarkDeBeforeQue(i);
         MarkPastAfterFeeling(i);
+        MarkTimeSpentDoing(i);
     }
     for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
 }
@@ -429,4 +430,28 @@ void TWypowiedzenieEs::MarkPastAfterFeeling(int i) {
     // The group is read as the perfect of the indicative, "has aprobado".
     g.VerbForm = 11;
     Word(i).SourceTense = 1;
+}
+
+void TWypowiedzenieEs::MarkTimeSpentDoing(int i) {
+    // "Llevo tres años estudiando polaco": what one has been doing for a
+    // time and still does is the present with "od", od trzech lat uczę się
+    // polskiego.
+    if (!LemmaMatches(i, "llevar") || !IsVerbalGroupFirst(i) || GroupOf(i).VerbForm != 1 || !Word(i).OutputOn) return;
+    int t = i + 1;
+    std::string text;
+    while (IsWordIndex(t) && t <= i + 2) {
+        text += (text.empty() ? "" : " ") + PlLowerCase(Word(t).Text);
+        if (!LengthOfTimeGenitive(text).empty()) break;
+        ++t;
+    }
+    if (!IsWordIndex(t) || t > i + 2) return;
+    const int v = t + 1;
+    if (!IsWordIndex(v) || !InVerbalGroup(v) || GroupOf(v).VerbForm != 25 || !IsVerbalGroupFirst(v)) return;
+    const int person = GroupOf(i).PersonNumber;
+    Word(i).FixedText = PL_LIT("od ") + LengthOfTimeGenitive(text);
+    for (int k = i + 1; k <= t; ++k) Word(k).OutputOn = 0;
+    GroupOf(v).VerbForm = 1;
+    GroupOf(v).PersonNumber = person;
+    Word(v).SourceTense = 1;
+    Word(v).SourcePerson = person;
 }

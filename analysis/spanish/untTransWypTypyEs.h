@@ -114,6 +114,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkTimeSince(int i);
     void MarkDeBeforeQue(int i);
     void MarkPastAfterFeeling(int i);
+    void MarkTimeSpentDoing(int i);
     void ReadVerbAfterTimeSince(int i);
     // A sentence opened by a verb of the kitchen with its object gives a
     // step of a recipe, a familiar command.

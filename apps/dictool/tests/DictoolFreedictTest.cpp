@@ -4286,3 +4286,11 @@ TEST(FreedictBuild, SpanishPastAfterAFeeling) {
     ExpectSpanishTranslationsContain({{"Me alegro de que hayas encontrado trabajo.", "że znalazłeś"},
                                       {"Quiero que hayas terminado antes de la cena.", "żebyś"}});
 }
+
+// "llevar" + a length of time + a gerund is what one has been doing since
+// then and still does: "od" with the genitive and the present.
+TEST(FreedictBuild, SpanishTimeSpentDoingWithLlevar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Llevo cuatro años viviendo en esta ciudad.", "Od czterech lat mieszkam"},
+                                      {"Mi padre lleva una semana trabajando de noche.", "od tygodnia pracuje"}});
+}
