@@ -424,6 +424,7 @@ void TWypowiedzenieEs::MarkPastAfterFeeling(int i) {
     if (!WordInList(c, "<que><que1>", true)) return;
     int v = SkipListWords(WordIs(c - 1, ",") ? c - 2 : c - 1, es::NoAndClitics, TSearchDirection::Backward);
     if (WordInList(v, "<de><de1><de6>", true)) v = SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward);
+    if (WordInList(v, ES_LIT("<mucho><muchísimo><tanto><bastante>"), true)) v = SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward);
     static const std::string feelings =
         Lit("<alegrar><alegrarse><sentir><lamentar><gustar><encantar><sorprender><extrañar><molestar>", LangSpanish);
     if (!IsWordIndex(v) || !LemmaInList(v, feelings)) return;

@@ -4284,6 +4284,7 @@ TEST(FreedictBuild, SpanishCommandAfterAnOpeningClauseToYou) {
 TEST(FreedictBuild, SpanishPastAfterAFeeling) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Me alegro de que hayas encontrado trabajo.", "że znalazłeś"},
+                                      {"Me alegro mucho de que hayas vuelto.", "że wróciłeś"},
                                       {"Quiero que hayas terminado antes de la cena.", "żebyś"}});
 }
 
