@@ -160,6 +160,9 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkSpouse(i);
         MarkOpinionBeforeQue(i);
         MarkTimeSince(i);
+        MarkDeBeforeQue(i);
+        MarkPastAfterFeeling(i);
+        MarkTimeSpentDoing(i);
     }
     for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
 }
@@ -398,4 +401,58 @@ void TWypowiedzenieEs::MarkTimeSince(int i) {
     // Either way the "que" has no word of its own: dwa lata temu umarł.
     Word(i + 1).OutputOn = 0;
     if (GroupOf(v).VerbForm == 1) Word(i).FixedText = PL_LIT("od ") + since;
+}
+
+void TWypowiedzenieEs::MarkDeBeforeQue(int i) {
+    // "Me alegro de que", "me di cuenta de que", "estoy seguro de que": the
+    // "de" only joins the clause to what governs it; Polish joins it with
+    // "że" alone (cieszę się, że; zdałem sobie sprawę, że), never "z że".
+    if (!WordInList(i, "<de><de1><de6>", true) || !Word(i).OutputOn || !Word(i).FixedText.empty() || i == 0) return;
+    if (!WordInList(i + 1, "<que><que1>", true) || !Word(i + 1).OutputOn) return;
+    Word(i).OutputOn = 0;
+}
+
+void TWypowiedzenieEs::MarkPastAfterFeeling(int i) {
+    // "Me alegro de que hayas aprobado", "siento que hayas estado enfermo":
+    // a feeling about what has happened takes the subjunctive in Spanish
+    // but states a fact in Polish, the past after "że" (cieszę się, że
+    // zdałeś). Wishes and doubts keep their "żeby".
+    if (!WordInList(i, ES_LIT("<haya><hayas><hayamos><hayáis><hayan>"), true) || !IsVerbalGroupFirst(i)) return;
+    TCustomWypGrupa& g = GroupOf(i);
+    if (g.Last == i || !PosCodeIn(g.Last, es::ParticipleCodes()) || g.VerbForm != 16) return;
+    const int c = SkipListWords(i - 1, es::NoAndClitics, TSearchDirection::Backward);
+    if (!WordInList(c, "<que><que1>", true)) return;
+    int v = SkipListWords(WordIs(c - 1, ",") ? c - 2 : c - 1, es::NoAndClitics, TSearchDirection::Backward);
+    if (WordInList(v, "<de><de1><de6>", true)) v = SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward);
+    if (WordInList(v, ES_LIT("<mucho><muchísimo><tanto><bastante>"), true)) v = SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward);
+    static const std::string feelings =
+        Lit("<alegrar><alegrarse><sentir><lamentar><gustar><encantar><sorprender><extrañar><molestar>", LangSpanish);
+    if (!IsWordIndex(v) || !LemmaInList(v, feelings)) return;
+    // The group is read as the perfect of the indicative, "has aprobado".
+    g.VerbForm = 11;
+    Word(i).SourceTense = 1;
+}
+
+void TWypowiedzenieEs::MarkTimeSpentDoing(int i) {
+    // "Llevo tres años estudiando polaco": what one has been doing for a
+    // time and still does is the present with "od", od trzech lat uczę się
+    // polskiego.
+    if (!LemmaMatches(i, "llevar") || !IsVerbalGroupFirst(i) || GroupOf(i).VerbForm != 1 || !Word(i).OutputOn) return;
+    int t = i + 1;
+    std::string text;
+    while (IsWordIndex(t) && t <= i + 2) {
+        text += (text.empty() ? "" : " ") + PlLowerCase(Word(t).Text);
+        if (!LengthOfTimeGenitive(text).empty()) break;
+        ++t;
+    }
+    if (!IsWordIndex(t) || t > i + 2) return;
+    const int v = t + 1;
+    if (!IsWordIndex(v) || !InVerbalGroup(v) || GroupOf(v).VerbForm != 25 || !IsVerbalGroupFirst(v)) return;
+    const int person = GroupOf(i).PersonNumber;
+    Word(i).FixedText = PL_LIT("od ") + LengthOfTimeGenitive(text);
+    for (int k = i + 1; k <= t; ++k) Word(k).OutputOn = 0;
+    GroupOf(v).VerbForm = 1;
+    GroupOf(v).PersonNumber = person;
+    Word(v).SourceTense = 1;
+    Word(v).SourcePerson = person;
 }

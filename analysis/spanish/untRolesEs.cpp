@@ -209,14 +209,25 @@ bool TWypowiedzenieEs::MarkFamiliarImperatives() {
         return IsVerbalGroupFirst(v) && Word(v).PosCode == 83 && GroupOf(v).VerbForm != 10 &&
                !LemmaInList(v, "<ser><estar><haber><tener><poder><deber><hacer><ir>") && !HasSubjectAround(v);
     };
-    const int first = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+    int first = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+    // "Cuando llegues a casa, cierra la puerta": a clause of time or
+    // condition spoken to "tú" opens the sentence, the command follows its
+    // comma.
+    bool openedToYou = false;
+    if (IsWordIndex(first) && !plainPresent(first) && WordInList(0, ES_LIT("<si><cuando><mientras><en cuanto>"), true)) {
+        int comma = 1;
+        while (IsWordIndex(comma) && !WordIs(comma, ",", true)) ++comma;
+        for (int k = 1; k < comma && !openedToYou; ++k)
+            openedToYou = InVerbalGroup(k) && (GroupOf(k).PersonNumber == 2 || Word(k).SourcePerson == 2) && GroupOf(k).VerbForm != 10;
+        if (openedToYou) first = SkipListWords(comma + 1, es::NoAndClitics, TSearchDirection::Forward);
+    }
     if (!IsWordIndex(first) || !plainPresent(first) || OpensQuestion(first)) return false;
     // The steps of a numbered or bulleted list, and the sentences after
     // familiar commands, give instructions.
     const auto* previous = dynamic_cast<const TWypowiedzenieEs*>(PreviousUtterance());
     const std::string marker = TrimBlanks(words_.LeadingText);
     bool familiar = (previous != nullptr && previous->familiarCommands_) || IsListMarker(marker) || marker == "-" ||
-                    marker == "*" || marker == "\x95" || OpensRecipeStep(first);
+                    marker == "*" || marker == "\x95" || OpensRecipeStep(first) || openedToYou;
     std::vector<int> verbs{first};
     for (int k = 0; k < n; ++k) {
         if (WordInList(k, ES_LIT("<tu><tus><te><ti><contigo><tuyo><tuya>"), true)) familiar = true;

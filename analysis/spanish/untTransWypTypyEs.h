@@ -107,6 +107,9 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkOpinionBeforeQue(int i);
     // A state going on since a time: od trzech lat.
     void MarkTimeSince(int i);
+    void MarkDeBeforeQue(int i);
+    void MarkPastAfterFeeling(int i);
+    void MarkTimeSpentDoing(int i);
     void ReadVerbAfterTimeSince(int i);
     // A sentence opened by a verb of the kitchen with its object gives a
     // step of a recipe, a familiar command.

@@ -4878,4 +4878,28 @@ TEST(FreedictBuild, PolishFailedActionsOfAnotherStem) {
     ExpectPolishTranslationsContain({{"Otwieranie dokumentu nie powiodło się.", "No se pudo abrir el documento"},
                                      {"Połączenie z serwerem nie powiodło się.", "No se pudo conectar"},
                                      {"Spotkanie nie powiodło się.", "reunión"}});
+// A clause of time or condition spoken to "tú" before the comma makes the
+// verb after it a command.
+TEST(FreedictBuild, SpanishCommandAfterAnOpeningClauseToYou) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Cuando salgas de la oficina, cierra bien la puerta.", "zamknij"},
+                                      {"Si tienes un momento, lee mi carta.", "przeczytaj"}});
+}
+
+// A feeling about what has happened ("me alegro de que hayas…") states a
+// fact in Polish: the past after "że", not the conditional; a wish keeps
+// "żeby".
+TEST(FreedictBuild, SpanishPastAfterAFeeling) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Me alegro de que hayas encontrado trabajo.", "że znalazłeś"},
+                                      {"Me alegro mucho de que hayas vuelto.", "że wróciłeś"},
+                                      {"Quiero que hayas terminado antes de la cena.", "żebyś"}});
+}
+
+// "llevar" + a length of time + a gerund is what one has been doing since
+// then and still does: "od" with the genitive and the present.
+TEST(FreedictBuild, SpanishTimeSpentDoingWithLlevar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Llevo cuatro años viviendo en esta ciudad.", "Od czterech lat mieszkam"},
+                                      {"Mi padre lleva una semana trabajando de noche.", "od tygodnia pracuje"}});
 }
