@@ -4325,3 +4325,12 @@ TEST(FreedictBuild, SpanishTeamsPiecesAndNicknames) {
                                       {"Registre su apodo en la red.", "pseudonim"},
                                       {"Su apodo en el colegio era Pepe.", "przezwisko"}});
 }
+
+// What is better done after "que" or "así que" is still lepiej jest; a thing
+// better than another stays lepszy.
+TEST(FreedictBuild, SpanishBetterDoneAfterQue) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hay un error, así que es mejor cerrar la ventana.", "lepiej jest zamknąć"},
+                                      {"El disco está lleno, por lo que es mejor borrar algunos archivos.", "lepiej jest usunąć"},
+                                      {"Este archivo es mejor que el otro.", "lepszy"}});
+}
