@@ -387,6 +387,10 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // One hopes that something happens ("Espero que te guste":
             // mam nadzieję, że ci się spodoba); one waits for a thing.
             restrict(PL_LIT("mieć *8 nadzieję"));
+        } else if (LemmaMatches(i, "creer") && InVerbalGroup(i) && WordIs(i + 1, "que1")) {
+            // What one believes holds is what one thinks ("Creo que tienes
+            // razón": myślę, że masz rację; "No creo que…": nie sądzę, że…).
+            restrict(WordIs(i - 1, "no", true) ? PL_LIT("sądzić *8") : PL_LIT("myśleć *8"));
         } else if (LemmaMatches(i, "mostrar") && InVerbalGroup(i) && WordIs(i + 1, "que1")) {
             // What shows that something holds points it out ("Esto muestra
             // que funciona": to pokazuje, że działa); a screen displays things.

@@ -4334,3 +4334,13 @@ TEST(FreedictBuild, SpanishBetterDoneAfterQue) {
                                       {"El disco está lleno, por lo que es mejor borrar algunos archivos.", "lepiej jest usunąć"},
                                       {"Este archivo es mejor que el otro.", "lepszy"}});
 }
+
+// "Creo que" is thinking, never creating; a thing is still created.
+TEST(FreedictBuild, SpanishThinkingThat) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Creo que tienes razón.", "Myślę, że masz rację"},
+                                      {"Mi hermano cree que el archivo está dañado.", "myśli, że"},
+                                      {"No creo que funcione.", "Nie sądzę"},
+                                      {"Creo una carpeta nueva.", "Tworzę nowy folder"},
+                                      {"Cree una carpeta nueva.", "Utwórz nowy folder"}});
+}
