@@ -153,7 +153,7 @@ const std::string& OnSurfaceNouns() {
         "<pantalla><escritorio><equipo><ordenador><computadora><disco><página><servidor><barra><panel><pestaña>"
         "<lista><teclado><tarjeta><dispositivo><partición><unidad><calle><playa><plaza><mapa><foto><fotografía>"
         "<papel><hoja><diapositiva><sitio web><pantalla completa><línea de comandos><línea de órdenes><terminal>"
-        "<consola><internet><web><tablero><isla><campo><balcón><terraza><mercado><universidad>"
+        "<consola><internet><web><tablero><isla><balcón><terraza><mercado><universidad>"
         "<sofá><estación><norte><sur><este><oeste><suelo><mundo><cielo><andén><aeropuerto><parada><esquina>"
         "<escenario><frontera><pared><fiesta><concierto><reunión><boda><costa><silla><estante><estantería>"
         "<bicicleta><moto><curso><examen><granja><foro><blog>"

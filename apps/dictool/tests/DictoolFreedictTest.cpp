@@ -4344,3 +4344,12 @@ TEST(FreedictBuild, SpanishThinkingThat) {
                                       {"Creo una carpeta nueva.", "Tworzę nowy folder"},
                                       {"Cree una carpeta nueva.", "Utwórz nowy folder"}});
 }
+
+// What is typed goes in a field (w polu), not on it; a screen still holds
+// things on it.
+TEST(FreedictBuild, SpanishInAField) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Escriba su correo en el campo Usuario.", "w polu"},
+                                      {"Rellene los datos en los campos vacíos.", "w pustych polach"},
+                                      {"El mensaje aparece en la pantalla.", "na ekranie"}});
+}
