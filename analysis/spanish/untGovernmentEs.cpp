@@ -159,7 +159,7 @@ const std::string& OnSurfaceNouns() {
         "<pantalla><escritorio><equipo><ordenador><computadora><disco><página><servidor><barra><panel><pestaña>"
         "<lista><teclado><tarjeta><dispositivo><partición><unidad><calle><playa><plaza><mapa><foto><fotografía>"
         "<papel><hoja><diapositiva><sitio web><pantalla completa><línea de comandos><línea de órdenes><terminal>"
-        "<consola><internet><web><tablero><isla><campo><balcón><terraza><mercado><universidad>"
+        "<consola><internet><web><tablero><isla><balcón><terraza><mercado><universidad>"
         "<sofá><estación><norte><sur><este><oeste><suelo><mundo><cielo><andén><aeropuerto><parada><esquina>"
         "<escenario><frontera><pared><fiesta><concierto><reunión><boda><costa><silla><estante><estantería>"
         "<bicicleta><moto><curso><examen><granja><foro><blog>"
@@ -393,6 +393,10 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // One hopes that something happens ("Espero que te guste":
             // mam nadzieję, że ci się spodoba); one waits for a thing.
             restrict(PL_LIT("mieć *8 nadzieję"));
+        } else if (LemmaMatches(i, "creer") && InVerbalGroup(i) && WordIs(i + 1, "que1")) {
+            // What one believes holds is what one thinks ("Creo que tienes
+            // razón": myślę, że masz rację; "No creo que…": nie sądzę, że…).
+            restrict(WordIs(i - 1, "no", true) ? PL_LIT("sądzić *8") : PL_LIT("myśleć *8"));
         } else if (LemmaMatches(i, "mostrar") && InVerbalGroup(i) && WordIs(i + 1, "que1")) {
             // What shows that something holds points it out ("Esto muestra
             // que funciona": to pokazuje, że działa); a screen displays things.

@@ -111,6 +111,15 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
             Revalue(i);
             w.SetFeature(es::FReadingDecided);
         }
+    } else if (WordInList(i, ES_LIT("<creo><crees><cree><creemos><creen><creía><creí><creyó>"), true) &&
+               WordInList(i + 1, "<que><que1>", true)) {
+        // Before "que" one believes or thinks ("Creo que funciona": myślę,
+        // że działa); one creates a thing, never a clause.
+        if (w.SelectReadingByLemma("creer", false)) {
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
     } else if (is("gratis")) {
         // After a verb it says how: "entrar gratis", wejść za darmo.
         if (!PosCodeIn(i - 1, es::NounCodes()) && !Word(i - 1).Readings.HasPosCodeIn(es::NounCodes()) &&

@@ -87,7 +87,7 @@ int TWypowiedzenieEs::EaseBeforeInfinitive(int v) {
         return -1;
     int before = v - 1;
     if (WordIs(before, "no", true)) --before;
-    if (IsWordIndex(before) && !WordInList(before, ES_LIT("<,><;><:><y><e><pero><también><además><porque><pues>"), true))
+    if (IsWordIndex(before) && !WordInList(before, ES_LIT("<,><;><:><y><e><pero><también><además><porque><pues><que><que1><que2><por lo que><así que><ya que><si><cuando>"), true))
         return -1;
     int a = v + 1;
     if (WordInList(a, ES_LIT("<más><menos><muy><tan><bastante>"), true)) ++a;

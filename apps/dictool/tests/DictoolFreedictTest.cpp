@@ -4903,3 +4903,22 @@ TEST(FreedictBuild, SpanishTimeSpentDoingWithLlevar) {
     ExpectSpanishTranslationsContain({{"Llevo cuatro años viviendo en esta ciudad.", "Od czterech lat mieszkam"},
                                       {"Mi padre lleva una semana trabajando de noche.", "od tygodnia pracuje"}});
 }
+
+// "Creo que" is thinking, never creating; a thing is still created.
+TEST(FreedictBuild, SpanishThinkingThat) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Creo que tienes razón.", "Myślę, że masz rację"},
+                                      {"Mi hermano cree que el archivo está dañado.", "myśli, że"},
+                                      {"No creo que funcione.", "Nie sądzę"},
+                                      {"Creo una carpeta nueva.", "Tworzę nowy folder"},
+                                      {"Cree una carpeta nueva.", "Utwórz nowy folder"}});
+}
+
+// What is typed goes in a field (w polu), not on it; a screen still holds
+// things on it.
+TEST(FreedictBuild, SpanishInAField) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Escriba su correo en el campo Usuario.", "w polu"},
+                                      {"Rellene los datos en los campos vacíos.", "w pustych polach"},
+                                      {"El mensaje aparece en la pantalla.", "na ekranie"}});
+}
