@@ -158,7 +158,6 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkDayOfMonth(i);
         MarkGamePlayed(i);
         MarkSpouse(i);
-        MarkOpinionBeforeQue(i);
         MarkTimeSince(i);
         MarkDeBeforeQue(i);
         MarkPastAfterFeeling(i);
@@ -356,17 +355,6 @@ void TWypowiedzenieEs::MarkSpouse(int i) {
     Word(i).RestrictTranslations(WordIs(i, "mujer", true) ? PL_LIT("żona *2") : PL_LIT("mąż *03"), false);
 }
 
-void TWypowiedzenieEs::ReadOpinionBeforeQue(int i) {
-    // "Creo que", "cree que", "creemos que" share their letters with crear,
-    // whose forms come first; before "que" only the opinion of creer fits
-    // (nothing is "created that").
-    if (!WordInList(i + 1, "<que><que1>", true) || Word(i).Readings.Count() < 2 || !LemmaMatches(i, "crear")) return;
-    TCustomWypSlowo& w = Word(i);
-    if (!w.SelectReadingByLemma("creer", false)) return;
-    w.Readings.SetOthersPriority('2', 0);
-    Revalue(i);
-}
-
 void TWypowiedzenieEs::ReadVerbAfterTimeSince(int i) {
     // "Hace un año que trabajo aquí": after "hace … que" comes a clause,
     // so "trabajo", "estudio" are the verb, not the noun.
@@ -377,12 +365,6 @@ void TWypowiedzenieEs::ReadVerbAfterTimeSince(int i) {
     if (!w.SelectReadingByPosSet(es::FiniteVerbCodes(), false)) return;
     w.Readings.SetOthersPriority('2', 0);
     Revalue(i);
-}
-
-void TWypowiedzenieEs::MarkOpinionBeforeQue(int i) {
-    // The opinion is what one thinks, myśleć; wierzyć is faith in it.
-    if (!WordInList(i + 1, "<que><que1>", true) || !LemmaMatches(i, "creer") || !InVerbalGroup(i) || !Word(i).OutputOn) return;
-    Word(i).RestrictTranslations(PL_LIT("myśleć *8"), false);
 }
 
 void TWypowiedzenieEs::MarkTimeSince(int i) {

@@ -44,7 +44,6 @@ void TWypowiedzenieEs::ResolveReadings() {
     const int n = words_.WordCount();
     for (int i = 0; i < n; ++i) ResolveFixedWords(i);
     for (int i = 0; i < n; ++i) ResolveNounVerb(i);
-    for (int i = 0; i + 1 < n; ++i) ReadOpinionBeforeQue(i);
     for (int i = 2; i < n; ++i) ReadVerbAfterTimeSince(i);
     for (int i = 0; i < n; ++i)
         if (WordInList(i, "<lo><la><los><las>", true)) ResolveLoLaLosLas(i);

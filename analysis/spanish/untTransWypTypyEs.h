@@ -103,8 +103,6 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkGamePlayed(int i);
     void MarkSpouse(int i);
     // "creo que", "cree que": the opinion of creer, never crear.
-    void ReadOpinionBeforeQue(int i);
-    void MarkOpinionBeforeQue(int i);
     // A state going on since a time: od trzech lat.
     void MarkTimeSince(int i);
     void MarkDeBeforeQue(int i);
