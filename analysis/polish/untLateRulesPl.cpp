@@ -808,6 +808,9 @@ void TWypowiedzeniePl::SpanishRelativeAfterPreposition() {
         if (!pl::IsKtoryForm(w.Text) || !ClassIs(i - 1, PosPreposition) || !w.OutputOn || !w.FixedText.empty()) continue;
         if (InGroup(i) && GroupOf(i).Last > i) continue; // "w którym pliku": a determiner
         if (w.BaseTranslation() != "que") continue;
+        // A verb that takes its object without the preposition ("korzystać z"
+        // is "usar") leaves a bare "que": "los archivos que usas".
+        if (!WordPl(i - 1).OutputOn) continue;
         int k = i - 2;
         while (IsWordIndex(k) && !IsLangLetterOrDigit(static_cast<std::uint8_t>(WordPl(k).Text.empty() ? ' ' : WordPl(k).Text[0]), LangPolish))
             --k;
