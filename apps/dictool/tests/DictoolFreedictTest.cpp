@@ -4239,3 +4239,15 @@ TEST(FreedictBuild, PolishMenuPathWrittenTogether) {
                                      {"Naciśnij klawisze CtrlHome.", "CtrlHome"},
                                      {"Użyj programu LibreOffice Writer.", "LibreOffice Writer"}});
 }
+
+// A genitive noun that names a kind stays bare when an adjective says the
+// kind more closely; an adjective that points at one thing brings the
+// article back.
+TEST(FreedictBuild, PolishKindNounWithAdjectiveIsBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"To jest gra wysokiego ryzyka.", "juego de riesgo alto"},
+                                     {"Widzę okno krytycznego błędu.", "ventana de error crítico"},
+                                     {"Wskaż ilość czerwonego światła.", "cantidad de luz roja"},
+                                     {"Podaj nazwę nowego użytkownika.", "nombre del nuevo usuario"},
+                                     {"Ten plik ma nazwę bieżącego użytkownika.", "del usuario actual"}});
+}
