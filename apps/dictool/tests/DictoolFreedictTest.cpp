@@ -4251,3 +4251,12 @@ TEST(FreedictBuild, PolishKindNounWithAdjectiveIsBare) {
                                      {"Podaj nazwę nowego użytkownika.", "nombre del nuevo usuario"},
                                      {"Ten plik ma nazwę bieżącego użytkownika.", "del usuario actual"}});
 }
+
+// A menu item of an adjective and a noun written together with the item
+// before it is a label too: no article, and the two items stay together.
+TEST(FreedictBuild, PolishGluedMenuItemWithAdjective) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij PlikNowy katalog.", "Pulsa ArchivoNueva carpeta."},
+                                     {"Wybierz PlikNowe okno.", "ArchivoVentana nueva"},
+                                     {"Mam nowy katalog.", "una nueva carpeta"}});
+}
