@@ -259,7 +259,12 @@ void SpanishGluedMenuItems(TCustomWypSlowa& words) {
     for (int i = 1; i < words.WordCount(); ++i) {
         const TCustomWypSlowo& previous = words.GetWord(i - 1);
         const TCustomWypSlowo& w = words.GetWord(i);
-        if (!w.CapitalInitial || w.SentenceStart || previous.EndPos <= 0 || previous.EndPos != w.StartPos ||
+        // A word made of several ("Nowy katalog") starts where its text starts.
+        const int start = w.Text.find(' ') != std::string::npos && w.EndPos >= static_cast<int>(w.Text.size())
+                              ? w.EndPos - static_cast<int>(w.Text.size())
+                              : w.StartPos;
+        if (!w.CapitalInitial || w.SentenceStart || previous.EndPos <= 0 ||
+            (previous.EndPos != w.StartPos && previous.EndPos != start) ||
             previous.Text.empty() || !IsLangLetter(static_cast<std::uint8_t>(previous.Text.back()), w.SourceLang) ||
             previous.OutputText.empty() || w.OutputText.empty())
             continue;

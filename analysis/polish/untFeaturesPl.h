@@ -125,7 +125,12 @@ inline bool IsMenuPathSign(const TCustomWypSlowo& w) {
 // letter it follows at once with a capital.
 inline bool StartsMenuItem(const TCustomWypSlowo& previous, const TCustomWypSlowo& w) {
     if (IsMenuPathSign(previous)) return true;
-    return w.CapitalInitial && !w.SentenceStart && previous.EndPos > 0 && previous.EndPos == w.StartPos &&
+    // A word made of several ("Nowy katalog") starts where its text starts.
+    const int start = w.Text.find(' ') != std::string::npos && w.EndPos >= static_cast<int>(w.Text.size())
+                          ? w.EndPos - static_cast<int>(w.Text.size())
+                          : w.StartPos;
+    return w.CapitalInitial && !w.SentenceStart && previous.EndPos > 0 &&
+           (previous.EndPos == w.StartPos || previous.EndPos == start) &&
            !previous.Text.empty() && IsLangLetter(static_cast<std::uint8_t>(previous.Text.back()), w.SourceLang);
 }
 

@@ -63,6 +63,16 @@ bool HasTodo(TWypowiedzeniePl& u, const TCustomWypGrupa& g) {
     return false;
 }
 
+// Words that point at the very things: "en los casos siguientes", "con
+// los archivos seleccionados", "el nombre del usuario actual".
+const std::string& PointingWords() {
+    static const std::string pointing =
+        Lit("<następujący><powyższy><poniższy><wymieniony><wybrany><zaznaczony><pozostały><ostatni><pierwszy>"
+            "<obecny><bieżący><dany><podany><oba><obydwa><drugi><trzeci><czwarty><piąty><kolejny><następny><poprzedni>",
+            LangPolish);
+    return pointing;
+}
+
 // The plural group of word i names things of a kind, not the ones the
 // reader knows: after "con", "en" or "entre" ("con teclas muertas", "en
 // píxeles") or after "y"/"o" beside another plural, whose article serves
@@ -72,12 +82,7 @@ bool HasTodo(TWypowiedzeniePl& u, const TCustomWypGrupa& g) {
 bool IsBarePluralOfAKind(TWypowiedzeniePl& u, int i) {
     const TCustomWypGrupa& g = u.GroupOf(i);
     if (TWypowiedzeniePl::NumberSaid(g) != 2 || g.HasFeature(pl::GCasePreposition)) return false;
-    // Words that point at the very things: "en los casos siguientes", "con
-    // los archivos seleccionados".
-    static const std::string pointing =
-        Lit("<następujący><powyższy><poniższy><wymieniony><wybrany><zaznaczony><pozostały><ostatni><pierwszy>"
-            "<obecny><bieżący><dany><podany><oba><obydwa><drugi><trzeci><czwarty><piąty><kolejny><następny><poprzedni>",
-            LangPolish);
+    const std::string& pointing = PointingWords();
     for (int k = g.First; k <= g.Last; ++k)
         if (u.LemmaInList(k, pointing) ||
             InList(u.WordPl(k).Lemma.substr(0, u.WordPl(k).Lemma.find(' ')), pointing))
@@ -229,8 +234,37 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         "<modyfikacja><konwersja><instalacja><weryfikacja><kompilacja><synchronizacja><inicjalizacja>"
         "<konfiguracja><walidacja><autoryzacja><rejestracja><kompresja>",
         LangPolish);
-    if (afterDe && g.CaseLetter == '2' && g.WordSpan() == 1 && u.ClassIs(g.First - 1, PosNoun) &&
-        u.LemmaInList(i, kinds))
+    // A kind said more closely by an adjective is still a kind: "mensaje
+    // de error crítico", "enemigos de riesgo bajo"; an adjective that
+    // points at one of them ("bieżący", "wybrany") makes it the very one.
+    // A noun written together with its adjective ("wysokie ryzyko") is
+    // one word whose lemma holds both.
+    const auto kindNoun = [&]() {
+        const std::string& lemma = u.WordPl(i).Lemma;
+        if (lemma.find(' ') == std::string::npos) return u.LemmaInList(i, kinds);
+        std::size_t start = 0;
+        while (start < lemma.size()) {
+            const std::size_t end = std::min(lemma.find(' ', start), lemma.size());
+            if (InList(lemma.substr(start, end - start), kinds)) return true;
+            start = end + 1;
+        }
+        return false;
+    };
+    static const std::string pointingEs =
+        "<nuevo><este><ese><aquel><propio><su><actual><seleccionado><siguiente><anterior><último><primero>";
+    const auto describedKind = [&]() {
+        if (g.WordSpan() == 1) {
+            const std::string t = translation(i);
+            const std::size_t blank = t.find(' ');
+            return blank == std::string::npos || !InList(t.substr(blank + 1), pointingEs);
+        }
+        if (g.WordSpan() != 2) return false;
+        const int other = g.First == i ? g.Last : g.First;
+        return u.ClassIs(other, PosAdjective) && !u.LemmaInList(other, PointingWords()) &&
+               !InList(translation(other), pointingEs);
+    };
+    if (afterDe && g.CaseLetter == '2' && u.ClassIs(g.First - 1, PosNoun) && kindNoun() &&
+        describedKind())
         return 0;
     // "w trybie zapisu" is "en modo de escritura": a mode named by what
     // follows it is bare; one said by its adjective keeps the article.

@@ -4921,4 +4921,23 @@ TEST(FreedictBuild, SpanishInAField) {
     ExpectSpanishTranslationsContain({{"Escriba su correo en el campo Usuario.", "w polu"},
                                       {"Rellene los datos en los campos vacíos.", "w pustych polach"},
                                       {"El mensaje aparece en la pantalla.", "na ekranie"}});
+// A genitive noun that names a kind stays bare when an adjective says the
+// kind more closely; an adjective that points at one thing brings the
+// article back.
+TEST(FreedictBuild, PolishKindNounWithAdjectiveIsBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"To jest gra wysokiego ryzyka.", "juego de riesgo alto"},
+                                     {"Widzę okno krytycznego błędu.", "ventana de error crítico"},
+                                     {"Wskaż ilość czerwonego światła.", "cantidad de luz roja"},
+                                     {"Podaj nazwę nowego użytkownika.", "nombre del nuevo usuario"},
+                                     {"Ten plik ma nazwę bieżącego użytkownika.", "del usuario actual"}});
+}
+
+// A menu item of an adjective and a noun written together with the item
+// before it is a label too: no article, and the two items stay together.
+TEST(FreedictBuild, PolishGluedMenuItemWithAdjective) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij PlikNowy katalog.", "Pulsa ArchivoNueva carpeta."},
+                                     {"Wybierz PlikNowe okno.", "ArchivoVentana nueva"},
+                                     {"Mam nowy katalog.", "una nueva carpeta"}});
 }
