@@ -1487,11 +1487,13 @@ TEST(FreedictBuild, PolishNounPhrasesInEveryCase) {
 }
 
 // "który" after a preposition is "el que" in the gender of the noun it
-// stands for, in its number.
+// stands for, in its number; where the verb takes its object without the
+// preposition ("korzystać z": usar) the relative is a bare "que".
 TEST(FreedictBuild, PolishRelativeAfterPrepositionTakesItsArticle) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Dom, w którym mieszkam, jest duży.", "en la que vivo"},
-                                     {"Pliki, z których skopiowałem tekst.", "de los que"}});
+                                     {"Pliki, z których skopiowałem tekst.", "de los que"},
+                                     {"Pliki, z których korzystasz, są duże.", "Los ficheros que usas"}});
 }
 
 // "Ile" alone asks an amount with the verb in its own number; with a
@@ -4298,6 +4300,26 @@ TEST(FreedictBuild, SpanishSwitchingToAndConnectingWith) {
                                       {"Conecte la cámara al equipo.", "do komputera"}});
 }
 
+// A condition or a time with no subject speaks to the reader also after a
+// short opener closed by a comma; a person named in it keeps the third.
+TEST(FreedictBuild, SpanishConditionAfterAnOpener) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Ahora, cuando esté en la ventana principal, el menú será otro.", "kiedy będziesz"},
+                                      {"En el futuro, cuando abra un archivo, este se abrirá en el visor.",
+                                       "kiedy otworzysz plik"},
+                                      {"Después, si tiene problemas, reinicie el equipo.", "jeśli masz problemy"},
+                                      {"Hoy, cuando Juan abre la puerta, el perro ladra.", "kiedy Jan otwiera"}});
+}
+
+// A state to come after "cuando" puts estar in the future and keeps the
+// participle a participle.
+TEST(FreedictBuild, SpanishStateToComeAfterCuando) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Cuando la ventana esté cerrada, abra el menú.", "okno będzie zamknięte"},
+                                      {"Pulse Continuar cuando esté preparado.", "kiedy będziesz przygotowany"},
+                                      {"Cuando haya elegido un color, pulse Aceptar.", "Kiedy wybierzesz kolor"}});
+}
+
 // "być" of something somewhere, said after the place, is "haber": "hay" in
 // the present, the singular of any tense whatever the number of the things;
 // denied before a genitive in the past or future too. A thing already known
@@ -4373,6 +4395,16 @@ TEST(FreedictBuild, PolishTopAndBottomOfAThing) {
     ExpectPolishTranslationsContain({{"Przyciski na dole wykresu.", "en la parte inferior del gráfico"},
                                      {"Kliknij przycisk u góry panelu.", "en la parte superior del panel"}});
     ExpectPolishTranslationsLack({{"Przyciski na dole wykresu.", "abajo el"}});
+}
+
+// A predicative adjective after a relative clause agrees with the noun before
+// that clause in its Spanish gender and number, not the Polish noun's.
+TEST(FreedictBuild, PolishPredicateAfterRelativeClauseAgrees) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Okno, które widzisz, jest małe.", "que ves es pequeña"},
+                                     {"Strony, które czytasz, są ciekawe.", "son interesantes"},
+                                     {"Pliki, z których korzystasz, są duże.", "son grandes"},
+                                     {"Okno, w którym pracujesz, jest zamknięte.", "está cerrada"}});
 }
 
 
@@ -4542,6 +4574,24 @@ TEST(FreedictBuild, PolishCorrespondingToAThing) {
                                      {"Program nie odpowiada, zamknij plik.", "no responde"}});
 }
 
+// In a clause with no finite verb the noun after an infinitive is still its
+// object, so the verb takes the sense its object asks for.
+TEST(FreedictBuild, PolishObjectOfAnInfinitiveWithoutFiniteVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Proszę podać sól.", "pase"},
+                                     {"Aby zrobić zdjęcie, naciśnij spację.", "Para sacar una foto"},
+                                     {"Proszę podać nazwę pliku.", "nombre"}});
+}
+
+// An action that failed is said as what could not be done also where its
+// Spanish noun has another stem; a meeting that failed stays a meeting.
+TEST(FreedictBuild, PolishFailedActionsOfAnotherStem) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Otwieranie dokumentu nie powiodło się.", "No se pudo abrir el documento"},
+                                     {"Połączenie z serwerem nie powiodło się.", "No se pudo conectar"},
+                                     {"Spotkanie nie powiodło się.", "reunión"}});
+}
+
 // Quotes of a Polish text are Spanish angle quotes, and a quoted label is a
 // label: bare after the noun of a part of the window, a command as an
 // infinitive. A second label joined by "lub" is one too.
@@ -4597,6 +4647,27 @@ TEST(FreedictBuild, PolishMenuPathWrittenTogether) {
                                      {"Pliki można dodać klikając EdycjaDodaj pliki.", "pulsando EdiciónAñadir"},
                                      {"Naciśnij klawisze CtrlHome.", "CtrlHome"},
                                      {"Użyj programu LibreOffice Writer.", "LibreOffice Writer"}});
+}
+
+// A genitive noun that names a kind stays bare when an adjective says the
+// kind more closely; an adjective that points at one thing brings the
+// article back.
+TEST(FreedictBuild, PolishKindNounWithAdjectiveIsBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"To jest gra wysokiego ryzyka.", "juego de riesgo alto"},
+                                     {"Widzę okno krytycznego błędu.", "ventana de error crítico"},
+                                     {"Wskaż ilość czerwonego światła.", "cantidad de luz roja"},
+                                     {"Podaj nazwę nowego użytkownika.", "nombre del nuevo usuario"},
+                                     {"Ten plik ma nazwę bieżącego użytkownika.", "del usuario actual"}});
+}
+
+// A menu item of an adjective and a noun written together with the item
+// before it is a label too: no article, and the two items stay together.
+TEST(FreedictBuild, PolishGluedMenuItemWithAdjective) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij PlikNowy katalog.", "Pulsa ArchivoNueva carpeta."},
+                                     {"Wybierz PlikNowe okno.", "ArchivoVentana nueva"},
+                                     {"Mam nowy katalog.", "una nueva carpeta"}});
 }
 
 // An opinion before "que" is creer's (myśleć), in any person, while a
@@ -4684,6 +4755,32 @@ TEST(FreedictBuild, SpanishDeQueJoinsAClause) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Me alegro mucho de que vengas a la fiesta.", "bardzo, że"},
                                       {"Mi hermano se dio cuenta de que había perdido las llaves.", "sprawę, że"}});
+}
+
+// A clause of time or condition spoken to "tú" before the comma makes the
+// verb after it a command.
+TEST(FreedictBuild, SpanishCommandAfterAnOpeningClauseToYou) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Cuando salgas de la oficina, cierra bien la puerta.", "zamknij"},
+                                      {"Si tienes un momento, lee mi carta.", "przeczytaj"}});
+}
+
+// A feeling about what has happened ("me alegro de que hayas…") states a
+// fact in Polish: the past after "że", not the conditional; a wish keeps
+// "żeby".
+TEST(FreedictBuild, SpanishPastAfterAFeeling) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Me alegro de que hayas encontrado trabajo.", "że znalazłeś"},
+                                      {"Me alegro mucho de que hayas vuelto.", "że wróciłeś"},
+                                      {"Quiero que hayas terminado antes de la cena.", "żebyś"}});
+}
+
+// "llevar" + a length of time + a gerund is what one has been doing since
+// then and still does: "od" with the genitive and the present.
+TEST(FreedictBuild, SpanishTimeSpentDoingWithLlevar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Llevo cuatro años viviendo en esta ciudad.", "Od czterech lat mieszkam"},
+                                      {"Mi padre lleva una semana trabajando de noche.", "od tygodnia pracuje"}});
 }
 
 // A wish that opens with "que" stands on its own; after "espero" its "que"
@@ -4836,72 +4933,6 @@ TEST(FreedictBuild, SpanishBetterDoneAfterQue) {
     ExpectSpanishTranslationsContain({{"Hay un error, así que es mejor cerrar la ventana.", "lepiej jest zamknąć"},
                                       {"El disco está lleno, por lo que es mejor borrar algunos archivos.", "lepiej jest usunąć"},
                                       {"Este archivo es mejor que el otro.", "lepszy"}});
-// A condition or a time with no subject speaks to the reader also after a
-// short opener closed by a comma; a person named in it keeps the third.
-TEST(FreedictBuild, SpanishConditionAfterAnOpener) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContain({{"Ahora, cuando esté en la ventana principal, el menú será otro.", "kiedy będziesz"},
-                                      {"En el futuro, cuando abra un archivo, este se abrirá en el visor.",
-                                       "kiedy otworzysz plik"},
-                                      {"Después, si tiene problemas, reinicie el equipo.", "jeśli masz problemy"},
-                                      {"Hoy, cuando Juan abre la puerta, el perro ladra.", "kiedy Jan otwiera"}});
-}
-
-// A state to come after "cuando" puts estar in the future and keeps the
-// participle a participle.
-TEST(FreedictBuild, SpanishStateToComeAfterCuando) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContain({{"Cuando la ventana esté cerrada, abra el menú.", "okno będzie zamknięte"},
-                                      {"Pulse Continuar cuando esté preparado.", "kiedy będziesz przygotowany"},
-                                      {"Cuando haya elegido un color, pulse Aceptar.", "Kiedy wybierzesz kolor"}});
-// A predicative adjective after a relative clause agrees with the noun before
-// that clause in its Spanish gender and number, not the Polish noun's.
-TEST(FreedictBuild, PolishPredicateAfterRelativeClauseAgrees) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Okno, które widzisz, jest małe.", "que ves es pequeña"},
-                                     {"Strony, które czytasz, są ciekawe.", "son interesantes"},
-                                     {"Pliki, z których korzystasz, są duże.", "son grandes"},
-                                     {"Okno, w którym pracujesz, jest zamknięte.", "está cerrada"}});
-// In a clause with no finite verb the noun after an infinitive is still its
-// object, so the verb takes the sense its object asks for.
-TEST(FreedictBuild, PolishObjectOfAnInfinitiveWithoutFiniteVerb) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Proszę podać sól.", "pase"},
-                                     {"Aby zrobić zdjęcie, naciśnij spację.", "Para sacar una foto"},
-                                     {"Proszę podać nazwę pliku.", "nombre"}});
-}
-
-// An action that failed is said as what could not be done also where its
-// Spanish noun has another stem; a meeting that failed stays a meeting.
-TEST(FreedictBuild, PolishFailedActionsOfAnotherStem) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Otwieranie dokumentu nie powiodło się.", "No se pudo abrir el documento"},
-                                     {"Połączenie z serwerem nie powiodło się.", "No se pudo conectar"},
-                                     {"Spotkanie nie powiodło się.", "reunión"}});
-// A clause of time or condition spoken to "tú" before the comma makes the
-// verb after it a command.
-TEST(FreedictBuild, SpanishCommandAfterAnOpeningClauseToYou) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContain({{"Cuando salgas de la oficina, cierra bien la puerta.", "zamknij"},
-                                      {"Si tienes un momento, lee mi carta.", "przeczytaj"}});
-}
-
-// A feeling about what has happened ("me alegro de que hayas…") states a
-// fact in Polish: the past after "że", not the conditional; a wish keeps
-// "żeby".
-TEST(FreedictBuild, SpanishPastAfterAFeeling) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContain({{"Me alegro de que hayas encontrado trabajo.", "że znalazłeś"},
-                                      {"Me alegro mucho de que hayas vuelto.", "że wróciłeś"},
-                                      {"Quiero que hayas terminado antes de la cena.", "żebyś"}});
-}
-
-// "llevar" + a length of time + a gerund is what one has been doing since
-// then and still does: "od" with the genitive and the present.
-TEST(FreedictBuild, SpanishTimeSpentDoingWithLlevar) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContain({{"Llevo cuatro años viviendo en esta ciudad.", "Od czterech lat mieszkam"},
-                                      {"Mi padre lleva una semana trabajando de noche.", "od tygodnia pracuje"}});
 }
 
 // "Creo que" is thinking, never creating; a thing is still created.
@@ -4921,23 +4952,4 @@ TEST(FreedictBuild, SpanishInAField) {
     ExpectSpanishTranslationsContain({{"Escriba su correo en el campo Usuario.", "w polu"},
                                       {"Rellene los datos en los campos vacíos.", "w pustych polach"},
                                       {"El mensaje aparece en la pantalla.", "na ekranie"}});
-// A genitive noun that names a kind stays bare when an adjective says the
-// kind more closely; an adjective that points at one thing brings the
-// article back.
-TEST(FreedictBuild, PolishKindNounWithAdjectiveIsBare) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"To jest gra wysokiego ryzyka.", "juego de riesgo alto"},
-                                     {"Widzę okno krytycznego błędu.", "ventana de error crítico"},
-                                     {"Wskaż ilość czerwonego światła.", "cantidad de luz roja"},
-                                     {"Podaj nazwę nowego użytkownika.", "nombre del nuevo usuario"},
-                                     {"Ten plik ma nazwę bieżącego użytkownika.", "del usuario actual"}});
-}
-
-// A menu item of an adjective and a noun written together with the item
-// before it is a label too: no article, and the two items stay together.
-TEST(FreedictBuild, PolishGluedMenuItemWithAdjective) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Kliknij PlikNowy katalog.", "Pulsa ArchivoNueva carpeta."},
-                                     {"Wybierz PlikNowe okno.", "ArchivoVentana nueva"},
-                                     {"Mam nowy katalog.", "una nueva carpeta"}});
 }
