@@ -4676,7 +4676,7 @@ TEST(FreedictBuild, SpanishOpinionBeforeQue) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Creo que mañana va a llover.", "Myślę, że"},
                                       {"Mi madre cree que el pan está caro.", "myśli, że"},
-                                      {"¿Crees que vendrán a la boda?", "myślisz, że"},
+                                      {"¿Crees que vendrán a la boda?", "Myślisz, że"},
                                       {"Cree una carpeta nueva.", "Utwórz"}});
 }
 
