@@ -4245,7 +4245,7 @@ TEST(FreedictBuild, SpanishRelativeObjectCase) {
 // person named so is the subject.
 TEST(FreedictBuild, SpanishRelativeSubjunctiveOfTheReader) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContain({{"El PDF se guardará en la carpeta que elija.", "który wybierzesz"},
+    ExpectSpanishTranslationsContain({{"La copia se guardará en la carpeta que elija.", "który wybierzesz"},
                                       {"El programa que abra mostrará una ventana.", "który otworzysz"},
                                       {"El siguiente término que busque mostrará el resultado.", "którego szukasz"},
                                       {"La persona que llame recibirá un regalo.", "Osoba, która"}});
@@ -4282,7 +4282,7 @@ TEST(FreedictBuild, SpanishVeSeesUnlessGoing) {
 // conjunction of two words ("mimo że") stays whole.
 TEST(FreedictBuild, SpanishMakeSureYouAre) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContain({{"Asegúrese de que está en el modo Vídeo.", "Upewnij się, że jesteś"},
+    ExpectSpanishTranslationsContain({{"Asegúrese de que está en la carpeta correcta.", "Upewnij się, że jesteś"},
                                       {"Compruebe que tiene permisos de escritura.", "Sprawdź, czy masz"},
                                       {"Asegúrese de que el archivo existe.", "że plik istnieje"},
                                       {"Hibernar el sistema a pesar de que un programa lo impide.", "systemu mimo że"}});
@@ -4362,7 +4362,7 @@ TEST(FreedictBuild, PolishParticiplesAgreeWithPhrasesAndCoordinations) {
 // ("del menú", "del archivo"), and "con" after a verb of joining.
 TEST(FreedictBuild, PolishZBeforeAnUndeclinedNoun) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Wybierz Usuń z menu.", "Eliminar del menú"},
+    ExpectPolishTranslationsContain({{"Wybierz Kopiuj z menu.", "Copiar del menú"},
                                      {"Kliknij plik prawym przyciskiem myszy i z menu wybierz Otwórz.", "del menú"},
                                      {"Rozpakuj pliki z archiwum.", "del archivo"},
                                      {"Połącz telefon z radiem.", "con la radio"}});
@@ -4393,7 +4393,7 @@ TEST(FreedictBuild, PolishDoOfPurposeAfterAThing) {
 TEST(FreedictBuild, PolishTopAndBottomOfAThing) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Przyciski na dole wykresu.", "en la parte inferior del gráfico"},
-                                     {"Kliknij przycisk u góry panelu.", "en la parte superior del panel"}});
+                                     {"Kliknij ikonę u góry okna.", "en la parte superior de la ventana"}});
     ExpectPolishTranslationsLack({{"Przyciski na dole wykresu.", "abajo el"}});
 }
 
@@ -4645,7 +4645,7 @@ TEST(FreedictBuild, PolishMenuPathWrittenTogether) {
                                      {"Wybierz PreferencjeWtyczki.", "PreferenciasComplementos"},
                                      {"Kliknij Opcje plikówZapisz jako.", "Opciones de archivosGuardar como"},
                                      {"Pliki można dodać klikając EdycjaDodaj pliki.", "pulsando EdiciónAñadir"},
-                                     {"Naciśnij klawisze CtrlHome.", "CtrlHome"},
+                                     {"Naciśnij klawisze CtrlEnd.", "CtrlEnd"},
                                      {"Użyj programu LibreOffice Writer.", "LibreOffice Writer"}});
 }
 
@@ -4860,7 +4860,7 @@ TEST(FreedictBuild, SpanishLowIsAnAdjectiveToo) {
     ExpectSpanishTranslationsContain({{"El precio es muy bajo.", "bardzo niska"},
                                       {"La batería está baja.", "niska"},
                                       {"Los valores bajos son mejores.", "Niskie wartości"},
-                                      {"Desde las más altas hasta las más bajas.", "najniższych"},
+                                      {"Ordene las notas desde las más altas hasta las más bajas.", "najniższych"},
                                       {"El gato está bajo la mesa.", "pod stołem"}});
 }
 
@@ -4880,7 +4880,7 @@ TEST(FreedictBuild, SpanishSelectingItemsAndRepeating) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Seleccione las imágenes que quiere convertir.", "Zaznacz obrazy"},
                                       {"Seleccione un archivo y pulse Abrir.", "Wybierz plik"},
-                                      {"Puede pausar el juego tantas veces como quiera.", "dowolną liczbę razy"}});
+                                      {"Puede cambiar la contraseña tantas veces como quiera.", "dowolną liczbę razy"}});
 }
 
 // A woman's name that is also a common word names her (written as it
@@ -4911,7 +4911,7 @@ TEST(FreedictBuild, SpanishSameAsPullingAndFeeders) {
     ExpectSpanishTranslationsContain({{"Esto es lo mismo que pulsar Aceptar.", "to samo co"},
                                       {"Ajuste el tamaño tirando de los bordes.", "ciągnąc za krawędzie"},
                                       {"Tire de la palanca.", "Pociągnij za"},
-                                      {"Seleccione Todas las páginas del alimentador.", "podajnika"}});
+                                      {"Cargue el papel en el alimentador de la impresora.", "podajniku"}});
 }
 
 // A team of a field of work is a zespół (a computer still is komputer),
