@@ -91,16 +91,6 @@ bool FirstSubRecordIsSentenceOnly(const TTransSlownikSlowo& entry, TLanguageId l
     return entry.SubRecords.Count() > 0 && GrammarCodeToPos(entry.SubRecords.Get(0)->Code, lang, false) == 25;
 }
 
-// A Spanish wish that opens with "que" ("que te mejores", "que aproveche")
-// stands on its own; inside a sentence its "que" is the conjunction of the
-// verb before it ("Espero que te mejores": mam nadzieję, że...).
-bool IsWishInsideSentence(std::string_view headword, const TTransSlownikSlowo& entry, TLanguageId lang,
-                          TSentenceStart start) {
-    if (lang != LangSpanish || start == TSentenceStart::Yes || entry.SubRecords.Count() == 0) return false;
-    if (headword.size() < 4 || PlLowerCase(headword.substr(0, 4)) != "que ") return false;
-    return GrammarCodeToPos(entry.SubRecords.Get(0)->Code, lang, false) == PosInterjection;
-}
-
 // The bytes that an accepted phrase hit may have in place of each other: a
 // hit is taken (AcceptMatch) only when the headword is the candidate with
 // other letter case or without its accents, byte for byte. Each byte maps to
@@ -330,6 +320,13 @@ size_t PhraseReach(std::string_view rest, size_t firstEnd, const TPhraseClasses&
 }
 
 } // namespace
+
+bool IsWishInsideSentence(std::string_view headword, const TTransSlownikSlowo& entry, TLanguageId lang,
+                          TSentenceStart start) {
+    if (lang != LangSpanish || start == TSentenceStart::Yes || entry.SubRecords.Count() == 0) return false;
+    if (headword.size() < 4 || PlLowerCase(headword.substr(0, 4)) != "que ") return false;
+    return GrammarCodeToPos(entry.SubRecords.Get(0)->Code, lang, false) == PosInterjection;
+}
 
 bool HeadwordBeginsWith(const TTransSlownik& view, int position, std::string_view candidate) {
     if (position < 0) return false;

@@ -421,10 +421,9 @@ class TCustomWypSlowa {
 
     // Slots 0..3: word and group i (the defaults out of range; group -1 is
     // the default group); Set* replaces and frees the old one. A word in
-    // range is read in place, without a virtual call, unless the class
-    // watches every request (WatchesWords).
+    // range is read in place, without a virtual call.
     TCustomWypSlowo& GetWord(int i) {
-        if (!watchesWords_ && IsWordIndex(i)) return *words_[static_cast<std::size_t>(i)];
+        if (IsWordIndex(i)) return *words_[static_cast<std::size_t>(i)];
         return WordOrDefault(i);
     }
     virtual void SetWord(int i, std::unique_ptr<TCustomWypSlowo> word);
@@ -522,11 +521,8 @@ class TCustomWypSlowa {
   protected:
     // The word's group moves back to the default group (no span change).
     void ReturnToDefaultGroup(int i);
-    // What GetWord answers when the class watches every request or i is out
-    // of range: word i, or the default word.
+    // What GetWord answers when i is out of range: the default word.
     virtual TCustomWypSlowo& WordOrDefault(int i);
-    // A class that overrides WordOrDefault to see every request says so.
-    void WatchesWords() { watchesWords_ = true; }
 
   private:
     friend class TCustomWypGrupa;
@@ -542,7 +538,6 @@ class TCustomWypSlowa {
     void StoreVariant();
 
     std::vector<std::unique_ptr<TCustomWypSlowo>> words_;
-    bool watchesWords_ = false;
     std::vector<std::unique_ptr<TPrzedPo>> przedPo_;
     std::vector<std::unique_ptr<TCustomWypGrupa>> groups_;
     TPrzedPo* currentPrzedPo_ = nullptr;
@@ -1244,3 +1239,10 @@ class TWypowiedzenia {
     // The index current_ had when it became current (PreviousOf checks it).
     size_t currentIndex_ = 0;
 };
+
+// A Spanish wish that opens with "que" ("que te mejores", "que aproveche")
+// stands on its own; inside a sentence its "que" is the conjunction of the
+// verb before it ("Espero que te mejores": mam nadzieję, że...). Phrase
+// matching in the engine and the Spanish joins both refuse it there.
+bool IsWishInsideSentence(std::string_view headword, const TTransSlownikSlowo& entry, TLanguageId lang,
+                          TSentenceStart start);

@@ -327,6 +327,25 @@ void TWypowiedzeniePl::SpanishPerfectOfPresentRelevance() {
     }
 }
 
+// Whether the word that governs the conjunction at i stands just before
+// its comma, or "się" or an adverb between them: a word of lemmas (a finite
+// verb, where finiteOnly).
+bool TWypowiedzeniePl::GovernedAcrossComma(int i, const std::string& lemmas, bool finiteOnly) {
+    for (int k = i - 2; k >= 0 && k >= i - 4 && !WordIs(k, ","); --k)
+        if (LemmaInList(k, lemmas) && (!finiteOnly || PosCodeIn(k, FiniteVerbCodes()))) return true;
+    return false;
+}
+
+// The infinitive that the verb at i takes, past the words of between and
+// adverbs (and its object pronouns and "to", where objects), or -1.
+int TWypowiedzeniePl::InfinitiveAfter(int i, const std::string& between, bool objects) {
+    int k = i + 1;
+    while (IsWordIndex(k) && (WordInList(k, between) || ClassIs(k, PosAdverb) ||
+                              (objects && (WordPl(k).PronounRole == 4 || WordIs(k, "to", false, true)))))
+        ++k;
+    return IsWordIndex(k) && IsInfinitive(k) ? k : -1;
+}
+
 // "Upewnij się, że…", "Jestem pewien, że…": the Spanish verb or adjective
 // of these takes its clause with "de" ("asegúrate de que", "estoy seguro de
 // que").
@@ -337,12 +356,7 @@ void TWypowiedzeniePl::SpanishDeQueAfterItsVerb() {
     static const std::string ze = Lit("że", LangPolish);
     for (int i = 2; i < words_.WordCount(); ++i) {
         if (!WordIs(i, ze) || !WordIs(i - 1, ",") || !WordPl(i).FixedText.empty()) continue;
-        // The governing word stands just before the comma, or "się" or an
-        // adverb between them.
-        bool governed = false;
-        for (int k = i - 2; k >= 0 && k >= i - 4 && !governed && !WordIs(k, ","); --k)
-            governed = LemmaInList(k, governors);
-        if (governed) WordPl(i).FixedText = "de que";
+        if (GovernedAcrossComma(i, governors, false)) WordPl(i).FixedText = "de que";
     }
 }
 
@@ -358,10 +372,7 @@ void TWypowiedzeniePl::SpanishQueAfterWanting() {
     for (int i = 2; i < words_.WordCount(); ++i) {
         if (!WordInList(i, zeby, true) || !WordIs(i - 1, ",") || !WordPl(i).FixedText.empty()) continue;
         if (WordPl(i).BaseTranslation() != "para que") continue;
-        bool governed = false;
-        for (int k = i - 2; k >= 0 && k >= i - 4 && !governed && !WordIs(k, ","); --k)
-            governed = LemmaInList(k, wanting) && PosCodeIn(k, FiniteVerbCodes());
-        if (governed) WordPl(i).FixedText = "que";
+        if (GovernedAcrossComma(i, wanting, true)) WordPl(i).FixedText = "que";
     }
 }
 
@@ -373,9 +384,7 @@ void TWypowiedzeniePl::SpanishMiecBeforeInfinitive() {
     static const std::string between = Lit("<się><nie><już><też><także><również><jeszcze><tylko>", LangPolish);
     for (int i = 0; i + 1 < words_.WordCount(); ++i) {
         if (!LemmaMatches(i, miec) || !PosCodeIn(i, FiniteVerbCodes()) || !WordPl(i).OutputOn) continue;
-        int k = i + 1;
-        while (IsWordIndex(k) && (WordInList(k, between) || ClassIs(k, PosAdverb))) ++k;
-        if (IsWordIndex(k) && IsInfinitive(k)) WordPl(i).RestrictTranslations("deber *8", false);
+        if (InfinitiveAfter(i, between, false) >= 0) WordPl(i).RestrictTranslations("deber *8", false);
     }
 }
 
@@ -388,11 +397,7 @@ void TWypowiedzeniePl::SpanishPotraficBeforeInfinitive() {
     static const std::string between = Lit("<się><nie><już><też><także><również><jeszcze><tylko><dobrze>", LangPolish);
     for (int i = 0; i + 1 < words_.WordCount(); ++i) {
         if (!LemmaInList(i, potrafic) || !PosCodeIn(i, FiniteVerbCodes()) || !WordPl(i).OutputOn) continue;
-        int k = i + 1;
-        while (IsWordIndex(k) && (WordInList(k, between) || ClassIs(k, PosAdverb) || WordPl(k).PronounRole == 4 ||
-                                  WordIs(k, "to", false, true)))
-            ++k;
-        if (!IsWordIndex(k) || !IsInfinitive(k)) continue;
+        if (InfinitiveAfter(i, between, true) < 0) continue;
         const int person = InGroup(i) && GroupOf(i).PersonNumber > 0 ? GroupOf(i).PersonNumber : WordPl(i).SourcePerson;
         const bool speaking = person == 1 || person == 2 || person == 4 || person == 5;
         WordPl(i).RestrictTranslations(speaking || LemmaMatches(i, Lit("umieć", LangPolish)) ? "saber *6" : "poder *6",

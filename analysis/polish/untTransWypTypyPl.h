@@ -273,6 +273,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishPastOfStacSie();
     void SpanishDropEchoingTo();
     void SpanishPerfectOfPresentRelevance();
+    bool GovernedAcrossComma(int i, const std::string& lemmas, bool finiteOnly);
+    int InfinitiveAfter(int i, const std::string& between, bool objects);
     void SpanishDeQueAfterItsVerb();
     void SpanishQueAfterWanting();
     void SpanishMiecBeforeInfinitive();

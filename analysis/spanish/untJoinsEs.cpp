@@ -11,7 +11,6 @@
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untTransSlownikGlowny.h"
 #include "dictionaries/untZestawSlownikow.h"
-#include "foundation/untLanguages.h"
 #include "foundation/untQXRLangConsts.h"
 #include "foundation/untWordLists.h"
 #include "morphology/untHiszpFormy.h"
@@ -54,10 +53,8 @@ int TWypowiedzenieEs::JoinPhraseAt(int i, bool byLemma, int code) {
     // inside a sentence its "que" is the conjunction of the verb before it
     // ("Espero que te mejores": mam nadzieję, że...).
     const auto wishInside = [&](const std::string& candidate, int position) {
-        if (i == 0 || candidate.size() < 4 || PlLowerCase(candidate.substr(0, 4)) != "que ") return false;
-        const TTransSlownikSlowo& entry = view.EntryAt(position);
-        return entry.SubRecords.Count() > 0 &&
-               GrammarCodeToPos(entry.SubRecords.Get(0)->Code, LangSpanish, false) == PosInterjection;
+        return IsWishInsideSentence(candidate, view.EntryAt(position), LangSpanish,
+                                    i == 0 ? TSentenceStart::Yes : TSentenceStart::No);
     };
     const auto accepted = [&](bool hit, const std::string& candidate, const TZnajdzOpcje& options, int position) {
         return hit && position >= 0 && !Excluded(candidate) && view.AcceptMatch(candidate, options.Word, 1, options) &&
