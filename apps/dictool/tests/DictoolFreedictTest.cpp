@@ -4953,3 +4953,17 @@ TEST(FreedictBuild, SpanishInAField) {
                                       {"Rellene los datos en los campos vacíos.", "w pustych polach"},
                                       {"El mensaje aparece en la pantalla.", "na ekranie"}});
 }
+
+// Frequent words with the sense a reader expects: the base of a tower, the
+// Escape key named as written, a goal, "ante" as a preposition, and the
+// plurals of the people who write.
+TEST(FreedictBuild, SpanishFrequentLemmasFirstBatch) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"La base de la torre es muy ancha.", "Podstawa"},
+                                      {"Pulse la tecla Escape para salir.", "klawisz Escape"},
+                                      {"Su meta es aprender griego.", "cel"},
+                                      {"El ministro habló ante el parlamento.", "przed parlamentem"},
+                                      {"Los filósofos griegos escribieron mucho.", "Filozofowie"},
+                                      {"Los poetas y los dramaturgos leyeron sus obras.", "Poeci i dramaturdzy"},
+                                      {"Es un remedio muy efectivo.", "lekarstwem"}});
+}
