@@ -4967,3 +4967,14 @@ TEST(FreedictBuild, SpanishFrequentLemmasFirstBatch) {
                                       {"Los poetas y los dramaturgos leyeron sus obras.", "Poeci i dramaturdzy"},
                                       {"Es un remedio muy efectivo.", "lekarstwem"}});
 }
+
+// More frequent words: the plural of people in -yk, practice as praktyka,
+// an authority as a power, the wish before a meal, a predefined option.
+TEST(FreedictBuild, SpanishFrequentLemmasSecondBatch) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Los historiadores no están de acuerdo.", "Historycy"},
+                                      {"En la práctica, el método funciona bien.", "W praktyce"},
+                                      {"La autoridad local cerró la calle.", "władza"},
+                                      {"¡Buen provecho!", "Smacznego"},
+                                      {"Esta opción es predefinida.", "predefiniowana"}});
+}
