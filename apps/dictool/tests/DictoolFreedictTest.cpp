@@ -4978,3 +4978,16 @@ TEST(FreedictBuild, SpanishFrequentLemmasSecondBatch) {
                                       {"¡Buen provecho!", "Smacznego"},
                                       {"Esta opción es predefinida.", "predefiniowana"}});
 }
+
+// What a thing consists of and where it comes from take "z" and the
+// genitive; the people of a trade and the losses of a home decline as
+// people; bold text is pogrubiony.
+TEST(FreedictBuild, SpanishFrequentLemmasThirdBatch) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El libro consta de diez capítulos.", "składa się z dziesięciu"},
+                                      {"Los datos provienen de varias fuentes.", "pochodzą z"},
+                                      {"Los zapateros trabajan mucho.", "Szewcy"},
+                                      {"Los amantes se besan en el parque.", "Kochankowie"},
+                                      {"El archivo está en un formato inconsistente.", "niespójnym"},
+                                      {"Esta función previene errores.", "zapobiega błędom"}});
+}
