@@ -4991,3 +4991,15 @@ TEST(FreedictBuild, SpanishFrequentLemmasThirdBatch) {
                                       {"El archivo está en un formato inconsistente.", "niespójnym"},
                                       {"Esta función previene errores.", "zapobiega błędom"}});
 }
+
+// Everyday expressions: a pity is szkoda, a heap of work is dużo with the
+// genitive, Spanish-speaking countries are hiszpańskojęzyczne, a mere detail
+// is zwykły, and mathematicians are matematycy.
+TEST(FreedictBuild, SpanishFrequentLemmasEverydayExpressions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Es una pena que no vengas.", "Szkoda, że"},
+                                      {"Tengo un montón de trabajo.", "dużo pracy"},
+                                      {"Los países de habla hispana.", "hiszpańskojęzyczne"},
+                                      {"Es un mero detalle.", "zwykłym"},
+                                      {"Los matemáticos resolvieron el problema.", "Matematycy"}});
+}
