@@ -5003,3 +5003,14 @@ TEST(FreedictBuild, SpanishFrequentLemmasEverydayExpressions) {
                                       {"Es un mero detalle.", "zwykłym"},
                                       {"Los matemáticos resolvieron el problema.", "Matematycy"}});
 }
+
+// Going to a doctor takes "do" and the genitive; a trial is a proces; time
+// to spare, a mood and speaking in general terms are fixed expressions.
+TEST(FreedictBuild, SpanishFrequentLemmasGoingToAndMoods) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Acuda a su médico si tiene fiebre.", "do lekarza"},
+                                      {"El juicio duró tres días.", "Proces"},
+                                      {"Tenemos tiempo de sobra.", "pod dostatkiem"},
+                                      {"Mi padre siempre está de mal humor.", "w złym humorze"},
+                                      {"En términos generales, el plan es bueno.", "Ogólnie"}});
+}
