@@ -5014,3 +5014,12 @@ TEST(FreedictBuild, SpanishFrequentLemmasGoingToAndMoods) {
                                       {"Mi padre siempre está de mal humor.", "w złym humorze"},
                                       {"En términos generales, el plan es bueno.", "Ogólnie"}});
 }
+
+// Valuing is cenić, training kształcenie, and a registered trademark keeps
+// its three words declined together.
+TEST(FreedictBuild, SpanishFrequentLemmasValuesAndTrademarks) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Valoro tu opinión.", "Cenię"},
+                                      {"La formación de los empleados es importante.", "Kształcenie"},
+                                      {"Es una marca registrada.", "zastrzeżonym znakiem towarowym"}});
+}
