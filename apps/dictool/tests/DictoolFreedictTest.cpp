@@ -4961,6 +4961,8 @@ TEST(FreedictBuild, SpanishFrequentLemmasFirstBatch) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"La base de la torre es muy ancha.", "Podstawa"},
                                       {"Pulse la tecla Escape para salir.", "klawisz Escape"},
+                                      {"Pulse F11 o Escape.", "lub Escape"},
+                                      {"Las secuencias de escape empiezan con una barra invertida.", "Sekwencje sterujące"},
                                       {"Su meta es aprender griego.", "cel"},
                                       {"El ministro habló ante el parlamento.", "przed parlamentem"},
                                       {"Los filósofos griegos escribieron mucho.", "Filozofowie"},
