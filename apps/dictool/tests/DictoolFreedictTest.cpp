@@ -4962,6 +4962,7 @@ TEST(FreedictBuild, SpanishFrequentLemmasFirstBatch) {
     ExpectSpanishTranslationsContain({{"La base de la torre es muy ancha.", "Podstawa"},
                                       {"Pulse la tecla Escape para salir.", "klawisz Escape"},
                                       {"Pulse F11 o Escape.", "lub Escape"},
+                                      {"Pulse Escape para salir.", "Naciśnij klawisz Escape,"},
                                       {"Las secuencias de escape empiezan con una barra invertida.", "Sekwencje sterujące"},
                                       {"Su meta es aprender griego.", "cel"},
                                       {"El ministro habló ante el parlamento.", "przed parlamentem"},
@@ -5024,4 +5025,11 @@ TEST(FreedictBuild, SpanishFrequentLemmasValuesAndTrademarks) {
     ExpectSpanishTranslationsContain({{"Valoro tu opinión.", "Cenię"},
                                       {"La formación de los empleados es importante.", "Kształcenie"},
                                       {"Es una marca registrada.", "zastrzeżonym znakiem towarowym"}});
+}
+
+// The key name Escape stays as written from Polish too, without an article.
+TEST(FreedictBuild, PolishEscapeKeyStaysAsWritten) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Naciśnij klawisz F11 lub Escape.", "F11 o Escape"},
+                                     {"Naciśnij Escape, aby wyjść.", "Pulsa Escape"}});
 }
