@@ -4983,8 +4983,8 @@ TEST(FreedictBuild, SpanishFrequentLemmasSecondBatch) {
 }
 
 // What a thing consists of and where it comes from take "z" and the
-// genitive; the people of a trade and the losses of a home decline as
-// people; bold text is pogrubiony.
+// genitive; shoemakers and lovers take the plurals of people; preventing
+// takes the dative.
 TEST(FreedictBuild, SpanishFrequentLemmasThirdBatch) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"El libro consta de diez capítulos.", "składa się z dziesięciu"},
