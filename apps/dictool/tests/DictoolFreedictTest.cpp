@@ -5033,3 +5033,11 @@ TEST(FreedictBuild, PolishEscapeKeyStaysAsWritten) {
     ExpectPolishTranslationsContain({{"Naciśnij klawisz F11 lub Escape.", "F11 o Escape"},
                                      {"Naciśnij Escape, aby wyjść.", "Pulsa Escape"}});
 }
+
+// Running water is bieżąca woda, and being kept up to date is na bieżąco
+// with the instrumental.
+TEST(FreedictBuild, SpanishRunningWaterAndUpToDate) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"La casa no tiene agua corriente.", "bieżącej wody"},
+                                      {"Te mantendremos al corriente de las novedades.", "na bieżąco z nowościami"}});
+}
