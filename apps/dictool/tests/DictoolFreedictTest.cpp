@@ -4953,3 +4953,22 @@ TEST(FreedictBuild, SpanishInAField) {
                                       {"Rellene los datos en los campos vacíos.", "w pustych polach"},
                                       {"El mensaje aparece en la pantalla.", "na ekranie"}});
 }
+
+// Everyday and help expressions that a word-by-word reading gets wrong:
+// manner, the kitchen, travel, moods, purpose and compatibility.
+TEST(FreedictBuild, PolishEverydayAndHelpExpressionsOfSeveralWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"W jaki sposób to działa?", "De qué manera"},
+                                     {"Zrobiłem to w podobny sposób.", "de manera similar"},
+                                     {"Gotuj zupę na wolnym ogniu.", "a fuego lento"},
+                                     {"Kupiłem bilet powrotny.", "billete de ida y vuelta"},
+                                     {"Apteka jest za rogiem.", "a la vuelta de la esquina"},
+                                     {"Mieszkamy nad morzem.", "junto al mar"},
+                                     {"Co się stało?", "Qué ha pasado"},
+                                     {"Szerokiej drogi!", "Buen viaje"},
+                                     {"Szef jest dzisiaj w złym humorze.", "de mal humor"},
+                                     {"Mamy do dyspozycji dwa komputery.", "Disponemos de dos"},
+                                     {"Zacznij od zera.", "desde cero"},
+                                     {"W innym wypadku program się zakończy.", "De lo contrario"},
+                                     {"Ta opcja istnieje dla zgodności z innymi programami.", "por compatibilidad con"}});
+}
