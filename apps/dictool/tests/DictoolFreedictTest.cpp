@@ -4972,3 +4972,22 @@ TEST(FreedictBuild, PolishEverydayAndHelpExpressionsOfSeveralWords) {
                                      {"W innym wypadku program się zakończy.", "De lo contrario"},
                                      {"Ta opcja istnieje dla zgodności z innymi programami.", "por compatibilidad con"}});
 }
+
+// Frequent Polish words of help and everyday text that stayed Polish or
+// took a sense no reader expects: time that passes, the parts of a text,
+// "parę" before a plural, the comparative of długi.
+TEST(FreedictBuild, PolishFrequentWordsOfHelpText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czas upłynął.", "ha pasado"},
+                                     {"Podsumujmy wyniki.", "Resumamos"},
+                                     {"Zobacz podrozdział trzeci.", "subsección"},
+                                     {"Zgadnij, kto przyszedł.", "Adivina"},
+                                     {"Porównaj kopię z oryginałem.", "con el original"},
+                                     {"Poczekaj parę minut.", "unos minutos"},
+                                     {"Serwer udzielił odpowiedzi.", "dado una respuesta"},
+                                     {"Stał przede mną.", "delante de mí"},
+                                     {"System nie dopuszcza takiej zmiany.", "no permite"},
+                                     {"Ta lista jest dłuższa niż tamta.", "más larga que"},
+                                     {"Ścieżka jest zapisana na sztywno.", "de forma fija"},
+                                     {"Wyłącz pogrubienie tekstu.", "negrita"}});
+}
