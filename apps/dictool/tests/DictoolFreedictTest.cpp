@@ -4991,3 +4991,22 @@ TEST(FreedictBuild, PolishFrequentWordsOfHelpText) {
                                      {"Ścieżka jest zapisana na sztywno.", "de forma fija"},
                                      {"Wyłącz pogrubienie tekstu.", "negrita"}});
 }
+
+// Amounts said with a quantifier before a genitive (sporo, mnóstwo,
+// odrobinę), changes that were made, and the verbs of trying, converting and
+// going beyond that stayed Polish.
+TEST(FreedictBuild, PolishQuantifiersAndVerbsOfHelpText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"To zajmie sporo czasu.", "bastante tiempo"},
+                                     {"Mam mnóstwo pracy.", "un montón de trabajo"},
+                                     {"Poczekaj odrobinę.", "un poco"},
+                                     {"Dokonane zmiany zostaną zapisane.", "cambios realizados"},
+                                     {"Co się tyczy wydajności, nic się nie zmieniło.", "En cuanto al rendimiento"},
+                                     {"Zamieszczono nowe zdjęcia.", "publicado"},
+                                     {"Ośrodek zdrowia jest zamknięty.", "centro"},
+                                     {"To wykracza poza zakres tego dokumentu.", "va más allá del"},
+                                     {"Wypróbuj nową wersję.", "Prueba la nueva"},
+                                     {"Skonwertuj plik.", "Convierte"},
+                                     {"Wszystko przebiegło dobrze.", "transcurrió"},
+                                     {"Omówimy to jutro.", "Trataremos"}});
+}
