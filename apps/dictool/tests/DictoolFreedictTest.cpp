@@ -5010,3 +5010,20 @@ TEST(FreedictBuild, PolishQuantifiersAndVerbsOfHelpText) {
                                      {"Wszystko przebiegło dobrze.", "transcurrió"},
                                      {"Omówimy to jutro.", "Trataremos"}});
 }
+
+// More frequent words that stayed Polish: a cause (wskutek), coming across
+// something, both of two, and the verbs of correcting, sending and
+// automating.
+TEST(FreedictBuild, PolishCausesEncountersAndVerbsThatStayedPolish) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wskutek awarii serwer nie działa.", "Debido al fallo"},
+                                     {"Natknąłem się na problem.", "Me encontré con"},
+                                     {"Obydwa pliki są puste.", "Ambos ficheros"},
+                                     {"Przysłał mi list.", "enviado"},
+                                     {"Skoryguj błędy.", "Corrige"},
+                                     {"Zautomatyzuj ten proces.", "Automatiza"},
+                                     {"Włóż kartę do slotu.", "ranura"},
+                                     {"Wpierw zapisz plik.", "Primero"},
+                                     {"Jestem chory, toteż zostałem w domu.", "por eso"},
+                                     {"Użyj znaków przestankowych.", "de puntuación"}});
+}
