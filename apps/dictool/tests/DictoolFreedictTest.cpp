@@ -5027,3 +5027,19 @@ TEST(FreedictBuild, PolishCausesEncountersAndVerbsThatStayedPolish) {
                                      {"Jestem chory, toteż zostałem w domu.", "por eso"},
                                      {"Użyj znaków przestankowych.", "de puntuación"}});
 }
+
+// Everyday situations and help-text idioms said in several words: stopping
+// doing something, delays, retirement, being careful.
+TEST(FreedictBuild, PolishSituationsAndIdiomsOfSeveralWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Program przestał odpowiadać.", "dejado de responder"},
+                                     {"Przestań krzyczeć.", "Deja de gritar"},
+                                     {"Pociąg przyjechał z opóźnieniem.", "con retraso"},
+                                     {"Mój ojciec jest na emeryturze.", "jubilado"},
+                                     {"Przeszedł na emeryturę.", "Se jubiló"},
+                                     {"Bilety są wyprzedane.", "agotados"},
+                                     {"Należy zachować ostrożność.", "tener cuidado"},
+                                     {"Zapisz się na listę dyskusyjną.", "Suscríbete a la lista"},
+                                     {"Pracujemy pełną parą.", "a toda máquina"},
+                                     {"To nie moja wina.", "No es culpa mía"}});
+}
