@@ -5041,5 +5041,7 @@ TEST(FreedictBuild, PolishSituationsAndIdiomsOfSeveralWords) {
                                      {"Należy zachować ostrożność.", "tener cuidado"},
                                      {"Zapisz się na listę dyskusyjną.", "Suscríbete a la lista"},
                                      {"Pracujemy pełną parą.", "a toda máquina"},
-                                     {"To nie moja wina.", "No es culpa mía"}});
+                                     {"To nie moja wina.", "No es culpa mía"},
+                                     {"Kliknij przycisk w górnej części okna.", "en la parte superior de la ventana"},
+                                     {"Bateria się rozładowała.", "se ha descargado"}});
 }
