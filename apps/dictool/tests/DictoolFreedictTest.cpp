@@ -5040,4 +5040,94 @@ TEST(FreedictBuild, SpanishRunningWaterAndUpToDate) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"La casa no tiene agua corriente.", "bieżącej wody"},
                                       {"Te mantendremos al corriente de las novedades.", "na bieżąco z nowościami"}});
+// Everyday and help expressions that a word-by-word reading gets wrong:
+// manner, the kitchen, travel, moods, purpose and compatibility.
+TEST(FreedictBuild, PolishEverydayAndHelpExpressionsOfSeveralWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"W jaki sposób to działa?", "De qué manera"},
+                                     {"Zrobiłem to w podobny sposób.", "de manera similar"},
+                                     {"Gotuj zupę na wolnym ogniu.", "a fuego lento"},
+                                     {"Kupiłem bilet powrotny.", "billete de ida y vuelta"},
+                                     {"Apteka jest za rogiem.", "a la vuelta de la esquina"},
+                                     {"Mieszkamy nad morzem.", "junto al mar"},
+                                     {"Co się stało?", "Qué ha pasado"},
+                                     {"Szerokiej drogi!", "Buen viaje"},
+                                     {"Szef jest dzisiaj w złym humorze.", "de mal humor"},
+                                     {"Mamy do dyspozycji dwa komputery.", "Disponemos de dos"},
+                                     {"Zacznij od zera.", "desde cero"},
+                                     {"W innym wypadku program się zakończy.", "De lo contrario"},
+                                     {"Ta opcja istnieje dla zgodności z innymi programami.", "por compatibilidad con"}});
+}
+
+// Frequent Polish words of help and everyday text that stayed Polish or
+// took a sense no reader expects: time that passes, the parts of a text,
+// "parę" before a plural, the comparative of długi.
+TEST(FreedictBuild, PolishFrequentWordsOfHelpText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czas upłynął.", "ha pasado"},
+                                     {"Podsumujmy wyniki.", "Resumamos"},
+                                     {"Zobacz podrozdział trzeci.", "subsección"},
+                                     {"Zgadnij, kto przyszedł.", "Adivina"},
+                                     {"Porównaj kopię z oryginałem.", "con el original"},
+                                     {"Poczekaj parę minut.", "unos minutos"},
+                                     {"Serwer udzielił odpowiedzi.", "dado una respuesta"},
+                                     {"Stał przede mną.", "delante de mí"},
+                                     {"System nie dopuszcza takiej zmiany.", "no permite"},
+                                     {"Ta lista jest dłuższa niż tamta.", "más larga que"},
+                                     {"Ścieżka jest zapisana na sztywno.", "de forma fija"},
+                                     {"Wyłącz pogrubienie tekstu.", "negrita"}});
+}
+
+// Amounts said with a quantifier before a genitive (sporo, mnóstwo,
+// odrobinę), changes that were made, and the verbs of trying, converting and
+// going beyond that stayed Polish.
+TEST(FreedictBuild, PolishQuantifiersAndVerbsOfHelpText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"To zajmie sporo czasu.", "bastante tiempo"},
+                                     {"Mam mnóstwo pracy.", "un montón de trabajo"},
+                                     {"Poczekaj odrobinę.", "un poco"},
+                                     {"Dokonane zmiany zostaną zapisane.", "cambios realizados"},
+                                     {"Co się tyczy wydajności, nic się nie zmieniło.", "En cuanto al rendimiento"},
+                                     {"Zamieszczono nowe zdjęcia.", "publicado"},
+                                     {"Ośrodek zdrowia jest zamknięty.", "centro"},
+                                     {"To wykracza poza zakres tego dokumentu.", "va más allá del"},
+                                     {"Wypróbuj nową wersję.", "Prueba la nueva"},
+                                     {"Skonwertuj plik.", "Convierte"},
+                                     {"Wszystko przebiegło dobrze.", "transcurrió"},
+                                     {"Omówimy to jutro.", "Trataremos"}});
+}
+
+// More frequent words that stayed Polish: a cause (wskutek), coming across
+// something, both of two, and the verbs of correcting, sending and
+// automating.
+TEST(FreedictBuild, PolishCausesEncountersAndVerbsThatStayedPolish) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wskutek awarii serwer nie działa.", "Debido al fallo"},
+                                     {"Natknąłem się na problem.", "Me encontré con"},
+                                     {"Obydwa pliki są puste.", "Ambos ficheros"},
+                                     {"Przysłał mi list.", "enviado"},
+                                     {"Skoryguj błędy.", "Corrige"},
+                                     {"Zautomatyzuj ten proces.", "Automatiza"},
+                                     {"Włóż kartę do slotu.", "ranura"},
+                                     {"Wpierw zapisz plik.", "Primero"},
+                                     {"Jestem chory, toteż zostałem w domu.", "por eso"},
+                                     {"Użyj znaków przestankowych.", "de puntuación"}});
+}
+
+// Everyday situations and help-text idioms said in several words: stopping
+// doing something, delays, retirement, being careful.
+TEST(FreedictBuild, PolishSituationsAndIdiomsOfSeveralWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Program przestał odpowiadać.", "dejado de responder"},
+                                     {"Przestań krzyczeć.", "Deja de gritar"},
+                                     {"Pociąg przyjechał z opóźnieniem.", "con retraso"},
+                                     {"Mój ojciec jest na emeryturze.", "jubilado"},
+                                     {"Przeszedł na emeryturę.", "Se jubiló"},
+                                     {"Bilety są wyprzedane.", "agotados"},
+                                     {"Należy zachować ostrożność.", "tener cuidado"},
+                                     {"Zapisz się na listę dyskusyjną.", "Suscríbete a la lista"},
+                                     {"Pracujemy pełną parą.", "a toda máquina"},
+                                     {"To nie moja wina.", "No es culpa mía"},
+                                     {"Kliknij przycisk w górnej części okna.", "en la parte superior de la ventana"},
+                                     {"Bateria się rozładowała.", "se ha descargado"}});
 }
