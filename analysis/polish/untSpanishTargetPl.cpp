@@ -177,6 +177,12 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // A proper name ("Juan", "Varsovia").
     if (!own.empty() && IsFirstLangUpper(own, u.TargetLang) && g.WordSpan() == 1) return 0;
     const bool predicative = u.HasFeature(i, pl::FPredicative);
+    // "mamá" and "papá" said of one's own are names: "Mamá está en la
+    // cocina", "Escribí a mamá"; "la mamá de Ana" is someone's.
+    static const std::string parentNames = Lit("<mamá><papá>", LangSpanish);
+    if (g.WordSpan() == 1 && !predicative && InList(own, parentNames) &&
+        !(u.InNominalGroup(g.Last + 1) && u.GroupOf(g.Last + 1).CaseLetter == '2'))
+        return 0;
     // What a thing is said to be classes it: "Brasero to aplikacja", "To
     // jest dobry pomysł", "Cheese jest aplikacją do robienia zdjęć" are "es
     // una aplicación", "es una buena idea". A bare profession stays bare
@@ -333,6 +339,13 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
             return 0;
         return 2;
     }
+    // What is handed over ("Podaj mi sól", "Pásame la sal") is the very
+    // thing at hand, not some of it.
+    static const std::string handing = Lit("<podać><podawać>", LangPolish);
+    const int giver = infinitiveMakes ? infinitive : predicate;
+    if (u.GroupTypeIn(i, pl::ObjectGroupTypes()) && u.LemmaInList(giver, handing) &&
+        u.WordPl(giver).BaseTranslation() == "pasar")
+        return 1;
     if ((u.GroupTypeIn(i, pl::ObjectGroupTypes()) && (u.LemmaInList(predicate, miec) || infinitiveMakes)) ||
         ofPurpose || infinitiveCreates) {
         // "No tenemos leche", "Tenemos leche": no article for the object of
@@ -378,7 +391,8 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         (u.LemmaMatches(predicate, byc) && opener < predicate &&
          (u.ClassIs(opener, PosPreposition) || u.WordPl(opener).BaseTranslation().starts_with("en "))) ||
         u.LemmaMatches(predicate, "ma2");
-    if (predicate >= 0 && predicate < g.First && g.IsSubjectLike() && !afterDe &&
+    // A relative the speaker names ("W kuchni jest babcia") is one known.
+    if (predicate >= 0 && predicate < g.First && g.IsSubjectLike() && !afterDe && !u.LemmaInCategory(i, "kin$") &&
         (u.LemmaInList(predicate, appearing) || existential) && !u.WordPl(g.Last + 1).CapitalInitial)
         return g.Number == 2 || g.TargetNumber == 2 ? (HasTodo(u, g) ? 1 : 0) : 2;
     if (g.Number == 2 || g.TargetNumber == 2 || afterDe) return 1;

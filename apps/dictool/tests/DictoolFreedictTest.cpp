@@ -3917,7 +3917,7 @@ TEST(FreedictBuild, PolishInfinitiveAfterEmpezarTakesA) {
 TEST(FreedictBuild, PolishEverydayWordsOfTravelShopsAndHome) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Mój wujek mieszka w Gdańsku.", "en Gdansk"},
-                                     {"Mama czyta gazetę.", "La mamá"},
+                                     {"Mama czyta gazetę.", "Mamá lee"},
                                      {"W nocy było poniżej zera.", "bajo cero"},
                                      {"Kupiłem bilet w jedną stronę.", "billete de ida"},
                                      {"Mamy przesiadkę w Krakowie.", "transbordo"},
@@ -4952,4 +4952,21 @@ TEST(FreedictBuild, SpanishInAField) {
     ExpectSpanishTranslationsContain({{"Escriba su correo en el campo Usuario.", "w polu"},
                                       {"Rellene los datos en los campos vacíos.", "w pustych polach"},
                                       {"El mensaje aparece en la pantalla.", "na ekranie"}});
+}
+
+// Mum and dad are named like names, other relatives with the definite
+// article; a relative found somewhere is there ("está"), not one of many
+// ("hay"); what is handed over is the very thing ("la sal").
+TEST(FreedictBuild, PolishRelativesAndThingsHandedOver) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"W kuchni jest mama.", "está mamá"},
+                                     {"Tata jest w ogrodzie.", "Papá está"},
+                                     {"Napisałem list do mamy.", " a mamá"},
+                                     {"W kuchni jest babcia.", "está la abuela"},
+                                     {"W domu jest dziadek.", "está el abuelo"},
+                                     {"Proszę podać sól.", "la sal"},
+                                     {"Podaj mi chleb.", "el pan"},
+                                     {"W kuchni jest okno.", "hay una ventana"},
+                                     {"Poznałem mamę Ani.", "a la mamá de"}});
+    ExpectPolishTranslationsLack({{"W kuchni jest mama.", "hay"}});
 }
