@@ -13,6 +13,8 @@
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untGenXJezyki.h"
 #include "dictionaries/untGenXNazwy.h"
+#include "dictionaries/untTransSlownikKategorii.h"
+#include "dictionaries/untZestawSlownikow.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
@@ -329,9 +331,34 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     const bool infinitiveCreates = infinitiveMakes && u.LemmaInList(infinitive, making) &&
                                    !u.HasFeature(predicate, pl::FNegatedVerb) &&
                                    !u.WordInList(infinitive - 1, "<nie><nie1><nie2>");
+    const int action = g.First - 1;
+    // Information, help or access had, asked for, given or shown is an
+    // amount of it, bare: "obtener información", "Necesito ayuda", "da
+    // acceso directo", "una ventana con información". Whose it is or which
+    // ("la información del usuario", "la información siguiente") keeps it.
+    // The free dictionary also lists a noun with its complement as one
+    // word ("dostęp do internetu").
+    const std::string& lemma = u.WordPl(i).Lemma;
+    const std::size_t blank = lemma.find(' ');
+    const bool mass = blank == std::string::npos
+                          ? u.LemmaInCategory(i, "massobject$")
+                          : u.Dictionaries != nullptr &&
+                                u.Dictionaries->CategoryView1.IsMember(lemma.substr(0, blank), "massobject$");
+    if (mass && !u.HasFeature(i, pl::FPredicative) && !HasTodo(u, g)) {
+        bool pointed = false;
+        for (int k = g.First; k <= g.Last; ++k)
+            pointed = pointed || u.LemmaInList(k, PointingWords());
+        const int next = g.Last + 1;
+        const bool which = (u.InNominalGroup(next) && u.GroupOf(next).CaseLetter == '2') ||
+                           pl::IsKtoryForm(u.WordPl(next).Text) ||
+                           (u.WordIs(next, ",") && pl::IsKtoryForm(u.WordPl(next + 1).Text));
+        const bool withIt = translation(action) == "con" && u.ClassIs(action - 1, PosNoun);
+        const bool ofAnAction = u.IsWordIndex(action) && pl::CodeIn(u.WordPl(action).PosCode, 91, 99) &&
+                                g.Cases.find_first_of("2B") != std::string::npos;
+        if (!pointed && !which && (u.GroupTypeIn(i, pl::ObjectGroupTypes()) || withIt || ofAnAction)) return 0;
+    }
     // A verbal noun said as an infinitive makes its genitive the object:
     // "utworzenie katalogu" is "crear una carpeta".
-    const int action = g.First - 1;
     if (u.IsWordIndex(action) && pl::CodeIn(u.WordPl(action).PosCode, 91, 99) && u.LemmaInList(action, making) &&
         g.Cases.find_first_of("2B") != std::string::npos && !u.HasFeature(i, pl::FPredicative) &&
         GrammarCodeToPos(u.WordPl(action).FirstTargetCode(false, ~0u, true), LangSpanish, false) == PosVerb) {

@@ -4970,3 +4970,16 @@ TEST(FreedictBuild, PolishRelativesAndThingsHandedOver) {
                                      {"Poznałem mamę Ani.", "a la mamá de"}});
     ExpectPolishTranslationsLack({{"W kuchni jest mama.", "hay"}});
 }
+
+// Information, help and access had, asked for, given or shown are an
+// amount of them and bare; which ones or whose keep the article.
+TEST(FreedictBuild, PolishInformationHelpAndAccessBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Potrzebuję pomocy.", "Necesito ayuda."},
+                                     {"Masz dostęp do internetu.", "Tienes acceso a"},
+                                     {"Kliknij przycisk, aby uzyskać informacje.", "obtener información."},
+                                     {"Utwórz okno z informacją.", "ventana con información."},
+                                     {"Sprawdź poniższe informacje.", "la información siguiente"},
+                                     {"Wyświetl informacje użytkownika.", "la información de"},
+                                     {"Dziękuję za pomoc.", "por la ayuda"}});
+}
