@@ -1005,24 +1005,32 @@ void TWypowiedzeniePl::ParticipleAfterAPhraseAgrees(int p) {
 void TWypowiedzeniePl::SpanishParticiplesAfterTheirNounAgree() {
     for (int p = 1; p < words_.WordCount(); ++p) {
         TWypSlowoPl& participle = WordPl(p);
-        if (!participle.OutputOn || participle.HasFeature(pl::FJoinedParticiple) || !InNominalGroup(p) ||
-            participle.SourceNumber < 1)
-            continue;
+        if (!participle.OutputOn || participle.HasFeature(pl::FJoinedParticiple) || !InNominalGroup(p)) continue;
         const TCustomWypGrupa& g = GroupOf(p);
-        if (g.First == p && IsAdjectivePhrase(p) && IsWordIndex(p - 1) &&
+        if (participle.SourceNumber >= 1 && g.First == p && IsAdjectivePhrase(p) && IsWordIndex(p - 1) &&
             WordPl(p - 1).Text.find(' ') != std::string::npos && !g.HasFeature(pl::GCasePreposition))
             ParticipleAfterAPhraseAgrees(p);
         if (!PosCodeIn(p, ParticipleCodes)) continue;
+        // The noun before it, else the one it stands before ("wygenerowane
+        // plansze", "los tableros generados"); a form that does not tell
+        // its number ("-ne") takes the noun's.
         int head = -1;
-        for (int k = g.First; k < p; ++k)
-            if (HasFeature(k, pl::FGroupHead) && PosCodeIn(k, NounLikeCodes())) head = k;
-        if (head < 0) continue;
+        for (int k = g.First; k <= g.Last && (head < 0 || k < p); ++k)
+            if (k != p && HasFeature(k, pl::FGroupHead) && PosCodeIn(k, NounLikeCodes())) head = k;
+        if (head < 0 || (head > p && participle.SourceNumber >= 1)) continue;
         TWypSlowoPl& noun = WordPl(head);
-        if (noun.SourceNumber > 0 && noun.SourceNumber != participle.SourceNumber) continue;
+        if (noun.SourceNumber > 0 && participle.SourceNumber > 0 && noun.SourceNumber != participle.SourceNumber)
+            continue;
         const int gender = noun.TargetGenderOfSenses();
         if (gender != 1 && gender != 2) continue;
         int number = noun.TargetNumber > 0 ? noun.TargetNumber : g.TargetNumber > 0 ? g.TargetNumber : 0;
         if (number <= 0) number = noun.TargetNumberOfSenses() > 0 ? noun.TargetNumberOfSenses() : participle.SourceNumber;
+        if (number <= 0) number = noun.SourceNumber;
+        // A Polish plural entry says its Spanish as it is written:
+        // "ustawienia" is "la configuración", "dane" "los datos".
+        if (head > p && noun.HasFeature(pl::FPluralOnly) && !noun.BaseTranslation().empty())
+            number = noun.BaseTranslation().ends_with('s') ? 2 : 1;
+        if (number <= 0) continue;
         participle.TargetGender = gender;
         participle.TargetNumber = number;
         // The generator would take the number of the group this one hangs on.

@@ -4983,3 +4983,15 @@ TEST(FreedictBuild, PolishInformationHelpAndAccessBare) {
                                      {"Wyświetl informacje użytkownika.", "la información de"},
                                      {"Dziękuję za pomoc.", "por la ayuda"}});
 }
+
+// A participle of a verb whose Polish form does not tell its number
+// ("-ne") agrees with its noun, before or after it; a Polish plural entry
+// with a singular Spanish keeps the singular.
+TEST(FreedictBuild, PolishParticiplesAgreeWithTheirNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wyświetl uzyskane wyniki.", "los resultados obtenidos"},
+                                     {"Wyświetl wyniki uzyskane w grze.", "los resultados obtenidos en"},
+                                     {"Skopiuj wyeksportowane pliki na dysk.", "archivos exportados"},
+                                     {"Zmień użyte ustawienia.", "la configuración usada."},
+                                     {"Otwórz utworzoną kopię.", "la copia creada"}});
+}
