@@ -355,6 +355,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishPredicateAfterRelativeAgrees();
     SpanishParticiplesAgreeWithTheirNoun();
     SpanishParticiplesAfterTheirNounAgree();
+    SpanishPredicateAgreesWithJoinedSubjects();
     SpanishSeAgreesWithObjectBefore();
     SpanishCoAndWtedyGdy();
 }

@@ -915,33 +915,72 @@ void TWypowiedzeniePl::SpanishCliticsAgreeWithTheirNoun() {
     }
 }
 
-// "Plik i folder zostały usunięte": the participle of a plural passive
-// whose subject is things joined by "i" is plural too, masculine unless
-// every one of them is feminine ("fueron eliminados").
-bool TWypowiedzeniePl::PluralVerbAgreesWithCoordination(int p, int first) {
+// The Spanish gender of things joined by "i"/"lub" that end at word k, each
+// one singular: masculine unless every one is feminine; 0 when fewer than
+// two things are joined.
+int TWypowiedzeniePl::GenderOfJoinedSubjects(int k, int first, int* opening) {
     static const std::string joiners = Lit("<i><oraz><lub><albo><,>", LangPolish);
-    TWypSlowoPl& participle = WordPl(p);
-    if (!InVerbalGroup(p) || GroupOf(p).PersonNumber != 6 || participle.TargetNumber == 2) return false;
-    const int verb = GroupOf(p).First;
-    int k = verb - 1;
     int nouns = 0;
     bool masculine = false;
     while (k >= std::max(first, 0) && InNominalGroup(k) && !GroupOf(k).IsPrepositional()) {
         const int head = LastNounOfGroup(k);
-        if (head < 0 || GroupOf(k).Number == 2) return false;
+        if (head < 0 || GroupOf(k).Number == 2) return 0;
         ++nouns;
         masculine = masculine || WordPl(head).TargetGenderOfSenses() != 2;
+        if (opening != nullptr) *opening = GroupOf(k).First;
         k = GroupOf(k).First - 1;
         if (!WordInList(k, joiners, true, true)) break;
         --k;
     }
-    if (nouns < 2) return false;
-    const int gender = masculine ? 1 : 2;
+    return nouns < 2 ? 0 : masculine ? 1 : 2;
+}
+
+// "Plik i folder zostały usunięte": the participle of a plural passive
+// whose subject is things joined by "i" is plural too, masculine unless
+// every one of them is feminine ("fueron eliminados").
+bool TWypowiedzeniePl::PluralVerbAgreesWithCoordination(int p, int first) {
+    TWypSlowoPl& participle = WordPl(p);
+    if (!InVerbalGroup(p) || GroupOf(p).PersonNumber != 6 || participle.TargetNumber == 2) return false;
+    const int gender = GenderOfJoinedSubjects(GroupOf(p).First - 1, first);
+    if (gender == 0) return false;
     participle.TargetGender = gender;
     participle.TargetNumber = 2;
     participle.ControllerGender = gender;
     participle.ControllerNumber = 2;
     return true;
+}
+
+// "Samochód i rower są nowe": an adjective said of things joined by "i"
+// after a plural "być" is plural, masculine unless every one of them is
+// feminine ("son nuevos"; "la casa y la tienda están cerradas").
+void TWypowiedzeniePl::SpanishPredicateAgreesWithJoinedSubjects() {
+    static const std::string pluralBe = Lit("<są><były><byli><będą><byłyby><byliby>", LangPolish);
+    for (int a = 2; a < words_.WordCount(); ++a) {
+        TWypSlowoPl& adjective = WordPl(a);
+        if (!adjective.OutputOn || !ClassIs(a, PosAdjective) || !InNominalGroup(a) || !IsAdjectivePhrase(a) ||
+            SkipClassMask(GroupOf(a).First, 1u << PosAdverb, TSearchDirection::Forward) != a)
+            continue;
+        const int be = SkipClassMask(GroupOf(a).First - 1, 1u << PosAdverb, TSearchDirection::Backward);
+        if (!WordInList(be, pluralBe, true, true)) continue;
+        int first = -1;
+        int last = -1;
+        ClauseBounds(be, first, last);
+        // The things open the clause: "algorytmy RSA i DSA" after a
+        // noun only say more of it.
+        int opening = -1;
+        const int gender = GenderOfJoinedSubjects(be - 1, first, &opening);
+        int start = std::max(first, 0);
+        while (start < opening && (ClassIs(start, PosConjunction) || WordIs(start, ","))) ++start;
+        if (gender == 0 || opening != start) continue;
+        for (int k = a; k <= GroupOf(a).Last; ++k) {
+            if (!ClassIs(k, PosAdjective)) continue;
+            TWypSlowoPl& w = WordPl(k);
+            w.TargetGender = gender;
+            w.TargetNumber = 2;
+            w.ControllerGender = gender;
+            w.ControllerNumber = 2;
+        }
+    }
 }
 
 // "Zaznacz opcję. Jeśli nie jest zaznaczona…": a participle after "jest" in

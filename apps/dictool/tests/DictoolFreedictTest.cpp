@@ -4995,3 +4995,15 @@ TEST(FreedictBuild, PolishParticiplesAgreeWithTheirNoun) {
                                      {"Zmień użyte ustawienia.", "la configuración usada."},
                                      {"Otwórz utworzoną kopię.", "la copia creada"}});
 }
+
+// An adjective said of things joined by "i" is plural, masculine unless all
+// of them are feminine; things joined inside a complement of one subject
+// leave it alone.
+TEST(FreedictBuild, PolishPredicateAfterJoinedSubjects) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Samochód i rower są nowe.", "son nuevos."},
+                                     {"Kuchnia i łazienka są czyste.", "están limpios."},
+                                     {"Dom i ogród były bardzo duże.", "muy grandes."},
+                                     {"Myślę, że samochód i rower są nowe.", "son nuevos."},
+                                     {"Klucze utworzone za pomocą algorytmów RSA i DSA są bezpieczne.", "son seguras."}});
+}
