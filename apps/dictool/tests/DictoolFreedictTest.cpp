@@ -5007,3 +5007,12 @@ TEST(FreedictBuild, PolishPredicateAfterJoinedSubjects) {
                                      {"Myślę, że samochód i rower są nowe.", "son nuevos."},
                                      {"Klucze utworzone za pomocą algorytmów RSA i DSA są bezpieczne.", "son seguras."}});
 }
+
+// A past "być" with a perfective participle says the state things were
+// found in ("estaba cerrada"); with an agent it stays what was done.
+TEST(FreedictBuild, PolishPastStateWithEstar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Drzwi były zamknięte.", "estaba cerrada."},
+                                     {"Wszystkie pliki były zapisane.", "estaban guardados."},
+                                     {"Plik był zmieniony przez administratora.", "fue cambiado por"}});
+}
