@@ -58,6 +58,16 @@ bool IsActionOrQualityNoun(TWypowiedzeniePl& u, int i) {
            EndsWithAnyOf(u.WordPl(i).Text, Lit("ania,enia,cia,ości", LangPolish), TCase::Exact);
 }
 
+// The lemma of word i, or the first word of a lemma the dictionary lists
+// with its complement ("dostęp do internetu", "kawa z mlekiem"), belongs
+// to the category.
+bool HeadLemmaInCategory(TWypowiedzeniePl& u, int i, std::string_view category) {
+    const std::string& lemma = u.WordPl(i).Lemma;
+    const std::size_t blank = lemma.find(' ');
+    if (blank == std::string::npos) return u.LemmaInCategory(i, category);
+    return u.Dictionaries != nullptr && u.Dictionaries->CategoryView1.IsMember(lemma.substr(0, blank), category);
+}
+
 // "todos los archivos": "todo" keeps the article after it.
 bool HasTodo(TWypowiedzeniePl& u, const TCustomWypGrupa& g) {
     for (int k = g.First; k <= g.Last; ++k)
@@ -336,14 +346,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // amount of it, bare: "obtener información", "Necesito ayuda", "da
     // acceso directo", "una ventana con información". Whose it is or which
     // ("la información del usuario", "la información siguiente") keeps it.
-    // The free dictionary also lists a noun with its complement as one
-    // word ("dostęp do internetu").
-    const std::string& lemma = u.WordPl(i).Lemma;
-    const std::size_t blank = lemma.find(' ');
-    const bool mass = blank == std::string::npos
-                          ? u.LemmaInCategory(i, "massobject$")
-                          : u.Dictionaries != nullptr &&
-                                u.Dictionaries->CategoryView1.IsMember(lemma.substr(0, blank), "massobject$");
+    const bool mass = HeadLemmaInCategory(u, i, "massobject$");
     if (mass && !u.HasFeature(i, pl::FPredicative) && !HasTodo(u, g)) {
         bool pointed = false;
         for (int k = g.First; k <= g.Last; ++k)
@@ -366,6 +369,13 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
             return 0;
         return 2;
     }
+    // Food one eats, drinks or cooks as a habit is named bare: "Como
+    // huevos", "Bebo café con leche"; the perfective eats the very one
+    // ("Zjadłem zupę", "Me comí la sopa").
+    static const std::string consuming = Lit("<jeść><pić><gotować><jadać><pijać><kupować><piec>", LangPolish);
+    if (HeadLemmaInCategory(u, i, "food$") && u.GroupTypeIn(i, pl::ObjectGroupTypes()) &&
+        u.LemmaInList(infinitive >= 0 && u.IsInfinitive(infinitive) ? infinitive : predicate, consuming))
+        return 0;
     // What is handed over ("Podaj mi sól", "Pásame la sal") is the very
     // thing at hand, not some of it.
     static const std::string handing = Lit("<podać><podawać>", LangPolish);

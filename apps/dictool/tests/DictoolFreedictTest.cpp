@@ -5016,3 +5016,13 @@ TEST(FreedictBuild, PolishPastStateWithEstar) {
                                      {"Wszystkie pliki były zapisane.", "estaban guardados."},
                                      {"Plik był zmieniony przez administratora.", "fue cambiado por"}});
 }
+
+// Food eaten or drunk as a habit is bare; the perfective eats the very one.
+TEST(FreedictBuild, PolishFoodEatenAsAHabitBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Na śniadanie jem jajka.", "como huevos."},
+                                     {"Piję kawę z mlekiem.", "Bebo café con leche."},
+                                     {"Codziennie jem chleb z masłem.", "como pan con mantequilla."},
+                                     {"Kupuję mleko w sklepie.", "Compro leche"},
+                                     {"Zjedz jabłko.", "la manzana."}});
+}
