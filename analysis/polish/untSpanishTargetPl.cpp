@@ -68,6 +68,34 @@ bool HeadLemmaInCategory(TWypowiedzeniePl& u, int i, std::string_view category) 
     return u.Dictionaries != nullptr && u.Dictionaries->CategoryView1.IsMember(lemma.substr(0, blank), category);
 }
 
+// "Kupiłem prezent dla siostry": a relative named with no possessive is
+// the subject's own, which Spanish says ("para mi hermana", "Llama a tu
+// hermano"); the subject itself, a relative of someone named after it
+// ("siostra Ani") and what someone is ("jest bratem") keep the article.
+void OwnRelativeTakesPossessive(TWypowiedzeniePl& u, int i) {
+    TCustomWypGrupa& g = u.GroupOf(i);
+    if (g.IsSubjectLike() || u.HasFeature(i, pl::FPredicative) || !HeadLemmaInCategory(u, i, "family$")) return;
+    if (u.InNominalGroup(g.Last + 1) && u.GroupOf(g.Last + 1).CaseLetter == '2') return;
+    const int verb = u.FindPredicate(i);
+    // "pomagać" and its kind put their "a" with the article.
+    if (verb < 0 || verb > i || u.LemmaInCategory(verb, "zzzverbacasus3$")) return;
+    const int person = u.InGroup(verb) && u.GroupOf(verb).PersonNumber > 0 ? u.GroupOf(verb).PersonNumber
+                                                                           : u.WordPl(verb).SourcePerson;
+    if (person < 1 || person > 6) return;
+    const bool plural = TWypowiedzeniePl::NumberSaid(g) == 2;
+    const bool feminine = u.WordPl(i).TargetGenderOfSenses() == 2;
+    static const char* const simple[] = {"mi", "tu", "su", "", "", "su"};
+    std::string possessive;
+    if (person == 4 || person == 5) {
+        possessive = std::string(person == 4 ? "nuestr" : "vuestr") + (feminine ? "a" : "o");
+    } else {
+        possessive = simple[person - 1];
+    }
+    if (plural) possessive += "s";
+    g.Definiteness = 0;
+    u.WordPl(g.First).OuterPrefix = possessive + " " + u.WordPl(g.First).OuterPrefix;
+}
+
 // "todos los archivos": "todo" keeps the article after it.
 bool HasTodo(TWypowiedzeniePl& u, const TCustomWypGrupa& g) {
     for (int k = g.First; k <= g.Last; ++k)
@@ -961,6 +989,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             WordInList(joiner, "<i><oraz><lub><albo>") && IsNominalGroupLast(joiner - 1) &&
             PosCodeIn(joiner - 1, NounLikeCodes()) && GroupOf(joiner - 1).Definiteness == 2)
             g.Definiteness = 2;
+        if (g.Definiteness == 1 && !superlative && g.First != heading) OwnRelativeTakesPossessive(*this, i);
         if (g.Definiteness != 0 && IsBareLikeTheOneBefore(*this, i)) g.Definiteness = 0;
         if (IsLabelAfterChoosing(*this, i) || IsQuotedAfterNoun(*this, i)) g.Definiteness = 0;
         // The first item of a menu path written together with the next:

@@ -5026,3 +5026,16 @@ TEST(FreedictBuild, PolishFoodEatenAsAHabitBare) {
                                      {"Kupuję mleko w sklepie.", "Compro leche"},
                                      {"Zjedz jabłko.", "la manzana."}});
 }
+
+// A relative named with no possessive is the subject's own, and Spanish
+// says whose; the subject, someone else's relative and a second new one
+// keep their article.
+TEST(FreedictBuild, PolishOwnRelativesTakeAPossessive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kupiłem prezent dla siostry.", "para mi hermana."},
+                                     {"Zadzwoń do brata.", "a tu hermano."},
+                                     {"Idziemy z rodzicami do kina.", "con nuestros padres"},
+                                     {"Odwiedziłem babcię.", "a mi abuela."},
+                                     {"Poznałem siostrę Ani.", "a la hermana de"},
+                                     {"Mam brata i siostrę.", "un hermano y una hermana."}});
+}
