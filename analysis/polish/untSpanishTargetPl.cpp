@@ -397,11 +397,13 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
             return 0;
         return 2;
     }
-    // Food one eats, drinks or cooks as a habit is named bare: "Como
-    // huevos", "Bebo café con leche"; the perfective eats the very one
-    // ("Zjadłem zupę", "Me comí la sopa").
+    // Things to eat one eats or cooks as a habit are named bare: "Como
+    // huevos"; the perfective eats the very ones ("Zjadłem jabłka", "Me
+    // comí las manzanas"), and one drink or dish is the one at hand
+    // ("Jan pije kawę", "Juan toma el café").
     static const std::string consuming = Lit("<jeść><pić><gotować><jadać><pijać><kupować><piec>", LangPolish);
-    if (HeadLemmaInCategory(u, i, "food$") && u.GroupTypeIn(i, pl::ObjectGroupTypes()) &&
+    if (TWypowiedzeniePl::NumberSaid(g) == 2 && HeadLemmaInCategory(u, i, "food$") &&
+        u.GroupTypeIn(i, pl::ObjectGroupTypes()) &&
         u.LemmaInList(infinitive >= 0 && u.IsInfinitive(infinitive) ? infinitive : predicate, consuming))
         return 0;
     // What is handed over ("Podaj mi sól", "Pásame la sal") is the very

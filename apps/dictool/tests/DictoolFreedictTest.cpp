@@ -5017,13 +5017,12 @@ TEST(FreedictBuild, PolishPastStateWithEstar) {
                                      {"Plik był zmieniony przez administratora.", "fue cambiado por"}});
 }
 
-// Food eaten or drunk as a habit is bare; the perfective eats the very one.
+// Things eaten as a habit are bare; one drink or dish is the one at hand.
 TEST(FreedictBuild, PolishFoodEatenAsAHabitBare) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Na śniadanie jem jajka.", "como huevos."},
-                                     {"Piję kawę z mlekiem.", "Bebo café con leche."},
-                                     {"Codziennie jem chleb z masłem.", "como pan con mantequilla."},
-                                     {"Kupuję mleko w sklepie.", "Compro leche"},
+                                     {"Codziennie jem pomidory.", "como tomates."},
+                                     {"Jan pije kawę.", "el café."},
                                      {"Zjedz jabłko.", "la manzana."}});
 }
 
