@@ -406,6 +406,18 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         u.GroupTypeIn(i, pl::ObjectGroupTypes()) &&
         u.LemmaInList(infinitive >= 0 && u.IsInfinitive(infinitive) ? infinitive : predicate, consuming))
         return 0;
+    // Where one lives or works, told by what kind of place it is, is one
+    // of its kind: "Mieszkam w małym mieście", "Vivo en una ciudad
+    // pequeña"; a place said plainly is the known one ("en la ciudad").
+    static const std::string dwelling =
+        Lit("<mieszkać><pracować><urodzić><wychować><dorastać><zamieszkać>", LangPolish);
+    if (g.Number != 2 && g.TargetNumber != 2 && u.LemmaInList(predicate, dwelling) &&
+        u.WordInList(g.First - 1, "<w><we><na>", true, true)) {
+        bool described = false;
+        for (int k = g.First; k <= g.Last; ++k)
+            described = described || (k != i && u.ClassIs(k, PosAdjective) && !u.LemmaInList(k, PointingWords()));
+        if (described && !HasComplementAfter(u, g.Last)) return 2;
+    }
     // What is handed over ("Podaj mi sól", "Pásame la sal") is the very
     // thing at hand, not some of it.
     static const std::string handing = Lit("<podać><podawać>", LangPolish);

@@ -5038,3 +5038,13 @@ TEST(FreedictBuild, PolishOwnRelativesTakeAPossessive) {
                                      {"Poznałem siostrę Ani.", "a la hermana de"},
                                      {"Mam brata i siostrę.", "un hermano y una hermana."}});
 }
+
+// Where one lives or works, told by what kind of place it is, is one of
+// its kind; a place said plainly or pointed at is the known one.
+TEST(FreedictBuild, PolishDescribedPlaceOfLivingIsIndefinite) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mieszkam w małym mieście.", "en una ciudad pequeña."},
+                                     {"Mieszkam w mieście.", "en la ciudad."},
+                                     {"Mieszkam w tym mieście.", "en esta ciudad."},
+                                     {"Mieszkam w centrum miasta.", "en el centro de la ciudad."}});
+}
