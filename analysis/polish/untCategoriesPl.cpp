@@ -18,7 +18,8 @@ void TWypowiedzeniePl::MarkSemanticCategories() {
         }
         if (w.HasFeature(pl::FPerson) || w.HasFeature(pl::FThing)) continue;
         const std::string nounCode = w.Readings.SubRecordCodeForClass(PosNoun);
-        if (LemmaInCategory(i, "humanperson$") || LemmaInCategory(i, "sb$") || w.SourceGender == 0 ||
+        if (LemmaInCategory(i, "humanperson$") || LemmaInCategory(i, "kin$") || LemmaInCategory(i, "sb$") ||
+            w.SourceGender == 0 ||
             nounCode.find_first_of("io") != std::string::npos || w.HasFeature(pl::FFirstName) ||
             w.HasFeature(pl::FAfterFirstName))
             w.SetFeature(pl::FPerson);

@@ -206,7 +206,7 @@ void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
         }
         const std::string t = WordPl(k).BaseTranslation();
         if ((t == "en" && InNominalGroup(k + 1)) || IsWordInList(t, where, TCase::Exact, false) ||
-            (k > i && IsSpanishPlacePhrase(t)))
+            (k > i && IsSpanishPlacePhrase(t)) || (k < i && t.starts_with("en ")))
             place = true;
     }
     if (place) w.RestrictTranslations("estar *8", false);

@@ -355,6 +355,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishPredicateAfterRelativeAgrees();
     SpanishParticiplesAgreeWithTheirNoun();
     SpanishParticiplesAfterTheirNounAgree();
+    SpanishPredicateAgreesWithJoinedSubjects();
     SpanishSeAgreesWithObjectBefore();
     SpanishCoAndWtedyGdy();
 }
@@ -432,9 +433,13 @@ void TWypowiedzeniePl::SpanishPresentPassives() {
         // "będzie wyświetlany" is what will be done: "se mostrará". The
         // state a perfective one leaves keeps its future ("będzie włączone").
         static const std::string future = Lit("<będzie><będą>", LangPolish);
-        if (!infinitive && !WordInList(c, present) && !(mark == 2 && WordInList(c, future))) continue;
+        // "Drzwi były zamknięte" says how they were found: "estaban
+        // cerradas"; with an agent it is what was done ("fue cerrada por…").
+        static const std::string past = Lit("<był><była><było><byli><były>", LangPolish);
+        const bool pastState = mark == 3 && WordInList(c, past);
+        if (!infinitive && !pastState && !WordInList(c, present) && !(mark == 2 && WordInList(c, future))) continue;
         // An agent with "przez" keeps "ser": "pueden ser establecidas por…".
-        if (infinitive) {
+        if (infinitive || pastState) {
             int first = -1;
             int last = -1;
             ClauseBounds(p, first, last);

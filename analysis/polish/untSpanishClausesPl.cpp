@@ -915,33 +915,72 @@ void TWypowiedzeniePl::SpanishCliticsAgreeWithTheirNoun() {
     }
 }
 
-// "Plik i folder zostały usunięte": the participle of a plural passive
-// whose subject is things joined by "i" is plural too, masculine unless
-// every one of them is feminine ("fueron eliminados").
-bool TWypowiedzeniePl::PluralVerbAgreesWithCoordination(int p, int first) {
+// The Spanish gender of things joined by "i"/"lub" that end at word k, each
+// one singular: masculine unless every one is feminine; 0 when fewer than
+// two things are joined.
+int TWypowiedzeniePl::GenderOfJoinedSubjects(int k, int first, int* opening) {
     static const std::string joiners = Lit("<i><oraz><lub><albo><,>", LangPolish);
-    TWypSlowoPl& participle = WordPl(p);
-    if (!InVerbalGroup(p) || GroupOf(p).PersonNumber != 6 || participle.TargetNumber == 2) return false;
-    const int verb = GroupOf(p).First;
-    int k = verb - 1;
     int nouns = 0;
     bool masculine = false;
     while (k >= std::max(first, 0) && InNominalGroup(k) && !GroupOf(k).IsPrepositional()) {
         const int head = LastNounOfGroup(k);
-        if (head < 0 || GroupOf(k).Number == 2) return false;
+        if (head < 0 || GroupOf(k).Number == 2) return 0;
         ++nouns;
         masculine = masculine || WordPl(head).TargetGenderOfSenses() != 2;
+        if (opening != nullptr) *opening = GroupOf(k).First;
         k = GroupOf(k).First - 1;
         if (!WordInList(k, joiners, true, true)) break;
         --k;
     }
-    if (nouns < 2) return false;
-    const int gender = masculine ? 1 : 2;
+    return nouns < 2 ? 0 : masculine ? 1 : 2;
+}
+
+// "Plik i folder zostały usunięte": the participle of a plural passive
+// whose subject is things joined by "i" is plural too, masculine unless
+// every one of them is feminine ("fueron eliminados").
+bool TWypowiedzeniePl::PluralVerbAgreesWithCoordination(int p, int first) {
+    TWypSlowoPl& participle = WordPl(p);
+    if (!InVerbalGroup(p) || GroupOf(p).PersonNumber != 6 || participle.TargetNumber == 2) return false;
+    const int gender = GenderOfJoinedSubjects(GroupOf(p).First - 1, first);
+    if (gender == 0) return false;
     participle.TargetGender = gender;
     participle.TargetNumber = 2;
     participle.ControllerGender = gender;
     participle.ControllerNumber = 2;
     return true;
+}
+
+// "Samochód i rower są nowe": an adjective said of things joined by "i"
+// after a plural "być" is plural, masculine unless every one of them is
+// feminine ("son nuevos"; "la casa y la tienda están cerradas").
+void TWypowiedzeniePl::SpanishPredicateAgreesWithJoinedSubjects() {
+    static const std::string pluralBe = Lit("<są><były><byli><będą><byłyby><byliby>", LangPolish);
+    for (int a = 2; a < words_.WordCount(); ++a) {
+        TWypSlowoPl& adjective = WordPl(a);
+        if (!adjective.OutputOn || !ClassIs(a, PosAdjective) || !InNominalGroup(a) || !IsAdjectivePhrase(a) ||
+            SkipClassMask(GroupOf(a).First, 1u << PosAdverb, TSearchDirection::Forward) != a)
+            continue;
+        const int be = SkipClassMask(GroupOf(a).First - 1, 1u << PosAdverb, TSearchDirection::Backward);
+        if (!WordInList(be, pluralBe, true, true)) continue;
+        int first = -1;
+        int last = -1;
+        ClauseBounds(be, first, last);
+        // The things open the clause: "algorytmy RSA i DSA" after a
+        // noun only say more of it.
+        int opening = -1;
+        const int gender = GenderOfJoinedSubjects(be - 1, first, &opening);
+        int start = std::max(first, 0);
+        while (start < opening && (ClassIs(start, PosConjunction) || WordIs(start, ","))) ++start;
+        if (gender == 0 || opening != start) continue;
+        for (int k = a; k <= GroupOf(a).Last; ++k) {
+            if (!ClassIs(k, PosAdjective)) continue;
+            TWypSlowoPl& w = WordPl(k);
+            w.TargetGender = gender;
+            w.TargetNumber = 2;
+            w.ControllerGender = gender;
+            w.ControllerNumber = 2;
+        }
+    }
 }
 
 // "Zaznacz opcję. Jeśli nie jest zaznaczona…": a participle after "jest" in
@@ -1005,24 +1044,32 @@ void TWypowiedzeniePl::ParticipleAfterAPhraseAgrees(int p) {
 void TWypowiedzeniePl::SpanishParticiplesAfterTheirNounAgree() {
     for (int p = 1; p < words_.WordCount(); ++p) {
         TWypSlowoPl& participle = WordPl(p);
-        if (!participle.OutputOn || participle.HasFeature(pl::FJoinedParticiple) || !InNominalGroup(p) ||
-            participle.SourceNumber < 1)
-            continue;
+        if (!participle.OutputOn || participle.HasFeature(pl::FJoinedParticiple) || !InNominalGroup(p)) continue;
         const TCustomWypGrupa& g = GroupOf(p);
-        if (g.First == p && IsAdjectivePhrase(p) && IsWordIndex(p - 1) &&
+        if (participle.SourceNumber >= 1 && g.First == p && IsAdjectivePhrase(p) && IsWordIndex(p - 1) &&
             WordPl(p - 1).Text.find(' ') != std::string::npos && !g.HasFeature(pl::GCasePreposition))
             ParticipleAfterAPhraseAgrees(p);
         if (!PosCodeIn(p, ParticipleCodes)) continue;
+        // The noun before it, else the one it stands before ("wygenerowane
+        // plansze", "los tableros generados"); a form that does not tell
+        // its number ("-ne") takes the noun's.
         int head = -1;
-        for (int k = g.First; k < p; ++k)
-            if (HasFeature(k, pl::FGroupHead) && PosCodeIn(k, NounLikeCodes())) head = k;
-        if (head < 0) continue;
+        for (int k = g.First; k <= g.Last && (head < 0 || k < p); ++k)
+            if (k != p && HasFeature(k, pl::FGroupHead) && PosCodeIn(k, NounLikeCodes())) head = k;
+        if (head < 0 || (head > p && participle.SourceNumber >= 1)) continue;
         TWypSlowoPl& noun = WordPl(head);
-        if (noun.SourceNumber > 0 && noun.SourceNumber != participle.SourceNumber) continue;
+        if (noun.SourceNumber > 0 && participle.SourceNumber > 0 && noun.SourceNumber != participle.SourceNumber)
+            continue;
         const int gender = noun.TargetGenderOfSenses();
         if (gender != 1 && gender != 2) continue;
         int number = noun.TargetNumber > 0 ? noun.TargetNumber : g.TargetNumber > 0 ? g.TargetNumber : 0;
         if (number <= 0) number = noun.TargetNumberOfSenses() > 0 ? noun.TargetNumberOfSenses() : participle.SourceNumber;
+        if (number <= 0) number = noun.SourceNumber;
+        // A Polish plural entry says its Spanish as it is written:
+        // "ustawienia" is "la configuración", "dane" "los datos".
+        if (head > p && noun.HasFeature(pl::FPluralOnly) && !noun.BaseTranslation().empty())
+            number = noun.BaseTranslation().ends_with('s') ? 2 : 1;
+        if (number <= 0) continue;
         participle.TargetGender = gender;
         participle.TargetNumber = number;
         // The generator would take the number of the group this one hangs on.

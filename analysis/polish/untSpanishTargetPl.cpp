@@ -13,6 +13,8 @@
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untGenXJezyki.h"
 #include "dictionaries/untGenXNazwy.h"
+#include "dictionaries/untTransSlownikKategorii.h"
+#include "dictionaries/untZestawSlownikow.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
@@ -54,6 +56,44 @@ bool IsActionOrQualityNoun(TWypowiedzeniePl& u, int i) {
     return pl::CodeIn(u.WordPl(i).PosCode, 91, 99) ||
            EndsWithAnyOf(u.WordPl(i).Lemma, "anie,enie,cie", TCase::Exact) ||
            EndsWithAnyOf(u.WordPl(i).Text, Lit("ania,enia,cia,ości", LangPolish), TCase::Exact);
+}
+
+// The lemma of word i, or the first word of a lemma the dictionary lists
+// with its complement ("dostęp do internetu", "kawa z mlekiem"), belongs
+// to the category.
+bool HeadLemmaInCategory(TWypowiedzeniePl& u, int i, std::string_view category) {
+    const std::string& lemma = u.WordPl(i).Lemma;
+    const std::size_t blank = lemma.find(' ');
+    if (blank == std::string::npos) return u.LemmaInCategory(i, category);
+    return u.Dictionaries != nullptr && u.Dictionaries->CategoryView1.IsMember(lemma.substr(0, blank), category);
+}
+
+// "Kupiłem prezent dla siostry": a relative named with no possessive is
+// the subject's own, which Spanish says ("para mi hermana", "Llama a tu
+// hermano"); the subject itself, a relative of someone named after it
+// ("siostra Ani") and what someone is ("jest bratem") keep the article.
+void OwnRelativeTakesPossessive(TWypowiedzeniePl& u, int i) {
+    TCustomWypGrupa& g = u.GroupOf(i);
+    if (g.IsSubjectLike() || u.HasFeature(i, pl::FPredicative) || !HeadLemmaInCategory(u, i, "family$")) return;
+    if (u.InNominalGroup(g.Last + 1) && u.GroupOf(g.Last + 1).CaseLetter == '2') return;
+    const int verb = u.FindPredicate(i);
+    // "pomagać" and its kind put their "a" with the article.
+    if (verb < 0 || verb > i || u.LemmaInCategory(verb, "zzzverbacasus3$")) return;
+    const int person = u.InGroup(verb) && u.GroupOf(verb).PersonNumber > 0 ? u.GroupOf(verb).PersonNumber
+                                                                           : u.WordPl(verb).SourcePerson;
+    if (person < 1 || person > 6) return;
+    const bool plural = TWypowiedzeniePl::NumberSaid(g) == 2;
+    const bool feminine = u.WordPl(i).TargetGenderOfSenses() == 2;
+    static const char* const simple[] = {"mi", "tu", "su", "", "", "su"};
+    std::string possessive;
+    if (person == 4 || person == 5) {
+        possessive = std::string(person == 4 ? "nuestr" : "vuestr") + (feminine ? "a" : "o");
+    } else {
+        possessive = simple[person - 1];
+    }
+    if (plural) possessive += "s";
+    g.Definiteness = 0;
+    u.WordPl(g.First).OuterPrefix = possessive + " " + u.WordPl(g.First).OuterPrefix;
 }
 
 // "todos los archivos": "todo" keeps the article after it.
@@ -177,6 +217,12 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // A proper name ("Juan", "Varsovia").
     if (!own.empty() && IsFirstLangUpper(own, u.TargetLang) && g.WordSpan() == 1) return 0;
     const bool predicative = u.HasFeature(i, pl::FPredicative);
+    // "mamá" and "papá" said of one's own are names: "Mamá está en la
+    // cocina", "Escribí a mamá"; "la mamá de Ana" is someone's.
+    static const std::string parentNames = Lit("<mamá><papá>", LangSpanish);
+    if (g.WordSpan() == 1 && !predicative && InList(own, parentNames) &&
+        !(u.InNominalGroup(g.Last + 1) && u.GroupOf(g.Last + 1).CaseLetter == '2'))
+        return 0;
     // What a thing is said to be classes it: "Brasero to aplikacja", "To
     // jest dobry pomysł", "Cheese jest aplikacją do robienia zdjęć" are "es
     // una aplicación", "es una buena idea". A bare profession stays bare
@@ -323,9 +369,27 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     const bool infinitiveCreates = infinitiveMakes && u.LemmaInList(infinitive, making) &&
                                    !u.HasFeature(predicate, pl::FNegatedVerb) &&
                                    !u.WordInList(infinitive - 1, "<nie><nie1><nie2>");
+    const int action = g.First - 1;
+    // Information, help or access had, asked for, given or shown is an
+    // amount of it, bare: "obtener información", "Necesito ayuda", "da
+    // acceso directo", "una ventana con información". Whose it is or which
+    // ("la información del usuario", "la información siguiente") keeps it.
+    const bool mass = HeadLemmaInCategory(u, i, "massobject$");
+    if (mass && !u.HasFeature(i, pl::FPredicative) && !HasTodo(u, g)) {
+        bool pointed = false;
+        for (int k = g.First; k <= g.Last; ++k)
+            pointed = pointed || u.LemmaInList(k, PointingWords());
+        const int next = g.Last + 1;
+        const bool which = (u.InNominalGroup(next) && u.GroupOf(next).CaseLetter == '2') ||
+                           pl::IsKtoryForm(u.WordPl(next).Text) ||
+                           (u.WordIs(next, ",") && pl::IsKtoryForm(u.WordPl(next + 1).Text));
+        const bool withIt = translation(action) == "con" && u.ClassIs(action - 1, PosNoun);
+        const bool ofAnAction = u.IsWordIndex(action) && pl::CodeIn(u.WordPl(action).PosCode, 91, 99) &&
+                                g.Cases.find_first_of("2B") != std::string::npos;
+        if (!pointed && !which && (u.GroupTypeIn(i, pl::ObjectGroupTypes()) || withIt || ofAnAction)) return 0;
+    }
     // A verbal noun said as an infinitive makes its genitive the object:
     // "utworzenie katalogu" is "crear una carpeta".
-    const int action = g.First - 1;
     if (u.IsWordIndex(action) && pl::CodeIn(u.WordPl(action).PosCode, 91, 99) && u.LemmaInList(action, making) &&
         g.Cases.find_first_of("2B") != std::string::npos && !u.HasFeature(i, pl::FPredicative) &&
         GrammarCodeToPos(u.WordPl(action).FirstTargetCode(false, ~0u, true), LangSpanish, false) == PosVerb) {
@@ -333,6 +397,34 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
             return 0;
         return 2;
     }
+    // Things to eat one eats or cooks as a habit are named bare: "Como
+    // huevos"; the perfective eats the very ones ("Zjadłem jabłka", "Me
+    // comí las manzanas"), and one drink or dish is the one at hand
+    // ("Jan pije kawę", "Juan toma el café").
+    static const std::string consuming = Lit("<jeść><pić><gotować><jadać><pijać><kupować><piec>", LangPolish);
+    if (TWypowiedzeniePl::NumberSaid(g) == 2 && HeadLemmaInCategory(u, i, "food$") &&
+        u.GroupTypeIn(i, pl::ObjectGroupTypes()) &&
+        u.LemmaInList(infinitive >= 0 && u.IsInfinitive(infinitive) ? infinitive : predicate, consuming))
+        return 0;
+    // Where one lives or works, told by what kind of place it is, is one
+    // of its kind: "Mieszkam w małym mieście", "Vivo en una ciudad
+    // pequeña"; a place said plainly is the known one ("en la ciudad").
+    static const std::string dwelling =
+        Lit("<mieszkać><pracować><urodzić><wychować><dorastać><zamieszkać>", LangPolish);
+    if (g.Number != 2 && g.TargetNumber != 2 && u.LemmaInList(predicate, dwelling) &&
+        u.WordInList(g.First - 1, "<w><we><na>", true, true)) {
+        bool described = false;
+        for (int k = g.First; k <= g.Last; ++k)
+            described = described || (k != i && u.ClassIs(k, PosAdjective) && !u.LemmaInList(k, PointingWords()));
+        if (described && !HasComplementAfter(u, g.Last)) return 2;
+    }
+    // What is handed over ("Podaj mi sól", "Pásame la sal") is the very
+    // thing at hand, not some of it.
+    static const std::string handing = Lit("<podać><podawać>", LangPolish);
+    const int giver = infinitiveMakes ? infinitive : predicate;
+    if (u.GroupTypeIn(i, pl::ObjectGroupTypes()) && u.LemmaInList(giver, handing) &&
+        u.WordPl(giver).BaseTranslation() == "pasar")
+        return 1;
     if ((u.GroupTypeIn(i, pl::ObjectGroupTypes()) && (u.LemmaInList(predicate, miec) || infinitiveMakes)) ||
         ofPurpose || infinitiveCreates) {
         // "No tenemos leche", "Tenemos leche": no article for the object of
@@ -378,7 +470,8 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         (u.LemmaMatches(predicate, byc) && opener < predicate &&
          (u.ClassIs(opener, PosPreposition) || u.WordPl(opener).BaseTranslation().starts_with("en "))) ||
         u.LemmaMatches(predicate, "ma2");
-    if (predicate >= 0 && predicate < g.First && g.IsSubjectLike() && !afterDe &&
+    // A relative the speaker names ("W kuchni jest babcia") is one known.
+    if (predicate >= 0 && predicate < g.First && g.IsSubjectLike() && !afterDe && !u.LemmaInCategory(i, "kin$") &&
         (u.LemmaInList(predicate, appearing) || existential) && !u.WordPl(g.Last + 1).CapitalInitial)
         return g.Number == 2 || g.TargetNumber == 2 ? (HasTodo(u, g) ? 1 : 0) : 2;
     if (g.Number == 2 || g.TargetNumber == 2 || afterDe) return 1;
@@ -910,6 +1003,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             WordInList(joiner, "<i><oraz><lub><albo>") && IsNominalGroupLast(joiner - 1) &&
             PosCodeIn(joiner - 1, NounLikeCodes()) && GroupOf(joiner - 1).Definiteness == 2)
             g.Definiteness = 2;
+        if (g.Definiteness == 1 && !superlative && g.First != heading) OwnRelativeTakesPossessive(*this, i);
         if (g.Definiteness != 0 && IsBareLikeTheOneBefore(*this, i)) g.Definiteness = 0;
         if (IsLabelAfterChoosing(*this, i) || IsQuotedAfterNoun(*this, i)) g.Definiteness = 0;
         // The first item of a menu path written together with the next:

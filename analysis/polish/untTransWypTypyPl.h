@@ -310,6 +310,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishParticiplesAfterTheirNounAgree();
     void ParticipleAfterAPhraseAgrees(int p);
     bool PluralVerbAgreesWithCoordination(int p, int first);
+    int GenderOfJoinedSubjects(int k, int first, int* opening = nullptr);
+    void SpanishPredicateAgreesWithJoinedSubjects();
     void SpanishSeAgreesWithObjectBefore();
     void SpanishCoAndWtedyGdy();
 

@@ -213,7 +213,7 @@ TEST(PolishEndToEnd, SentencesUsersMetOnTheBuiltDictionaries) {
         {"Wybierz jeden kolor.", " un color.", "uno"},
         {"Wymagany jest dokładnie jeden parametr.", "exactamente un ", "uno"},
         // Information as a whole is singular in Spanish.
-        {"Wyświetla dodatkowe informacje.", " la información adicional.", "informaciones"},
+        {"Wyświetla dodatkowe informacje.", "Muestra información adicional.", "informaciones"},
         {"Traktuje ostrzeżenia jako błędy.", " como errores.", " como los"},
         // "jest" with a quality is "ser", though the adjective ends like a
         // participle; availability is a state.

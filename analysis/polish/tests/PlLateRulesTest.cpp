@@ -188,8 +188,9 @@ TEST(PolishLateRules, SpanishPoliteRequestsAndSe) {
 }
 
 // "jest"/"są" joined with a participle: an imperfective participle is the
-// "se" passive, a perfective one keeps "estar" before it; another tense of
-// "być" stays the passive with "ser".
+// "se" passive, a perfective one keeps "estar" before it; "był" stays the
+// passive with "ser" before an imperfective one and is "estar" of the
+// state a perfective one left.
 TEST(PolishLateRules, SpanishPresentPassives) {
     struct TCase {
         const char* Be;
@@ -202,7 +203,7 @@ TEST(PolishLateRules, SpanishPresentPassives) {
         {"są", 2, false, "se ", 0},
         {"jest", 3, true, "", 0},
         {"był", 2, false, "", 2},
-        {"był", 3, false, "", 3},
+        {"był", 3, true, "", 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Be) + " " + std::to_string(c.Mark));

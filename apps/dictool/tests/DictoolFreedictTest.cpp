@@ -3917,7 +3917,7 @@ TEST(FreedictBuild, PolishInfinitiveAfterEmpezarTakesA) {
 TEST(FreedictBuild, PolishEverydayWordsOfTravelShopsAndHome) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Mój wujek mieszka w Gdańsku.", "en Gdansk"},
-                                     {"Mama czyta gazetę.", "La mamá"},
+                                     {"Mama czyta gazetę.", "Mamá lee"},
                                      {"W nocy było poniżej zera.", "bajo cero"},
                                      {"Kupiłem bilet w jedną stronę.", "billete de ida"},
                                      {"Mamy przesiadkę w Krakowie.", "transbordo"},
@@ -5130,4 +5130,97 @@ TEST(FreedictBuild, PolishSituationsAndIdiomsOfSeveralWords) {
                                      {"To nie moja wina.", "No es culpa mía"},
                                      {"Kliknij przycisk w górnej części okna.", "en la parte superior de la ventana"},
                                      {"Bateria się rozładowała.", "se ha descargado"}});
+// Mum and dad are named like names, other relatives with the definite
+// article; a relative found somewhere is there ("está"), not one of many
+// ("hay"); what is handed over is the very thing ("la sal").
+TEST(FreedictBuild, PolishRelativesAndThingsHandedOver) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"W kuchni jest mama.", "está mamá"},
+                                     {"Tata jest w ogrodzie.", "Papá está"},
+                                     {"Napisałem list do mamy.", " a mamá"},
+                                     {"W kuchni jest babcia.", "está la abuela"},
+                                     {"W domu jest dziadek.", "está el abuelo"},
+                                     {"Proszę podać sól.", "la sal"},
+                                     {"Podaj mi chleb.", "el pan"},
+                                     {"W kuchni jest okno.", "hay una ventana"},
+                                     {"Poznałem mamę Ani.", "a la mamá de"}});
+    ExpectPolishTranslationsLack({{"W kuchni jest mama.", "hay"}});
+}
+
+// Information, help and access had, asked for, given or shown are an
+// amount of them and bare; which ones or whose keep the article.
+TEST(FreedictBuild, PolishInformationHelpAndAccessBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Potrzebuję pomocy.", "Necesito ayuda."},
+                                     {"Masz dostęp do internetu.", "Tienes acceso a"},
+                                     {"Kliknij przycisk, aby uzyskać informacje.", "obtener información."},
+                                     {"Utwórz okno z informacją.", "ventana con información."},
+                                     {"Sprawdź poniższe informacje.", "la información siguiente"},
+                                     {"Wyświetl informacje użytkownika.", "la información de"},
+                                     {"Dziękuję za pomoc.", "por la ayuda"}});
+}
+
+// A participle of a verb whose Polish form does not tell its number
+// ("-ne") agrees with its noun, before or after it; a Polish plural entry
+// with a singular Spanish keeps the singular.
+TEST(FreedictBuild, PolishParticiplesAgreeWithTheirNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wyświetl uzyskane wyniki.", "los resultados obtenidos"},
+                                     {"Wyświetl wyniki uzyskane w grze.", "los resultados obtenidos en"},
+                                     {"Skopiuj wyeksportowane pliki na dysk.", "archivos exportados"},
+                                     {"Zmień użyte ustawienia.", "la configuración usada."},
+                                     {"Otwórz utworzoną kopię.", "la copia creada"}});
+}
+
+// An adjective said of things joined by "i" is plural, masculine unless all
+// of them are feminine; things joined inside a complement of one subject
+// leave it alone.
+TEST(FreedictBuild, PolishPredicateAfterJoinedSubjects) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Samochód i rower są nowe.", "son nuevos."},
+                                     {"Kuchnia i łazienka są czyste.", "están limpios."},
+                                     {"Dom i ogród były bardzo duże.", "muy grandes."},
+                                     {"Myślę, że samochód i rower są nowe.", "son nuevos."},
+                                     {"Klucze utworzone za pomocą algorytmów RSA i DSA są bezpieczne.", "son seguras."}});
+}
+
+// A past "być" with a perfective participle says the state things were
+// found in ("estaba cerrada"); with an agent it stays what was done.
+TEST(FreedictBuild, PolishPastStateWithEstar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Drzwi były zamknięte.", "estaba cerrada."},
+                                     {"Wszystkie pliki były zapisane.", "estaban guardados."},
+                                     {"Plik był zmieniony przez administratora.", "fue cambiado por"}});
+}
+
+// Things eaten as a habit are bare; one drink or dish is the one at hand.
+TEST(FreedictBuild, PolishFoodEatenAsAHabitBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Na śniadanie jem jajka.", "como huevos."},
+                                     {"Codziennie jem pomidory.", "como tomates."},
+                                     {"Jan pije kawę.", "el café."},
+                                     {"Zjedz jabłko.", "la manzana."}});
+}
+
+// A relative named with no possessive is the subject's own, and Spanish
+// says whose; the subject, someone else's relative and a second new one
+// keep their article.
+TEST(FreedictBuild, PolishOwnRelativesTakeAPossessive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kupiłem prezent dla siostry.", "para mi hermana."},
+                                     {"Zadzwoń do brata.", "a tu hermano."},
+                                     {"Idziemy z rodzicami do kina.", "con nuestros padres"},
+                                     {"Odwiedziłem babcię.", "a mi abuela."},
+                                     {"Poznałem siostrę Ani.", "a la hermana de"},
+                                     {"Mam brata i siostrę.", "un hermano y una hermana."}});
+}
+
+// Where one lives or works, told by what kind of place it is, is one of
+// its kind; a place said plainly or pointed at is the known one.
+TEST(FreedictBuild, PolishDescribedPlaceOfLivingIsIndefinite) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mieszkam w małym mieście.", "en una ciudad pequeña."},
+                                     {"Mieszkam w mieście.", "en la ciudad."},
+                                     {"Mieszkam w tym mieście.", "en esta ciudad."},
+                                     {"Mieszkam w centrum miasta.", "en el centro de la ciudad."}});
 }
