@@ -8,6 +8,7 @@
 #include "analysis/spanish/untCodesEs.h"
 #include "analysis/spanish/untFeaturesEs.h"
 #include "analysis/spanish/untTransWypTypyEs.h"
+#include "dictionaries/untTransSlownikKolokacji.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untWordLists.h"
 #include "foundation/untNumbers.h"
@@ -220,6 +221,21 @@ bool TWypowiedzenieEs::PressesKey(int k) {
     // A combination written as one token ("CtrlA", "CtrlAltF1").
     const std::string& t = Word(k).Text;
     return t.rfind("Ctrl", 0) == 0 || t.rfind("Alt", 0) == 0 || t.rfind("Mayús", 0) == 0;
+}
+
+bool TWypowiedzenieEs::CollocationConditionsHold(int i, const TKolokacja& record) {
+    if (!TCustomWypowiedzenie::CollocationConditionsHold(i, record)) return false;
+    return record.Conditions.find("<{purpose}>") == std::string::npos || ObjectTakenForPurpose(i);
+}
+
+// "Seleccione una foto de la lista para abrirla": the purpose follows the
+// object within a few words, before any other clause begins.
+bool TWypowiedzenieEs::ObjectTakenForPurpose(int v) {
+    for (int k = v + 1; k <= v + 7 && IsWordIndex(k); ++k) {
+        if (WordIs(k, "para", true)) return IsWordIndex(k + 1) && Word(k + 1).PosCode == 80;
+        if (WordInList(k, "<.><;><:><,><!><?><y><e><o><u><que><si><cuando>", true, true) || IsGroupVerb(k)) return false;
+    }
+    return false;
 }
 
 void TWypowiedzenieEs::ApplyPolishLexicalRules() {

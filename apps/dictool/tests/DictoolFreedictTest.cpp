@@ -4953,3 +4953,13 @@ TEST(FreedictBuild, SpanishInAField) {
                                       {"Rellene los datos en los campos vacíos.", "w pustych polach"},
                                       {"El mensaje aparece en la pantalla.", "na ekranie"}});
 }
+
+// Items of a list are marked (zaznaczyć), but one taken in order to act on it
+// is chosen (wybrać); text stays marked either way.
+TEST(FreedictBuild, SpanishSelectedForAPurpose) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Seleccione una foto para abrirla.", "Wybierz zdjęcie, aby je otworzyć."},
+                                      {"Seleccione un contacto de la lista para editarlo.", "Wybierz kontakt"},
+                                      {"Seleccione la foto y pulse Borrar.", "Zaznacz zdjęcie"},
+                                      {"Seleccione el texto para copiarlo.", "Zaznacz tekst"}});
+}
