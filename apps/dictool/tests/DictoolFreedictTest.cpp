@@ -4963,3 +4963,18 @@ TEST(FreedictBuild, SpanishSelectedForAPurpose) {
                                       {"Seleccione la foto y pulse Borrar.", "Zaznacz zdjęcie"},
                                       {"Seleccione el texto para copiarlo.", "Zaznacz tekst"}});
 }
+
+// With no subject of its own, the verb after an opening purpose is the
+// reader's, and the purpose's noun is the infinitive's object; what is
+// clicked, closed or saved "si" or "cuando" is the reader's doing even after
+// a main clause about a thing, while a thing's own verb stays its own.
+TEST(FreedictBuild, SpanishReaderAfterPurposeAndCondition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Para usar esta función, necesita una cuenta.", "Aby użyć tej funkcji, potrzebujesz konta."},
+                                      {"Para abrir el archivo necesita permisos.", "potrzebujesz uprawnień"},
+                                      {"Los cambios se pierden si no guarda el archivo.", "jeśli nie zapisujesz pliku"},
+                                      {"La ventana se cierra si pulsa Escape.", "jeśli naciskasz"},
+                                      {"El documento se guarda cuando pulsa Guardar.", "kiedy klikasz"},
+                                      {"El programa se cierra si detecta un error.", "jeśli wykrywa błąd"},
+                                      {"Para guardar el archivo, el programa usa un formato nuevo.", "program używa"}});
+}
