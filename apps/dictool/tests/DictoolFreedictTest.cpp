@@ -4978,3 +4978,12 @@ TEST(FreedictBuild, SpanishReaderAfterPurposeAndCondition) {
                                       {"El programa se cierra si detecta un error.", "jeśli wykrywa błąd"},
                                       {"Para guardar el archivo, el programa usa un formato nuevo.", "program używa"}});
 }
+
+// "debe" after a short adverb still tells the reader what to do (należy);
+// a named subject keeps powinien.
+TEST(FreedictBuild, SpanishMustAfterAdverb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"También debe crear una carpeta.", "Należy także utworzyć katalog."},
+                                      {"Para buscar una clave, primero debe abrir el programa.", "najpierw należy otworzyć"},
+                                      {"El archivo también debe tener un nombre.", "powinien mieć nazwę"}});
+}
