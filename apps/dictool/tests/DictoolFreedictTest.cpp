@@ -4987,3 +4987,14 @@ TEST(FreedictBuild, SpanishMustAfterAdverb) {
                                       {"Para buscar una clave, primero debe abrir el programa.", "najpierw należy otworzyć"},
                                       {"El archivo también debe tener un nombre.", "powinien mieć nazwę"}});
 }
+
+// What one wants, may or should be is in the instrumental as what one is;
+// a demonstrative before its noun is no "to jest"; a name stays as it is.
+TEST(FreedictBuild, SpanishWhatOneCanBe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Quiero ser profesor.", "Chcę być nauczycielem."},
+                                      {"El valor debe ser un número entero.", "być liczbą całkowitą"},
+                                      {"Esta aplicación es un editor de imágenes.", "jest edytorem obrazów"},
+                                      {"Esto es un problema.", "To jest problem."},
+                                      {"Abra un gestor de archivos, como puede ser Archivos.", "być Pliki"}});
+}
