@@ -1122,8 +1122,20 @@ void TWypowiedzenieEs::ResolveHaber() {
 }
 
 void TWypowiedzenieEs::ExtendCoordination() {
-    for (int i = 0; i < words_.WordCount(); ++i)
-        if (IsNominalGroupFirst(i)) CopyCoordinatedType(i);
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        if (!IsNominalGroupFirst(i)) continue;
+        // A bare noun joined to a bare noun of a preposition or a subject is
+        // one more of them, whatever the verb made of it ("en segundos,
+        // minutos u horas": w sekundach, minutach lub godzinach; "hay muchos
+        // archivos y carpetas": wiele plików i katalogów).
+        const int before = i - 2;
+        if (InPlainNominalGroup(i) && GroupOf(i).Type == 11 && WordInList(i - 1, "<e><y><o><u>", true) &&
+            PosCodeIn(i, es::NounCodes()) && InNominalGroup(before) && IsGroupLast(before) &&
+            GroupHeadIndex(before) == before && PosCodeIn(before, es::NounCodes()) &&
+            GroupTypeIn(before, TGroupTypeSet::Of({4, 5, 6, 7})))
+            GroupOf(i).SetType(0);
+        CopyCoordinatedType(i);
+    }
 }
 
 void TWypowiedzenieEs::CopyCoordinatedType(int a) {

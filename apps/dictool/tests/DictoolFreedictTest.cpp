@@ -4998,3 +4998,12 @@ TEST(FreedictBuild, SpanishWhatOneCanBe) {
                                       {"Esto es un problema.", "To jest problem."},
                                       {"Abra un gestor de archivos, como puede ser Archivos.", "być Pliki"}});
 }
+
+// A bare noun joined to the noun of a preposition or a quantifier takes its
+// case; an object joined to an object stays in the accusative.
+TEST(FreedictBuild, SpanishCoordinatedNounsShareCase) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El tiempo se mide en segundos, minutos u horas.", "w sekundach, minutach lub godzinach"},
+                                      {"Hay muchos archivos y carpetas.", "wiele plików i katalogów"},
+                                      {"El programa abre archivos y carpetas.", "otwiera pliki i katalogi"}});
+}
