@@ -222,7 +222,10 @@ int TWypowiedzenieEs::BuildNominalGroup(int a) {
         int i = c + 1;
         int next = 0;
         if (state == 1) {
-            if ((PosCodeIs(c, 216) && (numeral(i) || LemmaInList(i, "<mismo><todo>"))) ||
+            // "la misma carpeta": the feminine and plural of mismo have
+            // headwords of their own.
+            if ((PosCodeIs(c, 216) && (numeral(i) || LemmaInList(i, "<mismo><todo>") ||
+                                       WordInList(i, "<misma><mismos><mismas>", true))) ||
                 (WordInList(c, "<el><la><los><las>", true) && WordIs(i, "que", true)) ||
                 (WordInList(c, "<el><la>", true) && WordIs(i, "cual", true)) ||
                 (WordInList(c, "<los><las>", true) && WordIs(i, "cuales", true))) {

@@ -5007,3 +5007,12 @@ TEST(FreedictBuild, SpanishCoordinatedNounsShareCase) {
                                       {"Hay muchos archivos y carpetas.", "wiele plików i katalogów"},
                                       {"El programa abre archivos y carpetas.", "otwiera pliki i katalogi"}});
 }
+
+// "la misma" stays one group with its noun and takes the case of the
+// preposition ("w tym samym katalogu"), as "el mismo" always did.
+TEST(FreedictBuild, SpanishSameAfterPreposition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El archivo está en la misma carpeta.", "w tym samym katalogu"},
+                                      {"Se abre en la misma ventana.", "w tym samym oknie"},
+                                      {"Use los mismos colores.", "tych samych kolorów"}});
+}
