@@ -509,6 +509,15 @@ void TWypowiedzenieEs::ApplyFinalRules() {
                     break;
                 }
         }
+    // An indirect question after the verb that asks it ("Compruebe cómo
+    // funciona", "Indica cuántas filas habrá") is a Polish subordinate
+    // clause: sprawdź, jak działa; określa, ile wierszy będzie.
+    if (TargetLang == LangPolish)
+        for (int i = 1; i < words_.WordCount(); ++i)
+            if (WordInList(i, ES_LIT("<cómo><cuánto><cuánta><cuántos><cuántas><qué><quién><quiénes><cuál><cuáles>"),
+                           true) &&
+                (InVerbalGroup(i - 1) || PosCodeIs(i - 1, 80)) && Word(i - 1).OutputOn)
+                Word(i).SetFeature(es::FCommaBefore);
     for (int i = 0; i < words_.WordCount(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (w.PosCode == 216) w.OutputOn = 0;

@@ -5016,3 +5016,12 @@ TEST(FreedictBuild, SpanishSameAfterPreposition) {
                                       {"Se abre en la misma ventana.", "w tym samym oknie"},
                                       {"Use los mismos colores.", "tych samych kolorów"}});
 }
+
+// An indirect question after the verb that asks it is set off by a comma;
+// a direct question gets none.
+TEST(FreedictBuild, SpanishIndirectQuestionComma) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Compruebe cómo funciona.", "Sprawdź, jak działa."},
+                                      {"No sé qué hacer.", "Nie wiem, "},
+                                      {"¿Qué quieres?", "Co chcesz?"}});
+}
