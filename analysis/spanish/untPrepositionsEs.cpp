@@ -55,6 +55,11 @@ void TWypowiedzenieEs::ResolvePrepositions() {
     for (int i = 0; i < words_.WordCount(); ++i) {
         if (Word(i).WordClass == PosPreposition)
             ResolvePreposition(i);
+        else if (TargetLang == LangPolish && WordIs(i, ES_LIT("qué"), true) && InNominalGroup(i) &&
+                 GroupHeadIndex(i) > i && PosCodeIn(GroupHeadIndex(i), es::NounCodes()))
+            // "qué" before its noun asks which one, agreeing with the noun:
+            // "qué archivos", jakie pliki.
+            Word(i).RestrictTranslations(PL_LIT("jaki *52"), false);
         else if (es::CodeIn(Word(i).PosCode, 201, 210))
             ResolveObjectPronoun(i);
         else
@@ -602,16 +607,20 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
     const bool polish = TargetLang == LangPolish;
     const TCodeSet adjectival = es::AdjectivalCodes() | TCodeSet{250};
     const TCodeSet determiners = es::CodeRanges({{31, 49}, {51, 69}});
-    if (polish && WordInList(a, ES_LIT("<muchos><muchas><más><menos><bastantes><demasiados><demasiadas><varios><varias>"), true) &&
+    if (polish &&
+        WordInList(a, ES_LIT("<muchos><muchas><más><menos><bastantes><demasiados><demasiadas><varios><varias><cuántos>"
+                             "<cuántas><cuantos><cuantas>"),
+                   true) &&
                PosCodeIn(a + 1, es::NounCodes()) && !WordInList(a - 1, "<el><la><los><las><lo>", true)) {
         // A quantity before a noun: the Polish quantifier governs the
         // genitive ("más símbolos": więcej symboli, "muchas personas": wiele
-        // osób).
+        // osób, "cuántas filas": ile wierszy).
         const char* quantity = WordInList(a, "<muchos><muchas>", true)            ? "wiele *53"
                                : WordIs(a, ES_LIT("más"), true)                    ? "więcej *53"
                                : WordIs(a, "menos", true)                          ? "mniej *53"
                                : WordIs(a, "bastantes", true)                      ? "dość *53"
                                : WordInList(a, "<varios><varias>", true)           ? "kilka *53"
+                               : !WordInList(a, ES_LIT("<demasiados><demasiadas>"), true) ? "ile *53"
                                                                                    : "zbyt *53 wiele";
         w.SelectReadingByPosSet(determiners | TCodeSet{250}, false);
         w.RestrictTranslations(Lit(quantity, LangPolish), false);

@@ -5025,3 +5025,13 @@ TEST(FreedictBuild, SpanishIndirectQuestionComma) {
                                       {"No sé qué hacer.", "Nie wiem, "},
                                       {"¿Qué quieres?", "Co chcesz?"}});
 }
+
+// Interrogatives before their noun: cuántos counts with the genitive (ile
+// wierszy), qué agrees with the noun (jakie pliki).
+TEST(FreedictBuild, SpanishInterrogativeBeforeNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Indica cuántas filas habrá.", "ile wierszy"},
+                                      {"¿Cuántas personas vienen?", "Ile osób"},
+                                      {"Elija qué archivos quiere abrir.", "jakie pliki"},
+                                      {"¿Qué coche compraste?", "Jaki samochód"}});
+}
