@@ -742,6 +742,9 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
         TCustomWypSlowo& noun = Word(a);
         TCustomWypSlowo& adjective = Word(b);
         if (!noun.OutputOn || !adjective.OutputOn || !adjective.FixedText.empty()) continue;
+        // A capitalised adjective after its noun names a tab, a button or a
+        // mode ("la pestaña General": karta Ogólne) and stays behind it.
+        if (adjective.CapitalInitial) continue;
         // A participle stands before its noun ("wybrana usługa"), and so do
         // the describing adjectives.
         const bool leads =
@@ -762,8 +765,18 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
                                   !WordIs(b + 1, "para", true);
         // The whole a superlative picks from is no complement of the
         // adjective: "la ciudad más grande del país", największe miasto kraju.
-        const bool ofWhole = graded && adjective.Degree == 2 && WordInList(b + 1, "<de><de1><del>", true);
-        if (!leads || (ClassIs(b + 1, PosPreposition) && !purpose && !noComplement && !ofWhole) ||
+        const bool ofWhole = graded && adjective.Degree == 2 && WordInList(b + 1, "<de><de1><del><en>", true);
+        // A genitive "de" after a describing adjective belongs to the noun
+        // ("la duración exacta de cada sección": dokładna długość każdej
+        // sekcji), unless the adjective is one that is full, free or
+        // different of something.
+        static const std::string ofSomething =
+            Lit("<pełny><pusty><wolny><różny><podobny><inny><daleki><bliski><pewny><świadomy><niezależny><zależny>"
+                "<dumny><godny><wart><winny><zmęczony><chory><bezpieczny>",
+                LangPolish);
+        const bool ofNoun = WordIs(b + 1, "de1") && !degree && !graded &&
+                            !IsWordInList(adjective.BaseTranslation(), ofSomething, TCase::Exact, false);
+        if (!leads || (ClassIs(b + 1, PosPreposition) && !purpose && !noComplement && !ofWhole && !ofNoun) ||
             WordIs(b + 1, "que", true) || (graded && WordIs(b + 1, "que", true, true)))
             continue;
         // Text between the two (a bracket, a dash) keeps them in place.

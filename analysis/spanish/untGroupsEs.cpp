@@ -205,6 +205,8 @@ int TWypowiedzenieEs::BuildNominalGroup(int a) {
     }
     int number = Word(c).SourceNumber;
     int gender = Word(c).SourceGender;
+    // "cada" has one form for both genders: "cada sección", "cada archivo".
+    if (WordIs(c, "cada", true)) gender = 0;
     int head = rank == 2 ? c : -1;
 
     if (Word(c).HasFeature(es::FFirstName)) {

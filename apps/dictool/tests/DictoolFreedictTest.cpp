@@ -5035,3 +5035,15 @@ TEST(FreedictBuild, SpanishInterrogativeBeforeNoun) {
                                       {"Elija qué archivos quiere abrir.", "jakie pliki"},
                                       {"¿Qué coche compraste?", "Jaki samochód"}});
 }
+
+// A describing adjective leads its noun also before the noun's genitive
+// (dokładna długość każdej sekcji); one that takes "de" itself keeps it
+// (pełne książek); "cada" counts a noun of either gender; a capitalised
+// adjective names a tab and stays behind its noun.
+TEST(FreedictBuild, SpanishAdjectiveBeforeGenitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Elija la duración exacta de cada sección.", "dokładną długość każdej sekcji"},
+                                      {"Vea la ubicación más cercana en la lista.", "najbliższe położenie na liście"},
+                                      {"La caja está llena de libros.", "pełne książek"},
+                                      {"En la pestaña General escriba un número.", "karcie Ogóln"}});
+}
