@@ -5047,3 +5047,10 @@ TEST(FreedictBuild, SpanishAdjectiveBeforeGenitive) {
                                       {"La caja está llena de libros.", "pełne książek"},
                                       {"En la pestaña General escriba un número.", "karcie Ogóln"}});
 }
+
+// The mouse buttons are named whole in every case, not by their adjective.
+TEST(FreedictBuild, SpanishMouseButtonWhole) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Use la tecla Esc o el botón derecho del ratón.", "lub prawego przycisku myszy"},
+                                      {"El botón izquierdo del ratón selecciona el texto.", "Lewy przycisk myszy"}});
+}
