@@ -98,6 +98,28 @@ void TWypowiedzenieEs::MarkSerPassive() {
 void TWypowiedzenieEs::MarkAspect() {
     MarkSerPassive();
     MarkSubjunctiveClauses();
+    // What the reader does "si" is one act to come: "Si encuentra un
+    // error", jeśli znajdziesz błąd; "si cierra la ventana", jeśli
+    // zamkniesz okno. Having, using, wanting or knowing stays a state.
+    static const std::string acts = Lit(
+        "<encontrar><pulsar><presionar><pinchar><hacer><hacer clic><hacer clic en><hacer doble clic><hacer doble clic en><seleccionar><elegir><cerrar><abrir><guardar>"
+        "<borrar><eliminar><cambiar><introducir><instalar><desinstalar><reiniciar><olvidar><perder><recibir>"
+        "<crear><añadir><quitar><terminar><acabar><conectar><desconectar><activar><desactivar><marcar>"
+        "<desmarcar><arrastrar><mover><copiar><pegar><descargar><salir><volver><decidir><escribir><enviar>"
+        "<aceptar><cancelar><ejecutar><iniciar><configurar><pasar><llegar><apagar><encender><cargar>",
+        LangSpanish);
+    if (TargetLang == LangPolish)
+        for (int i = 0; i < words_.WordCount(); ++i) {
+            if (!IsVerbalGroupFirst(i) || Word(i).SourceTense != 1 || GroupOf(i).PersonNumber != 2 ||
+                GroupOf(i).VerbForm == 10 || GroupOf(i).First != GroupOf(i).Last || !LemmaInList(i, acts) ||
+                !PosCodeIn(i, es::FiniteVerbCodes()))
+                continue;
+            const int c = SkipAdverbs(SkipListWords(i - 1, es::NoAndClitics, TSearchDirection::Backward),
+                                      TSearchDirection::Backward);
+            if (!WordIs(SkipListWords(c, es::NoAndClitics, TSearchDirection::Backward), "si", true)) continue;
+            Word(i).TargetTense = 3;
+            Word(i).SetFeature(es::FAspectPerfective);
+        }
     for (int i = 0; i < words_.WordCount(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (!InVerbalGroup(i)) {

@@ -5054,3 +5054,13 @@ TEST(FreedictBuild, SpanishMouseButtonWhole) {
     ExpectSpanishTranslationsContain({{"Use la tecla Esc o el botón derecho del ratón.", "lub prawego przycisku myszy"},
                                       {"El botón izquierdo del ratón selecciona el texto.", "Lewy przycisk myszy"}});
 }
+
+// What the reader does "si" is one act to come, the perfective future;
+// having or using stays in the present.
+TEST(FreedictBuild, SpanishConditionOfOneAct) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si encuentra un error, puede rellenar un informe.", "Jeśli znajdziesz błąd"},
+                                      {"Si hace clic en el botón, se abre un menú.", "Jeśli klikniesz przycisk"},
+                                      {"Si cierra la ventana, perderá los cambios.", "Jeśli zamkniesz okno"},
+                                      {"Si usa un portátil, conecte el cargador.", "Jeśli używasz laptopa"}});
+}
