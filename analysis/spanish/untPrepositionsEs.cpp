@@ -469,6 +469,25 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                 w.RestrictTranslations(a == 0 && !capital ? "by" : "aby", false);
             }
         }
+    } else if (WordIs(a, "con", true)) {
+        // The tool an act is done with is a bare instrumental: "proteja el
+        // archivo con una contraseña", chroń plik hasłem; "córtelo con un
+        // cuchillo", pokrój nożem. What a thing comes with keeps "z".
+        static const std::string tools = Lit(
+            "<contraseña><clave><llave><dedo><mano><lápiz><bolígrafo><cuchillo><tenedor><cuchara><tijeras><pincel>"
+            "<martillo><tarjeta><efectivo><frase de contraseña>",
+            LangSpanish);
+        const int head = InNominalGroup(a + 1) ? GroupHeadIndex(a + 1) : -1;
+        int before = a - 1;
+        if (InPlainNominalGroup(before)) before = GroupOf(before).IsSubjectLike() ? -1 : GroupOf(before).First - 1;
+        before = SkipListWords(before, es::CliticList, TSearchDirection::Backward);
+        // What matches, is compared or goes together with a key is beside
+        // it: "no coincide con la clave", nie pasuje do klucza.
+        const bool beside = InVerbalGroup(before) &&
+                            LemmaInList(GroupOf(before).Last, "<coincidir><encajar><comparar><combinar><mezclar><casar>"
+                                                              "<corresponder><asociar><vincular><relacionar><crear>"
+                                                              "<sustituir><reemplazar><intercambiar><emparejar>");
+        if (free && head > a && LemmaInList(head, tools) && InVerbalGroup(before) && !beside) w.OutputOn = 0;
     } else if (WordIs(a, "por", true)) {
         if (free && infinitive(a + 1) && InVerbalGroup(a + 1)) {
             w.RestrictTranslations("przez $4", false);

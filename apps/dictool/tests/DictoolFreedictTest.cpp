@@ -5064,3 +5064,13 @@ TEST(FreedictBuild, SpanishConditionOfOneAct) {
                                       {"Si cierra la ventana, perderá los cambios.", "Jeśli zamkniesz okno"},
                                       {"Si usa un portátil, conecte el cargador.", "Jeśli używasz laptopa"}});
 }
+
+// The tool an act is done with is a bare instrumental; what a thing comes
+// with, or matches, keeps "z".
+TEST(FreedictBuild, SpanishToolInInstrumental) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Proteja el archivo con una contraseña.", "plik hasłem"},
+                                      {"Corte el pan con un cuchillo.", "chleb nożem"},
+                                      {"Hable con su amigo.", "z przyjacielem"},
+                                      {"La clave no coincide con la contraseña.", "z hasłem"}});
+}
