@@ -264,6 +264,26 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             if (WordIs(a + 1, "ti", true) && IsGroupSingle(a + 1)) Word(a + 1).FixedText = "tobie";
             return;
         }
+        // A thing "a" and an infinitive is one still to be acted on ("el
+        // archivo a abrir", "la carpeta a analizar"): "do" and the verbal
+        // noun, plik do otwarcia, katalog do przeanalizowania. A person
+        // helped, taught or invited to do something keeps the infinitive.
+        if (polish && infinitive(a + 1) && InVerbalGroup(a + 1) && InNominalGroup(a - 1) &&
+            PosCodeIn(GroupHeadIndex(a - 1), es::NounCodes()) && GroupHeadIndex(a - 1) == a - 1 &&
+            !HasFeature(a - 1, es::FPersonWord) && !HasFeature(a - 1, es::FFirstName)) {
+            const int governor = SkipListWords(GroupOf(a - 1).First - 1, es::CliticList, TSearchDirection::Backward);
+            const bool drawn = InVerbalGroup(governor) &&
+                               LemmaInList(GroupOf(governor).Last, "<ayudar><enseñar><invitar><obligar><animar><llevar>"
+                                                                   "<forzar><convencer><autorizar><incitar><mandar><ir>"
+                                                                   "<venir><volver><empezar><comenzar><aprender>");
+            if (!drawn) {
+                w.RestrictTranslations("do $2", false);
+                TCustomWypSlowo& target = verbalNoun(a + 1);
+                target.TargetTense = 9;
+                target.TargetCase = 2;
+                return;
+            }
+        }
         // A second object joined to one of the personal "a" takes it too:
         // "Veo a Pedro y a Ana", Widzę Piotra i Annę.
         const int joined = WordInList(a - 1, "<y><e><o><u>", true) ? a - 2 : -1;

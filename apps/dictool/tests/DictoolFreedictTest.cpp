@@ -5074,3 +5074,12 @@ TEST(FreedictBuild, SpanishToolInInstrumental) {
                                       {"Hable con su amigo.", "z przyjacielem"},
                                       {"La clave no coincide con la contraseña.", "z hasłem"}});
 }
+
+// A thing "a" and an infinitive is one still to be acted on: "do" and the
+// verbal noun; a person helped or invited to do something keeps the verb.
+TEST(FreedictBuild, SpanishThingStillToBeDone) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Seleccione el archivo a abrir.", "plik do otw"},
+                                      {"El número de archivos a copiar.", "plików do skopiowania"},
+                                      {"Invité a María a cenar.", "Marię"}});
+}
