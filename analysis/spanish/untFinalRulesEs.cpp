@@ -117,8 +117,17 @@ void TWypowiedzenieEs::MarkAspect() {
             const int c = SkipAdverbs(SkipListWords(i - 1, es::NoAndClitics, TSearchDirection::Backward),
                                       TSearchDirection::Backward);
             if (!WordIs(SkipListWords(c, es::NoAndClitics, TSearchDirection::Backward), "si", true)) continue;
-            Word(i).TargetTense = 3;
-            Word(i).SetFeature(es::FAspectPerfective);
+            // The verbs joined to it are acts to come too ("si cambia o
+            // transforma la obra": jeśli zmienisz lub przekształcisz).
+            for (int u = i; IsWordIndex(u);) {
+                Word(u).TargetTense = 3;
+                Word(u).SetFeature(es::FAspectPerfective);
+                const int k = GroupOf(u).Last + 1;
+                u = WordInList(k, "<y><e><o><u>", true) && IsVerbalGroupFirst(k + 1) && Word(k + 1).SourceTense == 1 &&
+                            GroupOf(k + 1).PersonNumber == 2 && GroupOf(k + 1).First == GroupOf(k + 1).Last
+                        ? k + 1
+                        : -1;
+            }
         }
     for (int i = 0; i < words_.WordCount(); ++i) {
         TCustomWypSlowo& w = Word(i);
@@ -791,10 +800,13 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
         // A genitive "de" after a describing adjective belongs to the noun
         // ("la duración exacta de cada sección": dokładna długość każdej
         // sekcji), unless the adjective is one that is full, free or
-        // different of something.
+        // different of something, or one that classifies.
         static const std::string ofSomething =
             Lit("<pełny><pusty><wolny><różny><podobny><inny><daleki><bliski><pewny><świadomy><niezależny><zależny>"
-                "<dumny><godny><wart><winny><zmęczony><chory><bezpieczny>",
+                "<dumny><godny><wart><winny><zmęczony><chory><bezpieczny>"
+                // Terms keep a classifying adjective behind: błąd
+                // wewnętrzny biblioteki, menu główne okna.
+                "<wewnętrzny><zewnętrzny><główny><lokalny><zdalny><publiczny><prywatny>",
                 LangPolish);
         const bool ofNoun = WordIs(b + 1, "de1") && !degree && !graded &&
                             !IsWordInList(adjective.BaseTranslation(), ofSomething, TCase::Exact, false);

@@ -455,7 +455,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Puede usar los permisos de la carpeta.", "Można używać uprawnień katalogu."},
         {"Necesito un ordenador nuevo.", "Potrzebuję nowego komputera."},
         // a negative word keeps to its clause; "sé" is "I know"
-        {"Si no encuentra nada, consulte el manual.", "Jeśli nie znajdujesz niczego, sprawdź podręcznik."},
+        {"Si no encuentra nada, consulte el manual.", "Jeśli nie znajdziesz niczego, sprawdź podręcznik."},
         {"No sé si viene.", "Nie wiem, czy przychodzi."},
         // the reader told what to do is the one who wants and can
         {"Elija la carpeta que quiere analizar.", "Wybierz katalog do przeanalizowania."},
@@ -1006,7 +1006,7 @@ TEST(FreedictBuild, SpanishReaderAddressedWithoutUsted) {
         // a condition of a sentence that speaks to the reader, verbs joined to it too
         {"Si tiene dudas, consulte el manual.", "Jeśli masz wątpliwości, sprawdź podręcznik."},
         {"Si cambia o transforma la obra, consulte el manual.",
-         "Jeśli zmieniasz lub przekształcasz dzieło, sprawdź podręcznik."},
+         "Jeśli zmienisz lub przekształcisz dzieło, sprawdź podręcznik."},
         // after a person named, the condition is about them
         {"Juan trabaja mucho. Si tiene tiempo, vendrá mañana.", "Jan pracuje dużo. Jeśli ma czas, przyjdzie jutro."},
         // "le" of the reader is left unsaid; a person's stays
@@ -4972,8 +4972,8 @@ TEST(FreedictBuild, SpanishReaderAfterPurposeAndCondition) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Para usar esta función, necesita una cuenta.", "Aby użyć tej funkcji, potrzebujesz konta."},
                                       {"Para abrir el archivo necesita permisos.", "potrzebujesz uprawnień"},
-                                      {"Los cambios se pierden si no guarda el archivo.", "jeśli nie zapisujesz pliku"},
-                                      {"La ventana se cierra si pulsa Escape.", "jeśli naciskasz"},
+                                      {"Los cambios se pierden si no guarda el archivo.", "jeśli nie zapiszesz pliku"},
+                                      {"La ventana se cierra si pulsa Escape.", "jeśli naciśniesz"},
                                       {"El documento se guarda cuando pulsa Guardar.", "kiedy klikasz"},
                                       {"El programa se cierra si detecta un error.", "jeśli wykrywa błąd"},
                                       {"Para guardar el archivo, el programa usa un formato nuevo.", "program używa"}});
