@@ -277,13 +277,18 @@ void TWypowiedzenieEs::MarkWhatOneIs(int v) {
     // or a possessive names one thing ("El problema es la memoria") and keeps
     // its case; so does one after "esto" or "este", the Polish "to jest",
     // and a day or a date ("Hoy es lunes").
-    if (!LemmaMatches(v, "ser") || !Word(v).OutputOn || !PosCodeIn(v, es::FiniteVerbCodes())) return;
+    // So is what one wants, may or has to be: "Quiero ser médico", chcę być
+    // lekarzem; "para ser profesor", aby być nauczycielem.
+    const bool chained = PosCodeIs(v, 80) && ((PosCodeIn(v - 1, es::FiniteVerbCodes()) && InVerbalGroup(v - 1)) ||
+                                              WordIs(v - 1, "para", true));
+    if (!LemmaMatches(v, "ser") || !Word(v).OutputOn || (!PosCodeIn(v, es::FiniteVerbCodes()) && !chained)) return;
     int a = SkipListWords(v + 1, ES_LIT("<muy><tan><bastante><realmente>"), TSearchDirection::Forward);
     if (WordInList(a, "<un><una>", true) && IsNominalGroupSingle(a)) a = a + 1;
     if (!IsWordIndex(a) || !InNominalGroup(a) || GroupOf(a).First != a || GroupOf(a).Case > 1) return;
     const int h = GroupHeadIndex(a);
     if (!IsWordIndex(h) || !PosCodeIn(h, es::NounCodes()) || !Word(h).OutputOn || Word(h).Unknown ||
-        IsFirstUpper(Word(h).Text) || IsFirstUpper(Word(a).Text) || Word(h).HasFeature(es::FNumberWord))
+        IsFirstUpper(Word(h).Text) || IsFirstUpper(Word(a).Text) || Word(h).CapitalInitial || Word(a).CapitalInitial ||
+        Word(h).HasFeature(es::FNumberWord))
         return;
     for (int k = a; k < h; ++k)
         if (!PosCodeIn(k, es::CodeRanges({{31, 69}, {181, 182}, {191, 198}})) && !WordInList(k, "<un><una>", true)) return;
@@ -296,7 +301,10 @@ void TWypowiedzenieEs::MarkWhatOneIs(int v) {
     for (int k = SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward); IsWordIndex(k); --k) {
         if (WordInList(k, ES_LIT("<esto><eso><aquello><este><esta><ese><esa><estos><estas><quién><qué><hoy><mañana>"
                                  "<ayer><ello>"),
-                       true))
+                       true) &&
+            // "Esta aplicación es un editor": a demonstrative before its noun
+            // is no "to jest".
+            !(InNominalGroup(k) && GroupOf(k).Last > k && PosCodeIn(GroupHeadIndex(k), es::NounCodes())))
             return;
         if (WordInList(k, "<,><.><;><:><y><que><que1>")) break;
     }

@@ -25,6 +25,7 @@ constexpr int FFirstName = 166;
 constexpr int FFirstNameMasculine = 167;
 constexpr int FFirstNameFeminine = 168;
 constexpr int FAfterFirstName = 169;    // a capitalised word after a first name
+constexpr int FCommaBefore = 182;      // an indirect question opens here: Polish puts a comma before it
 constexpr int FGroupHead = 183;
 constexpr int FRestricted = 185;        // the translations were restricted to listed texts
 constexpr int FEncliticHost = 190;      // the verb part of an enclitic split

@@ -98,6 +98,37 @@ void TWypowiedzenieEs::MarkSerPassive() {
 void TWypowiedzenieEs::MarkAspect() {
     MarkSerPassive();
     MarkSubjunctiveClauses();
+    // What the reader does "si" is one act to come: "Si encuentra un
+    // error", jeśli znajdziesz błąd; "si cierra la ventana", jeśli
+    // zamkniesz okno. Having, using, wanting or knowing stays a state.
+    static const std::string acts = Lit(
+        "<encontrar><pulsar><presionar><pinchar><hacer><hacer clic><hacer clic en><hacer doble clic><hacer doble clic en><seleccionar><elegir><cerrar><abrir><guardar>"
+        "<borrar><eliminar><cambiar><introducir><instalar><desinstalar><reiniciar><olvidar><perder><recibir>"
+        "<crear><añadir><quitar><terminar><acabar><conectar><desconectar><activar><desactivar><marcar>"
+        "<desmarcar><arrastrar><mover><copiar><pegar><descargar><salir><volver><decidir><escribir><enviar>"
+        "<aceptar><cancelar><ejecutar><iniciar><configurar><pasar><llegar><apagar><encender><cargar>",
+        LangSpanish);
+    if (TargetLang == LangPolish)
+        for (int i = 0; i < words_.WordCount(); ++i) {
+            if (!IsVerbalGroupFirst(i) || Word(i).SourceTense != 1 || GroupOf(i).PersonNumber != 2 ||
+                GroupOf(i).VerbForm == 10 || GroupOf(i).First != GroupOf(i).Last || !LemmaInList(i, acts) ||
+                !PosCodeIn(i, es::FiniteVerbCodes()))
+                continue;
+            const int c = SkipAdverbs(SkipListWords(i - 1, es::NoAndClitics, TSearchDirection::Backward),
+                                      TSearchDirection::Backward);
+            if (!WordIs(SkipListWords(c, es::NoAndClitics, TSearchDirection::Backward), "si", true)) continue;
+            // The verbs joined to it are acts to come too ("si cambia o
+            // transforma la obra": jeśli zmienisz lub przekształcisz).
+            for (int u = i; IsWordIndex(u);) {
+                Word(u).TargetTense = 3;
+                Word(u).SetFeature(es::FAspectPerfective);
+                const int k = GroupOf(u).Last + 1;
+                u = WordInList(k, "<y><e><o><u>", true) && IsVerbalGroupFirst(k + 1) && Word(k + 1).SourceTense == 1 &&
+                            GroupOf(k + 1).PersonNumber == 2 && GroupOf(k + 1).First == GroupOf(k + 1).Last
+                        ? k + 1
+                        : -1;
+            }
+        }
     for (int i = 0; i < words_.WordCount(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (!InVerbalGroup(i)) {
@@ -509,6 +540,15 @@ void TWypowiedzenieEs::ApplyFinalRules() {
                     break;
                 }
         }
+    // An indirect question after the verb that asks it ("Compruebe cómo
+    // funciona", "Indica cuántas filas habrá") is a Polish subordinate
+    // clause: sprawdź, jak działa; określa, ile wierszy będzie.
+    if (TargetLang == LangPolish)
+        for (int i = 1; i < words_.WordCount(); ++i)
+            if (WordInList(i, ES_LIT("<cómo><cuánto><cuánta><cuántos><cuántas><qué><quién><quiénes><cuál><cuáles>"),
+                           true) &&
+                (InVerbalGroup(i - 1) || PosCodeIs(i - 1, 80)) && Word(i - 1).OutputOn)
+                Word(i).SetFeature(es::FCommaBefore);
     for (int i = 0; i < words_.WordCount(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (w.PosCode == 216) w.OutputOn = 0;
@@ -733,6 +773,9 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
         TCustomWypSlowo& noun = Word(a);
         TCustomWypSlowo& adjective = Word(b);
         if (!noun.OutputOn || !adjective.OutputOn || !adjective.FixedText.empty()) continue;
+        // A capitalised adjective after its noun names a tab, a button or a
+        // mode ("la pestaña General": karta Ogólne) and stays behind it.
+        if (adjective.CapitalInitial) continue;
         // A participle stands before its noun ("wybrana usługa"), and so do
         // the describing adjectives.
         const bool leads =
@@ -753,8 +796,21 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
                                   !WordIs(b + 1, "para", true);
         // The whole a superlative picks from is no complement of the
         // adjective: "la ciudad más grande del país", największe miasto kraju.
-        const bool ofWhole = graded && adjective.Degree == 2 && WordInList(b + 1, "<de><de1><del>", true);
-        if (!leads || (ClassIs(b + 1, PosPreposition) && !purpose && !noComplement && !ofWhole) ||
+        const bool ofWhole = graded && adjective.Degree == 2 && WordInList(b + 1, "<de><de1><del><en>", true);
+        // A genitive "de" after a describing adjective belongs to the noun
+        // ("la duración exacta de cada sección": dokładna długość każdej
+        // sekcji), unless the adjective is one that is full, free or
+        // different of something, or one that classifies.
+        static const std::string ofSomething =
+            Lit("<pełny><pusty><wolny><różny><podobny><inny><daleki><bliski><pewny><świadomy><niezależny><zależny>"
+                "<dumny><godny><wart><winny><zmęczony><chory><bezpieczny>"
+                // Terms keep a classifying adjective behind: błąd
+                // wewnętrzny biblioteki, menu główne okna.
+                "<wewnętrzny><zewnętrzny><główny><lokalny><zdalny><publiczny><prywatny>",
+                LangPolish);
+        const bool ofNoun = WordIs(b + 1, "de1") && !degree && !graded &&
+                            !IsWordInList(adjective.BaseTranslation(), ofSomething, TCase::Exact, false);
+        if (!leads || (ClassIs(b + 1, PosPreposition) && !purpose && !noComplement && !ofWhole && !ofNoun) ||
             WordIs(b + 1, "que", true) || (graded && WordIs(b + 1, "que", true, true)))
             continue;
         // Text between the two (a bracket, a dash) keeps them in place.

@@ -8,6 +8,7 @@
 #include "analysis/spanish/untCodesEs.h"
 #include "analysis/spanish/untFeaturesEs.h"
 #include "analysis/spanish/untTransWypTypyEs.h"
+#include "dictionaries/untTransSlownikKolokacji.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untWordLists.h"
 #include "foundation/untNumbers.h"
@@ -222,6 +223,21 @@ bool TWypowiedzenieEs::PressesKey(int k) {
     return t.rfind("Ctrl", 0) == 0 || t.rfind("Alt", 0) == 0 || t.rfind("Mayús", 0) == 0;
 }
 
+bool TWypowiedzenieEs::CollocationConditionsHold(int i, const TKolokacja& record) {
+    if (!TCustomWypowiedzenie::CollocationConditionsHold(i, record)) return false;
+    return record.Conditions.find("<{purpose}>") == std::string::npos || ObjectTakenForPurpose(i);
+}
+
+// "Seleccione una foto de la lista para abrirla": the purpose follows the
+// object within a few words, before any other clause begins.
+bool TWypowiedzenieEs::ObjectTakenForPurpose(int v) {
+    for (int k = v + 1; k <= v + 7 && IsWordIndex(k); ++k) {
+        if (WordIs(k, "para", true)) return IsWordIndex(k + 1) && Word(k + 1).PosCode == 80;
+        if (WordInList(k, "<.><;><:><,><!><?><y><e><o><u><que><si><cuando>", true, true) || IsGroupVerb(k)) return false;
+    }
+    return false;
+}
+
 void TWypowiedzenieEs::ApplyPolishLexicalRules() {
     if (TargetLang != LangPolish) return;
     for (int i = 0; i < words_.WordCount(); ++i) {
@@ -424,7 +440,12 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                    ((IsFirstUpper(Word(GroupHeadIndex(i)).Text) && GroupOf(i).Number != 2) ||
                     (PhraseInList(i, 2, "<todo el><toda la>") && ClassIs(i + 2, PosNoun)))) {
             restrict(PL_LIT("cały *5"));
-        } else if ((i == 0 || (WordIs(i - 1, ",") && WordInList(i, ES_LIT("<debe><deberá>"), true))) &&
+        } else if ((i == 0 || (WordIs(i - 1, ",") && WordInList(i, ES_LIT("<debe><deberá>"), true)) ||
+                    (WordInList(i, ES_LIT("<debe><deberá>"), true) &&
+                     WordInList(i - 1, ES_LIT("<también><además><ahora><entonces><primero><luego><después><antes>"
+                                              "<finalmente><normalmente><siempre>"),
+                                true) &&
+                     (i == 1 || WordInList(i - 2, "<,><;><:>", true)))) &&
                    LemmaMatches(i, "deber") && PosCodeIs(i + 1, 80) && !HasSubjectAround(i)) {
             // "Debe especificar un archivo" tells the reader what to do:
             // "Należy podać plik"; so does one after a condition or a

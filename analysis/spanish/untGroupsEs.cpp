@@ -205,6 +205,8 @@ int TWypowiedzenieEs::BuildNominalGroup(int a) {
     }
     int number = Word(c).SourceNumber;
     int gender = Word(c).SourceGender;
+    // "cada" has one form for both genders: "cada sección", "cada archivo".
+    if (WordIs(c, "cada", true)) gender = 0;
     int head = rank == 2 ? c : -1;
 
     if (Word(c).HasFeature(es::FFirstName)) {
@@ -222,7 +224,10 @@ int TWypowiedzenieEs::BuildNominalGroup(int a) {
         int i = c + 1;
         int next = 0;
         if (state == 1) {
-            if ((PosCodeIs(c, 216) && (numeral(i) || LemmaInList(i, "<mismo><todo>"))) ||
+            // "la misma carpeta": the feminine and plural of mismo have
+            // headwords of their own.
+            if ((PosCodeIs(c, 216) && (numeral(i) || LemmaInList(i, "<mismo><todo>") ||
+                                       WordInList(i, "<misma><mismos><mismas>", true))) ||
                 (WordInList(c, "<el><la><los><las>", true) && WordIs(i, "que", true)) ||
                 (WordInList(c, "<el><la>", true) && WordIs(i, "cual", true)) ||
                 (WordInList(c, "<los><las>", true) && WordIs(i, "cuales", true))) {

@@ -55,6 +55,11 @@ void TWypowiedzenieEs::ResolvePrepositions() {
     for (int i = 0; i < words_.WordCount(); ++i) {
         if (Word(i).WordClass == PosPreposition)
             ResolvePreposition(i);
+        else if (TargetLang == LangPolish && WordIs(i, ES_LIT("qué"), true) && InNominalGroup(i) &&
+                 GroupHeadIndex(i) > i && PosCodeIn(GroupHeadIndex(i), es::NounCodes()))
+            // "qué" before its noun asks which one, agreeing with the noun:
+            // "qué archivos", jakie pliki.
+            Word(i).RestrictTranslations(PL_LIT("jaki *52"), false);
         else if (es::CodeIn(Word(i).PosCode, 201, 210))
             ResolveObjectPronoun(i);
         else
@@ -258,6 +263,26 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             if (WordIs(a + 1, ES_LIT("mí"), true) && IsGroupSingle(a + 1)) Word(a + 1).FixedText = "mnie";
             if (WordIs(a + 1, "ti", true) && IsGroupSingle(a + 1)) Word(a + 1).FixedText = "tobie";
             return;
+        }
+        // A thing "a" and an infinitive is one still to be acted on ("el
+        // archivo a abrir", "la carpeta a analizar"): "do" and the verbal
+        // noun, plik do otwarcia, katalog do przeanalizowania. A person
+        // helped, taught or invited to do something keeps the infinitive.
+        if (polish && infinitive(a + 1) && InVerbalGroup(a + 1) && InNominalGroup(a - 1) &&
+            PosCodeIn(GroupHeadIndex(a - 1), es::NounCodes()) && GroupHeadIndex(a - 1) == a - 1 &&
+            !HasFeature(a - 1, es::FPersonWord) && !HasFeature(a - 1, es::FFirstName)) {
+            const int governor = SkipListWords(GroupOf(a - 1).First - 1, es::CliticList, TSearchDirection::Backward);
+            const bool drawn = InVerbalGroup(governor) &&
+                               LemmaInList(GroupOf(governor).Last, "<ayudar><enseñar><invitar><obligar><animar><llevar>"
+                                                                   "<forzar><convencer><autorizar><incitar><mandar><ir>"
+                                                                   "<venir><volver><empezar><comenzar><aprender>");
+            if (!drawn) {
+                w.RestrictTranslations("do $2", false);
+                TCustomWypSlowo& target = verbalNoun(a + 1);
+                target.TargetTense = 9;
+                target.TargetCase = 2;
+                return;
+            }
         }
         // A second object joined to one of the personal "a" takes it too:
         // "Veo a Pedro y a Ana", Widzę Piotra i Annę.
@@ -464,6 +489,25 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                 w.RestrictTranslations(a == 0 && !capital ? "by" : "aby", false);
             }
         }
+    } else if (WordIs(a, "con", true)) {
+        // The tool an act is done with is a bare instrumental: "proteja el
+        // archivo con una contraseña", chroń plik hasłem; "córtelo con un
+        // cuchillo", pokrój nożem. What a thing comes with keeps "z".
+        static const std::string tools = Lit(
+            "<contraseña><clave><llave><dedo><mano><lápiz><bolígrafo><cuchillo><tenedor><cuchara><tijeras><pincel>"
+            "<martillo><tarjeta><efectivo><frase de contraseña>",
+            LangSpanish);
+        const int head = InNominalGroup(a + 1) ? GroupHeadIndex(a + 1) : -1;
+        int before = a - 1;
+        if (InPlainNominalGroup(before)) before = GroupOf(before).IsSubjectLike() ? -1 : GroupOf(before).First - 1;
+        before = SkipListWords(before, es::CliticList, TSearchDirection::Backward);
+        // What matches, is compared or goes together with a key is beside
+        // it: "no coincide con la clave", nie pasuje do klucza.
+        const bool beside = InVerbalGroup(before) &&
+                            LemmaInList(GroupOf(before).Last, "<coincidir><encajar><comparar><combinar><mezclar><casar>"
+                                                              "<corresponder><asociar><vincular><relacionar><crear>"
+                                                              "<sustituir><reemplazar><intercambiar><emparejar>");
+        if (free && head > a && LemmaInList(head, tools) && InVerbalGroup(before) && !beside) w.OutputOn = 0;
     } else if (WordIs(a, "por", true)) {
         if (free && infinitive(a + 1) && InVerbalGroup(a + 1)) {
             w.RestrictTranslations("przez $4", false);
@@ -602,16 +646,20 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
     const bool polish = TargetLang == LangPolish;
     const TCodeSet adjectival = es::AdjectivalCodes() | TCodeSet{250};
     const TCodeSet determiners = es::CodeRanges({{31, 49}, {51, 69}});
-    if (polish && WordInList(a, ES_LIT("<muchos><muchas><más><menos><bastantes><demasiados><demasiadas><varios><varias>"), true) &&
+    if (polish &&
+        WordInList(a, ES_LIT("<muchos><muchas><más><menos><bastantes><demasiados><demasiadas><varios><varias><cuántos>"
+                             "<cuántas><cuantos><cuantas>"),
+                   true) &&
                PosCodeIn(a + 1, es::NounCodes()) && !WordInList(a - 1, "<el><la><los><las><lo>", true)) {
         // A quantity before a noun: the Polish quantifier governs the
         // genitive ("más símbolos": więcej symboli, "muchas personas": wiele
-        // osób).
+        // osób, "cuántas filas": ile wierszy).
         const char* quantity = WordInList(a, "<muchos><muchas>", true)            ? "wiele *53"
                                : WordIs(a, ES_LIT("más"), true)                    ? "więcej *53"
                                : WordIs(a, "menos", true)                          ? "mniej *53"
                                : WordIs(a, "bastantes", true)                      ? "dość *53"
                                : WordInList(a, "<varios><varias>", true)           ? "kilka *53"
+                               : !WordInList(a, ES_LIT("<demasiados><demasiadas>"), true) ? "ile *53"
                                                                                    : "zbyt *53 wiele";
         w.SelectReadingByPosSet(determiners | TCodeSet{250}, false);
         w.RestrictTranslations(Lit(quantity, LangPolish), false);

@@ -346,7 +346,46 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             !subjectInClause(v))
             condition = v;
     }
-    reader = reader || condition >= 0;
+    // A sentence that opens with a purpose tells the reader what it takes
+    // ("Para usar esta función, necesita una cuenta": potrzebujesz konta),
+    // unless its main verb has a subject of its own.
+    int purposeVerb = -1;
+    if (WordIs(0, "para", true) && PosCodeIs(SkipClitics(1, TSearchDirection::Forward), 80) && !person &&
+        words_.TrailingText.find('?') == std::string::npos) {
+        const int infinitive = SkipClitics(1, TSearchDirection::Forward);
+        int v = -1;
+        for (int k = infinitive + 1; k < n && k <= infinitive + 8; ++k) {
+            if (WordInList(k, "<que><que1><que2><que3><que4><;><:><si><cuando><y><o>", true)) break;
+            if (WordIs(k, ",", true)) {
+                v = SkipListWords(SkipAdverbs(k + 1, TSearchDirection::Forward), es::NoAndClitics,
+                                  TSearchDirection::Forward);
+                break;
+            }
+            if (PosCodeIn(k, es::FiniteVerbCodes())) {
+                v = IsVerbalGroupFirst(k) ? k : -1;
+                break;
+            }
+        }
+        // What stands between the infinitive and the verb is the
+        // infinitive's object, no subject ("Para usar esta función
+        // necesita…": aby użyć tej funkcji).
+        const int object = infinitive + 1;
+        if (IsVerbalGroupFirst(v) && v > object && InPlainNominalGroup(object) && IsGroupFirst(object) &&
+            GroupOf(object).Last + 1 == v && GroupOf(object).IsSubjectLike() &&
+            Word(infinitive).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) >= 0)
+            GroupOf(object).SetType(11);
+        if (IsVerbalGroupFirst(v) && GroupOf(v).VerbForm != 10 && GroupOf(v).PersonNumber == 3 &&
+            es::CodeIn(Word(v).PosCode, 81, 179) && !personless(v) &&
+            !WordInList(v - 1, "<se><le><les><me><te><nos><os>", true) && !subjectInClause(v))
+            purposeVerb = v;
+    }
+    if (purposeVerb >= 0) {
+        Word(purposeVerb).SourcePerson = 2;
+        Word(purposeVerb).FeatureSetA = TCodeSet();
+        GroupOf(purposeVerb).PersonNumber = 2;
+        GroupOf(purposeVerb).PersonCodes = TCodeSet();
+    }
+    reader = reader || condition >= 0 || purposeVerb >= 0;
     readerAddressed_ = reader;
     // What one "will see" with no one named is what the reader sees ("Verá
     // una lista": Zobaczysz listę), not what a program displays.
@@ -361,9 +400,25 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             GroupOf(v).PersonCodes = TCodeSet();
             Word(v).RestrictTranslations(PL_LIT("widzieć *8 <zobaczyć *9>"), false);
         }
-    if (reader) {
+    // In any sentence that names no person, what is clicked, typed or
+    // chosen "si" or "cuando" is the reader's doing ("Los cambios se pierden
+    // si cierra la ventana": jeśli zamkniesz okno).
+    static const std::string readerActions =
+        ES_LIT("<pulsar><presionar><pinchar><hacer clic><seleccionar><elegir><teclear><escribir><arrastrar>"
+               "<marcar><desmarcar><cerrar><guardar><usar><utilizar><instalar><desinstalar><introducir><activar>"
+               "<desactivar><cambiar><borrar><eliminar><abrir><reiniciar><apagar>");
+    const auto subjectAfter = [&](int k, int v) {
+        int from, to;
+        ClauseStretch(v, from, to);
+        for (int j = k + 1; j <= to; ++j)
+            if (InNominalGroup(j) && GroupOf(j).IsSubjectLike()) return true;
+        return false;
+    };
+    const bool othersNamed = person || (previous != nullptr && previous->namesPerson_ && !previous->readerAddressed_);
+    {
         for (int v = 0; v < n; ++v) {
             if (!IsVerbalGroupFirst(v) || GroupOf(v).VerbForm == 10 || GroupOf(v).PersonNumber != 3) continue;
+            if (!reader && (othersNamed || !LemmaInList(GroupOf(v).Last, readerActions))) continue;
             if (!es::CodeIn(Word(v).PosCode, 81, 179) || personless(v)) continue;
             // An impersonal "se" has no one's person; a reflexive one is the
             // reader's ("si se ha conectado").
@@ -387,13 +442,21 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             // pliki, które chcesz).
             const bool wanted = WordInList(k, "<que><que2><que3><que4>", true) &&
                                 LemmaInList(v, "<querer><desear><preferir><necesitar>");
-            if ((!wanted && !WordInList(k, "<si><cuando><mientras><una vez que><en cuanto>", true)) || subjectInClause(v))
-                continue;
+            if (!wanted && !WordInList(k, "<si><cuando><mientras><una vez que><en cuanto>", true)) continue;
+            // Outside a text spoken to the reader only the condition itself
+            // may hold no subject: the main clause before it has its own
+            // ("El programa se cierra si pulsa Salir").
+            if (reader ? subjectInClause(v) : subjectAfter(k, v)) continue;
             // "si" right after a verb asks whether ("Compruebe si funciona":
             // Sprawdź, czy działa): what it asks about is the reader's only
             // with a verb of having, wanting or being able ("si tiene
             // permisos": czy masz uprawnienia).
+            // A verb that neither asks nor checks makes it a condition again
+            // ("Los cambios se pierden si cierra…": jeśli zamkniesz).
             if (WordIs(k, "si", true) && (InVerbalGroup(k - 1) || PosCodeIs(k - 1, 80)) &&
+                (reader || LemmaInList(k - 1, ES_LIT("<comprobar><verificar><preguntar><saber><ver><mirar><decidir>"
+                                                     "<averiguar><consultar><revisar><probar><confirmar><elegir>"
+                                                     "<indicar><determinar><especificar><controlar><depender>"))) &&
                 !LemmaInList(v, "<tener><querer><poder><desear><necesitar><preferir><estar><ver>"))
                 continue;
             // The verbs joined to it share its subject ("si cambia o
@@ -1059,8 +1122,20 @@ void TWypowiedzenieEs::ResolveHaber() {
 }
 
 void TWypowiedzenieEs::ExtendCoordination() {
-    for (int i = 0; i < words_.WordCount(); ++i)
-        if (IsNominalGroupFirst(i)) CopyCoordinatedType(i);
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        if (!IsNominalGroupFirst(i)) continue;
+        // A bare noun joined to a bare noun of a preposition or a subject is
+        // one more of them, whatever the verb made of it ("en segundos,
+        // minutos u horas": w sekundach, minutach lub godzinach; "hay muchos
+        // archivos y carpetas": wiele plików i katalogów).
+        const int before = i - 2;
+        if (InPlainNominalGroup(i) && GroupOf(i).Type == 11 && WordInList(i - 1, "<e><y><o><u>", true) &&
+            PosCodeIn(i, es::NounCodes()) && InNominalGroup(before) && IsGroupLast(before) &&
+            GroupHeadIndex(before) == before && PosCodeIn(before, es::NounCodes()) &&
+            GroupTypeIn(before, TGroupTypeSet::Of({4, 5, 6, 7})))
+            GroupOf(i).SetType(0);
+        CopyCoordinatedType(i);
+    }
 }
 
 void TWypowiedzenieEs::CopyCoordinatedType(int a) {

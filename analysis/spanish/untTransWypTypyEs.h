@@ -82,6 +82,10 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     bool IsGroupVerb(int i) override;
     bool IsAdjectivePhrase(int i) override;
     int PredicateOf(int i, bool flag) override;
+    // The tag {purpose}: the verb's object is followed by "para" and an
+    // infinitive, a thing chosen in order to act on it.
+    bool CollocationConditionsHold(int i, const TKolokacja& record) override;
+    bool ObjectTakenForPurpose(int v);
     bool Analyse(int value) override;
     void Finish() override;
 

@@ -455,7 +455,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Puede usar los permisos de la carpeta.", "Można używać uprawnień katalogu."},
         {"Necesito un ordenador nuevo.", "Potrzebuję nowego komputera."},
         // a negative word keeps to its clause; "sé" is "I know"
-        {"Si no encuentra nada, consulte el manual.", "Jeśli nie znajdujesz niczego, sprawdź podręcznik."},
+        {"Si no encuentra nada, consulte el manual.", "Jeśli nie znajdziesz niczego, sprawdź podręcznik."},
         {"No sé si viene.", "Nie wiem, czy przychodzi."},
         // the reader told what to do is the one who wants and can
         {"Elija la carpeta que quiere analizar.", "Wybierz katalog do przeanalizowania."},
@@ -1006,7 +1006,7 @@ TEST(FreedictBuild, SpanishReaderAddressedWithoutUsted) {
         // a condition of a sentence that speaks to the reader, verbs joined to it too
         {"Si tiene dudas, consulte el manual.", "Jeśli masz wątpliwości, sprawdź podręcznik."},
         {"Si cambia o transforma la obra, consulte el manual.",
-         "Jeśli zmieniasz lub przekształcasz dzieło, sprawdź podręcznik."},
+         "Jeśli zmienisz lub przekształcisz dzieło, sprawdź podręcznik."},
         // after a person named, the condition is about them
         {"Juan trabaja mucho. Si tiene tiempo, vendrá mañana.", "Jan pracuje dużo. Jeśli ma czas, przyjdzie jutro."},
         // "le" of the reader is left unsaid; a person's stays
@@ -5223,4 +5223,132 @@ TEST(FreedictBuild, PolishDescribedPlaceOfLivingIsIndefinite) {
                                      {"Mieszkam w mieście.", "en la ciudad."},
                                      {"Mieszkam w tym mieście.", "en esta ciudad."},
                                      {"Mieszkam w centrum miasta.", "en el centro de la ciudad."}});
+// Items of a list are marked (zaznaczyć), but one taken in order to act on it
+// is chosen (wybrać); text stays marked either way.
+TEST(FreedictBuild, SpanishSelectedForAPurpose) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Seleccione una foto para abrirla.", "Wybierz zdjęcie, aby je otworzyć."},
+                                      {"Seleccione un contacto de la lista para editarlo.", "Wybierz kontakt"},
+                                      {"Seleccione la foto y pulse Borrar.", "Zaznacz zdjęcie"},
+                                      {"Seleccione el texto para copiarlo.", "Zaznacz tekst"}});
+}
+
+// With no subject of its own, the verb after an opening purpose is the
+// reader's, and the purpose's noun is the infinitive's object; what is
+// clicked, closed or saved "si" or "cuando" is the reader's doing even after
+// a main clause about a thing, while a thing's own verb stays its own.
+TEST(FreedictBuild, SpanishReaderAfterPurposeAndCondition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Para usar esta función, necesita una cuenta.", "Aby użyć tej funkcji, potrzebujesz konta."},
+                                      {"Para abrir el archivo necesita permisos.", "potrzebujesz uprawnień"},
+                                      {"Los cambios se pierden si no guarda el archivo.", "jeśli nie zapiszesz pliku"},
+                                      {"La ventana se cierra si pulsa Escape.", "jeśli naciśniesz"},
+                                      {"El documento se guarda cuando pulsa Guardar.", "kiedy klikasz"},
+                                      {"El programa se cierra si detecta un error.", "jeśli wykrywa błąd"},
+                                      {"Para guardar el archivo, el programa usa un formato nuevo.", "program używa"}});
+}
+
+// "debe" after a short adverb still tells the reader what to do (należy);
+// a named subject keeps powinien.
+TEST(FreedictBuild, SpanishMustAfterAdverb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"También debe crear una carpeta.", "Należy także utworzyć katalog."},
+                                      {"Para buscar una clave, primero debe abrir el programa.", "najpierw należy otworzyć"},
+                                      {"El archivo también debe tener un nombre.", "powinien mieć nazwę"}});
+}
+
+// What one wants, may or should be is in the instrumental as what one is;
+// a demonstrative before its noun is no "to jest"; a name stays as it is.
+TEST(FreedictBuild, SpanishWhatOneCanBe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Quiero ser profesor.", "Chcę być nauczycielem."},
+                                      {"El valor debe ser un número entero.", "być liczbą całkowitą"},
+                                      {"Esta aplicación es un editor de imágenes.", "jest edytorem obrazów"},
+                                      {"Esto es un problema.", "To jest problem."},
+                                      {"Abra un gestor de archivos, como puede ser Archivos.", "być Pliki"}});
+}
+
+// A bare noun joined to the noun of a preposition or a quantifier takes its
+// case; an object joined to an object stays in the accusative.
+TEST(FreedictBuild, SpanishCoordinatedNounsShareCase) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El tiempo se mide en segundos, minutos u horas.", "w sekundach, minutach lub godzinach"},
+                                      {"Hay muchos archivos y carpetas.", "wiele plików i katalogów"},
+                                      {"El programa abre archivos y carpetas.", "otwiera pliki i katalogi"}});
+}
+
+// "la misma" stays one group with its noun and takes the case of the
+// preposition ("w tym samym katalogu"), as "el mismo" always did.
+TEST(FreedictBuild, SpanishSameAfterPreposition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El archivo está en la misma carpeta.", "w tym samym katalogu"},
+                                      {"Se abre en la misma ventana.", "w tym samym oknie"},
+                                      {"Use los mismos colores.", "tych samych kolorów"}});
+}
+
+// An indirect question after the verb that asks it is set off by a comma;
+// a direct question gets none.
+TEST(FreedictBuild, SpanishIndirectQuestionComma) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Compruebe cómo funciona.", "Sprawdź, jak działa."},
+                                      {"No sé qué hacer.", "Nie wiem, "},
+                                      {"¿Qué quieres?", "Co chcesz?"}});
+}
+
+// Interrogatives before their noun: cuántos counts with the genitive (ile
+// wierszy), qué agrees with the noun (jakie pliki).
+TEST(FreedictBuild, SpanishInterrogativeBeforeNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Indica cuántas filas habrá.", "ile wierszy"},
+                                      {"¿Cuántas personas vienen?", "Ile osób"},
+                                      {"Elija qué archivos quiere abrir.", "jakie pliki"},
+                                      {"¿Qué coche compraste?", "Jaki samochód"}});
+}
+
+// A describing adjective leads its noun also before the noun's genitive
+// (dokładna długość każdej sekcji); one that takes "de" itself keeps it
+// (pełne książek); "cada" counts a noun of either gender; a capitalised
+// adjective names a tab and stays behind its noun.
+TEST(FreedictBuild, SpanishAdjectiveBeforeGenitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Elija la duración exacta de cada sección.", "dokładną długość każdej sekcji"},
+                                      {"Vea la ubicación más cercana en la lista.", "najbliższe położenie na liście"},
+                                      {"La caja está llena de libros.", "pełne książek"},
+                                      {"En la pestaña General escriba un número.", "karcie Ogóln"}});
+}
+
+// The mouse buttons are named whole in every case, not by their adjective.
+TEST(FreedictBuild, SpanishMouseButtonWhole) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Use la tecla Esc o el botón derecho del ratón.", "lub prawego przycisku myszy"},
+                                      {"El botón izquierdo del ratón selecciona el texto.", "Lewy przycisk myszy"}});
+}
+
+// What the reader does "si" is one act to come, the perfective future;
+// having or using stays in the present.
+TEST(FreedictBuild, SpanishConditionOfOneAct) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si encuentra un error, puede rellenar un informe.", "Jeśli znajdziesz błąd"},
+                                      {"Si hace clic en el botón, se abre un menú.", "Jeśli klikniesz przycisk"},
+                                      {"Si cierra la ventana, perderá los cambios.", "Jeśli zamkniesz okno"},
+                                      {"Si usa un portátil, conecte el cargador.", "Jeśli używasz laptopa"}});
+}
+
+// The tool an act is done with is a bare instrumental; what a thing comes
+// with, or matches, keeps "z".
+TEST(FreedictBuild, SpanishToolInInstrumental) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Proteja el archivo con una contraseña.", "plik hasłem"},
+                                      {"Corte el pan con un cuchillo.", "chleb nożem"},
+                                      {"Hable con su amigo.", "z przyjacielem"},
+                                      {"La clave no coincide con la contraseña.", "z hasłem"}});
+}
+
+// A thing "a" and an infinitive is one still to be acted on: "do" and the
+// verbal noun; a person helped or invited to do something keeps the verb.
+TEST(FreedictBuild, SpanishThingStillToBeDone) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Seleccione el archivo a abrir.", "plik do otw"},
+                                      {"El número de archivos a copiar.", "plików do skopiowania"},
+                                      {"Invité a María a cenar.", "Marię"}});
 }
