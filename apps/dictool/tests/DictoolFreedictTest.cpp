@@ -4953,3 +4953,24 @@ TEST(FreedictBuild, SpanishInAField) {
                                       {"Rellene los datos en los campos vacíos.", "w pustych polach"},
                                       {"El mensaje aparece en la pantalla.", "na ekranie"}});
 }
+
+// Everyday and help-text expressions are read whole, not word by word: a
+// verbal idiom under any form of its verb, with the case its Polish verb
+// governs.
+TEST(FreedictBuild, SpanishEverydayExpressionsReadWhole) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Pon el teléfono boca abajo.", "twarzą w dół"},
+                                      {"Hay diez personas a bordo del barco.", "na pokładzie statku"},
+                                      {"Llegaremos a eso de las ocho.", "około ośmiu"},
+                                      {"El perro está al cuidado de mi hermano.", "pod opieką mojego brata"},
+                                      {"En el peor de los casos, reinicie el equipo.", "W najgorszym razie"},
+                                      {"La ley entra en vigor mañana.", "wchodzi w życie"},
+                                      {"El programa hace uso de la memoria.", "korzysta z pamięci"},
+                                      {"Eso no tiene nada que ver con el programa.", "nie ma nic wspólnego z programem"},
+                                      {"No cabe duda de que tiene razón.", "Nie ma wątpliwości, że"},
+                                      {"Cada uno de los archivos tiene un nombre.", "Każdy z plików"},
+                                      {"Instale cada paquete por separado.", "oddzielnie"},
+                                      {"Hay un montón de libros en la mesa.", "mnóstwo książek"},
+                                      {"Perdí el autobús.", "Spóźniłem się na autobus"},
+                                      {"Compré un billete de ida y vuelta.", "w obie strony"}});
+}
