@@ -4974,3 +4974,18 @@ TEST(FreedictBuild, SpanishEverydayExpressionsReadWhole) {
                                       {"Perdí el autobús.", "Spóźniłem się na autobus"},
                                       {"Compré un billete de ida y vuelta.", "w obie strony"}});
 }
+
+// Expressions of time, place, price and manner that help text and everyday
+// talk use as one unit.
+TEST(FreedictBuild, SpanishExpressionsOfTimePlaceAndManner) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Compramos el coche a crédito.", "na kredyt"},
+                                      {"Los niños juegan a la sombra.", "w cieniu"},
+                                      {"Recibirá una respuesta en el plazo de tres días.", "w ciągu trzech dni"},
+                                      {"Puede ver el estado de un vistazo.", "na pierwszy rzut oka"},
+                                      {"Instale el programa en un solo clic.", "jednym kliknięciem"},
+                                      {"Esta palabra ha caído en desuso.", "wyszło z użycia"},
+                                      {"No hace falta reiniciar el equipo.", "Nie trzeba"},
+                                      {"El servicio puede cambiar sin previo aviso.", "bez uprzedzenia"},
+                                      {"Repita el paso según sea necesario.", "w razie potrzeby"}});
+}
