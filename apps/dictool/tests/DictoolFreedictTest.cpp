@@ -4989,3 +4989,14 @@ TEST(FreedictBuild, SpanishExpressionsOfTimePlaceAndManner) {
                                       {"El servicio puede cambiar sin previo aviso.", "bez uprzedzenia"},
                                       {"Repita el paso según sea necesario.", "w razie potrzeby"}});
 }
+
+// Frequent words with the sense a general reader expects first: a handle,
+// the belly, the requirements of a system.
+TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch1) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Los requerimientos del sistema son bajos.", "Wymagania"},
+                                      {"Me duele la tripa.", "brzuch"},
+                                      {"El mango del cuchillo está roto.", "Uchwyt"},
+                                      {"Rebobine la cinta.", "Przewiń"},
+                                      {"Heredó la casa de su abuelo.", "Odziedziczył"}});
+}
