@@ -5000,3 +5000,13 @@ TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch1) {
                                       {"Rebobine la cinta.", "Przewiń"},
                                       {"Heredó la casa de su abuelo.", "Odziedziczył"}});
 }
+
+// Batch 2 of frequent words: fitting into a space, sanding, a card reader,
+// an unwanted effect.
+TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch2) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Los archivos no caben en el disco.", "nie mieszczą się"},
+                                      {"Lije la madera antes de pintar.", "Wyszlifuj"},
+                                      {"Inserte la tarjeta en el lector de tarjetas.", "czytniku kart"},
+                                      {"Es un efecto indeseado.", "niepożądanym"}});
+}
