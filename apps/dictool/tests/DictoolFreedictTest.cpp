@@ -5010,3 +5010,14 @@ TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch2) {
                                       {"Inserte la tarjeta en el lector de tarjetas.", "czytniku kart"},
                                       {"Es un efecto indeseado.", "niepożądanym"}});
 }
+
+// Batch 3 of frequent words: giving something up, thinking a thing over,
+// having no other way out.
+TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch3) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hay que renunciar a la idea.", "zrezygnować z pomysłu"},
+                                      {"Reflexione sobre su respuesta.", "Zastanów się nad"},
+                                      {"Tenemos que remediar el problema.", "zaradzić problemowi"},
+                                      {"No hay más remedio que esperar.", "Nie ma innego wyjścia niż"},
+                                      {"Envuelva el regalo.", "Owiń prezent"}});
+}
