@@ -5021,3 +5021,13 @@ TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch3) {
                                       {"No hay más remedio que esperar.", "Nie ma innego wyjścia niż"},
                                       {"Envuelva el regalo.", "Owiń prezent"}});
 }
+
+// Batch 4 of frequent words: what a problem comes from, a derived work, a
+// language named by its noun.
+TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch4) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El problema deriva de un error de configuración.", "wynika z błędu"},
+                                      {"Es una obra derivada.", "dziełem pochodnym"},
+                                      {"Habla checo.", "Mówi czeski"},
+                                      {"Hay un exceso de datos.", "nadmiar danych"}});
+}
