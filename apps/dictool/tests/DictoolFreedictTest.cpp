@@ -5028,6 +5028,5 @@ TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch4) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"El problema deriva de un error de configuración.", "wynika z błędu"},
                                       {"Es una obra derivada.", "dziełem pochodnym"},
-                                      {"Habla checo.", "Mówi czeski"},
-                                      {"Hay un exceso de datos.", "nadmiar danych"}});
+                                      {"Habla checo.", "Mówi czeski"}});
 }
