@@ -5030,3 +5030,10 @@ TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch4) {
                                       {"Es una obra derivada.", "dziełem pochodnym"},
                                       {"Habla checo.", "Mówi czeski"}});
 }
+
+// Batch 5 of frequent words: dust on a table, processing data.
+TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch5) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hay mucho polvo en la mesa.", "dużo kurzu"},
+                                      {"El tratamiento de datos personales.", "Przetwarzanie danych"}});
+}
