@@ -5037,3 +5037,12 @@ TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch5) {
     ExpectSpanishTranslationsContain({{"Hay mucho polvo en la mesa.", "dużo kurzu"},
                                       {"El tratamiento de datos personales.", "Przetwarzanie danych"}});
 }
+
+// Batch 6 of frequent words: being used to a thing, a line speed in bauds,
+// the nesting of folders.
+TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch6) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Estoy acostumbrado al ruido.", "przyzwyczajony do hałasu"},
+                                      {"La velocidad se mide en baudios.", "w bodach"},
+                                      {"Considere el anidamiento de las carpetas.", "zagnieżdżenie katalogów"}});
+}
