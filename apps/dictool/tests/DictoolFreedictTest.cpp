@@ -5046,3 +5046,12 @@ TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch6) {
                                       {"La velocidad se mide en baudios.", "w bodach"},
                                       {"Considere el anidamiento de las carpetas.", "zagnieżdżenie katalogów"}});
 }
+
+// Batch 7 of frequent words: a cloth for the screen, a picture projected on
+// a wall, the numbering of pages.
+TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch7) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Pase un paño húmedo por la pantalla.", "ściereczkę"},
+                                      {"Proyecte la imagen en la pared.", "Wyświetl obraz"},
+                                      {"La numeración de las páginas empieza en uno.", "Numeracja stron"}});
+}
