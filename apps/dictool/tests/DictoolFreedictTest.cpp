@@ -5055,3 +5055,12 @@ TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch7) {
                                       {"Proyecte la imagen en la pared.", "Wyświetl obraz"},
                                       {"La numeración de las páginas empieza en uno.", "Numeracja stron"}});
 }
+
+// Batch 8 of frequent words: a molar that hurts, a remote control, the
+// latency of a network.
+TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch8) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Me duele una muela.", "ząb trzonowy"},
+                                      {"Pulse el botón del mando.", "pilota"},
+                                      {"Hay mucha latencia en la red.", "opóźnienie"}});
+}
