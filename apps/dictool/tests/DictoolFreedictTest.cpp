@@ -5351,4 +5351,113 @@ TEST(FreedictBuild, SpanishThingStillToBeDone) {
     ExpectSpanishTranslationsContain({{"Seleccione el archivo a abrir.", "plik do otw"},
                                       {"El número de archivos a copiar.", "plików do skopiowania"},
                                       {"Invité a María a cenar.", "Marię"}});
+// Everyday and help-text expressions are read whole, not word by word: a
+// verbal idiom under any form of its verb, with the case its Polish verb
+// governs.
+TEST(FreedictBuild, SpanishEverydayExpressionsReadWhole) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Pon el teléfono boca abajo.", "twarzą w dół"},
+                                      {"Hay diez personas a bordo del barco.", "na pokładzie statku"},
+                                      {"Llegaremos a eso de las ocho.", "około ośmiu"},
+                                      {"El perro está al cuidado de mi hermano.", "pod opieką mojego brata"},
+                                      {"En el peor de los casos, reinicie el equipo.", "W najgorszym razie"},
+                                      {"La ley entra en vigor mañana.", "wchodzi w życie"},
+                                      {"El programa hace uso de la memoria.", "korzysta z pamięci"},
+                                      {"Eso no tiene nada que ver con el programa.", "nie ma nic wspólnego z programem"},
+                                      {"No cabe duda de que tiene razón.", "Nie ma wątpliwości, że"},
+                                      {"Cada uno de los archivos tiene un nombre.", "Każdy z plików"},
+                                      {"Instale cada paquete por separado.", "oddzielnie"},
+                                      {"Hay un montón de libros en la mesa.", "mnóstwo książek"},
+                                      {"Perdí el autobús.", "Spóźniłem się na autobus"},
+                                      {"Compré un billete de ida y vuelta.", "w obie strony"}});
+}
+
+// Expressions of time, place, price and manner that help text and everyday
+// talk use as one unit.
+TEST(FreedictBuild, SpanishExpressionsOfTimePlaceAndManner) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Compramos el coche a crédito.", "na kredyt"},
+                                      {"Los niños juegan a la sombra.", "w cieniu"},
+                                      {"Recibirá una respuesta en el plazo de tres días.", "w ciągu trzech dni"},
+                                      {"Puede ver el estado de un vistazo.", "na pierwszy rzut oka"},
+                                      {"Instale el programa en un solo clic.", "jednym kliknięciem"},
+                                      {"Esta palabra ha caído en desuso.", "wyszło z użycia"},
+                                      {"No hace falta reiniciar el equipo.", "Nie trzeba"},
+                                      {"El servicio puede cambiar sin previo aviso.", "bez uprzedzenia"},
+                                      {"Repita el paso según sea necesario.", "w razie potrzeby"}});
+}
+
+// Frequent words with the sense a general reader expects first: a handle,
+// the belly, the requirements of a system.
+TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch1) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Los requerimientos del sistema son bajos.", "Wymagania"},
+                                      {"Me duele la tripa.", "brzuch"},
+                                      {"El mango del cuchillo está roto.", "Uchwyt"},
+                                      {"Rebobine la cinta.", "Przewiń"},
+                                      {"Heredó la casa de su abuelo.", "Odziedziczył"}});
+}
+
+// Batch 2 of frequent words: fitting into a space, sanding, a card reader,
+// an unwanted effect.
+TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch2) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Los archivos no caben en el disco.", "nie mieszczą się"},
+                                      {"Lije la madera antes de pintar.", "Wyszlifuj"},
+                                      {"Inserte la tarjeta en el lector de tarjetas.", "czytniku kart"},
+                                      {"Es un efecto indeseado.", "niepożądanym"}});
+}
+
+// Batch 3 of frequent words: giving something up, thinking a thing over,
+// having no other way out.
+TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch3) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hay que renunciar a la idea.", "zrezygnować z pomysłu"},
+                                      {"Reflexione sobre su respuesta.", "Zastanów się nad"},
+                                      {"Tenemos que remediar el problema.", "zaradzić problemowi"},
+                                      {"No hay más remedio que esperar.", "Nie ma innego wyjścia niż"},
+                                      {"Envuelva el regalo.", "Owiń prezent"}});
+}
+
+// Batch 4 of frequent words: what a problem comes from, a derived work, a
+// language named by its noun.
+TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch4) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El problema deriva de un error de configuración.", "wynika z błędu"},
+                                      {"Es una obra derivada.", "dziełem pochodnym"},
+                                      {"Habla checo.", "Mówi czeski"}});
+}
+
+// Batch 5 of frequent words: dust on a table, processing data.
+TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch5) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hay mucho polvo en la mesa.", "dużo kurzu"},
+                                      {"El tratamiento de datos personales.", "Przetwarzanie danych"}});
+}
+
+// Batch 6 of frequent words: being used to a thing, a line speed in bauds,
+// the nesting of folders.
+TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch6) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Estoy acostumbrado al ruido.", "przyzwyczajony do hałasu"},
+                                      {"La velocidad se mide en baudios.", "w bodach"},
+                                      {"Considere el anidamiento de las carpetas.", "zagnieżdżenie katalogów"}});
+}
+
+// Batch 7 of frequent words: a cloth for the screen, a picture projected on
+// a wall, the numbering of pages.
+TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch7) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Pase un paño húmedo por la pantalla.", "ściereczkę"},
+                                      {"Proyecte la imagen en la pared.", "Wyświetl obraz"},
+                                      {"La numeración de las páginas empieza en uno.", "Numeracja stron"}});
+}
+
+// Batch 8 of frequent words: a molar that hurts, a remote control, the
+// latency of a network.
+TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch8) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Me duele una muela.", "ząb trzonowy"},
+                                      {"Pulse el botón del mando.", "pilota"},
+                                      {"Hay mucha latencia en la red.", "opóźnienie"}});
 }
