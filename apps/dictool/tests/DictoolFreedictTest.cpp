@@ -4953,3 +4953,10 @@ TEST(FreedictBuild, SpanishInAField) {
                                       {"Rellene los datos en los campos vacíos.", "w pustych polach"},
                                       {"El mensaje aparece en la pantalla.", "na ekranie"}});
 }
+
+// An indeclinable word that is an interjection is said as one, not taken for
+// the vocative of a noun it shares its spelling with ("halo" and "hala").
+TEST(FreedictBuild, PolishInterjectionsOverAVocative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Halo?", "Hola"}, {"Halo, kto to?", "Hola,"}, {"Brawo!", "Bravo"}});
+}
