@@ -4960,3 +4960,13 @@ TEST(FreedictBuild, PolishInterjectionsOverAVocative) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Halo?", "Hola"}, {"Halo, kto to?", "Hola,"}, {"Brawo!", "Bravo"}});
 }
+
+// What a program or an option lets one do before an infinitive is pozwalać
+// (umożliwiać takes a noun: "umożliwia edycję"); a person allowing it too.
+TEST(FreedictBuild, SpanishLettingDoBeforeAnInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Este programa permite editar fotos.", "pozwala edytować"},
+                                      {"El botón permite cerrar la ventana.", "pozwala zamknąć"},
+                                      {"Esta opción permite la edición de fotos.", "umożliwia edycję"},
+                                      {"Mi padre no me permite salir.", "nie pozwala wyjść"}});
+}
