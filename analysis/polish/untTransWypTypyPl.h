@@ -323,6 +323,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SplitContractedPrepositions();
     void RetryCapitalisedUnknowns();
     void KeepCapitalAbbreviations();
+    void KeepFolderLabels();
     void PreselectNalezyJe();
     // ChooseReading for every translatable word, in word order.
     void ChooseReadings();

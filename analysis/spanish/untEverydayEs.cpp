@@ -162,8 +162,36 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkDeBeforeQue(i);
         MarkPastAfterFeeling(i);
         MarkTimeSpentDoing(i);
+        MarkFolderLabel(i);
     }
     for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
+}
+
+// A folder of the desktop named by its label, capitalised, after "carpeta",
+// in quotes or on its own ("Abra la carpeta Descargas"), is that folder of
+// the Polish desktop, named by its label as written there, undeclined.
+void TWypowiedzenieEs::MarkFolderLabel(int i) {
+    TCustomWypSlowo& w = Word(i);
+    if (!(w.CapitalInitial || w.SentenceStart) || !w.OutputOn || !w.FixedText.empty()) return;
+    static const char* const labels[][2] = {{"descargas", "Pobrane"},  {"documentos", "Dokumenty"},
+                                            {"imágenes", "Obrazy"},    {"música", "Muzyka"},
+                                            {"vídeos", "Wideo"},       {"escritorio", "Pulpit"},
+                                            {"plantillas", "Szablony"}, {"público", "Publiczny"}};
+    const std::string text = PlLowerCase(w.Text);
+    const char* polish = nullptr;
+    for (const auto& label : labels)
+        if (text == Lit(label[0], LangSpanish)) polish = label[1];
+    if (polish == nullptr) return;
+    static const std::string quotes = Lit("\"„”“«»", LangSpanish);
+    const int n = words_.WordCount();
+    const auto quoted = [&](const std::string& t) { return t.find_first_of(quotes) != std::string::npos; };
+    bool alone = true;
+    for (int k = 0; k < n && alone; ++k)
+        alone = k == i || WordInList(k, "<,><.><!><?><;><:>");
+    const bool named = alone || WordInList(i - 1, "<carpeta><carpetas><directorio><directorios>", true) ||
+                       (quoted(words_.GetPrzedPo(i).Before + (i > 0 ? words_.GetPrzedPo(i - 1).After : "")) &&
+                        quoted(words_.GetPrzedPo(i).After + (i + 1 < n ? words_.GetPrzedPo(i + 1).Before : "")));
+    if (named) w.FixedText = Lit(polish, LangPolish);
 }
 
 bool TWypowiedzenieEs::MarkLikingToDo(int i) {

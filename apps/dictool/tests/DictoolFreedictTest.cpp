@@ -4970,3 +4970,19 @@ TEST(FreedictBuild, SpanishLettingDoBeforeAnInfinitive) {
                                       {"Esta opción permite la edición de fotos.", "umożliwia edycję"},
                                       {"Mi padre no me permite salir.", "nie pozwala wyjść"}});
 }
+
+// A folder of the desktop named by its label (after the word for folder, in
+// quotes or on its own) is the other desktop's label, undeclined; the same
+// word as an ordinary noun stays a noun.
+TEST(FreedictBuild, DesktopFolderLabelsBothWays) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Abra la carpeta Descargas.", " Pobrane."},
+                                      {"Las fotos están en la carpeta Imágenes.", " Obrazy."},
+                                      {"Guarde la canción en \"Música\".", "\"Muzyka\""},
+                                      {"Descargas", "Pobrane"},
+                                      {"La música de la fiesta es buena.", "Muzyka"}});
+    ExpectPolishTranslationsContain({{"Otwórz folder Pobrane.", "carpeta Descargas."},
+                                     {"Plik jest w folderze Dokumenty.", "carpeta Documentos."},
+                                     {"Pulpit", "Escritorio"},
+                                     {"Obrazy wiszą na ścianie.", "Las imágenes"}});
+}
