@@ -221,6 +221,35 @@ bool TWypowiedzenieEs::MarkFamiliarImperatives() {
             openedToYou = InVerbalGroup(k) && (GroupOf(k).PersonNumber == 2 || Word(k).SourcePerson == 2) && GroupOf(k).VerbForm != 10;
         if (openedToYou) first = SkipListWords(comma + 1, es::NoAndClitics, TSearchDirection::Forward);
     }
+    // "Hace frío, así que lleva un abrigo": after a clause of the weather,
+    // of what there is, or one spoken to "tú", a consequence that opens
+    // with a bare present verb is advice to the listener.
+    if (IsWordIndex(first) && (!plainPresent(first) || LemmaInList(first, "<llover><nevar>")) && !openedToYou) {
+        int comma = 1;
+        while (IsWordIndex(comma) && !WordIs(comma, ",", true)) ++comma;
+        int after = -1;
+        if (WordIs(comma + 1, ES_LIT("así que"), true) || WordInList(comma + 1, "<entonces><pues>", true))
+            after = comma + 2;
+        else if (WordIs(comma + 1, ES_LIT("así"), true) && WordIs(comma + 2, "que", true))
+            after = comma + 3;
+        bool setting = false;
+        for (int k = 0; after > 0 && k < comma; ++k) {
+            setting = setting ||
+                      WordInList(k, ES_LIT("<hace frío><hace calor><hace sol><hace viento><hace buen tiempo>"
+                                           "<hace mal tiempo><es tarde><está lloviendo><está nevando>"),
+                                 true) ||
+                      (InVerbalGroup(k) &&
+                       (GroupOf(k).PersonNumber == 2 || Word(k).SourcePerson == 2 ||
+                        (LemmaInList(k, "<llover><nevar><haber>") && !HasSubjectAround(k))));
+        }
+        if (setting) {
+            const int v = SkipListWords(after, es::NoAndClitics, TSearchDirection::Forward);
+            if (plainPresent(v)) {
+                first = v;
+                openedToYou = true;
+            }
+        }
+    }
     if (!IsWordIndex(first) || !plainPresent(first) || OpensQuestion(first)) return false;
     // The steps of a numbered or bulleted list, and the sentences after
     // familiar commands, give instructions.

@@ -4986,3 +4986,14 @@ TEST(FreedictBuild, DesktopFolderLabelsBothWays) {
                                      {"Pulpit", "Escritorio"},
                                      {"Obrazy wiszą na ścianie.", "Las imágenes"}});
 }
+
+// After a clause of the weather or of what there is, a consequence that
+// opens with a bare present verb is advice to the one spoken to; with a
+// subject of its own it says what someone does.
+TEST(FreedictBuild, SpanishAdviceAfterAsiQue) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hace frío, así que lleva un abrigo.", "więc noś"},
+                                      {"Llueve, así que coge el paraguas.", "więc weź"},
+                                      {"Hace calor, así que abre la ventana.", "więc otwórz"},
+                                      {"Hace frío, así que mi madre lleva un abrigo.", "matka nosi"}});
+}
