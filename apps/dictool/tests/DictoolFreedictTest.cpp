@@ -4997,3 +4997,17 @@ TEST(FreedictBuild, SpanishAdviceAfterAsiQue) {
                                       {"Hace calor, así que abre la ventana.", "więc otwórz"},
                                       {"Hace frío, así que mi madre lleva un abrigo.", "matka nosi"}});
 }
+
+// Asking the one spoken to do something for the speaker ("¿Podría
+// decirme…?", "¿Puede ayudarnos?") addresses them as pan, with the clitic as
+// the dative; the speaker's own reflexive stays unaddressed.
+TEST(FreedictBuild, SpanishPoliteRequestsForTheSpeaker) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"¿Podría decirme dónde está el museo?", "Czy mógłby pan mi powiedzieć"},
+                                      {"¿Podría ayudarme con la maleta?", "mógłby pan mi pomóc"},
+                                      {"¿Puede decirme la hora?", "Czy może pan mi powiedzieć"},
+                                      {"¿Puede usar otra impresora?", "Czy może pan"},
+                                      {"Puede usar otra impresora.", "Można"}});
+    const TResult own = RunDictool("translate es-pl '¿Podría sentarme aquí?' --folder '" + Built.string() + "'");
+    EXPECT_EQ(own.Out.find(" pan"), std::string::npos) << own.Out;
+}
