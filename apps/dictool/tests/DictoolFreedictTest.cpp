@@ -5011,3 +5011,14 @@ TEST(FreedictBuild, SpanishPoliteRequestsForTheSpeaker) {
     const TResult own = RunDictool("translate es-pl '¿Podría sentarme aquí?' --folder '" + Built.string() + "'");
     EXPECT_EQ(own.Out.find(" pan"), std::string::npos) << own.Out;
 }
+
+// An infinitive standing as a heading or label is a verbal noun; inside a
+// sentence (a purpose, after a modal, in a question of how) it stays the
+// infinitive.
+TEST(FreedictBuild, SpanishInfinitiveHeadingsAndSentences) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Crear una cuenta", "Utworzenie konta"},
+                                      {"Para crear una cuenta, abra la configuración.", "Aby utworzyć konto"},
+                                      {"Quiero crear una cuenta.", "Chcę utworzyć konto"},
+                                      {"Cómo crear una cuenta", "Jak utworzyć konto"}});
+}
