@@ -353,7 +353,11 @@ bool TWypowiedzenieEs::OpensRecipeStep(int v) {
     const bool described = LemmaInList(v, alsoDescribed);
     if (TargetLang != LangPolish || (!LemmaInList(v, kitchen) && !described)) return false;
     const int k = SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward);
-    if (!InNominalGroup(k) || !WordInList(GroupOf(k).First, ES_LIT("<el><la><los><las><un><una><unos><unas>"), true))
+    if (!InNominalGroup(k)) return false;
+    // A bare ingredient is added or heated as well ("Añade sal y pimienta").
+    if (!WordInList(GroupOf(k).First, ES_LIT("<el><la><los><las><un><una><unos><unas>"), true) &&
+        (described || !IsGroupFirst(k) || !PosCodeIn(GroupHeadIndex(k), es::NounCodes()) ||
+         !WordInList(GroupOf(k).Last + 1, ES_LIT("<y><e><,><.><al><a><en><con>"), true)))
         return false;
     const int after = GroupOf(k).Last + 1;
     if (!described) return true;

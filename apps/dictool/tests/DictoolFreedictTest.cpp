@@ -5022,3 +5022,12 @@ TEST(FreedictBuild, SpanishInfinitiveHeadingsAndSentences) {
                                       {"Quiero crear una cuenta.", "Chcę utworzyć konto"},
                                       {"Cómo crear una cuenta", "Jak utworzyć konto"}});
 }
+
+// A recipe step adds or heats a bare ingredient as well as one with an
+// article: the Polish imperative.
+TEST(FreedictBuild, SpanishRecipeStepsWithBareIngredients) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Añade sal y pimienta al gusto.", "Dodaj sól"},
+                                      {"Calienta aceite en una sartén.", "Podgrzej olej"},
+                                      {"Añade el azúcar poco a poco.", "Dodaj cukier"}});
+}
