@@ -5031,3 +5031,10 @@ TEST(FreedictBuild, SpanishRecipeStepsWithBareIngredients) {
                                       {"Calienta aceite en una sartén.", "Podgrzej olej"},
                                       {"Añade el azúcar poco a poco.", "Dodaj cukier"}});
 }
+
+// "dawno" says a long time has passed, not olden times.
+TEST(FreedictBuild, PolishALongTimeAgo) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dawno nie byłem w górach.", "Hace mucho tiempo"},
+                                     {"To było bardzo dawno.", "hace mucho tiempo"}});
+}
