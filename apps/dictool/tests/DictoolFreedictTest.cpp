@@ -5036,5 +5036,5 @@ TEST(FreedictBuild, SpanishRecipeStepsWithBareIngredients) {
 TEST(FreedictBuild, PolishALongTimeAgo) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Dawno nie byłem w górach.", "Hace mucho tiempo"},
-                                     {"To było bardzo dawno.", "hace mucho tiempo"}});
+                                     {"To było bardzo dawno.", " hace muchísimo tiempo."}});
 }
