@@ -5038,3 +5038,13 @@ TEST(FreedictBuild, PolishALongTimeAgo) {
     ExpectPolishTranslationsContain({{"Dawno nie byłem w górach.", "Hace mucho tiempo"},
                                      {"To było bardzo dawno.", " hace muchísimo tiempo."}});
 }
+
+// A verb governs its preposition only in the case it names: "czekać na"
+// with the accusative is waiting for, "na" with the locative still says
+// where.
+TEST(FreedictBuild, PolishGovernedPrepositionOnlyInItsCase) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czekam na ciebie na dworcu.", "en la estación"},
+                                     {"Czekamy na autobus na przystanku.", "el autobús en la parada"},
+                                     {"Czekam na pociąg.", "Espero el tren"}});
+}
