@@ -289,6 +289,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishUnrealConditions();
     void SpanishRainOfPadac();
     void SpanishJakAsWhen();
+    void SpanishNounBeforeInfinitive();
     void SpanishSeJoinedToInfinitive();
     void SpanishGustarCliticBeforeVerb();
     void SpanishCountedSubjects();

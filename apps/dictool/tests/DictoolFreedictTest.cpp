@@ -5048,3 +5048,13 @@ TEST(FreedictBuild, PolishGovernedPrepositionOnlyInItsCase) {
                                      {"Czekamy na autobus na przystanku.", "el autobús en la parada"},
                                      {"Czekam na pociąg.", "Espero el tren"}});
 }
+
+// A noun of time, way or chance before an infinitive joins it with a
+// preposition in Spanish; time opening the sentence says it is due.
+TEST(FreedictBuild, PolishNounBeforeAnInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie mamy czasu czytać gazet.", "tiempo para leer"},
+                                     {"Mam możliwość wybrać kolor.", "posibilidad de "},
+                                     {"Czas wracać do domu.", "Es hora de volver"},
+                                     {"Nie mam czasu.", "No tengo tiempo."}});
+}
