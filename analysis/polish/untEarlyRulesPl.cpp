@@ -187,6 +187,12 @@ void TWypowiedzeniePl::ResolveDearAddress() {
                         if (meaning.Text() != "dear") meaning.Preferred = false;
                     }
             }
+            // Spanish opens a letter with "Querido Juan", "Querida Ana":
+            // the adjective of affection, before the name.
+            if (TargetLang == LangSpanish && !WordInList(i + 1, Lit("<Panie><panie><Pani><pani>", LangPolish))) {
+                const bool capital = w.SentenceStart || w.CapitalInitial;
+                w.FixedText = drogi ? (capital ? "Querido" : "querido") : (capital ? "Querida" : "querida");
+            }
         } else {
             w.SelectReadingByClass(PosNoun);
         }

@@ -5058,3 +5058,12 @@ TEST(FreedictBuild, PolishNounBeforeAnInfinitive) {
                                      {"Czas wracać do domu.", "Es hora de volver"},
                                      {"Nie mam czasu.", "No tengo tiempo."}});
 }
+
+// A letter opens with the adjective of affection before the name: "Drogi
+// Janie" is "Querido Juan", never the dear of a price.
+TEST(FreedictBuild, PolishDearAtTheHeadOfALetter) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Drogi Janie, dziękuję za zaproszenie.", "Querido Juan,"},
+                                     {"Droga Anno,", "Querida Ana,"},
+                                     {"Mój drogi przyjacielu,", "Mi querido amigo,"}});
+}
