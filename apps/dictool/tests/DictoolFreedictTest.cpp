@@ -1010,7 +1010,7 @@ TEST(FreedictBuild, SpanishReaderAddressedWithoutUsted) {
         // after a person named, the condition is about them
         {"Juan trabaja mucho. Si tiene tiempo, vendrá mañana.", "Jan pracuje dużo. Jeśli ma czas, przyjdzie jutro."},
         // "le" of the reader is left unsaid; a person's stays
-        {"Esta opción le permite elegir el color.", "Ta opcja umożliwia wybrać kolor."},
+        {"Esta opción le permite elegir el color.", "Ta opcja pozwala wybrać kolor."},
         {"Esto le permitirá elegir el tipo.", "To pozwoli wybrać typ."},
         {"María le permite salir.", "Maria mu pozwala wyjść."},
         // "usted" written out follows the address setting
@@ -1789,7 +1789,7 @@ TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
     const std::vector<TSpanishPart> cases = {
         {"Los precios suben cada año.", "Ceny rosną"},
         {"El equipo ganó el partido.", "Drużyna wygrała"},
-        {"Esta opción le permite elegir el color.", "umożliwia"},
+        {"Esta opción permite la edición del texto.", "umożliwia edycję"},
         {"Puede abrir las imágenes desde el menú.", "z menu"},
         {"Vive aquí desde 2010.", "od 2010"},
         {"Hay un artículo sobre la guerra.", "o wojnie"},
@@ -4200,7 +4200,7 @@ TEST(FreedictBuild, SpanishInfinitiveAsSubject) {
 // own; a person as the subject keeps the dative.
 TEST(FreedictBuild, SpanishReaderLetAndGivenByAThing) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContain({{"Esta opción le permite copiar los datos a un disco.", "opcja umożliwia"},
+    ExpectSpanishTranslationsContain({{"Esta opción le permite copiar los datos a un disco.", "opcja pozwala skopiować"},
                                       {"Un monitor más grande le da más espacio.", "monitor daje więcej"},
                                       {"Juan le da un libro.", "mu daje"}});
 }
