@@ -76,10 +76,15 @@ void TWypowiedzeniePl::KeepFolderLabels() {
         if (!w.Translatable || w.Text.empty() ||
             !(w.CapitalInitial || w.SentenceStart || IsLangUpper(static_cast<std::uint8_t>(w.Text[0]), SourceLang)))
             continue;
+        static const std::vector<std::string> polish = [] {
+            std::vector<std::string> all;
+            for (const auto& label : labels) all.push_back(PlLowerCase(Lit(label[0], LangPolish)));
+            return all;
+        }();
         const std::string text = PlLowerCase(w.Text);
         const char* spanish = nullptr;
-        for (const auto& label : labels)
-            if (text == PlLowerCase(Lit(label[0], LangPolish))) spanish = label[1];
+        for (std::size_t k = 0; k < polish.size(); ++k)
+            if (text == polish[k]) spanish = labels[k][1];
         if (spanish == nullptr) continue;
         const auto quoted = [&](const std::string& text) { return text.find_first_of(quotes) != std::string::npos; };
         bool alone = true;

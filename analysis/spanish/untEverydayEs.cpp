@@ -3,6 +3,7 @@
 // saying how a thing is done ("duermo mal": źle śpię) and what one is
 // ("soy profesor": jestem nauczycielem).
 #include <string>
+#include <vector>
 
 #include "analysis/spanish/untCodesEs.h"
 #include "analysis/spanish/untFeaturesEs.h"
@@ -177,10 +178,15 @@ void TWypowiedzenieEs::MarkFolderLabel(int i) {
                                             {"imágenes", "Obrazy"},    {"música", "Muzyka"},
                                             {"vídeos", "Wideo"},       {"escritorio", "Pulpit"},
                                             {"plantillas", "Szablony"}, {"público", "Publiczny"}};
+    static const std::vector<std::string> spanish = [] {
+        std::vector<std::string> all;
+        for (const auto& label : labels) all.push_back(Lit(label[0], LangSpanish));
+        return all;
+    }();
     const std::string text = PlLowerCase(w.Text);
     const char* polish = nullptr;
-    for (const auto& label : labels)
-        if (text == Lit(label[0], LangSpanish)) polish = label[1];
+    for (std::size_t k = 0; k < spanish.size(); ++k)
+        if (text == spanish[k]) polish = labels[k][1];
     if (polish == nullptr) return;
     static const std::string quotes = Lit("\"„”“«»", LangSpanish);
     const int n = words_.WordCount();
