@@ -164,7 +164,10 @@ void TCustomWypSlowo::SelectMeanings() {
             for (int s = subs.Count() - 1; s >= 0; --s) {
                 const TWordClassId pos = GrammarCodeToPos(subs.Get(s)->Code, SourceLang, false);
                 const bool ofWord = !rules.OwnCodeClassesOnly && (ClassInMask(classMask, pos) || pos == WordClass);
-                if (!(ofWord || ClassInMask(own, pos) || pos == PosPhrase || pos == 27)) subs.Delete(s);
+                // An indeclinable word read as a set phrase ("halo", "brawo")
+                // is said as an interjection.
+                const bool said = pos == PosInterjection && selection == PosPhrase;
+                if (!(ofWord || said || ClassInMask(own, pos) || pos == PosPhrase || pos == 27)) subs.Delete(s);
             }
         }
     }

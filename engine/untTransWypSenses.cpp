@@ -64,8 +64,12 @@ bool TCustomWypSlowo::GovernmentForLetters(std::string& element, int& caseNo, st
             for (int k = 0; k < items.Count(); ++k) {
                 const TTransSlownikRekcja& item = *items.Get(k);
                 if (item.SourcePreposition != element) continue;
-                if (byLetter && !(item.SourceCaseText.size() == 1 &&
-                                  mapped.find(item.SourceCaseText[0]) != std::string::npos))
+                // A Polish group's endings settle its cases: "na" with the
+                // locative is no "na" + accusative the verb governs.
+                const bool caseKnown =
+                    SourceLang == LangPolish && item.SourceCaseText.size() == 1 && !mapped.empty();
+                if ((byLetter || caseKnown) && !(item.SourceCaseText.size() == 1 &&
+                                                 mapped.find(item.SourceCaseText[0]) != std::string::npos))
                     continue;
                 matched = true;
                 // A target side of a bare "0" says the target takes the

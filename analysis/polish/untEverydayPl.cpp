@@ -127,3 +127,32 @@ void TWypowiedzeniePl::SpanishJakAsWhen() {
         SpanishSubjunctiveClauseAfter(i, false, false);
     }
 }
+
+// "Nie mam czasu iść": a noun of time, way or chance right before an
+// infinitive, also as the end of a set phrase ("mieć możliwość"), joins it
+// with a preposition in Spanish (tiempo para ir, la manera de hacerlo, la
+// posibilidad de elegir).
+void TWypowiedzeniePl::SpanishNounBeforeInfinitive() {
+    static const std::string forPara = Lit("<czas><czasu>", LangPolish);
+    static const std::string forDe =
+        Lit("<sposób><sposobu><możliwość><możliwości><okazja><okazję><okazji><pora><porę>", LangPolish);
+    const int n = words_.WordCount();
+    for (int i = 0; i + 1 < n; ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.OutputOn || !w.SuffixList.empty() || !w.FixedText.empty() || !IsInfinitive(i + 1) ||
+            !WordPl(i + 1).OutputOn)
+            continue;
+        const std::size_t blank = w.Lemma.rfind(' ');
+        if (!ClassIs(i, PosNoun) && blank == std::string::npos) continue;
+        const std::string last = "<" + PlLowerCase(blank == std::string::npos ? w.Text : w.Lemma.substr(blank + 1)) + ">";
+        const bool para = forPara.find(last) != std::string::npos;
+        if (!para && forDe.find(last) == std::string::npos) continue;
+        // Opening the sentence, time is due: "Czas iść spać", es hora de
+        // ir a dormir.
+        if (i == 0 && blank == std::string::npos && (para || last.starts_with(Lit("<por", LangPolish)))) {
+            w.FixedText = "Es hora de";
+            continue;
+        }
+        w.SuffixList.push_back(para ? " para" : " de");
+    }
+}

@@ -341,6 +341,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishUnrealConditions();
     SpanishRainOfPadac();
     SpanishJakAsWhen();
+    SpanishNounBeforeInfinitive();
     SpanishSeJoinedToInfinitive();
     SpanishGustarCliticBeforeVerb();
     SpanishCountedSubjects();

@@ -289,6 +289,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishUnrealConditions();
     void SpanishRainOfPadac();
     void SpanishJakAsWhen();
+    void SpanishNounBeforeInfinitive();
     void SpanishSeJoinedToInfinitive();
     void SpanishGustarCliticBeforeVerb();
     void SpanishCountedSubjects();
@@ -325,6 +326,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SplitContractedPrepositions();
     void RetryCapitalisedUnknowns();
     void KeepCapitalAbbreviations();
+    void KeepFolderLabels();
     void PreselectNalezyJe();
     // ChooseReading for every translatable word, in word order.
     void ChooseReadings();

@@ -3,6 +3,7 @@
 // saying how a thing is done ("duermo mal": źle śpię) and what one is
 // ("soy profesor": jestem nauczycielem).
 #include <string>
+#include <vector>
 
 #include "analysis/spanish/untCodesEs.h"
 #include "analysis/spanish/untFeaturesEs.h"
@@ -162,8 +163,41 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkDeBeforeQue(i);
         MarkPastAfterFeeling(i);
         MarkTimeSpentDoing(i);
+        MarkFolderLabel(i);
     }
     for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
+}
+
+// A folder of the desktop named by its label, capitalised, after "carpeta",
+// in quotes or on its own ("Abra la carpeta Descargas"), is that folder of
+// the Polish desktop, named by its label as written there, undeclined.
+void TWypowiedzenieEs::MarkFolderLabel(int i) {
+    TCustomWypSlowo& w = Word(i);
+    if (!(w.CapitalInitial || w.SentenceStart) || !w.OutputOn || !w.FixedText.empty()) return;
+    static const char* const labels[][2] = {{"descargas", "Pobrane"},  {"documentos", "Dokumenty"},
+                                            {"imágenes", "Obrazy"},    {"música", "Muzyka"},
+                                            {"vídeos", "Wideo"},       {"escritorio", "Pulpit"},
+                                            {"plantillas", "Szablony"}, {"público", "Publiczny"}};
+    static const std::vector<std::string> spanish = [] {
+        std::vector<std::string> all;
+        for (const auto& label : labels) all.push_back(Lit(label[0], LangSpanish));
+        return all;
+    }();
+    const std::string text = PlLowerCase(w.Text);
+    const char* polish = nullptr;
+    for (std::size_t k = 0; k < spanish.size(); ++k)
+        if (text == spanish[k]) polish = labels[k][1];
+    if (polish == nullptr) return;
+    static const std::string quotes = Lit("\"„”“«»", LangSpanish);
+    const int n = words_.WordCount();
+    const auto quoted = [&](const std::string& t) { return t.find_first_of(quotes) != std::string::npos; };
+    bool alone = true;
+    for (int k = 0; k < n && alone; ++k)
+        alone = k == i || WordInList(k, "<,><.><!><?><;><:>");
+    const bool named = alone || WordInList(i - 1, "<carpeta><carpetas><directorio><directorios>", true) ||
+                       (quoted(words_.GetPrzedPo(i).Before + (i > 0 ? words_.GetPrzedPo(i - 1).After : "")) &&
+                        quoted(words_.GetPrzedPo(i).After + (i + 1 < n ? words_.GetPrzedPo(i + 1).Before : "")));
+    if (named) w.FixedText = Lit(polish, LangPolish);
 }
 
 bool TWypowiedzenieEs::MarkLikingToDo(int i) {
@@ -333,7 +367,11 @@ bool TWypowiedzenieEs::OpensRecipeStep(int v) {
     const bool described = LemmaInList(v, alsoDescribed);
     if (TargetLang != LangPolish || (!LemmaInList(v, kitchen) && !described)) return false;
     const int k = SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward);
-    if (!InNominalGroup(k) || !WordInList(GroupOf(k).First, ES_LIT("<el><la><los><las><un><una><unos><unas>"), true))
+    if (!InNominalGroup(k)) return false;
+    // A bare ingredient is added or heated as well ("Añade sal y pimienta").
+    if (!WordInList(GroupOf(k).First, ES_LIT("<el><la><los><las><un><una><unos><unas>"), true) &&
+        (described || !IsGroupFirst(k) || !PosCodeIn(GroupHeadIndex(k), es::NounCodes()) ||
+         !WordInList(GroupOf(k).Last + 1, ES_LIT("<y><e><,><.><al><a><en><con>"), true)))
         return false;
     const int after = GroupOf(k).Last + 1;
     if (!described) return true;

@@ -388,6 +388,11 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // A length of time: "durante veinte minutos", przez dwadzieścia minut.
             restrict("przez *75 $4");
         } else if (WordInList(i, ES_LIT("<puede><pueda><podrá>"), true) &&
+                   // "¿Puede decirme…?" asks the one spoken to, and so
+                   // does a question already addressed to "pan".
+                   !(words_.TrailingText.find('?') != std::string::npos && WordInList(i + 2, "<me><nos>", true) &&
+                     HasFeature(i + 2, es::FSplitOffWord)) &&
+                   w.SuffixList.empty() &&
                    ((PosCodeIs(i + 1, 80) && !LemmaInList(i + 1, "<ser><estar>")) ||
                     ((WordIs(i + 1, ":") ||
                       (!IsWordIndex(i + 1) && TrimBlanks(words_.TrailingText).starts_with(":"))) &&

@@ -221,6 +221,35 @@ bool TWypowiedzenieEs::MarkFamiliarImperatives() {
             openedToYou = InVerbalGroup(k) && (GroupOf(k).PersonNumber == 2 || Word(k).SourcePerson == 2) && GroupOf(k).VerbForm != 10;
         if (openedToYou) first = SkipListWords(comma + 1, es::NoAndClitics, TSearchDirection::Forward);
     }
+    // "Hace frío, así que lleva un abrigo": after a clause of the weather,
+    // of what there is, or one spoken to "tú", a consequence that opens
+    // with a bare present verb is advice to the listener.
+    if (IsWordIndex(first) && (!plainPresent(first) || LemmaInList(first, "<llover><nevar>")) && !openedToYou) {
+        int comma = 1;
+        while (IsWordIndex(comma) && !WordIs(comma, ",", true)) ++comma;
+        int after = -1;
+        if (WordIs(comma + 1, ES_LIT("así que"), true) || WordInList(comma + 1, "<entonces><pues>", true))
+            after = comma + 2;
+        else if (WordIs(comma + 1, ES_LIT("así"), true) && WordIs(comma + 2, "que", true))
+            after = comma + 3;
+        bool setting = false;
+        for (int k = 0; after > 0 && k < comma; ++k) {
+            setting = setting ||
+                      WordInList(k, ES_LIT("<hace frío><hace calor><hace sol><hace viento><hace buen tiempo>"
+                                           "<hace mal tiempo><es tarde><está lloviendo><está nevando>"),
+                                 true) ||
+                      (InVerbalGroup(k) &&
+                       (GroupOf(k).PersonNumber == 2 || Word(k).SourcePerson == 2 ||
+                        (LemmaInList(k, "<llover><nevar><haber>") && !HasSubjectAround(k))));
+        }
+        if (setting) {
+            const int v = SkipListWords(after, es::NoAndClitics, TSearchDirection::Forward);
+            if (plainPresent(v)) {
+                first = v;
+                openedToYou = true;
+            }
+        }
+    }
     if (!IsWordIndex(first) || !plainPresent(first) || OpensQuestion(first)) return false;
     // The steps of a numbered or bulleted list, and the sentences after
     // familiar commands, give instructions.
@@ -649,8 +678,22 @@ void TWypowiedzenieEs::AskUstedPolitely() {
     if (words_.TrailingText.find('?') == std::string::npos) return;
     const int v = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
     if (!IsVerbalGroupFirst(v) || !PosCodeIn(v, es::FiniteVerbCodes()) || GroupOf(v).PersonNumber != 3 ||
-        Word(v).SourceTense != 1 || HasSubjectAround(v) || !Word(v).OutputOn)
+        !Word(v).OutputOn)
         return;
+    // The conditional asks more politely, for something done for the
+    // speaker ("¿Podría decirme…?", "¿Podría ayudarnos?"); its form is also
+    // the speaker's own, which a reflexive says ("¿Podría sentarme?").
+    if (Word(v).SourceTense != 1) {
+        if (GroupOf(v).VerbForm != 5) return;
+        int k = GroupOf(v).Last + 1;
+        while (IsWordIndex(k) && !(InNominalGroup(k) && GroupOf(k).IsSubjectLike()) && !PosCodeIs(k, 80)) ++k;
+        const bool forSpeaker =
+            PosCodeIs(k, 80) && Word(k).Readings.FindSubRecordCode("71", false) < 0 &&
+            (WordInList(k + 1, "<me><nos>", true) || WordInList(k - 1, "<me><nos>", true));
+        if (!forSpeaker) return;
+    } else if (HasSubjectAround(v)) {
+        return;
+    }
     if (!LemmaInList(v, "<querer><saber><tener><desear><necesitar><preferir><conocer><poder>")) return;
     // "se" or a third person's clitic before it speaks of someone else.
     for (int k = 0; k < v; ++k)
@@ -1388,6 +1431,14 @@ void TWypowiedzenieEs::MarkReflexive(int a) {
         if (!WordIs(b, "se", true) && !EncliticOfOwnPerson(b, a)) return;
     } else {
         return;
+    }
+    // "¿Podría decirme…?": in a question, "me" or "nos" of an infinitive
+    // after a verb whose form is also the third person's asks the one
+    // spoken to for something, when the infinitive has no reflexive sense.
+    if (PosCodeIs(a, 80) && WordInList(b, "<me><nos>", true) && words_.TrailingText.find('?') != std::string::npos &&
+        Word(g.Last).Readings.FindSubRecordCode("71", false) < 0) {
+        const int v = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+        if (v < a && IsVerbalGroupFirst(v) && CodeSetsMeet(PersonSetOf(v, true), TCodeSet{3})) return;
     }
     TCustomWypSlowo& clitic = Word(b);
     TCustomWypSlowo& verb = Word(g.Last);

@@ -112,6 +112,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkDeBeforeQue(int i);
     void MarkPastAfterFeeling(int i);
     void MarkTimeSpentDoing(int i);
+    void MarkFolderLabel(int i);
     void ReadVerbAfterTimeSince(int i);
     // A sentence opened by a verb of the kitchen with its object gives a
     // step of a recipe, a familiar command.

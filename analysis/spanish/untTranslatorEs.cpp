@@ -43,7 +43,7 @@ bool TWypowiedzenieEs::IsInfinitive(int i) {
            g.TargetVerbForm <= 0 && (g.VerbForm == 0 || g.VerbForm == 30 || g.VerbForm == 31);
 }
 
-int TWypowiedzenieEs::InfinitiveOf(int) { return -1; }
+int TWypowiedzenieEs::InfinitiveOf(int i) { return IsInfinitive(i) ? i : -1; }
 
 bool TWypowiedzenieEs::IsGroupVerb(int i) { return InVerbalGroup(i) && es::CodeIn(Word(i).PosCode, 81, 179); }
 

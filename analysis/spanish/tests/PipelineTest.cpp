@@ -102,7 +102,7 @@ TEST(SpanishPipeline, TheSlotsTheSharedRulesAsk) {
     EXPECT_FALSE(u.IsPredicateWord(3, false));
     EXPECT_TRUE(u.IsGroupVerb(2));
     EXPECT_TRUE(u.IsInfinitive(3));
-    EXPECT_EQ(u.InfinitiveOf(3), -1);
+    EXPECT_EQ(u.InfinitiveOf(3), 3);
     EXPECT_FALSE(u.IsAdjectivePhrase(1));
     EXPECT_EQ(u.PredicateOf(2, false), 0);
     EXPECT_EQ(u.PredicateOf(-5, false), -1);

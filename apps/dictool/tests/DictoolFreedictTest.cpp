@@ -1010,7 +1010,7 @@ TEST(FreedictBuild, SpanishReaderAddressedWithoutUsted) {
         // after a person named, the condition is about them
         {"Juan trabaja mucho. Si tiene tiempo, vendrá mañana.", "Jan pracuje dużo. Jeśli ma czas, przyjdzie jutro."},
         // "le" of the reader is left unsaid; a person's stays
-        {"Esta opción le permite elegir el color.", "Ta opcja umożliwia wybrać kolor."},
+        {"Esta opción le permite elegir el color.", "Ta opcja pozwala wybrać kolor."},
         {"Esto le permitirá elegir el tipo.", "To pozwoli wybrać typ."},
         {"María le permite salir.", "Maria mu pozwala wyjść."},
         // "usted" written out follows the address setting
@@ -1789,7 +1789,7 @@ TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
     const std::vector<TSpanishPart> cases = {
         {"Los precios suben cada año.", "Ceny rosną"},
         {"El equipo ganó el partido.", "Drużyna wygrała"},
-        {"Esta opción le permite elegir el color.", "umożliwia"},
+        {"Esta opción permite la edición del texto.", "umożliwia edycję"},
         {"Puede abrir las imágenes desde el menú.", "z menu"},
         {"Vive aquí desde 2010.", "od 2010"},
         {"Hay un artículo sobre la guerra.", "o wojnie"},
@@ -4200,7 +4200,7 @@ TEST(FreedictBuild, SpanishInfinitiveAsSubject) {
 // own; a person as the subject keeps the dative.
 TEST(FreedictBuild, SpanishReaderLetAndGivenByAThing) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContain({{"Esta opción le permite copiar los datos a un disco.", "opcja umożliwia"},
+    ExpectSpanishTranslationsContain({{"Esta opción le permite copiar los datos a un disco.", "opcja pozwala skopiować"},
                                       {"Un monitor más grande le da más espacio.", "monitor daje więcej"},
                                       {"Juan le da un libro.", "mu daje"}});
 }
@@ -5460,4 +5460,116 @@ TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch8) {
     ExpectSpanishTranslationsContain({{"Me duele una muela.", "ząb trzonowy"},
                                       {"Pulse el botón del mando.", "pilota"},
                                       {"Hay mucha latencia en la red.", "opóźnienie"}});
+// An indeclinable word that is an interjection is said as one, not taken for
+// the vocative of a noun it shares its spelling with ("halo" and "hala").
+TEST(FreedictBuild, PolishInterjectionsOverAVocative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Halo?", "Hola"}, {"Halo, kto to?", "Hola,"}, {"Brawo!", "Bravo"}});
+}
+
+// What a program or an option lets one do before an infinitive is pozwalać
+// (umożliwiać takes a noun: "umożliwia edycję"); a person allowing it too.
+TEST(FreedictBuild, SpanishLettingDoBeforeAnInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Este programa permite editar fotos.", "pozwala edytować"},
+                                      {"El botón permite cerrar la ventana.", "pozwala zamknąć"},
+                                      {"Esta opción permite la edición de fotos.", "umożliwia edycję"},
+                                      {"Mi padre no me permite salir.", "nie pozwala wyjść"}});
+}
+
+// A folder of the desktop named by its label (after the word for folder, in
+// quotes or on its own) is the other desktop's label, undeclined; the same
+// word as an ordinary noun stays a noun.
+TEST(FreedictBuild, DesktopFolderLabelsBothWays) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Abra la carpeta Descargas.", " Pobrane."},
+                                      {"Las fotos están en la carpeta Imágenes.", " Obrazy."},
+                                      {"Guarde la canción en \"Música\".", "\"Muzyka\""},
+                                      {"Descargas", "Pobrane"},
+                                      {"La música de la fiesta es buena.", "Muzyka"}});
+    ExpectPolishTranslationsContain({{"Otwórz folder Pobrane.", "carpeta Descargas."},
+                                     {"Plik jest w folderze Dokumenty.", "carpeta Documentos."},
+                                     {"Pulpit", "Escritorio"},
+                                     {"Obrazy wiszą na ścianie.", "Las imágenes"}});
+}
+
+// After a clause of the weather or of what there is, a consequence that
+// opens with a bare present verb is advice to the one spoken to; with a
+// subject of its own it says what someone does.
+TEST(FreedictBuild, SpanishAdviceAfterAsiQue) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hace frío, así que lleva un abrigo.", "więc noś"},
+                                      {"Llueve, así que coge el paraguas.", "więc weź"},
+                                      {"Hace calor, así que abre la ventana.", "więc otwórz"},
+                                      {"Hace frío, así que mi madre lleva un abrigo.", "matka nosi"}});
+}
+
+// Asking the one spoken to do something for the speaker ("¿Podría
+// decirme…?", "¿Puede ayudarnos?") addresses them as pan, with the clitic as
+// the dative; the speaker's own reflexive stays unaddressed.
+TEST(FreedictBuild, SpanishPoliteRequestsForTheSpeaker) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"¿Podría decirme dónde está el museo?", "Czy mógłby pan mi powiedzieć"},
+                                      {"¿Podría ayudarme con la maleta?", "mógłby pan mi pomóc"},
+                                      {"¿Puede decirme la hora?", "Czy może pan mi powiedzieć"},
+                                      {"¿Puede usar otra impresora?", "Czy może pan"},
+                                      {"Puede usar otra impresora.", "Można"}});
+    const TResult own = RunDictool("translate es-pl '¿Podría sentarme aquí?' --folder '" + Built.string() + "'");
+    EXPECT_EQ(own.Out.find(" pan"), std::string::npos) << own.Out;
+}
+
+// An infinitive standing as a heading or label is a verbal noun; inside a
+// sentence (a purpose, after a modal, in a question of how) it stays the
+// infinitive.
+TEST(FreedictBuild, SpanishInfinitiveHeadingsAndSentences) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Crear una cuenta", "Utworzenie konta"},
+                                      {"Para crear una cuenta, abra la configuración.", "Aby utworzyć konto"},
+                                      {"Quiero crear una cuenta.", "Chcę utworzyć konto"},
+                                      {"Cómo crear una cuenta", "Jak utworzyć konto"}});
+}
+
+// A recipe step adds or heats a bare ingredient as well as one with an
+// article: the Polish imperative.
+TEST(FreedictBuild, SpanishRecipeStepsWithBareIngredients) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Añade sal y pimienta al gusto.", "Dodaj sól"},
+                                      {"Calienta aceite en una sartén.", "Podgrzej olej"},
+                                      {"Añade el azúcar poco a poco.", "Dodaj cukier"}});
+}
+
+// "dawno" says a long time has passed, not olden times.
+TEST(FreedictBuild, PolishALongTimeAgo) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dawno nie byłem w górach.", "Hace mucho tiempo"},
+                                     {"To było bardzo dawno.", " hace muchísimo tiempo."}});
+}
+
+// A verb governs its preposition only in the case it names: "czekać na"
+// with the accusative is waiting for, "na" with the locative still says
+// where.
+TEST(FreedictBuild, PolishGovernedPrepositionOnlyInItsCase) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czekam na ciebie na dworcu.", "en la estación"},
+                                     {"Czekamy na autobus na przystanku.", "el autobús en la parada"},
+                                     {"Czekam na pociąg.", "Espero el tren"}});
+}
+
+// A noun of time, way or chance before an infinitive joins it with a
+// preposition in Spanish; time opening the sentence says it is due.
+TEST(FreedictBuild, PolishNounBeforeAnInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie mamy czasu czytać gazet.", "tiempo para leer"},
+                                     {"Mam możliwość wybrać kolor.", "posibilidad de "},
+                                     {"Czas wracać do domu.", "Es hora de volver"},
+                                     {"Nie mam czasu.", "No tengo tiempo."}});
+}
+
+// A letter opens with the adjective of affection before the name: "Drogi
+// Janie" is "Querido Juan", never the dear of a price.
+TEST(FreedictBuild, PolishDearAtTheHeadOfALetter) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Drogi Janie, dziękuję za zaproszenie.", "Querido Juan,"},
+                                     {"Droga Anno,", "Querida Ana,"},
+                                     {"Mój drogi przyjacielu,", "Mi querido amigo,"}});
 }
