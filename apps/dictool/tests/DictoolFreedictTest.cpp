@@ -4953,3 +4953,27 @@ TEST(FreedictBuild, SpanishInAField) {
                                       {"Rellene los datos en los campos vacíos.", "w pustych polach"},
                                       {"El mensaje aparece en la pantalla.", "na ekranie"}});
 }
+
+// Frequent Polish words of help text and everyday speech that had no
+// Spanish meaning or a wrong one: an amount comes to a sum, "zaś" contrasts,
+// a word of computing keeps its computing sense.
+TEST(FreedictBuild, PolishFrequentLemmasFirstBatch) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Rachunek wynosi dwadzieścia złotych.", "asciende a"},
+                                     {"Klaster ma pięć węzłów.", "clúster"},
+                                     {"Ja czytam, ona zaś gotuje.", "en cambio"},
+                                     {"Złodziej usiłował uciec.", "intentaba"},
+                                     {"Odczytanie danych się nie udało.", "lectura"},
+                                     {"Najpierw zdekompresuj archiwum.", "descomprime"},
+                                     {"Dalsze kroki opisano poniżej.", "adicional"},
+                                     {"Ta decyzja podlega kontroli.", "sujet"},
+                                     {"Lekarz nakazał mu odpoczynek.", "ordenó"},
+                                     {"Ta woda nie jest zdatna do picia.", "apta"},
+                                     {"Serwer monitoruje ruch w sieci.", "supervisa"},
+                                     {"Każda funkcja jest udokumentowana.", "documentad"},
+                                     {"Kierowca ominął dziurę w drodze.", "evitó"},
+                                     {"To pojęcie jest trudne.", "concepto"},
+                                     {"Inicjalizacja trwa kilka sekund.", "inicialización"},
+                                     {"Jądro alokuje pamięć dla procesu.", "asigna"},
+                                     {"Przecinek jest ogranicznikiem pól.", "delimitador"}});
+}
