@@ -4977,3 +4977,19 @@ TEST(FreedictBuild, PolishFrequentLemmasFirstBatch) {
                                      {"Jądro alokuje pamięć dla procesu.", "asigna"},
                                      {"Przecinek jest ogranicznikiem pól.", "delimitador"}});
 }
+
+// More frequent Polish words: "tył" is the back of a thing, not a form of
+// tyć; a summary, a colour's component, gaining customers, the earlier
+// settings.
+TEST(FreedictBuild, PolishFrequentLemmasSecondBatch) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Tył szafy jest brudny.", "parte trasera"},
+                                     {"Zestawienie kosztów leży na biurku.", "resumen"},
+                                     {"Niebieska składowa obrazu jest słaba.", "componente"},
+                                     {"Odnośnie do umowy, zadzwonię jutro.", "Con respecto a"},
+                                     {"Wybrał jedną spośród wielu ofert.", "entre"},
+                                     {"Sklep pozyskuje nowych klientów.", "obtiene"},
+                                     {"Uprzednia wersja była lepsza.", "anterior"},
+                                     {"Bit parzystości jest ustawiony.", "paridad"},
+                                     {"Losowość hasła jest ważna.", "aleatoriedad"}});
+}
