@@ -4993,3 +4993,16 @@ TEST(FreedictBuild, PolishFrequentLemmasSecondBatch) {
                                      {"Bit parzystości jest ustawiony.", "paridad"},
                                      {"Losowość hasła jest ważna.", "aleatoriedad"}});
 }
+
+// Comparatives whose stem changes have a Spanish meaning (dłuższy: más
+// largo), a program's environment variable is not an environmental one,
+// and the meanings written for the Polish side alone still reach it.
+TEST(FreedictBuild, PolishComparativesAndSenses) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ten kabel jest dłuższy.", "más largo"},
+                                     {"Mój brat jest wyższy ode mnie.", "más alto"},
+                                     {"Wybierz niższą cenę.", "más baj"},
+                                     {"Program czyta zmienną środowiskową HOME.", "variable de entorno"},
+                                     {"Kojarzę tę melodię z latem.", "Asocio"},
+                                     {"Używam systemu linuksowego.", "de Linux"}});
+}
