@@ -5006,3 +5006,13 @@ TEST(FreedictBuild, PolishComparativesAndSenses) {
                                      {"Kojarzę tę melodię z latem.", "Asocio"},
                                      {"Używam systemu linuksowego.", "de Linux"}});
 }
+
+// Signs and places of manual pages: a backslash in any case, a network
+// socket rather than a nest, a pool of addresses.
+TEST(FreedictBuild, PolishSignsAndSockets) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Poprzedź cudzysłów znakiem ukośnika wstecznego.", "barra invertida"},
+                                     {"Nawias klamrowy otwiera blok kodu.", "llave"},
+                                     {"Demon tworzy gniazdo sieciowe.", "socket"},
+                                     {"Serwer przydziela adresy z puli.", "conjunto"}});
+}
