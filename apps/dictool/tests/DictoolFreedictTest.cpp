@@ -5016,3 +5016,12 @@ TEST(FreedictBuild, PolishSignsAndSockets) {
                                      {"Demon tworzy gniazdo sieciowe.", "socket"},
                                      {"Serwer przydziela adresy z puli.", "conjunto"}});
 }
+
+// Reading up on a thing is familiarising oneself with it, not meeting it;
+// what has to do with a thing is related to it, not tied to it.
+TEST(FreedictBuild, PolishReadingUpAndRelatedTo) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zapoznaj się z instrukcją obsługi.", "Familiarízate con"},
+                                     {"Zapoznałem się z umową.", "familiaricé"},
+                                     {"Mam pytanie związane z rachunkiem.", "relacionada con"}});
+}
