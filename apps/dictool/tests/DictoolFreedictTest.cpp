@@ -5025,3 +5025,12 @@ TEST(FreedictBuild, PolishReadingUpAndRelatedTo) {
                                      {"Zapoznałem się z umową.", "familiaricé"},
                                      {"Mam pytanie związane z rachunkiem.", "relacionada con"}});
 }
+
+// What steers a connection or a terminal is a control one, not a verb
+// left as a relative clause.
+TEST(FreedictBuild, PolishControlAdjective) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Połączenie sterujące zostało przerwane.", "de control"},
+                                     {"Opcje sterujące opisano niżej.", "de control"},
+                                     {"Terminal wysłał znaki sterujące.", "caracteres de"}});
+}
