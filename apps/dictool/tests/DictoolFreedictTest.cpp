@@ -4960,6 +4960,8 @@ TEST(FreedictBuild, SpanishInAField) {
 TEST(FreedictBuild, PolishFrequentLemmasFirstBatch) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Rachunek wynosi dwadzieścia złotych.", "asciende a"},
+                                     {"Naprawa wyniesie sto euro.", "ascenderá a"},
+                                     {"Wynieś śmieci, proszę.", "Saca la basura"},
                                      {"Klaster ma pięć węzłów.", "clúster"},
                                      {"Ja czytam, ona zaś gotuje.", "en cambio"},
                                      {"Złodziej usiłował uciec.", "intentaba"},
