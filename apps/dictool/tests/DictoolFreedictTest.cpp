@@ -5010,14 +5010,16 @@ TEST(FreedictBuild, PolishComparativesAndSenses) {
 }
 
 // Signs and places of manual pages: a backslash in any case, a network
-// socket rather than a nest, a pool of addresses, a printer's head.
+// socket rather than a nest, a pool of addresses, a printer's head, the
+// shell's prompt.
 TEST(FreedictBuild, PolishSignsAndSockets) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Poprzedź cudzysłów znakiem ukośnika wstecznego.", "barra invertida"},
                                      {"Nawias klamrowy otwiera blok kodu.", "llave"},
                                      {"Demon tworzy gniazdo sieciowe.", "socket"},
                                      {"Serwer przydziela adresy z puli.", "conjunto"},
-                                     {"Głowica drukarki wymaga czyszczenia.", "cabezal"}});
+                                     {"Głowica drukarki wymaga czyszczenia.", "cabezal"},
+                                     {"Powłoka wyświetla znak zachęty.", "símbolo del sistema"}});
 }
 
 // Reading up on a thing is familiarising oneself with it, not meeting it;
