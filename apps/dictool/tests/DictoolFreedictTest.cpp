@@ -5039,3 +5039,17 @@ TEST(FreedictBuild, PolishControlAdjective) {
                                      {"Opcje sterujące opisano niżej.", "de control"},
                                      {"Terminal wysłał znaki sterujące.", "caracteres de"}});
 }
+
+// A verb with "się" whose object stands in the bare instrumental takes it
+// as Spanish governs it, never with "con"; "się" between them must not hide
+// the verb.
+TEST(FreedictBuild, PolishReflexiveVerbsGoverningTheInstrumental) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Sąsiadka opiekuje się moim kotem.", "cuida de"},
+                                     {"Zajmę się rachunkami jutro.", "ocuparé de"},
+                                     {"Mój brat interesuje się historią.", "interesa por"},
+                                     {"Ten lekarz cieszy się zaufaniem.", "de la confianza"},
+                                     {"Posłużyła się słownikiem.", "Utilizó el diccionario"}});
+    ExpectPolishTranslationsLack({{"Sąsiadka opiekuje się moim kotem.", " con "},
+                                  {"Posłużyła się słownikiem.", " con "}});
+}
