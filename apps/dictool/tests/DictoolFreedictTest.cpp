@@ -5053,3 +5053,15 @@ TEST(FreedictBuild, PolishReflexiveVerbsGoverningTheInstrumental) {
     ExpectPolishTranslationsLack({{"Sąsiadka opiekuje się moim kotem.", " con "},
                                   {"Posłużyła się słownikiem.", " con "}});
 }
+
+// A form that is both an adjective and a verb ("stara", "równa") is the
+// adjective after "jest" and before a noun it agrees with, and stays the
+// verb with "się" or with an object in another case.
+TEST(FreedictBuild, PolishAdjectiveOrVerbFormByItsPlace) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Moja ciocia jest już stara.", "es ya vieja"},
+                                     {"Podłoga w kuchni jest równa.", "es igual"},
+                                     {"To była stara szafa.", "viejo armario"},
+                                     {"Sąsiad zawsze stara się pomóc.", "procura ayudar"},
+                                     {"Robotnik równa drogę.", "iguala"}});
+}
