@@ -5065,3 +5065,13 @@ TEST(FreedictBuild, PolishAdjectiveOrVerbFormByItsPlace) {
                                      {"Sąsiad zawsze stara się pomóc.", "procura ayudar"},
                                      {"Robotnik równa drogę.", "iguala"}});
 }
+
+// "tego", "temu" and "tym" standing alone are the neuter "to" (esto); before
+// a noun they stay the demonstrative that agrees with it.
+TEST(FreedictBuild, PolishStandaloneTegoTymIsNeuter) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Często myślę o tym.", "en esto"},
+                                     {"Nie zapomnę tego.", "esto"},
+                                     {"W tym tygodniu pracuję.", "Esta semana"},
+                                     {"Nie znam tego pana.", "este señor"}});
+}
