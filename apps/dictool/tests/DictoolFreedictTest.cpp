@@ -5075,3 +5075,10 @@ TEST(FreedictBuild, PolishStandaloneTegoTymIsNeuter) {
                                      {"W tym tygodniu pracuję.", "Esta semana"},
                                      {"Nie znam tego pana.", "este señor"}});
 }
+
+// Worrying about someone is "preocuparse por".
+TEST(FreedictBuild, PolishWorryingAboutSomeone) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mama martwi się o syna.", "preocupa por"},
+                                     {"Martwimy się o przyszłość.", "preocupamos por el futuro"}});
+}
