@@ -242,6 +242,24 @@ void TWypowiedzeniePl::DisambiguateReadings(int i) {
             verbWins();
             return;
         }
+        // An adjective form that is also a verb ("stara", "równa") is the
+        // predicate adjective right after a form of "być" ("Babcia jest
+        // stara") and the attribute before a noun it agrees with ("stara
+        // kobieta"); the verb would take that noun in another case
+        // ("równa podłogę").
+        if (CodeInSet(AdjectiveCodes, d->PosCode)) {
+            static const std::string beForms =
+                Lit("<jest><są><był><była><było><byli><były><będzie><będą><jestem><jesteś><jesteśmy><jesteście>"
+                    "<byłem><byłam><byłeś><byłaś><byłby><byłaby><byłoby>",
+                    LangPolish);
+            const int before = SkipClassMask(i - 1, 1u << PosAdverb, TSearchDirection::Backward);
+            const bool nounAfter = ClassIs(i + 1, PosNoun) && !WordIs(i + 1, Lit("się", LangPolish)) &&
+                                   HasCommonChars(d->CaseLetters, CasesForGender(i + 1, d->Gender));
+            if (WordInList(before, beForms) || nounAfter) {
+                nominalWins();
+                return;
+            }
+        }
         if (ChooseByOtherVerb(i, *v, *d)) return;
         if (ChooseBySie(i)) {
             verbWins();

@@ -1114,6 +1114,14 @@ void TWypowiedzeniePl::SpanishPossessivesAndDemonstratives() {
         std::string key;
         if (LemmaInList(i, lemmas)) {
             key = WordPl(i).Lemma;
+            // "tego", "temu" and "tym" standing alone are mostly the neuter
+            // "to" ("Myślę o tym": pienso en esto), not "este"; before "lub"
+            // it shares the noun of the word after ("dla tego lub innego typu").
+            if (key == "ten" && IsNominalGroupSingle(i) && WordInList(i, Lit("<tego><temu><tym>", LangPolish), true) &&
+                !WordInList(i + 1, "<lub><albo><czy>")) {
+                ReLookUpWord(i, "to1", 0);
+                continue;
+            }
         } else if (WordIs(i, "to1") && InNominalGroup(i) && !IsGroupLast(i)) {
             // "to okno": the neuter "to" before its noun is "ten", which
             // takes the noun's Spanish gender ("esta ventana"), not "esto".

@@ -5572,4 +5572,131 @@ TEST(FreedictBuild, PolishDearAtTheHeadOfALetter) {
     ExpectPolishTranslationsContain({{"Drogi Janie, dziękuję za zaproszenie.", "Querido Juan,"},
                                      {"Droga Anno,", "Querida Ana,"},
                                      {"Mój drogi przyjacielu,", "Mi querido amigo,"}});
+// Frequent Polish words of help text and everyday speech that had no
+// Spanish meaning or a wrong one: an amount comes to a sum, "zaś" contrasts,
+// a word of computing keeps its computing sense.
+TEST(FreedictBuild, PolishFrequentLemmasFirstBatch) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Rachunek wynosi dwadzieścia złotych.", "asciende a"},
+                                     {"Naprawa wyniesie sto euro.", "ascenderá a"},
+                                     {"Wynieś śmieci, proszę.", "Saca la basura"},
+                                     {"Klaster ma pięć węzłów.", "clúster"},
+                                     {"Ja czytam, ona zaś gotuje.", "en cambio"},
+                                     {"Złodziej usiłował uciec.", "intentaba"},
+                                     {"Odczytanie danych się nie udało.", "lectura"},
+                                     {"Najpierw zdekompresuj archiwum.", "descomprime"},
+                                     {"Dalsze kroki opisano poniżej.", "adicional"},
+                                     {"Ta decyzja podlega kontroli.", "sujet"},
+                                     {"Lekarz nakazał mu odpoczynek.", "ordenó"},
+                                     {"Ta woda nie jest zdatna do picia.", "apta"},
+                                     {"Serwer monitoruje ruch w sieci.", "supervisa"},
+                                     {"Każda funkcja jest udokumentowana.", "documentad"},
+                                     {"Kierowca ominął dziurę w drodze.", "evitó"},
+                                     {"To pojęcie jest trudne.", "concepto"},
+                                     {"Inicjalizacja trwa kilka sekund.", "inicialización"},
+                                     {"Jądro alokuje pamięć dla procesu.", "asigna"},
+                                     {"Przecinek jest ogranicznikiem pól.", "delimitador"}});
+}
+
+// More frequent Polish words: "tył" is the back of a thing, not a form of
+// tyć; a summary, a colour's component, gaining customers, the earlier
+// settings.
+TEST(FreedictBuild, PolishFrequentLemmasSecondBatch) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Tył szafy jest brudny.", "parte trasera"},
+                                     {"Zestawienie kosztów leży na biurku.", "resumen"},
+                                     {"Niebieska składowa obrazu jest słaba.", "componente"},
+                                     {"Odnośnie do umowy, zadzwonię jutro.", "Con respecto a"},
+                                     {"Wybrał jedną spośród wielu ofert.", "entre"},
+                                     {"Sklep pozyskuje nowych klientów.", "obtiene"},
+                                     {"Uprzednia wersja była lepsza.", "anterior"},
+                                     {"Bit parzystości jest ustawiony.", "paridad"},
+                                     {"Losowość hasła jest ważna.", "aleatoriedad"}});
+}
+
+// Comparatives whose stem changes have a Spanish meaning (dłuższy: más
+// largo), a program's environment variable is not an environmental one,
+// and the meanings written for the Polish side alone still reach it.
+TEST(FreedictBuild, PolishComparativesAndSenses) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ten kabel jest dłuższy.", "más largo"},
+                                     {"Mój brat jest wyższy ode mnie.", "más alto"},
+                                     {"Wybierz niższą cenę.", "más baj"},
+                                     {"Program czyta zmienną środowiskową HOME.", "variable de entorno"},
+                                     {"Kojarzę tę melodię z latem.", "Asocio"},
+                                     {"Używam systemu linuksowego.", "de Linux"}});
+}
+
+// Signs and places of manual pages: a backslash in any case, a network
+// socket rather than a nest, a pool of addresses, a printer's head, the
+// shell's prompt.
+TEST(FreedictBuild, PolishSignsAndSockets) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Poprzedź cudzysłów znakiem ukośnika wstecznego.", "barra invertida"},
+                                     {"Nawias klamrowy otwiera blok kodu.", "llave"},
+                                     {"Demon tworzy gniazdo sieciowe.", "socket"},
+                                     {"Serwer przydziela adresy z puli.", "conjunto"},
+                                     {"Głowica drukarki wymaga czyszczenia.", "cabezal"},
+                                     {"Powłoka wyświetla znak zachęty.", "símbolo del sistema"}});
+}
+
+// Reading up on a thing is familiarising oneself with it, not meeting it;
+// what has to do with a thing is related to it, not tied to it.
+TEST(FreedictBuild, PolishReadingUpAndRelatedTo) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zapoznaj się z instrukcją obsługi.", "Familiarízate con"},
+                                     {"Zapoznałem się z umową.", "familiaricé"},
+                                     {"Mam pytanie związane z rachunkiem.", "relacionada con"}});
+}
+
+// What steers a connection or a terminal is a control one, not a verb
+// left as a relative clause.
+TEST(FreedictBuild, PolishControlAdjective) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Połączenie sterujące zostało przerwane.", "de control"},
+                                     {"Opcje sterujące opisano niżej.", "de control"},
+                                     {"Terminal wysłał znaki sterujące.", "caracteres de"}});
+}
+
+// A verb with "się" whose object stands in the bare instrumental takes it
+// as Spanish governs it, never with "con"; "się" between them must not hide
+// the verb.
+TEST(FreedictBuild, PolishReflexiveVerbsGoverningTheInstrumental) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Sąsiadka opiekuje się moim kotem.", "cuida de"},
+                                     {"Zajmę się rachunkami jutro.", "ocuparé de"},
+                                     {"Mój brat interesuje się historią.", "interesa por"},
+                                     {"Ten lekarz cieszy się zaufaniem.", "de la confianza"},
+                                     {"Posłużyła się słownikiem.", "Utilizó el diccionario"}});
+    ExpectPolishTranslationsLack({{"Sąsiadka opiekuje się moim kotem.", " con "},
+                                  {"Posłużyła się słownikiem.", " con "}});
+}
+
+// A form that is both an adjective and a verb ("stara", "równa") is the
+// adjective after "jest" and before a noun it agrees with, and stays the
+// verb with "się" or with an object in another case.
+TEST(FreedictBuild, PolishAdjectiveOrVerbFormByItsPlace) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Moja ciocia jest już stara.", "es ya vieja"},
+                                     {"Podłoga w kuchni jest równa.", "es igual"},
+                                     {"To była stara szafa.", "viejo armario"},
+                                     {"Sąsiad zawsze stara się pomóc.", "procura ayudar"},
+                                     {"Robotnik równa drogę.", "iguala"}});
+}
+
+// "tego", "temu" and "tym" standing alone are the neuter "to" (esto); before
+// a noun they stay the demonstrative that agrees with it.
+TEST(FreedictBuild, PolishStandaloneTegoTymIsNeuter) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Często myślę o tym.", "en esto"},
+                                     {"Nie zapomnę tego.", "esto"},
+                                     {"W tym tygodniu pracuję.", "Esta semana"},
+                                     {"Nie znam tego pana.", "este señor"}});
+}
+
+// Worrying about someone is "preocuparse por".
+TEST(FreedictBuild, PolishWorryingAboutSomeone) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mama martwi się o syna.", "preocupa por"},
+                                     {"Martwimy się o przyszłość.", "preocupamos por el futuro"}});
 }
