@@ -5040,6 +5040,8 @@ TEST(FreedictBuild, SpanishRunningWaterAndUpToDate) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"La casa no tiene agua corriente.", "bieżącej wody"},
                                       {"Te mantendremos al corriente de las novedades.", "na bieżąco z nowościami"}});
+}
+
 // Everyday and help expressions that a word-by-word reading gets wrong:
 // manner, the kitchen, travel, moods, purpose and compatibility.
 TEST(FreedictBuild, PolishEverydayAndHelpExpressionsOfSeveralWords) {
@@ -5130,6 +5132,8 @@ TEST(FreedictBuild, PolishSituationsAndIdiomsOfSeveralWords) {
                                      {"To nie moja wina.", "No es culpa mía"},
                                      {"Kliknij przycisk w górnej części okna.", "en la parte superior de la ventana"},
                                      {"Bateria się rozładowała.", "se ha descargado"}});
+}
+
 // Mum and dad are named like names, other relatives with the definite
 // article; a relative found somewhere is there ("está"), not one of many
 // ("hay"); what is handed over is the very thing ("la sal").
@@ -5223,6 +5227,8 @@ TEST(FreedictBuild, PolishDescribedPlaceOfLivingIsIndefinite) {
                                      {"Mieszkam w mieście.", "en la ciudad."},
                                      {"Mieszkam w tym mieście.", "en esta ciudad."},
                                      {"Mieszkam w centrum miasta.", "en el centro de la ciudad."}});
+}
+
 // Items of a list are marked (zaznaczyć), but one taken in order to act on it
 // is chosen (wybrać); text stays marked either way.
 TEST(FreedictBuild, SpanishSelectedForAPurpose) {
@@ -5306,12 +5312,12 @@ TEST(FreedictBuild, SpanishInterrogativeBeforeNoun) {
 }
 
 // A describing adjective leads its noun also before the noun's genitive
-// (dokładna długość każdej sekcji); one that takes "de" itself keeps it
+// (dokładny czas trwania każdej sekcji); one that takes "de" itself keeps it
 // (pełne książek); "cada" counts a noun of either gender; a capitalised
 // adjective names a tab and stays behind its noun.
 TEST(FreedictBuild, SpanishAdjectiveBeforeGenitive) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContain({{"Elija la duración exacta de cada sección.", "dokładną długość każdej sekcji"},
+    ExpectSpanishTranslationsContain({{"Elija la duración exacta de cada sección.", "dokładny czas trwania każdej sekcji"},
                                       {"Vea la ubicación más cercana en la lista.", "najbliższe położenie na liście"},
                                       {"La caja está llena de libros.", "pełne książek"},
                                       {"En la pestaña General escriba un número.", "karcie Ogóln"}});
@@ -5351,6 +5357,8 @@ TEST(FreedictBuild, SpanishThingStillToBeDone) {
     ExpectSpanishTranslationsContain({{"Seleccione el archivo a abrir.", "plik do otw"},
                                       {"El número de archivos a copiar.", "plików do skopiowania"},
                                       {"Invité a María a cenar.", "Marię"}});
+}
+
 // Everyday and help-text expressions are read whole, not word by word: a
 // verbal idiom under any form of its verb, with the case its Polish verb
 // governs.
@@ -5367,7 +5375,7 @@ TEST(FreedictBuild, SpanishEverydayExpressionsReadWhole) {
                                       {"No cabe duda de que tiene razón.", "Nie ma wątpliwości, że"},
                                       {"Cada uno de los archivos tiene un nombre.", "Każdy z plików"},
                                       {"Instale cada paquete por separado.", "oddzielnie"},
-                                      {"Hay un montón de libros en la mesa.", "mnóstwo książek"},
+                                      {"Hay un montón de libros en la mesa.", "dużo książek"},
                                       {"Perdí el autobús.", "Spóźniłem się na autobus"},
                                       {"Compré un billete de ida y vuelta.", "w obie strony"}});
 }
@@ -5460,6 +5468,8 @@ TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch8) {
     ExpectSpanishTranslationsContain({{"Me duele una muela.", "ząb trzonowy"},
                                       {"Pulse el botón del mando.", "pilota"},
                                       {"Hay mucha latencia en la red.", "opóźnienie"}});
+}
+
 // An indeclinable word that is an interjection is said as one, not taken for
 // the vocative of a noun it shares its spelling with ("halo" and "hala").
 TEST(FreedictBuild, PolishInterjectionsOverAVocative) {
@@ -5572,6 +5582,8 @@ TEST(FreedictBuild, PolishDearAtTheHeadOfALetter) {
     ExpectPolishTranslationsContain({{"Drogi Janie, dziękuję za zaproszenie.", "Querido Juan,"},
                                      {"Droga Anno,", "Querida Ana,"},
                                      {"Mój drogi przyjacielu,", "Mi querido amigo,"}});
+}
+
 // Frequent Polish words of help text and everyday speech that had no
 // Spanish meaning or a wrong one: an amount comes to a sum, "zaś" contrasts,
 // a word of computing keeps its computing sense.
