@@ -300,16 +300,17 @@ int WindowChild(TLanguageId source, TLanguageId target, const std::string& in, c
     QTextEdit targetPane;
     sourcePane.resize(800, 600);
     targetPane.resize(800, 600);
+    // Filled as the window fills a pane, with its caret at the start.
     {
         QString text;
         if (!ReadPastedText(in, text)) return 2;
-        sourcePane.setPlainText(text);
-        if (panesOnly && translation.empty()) targetPane.setPlainText(text);
+        SetEditTextW(&sourcePane, text);
+        if (panesOnly && translation.empty()) SetEditTextW(&targetPane, text);
     }
     if (panesOnly && !translation.empty()) {
         QString text;
         if (!ReadPastedText(translation, text)) return 2;
-        targetPane.setPlainText(text);
+        SetEditTextW(&targetPane, text);
     }
     if (!panesOnly) {
         TBenchPaneRun pane(sourcePane, targetPane, source, target);

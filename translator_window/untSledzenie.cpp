@@ -65,6 +65,60 @@ bool TSledzOkno::TAttributesEqual::operator()(std::uint32_t a, std::uint32_t b) 
            SameForm(x.FormBlock, y.FormBlock);
 }
 
+std::uint32_t TSledzOkno::TPackedNumbers::operator[](std::size_t i) const {
+    std::uint32_t n = 0;
+    for (std::size_t b = width_; b-- > 0;)
+        n = (n << 8) | bytes_[i * width_ + b];
+    return n;
+}
+
+void TSledzOkno::TPackedNumbers::Set(std::size_t i, std::uint32_t n) {
+    Widen(n);
+    for (std::size_t b = 0; b < width_; ++b, n >>= 8)
+        bytes_[i * width_ + b] = static_cast<std::uint8_t>(n);
+}
+
+void TSledzOkno::TPackedNumbers::Resize(std::size_t size) {
+    bytes_.resize(size * width_, 0);
+}
+
+void TSledzOkno::TPackedNumbers::Insert(std::size_t at, const std::vector<std::uint32_t>& numbers) {
+    for (const std::uint32_t n : numbers)
+        Widen(n);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(numbers.size() * width_);
+    for (std::uint32_t n : numbers)
+        for (std::size_t b = 0; b < width_; ++b, n >>= 8)
+            bytes.push_back(static_cast<std::uint8_t>(n));
+    bytes_.insert(bytes_.begin() + static_cast<std::ptrdiff_t>(at * width_), bytes.begin(), bytes.end());
+}
+
+void TSledzOkno::TPackedNumbers::Erase(std::size_t first, std::size_t last) {
+    bytes_.erase(bytes_.begin() + static_cast<std::ptrdiff_t>(first * width_),
+                 bytes_.begin() + static_cast<std::ptrdiff_t>(last * width_));
+}
+
+void TSledzOkno::TPackedNumbers::Free() {
+    std::deque<std::uint8_t>().swap(bytes_);
+    width_ = 2;
+}
+
+void TSledzOkno::TPackedNumbers::Widen(std::uint32_t n) {
+    std::size_t width = width_;
+    while (width < 4 && n >> (8 * width) != 0)
+        ++width;
+    if (width == width_) return;
+    const std::size_t size = bytes_.size() / width_;
+    std::deque<std::uint8_t> wider;
+    for (std::size_t i = 0; i < size; ++i) {
+        std::uint32_t m = (*this)[i];
+        for (std::size_t b = 0; b < width; ++b, m >>= 8)
+            wider.push_back(static_cast<std::uint8_t>(m));
+    }
+    bytes_.swap(wider);
+    width_ = width;
+}
+
 TSledzOkno::TSledzOkno() : known_(16, TAttributesHash{&table_}, TAttributesEqual{&table_}) {
     Clear();
 }
@@ -73,7 +127,6 @@ void TSledzOkno::Clear() {
     segments_.clear();
     ordinals_.clear();
     bounds_.clear();
-    attributes_.clear();
     indices_.clear();
     // The tables of a long text go back to the system with it.
     std::deque<TSegment>().swap(segments_);
@@ -81,7 +134,7 @@ void TSledzOkno::Clear() {
     std::unordered_map<std::uint32_t, TBounds>().swap(away_);
     std::deque<TBoundsKept>().swap(bounds_);
     std::unordered_map<std::uint32_t, TBounds>().swap(far_);
-    std::deque<std::uint32_t>().swap(attributes_);
+    attributes_.Free();
     std::deque<std::int32_t>().swap(indices_);
     std::vector<TAttributes>().swap(table_);
     known_.clear();
@@ -123,6 +176,11 @@ TSledzOkno::TBounds TSledzOkno::AwayOf(std::size_t segment) const {
     if (away_.empty()) return {0, 0};
     const auto at = away_.find(static_cast<std::uint32_t>(segment));
     return at != away_.end() ? at->second : TBounds{0, 0};
+}
+
+std::uint32_t TSledzOkno::CountOf(std::size_t segment) const {
+    const std::size_t end = segment + 1 < segments_.size() ? segments_[segment + 1].First : bounds_.size();
+    return static_cast<std::uint32_t>(end - segments_[segment].First);
 }
 
 TSledzOkno::TBounds TSledzOkno::BoundsOf(std::size_t word, std::size_t segment) const {
@@ -182,7 +240,7 @@ TSledzZdanie TSledzOkno::SegmentRecord(std::size_t place) const {
     z.End = s.End;
     z.Ordinal = OrdinalOf(place);
     z.Place = static_cast<std::int32_t>(place);
-    z.WordCount = static_cast<std::int32_t>(s.Count);
+    z.WordCount = static_cast<std::int32_t>(CountOf(place));
     return z;
 }
 
@@ -207,12 +265,12 @@ void TSledzOkno::PutWords(std::size_t at, std::size_t segment, const std::vector
     // needs them, then for every word.
     const bool keepAttributes = anyAttributes || !attributes_.empty();
     const bool keepIndices = ownIndex || !indices_.empty();
-    if (anyAttributes && attributes_.empty()) attributes_.resize(bounds_.size(), 0);
+    if (anyAttributes && attributes_.empty()) attributes_.Resize(bounds_.size());
     if (ownIndex && indices_.empty()) {
         indices_.resize(bounds_.size());
-        for (const TSegment& s : segments_)
-            for (std::uint32_t i = 0; i < s.Count; ++i)
-                indices_[s.First + i] = static_cast<std::int32_t>(i);
+        for (std::size_t p = 0; p < segments_.size(); ++p)
+            for (std::uint32_t i = 0, count = CountOf(p); i < count; ++i)
+                indices_[segments_[p].First + i] = static_cast<std::int32_t>(i);
     }
     const auto offset = static_cast<std::ptrdiff_t>(at);
     MoveFarWords(static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(at),
@@ -221,7 +279,7 @@ void TSledzOkno::PutWords(std::size_t at, std::size_t segment, const std::vector
     for (std::size_t i = 0; i < words.size(); ++i)
         SetBounds(at + i, segment, {words[i].Start, words[i].End});
     if (keepAttributes)
-        attributes_.insert(attributes_.begin() + offset, attributes.begin(), attributes.end());
+        attributes_.Insert(at, attributes);
     if (keepIndices) {
         std::vector<std::int32_t> indices;
         for (const TSledzSlowo& w : words)
@@ -230,40 +288,45 @@ void TSledzOkno::PutWords(std::size_t at, std::size_t segment, const std::vector
     }
 }
 
-void TSledzOkno::Compact() {
+void TSledzOkno::Compact(const std::vector<std::size_t>& dropped) {
     std::size_t write = 0;
+    auto next = dropped.begin();
     std::unordered_map<std::uint32_t, TBounds> far;
-    for (TSegment& s : segments_) {
-        for (std::uint32_t i = 0; i < s.Count; ++i) {
-            if (!far_.empty() && bounds_[s.First + i].Start == Escape &&
-                bounds_[s.First + i].Length != AwayLength)
-                far.emplace(static_cast<std::uint32_t>(write + i), far_.at(s.First + i));
-            bounds_[write + i] = bounds_[s.First + i];
-            if (!attributes_.empty()) attributes_[write + i] = attributes_[s.First + i];
-            if (!indices_.empty()) indices_[write + i] = indices_[s.First + i];
+    for (std::size_t p = 0; p < segments_.size(); ++p) {
+        // The count reads the next segment's First, not yet moved.
+        const std::uint32_t count = CountOf(p);
+        const std::size_t first = segments_[p].First;
+        segments_[p].First = static_cast<std::uint32_t>(write);
+        if (next != dropped.end() && *next == p) {
+            ++next;
+            continue;
         }
-        s.First = static_cast<std::uint32_t>(write);
-        write += s.Count;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            if (!far_.empty() && bounds_[first + i].Start == Escape && bounds_[first + i].Length != AwayLength)
+                far.emplace(static_cast<std::uint32_t>(write + i), far_.at(static_cast<std::uint32_t>(first + i)));
+            bounds_[write + i] = bounds_[first + i];
+            if (!attributes_.empty()) attributes_.Set(write + i, attributes_[first + i]);
+            if (!indices_.empty()) indices_[write + i] = indices_[first + i];
+        }
+        write += count;
     }
     bounds_.resize(write);
     far_.swap(far);
-    if (!attributes_.empty()) attributes_.resize(write);
+    if (!attributes_.empty()) attributes_.Resize(write);
     if (!indices_.empty()) indices_.resize(write);
 }
 
 void TSledzOkno::FreeSegmentWords(std::size_t place) {
-    if (place >= segments_.size() || segments_[place].Count == 0) return;
-    segments_[place].Count = 0;
-    Compact();
+    if (place >= segments_.size() || CountOf(place) == 0) return;
+    Compact({place});
 }
 
 TSledzZdanie TSledzOkno::AddSegment(std::int32_t start, std::int32_t end, std::vector<TSledzSlowo> words) {
     const std::size_t place = segments_.size();
     const std::int32_t ordinal = place == 0 ? 0 : OrdinalOf(place - 1) + 1;
-    segments_.push_back({start, end, static_cast<std::uint32_t>(bounds_.size()), 0});
+    segments_.push_back({start, end, static_cast<std::uint32_t>(bounds_.size())});
     if (!ordinals_.empty()) ordinals_.push_back(ordinal);
     PutWords(bounds_.size(), place, words);
-    segments_.back().Count = static_cast<std::uint32_t>(words.size());
     return SegmentRecord(place);
 }
 
@@ -292,7 +355,7 @@ TSledzSlowo TSledzOkno::WordAt(std::int32_t position) const {
     if (segment.Place < 0) return DefaultWord;
     const TSegment& s = segments_[static_cast<std::size_t>(segment.Place)];
     const std::int32_t relative = position - s.Start;
-    for (std::uint32_t i = 0; i < s.Count; ++i) {
+    for (std::uint32_t i = 0, count = CountOf(static_cast<std::size_t>(segment.Place)); i < count; ++i) {
         const TBounds b = BoundsOf(s.First + i, static_cast<std::size_t>(segment.Place));
         if (b.Start <= relative && relative <= b.End)
             return WordRecord(s.First + i, static_cast<std::size_t>(segment.Place), static_cast<std::int32_t>(i));
@@ -312,7 +375,7 @@ TSledzSlowo TSledzOkno::WordByIndex(std::int32_t n) const {
                                [](std::uint32_t w, const TSegment& s) { return w < s.First; });
     while (at != segments_.begin()) {
         --at;
-        if (at->Count > 0 && word < at->First + at->Count)
+        if (word < at->First + CountOf(static_cast<std::size_t>(at - segments_.begin())))
             return WordRecord(word, static_cast<std::size_t>(at - segments_.begin()),
                               static_cast<std::int32_t>(word - at->First));
     }
@@ -323,7 +386,7 @@ TSledzSlowo TSledzOkno::WordOf(const TSledzZdanie& segment, std::int32_t n) cons
     if (segment.Place < 0 || static_cast<std::size_t>(segment.Place) >= segments_.size() || n < 0)
         return DefaultWord;
     const TSegment& s = segments_[static_cast<std::size_t>(segment.Place)];
-    if (static_cast<std::uint32_t>(n) >= s.Count) return DefaultWord;
+    if (static_cast<std::uint32_t>(n) >= CountOf(static_cast<std::size_t>(segment.Place))) return DefaultWord;
     return WordRecord(s.First + static_cast<std::uint32_t>(n), static_cast<std::size_t>(segment.Place), n);
 }
 
@@ -340,13 +403,14 @@ void TSledzOkno::ApplyEdit(std::int32_t caret, std::int32_t newLength) {
     std::size_t i = 0;
     while (i < segments_.size() && segments_[i].End < a)
         ++i;
-    bool freed = false;
+    std::vector<std::size_t> freed;
     for (; i < segments_.size(); ++i) {
         TSegment& s = segments_[i];
+        const std::uint32_t count = CountOf(i);
         const bool touched = d > 0 ? (s.Start <= a && a <= s.End) : (a >= s.Start + d);
         if (touched) {
             if (d > 0) {
-                for (std::uint32_t k = 0; k < s.Count; ++k) {
+                for (std::uint32_t k = 0; k < count; ++k) {
                     TBounds w = BoundsOf(s.First + k, i);
                     if (s.Start + w.Start >= a) w.Start += d;
                     if (s.Start + w.End >= a) w.End += d;
@@ -357,7 +421,7 @@ void TSledzOkno::ApplyEdit(std::int32_t caret, std::int32_t newLength) {
                 // deleted characters lie at or after the segment's start.
                 const std::int32_t c = std::max(a - s.Start, 0);
                 const std::int32_t k = -d - (std::max(s.Start, a) - a);
-                for (std::uint32_t n = 0; n < s.Count; ++n) {
+                for (std::uint32_t n = 0; n < count; ++n) {
                     TBounds w = BoundsOf(s.First + n, i);
                     if (w.Start >= c) w.Start = std::max(w.Start - k, c);
                     if (w.End >= c) w.End = std::max(w.End - k, c);
@@ -367,7 +431,7 @@ void TSledzOkno::ApplyEdit(std::int32_t caret, std::int32_t newLength) {
                         TAttributes kept = table_[attributes_[s.First + n]];
                         kept.Text.clear();
                         kept.Headword.clear();
-                        attributes_[s.First + n] = Intern(std::move(kept));
+                        attributes_.Set(s.First + n, Intern(std::move(kept)));
                     }
                 }
             }
@@ -376,11 +440,10 @@ void TSledzOkno::ApplyEdit(std::int32_t caret, std::int32_t newLength) {
         if (a <= s.End) s.End = std::max(s.End + d, a);
         if (s.End <= s.Start) {
             s.Start = s.End = -1;
-            freed = freed || s.Count > 0;
-            s.Count = 0;
+            if (count > 0) freed.push_back(i);
         }
     }
-    if (freed) Compact();
+    if (!freed.empty()) Compact(freed);
     TextLength = newLength;
 }
 
@@ -391,21 +454,20 @@ bool TSledzOkno::ReplaceSegmentWords(std::int32_t ordinal, std::int32_t newLengt
         ++i;
     if (i == segments_.size()) return false;
     TSegment& target = segments_[i];
+    const std::uint32_t count = CountOf(i);
     const auto first = static_cast<std::ptrdiff_t>(target.First);
-    const auto last = first + static_cast<std::ptrdiff_t>(target.Count);
+    const auto last = first + static_cast<std::ptrdiff_t>(count);
     bounds_.erase(bounds_.begin() + first, bounds_.begin() + last);
-    MoveFarWords(target.First, target.First + target.Count, -static_cast<std::int64_t>(target.Count));
-    if (!attributes_.empty()) attributes_.erase(attributes_.begin() + first, attributes_.begin() + last);
+    MoveFarWords(target.First, target.First + count, -static_cast<std::int64_t>(count));
+    if (!attributes_.empty()) attributes_.Erase(target.First, target.First + count);
     if (!indices_.empty()) indices_.erase(indices_.begin() + first, indices_.begin() + last);
     // The words of the later segments move back by the old count, then on
     // by the new one.
     for (std::size_t k = i + 1; k < segments_.size(); ++k)
-        segments_[k].First -= target.Count;
-    target.Count = 0;
+        segments_[k].First -= count;
     PutWords(target.First, i, words);
-    target.Count = static_cast<std::uint32_t>(words.size());
     for (std::size_t k = i + 1; k < segments_.size(); ++k)
-        segments_[k].First += target.Count;
+        segments_[k].First += static_cast<std::uint32_t>(words.size());
     if (newLength != TextLength) {
         const std::int32_t d = newLength - TextLength;
         target.End += d;
@@ -435,7 +497,7 @@ void TSledzOkno::SaveToStream(std::ostream& stream) const {
         StreamWriteInt(stream, s.Start);
         StreamWriteInt(stream, s.End);
         StreamWriteInt(stream, OrdinalOf(place));
-        for (std::uint32_t i = 0; i < s.Count; ++i) {
+        for (std::uint32_t i = 0, count = CountOf(place); i < count; ++i) {
             const std::size_t word = s.First + i;
             const TAttributes& a = table_[AttributesOf(word)];
             const TBounds bounds = BoundsOf(word, place);

@@ -17,8 +17,10 @@
 // each as a 16-bit start and an 8-bit length (a sentence and a word are
 // shorter than that; a word without source text, whose bounds point before
 // its segment, and the rare one beyond reach are kept aside), and a translation word's texts and form
-// as a number into a table of the distinct ones (a text repeats its words).
-// Records are made only for the copies handed out.
+// as a number into a table of the distinct ones (a text repeats its words),
+// in two bytes while the table is that small; a segment keeps where its
+// words begin, not how many they are. Records are made only for the copies
+// handed out.
 //
 // Plain C++; the window thread owns a tracking, a worker reaches it only
 // through calls handed to the window thread.
@@ -152,10 +154,11 @@ class TSledzOkno {
     // A long text has a segment for every sentence, so a segment holds only
     // what every one needs; its ordinal and the bounds its words without
     // source text share are kept aside (see ordinals_ and away_).
+    // Its words are those up to the next segment's First (the word arrays
+    // keep no gaps), so a segment keeps no count.
     struct TSegment {
         std::int32_t Start, End;
         std::uint32_t First; // its first word in the word arrays
-        std::uint32_t Count;
     };
     // A word's bounds as kept: its start and its length (a word is short;
     // three bytes, so that a long text's millions of words cost little).
@@ -185,6 +188,28 @@ class TSledzOkno {
         bool operator()(std::uint32_t a, std::uint32_t b) const;
     };
 
+    // Numbers each kept in as few bytes as the largest of them needs (2, 3
+    // or 4): every word of a translation holds the number of its
+    // attributes, and a text has few distinct ones.
+    class TPackedNumbers {
+      public:
+        bool empty() const { return bytes_.empty(); }
+        std::uint32_t operator[](std::size_t i) const;
+        void Set(std::size_t i, std::uint32_t n);
+        // To the size; added numbers are 0.
+        void Resize(std::size_t size);
+        void Insert(std::size_t at, const std::vector<std::uint32_t>& numbers);
+        void Erase(std::size_t first, std::size_t last);
+        // Empty, its memory given back.
+        void Free();
+
+      private:
+        // Makes room for the number.
+        void Widen(std::uint32_t n);
+        std::deque<std::uint8_t> bytes_;
+        std::size_t width_ = 2;
+    };
+
     std::deque<TSegment> segments_;
     // The ordinal of every segment, empty while each is the segment's place
     // in the list (only a stored tracking can differ).
@@ -200,7 +225,7 @@ class TSledzOkno {
     // The bounds of the words (by their place in bounds_) that fit neither
     // a 16-bit start and an 8-bit length nor their segment's Away.
     std::unordered_map<std::uint32_t, TBounds> far_;
-    std::deque<std::uint32_t> attributes_;
+    TPackedNumbers attributes_;
     std::deque<std::int32_t> indices_;
     std::vector<TAttributes> table_;
     std::unordered_set<std::uint32_t, TAttributesHash, TAttributesEqual> known_;
@@ -210,6 +235,8 @@ class TSledzOkno {
     std::int32_t OrdinalOf(std::size_t segment) const;
     void SetOrdinal(std::size_t segment, std::int32_t ordinal);
     TBounds AwayOf(std::size_t segment) const;
+    // The number of words of the segment at the place.
+    std::uint32_t CountOf(std::size_t segment) const;
     // Segments are given by their place in the list.
     TBounds BoundsOf(std::size_t word, std::size_t segment) const;
     void SetBounds(std::size_t word, std::size_t segment, TBounds bounds);
@@ -221,7 +248,7 @@ class TSledzOkno {
     void MoveFarWords(std::uint32_t from, std::uint32_t to, std::int64_t by);
     TSledzSlowo WordRecord(std::size_t word, std::size_t segment, std::int32_t place) const;
     TSledzZdanie SegmentRecord(std::size_t place) const;
-    // Drops the words of the segments whose Count was set to 0 by the
-    // caller, in one pass.
-    void Compact();
+    // Drops the words of the segments at the places (ascending), in one
+    // pass.
+    void Compact(const std::vector<std::size_t>& dropped);
 };

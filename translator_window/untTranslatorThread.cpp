@@ -734,7 +734,14 @@ bool TTranslatorThread::PanesDue() {
 
 void TTranslatorThread::PlaceSourceCaret() {
     if (sourceCaret_.isNull()) return;
-    if (sourceCaret_.document() == SourceEdit->document()) SourceEdit->setTextCursor(sourceCaret_);
+    // Placing the caret asks for its line, which in a pane not shown
+    // itemizes its paragraph (a long one's layout keeps a copy of its text,
+    // and itemizing takes several times that while it runs). A caret that
+    // stands there already in such a pane is left as it is.
+    const QTextCursor caret = SourceEdit->textCursor();
+    if (sourceCaret_.document() == SourceEdit->document() &&
+        (SourceEdit->isVisible() || caret.hasSelection() || caret.position() != sourceCaret_.position()))
+        SourceEdit->setTextCursor(sourceCaret_);
     sourceCaret_ = QTextCursor();
 }
 

@@ -136,12 +136,45 @@ QString RichEditInput(const QString& text) {
     return in;
 }
 
+// A long text into a rich edit that is not shown. The edit's setPlainText
+// places the caret at the start, and placing it itemizes the paragraph it
+// stands in to find its line: the paragraph's layout then keeps a copy of
+// its text, and itemizing takes several bytes more a character while it
+// runs (a pasted paragraph of 10 MB: some 60 MB). Here the caret is placed
+// before a stand-in character while the paragraph is that one character;
+// the text goes in behind it and the stand-in goes, so the caret never
+// moves and nothing is itemized until the edit is shown. The rest is as
+// setPlainText leaves it: the stand-in carries the edit's format to the
+// text, no undo step, the modified flag as the reset left it.
+void SetHiddenRichEditText(QTextEdit& e, const QString& text) {
+    e.setPlainText(QStringLiteral(" "));
+    QTextDocument& doc = *e.document();
+    const bool undo = doc.isUndoRedoEnabled();
+    const bool modified = doc.isModified();
+    doc.setUndoRedoEnabled(false);
+    QTextCursor at(&doc);
+    at.beginEditBlock();
+    at.movePosition(QTextCursor::End);
+    at.insertText(text);
+    at.setPosition(0);
+    at.setPosition(1, QTextCursor::KeepAnchor);
+    at.removeSelectedText();
+    at.endEditBlock();
+    doc.setUndoRedoEnabled(undo);
+    doc.setModified(modified);
+}
+
 } // namespace
 
 void SetEditTextW(QWidget* control, const QString& text) {
-    if (auto* e = qobject_cast<QTextEdit*>(control))
-        e->setPlainText(RichEditInput(text));
-    else if (auto* e = qobject_cast<QPlainTextEdit*>(control))
+    // Below this a paragraph's itemizing costs little.
+    constexpr qsizetype LongText = 1 << 16;
+    if (auto* e = qobject_cast<QTextEdit*>(control)) {
+        if (!e->isVisible() && text.size() >= LongText)
+            SetHiddenRichEditText(*e, RichEditInput(text));
+        else
+            e->setPlainText(RichEditInput(text));
+    } else if (auto* e = qobject_cast<QPlainTextEdit*>(control))
         e->setPlainText(RichEditInput(text));
     else if (auto* e = qobject_cast<QLineEdit*>(control))
         e->setText(text);

@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "foundation/untStreams.h"
@@ -345,7 +346,9 @@ TEST(TrackingTest, ATrackedWordCostsFewBytesOfHeap) {
         // An allocator of its own (a sanitizer's) keeps no figures here.
         if (grown <= 0) GTEST_SKIP() << "no heap figures from this allocator";
         const double perWord = static_cast<double>(grown) / (2.0 * Sentences * WordsPerSentence);
-        EXPECT_LT(perWord, 32.0);
+        // Over both panes: its bounds, a translation word's two bytes of
+        // attributes, and its share of its segment's record.
+        EXPECT_LT(perWord, 6.5);
         // Still every word there, with its texts and form.
         const TSledzSlowo last = target.WordByIndex(Sentences * WordsPerSentence - 1);
         EXPECT_EQ(last.Text, texts[(Sentences - 1 + WordsPerSentence - 1) % 8]);
@@ -475,9 +478,9 @@ TEST(TrackingTest, ASegmentCostsItsBoundsAndTheRangeOfItsWords) {
     }
     const long long grown = heap() - before;
     if (grown <= 0) GTEST_SKIP() << "no heap figures from this allocator";
-    // 16 bytes of the segment, 4 of its word's bounds, and the containers'
+    // 12 bytes of the segment, 3 of its word's bounds, and the containers'
     // own share.
-    EXPECT_LT(static_cast<double>(grown) / Sentences, 22.0);
+    EXPECT_LT(static_cast<double>(grown) / Sentences, 17.0);
     EXPECT_EQ(source.SegmentByOrdinal(Sentences - 1).Start, (Sentences - 1) * 7);
     EXPECT_EQ(source.WordAt(7 * 300 + 2).End, 5);
 }
@@ -509,4 +512,65 @@ TEST(TrackingTest, AWordLongerThanAByteOfLengthKeepsItsBounds) {
     TSledzOkno back;
     ASSERT_TRUE(back.LoadFromStream(stream));
     EXPECT_EQ(Words(back, 1), expected);
+}
+
+// A translation word keeps the number of its texts and form in two bytes
+// while a text has fewer distinct ones, and in more from the first that
+// needs them: every word keeps its own through the widening, an edit that
+// deletes sentences, an in-place replacement and the stream.
+TEST(TrackingTest, WordsKeepTheirTextsPastTheFirstNumberBeyondTwoBytes) {
+    constexpr int Sentences = 70000;
+    const auto text = [](int n) {
+        std::string t(1, 'w');
+        t.append(std::to_string(n));
+        return t;
+    };
+    TSledzOkno t;
+    for (int s = 0; s < Sentences; ++s) {
+        TSledzSlowa words;
+        for (int i = 0; i < 2; ++i) {
+            TSledzSlowo word;
+            word.Start = i * 3;
+            word.End = i * 3 + 2;
+            // The second word of each sentence shares the first one's texts.
+            word.Text = text(s);
+            word.Headword = i == 0 ? "h" : "g";
+            word.FormBlock.Case = i + 1;
+            words.Append(word);
+        }
+        t.AddSegment(s * 6, s * 6 + 5, words.Release());
+    }
+    t.TextLength = Sentences * 6;
+    for (const int s : {0, 1, 32766, 32767, 32768, 40000, Sentences - 1}) {
+        const TSledzSlowo first = t.WordByIndex(2 * s), second = t.WordByIndex(2 * s + 1);
+        EXPECT_EQ(first.Text, text(s));
+        EXPECT_EQ(first.Headword, "h");
+        EXPECT_EQ(second.Text, text(s));
+        EXPECT_EQ(second.Headword, "g");
+        EXPECT_EQ(second.FormBlock.Case, 2);
+    }
+    // The first two sentences deleted: the words move up in the arrays.
+    t.ApplyEdit(0, Sentences * 6 - 12);
+    EXPECT_EQ(t.Segment(0).WordCount, 0);
+    EXPECT_EQ(t.WordByIndex(0).Text, text(2));
+    EXPECT_EQ(t.WordByIndex(2 * (Sentences - 2) - 1).Text, text(Sentences - 1));
+    // A sentence past the widening re-translated with a new word.
+    TSledzSlowa words;
+    TSledzSlowo word;
+    word.Start = 0;
+    word.End = 5;
+    word.Text = "nuevo";
+    words.Append(word);
+    ASSERT_TRUE(t.ReplaceSegmentWords(50000, Sentences * 6 - 12, words.Release()));
+    EXPECT_EQ(t.SegmentWord(50000, 0).Text, "nuevo");
+    EXPECT_EQ(t.SegmentWord(50000, 1).Index, -1);
+    EXPECT_EQ(t.SegmentWord(50001, 1).Text, text(50001));
+    EXPECT_EQ(t.SegmentWord(49999, 1).Text, text(49999));
+
+    std::stringstream stream;
+    t.SaveToStream(stream);
+    TSledzOkno back;
+    ASSERT_TRUE(back.LoadFromStream(stream));
+    EXPECT_EQ(Saved(back), Saved(t));
+    EXPECT_EQ(back.WordByIndex(2 * 40000).Text, text(40002));
 }

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTextList>
 
 #include <algorithm>
@@ -619,4 +620,47 @@ TEST_F(TranslatorRunTest, PanesNotShownKeepNoLayoutOfTheParagraphsRead) {
     // come to about 1.4 KB; a layout kept of each source paragraph added
     // another KB.
     EXPECT_LT(grown / Lines, 1900) << grown / Lines << " bytes a paragraph";
+}
+
+// A tab never shown holding one long paragraph, its caret at the start: the
+// run ends with the caret where it stood and places none, which would
+// itemize the paragraph and keep a copy of its text in its layout (two
+// bytes a character, and several more while it itemizes). A run whose
+// caret has to move to the paragraph still places it. What the layout holds
+// is what letting its itemized text go gives back.
+TEST_F(TranslatorRunTest, APaneNotShownKeepsItsCaretWhereTheRunLeavesIt) {
+    const auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<long long>(m.uordblks + m.hblkhd);
+    };
+    QString paragraph;
+    while (paragraph.size() < 512 * 1024) paragraph += QStringLiteral("El perro come. ");
+    const auto heldByLayout = [&](const QString& text, int& caret) {
+        QTextEdit sourcePane;
+        QTextEdit targetPane;
+        sourceTracking.Clear();
+        targetTracking.Clear();
+        SetEditTextW(&sourcePane, text);
+        auto run = MakeRun();
+        run->SourceEdit = &sourcePane;
+        run->TargetEdit = &targetPane;
+        run->RangeEnd = EditTextLength(&sourcePane);
+        Run(*run);
+        EXPECT_TRUE(run->Completed);
+        caret = sourcePane.textCursor().position();
+        const long long held = heap();
+        QTextLayout* layout = sourcePane.document()->lastBlock().layout();
+        layout->setFormats({QTextLayout::FormatRange{0, 0, QTextCharFormat()}});
+        layout->clearFormats();
+        return held - heap();
+    };
+    int caret = -1;
+    const long long stayed = heldByLayout(paragraph, caret);
+    EXPECT_EQ(caret, 0);
+    const long long moved = heldByLayout(QStringLiteral("Uno.\n") + paragraph, caret);
+    EXPECT_EQ(caret, 5);
+    if (moved <= 0) GTEST_SKIP() << "no heap figures from this allocator";
+    const auto length = static_cast<long long>(paragraph.size());
+    EXPECT_LT(stayed, length / 2) << stayed << " bytes held by the layout of the paragraph";
+    EXPECT_GT(moved, length) << moved << " bytes held by the layout of the paragraph the caret moved to";
 }

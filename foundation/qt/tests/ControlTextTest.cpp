@@ -10,6 +10,7 @@
 #include <QTextTable>
 
 #include <limits>
+#include <malloc.h>
 #include <memory>
 
 #include "foundation/qt/untControlText.h"
@@ -301,4 +302,57 @@ TEST(ControlText, ExtremeNumbersStayInTheText) {
     SetEditSelTextW(nullptr, QStringLiteral("x"));
     SetSelSuperscript(nullptr, TSuperscript::Subscript);
     EXPECT_FALSE(IsEditReadOnly(nullptr));
+}
+
+// A long paragraph set into a rich edit not shown (a tab in the background)
+// is held as setPlainText holds it, caret at the start, no undo step, the
+// edit's font on the text, and with no itemized copy of the paragraph: the
+// caret is placed without asking for its line.
+TEST(ControlText, ALongTextIntoAHiddenEditKeepsNoCopyOfItsParagraph) {
+    const auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<long long>(m.uordblks + m.hblkhd);
+    };
+    QString text;
+    while (text.size() < 1024 * 1024) text += QStringLiteral("Ala ma kota, a kot ma Alę. ");
+    text += QStringLiteral("\nKoniec\vlinii.");
+    QFont font = QApplication::font();
+    font.setPointSize(17);
+    const auto filled = [&](bool ours, long long& grown) {
+        auto edit = std::make_unique<QTextEdit>();
+        edit->resize(400, 300);
+        edit->setCurrentFont(font);
+        SetEditTextW(edit.get(), QStringLiteral("stary tekst"));
+        const long long before = heap();
+        if (ours)
+            SetEditTextW(edit.get(), text);
+        else
+            edit->setPlainText(QString(text).replace(u'\v', QChar(QChar::LineSeparator)));
+        grown = heap() - before;
+        return edit;
+    };
+    long long ourGrowth = 0, plainGrowth = 0;
+    const auto plain = filled(false, plainGrowth);
+    const auto ours = filled(true, ourGrowth);
+    EXPECT_EQ(ours->toPlainText(), plain->toPlainText());
+    EXPECT_EQ(ours->document()->blockCount(), 2);
+    EXPECT_EQ(ours->textCursor().position(), 0);
+    EXPECT_FALSE(ours->textCursor().hasSelection());
+    EXPECT_FALSE(ours->document()->isUndoAvailable());
+    EXPECT_EQ(ours->document()->isModified(), plain->document()->isModified());
+    for (const int at : {1, 500000, static_cast<int>(text.size()) - 3}) {
+        QTextCursor a(ours->document()), b(plain->document());
+        a.setPosition(at);
+        b.setPosition(at);
+        EXPECT_EQ(a.charFormat(), b.charFormat()) << at;
+        EXPECT_EQ(a.blockFormat(), b.blockFormat()) << at;
+    }
+    EXPECT_EQ(ours->currentFont().pointSize(), 17);
+    // Typing still goes in at the caret, as one undo step.
+    ours->textCursor().insertText(QStringLiteral("X"));
+    EXPECT_TRUE(ours->toPlainText().startsWith(QStringLiteral("XAla")));
+    EXPECT_TRUE(ours->document()->isUndoAvailable());
+    if (plainGrowth <= 0) GTEST_SKIP() << "no heap figures from this allocator";
+    // The copy alone is two bytes a character (2 MB).
+    EXPECT_LT(ourGrowth, plainGrowth - 1024 * 1024) << ourGrowth << " bytes, " << plainGrowth << " with setPlainText";
 }
