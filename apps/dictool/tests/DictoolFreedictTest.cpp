@@ -5233,7 +5233,7 @@ TEST(FreedictBuild, PolishDescribedPlaceOfLivingIsIndefinite) {
 // is chosen (wybrać); text stays marked either way.
 TEST(FreedictBuild, SpanishSelectedForAPurpose) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContain({{"Seleccione una foto para abrirla.", "Wybierz zdjęcie, aby je otworzyć."},
+    ExpectSpanishTranslationsContain({{"Seleccione una imagen para editarla.", "Wybierz obraz, aby go edytować."},
                                       {"Seleccione un contacto de la lista para editarlo.", "Wybierz kontakt"},
                                       {"Seleccione la foto y pulse Borrar.", "Zaznacz zdjęcie"},
                                       {"Seleccione el texto para copiarlo.", "Zaznacz tekst"}});
