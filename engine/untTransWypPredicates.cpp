@@ -11,6 +11,7 @@
 #include "engine/untTransWypTypy.h"
 #include "foundation/untCollation.h"
 #include "foundation/untLanguages.h"
+#include "foundation/untLiteral.h"
 #include "foundation/untRuTranslit.h"
 #include "foundation/untWordLists.h"
 
@@ -425,4 +426,37 @@ bool TCustomWypowiedzenie::ReLookUpWord(int i, std::string_view key, int code, c
     }
     if (text && !text->empty()) w.Text = *text;
     return true;
+}
+
+bool TCustomWypowiedzenie::StandsAsName(int i, std::string_view namingWords) {
+    if (!IsWordIndex(i)) return false;
+    const int n = ListOfWords().WordCount();
+    bool alone = true;
+    for (int k = 0; k < n && alone; ++k) alone = k == i || WordInList(k, "<,><.><!><?><;><:>");
+    if (alone || WordInList(i - 1, namingWords, true)) return true;
+    static const std::string quotes = Lit("\"„”“«»", LangPolish);
+    const auto quoted = [](const std::string& text) { return text.find_first_of(quotes) != std::string::npos; };
+    TCustomWypSlowa& words = ListOfWords();
+    return quoted(words.GetPrzedPo(i).Before + (i > 0 ? words.GetPrzedPo(i - 1).After : "")) &&
+           quoted(words.GetPrzedPo(i).After + (i + 1 < n ? words.GetPrzedPo(i + 1).Before : ""));
+}
+
+const char* TCustomWypowiedzenie::OtherDesktopFolderLabel(std::string_view word, TLanguageId source) {
+    static const char* const labels[][2] = {{"Pobrane", "Descargas"},   {"Dokumenty", "Documentos"},
+                                            {"Obrazy", "Imágenes"},     {"Muzyka", "Música"},
+                                            {"Wideo", "Vídeos"},        {"Pulpit", "Escritorio"},
+                                            {"Szablony", "Plantillas"}, {"Publiczny", "Público"}};
+    if (source != LangPolish && source != LangSpanish) return nullptr;
+    const int from = source == LangPolish ? 0 : 1;
+    static const auto lowered = [](TLanguageId lang, int side) {
+        std::vector<std::string> all;
+        for (const auto& label : labels) all.push_back(PlLowerCase(Lit(label[side], lang)));
+        return all;
+    };
+    static const std::vector<std::string> polish = lowered(LangPolish, 0), spanish = lowered(LangSpanish, 1);
+    const std::vector<std::string>& known = from == 0 ? polish : spanish;
+    const std::string text = PlLowerCase(word);
+    for (std::size_t k = 0; k < known.size(); ++k)
+        if (text == known[k]) return labels[k][1 - from];
+    return nullptr;
 }

@@ -940,6 +940,14 @@ class TCustomWypowiedzenie {
     bool ClassIs(int i, int wordClass);
     bool WordInList(int i, std::string_view list, bool ignoreCase = false, bool stripDigits = false);
     bool WordIs(int i, std::string_view word, bool ignoreCase = false, bool stripDigits = false);
+    // Word i stands as a name: alone in the utterance but for signs, after
+    // one of the words of the angle-bracket list (a folder's name after
+    // "carpeta"), or between quotes.
+    bool StandsAsName(int i, std::string_view namingWords);
+    // The label the other language's desktop gives the folder a word of the
+    // source language names ("descargas" from Spanish: "Pobrane"), as UTF-8;
+    // null where the word names none. The word is compared lower-cased.
+    static const char* OtherDesktopFolderLabel(std::string_view word, TLanguageId source);
     // Words i .. i+n-1 joined by one blank; no index check (a word past the
     // end adds the default word's text).
     bool PhraseInList(int i, int n, std::string_view list);

@@ -62,38 +62,17 @@ void TWypowiedzeniePl::RetryCapitalisedUnknowns() {
 // "katalog", in quotes or on its own ("Otwórz folder Pobrane"), is that
 // folder of the Spanish desktop, named by its label as written there.
 void TWypowiedzeniePl::KeepFolderLabels() {
-    static const char* const labels[][2] = {{"Pobrane", "Descargas"},  {"Dokumenty", "Documentos"},
-                                            {"Obrazy", "Imágenes"},    {"Muzyka", "Música"},
-                                            {"Wideo", "Vídeos"},       {"Pulpit", "Escritorio"},
-                                            {"Szablony", "Plantillas"}, {"Publiczny", "Público"}};
-    static const std::string folders =
-        Lit("<folder><folderu><folderze><folderem><katalog><katalogu><katalogiem>", LangPolish);
-    static const std::string quotes = Lit("\"„”“«»", LangPolish);
-    const int n = words_.WordCount();
     if (TargetLang != LangSpanish) return;
+    const int n = words_.WordCount();
     for (int i = 0; i < n; ++i) {
         TWypSlowoPl& w = WordPl(i);
         if (!w.Translatable || w.Text.empty() ||
             !(w.CapitalInitial || w.SentenceStart || IsLangUpper(static_cast<std::uint8_t>(w.Text[0]), SourceLang)))
             continue;
-        static const std::vector<std::string> polish = [] {
-            std::vector<std::string> all;
-            for (const auto& label : labels) all.push_back(PlLowerCase(Lit(label[0], LangPolish)));
-            return all;
-        }();
-        const std::string text = PlLowerCase(w.Text);
-        const char* spanish = nullptr;
-        for (std::size_t k = 0; k < polish.size(); ++k)
-            if (text == polish[k]) spanish = labels[k][1];
-        if (spanish == nullptr) continue;
-        const auto quoted = [&](const std::string& text) { return text.find_first_of(quotes) != std::string::npos; };
-        bool alone = true;
-        for (int k = 0; k < n && alone; ++k)
-            alone = k == i || WordInList(k, "<,><.><!><?><;><:>");
-        const bool named = alone || WordInList(i - 1, folders, true) ||
-                           (quoted(words_.GetPrzedPo(i).Before + (i > 0 ? words_.GetPrzedPo(i - 1).After : "")) &&
-                            quoted(words_.GetPrzedPo(i).After + (i + 1 < n ? words_.GetPrzedPo(i + 1).Before : "")));
-        if (!named) continue;
+        const char* spanish = OtherDesktopFolderLabel(w.Text, LangPolish);
+        if (spanish == nullptr ||
+            !StandsAsName(i, Lit("<folder><folderu><folderze><folderem><katalog><katalogu><katalogiem>", LangPolish)))
+            continue;
         w.Readings.Clear();
         for (int f : {pl::FUnknownWord, pl::FKeptUntranslated, pl::FNoReadings}) w.SetFeature(f);
         w.FixedText = Lit(spanish, LangSpanish);

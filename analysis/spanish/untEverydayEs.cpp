@@ -174,30 +174,9 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
 void TWypowiedzenieEs::MarkFolderLabel(int i) {
     TCustomWypSlowo& w = Word(i);
     if (!(w.CapitalInitial || w.SentenceStart) || !w.OutputOn || !w.FixedText.empty()) return;
-    static const char* const labels[][2] = {{"descargas", "Pobrane"},  {"documentos", "Dokumenty"},
-                                            {"imágenes", "Obrazy"},    {"música", "Muzyka"},
-                                            {"vídeos", "Wideo"},       {"escritorio", "Pulpit"},
-                                            {"plantillas", "Szablony"}, {"público", "Publiczny"}};
-    static const std::vector<std::string> spanish = [] {
-        std::vector<std::string> all;
-        for (const auto& label : labels) all.push_back(Lit(label[0], LangSpanish));
-        return all;
-    }();
-    const std::string text = PlLowerCase(w.Text);
-    const char* polish = nullptr;
-    for (std::size_t k = 0; k < spanish.size(); ++k)
-        if (text == spanish[k]) polish = labels[k][1];
-    if (polish == nullptr) return;
-    static const std::string quotes = Lit("\"„”“«»", LangSpanish);
-    const int n = words_.WordCount();
-    const auto quoted = [&](const std::string& t) { return t.find_first_of(quotes) != std::string::npos; };
-    bool alone = true;
-    for (int k = 0; k < n && alone; ++k)
-        alone = k == i || WordInList(k, "<,><.><!><?><;><:>");
-    const bool named = alone || WordInList(i - 1, "<carpeta><carpetas><directorio><directorios>", true) ||
-                       (quoted(words_.GetPrzedPo(i).Before + (i > 0 ? words_.GetPrzedPo(i - 1).After : "")) &&
-                        quoted(words_.GetPrzedPo(i).After + (i + 1 < n ? words_.GetPrzedPo(i + 1).Before : "")));
-    if (named) w.FixedText = Lit(polish, LangPolish);
+    const char* polish = OtherDesktopFolderLabel(w.Text, LangSpanish);
+    if (polish != nullptr && StandsAsName(i, "<carpeta><carpetas><directorio><directorios>"))
+        w.FixedText = Lit(polish, LangPolish);
 }
 
 bool TWypowiedzenieEs::MarkLikingToDo(int i) {

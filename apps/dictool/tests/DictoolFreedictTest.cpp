@@ -5712,3 +5712,11 @@ TEST(FreedictBuild, PolishWorryingAboutSomeone) {
     ExpectPolishTranslationsContain({{"Mama martwi się o syna.", "preocupa por"},
                                      {"Martwimy się o przyszłość.", "preocupamos por el futuro"}});
 }
+
+// "efectivo" is cash as a noun and effective as an adjective.
+TEST(FreedictBuild, SpanishEfectivoCashOrEffective) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"¿Aceptan tarjetas o solo efectivo?", "gotówkę"},
+                                      {"Pago en efectivo.", "gotówce"},
+                                      {"Es un método muy efectivo.", "skuteczn"}});
+}
