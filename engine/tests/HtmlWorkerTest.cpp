@@ -3,7 +3,6 @@
 // failures and the per-word hook.
 #include <gtest/gtest.h>
 
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ProcessMemory.h"
 #include "engine/tests/EngineFixture.h"
 #include "engine/tests/HtmlFixture.h"
 #include "engine/tests/TestAnalysis.h"
@@ -334,10 +334,7 @@ TEST_F(HtmlWorker, ALongParagraphKeepsOnlyTheUtteranceAtHand) {
 
 namespace {
 // The bytes the heap holds now, small blocks and mapped ones.
-std::size_t HeapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
+std::size_t HeapInUse() { return static_cast<std::size_t>(HeapBytesInUse()); }
 
 // Notes the most the heap held, every 64 words written.
 class TMeasuringHtmlWorker : public TTransThreadHTML {

@@ -4,10 +4,10 @@
 
 #include <chrono>
 #include <functional>
-#include <malloc.h>
 #include <string>
 #include <vector>
 
+#include "platform/core/ProcessMemory.h"
 #include "SplitTest.h"
 #include "engine/untTranslatorThreadCommon.h"
 #include "settings/untTransUstawienia.h"
@@ -517,10 +517,7 @@ TEST_F(SplitTest, AParagraphAppendedInPiecesIsTheWholeOne) {
 // middle of a long paragraph handed over, the heap holds about the rest.
 TEST_F(SplitTest, AParagraphHandedOverLetsItsFinishedTextGo) {
     Settings().UzywajArchiwum = false;
-    const auto heap = [] {
-        const struct mallinfo2 m = mallinfo2();
-        return static_cast<long long>(m.uordblks + m.hblkhd);
-    };
+    const auto heap = HeapBytesInUse;
     std::u16string wide;
     while (wide.size() < 512 * 1024) wide += u"Xqz zzw. ";
     TSplitText paragraph = TSplitText::FromWide(wide, LangPolish, LangSpanish);

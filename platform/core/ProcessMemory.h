@@ -9,3 +9,7 @@
 // as it moves on stays with the process. The programs that hold long texts
 // call this first thing in main.
 void ReturnLargeBlocksToSystem();
+
+// The bytes the allocator has handed out and not had back: small blocks and
+// those taken from the system whole (0 where the allocator cannot tell).
+long long HeapBytesInUse();

@@ -2,12 +2,12 @@
 // the tracking stream.
 #include <gtest/gtest.h>
 
-#include <malloc.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/core/ProcessMemory.h"
 #include "foundation/untStreams.h"
 #include "translator_window/untSledzenie.h"
 
@@ -314,10 +314,7 @@ TEST(TrackingTest, PositionsOutsideTheStoredTextAreRefused) {
 // its fields per word made the tracking of both panes cost more than three
 // times their documents).
 TEST(TrackingTest, ATrackedWordCostsFewBytesOfHeap) {
-    const auto heap = [] {
-        const struct mallinfo2 m = mallinfo2();
-        return static_cast<long long>(m.uordblks + m.hblkhd);
-    };
+    const auto heap = HeapBytesInUse;
     constexpr int Sentences = 3000, WordsPerSentence = 10;
     const char* texts[] = {"perro", "gato", "casa", "de", "la", "comer", "grande", "tienda"};
     const long long before = heap();
@@ -433,10 +430,7 @@ TEST(TrackingTest, BoundsBeyondSixteenBitsKeepTheirValues) {
 // The bounds of a source word, the whole of what it tracks, cost a few
 // bytes: two 16-bit numbers.
 TEST(TrackingTest, ASourceWordCostsItsTwoSixteenBitBounds) {
-    const auto heap = [] {
-        const struct mallinfo2 m = mallinfo2();
-        return static_cast<long long>(m.uordblks + m.hblkhd);
-    };
+    const auto heap = HeapBytesInUse;
     constexpr int Sentences = 20000, WordsPerSentence = 10;
     const long long before = heap();
     TSledzOkno source;
@@ -461,10 +455,7 @@ TEST(TrackingTest, ASourceWordCostsItsTwoSixteenBitBounds) {
 // record is its bounds and the place of its words, its ordinal and shared
 // bounds kept only where they are not the usual ones.
 TEST(TrackingTest, ASegmentCostsItsBoundsAndTheRangeOfItsWords) {
-    const auto heap = [] {
-        const struct mallinfo2 m = mallinfo2();
-        return static_cast<long long>(m.uordblks + m.hblkhd);
-    };
+    const auto heap = HeapBytesInUse;
     constexpr int Sentences = 50000;
     const long long before = heap();
     TSledzOkno source;

@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <malloc.h>
 #include <memory>
 #include <new>
 
+#include "platform/core/ProcessMemory.h"
 #include "dictionaries/untTransSlownikZdan.h"
 #include "dictionaries/untZestawSlownikow.h"
 #include "foundation/qt/untControlText.h"
@@ -213,10 +213,7 @@ TEST_F(TranslatorRunTest, ALongParagraphCostsAboutWhatItsSentencesDo) {
 // character): while the first sentence is translated, the run holds about
 // the paragraph's length beyond what it held before.
 TEST_F(TranslatorRunTest, ALongParagraphIsHandedToTheEngineOnce) {
-    const auto heap = [] {
-        const struct mallinfo2 m = mallinfo2();
-        return static_cast<long long>(m.uordblks + m.hblkhd);
-    };
+    const auto heap = HeapBytesInUse;
     struct THeapAtStart : TRecordingWindow {
         std::function<long long()> Heap;
         long long AtStart = 0;
@@ -597,10 +594,7 @@ TEST_F(TranslatorRunTest, SentencesGoToTheArchiveOnce) {
 // text and its layout's records), and the source pane's caret still ends at
 // the start of the last paragraph read.
 TEST_F(TranslatorRunTest, PanesNotShownKeepNoLayoutOfTheParagraphsRead) {
-    const auto heap = [] {
-        const struct mallinfo2 m = mallinfo2();
-        return static_cast<long long>(m.uordblks + m.hblkhd);
-    };
+    const auto heap = HeapBytesInUse;
     source.hide();
     target.hide();
     constexpr int Lines = 3000;
@@ -629,10 +623,7 @@ TEST_F(TranslatorRunTest, PanesNotShownKeepNoLayoutOfTheParagraphsRead) {
 // caret has to move to the paragraph still places it. What the layout holds
 // is what letting its itemized text go gives back.
 TEST_F(TranslatorRunTest, APaneNotShownKeepsItsCaretWhereTheRunLeavesIt) {
-    const auto heap = [] {
-        const struct mallinfo2 m = mallinfo2();
-        return static_cast<long long>(m.uordblks + m.hblkhd);
-    };
+    const auto heap = HeapBytesInUse;
     QString paragraph;
     while (paragraph.size() < 512 * 1024) paragraph += QStringLiteral("El perro come. ");
     const auto heldByLayout = [&](const QString& text, int& caret) {

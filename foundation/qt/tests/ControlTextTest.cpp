@@ -10,9 +10,9 @@
 #include <QTextTable>
 
 #include <limits>
-#include <malloc.h>
 #include <memory>
 
+#include "platform/core/ProcessMemory.h"
 #include "foundation/qt/untControlText.h"
 
 namespace {
@@ -309,10 +309,7 @@ TEST(ControlText, ExtremeNumbersStayInTheText) {
 // edit's font on the text, and with no itemized copy of the paragraph: the
 // caret is placed without asking for its line.
 TEST(ControlText, ALongTextIntoAHiddenEditKeepsNoCopyOfItsParagraph) {
-    const auto heap = [] {
-        const struct mallinfo2 m = mallinfo2();
-        return static_cast<long long>(m.uordblks + m.hblkhd);
-    };
+    const auto heap = HeapBytesInUse;
     QString text;
     while (text.size() < 1024 * 1024) text += QStringLiteral("Ala ma kota, a kot ma Alę. ");
     text += QStringLiteral("\nKoniec\vlinii.");
