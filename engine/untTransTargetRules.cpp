@@ -122,6 +122,45 @@ bool EndsWithStandaloneQuestionMark(std::string_view source) {
     return StartsWithAnyOf(word, "klawisz,znak,symbol,przycisk", TCase::Exact);
 }
 
+// "Mamo, gdzie są klucze?", "Przepraszam, która godzina?": a call, a
+// greeting or a topic of a few words before the first comma stands outside
+// the question ("Mamá, ¿dónde están las llaves?"). Answers the first word
+// of the question, or -1 where the question opens the sentence.
+int SpanishQuestionStartAfterOpeningWords(TCustomWypSlowa& words) {
+    static const std::string asides =
+        Lit("<przepraszam><proszę><słuchaj><posłuchaj><słuchajcie><halo><dobrze><cześć>", LangPolish);
+    static const std::string askers =
+        Lit("<kto><co><gdzie><jak><czy><dlaczego><kiedy><ile><jaki><jaka><jakie><który><która><które><którzy>"
+            "<czemu><dokąd><skąd><czyj><czyja><czyje>",
+            LangPolish);
+    int comma = -1;
+    int before = 0;
+    for (int i = 0; i < words.WordCount() && comma < 0; ++i) {
+        const TCustomWypSlowo& w = words.GetWord(i);
+        if (w.Text == ",") {
+            comma = i;
+            break;
+        }
+        if (w.Text.empty() || !IsLangWordChar(static_cast<std::uint8_t>(w.Text[0]), LangPolish)) return -1;
+        if (IsWordInList(PlLowerCase(w.Text), askers, TCase::Exact, false)) return -1;
+        if (w.WordClass == PosVerb && !IsWordInList(PlLowerCase(w.Text), asides, TCase::Exact, false)) return -1;
+        if (++before > 3) return -1;
+    }
+    // A comma already dropped ("Słuchaj, czy…" read as asking about a
+    // question) joins the words into one question.
+    if (comma < 1 || !words.GetWord(comma).OutputOn) return -1;
+    // "Pociąg, który…?": a relative describes the noun, the question is whole.
+    static const std::string relatives = Lit("<który><która><które><którzy><którego><której><którym><którą>", LangPolish);
+    if (comma + 1 < words.WordCount() &&
+        IsWordInList(PlLowerCase(words.GetWord(comma + 1).Text), relatives, TCase::Exact, false))
+        return -1;
+    for (int k = comma + 1; k < words.WordCount(); ++k) {
+        const TCustomWypSlowo& w = words.GetWord(k);
+        if (w.OutputOn && !TrimBlanks(w.OutputText).empty()) return k;
+    }
+    return -1;
+}
+
 } // namespace
 
 std::string SpanishWithCliticAccent(std::string_view verb, std::string_view joined) {
@@ -464,8 +503,11 @@ void TCustomWypowiedzenie::CommonTargetRules() {
         const std::string_view trailing = words.TrailingText;
         if (trailing.find('!') != std::string_view::npos)
             words.LeadingText = AddSpanishOpeningMark(words.LeadingText, "!", LangSpanish);
-        else if (trailing.find('?') != std::string_view::npos && !EndsWithStandaloneQuestionMark(SourceText))
-            words.LeadingText = AddSpanishOpeningMark(words.LeadingText, "?", LangSpanish);
+        else if (trailing.find('?') != std::string_view::npos && !EndsWithStandaloneQuestionMark(SourceText)) {
+            const int start = SourceLang == LangPolish ? SpanishQuestionStartAfterOpeningWords(words) : -1;
+            std::string& before = start >= 0 ? words.GetPrzedPo(start).Before : words.LeadingText;
+            before = AddSpanishOpeningMark(before, "?", LangSpanish);
+        }
     } else if (SourceLang == LangSpanish) {
         const auto drop = [](std::string& s) { std::erase_if(s, [](char c) { return c == '\xA1' || c == '\xBF'; }); };
         drop(words.LeadingText);

@@ -286,14 +286,34 @@ void TWypowiedzeniePl::ResolveByly(int i) {
     if (!adjective) w.SetPriorityByPosSet(FiniteVerbCodes() - pl::Codes({50, 90}), 'd', false);
 }
 
+// "Mamo, czy…?", "Słuchaj, czy…?", "Dzień dobry, czy…?": a call, a
+// greeting or an aside of a few words before the first comma of a question;
+// the question opens after the comma ("Mamá, ¿puedo salir?").
+bool TWypowiedzeniePl::CallBeforeQuestion(int comma) {
+    static const std::string asides = Lit("<przepraszam><proszę><słuchaj><posłuchaj><słuchajcie><halo><cześć>", LangPolish);
+    static const std::string askers =
+        Lit("<kto><co><gdzie><jak><czy><dlaczego><kiedy><ile><jaki><jaka><jakie><który><która><które><czemu><dokąd><skąd>",
+            LangPolish);
+    if (comma < 1 || comma > 3 || !WordIs(comma, ",") || !EndsWithText("?")) return false;
+    for (int k = 0; k < comma; ++k) {
+        if (WordInList(k, askers, true) || !IsLangWordChar(static_cast<std::uint8_t>(WordPl(k).Text.empty() ? ' ' : WordPl(k).Text[0]), LangPolish))
+            return false;
+        if (PosCodeIn(k, VerbFormCodes()) && !WordInList(k, asides, true)) return false;
+    }
+    return true;
+}
+
 void TWypowiedzeniePl::ResolveCzy(int i) {
     const int p = i - 1;
-    const bool verbBefore = IsWordIndex(FindPosCode(i, VerbFormCodes(), TSearchDirection::Backward, false));
+    const bool verbBefore = IsWordIndex(FindPosCode(i, VerbFormCodes(), TSearchDirection::Backward, false)) &&
+                            !CallBeforeQuestion(p);
     const bool verbAfter = IsWordIndex(FindPosCode(i + 1, VerbFormCodes(), TSearchDirection::Forward, false));
     TWypSlowoPl& w = WordPl(i);
     if (verbBefore && verbAfter && (WordIs(p, ",") || ClassIs(p, PosConjunction)))
         w.SetText("czy2");
-    else if ((GroupHasNounLike(p) && GroupHasNounLike(i + 1)) ||
+    // "kawa czy herbata": "or" between two words alike; at the start of a
+    // question or after its comma it only asks ("Czy to miejsce jest wolne?").
+    else if ((IsWordIndex(p) && !WordIs(p, ",") && GroupHasNounLike(p) && GroupHasNounLike(i + 1)) ||
              ((ClassIs(p, PosAdjective) || ClassIs(p, PosAdverb) || ClassIs(p, PosNumeral)) &&
               IsWordIndex(i + 1) && WordPl(p).PosCode == WordPl(i + 1).PosCode))
         w.SetText("czy3");
@@ -441,8 +461,9 @@ void TWypowiedzeniePl::ResolveNeighbourWord(int i) {
             // writes none before "que", "si", "para" and "cuando" that open
             // one.
             static const std::string openers = Lit("<że><czy><czy4><aby><żeby><kiedy><gdy>", LangPolish);
-            if (WordInList(n, openers) || LemmaInList(n, openers) ||
-                (LemmaInList(n, RelativeLemmas()) && WordPl(n).BaseTranslation() == "que"))
+            if ((WordInList(n, openers) || LemmaInList(n, openers) ||
+                 (LemmaInList(n, RelativeLemmas()) && WordPl(n).BaseTranslation() == "que")) &&
+                !CallBeforeQuestion(i))
                 w.OutputOn = 0;
         }
     } else if (WordIs(i, "jak")) {

@@ -613,16 +613,42 @@ void TWypowiedzeniePl::SpanishGustarOfLubic() {
 // "jak" asks how ("Dowiedz się, jak zmienić tło": "averigua cómo cambiar
 // el fondo"); "gdzie" after a noun says where it is ("katalog, gdzie",
 // "la carpeta donde"), no question.
+// A preposition may open the question ("Nie wiem, o której godzinie
+// odjeżdża": "no sé a qué hora sale"), and the verb may carry a short
+// pronoun ("Powiedz mi, gdzie mieszkasz": "dime dónde vives").
 void TWypowiedzeniePl::SpanishNoCommaBeforeIndirectQuestion() {
     static const std::string askers = Lit("<co><kto><gdzie><dlaczego><dokąd><skąd><czemu><jak>", LangPolish);
-    static const std::string sie = Lit("się", LangPolish);
+    static const std::string askersAfterPreposition =
+        Lit("<co><czego><czemu><czym><kto><kogo><komu><kim><jaki><jaka><jakie><jakiego><jakiej><jakim><jaką>"
+            "<który><która><które><którego><której><którym><którą><ile><kiedy><gdzie>",
+            LangPolish);
+    static const std::string shortPronouns = Lit("<się><mi><ci><mu><jej><nam><wam><im><go><ją><je><ich>", LangPolish);
+    static const std::string prepositions = Lit("<o><w><we><z><ze><do><na><od><po><przez><za><dla><przy><u><nad><pod><przed>", LangPolish);
     for (int i = 2; i < words_.WordCount(); ++i) {
-        if (!WordIs(i - 1, ",") || !WordInList(i, askers, false, true) || !WordPl(i - 1).OutputOn) continue;
+        if (!WordIs(i - 1, ",") || !WordPl(i - 1).OutputOn) continue;
+        // The preposition and its question word may stand as one phrase ("w
+        // jaki sposób", "o której godzinie").
+        const std::string& text = WordPl(i).Text;
+        const std::size_t blank = text.find(' ');
+        const std::size_t second = blank == std::string::npos ? std::string::npos : text.find(' ', blank + 1);
+        const bool prepositional =
+            blank == std::string::npos
+                ? ClassIs(i, PosPreposition) && WordInList(i + 1, askersAfterPreposition, false, true)
+                : IsWordInList(PlLowerCase(text.substr(0, blank)), prepositions, TCase::Exact, false) &&
+                      IsWordInList(PlLowerCase(text.substr(blank + 1, second == std::string::npos ? second : second - blank - 1)),
+                                   askersAfterPreposition, TCase::Exact, false);
+        if (!prepositional && !WordInList(i, askers, false, true)) continue;
         TWypSlowoPl& w = WordPl(i);
         int asking = i - 2;
-        if (WordIs(asking, sie) && asking > 0) --asking;
+        if (WordInList(asking, shortPronouns) && asking > 0) --asking;
+        if (prepositional) {
+            if (PosCodeIn(asking, FiniteVerbCodes()) || IsInfinitive(asking)) WordPl(i - 1).OutputOn = 0;
+            continue;
+        }
         if (!PosCodeIn(asking, FiniteVerbCodes()) && !IsInfinitive(asking)) {
-            if (WordIs(i, "gdzie") && w.FixedText.empty() && PosCodeIn(i - 2, NounLikeCodes()) &&
+            // "Mamo, gdzie…?": a call before the question is no place.
+            const bool calling = i == 2 && EndsWithQuestionMark();
+            if (WordIs(i, "gdzie") && w.FixedText.empty() && !calling && PosCodeIn(i - 2, NounLikeCodes()) &&
                 InNominalGroup(i - 2) && GroupOf(i - 2).Last == i - 2)
                 w.FixedText = "donde";
             continue;

@@ -266,6 +266,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishZostacPassives();
     void SpanishFutureInConditions();
     bool EndsWithQuestionMark() const;
+    bool CallBeforeQuestion(int comma);
     void SpanishCanAddressesReader();
     void SpanishAlsoBeforeVerb();
     void SpanishInterrogativeDeterminers();

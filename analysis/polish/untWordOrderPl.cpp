@@ -177,7 +177,15 @@ void TWypowiedzeniePl::ReorderModifiers(bool spanish) {
             !TrimBlanks(words_.GetPrzedPo(i - 1).After).empty() || !TrimBlanks(words_.GetPrzedPo(i).Before).empty())
             continue;
         const bool last = IsGroupLast(i);
-        WordPl(i - 1).SetFeature(pl::FMoved);
+        // A label named inside the sentence keeps its capital on its first
+        // word: "przycisk Szybkie otwieranie", "el botón Apertura rápida".
+        TWypSlowoPl& moved = WordPl(i - 1);
+        if (spanish && moved.CapitalInitial && !moved.SentenceStart && !moved.EachWordCapital && !moved.AllUpper &&
+            !noun.CapitalInitial && !noun.AllUpper) {
+            moved.CapitalInitial = 0;
+            noun.CapitalInitial = 1;
+        }
+        moved.SetFeature(pl::FMoved);
         words_.MoveWord(i - 1, i + 1);
         if (last && WordPl(i).Group().IsDefault()) WordPl(i - 1).GetGroup().SetLast(i);
         if (!spanish) continue;

@@ -3001,7 +3001,7 @@ TEST(FreedictBuild, PolishCopulaToTakesTheNumberOfItsComplement) {
 TEST(FreedictBuild, PolishNounThatIsAlsoAnAdverb) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Otwarcie pliku jest proste.", "Abrir el fichero es sencillo"},
-                                     {"Kliknij przycisk Szybkie otwarcie.", "apertura"},
+                                     {"Kliknij przycisk Szybkie otwarcie.", "Apertura rápida"},
                                      {"Powiedział to otwarcie.", "abiertamente"},
                                      {"Brak pliku.", "No hay"}});
     ExpectPolishTranslationsLack({{"Otwarcie obrazu trwa długo.", "biertamente"}});
@@ -5719,4 +5719,31 @@ TEST(FreedictBuild, SpanishEfectivoCashOrEffective) {
     ExpectSpanishTranslationsContain({{"¿Aceptan tarjetas o solo efectivo?", "gotówkę"},
                                       {"Pago en efectivo.", "gotówce"},
                                       {"Es un método muy efectivo.", "skuteczn"}});
+}
+
+// Spanish opens a question where it begins: a call, a greeting or an aside
+// before the first comma stands outside it; Spanish sets no comma before a
+// question a verb asks about, also when a preposition opens it.
+TEST(FreedictBuild, PolishQuestionAfterACallAndIndirectQuestions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Tato, gdzie jesteś?", "Papá, ¿dónde estás?"},
+                                     {"Przepraszam, która godzina?", ", ¿qué hora es?"},
+                                     {"Mamo, czy mogę wyjść?", "Mamá, ¿puedo salir?"},
+                                     {"Słuchaj, czy masz czas?", ", ¿tienes tiempo?"},
+                                     {"A ty, co robisz?", "Y tú, ¿qué haces?"},
+                                     {"Wiesz, co mi powiedział?", "¿Sabes qué me dijo?"},
+                                     {"Czy ten plik jest duży?", "¿Este"},
+                                     {"Nie wiem, o której godzinie odjeżdża pociąg.", "No sé a qué hora"},
+                                     {"Nie wiem, z kim rozmawiał.", "No sé con quién"},
+                                     {"Powiedz mi, gdzie mieszkasz.", "Dime dónde vives"}});
+    ExpectPolishTranslationsLack({{"Kto, jeśli nie ty?", ", ¿"}, {"Zapisz plik w folderze, w którym są zdjęcia.", "¿"}});
+}
+
+// A label named inside a sentence keeps its capital on its first word when
+// its adjective goes behind the noun.
+TEST(FreedictBuild, PolishLabelCapitalStaysFirst) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij przycisk Szybkie otwieranie.", "Apertura rápida"},
+                                     {"Wybierz Zdalne lokalizacje z menu.", "Ubicaciones remotas"},
+                                     {"Zdalne lokalizacje są na liście.", "Las ubicaciones remotas"}});
 }
