@@ -278,6 +278,19 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
         if (!nominal && !clitic && (i == 0 || PosCodeIn(i - 1, es::NounCodes())) &&
             WordInList(i + 1, "<de><del>", true) && !VerbTakesDe(w))
             nominal = true;
+        // A form whose every verb reading is a present subjunctive ("libre"
+        // of librar) describes the noun before it ("un sistema libre"): a
+        // subjunctive right after its subject wants "que" or a wish before it.
+        if (!nominal && !clitic && PosCodeIn(i - 1, es::NounCodes()) && CodeSetsMeet(r, es::AdjectivalCodes())) {
+            bool subjunctiveOnly = true;
+            for (int k = 0; k < w.Readings.Count(); ++k) {
+                const int code = w.Readings.Get(k).PosCode;
+                if (es::FiniteVerbCodes().Has(static_cast<unsigned char>(code)) && !es::CodeIn(code, 101, 106))
+                    subjunctiveOnly = false;
+            }
+            static const std::string wishes = Lit("<que><ojalá><quizá><quizás><acaso>", LangSpanish);
+            if (subjunctiveOnly && FindListWordIn(0, i - 1, wishes, true) < 0) nominal = true;
+        }
         // A capitalised word inside the sentence right after a noun names a
         // tab, a button or a menu ("la pestaña Juego", "el botón Pausa").
         if (!nominal && !clitic && w.CapitalInitial && !w.SentenceStart && PosCodeIn(i - 1, es::NounCodes()))

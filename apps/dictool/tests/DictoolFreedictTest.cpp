@@ -5747,3 +5747,13 @@ TEST(FreedictBuild, PolishLabelCapitalStaysFirst) {
                                      {"Wybierz Zdalne lokalizacje z menu.", "Ubicaciones remotas"},
                                      {"Zdalne lokalizacje są na liście.", "Las ubicaciones remotas"}});
 }
+
+// A form whose only verb readings are present subjunctives ("libre" of
+// librar, "doble" of doblar) describes the noun before it; after "que" it
+// stays the verb.
+TEST(FreedictBuild, SpanishSubjunctiveFormAfterANounIsItsAdjective) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Debian es un sistema operativo libre.", "wolnym systemem"},
+                                      {"Busco un coche libre.", "wolnego samochodu"},
+                                      {"Quiero que el sistema libre memoria.", "wykaraskał"}});
+}
