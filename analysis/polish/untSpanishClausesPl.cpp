@@ -617,7 +617,10 @@ void TWypowiedzeniePl::SpanishGustarOfLubic() {
 // odjeżdża": "no sé a qué hora sale"), and the verb may carry a short
 // pronoun ("Powiedz mi, gdzie mieszkasz": "dime dónde vives").
 void TWypowiedzeniePl::SpanishNoCommaBeforeIndirectQuestion() {
-    static const std::string askers = Lit("<co><kto><gdzie><dlaczego><dokąd><skąd><czemu><jak>", LangPolish);
+    // "który" and "jaki" after a verb ask ("Powiedz, która jest godzina");
+    // after a noun they are relatives, which the verb test below leaves.
+    static const std::string askers =
+        Lit("<co><kto><gdzie><dlaczego><dokąd><skąd><czemu><jak><który><która><które><jaki><jaka><jakie><ile>", LangPolish);
     static const std::string askersAfterPreposition =
         Lit("<co><czego><czemu><czym><kto><kogo><komu><kim><jaki><jaka><jakie><jakiego><jakiej><jakim><jaką>"
             "<który><która><które><którego><której><którym><którą><ile><kiedy><gdzie>",
@@ -637,7 +640,9 @@ void TWypowiedzeniePl::SpanishNoCommaBeforeIndirectQuestion() {
                 : IsWordInList(PlLowerCase(text.substr(0, blank)), prepositions, TCase::Exact, false) &&
                       IsWordInList(PlLowerCase(text.substr(blank + 1, second == std::string::npos ? second : second - blank - 1)),
                                    askersAfterPreposition, TCase::Exact, false);
-        if (!prepositional && !WordInList(i, askers, false, true)) continue;
+        if (!prepositional && !WordInList(i, askers, false, true) &&
+            !(blank != std::string::npos && IsWordInList(PlLowerCase(text.substr(0, blank)), askers, TCase::Exact, false)))
+            continue;
         TWypSlowoPl& w = WordPl(i);
         int asking = i - 2;
         if (WordInList(asking, shortPronouns) && asking > 0) --asking;

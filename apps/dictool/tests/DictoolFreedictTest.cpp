@@ -5735,7 +5735,9 @@ TEST(FreedictBuild, PolishQuestionAfterACallAndIndirectQuestions) {
                                      {"Czy ten plik jest duży?", "¿Este"},
                                      {"Nie wiem, o której godzinie odjeżdża pociąg.", "No sé a qué hora"},
                                      {"Nie wiem, z kim rozmawiał.", "No sé con quién"},
-                                     {"Powiedz mi, gdzie mieszkasz.", "Dime dónde vives"}});
+                                     {"Powiedz mi, gdzie mieszkasz.", "Dime dónde vives"},
+                                     {"Czy możesz mi powiedzieć, która jest godzina?", "decir qué hora"},
+                                     {"Zaznacz, które pliki chcesz usunąć.", "Selecciona qué"}});
     ExpectPolishTranslationsLack({{"Kto, jeśli nie ty?", ", ¿"}, {"Zapisz plik w folderze, w którym są zdjęcia.", "¿"}});
 }
 
