@@ -641,7 +641,7 @@ bool IsLabelAfterInterfaceNoun(TWypowiedzeniePl& u, int i) {
 
 // Group i starts with a capitalised label that a command to choose or
 // click takes as its object ("Wybierz Preferencje", "kliknij Nowy
-// dokument"), or that follows such a label after "i", "lub" or a comma:
+// dokument", "wybierając Wygląd"), or that follows such a label after "i", "lub" or a comma:
 // Spanish help names it bare, "Selecciona Preferencias".
 bool IsLabelAfterChoosing(TWypowiedzeniePl& u, int i) {
     static const std::string choosing =
@@ -656,7 +656,8 @@ bool IsLabelAfterChoosing(TWypowiedzeniePl& u, int i) {
     // An item of a menu path: "Plik ▸ Nowy dokument".
     if (pl::StartsMenuItem(u.WordPl(before), u.WordPl(g.First))) return true;
     if (u.LemmaInList(before, choosing) && u.ClassIs(before, PosVerb)) {
-        if (u.IsInfinitive(before)) return true;
+        // "wybierając Wygląd": the verbal adverb chooses the label as well.
+        if (u.IsInfinitive(before) || u.PosCodeIs(before, 51)) return true;
         if (!u.PosCodeIn(before, TWypowiedzeniePl::FiniteVerbCodes())) return false;
         const int form = u.GroupOf(before).VerbForm;
         return form == 52 || form == 54 || form == 55;

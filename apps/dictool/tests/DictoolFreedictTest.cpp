@@ -5720,3 +5720,12 @@ TEST(FreedictBuild, SpanishEfectivoCashOrEffective) {
                                       {"Pago en efectivo.", "gotówce"},
                                       {"Es un método muy efectivo.", "skuteczn"}});
 }
+
+// A label chosen or clicked through the verbal adverb is named bare, as
+// after the imperative.
+TEST(FreedictBuild, PolishLabelAfterChoosingAdverb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Możesz zmienić motyw, wybierając Wygląd.", "seleccionando Aspecto"},
+                                     {"Otwórz okno, klikając Narzędzia.", "pulsando Herramientas"}});
+    ExpectPolishTranslationsLack({{"Zmień kolor, wybierając nowy kolor.", "seleccionando nuevo"}});
+}
