@@ -5729,3 +5729,21 @@ TEST(FreedictBuild, PolishLabelAfterChoosingAdverb) {
                                      {"Otwórz okno, klikając Narzędzia.", "pulsando Herramientas"}});
     ExpectPolishTranslationsLack({{"Zmień kolor, wybierając nowy kolor.", "seleccionando nuevo"}});
 }
+
+// A verb of the word list governs its Polish preposition and case toward
+// Spanish as the pair writes it for the Spanish side: the Spanish
+// preposition in place of the Polish one, or none where Spanish takes a
+// direct object. A genitive after a noun keeps its "de" beside such a verb.
+TEST(FreedictBuild, PolishVerbGovernmentFromTheWordList) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mój kuzyn zakochał się w nauczycielce.", "enamoró de"},
+                                     {"Pożegnaliśmy się z gośćmi.", "despedimos de"},
+                                     {"Zrezygnowała z wyjazdu.", "Renunció a"},
+                                     {"Ufam swojej siostrze.", "Confío en"},
+                                     {"Ona zarządza naszym zespołem.", "gestiona nuestro"},
+                                     {"Pamiętaj o zakupach.", "Recuerda las compras"},
+                                     {"Spójrz na zegar.", "Mira el reloj"},
+                                     {"Używam listy kontaktów.", "lista de contactos"}});
+    ExpectPolishTranslationsLack({{"Ona zarządza naszym zespołem.", " con "},
+                                  {"Spójrz na zegar.", " a "}});
+}
