@@ -5747,3 +5747,14 @@ TEST(FreedictBuild, PolishVerbGovernmentFromTheWordList) {
     ExpectPolishTranslationsLack({{"Ona zarządza naszym zespołem.", " con "},
                                   {"Spójrz na zegar.", " a "}});
 }
+
+// "duży" is "grande" after its noun; "wielki" leads as "gran", the short
+// form before a singular noun of either gender.
+TEST(FreedictBuild, PolishGrandeAfterItsNounGranBefore) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kupili duży dom.", "casa grande"},
+                                     {"To był wielki dzień.", "gran día"},
+                                     {"Jej praca była wielką pomocą.", "gran ayuda"},
+                                     {"Otrzymaliśmy dużą liczbę listów.", "gran número"}});
+    ExpectPolishTranslationsLack({{"Kupili duży dom.", "grande casa"}, {"To był wielki dzień.", "grande"}});
+}
