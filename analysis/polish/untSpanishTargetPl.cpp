@@ -33,7 +33,7 @@ bool InList(std::string_view text, std::string_view list) { return IsWordInList(
 const std::string& ArticleWords() {
     static const std::string list =
         Lit("<ese><este><aquel><che><ché><cual><cuál><cuanto><cuánto><mucho><poco><tanto><demasiado><algún><otro><ningún>"
-            "<ninguno><cada><cuyo><cuya><cuyos><cuyas><alguno><cualquier><cualquiera><cierto><varios><esto><eso><aquello>",
+            "<ninguno><cada><cuyo><cuya><cuyos><cuyas><alguno><cualquier><cualquiera><cierto><varios><vario><esto><eso><aquello>",
             LangSpanish);
     return list;
 }

@@ -2385,12 +2385,12 @@ TEST(FreedictBuild, PolishCountedSubjectsAndAmounts) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Tysiące ludzi przyszło na koncert.", "Miles de personas vinieron al concierto."},
                                      {"Dwa tysiące ludzi.", "Dos mil personas."},
-                                     {"Na spotkanie przyszło kilka osób.", " vinieron unas personas."},
+                                     {"Na spotkanie przyszło kilka osób.", " vinieron varias personas."},
                                      {"Dwoje dzieci spało.", "Dos niños dormían."},
                                      {"Przyszło dwóch mężczyzn.", "Vinieron dos hombres."},
                                      {"Zginęło trzech żołnierzy.", "Murieron tres soldados."},
                                      {"Dziecko zjadło pięć jabłek.", "El niño comió cinco manzanas."},
-                                     {"Rozmawiałem z kilkoma kolegami.", " con unos amigos."},
+                                     {"Rozmawiałem z kilkoma kolegami.", " con varios amigos."},
                                      {"Użyj myszy, aby przesunąć okno.", "Usa el ratón "},
                                      {"W tej instalacji brakuje wtyczki.", "falta el complemento."}});
     ExpectPolishTranslationsLack({{"Trwało to pięć minut.", "Duraban"}});
@@ -5757,4 +5757,15 @@ TEST(FreedictBuild, PolishGrandeAfterItsNounGranBefore) {
                                      {"Jej praca była wielką pomocą.", "gran ayuda"},
                                      {"Otrzymaliśmy dużą liczbę listów.", "gran número"}});
     ExpectPolishTranslationsLack({{"Kupili duży dom.", "grande casa"}, {"To był wielki dzień.", "grande"}});
+}
+
+// "kilka" is "varios", agreeing with its noun and in place of an article.
+TEST(FreedictBuild, PolishKilkaIsVarios) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przeczytałem kilka książek.", "varios libros"},
+                                     {"Zrób kilka zdjęć.", "varias fotos"},
+                                     {"Rozmawiałem z kilkoma sąsiadami.", "con varios vecinos"},
+                                     {"Program obsługuje kilka formatów.", "admite varios formatos"}});
+    ExpectPolishTranslationsLack({{"Program obsługuje kilka formatów.", "los varios"},
+                                  {"Zrób kilka zdjęć.", "várias"}});
 }
