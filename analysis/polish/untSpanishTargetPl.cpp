@@ -318,6 +318,12 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (u.LemmaMatches(i, tryb) && g.WordSpan() == 1 && g.Number != 2 &&
         (u.WordIs(g.First - 1, "w", true, true) || u.WordIs(g.First - 1, "we", true, true)))
         return 0;
+    // The way a thing is done is said bare: "w prosty sposób", "de manera
+    // sencilla"; a pointing word ("ten", "ten sam") gives its own.
+    static const std::string sposob = Lit("sposób", LangPolish);
+    if (u.LemmaMatches(i, sposob) && g.Number != 2 &&
+        (u.WordIs(g.First - 1, "w", true, true) || u.WordIs(g.First - 1, "we", true, true)))
+        return 0;
     // A genitive after "typ" or "rodzaj" names the kind itself: "tipo de
     // archivo", "tipo de letra".
     if (afterDe && g.WordSpan() == 1 && u.LemmaInList(g.First - 1, "<typ><rodzaj>")) return 0;

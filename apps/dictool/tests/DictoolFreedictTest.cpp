@@ -5769,3 +5769,14 @@ TEST(FreedictBuild, PolishKilkaIsVarios) {
     ExpectPolishTranslationsLack({{"Program obsługuje kilka formatów.", "los varios"},
                                   {"Zrób kilka zdjęć.", "várias"}});
 }
+
+// The way a thing is done, "w ... sposób", is "de ... manera", bare unless a
+// pointing word gives its own article.
+TEST(FreedictBuild, PolishWayOfDoingIsDeManera) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ułóż książki w inny sposób.", "de otra manera"},
+                                     {"Napisz list we właściwy sposób.", "de manera correcta"},
+                                     {"Ugotuj zupę w ten sam sposób.", "de la misma manera"},
+                                     {"Zapisz notatki w bardziej uporządkowany sposób.", "de manera más ordenada"}});
+    ExpectPolishTranslationsLack({{"Zapisz notatki w bardziej uporządkowany sposób.", "al modo"}});
+}
