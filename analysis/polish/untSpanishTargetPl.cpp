@@ -77,8 +77,7 @@ void OwnRelativeTakesPossessive(TWypowiedzeniePl& u, int i) {
     if (g.IsSubjectLike() || u.HasFeature(i, pl::FPredicative) || !HeadLemmaInCategory(u, i, "family$")) return;
     if (u.InNominalGroup(g.Last + 1) && u.GroupOf(g.Last + 1).CaseLetter == '2') return;
     const int verb = u.FindPredicate(i);
-    // "pomagać" and its kind put their "a" with the article.
-    if (verb < 0 || verb > i || u.LemmaInCategory(verb, "zzzverbacasus3$")) return;
+    if (verb < 0 || verb > i) return;
     const int person = u.InGroup(verb) && u.GroupOf(verb).PersonNumber > 0 ? u.GroupOf(verb).PersonNumber
                                                                            : u.WordPl(verb).SourcePerson;
     if (person < 1 || person > 6) return;

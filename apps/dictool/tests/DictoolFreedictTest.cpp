@@ -5780,3 +5780,16 @@ TEST(FreedictBuild, PolishWayOfDoingIsDeManera) {
                                      {"Zapisz notatki w bardziej uporządkowany sposób.", "de manera más ordenada"}});
     ExpectPolishTranslationsLack({{"Zapisz notatki w bardziej uporządkowany sposób.", "al modo"}});
 }
+
+// A person the verb takes as its direct object is "a" in Spanish, whether
+// Polish says it in the dative or with a preposition the verb drops, and a
+// relative keeps the subject's possessive; a thing stays bare, and a group
+// joined by "lub" shares the preposition of the one before it.
+TEST(FreedictBuild, PolishPersonObjectTakesA) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Pomagam córce.", "Ayudo a mi hija."},
+                                     {"Pomagamy sąsiadom.", "Ayudamos a los vecinos."},
+                                     {"Czekam na siostrę.", "Espero a mi hermana."},
+                                     {"Czekam na pociąg.", "Espero el tren."},
+                                     {"Zagraj z kolegą lub sąsiadem.", "o el vecino"}});
+}
