@@ -83,13 +83,13 @@ std::vector<std::size_t> SpanishNuclei(std::string_view word) {
 }
 
 // A masculine singular that loses its last vowel before its noun ("buen
-// día", "ningún archivo", "primer paso"); "cualquiera" shortens before
-// either gender.
+// día", "ningún archivo", "primer paso"); "cualquiera" and "grande"
+// shorten before either gender ("una gran ayuda").
 void ShortenBeforeNoun(TCustomWypSlowa& words) {
     static const TContractionPairs shortForms = {
         {"bueno", "buen"},   {"malo", "mal"},     {"primero", "primer"},     {"tercero", "tercer"},
         {"alguno", Lit("algún", LangSpanish)},    {"ninguno", Lit("ningún", LangSpanish)},
-        {"uno", "un"},       {"cualquiera", "cualquier"}};
+        {"uno", "un"},       {"cualquiera", "cualquier"}, {"grande", "gran"}};
     for (int i = 0; i + 1 < words.WordCount(); ++i) {
         TCustomWypSlowo& w = words.GetWord(i);
         int n = i + 1;

@@ -467,6 +467,7 @@ void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {
                 preposition = english ? "by" : "";
             else if (!g.HasFeature(GGovernedObject) && !VerbTranslationEndsInPreposition(d))
                 preposition = CasePreposition(*this, i, letter, predicative);
+
             // French: "de" and "à" where the rules above give none.
             if (preposition.empty() && TargetLang == LangFrench && g.Type != 32 &&
                 !g.HasFeature(GGovernedObject) && !VerbTranslationEndsInPreposition(d))
@@ -475,6 +476,18 @@ void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {
                 g.BeforeTexts.push_back(preposition);
                 g.AddFeature(pl::GCasePreposition);
             }
+        }
+
+        // A person the verb takes as its direct object, whatever the Polish
+        // case or preposition, is "a" in Spanish: "Pomagam córce", "Ayudo a
+        // mi hija"; "Czekam na siostrę", "Espero a mi hermana". A group
+        // joined to one before it shares that one's preposition.
+        if (TargetLang == LangSpanish && g.HasFeature(GGovernedObject) && !g.HasFeature(pl::GCasePreposition) &&
+            !g.HasFeature(pl::GGovernedByVerb) && (!ClassIs(d, PosPreposition) || WordPl(d).PosCode == 0) &&
+            !WordInList(d, "<i><lub><oraz><albo><czy><,>") && n >= 0 &&
+            HasFeature(n, pl::FPerson) && !HasFeature(n, pl::FPredicative) && WordPl(n).PronounRole == 0) {
+            g.BeforeTexts.push_back("a");
+            g.AddFeature(pl::GCasePreposition);
         }
 
         if (g.HasFeature(GAgreesWithNounBefore) || g.HasFeature(GCoordinatedLater) || g.Case >= 1) continue;

@@ -33,7 +33,7 @@ bool InList(std::string_view text, std::string_view list) { return IsWordInList(
 const std::string& ArticleWords() {
     static const std::string list =
         Lit("<ese><este><aquel><che><ché><cual><cuál><cuanto><cuánto><mucho><poco><tanto><demasiado><algún><otro><ningún>"
-            "<ninguno><cada><cuyo><cuya><cuyos><cuyas><alguno><cualquier><cualquiera><cierto><varios><esto><eso><aquello>",
+            "<ninguno><cada><cuyo><cuya><cuyos><cuyas><alguno><cualquier><cualquiera><cierto><varios><vario><esto><eso><aquello>",
             LangSpanish);
     return list;
 }
@@ -77,8 +77,7 @@ void OwnRelativeTakesPossessive(TWypowiedzeniePl& u, int i) {
     if (g.IsSubjectLike() || u.HasFeature(i, pl::FPredicative) || !HeadLemmaInCategory(u, i, "family$")) return;
     if (u.InNominalGroup(g.Last + 1) && u.GroupOf(g.Last + 1).CaseLetter == '2') return;
     const int verb = u.FindPredicate(i);
-    // "pomagać" and its kind put their "a" with the article.
-    if (verb < 0 || verb > i || u.LemmaInCategory(verb, "zzzverbacasus3$")) return;
+    if (verb < 0 || verb > i) return;
     const int person = u.InGroup(verb) && u.GroupOf(verb).PersonNumber > 0 ? u.GroupOf(verb).PersonNumber
                                                                            : u.WordPl(verb).SourcePerson;
     if (person < 1 || person > 6) return;
@@ -316,6 +315,12 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // follows it is bare; one said by its adjective keeps the article.
     static const std::string tryb = Lit("tryb", LangPolish);
     if (u.LemmaMatches(i, tryb) && g.WordSpan() == 1 && g.Number != 2 &&
+        (u.WordIs(g.First - 1, "w", true, true) || u.WordIs(g.First - 1, "we", true, true)))
+        return 0;
+    // The way a thing is done is said bare: "w prosty sposób", "de manera
+    // sencilla"; a pointing word ("ten", "ten sam") gives its own.
+    static const std::string sposob = Lit("sposób", LangPolish);
+    if (u.LemmaMatches(i, sposob) && g.Number != 2 &&
         (u.WordIs(g.First - 1, "w", true, true) || u.WordIs(g.First - 1, "we", true, true)))
         return 0;
     // A genitive after "typ" or "rodzaj" names the kind itself: "tipo de
@@ -641,7 +646,7 @@ bool IsLabelAfterInterfaceNoun(TWypowiedzeniePl& u, int i) {
 
 // Group i starts with a capitalised label that a command to choose or
 // click takes as its object ("Wybierz Preferencje", "kliknij Nowy
-// dokument"), or that follows such a label after "i", "lub" or a comma:
+// dokument", "wybierając Wygląd"), or that follows such a label after "i", "lub" or a comma:
 // Spanish help names it bare, "Selecciona Preferencias".
 bool IsLabelAfterChoosing(TWypowiedzeniePl& u, int i) {
     static const std::string choosing =
@@ -656,7 +661,8 @@ bool IsLabelAfterChoosing(TWypowiedzeniePl& u, int i) {
     // An item of a menu path: "Plik ▸ Nowy dokument".
     if (pl::StartsMenuItem(u.WordPl(before), u.WordPl(g.First))) return true;
     if (u.LemmaInList(before, choosing) && u.ClassIs(before, PosVerb)) {
-        if (u.IsInfinitive(before)) return true;
+        // "wybierając Wygląd": the verbal adverb chooses the label as well.
+        if (u.IsInfinitive(before) || u.PosCodeIs(before, 51)) return true;
         if (!u.PosCodeIn(before, TWypowiedzeniePl::FiniteVerbCodes())) return false;
         const int form = u.GroupOf(before).VerbForm;
         return form == 52 || form == 54 || form == 55;

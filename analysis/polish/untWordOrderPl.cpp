@@ -97,9 +97,12 @@ void TWypowiedzeniePl::ReorderForGerman() {
 namespace {
 
 // The Spanish modifiers that stand before their noun, in their forms.
+// "grande" of size follows it ("un archivo grande"); only "gran" leads,
+// and "wielki", great, said as it ("un gran hombre"), as is a large number
+// or amount ("un gran número").
 const std::string& SpanishLeadingAdjectives() {
     static const std::string list = Lit(
-        "<buen><bueno><buena><buenos><buenas><mal><malo><mala><malos><malas><gran><grande><grandes>"
+        "<buen><bueno><buena><buenos><buenas><mal><malo><mala><malos><malas><gran>"
         "<mismo><misma><mismos><mismas><otro><otra><otros><otras><todo><toda><todos><todas>"
         "<mucho><mucha><muchos><muchas><poco><poca><pocos><pocas><varios><varias><cierto><cierta>"
         "<ciertos><ciertas><cualquier><cualesquiera><ningún><ninguno><ninguna><ningunos><ningunas><algún><alguno><alguna>"
@@ -167,7 +170,9 @@ void TWypowiedzeniePl::ReorderModifiers(bool spanish) {
             // determiners and the few adjectives that lead stay in front.
             move = WordPl(i - 1).WordClass != PosPronoun && WordPl(i - 1).WordClass != PosDeterminer &&
                    !IsWordInList(adjective, before, TCase::Ignore, false) &&
-                   !IsWordInList(adjective, SpanishLeadingAdjectives(), TCase::Ignore, false);
+                   !IsWordInList(adjective, SpanishLeadingAdjectives(), TCase::Ignore, false) &&
+                   !LemmaInList(i - 1, Lit("<wielki>", LangPolish)) &&
+                   !(LemmaInList(i - 1, Lit("<duży>", LangPolish)) && LemmaInList(i, Lit("<liczba><ilość>", LangPolish)));
         else
             move = CountSyllables(head, TargetLang) <= 2 && CountSyllables(adjective, TargetLang) >= 3;
         // Text between the words (a dash, a bracket) keeps them in place,

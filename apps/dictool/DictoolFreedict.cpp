@@ -1137,6 +1137,11 @@ struct TCoreList {
     // The same for a list for the Polish side alone: the code of the meaning
     // only, never that of a Spanish headword.
     std::map<std::pair<std::string, std::string>, std::string> PolishOnlyCodes;
+    // (Polish word, part of speech, Spanish word) -> what the Spanish word
+    // makes of the Polish word's preposition and case, written as the
+    // Polish side reads it ("$o4:por", "$5:0"), turned from the Spanish
+    // side's "$por:o4" and "$D:5".
+    std::map<std::tuple<std::string, std::string, std::string>, std::string> PolishGovernment;
     // Spanish noun -> gender code, for every entry the noun is a meaning of.
     std::map<std::string, std::string> Genders;
     // (Polish word, part of speech) -> the code written after it.
@@ -1159,6 +1164,27 @@ std::vector<std::string> SplitTrimmed(std::string_view s, char separator) {
         start = end + 1;
     }
     return parts;
+}
+
+// A verb's government as the Polish side reads it, from the one the pair
+// writes for the Spanish side: "$por:o4" (por where Polish says o with the
+// accusative) is "$o4:por", "$D:5" (a direct object where Polish has a bare
+// instrumental) "$5:0", the group taken with no preposition. A case code of
+// a preposition ("$2") has no Spanish side and gives nothing.
+std::string PolishSideGovernment(const std::vector<std::string>& tokens) {
+    std::string out;
+    for (const std::string& t : tokens) {
+        const std::size_t colon = t.find(':');
+        if (t[0] != '$' || colon == std::string::npos || colon == 1 || colon + 1 == t.size()) continue;
+        const std::string spanish = t.substr(1, colon - 1), polish = t.substr(colon + 1);
+        // A bare genitive is what a noun before it takes as well ("lista
+        // plików"): the verb, governing every group of its clause, would
+        // take it from that noun.
+        if (polish == "2") continue;
+        if (!out.empty()) out += ' ';
+        out += '$' + polish + ':' + (spanish == "D" ? std::string("0") : spanish);
+    }
+    return out;
 }
 
 // The code of a noun phrase's headword from the codes written after its
@@ -1293,6 +1319,8 @@ TCoreList ReadCoreList(const fs::path& file, TStats& stats, bool polishOnly = fa
                 // codes and leaves the genders of Spanish nouns alone.
                 if (pair.Pos == "n" && !polishOnly) list.Genders.try_emplace(pair.Spanish, pair.SpanishCode);
                 if (!pair.PolishCode.empty()) list.PolishCodes.try_emplace({pair.Polish, pair.Pos}, pair.PolishCode);
+                if (std::string government = PolishSideGovernment(tokens); !government.empty())
+                    list.PolishGovernment.try_emplace({pair.Polish, pair.Pos, pair.Spanish}, std::move(government));
                 list.Pairs.push_back(std::move(pair));
                 stats.Add("hand-written word list: pairs");
             }
@@ -1312,6 +1340,7 @@ void MergeCoreList(TCoreList& list, TCoreList more) {
     list.PolishOnlyCodes.merge(more.PolishOnlyCodes);
     list.Genders.merge(more.Genders);
     list.PolishCodes.merge(more.PolishCodes);
+    list.PolishGovernment.merge(more.PolishGovernment);
     list.Aspects.merge(more.Aspects);
     list.Imperfectives.merge(more.Imperfectives);
     list.DroppedPolish.merge(more.DroppedPolish);
@@ -1381,6 +1410,7 @@ std::string ReflexiveBase(std::string_view word) {
 struct TMeaning {
     std::string Word; // UTF-8
     std::string Code;
+    std::string Government; // written after the meaning ("$o4:por"), if any
 };
 
 struct TSubRecord {
@@ -1409,7 +1439,14 @@ std::string NameCategory(const std::string& gloss) {
 // A Spanish noun said with an adjective after it ("clave pública") inflects
 // the adjective too, in the number and gender of the noun ("claves
 // públicas"): the adjective, given in either gender, carries its own code.
-std::string MeaningText(const TMeaning& m, bool spanish, const std::set<std::string>* adjectives = nullptr) {
+std::string MeaningText(const TMeaning& m, bool spanish, const std::set<std::string>* adjectives = nullptr);
+
+std::string MeaningWithGovernment(const TMeaning& m, bool spanish, const std::set<std::string>* adjectives) {
+    const std::string text = MeaningText(m, spanish, adjectives);
+    return m.Government.empty() ? text : text + ' ' + m.Government;
+}
+
+std::string MeaningText(const TMeaning& m, bool spanish, const std::set<std::string>* adjectives) {
     if (m.Code.empty()) return m.Word;
     const std::size_t blank = m.Word.find(' ');
     if (blank == std::string::npos) return m.Word + " *" + m.Code;
@@ -1455,7 +1492,7 @@ std::string EntryLine(const std::string& key, const TOutEntry& entry, const std:
             for (const TMeaning& m : sense) {
                 line += first ? " " : ", ";
                 first = false;
-                line += MeaningText(m, spanishMeanings, adjectives);
+                line += MeaningWithGovernment(m, spanishMeanings, adjectives);
             }
         }
         line += ' ';
@@ -2115,8 +2152,11 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                     !name && only != core.PolishOnlyCodes.end() && !core.SpanishCodes.count({t, e.Pos}) &&
                     !core.PolishLedCodes.count({t, e.Pos}))
                     meaningCode = only->second;
-                if (present.insert(t).second)
-                    meanings.push_back({t, meaningCode == "71" ? std::string("6") : meaningCode});
+                if (present.insert(t).second) {
+                    const auto government = core.PolishGovernment.find({polish, e.Pos, t});
+                    meanings.push_back({t, meaningCode == "71" ? std::string("6") : meaningCode,
+                                        government == core.PolishGovernment.end() ? std::string() : government->second});
+                }
                 if (core.DroppedSpanish.count(t) || e.PolishOnly.count(t)) continue;
                 // A reflexive verb (lavarse) is a sub-record of its verb (lavar).
                 std::string esKey = t;
@@ -2183,7 +2223,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                     for (const TMeaning& m : sense)
                         if (const std::string es = spanishNoun(m.Word); !es.empty() &&
                             std::none_of(meanings.begin(), meanings.end(), [&](const TMeaning& x) { return x.Word == es; }))
-                            meanings.push_back({es, SpanishCode(TWordKind::Noun, "n", es, &core.Genders)});
+                            meanings.push_back({es, SpanishCode(TWordKind::Noun, "n", es, &core.Genders), {}});
             if (meanings.empty()) continue;
             polEsp[noun].SubRecords.push_back({"3", {std::move(meanings)}});
             verbalNouns.push_back(noun);
@@ -2220,8 +2260,8 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                     if (const auto i = core.Imperfectives.find(pl); i != core.Imperfectives.end() && listed.count(i->second))
                         continue;
                     // A Polish phrase of the list keeps the codes written after its words.
-                    if (inv.Core < (1 << 30) && inv.Coded != pl) sub.Senses[0].push_back({inv.Coded, {}});
-                    else sub.Senses[0].push_back({pl, inv.Code});
+                    if (inv.Core < (1 << 30) && inv.Coded != pl) sub.Senses[0].push_back({inv.Coded, {}, {}});
+                    else sub.Senses[0].push_back({pl, inv.Code, {}});
                 }
                 const int rank = v.front().second.Core < (1 << 30) ? (1 << 30) - v.front().second.Core
                                  : v.front().second.Direct ? v.front().second.Languages

@@ -123,10 +123,11 @@ TEST(PolishWordOrder, SpanishModifiers) {
     };
     const std::vector<TCase> cases = {
         // An adjective goes behind the noun, short or long; the few that
-        // lead in Spanish stay in front.
+        // lead in Spanish stay in front, and "wielki", great, as "gran".
         {{{"ciekawy", "interesante *4"}, {"dom", "casa *2"}}, 1, 181, true, "dom|ciekawy"},
         {{{"czerwony", "rojo *4"}, {"dom", "casa *2"}}, 1, 181, true, "dom|czerwony"},
-        {{{"duży", "grande *4"}, {"dom", "casa *2"}}, 1, 181, true, "duży|dom"},
+        {{{"duży", "grande *4"}, {"dom", "casa *2"}}, 1, 181, true, "dom|duży"},
+        {{{"wielki", "grande *4"}, {"dom", "casa *2"}}, 1, 181, true, "wielki|dom"},
         {{{"nowy", "nuevo *4"}, {"dom", "casa *2"}}, 1, 181, true, "nowy|dom"},
         // The option off, and a head that is no noun, move nothing.
         {{{"ciekawy", "interesante *4"}, {"dom", "casa *2"}}, 1, 181, false, "ciekawy|dom"},

@@ -2385,12 +2385,12 @@ TEST(FreedictBuild, PolishCountedSubjectsAndAmounts) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Tysiące ludzi przyszło na koncert.", "Miles de personas vinieron al concierto."},
                                      {"Dwa tysiące ludzi.", "Dos mil personas."},
-                                     {"Na spotkanie przyszło kilka osób.", " vinieron unas personas."},
+                                     {"Na spotkanie przyszło kilka osób.", " vinieron varias personas."},
                                      {"Dwoje dzieci spało.", "Dos niños dormían."},
                                      {"Przyszło dwóch mężczyzn.", "Vinieron dos hombres."},
                                      {"Zginęło trzech żołnierzy.", "Murieron tres soldados."},
                                      {"Dziecko zjadło pięć jabłek.", "El niño comió cinco manzanas."},
-                                     {"Rozmawiałem z kilkoma kolegami.", " con unos amigos."},
+                                     {"Rozmawiałem z kilkoma kolegami.", " con varios amigos."},
                                      {"Użyj myszy, aby przesunąć okno.", "Usa el ratón "},
                                      {"W tej instalacji brakuje wtyczki.", "falta el complemento."}});
     ExpectPolishTranslationsLack({{"Trwało to pięć minut.", "Duraban"}});
@@ -5758,4 +5758,75 @@ TEST(FreedictBuild, SpanishSubjunctiveFormAfterANounIsItsAdjective) {
     ExpectSpanishTranslationsContain({{"Debian es un sistema operativo libre.", "wolnym systemem"},
                                       {"Busco un coche libre.", "wolnego samochodu"},
                                       {"Quiero que el sistema libre memoria.", "wykaraskał"}});
+// A label chosen or clicked through the verbal adverb is named bare, as
+// after the imperative.
+TEST(FreedictBuild, PolishLabelAfterChoosingAdverb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Możesz zmienić motyw, wybierając Wygląd.", "seleccionando Aspecto"},
+                                     {"Otwórz okno, klikając Narzędzia.", "pulsando Herramientas"}});
+    ExpectPolishTranslationsLack({{"Zmień kolor, wybierając nowy kolor.", "seleccionando nuevo"}});
+}
+
+// A verb of the word list governs its Polish preposition and case toward
+// Spanish as the pair writes it for the Spanish side: the Spanish
+// preposition in place of the Polish one, or none where Spanish takes a
+// direct object. A genitive after a noun keeps its "de" beside such a verb.
+TEST(FreedictBuild, PolishVerbGovernmentFromTheWordList) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mój kuzyn zakochał się w nauczycielce.", "enamoró de"},
+                                     {"Pożegnaliśmy się z gośćmi.", "despedimos de"},
+                                     {"Zrezygnowała z wyjazdu.", "Renunció a"},
+                                     {"Ufam swojej siostrze.", "Confío en"},
+                                     {"Ona zarządza naszym zespołem.", "gestiona nuestro"},
+                                     {"Pamiętaj o zakupach.", "Recuerda las compras"},
+                                     {"Spójrz na zegar.", "Mira el reloj"},
+                                     {"Używam listy kontaktów.", "lista de contactos"}});
+    ExpectPolishTranslationsLack({{"Ona zarządza naszym zespołem.", " con "},
+                                  {"Spójrz na zegar.", " a "}});
+}
+
+// "duży" is "grande" after its noun; "wielki" leads as "gran", the short
+// form before a singular noun of either gender.
+TEST(FreedictBuild, PolishGrandeAfterItsNounGranBefore) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kupili duży dom.", "casa grande"},
+                                     {"To był wielki dzień.", "gran día"},
+                                     {"Jej praca była wielką pomocą.", "gran ayuda"},
+                                     {"Otrzymaliśmy dużą liczbę listów.", "gran número"}});
+    ExpectPolishTranslationsLack({{"Kupili duży dom.", "grande casa"}, {"To był wielki dzień.", "grande"}});
+}
+
+// "kilka" is "varios", agreeing with its noun and in place of an article.
+TEST(FreedictBuild, PolishKilkaIsVarios) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przeczytałem kilka książek.", "varios libros"},
+                                     {"Zrób kilka zdjęć.", "varias fotos"},
+                                     {"Rozmawiałem z kilkoma sąsiadami.", "con varios vecinos"},
+                                     {"Program obsługuje kilka formatów.", "admite varios formatos"}});
+    ExpectPolishTranslationsLack({{"Program obsługuje kilka formatów.", "los varios"},
+                                  {"Zrób kilka zdjęć.", "várias"}});
+}
+
+// The way a thing is done, "w ... sposób", is "de ... manera", bare unless a
+// pointing word gives its own article.
+TEST(FreedictBuild, PolishWayOfDoingIsDeManera) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ułóż książki w inny sposób.", "de otra manera"},
+                                     {"Napisz list we właściwy sposób.", "de manera correcta"},
+                                     {"Ugotuj zupę w ten sam sposób.", "de la misma manera"},
+                                     {"Zapisz notatki w bardziej uporządkowany sposób.", "de manera más ordenada"}});
+    ExpectPolishTranslationsLack({{"Zapisz notatki w bardziej uporządkowany sposób.", "al modo"}});
+}
+
+// A person the verb takes as its direct object is "a" in Spanish, whether
+// Polish says it in the dative or with a preposition the verb drops, and a
+// relative keeps the subject's possessive; a thing stays bare, and a group
+// joined by "lub" shares the preposition of the one before it.
+TEST(FreedictBuild, PolishPersonObjectTakesA) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Pomagam córce.", "Ayudo a mi hija."},
+                                     {"Pomagamy sąsiadom.", "Ayudamos a los vecinos."},
+                                     {"Czekam na siostrę.", "Espero a mi hermana."},
+                                     {"Czekam na pociąg.", "Espero el tren."},
+                                     {"Zagraj z kolegą lub sąsiadem.", "o el vecino"}});
 }
