@@ -2845,7 +2845,7 @@ TEST(FreedictBuild, SpanishReadersDative) {
 TEST(FreedictBuild, SpanishNeuterPredicateOfIt) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({
-        {"Es útil para transferir archivos.", "Jest to przydatne do przelewania plików."},
+        {"Es útil para transferir archivos.", "Jest to przydatne do przesyłania plików."},
         {"Es muy importante.", "Jest to bardzo ważne."},
         {"Esto es útil para los usuarios.", "To jest przydatne dla użytkowników."},
         {"La casa es grande. Es bonita.", "Dom jest duży. Jest ładna."},
@@ -5719,4 +5719,32 @@ TEST(FreedictBuild, SpanishEfectivoCashOrEffective) {
     ExpectSpanishTranslationsContain({{"¿Aceptan tarjetas o solo efectivo?", "gotówkę"},
                                       {"Pago en efectivo.", "gotówce"},
                                       {"Es un método muy efectivo.", "skuteczn"}});
+}
+
+// The company of a word settles its sense: sure (not safe) after estar or
+// before "de"; "hacer que" causes; partir with an object divides; esperar
+// before an infinitive or "que" hopes; dejar before an infinitive lets;
+// "muestra cómo" shows; "asegura que" ensures; someone is ktoś; money is
+// transferred by przelew, files are sent; one switches between windows; a
+// direction of movement is a kierunek; "dar lugar a" leads to.
+TEST(FreedictBuild, SpanishSenseByItsCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"No estoy seguro de que venga mañana.", "pewny"},
+                                      {"Si no está seguro, pregunte a su médico.", "pewny"},
+                                      {"El parque es un lugar seguro para los niños.", "bezpieczn"},
+                                      {"El azúcar hace que el pastel sea más dulce.", "sprawia, że"},
+                                      {"Puede partir el archivo en varias partes.", "podzielić plik"},
+                                      {"El tren parte a las diez.", "wyjeżdża"},
+                                      {"Espero verte pronto.", "nadzieję"},
+                                      {"Espero que te guste el regalo.", "nadzieję, że"},
+                                      {"El ruido no me deja dormir.", "pozwala spać"},
+                                      {"Este capítulo le muestra cómo crear una cuenta.", "pokazuje, jak"},
+                                      {"Esto asegura que nadie puede leer los datos.", "zapewnia, że"},
+                                      {"Asegúrese de que el cable está conectado.", "Upewnij się"},
+                                      {"Si alguien llama, avísame.", "ktoś"},
+                                      {"Ayer transferí el dinero a tu cuenta.", "przelałem"},
+                                      {"Puede transferir los archivos a otro equipo.", "przesłać pliki"},
+                                      {"Para cambiar entre ventanas, pulse Alt Tab.", "przełączyć się między"},
+                                      {"El coche venía en dirección contraria.", "kierunku"},
+                                      {"Esto puede dar lugar a errores graves.", "doprowadzić do"}});
 }
