@@ -5748,3 +5748,32 @@ TEST(FreedictBuild, SpanishSenseByItsCompany) {
                                       {"El coche venía en dirección contraria.", "kierunku"},
                                       {"Esto puede dar lugar a errores graves.", "doprowadzić do"}});
 }
+
+// A verb with no reflexive pronoun takes its own meaning, not the
+// pronominal one its entry may list first; with the pronoun it keeps it.
+TEST(FreedictBuild, SpanishVerbWithoutPronounNotPronominal) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Este programa produce archivos PDF.", "wytwarza"},
+                                      {"Se produjo un error.", "Wystąpił"},
+                                      {"El camarero levanta la silla.", "podnosi"},
+                                      {"Me levanto a las siete.", "Wstaję"},
+                                      {"Ella dirige la empresa.", "kieruje firmą"},
+                                      {"La asociación reúne a los vecinos.", "zbiera"},
+                                      {"Nos reunimos el lunes.", "Spotkaliśmy się"},
+                                      {"Componer una canción es difícil.", "Komponowanie"},
+                                      {"El archivo se compone de tres partes.", "składa się"}});
+}
+
+// Everyday company: what happens (qué pasa), reaching a conclusion, the
+// example below, a penalty, draining pasta, the workload.
+TEST(FreedictBuild, SpanishEverydaySensesByCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"¿Qué ha pasado aquí?", "stało się"},
+                                      {"Esto pasa a menudo cuando llueve.", "dzieje się"},
+                                      {"Hemos llegado a la conclusión de que no funciona.", "Doszliśmy do wniosku"},
+                                      {"Repita hasta llegar a un estado estable.", "dojścia do stanu"},
+                                      {"El siguiente ejemplo muestra cómo crear una tabla.", "Poniższy przykład"},
+                                      {"Hay una penalización por cada error.", "kara"},
+                                      {"Hierve la pasta y escúrrela.", "odcedź"},
+                                      {"La carga de trabajo es muy alta.", "Obciążenie pracą"}});
+}
