@@ -5777,3 +5777,16 @@ TEST(FreedictBuild, SpanishEverydaySensesByCompany) {
                                       {"Hierve la pasta y escúrrela.", "odcedź"},
                                       {"La carga de trabajo es muy alta.", "Obciążenie pracą"}});
 }
+
+// pasar by its company: time goes by, the salt is passed, the pointer is
+// moved; a team that wins is a drużyna, a computer stays one.
+TEST(FreedictBuild, SpanishPasarAndEquipoByCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El tiempo pasa muy rápido.", "Czas mija"},
+                                      {"Los años pasan y nada cambia.", "Lata mijają"},
+                                      {"Este año pasamos las vacaciones en Italia.", "spędziliśmy"},
+                                      {"¿Me puedes pasar la sal?", "podać sól"},
+                                      {"Pase el ratón sobre el icono.", "Przesuń mysz"},
+                                      {"El equipo local ganó el partido.", "drużyna wygrała"},
+                                      {"El equipo local no responde.", "komputer"}});
+}
