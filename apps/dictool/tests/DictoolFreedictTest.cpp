@@ -5790,3 +5790,19 @@ TEST(FreedictBuild, SpanishPasarAndEquipoByCompany) {
                                       {"El equipo local ganó el partido.", "drużyna wygrała"},
                                       {"El equipo local no responde.", "komputer"}});
 }
+
+// Everyday verbs by their subject or their company: the sun rises and
+// sets, one gets nervous, goes out with someone, a letter arrives, dishes
+// are washed up.
+TEST(FreedictBuild, SpanishEverydayVerbsBySubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El sol sale a las seis.", "Słońce wschodzi"},
+                                      {"El sol se pone a las nueve.", "Słońce zachodzi"},
+                                      {"Salgo de casa a las ocho.", "Wychodzę"},
+                                      {"Se puso muy nervioso.", "Zrobił się"},
+                                      {"Me pongo el abrigo.", "Zakładam"},
+                                      {"Mi prima sale con un chico de Sevilla.", "spotyka się z"},
+                                      {"La carta llegó ayer.", "przyszedł"},
+                                      {"Mi padre llegó tarde.", "spóźnił"},
+                                      {"Tengo que fregar los platos.", "zmy"}});
+}
