@@ -5806,3 +5806,17 @@ TEST(FreedictBuild, SpanishEverydayVerbsBySubject) {
                                       {"Mi padre llegó tarde.", "spóźnił"},
                                       {"Tengo que fregar los platos.", "zmy"}});
 }
+
+// "tema" is a subject of talk or a help page that explains something, and a
+// theme one changes or picks in the settings; "nueva" after a noun is the
+// adjective, not news; assistance is pomoc.
+TEST(FreedictBuild, SpanishTemaNuevaAsistencia) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Quiero cambiar de tema.", "zmienić temat"},
+                                      {"El tema de la reunión es el presupuesto.", "Temat spotkania"},
+                                      {"Este tema explica cómo imprimir.", "Ten temat"},
+                                      {"Hablamos sobre el tema durante horas.", "temacie"},
+                                      {"Puede cambiar el tema del escritorio.", "motyw pulpitu"},
+                                      {"Cree una clave nueva.", "nowy klucz"},
+                                      {"Necesito asistencia técnica.", "pomoc"}});
+}
