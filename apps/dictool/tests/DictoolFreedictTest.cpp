@@ -5820,3 +5820,11 @@ TEST(FreedictBuild, SpanishTemaNuevaAsistencia) {
                                       {"Cree una clave nueva.", "nowy klucz"},
                                       {"Necesito asistencia técnica.", "pomoc"}});
 }
+
+// A bus is caught, a shop is robbed, a wallet is stolen.
+TEST(FreedictBuild, SpanishCatchingABusRobbingAShop) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Tengo que coger el autobús de las siete.", "złapać autobus"},
+                                      {"Dos hombres intentaron robar una tienda.", "okraść sklep"},
+                                      {"Le robaron la cartera en el metro.", "Ukradli"}});
+}
