@@ -186,8 +186,16 @@ int TCustomWypSlowo::ChooseSubRecord(int readingIndex, int flags, bool anyOfClas
             found = first([](const TTransSlownikPodrekord& sub) {
                 return Excluded(sub) || sub.Code == "71" || LabelIn(sub, ReflexiveLabels());
             });
-        else
-            found = first([](const TTransSlownikPodrekord& sub) { return !Excluded(sub) && !LabelIn(sub, SpecialLabels()); });
+        else {
+            // A Spanish verb with no reflexive pronoun takes its own meaning
+            // before the pronominal one the entry may list first ("produce
+            // archivos": wytwarza, not występuje); a verb that is only
+            // pronominal falls back to it below.
+            const bool spanish = SourceLang == LangSpanish;
+            found = first([spanish](const TTransSlownikPodrekord& sub) {
+                return !Excluded(sub) && !LabelIn(sub, SpecialLabels()) && !(spanish && sub.Code == "71");
+            });
+        }
     }
     if (found < 0 && (flags & 1) && wordClass == PosVerb)
         found = first([](const TTransSlownikPodrekord& sub) { return !Excluded(sub) && !LabelIn(sub, SpecialLabels()); });

@@ -2845,7 +2845,7 @@ TEST(FreedictBuild, SpanishReadersDative) {
 TEST(FreedictBuild, SpanishNeuterPredicateOfIt) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({
-        {"Es útil para transferir archivos.", "Jest to przydatne do przelewania plików."},
+        {"Es útil para transferir archivos.", "Jest to przydatne do przesyłania plików."},
         {"Es muy importante.", "Jest to bardzo ważne."},
         {"Esto es útil para los usuarios.", "To jest przydatne dla użytkowników."},
         {"La casa es grande. Es bonita.", "Dom jest duży. Jest ładna."},
@@ -5829,4 +5829,110 @@ TEST(FreedictBuild, PolishPersonObjectTakesA) {
                                      {"Czekam na siostrę.", "Espero a mi hermana."},
                                      {"Czekam na pociąg.", "Espero el tren."},
                                      {"Zagraj z kolegą lub sąsiadem.", "o el vecino"}});
+// The company of a word settles its sense: sure (not safe) after estar or
+// before "de"; "hacer que" causes; partir with an object divides; esperar
+// before an infinitive or "que" hopes; dejar before an infinitive lets;
+// "muestra cómo" shows; "asegura que" ensures; someone is ktoś; money is
+// transferred by przelew, files are sent; one switches between windows; a
+// direction of movement is a kierunek; "dar lugar a" leads to.
+TEST(FreedictBuild, SpanishSenseByItsCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"No estoy seguro de que venga mañana.", "pewny"},
+                                      {"Si no está seguro, pregunte a su médico.", "pewny"},
+                                      {"El parque es un lugar seguro para los niños.", "bezpieczn"},
+                                      {"El azúcar hace que el pastel sea más dulce.", "sprawia, że"},
+                                      {"Puede partir el archivo en varias partes.", "podzielić plik"},
+                                      {"El tren parte a las diez.", "wyjeżdża"},
+                                      {"Espero verte pronto.", "nadzieję"},
+                                      {"Espero que te guste el regalo.", "nadzieję, że"},
+                                      {"El ruido no me deja dormir.", "pozwala spać"},
+                                      {"Este capítulo le muestra cómo crear una cuenta.", "pokazuje, jak"},
+                                      {"Esto asegura que nadie puede leer los datos.", "zapewnia, że"},
+                                      {"Asegúrese de que el cable está conectado.", "Upewnij się"},
+                                      {"Si alguien llama, avísame.", "ktoś"},
+                                      {"Ayer transferí el dinero a tu cuenta.", "przelałem"},
+                                      {"Puede transferir los archivos a otro equipo.", "przesłać pliki"},
+                                      {"Para cambiar entre ventanas, pulse Alt Tab.", "przełączyć się między"},
+                                      {"El coche venía en dirección contraria.", "kierunku"},
+                                      {"Esto puede dar lugar a errores graves.", "doprowadzić do"}});
+}
+
+// A verb with no reflexive pronoun takes its own meaning, not the
+// pronominal one its entry may list first; with the pronoun it keeps it.
+TEST(FreedictBuild, SpanishVerbWithoutPronounNotPronominal) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Este programa produce archivos PDF.", "wytwarza"},
+                                      {"Se produjo un error.", "Wystąpił"},
+                                      {"El camarero levanta la silla.", "podnosi"},
+                                      {"Me levanto a las siete.", "Wstaję"},
+                                      {"Ella dirige la empresa.", "kieruje firmą"},
+                                      {"La asociación reúne a los vecinos.", "zbiera"},
+                                      {"Nos reunimos el lunes.", "Spotkaliśmy się"},
+                                      {"Componer una canción es difícil.", "Komponowanie"},
+                                      {"El archivo se compone de tres partes.", "składa się"}});
+}
+
+// Everyday company: what happens (qué pasa), reaching a conclusion, the
+// example below, a penalty, draining pasta, the workload.
+TEST(FreedictBuild, SpanishEverydaySensesByCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"¿Qué ha pasado aquí?", "stało się"},
+                                      {"Esto pasa a menudo cuando llueve.", "dzieje się"},
+                                      {"Hemos llegado a la conclusión de que no funciona.", "Doszliśmy do wniosku"},
+                                      {"Repita hasta llegar a un estado estable.", "dojścia do stanu"},
+                                      {"El siguiente ejemplo muestra cómo crear una tabla.", "Poniższy przykład"},
+                                      {"Hay una penalización por cada error.", "kara"},
+                                      {"Hierve la pasta y escúrrela.", "odcedź"},
+                                      {"La carga de trabajo es muy alta.", "Obciążenie pracą"}});
+}
+
+// pasar by its company: time goes by, the salt is passed, the pointer is
+// moved; a team that wins is a drużyna, a computer stays one.
+TEST(FreedictBuild, SpanishPasarAndEquipoByCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El tiempo pasa muy rápido.", "Czas mija"},
+                                      {"Los años pasan y nada cambia.", "Lata mijają"},
+                                      {"Este año pasamos las vacaciones en Italia.", "spędziliśmy"},
+                                      {"¿Me puedes pasar la sal?", "podać sól"},
+                                      {"Pase el ratón sobre el icono.", "Przesuń mysz"},
+                                      {"El equipo local ganó el partido.", "drużyna wygrała"},
+                                      {"El equipo local no responde.", "komputer"}});
+}
+
+// Everyday verbs by their subject or their company: the sun rises and
+// sets, one gets nervous, goes out with someone, a letter arrives, dishes
+// are washed up.
+TEST(FreedictBuild, SpanishEverydayVerbsBySubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El sol sale a las seis.", "Słońce wschodzi"},
+                                      {"El sol se pone a las nueve.", "Słońce zachodzi"},
+                                      {"Salgo de casa a las ocho.", "Wychodzę"},
+                                      {"Se puso muy nervioso.", "Zrobił się"},
+                                      {"Me pongo el abrigo.", "Zakładam"},
+                                      {"Mi prima sale con un chico de Sevilla.", "spotyka się z"},
+                                      {"La carta llegó ayer.", "przyszedł"},
+                                      {"Mi padre llegó tarde.", "spóźnił"},
+                                      {"Tengo que fregar los platos.", "zmy"}});
+}
+
+// "tema" is a subject of talk or a help page that explains something, and a
+// theme one changes or picks in the settings; "nueva" after a noun is the
+// adjective, not news; assistance is pomoc.
+TEST(FreedictBuild, SpanishTemaNuevaAsistencia) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Quiero cambiar de tema.", "zmienić temat"},
+                                      {"El tema de la reunión es el presupuesto.", "Temat spotkania"},
+                                      {"Este tema explica cómo imprimir.", "Ten temat"},
+                                      {"Hablamos sobre el tema durante horas.", "temacie"},
+                                      {"Puede cambiar el tema del escritorio.", "motyw pulpitu"},
+                                      {"Cree una clave nueva.", "nowy klucz"},
+                                      {"Necesito asistencia técnica.", "pomoc"}});
+}
+
+// A bus is caught, a shop is robbed, a wallet is stolen.
+TEST(FreedictBuild, SpanishCatchingABusRobbingAShop) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Tengo que coger el autobús de las siete.", "złapać autobus"},
+                                      {"Dos hombres intentaron robar una tienda.", "okraść sklep"},
+                                      {"Le robaron la cartera en el metro.", "Ukradli"}});
 }
