@@ -320,17 +320,21 @@ constexpr std::string_view SignLinesTag = "lines whose headword may hold a sign"
 // Changes whenever the table's layout or the meaning of its lines does.
 constexpr std::string_view SignLinesMagic = "vertanix sign lines 1\n";
 
-// A hash of a whole dictionary file, eight bytes a step: an opening checks
-// the table against the bytes it loaded.
+// A hash of a whole dictionary file, in four lanes of eight bytes a step
+// that do not wait for each other: an opening checks the table against the
+// bytes it loaded.
 std::uint64_t FileBytesHash(std::string_view bytes) {
-    std::uint64_t hash = Fnv1aStart ^ bytes.size();
+    std::uint64_t lanes[4] = {Fnv1aStart ^ bytes.size(), 1, 2, 3};
     std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + i, sizeof word);
-        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
-        hash ^= hash >> 31;
-    }
+    for (; i + 32 <= bytes.size(); i += 32)
+        for (int k = 0; k < 4; ++k) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + i + 8 * k, sizeof word);
+            lanes[k] = (lanes[k] ^ word) * 0xFF51AFD7ED558CCDull;
+            lanes[k] ^= lanes[k] >> 31;
+        }
+    std::uint64_t hash = lanes[0];
+    for (int k = 1; k < 4; ++k) hash = (hash ^ lanes[k]) * 0xFF51AFD7ED558CCDull;
     for (; i < bytes.size(); ++i) hash = Fnv1aStep(hash, static_cast<std::uint8_t>(bytes[i]));
     return hash;
 }
