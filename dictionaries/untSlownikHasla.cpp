@@ -314,6 +314,106 @@ std::vector<int> TCustomSlownikHasla::TReadGuard::LinesWhoseHeadwordMayHoldAny(s
     return file_.HeadwordsMayHoldAnyLocked(0, Count(), bytes);
 }
 
+namespace {
+
+constexpr std::string_view SignLinesTag = "lines whose headword may hold a sign";
+// Changes whenever the table's layout or the meaning of its lines does.
+constexpr std::string_view SignLinesMagic = "vertanix sign lines 1\n";
+
+// A hash of a whole dictionary file, in four lanes of eight bytes a step
+// that do not wait for each other: an opening checks the table against the
+// bytes it loaded.
+std::uint64_t FileBytesHash(std::string_view bytes) {
+    std::uint64_t lanes[4] = {Fnv1aStart ^ bytes.size(), 1, 2, 3};
+    std::size_t i = 0;
+    for (; i + 32 <= bytes.size(); i += 32)
+        for (int k = 0; k < 4; ++k) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + i + 8 * k, sizeof word);
+            lanes[k] = (lanes[k] ^ word) * 0xFF51AFD7ED558CCDull;
+            lanes[k] ^= lanes[k] >> 31;
+        }
+    std::uint64_t hash = lanes[0];
+    for (int k = 1; k < 4; ++k) hash = (hash ^ lanes[k]) * 0xFF51AFD7ED558CCDull;
+    for (; i < bytes.size(); ++i) hash = Fnv1aStep(hash, static_cast<std::uint8_t>(bytes[i]));
+    return hash;
+}
+
+void AppendNumber(std::string& out, std::uint64_t value) {
+    for (int i = 0; i < 8; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+std::uint64_t NumberAt(std::string_view bytes, std::size_t at) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < 8; ++i) value |= std::uint64_t{static_cast<std::uint8_t>(bytes[at + i])} << (8 * i);
+    return value;
+}
+
+} // namespace
+
+std::string TCustomSlownikHasla::SignLinesHeaderLocked() const {
+    if (!linesAsLoaded_ || fileName_.empty() || !added_.empty()) return {};
+    const THeadwordSettings& s = headwordSettings_;
+    std::string header(SignLinesMagic);
+    AppendNumber(header, s.Coded);
+    AppendNumber(header, static_cast<std::uint64_t>(s.Variant));
+    AppendNumber(header, static_cast<std::uint64_t>(s.KeyKind));
+    AppendNumber(header, s.KeySeparator.size());
+    header += s.KeySeparator;
+    for (const TCharSet* set : {&s.CutSet, &s.StripSet})
+        for (const std::uint64_t bits : set->Bits) AppendNumber(header, bits);
+    AppendNumber(header, s.Normalise);
+    AppendNumber(header, s.Language);
+    AppendNumber(header, language_);
+    AppendNumber(header, s.Alphabet);
+    AppendNumber(header, s.MarkedWords);
+    const std::string_view bytes(base_.Data(), base_.Size());
+    AppendNumber(header, bytes.size());
+    AppendNumber(header, FileBytesHash(bytes));
+    AppendNumber(header, lines_.size());
+    return header;
+}
+
+std::shared_ptr<const std::vector<int>> TCustomSlownikHasla::StoredSignLinesLocked() const {
+    if (!linesAsLoaded_ || fileName_.empty()) return nullptr;
+    std::string table;
+    if (ReadWholeFile(SignLinesFileName(fileName_), table) != TFileRead::Ok) return nullptr;
+    if (!std::string_view(table).starts_with(SignLinesMagic)) return nullptr;
+    const std::string header = SignLinesHeaderLocked();
+    if (header.empty() || !std::string_view(table).starts_with(header) || table.size() < header.size() + 8)
+        return nullptr;
+    const std::uint64_t count = NumberAt(table, header.size());
+    if ((table.size() - header.size() - 8) / 4 != count || (table.size() - header.size()) % 4 != 0) return nullptr;
+    auto lines = std::make_shared<std::vector<int>>();
+    lines->reserve(count);
+    for (std::size_t at = header.size() + 8; at < table.size(); at += 4) {
+        std::uint32_t line = 0;
+        for (int i = 0; i < 4; ++i) line |= std::uint32_t{static_cast<std::uint8_t>(table[at + i])} << (8 * i);
+        // In order and inside the file, or the table is not trusted.
+        if (line >= lines_.size() || (!lines->empty() && static_cast<int>(line) <= lines->back())) return nullptr;
+        lines->push_back(static_cast<int>(line));
+    }
+    return lines;
+}
+
+bool TCustomSlownikHasla::StoreSignLines() const {
+    const TReadGuard guard(*this);
+    const std::string header = SignLinesHeaderLocked();
+    if (header.empty() || lines_.empty()) return false;
+    // An older table is not read back in place of the lines.
+    std::error_code ec;
+    std::filesystem::remove(SignLinesFileName(fileName_), ec);
+    HeadwordsMayHoldAnyLocked(0, static_cast<int>(lines_.size()), " ");
+    const auto lines = std::static_pointer_cast<const std::vector<int>>(
+        DerivedData(SignLinesTag, []() -> std::shared_ptr<const void> { return nullptr; }));
+    if (!lines) return false;
+    std::string table = header;
+    AppendNumber(table, lines->size());
+    for (const int line : *lines)
+        for (int i = 0; i < 4; ++i) table += static_cast<char>((static_cast<std::uint32_t>(line) >> (8 * i)) & 0xFF);
+    return WriteFileAtomically(SignLinesFileName(fileName_), table);
+}
+
 std::vector<int> TCustomSlownikHasla::HeadwordsMayHoldAnyLocked(int from, int to, std::string_view bytes) const {
     TCharSet set;
     for (const char c : bytes) set.Add(static_cast<unsigned char>(c));
@@ -344,7 +444,8 @@ std::vector<int> TCustomSlownikHasla::HeadwordsMayHoldAnyLocked(int from, int to
         if (signsOnly) {
             bool answered = false;
             const auto withSigns = std::static_pointer_cast<const std::vector<int>>(
-                DerivedData("lines whose headword may hold a sign", [&]() -> std::shared_ptr<const void> {
+                DerivedData(SignLinesTag, [&]() -> std::shared_ptr<const void> {
+                    if (auto stored = StoredSignLinesLocked()) return stored;
                     TCharSet signs;
                     for (int c = 0; c < 256; ++c)
                         if (!letters.Has(static_cast<unsigned char>(c))) signs.Add(static_cast<unsigned char>(c));
@@ -759,6 +860,7 @@ void TSlownikHaslaLocal::PutLine(int index, std::string_view text) {
     std::unique_lock<std::shared_mutex> guard(lock_);
     DropKeySetsLocked();
     if (index < 0 || index >= static_cast<int>(lines_.size())) return;
+    linesAsLoaded_ = false;
     TLineSpan& span = lines_[static_cast<std::size_t>(index)];
     const TLineSpan old = span;
     span = AppendLineLocked(text);
@@ -773,6 +875,7 @@ int TSlownikHaslaLocal::Count() const {
 int TSlownikHaslaLocal::Add(std::string_view text) {
     std::unique_lock<std::shared_mutex> guard(lock_);
     DropKeySetsLocked();
+    linesAsLoaded_ = false;
     lines_.push_back(AppendLineLocked(text));
     return static_cast<int>(lines_.size()) - 1;
 }
@@ -781,6 +884,7 @@ void TSlownikHaslaLocal::Delete(int index) {
     std::unique_lock<std::shared_mutex> guard(lock_);
     DropKeySetsLocked();
     if (index < 0 || index >= static_cast<int>(lines_.size())) return;
+    linesAsLoaded_ = false;
     const TLineSpan old = lines_[static_cast<std::size_t>(index)];
     lines_.erase(lines_.begin() + index);
     ForgetLineLocked(old);
@@ -790,6 +894,7 @@ void TSlownikHaslaLocal::Insert(int index, std::string_view text) {
     std::unique_lock<std::shared_mutex> guard(lock_);
     DropKeySetsLocked();
     if (index < 0 || index > static_cast<int>(lines_.size())) return;
+    linesAsLoaded_ = false;
     lines_.insert(lines_.begin() + index, AppendLineLocked(text));
 }
 
@@ -810,6 +915,7 @@ void TSlownikHaslaLocal::ReplaceLines(const std::vector<std::string>& lines) {
     base_.Reset();
     added_ = std::move(text);
     lines_ = std::move(spans);
+    linesAsLoaded_ = false;
     unusedBytes_ = 0;
     DropHeadwordsLocked();
 }
@@ -822,6 +928,7 @@ void TSlownikHaslaLocal::Clear() {
     std::unique_lock<std::shared_mutex> guard(lock_);
     DropKeySetsLocked();
     lines_.clear();
+    linesAsLoaded_ = false;
     base_.Reset();
     added_.clear();
     unusedBytes_ = 0;
@@ -1146,6 +1253,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
     base_ = std::move(bytes);
     added_.clear();
     lines_ = std::move(lines);
+    linesAsLoaded_ = true;
     unusedBytes_ = unused;
     ResetKeyStoreLocked(); // the new spans know no headword yet
     badLines_ = std::move(bad);

@@ -230,6 +230,15 @@ class TCustomSlownikHasla {
     // go then); no two states of any files of the process share one. A
     // reader that keeps derived data of its own checks it under a read guard.
     std::uint64_t DerivedDataStamp() const { return derivedStamp_.load(std::memory_order_acquire); }
+    // Writes beside the loaded file the table of its lines whose key text may
+    // hold a sign (anything but the language's letters and digits), which
+    // the phrase searches ask for first and an opening would otherwise find
+    // by unscrambling every line. The table holds the settings and a hash of
+    // the bytes it was made for: an opening under other settings, of other
+    // bytes or of a table of another version finds the lines itself again.
+    // False when the lines changed since the load or nothing was written.
+    bool StoreSignLines() const;
+    static std::string SignLinesFileName(const std::string& file) { return file + ".signs"; }
 
   protected:
     // Takes the lock shared unless this thread holds a TReadGuard on the file.
@@ -313,6 +322,12 @@ class TCustomSlownikHasla {
     std::string_view DeriveHeadwordLocked(const TLineSpan& span) const;
     // The lines from..to-1 whose headword may hold one of the bytes; the lock is held.
     std::vector<int> HeadwordsMayHoldAnyLocked(int from, int to, std::string_view bytes) const;
+    // What a table of sign lines must begin with to be the one of the lines
+    // held under the settings held; empty when no table can be.
+    std::string SignLinesHeaderLocked() const;
+    // The table kept beside the loaded file, when it is the one of these
+    // lines; else null.
+    std::shared_ptr<const std::vector<int>> StoredSignLinesLocked() const;
     // Makes the key store's pages up to past end present, a run at a time.
     void PrepareKeyStore(std::size_t end) const;
     // All the bytes of lines held now, loaded and added.
@@ -335,6 +350,7 @@ class TCustomSlownikHasla {
     TFileBytes base_;   // the bytes of the loaded file
     std::string added_; // the stored bytes of the lines added or changed since
     TLineSpans lines_;
+    bool linesAsLoaded_ = false; // no line changed since the last load
     std::size_t unusedBytes_ = 0; // of replaced and deleted lines, and of damaged ones
     THeadwordSettings headwordSettings_; // the settings the headwords are derived under
     // The derived headwords: address space reserved for the lines held (a

@@ -38,6 +38,10 @@
 #include "DictoolTranslate.h"
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untSlowniki.h"
+#include "dictionaries/untSlownikHasla.h"
+#include "dictionaries/untSlownikiTypy.h"
+#include "dictionaries/untTransSlowniki.h"
+#include "dictionaries/untZestawSlownikow.h"
 #include "foundation/untCodePages.h"
 #include "foundation/untInternalForm.h"
 #include "morphology/untFormyPolskie.h"
@@ -1729,6 +1733,25 @@ TCoverage Coverage(const std::vector<std::string>& words, const std::unordered_s
 // Measured through the translation itself on the built set, so that only
 // what the program really finds counts: a word it finds comes out changed.
 // Only words that end as an enclitic pronoun are tried.
+// The tables of the lines whose headwords may hold signs, beside the files
+// of both directions as a translation opens them, so that an opening reads
+// them rather than unscrambling every line; the number of files given one.
+int StoreSignLinesOfPairs(const fs::path& folder) {
+    std::string dir = folder.string();
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    std::set<const TCustomSlownikHasla*> done;
+    int stored = 0;
+    for (const auto& [source, target] : {std::pair{LangPolish, LangSpanish}, std::pair{LangSpanish, LangPolish}}) {
+        std::string why;
+        if (!OpenPairForTranslation(source, target, dir, why)) continue;
+        TPodZestawSlownikow& views = DictionarySets().SetOfPair(source, target).SubSet(ClientKeyTranslation);
+        for (const TTransSlownik* view : std::initializer_list<const TTransSlownik*>{
+                 &views.MainView, &views.SecondMainView, &views.NamesView, &views.FormsView})
+            if (view->File && done.insert(view->File).second && view->File->StoreSignLines()) ++stored;
+    }
+    return stored;
+}
+
 std::unordered_set<std::string> FoundByTranslation(const fs::path& folder, const std::set<std::string>& misses,
                                                    std::string& why) {
     std::unordered_set<std::string> found;
@@ -2904,6 +2927,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
     };
     coverage("Polish", "pl", prosePl, knownPl);
     coverage("Spanish", "es", proseEs, knownEs);
+    report << "  tables of sign lines: " << StoreSignLinesOfPairs(outDir) << " files\n";
     report.setf(std::ios::fixed);
     report.precision(1);
     report << "  time: " << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()

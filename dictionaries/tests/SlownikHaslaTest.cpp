@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -788,6 +789,72 @@ TEST(DictionaryFile, LinesWhoseHeadwordMayHoldAnyAgreeWithEachLine) {
         const TCustomSlownikHasla::TReadGuard read(file);
         EXPECT_EQ(read.LinesWhoseHeadwordMayHoldAny(" "), (std::vector<int>{1, 6, 8}));
     }
+}
+
+// The table of sign lines kept beside a file is read back by the next
+// loads of the same bytes under the same settings, and answers as the scan
+// would; other bytes, other settings or a damaged or foreign table leave
+// the scan to find the lines itself.
+TEST(DictionaryFile, StoredSignLinesServeOnlyTheLinesTheyWereMadeFor) {
+    TTempFolder dir;
+    const std::string name = dir.File("espesp2.sg");
+    const std::string table = TCustomSlownikHasla::SignLinesFileName(name);
+    const std::vector<std::string> lines = {"alto_x", "casa de campo_x", "dos_x", "e-f_x", "gato_x", "zz top_x"};
+    const auto write = [&](const std::vector<std::string>& plain) {
+        std::string bytes;
+        for (const std::string& line : plain) bytes += Scrambled(line) + "\n";
+        WriteBytes(name, bytes);
+    };
+    const auto answers = [](const TSlownikHaslaLocal& file) {
+        const TCustomSlownikHasla::TReadGuard read(file);
+        return std::vector<std::vector<int>>{read.LinesWhoseHeadwordMayHoldAny(" &"),
+                                             read.LinesWhoseHeadwordMayHoldAny("-")};
+    };
+    const auto loaded = [&](const TCharSet& cut = TCharSet()) {
+        auto file = std::make_unique<TSlownikHaslaLocal>();
+        Configure(*file, true);
+        file->SetCharSets(LangToAlphabet(LangSpanish), cut, TCharSet(), false);
+        EXPECT_TRUE(file->LoadFromFile(name, false));
+        return file;
+    };
+    const std::vector<std::vector<int>> scanned = {{1, 5}, {3}};
+    write(lines);
+    ASSERT_TRUE(loaded()->StoreSignLines());
+    ASSERT_TRUE(fs::exists(table));
+    const std::string stored = ReadBytes(table);
+    EXPECT_EQ(answers(*loaded()), scanned);
+
+    // The answer is the table's: a line taken out of it is not found.
+    std::string tampered = stored;
+    tampered.replace(tampered.size() - 4, 4, std::string("\x04\0\0\0", 4)); // line 5 becomes line 4
+    WriteBytes(table, tampered);
+    EXPECT_EQ(answers(*loaded())[0], (std::vector<int>{1}));
+
+    struct TCase {
+        const char* What;
+        std::string Table;
+        std::vector<std::string> Lines;
+        TCharSet Cut;
+    } cases[] = {
+        {"another version", "x" + tampered.substr(1), lines, {}},
+        {"cut short", tampered.substr(0, tampered.size() - 3), lines, {}},
+        {"lines out of the file", stored.substr(0, stored.size() - 4) + std::string("\x09\0\0\0", 4), lines, {}},
+        {"other bytes", tampered, {"alto_x", "casa de campo_x", "dos_x", "e-f_x", "gato_x", "zz top_y"}, {}},
+        {"other settings", tampered, lines, TCharSet{'('}},
+    };
+    for (const TCase& c : cases) {
+        write(c.Lines);
+        WriteBytes(table, c.Table);
+        EXPECT_EQ(answers(*loaded(c.Cut)), scanned) << c.What;
+    }
+
+    // Lines changed after the load are not those of the table.
+    write(lines);
+    WriteBytes(table, tampered);
+    auto file = loaded();
+    file->Add(Scrambled("zz z_x"));
+    EXPECT_EQ(answers(*file), (std::vector<std::vector<int>>{{1, 5, 6}, {3}}));
+    EXPECT_FALSE(file->StoreSignLines());
 }
 
 // Readers ask for the set while a writer changes the lines: each set is that
