@@ -5720,3 +5720,41 @@ TEST(FreedictBuild, SpanishEfectivoCashOrEffective) {
                                       {"Pago en efectivo.", "gotówce"},
                                       {"Es un método muy efectivo.", "skuteczn"}});
 }
+
+// A verbal idiom opened by a reflexive infinitive (ponerse enfermo, quedarse
+// dormido, darse cuenta) is found under any form of its verb with the
+// clitic, in every person; a verb with a lone preposition (ponerse a) is
+// left to the rules, so "puesta a" keeps poner's own sense.
+TEST(FreedictBuild, SpanishReflexiveIdiomsUnderTheirVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi hermana se puso enferma ayer.", "zachorowała"},
+                                      {"Me quedé dormido en el sofá.", "Zasnąłem"},
+                                      {"Mi hija se quedó dormida.", "zasnęła"},
+                                      {"Nos pusimos de pie.", "Wstaliśmy"},
+                                      {"Mi padre se dio cuenta del problema.", "zdał sobie sprawę z problemu"},
+                                      {"Ella se hizo cargo de la tienda.", "zajęła się sklepem"},
+                                      {"Los niños se echaron a reír.", "wybuchły śmiechem"},
+                                      {"Me puse a trabajar.", "Zacząłem pracować"}});
+}
+
+// Everyday and help-text expressions read as one unit.
+TEST(FreedictBuild, SpanishEverydayExpressionsBatchC) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Quiere ganar a cualquier precio.", "za wszelką cenę"},
+                                      {"Está al frente de la empresa.", "na czele firmy"},
+                                      {"Busco una farmacia de turno.", "apteki dyżurnej"},
+                                      {"Los médicos están en huelga.", "strajk"},
+                                      {"Marque las casillas según corresponda.", "odpowiednio"},
+                                      {"Compré la nevera a plazos.", "na raty"},
+                                      {"La calle está en obras.", "w remoncie"},
+                                      {"El autobús está a punto de salir.", "ma właśnie odjechać"},
+                                      {"Ella está a cargo de la oficina.", "odpowiada za biuro"},
+                                      {"Estoy harto de la lluvia.", "Mam dość deszczu"},
+                                      {"La música juega un papel importante.", "odgrywa ważną rolę"},
+                                      {"Tomó parte en la reunión.", "udział w spotkaniu"},
+                                      {"El error dio lugar a muchos problemas.", "doprowadził do wielu problemów"},
+                                      {"Voy a echar un ojo al informe.", "okiem na raport"},
+                                      {"Mi madre da clases de inglés.", "udziela lekcji angielskiego"},
+                                      {"Ya es hora de dormir.", "Najwyższy czas"},
+                                      {"Tengo sueño.", "Chcę spać"}});
+}
