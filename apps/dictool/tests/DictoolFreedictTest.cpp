@@ -5758,3 +5758,24 @@ TEST(FreedictBuild, SpanishEverydayExpressionsBatchC) {
                                       {"Ya es hora de dormir.", "Najwyższy czas"},
                                       {"Tengo sueño.", "Chcę spać"}});
 }
+
+// A pronoun split off its verb opens no phrase of its own ("intentarlo más
+// tarde" is later, not "lo más tarde"); more everyday and help-text
+// expressions read as one unit.
+TEST(FreedictBuild, SpanishEverydayExpressionsBatchD) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Puede intentarlo más tarde.", "później"},
+                                      {"Debido a que llueve, nos quedamos en casa.", "Ponieważ pada"},
+                                      {"Es barato en términos de precio.", "pod względem ceny"},
+                                      {"Gracias de antemano.", "Z góry dziękuję"},
+                                      {"Menos mal que llegaste.", "Całe szczęście"},
+                                      {"Inserte un salto de página.", "podział strony"},
+                                      {"Tienes toda la razón.", "Masz całkowitą rację"},
+                                      {"Este reloj cuesta un ojo de la cara.", "kosztuje majątek"},
+                                      {"Lo tengo en la punta de la lengua.", "na końcu języka"},
+                                      {"Esto no tiene sentido.", "nie ma sensu"},
+                                      {"El tren lleva retraso.", "ma opóźnienie"},
+                                      {"Todos los papeles están en regla.", "w porządku"},
+                                      {"Es una tela de buena calidad.", "dobrej jakości"},
+                                      {"Que lo pases bien.", "Baw się dobrze"}});
+}
