@@ -5779,3 +5779,21 @@ TEST(FreedictBuild, SpanishEverydayExpressionsBatchD) {
                                       {"Es una tela de buena calidad.", "dobrej jakości"},
                                       {"Que lo pases bien.", "Baw się dobrze"}});
 }
+
+// Frequent Spanish lemmas with the sense a reader expects first.
+TEST(FreedictBuild, SpanishFrequentLemmasBatchC1) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"La dueña del piso es muy amable.", "Właścicielka"},
+                                      {"Compré una funda para la guitarra.", "pokrowiec"},
+                                      {"Los bomberos rescataron al perro.", "uratowali"},
+                                      {"Hable con el gerente del hotel.", "kierownikiem"},
+                                      {"El humo ocasionó muchas quejas.", "spowodował"},
+                                      {"Conecte los periféricos al equipo.", "urządzenia peryferyjne"},
+                                      {"En caso de emergencia, salga por aquí.", "sytuacji awaryjnej"},
+                                      {"Los dos equipos trabajan conjuntamente.", "wspólnie"},
+                                      {"La lluvia estropeó el viaje.", "zepsuł"},
+                                      {"La temperatura desciende por la noche.", "spada"},
+                                      {"El medicamento surtió efecto.", "odniósł skutek"},
+                                      {"El problema radica en la red.", "polega na"},
+                                      {"Ese ruido me saca de quicio.", "wyprowadza z równowagi"}});
+}
