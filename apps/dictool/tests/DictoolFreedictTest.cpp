@@ -5797,3 +5797,16 @@ TEST(FreedictBuild, SpanishFrequentLemmasBatchC1) {
                                       {"El problema radica en la red.", "polega na"},
                                       {"Ese ruido me saca de quicio.", "wyprowadza z równowagi"}});
 }
+
+// Frequent Spanish lemmas with the sense a reader expects first, batch C2.
+TEST(FreedictBuild, SpanishFrequentLemmasBatchC2) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mantenga la calma.", "spokój"},
+                                      {"El gobierno quiere impulsar la economía.", "pobudzić gospodarkę"},
+                                      {"Fue un malentendido.", "nieporozumieniem"},
+                                      {"Instale el último parche.", "łatkę"},
+                                      {"Es mayormente una cuestión de dinero.", "głównie"},
+                                      {"Los imanes atraen el hierro.", "przyciągają"},
+                                      {"La canción tiene un ritmo lento.", "rytm"},
+                                      {"Al final optamos por el autobús.", "zdecydowaliśmy się na autobus"}});
+}
