@@ -5810,3 +5810,17 @@ TEST(FreedictBuild, SpanishFrequentLemmasBatchC2) {
                                       {"La canción tiene un ritmo lento.", "rytm"},
                                       {"Al final optamos por el autobús.", "zdecydowaliśmy się na autobus"}});
 }
+
+// Frequent Spanish lemmas with the sense a reader expects first, batch C3.
+TEST(FreedictBuild, SpanishFrequentLemmasBatchC3) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi vecino es un hombre honesto.", "uczciw"},
+                                      {"Escriba su nombre en un folio.", "kartce"},
+                                      {"La copia se completó exitosamente.", "pomyślnie"},
+                                      {"La ciudad tiene mucho encanto.", "uroku"},
+                                      {"Derramé la leche.", "Rozlałem"},
+                                      {"Ordene la lista de forma ascendente.", "rosnąco"},
+                                      {"Tomamos una copa en el bar.", "kieliszek"},
+                                      {"El juez concluyó la sesión.", "zakończył"},
+                                      {"Se usa comúnmente en casa.", "zwykle"}});
+}
