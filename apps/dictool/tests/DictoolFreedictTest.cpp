@@ -5824,3 +5824,17 @@ TEST(FreedictBuild, SpanishFrequentLemmasBatchC3) {
                                       {"El juez concluyó la sesión.", "zakończył"},
                                       {"Se usa comúnmente en casa.", "zwykle"}});
 }
+
+// Frequent Spanish lemmas with the sense a reader expects first, batch C4.
+TEST(FreedictBuild, SpanishFrequentLemmasBatchC4) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El tren se detuvo abruptamente.", "nagle"},
+                                      {"Pregunte al encargado de la tienda.", "kierownika"},
+                                      {"Esta idea plantea un problema.", "stawia problem"},
+                                      {"Me diste un susto.", "Przestraszyłeś mnie"},
+                                      {"Ahora sencillamente no funciona.", "po prostu"},
+                                      {"Los precios suben paulatinamente.", "stopniowo"},
+                                      {"Puede obviar este paso.", "pominąć"},
+                                      {"Es un círculo vicioso.", "błędnym kołem"},
+                                      {"No podemos prescindir del coche.", "obyć się bez samochodu"}});
+}
