@@ -128,6 +128,9 @@ void TWypowiedzenieEs::JoinLemmaPhrases() {
 
 void TWypowiedzenieEs::JoinTextPhrases() {
     for (int i = 0; IsWordIndex(i + 1); ++i) {
+        // A pronoun split off its verb opens no phrase: "intentarlo más
+        // tarde" is not "lo más tarde" (najpóźniej).
+        if (HasFeature(i, es::FSplitOffWord)) continue;
         if (JoinPhraseAt(i, false, LastWordPrepositionCode) < 0) continue;
         TCustomWypSlowo& w = Word(i);
         if ((w.PosCode == 216 || w.PosCode == 250) && w.Readings.Count() > 0) w.SetPosCode(w.Readings.Get(0).PosCode);

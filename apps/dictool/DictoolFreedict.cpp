@@ -1400,12 +1400,30 @@ void AddCoreEntries(const TCoreList& list, std::vector<TSourceEntry>& entries) {
 }
 
 // A Spanish reflexive infinitive (lavarse, reírse) stands under its verb
-// (lavar) as a sub-record of code 71; empty for any other word.
+// (lavar) as a sub-record of code 71, and so does a verbal idiom it opens
+// (ponerse enfermo under poner enfermo), since the analysis finds an idiom
+// under the lemma of its verb's form ("se puso enfermo"); empty for any
+// other word.
 std::string ReflexiveBase(std::string_view word) {
-    if (word.find(' ') != std::string_view::npos || word.size() < 6 || !EndsWith(word, "se")) return {};
-    const std::string_view base = word.substr(0, word.size() - 2);
+    const size_t space = word.find(' ');
+    const std::string_view verb = word.substr(0, space);
+    // A short verb (darse, irse) leads an idiom only: the single word would
+    // take the forms of dar and ver (se da, se ve) as reflexive.
+    if (verb.size() < (space == std::string_view::npos ? 6u : 4u) || !EndsWith(verb, "se")) return {};
+    // A verb with only a preposition or "que" (ponerse a, alegrarse de
+    // que) is a construction of the rules, and as poner a it would catch
+    // "puesta a cero".
+    if (space != std::string_view::npos) {
+        std::stringstream rest{std::string(word.substr(space + 1))};
+        bool construction = true;
+        for (std::string w; construction && rest >> w;)
+            construction = w == "a" || w == "de" || w == "en" || w == "con" || w == "por" || w == "para" || w == "que";
+        if (construction) return {};
+    }
+    const std::string_view base = verb.substr(0, verb.size() - 2);
     for (std::string_view e : {"ar", "er", "ir", "ír"})
-        if (EndsWith(base, e)) return std::string(base);
+        if (EndsWith(base, e))
+            return std::string(base) + (space == std::string_view::npos ? "" : std::string(word.substr(space)));
     return {};
 }
 
@@ -2292,6 +2310,10 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                 subs.push_back({rank, std::move(sub)});
             }
             std::stable_sort(subs.begin(), subs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            // An idiom found without its clitic (el informe da cuenta de)
+            // takes the meaning of its plain verb first.
+            if (es.find(' ') != std::string::npos)
+                std::stable_partition(subs.begin(), subs.end(), [](const auto& s) { return s.second.Code != "71"; });
             for (auto& [best, sub] : subs) entry.SubRecords.push_back(std::move(sub));
         }
     };

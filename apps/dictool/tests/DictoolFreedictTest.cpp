@@ -5935,4 +5935,120 @@ TEST(FreedictBuild, SpanishCatchingABusRobbingAShop) {
     ExpectSpanishTranslationsContain({{"Tengo que coger el autobús de las siete.", "złapać autobus"},
                                       {"Dos hombres intentaron robar una tienda.", "okraść sklep"},
                                       {"Le robaron la cartera en el metro.", "Ukradli"}});
+// A verbal idiom opened by a reflexive infinitive (ponerse enfermo, quedarse
+// dormido, darse cuenta) is found under any form of its verb with the
+// clitic, in every person; a verb with a lone preposition (ponerse a) is
+// left to the rules, so "puesta a" keeps poner's own sense.
+TEST(FreedictBuild, SpanishReflexiveIdiomsUnderTheirVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi hermana se puso enferma ayer.", "zachorowała"},
+                                      {"Me quedé dormido en el sofá.", "Zasnąłem"},
+                                      {"Mi hija se quedó dormida.", "zasnęła"},
+                                      {"Nos pusimos de pie.", "Wstaliśmy"},
+                                      {"Mi padre se dio cuenta del problema.", "zdał sobie sprawę z problemu"},
+                                      {"Ella se hizo cargo de la tienda.", "zajęła się sklepem"},
+                                      {"Los niños se echaron a reír.", "wybuchły śmiechem"},
+                                      {"Me puse a trabajar.", "Zacząłem pracować"}});
+}
+
+// Everyday and help-text expressions read as one unit.
+TEST(FreedictBuild, SpanishEverydayExpressionsBatchC) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Quiere ganar a cualquier precio.", "za wszelką cenę"},
+                                      {"Está al frente de la empresa.", "na czele firmy"},
+                                      {"Busco una farmacia de turno.", "apteki dyżurnej"},
+                                      {"Los médicos están en huelga.", "strajk"},
+                                      {"Marque las casillas según corresponda.", "odpowiednio"},
+                                      {"Compré la nevera a plazos.", "na raty"},
+                                      {"La calle está en obras.", "w remoncie"},
+                                      {"El autobús está a punto de salir.", "ma właśnie odjechać"},
+                                      {"Ella está a cargo de la oficina.", "odpowiada za biuro"},
+                                      {"Estoy harto de la lluvia.", "Mam dość deszczu"},
+                                      {"La música juega un papel importante.", "odgrywa ważną rolę"},
+                                      {"Tomó parte en la reunión.", "udział w spotkaniu"},
+                                      {"El error dio lugar a muchos problemas.", "doprowadził do wielu problemów"},
+                                      {"Voy a echar un ojo al informe.", "okiem na raport"},
+                                      {"Mi madre da clases de inglés.", "udziela lekcji angielskiego"},
+                                      {"Ya es hora de dormir.", "Najwyższy czas"},
+                                      {"Tengo sueño.", "Chcę spać"}});
+}
+
+// A pronoun split off its verb opens no phrase of its own ("intentarlo más
+// tarde" is later, not "lo más tarde"); more everyday and help-text
+// expressions read as one unit.
+TEST(FreedictBuild, SpanishEverydayExpressionsBatchD) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Puede intentarlo más tarde.", "później"},
+                                      {"Debido a que llueve, nos quedamos en casa.", "Ponieważ pada"},
+                                      {"Es barato en términos de precio.", "pod względem ceny"},
+                                      {"Gracias de antemano.", "Z góry dziękuję"},
+                                      {"Menos mal que llegaste.", "Całe szczęście"},
+                                      {"Inserte un salto de página.", "podział strony"},
+                                      {"Tienes toda la razón.", "Masz całkowitą rację"},
+                                      {"Este reloj cuesta un ojo de la cara.", "kosztuje majątek"},
+                                      {"Lo tengo en la punta de la lengua.", "na końcu języka"},
+                                      {"Esto no tiene sentido.", "nie ma sensu"},
+                                      {"El tren lleva retraso.", "ma opóźnienie"},
+                                      {"Todos los papeles están en regla.", "w porządku"},
+                                      {"Es una tela de buena calidad.", "dobrej jakości"},
+                                      {"Que lo pases bien.", "Baw się dobrze"}});
+}
+
+// Frequent Spanish lemmas with the sense a reader expects first.
+TEST(FreedictBuild, SpanishFrequentLemmasBatchC1) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"La dueña del piso es muy amable.", "Właścicielka"},
+                                      {"Compré una funda para la guitarra.", "pokrowiec"},
+                                      {"Los bomberos rescataron al perro.", "uratowali"},
+                                      {"Hable con el gerente del hotel.", "kierownikiem"},
+                                      {"El humo ocasionó muchas quejas.", "spowodował"},
+                                      {"Conecte los periféricos al equipo.", "urządzenia peryferyjne"},
+                                      {"En caso de emergencia, salga por aquí.", "sytuacji awaryjnej"},
+                                      {"Los dos equipos trabajan conjuntamente.", "wspólnie"},
+                                      {"La lluvia estropeó el viaje.", "zepsuł"},
+                                      {"La temperatura desciende por la noche.", "spada"},
+                                      {"El medicamento surtió efecto.", "odniósł skutek"},
+                                      {"El problema radica en la red.", "polega na"},
+                                      {"Ese ruido me saca de quicio.", "wyprowadza z równowagi"}});
+}
+
+// Frequent Spanish lemmas with the sense a reader expects first, batch C2.
+TEST(FreedictBuild, SpanishFrequentLemmasBatchC2) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mantenga la calma.", "spokój"},
+                                      {"El gobierno quiere impulsar la economía.", "pobudzić gospodarkę"},
+                                      {"Fue un malentendido.", "nieporozumieniem"},
+                                      {"Instale el último parche.", "łatkę"},
+                                      {"Es mayormente una cuestión de dinero.", "głównie"},
+                                      {"Los imanes atraen el hierro.", "przyciągają"},
+                                      {"La canción tiene un ritmo lento.", "rytm"},
+                                      {"Al final optamos por el autobús.", "zdecydowaliśmy się na autobus"}});
+}
+
+// Frequent Spanish lemmas with the sense a reader expects first, batch C3.
+TEST(FreedictBuild, SpanishFrequentLemmasBatchC3) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi vecino es un hombre honesto.", "uczciw"},
+                                      {"Escriba su nombre en un folio.", "kartce"},
+                                      {"La copia se completó exitosamente.", "pomyślnie"},
+                                      {"La ciudad tiene mucho encanto.", "uroku"},
+                                      {"Derramé la leche.", "Rozlałem"},
+                                      {"Ordene la lista de forma ascendente.", "rosnąco"},
+                                      {"Tomamos una copa en el bar.", "kieliszek"},
+                                      {"El juez concluyó la sesión.", "zakończył"},
+                                      {"Se usa comúnmente en casa.", "zwykle"}});
+}
+
+// Frequent Spanish lemmas with the sense a reader expects first, batch C4.
+TEST(FreedictBuild, SpanishFrequentLemmasBatchC4) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El tren se detuvo abruptamente.", "nagle"},
+                                      {"Pregunte al encargado de la tienda.", "kierownika"},
+                                      {"Esta idea plantea un problema.", "stawia problem"},
+                                      {"Me diste un susto.", "Przestraszyłeś mnie"},
+                                      {"Ahora sencillamente no funciona.", "po prostu"},
+                                      {"Los precios suben paulatinamente.", "stopniowo"},
+                                      {"Puede obviar este paso.", "pominąć"},
+                                      {"Es un círculo vicioso.", "błędnym kołem"},
+                                      {"No podemos prescindir del coche.", "obyć się bez samochodu"}});
 }
