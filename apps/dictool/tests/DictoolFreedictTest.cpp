@@ -5759,3 +5759,13 @@ TEST(FreedictBuild, SpanishSubjunctiveFormAfterANounIsItsAdjective) {
                                       {"Busco un coche libre.", "wolnego samochodu"},
                                       {"Quiero que el sistema libre memoria.", "wykaraskał"}});
 }
+
+// "como" after a pronoun split off the verb before it is "jako" ("guardarlo
+// como", "imprimirlo como"); after a subject or a free clitic it eats.
+TEST(FreedictBuild, SpanishComoAfterAnEncliticIsJako) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Puede guardarlo como un proyecto nuevo.", "jako nowy projekt"},
+                                      {"Imprímalo como PDF.", "jako PDF"},
+                                      {"Yo lo como todos los días.", "jem"},
+                                      {"No lo como.", "Nie jem"}});
+}
