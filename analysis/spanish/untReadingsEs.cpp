@@ -150,7 +150,10 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
         // The conjunction stands first, but after a subject pronoun or an
         // object clitic, or after "no" closing the clause or before a bare
         // noun ("No como carne."), it is "comer"; "no como el tuyo" keeps "jak".
-        const bool afterPronoun = WordInList(i - 1, "<yo><me><te><lo><la><los><las><le><les><nunca>", true);
+        // A pronoun split off the verb before ("guardarlo como", "ejecutarlo
+        // como administrador") belongs to that verb.
+        const bool afterPronoun = WordInList(i - 1, "<yo><me><te><lo><la><los><las><le><les><nunca>", true) &&
+                                  !HasFeature(i - 1, es::FEnclitic);
         const bool afterNo = WordIs(i - 1, "no", true) &&
                              (!IsWordIndex(i + 1) || (PosCodeIn(i + 1, es::NounCodes()) &&
                                                       !WordInList(i + 1, "<el><la><los><las><un><una>", true)));

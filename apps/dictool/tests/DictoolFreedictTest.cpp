@@ -6052,3 +6052,13 @@ TEST(FreedictBuild, SpanishFrequentLemmasBatchC4) {
                                       {"Es un círculo vicioso.", "błędnym kołem"},
                                       {"No podemos prescindir del coche.", "obyć się bez samochodu"}});
 }
+
+// "como" after a pronoun split off the verb before it is "jako" ("guardarlo
+// como", "imprimirlo como"); after a subject or a free clitic it eats.
+TEST(FreedictBuild, SpanishComoAfterAnEncliticIsJako) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Puede guardarlo como un proyecto nuevo.", "jako nowy projekt"},
+                                      {"Imprímalo como PDF.", "jako PDF"},
+                                      {"Yo lo como todos los días.", "jem"},
+                                      {"No lo como.", "Nie jem"}});
+}
