@@ -386,12 +386,23 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             // imperfective verbal noun ("al importar": przy importowaniu);
             // an error happens "podczas" ("error al abrir": błąd podczas
             // otwierania).
+            // A click or a choice is over before what follows it: "po" and
+            // the perfective ("Al pulsar el botón": po kliknięciu przycisku).
             const bool during = LemmaInList(a - 1, "<error><fallo><problema>");
-            w.RestrictTranslations(during ? "podczas $2" : "przy $6", false);
+            const bool after = !during && LemmaInList(GroupOf(a + 2).Last, ES_LIT("<pulsar><presionar><pinchar><hacer clic>"
+                                                                     "<hacer clic en><seleccionar><elegir><marcar>"
+                                                                     "<pulsar dos veces><pulsar dos veces sobre>"
+                                                                     "<pulsar dos veces en><pulsar sobre><pulsar en><hacer doble clic>"
+                                                                     "<hacer doble clic en>"));
+            w.RestrictTranslations(during ? "podczas $2" : after ? "po $6" : "przy $6", false);
             TCustomWypSlowo& target = verbalNoun(a + 2);
             target.TargetTense = 9;
             target.TargetCase = during ? 2 : 6;
-            target.SetFeature(es::FAspectImperfective);
+            target.SetFeature(after ? es::FAspectPerfective : es::FAspectImperfective);
+            // What one is looking at while something happens is watched
+            // ("al ver un vídeo": przy oglądaniu wideo).
+            if (LemmaMatches(a + 2, "ver") && InPlainNominalGroup(a + 3))
+                target.RestrictTranslations(PL_LIT("oglądać *8"), false);
         }
         if (key == "a1" && InNominalGroup(a + 1)) {
             // The personal "a" opens the object's group and says nothing.

@@ -300,6 +300,14 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
         bool infinitive = WordInList(i - 1, "<a><de><por><para><los><las>", true) ||
                           (WordInList(i - 2, "<a><de>", true) && WordInList(i - 1, "<lo><la><los><las>", true));
         bool nominal = PosCodeIn(i - 1, TCodeSet{31, 41}) || WordInList(i - 1, "<del><el><un><en>", true);
+        // "al" before a word that is also a noun says when it is done ("Al
+        // pulsar el botón": przy klikaniu przycisku) unless "de" or a
+        // describing word makes it the thing ("al pulsar de la estrella").
+        if (HasFeature(i - 1, es::FArticleOfAl) && IsWordIndex(i + 1) && !WordInList(i + 1, "<de><del>", true) &&
+            !(PosCodeIn(i + 1, es::AdjectivalCodes()) && !PosCodeIn(i + 1, es::CodeRanges({{31, 49}})))) {
+            infinitive = true;
+            nominal = false;
+        }
         // "a el haber" + participle: the compound infinitive.
         if (WordIs(i, "haber", true) && LemmaMatches(i - 2, "a") && LemmaMatches(i - 1, "el") && PosCodeIs(i + 1, 191)) {
             infinitive = true;

@@ -1509,6 +1509,11 @@ void TWypowiedzenieEs::MarkReflexive(int a) {
     }
     clitic.OutputOn = 0;
     verb.SetFeature(es::FReflexive);
+    // A thing named after a verb that does it by itself, with nothing
+    // before it, is its subject ("Se abre la página": otwiera się strona).
+    if (TargetLang == LangPolish && b == g.First - 1 && WordIs(b, "se", true) &&
+        PosCodeIn(g.First, es::FiniteVerbCodes()) && CodeSetsMeet(PersonSetOf(a, true), TCodeSet{3, 6}))
+        MakePassiveSubject(a, PassiveThingAfter(a));
     if (r != 0) {
         verb.Readings.Get(0).Priority = '2';
         verb.SelectReading(r, true);

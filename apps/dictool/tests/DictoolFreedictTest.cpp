@@ -5720,3 +5720,17 @@ TEST(FreedictBuild, SpanishEfectivoCashOrEffective) {
                                       {"Pago en efectivo.", "gotówce"},
                                       {"Es un método muy efectivo.", "skuteczn"}});
 }
+
+// "al" and a verb says when something happens, even where the form is also
+// a noun ("pulsar"); a click or a choice is over first ("po" and the
+// perfective), other acts go along ("przy"). A thing a verb does by itself
+// after "se" is its subject, in the nominative.
+TEST(FreedictBuild, SpanishAlWithInfinitiveAndThingAfterSe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Al pulsar el botón verde, la lámpara se enciende.", "Po kliknięciu zielonego przycisku"},
+                                      {"La ventana se cierra al pulsar Cancelar.", "po kliknięciu"},
+                                      {"Al seleccionar una fila, se marca en azul.", "Po zaznaczeniu wiersza"},
+                                      {"Al iniciar el juego, hay cinco cartas.", "Przy rozpoczynaniu gry"},
+                                      {"Al ver una película, apague el teléfono.", "Przy oglądaniu filmu"},
+                                      {"Después se abre la página principal.", "otwiera się strona"}});
+}
