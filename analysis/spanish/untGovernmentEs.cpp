@@ -367,6 +367,11 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                 restrict(PL_LIT("naciskać *8 <nacisnąć *9> klawisze"));
             else
                 restrict(PL_LIT("naciskać *8 <nacisnąć *9> klawisz"));
+        } else if (WordIs(i, "hasta que", true) && w.FixedText.empty() && TargetLang == LangPolish) {
+            // What goes on until something happens: "aż" ("Espere hasta que
+            // termine": Zaczekaj, aż się zakończy); "dopóki nie" would stand
+            // before the subject and turn the object to the genitive.
+            restrict(PL_LIT("aż *76"));
         } else if (WordIs(i, "cada", true) && w.FixedText.empty() && IsWordIndex(i + 1) &&
                    (PosCodeIs(i + 1, 215) || IsNumberText(Word(i + 1).Text, true))) {
             // A number after "cada" counts an interval: "cada cinco

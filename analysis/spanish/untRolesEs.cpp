@@ -329,6 +329,17 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             if (InNominalGroup(j) && GroupOf(j).IsSubjectLike()) return true;
         return false;
     };
+    // A word that opens a clause of time or condition: "si", "cuando",
+    // "hasta que", and "que" after "vez" ("la primera vez que abra": za
+    // pierwszym razem, gdy otworzysz).
+    const auto opensWhen = [&](int k) {
+        return WordInList(k, ES_LIT("<si><cuando><mientras><una vez que><en cuanto><hasta que><antes de que>"
+                                    "<después de que><en caso de que><mientras que><cada vez que><siempre que>"
+                                    "<la primera vez que><la próxima vez que><la siguiente vez que>"
+                                    "<la última vez que>"),
+                          true) ||
+               (WordInList(k, "<que><que1><que2><que3><que4>", true) && WordInList(k - 1, "<vez><hasta><mientras>", true));
+    };
     // A modal verb with no subject of its own ("puede elegir", "debe
     // indicar") speaks to the reader as a command does.
     bool reader = commands;
@@ -360,13 +371,16 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         int c = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
         // A short opener with no verb may stand before it ("Ahora, cuando
         // esté…", "En el futuro, si abre…").
-        if (!WordInList(c, "<si><cuando><una vez que><en cuanto>", true))
+        if (!opensWhen(c))
             for (int j = c; j < n && j <= c + 4 && !InVerbalGroup(j); ++j)
                 if (WordIs(j, ",", true)) {
                     c = SkipListWords(j + 1, es::NoAndClitics, TSearchDirection::Forward);
                     break;
                 }
-        const int v = WordInList(c, "<si><cuando><una vez que><en cuanto>", true)
+        // "La primera vez que", "Cada vez que": the time opens with "vez".
+        for (int j = c; j < n && j <= c + 2 && !opensWhen(c); ++j)
+            if (WordIs(j, "vez", true) && opensWhen(j + 1)) c = j + 1;
+        const int v = opensWhen(c)
                           ? SkipListWords(SkipAdverbs(c + 1, TSearchDirection::Forward), es::NoAndClitics,
                                           TSearchDirection::Forward)
                           : -1;
@@ -435,7 +449,8 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     static const std::string readerActions =
         ES_LIT("<pulsar><presionar><pinchar><hacer clic><seleccionar><elegir><teclear><escribir><arrastrar>"
                "<marcar><desmarcar><cerrar><guardar><usar><utilizar><instalar><desinstalar><introducir><activar>"
-               "<desactivar><cambiar><borrar><eliminar><abrir><reiniciar><apagar>");
+               "<desactivar><cambiar><borrar><eliminar><abrir><reiniciar><apagar><iniciar><ejecutar><lanzar>"
+               "<mover><copiar><pegar><añadir><imprimir><buscar><conectar><terminar><acabar>");
     const auto subjectAfter = [&](int k, int v) {
         int from, to;
         ClauseStretch(v, from, to);
@@ -471,7 +486,7 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             // pliki, które chcesz).
             const bool wanted = WordInList(k, "<que><que2><que3><que4>", true) &&
                                 LemmaInList(v, "<querer><desear><preferir><necesitar>");
-            if (!wanted && !WordInList(k, "<si><cuando><mientras><una vez que><en cuanto>", true)) continue;
+            if (!wanted && !opensWhen(k)) continue;
             // Outside a text spoken to the reader only the condition itself
             // may hold no subject: the main clause before it has its own
             // ("El programa se cierra si pulsa Salir").

@@ -5734,3 +5734,15 @@ TEST(FreedictBuild, SpanishAlWithInfinitiveAndThingAfterSe) {
                                       {"Al ver una película, apague el teléfono.", "Przy oglądaniu filmu"},
                                       {"Después se abre la página principal.", "otwiera się strona"}});
 }
+
+// A clause of time opened by "vez que" or "hasta que" with no subject of its
+// own speaks of the reader, as one opened by "si" or "cuando" does; a
+// subjunctive there is an act to come. "hasta que" is "aż".
+TEST(FreedictBuild, SpanishTimeClausesOfTheReader) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"La primera vez que abra el juego, verá las reglas.", "gdy otworzysz grę"},
+                                      {"La próxima vez que inicie el equipo, la red funcionará.", "gdy uruchomisz"},
+                                      {"Cada vez que mueve una ficha, el tablero cambia.", "gdy przesuwasz"},
+                                      {"Repita los pasos hasta que encuentre la salida.", "aż znajdziesz wyjście"},
+                                      {"Cada vez que Juan llega, trae pan.", "Jan przyjeżdża"}});
+}
