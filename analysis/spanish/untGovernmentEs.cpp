@@ -403,6 +403,10 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                       (!IsWordIndex(i + 1) && TrimBlanks(words_.TrailingText).starts_with(":"))) &&
                      !WordIs(i, "pueda", true))) &&
                    (i == 0 || WordInList(i - 1, ES_LIT("<,><también><además><ahora><entonces><normalmente><así><cómo>"), true) ||
+                    // "No puede deshacer…", ", no podrá recuperar…": what
+                    // may not be done, "nie można".
+                    (WordIs(i - 1, "no", true) &&
+                     (i == 1 || WordInList(i - 2, ES_LIT("<,><;><:><ya><todavía><aún><entonces><después><luego>"), true))) ||
                     AfterOpeningPurpose(i) ||
                     (WordInList(i - 1, "<que><que2><que3>", true) && InGroup(i - 1) && GroupOf(i - 1).Type == 11) ||
                     (WordIs(i - 1, "donde", true) && !WordIs(i - 2, "no", true)) ||

@@ -5746,3 +5746,14 @@ TEST(FreedictBuild, SpanishTimeClausesOfTheReader) {
                                       {"Repita los pasos hasta que encuentre la salida.", "aż znajdziesz wyjście"},
                                       {"Cada vez que Juan llega, trae pan.", "Jan przyjeżdża"}});
 }
+
+// "No puede" or "no podrá" and an infinitive with no subject tells the
+// reader what may not be done: "nie można", "nie będzie można"; a subject
+// keeps its own verb.
+TEST(FreedictBuild, SpanishWhatMayNotBeDone) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"No puede deshacer este paso.", "Nie można cofnąć"},
+                                      {"Confirme el pago; no podrá cancelarlo después.", "nie będzie można go anulować"},
+                                      {"Después no podrá cambiar la fecha.", "nie będzie można zmienić daty"},
+                                      {"Mi hermano no puede venir hoy.", "nie może przyjść"}});
+}
