@@ -367,6 +367,12 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                 restrict(PL_LIT("naciskać *8 <nacisnąć *9> klawisze"));
             else
                 restrict(PL_LIT("naciskać *8 <nacisnąć *9> klawisz"));
+        } else if (LemmaMatches(i, "seguro") && InVerbalGroup(i - 1) && LemmaMatches(i - 1, "estar") &&
+                   (WordInList(i + 1, "<de><de1><que><que1><si><si2><si quiere><si desea>", true) ||
+                    (!SubjectBefore(i - 1) && (!IsWordIndex(i + 1) || WordInList(i + 1, "<,><;><:>", true))))) {
+            // One is sure of a thing or whether it holds: "pewny" ("No
+            // estoy seguro de que funcione": nie jestem pewny, że działa).
+            restrict(PL_LIT("pewny *5"));
         } else if (WordIs(i, "hasta que", true) && w.FixedText.empty() && TargetLang == LangPolish) {
             // What goes on until something happens: "aż" ("Espere hasta que
             // termine": Zaczekaj, aż się zakończy); "dopóki nie" would stand

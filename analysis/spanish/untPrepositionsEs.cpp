@@ -688,6 +688,18 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
         bool asks = false;
         if (IsWordIndex(v))
             for (int k = GroupOf(v).First; k <= GroupOf(v).Last; ++k) asks = asks || LemmaInList(k, AskingVerbs);
+        // A thing chosen or a pause between makes it a condition again
+        // ("Seleccione una carpeta si no quiere…": jeśli nie chcesz); a
+        // person one asks or tells stands there ("Pregunte al
+        // administrador si…": czy).
+        if (asks && !LemmaInList(GroupOf(v).Last, "<preguntar><preguntarse><decir><informar>"))
+            for (int k = GroupOf(v).Last + 1; k < a && asks; ++k)
+                asks = !WordInList(k, "<,><;><:>", true) && !(InPlainNominalGroup(k) && GroupOf(k).Type == 11);
+        // What one is sure of or doubts asks too ("seguro de si": pewny, czy).
+        if (WordInList(a - 1, "<de><sobre><de1>", true) && !WordIs(a - 2, ",", true)) {
+            asks = true;
+            Word(a - 1).OutputOn = 0;
+        }
         if (asks) w.SetText("si2");
     } else if (polish && WordInList(a, "<si desea><si quiere>", true)) {
         const int v = FindGroup(a - 1, TGroupKindSet::Of({1}), TGroupTypeSet(), TSearchDirection::Backward, false, false);
@@ -714,6 +726,10 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
                         !SubjectBefore(k + 1)) ||
                        (WordInList(k + 1, ES_LIT("<tiene><tendrá>"), true) && WordInList(k + 2, "<que><que1>", true) &&
                         PosCodeIs(k + 3, 80) && !SubjectBefore(k + 1)));
+        }
+        if (WordInList(a - 1, "<de><sobre><de1>", true) && !WordIs(a - 2, ",", true)) {
+            asks = true;
+            Word(a - 1).OutputOn = 0;
         }
         if (asks) w.RestrictTranslations(PL_LIT("czy chcesz"), false);
         else if (command) w.RestrictTranslations(a == 0 ? "Aby" : "aby", false);

@@ -322,11 +322,24 @@ void TWypowiedzenieEs::AddressTheReader() {
 
 void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     const int n = words_.WordCount();
+    // How a person is after "estar" ("si está cansado", "si no está
+    // seguro") says how the subject is; it is none itself. A thing's state
+    // ("si está vacío") leaves the thing as the one meant.
+    const auto predicative = [&](int j) {
+        const int head = GroupHeadIndex(j);
+        if (head < 0 || !LemmaInList(head, ES_LIT("<seguro><cansado><listo><preparado><conectado><desconectado>"
+                                                  "<registrado><identificado><autenticado><satisfecho><interesado>"
+                                                  "<acostumbrado><familiarizado><ocupado><dispuesto><convencido>"
+                                                  "<obligado><suscrito><autorizado><perdido><contento><seguros>")))
+            return false;
+        const int before = SkipAdverbs(GroupOf(j).First - 1, TSearchDirection::Backward);
+        return InVerbalGroup(before) && GroupOf(before).Last == before && LemmaInList(before, "<ser><estar>");
+    };
     const auto subjectInClause = [&](int v) {
         int from, to;
         ClauseStretch(v, from, to);
         for (int j = from; j <= to; ++j)
-            if (InNominalGroup(j) && GroupOf(j).IsSubjectLike()) return true;
+            if (InNominalGroup(j) && GroupOf(j).IsSubjectLike() && !predicative(j)) return true;
         return false;
     };
     // A word that opens a clause of time or condition: "si", "cuando",
@@ -455,7 +468,7 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         int from, to;
         ClauseStretch(v, from, to);
         for (int j = k + 1; j <= to; ++j)
-            if (InNominalGroup(j) && GroupOf(j).IsSubjectLike()) return true;
+            if (InNominalGroup(j) && GroupOf(j).IsSubjectLike() && !predicative(j)) return true;
         return false;
     };
     const bool othersNamed = person || (previous != nullptr && previous->namesPerson_ && !previous->readerAddressed_);
@@ -467,6 +480,13 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             // An impersonal "se" has no one's person; a reflexive one is the
             // reader's ("si se ha conectado").
             if (WordIs(v - 1, "se", true) && Word(GroupOf(v).Last).Readings.FindSubRecordCode("71", false) < 0)
+                continue;
+            // What opens, closes or stops by itself is a thing's doing ("si
+            // no se abre": jeśli się nie otwiera).
+            if (WordIs(v - 1, "se", true) &&
+                LemmaInList(GroupOf(v).Last, "<abrir><cerrar><mostrar><iniciar><detener><parar><bloquear><colgar>"
+                                             "<actualizar><cargar><guardar><ejecutar><apagar><encender><romper>"
+                                             "<borrar><eliminar><perder><activar><desactivar><reiniciar><ver>"))
                 continue;
             // Nor has one of a thing named after it ("cuando se abre el
             // menú": kiedy otwiera się menu).

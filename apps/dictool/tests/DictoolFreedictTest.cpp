@@ -5757,3 +5757,19 @@ TEST(FreedictBuild, SpanishWhatMayNotBeDone) {
                                       {"Después no podrá cambiar la fecha.", "nie będzie można zmienić daty"},
                                       {"Mi hermano no puede venir hoy.", "nie może przyjść"}});
 }
+
+// "si" after a verb of choosing asks whether only right after it: with the
+// thing chosen between, it sets a condition; after "de" or "sobre" it asks,
+// and the preposition goes. How the reader is ("si está cansado", "si no
+// está seguro") is the reader's, in the second person, a thing's state is
+// the thing's.
+TEST(FreedictBuild, SpanishSiAsksOrSetsACondition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Elija un color si no quiere el blanco.", "jeśli nie chcesz"},
+                                      {"Elija si quiere guardar la copia.", "Wybierz, czy chcesz"},
+                                      {"Tengo dudas sobre si quiero ir.", "wątpliwości, czy chcę"},
+                                      {"Si no está seguro de si quiere salir, pulse No.", "nie jesteś pewny, czy chcesz"},
+                                      {"Si está cansado, descanse un rato.", "Jeśli jesteś zmęczony"},
+                                      {"Si está vacío, bórrelo.", "Jeśli jest pusty"},
+                                      {"Compruebe la tapa si la caja no se abre.", "jeśli pudełko nie otwiera się"}});
+}
