@@ -326,9 +326,15 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                 const int gender = Word(h).TargetGenderOfSenses();
                 plainThing = HasFeature(h, es::FThingWord) || gender == 1 || gender == 4;
             }
-            if (h < 0 || !verb || intransitive || objectAround || plainThing) {
+            // A passive "se" whose subject is named has its object in that
+            // subject: "a" after it says where ("La imagen se añadirá a la
+            // lista": zostanie dodany do listy).
+            const bool passiveNamed = h >= 0 && verb && WordIs(GroupOf(v).First - 1, "se", true) &&
+                                      HasSubjectAround(v) && !HasFeature(h, es::FPersonWord) &&
+                                      !HasFeature(h, es::FFirstName);
+            if (h < 0 || !verb || intransitive || objectAround || plainThing || passiveNamed) {
                 bool person = false;
-                if (h >= 0 && verb && !objectAround) {
+                if (h >= 0 && verb && !objectAround && !passiveNamed) {
                     const int gender = Word(h).TargetGenderOfSenses();
                     const bool thing = unmarked(h) && (HasFeature(h, es::FThingWord) || (gender >= 1 && gender <= 5));
                     person = !thing;

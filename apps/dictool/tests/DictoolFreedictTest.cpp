@@ -5773,3 +5773,12 @@ TEST(FreedictBuild, SpanishSiAsksOrSetsACondition) {
                                       {"Si está vacío, bórrelo.", "Jeśli jest pusty"},
                                       {"Compruebe la tapa si la caja no se abre.", "jeśli pudełko nie otwiera się"}});
 }
+
+// After a passive "se" with its subject named, "a" says where the thing goes
+// ("do"), never the personal "a" of an object.
+TEST(FreedictBuild, SpanishWhereAThingGoesAfterPassiveSe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"La canción se añadirá a la lista.", "do listy"},
+                                      {"La nota se añade a la carpeta.", "do katalogu"},
+                                      {"La carta se envió a María.", "do Marii"}});
+}
