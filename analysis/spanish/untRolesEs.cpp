@@ -590,9 +590,12 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     // In a text that speaks to the reader "su" on a subject is the
     // reader's, which Polish leaves unsaid ("Si su teclado no tiene…":
     // Jeśli klawiatura nie ma…).
-    if (reader && !person && (previous == nullptr || !previous->namesPerson_))
+    // So is the subject of a condition or a time that opens with it ("Si
+    // su escáner tiene…": Jeśli skaner ma…), whoever the sentence speaks to.
+    if (!person && (previous == nullptr || !previous->namesPerson_))
         for (int k = 0; k < n; ++k) {
             if (!WordInList(k, "<su><sus>", true) || !InNominalGroup(k) || !GroupOf(k).IsSubjectLike()) continue;
+            if (!reader && !(GroupOf(k).First == k && opensWhen(k - 1))) continue;
             const int head = GroupHeadIndex(k);
             if (head < 0 || head == k) continue;
             // A person of "su" is someone else's ("su hermano": jego brat).

@@ -5782,3 +5782,13 @@ TEST(FreedictBuild, SpanishWhereAThingGoesAfterPassiveSe) {
                                       {"La nota se añade a la carpeta.", "do katalogu"},
                                       {"La carta se envió a María.", "do Marii"}});
 }
+
+// "su" on the subject of a condition or a time that opens the sentence is
+// the reader's, which Polish leaves unsaid; after a person named it stays
+// theirs.
+TEST(FreedictBuild, SpanishSuOnTheSubjectOfAnOpeningCondition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si su impresora no responde, la lista queda vacía.", "Jeśli drukarka nie"},
+                                      {"Cuando su equipo se apaga, la red se pierde.", "Kiedy komputer"},
+                                      {"Juan tiene un coche. Si su coche se rompe, va en autobús.", "Jeśli jego samochód"}});
+}
