@@ -285,8 +285,13 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
         // Neither after a determiner nor a preposition: before an article
         // or a determiner, or after a noun, the form is the verb ("El
         // programa muestra la ventana", "Cierre la puerta").
+        // A verb joined to a verb before it is one too ("Si resalta y copia
+        // texto": zaznaczysz i skopiujesz tekst).
+        const bool joinedVerb = WordInList(i - 1, "<y><e><o><u>", true) &&
+                                PosCodeIn(i - 2, es::FiniteVerbCodes()) && !PosCodeIn(i - 2, es::NominalCodes()) &&
+                                w.Readings.HasPosCodeIn(TCodeSet{static_cast<unsigned char>(Word(i - 2).PosCode)});
         const bool verbal = !nominal && !clitic &&
-                            (PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}})) ||
+                            (joinedVerb || PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}})) ||
                              (PosCodeIn(i - 1, es::NounCodes()) && !Word(i - 1).Readings.HasPosCodeIn(es::FiniteVerbCodes())));
         if (nominal)
             decide(es::NominalCodes());

@@ -463,7 +463,9 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         ES_LIT("<pulsar><presionar><pinchar><hacer clic><seleccionar><elegir><teclear><escribir><arrastrar>"
                "<marcar><desmarcar><cerrar><guardar><usar><utilizar><instalar><desinstalar><introducir><activar>"
                "<desactivar><cambiar><borrar><eliminar><abrir><reiniciar><apagar><iniciar><ejecutar><lanzar>"
-               "<mover><copiar><pegar><añadir><imprimir><buscar><conectar><terminar><acabar>");
+               "<mover><copiar><pegar><añadir><imprimir><buscar><conectar><terminar><acabar><pulsar en>"
+               "<pulsar sobre><pulsar dos veces><pulsar dos veces en><pulsar dos veces sobre>"
+               "<hacer doble clic en><hacer clic en>");
     const auto subjectAfter = [&](int k, int v) {
         int from, to;
         ClauseStretch(v, from, to);

@@ -5792,3 +5792,13 @@ TEST(FreedictBuild, SpanishSuOnTheSubjectOfAnOpeningCondition) {
                                       {"Cuando su equipo se apaga, la red se pierde.", "Kiedy komputer"},
                                       {"Juan tiene un coche. Si su coche se rompe, va en autobús.", "Jeśli jego samochód"}});
 }
+
+// A form that is also a noun, joined by "y" or "o" to a finite verb before
+// it, is a verb too; after a noun it stays the noun. What is clicked twice
+// after "cuando" is the reader's doing.
+TEST(FreedictBuild, SpanishVerbJoinedToAVerbAndClickingTwice) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si resalta y copia texto, el formato cambia.", "kopiujesz tekst"},
+                                      {"Tengo una casa y copia de las llaves.", "dom i kopię kluczy"},
+                                      {"La foto se abre cuando pulsa dos veces en el icono.", "kiedy klikasz dwukrotnie"}});
+}
