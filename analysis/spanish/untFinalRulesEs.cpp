@@ -25,7 +25,9 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
         "<ordenar><mandar><rogar><evitar><conseguir><lograr><procurar><impedir>",
         LangSpanish);
     static const std::string times =
-        Lit("<cuando><hasta que><antes de que><en cuanto><tan pronto como><una vez que><después de que>", LangSpanish);
+        Lit("<cuando><hasta que><antes de que><en cuanto><tan pronto como><una vez que><después de que>"
+            "<la primera vez que><la próxima vez que><la siguiente vez que><cada vez que>",
+            LangSpanish);
     for (int i = 0; i < words_.WordCount(); ++i) {
         if (!IsVerbalGroupFirst(i) || Word(i).SourceTense != 6 || !PosCodeIn(i, es::FiniteVerbCodes())) continue;
         TCustomWypGrupa& g = GroupOf(i);

@@ -367,6 +367,17 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                 restrict(PL_LIT("naciskać *8 <nacisnąć *9> klawisze"));
             else
                 restrict(PL_LIT("naciskać *8 <nacisnąć *9> klawisz"));
+        } else if (LemmaMatches(i, "seguro") && InVerbalGroup(i - 1) && LemmaMatches(i - 1, "estar") &&
+                   (WordInList(i + 1, "<de><de1><que><que1><si><si2><si quiere><si desea>", true) ||
+                    (!SubjectBefore(i - 1) && (!IsWordIndex(i + 1) || WordInList(i + 1, "<,><;><:>", true))))) {
+            // One is sure of a thing or whether it holds: "pewny" ("No
+            // estoy seguro de que funcione": nie jestem pewny, że działa).
+            restrict(PL_LIT("pewny *5"));
+        } else if (WordIs(i, "hasta que", true) && w.FixedText.empty() && TargetLang == LangPolish) {
+            // What goes on until something happens: "aż" ("Espere hasta que
+            // termine": Zaczekaj, aż się zakończy); "dopóki nie" would stand
+            // before the subject and turn the object to the genitive.
+            restrict(PL_LIT("aż *76"));
         } else if (WordIs(i, "cada", true) && w.FixedText.empty() && IsWordIndex(i + 1) &&
                    (PosCodeIs(i + 1, 215) || IsNumberText(Word(i + 1).Text, true))) {
             // A number after "cada" counts an interval: "cada cinco
@@ -398,6 +409,10 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                       (!IsWordIndex(i + 1) && TrimBlanks(words_.TrailingText).starts_with(":"))) &&
                      !WordIs(i, "pueda", true))) &&
                    (i == 0 || WordInList(i - 1, ES_LIT("<,><también><además><ahora><entonces><normalmente><así><cómo>"), true) ||
+                    // "No puede deshacer…", ", no podrá recuperar…": what
+                    // may not be done, "nie można".
+                    (WordIs(i - 1, "no", true) &&
+                     (i == 1 || WordInList(i - 2, ES_LIT("<,><;><:><ya><todavía><aún><entonces><después><luego>"), true))) ||
                     AfterOpeningPurpose(i) ||
                     (WordInList(i - 1, "<que><que2><que3>", true) && InGroup(i - 1) && GroupOf(i - 1).Type == 11) ||
                     (WordIs(i - 1, "donde", true) && !WordIs(i - 2, "no", true)) ||

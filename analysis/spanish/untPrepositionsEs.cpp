@@ -326,9 +326,15 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                 const int gender = Word(h).TargetGenderOfSenses();
                 plainThing = HasFeature(h, es::FThingWord) || gender == 1 || gender == 4;
             }
-            if (h < 0 || !verb || intransitive || objectAround || plainThing) {
+            // A passive "se" whose subject is named has its object in that
+            // subject: "a" after it says where ("La imagen se añadirá a la
+            // lista": zostanie dodany do listy).
+            const bool passiveNamed = h >= 0 && verb && WordIs(GroupOf(v).First - 1, "se", true) &&
+                                      HasSubjectAround(v) && !HasFeature(h, es::FPersonWord) &&
+                                      !HasFeature(h, es::FFirstName);
+            if (h < 0 || !verb || intransitive || objectAround || plainThing || passiveNamed) {
                 bool person = false;
-                if (h >= 0 && verb && !objectAround) {
+                if (h >= 0 && verb && !objectAround && !passiveNamed) {
                     const int gender = Word(h).TargetGenderOfSenses();
                     const bool thing = unmarked(h) && (HasFeature(h, es::FThingWord) || (gender >= 1 && gender <= 5));
                     person = !thing;
@@ -386,12 +392,23 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             // imperfective verbal noun ("al importar": przy importowaniu);
             // an error happens "podczas" ("error al abrir": błąd podczas
             // otwierania).
+            // A click or a choice is over before what follows it: "po" and
+            // the perfective ("Al pulsar el botón": po kliknięciu przycisku).
             const bool during = LemmaInList(a - 1, "<error><fallo><problema>");
-            w.RestrictTranslations(during ? "podczas $2" : "przy $6", false);
+            const bool after = !during && LemmaInList(GroupOf(a + 2).Last, ES_LIT("<pulsar><presionar><pinchar><hacer clic>"
+                                                                     "<hacer clic en><seleccionar><elegir><marcar>"
+                                                                     "<pulsar dos veces><pulsar dos veces sobre>"
+                                                                     "<pulsar dos veces en><pulsar sobre><pulsar en><hacer doble clic>"
+                                                                     "<hacer doble clic en>"));
+            w.RestrictTranslations(during ? "podczas $2" : after ? "po $6" : "przy $6", false);
             TCustomWypSlowo& target = verbalNoun(a + 2);
             target.TargetTense = 9;
             target.TargetCase = during ? 2 : 6;
-            target.SetFeature(es::FAspectImperfective);
+            target.SetFeature(after ? es::FAspectPerfective : es::FAspectImperfective);
+            // What one is looking at while something happens is watched
+            // ("al ver un vídeo": przy oglądaniu wideo).
+            if (LemmaMatches(a + 2, "ver") && InPlainNominalGroup(a + 3))
+                target.RestrictTranslations(PL_LIT("oglądać *8"), false);
         }
         if (key == "a1" && InNominalGroup(a + 1)) {
             // The personal "a" opens the object's group and says nothing.
@@ -677,6 +694,18 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
         bool asks = false;
         if (IsWordIndex(v))
             for (int k = GroupOf(v).First; k <= GroupOf(v).Last; ++k) asks = asks || LemmaInList(k, AskingVerbs);
+        // A thing chosen or a pause between makes it a condition again
+        // ("Seleccione una carpeta si no quiere…": jeśli nie chcesz); a
+        // person one asks or tells stands there ("Pregunte al
+        // administrador si…": czy).
+        if (asks && !LemmaInList(GroupOf(v).Last, "<preguntar><preguntarse><decir><informar>"))
+            for (int k = GroupOf(v).Last + 1; k < a && asks; ++k)
+                asks = !WordInList(k, "<,><;><:>", true) && !(InPlainNominalGroup(k) && GroupOf(k).Type == 11);
+        // What one is sure of or doubts asks too ("seguro de si": pewny, czy).
+        if (WordInList(a - 1, "<de><sobre><de1>", true) && !WordIs(a - 2, ",", true)) {
+            asks = true;
+            Word(a - 1).OutputOn = 0;
+        }
         if (asks) w.SetText("si2");
     } else if (polish && WordInList(a, "<si desea><si quiere>", true)) {
         const int v = FindGroup(a - 1, TGroupKindSet::Of({1}), TGroupTypeSet(), TSearchDirection::Backward, false, false);
@@ -703,6 +732,10 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
                         !SubjectBefore(k + 1)) ||
                        (WordInList(k + 1, ES_LIT("<tiene><tendrá>"), true) && WordInList(k + 2, "<que><que1>", true) &&
                         PosCodeIs(k + 3, 80) && !SubjectBefore(k + 1)));
+        }
+        if (WordInList(a - 1, "<de><sobre><de1>", true) && !WordIs(a - 2, ",", true)) {
+            asks = true;
+            Word(a - 1).OutputOn = 0;
         }
         if (asks) w.RestrictTranslations(PL_LIT("czy chcesz"), false);
         else if (command) w.RestrictTranslations(a == 0 ? "Aby" : "aby", false);

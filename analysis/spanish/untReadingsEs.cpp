@@ -301,8 +301,13 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
         // Neither after a determiner nor a preposition: before an article
         // or a determiner, or after a noun, the form is the verb ("El
         // programa muestra la ventana", "Cierre la puerta").
+        // A verb joined to a verb before it is one too ("Si resalta y copia
+        // texto": zaznaczysz i skopiujesz tekst).
+        const bool joinedVerb = WordInList(i - 1, "<y><e><o><u>", true) &&
+                                PosCodeIn(i - 2, es::FiniteVerbCodes()) && !PosCodeIn(i - 2, es::NominalCodes()) &&
+                                w.Readings.HasPosCodeIn(TCodeSet{static_cast<unsigned char>(Word(i - 2).PosCode)});
         const bool verbal = !nominal && !clitic &&
-                            (PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}})) ||
+                            (joinedVerb || PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}})) ||
                              (PosCodeIn(i - 1, es::NounCodes()) && !Word(i - 1).Readings.HasPosCodeIn(es::FiniteVerbCodes())));
         if (nominal)
             decide(es::NominalCodes());
@@ -316,6 +321,14 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
         bool infinitive = WordInList(i - 1, "<a><de><por><para><los><las>", true) ||
                           (WordInList(i - 2, "<a><de>", true) && WordInList(i - 1, "<lo><la><los><las>", true));
         bool nominal = PosCodeIn(i - 1, TCodeSet{31, 41}) || WordInList(i - 1, "<del><el><un><en>", true);
+        // "al" before a word that is also a noun says when it is done ("Al
+        // pulsar el botón": przy klikaniu przycisku) unless "de" or a
+        // describing word makes it the thing ("al pulsar de la estrella").
+        if (HasFeature(i - 1, es::FArticleOfAl) && IsWordIndex(i + 1) && !WordInList(i + 1, "<de><del>", true) &&
+            !(PosCodeIn(i + 1, es::AdjectivalCodes()) && !PosCodeIn(i + 1, es::CodeRanges({{31, 49}})))) {
+            infinitive = true;
+            nominal = false;
+        }
         // "a el haber" + participle: the compound infinitive.
         if (WordIs(i, "haber", true) && LemmaMatches(i - 2, "a") && LemmaMatches(i - 1, "el") && PosCodeIs(i + 1, 191)) {
             infinitive = true;

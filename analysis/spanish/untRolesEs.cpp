@@ -322,12 +322,36 @@ void TWypowiedzenieEs::AddressTheReader() {
 
 void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     const int n = words_.WordCount();
+    // How a person is after "estar" ("si está cansado", "si no está
+    // seguro") says how the subject is; it is none itself. A thing's state
+    // ("si está vacío") leaves the thing as the one meant.
+    const auto predicative = [&](int j) {
+        const int head = GroupHeadIndex(j);
+        if (head < 0 || !LemmaInList(head, ES_LIT("<seguro><cansado><listo><preparado><conectado><desconectado>"
+                                                  "<registrado><identificado><autenticado><satisfecho><interesado>"
+                                                  "<acostumbrado><familiarizado><ocupado><dispuesto><convencido>"
+                                                  "<obligado><suscrito><autorizado><perdido><contento><seguros>")))
+            return false;
+        const int before = SkipAdverbs(GroupOf(j).First - 1, TSearchDirection::Backward);
+        return InVerbalGroup(before) && GroupOf(before).Last == before && LemmaInList(before, "<ser><estar>");
+    };
     const auto subjectInClause = [&](int v) {
         int from, to;
         ClauseStretch(v, from, to);
         for (int j = from; j <= to; ++j)
-            if (InNominalGroup(j) && GroupOf(j).IsSubjectLike()) return true;
+            if (InNominalGroup(j) && GroupOf(j).IsSubjectLike() && !predicative(j)) return true;
         return false;
+    };
+    // A word that opens a clause of time or condition: "si", "cuando",
+    // "hasta que", and "que" after "vez" ("la primera vez que abra": za
+    // pierwszym razem, gdy otworzysz).
+    const auto opensWhen = [&](int k) {
+        return WordInList(k, ES_LIT("<si><cuando><mientras><una vez que><en cuanto><hasta que><antes de que>"
+                                    "<después de que><en caso de que><mientras que><cada vez que><siempre que>"
+                                    "<la primera vez que><la próxima vez que><la siguiente vez que>"
+                                    "<la última vez que>"),
+                          true) ||
+               (WordInList(k, "<que><que1><que2><que3><que4>", true) && WordInList(k - 1, "<vez><hasta><mientras>", true));
     };
     // A modal verb with no subject of its own ("puede elegir", "debe
     // indicar") speaks to the reader as a command does.
@@ -360,13 +384,16 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         int c = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
         // A short opener with no verb may stand before it ("Ahora, cuando
         // esté…", "En el futuro, si abre…").
-        if (!WordInList(c, "<si><cuando><una vez que><en cuanto>", true))
+        if (!opensWhen(c))
             for (int j = c; j < n && j <= c + 4 && !InVerbalGroup(j); ++j)
                 if (WordIs(j, ",", true)) {
                     c = SkipListWords(j + 1, es::NoAndClitics, TSearchDirection::Forward);
                     break;
                 }
-        const int v = WordInList(c, "<si><cuando><una vez que><en cuanto>", true)
+        // "La primera vez que", "Cada vez que": the time opens with "vez".
+        for (int j = c; j < n && j <= c + 2 && !opensWhen(c); ++j)
+            if (WordIs(j, "vez", true) && opensWhen(j + 1)) c = j + 1;
+        const int v = opensWhen(c)
                           ? SkipListWords(SkipAdverbs(c + 1, TSearchDirection::Forward), es::NoAndClitics,
                                           TSearchDirection::Forward)
                           : -1;
@@ -435,12 +462,15 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     static const std::string readerActions =
         ES_LIT("<pulsar><presionar><pinchar><hacer clic><seleccionar><elegir><teclear><escribir><arrastrar>"
                "<marcar><desmarcar><cerrar><guardar><usar><utilizar><instalar><desinstalar><introducir><activar>"
-               "<desactivar><cambiar><borrar><eliminar><abrir><reiniciar><apagar>");
+               "<desactivar><cambiar><borrar><eliminar><abrir><reiniciar><apagar><iniciar><ejecutar><lanzar>"
+               "<mover><copiar><pegar><añadir><imprimir><buscar><conectar><terminar><acabar><pulsar en>"
+               "<pulsar sobre><pulsar dos veces><pulsar dos veces en><pulsar dos veces sobre>"
+               "<hacer doble clic en><hacer clic en>");
     const auto subjectAfter = [&](int k, int v) {
         int from, to;
         ClauseStretch(v, from, to);
         for (int j = k + 1; j <= to; ++j)
-            if (InNominalGroup(j) && GroupOf(j).IsSubjectLike()) return true;
+            if (InNominalGroup(j) && GroupOf(j).IsSubjectLike() && !predicative(j)) return true;
         return false;
     };
     const bool othersNamed = person || (previous != nullptr && previous->namesPerson_ && !previous->readerAddressed_);
@@ -452,6 +482,13 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             // An impersonal "se" has no one's person; a reflexive one is the
             // reader's ("si se ha conectado").
             if (WordIs(v - 1, "se", true) && Word(GroupOf(v).Last).Readings.FindSubRecordCode("71", false) < 0)
+                continue;
+            // What opens, closes or stops by itself is a thing's doing ("si
+            // no se abre": jeśli się nie otwiera).
+            if (WordIs(v - 1, "se", true) &&
+                LemmaInList(GroupOf(v).Last, "<abrir><cerrar><mostrar><iniciar><detener><parar><bloquear><colgar>"
+                                             "<actualizar><cargar><guardar><ejecutar><apagar><encender><romper>"
+                                             "<borrar><eliminar><perder><activar><desactivar><reiniciar><ver>"))
                 continue;
             // Nor has one of a thing named after it ("cuando se abre el
             // menú": kiedy otwiera się menu).
@@ -471,7 +508,7 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             // pliki, które chcesz).
             const bool wanted = WordInList(k, "<que><que2><que3><que4>", true) &&
                                 LemmaInList(v, "<querer><desear><preferir><necesitar>");
-            if (!wanted && !WordInList(k, "<si><cuando><mientras><una vez que><en cuanto>", true)) continue;
+            if (!wanted && !opensWhen(k)) continue;
             // Outside a text spoken to the reader only the condition itself
             // may hold no subject: the main clause before it has its own
             // ("El programa se cierra si pulsa Salir").
@@ -555,9 +592,12 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     // In a text that speaks to the reader "su" on a subject is the
     // reader's, which Polish leaves unsaid ("Si su teclado no tiene…":
     // Jeśli klawiatura nie ma…).
-    if (reader && !person && (previous == nullptr || !previous->namesPerson_))
+    // So is the subject of a condition or a time that opens with it ("Si
+    // su escáner tiene…": Jeśli skaner ma…), whoever the sentence speaks to.
+    if (!person && (previous == nullptr || !previous->namesPerson_))
         for (int k = 0; k < n; ++k) {
             if (!WordInList(k, "<su><sus>", true) || !InNominalGroup(k) || !GroupOf(k).IsSubjectLike()) continue;
+            if (!reader && !(GroupOf(k).First == k && opensWhen(k - 1))) continue;
             const int head = GroupHeadIndex(k);
             if (head < 0 || head == k) continue;
             // A person of "su" is someone else's ("su hermano": jego brat).
@@ -1509,6 +1549,11 @@ void TWypowiedzenieEs::MarkReflexive(int a) {
     }
     clitic.OutputOn = 0;
     verb.SetFeature(es::FReflexive);
+    // A thing named after a verb that does it by itself, with nothing
+    // before it, is its subject ("Se abre la página": otwiera się strona).
+    if (TargetLang == LangPolish && b == g.First - 1 && WordIs(b, "se", true) &&
+        PosCodeIn(g.First, es::FiniteVerbCodes()) && CodeSetsMeet(PersonSetOf(a, true), TCodeSet{3, 6}))
+        MakePassiveSubject(a, PassiveThingAfter(a));
     if (r != 0) {
         verb.Readings.Get(0).Priority = '2';
         verb.SelectReading(r, true);

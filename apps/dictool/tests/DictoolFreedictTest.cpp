@@ -6061,4 +6061,84 @@ TEST(FreedictBuild, SpanishComoAfterAnEncliticIsJako) {
                                       {"Imprímalo como PDF.", "jako PDF"},
                                       {"Yo lo como todos los días.", "jem"},
                                       {"No lo como.", "Nie jem"}});
+// "al" and a verb says when something happens, even where the form is also
+// a noun ("pulsar"); a click or a choice is over first ("po" and the
+// perfective), other acts go along ("przy"). A thing a verb does by itself
+// after "se" is its subject, in the nominative.
+TEST(FreedictBuild, SpanishAlWithInfinitiveAndThingAfterSe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Al pulsar el botón verde, la lámpara se enciende.", "Po kliknięciu zielonego przycisku"},
+                                      {"La ventana se cierra al pulsar Cancelar.", "po kliknięciu"},
+                                      {"Al seleccionar una fila, se marca en azul.", "Po zaznaczeniu wiersza"},
+                                      {"Al iniciar el juego, hay cinco cartas.", "Przy rozpoczynaniu gry"},
+                                      {"Al ver una película, apague el teléfono.", "Przy oglądaniu filmu"},
+                                      {"Después se abre la página principal.", "otwiera się strona"}});
+}
+
+// A clause of time opened by "vez que" or "hasta que" with no subject of its
+// own speaks of the reader, as one opened by "si" or "cuando" does; a
+// subjunctive there is an act to come. "hasta que" is "aż".
+TEST(FreedictBuild, SpanishTimeClausesOfTheReader) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"La primera vez que abra el juego, verá las reglas.", "gdy otworzysz grę"},
+                                      {"La próxima vez que inicie el equipo, la red funcionará.", "gdy uruchomisz"},
+                                      {"Cada vez que mueve una ficha, el tablero cambia.", "gdy przesuwasz"},
+                                      {"Repita los pasos hasta que encuentre la salida.", "aż znajdziesz wyjście"},
+                                      {"Cada vez que Juan llega, trae pan.", "Jan przyjeżdża"}});
+}
+
+// "No puede" or "no podrá" and an infinitive with no subject tells the
+// reader what may not be done: "nie można", "nie będzie można"; a subject
+// keeps its own verb.
+TEST(FreedictBuild, SpanishWhatMayNotBeDone) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"No puede deshacer este paso.", "Nie można cofnąć"},
+                                      {"Confirme el pago; no podrá cancelarlo después.", "nie będzie można go anulować"},
+                                      {"Después no podrá cambiar la fecha.", "nie będzie można zmienić daty"},
+                                      {"Mi hermano no puede venir hoy.", "nie może przyjść"}});
+}
+
+// "si" after a verb of choosing asks whether only right after it: with the
+// thing chosen between, it sets a condition; after "de" or "sobre" it asks,
+// and the preposition goes. How the reader is ("si está cansado", "si no
+// está seguro") is the reader's, in the second person, a thing's state is
+// the thing's.
+TEST(FreedictBuild, SpanishSiAsksOrSetsACondition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Elija un color si no quiere el blanco.", "jeśli nie chcesz"},
+                                      {"Elija si quiere guardar la copia.", "Wybierz, czy chcesz"},
+                                      {"Tengo dudas sobre si quiero ir.", "wątpliwości, czy chcę"},
+                                      {"Si no está seguro de si quiere salir, pulse No.", "nie jesteś pewny, czy chcesz"},
+                                      {"Si está cansado, descanse un rato.", "Jeśli jesteś zmęczony"},
+                                      {"Si está vacío, bórrelo.", "Jeśli jest pusty"},
+                                      {"Compruebe la tapa si la caja no se abre.", "jeśli pudełko nie otwiera się"}});
+}
+
+// After a passive "se" with its subject named, "a" says where the thing goes
+// ("do"), never the personal "a" of an object.
+TEST(FreedictBuild, SpanishWhereAThingGoesAfterPassiveSe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"La canción se añadirá a la lista.", "do listy"},
+                                      {"La nota se añade a la carpeta.", "do katalogu"},
+                                      {"La carta se envió a María.", "do Marii"}});
+}
+
+// "su" on the subject of a condition or a time that opens the sentence is
+// the reader's, which Polish leaves unsaid; after a person named it stays
+// theirs.
+TEST(FreedictBuild, SpanishSuOnTheSubjectOfAnOpeningCondition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si su impresora no responde, la lista queda vacía.", "Jeśli drukarka nie"},
+                                      {"Cuando su equipo se apaga, la red se pierde.", "Kiedy komputer"},
+                                      {"Juan tiene un coche. Si su coche se rompe, va en autobús.", "Jeśli jego samochód"}});
+}
+
+// A form that is also a noun, joined by "y" or "o" to a finite verb before
+// it, is a verb too; after a noun it stays the noun. What is clicked twice
+// after "cuando" is the reader's doing.
+TEST(FreedictBuild, SpanishVerbJoinedToAVerbAndClickingTwice) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si resalta y copia texto, el formato cambia.", "kopiujesz tekst"},
+                                      {"Tengo una casa y copia de las llaves.", "dom i kopię kluczy"},
+                                      {"La foto se abre cuando pulsa dos veces en el icono.", "kiedy klikasz dwukrotnie"}});
 }
