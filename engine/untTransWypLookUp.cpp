@@ -352,6 +352,14 @@ void LookUpSteps(TCustomWypSlowo& w, const std::string& form, const TZnajdzOpcje
                 for (int i = 0; i < d.FormsView.References.Count(); ++i) refs.push_back(*d.FormsView.References.Get(i));
         }
         const TZnajdzOpcje found = o;
+        // A form the index reached only through an affix rule (a capitalised
+        // "Efectivamente" read as efectiva + -mente) yields to an entry of
+        // the main dictionary under the form itself: step 4 takes it.
+        if (found.RuleKinds != 0 && !refs.empty()) {
+            TZnajdzOpcje self = start;
+            TTransSlownik::TReadGuard guard(d.MainView);
+            if (FindUsable(d.MainView, self, false)) refs.clear();
+        }
         for (const TOdwolanie& ref : refs) {
             const std::size_t mark = ref.BaseForm.find(static_cast<char>(GroupMarkChar));
             const std::string headword = BaseFormHeadword(ref.BaseForm);

@@ -6142,3 +6142,28 @@ TEST(FreedictBuild, SpanishVerbJoinedToAVerbAndClickingTwice) {
                                       {"Tengo una casa y copia de las llaves.", "dom i kopię kluczy"},
                                       {"La foto se abre cuando pulsa dos veces en el icono.", "kiedy klikasz dwukrotnie"}});
 }
+
+// An adverb the dictionary holds whole is read the same opening a sentence
+// as inside one, not rebuilt from its adjective by the -mente rule.
+TEST(FreedictBuild, SpanishWholeAdverbAtTheStartOfASentence) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    for (const char* adverb : {"efectivamente", "específicamente"}) {
+        std::string capitalised = adverb;
+        capitalised[0] = 'E';
+        const std::string text = capitalised + ", es así.\nEs " + adverb + " así.\n";
+        const fs::path file = fs::temp_directory_path() / ("vertanix-freedict-adverb-" + std::to_string(::getpid()));
+        std::ofstream(file, std::ios::binary) << text;
+        const TResult r = RunDictool("translate es-pl --folder '" + Built.string() + "/' < '" + file.string() + "'");
+        fs::remove(file);
+        ASSERT_EQ(r.ExitCode, 0) << r.Out;
+        std::stringstream lines(r.Out);
+        std::string opening, inside;
+        std::getline(lines, opening);
+        std::getline(lines, inside);
+        // "Rzeczywiście, jest tak." against "Jest rzeczywiście tak.".
+        std::string first = opening.substr(0, opening.find(','));
+        ASSERT_FALSE(first.empty()) << opening;
+        first[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(first[0])));
+        EXPECT_NE(inside.find(" " + first + " "), std::string::npos) << opening << " / " << inside;
+    }
+}
