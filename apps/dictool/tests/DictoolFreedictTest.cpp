@@ -5720,3 +5720,25 @@ TEST(FreedictBuild, SpanishEfectivoCashOrEffective) {
                                       {"Pago en efectivo.", "gotówce"},
                                       {"Es un método muy efectivo.", "skuteczn"}});
 }
+
+// Polish expressions of several words read as one, not word by word: ways
+// and places, help-text actions, everyday verbal expressions and what one
+// says in a conversation.
+TEST(FreedictBuild, PolishExpressionsReadWhole) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kupię chleb po drodze.", "por el camino"},
+                                     {"Zmokłem na deszczu.", "bajo la lluvia"},
+                                     {"Zapłaciłem kartą.", "con tarjeta"},
+                                     {"Pracuję na zmiany.", "por turnos"},
+                                     {"W razie wątpliwości zapytaj administratora.", "En caso de duda"},
+                                     {"Przewiń w górę.", "hacia arriba"},
+                                     {"Przełącz się na drugie okno.", "Cambia a la segunda ventana"},
+                                     {"Pamiętaj o kluczach.", "Recuerda las"},
+                                     {"Szukam pracy.", "Busco trabajo"},
+                                     {"Dziadek poszedł na emeryturę.", "se jubiló"},
+                                     {"Kiwnął głową.", "Asintió con la cabeza"},
+                                     {"To nie ma sensu.", "no tiene sentido"},
+                                     {"Nie o to chodzi.", "No se trata de eso"}});
+    ExpectPolishTranslationsLack({{"Kupię chleb po drodze.", "carretera"},
+                                  {"Pamiętaj o kluczach.", "sobre"}});
+}
