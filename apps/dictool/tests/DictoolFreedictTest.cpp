@@ -5742,3 +5742,17 @@ TEST(FreedictBuild, PolishExpressionsReadWhole) {
     ExpectPolishTranslationsLack({{"Kupię chleb po drodze.", "carretera"},
                                   {"Pamiętaj o kluczach.", "sobre"}});
 }
+
+// Frequent Polish words of everyday and help text with the sense a reader
+// expects first; "czytnik" declines with its genitive in -a.
+TEST(FreedictBuild, PolishFrequentLemmasWorklistC) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Złodziej oddał skradziony rower.", "bicicleta robada"},
+                                     {"Zbudowali dom na krańcu wsi.", "en el extremo del pueblo"},
+                                     {"Samochód miał usterkę.", "una avería"},
+                                     {"To słuszna decyzja.", "decisión acertada"},
+                                     {"Dysk jest wyjmowalny.", "extraíble"},
+                                     {"Przyzwyczaiłem się do nowego systemu.", "Me acostumbré al nuevo sistema"},
+                                     {"Wsuń kartę do czytnika.", "al lector"},
+                                     {"Zajrzyj do katalogu domowego.", "Echa un vistazo a la carpeta"}});
+}
