@@ -5754,5 +5754,11 @@ TEST(FreedictBuild, PolishFrequentLemmasWorklistC) {
                                      {"Dysk jest wyjmowalny.", "extraíble"},
                                      {"Przyzwyczaiłem się do nowego systemu.", "Me acostumbré al nuevo sistema"},
                                      {"Wsuń kartę do czytnika.", "al lector"},
-                                     {"Zajrzyj do katalogu domowego.", "Echa un vistazo a la carpeta"}});
+                                     {"Zajrzyj do katalogu domowego.", "Echa un vistazo a la carpeta"},
+                                     {"Mostek łączy dwie sieci.", "El puente"},
+                                     {"Kurier doręczył paczkę.", "entregó el paquete"},
+                                     {"To bardzo czasochłonna praca.", "muy laborioso"},
+                                     {"Opakuj prezent.", "Envuelve el regalo"},
+                                     {"Znalazłem obejście problemu.", "solución alternativa"},
+                                     {"Otwórz wieko skrzyni.", "la tapa"}});
 }
