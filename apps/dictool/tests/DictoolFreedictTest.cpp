@@ -5760,5 +5760,10 @@ TEST(FreedictBuild, PolishFrequentLemmasWorklistC) {
                                      {"To bardzo czasochłonna praca.", "muy laborioso"},
                                      {"Opakuj prezent.", "Envuelve el regalo"},
                                      {"Znalazłem obejście problemu.", "solución alternativa"},
-                                     {"Otwórz wieko skrzyni.", "la tapa"}});
+                                     {"Otwórz wieko skrzyni.", "la tapa"},
+                                     {"Nazwa pliku zawiera podkreślnik.", "guion bajo"},
+                                     {"Usuń całe poddrzewo katalogów.", "subárbol"},
+                                     {"Opisz to z grubsza.", "a grandes rasgos"},
+                                     {"Zmieniacz płyt nie działa.", "El cambiador de discos"}});
+    ExpectSpanishTranslationsContain({{"Escribe un guion bajo antes de la letra.", "podkreślnik"}});
 }
