@@ -6166,4 +6166,49 @@ TEST(FreedictBuild, SpanishWholeAdverbAtTheStartOfASentence) {
         first[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(first[0])));
         EXPECT_NE(inside.find(" " + first + " "), std::string::npos) << opening << " / " << inside;
     }
+// Polish expressions of several words read as one, not word by word: ways
+// and places, help-text actions, everyday verbal expressions and what one
+// says in a conversation.
+TEST(FreedictBuild, PolishExpressionsReadWhole) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kupię chleb po drodze.", "por el camino"},
+                                     {"Zmokłem na deszczu.", "bajo la lluvia"},
+                                     {"Zapłaciłem kartą.", "con tarjeta"},
+                                     {"Pracuję na zmiany.", "por turnos"},
+                                     {"W razie wątpliwości zapytaj administratora.", "En caso de duda"},
+                                     {"Przewiń w górę.", "hacia arriba"},
+                                     {"Przełącz się na drugie okno.", "Cambia a la segunda ventana"},
+                                     {"Pamiętaj o kluczach.", "Recuerda las"},
+                                     {"Szukam pracy.", "Busco trabajo"},
+                                     {"Dziadek poszedł na emeryturę.", "se jubiló"},
+                                     {"Kiwnął głową.", "Asintió con la cabeza"},
+                                     {"To nie ma sensu.", "no tiene sentido"},
+                                     {"Nie o to chodzi.", "No se trata de eso"}});
+    ExpectPolishTranslationsLack({{"Kupię chleb po drodze.", "carretera"},
+                                  {"Pamiętaj o kluczach.", "sobre"}});
+}
+
+// Frequent Polish words of everyday and help text with the sense a reader
+// expects first; "czytnik" declines with its genitive in -a.
+TEST(FreedictBuild, PolishFrequentLemmasWorklistC) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Złodziej oddał skradziony rower.", "bicicleta robada"},
+                                     {"Zbudowali dom na krańcu wsi.", "en el extremo del pueblo"},
+                                     {"Samochód miał usterkę.", "una avería"},
+                                     {"To słuszna decyzja.", "decisión acertada"},
+                                     {"Dysk jest wyjmowalny.", "extraíble"},
+                                     {"Przyzwyczaiłem się do nowego systemu.", "Me acostumbré al nuevo sistema"},
+                                     {"Wsuń kartę do czytnika.", "al lector"},
+                                     {"Zajrzyj do katalogu domowego.", "Echa un vistazo a la carpeta"},
+                                     {"Mostek łączy dwie sieci.", "El puente"},
+                                     {"Kurier doręczył paczkę.", "entregó el paquete"},
+                                     {"To bardzo czasochłonna praca.", "muy laborioso"},
+                                     {"Opakuj prezent.", "Envuelve el regalo"},
+                                     {"Znalazłem obejście problemu.", "solución alternativa"},
+                                     {"Otwórz wieko skrzyni.", "la tapa"},
+                                     {"Nazwa pliku zawiera podkreślnik.", "guion bajo"},
+                                     {"Usuń całe poddrzewo katalogów.", "subárbol"},
+                                     {"Opisz to z grubsza.", "a grandes rasgos"},
+                                     {"Zmieniacz płyt nie działa.", "El cambiador de discos"}});
+    ExpectSpanishTranslationsContain({{"Escribe un guion bajo antes de la letra.", "podkreślnik"}});
 }
