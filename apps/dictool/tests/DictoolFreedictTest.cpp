@@ -5720,3 +5720,14 @@ TEST(FreedictBuild, SpanishEfectivoCashOrEffective) {
                                       {"Pago en efectivo.", "gotówce"},
                                       {"Es un método muy efectivo.", "skuteczn"}});
 }
+
+// Polish forms that two verbs share go to the common verb ("dzieli": dzielić,
+// not the rare past of dziać); a set phrase that is a negated command keeps
+// its verb's preposition ("nie martw się o mnie": por mí, not sobre mí).
+TEST(FreedictBuild, PolishSharedFormsAndNegatedCommandsKeepTheirVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mama dzieli ciasto na cztery części.", " divide "},
+                                     {"Nie martw się o mnie.", "No te preocupes por mí."},
+                                     {"Nie martw się o niego.", " por él."},
+                                     {"Nie martw się.", "No te preocupes."}});
+}
