@@ -45,6 +45,7 @@ void TWypowiedzenieEs::ResolveReadings() {
     for (int i = 0; i < n; ++i) ResolveFixedWords(i);
     for (int i = 0; i < n; ++i) ResolveNounVerb(i);
     for (int i = 2; i < n; ++i) ReadVerbAfterTimeSince(i);
+    for (int i = 1; i < n; ++i) ResolveAdverbAfterVerb(i);
     for (int i = 0; i < n; ++i)
         if (WordInList(i, "<lo><la><los><las>", true)) ResolveLoLaLosLas(i);
 }
@@ -340,6 +341,29 @@ void TWypowiedzenieEs::ResolveLoLaLosLas(int i) {
     } else {
         w.SetPosCodeAndSelect(216, true);
     }
+}
+
+void TWypowiedzenieEs::ResolveAdverbAfterVerb(int i) {
+    // A word that is an adjective and an adverb alike (temprano, rápido,
+    // claro) right after a verb, or after a degree word that follows one,
+    // says how or when the thing is done: "Llegó temprano", przyjechał
+    // wcześnie; "Habla muy claro", mówi bardzo jasno. After a copula it
+    // describes the subject ("El tren es rápido"); before a noun it is the
+    // noun's adjective.
+    TCustomWypSlowo& w = Word(i);
+    if (w.Readings.Count() < 2 || FirstFromUser(w) || !FirstCodeIn(w, es::AdjectivalCodes())) return;
+    static const TCodeSet adverb = es::CodeRanges({{250, 250}});
+    if (!CodeSetsMeet(w.Readings.PosCodeSetsByPriority(false, false), adverb)) return;
+    const int v = SkipListWords(i - 1, ES_LIT("<muy><tan><más><menos><bastante><demasiado><me><te><se><nos><os>"),
+                                TSearchDirection::Backward);
+    if (!IsWordIndex(v) || !PosCodeIn(v, es::VerbFormCodes()) ||
+        LemmaInList(v, ES_LIT("<ser><estar><parecer><quedar><resultar><volverse><ponerse><sentirse><encontrarse>"
+                              "<hacerse><seguir><andar><permanecer><mantenerse>")))
+        return;
+    if (PosCodeIn(i + 1, es::NounCodes() | es::AdjectivalCodes())) return;
+    w.SelectReadingByPosSet(adverb, false);
+    w.Readings.Get(0).Priority = PriorityFixed;
+    DemoteOtherClass(w, adverb);
 }
 
 void TWypowiedzenieEs::ResolveNounAdjective(int i) {

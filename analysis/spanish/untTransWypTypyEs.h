@@ -125,6 +125,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void ResolveNounVerb(int i);
     void ResolveLoLaLosLas(int i);
     void ResolveNounAdjective(int i);
+    void ResolveAdverbAfterVerb(int i);
 
     // Multi-word joins
     void JoinLemmaPhrases();

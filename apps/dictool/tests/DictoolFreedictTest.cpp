@@ -5731,3 +5731,15 @@ TEST(FreedictBuild, PolishSharedFormsAndNegatedCommandsKeepTheirVerb) {
                                      {"Nie martw się o niego.", " por él."},
                                      {"Nie martw się.", "No te preocupes."}});
 }
+
+// A word that is an adjective and an adverb alike is the adverb right after
+// a verb other than a copula ("Llegamos temprano": wcześnie), and stays the
+// adjective before a noun or after "ser".
+TEST(FreedictBuild, SpanishAdverbAfterAVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mañana nos levantamos temprano.", " wcześnie"},
+                                      {"Siempre llega muy temprano al trabajo.", "bardzo wcześnie"},
+                                      {"Quería acostarme temprano.", " wcześnie"},
+                                      {"Es un coche rápido.", "szybkim samochodem"},
+                                      {"El tren es rápido.", "szybki"}});
+}
