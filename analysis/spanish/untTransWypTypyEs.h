@@ -103,6 +103,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkHowBadly(int i);
     void MarkLateness(int i);
     void MarkPoliteWish(int i);
+    void MarkSpeakerOfReflexive(int i);
     void MarkDayOfMonth(int i);
     void MarkGamePlayed(int i);
     void MarkSpouse(int i);

@@ -5743,3 +5743,13 @@ TEST(FreedictBuild, SpanishAdverbAfterAVerb) {
                                       {"Es un coche rápido.", "szybkim samochodem"},
                                       {"El tren es rápido.", "szybki"}});
 }
+
+// A verb whose form is the speaker's and a third person's alike, before a
+// reflexive infinitive with "me", has the speaker for its subject; with
+// "me" as the object of another verb it stays the polite request.
+TEST(FreedictBuild, SpanishSpeakerOfAReflexiveInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"¿Podría sentarme aquí?", "mógłbym usiąść"},
+                                      {"Quería ducharme antes de cenar.", "Chciałem "},
+                                      {"¿Podría ayudarme?", "mógłby pan mi pomóc"}});
+}
