@@ -5753,3 +5753,12 @@ TEST(FreedictBuild, SpanishSpeakerOfAReflexiveInfinitive) {
                                       {"Quería ducharme antes de cenar.", "Chciałem "},
                                       {"¿Podría ayudarme?", "mógłby pan mi pomóc"}});
 }
+
+// A pronoun right after a verb read together with its preposition is that
+// preposition's object, in the case the Polish verb governs, not a subject.
+TEST(FreedictBuild, SpanishPronounAfterAVerbWithItsPreposition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"No confío en él.", "Nie ufam mu."},
+                                      {"Mis padres confían en ella.", "ufają jej"},
+                                      {"El niño tira de ella.", "za nią"}});
+}
