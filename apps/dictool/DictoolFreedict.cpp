@@ -1161,6 +1161,43 @@ std::vector<std::string> SplitTrimmed(std::string_view s, char separator) {
     return parts;
 }
 
+// The Polish meanings of a list line, split at the commas outside double
+// quotes; a quoted meaning keeps its commas ("po tym, jak") and loses the
+// quotes. Each part says whether it was quoted.
+std::vector<std::pair<std::string, bool>> SplitMeanings(std::string_view s) {
+    std::vector<std::pair<std::string, bool>> parts;
+    std::string part;
+    bool quoted = false, inQuotes = false;
+    const auto close = [&] {
+        parts.emplace_back(Trim(part), quoted);
+        part.clear();
+        quoted = false;
+    };
+    for (char c : s) {
+        if (c == '"') {
+            inQuotes = !inQuotes;
+            quoted = true;
+        } else if (c == ',' && !inQuotes) {
+            close();
+        } else {
+            part += c;
+        }
+    }
+    close();
+    return parts;
+}
+
+// A meaning's commas escaped for the built entry line, whose readers split
+// meanings at a comma.
+std::string EscapeCommas(std::string_view s) {
+    std::string r;
+    for (char c : s) {
+        if (c == ',') r += '\\';
+        r += c;
+    }
+    return r;
+}
+
 // The code of a noun phrase's headword from the codes written after its
 // words, with the marker that tells the inflection and the analysis which
 // words decline with the noun: "kopia *2 zapasowa *5" is ">2" (an adjective
@@ -1232,7 +1269,7 @@ TCoreList ReadCoreList(const fs::path& file, TStats& stats, bool polishOnly = fa
             stats.Add("hand-written word list: unreadable lines, skipped");
             continue;
         }
-        for (const std::string& written : SplitTrimmed(fields[2], ',')) {
+        for (const auto& [written, quoted] : SplitMeanings(fields[2])) {
             // The Polish words, the codes ("*11") and the cases a preposition
             // governs ("$2") written after them; an aspect pair in the first
             // word ("otwierać/otworzyć się").
@@ -1279,7 +1316,10 @@ TCoreList ReadCoreList(const fs::path& file, TStats& stats, bool polishOnly = fa
             }
             for (TCorePair& pair : made) {
                 pair.PolishOnly = polishOnly;
-                if (pair.Polish.empty() || HasLineSyntax(pair.Polish) || !Representable(pair.Polish, LangPolish) ||
+                // A quoted meaning may hold commas; nothing else of the line syntax.
+                std::string checked = pair.Polish;
+                if (quoted) std::erase(checked, ',');
+                if (pair.Polish.empty() || HasLineSyntax(checked) || !Representable(pair.Polish, LangPolish) ||
                     !Representable(pair.Spanish, LangSpanish)) {
                     stats.Add("hand-written word list: unreadable pairs, skipped");
                     continue;
@@ -1455,7 +1495,7 @@ std::string EntryLine(const std::string& key, const TOutEntry& entry, const std:
             for (const TMeaning& m : sense) {
                 line += first ? " " : ", ";
                 first = false;
-                line += MeaningText(m, spanishMeanings, adjectives);
+                line += EscapeCommas(MeaningText(m, spanishMeanings, adjectives));
             }
         }
         line += ' ';

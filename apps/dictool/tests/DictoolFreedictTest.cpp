@@ -5762,3 +5762,40 @@ TEST(FreedictBuild, SpanishPronounAfterAVerbWithItsPreposition) {
                                       {"Mis padres confían en ella.", "ufają jej"},
                                       {"El niño tira de ella.", "za nią"}});
 }
+
+// A Polish meaning in double quotes holds its commas ("po tym, jak"): the
+// list reader keeps it one meaning, and the built entry line escapes its
+// commas, so that its readers do not split it either.
+TEST(FreedictBuild, QuotedPolishMeaningsHoldCommas) {
+    if (!fs::exists("/usr/share/hunspell/pl_PL.dic") || !fs::exists("/usr/share/hunspell/es_ES.dic"))
+        GTEST_SKIP() << "hunspell-pl or hunspell-es is not installed";
+    const fs::path dir = fs::temp_directory_path() / ("vertanix-freedict-commas-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    WriteDictd(dir / "src", {{"plik", "plik <n>\narchivo\n"}});
+    std::ofstream(dir / "data" / "words.txt", std::ios::binary)
+        << "archivo | m | plik *11\n"
+           "después de que | conj | \"po tym, jak\", zanim\n"
+           "con tal de que | conj | \"pod warunkiem, że\" | >\n"
+           "# an unclosed quote keeps the rest of the line as one meaning\n"
+           "sin que | conj | \"bez tego, żeby\n";
+    const std::string none = " --prose-pl '" + (dir / "data").string() + "' --prose-es '" + (dir / "data").string() + "'";
+    const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
+                                 "' --data '" + (dir / "data").string() + "'" + none);
+    ASSERT_EQ(r.ExitCode, 0) << r.Out;
+    EXPECT_NE(r.Out.find("hand-written word list: pairs: 5"), std::string::npos) << r.Out;
+    const std::string esppol = ReadText(dir / "out" / "src" / "esppol2.sg.txt");
+    for (const char* line : {"\ndespués de que _##92 po *76 tym\\, jak, zanim *76\n",
+                             "\ncon tal de que _##92 pod *76 warunkiem\\, że\n", "\nsin que _##92 bez *76 tego\\, żeby\n"})
+        EXPECT_NE(esppol.find(line), std::string::npos) << line << esppol;
+    fs::remove_all(dir);
+}
+
+// Polish conjunctions of several words that are written with a comma keep
+// it in the translation.
+TEST(FreedictBuild, SpanishConjunctionsGivePolishWithTheirComma) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Lo que pasa es que el autobús no viene.", "Chodzi o to, że "},
+                                      {"Come todo lo que quieras.", "wszystko, co "},
+                                      {"Entró sin que lo oyéramos.", "bez tego, żeby "}});
+}
