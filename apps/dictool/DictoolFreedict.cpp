@@ -139,6 +139,10 @@ struct TSourceEntry {
     // side and make no Spanish headword (the Polish expressions of several
     // words): the Spanish-Polish inversion leaves them out.
     std::set<std::string> PolishOnly;
+    // The meanings of a hand-written entry written for the Polish side
+    // alone ("<"): on the Spanish side they follow the meanings the Spanish
+    // word has already.
+    std::set<std::string> PolishLed;
 };
 
 bool Representable(std::string_view utf8, TLanguageId lang) {
@@ -1401,6 +1405,7 @@ void AddCoreEntries(const TCoreList& list, std::vector<TSourceEntry>& entries) {
         std::vector<std::string>& sense = v[it->second].Senses.front();
         if (std::find(sense.begin(), sense.end(), p.Spanish) == sense.end()) sense.push_back(p.Spanish);
         if (p.PolishOnly && !shared.count({p.Polish, p.Pos, p.Spanish})) v[it->second].PolishOnly.insert(p.Spanish);
+        if (p.Direction == '<' && !list.Find(p.Spanish, p.Polish, p.Pos)) v[it->second].PolishLed.insert(p.Spanish);
     }
     entries.insert(entries.begin(), std::make_move_iterator(leading.begin()), std::make_move_iterator(leading.end()));
     entries.insert(entries.end(), std::make_move_iterator(trailing.begin()), std::make_move_iterator(trailing.end()));
@@ -2106,6 +2111,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         int Position = 1 << 20;
         int Order = 0;
         int Core = 1 << 30; // the rank of the pair in the hand-written word list
+        bool PolishLed = true; // only from pairs written for the Polish side ("<")
         std::string Coded;  // its Polish text there, with the codes written
         std::string Code;
     };
@@ -2166,6 +2172,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                     // The reflexive infinitive stays a headword of its own too.
                     TInverse& own = inverse[t][esCode][polish];
                     if (own.Count == 0) own.Order = ++order;
+                    own.PolishLed = own.PolishLed && e.PolishLed.count(t);
                     ++own.Count;
                     own.Direct = own.Direct || !e.Pivot;
                     own.Code = code;
@@ -2177,6 +2184,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                     ranked && ranked->Rank < inv.Core)
                     inv.Core = ranked->Rank, inv.Coded = ranked->Coded;
                 if (inv.Count == 0) inv.Order = ++order;
+                inv.PolishLed = inv.PolishLed && e.PolishLed.count(t);
                 ++inv.Count;
                 inv.Direct = inv.Direct || !e.Pivot;
                 inv.Languages = std::max(inv.Languages, pivots.Count(polish, e.Pos, t));
@@ -2244,6 +2252,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                 std::vector<std::pair<std::string, TInverse>> v(words.begin(), words.end());
                 std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
                     if (a.second.Core != b.second.Core) return a.second.Core < b.second.Core;
+                    if (a.second.PolishLed != b.second.PolishLed) return b.second.PolishLed;
                     if (a.second.Direct != b.second.Direct) return a.second.Direct;
                     if (a.second.Languages != b.second.Languages) return a.second.Languages > b.second.Languages;
                     if (a.second.Count != b.second.Count) return a.second.Count > b.second.Count;
@@ -2263,9 +2272,11 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                     if (inv.Core < (1 << 30) && inv.Coded != pl) sub.Senses[0].push_back({inv.Coded, {}});
                     else sub.Senses[0].push_back({pl, inv.Code});
                 }
+                // A part of speech only the Polish-led pairs give comes last.
                 const int rank = v.front().second.Core < (1 << 30) ? (1 << 30) - v.front().second.Core
-                                 : v.front().second.Direct ? v.front().second.Languages
-                                                           : -1;
+                                 : v.front().second.PolishLed ? -2
+                                 : v.front().second.Direct    ? v.front().second.Languages
+                                                              : -1;
                 subs.push_back({rank, std::move(sub)});
             }
             std::stable_sort(subs.begin(), subs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

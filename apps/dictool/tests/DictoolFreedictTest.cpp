@@ -5799,3 +5799,46 @@ TEST(FreedictBuild, SpanishConjunctionsGivePolishWithTheirComma) {
                                       {"Come todo lo que quieras.", "wszystko, co "},
                                       {"Entró sin que lo oyéramos.", "bez tego, żeby "}});
 }
+
+// A pair written for one side leads that side only: on the other it comes
+// after the meanings the word has already ("<": protección keeps ochrona,
+// its meaning in the source, first; ">": ochrona keeps protección), and
+// makes a headword only where nothing else gives the word.
+TEST(FreedictBuild, OneSidedPairsFollowTheOtherSidesMeanings) {
+    if (!fs::exists("/usr/share/hunspell/pl_PL.dic") || !fs::exists("/usr/share/hunspell/es_ES.dic"))
+        GTEST_SKIP() << "hunspell-pl or hunspell-es is not installed";
+    const fs::path dir = fs::temp_directory_path() / ("vertanix-freedict-onesided-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    WriteDictd(dir / "src", {{"ochrona", "ochrona <n>\nprotección\n"},
+                             {"zabezpieczenie", "zabezpieczenie <n>\nseguridad\n"}});
+    std::ofstream(dir / "data" / "words.txt", std::ios::binary) << "archivo | m | plik *11\n";
+    std::ofstream(dir / "data" / "words-pl.txt", std::ios::binary)
+        << "protección | f | zabezpieczenie | <\nblindaje | m | osłona | <\n";
+    std::ofstream(dir / "data" / "words-es.txt", std::ios::binary) << "seguridad | f | ochrona | >\n";
+    const std::string none = " --prose-pl '" + (dir / "data").string() + "' --prose-es '" + (dir / "data").string() + "'";
+    const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
+                                 "' --data '" + (dir / "data").string() + "'" + none);
+    ASSERT_EQ(r.ExitCode, 0) << r.Out;
+    const std::string esppol = ReadText(dir / "out" / "src" / "esppol2.sg.txt");
+    const std::string polesp = ReadText(dir / "out" / "src" / "polesp2.sg.txt");
+    struct TCase {
+        const std::string* File;
+        const char* Start; // the entry's line up to its first meaning
+    };
+    for (const TCase& c : {TCase{&esppol, "\nprotección _##2 ochrona "}, TCase{&esppol, "\nseguridad _##2 ochrona "},
+                           TCase{&esppol, "\nblindaje _##1 osłona "}, TCase{&polesp, "\nzabezpieczenie _##3 protección "},
+                           TCase{&polesp, "\nochrona _##2 protección "}})
+        EXPECT_NE(c.File->find(c.Start), std::string::npos) << c.Start << '\n' << *c.File;
+    fs::remove_all(dir);
+}
+
+// Words whose pairs were written for the Polish side lead the Spanish side
+// with their own Spanish-led lines.
+TEST(FreedictBuild, SpanishLeadOfWordsWrittenForThePolishSide) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Es un sistema altamente seguro.", "wysoce"},
+                                      {"La reproducción del vídeo se detiene.", "Odtwarzanie"},
+                                      {"Mañana reanudamos el trabajo.", "wzn"},
+                                      {"Quiero deshacerme de estos muebles.", "pozbyć się"}});
+}
