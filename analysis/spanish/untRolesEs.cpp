@@ -352,7 +352,8 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         return (LemmaMatches(v, "haber") && GroupOf(v).First == GroupOf(v).Last) ||
                (WordIs(v - 1, "lo", true) && LemmaInList(v, "<ser><estar>")) ||
                LemmaInList(GroupOf(v).Last, "<funcionar><fallar><ocurrir><suceder><aparecer><desaparecer><existir>"
-                                            "<faltar><tardar><durar><bastar><caber><depender><costar><valer>");
+                                            "<faltar><tardar><durar><bastar><caber><depender><costar><valer><llover><lloviznar><nevar>"
+                                            "<granizar><tronar><helar>");
     };
     int condition = -1;
     if (words_.TrailingText.find('?') == std::string::npos && !person &&

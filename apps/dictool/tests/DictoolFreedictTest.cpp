@@ -5842,3 +5842,11 @@ TEST(FreedictBuild, SpanishLeadOfWordsWrittenForThePolishSide) {
                                       {"Mañana reanudamos el trabajo.", "wzn"},
                                       {"Quiero deshacerme de estos muebles.", "pozbyć się"}});
 }
+
+// A verb of the weather has no one's person, also in a condition that
+// would otherwise speak to the reader.
+TEST(FreedictBuild, SpanishWeatherVerbsHaveNoPerson) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si llueve, no salgo de casa.", "Jeśli pada,"},
+                                      {"Si nieva mucho, cierran la carretera.", "Jeśli pada śnieg"}});
+}
