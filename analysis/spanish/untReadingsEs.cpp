@@ -46,6 +46,7 @@ void TWypowiedzenieEs::ResolveReadings() {
     for (int i = 0; i < n; ++i) ResolveNounVerb(i);
     for (int i = 2; i < n; ++i) ReadVerbAfterTimeSince(i);
     for (int i = 1; i < n; ++i) ResolveAdverbAfterVerb(i);
+    for (int i = 0; i < n; ++i) ResolvePastOfWe(i);
     for (int i = 0; i < n; ++i)
         if (WordInList(i, "<lo><la><los><las>", true)) ResolveLoLaLosLas(i);
 }
@@ -341,6 +342,28 @@ void TWypowiedzenieEs::ResolveLoLaLosLas(int i) {
     } else {
         w.SetPosCodeAndSelect(216, true);
     }
+}
+
+void TWypowiedzenieEs::ResolvePastOfWe(int i) {
+    // "hablamos" is the present of "we" unless the sentence says when in the
+    // past ("Ayer hablamos con él", wczoraj rozmawialiśmy) or tells of the
+    // past with a verb whose form says so ("Llegamos y comimos").
+    TCustomWypSlowo& w = Word(i);
+    static const TCodeSet presentWe = es::CodeRanges({{85, 87}}), pastWe = es::CodeRanges({{124, 124}});
+    if (w.Readings.Count() < 2 || FirstFromUser(w) || !FirstCodeIn(w, presentWe)) return;
+    if (!CodeSetsMeet(w.Readings.PosCodeSetsByPriority(false, false), pastWe)) return;
+    static const TCodeSet pastForms = es::CodeRanges({{121, 126}});
+    bool past = false;
+    for (int k = 0; k < words_.WordCount() && !past; ++k) {
+        if (k == i) continue;
+        const std::string& text = Word(k).Text;
+        past = WordInList(k, ES_LIT("<ayer><anoche><anteayer><pasado><pasada><entonces>"), true) ||
+               text.ends_with(" pasado") || text.ends_with(" pasada") ||
+               (PosCodeIn(k, pastForms) && !Word(k).Readings.HasPosCodeIn(es::CodeRanges({{81, 120}})));
+    }
+    if (!past) return;
+    w.SelectReadingByPosSet(pastWe, false);
+    Revalue(i);
 }
 
 void TWypowiedzenieEs::ResolveAdverbAfterVerb(int i) {

@@ -127,6 +127,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void ResolveLoLaLosLas(int i);
     void ResolveNounAdjective(int i);
     void ResolveAdverbAfterVerb(int i);
+    void ResolvePastOfWe(int i);
 
     // Multi-word joins
     void JoinLemmaPhrases();

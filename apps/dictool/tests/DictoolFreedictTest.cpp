@@ -5850,3 +5850,14 @@ TEST(FreedictBuild, SpanishWeatherVerbsHaveNoPerson) {
     ExpectSpanishTranslationsContain({{"Si llueve, no salgo de casa.", "Jeśli pada,"},
                                       {"Si nieva mucho, cierran la carretera.", "Jeśli pada śnieg"}});
 }
+
+// "hablamos", "quedamos" are the present of "we" unless the sentence tells
+// of the past.
+TEST(FreedictBuild, SpanishWeInThePresentUnlessThePastIsSaid) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si hace frío, nos quedamos en casa.", "zostajemy w domu"},
+                                      {"Los domingos cenamos con mis padres.", "jemy kolację"},
+                                      {"Ayer cenamos con mis padres.", "liśmy"},
+                                      {"La semana pasada compramos un coche.", "kupiliśmy"},
+                                      {"Llegamos tarde y comimos en el tren.", "Spóźniliśmy się"}});
+}
