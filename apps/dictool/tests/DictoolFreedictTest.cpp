@@ -5861,3 +5861,14 @@ TEST(FreedictBuild, SpanishWeInThePresentUnlessThePastIsSaid) {
                                       {"La semana pasada compramos un coche.", "kupiliśmy"},
                                       {"Llegamos tarde y comimos en el tren.", "Spóźniliśmy się"}});
 }
+
+// Everyday expressions and collocations: how long something has lasted
+// ("hace mucho que": od dawna), a bank or a shop robbed (obrabować), while
+// a thing is still stolen (ukraść).
+TEST(FreedictBuild, SpanishEverydayDurationsAndRobberies) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hace mucho que no llama mi abuela.", "Od dawna "},
+                                      {"Hace tiempo que estudio alemán.", "Od dawna "},
+                                      {"Anoche robaron una joyería en el centro.", "obrabowali"},
+                                      {"Me robaron el móvil en el autobús.", "Ukradli"}});
+}
