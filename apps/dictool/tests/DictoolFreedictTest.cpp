@@ -5872,3 +5872,13 @@ TEST(FreedictBuild, SpanishEverydayDurationsAndRobberies) {
                                       {"Anoche robaron una joyería en el centro.", "obrabowali"},
                                       {"Me robaron el móvil en el autobús.", "Ukradli"}});
 }
+
+// Food brought to the table is served (podawać zupę: servir la sopa), a
+// thing handed over is passed; "co u ciebie słychać" asks how one is.
+TEST(FreedictBuild, PolishServingFoodAndAskingHowOneIs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Podawaj obiad o drugiej.", "Sirve "},
+                                     {"Na koniec podajemy deser.", "servimos"},
+                                     {"Podaj mi chleb.", "Pása"},
+                                     {"Cześć Ewa, co u ciebie słychać?", "qué tal?"}});
+}
