@@ -5882,3 +5882,12 @@ TEST(FreedictBuild, PolishServingFoodAndAskingHowOneIs) {
                                      {"Podaj mi chleb.", "Pása"},
                                      {"Cześć Ewa, co u ciebie słychać?", "qué tal?"}});
 }
+
+// A past that lasted a whole span and ended is the preterite; a past of
+// habit or background stays the imperfect.
+TEST(FreedictBuild, PolishPastOfAWholeSpanIsThePreterite) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wczoraj cały dzień sprzątałam mieszkanie.", "limpié"},
+                                     {"Całą noc padał śnieg.", "nevó"},
+                                     {"Czytałam, kiedy zadzwonił telefon.", "Leía"}});
+}
