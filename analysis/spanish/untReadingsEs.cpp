@@ -46,7 +46,7 @@ void TWypowiedzenieEs::ResolveReadings() {
     for (int i = 0; i < n; ++i) ResolveNounVerb(i);
     for (int i = 2; i < n; ++i) ReadVerbAfterTimeSince(i);
     for (int i = 1; i < n; ++i) ResolveAdverbAfterVerb(i);
-    for (int i = 0; i < n; ++i) ResolvePastOfWe(i);
+    for (int i = 0; i < n; ++i) ResolvePresentOfWe(i);
     for (int i = 0; i < n; ++i)
         if (WordInList(i, "<lo><la><los><las>", true)) ResolveLoLaLosLas(i);
 }
@@ -344,25 +344,36 @@ void TWypowiedzenieEs::ResolveLoLaLosLas(int i) {
     }
 }
 
-void TWypowiedzenieEs::ResolvePastOfWe(int i) {
-    // "hablamos" is the present of "we" unless the sentence says when in the
-    // past ("Ayer hablamos con él", wczoraj rozmawialiśmy) or tells of the
-    // past with a verb whose form says so ("Llegamos y comimos").
+void TWypowiedzenieEs::ResolvePresentOfWe(int i) {
+    // "hablamos", "quedamos" are the preterite and the present of "we"
+    // alike; a sentence that says it is a condition, a habit or now, or
+    // whose other verbs are in the present, takes the present ("Si llueve,
+    // nos quedamos en casa", zostajemy w domu), unless it says when in the
+    // past.
     TCustomWypSlowo& w = Word(i);
     static const TCodeSet presentWe = es::CodeRanges({{85, 87}}), pastWe = es::CodeRanges({{124, 124}});
-    if (w.Readings.Count() < 2 || FirstFromUser(w) || !FirstCodeIn(w, presentWe)) return;
-    if (!CodeSetsMeet(w.Readings.PosCodeSetsByPriority(false, false), pastWe)) return;
-    static const TCodeSet pastForms = es::CodeRanges({{121, 126}});
-    bool past = false;
-    for (int k = 0; k < words_.WordCount() && !past; ++k) {
+    if (w.Readings.Count() < 2 || FirstFromUser(w) || !FirstCodeIn(w, pastWe)) return;
+    if (!CodeSetsMeet(w.Readings.PosCodeSetsByPriority(false, false), presentWe)) return;
+    static const TCodeSet present = es::CodeRanges({{81, 87}}), past = es::CodeRanges({{121, 126}});
+    bool now = false;
+    for (int k = 0; k < words_.WordCount(); ++k) {
         if (k == i) continue;
         const std::string& text = Word(k).Text;
-        past = WordInList(k, ES_LIT("<ayer><anoche><anteayer><pasado><pasada><entonces>"), true) ||
-               text.ends_with(" pasado") || text.ends_with(" pasada") ||
-               (PosCodeIn(k, pastForms) && !Word(k).Readings.HasPosCodeIn(es::CodeRanges({{81, 120}})));
+        if (WordInList(k, ES_LIT("<ayer><anoche><anteayer><pasado><pasada><entonces>"), true) ||
+            text.ends_with(" pasado") || text.ends_with(" pasada") ||
+            (PosCodeIn(k, past) && !Word(k).Readings.HasPosCodeIn(present)))
+            return;
+        // a phrase read as one word counts by its last ("los domingos")
+        static const std::string cues = ES_LIT("<si><mañana><hoy><ahora><siempre><normalmente><generalmente><nunca>"
+                                               "<cada><todos><lunes><martes><miércoles><jueves><viernes><sábados>"
+                                               "<domingos>");
+        now = now || WordInList(k, cues, true) ||
+              (text.find(' ') != std::string::npos &&
+               IsWordInList(std::string_view(text).substr(text.rfind(' ') + 1), cues, TCase::Exact, false)) ||
+              (PosCodeIn(k, present) && !Word(k).Readings.HasPosCodeIn(past));
     }
-    if (!past) return;
-    w.SelectReadingByPosSet(pastWe, false);
+    if (!now) return;
+    w.SelectReadingByPosSet(presentWe, false);
     Revalue(i);
 }
 

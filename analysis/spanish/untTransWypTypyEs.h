@@ -127,7 +127,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void ResolveLoLaLosLas(int i);
     void ResolveNounAdjective(int i);
     void ResolveAdverbAfterVerb(int i);
-    void ResolvePastOfWe(int i);
+    void ResolvePresentOfWe(int i);
 
     // Multi-word joins
     void JoinLemmaPhrases();

@@ -2558,8 +2558,6 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         std::unordered_set<std::string> plurals, infinitives, commonVerbForms;
         std::unordered_map<std::string, long> verbFrequency;            // lemma -> frequency of its forms
         std::unordered_map<std::string, std::set<std::string>> verbsOf; // finite form -> its verbs
-        // "hablamos", "vivimos": the present of "we" spelt as the preterite
-        std::unordered_set<std::string> presentWeForms; // form TAB lemma
         // The nouns and adjectives of the list (mañana the adverb is not one).
         auto listedNoun = [&](const std::string& w) {
             return core.SpanishCodes.count({w, "n"}) != 0 || core.SpanishCodes.count({w, "adj"}) != 0;
@@ -2577,7 +2575,6 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             ParseFormLine(line, form, code, lemma, marked);
             if (form != lemma && code < 20 && (code % 10 == 3 || code % 10 == 7)) plurals.insert(form);
             if (code == 80) infinitives.insert(form);
-            if (code == 85) presentWeForms.insert(form + '\t' + lemma);
             if (code > 80 && code < 180 && core.Rank.count(lemma)) commonVerbForms.insert(form);
             if (code >= 80 && code <= 198) {
                 if (verbsOf[form].insert(lemma).second)
@@ -2597,11 +2594,6 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
             std::string_view why;
             if (code == 80) {
                 line += "+";
-            } else if (code == 124 && presentWeForms.count(form + '\t' + lemma)) {
-                // Spelt alike, "we" is in the present unless the sentence
-                // says when in the past ("Si llueve, nos quedamos en casa").
-                line += "@";
-                why = "Spanish forms index: the preterite of \"we\" behind the present of its spelling";
             } else if (code < 80 && form == lemma && pluralOnlyNoun(form)) {
                 line += "+";
                 why = "Spanish forms index: the word list's plural-only nouns before the plural of another noun";
