@@ -304,7 +304,9 @@ void TTransSlownikZnaczenie::Assign(const TTransSlownikZnaczenie& other) {
 
 struct TTransSlownikZnaczenie::TViewBytes {
     // Classes of a byte for the scan that splits the meanings of a sub-record.
-    enum : std::uint8_t { Opener = 1, Separator = 2, Dropped = 4, Rare = 8 };
+    // A backslash keeps the separator after it inside the meaning ("po tym\,
+    // jak" is one meaning with a comma).
+    enum : std::uint8_t { Opener = 1, Separator = 2, Dropped = 4, Rare = 8, Escape = 16 };
     // Classes of a byte that starts a part of a meaning's word slot.
     enum : std::uint8_t {
         SlotDropped = 1,
@@ -334,7 +336,7 @@ struct TTransSlownikZnaczenie::TViewBytes {
           GovernmentMarker(view.GovernmentMarker),
           SubRecordSeparator(view.SubRecordSeparator), Lang1(view.Lang1),
           EnglishTarget(view.Lang2 == LangEnglish), Openers(view.AffixOpeners | view.ExtraOpeners),
-          RareBytes(view.CategoryOpeners | TCharSet{'<', ProductMarkByte, '/'}),
+          RareBytes(view.CategoryOpeners | TCharSet{'<', ProductMarkByte, '/', '\\'}),
           NotWord(TCharSet{'+'} | view.CodeMarkers | view.AffixOpeners | view.ExtraOpeners |
                   TCharSet{static_cast<unsigned char>(view.GovernmentMarker)}),
           CodeDrop((view.CodeRemoveChars | TCharSet{SpecialCodeByte}) - view.CodeMarkers),
@@ -349,6 +351,7 @@ struct TTransSlownikZnaczenie::TViewBytes {
         MarkMembers(Kind, view.MeaningSeparators, Separator);
         MarkMembers(Kind, view.DroppedOpeners, Dropped);
         MarkMembers(Kind, RareBytes, Rare);
+        Kind[static_cast<unsigned char>('\\')] |= Escape;
         MarkMembers(Slot, view.DroppedOpeners, SlotDropped);
         MarkMembers(Slot, view.QualifierMarkers, SlotQualifier);
         Slot[static_cast<unsigned char>(view.GovernmentMarker)] |= SlotGovernment;
@@ -475,6 +478,13 @@ void TTransSlownikZnaczenie::ParseChecked(std::string_view text, bool angleVaria
     }
 
     ParseSlots(s, bytes, view);
+    // An escaped separator is the character itself in the word.
+    for (std::string& word : Words)
+        for (std::size_t at = word.find('\\'); at != std::string::npos; at = word.find('\\', at))
+            if (at + 1 < word.size() && bytes.Separators.Has(static_cast<unsigned char>(word[at + 1])))
+                word.erase(at, 1);
+            else
+                ++at;
 }
 
 void TTransSlownikZnaczenie::ParseSlots(std::string_view s, const TViewBytes& bytes,
@@ -904,6 +914,8 @@ void TTransSlownikPodrekord::Parse(std::string_view text, std::string_view defau
                 for (std::size_t i = p + 1; i <= e && i < s.size(); ++i)
                     seen |= kind[static_cast<unsigned char>(s[i])];
                 p = e + 1;
+            } else if (k & TBytes::Escape) {
+                p += 2;
             } else if (k & TBytes::Separator) {
                 break;
             } else {

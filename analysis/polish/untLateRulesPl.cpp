@@ -322,6 +322,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishAlsoBeforeVerb();
     SpanishWhatAfterThat();
     SpanishPastOfStacSie();
+    SpanishPastOfABoundedSpan();
     SpanishActiveParticiplesAsClauses();
     SpanishHowMuch();
     SpanishRelativeAfterPreposition();

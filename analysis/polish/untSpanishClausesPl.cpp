@@ -220,6 +220,29 @@ void TWypowiedzeniePl::SpanishPastOfStacSie() {
     }
 }
 
+// A past that lasted a whole span and ended ("Cały dzień pracowałam",
+// "Przez godzinę czekaliśmy") is the preterite in Spanish (trabajé todo el
+// día, esperamos una hora), not the imperfect of a background.
+void TWypowiedzeniePl::SpanishPastOfABoundedSpan() {
+    static const std::string whole = Lit("<cały><całą><całe>", LangPolish);
+    static const std::string spans =
+        Lit("<dzień><noc><tydzień><miesiąc><rok><wieczór><popołudnie><rano><życie><lato><zimę><weekend>", LangPolish);
+    static const std::string stops = "<.><;><:><?><!><,>";
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        if (!PosCodeIn(i, FiniteVerbCodes()) || !InGroup(i) || GroupOf(i).VerbForm != 2) continue;
+        bool bounded = false;
+        for (int step : {-1, 1})
+            for (int k = i + step; IsWordIndex(k) && !bounded && !WordInList(k, stops); k += step)
+                if (const std::string& text = WordPl(k).Text; text.find(' ') != std::string::npos)
+                    // read as one expression ("całą noc")
+                    bounded = IsWordInList(PlLowerCase(text.substr(0, text.find(' '))), whole, TCase::Exact, false) &&
+                              IsWordInList(PlLowerCase(text.substr(text.find(' ') + 1)), spans, TCase::Exact, false);
+                else
+                    bounded = WordInList(k, whole) && WordInList(k + 1, spans);
+        if (bounded) WordPl(i).TargetTense = 3;
+    }
+}
+
 // "Jeśli plik jest duży, to może to potrwać": the "to" that opens the main
 // clause after a clause of condition, time or cause only echoes it, and
 // Spanish says nothing there ("si el archivo es grande, puede tardar").

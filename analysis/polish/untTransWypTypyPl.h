@@ -272,6 +272,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishInterrogativeDeterminers();
     void SpanishWhatAfterThat();
     void SpanishPastOfStacSie();
+    void SpanishPastOfABoundedSpan();
     void SpanishDropEchoingTo();
     void SpanishPerfectOfPresentRelevance();
     bool GovernedAcrossComma(int i, const std::string& lemmas, bool finiteOnly);

@@ -155,6 +155,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         if (MarkLikingToDo(i)) continue;
         MarkHowBadly(i);
         MarkPoliteWish(i);
+        MarkSpeakerOfReflexive(i);
         MarkLateness(i);
         MarkDayOfMonth(i);
         MarkGamePlayed(i);
@@ -279,6 +280,21 @@ void TWypowiedzenieEs::MarkPoliteWish(int i) {
     if (!WordIs(i, "quisiera", true) || !InVerbalGroup(i)) return;
     const int k = SkipListWords(i - 1, es::NoAndClitics, TSearchDirection::Backward);
     if (IsWordIndex(k) && !WordInList(k, ES_LIT("<,><;><:><yo><y><pero><hola>"), true)) return;
+    const TCustomWypGrupa& g = GroupOf(i);
+    for (int m = g.First; m <= g.Last; ++m) Word(m).TargetPerson = 1;
+}
+
+void TWypowiedzenieEs::MarkSpeakerOfReflexive(int i) {
+    // A verb whose form is the speaker's and a third person's alike (podría,
+    // quería, pueda) before a reflexive infinitive whose pronoun is "me" has
+    // the speaker for its subject, when no one is named before it: "¿Podría
+    // sentarme?", czy mógłbym usiąść.
+    if (!PosCodeIn(i, es::FiniteVerbCodes()) || !InVerbalGroup(i) || !Word(i).OutputOn) return;
+    if (!CodeSetsMeet(PersonSetOf(i, true), TCodeSet{1}) || !CodeSetsMeet(PersonSetOf(i, true), TCodeSet{3})) return;
+    const int inf = i + 1;
+    if (!PosCodeIs(inf, 80) || !Word(inf).HasFeature(es::FReflexive) || !WordIs(inf + 1, "me", true)) return;
+    const int k = SkipListWords(i - 1, es::NoAndClitics, TSearchDirection::Backward);
+    if (IsWordIndex(k) && !WordInList(k, ES_LIT("<,><;><:><¿><yo><y><pero><hola>"), true)) return;
     const TCustomWypGrupa& g = GroupOf(i);
     for (int m = g.First; m <= g.Last; ++m) Word(m).TargetPerson = 1;
 }

@@ -45,6 +45,8 @@ void TWypowiedzenieEs::ResolveReadings() {
     for (int i = 0; i < n; ++i) ResolveFixedWords(i);
     for (int i = 0; i < n; ++i) ResolveNounVerb(i);
     for (int i = 2; i < n; ++i) ReadVerbAfterTimeSince(i);
+    for (int i = 1; i < n; ++i) ResolveAdverbAfterVerb(i);
+    for (int i = 0; i < n; ++i) ResolvePresentOfWe(i);
     for (int i = 0; i < n; ++i)
         if (WordInList(i, "<lo><la><los><las>", true)) ResolveLoLaLosLas(i);
 }
@@ -369,6 +371,62 @@ void TWypowiedzenieEs::ResolveLoLaLosLas(int i) {
     } else {
         w.SetPosCodeAndSelect(216, true);
     }
+}
+
+void TWypowiedzenieEs::ResolvePresentOfWe(int i) {
+    // "hablamos", "quedamos" are the preterite and the present of "we"
+    // alike; a sentence that says it is a condition, a habit or now, or
+    // whose other verbs are in the present, takes the present ("Si llueve,
+    // nos quedamos en casa", zostajemy w domu), unless it says when in the
+    // past.
+    TCustomWypSlowo& w = Word(i);
+    static const TCodeSet presentWe = es::CodeRanges({{85, 87}}), pastWe = es::CodeRanges({{124, 124}});
+    if (w.Readings.Count() < 2 || FirstFromUser(w) || !FirstCodeIn(w, pastWe)) return;
+    if (!CodeSetsMeet(w.Readings.PosCodeSetsByPriority(false, false), presentWe)) return;
+    static const TCodeSet present = es::CodeRanges({{81, 87}}), past = es::CodeRanges({{121, 126}});
+    bool now = false;
+    for (int k = 0; k < words_.WordCount(); ++k) {
+        if (k == i) continue;
+        const std::string& text = Word(k).Text;
+        if (WordInList(k, ES_LIT("<ayer><anoche><anteayer><pasado><pasada><entonces>"), true) ||
+            text.ends_with(" pasado") || text.ends_with(" pasada") ||
+            (PosCodeIn(k, past) && !Word(k).Readings.HasPosCodeIn(present)))
+            return;
+        // a phrase read as one word counts by its last ("los domingos")
+        static const std::string cues = ES_LIT("<si><mañana><hoy><ahora><siempre><normalmente><generalmente><nunca>"
+                                               "<cada><todos><lunes><martes><miércoles><jueves><viernes><sábados>"
+                                               "<domingos>");
+        now = now || WordInList(k, cues, true) ||
+              (text.find(' ') != std::string::npos &&
+               IsWordInList(std::string_view(text).substr(text.rfind(' ') + 1), cues, TCase::Exact, false)) ||
+              (PosCodeIn(k, present) && !Word(k).Readings.HasPosCodeIn(past));
+    }
+    if (!now) return;
+    w.SelectReadingByPosSet(presentWe, false);
+    Revalue(i);
+}
+
+void TWypowiedzenieEs::ResolveAdverbAfterVerb(int i) {
+    // A word that is an adjective and an adverb alike (temprano, rápido,
+    // claro) right after a verb, or after a degree word that follows one,
+    // says how or when the thing is done: "Llegó temprano", przyjechał
+    // wcześnie; "Habla muy claro", mówi bardzo jasno. After a copula it
+    // describes the subject ("El tren es rápido"); before a noun it is the
+    // noun's adjective.
+    TCustomWypSlowo& w = Word(i);
+    if (w.Readings.Count() < 2 || FirstFromUser(w) || !FirstCodeIn(w, es::AdjectivalCodes())) return;
+    static const TCodeSet adverb = es::CodeRanges({{250, 250}});
+    if (!CodeSetsMeet(w.Readings.PosCodeSetsByPriority(false, false), adverb)) return;
+    const int v = SkipListWords(i - 1, ES_LIT("<muy><tan><más><menos><bastante><demasiado><me><te><se><nos><os>"),
+                                TSearchDirection::Backward);
+    if (!IsWordIndex(v) || !PosCodeIn(v, es::VerbFormCodes()) ||
+        LemmaInList(v, ES_LIT("<ser><estar><parecer><quedar><resultar><volverse><ponerse><sentirse><encontrarse>"
+                              "<hacerse><seguir><andar><permanecer><mantenerse>")))
+        return;
+    if (PosCodeIn(i + 1, es::NounCodes() | es::AdjectivalCodes())) return;
+    w.SelectReadingByPosSet(adverb, false);
+    w.Readings.Get(0).Priority = PriorityFixed;
+    DemoteOtherClass(w, adverb);
 }
 
 void TWypowiedzenieEs::ResolveNounAdjective(int i) {

@@ -376,7 +376,8 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         return (LemmaMatches(v, "haber") && GroupOf(v).First == GroupOf(v).Last) ||
                (WordIs(v - 1, "lo", true) && LemmaInList(v, "<ser><estar>")) ||
                LemmaInList(GroupOf(v).Last, "<funcionar><fallar><ocurrir><suceder><aparecer><desaparecer><existir>"
-                                            "<faltar><tardar><durar><bastar><caber><depender><costar><valer>");
+                                            "<faltar><tardar><durar><bastar><caber><depender><costar><valer><llover><lloviznar><nevar>"
+                                            "<granizar><tronar><helar>");
     };
     int condition = -1;
     if (words_.TrailingText.find('?') == std::string::npos && !person &&
@@ -965,7 +966,20 @@ void TWypowiedzenieEs::SetPronounGroupType(int a) {
     static const std::string subjects = Lit(
         "<yo><tú><nosotros><vosotros><nosostras><nosotras><vosotras><vos><él><ella><ellos><ellas><usted><ustedes>",
         LangSpanish);
-    if (WordInList(a, subjects, true))
+    // A pronoun right after a verb read together with its preposition
+    // ("confío en él", "tira de ella") is that preposition's object, not a
+    // subject put after its verb.
+    const auto endsInPreposition = [&](int v) {
+        if (!InVerbalGroup(v)) return false;
+        const std::string& text = Word(v).Text;
+        const std::size_t blank = text.rfind(' ');
+        return blank != std::string::npos &&
+               IsWordInList(std::string_view(text).substr(blank + 1), "<a><de><en><con><por><para><sobre><contra><hacia><sin>",
+                            TCase::Exact, false);
+    };
+    if (WordInList(a, subjects, true) && endsInPreposition(a - 1))
+        GroupOf(a).SetType(11);
+    else if (WordInList(a, subjects, true))
         GroupOf(a).SetType(6);
     else if (IsGroupSingle(a) && WordInList(a, "<me><te><se><nos><os><le><les>", true))
         GroupOf(a).SetType(14);

@@ -103,6 +103,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkHowBadly(int i);
     void MarkLateness(int i);
     void MarkPoliteWish(int i);
+    void MarkSpeakerOfReflexive(int i);
     void MarkDayOfMonth(int i);
     void MarkGamePlayed(int i);
     void MarkSpouse(int i);
@@ -125,6 +126,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void ResolveNounVerb(int i);
     void ResolveLoLaLosLas(int i);
     void ResolveNounAdjective(int i);
+    void ResolveAdverbAfterVerb(int i);
+    void ResolvePresentOfWe(int i);
 
     // Multi-word joins
     void JoinLemmaPhrases();

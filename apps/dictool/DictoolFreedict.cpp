@@ -143,6 +143,10 @@ struct TSourceEntry {
     // side and make no Spanish headword (the Polish expressions of several
     // words): the Spanish-Polish inversion leaves them out.
     std::set<std::string> PolishOnly;
+    // The meanings of a hand-written entry written for the Polish side
+    // alone ("<"): on the Spanish side they follow the meanings the Spanish
+    // word has already.
+    std::set<std::string> PolishLed;
 };
 
 bool Representable(std::string_view utf8, TLanguageId lang) {
@@ -1191,6 +1195,43 @@ std::string PolishSideGovernment(const std::vector<std::string>& tokens) {
     return out;
 }
 
+// The Polish meanings of a list line, split at the commas outside double
+// quotes; a quoted meaning keeps its commas ("po tym, jak") and loses the
+// quotes. Each part says whether it was quoted.
+std::vector<std::pair<std::string, bool>> SplitMeanings(std::string_view s) {
+    std::vector<std::pair<std::string, bool>> parts;
+    std::string part;
+    bool quoted = false, inQuotes = false;
+    const auto close = [&] {
+        parts.emplace_back(Trim(part), quoted);
+        part.clear();
+        quoted = false;
+    };
+    for (char c : s) {
+        if (c == '"') {
+            inQuotes = !inQuotes;
+            quoted = true;
+        } else if (c == ',' && !inQuotes) {
+            close();
+        } else {
+            part += c;
+        }
+    }
+    close();
+    return parts;
+}
+
+// A meaning's commas escaped for the built entry line, whose readers split
+// meanings at a comma.
+std::string EscapeCommas(std::string_view s) {
+    std::string r;
+    for (char c : s) {
+        if (c == ',') r += '\\';
+        r += c;
+    }
+    return r;
+}
+
 // The code of a noun phrase's headword from the codes written after its
 // words, with the marker that tells the inflection and the analysis which
 // words decline with the noun: "kopia *2 zapasowa *5" is ">2" (an adjective
@@ -1262,7 +1303,7 @@ TCoreList ReadCoreList(const fs::path& file, TStats& stats, bool polishOnly = fa
             stats.Add("hand-written word list: unreadable lines, skipped");
             continue;
         }
-        for (const std::string& written : SplitTrimmed(fields[2], ',')) {
+        for (const auto& [written, quoted] : SplitMeanings(fields[2])) {
             // The Polish words, the codes ("*11") and the cases a preposition
             // governs ("$2") written after them; an aspect pair in the first
             // word ("otwierać/otworzyć się").
@@ -1309,7 +1350,10 @@ TCoreList ReadCoreList(const fs::path& file, TStats& stats, bool polishOnly = fa
             }
             for (TCorePair& pair : made) {
                 pair.PolishOnly = polishOnly;
-                if (pair.Polish.empty() || HasLineSyntax(pair.Polish) || !Representable(pair.Polish, LangPolish) ||
+                // A quoted meaning may hold commas; nothing else of the line syntax.
+                std::string checked = pair.Polish;
+                if (quoted) std::erase(checked, ',');
+                if (pair.Polish.empty() || HasLineSyntax(checked) || !Representable(pair.Polish, LangPolish) ||
                     !Representable(pair.Spanish, LangSpanish)) {
                     stats.Add("hand-written word list: unreadable pairs, skipped");
                     continue;
@@ -1394,6 +1438,7 @@ void AddCoreEntries(const TCoreList& list, std::vector<TSourceEntry>& entries) {
         std::vector<std::string>& sense = v[it->second].Senses.front();
         if (std::find(sense.begin(), sense.end(), p.Spanish) == sense.end()) sense.push_back(p.Spanish);
         if (p.PolishOnly && !shared.count({p.Polish, p.Pos, p.Spanish})) v[it->second].PolishOnly.insert(p.Spanish);
+        if (p.Direction == '<' && !list.Find(p.Spanish, p.Polish, p.Pos)) v[it->second].PolishLed.insert(p.Spanish);
     }
     entries.insert(entries.begin(), std::make_move_iterator(leading.begin()), std::make_move_iterator(leading.end()));
     entries.insert(entries.end(), std::make_move_iterator(trailing.begin()), std::make_move_iterator(trailing.end()));
@@ -1514,7 +1559,7 @@ std::string EntryLine(const std::string& key, const TOutEntry& entry, const std:
             for (const TMeaning& m : sense) {
                 line += first ? " " : ", ";
                 first = false;
-                line += MeaningWithGovernment(m, spanishMeanings, adjectives);
+                line += EscapeCommas(MeaningWithGovernment(m, spanishMeanings, adjectives));
             }
         }
         line += ' ';
@@ -2144,6 +2189,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         int Position = 1 << 20;
         int Order = 0;
         int Core = 1 << 30; // the rank of the pair in the hand-written word list
+        bool PolishLed = true; // only from pairs written for the Polish side ("<")
         std::string Coded;  // its Polish text there, with the codes written
         std::string Code;
     };
@@ -2207,6 +2253,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                     // The reflexive infinitive stays a headword of its own too.
                     TInverse& own = inverse[t][esCode][polish];
                     if (own.Count == 0) own.Order = ++order;
+                    own.PolishLed = own.PolishLed && e.PolishLed.count(t);
                     ++own.Count;
                     own.Direct = own.Direct || !e.Pivot;
                     own.Code = code;
@@ -2218,6 +2265,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                     ranked && ranked->Rank < inv.Core)
                     inv.Core = ranked->Rank, inv.Coded = ranked->Coded;
                 if (inv.Count == 0) inv.Order = ++order;
+                inv.PolishLed = inv.PolishLed && e.PolishLed.count(t);
                 ++inv.Count;
                 inv.Direct = inv.Direct || !e.Pivot;
                 inv.Languages = std::max(inv.Languages, pivots.Count(polish, e.Pos, t));
@@ -2285,6 +2333,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                 std::vector<std::pair<std::string, TInverse>> v(words.begin(), words.end());
                 std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
                     if (a.second.Core != b.second.Core) return a.second.Core < b.second.Core;
+                    if (a.second.PolishLed != b.second.PolishLed) return b.second.PolishLed;
                     if (a.second.Direct != b.second.Direct) return a.second.Direct;
                     if (a.second.Languages != b.second.Languages) return a.second.Languages > b.second.Languages;
                     if (a.second.Count != b.second.Count) return a.second.Count > b.second.Count;
@@ -2304,9 +2353,11 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                     if (inv.Core < (1 << 30) && inv.Coded != pl) sub.Senses[0].push_back({inv.Coded, {}, {}});
                     else sub.Senses[0].push_back({pl, inv.Code, {}});
                 }
+                // A part of speech only the Polish-led pairs give comes last.
                 const int rank = v.front().second.Core < (1 << 30) ? (1 << 30) - v.front().second.Core
-                                 : v.front().second.Direct ? v.front().second.Languages
-                                                           : -1;
+                                 : v.front().second.PolishLed ? -2
+                                 : v.front().second.Direct    ? v.front().second.Languages
+                                                              : -1;
                 subs.push_back({rank, std::move(sub)});
             }
             std::stable_sort(subs.begin(), subs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

@@ -74,6 +74,9 @@ TEST(EntryLine, SubRecordShapes) {
         {"layout marks", es, "casa _#1 dom // chata/-/", "casa", {{"1", {"dom chata"}}}},
         {"unclosed category", es, "casa _#1 dom {nazwi", "casa", {{"1", {"dom"}}}},
         {"only separators", es, "casa _####", "casa", {}},
+        // a backslash keeps a comma inside its meaning
+        {"escaped comma", es, "casa _#1 po tym\\, jak, dom", "casa", {{"1", {"po tym, jak", "dom"}}}},
+        {"escaped comma, Polish", pl, "a _#1 tanto\\, como ; b", "a", {{"1", {"tanto, como", "b"}}}},
     };
     for (const auto& c : cases) {
         TTransSlownikSlowo entry;

@@ -6211,4 +6211,173 @@ TEST(FreedictBuild, PolishFrequentLemmasWorklistC) {
                                      {"Opisz to z grubsza.", "a grandes rasgos"},
                                      {"Zmieniacz płyt nie działa.", "El cambiador de discos"}});
     ExpectSpanishTranslationsContain({{"Escribe un guion bajo antes de la letra.", "podkreślnik"}});
+// Polish forms that two verbs share go to the common verb ("dzieli": dzielić,
+// not the rare past of dziać); a set phrase that is a negated command keeps
+// its verb's preposition ("nie martw się o mnie": por mí, not sobre mí).
+TEST(FreedictBuild, PolishSharedFormsAndNegatedCommandsKeepTheirVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mama dzieli ciasto na cztery części.", " divide "},
+                                     {"Nie martw się o mnie.", "No te preocupes por mí."},
+                                     {"Nie martw się o niego.", " por él."},
+                                     {"Nie martw się.", "No te preocupes."}});
+}
+
+// A word that is an adjective and an adverb alike is the adverb right after
+// a verb other than a copula ("Llegamos temprano": wcześnie), and stays the
+// adjective before a noun or after "ser".
+TEST(FreedictBuild, SpanishAdverbAfterAVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mañana nos levantamos temprano.", " wcześnie"},
+                                      {"Siempre llega muy temprano al trabajo.", "bardzo wcześnie"},
+                                      {"Quería acostarme temprano.", " wcześnie"},
+                                      {"Es un coche rápido.", "szybkim samochodem"},
+                                      {"El tren es rápido.", "szybki"}});
+}
+
+// A verb whose form is the speaker's and a third person's alike, before a
+// reflexive infinitive with "me", has the speaker for its subject; with
+// "me" as the object of another verb it stays the polite request.
+TEST(FreedictBuild, SpanishSpeakerOfAReflexiveInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"¿Podría sentarme aquí?", "mógłbym usiąść"},
+                                      {"Quería ducharme antes de cenar.", "Chciałem "},
+                                      {"¿Podría ayudarme?", "mógłby pan mi pomóc"}});
+}
+
+// A pronoun right after a verb read together with its preposition is that
+// preposition's object, in the case the Polish verb governs, not a subject.
+TEST(FreedictBuild, SpanishPronounAfterAVerbWithItsPreposition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"No confío en él.", "Nie ufam mu."},
+                                      {"Mis padres confían en ella.", "ufają jej"},
+                                      {"El niño tira de ella.", "za nią"}});
+}
+
+// A Polish meaning in double quotes holds its commas ("po tym, jak"): the
+// list reader keeps it one meaning, and the built entry line escapes its
+// commas, so that its readers do not split it either.
+TEST(FreedictBuild, QuotedPolishMeaningsHoldCommas) {
+    if (!fs::exists("/usr/share/hunspell/pl_PL.dic") || !fs::exists("/usr/share/hunspell/es_ES.dic"))
+        GTEST_SKIP() << "hunspell-pl or hunspell-es is not installed";
+    const fs::path dir = fs::temp_directory_path() / ("vertanix-freedict-commas-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    WriteDictd(dir / "src", {{"plik", "plik <n>\narchivo\n"}});
+    std::ofstream(dir / "data" / "words.txt", std::ios::binary)
+        << "archivo | m | plik *11\n"
+           "después de que | conj | \"po tym, jak\", zanim\n"
+           "con tal de que | conj | \"pod warunkiem, że\" | >\n"
+           "# an unclosed quote keeps the rest of the line as one meaning\n"
+           "sin que | conj | \"bez tego, żeby\n";
+    const std::string none = " --prose-pl '" + (dir / "data").string() + "' --prose-es '" + (dir / "data").string() + "'";
+    const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
+                                 "' --data '" + (dir / "data").string() + "'" + none);
+    ASSERT_EQ(r.ExitCode, 0) << r.Out;
+    EXPECT_NE(r.Out.find("hand-written word list: pairs: 5"), std::string::npos) << r.Out;
+    const std::string esppol = ReadText(dir / "out" / "src" / "esppol2.sg.txt");
+    for (const char* line : {"\ndespués de que _##92 po *76 tym\\, jak, zanim *76\n",
+                             "\ncon tal de que _##92 pod *76 warunkiem\\, że\n", "\nsin que _##92 bez *76 tego\\, żeby\n"})
+        EXPECT_NE(esppol.find(line), std::string::npos) << line << esppol;
+    fs::remove_all(dir);
+}
+
+// Polish conjunctions of several words that are written with a comma keep
+// it in the translation.
+TEST(FreedictBuild, SpanishConjunctionsGivePolishWithTheirComma) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Lo que pasa es que el autobús no viene.", "Chodzi o to, że "},
+                                      {"Come todo lo que quieras.", "wszystko, co "},
+                                      {"Entró sin que lo oyéramos.", "bez tego, żeby "}});
+}
+
+// A pair written for one side leads that side only: on the other it comes
+// after the meanings the word has already ("<": protección keeps ochrona,
+// its meaning in the source, first; ">": ochrona keeps protección), and
+// makes a headword only where nothing else gives the word.
+TEST(FreedictBuild, OneSidedPairsFollowTheOtherSidesMeanings) {
+    if (!fs::exists("/usr/share/hunspell/pl_PL.dic") || !fs::exists("/usr/share/hunspell/es_ES.dic"))
+        GTEST_SKIP() << "hunspell-pl or hunspell-es is not installed";
+    const fs::path dir = fs::temp_directory_path() / ("vertanix-freedict-onesided-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    WriteDictd(dir / "src", {{"ochrona", "ochrona <n>\nprotección\n"},
+                             {"zabezpieczenie", "zabezpieczenie <n>\nseguridad\n"}});
+    std::ofstream(dir / "data" / "words.txt", std::ios::binary) << "archivo | m | plik *11\n";
+    std::ofstream(dir / "data" / "words-pl.txt", std::ios::binary)
+        << "protección | f | zabezpieczenie | <\nblindaje | m | osłona | <\n";
+    std::ofstream(dir / "data" / "words-es.txt", std::ios::binary) << "seguridad | f | ochrona | >\n";
+    const std::string none = " --prose-pl '" + (dir / "data").string() + "' --prose-es '" + (dir / "data").string() + "'";
+    const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
+                                 "' --data '" + (dir / "data").string() + "'" + none);
+    ASSERT_EQ(r.ExitCode, 0) << r.Out;
+    const std::string esppol = ReadText(dir / "out" / "src" / "esppol2.sg.txt");
+    const std::string polesp = ReadText(dir / "out" / "src" / "polesp2.sg.txt");
+    struct TCase {
+        const std::string* File;
+        const char* Start; // the entry's line up to its first meaning
+    };
+    for (const TCase& c : {TCase{&esppol, "\nprotección _##2 ochrona "}, TCase{&esppol, "\nseguridad _##2 ochrona "},
+                           TCase{&esppol, "\nblindaje _##1 osłona "}, TCase{&polesp, "\nzabezpieczenie _##3 protección "},
+                           TCase{&polesp, "\nochrona _##2 protección "}})
+        EXPECT_NE(c.File->find(c.Start), std::string::npos) << c.Start << '\n' << *c.File;
+    fs::remove_all(dir);
+}
+
+// Words whose pairs were written for the Polish side lead the Spanish side
+// with their own Spanish-led lines.
+TEST(FreedictBuild, SpanishLeadOfWordsWrittenForThePolishSide) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Es un sistema altamente seguro.", "wysoce"},
+                                      {"La reproducción del vídeo se detiene.", "Odtwarzanie"},
+                                      {"Mañana reanudamos el trabajo.", "wzn"},
+                                      {"Quiero deshacerme de estos muebles.", "pozbyć się"}});
+}
+
+// A verb of the weather has no one's person, also in a condition that
+// would otherwise speak to the reader.
+TEST(FreedictBuild, SpanishWeatherVerbsHaveNoPerson) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si llueve, no salgo de casa.", "Jeśli pada,"},
+                                      {"Si nieva mucho, cierran la carretera.", "Jeśli pada śnieg"}});
+}
+
+// "hablamos", "quedamos" are the present of "we" unless the sentence tells
+// of the past.
+TEST(FreedictBuild, SpanishWeInThePresentUnlessThePastIsSaid) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si hace frío, nos quedamos en casa.", "zostajemy w domu"},
+                                      {"Los domingos cenamos con mis padres.", "jemy kolację"},
+                                      {"Ayer cenamos con mis padres.", "liśmy"},
+                                      {"La semana pasada compramos un coche.", "kupiliśmy"},
+                                      {"Llegamos tarde y comimos en el tren.", "Spóźniliśmy się"}});
+}
+
+// Everyday expressions and collocations: how long something has lasted
+// ("hace mucho que": od dawna), a bank or a shop robbed (obrabować), while
+// a thing is still stolen (ukraść).
+TEST(FreedictBuild, SpanishEverydayDurationsAndRobberies) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hace mucho que no llama mi abuela.", "Od dawna "},
+                                      {"Hace tiempo que estudio alemán.", "Od dawna "},
+                                      {"Anoche robaron una joyería en el centro.", "obrabowali"},
+                                      {"Me robaron el móvil en el autobús.", "Ukradli"}});
+}
+
+// Food brought to the table is served (podawać zupę: servir la sopa), a
+// thing handed over is passed; "co u ciebie słychać" asks how one is.
+TEST(FreedictBuild, PolishServingFoodAndAskingHowOneIs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Podawaj obiad o drugiej.", "Sirve "},
+                                     {"Na koniec podajemy deser.", "servimos"},
+                                     {"Podaj mi chleb.", "Pása"},
+                                     {"Cześć Ewa, co u ciebie słychać?", "qué tal?"}});
+}
+
+// A past that lasted a whole span and ended is the preterite; a past of
+// habit or background stays the imperfect.
+TEST(FreedictBuild, PolishPastOfAWholeSpanIsThePreterite) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wczoraj cały dzień sprzątałam mieszkanie.", "limpié"},
+                                     {"Całą noc padał śnieg.", "nevó"},
+                                     {"Czytałam, kiedy zadzwonił telefon.", "Leía"}});
 }
