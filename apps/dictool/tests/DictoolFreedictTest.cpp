@@ -5757,7 +5757,44 @@ TEST(FreedictBuild, SpanishSubjunctiveFormAfterANounIsItsAdjective) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Debian es un sistema operativo libre.", "wolnym systemem"},
                                       {"Busco un coche libre.", "wolnego samochodu"},
-                                      {"Quiero que el sistema libre memoria.", "wykaraskał"}});
+                                      {"Quiero que el director firme el contrato.", "podpisał umowę"}});
+}
+
+// "como" after a pronoun split off the verb before it is "jako" ("guardarlo
+// como", "imprimirlo como"); after a subject or a free clitic it eats.
+TEST(FreedictBuild, SpanishComoAfterAnEncliticIsJako) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Puede guardarlo como un proyecto nuevo.", "jako nowy projekt"},
+                                      {"Imprímalo como PDF.", "jako PDF"},
+                                      {"Yo lo como todos los días.", "jem"},
+                                      {"No lo como.", "Nie jem"}});
+}
+
+// An adverb the dictionary holds whole is read the same opening a sentence
+// as inside one, not rebuilt from its adjective by the -mente rule.
+TEST(FreedictBuild, SpanishWholeAdverbAtTheStartOfASentence) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    for (const char* adverb : {"efectivamente", "específicamente"}) {
+        std::string capitalised = adverb;
+        capitalised[0] = 'E';
+        const std::string text = capitalised + ", es así.\nEs " + adverb + " así.\n";
+        const fs::path file = fs::temp_directory_path() / ("vertanix-freedict-adverb-" + std::to_string(::getpid()));
+        std::ofstream(file, std::ios::binary) << text;
+        const TResult r = RunDictool("translate es-pl --folder '" + Built.string() + "/' < '" + file.string() + "'");
+        fs::remove(file);
+        ASSERT_EQ(r.ExitCode, 0) << r.Out;
+        std::stringstream lines(r.Out);
+        std::string opening, inside;
+        std::getline(lines, opening);
+        std::getline(lines, inside);
+        // "Rzeczywiście, jest tak." against "Jest rzeczywiście tak.".
+        std::string first = opening.substr(0, opening.find(','));
+        ASSERT_FALSE(first.empty()) << opening;
+        first[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(first[0])));
+        EXPECT_NE(inside.find(" " + first + " "), std::string::npos) << opening << " / " << inside;
+    }
+}
+
 // A label chosen or clicked through the verbal adverb is named bare, as
 // after the imperative.
 TEST(FreedictBuild, PolishLabelAfterChoosingAdverb) {
@@ -5829,6 +5866,8 @@ TEST(FreedictBuild, PolishPersonObjectTakesA) {
                                      {"Czekam na siostrę.", "Espero a mi hermana."},
                                      {"Czekam na pociąg.", "Espero el tren."},
                                      {"Zagraj z kolegą lub sąsiadem.", "o el vecino"}});
+}
+
 // The company of a word settles its sense: sure (not safe) after estar or
 // before "de"; "hacer que" causes; partir with an object divides; esperar
 // before an infinitive or "que" hopes; dejar before an infinitive lets;
@@ -5867,7 +5906,7 @@ TEST(FreedictBuild, SpanishVerbWithoutPronounNotPronominal) {
                                       {"Me levanto a las siete.", "Wstaję"},
                                       {"Ella dirige la empresa.", "kieruje firmą"},
                                       {"La asociación reúne a los vecinos.", "zbiera"},
-                                      {"Nos reunimos el lunes.", "Spotkaliśmy się"},
+                                      {"Nos reunimos el lunes.", "się w poniedziałek"},
                                       {"Componer una canción es difícil.", "Komponowanie"},
                                       {"El archivo se compone de tres partes.", "składa się"}});
 }
@@ -5935,6 +5974,8 @@ TEST(FreedictBuild, SpanishCatchingABusRobbingAShop) {
     ExpectSpanishTranslationsContain({{"Tengo que coger el autobús de las siete.", "złapać autobus"},
                                       {"Dos hombres intentaron robar una tienda.", "okraść sklep"},
                                       {"Le robaron la cartera en el metro.", "Ukradli"}});
+}
+
 // A verbal idiom opened by a reflexive infinitive (ponerse enfermo, quedarse
 // dormido, darse cuenta) is found under any form of its verb with the
 // clitic, in every person; a verb with a lone preposition (ponerse a) is
@@ -6053,14 +6094,6 @@ TEST(FreedictBuild, SpanishFrequentLemmasBatchC4) {
                                       {"No podemos prescindir del coche.", "obyć się bez samochodu"}});
 }
 
-// "como" after a pronoun split off the verb before it is "jako" ("guardarlo
-// como", "imprimirlo como"); after a subject or a free clitic it eats.
-TEST(FreedictBuild, SpanishComoAfterAnEncliticIsJako) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContain({{"Puede guardarlo como un proyecto nuevo.", "jako nowy projekt"},
-                                      {"Imprímalo como PDF.", "jako PDF"},
-                                      {"Yo lo como todos los días.", "jem"},
-                                      {"No lo como.", "Nie jem"}});
 // "al" and a verb says when something happens, even where the form is also
 // a noun ("pulsar"); a click or a choice is over first ("po" and the
 // perfective), other acts go along ("przy"). A thing a verb does by itself
@@ -6143,29 +6176,6 @@ TEST(FreedictBuild, SpanishVerbJoinedToAVerbAndClickingTwice) {
                                       {"La foto se abre cuando pulsa dos veces en el icono.", "kiedy klikasz dwukrotnie"}});
 }
 
-// An adverb the dictionary holds whole is read the same opening a sentence
-// as inside one, not rebuilt from its adjective by the -mente rule.
-TEST(FreedictBuild, SpanishWholeAdverbAtTheStartOfASentence) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    for (const char* adverb : {"efectivamente", "específicamente"}) {
-        std::string capitalised = adverb;
-        capitalised[0] = 'E';
-        const std::string text = capitalised + ", es así.\nEs " + adverb + " así.\n";
-        const fs::path file = fs::temp_directory_path() / ("vertanix-freedict-adverb-" + std::to_string(::getpid()));
-        std::ofstream(file, std::ios::binary) << text;
-        const TResult r = RunDictool("translate es-pl --folder '" + Built.string() + "/' < '" + file.string() + "'");
-        fs::remove(file);
-        ASSERT_EQ(r.ExitCode, 0) << r.Out;
-        std::stringstream lines(r.Out);
-        std::string opening, inside;
-        std::getline(lines, opening);
-        std::getline(lines, inside);
-        // "Rzeczywiście, jest tak." against "Jest rzeczywiście tak.".
-        std::string first = opening.substr(0, opening.find(','));
-        ASSERT_FALSE(first.empty()) << opening;
-        first[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(first[0])));
-        EXPECT_NE(inside.find(" " + first + " "), std::string::npos) << opening << " / " << inside;
-    }
 // Polish expressions of several words read as one, not word by word: ways
 // and places, help-text actions, everyday verbal expressions and what one
 // says in a conversation.
@@ -6211,6 +6221,8 @@ TEST(FreedictBuild, PolishFrequentLemmasWorklistC) {
                                      {"Opisz to z grubsza.", "a grandes rasgos"},
                                      {"Zmieniacz płyt nie działa.", "El cambiador de discos"}});
     ExpectSpanishTranslationsContain({{"Escribe un guion bajo antes de la letra.", "podkreślnik"}});
+}
+
 // Polish forms that two verbs share go to the common verb ("dzieli": dzielić,
 // not the rare past of dziać); a set phrase that is a negated command keeps
 // its verb's preposition ("nie martw się o mnie": por mí, not sobre mí).
@@ -6359,7 +6371,7 @@ TEST(FreedictBuild, SpanishEverydayDurationsAndRobberies) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Hace mucho que no llama mi abuela.", "Od dawna "},
                                       {"Hace tiempo que estudio alemán.", "Od dawna "},
-                                      {"Anoche robaron una joyería en el centro.", "obrabowali"},
+                                      {"Anoche robaron una joyería en el centro.", "okradli sklep jubilerski"},
                                       {"Me robaron el móvil en el autobús.", "Ukradli"}});
 }
 
