@@ -58,6 +58,12 @@ class TFileBytes {
     std::size_t Size() const { return size_; }
     // The pages are still those of the file (no write has come since).
     bool Mapped() const;
+    // While the bytes are the file's pages, lets this process's hold on
+    // those touched so far go: they stay in the system's file cache, count
+    // no longer towards the process's memory, and come back as they were
+    // when read again. Nothing happens to bytes read into memory or copied.
+    // The bytes read stay the same, so a reader may ask it at any time.
+    void ReleaseResidentPages() const;
     void Reset();
 
   private:
