@@ -25,6 +25,7 @@
 #include "foundation/untUtils.h"
 #include "foundation/untWideText.h"
 #include "foundation/untWordLists.h"
+#include "platform/core/FileIO.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTextOutputQt.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -358,6 +359,12 @@ void TTranslatorThread::TranslateParagraph() {
         if (Terminated()) return;
         Pause(1);
         Engine->FreeUtterancesBefore(u);
+        // A long paragraph's look-ups map the dictionaries' pages a chunk
+        // at a time; now and then they are let go, as at the load.
+        if (++sentencesSinceRelease_ >= 500) {
+            sentencesSinceRelease_ = 0;
+            ReleaseMappedFilePages();
+        }
     }
 }
 

@@ -74,6 +74,12 @@ class TFileBytes {
     int slot_ = -1;                // of the mapped file in the table of leases
 };
 
+// Lets go of the pages, touched so far, of every file whose bytes are held
+// mapped (TFileBytes::ReleaseResidentPages for each): a long run that reads
+// a few lines here and there keeps bringing back whole chunks of a large
+// file, which would otherwise stay with the process.
+void ReleaseMappedFilePages();
+
 // The signal number of lease breaks (a real-time signal).
 int LeaseBreakSignal();
 

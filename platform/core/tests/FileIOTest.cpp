@@ -264,6 +264,8 @@ TEST_F(FileIOTest, FileBytesOutliveWritesAndCutsOfTheFile) {
         bytes.ReleaseResidentPages();
         ASSERT_EQ(std::string(bytes.Data(), bytes.Size()), text) << c.What;
         bytes.ReleaseResidentPages(); // nothing touched since: read back from the file alone
+        ReleaseMappedFilePages();      // every mapped file's, this one's among them
+        ASSERT_EQ(std::string(bytes.Data(), bytes.Size()), text) << c.What;
         const bool thisProcess = std::string(c.What) == "changed by this process";
         if (thisProcess)
             c.Change();
@@ -274,6 +276,8 @@ TEST_F(FileIOTest, FileBytesOutliveWritesAndCutsOfTheFile) {
         EXPECT_EQ(std::string(bytes.Data(), bytes.Size()), text) << c.What;
         EXPECT_FALSE(bytes.Mapped()) << c.What; // its own copy now
         bytes.ReleaseResidentPages(); // the copy is the only one: it stays
+        EXPECT_EQ(std::string(bytes.Data(), bytes.Size()), text) << c.What;
+        ReleaseMappedFilePages();
         EXPECT_EQ(std::string(bytes.Data(), bytes.Size()), text) << c.What;
     }
 
