@@ -823,6 +823,8 @@ TCustomSlownikHasla::DerivedData(std::string_view tag,
     // Built outside the small lock: build reads lines, which may derive
     // headwords. Two readers may both build; the first kept wins.
     std::shared_ptr<const void> built = build();
+    // A build reads most lines once; a search later reads only a few of them.
+    base_.ReleaseResidentPages();
     const std::lock_guard<std::mutex> sets(keySetsLock_);
     for (const auto& [kept, set] : keySets_)
         if (kept == tag) return set;
@@ -1243,6 +1245,10 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         lines.resize(kept);
     }
     const bool anyRead = withText > faults.size(); // only lines with text are ever damaged
+    // The load read every byte; a search reads a few lines, and a large
+    // file's pages held by this process from the load on would only add to
+    // its memory. Those of the file stay in the system's cache.
+    bytes.ReleaseResidentPages();
 
     {
         std::lock_guard<std::recursive_mutex> change(changeLock_);

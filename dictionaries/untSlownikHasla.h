@@ -9,7 +9,9 @@
 //
 // The file keeps the bytes of the loaded file whole, as ReadFileBytes holds
 // them (mapped under a lease, or read), each line a span of them; lines added
-// or changed later go to bytes of the file object's own. The headword of a
+// or changed later go to bytes of the file object's own. Mapped pages are
+// let go after the load and after each build of derived data, which read
+// every line: a search then brings back only the pages it reads. The headword of a
 // line is derived the first time a search or a reader needs it and kept
 // beside the lines, until the coding or the headword settings change; so a
 // load unscrambles no headword, and a search unscrambles each line it visits

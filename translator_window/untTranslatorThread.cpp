@@ -1,6 +1,7 @@
 #include "translator_window/untTranslatorThread.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QLocale>
 #include <QTextBlock>
@@ -24,6 +25,7 @@
 #include "foundation/untUtils.h"
 #include "foundation/untWideText.h"
 #include "foundation/untWordLists.h"
+#include "platform/core/FileIO.h"
 #include "settings/qt/untPytanie.h"
 #include "settings/qt/untTextOutputQt.h"
 #include "settings/qt/untTransUstawieniaQt.h"
@@ -357,6 +359,12 @@ void TTranslatorThread::TranslateParagraph() {
         if (Terminated()) return;
         Pause(1);
         Engine->FreeUtterancesBefore(u);
+        // A long paragraph's look-ups map the dictionaries' pages a chunk
+        // at a time; now and then they are let go, as at the load.
+        if (++sentencesSinceRelease_ >= 500) {
+            sentencesSinceRelease_ = 0;
+            ReleaseMappedFilePages();
+        }
     }
 }
 
@@ -732,16 +740,65 @@ bool TTranslatorThread::PanesDue() {
     return true;
 }
 
+namespace {
+
+// The caret of a pane not shown that stands in a long paragraph, placed
+// when the pane is shown: placing it at once would lay the paragraph out
+// for nobody to see (a layout keeps a copy of its text and itemizing takes
+// several times that), while a pane that is shown lays it out anyway. Once
+// the pane's own caret has moved meanwhile, or a later run leaves one of
+// its own, this one is dropped.
+class TCaretOnShow : public QObject {
+  public:
+    static constexpr const char* Name = "vertanix-caret-on-show";
+    TCaretOnShow(QTextEdit* edit, const QTextCursor& caret)
+        : QObject(edit), edit_(edit), caret_(caret), left_(edit->textCursor()) {
+        setObjectName(QLatin1String(Name));
+        edit->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == edit_ && event->type() == QEvent::Show) {
+            const QTextCursor now = edit_->textCursor();
+            if (now.position() == left_.position() && now.anchor() == left_.anchor() &&
+                caret_.document() == edit_->document())
+                edit_->setTextCursor(caret_);
+            edit_->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QTextEdit* edit_;
+    QTextCursor caret_;
+    QTextCursor left_;
+};
+
+void DropCaretOnShow(QTextEdit* edit) {
+    for (QObject* pending : edit->findChildren<QObject*>(QLatin1String(TCaretOnShow::Name),
+                                                           Qt::FindDirectChildrenOnly)) {
+        edit->removeEventFilter(pending);
+        delete pending;
+    }
+}
+
+} // namespace
+
 void TTranslatorThread::PlaceSourceCaret() {
     if (sourceCaret_.isNull()) return;
+    DropCaretOnShow(SourceEdit);
     // Placing the caret asks for its line, which in a pane not shown
-    // itemizes its paragraph (a long one's layout keeps a copy of its text,
-    // and itemizing takes several times that while it runs). A caret that
-    // stands there already in such a pane is left as it is.
+    // itemizes its paragraph. A caret that stands there already in such a
+    // pane is left as it is; one in a long paragraph is placed when the
+    // pane is shown.
     const QTextCursor caret = SourceEdit->textCursor();
     if (sourceCaret_.document() == SourceEdit->document() &&
-        (SourceEdit->isVisible() || caret.hasSelection() || caret.position() != sourceCaret_.position()))
-        SourceEdit->setTextCursor(sourceCaret_);
+        (SourceEdit->isVisible() || caret.hasSelection() || caret.position() != sourceCaret_.position())) {
+        if (!SourceEdit->isVisible() && sourceCaret_.block().length() > LongParagraph)
+            new TCaretOnShow(SourceEdit, sourceCaret_);
+        else
+            SourceEdit->setTextCursor(sourceCaret_);
+    }
     sourceCaret_ = QTextCursor();
 }
 

@@ -254,6 +254,7 @@ class TTranslatorThread : public TCustomTransThread {
     // which saves a round trip each. They hold copies, never references
     // into the text object.
     std::vector<std::function<void()>> deferred_;
+    int sentencesSinceRelease_ = 0; // of a paragraph, since the mapped files' pages were let go
     void Defer(std::function<void()> step) { deferred_.push_back(std::move(step)); }
     // The panes repaint at most every tenth of a second while the run
     // writes: a repaint per hand-off would cost more than the writing.

@@ -304,6 +304,31 @@ bool TFileBytes::Mapped() const {
     return slot_ >= 0 && leaseSlots[slot_].State.load() != SlotCopied;
 }
 
+namespace {
+
+void ReleaseSlotPages(TLeaseSlot& slot) {
+    // Held as if a break were served, so that no copy takes the address over
+    // meanwhile: on memory of the process's own the advice would empty it.
+    // The lease is still held, so the file is as it was read.
+    int live = SlotLive;
+    if (!slot.State.compare_exchange_strong(live, SlotCopying)) return;
+    ::madvise(slot.Data.load(), slot.Size.load(), MADV_DONTNEED);
+    slot.State.store(SlotLive);
+    // A break that came meanwhile found the slot busy and was left to us.
+    live = SlotLive;
+    if (LeaseBreakPending(slot) && slot.State.compare_exchange_strong(live, SlotCopying)) GiveUpLease(slot);
+}
+
+} // namespace
+
+void TFileBytes::ReleaseResidentPages() const {
+    if (slot_ >= 0) ReleaseSlotPages(leaseSlots[slot_]);
+}
+
+void ReleaseMappedFilePages() {
+    for (TLeaseSlot& slot : leaseSlots) ReleaseSlotPages(slot);
+}
+
 void TFileBytes::Reset() {
     if (slot_ >= 0) {
         TLeaseSlot& slot = leaseSlots[slot_];

@@ -58,6 +58,12 @@ class TFileBytes {
     std::size_t Size() const { return size_; }
     // The pages are still those of the file (no write has come since).
     bool Mapped() const;
+    // While the bytes are the file's pages, lets this process's hold on
+    // those touched so far go: they stay in the system's file cache, count
+    // no longer towards the process's memory, and come back as they were
+    // when read again. Nothing happens to bytes read into memory or copied.
+    // The bytes read stay the same, so a reader may ask it at any time.
+    void ReleaseResidentPages() const;
     void Reset();
 
   private:
@@ -67,6 +73,12 @@ class TFileBytes {
     std::unique_ptr<char[]> read_; // the bytes when they were read
     int slot_ = -1;                // of the mapped file in the table of leases
 };
+
+// Lets go of the pages, touched so far, of every file whose bytes are held
+// mapped (TFileBytes::ReleaseResidentPages for each): a long run that reads
+// a few lines here and there keeps bringing back whole chunks of a large
+// file, which would otherwise stay with the process.
+void ReleaseMappedFilePages();
 
 // The signal number of lease breaks (a real-time signal).
 int LeaseBreakSignal();

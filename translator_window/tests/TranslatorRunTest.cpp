@@ -211,8 +211,14 @@ TEST_F(TranslatorRunTest, ALongParagraphCostsAboutWhatItsSentencesDo) {
 // The engine reads a long paragraph from one copy of its own, at a byte a
 // character, and not also from a Unicode copy beside it (three bytes a
 // character): while the first sentence is translated, the run holds about
-// the paragraph's length beyond what it held before.
+// the paragraph's length more than a run over a short paragraph holds then
+// (which has what every run's thread takes for itself, such as the look-up
+// caches of a pair's dictionaries that earlier work opened).
 TEST_F(TranslatorRunTest, ALongParagraphIsHandedToTheEngineOnce) {
+    // The paragraph's copies are large blocks: taken from the system whole,
+    // as the programs have them, they are counted whichever thread's heap
+    // asks for them, and no block freed before moves them into a heap.
+    ReturnLargeBlocksToSystem();
     const auto heap = HeapBytesInUse;
     struct THeapAtStart : TRecordingWindow {
         std::function<long long()> Heap;
@@ -220,32 +226,40 @@ TEST_F(TranslatorRunTest, ALongParagraphIsHandedToTheEngineOnce) {
         void SetProgressMin(std::int32_t) override {
             if (AtStart == 0) AtStart = Heap();
         }
-    } start;
-    start.Heap = heap;
-    QString text;
-    while (text.size() < 1024 * 1024) text += QStringLiteral("El perro come. ");
+    };
     source.hide();
     target.hide();
-    source.setPlainText(text);
-    const auto length = static_cast<long long>(text.size());
-    text = QString();
-    // The pane lays its one block out once, as the run's caret makes it do.
-    source.setTextCursor(QTextCursor(source.document()));
-    long long first = 0;
-    auto run = MakeRun();
-    run->RunWindow = &start;
-    // Stopped once the first sentence is being translated.
-    fake_engine::FakeEngineHooks().OnAnalyse = [&](TCustomWypowiedzenie&) {
-        if (first != 0) return;
-        first = heap();
-        run->RequestStop();
+    // What the run holds beyond what it held at its start, once the first
+    // sentence is being translated (the run is stopped then).
+    const auto heldAtFirstSentence = [&](int characters) {
+        QString text;
+        while (text.size() < characters) text += QStringLiteral("El perro come. ");
+        source.setPlainText(text);
+        text = QString();
+        target.clear();
+        // The pane lays its one block out once, as the run's caret makes it do.
+        source.setTextCursor(QTextCursor(source.document()));
+        THeapAtStart start;
+        start.Heap = heap;
+        long long first = 0;
+        auto run = MakeRun();
+        run->RunWindow = &start;
+        fake_engine::FakeEngineHooks().OnAnalyse = [&](TCustomWypowiedzenie&) {
+            if (first != 0) return;
+            first = heap();
+            run->RequestStop();
+        };
+        Run(*run);
+        fake_engine::FakeEngineHooks().OnAnalyse = nullptr;
+        EXPECT_GT(first, 0);
+        return start.AtStart > 0 && first > 0 ? first - start.AtStart : -1;
     };
-    Run(*run);
-    fake_engine::FakeEngineHooks().OnAnalyse = nullptr;
-    ASSERT_GT(first, 0);
-    if (start.AtStart <= 0) GTEST_SKIP() << "no heap figures from this allocator";
-    EXPECT_LT(first - start.AtStart, length * 3 / 2)
-        << (first - start.AtStart) / 1024 << " KB for a paragraph of " << length / 1024 << " K characters";
+    const long long shortHeld = heldAtFirstSentence(64);
+    const long long length = 1024 * 1024;
+    const long long longHeld = heldAtFirstSentence(static_cast<int>(length));
+    if (shortHeld < 0 || longHeld < 0) GTEST_SKIP() << "no heap figures from this allocator";
+    EXPECT_LT(longHeld - shortHeld, length * 3 / 2)
+        << (longHeld - shortHeld) / 1024 << " KB for a paragraph of " << length / 1024 << " K characters";
 }
 
 // A run takes the unknown-word marking off the words it translates. With
@@ -616,17 +630,24 @@ TEST_F(TranslatorRunTest, PanesNotShownKeepNoLayoutOfTheParagraphsRead) {
     EXPECT_LT(grown / Lines, 1900) << grown / Lines << " bytes a paragraph";
 }
 
-// A tab never shown holding one long paragraph, its caret at the start: the
-// run ends with the caret where it stood and places none, which would
-// itemize the paragraph and keep a copy of its text in its layout (two
-// bytes a character, and several more while it itemizes). A run whose
-// caret has to move to the paragraph still places it. What the layout holds
-// is what letting its itemized text go gives back.
-TEST_F(TranslatorRunTest, APaneNotShownKeepsItsCaretWhereTheRunLeavesIt) {
+// A tab never shown holding a long paragraph: the run places no caret in it
+// while the pane is not shown, since placing one would itemize the
+// paragraph and keep a copy of its text in its layout (two bytes a
+// character, and several more while it itemizes). One that stands where the
+// run leaves it stays; one that has to move to the last paragraph read goes
+// there when the pane is shown, unless the caret was moved meanwhile. What
+// the layout holds is what letting its itemized text go gives back.
+TEST_F(TranslatorRunTest, APaneNotShownGetsItsCaretWhenShown) {
     const auto heap = HeapBytesInUse;
     QString paragraph;
     while (paragraph.size() < 512 * 1024) paragraph += QStringLiteral("El perro come. ");
-    const auto heldByLayout = [&](const QString& text, int& caret) {
+    struct TAfterRun {
+        int Caret = -1;      // right after the run
+        int CaretShown = -1; // once the pane is shown
+        long long Held = 0;  // by the last paragraph's layout after the run
+    };
+    const auto runOver = [&](const QString& text, const std::function<void(QTextEdit&)>& meanwhile) {
+        TAfterRun after;
         QTextEdit sourcePane;
         QTextEdit targetPane;
         sourceTracking.Clear();
@@ -638,20 +659,38 @@ TEST_F(TranslatorRunTest, APaneNotShownKeepsItsCaretWhereTheRunLeavesIt) {
         run->RangeEnd = EditTextLength(&sourcePane);
         Run(*run);
         EXPECT_TRUE(run->Completed);
-        caret = sourcePane.textCursor().position();
+        run.reset();
+        after.Caret = sourcePane.textCursor().position();
         const long long held = heap();
         QTextLayout* layout = sourcePane.document()->lastBlock().layout();
         layout->setFormats({QTextLayout::FormatRange{0, 0, QTextCharFormat()}});
         layout->clearFormats();
-        return held - heap();
+        after.Held = held - heap();
+        if (meanwhile) meanwhile(sourcePane);
+        sourcePane.resize(300, 200);
+        sourcePane.show();
+        QApplication::processEvents();
+        after.CaretShown = sourcePane.textCursor().position();
+        return after;
     };
-    int caret = -1;
-    const long long stayed = heldByLayout(paragraph, caret);
-    EXPECT_EQ(caret, 0);
-    const long long moved = heldByLayout(QStringLiteral("Uno.\n") + paragraph, caret);
-    EXPECT_EQ(caret, 5);
-    if (moved <= 0) GTEST_SKIP() << "no heap figures from this allocator";
+    const TAfterRun stayed = runOver(paragraph, nullptr);
+    EXPECT_EQ(stayed.Caret, 0);
+    EXPECT_EQ(stayed.CaretShown, 0);
+    const TAfterRun moved = runOver(QStringLiteral("Uno.\n") + paragraph, nullptr);
+    EXPECT_EQ(moved.Caret, 0);
+    EXPECT_EQ(moved.CaretShown, 5);
+    // A caret the user (or a command) placed before the pane was shown stays.
+    const TAfterRun placed = runOver(QStringLiteral("Uno.\n") + paragraph, [](QTextEdit& pane) {
+        QTextCursor c = pane.textCursor();
+        c.setPosition(2);
+        pane.setTextCursor(c);
+    });
+    EXPECT_EQ(placed.CaretShown, 2);
+    // A short last paragraph costs nothing to lay out: its caret goes there at once.
+    const TAfterRun shortLast = runOver(paragraph + QStringLiteral("\nUno."), nullptr);
+    EXPECT_EQ(shortLast.Caret, static_cast<int>(paragraph.size()) + 1);
+    if (heap() <= 0) GTEST_SKIP() << "no heap figures from this allocator";
     const auto length = static_cast<long long>(paragraph.size());
-    EXPECT_LT(stayed, length / 2) << stayed << " bytes held by the layout of the paragraph";
-    EXPECT_GT(moved, length) << moved << " bytes held by the layout of the paragraph the caret moved to";
+    EXPECT_LT(stayed.Held, length / 2) << stayed.Held << " bytes held by the layout of the paragraph";
+    EXPECT_LT(moved.Held, length / 2) << moved.Held << " bytes held by the layout of the paragraph";
 }

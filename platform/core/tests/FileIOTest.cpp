@@ -260,6 +260,12 @@ TEST_F(FileIOTest, FileBytesOutliveWritesAndCutsOfTheFile) {
         if (leasesOn) {
             EXPECT_TRUE(bytes.Mapped()) << c.What; // the file's own pages until the change
         }
+        // Pages let go come back as they were read.
+        bytes.ReleaseResidentPages();
+        ASSERT_EQ(std::string(bytes.Data(), bytes.Size()), text) << c.What;
+        bytes.ReleaseResidentPages(); // nothing touched since: read back from the file alone
+        ReleaseMappedFilePages();      // every mapped file's, this one's among them
+        ASSERT_EQ(std::string(bytes.Data(), bytes.Size()), text) << c.What;
         const bool thisProcess = std::string(c.What) == "changed by this process";
         if (thisProcess)
             c.Change();
@@ -269,6 +275,10 @@ TEST_F(FileIOTest, FileBytesOutliveWritesAndCutsOfTheFile) {
         ASSERT_EQ(bytes.Size(), size) << c.What;
         EXPECT_EQ(std::string(bytes.Data(), bytes.Size()), text) << c.What;
         EXPECT_FALSE(bytes.Mapped()) << c.What; // its own copy now
+        bytes.ReleaseResidentPages(); // the copy is the only one: it stays
+        EXPECT_EQ(std::string(bytes.Data(), bytes.Size()), text) << c.What;
+        ReleaseMappedFilePages();
+        EXPECT_EQ(std::string(bytes.Data(), bytes.Size()), text) << c.What;
     }
 
     // Saves replace the file by a new one: the bytes held need no copy.
