@@ -122,38 +122,16 @@ bool EndsWithStandaloneQuestionMark(std::string_view source) {
     return StartsWithAnyOf(word, "klawisz,znak,symbol,przycisk", TCase::Exact);
 }
 
-// "Mamo, gdzie są klucze?", "Przepraszam, która godzina?": a call, a
-// greeting or a topic of a few words before the first comma stands outside
-// the question ("Mamá, ¿dónde están las llaves?"). Answers the first word
-// of the question, or -1 where the question opens the sentence.
+// "Mamo, gdzie są klucze?", "Przepraszam, która godzina?": the source
+// analysis marks a comma after a call, a greeting or an aside that stands
+// outside the question (feature 188); the question opens after it ("Mamá,
+// ¿dónde están las llaves?"). Answers the first word of the question, or -1
+// where the question opens the sentence.
 int SpanishQuestionStartAfterOpeningWords(TCustomWypSlowa& words) {
-    static const std::string asides =
-        Lit("<przepraszam><proszę><słuchaj><posłuchaj><słuchajcie><halo><dobrze><cześć>", LangPolish);
-    static const std::string askers =
-        Lit("<kto><co><gdzie><jak><czy><dlaczego><kiedy><ile><jaki><jaka><jakie><który><która><które><którzy>"
-            "<czemu><dokąd><skąd><czyj><czyja><czyje>",
-            LangPolish);
     int comma = -1;
-    int before = 0;
-    for (int i = 0; i < words.WordCount() && comma < 0; ++i) {
-        const TCustomWypSlowo& w = words.GetWord(i);
-        if (w.Text == ",") {
-            comma = i;
-            break;
-        }
-        if (w.Text.empty() || !IsLangWordChar(static_cast<std::uint8_t>(w.Text[0]), LangPolish)) return -1;
-        if (IsWordInList(PlLowerCase(w.Text), askers, TCase::Exact, false)) return -1;
-        if (w.WordClass == PosVerb && !IsWordInList(PlLowerCase(w.Text), asides, TCase::Exact, false)) return -1;
-        if (++before > 3) return -1;
-    }
-    // A comma already dropped ("Słuchaj, czy…" read as asking about a
-    // question) joins the words into one question.
-    if (comma < 1 || !words.GetWord(comma).OutputOn) return -1;
-    // "Pociąg, który…?": a relative describes the noun, the question is whole.
-    static const std::string relatives = Lit("<który><która><które><którzy><którego><której><którym><którą>", LangPolish);
-    if (comma + 1 < words.WordCount() &&
-        IsWordInList(PlLowerCase(words.GetWord(comma + 1).Text), relatives, TCase::Exact, false))
-        return -1;
+    for (int i = 0; i < words.WordCount() && comma < 0; ++i)
+        if (words.GetWord(i).HasFeature(188) && words.GetWord(i).OutputOn) comma = i;
+    if (comma < 0) return -1;
     for (int k = comma + 1; k < words.WordCount(); ++k) {
         const TCustomWypSlowo& w = words.GetWord(k);
         if (w.OutputOn && !TrimBlanks(w.OutputText).empty()) return k;

@@ -53,6 +53,7 @@ constexpr int FThing = 156;
 constexpr int FFirstName = 166;
 constexpr int FAfterFirstName = 169;
 constexpr int FGroupHead = 183;
+constexpr int FQuestionOpensAfter = 188; // a comma after a call or an aside: the Spanish "¿" goes after it
 constexpr int FCodeNineVerb = 196;     // a verb with a sub-record of code "9..."
 constexpr int FJoinedParticiple = 206; // a participle joined with its "być" or "zostać"
 constexpr int FTimeWord = 218;

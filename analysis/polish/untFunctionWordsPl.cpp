@@ -290,11 +290,16 @@ void TWypowiedzeniePl::ResolveByly(int i) {
 // greeting or an aside of a few words before the first comma of a question;
 // the question opens after the comma ("Mamá, ¿puedo salir?").
 bool TWypowiedzeniePl::CallBeforeQuestion(int comma) {
-    static const std::string asides = Lit("<przepraszam><proszę><słuchaj><posłuchaj><słuchajcie><halo><cześć>", LangPolish);
+    static const std::string asides =
+        Lit("<przepraszam><proszę><słuchaj><posłuchaj><słuchajcie><halo><cześć><dobrze>", LangPolish);
     static const std::string askers =
         Lit("<kto><co><gdzie><jak><czy><dlaczego><kiedy><ile><jaki><jaka><jakie><który><która><które><czemu><dokąd><skąd>",
             LangPolish);
-    if (comma < 1 || comma > 3 || !WordIs(comma, ",") || !EndsWithText("?")) return false;
+    // "Pociąg, którym jechałeś, był pełny?": a relative describes the noun,
+    // the question is whole.
+    static const std::string relatives = Lit("<który><która><które><którzy><którego><której><którym><którą>", LangPolish);
+    if (comma < 1 || comma > 3 || !WordIs(comma, ",") || !EndsWithText("?") || WordInList(comma + 1, relatives, true))
+        return false;
     for (int k = 0; k < comma; ++k) {
         if (WordInList(k, askers, true) || !IsLangWordChar(static_cast<std::uint8_t>(WordPl(k).Text.empty() ? ' ' : WordPl(k).Text[0]), LangPolish))
             return false;
@@ -461,9 +466,11 @@ void TWypowiedzeniePl::ResolveNeighbourWord(int i) {
             // writes none before "que", "si", "para" and "cuando" that open
             // one.
             static const std::string openers = Lit("<że><czy><czy4><aby><żeby><kiedy><gdy>", LangPolish);
+            const bool call = CallBeforeQuestion(i);
+            if (call) w.SetFeature(pl::FQuestionOpensAfter);
             if ((WordInList(n, openers) || LemmaInList(n, openers) ||
                  (LemmaInList(n, RelativeLemmas()) && WordPl(n).BaseTranslation() == "que")) &&
-                !CallBeforeQuestion(i))
+                !call)
                 w.OutputOn = 0;
         }
     } else if (WordIs(i, "jak")) {
