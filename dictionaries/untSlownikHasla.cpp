@@ -701,8 +701,9 @@ std::string_view TCustomSlownikHasla::StoredLocked(std::size_t index) const {
 
 std::string_view TCustomSlownikHasla::StoredLocked(const TLineSpan& span) const {
     const std::size_t loaded = base_.Size();
-    if (span.Offset < loaded) return std::string_view(base_.Data() + span.Offset, span.Size);
-    return std::string_view(added_.data() + (span.Offset - loaded), span.Size);
+    const std::uint64_t offset = span.Offset();
+    if (offset < loaded) return std::string_view(base_.Data() + offset, span.Size());
+    return std::string_view(added_.data() + (offset - loaded), span.Size());
 }
 
 std::string_view TCustomSlownikHasla::HeadwordLocked(std::size_t index) const {
@@ -728,7 +729,7 @@ TCustomSlownikHasla::TLineSpan TCustomSlownikHasla::AppendLineLocked(std::string
 }
 
 void TCustomSlownikHasla::ForgetLineLocked(const TLineSpan& span) {
-    unusedBytes_ += span.Size;
+    unusedBytes_ += span.Size();
     if (unusedBytes_ < (std::size_t{1} << 20) || unusedBytes_ < HeldBytesLocked() / 2) return;
     // Mostly bytes of lines no longer held: copy the held ones to new bytes,
     // and let the headwords be derived again.
@@ -737,7 +738,7 @@ void TCustomSlownikHasla::ForgetLineLocked(const TLineSpan& span) {
     for (TLineSpan& line : lines_) {
         const std::size_t offset = text.size();
         text.append(StoredLocked(line));
-        line.Offset = offset;
+        line.SetOffset(offset);
     }
     base_.Reset();
     added_ = std::move(text);
@@ -995,10 +996,10 @@ bool TCustomSlownikHasla::SearchLocked(std::string_view word, int& index) const 
         const TLineSpan& span = lines_[static_cast<std::size_t>(i)];
         if (const std::uint32_t key = std::atomic_ref<std::uint32_t>(span.Key).load(std::memory_order_relaxed)) {
             PrefetchLine(keyStore_ + key);
-        } else if (span.Size > 0) {
+        } else if (span.Size() > 0) {
             const char* bytes = StoredLocked(span).data();
             PrefetchLine(bytes);
-            PrefetchLine(bytes + span.Size - 1);
+            PrefetchLine(bytes + span.Size() - 1);
         }
     };
     for (;;) {
@@ -1093,6 +1094,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
     }
     const char* text = bytes.Data();
     const std::size_t size = bytes.Size();
+    if (size > TLineSpan::MaxOffset) return unreadable(); // beyond what a line's span can place
 
     // Every line of the file, empty ones too, so that the index of a span is
     // its line number less one until the damaged lines are taken out. Line
@@ -1108,6 +1110,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         std::size_t FirstLine = 0, Lines = 0, WithText = 0;
         std::vector<std::size_t> Faults; // indexes in the file of damaged lines, in order
         std::vector<const char*> Reasons;
+        bool TooLong = false; // a line longer than a span can hold
     };
     struct TWork {
         const char* Text = nullptr;
@@ -1129,6 +1132,7 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
                 const std::size_t end = NextLineFeed(Text, start, chunk.End);
                 const std::size_t lineSize = end - start - (end > start && Text[end - 1] == '\r' ? 1 : 0);
                 *span = TLineSpan(start, lineSize);
+                if (lineSize > TLineSpan::MaxSize) chunk.TooLong = true;
                 if (lineSize > 0) {
                     ++chunk.WithText;
                     if (Coded) {
@@ -1216,6 +1220,9 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
     work->SplitChunks();
     TWork::WaitFor(work->SplitDone, chunkCount);
     if (work->OutOfMemory) throw std::bad_alloc();
+    // Kept, such a line would be cut short, and a save would write it so.
+    for (const TChunk& chunk : work->Chunks)
+        if (chunk.TooLong) return unreadable();
 
     std::size_t withText = 0;
     std::vector<std::size_t> faults; // indexes of damaged lines in the file, in order
@@ -1235,8 +1242,8 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& name, bool onlyIfNewer)
         for (std::size_t i = 0, f = 0; i < lines.size(); ++i) {
             if (f < faults.size() && faults[f] == i) {
                 bad.push_back({static_cast<int>(i + 1), reasons[f++]});
-                damaged.emplace_back(text + lines[i].Offset, lines[i].Size);
-                unused += lines[i].Size;
+                damaged.emplace_back(text + lines[i].Offset(), lines[i].Size());
+                unused += lines[i].Size();
                 continue;
             }
             if (checkOrder) numbers.push_back(static_cast<int>(i + 1));
@@ -1294,7 +1301,7 @@ std::string TSlownikHaslaLocal::StoredText() const {
     TSharedHold guard(*this);
     std::size_t size = 0;
     for (const TLineSpan& line : lines_)
-        size += line.Size + 2;
+        size += line.Size() + 2;
     for (const std::string& line : damagedLines_)
         size += line.size() + 2;
     std::string data;

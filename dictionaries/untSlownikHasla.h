@@ -270,15 +270,30 @@ class TCustomSlownikHasla {
     // key store, 0 until then. Readers that share the lock may derive a
     // headword at the same time, so Key is read and written through
     // std::atomic_ref; the spans themselves move only under the exclusive
-    // lock. Sixteen bytes a line, copied as bytes.
+    // lock. A main dictionary has hundreds of thousands of lines, so a span
+    // takes twelve bytes, copied as bytes: the offset's low 32 bits, then a
+    // word of the size (28 bits) under the offset's next 4 bits, so that a
+    // line reaches below 256 MiB and the bytes held below 64 GiB (a load
+    // refuses a file beyond them; a line put in is cut to them).
     struct TLineSpan {
-        std::uint64_t Offset;
-        std::uint32_t Size;
+        static constexpr std::size_t MaxSize = (std::size_t{1} << 28) - 1;
+        static constexpr std::uint64_t MaxOffset = (std::uint64_t{1} << 36) - 1;
+        std::uint32_t OffsetLow;
+        std::uint32_t SizeAndHigh;
         mutable std::uint32_t Key;
         TLineSpan() = default; // left as it is: a load fills every span itself
-        TLineSpan(std::uint64_t offset, std::size_t size)
-            : Offset(offset), Size(static_cast<std::uint32_t>(size)), Key(0) {}
+        TLineSpan(std::uint64_t offset, std::size_t size) : Key(0) {
+            SizeAndHigh = static_cast<std::uint32_t>(size < MaxSize ? size : MaxSize);
+            SetOffset(offset);
+        }
+        std::uint64_t Offset() const { return OffsetLow | std::uint64_t{SizeAndHigh >> 28} << 32; }
+        std::uint32_t Size() const { return SizeAndHigh & static_cast<std::uint32_t>(MaxSize); }
+        void SetOffset(std::uint64_t offset) {
+            OffsetLow = static_cast<std::uint32_t>(offset);
+            SizeAndHigh = Size() | static_cast<std::uint32_t>(offset >> 32) << 28;
+        }
     };
+    static_assert(sizeof(TLineSpan) == 12);
     // Makes a vector of spans grow without zeroing them first. A large
     // list (a main dictionary's) is placed in memory of its own, on large
     // pages where the system has them: a first touch of memory costs much

@@ -612,6 +612,34 @@ TEST(DictionaryFile, NewSettingsRederiveEveryHeadword) {
 
 // Lines changed and deleted after a load leave their old bytes behind until
 // the file packs them away; every line must read the same before and after.
+// A line's place in the index is packed small; offsets past 32 bits and
+// sizes up to the largest kept read back as they went in, also after the
+// offset alone moves (the packing of a file's bytes does that).
+struct TSpanReach : TSlownikHaslaLocal {
+    using TSpan = TLineSpan;
+};
+
+TEST(DictionaryFile, LineSpansKeepOffsetAndSizeAcrossTheirRange) {
+    using TSpan = TSpanReach::TSpan;
+    const struct {
+        std::uint64_t Offset;
+        std::size_t Size;
+    } cases[] = {{0, 0},
+                 {(std::uint64_t{1} << 32) - 1, 1},
+                 {std::uint64_t{1} << 32, TSpan::MaxSize},
+                 {(std::uint64_t{5} << 32) | 12345, std::size_t{1} << 20},
+                 {TSpan::MaxOffset, 7}};
+    for (const auto& c : cases) {
+        TSpan span(c.Offset, c.Size);
+        EXPECT_EQ(span.Offset(), c.Offset);
+        EXPECT_EQ(span.Size(), c.Size);
+        EXPECT_EQ(span.Key, 0u);
+        span.SetOffset(TSpan::MaxOffset - c.Offset);
+        EXPECT_EQ(span.Offset(), TSpan::MaxOffset - c.Offset);
+        EXPECT_EQ(span.Size(), c.Size) << c.Offset;
+    }
+}
+
 TEST(DictionaryFile, EditsAfterALoadKeepEveryLineThroughPacking) {
     TTempFolder dir;
     const std::string name = dir.File("esppol2.sg");
