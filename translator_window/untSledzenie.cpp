@@ -28,12 +28,6 @@ bool Fits(std::int32_t bound) {
     return bound > -32768 && bound <= 32767;
 }
 
-// Bounds kept as a 16-bit start and a length below 255 (255 marks the
-// shared bounds of the words without source text).
-bool FitsKept(std::int32_t start, std::int32_t end) {
-    return Fits(start) && end >= start && end - start < 255;
-}
-
 } // namespace
 
 TSledzSlowo& TSledzSlowa::Append(const TSledzSlowo& word) {
@@ -119,6 +113,105 @@ void TSledzOkno::TPackedNumbers::Widen(std::uint32_t n) {
     width_ = width;
 }
 
+namespace {
+
+// The marks of bounds kept aside, by width: the start that marks them and
+// the length that tells the segment's shared bounds.
+constexpr std::int32_t NarrowAside = 2047, WideAside = -32768;
+constexpr std::uint32_t NarrowAway = 31, WideAway = 255;
+
+} // namespace
+
+bool TSledzOkno::TPackedBounds::FitsWidth(TBounds bounds, std::size_t width) {
+    if (bounds.End < bounds.Start) return false;
+    if (width == 2) return bounds.Start >= 0 && bounds.Start < NarrowAside && bounds.End - bounds.Start <= 31;
+    return bounds.Start > WideAside && bounds.Start <= 32767 && bounds.End - bounds.Start < 255;
+}
+
+TSledzOkno::TPackedBounds::TKind TSledzOkno::TPackedBounds::Get(std::size_t i, TBounds& bounds) const {
+    const std::size_t at = i * width_;
+    const std::uint32_t low = bytes_[at] | static_cast<std::uint32_t>(bytes_[at + 1]) << 8;
+    std::int32_t start;
+    std::uint32_t length;
+    if (width_ == 2) {
+        start = static_cast<std::int32_t>(low >> 5);
+        length = low & 31;
+        if (start == NarrowAside) return length == NarrowAway ? TKind::Away : TKind::Far;
+    } else {
+        start = static_cast<std::int16_t>(low);
+        length = bytes_[at + 2];
+        if (start == WideAside) return length == WideAway ? TKind::Away : TKind::Far;
+    }
+    bounds = {start, start + static_cast<std::int32_t>(length)};
+    return TKind::Kept;
+}
+
+void TSledzOkno::TPackedBounds::Put(std::size_t i, std::int32_t start, std::uint32_t length) {
+    const std::size_t at = i * width_;
+    if (width_ == 2) {
+        const std::uint32_t v = static_cast<std::uint32_t>(start) << 5 | length;
+        bytes_[at] = static_cast<std::uint8_t>(v);
+        bytes_[at + 1] = static_cast<std::uint8_t>(v >> 8);
+    } else {
+        bytes_[at] = static_cast<std::uint8_t>(start);
+        bytes_[at + 1] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(start) >> 8);
+        bytes_[at + 2] = static_cast<std::uint8_t>(length);
+    }
+}
+
+void TSledzOkno::TPackedBounds::SetKept(std::size_t i, TBounds bounds) {
+    Put(i, bounds.Start, static_cast<std::uint32_t>(bounds.End - bounds.Start));
+}
+
+void TSledzOkno::TPackedBounds::SetAside(std::size_t i, TKind kind) {
+    const bool away = kind == TKind::Away;
+    if (width_ == 2)
+        Put(i, NarrowAside, away ? NarrowAway : 0);
+    else
+        Put(i, WideAside, away ? WideAway : 0);
+}
+
+void TSledzOkno::TPackedBounds::Copy(std::size_t to, std::size_t from) {
+    for (std::size_t b = 0; b < width_; ++b)
+        bytes_[to * width_ + b] = bytes_[from * width_ + b];
+}
+
+void TSledzOkno::TPackedBounds::Insert(std::size_t at, std::size_t n) {
+    bytes_.insert(bytes_.begin() + static_cast<std::ptrdiff_t>(at * width_), n * width_, 0);
+}
+
+void TSledzOkno::TPackedBounds::Erase(std::size_t first, std::size_t last) {
+    bytes_.erase(bytes_.begin() + static_cast<std::ptrdiff_t>(first * width_),
+                 bytes_.begin() + static_cast<std::ptrdiff_t>(last * width_));
+}
+
+void TSledzOkno::TPackedBounds::Resize(std::size_t size) {
+    bytes_.resize(size * width_, 0);
+}
+
+void TSledzOkno::TPackedBounds::Widen() {
+    if (width_ == 3) return;
+    TPackedBounds wide;
+    wide.width_ = 3;
+    const std::size_t count = size();
+    wide.Resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        TBounds bounds{0, 0};
+        const TKind kind = Get(i, bounds);
+        if (kind == TKind::Kept)
+            wide.SetKept(i, bounds);
+        else
+            wide.SetAside(i, kind);
+    }
+    bytes_.swap(wide.bytes_);
+    width_ = 3;
+}
+
+void TSledzOkno::TPackedBounds::Free() {
+    std::deque<std::uint8_t>().swap(bytes_);
+    width_ = 2;
+}
+
 TSledzOkno::TSledzOkno() : known_(16, TAttributesHash{&table_}, TAttributesEqual{&table_}) {
     Clear();
 }
@@ -126,13 +219,12 @@ TSledzOkno::TSledzOkno() : known_(16, TAttributesHash{&table_}, TAttributesEqual
 void TSledzOkno::Clear() {
     segments_.clear();
     ordinals_.clear();
-    bounds_.clear();
     indices_.clear();
     // The tables of a long text go back to the system with it.
     std::deque<TSegment>().swap(segments_);
     std::deque<std::int32_t>().swap(ordinals_);
     std::unordered_map<std::uint32_t, TBounds>().swap(away_);
-    std::deque<TBoundsKept>().swap(bounds_);
+    bounds_.Free();
     std::unordered_map<std::uint32_t, TBounds>().swap(far_);
     attributes_.Free();
     std::deque<std::int32_t>().swap(indices_);
@@ -184,30 +276,46 @@ std::uint32_t TSledzOkno::CountOf(std::size_t segment) const {
 }
 
 TSledzOkno::TBounds TSledzOkno::BoundsOf(std::size_t word, std::size_t segment) const {
-    const TBoundsKept b = bounds_[word];
-    if (b.Start != Escape) return {b.Start, b.Start + b.Length};
-    if (b.Length == AwayLength) return AwayOf(segment);
+    TBounds kept{0, 0};
+    const TPackedBounds::TKind kind = bounds_.Get(word, kept);
+    if (kind == TPackedBounds::TKind::Kept) return kept;
+    if (kind == TPackedBounds::TKind::Away) return AwayOf(segment);
     const auto at = far_.find(static_cast<std::uint32_t>(word));
     return at != far_.end() ? at->second : TBounds{-1, -1};
 }
 
 void TSledzOkno::SetBounds(std::size_t word, std::size_t segment, TBounds bounds) {
     const auto key = static_cast<std::uint32_t>(word);
-    if (FitsKept(bounds.Start, bounds.End)) {
-        bounds_[word] = {static_cast<std::int16_t>(bounds.Start),
-                         static_cast<std::uint8_t>(bounds.End - bounds.Start)};
+    if (bounds_.Fits(bounds)) {
+        bounds_.SetKept(word, bounds);
     } else if (bounds == AwayOf(segment)) {
-        bounds_[word] = {Escape, AwayLength};
+        bounds_.SetAside(word, TPackedBounds::TKind::Away);
     } else {
-        bounds_[word] = {Escape, 0};
+        bounds_.SetAside(word, TPackedBounds::TKind::Far);
         far_[key] = bounds;
+        // Narrow bounds serve while few words need more; a text of long
+        // sentences or words keeps them all wide instead of aside.
+        if (!bounds_.Wide() && far_.size() > bounds_.size() / 128 + 64) WidenBounds();
         return;
     }
     if (!far_.empty()) far_.erase(key);
 }
 
+void TSledzOkno::WidenBounds() {
+    bounds_.Widen();
+    for (auto at = far_.begin(); at != far_.end();) {
+        if (TPackedBounds::FitsWide(at->second)) {
+            bounds_.SetKept(at->first, at->second);
+            at = far_.erase(at);
+        } else {
+            ++at;
+        }
+    }
+}
+
 void TSledzOkno::MoveFarWords(std::uint32_t from, std::uint32_t to, std::int64_t by) {
-    if (far_.empty()) return;
+    // Words appended after the last move none.
+    if (far_.empty() || (from == to && from >= bounds_.size())) return;
     std::unordered_map<std::uint32_t, TBounds> moved;
     for (const auto& [word, bounds] : far_) {
         if (word < from)
@@ -275,7 +383,7 @@ void TSledzOkno::PutWords(std::size_t at, std::size_t segment, const std::vector
     const auto offset = static_cast<std::ptrdiff_t>(at);
     MoveFarWords(static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(at),
                  static_cast<std::int64_t>(words.size()));
-    bounds_.insert(bounds_.begin() + offset, words.size(), TBoundsKept{0, 0});
+    bounds_.Insert(at, words.size());
     for (std::size_t i = 0; i < words.size(); ++i)
         SetBounds(at + i, segment, {words[i].Start, words[i].End});
     if (keepAttributes)
@@ -302,15 +410,16 @@ void TSledzOkno::Compact(const std::vector<std::size_t>& dropped) {
             continue;
         }
         for (std::uint32_t i = 0; i < count; ++i) {
-            if (!far_.empty() && bounds_[first + i].Start == Escape && bounds_[first + i].Length != AwayLength)
+            TBounds kept{0, 0};
+            if (!far_.empty() && bounds_.Get(first + i, kept) == TPackedBounds::TKind::Far)
                 far.emplace(static_cast<std::uint32_t>(write + i), far_.at(static_cast<std::uint32_t>(first + i)));
-            bounds_[write + i] = bounds_[first + i];
+            bounds_.Copy(write + i, first + i);
             if (!attributes_.empty()) attributes_.Set(write + i, attributes_[first + i]);
             if (!indices_.empty()) indices_[write + i] = indices_[first + i];
         }
         write += count;
     }
-    bounds_.resize(write);
+    bounds_.Resize(write);
     far_.swap(far);
     if (!attributes_.empty()) attributes_.Resize(write);
     if (!indices_.empty()) indices_.resize(write);
@@ -457,7 +566,7 @@ bool TSledzOkno::ReplaceSegmentWords(std::int32_t ordinal, std::int32_t newLengt
     const std::uint32_t count = CountOf(i);
     const auto first = static_cast<std::ptrdiff_t>(target.First);
     const auto last = first + static_cast<std::ptrdiff_t>(count);
-    bounds_.erase(bounds_.begin() + first, bounds_.begin() + last);
+    bounds_.Erase(target.First, target.First + count);
     MoveFarWords(target.First, target.First + count, -static_cast<std::int64_t>(count));
     if (!attributes_.empty()) attributes_.Erase(target.First, target.First + count);
     if (!indices_.empty()) indices_.erase(indices_.begin() + first, indices_.begin() + last);

@@ -14,9 +14,10 @@
 //
 // A pane of a long text tracks millions of words, so the tracking keeps
 // them compactly: the bounds of every word in one array in segment order,
-// each as a 16-bit start and an 8-bit length (a sentence and a word are
-// shorter than that; a word without source text, whose bounds point before
-// its segment, and the rare one beyond reach are kept aside), and a translation word's texts and form
+// each as a start and a length in two bytes, or three once a text's long
+// sentences or words need them (a word without source text, whose bounds
+// point before its segment, and the rare one beyond reach are kept aside),
+// and a translation word's texts and form
 // as a number into a table of the distinct ones (a text repeats its words),
 // in two bytes while the table is that small; a segment keeps where its
 // words begin, not how many they are. Records are made only for the copies
@@ -160,17 +161,42 @@ class TSledzOkno {
         std::int32_t Start, End;
         std::uint32_t First; // its first word in the word arrays
     };
-    // A word's bounds as kept: its start and its length (a word is short;
-    // three bytes, so that a long text's millions of words cost little).
-    // Start Escape marks bounds kept aside: the segment's shared ones
-    // (away_) when Length is AwayLength, else in far_.
-    struct __attribute__((packed)) TBoundsKept {
-        std::int16_t Start;
-        std::uint8_t Length;
+    // Words' bounds as kept: each its start and its length, in two bytes
+    // (an 11-bit start and a 5-bit length) while a text's sentences and
+    // words are short, widened for all to three (a 16-bit start and an
+    // 8-bit length) once more than a few words have needed more; a long
+    // text's millions of words so cost little. The highest start marks
+    // bounds kept aside: the segment's shared ones (away_) when the length
+    // is the highest too, else those in far_.
+    class TPackedBounds {
+      public:
+        enum class TKind { Kept, Away, Far };
+        std::size_t size() const { return bytes_.size() / width_; }
+        bool Wide() const { return width_ == 3; }
+        // Whether the bounds can be kept at the width now or, wide, at all.
+        bool Fits(TBounds bounds) const { return FitsWidth(bounds, width_); }
+        static bool FitsWide(TBounds bounds) { return FitsWidth(bounds, 3); }
+        // What the word's place holds; its bounds when they are kept there.
+        TKind Get(std::size_t i, TBounds& bounds) const;
+        // Keeps the bounds, which fit.
+        void SetKept(std::size_t i, TBounds bounds);
+        void SetAside(std::size_t i, TKind kind);
+        void Copy(std::size_t to, std::size_t from);
+        // Places for n words at the position, holding empty bounds.
+        void Insert(std::size_t at, std::size_t n);
+        void Erase(std::size_t first, std::size_t last);
+        void Resize(std::size_t size);
+        // From two bytes to three; the kept bounds stay.
+        void Widen();
+        // Empty and narrow, its memory given back.
+        void Free();
+
+      private:
+        static bool FitsWidth(TBounds bounds, std::size_t width);
+        void Put(std::size_t i, std::int32_t start, std::uint32_t length);
+        std::deque<std::uint8_t> bytes_;
+        std::size_t width_ = 2;
     };
-    static_assert(sizeof(TBoundsKept) == 3);
-    static constexpr std::int16_t Escape = -32768;
-    static constexpr std::uint8_t AwayLength = 255;
     // What a word holds besides its bounds; entry 0 is the empty one of
     // every source word.
     struct TAttributes {
@@ -221,9 +247,10 @@ class TSledzOkno {
     // (empty while every word has none) and its Index (empty while every
     // Index is the word's place in its segment; only a stored tracking can
     // differ). Deques, so that a long run grows them without copying.
-    std::deque<TBoundsKept> bounds_;
+    TPackedBounds bounds_;
     // The bounds of the words (by their place in bounds_) that fit neither
-    // a 16-bit start and an 8-bit length nor their segment's Away.
+    // the width of bounds_ nor their segment's Away; while bounds_ is
+    // narrow, more than a few of them widen it.
     std::unordered_map<std::uint32_t, TBounds> far_;
     TPackedNumbers attributes_;
     std::deque<std::int32_t> indices_;
@@ -240,6 +267,8 @@ class TSledzOkno {
     // Segments are given by their place in the list.
     TBounds BoundsOf(std::size_t word, std::size_t segment) const;
     void SetBounds(std::size_t word, std::size_t segment, TBounds bounds);
+    // Makes bounds_ wide, and keeps there the bounds of far_ that then fit.
+    void WidenBounds();
     // The word records of a segment, to append or to put in; the segment's
     // Count does not hold them yet.
     void PutWords(std::size_t at, std::size_t segment, const std::vector<TSledzSlowo>& words);

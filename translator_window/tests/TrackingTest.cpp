@@ -451,6 +451,81 @@ TEST(TrackingTest, ASourceWordCostsItsTwoSixteenBitBounds) {
     EXPECT_EQ(source.WordAt(71 * 500 + 8).Start, 7);
 }
 
+// A text of short sentences keeps a word's bounds in two bytes; a word
+// that needs more is kept aside while such words are few, and a text with
+// a long sentence of many such words has every bound widened: each word
+// keeps its bounds through the widening, an edit, a deleted sentence, an
+// in-place replacement and the stream.
+TEST(TrackingTest, ShortSentencesKeepNarrowBoundsAndALongOneWidensThem) {
+    const auto heap = HeapBytesInUse;
+    constexpr int Sentences = 20000, WordsPerSentence = 10;
+    const long long before = heap();
+    {
+        TSledzOkno source;
+        for (int s = 0; s < Sentences; ++s) {
+            TSledzSlowa words;
+            for (int i = 0; i < WordsPerSentence; ++i) {
+                TSledzSlowo word;
+                word.Start = i * 7;
+                // Now and then a word too long for two bytes (an address).
+                word.End = i * 7 + (s % 100 == 0 && i == WordsPerSentence - 1 ? 45 : 6);
+                words.Append(word);
+            }
+            source.AddSegment(s * 120, s * 120 + 119, words.Release());
+        }
+        const long long grown = heap() - before;
+        if (grown > 0) {
+            // The segment's record spread over its words, two bytes of
+            // bounds, and the containers' own share; three bytes would not
+            // fit.
+            EXPECT_LT(static_cast<double>(grown) / (Sentences * WordsPerSentence), 1.2 + 2.0 + 0.5);
+        }
+        EXPECT_EQ(Words(source, 300)[9].End, 63 + 45);
+        EXPECT_EQ(Words(source, 301)[9].End, 69);
+    }
+
+    TSledzOkno t;
+    AddSegment(t, 0, 10, {{0, 4}, {5, 9}, {0, 40}});
+    std::vector<TWordRange> shortOne{{0, 4}, {5, 9}, {0, 40}}, longOne;
+    for (int i = 0; i < 500; ++i)
+        longOne.push_back({i * 7, i * 7 + 6});
+    longOne.push_back({3500, 3600});
+    AddSegment(t, 10, 3610, longOne);
+    t.TextLength = 3610;
+    EXPECT_EQ(Words(t, 0), shortOne);
+    EXPECT_EQ(Words(t, 1), longOne);
+    EXPECT_EQ(t.WordAt(10 + 3000).Start, 2996);
+
+    // Two characters typed at 10 + 2500, inside the long sentence.
+    t.ApplyEdit(10 + 2500 + 2, 3612);
+    for (TWordRange& w : longOne) {
+        if (w.Start >= 2500) w.Start += 2;
+        if (w.End >= 2500) w.End += 2;
+    }
+    EXPECT_EQ(Words(t, 1), longOne);
+
+    std::stringstream stream;
+    t.SaveToStream(stream);
+    TSledzOkno back;
+    ASSERT_TRUE(back.LoadFromStream(stream));
+    EXPECT_EQ(Words(back, 0), shortOne);
+    EXPECT_EQ(Words(back, 1), longOne);
+
+    // The short sentence deleted: the long one's words move up in the
+    // arrays; then translated again with a few words.
+    t.ApplyEdit(0, 3602);
+    EXPECT_EQ(Words(t, 1), longOne);
+    TSledzSlowa chain;
+    for (const TWordRange& range : {TWordRange{0, 3}, TWordRange{2100, 2200}}) {
+        TSledzSlowo word;
+        word.Start = range.Start;
+        word.End = range.End;
+        chain.Append(word);
+    }
+    ASSERT_TRUE(t.ReplaceSegmentWords(1, t.TextLength, chain.Release()));
+    EXPECT_EQ(Words(t, 1), (std::vector<TWordRange>{{0, 3}, {2100, 2200}}));
+}
+
 // A long text of short sentences has a segment for each: a segment's own
 // record is its bounds and the place of its words, its ordinal and shared
 // bounds kept only where they are not the usual ones.
