@@ -6,8 +6,13 @@
 # install (Spanish manual pages as prose, the Spanish messages of command-line
 # programs, Polish manual pages as prose) and prints, for es-pl and pl-es:
 #   - words/s of a whole "dictool translate" process and of the peer on the
-#     same text, both pinned to one core, processor time best of RUNS, and
-#     their ratio; the peer reads the source language of the text: Spanish
+#     same text, both pinned to one core, processor time (user + system);
+#     our runs and the peer's alternate on the same text (RUNS of each,
+#     after one uncounted warm-up of each), so a spell of load on the
+#     machine falls on both sides alike; each side's figure is the median of
+#     its runs, printed with the slowest and fastest run beside it, and the
+#     ratio is of the two medians (the same statistic for both sides);
+#     the peer reads the source language of the text: Spanish
 #     through "apertium spa-ita" (package apertium-spa-ita), Polish through
 #     "apertium pol-szl" (package apertium-pol-szl);
 #   - the first line translated right after the dictionaries are open
@@ -17,7 +22,8 @@
 # The answers are checked: as many translations as lines, none empty, and
 # with PEER_REFERENCE=DIR the translations byte for byte those kept in DIR
 # (PEER_SAVE_REFERENCE=DIR keeps them). Figures vary on a loaded machine:
-# take the best of several calls.
+# a spread (slowest..fastest) much wider than the gap between the sides
+# says the figure is not to be trusted; run again with more RUNS.
 #
 # Environment: BUILD_DIR, JOBS (3), RUNS (5), WORDS (words a text, 25000),
 # CORE (the core for the one-core figures, 1), CORES (three cores, 1,2,3).
@@ -91,25 +97,20 @@ make_text es-prose man_paragraphs es
 make_text es-messages messages es
 make_text pl-prose man_paragraphs pl
 
-# Processor seconds (user + system, children included) of the best of $runs
-# runs of a command reading $1, pinned to one core; its output in $2.
-best_cpu() {
+# Processor seconds (user + system, children included) of one run of a
+# command reading $1, pinned to one core; its output in $2.
+cpu_seconds() {
     local input="$1" output="$2"
     shift 2
-    local best="" i t
-    for ((i = 0; i <= runs; i++)); do
-        /usr/bin/time -f "%U %S" -o "$work/time" taskset -c "$core" "$@" <"$input" >"$output" 2>"$work/stderr" || {
-            echo "peer-ratios: $* failed:" >&2
-            cat "$work/stderr" >&2
-            exit 1
-        }
-        t="$(awk '{ print $1 + $2 }' "$work/time")"
-        # The first run warms the caches and is not counted.
-        [ "$i" -eq 0 ] && continue
-        if [ -z "$best" ] || awk -v a="$t" -v b="$best" 'BEGIN { exit !(a < b) }'; then best="$t"; fi
-    done
-    echo "$best"
+    /usr/bin/time -f "%U %S" -o "$work/time" taskset -c "$core" "$@" <"$input" >"$output" 2>"$work/stderr" || {
+        echo "peer-ratios: $* failed:" >&2
+        cat "$work/stderr" >&2
+        exit 1
+    }
+    awk '{ print $1 + $2 }' "$work/time"
 }
+# The median, the slowest and the fastest of the seconds on stdin, one a line.
+spread_of() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)], v[NR], v[1] }'; }
 check_answers() {
     local input="$1" output="$2" what="$3"
     if [ "$(wc -l <"$input")" -ne "$(wc -l <"$output")" ] || grep -qx '' "$output"; then
@@ -118,7 +119,8 @@ check_answers() {
     fi
 }
 
-printf '%-12s %-6s %10s %10s %7s\n' text pair 'words/s' 'peer w/s' ratio
+echo "words/s: the median of $runs runs of each side, interleaved (slowest..fastest after it)"
+printf '%-12s %-6s %20s %20s %7s\n' text pair 'ours' 'peer' ratio
 fail=0
 for job in es-prose:es-pl es-messages:es-pl pl-prose:pl-es; do
     name="${job%%:*}"
@@ -126,12 +128,25 @@ for job in es-prose:es-pl es-messages:es-pl pl-prose:pl-es; do
     text="$work/texts/$name.txt"
     n="$(wc -w <"$text")"
     out="$work/out/$name.$pair.txt"
-    ours="$(best_cpu "$text" "$out" "$dictool" translate "$pair" --folder "$dicts")"
-    check_answers "$text" "$out" "dictool translate $pair on $name"
     # The peer's own pipeline for the text's language.
     mode=spa-ita
     [ "${pair%%-*}" = pl ] && mode=pol-szl
-    peer="$(best_cpu "$text" "$work/out/$name.peer.txt" apertium "$mode")"
+    ours="" peer=""
+    for ((i = 0; i <= runs; i++)); do
+        # Round 0 warms the caches of both and is not counted; the side
+        # that goes first changes every round.
+        if ((i % 2 == 0)); then
+            a="$(cpu_seconds "$text" "$out" "$dictool" translate "$pair" --folder "$dicts")"
+            b="$(cpu_seconds "$text" "$work/out/$name.peer.txt" apertium "$mode")"
+        else
+            b="$(cpu_seconds "$text" "$work/out/$name.peer.txt" apertium "$mode")"
+            a="$(cpu_seconds "$text" "$out" "$dictool" translate "$pair" --folder "$dicts")"
+        fi
+        [ "$i" -eq 0 ] && continue
+        ours+="$a"$'\n'
+        peer+="$b"$'\n'
+    done
+    check_answers "$text" "$out" "dictool translate $pair on $name"
     [ -s "$work/out/$name.peer.txt" ] || { echo "peer-ratios: the peer printed nothing" >&2; exit 1; }
     if [ -n "${PEER_REFERENCE:-}" ] && ! cmp -s "$out" "$PEER_REFERENCE/$name.$pair.txt"; then
         echo "peer-ratios: $name $pair differs from the reference in $PEER_REFERENCE" >&2
@@ -141,8 +156,12 @@ for job in es-prose:es-pl es-messages:es-pl pl-prose:pl-es; do
         mkdir -p "$PEER_SAVE_REFERENCE"
         cp "$out" "$PEER_SAVE_REFERENCE/"
     fi
-    awk -v name="$name" -v pair="$pair" -v n="$n" -v a="$ours" -v b="$peer" \
-        'BEGIN { printf "%-12s %-6s %10.0f %10.0f %6.2fx\n", name, pair, n / a, n / b, b / a }'
+    read -r am aslow afast <<<"$(printf '%s' "$ours" | spread_of)"
+    read -r bm bslow bfast <<<"$(printf '%s' "$peer" | spread_of)"
+    awk -v name="$name" -v pair="$pair" -v n="$n" -v am="$am" -v as="$aslow" -v af="$afast" \
+        -v bm="$bm" -v bs="$bslow" -v bf="$bfast" 'BEGIN {
+            printf "%-12s %-6s %6.0f (%5.0f..%5.0f) %6.0f (%5.0f..%5.0f) %6.2fx\n",
+                name, pair, n / am, n / as, n / af, n / bm, n / bs, n / bf, bm / am }'
 done
 
 # The in-process figures: the median of $runs fresh processes.

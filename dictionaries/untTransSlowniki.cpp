@@ -246,8 +246,14 @@ TFindAnswer& FindAnswerSlot(const TCustomSlownikHasla* file, std::string_view wo
                             std::uint8_t asked) {
     constexpr std::size_t KeptAnswers = 4096;
     thread_local std::unique_ptr<TFindAnswer[]> kept(new TFindAnswer[KeptAnswers]);
-    std::uint64_t hash = Fnv1aStart ^ reinterpret_cast<std::uintptr_t>(file) ^
-                         (static_cast<std::uint64_t>(langOptions) << 8 | asked) << 40;
+    // What was asked goes through the steps like the word's bytes: mixed in
+    // above the bits a slot is chosen by, the same word asked at a sentence
+    // start and inside one, or strictly and relaxed, took one slot and
+    // pushed each other out.
+    std::uint64_t hash = Fnv1aStart ^ reinterpret_cast<std::uintptr_t>(file);
+    hash = Fnv1aStep(hash, asked);
+    hash = Fnv1aStep(hash, static_cast<std::uint8_t>(langOptions));
+    hash = Fnv1aStep(hash, static_cast<std::uint8_t>(langOptions >> 8));
     for (const char c : word) hash = Fnv1aStep(hash, static_cast<std::uint8_t>(c));
     return kept[(hash ^ (hash >> 29)) % KeptAnswers];
 }
