@@ -6393,3 +6393,19 @@ TEST(FreedictBuild, PolishPastOfAWholeSpanIsThePreterite) {
                                      {"Całą noc padał śnieg.", "nevó"},
                                      {"Czytałam, kiedy zadzwonił telefon.", "Leía"}});
 }
+
+// Help text about the command line: "la terminal" is the terminal of
+// either gender, a program written in lower case is its name and not a
+// verb ("sudo", not a form of sudar) while "yo" keeps the verb, and a form
+// after a noun and its describing words is the verb (muestra: pokazuje).
+TEST(FreedictBuild, SpanishCommandLineHelpText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Abra el editor desde la terminal.", "z terminala"},
+                                      {"Las terminales están abiertas.", "Terminale są otwarte"},
+                                      {"El comando sudo pide su contraseña.", "Polecenie sudo prosi"},
+                                      {"Puede usar sudo para instalar paquetes.", "używać sudo"},
+                                      {"Yo sudo mucho en verano.", "pocę się"},
+                                      {"El siguiente programa de ejemplo muestra cómo se hace.", "pokazuje, jak"},
+                                      {"El archivo nuevo muestra cómo funciona.", "plik pokazuje"},
+                                      {"Una nueva muestra de agua.", "próbka"}});
+}
