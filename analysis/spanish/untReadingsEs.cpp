@@ -480,6 +480,10 @@ void TWypowiedzenieEs::ResolveNounAdjective(int i) {
         decision = Noun;
     else if (WordInList(i - 1, ES_LIT("<más><menos>"), true))
         decision = Adjective;
+    // "hay" is never an auxiliary: what follows it is the thing there is
+    // ("si hay resultados": wyniki, not a participle of resultar).
+    else if (WordInList(i - 1, "<hay><no hay>", true))
+        decision = Noun;
     // "principale" is how the list has always spelled it; "principales" is the word.
     else if (WordInList(i, "<grande><grandes><principal><principale><principales><fiel><fieles>", true) &&
              CodeSetsMeet(next, es::NounCodes()) && CodeSetsMeet(next, es::AdjectivalCodes()))

@@ -6409,3 +6409,21 @@ TEST(FreedictBuild, SpanishCommandLineHelpText) {
                                       {"El archivo nuevo muestra cómo funciona.", "plik pokazuje"},
                                       {"Una nueva muestra de agua.", "próbka"}});
 }
+
+// Senses chosen by their company: different things in the plural are
+// różne, one single thing is jeden, any one of several is którykolwiek z,
+// speech recognised is rozpoznawanie, a counter reaches zero, the sun
+// sets, what there is after "hay" is a noun and not a participle.
+TEST(FreedictBuild, SpanishSensesByTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"La tienda vende camisetas de colores diferentes.", "różnych kolorów"},
+                                      {"Elija un color diferente.", "inny kolor"},
+                                      {"Guarde todo en un único archivo.", "w jednym pliku"},
+                                      {"Es la única salida.", "jedyne"},
+                                      {"Puede borrar cualquiera de ellos.", "którykolwiek z nich"},
+                                      {"El reconocimiento de voz no funciona.", "Rozpoznawanie głosu"},
+                                      {"El contador llega a cero y suena la alarma.", "dochodzi do zera"},
+                                      {"En invierno el sol se pone pronto.", "słońce zachodzi"},
+                                      {"No hay resultados para esta palabra.", "wyników"},
+                                      {"Descanse durante un tiempo.", "przez jakiś czas"}});
+}
