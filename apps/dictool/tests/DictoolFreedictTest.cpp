@@ -6427,3 +6427,18 @@ TEST(FreedictBuild, SpanishSensesByTheirCompany) {
                                       {"No hay resultados para esta palabra.", "wyników"},
                                       {"Descanse durante un tiempo.", "przez jakiś czas"}});
 }
+
+// Everyday senses by their company: a book about something (o), a length
+// of time (przez), prices that keep rising and getting into a car, asking
+// for help (prosić o), attendance confirmed, a law passed.
+TEST(FreedictBuild, SpanishEverydaySensesByTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi padre escribe un libro sobre el mar.", "książkę o morzu"},
+                                      {"Hablamos durante una hora.", "przez godzinę"},
+                                      {"Durante la cena sonó el teléfono.", "Podczas kolacji"},
+                                      {"Los alquileres siguen subiendo.", "nadal rosną"},
+                                      {"Mi abuela sube al autobús.", "wsiada do autobusu"},
+                                      {"Pedimos ayuda a la policía.", "o pomoc"},
+                                      {"Confirme su asistencia por correo.", "obecność"},
+                                      {"El parlamento aprobó la ley ayer.", "uchwalił ustawę"}});
+}
