@@ -6442,3 +6442,14 @@ TEST(FreedictBuild, SpanishEverydaySensesByTheirCompany) {
                                       {"Confirme su asistencia por correo.", "obecność"},
                                       {"El parlamento aprobó la ley ayer.", "uchwalił ustawę"}});
 }
+
+// A mine of a game or a war is a mina, one dug for coal a kopalnia;
+// asking for a feature is prosić o, not demanding it; evitar que keeps
+// something from happening (zapobiegać).
+TEST(FreedictBuild, SpanishMinesRequestsAndPrevention) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El soldado pisó una mina.", "minę"},
+                                      {"Mi abuelo trabajaba en una mina de carbón.", "kopalni węgla"},
+                                      {"Los usuarios solicitan una función nueva.", "proszą o nową funkcję"},
+                                      {"El filtro evita que entre el polvo.", "zapobiega"}});
+}
