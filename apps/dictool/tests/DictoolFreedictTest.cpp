@@ -6453,3 +6453,15 @@ TEST(FreedictBuild, SpanishMinesRequestsAndPrevention) {
                                       {"Los usuarios solicitan una función nueva.", "proszą o nową funkcję"},
                                       {"El filtro evita que entre el polvo.", "zapobiega"}});
 }
+
+// "que" and "como" without the accent open no exclamation or question:
+// "creo que va a llover" is no "¡qué va!" (skądże), "tal como está" no
+// "¿cómo está?" (jak się pan ma); with the accent they still are.
+TEST(FreedictBuild, SpanishUnaccentedQueOpensNoExclamation) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Creo que va a nevar esta noche.", "Myślę, że"},
+                                      {"Mi hermano dice que va a venir.", "przyjdzie"},
+                                      {"Guarde la carta tal como está.", "tak jak jest"},
+                                      {"¡Qué va! Eso no es cierto.", "Skądże"},
+                                      {"Buenos días, ¿cómo está usted?", "jak się pan ma"}});
+}
