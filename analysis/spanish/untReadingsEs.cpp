@@ -267,7 +267,12 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
              ArticleFitsNext(Word(i - 1).Text, w.Text, r, i - 1));
         if (!nominal && !clitic) {
             if (CodeSetsMeet(r, es::NounCodes())) {
-                nominal = (PosCodeIn(i - 2, es::FiniteVerbCodes()) || PosCodeIn(i - 2, es::PrepositionCodes())) &&
+                // A word of degree may stand before the adjective ("ha
+                // sacado muy buenas notas": oceny, not notar).
+                const int b = WordInList(i - 2, ES_LIT("<muy><tan><más><menos><bastante><demasiado>"), true) ? i - 3
+                                                                                                              : i - 2;
+                nominal = (PosCodeIn(b, es::FiniteVerbCodes()) || PosCodeIn(b, es::PrepositionCodes()) ||
+                           (b < i - 2 && PosCodeIn(b, es::ParticipleCodes()))) &&
                           PosCodeIn(i - 1, es::AdjectivalCodes()) && GenderNumberAgree(i - 1, i, false);
             } else if (CodeSetsMeet(r, TCodeSet{53, 57, 63})) {
                 nominal = PosCodeIn(i - 1, es::NounCodes()) && GenderNumberAgree(i - 1, i, false);

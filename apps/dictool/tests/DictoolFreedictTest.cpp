@@ -6465,3 +6465,16 @@ TEST(FreedictBuild, SpanishUnaccentedQueOpensNoExclamation) {
                                       {"¡Qué va! Eso no es cierto.", "Skądże"},
                                       {"Buenos días, ¿cómo está usted?", "jak się pan ma"}});
 }
+
+// A letter and a household: closing with a cordial greeting, until further
+// notice, phoning a plumber, a syrup for a cough (na kaszel), marks got at
+// school after a word of degree (oceny, not a form of notar), the average mark.
+TEST(FreedictBuild, SpanishLetterAndHouseholdSenses) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Gracias por todo. Un saludo cordial.", "Serdecznie pozdrawiam"},
+                                      {"La piscina está cerrada hasta nuevo aviso.", "do odwołania"},
+                                      {"Tuvimos que llamar a un fontanero.", "zadzwonić do hydraulika"},
+                                      {"Compré un jarabe para la tos.", "na kaszel"},
+                                      {"Mi sobrina sacó muy buenas notas.", "bardzo dobre oceny"},
+                                      {"La nota final es un siete.", "Ocena końcowa"}});
+}
