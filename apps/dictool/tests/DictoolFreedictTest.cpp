@@ -6478,3 +6478,16 @@ TEST(FreedictBuild, SpanishLetterAndHouseholdSenses) {
                                       {"Mi sobrina sacó muy buenas notas.", "bardzo dobre oceny"},
                                       {"La nota final es un siete.", "Ocena końcowa"}});
 }
+
+// Games and puzzles: a colour something is marked in (na czerwono), getting
+// stuck (utknąć), numbers that repeat are liczby, a popular game is
+// popularny while a folk song and a people's republic stay ludowy.
+TEST(FreedictBuild, SpanishColoursStuckNumbersAndPopular) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Los errores aparecen en rojo.", "na czerwono"},
+                                      {"Si se queda atascado, pida ayuda.", "utykasz"},
+                                      {"Borre los números repetidos de la fila.", "powtórzone liczby"},
+                                      {"El ajedrez es un juego muy popular.", "popularną"},
+                                      {"Cantaron una canción popular.", "ludową"},
+                                      {"Viajó a la República Popular China.", "Ludow"}});
+}
