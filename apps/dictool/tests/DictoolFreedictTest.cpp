@@ -6491,3 +6491,14 @@ TEST(FreedictBuild, SpanishColoursStuckNumbersAndPopular) {
                                       {"Cantaron una canción popular.", "ludową"},
                                       {"Viajó a la República Popular China.", "Ludow"}});
 }
+
+// A number of rules is szereg, turning against the clock, signing up users
+// is rejestracja while a system log stays rejestr, the space key is Spacja.
+TEST(FreedictBuild, SpanishSeriesDirectionsRegistrationAndKeys) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hay una serie de pasos que seguir.", "szereg kroków"},
+                                      {"Gire la tapa en sentido contrario.", "w kierunku przeciwnym"},
+                                      {"El registro de usuarios nuevos está abierto.", "Rejestracja nowych użytkowników"},
+                                      {"Revise el registro del sistema.", "rejestr systemu"},
+                                      {"Para saltar, pulse la tecla Espacio.", "klawisz Spacja"}});
+}
