@@ -6502,3 +6502,13 @@ TEST(FreedictBuild, SpanishSeriesDirectionsRegistrationAndKeys) {
                                       {"Revise el registro del sistema.", "rejestr systemu"},
                                       {"Para saltar, pulse la tecla Espacio.", "klawisz Spacja"}});
 }
+
+// The trays of a desktop and a printer: obszar powiadomień, zasobnik
+// systemowy, podajnik papieru; a tray carried to the table stays taca.
+TEST(FreedictBuild, SpanishTraysOfTheDesktopAndThePrinter) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El aviso sale en la bandeja de notificaciones.", "obszarze powiadomień"},
+                                      {"Busque el icono en la bandeja del sistema.", "zasobniku systemowym"},
+                                      {"La bandeja de papel está vacía.", "Podajnik papieru"},
+                                      {"El camarero trajo una bandeja con vasos.", "tacę"}});
+}
