@@ -206,7 +206,12 @@ constexpr TListRow ListRows[] = {
     {LangSpanish, 3, "<estar por><tener que>"},
     {LangSpanish, 4,
      "<decir sí><en cuanto a mí><pero sí><probablemente sí><pues qué><pues sí><que sí><seguramente sí>"
-     "<sin mí><por lo que sé><en ésta><de qué>"},
+     "<sin mí><por lo que sé><en ésta><de qué>"
+     // exclamations and questions that "que" or "como" without the accent
+     // would open inside a sentence ("creo que va a llover", "tal como está")
+     "<qué va><qué bien><qué pasa><qué raro><qué suerte><qué pena><qué lástima><qué horror><qué bonito><qué tal>"
+     "<qué tal estás><qué tal está><qué te parece><cómo está><cómo estás><cómo está usted><cómo se llama>"
+     "<cómo te llamas>"},
 
     {LangEnglish, 0,
      "<the><be><to><of><and><a><in><that><have><i><it><for><not><on><with><he><as><you><do><at><this><but>"

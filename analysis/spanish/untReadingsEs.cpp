@@ -7,6 +7,8 @@
 #include "analysis/spanish/untCodesEs.h"
 #include "analysis/spanish/untFeaturesEs.h"
 #include "analysis/spanish/untTransWypTypyEs.h"
+#include "dictionaries/untSlownikiTypy.h"
+#include "foundation/untLanguages.h"
 #include "foundation/untWordLists.h"
 
 namespace {
@@ -265,7 +267,12 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
              ArticleFitsNext(Word(i - 1).Text, w.Text, r, i - 1));
         if (!nominal && !clitic) {
             if (CodeSetsMeet(r, es::NounCodes())) {
-                nominal = (PosCodeIn(i - 2, es::FiniteVerbCodes()) || PosCodeIn(i - 2, es::PrepositionCodes())) &&
+                // A word of degree may stand before the adjective ("ha
+                // sacado muy buenas notas": oceny, not notar).
+                const int b = WordInList(i - 2, ES_LIT("<muy><tan><más><menos><bastante><demasiado>"), true) ? i - 3
+                                                                                                              : i - 2;
+                nominal = (PosCodeIn(b, es::FiniteVerbCodes()) || PosCodeIn(b, es::PrepositionCodes()) ||
+                           (b < i - 2 && PosCodeIn(b, es::ParticipleCodes()))) &&
                           PosCodeIn(i - 1, es::AdjectivalCodes()) && GenderNumberAgree(i - 1, i, false);
             } else if (CodeSetsMeet(r, TCodeSet{53, 57, 63})) {
                 nominal = PosCodeIn(i - 1, es::NounCodes()) && GenderNumberAgree(i - 1, i, false);
@@ -300,6 +307,22 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
         // tab, a button or a menu ("la pestaña Juego", "el botón Pausa").
         if (!nominal && !clitic && w.CapitalInitial && !w.SentenceStart && PosCodeIn(i - 1, es::NounCodes()))
             nominal = true;
+        // A word of the command line the names list holds in lower case
+        // ("el comando sudo") is that program, not a first-person verb
+        // ("sudo", of sudar), unless "yo" makes it the verb; capitalised
+        // opening a sentence it is the verb ("Sudo mucho").
+        bool nameReading = false;
+        for (int k = 0; k < w.Readings.Count(); ++k)
+            if (w.Readings.Get(k).DictionaryType == DictNames) nameReading = true;
+        const bool capitalised =
+            !w.WrittenText.empty() && IsLangUpper(static_cast<std::uint8_t>(w.WrittenText[0]), LangSpanish);
+        if (nameReading && !clitic && !w.AllUpper && (!capitalised || i == 0)) {
+            if (WordIs(i - 1, "yo", true) || capitalised)
+                decide(es::FiniteVerbCodes());
+            else
+                decide(es::NominalCodes());
+            return;
+        }
         // Neither after a determiner nor a preposition: before an article
         // or a determiner, or after a noun, the form is the verb ("El
         // programa muestra la ventana", "Cierre la puerta").
@@ -308,9 +331,22 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
         const bool joinedVerb = WordInList(i - 1, "<y><e><o><u>", true) &&
                                 PosCodeIn(i - 2, es::FiniteVerbCodes()) && !PosCodeIn(i - 2, es::NominalCodes()) &&
                                 w.Readings.HasPosCodeIn(TCodeSet{static_cast<unsigned char>(Word(i - 2).PosCode)});
+        // After a noun and the word that describes it ("el script de
+        // ejemplo muestra cómo…", "el archivo nuevo contiene"): a noun
+        // does not follow a noun and its adjective, the form is the verb.
+        // Only a plain noun-or-verb form, not an adjective ("pagos
+        // periódicos iguales") nor a capitalised name of a control, and only
+        // when a determiner or a describing word opens the noun's group.
+        const bool afterDescribedNoun = !CodeSetsMeet(r, es::AdjectivalCodes()) && !w.CapitalInitial &&
+                                        !w.EachWordCapital && !w.AllUpper &&
+                                        PosCodeIn(i - 1, es::AdjectivalCodes()) &&
+                                        !Word(i - 1).Readings.HasPosCodeIn(es::FiniteVerbCodes()) &&
+                                        PosCodeIn(i - 2, es::NounCodes()) &&
+                                        PosCodeIn(i - 3, es::CodeRanges({{31, 69}, {216, 216}}));
         const bool verbal = !nominal && !clitic &&
                             (joinedVerb || PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}})) ||
-                             (PosCodeIn(i - 1, es::NounCodes()) && !Word(i - 1).Readings.HasPosCodeIn(es::FiniteVerbCodes())));
+                             (PosCodeIn(i - 1, es::NounCodes()) && !Word(i - 1).Readings.HasPosCodeIn(es::FiniteVerbCodes())) ||
+                            afterDescribedNoun);
         if (nominal)
             decide(es::NominalCodes());
         else if (clitic || verbal)
@@ -449,6 +485,10 @@ void TWypowiedzenieEs::ResolveNounAdjective(int i) {
         decision = Noun;
     else if (WordInList(i - 1, ES_LIT("<más><menos>"), true))
         decision = Adjective;
+    // "hay" is never an auxiliary: what follows it is the thing there is
+    // ("si hay resultados": wyniki, not a participle of resultar).
+    else if (WordInList(i - 1, "<hay><no hay>", true))
+        decision = Noun;
     // "principale" is how the list has always spelled it; "principales" is the word.
     else if (WordInList(i, "<grande><grandes><principal><principale><principales><fiel><fieles>", true) &&
              CodeSetsMeet(next, es::NounCodes()) && CodeSetsMeet(next, es::AdjectivalCodes()))

@@ -6393,3 +6393,122 @@ TEST(FreedictBuild, PolishPastOfAWholeSpanIsThePreterite) {
                                      {"Całą noc padał śnieg.", "nevó"},
                                      {"Czytałam, kiedy zadzwonił telefon.", "Leía"}});
 }
+
+// Help text about the command line: "la terminal" is the terminal of
+// either gender, a program written in lower case is its name and not a
+// verb ("sudo", not a form of sudar) while "yo" keeps the verb, and a form
+// after a noun and its describing words is the verb (muestra: pokazuje).
+TEST(FreedictBuild, SpanishCommandLineHelpText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Abra el editor desde la terminal.", "z terminala"},
+                                      {"Las terminales están abiertas.", "Terminale są otwarte"},
+                                      {"El comando sudo pide su contraseña.", "Polecenie sudo prosi"},
+                                      {"Puede usar sudo para instalar paquetes.", "używać sudo"},
+                                      {"Yo sudo mucho en verano.", "pocę się"},
+                                      {"El siguiente programa de ejemplo muestra cómo se hace.", "pokazuje, jak"},
+                                      {"El archivo nuevo muestra cómo funciona.", "plik pokazuje"},
+                                      {"Una nueva muestra de agua.", "próbka"}});
+}
+
+// Senses chosen by their company: different things in the plural are
+// różne, one single thing is jeden, any one of several is którykolwiek z,
+// speech recognised is rozpoznawanie, a counter reaches zero, the sun
+// sets, what there is after "hay" is a noun and not a participle.
+TEST(FreedictBuild, SpanishSensesByTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"La tienda vende camisetas de colores diferentes.", "różnych kolorów"},
+                                      {"Elija un color diferente.", "inny kolor"},
+                                      {"Guarde todo en un único archivo.", "w jednym pliku"},
+                                      {"Es la única salida.", "jedyne"},
+                                      {"Puede borrar cualquiera de ellos.", "którykolwiek z nich"},
+                                      {"El reconocimiento de voz no funciona.", "Rozpoznawanie głosu"},
+                                      {"El contador llega a cero y suena la alarma.", "dochodzi do zera"},
+                                      {"En invierno el sol se pone pronto.", "słońce zachodzi"},
+                                      {"No hay resultados para esta palabra.", "wyników"},
+                                      {"Descanse durante un tiempo.", "przez jakiś czas"}});
+}
+
+// Everyday senses by their company: a book about something (o), a length
+// of time (przez), prices that keep rising and getting into a car, asking
+// for help (prosić o), attendance confirmed, a law passed.
+TEST(FreedictBuild, SpanishEverydaySensesByTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi padre escribe un libro sobre el mar.", "książkę o morzu"},
+                                      {"Hablamos durante una hora.", "przez godzinę"},
+                                      {"Durante la cena sonó el teléfono.", "Podczas kolacji"},
+                                      {"Los alquileres siguen subiendo.", "nadal rosną"},
+                                      {"Mi abuela sube al autobús.", "wsiada do autobusu"},
+                                      {"Pedimos ayuda a la policía.", "o pomoc"},
+                                      {"Confirme su asistencia por correo.", "obecność"},
+                                      {"El parlamento aprobó la ley ayer.", "uchwalił ustawę"}});
+}
+
+// A mine of a game or a war is a mina, one dug for coal a kopalnia;
+// asking for a feature is prosić o, not demanding it; evitar que keeps
+// something from happening (zapobiegać).
+TEST(FreedictBuild, SpanishMinesRequestsAndPrevention) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El soldado pisó una mina.", "minę"},
+                                      {"Mi abuelo trabajaba en una mina de carbón.", "kopalni węgla"},
+                                      {"Los usuarios solicitan una función nueva.", "proszą o nową funkcję"},
+                                      {"El filtro evita que entre el polvo.", "zapobiega"}});
+}
+
+// "que" and "como" without the accent open no exclamation or question:
+// "creo que va a llover" is no "¡qué va!" (skądże), "tal como está" no
+// "¿cómo está?" (jak się pan ma); with the accent they still are.
+TEST(FreedictBuild, SpanishUnaccentedQueOpensNoExclamation) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Creo que va a nevar esta noche.", "Myślę, że"},
+                                      {"Mi hermano dice que va a venir.", "przyjdzie"},
+                                      {"Guarde la carta tal como está.", "tak jak jest"},
+                                      {"¡Qué va! Eso no es cierto.", "Skądże"},
+                                      {"Buenos días, ¿cómo está usted?", "jak się pan ma"}});
+}
+
+// A letter and a household: closing with a cordial greeting, until further
+// notice, phoning a plumber, a syrup for a cough (na kaszel), marks got at
+// school after a word of degree (oceny, not a form of notar), the average mark.
+TEST(FreedictBuild, SpanishLetterAndHouseholdSenses) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Gracias por todo. Un saludo cordial.", "Serdecznie pozdrawiam"},
+                                      {"La piscina está cerrada hasta nuevo aviso.", "do odwołania"},
+                                      {"Tuvimos que llamar a un fontanero.", "zadzwonić do hydraulika"},
+                                      {"Compré un jarabe para la tos.", "na kaszel"},
+                                      {"Mi sobrina sacó muy buenas notas.", "bardzo dobre oceny"},
+                                      {"La nota final es un siete.", "Ocena końcowa"}});
+}
+
+// Games and puzzles: a colour something is marked in (na czerwono), getting
+// stuck (utknąć), numbers that repeat are liczby, a popular game is
+// popularny while a folk song and a people's republic stay ludowy.
+TEST(FreedictBuild, SpanishColoursStuckNumbersAndPopular) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Los errores aparecen en rojo.", "na czerwono"},
+                                      {"Si se queda atascado, pida ayuda.", "utykasz"},
+                                      {"Borre los números repetidos de la fila.", "powtórzone liczby"},
+                                      {"El ajedrez es un juego muy popular.", "popularną"},
+                                      {"Cantaron una canción popular.", "ludową"},
+                                      {"Viajó a la República Popular China.", "Ludow"}});
+}
+
+// A number of rules is szereg, turning against the clock, signing up users
+// is rejestracja while a system log stays rejestr, the space key is Spacja.
+TEST(FreedictBuild, SpanishSeriesDirectionsRegistrationAndKeys) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hay una serie de pasos que seguir.", "szereg kroków"},
+                                      {"Gire la tapa en sentido contrario.", "w kierunku przeciwnym"},
+                                      {"El registro de usuarios nuevos está abierto.", "Rejestracja nowych użytkowników"},
+                                      {"Revise el registro del sistema.", "rejestr systemu"},
+                                      {"Para saltar, pulse la tecla Espacio.", "klawisz Spacja"}});
+}
+
+// The trays of a desktop and a printer: obszar powiadomień, zasobnik
+// systemowy, podajnik papieru; a tray carried to the table stays taca.
+TEST(FreedictBuild, SpanishTraysOfTheDesktopAndThePrinter) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El aviso sale en la bandeja de notificaciones.", "obszarze powiadomień"},
+                                      {"Busque el icono en la bandeja del sistema.", "zasobniku systemowym"},
+                                      {"La bandeja de papel está vacía.", "Podajnik papieru"},
+                                      {"El camarero trajo una bandeja con vasos.", "tacę"}});
+}
