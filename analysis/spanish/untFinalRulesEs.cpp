@@ -620,6 +620,14 @@ void TWypowiedzenieEs::ApplyFinalRules() {
                 GroupOf(k).Case = 2;
         }
 
+        // The plural object pronoun of a negated verb is in the genitive,
+        // which has one form for every gender: "No puedo verlos", nie mogę
+        // ich zobaczyć (not "je").
+        if (TargetLang == LangPolish && IsGroupSingle(i) && GroupOf(i).Case == 2 &&
+            WordInList(i, "<los><las><los2><las2>", true) && w.OutputOn && w.FixedText.empty() &&
+            w.BaseTranslation() == "je")
+            w.RestrictTranslations("ich *51", false);
+
         TCustomWypGrupa& g = GroupOf(i);
         if (IsGroupFirst(i) && g.Negation > 0) {
             if (w.OutputOn)

@@ -6393,3 +6393,12 @@ TEST(FreedictBuild, PolishPastOfAWholeSpanIsThePreterite) {
                                      {"Całą noc padał śnieg.", "nevó"},
                                      {"Czytałam, kiedy zadzwonił telefon.", "Leía"}});
 }
+
+// A negated verb takes its object in the genitive, the plural pronoun too
+// ("ich" for things as for people); without negation it stays "je".
+TEST(FreedictBuild, SpanishPluralObjectPronounOfANegatedVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"No puedo verlos.", "Nie mogę ich zobaczyć."},
+                               {"No quiero comprarlas.", "Nie chcę ich kupić."},
+                               {"Quiero comprarlas.", "Chcę je kupić."}});
+}
