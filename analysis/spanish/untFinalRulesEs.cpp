@@ -328,6 +328,20 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             // encontró"): the Polish impersonal takes the genitive.
             else if (polish && (WordIs(a - 1, "no hay") || (StartsNegated(Word(a - 1).Text) && PosCodeIs(a - 1, 250))))
                 g.Case = 2;
+            // The subject of "se puede" + infinitive is the Polish object of
+            // the infinitive after "można": "La carpeta se puede borrar",
+            // Katalog można usunąć; "Los archivos no se pueden editar",
+            // Plików nie można edytować.
+            else if (polish && g.Last + 2 < words_.WordCount() && PosCodeIs(g.Last + 1, 250) &&
+                     PosCodeIs(g.Last + 2, 80) && Word(g.Last + 2).OutputOn &&
+                     Word(g.Last + 2).Readings.FindSubRecordCodeInList("<6><8><71><%6><%8><%71>", false) >= 0 &&
+                     IsWordInList(Word(g.Last + 1).BaseTranslation(),
+                                  PL_LIT("<można><nie można><będzie można><nie będzie można><można było>"
+                                         "<nie można było><udało się><nie udało się>"),
+                                  TCase::Exact, false))
+                g.Case = StartsNegated(Word(g.Last + 1).Text) || LemmaInList(g.Last + 2, PolishGenitiveObject())
+                             ? 2
+                             : LemmaInList(g.Last + 2, PolishInstrumentalObject()) ? 5 : 4;
             // What is missing is in the genitive ("falta el nombre":
             // brakuje nazwy).
             else if (polish && v >= 0 && v < a && LemmaMatches(GroupOf(v).Last, "faltar")) {

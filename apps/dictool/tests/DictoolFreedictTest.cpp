@@ -6402,3 +6402,14 @@ TEST(FreedictBuild, SpanishPluralObjectPronounOfANegatedVerb) {
                                {"No quiero comprarlas.", "Nie chcę ich kupić."},
                                {"Quiero comprarlas.", "Chcę je kupić."}});
 }
+
+// What "se puede" + infinitive acts on is the Polish object of "można":
+// accusative, or the case its verb wants, genitive when negated.
+TEST(FreedictBuild, SpanishSubjectOfSePuedeIsTheObjectOfMozna) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Los archivos no se pueden editar.", "Plików nie można edytować."},
+                               {"La carpeta no se puede borrar.", "Katalogu nie można usunąć."},
+                               {"La opción se puede cambiar.", "Opcję można zmienić."},
+                               {"Esta herramienta se puede usar para editar textos.",
+                                "Tego narzędzia można używać do edytowania tekstów."}});
+}
