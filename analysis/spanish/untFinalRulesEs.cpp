@@ -634,6 +634,23 @@ void TWypowiedzenieEs::ApplyFinalRules() {
                 GroupOf(k).Case = 2;
         }
 
+        // "jako" takes the case of what it compares: a person after it, with
+        // a thing for the object, is the one who does it, in the nominative
+        // ("Ejecute el programa como administrador": jako administrator),
+        // while a thing is the object again ("Guarde el archivo como copia":
+        // jako kopię).
+        if (TargetLang == LangPolish && i > 1 && WordIs(i - 1, "como") && IsGroupFirst(i) && InNominalGroup(i) &&
+            GroupOf(i).Case == 4 && Word(i - 1).BaseTranslation() == "jako" && InNominalGroup(i - 2)) {
+            const auto person = [&](int k) {
+                if (k < 0 || !PosCodeIn(k, es::NounCodes())) return false;
+                const std::string code = Word(k).FirstTargetCode(false, 1u << 14, false);
+                return HasFeature(k, es::FPersonWord) || (!code.empty() && GrammarCodeGender(code, LangPolish) == 0);
+            };
+            const int object = GroupHeadIndex(i - 2);
+            if (person(GroupHeadIndex(i)) && object >= 0 && PosCodeIn(object, es::NounCodes()) && !person(object))
+                GroupOf(i).Case = 1;
+        }
+
         // The plural object pronoun of a negated verb is in the genitive,
         // which has one form for every gender: "No puedo verlos", nie mogę
         // ich zobaczyć (not "je").

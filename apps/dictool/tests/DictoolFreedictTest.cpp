@@ -6413,3 +6413,12 @@ TEST(FreedictBuild, SpanishSubjectOfSePuedeIsTheObjectOfMozna) {
                                {"Esta herramienta se puede usar para editar textos.",
                                 "Tego narzędzia można używać do edytowania tekstów."}});
 }
+
+// "jako" takes the case of what it compares: a person with a thing for the
+// object is the doer (nominative), a thing is the object again.
+TEST(FreedictBuild, SpanishComoOfAPersonIsTheDoer) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Ejecute el programa como administrador.", "Uruchom program jako administrator."},
+                               {"Abra la terminal como usuario root.", "Otwórz terminal jako użytkownik root."},
+                               {"Guarde el archivo como copia.", "Zapisz plik jako kopię."}});
+}
