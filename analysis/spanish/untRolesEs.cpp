@@ -573,6 +573,32 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         GroupOf(v).PersonNumber = 2;
         GroupOf(v).PersonCodes = TCodeSet();
     }
+    // A question of how one is, with no one named ("¿Está seguro?", "¿Está
+    // seguro de que desea salir?"), asks the reader: Czy jesteś pewny, że
+    // chcesz wyjść? The wish that follows is the reader's too.
+    if (!person && words_.TrailingText.find('?') != std::string::npos) {
+        const int v = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+        const int j = IsVerbalGroupFirst(v) ? SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward) : -1;
+        if (IsVerbalGroupFirst(v) && OpensQuestion(v) && GroupOf(v).First == GroupOf(v).Last &&
+            LemmaMatches(v, "estar") && GroupOf(v).PersonNumber == 3 && Word(v).SourceTense == 1 &&
+            InNominalGroup(j) && predicative(j) && GroupOf(j).Number != 2 && !subjectInClause(v) &&
+            !InNominalGroup(GroupOf(j).Last + 1)) {
+            const auto toReader = [&](int u) {
+                Word(u).SourcePerson = 2;
+                Word(u).FeatureSetA = TCodeSet();
+                GroupOf(u).PersonNumber = 2;
+                GroupOf(u).PersonCodes = TCodeSet();
+            };
+            toReader(v);
+            for (int u = GroupOf(j).Last + 1; u < n; ++u)
+                if (IsVerbalGroupFirst(u) && GroupOf(u).PersonNumber == 3 && es::CodeIn(Word(u).PosCode, 81, 179) &&
+                    LemmaInList(u, "<querer><desear><poder><necesitar><preferir><tener>") &&
+                    WordInList(u - 1, "<que><que1><que2>", true) && !subjectInClause(u)) {
+                    toReader(u);
+                    break;
+                }
+        }
+    }
     // After the condition that opened the sentence, the main verb with no
     // subject of its own speaks to the reader too ("Si intenta abrirla,
     // obtendrá un error": Jeśli próbujesz ją otworzyć, otrzymasz błąd).

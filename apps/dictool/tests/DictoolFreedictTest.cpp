@@ -6422,3 +6422,13 @@ TEST(FreedictBuild, SpanishComoOfAPersonIsTheDoer) {
                                {"Abra la terminal como usuario root.", "Otwórz terminal jako użytkownik root."},
                                {"Guarde el archivo como copia.", "Zapisz plik jako kopię."}});
 }
+
+// A question of how one is, with no one named, asks the reader, and the
+// wish after it is the reader's; a named subject keeps the third person.
+TEST(FreedictBuild, SpanishQuestionOfHowOneIsAsksTheReader) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"¿Está seguro?", "Czy jesteś pewny?"},
+                               {"¿Está seguro de que desea salir?", "Czy jesteś pewny, że chcesz wyjść?"},
+                               {"¿Está segura?", "Czy jesteś pewna?"},
+                               {"¿Está Juan seguro?", "Czy jest Jan pewny?"}});
+}
