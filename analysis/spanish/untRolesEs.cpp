@@ -409,7 +409,12 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     int purposeVerb = -1;
     if (WordIs(0, "para", true) && PosCodeIs(SkipClitics(1, TSearchDirection::Forward), 80) && !person &&
         words_.TrailingText.find('?') == std::string::npos) {
-        const int infinitive = SkipClitics(1, TSearchDirection::Forward);
+        // "Para poder añadir…": the last of a chain of infinitives has the
+        // object.
+        int infinitive = SkipClitics(1, TSearchDirection::Forward);
+        while (IsWordIndex(infinitive + 1) && PosCodeIs(infinitive + 1, 80) &&
+               LemmaInList(infinitive, "<poder><querer><desear><saber>"))
+            ++infinitive;
         int v = -1;
         for (int k = infinitive + 1; k < n && k <= infinitive + 8; ++k) {
             if (WordInList(k, "<que><que1><que2><que3><que4><;><:><si><cuando><y><o>", true)) break;

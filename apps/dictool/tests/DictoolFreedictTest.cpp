@@ -6432,3 +6432,13 @@ TEST(FreedictBuild, SpanishQuestionOfHowOneIsAsksTheReader) {
                                {"¿Está segura?", "Czy jesteś pewna?"},
                                {"¿Está Juan seguro?", "Czy jest Jan pewny?"}});
 }
+
+// A purpose that opens with "para poder" + infinitive: the object after the
+// chain is the last infinitive's, and the main verb speaks to the reader.
+TEST(FreedictBuild, SpanishPurposeOfAChainOfInfinitives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Para poder añadir esta funcionalidad necesitará una cuenta.",
+                                "Aby móc dodać tę funkcjonalność będziesz potrzebować konta."},
+                               {"Para poder usar esta función, necesita una cuenta.",
+                                "Aby móc używać tej funkcji, potrzebujesz konta."}});
+}
