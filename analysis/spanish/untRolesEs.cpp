@@ -512,13 +512,16 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
                                         es::NoAndClitics, TSearchDirection::Backward);
             // What the reader wants is theirs too ("los archivos que quiera":
             // pliki, które chcesz).
-            const bool wanted = WordInList(k, "<que><que2><que3><que4>", true) &&
+            // So is the place where it is wanted ("el lugar donde quiera
+            // añadirla": miejsce, gdzie chcesz ją dodać).
+            const bool where = WordIs(k, "donde", true) && IsGroupSingle(k);
+            const bool wanted = (WordInList(k, "<que><que2><que3><que4>", true) || where) &&
                                 LemmaInList(v, "<querer><desear><preferir><necesitar>");
             if (!wanted && !opensWhen(k)) continue;
             // Outside a text spoken to the reader only the condition itself
             // may hold no subject: the main clause before it has its own
             // ("El programa se cierra si pulsa Salir").
-            if (reader ? subjectInClause(v) : subjectAfter(k, v)) continue;
+            if (reader && !where ? subjectInClause(v) : subjectAfter(k, v)) continue;
             // "si" right after a verb asks whether ("Compruebe si funciona":
             // Sprawdź, czy działa): what it asks about is the reader's only
             // with a verb of having, wanting or being able ("si tiene

@@ -6442,3 +6442,12 @@ TEST(FreedictBuild, SpanishPurposeOfAChainOfInfinitives) {
                                {"Para poder usar esta función, necesita una cuenta.",
                                 "Aby móc używać tej funkcji, potrzebujesz konta."}});
 }
+
+// The place where something is wanted, in a text spoken to the reader, is
+// the reader's wish; a named subject keeps its own.
+TEST(FreedictBuild, SpanishPlaceWhereTheReaderWants) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Pulse en el lugar donde quiera añadir la nota.", "gdzie chcesz dodać"},
+                                      {"Elija la carpeta donde quiera guardar el archivo.", "gdzie chcesz zapisać"},
+                                      {"Es la ciudad donde quiere vivir mi hermano.", "gdzie chce mieszkać"}});
+}
