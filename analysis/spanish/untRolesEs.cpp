@@ -449,6 +449,31 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     }
     reader = reader || condition >= 0 || purposeVerb >= 0;
     readerAddressed_ = reader;
+    // What one "should" do or see in a text spoken to the reader, with no
+    // subject, is the reader's ("Ahora debería ver los botones": Teraz
+    // powinieneś zobaczyć przyciski); being or working is a thing's.
+    if (reader && !person)
+        for (int v = 0; v < n; ++v) {
+            if (!IsVerbalGroupFirst(v) || GroupOf(v).Last != v || !WordInList(v, ES_LIT("<debería><debiera>"), true) ||
+                GroupOf(v).PersonNumber != 3 || WordInList(v - 1, "<se><le><les>", true) || subjectInClause(v))
+                continue;
+            // A thing named before may be what should be ("La etiqueta está
+            // vacía, porque debería tener…").
+            bool named = false;
+            for (int j = 0; j < v && !named; ++j)
+                named = InNominalGroup(j) && GroupOf(j).IsSubjectLike() && !predicative(j) &&
+                        PosCodeIn(j, es::NounCodes());
+            if (named) continue;
+            const int inf = SkipClitics(v + 1, TSearchDirection::Forward);
+            if (!PosCodeIs(inf, 80) ||
+                LemmaInList(inf, "<ser><estar><haber><funcionar><fallar><aparecer><desaparecer><existir><tardar>"
+                                 "<durar><abrirse><cerrarse><mostrarse><iniciarse><ocurrir><suceder><bastar>"))
+                continue;
+            Word(v).SourcePerson = 2;
+            Word(v).FeatureSetA = TCodeSet();
+            GroupOf(v).PersonNumber = 2;
+            GroupOf(v).PersonCodes = TCodeSet();
+        }
     // What one "will see" with no one named is what the reader sees ("Verá
     // una lista": Zobaczysz listę), not what a program displays.
     if (!person)

@@ -6451,3 +6451,16 @@ TEST(FreedictBuild, SpanishPlaceWhereTheReaderWants) {
                                       {"Elija la carpeta donde quiera guardar el archivo.", "gdzie chcesz zapisać"},
                                       {"Es la ciudad donde quiere vivir mi hermano.", "gdzie chce mieszkać"}});
 }
+
+// "debería" with no subject in a text spoken to the reader is the reader's
+// (powinieneś); a thing named before, or being and working, keep the third
+// person.
+TEST(FreedictBuild, SpanishShouldOfTheReader) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Ahora debería ver los botones nuevos.", "Teraz powinieneś zobaczyć nowe przyciski."},
+                               {"Si no funciona, debería reiniciar el equipo.",
+                                "Jeśli nie działa, powinieneś uruchomić ponownie komputer."},
+                               {"El programa debería funcionar.", "Program powinien działać."},
+                               {"La etiqueta está vacía, porque debería tener un nombre.",
+                                "Etykieta jest pusta, ponieważ powinna mieć nazwę."}});
+}
