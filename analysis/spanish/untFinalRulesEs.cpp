@@ -651,6 +651,12 @@ void TWypowiedzenieEs::ApplyFinalRules() {
                 GroupOf(i).Case = 1;
         }
 
+        // An adjective settled inside a noun's group is no verb form of its
+        // spelling as well ("una mesa libre": wolny stół, not librar).
+        if (InNominalGroup(i) && PosCodeIn(i, es::CodeRanges({{51, 69}})))
+            for (int r = 0; r < w.Readings.Count(); ++r)
+                if (w.Readings.Get(r).WordClass == PosVerb) w.Readings.Get(r).Priority = '1';
+
         // The plural object pronoun of a negated verb is in the genitive,
         // which has one form for every gender: "No puedo verlos", nie mogę
         // ich zobaczyć (not "je").

@@ -6464,3 +6464,12 @@ TEST(FreedictBuild, SpanishShouldOfTheReader) {
                                {"La etiqueta está vacía, porque debería tener un nombre.",
                                 "Etykieta jest pusta, ponieważ powinna mieć nazwę."}});
 }
+
+// An adjective inside a noun's group is no verb form of the same spelling:
+// no alternative in braces.
+TEST(FreedictBuild, SpanishAdjectiveInANounGroupIsNoVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Hay una ruta libre.", "wolna ścieżka"},
+                                                   {"Tengo una mesa limpia.", "czysty stół"},
+                                                   {"Quiero una habitación libre.", "wolny pokój"}});
+}
