@@ -651,6 +651,37 @@ void TWypowiedzenieEs::ApplyFinalRules() {
                 GroupOf(i).Case = 1;
         }
 
+        // A pronoun after a verb that took its preposition in ("pulse sobre
+        // ella", "haga clic en ellos") is the thing named before it: the
+        // Polish form follows that thing's gender, in the case the Polish
+        // verb wants ("Seleccione la carpeta y pulse sobre ella": kliknij
+        // go; "…los archivos y haga clic en ellos": kliknij je).
+        if (TargetLang == LangPolish && IsGroupSingle(i) && InNominalGroup(i) && w.FixedText.empty() &&
+            WordInList(i, ES_LIT("<él><ella><ellos><ellas>"), true) && IsVerbalGroupLast(i - 1) &&
+            Word(i - 1).Text.find(' ') != std::string::npos && (GroupOf(i).Case == 4 || GroupOf(i).Case == 2)) {
+            const bool plural = WordInList(i, "<ellos><ellas>", true);
+            const bool feminine = WordInList(i, "<ella><ellas>", true);
+            int thing = -1;
+            for (int k = i - 2; k >= 0 && thing < 0; --k) {
+                if (!InNominalGroup(k) || !PosCodeIn(k, es::NounCodes()) || GroupHeadIndex(k) != k) continue;
+                const TCustomWypGrupa& a = GroupOf(k);
+                if ((a.Number == 2) != plural || (a.Gender == 2) != feminine) continue;
+                thing = k;
+            }
+            const std::string code = thing >= 0 ? Word(thing).FirstTargetCode(false, 1u << 14, false) : std::string();
+            if (thing >= 0 && !HasFeature(thing, es::FPersonWord) && !HasFeature(thing, es::FFirstName) &&
+                !code.empty() && GrammarCodeGender(code, LangPolish) != 0) {
+                const bool genitive = GroupOf(i).Case == 2;
+                const int gender = Word(thing).TargetGenderOfSenses();
+                static const std::string her = PL_LIT("ją");
+                const std::string form = plural        ? (genitive ? "ich" : "je")
+                                         : gender == 3 ? (genitive ? "jej" : her)
+                                         : gender == 4 ? (genitive ? "go" : "je")
+                                                       : "go";
+                w.RestrictTranslations(form + " *51", false);
+            }
+        }
+
         // An adjective settled inside a noun's group is no verb form of its
         // spelling as well ("una mesa libre": wolny stół, not librar).
         if (InNominalGroup(i) && PosCodeIn(i, es::CodeRanges({{51, 69}})))

@@ -6473,3 +6473,14 @@ TEST(FreedictBuild, SpanishAdjectiveInANounGroupIsNoVerb) {
                                                    {"Tengo una mesa limpia.", "czysty stół"},
                                                    {"Quiero una habitación libre.", "wolny pokój"}});
 }
+
+// A pronoun after "pulsar sobre", "hacer clic en" is the thing named before
+// it: the Polish form follows that thing's gender, in the accusative of
+// kliknąć; a person keeps the pronoun of its own gender.
+TEST(FreedictBuild, SpanishPronounOfAClickedThing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Busque los archivos y pulse sobre ellos.", "Poszukaj plików i kliknij je."},
+                               {"Seleccione la carpeta y haga clic en ella.", "Wybierz katalog i kliknij go."},
+                               {"Seleccione el icono y pulse en él.", "Zaznacz ikonę i kliknij ją."},
+                               {"Busque a su hermana y hable con ella.", "Poszukaj siostry i mów z nią."}});
+}
