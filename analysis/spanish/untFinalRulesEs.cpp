@@ -758,6 +758,46 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
     // the source order.
     if (Owner->KeepWordOrder) return;
     PlacePolishClitics();
+    // The known thing a passive "se" names after its verb opens the Polish
+    // clause, which then tells what is done to it ("Se mostrarán los
+    // cambios después de reiniciar": Zmiany zostaną wyświetlone po…). Only
+    // a whole group with nothing of its own after it moves ("los cambios
+    // del archivo" stays).
+    for (int s = 0; s + 2 < words_.WordCount(); ++s) {
+        if (!WordIs(s, "se", true) || Word(s).OutputOn) continue;
+        if (s > 0 && !WordInList(s - 1, ES_LIT("<,><;><:><y><e><pero><si><cuando><porque><mientras><aunque>"), true))
+            continue;
+        const int v = s + 1;
+        if (!IsVerbalGroupFirst(v) || !GroupOf(v).HasFeature(es::GSubjectAfterVerb) ||
+            (Word(GroupOf(v).Last).Voice != 3 && Word(GroupOf(v).Last).Voice != 5))
+            continue;
+        const int k = GroupOf(v).Last + 1;
+        if (!InPlainNominalGroup(k) || !IsGroupFirst(k) || GroupOf(k).Type != 6) continue;
+        // A thing first told of ("se muestra un mensaje": jest wyświetlany
+        // komunikat) is the news and stays at the end.
+        if (!WordInList(k, ES_LIT("<el><la><los><las><este><esta><estos><estas><ese><esa><esos><esas><su><sus>"), true))
+            continue;
+        const int last = GroupOf(k).Last;
+        // Nor one a list after a colon or a relative clause goes on with.
+        if (IsWordIndex(last + 1) &&
+            (WordInList(last + 1, ES_LIT("<de><de1><de2><de3><de4><de5><de6><de7><del><y><e><o><u><que><que1><que2><que3><:>"), true) ||
+             !(ClassIs(last + 1, PosPreposition) || WordInList(last + 1, "<.><,><;><!>", true)) ||
+             (WordIs(last + 1, ",") && WordInList(last + 2, ES_LIT("<que><que1><que2><que3><el cual><la cual><los cuales><las cuales><donde><quien>"), true))))
+            continue;
+        const std::string trailing = TrimBlanks(words_.TrailingText);
+        if (!IsWordIndex(last + 1) && (trailing.starts_with(":") || trailing.starts_with("?"))) continue;
+        if (words_.TrailingText.find('?') != std::string::npos) continue;
+        bool blank = true;
+        for (int m = s; m < last && blank; ++m) blank = TrimBlanks(words_.GetPrzedPo(m).After).empty();
+        if (!blank) continue;
+        TCustomWypGrupa& subject = GroupOf(k);
+        for (int m = k; m <= last; ++m) words_.MoveWord(m, s + (m - k));
+        subject.SetFirst(s);
+        subject.SetLast(s + (last - k));
+        // The verb now finds its subject before it.
+        GroupOf(s + (last - k) + 2).RemoveFeature(es::GSubjectAfterVerb);
+        s = last;
+    }
     // "bardzo" stands before a verb of liking or hurting: "Me gusta mucho
     // la música", bardzo podoba mi się muzyka.
     for (int m = 1; m < words_.WordCount(); ++m) {

@@ -6484,3 +6484,16 @@ TEST(FreedictBuild, SpanishPronounOfAClickedThing) {
                                {"Seleccione el icono y pulse en él.", "Zaznacz ikonę i kliknij ją."},
                                {"Busque a su hermana y hable con ella.", "Poszukaj siostry i mów z nią."}});
 }
+
+// The known thing a passive "se" names after its verb opens the Polish
+// clause; a thing first told of, one with a complement of its own and one a
+// colon goes on with stay after the verb.
+TEST(FreedictBuild, SpanishPassiveSeWithAKnownThingOpensTheClause) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Se muestran los resultados en la ventana.", "Wyniki są wyświetlane w oknie."},
+                               {"Se mostrarán los cambios después de reiniciar.",
+                                "Zmiany zostaną wyświetlone po uruchomieniu ponownie."},
+                               {"Se mostrará un mensaje en la pantalla.", "Zostanie wyświetlony komunikat na ekranie."},
+                               {"Se mostrarán los cambios del archivo.", "Zostaną wyświetlone zmiany pliku."},
+                               {"Se insertará el siguiente texto:", "Zostanie wstawiony następny tekst:"}});
+}
