@@ -6497,3 +6497,13 @@ TEST(FreedictBuild, SpanishPassiveSeWithAKnownThingOpensTheClause) {
                                {"Se mostrarán los cambios del archivo.", "Zostaną wyświetlone zmiany pliku."},
                                {"Se insertará el siguiente texto:", "Zostanie wstawiony następny tekst:"}});
 }
+
+// "tras" with an infinitive is after doing it: "po" and the verbal noun; a
+// place behind a thing stays "za".
+TEST(FreedictBuild, SpanishTrasWithAnInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Tras activar el complemento, reinicie el programa.",
+                                "Po włączeniu wtyczki, uruchom ponownie program."},
+                               {"Tras guardarlo, cierre la ventana.", "Po zapisaniu go, zamknij okno."},
+                               {"El gato está tras la puerta.", "Kot jest za drzwiami."}});
+}
