@@ -682,6 +682,14 @@ void TWypowiedzenieEs::ApplyFinalRules() {
             }
         }
 
+        // "con veinte minutos de retraso": Polish names the delay and gives
+        // its length in the genitive, z opóźnieniem dwudziestu minut; the
+        // words move when the order is placed.
+        if (TargetLang == LangPolish && DelayOfALength(i) >= 0) {
+            GroupOf(i + 1).Case = 2;
+            GroupOf(DelayOfALength(i)).Case = 5;
+        }
+
         // An adjective settled inside a noun's group is no verb form of its
         // spelling as well ("una mesa libre": wolny stół, not librar).
         if (InNominalGroup(i) && PosCodeIn(i, es::CodeRanges({{51, 69}})))
@@ -751,6 +759,19 @@ const std::string& LeadingPolishAdjectives() {
 
 } // namespace
 
+// The group of "retraso", "demora" or "antelación" in "con veinte minutos de
+// retraso", after "con" at c and a length of time; -1 if there is none.
+int TWypowiedzenieEs::DelayOfALength(int c) {
+    if (!WordIs(c, "con", true) || !InNominalGroup(c + 1) || !IsGroupFirst(c + 1)) return -1;
+    const int head = GroupHeadIndex(c + 1);
+    const int de = GroupOf(c + 1).Last + 1;
+    if (head < 0 || !LemmaInList(head, ES_LIT("<segundo><minuto><hora><día><semana><mes><año>")) ||
+        !WordIs(de, "de1") || !InNominalGroup(de + 1) || !IsGroupSingle(de + 1) ||
+        !LemmaInList(de + 1, ES_LIT("<retraso><demora><antelación><adelanto>")))
+        return -1;
+    return de + 1;
+}
+
 void TWypowiedzenieEs::PlacePolishAdjectives() {
     const int mode = CurrentTranslationMode();
     if (TargetLang != LangPolish || InModeSet(ContextFreeModes, mode) || InModeSet(RawSpacingModes, mode)) return;
@@ -758,6 +779,22 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
     // the source order.
     if (Owner->KeepWordOrder) return;
     PlacePolishClitics();
+    // "con veinte minutos de retraso": the delay comes first, its length
+    // after it (z opóźnieniem dwudziestu minut).
+    for (int c = 0; c + 3 < words_.WordCount(); ++c) {
+        const int d = DelayOfALength(c);
+        if (d < 0 || !Word(d).OutputOn) continue;
+        bool blank = true;
+        for (int m = c; m < d && blank; ++m) blank = TrimBlanks(words_.GetPrzedPo(m).After).empty();
+        if (!blank) continue;
+        TCustomWypGrupa& delay = GroupOf(d);
+        const int length = delay.Last - delay.First + 1;
+        const int from = delay.First;
+        for (int m = 0; m < length; ++m) words_.MoveWord(from + m, c + 1 + m);
+        delay.SetFirst(c + 1);
+        delay.SetLast(c + length);
+        c = from + length - 1;
+    }
     // The known thing a passive "se" names after its verb opens the Polish
     // clause, which then tells what is done to it ("Se mostrarán los
     // cambios después de reiniciar": Zmiany zostaną wyświetlone po…). Only

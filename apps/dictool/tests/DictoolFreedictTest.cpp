@@ -6507,3 +6507,14 @@ TEST(FreedictBuild, SpanishTrasWithAnInfinitive) {
                                {"Tras guardarlo, cierre la ventana.", "Po zapisaniu go, zamknij okno."},
                                {"El gato está tras la puerta.", "Kot jest za drzwiami."}});
 }
+
+// "con veinte minutos de retraso": Polish names the delay first and gives
+// its length in the genitive; a company of people after "con" keeps its
+// order.
+TEST(FreedictBuild, SpanishDelayOfALength) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El tren llegó con veinte minutos de retraso.", "spóźnieniem dwudziestu minut."},
+                                      {"El vuelo salió con dos horas de retraso.", "spóźnieniem dwóch godzin."},
+                                      {"Reserve la mesa con tres días de antelación.", "z wyprzedzeniem trzech dni."},
+                                      {"Fui al cine con dos amigos de Madrid.", "z dwoma przyjaciółmi"}});
+}
