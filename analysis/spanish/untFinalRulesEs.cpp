@@ -573,6 +573,12 @@ void TWypowiedzenieEs::ApplyFinalRules() {
             w.RestrictTranslations("jeden *52", false);
             if (WordInList(i + 1, "<solo><sola>", true) && SameGroup(i, i + 1)) Word(i + 1).OutputOn = 0;
         }
+        // "unos minutos" is a few of them, as "varios" is: kilka minut.
+        if (w.PosCode == 216 && TargetLang == LangPolish && WordInList(i, "<unos><unas>", true) && IsGroupFirst(i) &&
+            InNominalGroup(i) && GroupHeadIndex(i) == i + 1 &&
+            LemmaInList(i + 1, ES_LIT("<segundo><minuto><hora><día><semana><mes><año><metro><kilómetro><página>")))
+            w.SetPosCodeAndSelect(33, true);
+        if (w.PosCode == 33 && WordInList(i, "<unos><unas>", true) && TargetLang == LangPolish) w.OutputOn = 1;
         // The case carries these prepositions, unless the government rules
         // gave one a Polish text.
         if (WordInList(i, "<de1><de5><a1><a2><a5><de7>") && w.FixedText.empty()) w.OutputOn = 0;

@@ -6518,3 +6518,12 @@ TEST(FreedictBuild, SpanishDelayOfALength) {
                                       {"Reserve la mesa con tres días de antelación.", "z wyprzedzeniem trzech dni."},
                                       {"Fui al cine con dos amigos de Madrid.", "z dwoma przyjaciółmi"}});
 }
+
+// "unos" before a unit of time or length is a few of them (kilka + the
+// genitive); before other nouns it stays unsaid.
+TEST(FreedictBuild, SpanishUnosOfAUnitIsAFew) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"El proceso tardará unos minutos.", "Proces będzie trwać kilka minut."},
+                               {"Camine unos metros.", "Chodź kilka metrów."},
+                               {"Tengo unos libros nuevos.", "Mam nowe książki."}});
+}
