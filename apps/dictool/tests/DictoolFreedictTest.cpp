@@ -6527,3 +6527,12 @@ TEST(FreedictBuild, SpanishUnosOfAUnitIsAFew) {
                                {"Camine unos metros.", "Chodź kilka metrów."},
                                {"Tengo unos libros nuevos.", "Mam nowe książki."}});
 }
+
+// How long one waits takes no preposition; whom or what one waits for
+// takes "na".
+TEST(FreedictBuild, SpanishWaitingALengthOfTime) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Espere unos segundos.", "Zaczekaj kilka sekund."},
+                               {"Esperé dos horas.", "Zaczekałem dwie godziny."},
+                               {"Espero el autobús.", "Czekam na autobus."}});
+}
