@@ -6536,3 +6536,12 @@ TEST(FreedictBuild, SpanishWaitingALengthOfTime) {
                                {"Esperé dos horas.", "Zaczekałem dwie godziny."},
                                {"Espero el autobús.", "Czekam na autobus."}});
 }
+
+// After "que", "si" or "cuando", "la" and a word that ends the clause are an
+// object pronoun and its verb, not an article and a noun of the same
+// spelling; a noun with a verb after it stays a noun.
+TEST(FreedictBuild, SpanishObjectPronounAndVerbEndingAClause) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Cuando la abra, verá el menú.", "Kiedy ją otworzysz, zobaczysz menu."},
+                               {"Sé que la casa es grande.", "Wiem, że dom jest duży."}});
+}
