@@ -804,8 +804,7 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
     // The known thing a passive "se" names after its verb opens the Polish
     // clause, which then tells what is done to it ("Se mostrarán los
     // cambios después de reiniciar": Zmiany zostaną wyświetlone po…). Only
-    // a whole group with nothing of its own after it moves ("los cambios
-    // del archivo" stays).
+    // a whole group moves ("los cambios del archivo" stays).
     for (int s = 0; s + 2 < words_.WordCount(); ++s) {
         if (!WordIs(s, "se", true) || Word(s).OutputOn) continue;
         if (s > 0 && !WordInList(s - 1, ES_LIT("<,><;><:><y><e><pero><si><cuando><porque><mientras><aunque>"), true))
@@ -821,14 +820,11 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
         if (!WordInList(k, ES_LIT("<el><la><los><las><este><esta><estos><estas><ese><esa><esos><esas><su><sus>"), true))
             continue;
         const int last = GroupOf(k).Last;
-        // Nor one a list after a colon or a relative clause goes on with.
-        if (IsWordIndex(last + 1) &&
-            (WordInList(last + 1, ES_LIT("<de><de1><de2><de3><de4><de5><de6><de7><del><y><e><o><u><que><que1><que2><que3><:>"), true) ||
-             !(ClassIs(last + 1, PosPreposition) || WordInList(last + 1, "<.><,><;><!>", true)) ||
-             (WordIs(last + 1, ",") && WordInList(last + 2, ES_LIT("<que><que1><que2><que3><el cual><la cual><los cuales><las cuales><donde><quien>"), true))))
+        // It moves when the clause goes on with where, when or how after it
+        // ("en la ventana"); at the end of the clause it keeps the end.
+        if (!IsWordIndex(last + 1) || !ClassIs(last + 1, PosPreposition) ||
+            WordInList(last + 1, ES_LIT("<de><de1><de2><de3><de4><de5><de6><de7><del>"), true))
             continue;
-        const std::string trailing = TrimBlanks(words_.TrailingText);
-        if (!IsWordIndex(last + 1) && (trailing.starts_with(":") || trailing.starts_with("?"))) continue;
         if (words_.TrailingText.find('?') != std::string::npos) continue;
         bool blank = true;
         for (int m = s; m < last && blank; ++m) blank = TrimBlanks(words_.GetPrzedPo(m).After).empty();
