@@ -582,6 +582,13 @@ void TWypowiedzenieEs::ApplyFinalRules() {
         // The case carries these prepositions, unless the government rules
         // gave one a Polish text.
         if (WordInList(i, "<de1><de5><a1><a2><a5><de7>") && w.FixedText.empty()) w.OutputOn = 0;
+        // A second "de" joined by "y" or "o" to a genitive one is a genitive
+        // too ("el aspecto de las fichas y del tablero": wygląd kart i
+        // planszy), not where a thing comes from.
+        if (TargetLang == LangPolish && WordIs(i, "de6") && w.FixedText.empty() &&
+            WordInList(i - 1, "<y><e><o><u>", true) && InNominalGroup(i - 2) && InNominalGroup(i + 1) &&
+            WordIs(GroupOf(i - 2).First - 1, "de1") && GroupOf(i - 2).Case == 2 && GroupOf(i + 1).Case == 2)
+            w.OutputOn = 0;
 
         if (w.Lemma == "usted" || w.Lemma == "Usted")
             w.RestrictTranslations(UstedTranslation(w.Lemma == "Usted"), false);

@@ -6545,3 +6545,11 @@ TEST(FreedictBuild, SpanishObjectPronounAndVerbEndingAClause) {
     ExpectSpanishTranslations({{"Cuando la abra, verá el menú.", "Kiedy ją otworzysz, zobaczysz menu."},
                                {"Sé que la casa es grande.", "Wiem, że dom jest duży."}});
 }
+
+// A second "de" joined by "y" or "o" to a genitive one is a genitive too;
+// two places one comes from keep "z".
+TEST(FreedictBuild, SpanishSecondGenitiveDeAfterY) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Cambie el color de las fichas y de la pantalla.", "Zmień kolor kart i ekranu."},
+                               {"Vengo de Madrid y de Sevilla.", "Przychodzę z Madrytu i z Sewilli."}});
+}
