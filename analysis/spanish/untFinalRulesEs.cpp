@@ -328,6 +328,20 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             // encontró"): the Polish impersonal takes the genitive.
             else if (polish && (WordIs(a - 1, "no hay") || (StartsNegated(Word(a - 1).Text) && PosCodeIs(a - 1, 250))))
                 g.Case = 2;
+            // The subject of "se puede" + infinitive is the Polish object of
+            // the infinitive after "można": "La carpeta se puede borrar",
+            // Katalog można usunąć; "Los archivos no se pueden editar",
+            // Plików nie można edytować.
+            else if (polish && g.Last + 2 < words_.WordCount() && PosCodeIs(g.Last + 1, 250) &&
+                     PosCodeIs(g.Last + 2, 80) && Word(g.Last + 2).OutputOn &&
+                     Word(g.Last + 2).Readings.FindSubRecordCodeInList("<6><8><71><%6><%8><%71>", false) >= 0 &&
+                     IsWordInList(Word(g.Last + 1).BaseTranslation(),
+                                  PL_LIT("<można><nie można><będzie można><nie będzie można><można było>"
+                                         "<nie można było><udało się><nie udało się>"),
+                                  TCase::Exact, false))
+                g.Case = StartsNegated(Word(g.Last + 1).Text) || LemmaInList(g.Last + 2, PolishGenitiveObject())
+                             ? 2
+                             : LemmaInList(g.Last + 2, PolishInstrumentalObject()) ? 5 : 4;
             // What is missing is in the genitive ("falta el nombre":
             // brakuje nazwy).
             else if (polish && v >= 0 && v < a && LemmaMatches(GroupOf(v).Last, "faltar")) {
@@ -559,9 +573,22 @@ void TWypowiedzenieEs::ApplyFinalRules() {
             w.RestrictTranslations("jeden *52", false);
             if (WordInList(i + 1, "<solo><sola>", true) && SameGroup(i, i + 1)) Word(i + 1).OutputOn = 0;
         }
+        // "unos minutos" is a few of them, as "varios" is: kilka minut.
+        if (w.PosCode == 216 && TargetLang == LangPolish && WordInList(i, "<unos><unas>", true) && IsGroupFirst(i) &&
+            InNominalGroup(i) && GroupHeadIndex(i) == i + 1 &&
+            LemmaInList(i + 1, ES_LIT("<segundo><minuto><hora><día><semana><mes><año><metro><kilómetro><página>")))
+            w.SetPosCodeAndSelect(33, true);
+        if (w.PosCode == 33 && WordInList(i, "<unos><unas>", true) && TargetLang == LangPolish) w.OutputOn = 1;
         // The case carries these prepositions, unless the government rules
         // gave one a Polish text.
         if (WordInList(i, "<de1><de5><a1><a2><a5><de7>") && w.FixedText.empty()) w.OutputOn = 0;
+        // A second "de" joined by "y" or "o" to a genitive one is a genitive
+        // too ("el aspecto de las fichas y del tablero": wygląd kart i
+        // planszy), not where a thing comes from.
+        if (TargetLang == LangPolish && WordIs(i, "de6") && w.FixedText.empty() &&
+            WordInList(i - 1, "<y><e><o><u>", true) && InNominalGroup(i - 2) && InNominalGroup(i + 1) &&
+            WordIs(GroupOf(i - 2).First - 1, "de1") && GroupOf(i - 2).Case == 2 && GroupOf(i + 1).Case == 2)
+            w.OutputOn = 0;
 
         if (w.Lemma == "usted" || w.Lemma == "Usted")
             w.RestrictTranslations(UstedTranslation(w.Lemma == "Usted"), false);
@@ -620,6 +647,76 @@ void TWypowiedzenieEs::ApplyFinalRules() {
                 GroupOf(k).Case = 2;
         }
 
+        // "jako" takes the case of what it compares: a person after it, with
+        // a thing for the object, is the one who does it, in the nominative
+        // ("Ejecute el programa como administrador": jako administrator),
+        // while a thing is the object again ("Guarde el archivo como copia":
+        // jako kopię).
+        if (TargetLang == LangPolish && i > 1 && WordIs(i - 1, "como") && IsGroupFirst(i) && InNominalGroup(i) &&
+            GroupOf(i).Case == 4 && Word(i - 1).BaseTranslation() == "jako" && InNominalGroup(i - 2)) {
+            const auto person = [&](int k) {
+                if (k < 0 || !PosCodeIn(k, es::NounCodes())) return false;
+                const std::string code = Word(k).FirstTargetCode(false, 1u << 14, false);
+                return HasFeature(k, es::FPersonWord) || (!code.empty() && GrammarCodeGender(code, LangPolish) == 0);
+            };
+            const int object = GroupHeadIndex(i - 2);
+            if (person(GroupHeadIndex(i)) && object >= 0 && PosCodeIn(object, es::NounCodes()) && !person(object))
+                GroupOf(i).Case = 1;
+        }
+
+        // A pronoun after a verb that took its preposition in ("pulse sobre
+        // ella", "haga clic en ellos") is the thing named before it: the
+        // Polish form follows that thing's gender, in the case the Polish
+        // verb wants ("Seleccione la carpeta y pulse sobre ella": kliknij
+        // go; "…los archivos y haga clic en ellos": kliknij je).
+        if (TargetLang == LangPolish && IsGroupSingle(i) && InNominalGroup(i) && w.FixedText.empty() &&
+            WordInList(i, ES_LIT("<él><ella><ellos><ellas>"), true) && IsVerbalGroupLast(i - 1) &&
+            Word(i - 1).Text.find(' ') != std::string::npos && (GroupOf(i).Case == 4 || GroupOf(i).Case == 2)) {
+            const bool plural = WordInList(i, "<ellos><ellas>", true);
+            const bool feminine = WordInList(i, "<ella><ellas>", true);
+            int thing = -1;
+            for (int k = i - 2; k >= 0 && thing < 0; --k) {
+                if (!InNominalGroup(k) || !PosCodeIn(k, es::NounCodes()) || GroupHeadIndex(k) != k) continue;
+                const TCustomWypGrupa& a = GroupOf(k);
+                if ((a.Number == 2) != plural || (a.Gender == 2) != feminine) continue;
+                thing = k;
+            }
+            const std::string code = thing >= 0 ? Word(thing).FirstTargetCode(false, 1u << 14, false) : std::string();
+            if (thing >= 0 && !HasFeature(thing, es::FPersonWord) && !HasFeature(thing, es::FFirstName) &&
+                !code.empty() && GrammarCodeGender(code, LangPolish) != 0) {
+                const bool genitive = GroupOf(i).Case == 2;
+                const int gender = Word(thing).TargetGenderOfSenses();
+                static const std::string her = PL_LIT("ją");
+                const std::string form = plural        ? (genitive ? "ich" : "je")
+                                         : gender == 3 ? (genitive ? "jej" : her)
+                                         : gender == 4 ? (genitive ? "go" : "je")
+                                                       : "go";
+                w.RestrictTranslations(form + " *51", false);
+            }
+        }
+
+        // "con veinte minutos de retraso": Polish names the delay and gives
+        // its length in the genitive, z opóźnieniem dwudziestu minut; the
+        // words move when the order is placed.
+        if (TargetLang == LangPolish && DelayOfALength(i) >= 0) {
+            GroupOf(i + 1).Case = 2;
+            GroupOf(DelayOfALength(i)).Case = 5;
+        }
+
+        // An adjective settled inside a noun's group is no verb form of its
+        // spelling as well ("una mesa libre": wolny stół, not librar).
+        if (InNominalGroup(i) && PosCodeIn(i, es::CodeRanges({{51, 69}})))
+            for (int r = 0; r < w.Readings.Count(); ++r)
+                if (w.Readings.Get(r).WordClass == PosVerb) w.Readings.Get(r).Priority = '1';
+
+        // The plural object pronoun of a negated verb is in the genitive,
+        // which has one form for every gender: "No puedo verlos", nie mogę
+        // ich zobaczyć (not "je").
+        if (TargetLang == LangPolish && IsGroupSingle(i) && GroupOf(i).Case == 2 &&
+            WordInList(i, "<los><las><los2><las2>", true) && w.OutputOn && w.FixedText.empty() &&
+            w.BaseTranslation() == "je")
+            w.RestrictTranslations("ich *51", false);
+
         TCustomWypGrupa& g = GroupOf(i);
         if (IsGroupFirst(i) && g.Negation > 0) {
             if (w.OutputOn)
@@ -675,6 +772,19 @@ const std::string& LeadingPolishAdjectives() {
 
 } // namespace
 
+// The group of "retraso", "demora" or "antelación" in "con veinte minutos de
+// retraso", after "con" at c and a length of time; -1 if there is none.
+int TWypowiedzenieEs::DelayOfALength(int c) {
+    if (!WordIs(c, "con", true) || !InNominalGroup(c + 1) || !IsGroupFirst(c + 1)) return -1;
+    const int head = GroupHeadIndex(c + 1);
+    const int de = GroupOf(c + 1).Last + 1;
+    if (head < 0 || !LemmaInList(head, ES_LIT("<segundo><minuto><hora><día><semana><mes><año>")) ||
+        !WordIs(de, "de1") || !InNominalGroup(de + 1) || !IsGroupSingle(de + 1) ||
+        !LemmaInList(de + 1, ES_LIT("<retraso><demora><antelación><adelanto>")))
+        return -1;
+    return de + 1;
+}
+
 void TWypowiedzenieEs::PlacePolishAdjectives() {
     const int mode = CurrentTranslationMode();
     if (TargetLang != LangPolish || InModeSet(ContextFreeModes, mode) || InModeSet(RawSpacingModes, mode)) return;
@@ -682,6 +792,58 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
     // the source order.
     if (Owner->KeepWordOrder) return;
     PlacePolishClitics();
+    // "con veinte minutos de retraso": the delay comes first, its length
+    // after it (z opóźnieniem dwudziestu minut).
+    for (int c = 0; c + 3 < words_.WordCount(); ++c) {
+        const int d = DelayOfALength(c);
+        if (d < 0 || !Word(d).OutputOn) continue;
+        bool blank = true;
+        for (int m = c; m < d && blank; ++m) blank = TrimBlanks(words_.GetPrzedPo(m).After).empty();
+        if (!blank) continue;
+        TCustomWypGrupa& delay = GroupOf(d);
+        const int length = delay.Last - delay.First + 1;
+        const int from = delay.First;
+        for (int m = 0; m < length; ++m) words_.MoveWord(from + m, c + 1 + m);
+        delay.SetFirst(c + 1);
+        delay.SetLast(c + length);
+        c = from + length - 1;
+    }
+    // The known thing a passive "se" names after its verb opens the Polish
+    // clause, which then tells what is done to it ("Se mostrarán los
+    // cambios después de reiniciar": Zmiany zostaną wyświetlone po…). Only
+    // a whole group moves ("los cambios del archivo" stays).
+    for (int s = 0; s + 2 < words_.WordCount(); ++s) {
+        if (!WordIs(s, "se", true) || Word(s).OutputOn) continue;
+        if (s > 0 && !WordInList(s - 1, ES_LIT("<,><;><:><y><e><pero><si><cuando><porque><mientras><aunque>"), true))
+            continue;
+        const int v = s + 1;
+        if (!IsVerbalGroupFirst(v) || !GroupOf(v).HasFeature(es::GSubjectAfterVerb) ||
+            (Word(GroupOf(v).Last).Voice != 3 && Word(GroupOf(v).Last).Voice != 5))
+            continue;
+        const int k = GroupOf(v).Last + 1;
+        if (!InPlainNominalGroup(k) || !IsGroupFirst(k) || GroupOf(k).Type != 6) continue;
+        // A thing first told of ("se muestra un mensaje": jest wyświetlany
+        // komunikat) is the news and stays at the end.
+        if (!WordInList(k, ES_LIT("<el><la><los><las><este><esta><estos><estas><ese><esa><esos><esas><su><sus>"), true))
+            continue;
+        const int last = GroupOf(k).Last;
+        // It moves when the clause goes on with where, when or how after it
+        // ("en la ventana"); at the end of the clause it keeps the end.
+        if (!IsWordIndex(last + 1) || !ClassIs(last + 1, PosPreposition) ||
+            WordInList(last + 1, ES_LIT("<de><de1><de2><de3><de4><de5><de6><de7><del>"), true))
+            continue;
+        if (words_.TrailingText.find('?') != std::string::npos) continue;
+        bool blank = true;
+        for (int m = s; m < last && blank; ++m) blank = TrimBlanks(words_.GetPrzedPo(m).After).empty();
+        if (!blank) continue;
+        TCustomWypGrupa& subject = GroupOf(k);
+        for (int m = k; m <= last; ++m) words_.MoveWord(m, s + (m - k));
+        subject.SetFirst(s);
+        subject.SetLast(s + (last - k));
+        // The verb now finds its subject before it.
+        GroupOf(s + (last - k) + 2).RemoveFeature(es::GSubjectAfterVerb);
+        s = last;
+    }
     // "bardzo" stands before a verb of liking or hurting: "Me gusta mucho
     // la música", bardzo podoba mi się muzyka.
     for (int m = 1; m < words_.WordCount(); ++m) {

@@ -425,6 +425,12 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // the infinitive is its object, no subject.
             if (RelativeIsObjectOf(i + 1)) GroupOf(i - 1).SetType(11);
             w.FixedText = WordIs(i, ES_LIT("podrá"), true) ? PL_LIT("będzie można") : PL_LIT("można");
+        } else if (LemmaMatches(i, "esperar") && InVerbalGroup(i) && InPlainNominalGroup(i + 1) &&
+                   IsGroupFirst(i + 1) && GroupHeadIndex(i + 1) >= 0 &&
+                   LemmaInList(GroupHeadIndex(i + 1), ES_LIT("<segundo><minuto><hora><día><semana><mes><año><momento><rato>"))) {
+            // How long one waits takes no preposition: "Espere unos
+            // segundos", zaczekaj kilka sekund.
+            restrict(PL_LIT("czekać *8 <zaczekać *9>"));
         } else if (LemmaMatches(i, "esperar") && InVerbalGroup(i) && WordIs(i + 1, "que1")) {
             // One hopes that something happens ("Espero que te guste":
             // mam nadzieję, że ci się spodoba); one waits for a thing.

@@ -434,6 +434,16 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             int caseNo = 0;
             if (w.GovernmentFor(element, caseNo) && caseNo > 0) target.TargetCase = caseNo;
         }
+    } else if (WordIs(a, "tras", true)) {
+        // After doing something: "po" and the verbal noun ("tras activar el
+        // complemento": po włączeniu wtyczki).
+        if (infinitive(a + 1)) {
+            w.RestrictTranslations(PL_LIT("po *75 $6"), false);
+            TCustomWypSlowo& target = verbalNoun(a + 1);
+            target.TargetTense = 9;
+            target.TargetCase = 6;
+            target.SetFeature(es::FAspectPerfective);
+        }
     } else if (WordIs(a, "hace", true)) {
         if ((HasFeature(a + 1, es::FNumberWord) || PosCodeIs(a + 1, 215)) &&
             WordInList(a + 2, ES_LIT("<años><meses><días>"), true))

@@ -256,7 +256,7 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
         FirstCodeIn(w, es::NominalCodes() | es::FiniteVerbCodes())) {
         // A neuter pronoun is a subject, never a determiner ("Esto muestra
         // que…": to pokazuje).
-        const bool clitic = WordInList(i - 1, "<me><te><se><nos><os><le><les><no><esto><eso><aquello><ello>", true);
+        bool clitic = WordInList(i - 1, "<me><te><se><nos><os><le><les><no><esto><eso><aquello><ello>", true);
         bool nominal =
             ClassIs(i - 1, PosPreposition) || HasFeature(i - 1, es::FArticleOfAl) ||
             (ClassIs(i - 2, PosPreposition) && PosCodeIs(i - 1, 216)) || PosCodeIn(i - 1, es::CodeRanges({{31, 49}})) ||
@@ -347,6 +347,17 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
                             (joinedVerb || PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}})) ||
                              (PosCodeIn(i - 1, es::NounCodes()) && !Word(i - 1).Readings.HasPosCodeIn(es::FiniteVerbCodes())) ||
                             afterDescribedNoun);
+        // "la siguiente vez que la abra": after "que", "si" or "cuando" an
+        // object pronoun and its verb, when the clause ends there and a noun
+        // would have no verb of its own.
+        if (nominal && WordInList(i - 1, "<lo><la><los><las>", true) &&
+            (WordInList(i - 2, ES_LIT("<que><si><cuando><mientras>"), true) ||
+             (IsWordIndex(i - 2) && Word(i - 2).Text.ends_with(" que")))) {
+            if (!IsWordIndex(i + 1) || WordInList(i + 1, "<,><.><;><:><!><?><y><e><o><u>", true)) {
+                nominal = false;
+                clitic = true;
+            }
+        }
         if (nominal)
             decide(es::NominalCodes());
         else if (clitic || verbal)

@@ -409,7 +409,12 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     int purposeVerb = -1;
     if (WordIs(0, "para", true) && PosCodeIs(SkipClitics(1, TSearchDirection::Forward), 80) && !person &&
         words_.TrailingText.find('?') == std::string::npos) {
-        const int infinitive = SkipClitics(1, TSearchDirection::Forward);
+        // "Para poder añadir…": the last of a chain of infinitives has the
+        // object.
+        int infinitive = SkipClitics(1, TSearchDirection::Forward);
+        while (IsWordIndex(infinitive + 1) && PosCodeIs(infinitive + 1, 80) &&
+               LemmaInList(infinitive, "<poder><querer><desear><saber>"))
+            ++infinitive;
         int v = -1;
         for (int k = infinitive + 1; k < n && k <= infinitive + 8; ++k) {
             if (WordInList(k, "<que><que1><que2><que3><que4><;><:><si><cuando><y><o>", true)) break;
@@ -444,6 +449,31 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     }
     reader = reader || condition >= 0 || purposeVerb >= 0;
     readerAddressed_ = reader;
+    // What one "should" do or see in a text spoken to the reader, with no
+    // subject, is the reader's ("Ahora debería ver los botones": Teraz
+    // powinieneś zobaczyć przyciski); being or working is a thing's.
+    if (reader && !person)
+        for (int v = 0; v < n; ++v) {
+            if (!IsVerbalGroupFirst(v) || GroupOf(v).Last != v || !WordInList(v, ES_LIT("<debería><debiera>"), true) ||
+                GroupOf(v).PersonNumber != 3 || WordInList(v - 1, "<se><le><les>", true) || subjectInClause(v))
+                continue;
+            // A thing named before may be what should be ("La etiqueta está
+            // vacía, porque debería tener…").
+            bool named = false;
+            for (int j = 0; j < v && !named; ++j)
+                named = InNominalGroup(j) && GroupOf(j).IsSubjectLike() && !predicative(j) &&
+                        PosCodeIn(j, es::NounCodes());
+            if (named) continue;
+            const int inf = SkipClitics(v + 1, TSearchDirection::Forward);
+            if (!PosCodeIs(inf, 80) ||
+                LemmaInList(inf, "<ser><estar><haber><funcionar><fallar><aparecer><desaparecer><existir><tardar>"
+                                 "<durar><abrirse><cerrarse><mostrarse><iniciarse><ocurrir><suceder><bastar>"))
+                continue;
+            Word(v).SourcePerson = 2;
+            Word(v).FeatureSetA = TCodeSet();
+            GroupOf(v).PersonNumber = 2;
+            GroupOf(v).PersonCodes = TCodeSet();
+        }
     // What one "will see" with no one named is what the reader sees ("Verá
     // una lista": Zobaczysz listę), not what a program displays.
     if (!person)
@@ -507,13 +537,16 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
                                         es::NoAndClitics, TSearchDirection::Backward);
             // What the reader wants is theirs too ("los archivos que quiera":
             // pliki, które chcesz).
-            const bool wanted = WordInList(k, "<que><que2><que3><que4>", true) &&
+            // So is the place where it is wanted ("el lugar donde quiera
+            // añadirla": miejsce, gdzie chcesz ją dodać).
+            const bool where = WordIs(k, "donde", true) && IsGroupSingle(k);
+            const bool wanted = (WordInList(k, "<que><que2><que3><que4>", true) || where) &&
                                 LemmaInList(v, "<querer><desear><preferir><necesitar>");
             if (!wanted && !opensWhen(k)) continue;
             // Outside a text spoken to the reader only the condition itself
             // may hold no subject: the main clause before it has its own
             // ("El programa se cierra si pulsa Salir").
-            if (reader ? subjectInClause(v) : subjectAfter(k, v)) continue;
+            if (reader && !where ? subjectInClause(v) : subjectAfter(k, v)) continue;
             // "si" right after a verb asks whether ("Compruebe si funciona":
             // Sprawdź, czy działa): what it asks about is the reader's only
             // with a verb of having, wanting or being able ("si tiene
@@ -572,6 +605,32 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         Word(v).FeatureSetA = TCodeSet();
         GroupOf(v).PersonNumber = 2;
         GroupOf(v).PersonCodes = TCodeSet();
+    }
+    // A question of how one is, with no one named ("¿Está seguro?", "¿Está
+    // seguro de que desea salir?"), asks the reader: Czy jesteś pewny, że
+    // chcesz wyjść? The wish that follows is the reader's too.
+    if (!person && words_.TrailingText.find('?') != std::string::npos) {
+        const int v = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+        const int j = IsVerbalGroupFirst(v) ? SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward) : -1;
+        if (IsVerbalGroupFirst(v) && OpensQuestion(v) && GroupOf(v).First == GroupOf(v).Last &&
+            LemmaMatches(v, "estar") && GroupOf(v).PersonNumber == 3 && Word(v).SourceTense == 1 &&
+            InNominalGroup(j) && predicative(j) && GroupOf(j).Number != 2 && !subjectInClause(v) &&
+            !InNominalGroup(GroupOf(j).Last + 1)) {
+            const auto toReader = [&](int u) {
+                Word(u).SourcePerson = 2;
+                Word(u).FeatureSetA = TCodeSet();
+                GroupOf(u).PersonNumber = 2;
+                GroupOf(u).PersonCodes = TCodeSet();
+            };
+            toReader(v);
+            for (int u = GroupOf(j).Last + 1; u < n; ++u)
+                if (IsVerbalGroupFirst(u) && GroupOf(u).PersonNumber == 3 && es::CodeIn(Word(u).PosCode, 81, 179) &&
+                    LemmaInList(u, "<querer><desear><poder><necesitar><preferir><tener>") &&
+                    WordInList(u - 1, "<que><que1><que2>", true) && !subjectInClause(u)) {
+                    toReader(u);
+                    break;
+                }
+        }
     }
     // After the condition that opened the sentence, the main verb with no
     // subject of its own speaks to the reader too ("Si intenta abrirla,

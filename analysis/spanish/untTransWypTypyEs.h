@@ -240,6 +240,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void ResolvePrepositions();
     void MakeInfinitiveLabel();
     bool OpensQuestion(int i);
+    int DelayOfALength(int c);
     void ResolvePreposition(int i);
     bool TakenFromContainer(int a);
     bool ThingSubject(int head);
