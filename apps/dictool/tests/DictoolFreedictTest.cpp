@@ -6393,3 +6393,16 @@ TEST(FreedictBuild, PolishPastOfAWholeSpanIsThePreterite) {
                                      {"Całą noc padał śnieg.", "nevó"},
                                      {"Czytałam, kiedy zadzwonił telefon.", "Leía"}});
 }
+
+// A pair of adjective and noun read as one entry at the start of a line or
+// a bracket leaves no blank in front of its translation.
+TEST(FreedictBuild, PolishJoinedPairOpeningALineHasNoLeadingBlank) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::string folder = " --folder '" + Built.string() + "'";
+    for (const TPolishPart& c : std::vector<TPolishPart>{{"Wielkie litery", "Mayúsculas\n"},
+                                                        {"Małe litery są ważne.", "Las minúsculas "},
+                                                        {"(Twarde dyski)", "(Discos duros)"}}) {
+        const TResult r = RunDictool(std::string("translate pl-es '") + c.Polish + "'" + folder);
+        EXPECT_TRUE(r.Out.starts_with(c.Spanish)) << c.Polish << " -> [" << r.Out << "]";
+    }
+}
