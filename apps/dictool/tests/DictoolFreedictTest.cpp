@@ -6406,3 +6406,13 @@ TEST(FreedictBuild, PolishJoinedPairOpeningALineHasNoLeadingBlank) {
         EXPECT_TRUE(r.Out.starts_with(c.Spanish)) << c.Polish << " -> [" << r.Out << "]";
     }
 }
+
+// "za" after "być" before a form that may be an adjective says too much
+// of the quality (demasiado), not a preposition with a noun.
+TEST(FreedictBuild, PolishZaBeforeAnAdjectiveIsDemasiado) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Herbata jest za gorąca.", "demasiado caliente."},
+                                     {"Zupa była za zimna.", "demasiado fría."},
+                                     {"Ten pokój jest za mały.", "demasiado pequeña."},
+                                     {"Mówisz za szybko.", "demasiado rápido."}});
+}
