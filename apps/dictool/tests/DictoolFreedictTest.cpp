@@ -6416,3 +6416,19 @@ TEST(FreedictBuild, PolishZaBeforeAnAdjectiveIsDemasiado) {
                                      {"Ten pokój jest za mały.", "demasiado pequeña."},
                                      {"Mówisz za szybko.", "demasiado rápido."}});
 }
+
+// Thanks for something is "gracias por"; "w pokoju" is a room unless one
+// lives or rests in peace; "liczyć na" is "contar con", and "con" joins
+// the speaker's and the hearer's pronoun (contigo).
+TEST(FreedictBuild, PolishThanksRoomsAndCountingOnSomeone) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dzięki za pomoc.", "Gracias por la ayuda."},
+                                     {"Dzięki temu program działa szybciej.", "Gracias a"},
+                                     {"Mój brat siedzi w pokoju.", "en la habitación."},
+                                     {"Chcemy żyć w pokoju.", "vivir en paz."},
+                                     {"Liczę na ciebie.", "Cuento contigo."},
+                                     {"Liczymy na twoją pomoc.", "Contamos con tu ayuda."},
+                                     {"Rozmawiam z tobą.", "Hablo contigo."},
+                                     {"Idź ze mną.", "conmigo."}});
+    ExpectPolishTranslationsLack({{"Dzięki za pomoc.", "a por"}});
+}
