@@ -626,7 +626,7 @@ const std::string& InterfaceNouns() {
         "<przycisk><pole><karta><zakładka><menu><podmenu><opcja><okno><okienko><sekcja><panel><lista><polecenie>"
         "<klawisz><pasek><tryb><widok><katalog><folder><kategoria><pozycja><element><ustawienie><narzędzie>"
         "<filtr><efekt><moduł><wtyczka><funkcja><etykieta><przełącznik><ikona><kolumna><grupa><aplikacja>"
-        "<program><strona><obszar><profil><skrót><dialog><pole wyboru><okno dialogowe><pasek narzędzi>",
+        "<program><strona><obszar><profil><skrót><dialog><pole wyboru><okno dialogowe><pasek narzędzi><komunikat>",
         LangPolish);
     return list;
 }
@@ -660,6 +660,16 @@ bool IsLabelAfterChoosing(TWypowiedzeniePl& u, int i) {
     if (!u.IsWordIndex(before)) return false;
     // An item of a menu path: "Plik ▸ Nowy dokument".
     if (pl::StartsMenuItem(u.WordPl(before), u.WordPl(g.First))) return true;
+    // The next item of a path written with blanks only: "Wybierz Edycja
+    // Preferencje", each item a label of its own.
+    if (u.InNominalGroup(before) && u.IsNominalGroupLast(before) && &u.GroupOf(before) != &g &&
+        u.Words().GetPrzedPo(before).After + u.Words().GetPrzedPo(g.First).Before == " ") {
+        const TCustomWypGrupa& previous = u.GroupOf(before);
+        const TWypSlowoPl& label = u.WordPl(previous.First);
+        if (label.CapitalInitial && !label.SentenceStart && !previous.HasFeature(pl::GCasePreposition) &&
+            IsLabelAfterChoosing(u, previous.First))
+            return true;
+    }
     if (u.LemmaInList(before, choosing) && u.ClassIs(before, PosVerb)) {
         // "wybierając Wygląd": the verbal adverb chooses the label as well.
         if (u.IsInfinitive(before) || u.PosCodeIs(before, 51)) return true;

@@ -6432,3 +6432,13 @@ TEST(FreedictBuild, PolishThanksRoomsAndCountingOnSomeone) {
                                      {"Idź ze mną.", "conmigo."}});
     ExpectPolishTranslationsLack({{"Dzięki za pomoc.", "a por"}});
 }
+
+// Each item of a menu path written with blanks only is a label, bare like
+// the first; so is a label after "komunikat".
+TEST(FreedictBuild, PolishMenuPathItemsAndMessageLabelsAreBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybierz Edycja Preferencje Ogólne.", "Selecciona Edición Preferencias"},
+                                     {"Wybierz Plik Podgląd wydruku.", "Archivo Vista previa"},
+                                     {"Zobaczysz komunikat Błąd połączenia.", "el mensaje Error de conexión"}});
+    ExpectPolishTranslationsLack({{"Wybierz Edycja Preferencje Ogólne.", "las Preferencias"}});
+}
