@@ -889,6 +889,41 @@ void PercentAfterNumber(TWypowiedzeniePl& u) {
     }
 }
 
+// ", w tym zdjęcia": "w tym" after a comma with no noun of its own to
+// place says what the things before include, "incluso las fotos" (one word
+// for any gender). The group after it stands in the case of what it is
+// part of, so a form read as a genitive singular that is also a plural
+// ("hasła") is the plural, without the "de" of a genitive.
+void IncludingAfterComma(TWypowiedzeniePl& u) {
+    static const std::string wTym = Lit("<w><we>", LangPolish);
+    for (int i = 2; i + 1 < u.Words().WordCount(); ++i) {
+        if (!u.WordIs(i, "tym", true, true) || !u.WordInList(i - 1, wTym, true, true) || !u.WordIs(i - 2, ",")) continue;
+        if (u.InNominalGroup(i) && !u.IsNominalGroupSingle(i)) continue;
+        if (!u.InNominalGroup(i + 1) || u.GroupOf(i + 1).First != i + 1) continue;
+        u.WordPl(i - 1).FixedText = "incluso";
+        u.WordPl(i).OutputOn = 0;
+        TCustomWypGrupa& g = u.GroupOf(i + 1);
+        if (g.CaseLetter != '2' && g.CaseLetter != 'B') continue;
+        if (g.HasFeature(pl::GCasePreposition) && g.BeforeTexts.size() == 1 && g.BeforeTexts.front() == "de") {
+            g.BeforeTexts.clear();
+            g.RemoveFeature(pl::GCasePreposition);
+        }
+        if (g.CaseLetter != '2' || g.Number == 2 || g.TargetNumber == 2) continue;
+        const TRodzajCasus& forms = u.WordPl(g.Last).GenderCase;
+        bool plural = false;
+        for (std::uint8_t slot = 0; slot < 6 && !plural; ++slot) {
+            const std::string cases = forms.GetCases(slot);
+            plural = cases.find('A') != std::string::npos && cases.find('2') != std::string::npos;
+        }
+        if (!plural) continue;
+        g.TargetNumber = 2;
+        for (int k = g.First; k <= g.Last; ++k) {
+            u.WordPl(k).TargetNumber = 2;
+            u.WordPl(k).SourceNumber = 2;
+        }
+    }
+}
+
 // A name of a program written in capitals inside the word ("GStreamera",
 // "AppStreamu") that no dictionary knows is a foreign name with a Polish
 // genitive ending: Spanish writes the name bare, with "de" after a noun
@@ -971,6 +1006,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
     NegationBeforeCopula(*this);
     ForeignNamesWithoutPolishEndings(*this);
     PercentAfterNumber(*this);
+    IncludingAfterComma(*this);
     const int count = words_.WordCount();
     // A heading, a label or an entry of a list names its first thing bare:
     // "Configuración de la impresora", "Error al cerrar el archivo".

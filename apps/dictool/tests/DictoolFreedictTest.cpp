@@ -6407,14 +6407,25 @@ TEST(FreedictBuild, PolishJoinedPairOpeningALineHasNoLeadingBlank) {
     }
 }
 
-// "za" after "być" before a form that may be an adjective says too much
-// of the quality (demasiado), not a preposition with a noun.
-TEST(FreedictBuild, PolishZaBeforeAnAdjectiveIsDemasiado) {
+// Each item of a menu path written with blanks only is a label, bare like
+// the first; so is a label after "komunikat".
+TEST(FreedictBuild, PolishMenuPathItemsAndMessageLabelsAreBare) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Herbata jest za gorąca.", "demasiado caliente."},
-                                     {"Zupa była za zimna.", "demasiado fría."},
-                                     {"Ten pokój jest za mały.", "demasiado pequeña."},
-                                     {"Mówisz za szybko.", "demasiado rápido."}});
+    ExpectPolishTranslationsContain({{"Wybierz Edycja Preferencje Ogólne.", "Selecciona Edición Preferencias"},
+                                     {"Wybierz Plik Podgląd wydruku.", "Archivo Vista previa"},
+                                     {"Zobaczysz komunikat Błąd połączenia.", "el mensaje Error de conexión"}});
+    ExpectPolishTranslationsLack({{"Wybierz Edycja Preferencje Ogólne.", "las Preferencias"}});
+}
+
+// ", w tym" with no noun of its own says what the things before include;
+// "w tym" before its noun stays a place or a time.
+TEST(FreedictBuild, PolishWTymAfterACommaIsIncluding) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Skopiuj pliki, w tym zdjęcia.", ", incluso las fotos."},
+                                     {"Program usuwa wszystkie dane, w tym hasła.", ", incluso las contraseñas."},
+                                     {"Zaprosiłem wielu gości, w tym moich sąsiadów.", ", incluso mis vecinos."},
+                                     {"W tym roku pracuję w domu.", "Este año"}});
+    ExpectPolishTranslationsLack({{"Skopiuj pliki, w tym zdjęcia.", "en esto"}});
 }
 
 // Thanks for something is "gracias por"; "w pokoju" is a room unless one
@@ -6433,12 +6444,12 @@ TEST(FreedictBuild, PolishThanksRoomsAndCountingOnSomeone) {
     ExpectPolishTranslationsLack({{"Dzięki za pomoc.", "a por"}});
 }
 
-// Each item of a menu path written with blanks only is a label, bare like
-// the first; so is a label after "komunikat".
-TEST(FreedictBuild, PolishMenuPathItemsAndMessageLabelsAreBare) {
+// "za" after "być" before a form that may be an adjective says too much
+// of the quality (demasiado), not a preposition with a noun.
+TEST(FreedictBuild, PolishZaBeforeAnAdjectiveIsDemasiado) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Wybierz Edycja Preferencje Ogólne.", "Selecciona Edición Preferencias"},
-                                     {"Wybierz Plik Podgląd wydruku.", "Archivo Vista previa"},
-                                     {"Zobaczysz komunikat Błąd połączenia.", "el mensaje Error de conexión"}});
-    ExpectPolishTranslationsLack({{"Wybierz Edycja Preferencje Ogólne.", "las Preferencias"}});
+    ExpectPolishTranslationsContain({{"Herbata jest za gorąca.", "demasiado caliente."},
+                                     {"Zupa była za zimna.", "demasiado fría."},
+                                     {"Ten pokój jest za mały.", "demasiado pequeña."},
+                                     {"Mówisz za szybko.", "demasiado rápido."}});
 }
