@@ -6453,3 +6453,16 @@ TEST(FreedictBuild, PolishZaBeforeAnAdjectiveIsDemasiado) {
                                      {"Ten pokój jest za mały.", "demasiado pequeña."},
                                      {"Mówisz za szybko.", "demasiado rápido."}});
 }
+
+// A condition after the clause it bears on takes no comma before "si";
+// before that clause, or after an aside or a label with no verb, the
+// comma stays.
+TEST(FreedictBuild, PolishNoCommaBeforeAConditionAfterItsClause) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zapisz plik, jeśli chcesz.", "el archivo si "},
+                                     {"Program nie działa, jeśli nie ma połączenia.", "funciona si no "},
+                                     {"Jest to przydatne, jeżeli masz dużo plików.", "útil si "},
+                                     {"Jeśli chcesz, zapisz plik.", "Si quieres, "},
+                                     {"Na przykład, jeśli masz kota, to go nakarm.", "Por ejemplo, si "},
+                                     {"Okno widżetu, jeśli jest ono realizowane", ", si "}});
+}
