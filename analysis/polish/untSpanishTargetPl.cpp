@@ -1095,10 +1095,14 @@ void TWypowiedzeniePl::SpanishPersonalPronouns() {
         const int role = w.PronounRole;
         if (role == 0) continue;
         // A third-person subject after its verb is unstressed ("Zawiera ona
-        // obrazy"): Spanish leaves it out, the verb's ending says it.
+        // obrazy"): Spanish leaves it out, the verb's ending says it. So it
+        // is after a modal or an auxiliary with its participle ("powinien on
+        // działać", "nie będzie on wyświetlany").
         int clauseFirst = -1, clauseLast = -1;
         ClauseBounds(i, clauseFirst, clauseLast);
-        if (role == 2 && WordInList(i, "<on><ona><ono><oni><one>") && ClassIs(i - 1, PosVerb) && clauseLast > i &&
+        const bool afterVerb =
+            ClassIs(i - 1, PosVerb) || PosCodeIn(i - 1, VerbFormCodes()) || PosCodeIn(i - 1, ParticipleCodes);
+        if ((role == 1 || role == 2) && WordInList(i, "<on><ona><ono><oni><one>") && afterVerb && clauseLast > i &&
             !WordInList(i + 1, "<.><?><!><,><;><:>")) {
             w.OutputOn = 0;
             continue;

@@ -6466,3 +6466,12 @@ TEST(FreedictBuild, PolishNoCommaBeforeAConditionAfterItsClause) {
                                      {"Na przykład, jeśli masz kota, to go nakarm.", "Por ejemplo, si "},
                                      {"Okno widżetu, jeśli jest ono realizowane", ", si "}});
 }
+
+// A third-person subject pronoun after a modal or an auxiliary with its
+// participle is left out, as after any verb; before its verb it stays.
+TEST(FreedictBuild, PolishSubjectPronounAfterModalOrAuxiliaryIsLeftOut) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie będzie on wyświetlany po rozłączeniu.", "No se mostrará después"},
+                                     {"Po uruchomieniu powinien on działać.", "debería funcionar."},
+                                     {"Wiem, że on przyjdzie.", "que él vendrá."}});
+}
