@@ -6475,3 +6475,12 @@ TEST(FreedictBuild, PolishSubjectPronounAfterModalOrAuxiliaryIsLeftOut) {
                                      {"Po uruchomieniu powinien on działać.", "debería funcionar."},
                                      {"Wiem, że on przyjdzie.", "que él vendrá."}});
 }
+
+// "se" left from "się" follows the negation of its verb: "no se activará".
+TEST(FreedictBuild, PolishSeAfterTheNegationOfItsVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Budzik się nie włączy.", "no se activará."},
+                                     {"Dzieci się nie nudzą.", "no se aburren."},
+                                     {"Plik się nie zapisał.", "no se ha guardado."}});
+    ExpectPolishTranslationsLack({{"Budzik się nie włączy.", "se no"}});
+}
