@@ -228,6 +228,15 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // ("es médico"), and so do things in the plural ("son archivos").
     const bool person = u.HasFeature(i, pl::FPerson);
     if (!u.LemmaInCategory(i, "noplur$") && IsClassingComplement(u, i)) {
+        // A bare noun with a genitive singular of its own is the one thing
+        // that belongs to it: "Opis to nazwa źródła", "la descripción es el
+        // nombre de la fuente"; "Paryż to stolica Francji", "la capital". A
+        // genitive of an action names a kind: "un método de sincronización".
+        const int next = g.Last + 1;
+        const int ownerHead = u.InNominalGroup(next) ? u.LastNounOfGroup(next) : -1;
+        if (g.Number != 2 && g.WordSpan() == 1 && ownerHead >= 0 && u.GroupOf(next).First == next &&
+            u.GroupOf(next).CaseLetter == '2' && !IsActionOrQualityNoun(u, ownerHead))
+            return 1;
         if (g.Number == 2) {
             if (!HasComplementAfter(u, g.Last)) return 0;
         } else if (g.WordSpan() > 1 || HasComplementAfter(u, g.Last) || !person) {

@@ -6484,3 +6484,14 @@ TEST(FreedictBuild, PolishSeAfterTheNegationOfItsVerb) {
                                      {"Plik się nie zapisał.", "no se ha guardado."}});
     ExpectPolishTranslationsLack({{"Budzik się nie włączy.", "se no"}});
 }
+
+// What a thing is said to be, a bare noun with a genitive singular of its
+// own, is the one thing that belongs to it and takes "el"; with a purpose
+// or a plural of things after it, it still classes the subject.
+TEST(FreedictBuild, PolishClassingNounWithItsOwnerIsDefinite) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Warszawa to stolica Polski.", "es la capital de Polonia."},
+                                     {"Adres to położenie serwera.", "es la ubicación del servidor."},
+                                     {"Biblioteka to zbiór książek.", "es un conjunto de libros."},
+                                     {"Brasero to aplikacja do nagrywania płyt.", "es una aplicación "}});
+}
