@@ -635,7 +635,8 @@ const std::string& InterfaceNouns() {
         "<przycisk><pole><karta><zakładka><menu><podmenu><opcja><okno><okienko><sekcja><panel><lista><polecenie>"
         "<klawisz><pasek><tryb><widok><katalog><folder><kategoria><pozycja><element><ustawienie><narzędzie>"
         "<filtr><efekt><moduł><wtyczka><funkcja><etykieta><przełącznik><ikona><kolumna><grupa><aplikacja>"
-        "<program><strona><obszar><profil><skrót><dialog><pole wyboru><okno dialogowe><pasek narzędzi><komunikat>",
+        "<program><strona><obszar><profil><skrót><dialog><pole wyboru><okno dialogowe><pasek narzędzi><komunikat>"
+        "<nagłówek><napis><panel boczny><pole tekstowe><gra>",
         LangPolish);
     return list;
 }

@@ -6495,3 +6495,12 @@ TEST(FreedictBuild, PolishClassingNounWithItsOwnerIsDefinite) {
                                      {"Biblioteka to zbiór książek.", "es un conjunto de libros."},
                                      {"Brasero to aplikacja do nagrywania płyt.", "es una aplicación "}});
 }
+
+// A capitalised label after a heading, a caption, the side panel, a text
+// box or a game is its name, bare.
+TEST(FreedictBuild, PolishLabelsAfterHeadingsCaptionsAndGamesAreBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybierz dysk z listy pod nagłówkiem Dysk do nagrania.", "la cabecera Disco "},
+                                     {"Panel boczny Podobne słowa wyświetli wyniki.", "lateral Palabras similares "},
+                                     {"Po napisie Wyszukiwanie wpisz termin.", "la cadena Búsqueda "}});
+}
