@@ -464,12 +464,22 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // Something new ("nowy plik") is one of its kind, also after "de": "un
     // archivo nuevo", "la creación de un archivo nuevo".
     static const std::string nowy = Lit("nowy", LangPolish);
-    static const std::string nowyPhrase = Lit("nowy ", LangPolish);
-    if (g.Number != 2 && g.TargetNumber != 2)
+    // A pair read as one entry keeps the gender of its noun: "nowa gra".
+    static const std::string nowyPhrases[] = {Lit("nowy ", LangPolish), Lit("nowa ", LangPolish),
+                                              Lit("nowe ", LangPolish)};
+    const auto newPhrase = [&](int k) {
+        const std::string& lemma = u.WordPl(k).Lemma;
+        return std::any_of(std::begin(nowyPhrases), std::end(nowyPhrases),
+                           [&](const std::string& start) { return lemma.starts_with(start); });
+    };
+    // A place that opens the clause is the one just shown: "W nowym oknie
+    // wybierz…", "En la nueva ventana…".
+    const bool placeOpening = u.ClassIs(g.First - 1, PosPreposition) && FirstOfClause(u, g.First - 1) == g.First - 1;
+    // A capitalised label ("Nowa gra") is a name, not something new.
+    const bool label = u.WordPl(g.First).CapitalInitial && !u.WordPl(g.First).SentenceStart;
+    if (g.Number != 2 && g.TargetNumber != 2 && !placeOpening && !label)
         for (int k = g.First; k <= g.Last; ++k)
-            if (u.WordPl(k).Degree < 1 &&
-                ((k != i && u.LemmaMatches(k, nowy)) || u.WordPl(k).Lemma.starts_with(nowyPhrase)))
-                return 2;
+            if (u.WordPl(k).Degree < 1 && ((k != i && u.LemmaMatches(k, nowy)) || newPhrase(k))) return 2;
     // A subject after a verb of appearing is new to the reader: "Wystąpił
     // błąd", "Se produjo un error"; "Zostanie wyświetlone okno", "Se
     // mostrará una ventana"; "W kuchni jest okno", "En la cocina hay una

@@ -6504,3 +6504,14 @@ TEST(FreedictBuild, PolishLabelsAfterHeadingsCaptionsAndGamesAreBare) {
                                      {"Panel boczny Podobne słowa wyświetli wyniki.", "lateral Palabras similares "},
                                      {"Po napisie Wyszukiwanie wpisz termin.", "la cadena Búsqueda "}});
 }
+
+// Something new is one of its kind also when adjective and noun are read
+// as one entry ("nowa gra"); a place opening the clause is the one just
+// shown, and a capitalised label is a name.
+TEST(FreedictBuild, PolishSomethingNewReadAsOneEntryIsIndefinite) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Aby rozpocząć nową grę, kliknij przycisk.", "comenzar una nueva partida"},
+                                     {"Plik otworzy się w nowym oknie.", "en una ventana nueva."},
+                                     {"W nowej karcie wpisz adres.", "En la nueva pestaña "}});
+    ExpectPolishTranslationsLack({{"Kliknij Nowa gra.", "una Nueva"}});
+}
