@@ -494,9 +494,28 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         (u.LemmaMatches(predicate, byc) && opener < predicate &&
          (u.ClassIs(opener, PosPreposition) || u.WordPl(opener).BaseTranslation().starts_with("en "))) ||
         u.LemmaMatches(predicate, "ma2");
+    // What is needed, said before it ("Potrzebne jest konto", "Wymagane
+    // jest hasło"), is not named yet: "se necesita una cuenta".
+    static const std::string needed = Lit("<potrzebny><wymagany><niezbędny><konieczny>", LangPolish);
+    bool need = false;
+    if (u.LemmaMatches(predicate, byc) && predicate < g.First)
+        for (int k = std::max(opener, 0); k < g.First && !need; ++k) need = u.LemmaInList(k, needed);
+    // Said as one phrase with its verb: "wymagane jest", "potrzebne są".
+    static const std::string neededStems[] = {Lit("potrzebn", LangPolish), Lit("wymagan", LangPolish),
+                                              Lit("niezbędn", LangPolish), Lit("konieczn", LangPolish)};
+    // Whose it is keeps it the known one: "la instalación del paquete".
+    const bool owned = u.InNominalGroup(g.Last + 1) && u.GroupOf(g.Last + 1).CaseLetter == '2';
+    if (const int k = g.First - 1; u.IsWordIndex(k) && !afterDe && !owned && g.Number != 2 && g.TargetNumber != 2) {
+        const std::string t = PlLowerCase(u.WordPl(k).Text);
+        const bool withVerb = t.ends_with(" jest") || t.ends_with(Lit(" są", LangPolish)) ||
+                              t.ends_with(Lit(" będzie", LangPolish)) || t.ends_with(Lit(" było", LangPolish));
+        if (withVerb && std::any_of(std::begin(neededStems), std::end(neededStems),
+                                    [&](const std::string& stem) { return t.starts_with(stem); }))
+            return 2;
+    }
     // A relative the speaker names ("W kuchni jest babcia") is one known.
     if (predicate >= 0 && predicate < g.First && g.IsSubjectLike() && !afterDe && !u.LemmaInCategory(i, "kin$") &&
-        (u.LemmaInList(predicate, appearing) || existential) && !u.WordPl(g.Last + 1).CapitalInitial)
+        (u.LemmaInList(predicate, appearing) || existential || need) && !u.WordPl(g.Last + 1).CapitalInitial)
         return g.Number == 2 || g.TargetNumber == 2 ? (HasTodo(u, g) ? 1 : 0) : 2;
     if (g.Number == 2 || g.TargetNumber == 2 || afterDe) return 1;
     return 1;

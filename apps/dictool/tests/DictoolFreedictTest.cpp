@@ -6515,3 +6515,14 @@ TEST(FreedictBuild, PolishSomethingNewReadAsOneEntryIsIndefinite) {
                                      {"W nowej karcie wpisz adres.", "En la nueva pestaña "}});
     ExpectPolishTranslationsLack({{"Kliknij Nowa gra.", "una Nueva"}});
 }
+
+// What is needed, said before it, is not named yet: "se necesita una
+// cuenta"; in the plural it is bare, and whose it is keeps it known.
+TEST(FreedictBuild, PolishWhatIsNeededIsIndefinite) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Do wzięcia udziału potrzebne jest konto.", " una cuenta."},
+                                     {"Wymagane jest hasło.", " una contraseña."},
+                                     {"Potrzebny jest klucz.", " una clave."},
+                                     {"Potrzebne są uprawnienia administratora.", "necesarios privilegios "}});
+    ExpectPolishTranslationsLack({{"Konto jest potrzebne.", "Una cuenta"}});
+}
