@@ -243,6 +243,15 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
             return 2;
         }
     }
+    // An instrumental that opens the clause before its "być" is what
+    // Spanish makes the subject: "Celem gry jest…", "El objetivo del juego
+    // es…".
+    static const std::string bycOnly = Lit("być", LangPolish);
+    if (predicative && !person && g.Cases == "5" && g.First == FirstOfClause(u, g.First)) {
+        int verb = g.Last + 1;
+        while (u.InNominalGroup(verb) && u.GroupOf(verb).CaseLetter == '2') verb = u.GroupOf(verb).Last + 1;
+        if (u.LemmaMatches(verb, bycOnly) && u.ClassIs(verb, PosVerb)) return 1;
+    }
     if (predicative && g.WordSpan() == 1 && !person && HasComplementAfter(u, g.Last)) return 2;
     if (u.WordIs(p, "bez") || (predicative && g.WordSpan() == 1)) return 0;
     // What is lacking has no article, whatever modifies it: "sin claves

@@ -6526,3 +6526,13 @@ TEST(FreedictBuild, PolishWhatIsNeededIsIndefinite) {
                                      {"Potrzebne są uprawnienia administratora.", "necesarios privilegios "}});
     ExpectPolishTranslationsLack({{"Konto jest potrzebne.", "Una cuenta"}});
 }
+
+// An instrumental that opens the clause before "być" is the Spanish
+// subject and takes "el": "El objetivo del juego es…"; after the verb it
+// stays a bare profession.
+TEST(FreedictBuild, PolishFrontedInstrumentalIsTheDefiniteSubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Celem gry jest wyczyszczenie planszy.", "El objetivo del juego es "},
+                                     {"Celem jest odnalezienie wszystkich min.", "El objetivo es "},
+                                     {"Mój brat jest lekarzem.", "es médico."}});
+}
