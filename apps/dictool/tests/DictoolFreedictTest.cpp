@@ -2505,7 +2505,7 @@ TEST(FreedictBuild, PolishToAfterItsVerbIsTheSubject) {
 // "można" what can be done.
 TEST(FreedictBuild, PolishToAsCopulaDemonstrativeAndObject) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Adres to położenie źródła danych.", "La dirección es una ubicación "},
+    ExpectPolishTranslationsContain({{"Adres to położenie źródła danych.", "La dirección es la ubicación "},
                                      {"Kliknij to pole.", "Pulsa este campo."},
                                      {"Wybierz bazę, która zawiera to hasło.", " esta contraseña."},
                                      {"Aby to wyłączyć, kliknij przycisk.", "Para desactivarlo, pulsa el botón."},
