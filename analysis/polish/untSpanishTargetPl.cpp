@@ -472,7 +472,9 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     }
     // Something new ("nowy plik") is one of its kind, also after "de": "un
     // archivo nuevo", "la creación de un archivo nuevo".
-    static const std::string nowy = Lit("nowy", LangPolish);
+    // So is something additional: "daje dodatkowe życie", "da una vida
+    // adicional".
+    static const std::string nowy = Lit("<nowy><dodatkowy>", LangPolish);
     // A pair read as one entry keeps the gender of its noun: "nowa gra".
     static const std::string nowyPhrases[] = {Lit("nowy ", LangPolish), Lit("nowa ", LangPolish),
                                               Lit("nowe ", LangPolish)};
@@ -488,7 +490,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     const bool label = u.WordPl(g.First).CapitalInitial && !u.WordPl(g.First).SentenceStart;
     if (g.Number != 2 && g.TargetNumber != 2 && !placeOpening && !label)
         for (int k = g.First; k <= g.Last; ++k)
-            if (u.WordPl(k).Degree < 1 && ((k != i && u.LemmaMatches(k, nowy)) || newPhrase(k))) return 2;
+            if (u.WordPl(k).Degree < 1 && ((k != i && u.LemmaInList(k, nowy)) || newPhrase(k))) return 2;
     // A subject after a verb of appearing is new to the reader: "Wystąpił
     // błąd", "Se produjo un error"; "Zostanie wyświetlone okno", "Se
     // mostrará una ventana"; "W kuchni jest okno", "En la cocina hay una

@@ -6536,3 +6536,10 @@ TEST(FreedictBuild, PolishFrontedInstrumentalIsTheDefiniteSubject) {
                                      {"Celem jest odnalezienie wszystkich min.", "El objetivo es "},
                                      {"Mój brat jest lekarzem.", "es médico."}});
 }
+
+// Something additional is one more of its kind, like something new.
+TEST(FreedictBuild, PolishSomethingAdditionalIsIndefinite) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Premia daje dodatkowe życie.", "da una vida adicional."},
+                                     {"Dodatkowe opcje są dostępne w menu.", "Las opciones adicionales "}});
+}
