@@ -831,10 +831,34 @@ void SpanishDates(TWypowiedzeniePl& u) {
             if (c != colon && (t[c] < '0' || t[c] > '9')) return -1;
         return std::stoi(t.substr(0, colon));
     };
+    // "o 8" standing alone is the hour as well ("Zadzwonię o 8", "a las
+    // 8"); with a noun after it the number counts that ("o 5 procent").
+    const auto wholeHour = [&](int k) {
+        const std::string& t = u.WordPl(k).Text;
+        if (t.empty() || t.size() > 2 || t.find_first_not_of("0123456789") != std::string::npos) return -1;
+        const int next = k + 1;
+        if (u.IsWordIndex(next) && (u.ClassIs(next, PosNoun) || u.ClassIs(next, PosAdjective))) return -1;
+        // A verb of change takes "o" with the amount: "Zwiększ rozmiar o 2".
+        static const std::string changing =
+            Lit("<zwiększyć><zwiększać><zmniejszyć><zmniejszać><wzrosnąć><rosnąć><spaść><spadać><przesunąć>"
+                "<przesuwać><obniżyć><obniżać><podnieść><podnosić><zmienić><zmieniać><przewinąć><cofnąć>",
+                LangPolish);
+        if (u.LemmaInList(u.FindPredicate(k), changing)) return -1;
+        return std::stoi(t);
+    };
+    static const std::string hours = Lit("<godzina><pora>", LangPolish);
     for (int i = 0; i + 1 < u.Words().WordCount(); ++i) {
         if (!u.WordIs(i, "o", true, true) || !u.WordPl(i).FixedText.empty() || !plain(i)) continue;
-        const int hour = clockTime(i + 1);
-        if (hour >= 0 && hour <= 24) u.WordPl(i).FixedText = hour == 1 ? "a la" : "a las";
+        int hour = clockTime(i + 1);
+        if (hour < 0) hour = wholeHour(i + 1);
+        if (hour >= 0 && hour <= 24) {
+            u.WordPl(i).FixedText = hour == 1 ? "a la" : "a las";
+            continue;
+        }
+        // "o ustawionej godzinie": at an hour, "a la hora establecida".
+        const int head = u.InNominalGroup(i + 1) && u.GroupOf(i + 1).First == i + 1 ? u.LastNounOfGroup(i + 1) : -1;
+        if (head >= 0 && u.LemmaInList(head, hours) && u.GroupOf(head).CaseLetter == '6')
+            u.WordPl(i).FixedText = "a";
     }
     for (int i = 0; i + 1 < u.Words().WordCount(); ++i) {
         if (!(u.HasFeature(i, pl::FNumber) || u.HasFeature(i, 24)) || !u.HasFeature(i + 1, pl::FMonthName) ||

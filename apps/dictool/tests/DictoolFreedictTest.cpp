@@ -6543,3 +6543,13 @@ TEST(FreedictBuild, PolishSomethingAdditionalIsIndefinite) {
     ExpectPolishTranslationsContain({{"Premia daje dodatkowe życie.", "da una vida adicional."},
                                      {"Dodatkowe opcje są dostępne w menu.", "Las opciones adicionales "}});
 }
+
+// "o" with an hour is "a": "a la hora establecida", "a las 8"; a verb of
+// change takes it with an amount, which is no hour.
+TEST(FreedictBuild, PolishOWithAnHourIsA) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Budzik zadzwoni o ustawionej godzinie.", " a la hora establecida."},
+                                     {"Zadzwonię o 8.", " a las 8."},
+                                     {"Obiad jest o 14.", " a las 14."}});
+    ExpectPolishTranslationsLack({{"Zwiększ rozmiar o 2.", "a las"}});
+}
