@@ -399,7 +399,13 @@ bool ContractAcrossWords(TCustomWypSlowo& w, std::string_view text, TCustomWypSl
 
 void TCustomWypowiedzenie::SpanishContractions() {
     if (TargetLang != LangSpanish) return;
-    static const TContractionPairs pairs = {{"de el", "del"}, {"a el", "al"}};
+    // "con" joins the stressed pronouns of the speaker, the hearer and the
+    // reflexive into one word: "cuento contigo", not "con ti".
+    static const TContractionPairs pairs = {{"de el", "del"},
+                                            {"a el", "al"},
+                                            {Lit("con mí", LangSpanish), "conmigo"},
+                                            {"con ti", "contigo"},
+                                            {Lit("con sí", LangSpanish), "consigo"}};
     // "todos" stands before the article of its group: "todos los archivos".
     static const TContractionPairs all = {{"los todos", "todos los"}, {"las todas", "todas las"}};
     TCustomWypSlowa& words = WordList();

@@ -143,6 +143,16 @@ void TWypowiedzeniePl::JoinAdjectiveNounCompounds() {
         else if (capitalisedLookUp || adjectiveCapital)
             noun.CapitalInitial = 1;
         noun.TakeSubUtterances(WordPl(a));
+        // The blank between the two words goes with the adjective when
+        // nothing but the start of the text or a bracket stands before it:
+        // the joined word opens the text as the adjective did.
+        if (a < n) {
+            const TPrzedPo& around = words_.GetPrzedPo(a);
+            const bool blankBefore = (!around.Before.empty() && around.Before.back() == ' ') ||
+                                     (a > 0 && words_.GetPrzedPo(a - 1).After.ends_with(' '));
+            std::string& between = words_.GetPrzedPo(n).Before;
+            if (!blankBefore && around.After.empty() && between.starts_with(' ')) between.erase(0, 1);
+        }
         words_.DeleteWord(a);
     }
 }

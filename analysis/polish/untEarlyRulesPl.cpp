@@ -223,6 +223,14 @@ void TWypowiedzeniePl::ChooseAdjectiveOrNoun() {
             continue;
         }
         if (!ClassIs(i - 1, PosPreposition)) continue;
+        // "Herbata jest za gorąca": "za" after "być" is no preposition but
+        // too much of the quality the adjective says, "demasiado caliente".
+        if (WordIs(i - 1, "za", true) && LemmaMatches(i - 2, Lit("być", LangPolish)) && ClassIs(i - 2, PosVerb) &&
+            !(IsWordIndex(i + 1) && IsNominalCode(next.PosCode))) {
+            w.SelectReading(adjective, false);
+            w.TakeReadingAgreement();
+            continue;
+        }
         const std::string governed = WordPl(i - 1).FirstMarkedWord();
         const bool nounFits = LettersMeet(nr.CaseLetters, governed);
         const bool adjectiveFits = LettersMeet(ar.CaseLetters, governed);

@@ -468,7 +468,20 @@ void TWypowiedzeniePl::ResolveNeighbourWord(int i) {
             static const std::string openers = Lit("<że><czy><czy4><aby><żeby><kiedy><gdy>", LangPolish);
             const bool call = CallBeforeQuestion(i);
             if (call) w.SetFeature(pl::FQuestionOpensAfter);
-            if ((WordInList(n, openers) || LemmaInList(n, openers) ||
+            // Nor before "si" of a condition after the clause it bears on:
+            // "Elige una carpeta si no quieres…"; before the clause, or
+            // after an aside ("Por ejemplo, si…"), the comma stays.
+            // A phrase may open with it: "jeśli chcesz", "jeśli nie ma".
+            static const std::string jesli = Lit("jeśli", LangPolish);
+            static const std::string jezeli = Lit("jeżeli", LangPolish);
+            const auto opensWith = [&](const std::string& word) {
+                const std::string t = IsWordIndex(n) ? PlLowerCase(WordPl(n).Text) : std::string();
+                return t.starts_with(word) && (t.size() == word.size() || t[word.size()] == ' ');
+            };
+            const int verbBefore = FindPosCode(i - 1, FiniteVerbCodes(), TSearchDirection::Backward, true);
+            const bool conditionAfter = (opensWith(jesli) || opensWith(jezeli)) && IsWordIndex(verbBefore) &&
+                                        PosCodeIn(verbBefore, FiniteVerbCodes());
+            if ((WordInList(n, openers) || LemmaInList(n, openers) || conditionAfter ||
                  (LemmaInList(n, RelativeLemmas()) && WordPl(n).BaseTranslation() == "que")) &&
                 !call)
                 w.OutputOn = 0;

@@ -528,9 +528,19 @@ void TWypowiedzeniePl::SpanishLabelInfinitives() {
 }
 
 // A "się" that no reflexive reading took stays as "se", and Spanish puts
-// it before a finite verb ("se asume", "no se terminó"), never after it.
+// it before a finite verb ("se asume", "no se terminó"), never after it,
+// and after the negation of that verb ("Budzik się nie włączy": "no se
+// activará").
 void TWypowiedzeniePl::SpanishSeBeforeFiniteVerb() {
     static const std::string sie = Lit("się", LangPolish);
+    for (int i = 0; i + 2 < words_.WordCount(); ++i) {
+        if (!WordIs(i, sie) || !WordPl(i).OutputOn || !WordInList(i + 1, "<nie><nie1><nie2>") ||
+            !WordPl(i + 1).OutputOn || !PosCodeIn(i + 2, FiniteVerbCodes()))
+            continue;
+        WordPl(i).SetFeature(pl::FMoved);
+        words_.MoveWord(i, i + 2);
+        ++i;
+    }
     for (int i = 1; i < words_.WordCount(); ++i) {
         if (!WordIs(i, sie) || !WordPl(i).OutputOn || WordPl(i).HasFeature(pl::FMoved)) continue;
         const int v = i - 1;

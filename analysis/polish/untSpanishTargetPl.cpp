@@ -228,11 +228,29 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // ("es médico"), and so do things in the plural ("son archivos").
     const bool person = u.HasFeature(i, pl::FPerson);
     if (!u.LemmaInCategory(i, "noplur$") && IsClassingComplement(u, i)) {
+        // A bare noun with a genitive singular of its own is the one thing
+        // that belongs to it: "Opis to nazwa źródła", "la descripción es el
+        // nombre de la fuente"; "Paryż to stolica Francji", "la capital". A
+        // genitive of an action names a kind: "un método de sincronización".
+        const int next = g.Last + 1;
+        const int ownerHead = u.InNominalGroup(next) ? u.LastNounOfGroup(next) : -1;
+        if (g.Number != 2 && g.WordSpan() == 1 && ownerHead >= 0 && u.GroupOf(next).First == next &&
+            u.GroupOf(next).CaseLetter == '2' && !IsActionOrQualityNoun(u, ownerHead))
+            return 1;
         if (g.Number == 2) {
             if (!HasComplementAfter(u, g.Last)) return 0;
         } else if (g.WordSpan() > 1 || HasComplementAfter(u, g.Last) || !person) {
             return 2;
         }
+    }
+    // An instrumental that opens the clause before its "być" is what
+    // Spanish makes the subject: "Celem gry jest…", "El objetivo del juego
+    // es…".
+    static const std::string bycOnly = Lit("być", LangPolish);
+    if (predicative && !person && g.Cases == "5" && g.First == FirstOfClause(u, g.First)) {
+        int verb = g.Last + 1;
+        while (u.InNominalGroup(verb) && u.GroupOf(verb).CaseLetter == '2') verb = u.GroupOf(verb).Last + 1;
+        if (u.LemmaMatches(verb, bycOnly) && u.ClassIs(verb, PosVerb)) return 1;
     }
     if (predicative && g.WordSpan() == 1 && !person && HasComplementAfter(u, g.Last)) return 2;
     if (u.WordIs(p, "bez") || (predicative && g.WordSpan() == 1)) return 0;
@@ -454,13 +472,25 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     }
     // Something new ("nowy plik") is one of its kind, also after "de": "un
     // archivo nuevo", "la creación de un archivo nuevo".
-    static const std::string nowy = Lit("nowy", LangPolish);
-    static const std::string nowyPhrase = Lit("nowy ", LangPolish);
-    if (g.Number != 2 && g.TargetNumber != 2)
+    // So is something additional: "daje dodatkowe życie", "da una vida
+    // adicional".
+    static const std::string nowy = Lit("<nowy><dodatkowy>", LangPolish);
+    // A pair read as one entry keeps the gender of its noun: "nowa gra".
+    static const std::string nowyPhrases[] = {Lit("nowy ", LangPolish), Lit("nowa ", LangPolish),
+                                              Lit("nowe ", LangPolish)};
+    const auto newPhrase = [&](int k) {
+        const std::string& lemma = u.WordPl(k).Lemma;
+        return std::any_of(std::begin(nowyPhrases), std::end(nowyPhrases),
+                           [&](const std::string& start) { return lemma.starts_with(start); });
+    };
+    // A place that opens the clause is the one just shown: "W nowym oknie
+    // wybierz…", "En la nueva ventana…".
+    const bool placeOpening = u.ClassIs(g.First - 1, PosPreposition) && FirstOfClause(u, g.First - 1) == g.First - 1;
+    // A capitalised label ("Nowa gra") is a name, not something new.
+    const bool label = u.WordPl(g.First).CapitalInitial && !u.WordPl(g.First).SentenceStart;
+    if (g.Number != 2 && g.TargetNumber != 2 && !placeOpening && !label)
         for (int k = g.First; k <= g.Last; ++k)
-            if (u.WordPl(k).Degree < 1 &&
-                ((k != i && u.LemmaMatches(k, nowy)) || u.WordPl(k).Lemma.starts_with(nowyPhrase)))
-                return 2;
+            if (u.WordPl(k).Degree < 1 && ((k != i && u.LemmaInList(k, nowy)) || newPhrase(k))) return 2;
     // A subject after a verb of appearing is new to the reader: "Wystąpił
     // błąd", "Se produjo un error"; "Zostanie wyświetlone okno", "Se
     // mostrará una ventana"; "W kuchni jest okno", "En la cocina hay una
@@ -475,9 +505,28 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         (u.LemmaMatches(predicate, byc) && opener < predicate &&
          (u.ClassIs(opener, PosPreposition) || u.WordPl(opener).BaseTranslation().starts_with("en "))) ||
         u.LemmaMatches(predicate, "ma2");
+    // What is needed, said before it ("Potrzebne jest konto", "Wymagane
+    // jest hasło"), is not named yet: "se necesita una cuenta".
+    static const std::string needed = Lit("<potrzebny><wymagany><niezbędny><konieczny>", LangPolish);
+    bool need = false;
+    if (u.LemmaMatches(predicate, byc) && predicate < g.First)
+        for (int k = std::max(opener, 0); k < g.First && !need; ++k) need = u.LemmaInList(k, needed);
+    // Said as one phrase with its verb: "wymagane jest", "potrzebne są".
+    static const std::string neededStems[] = {Lit("potrzebn", LangPolish), Lit("wymagan", LangPolish),
+                                              Lit("niezbędn", LangPolish), Lit("konieczn", LangPolish)};
+    // Whose it is keeps it the known one: "la instalación del paquete".
+    const bool owned = u.InNominalGroup(g.Last + 1) && u.GroupOf(g.Last + 1).CaseLetter == '2';
+    if (const int k = g.First - 1; u.IsWordIndex(k) && !afterDe && !owned && g.Number != 2 && g.TargetNumber != 2) {
+        const std::string t = PlLowerCase(u.WordPl(k).Text);
+        const bool withVerb = t.ends_with(" jest") || t.ends_with(Lit(" są", LangPolish)) ||
+                              t.ends_with(Lit(" będzie", LangPolish)) || t.ends_with(Lit(" było", LangPolish));
+        if (withVerb && std::any_of(std::begin(neededStems), std::end(neededStems),
+                                    [&](const std::string& stem) { return t.starts_with(stem); }))
+            return 2;
+    }
     // A relative the speaker names ("W kuchni jest babcia") is one known.
     if (predicate >= 0 && predicate < g.First && g.IsSubjectLike() && !afterDe && !u.LemmaInCategory(i, "kin$") &&
-        (u.LemmaInList(predicate, appearing) || existential) && !u.WordPl(g.Last + 1).CapitalInitial)
+        (u.LemmaInList(predicate, appearing) || existential || need) && !u.WordPl(g.Last + 1).CapitalInitial)
         return g.Number == 2 || g.TargetNumber == 2 ? (HasTodo(u, g) ? 1 : 0) : 2;
     if (g.Number == 2 || g.TargetNumber == 2 || afterDe) return 1;
     return 1;
@@ -626,7 +675,8 @@ const std::string& InterfaceNouns() {
         "<przycisk><pole><karta><zakładka><menu><podmenu><opcja><okno><okienko><sekcja><panel><lista><polecenie>"
         "<klawisz><pasek><tryb><widok><katalog><folder><kategoria><pozycja><element><ustawienie><narzędzie>"
         "<filtr><efekt><moduł><wtyczka><funkcja><etykieta><przełącznik><ikona><kolumna><grupa><aplikacja>"
-        "<program><strona><obszar><profil><skrót><dialog><pole wyboru><okno dialogowe><pasek narzędzi>",
+        "<program><strona><obszar><profil><skrót><dialog><pole wyboru><okno dialogowe><pasek narzędzi><komunikat>"
+        "<nagłówek><napis><panel boczny><pole tekstowe><gra>",
         LangPolish);
     return list;
 }
@@ -660,6 +710,16 @@ bool IsLabelAfterChoosing(TWypowiedzeniePl& u, int i) {
     if (!u.IsWordIndex(before)) return false;
     // An item of a menu path: "Plik ▸ Nowy dokument".
     if (pl::StartsMenuItem(u.WordPl(before), u.WordPl(g.First))) return true;
+    // The next item of a path written with blanks only: "Wybierz Edycja
+    // Preferencje", each item a label of its own.
+    if (u.InNominalGroup(before) && u.IsNominalGroupLast(before) && &u.GroupOf(before) != &g &&
+        u.Words().GetPrzedPo(before).After + u.Words().GetPrzedPo(g.First).Before == " ") {
+        const TCustomWypGrupa& previous = u.GroupOf(before);
+        const TWypSlowoPl& label = u.WordPl(previous.First);
+        if (label.CapitalInitial && !label.SentenceStart && !previous.HasFeature(pl::GCasePreposition) &&
+            IsLabelAfterChoosing(u, previous.First))
+            return true;
+    }
     if (u.LemmaInList(before, choosing) && u.ClassIs(before, PosVerb)) {
         // "wybierając Wygląd": the verbal adverb chooses the label as well.
         if (u.IsInfinitive(before) || u.PosCodeIs(before, 51)) return true;
@@ -771,10 +831,34 @@ void SpanishDates(TWypowiedzeniePl& u) {
             if (c != colon && (t[c] < '0' || t[c] > '9')) return -1;
         return std::stoi(t.substr(0, colon));
     };
+    // "o 8" standing alone is the hour as well ("Zadzwonię o 8", "a las
+    // 8"); with a noun after it the number counts that ("o 5 procent").
+    const auto wholeHour = [&](int k) {
+        const std::string& t = u.WordPl(k).Text;
+        if (t.empty() || t.size() > 2 || t.find_first_not_of("0123456789") != std::string::npos) return -1;
+        const int next = k + 1;
+        if (u.IsWordIndex(next) && (u.ClassIs(next, PosNoun) || u.ClassIs(next, PosAdjective))) return -1;
+        // A verb of change takes "o" with the amount: "Zwiększ rozmiar o 2".
+        static const std::string changing =
+            Lit("<zwiększyć><zwiększać><zmniejszyć><zmniejszać><wzrosnąć><rosnąć><spaść><spadać><przesunąć>"
+                "<przesuwać><obniżyć><obniżać><podnieść><podnosić><zmienić><zmieniać><przewinąć><cofnąć>",
+                LangPolish);
+        if (u.LemmaInList(u.FindPredicate(k), changing)) return -1;
+        return std::stoi(t);
+    };
+    static const std::string hours = Lit("<godzina><pora>", LangPolish);
     for (int i = 0; i + 1 < u.Words().WordCount(); ++i) {
         if (!u.WordIs(i, "o", true, true) || !u.WordPl(i).FixedText.empty() || !plain(i)) continue;
-        const int hour = clockTime(i + 1);
-        if (hour >= 0 && hour <= 24) u.WordPl(i).FixedText = hour == 1 ? "a la" : "a las";
+        int hour = clockTime(i + 1);
+        if (hour < 0) hour = wholeHour(i + 1);
+        if (hour >= 0 && hour <= 24) {
+            u.WordPl(i).FixedText = hour == 1 ? "a la" : "a las";
+            continue;
+        }
+        // "o ustawionej godzinie": at an hour, "a la hora establecida".
+        const int head = u.InNominalGroup(i + 1) && u.GroupOf(i + 1).First == i + 1 ? u.LastNounOfGroup(i + 1) : -1;
+        if (head >= 0 && u.LemmaInList(head, hours) && u.GroupOf(head).CaseLetter == '6')
+            u.WordPl(i).FixedText = "a";
     }
     for (int i = 0; i + 1 < u.Words().WordCount(); ++i) {
         if (!(u.HasFeature(i, pl::FNumber) || u.HasFeature(i, 24)) || !u.HasFeature(i + 1, pl::FMonthName) ||
@@ -879,6 +963,41 @@ void PercentAfterNumber(TWypowiedzeniePl& u) {
     }
 }
 
+// ", w tym zdjęcia": "w tym" after a comma with no noun of its own to
+// place says what the things before include, "incluso las fotos" (one word
+// for any gender). The group after it stands in the case of what it is
+// part of, so a form read as a genitive singular that is also a plural
+// ("hasła") is the plural, without the "de" of a genitive.
+void IncludingAfterComma(TWypowiedzeniePl& u) {
+    static const std::string wTym = Lit("<w><we>", LangPolish);
+    for (int i = 2; i + 1 < u.Words().WordCount(); ++i) {
+        if (!u.WordIs(i, "tym", true, true) || !u.WordInList(i - 1, wTym, true, true) || !u.WordIs(i - 2, ",")) continue;
+        if (u.InNominalGroup(i) && !u.IsNominalGroupSingle(i)) continue;
+        if (!u.InNominalGroup(i + 1) || u.GroupOf(i + 1).First != i + 1) continue;
+        u.WordPl(i - 1).FixedText = "incluso";
+        u.WordPl(i).OutputOn = 0;
+        TCustomWypGrupa& g = u.GroupOf(i + 1);
+        if (g.CaseLetter != '2' && g.CaseLetter != 'B') continue;
+        if (g.HasFeature(pl::GCasePreposition) && g.BeforeTexts.size() == 1 && g.BeforeTexts.front() == "de") {
+            g.BeforeTexts.clear();
+            g.RemoveFeature(pl::GCasePreposition);
+        }
+        if (g.CaseLetter != '2' || g.Number == 2 || g.TargetNumber == 2) continue;
+        const TRodzajCasus& forms = u.WordPl(g.Last).GenderCase;
+        bool plural = false;
+        for (std::uint8_t slot = 0; slot < 6 && !plural; ++slot) {
+            const std::string cases = forms.GetCases(slot);
+            plural = cases.find('A') != std::string::npos && cases.find('2') != std::string::npos;
+        }
+        if (!plural) continue;
+        g.TargetNumber = 2;
+        for (int k = g.First; k <= g.Last; ++k) {
+            u.WordPl(k).TargetNumber = 2;
+            u.WordPl(k).SourceNumber = 2;
+        }
+    }
+}
+
 // A name of a program written in capitals inside the word ("GStreamera",
 // "AppStreamu") that no dictionary knows is a foreign name with a Polish
 // genitive ending: Spanish writes the name bare, with "de" after a noun
@@ -961,6 +1080,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
     NegationBeforeCopula(*this);
     ForeignNamesWithoutPolishEndings(*this);
     PercentAfterNumber(*this);
+    IncludingAfterComma(*this);
     const int count = words_.WordCount();
     // A heading, a label or an entry of a list names its first thing bare:
     // "Configuración de la impresora", "Error al cerrar el archivo".
@@ -1049,10 +1169,14 @@ void TWypowiedzeniePl::SpanishPersonalPronouns() {
         const int role = w.PronounRole;
         if (role == 0) continue;
         // A third-person subject after its verb is unstressed ("Zawiera ona
-        // obrazy"): Spanish leaves it out, the verb's ending says it.
+        // obrazy"): Spanish leaves it out, the verb's ending says it. So it
+        // is after a modal or an auxiliary with its participle ("powinien on
+        // działać", "nie będzie on wyświetlany").
         int clauseFirst = -1, clauseLast = -1;
         ClauseBounds(i, clauseFirst, clauseLast);
-        if (role == 2 && WordInList(i, "<on><ona><ono><oni><one>") && ClassIs(i - 1, PosVerb) && clauseLast > i &&
+        const bool afterVerb =
+            ClassIs(i - 1, PosVerb) || PosCodeIn(i - 1, VerbFormCodes()) || PosCodeIn(i - 1, ParticipleCodes);
+        if ((role == 1 || role == 2) && WordInList(i, "<on><ona><ono><oni><one>") && afterVerb && clauseLast > i &&
             !WordInList(i + 1, "<.><?><!><,><;><:>")) {
             w.OutputOn = 0;
             continue;

@@ -2505,7 +2505,7 @@ TEST(FreedictBuild, PolishToAfterItsVerbIsTheSubject) {
 // "można" what can be done.
 TEST(FreedictBuild, PolishToAsCopulaDemonstrativeAndObject) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Adres to położenie źródła danych.", "La dirección es una ubicación "},
+    ExpectPolishTranslationsContain({{"Adres to położenie źródła danych.", "La dirección es la ubicación "},
                                      {"Kliknij to pole.", "Pulsa este campo."},
                                      {"Wybierz bazę, która zawiera to hasło.", " esta contraseña."},
                                      {"Aby to wyłączyć, kliknij przycisk.", "Para desactivarlo, pulsa el botón."},
@@ -6511,4 +6511,162 @@ TEST(FreedictBuild, SpanishTraysOfTheDesktopAndThePrinter) {
                                       {"Busque el icono en la bandeja del sistema.", "zasobniku systemowym"},
                                       {"La bandeja de papel está vacía.", "Podajnik papieru"},
                                       {"El camarero trajo una bandeja con vasos.", "tacę"}});
+// A pair of adjective and noun read as one entry at the start of a line or
+// a bracket leaves no blank in front of its translation.
+TEST(FreedictBuild, PolishJoinedPairOpeningALineHasNoLeadingBlank) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::string folder = " --folder '" + Built.string() + "'";
+    for (const TPolishPart& c : std::vector<TPolishPart>{{"Wielkie litery", "Mayúsculas\n"},
+                                                        {"Małe litery są ważne.", "Las minúsculas "},
+                                                        {"(Twarde dyski)", "(Discos duros)"}}) {
+        const TResult r = RunDictool(std::string("translate pl-es '") + c.Polish + "'" + folder);
+        EXPECT_TRUE(r.Out.starts_with(c.Spanish)) << c.Polish << " -> [" << r.Out << "]";
+    }
+}
+
+// Each item of a menu path written with blanks only is a label, bare like
+// the first; so is a label after "komunikat".
+TEST(FreedictBuild, PolishMenuPathItemsAndMessageLabelsAreBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybierz Edycja Preferencje Ogólne.", "Selecciona Edición Preferencias"},
+                                     {"Wybierz Plik Podgląd wydruku.", "Archivo Vista previa"},
+                                     {"Zobaczysz komunikat Błąd połączenia.", "el mensaje Error de conexión"}});
+    ExpectPolishTranslationsLack({{"Wybierz Edycja Preferencje Ogólne.", "las Preferencias"}});
+}
+
+// ", w tym" with no noun of its own says what the things before include;
+// "w tym" before its noun stays a place or a time.
+TEST(FreedictBuild, PolishWTymAfterACommaIsIncluding) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Skopiuj pliki, w tym zdjęcia.", ", incluso las fotos."},
+                                     {"Program usuwa wszystkie dane, w tym hasła.", ", incluso las contraseñas."},
+                                     {"Zaprosiłem wielu gości, w tym moich sąsiadów.", ", incluso mis vecinos."},
+                                     {"W tym roku pracuję w domu.", "Este año"}});
+    ExpectPolishTranslationsLack({{"Skopiuj pliki, w tym zdjęcia.", "en esto"}});
+}
+
+// Thanks for something is "gracias por"; "w pokoju" is a room unless one
+// lives or rests in peace; "liczyć na" is "contar con", and "con" joins
+// the speaker's and the hearer's pronoun (contigo).
+TEST(FreedictBuild, PolishThanksRoomsAndCountingOnSomeone) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dzięki za pomoc.", "Gracias por la ayuda."},
+                                     {"Dzięki temu program działa szybciej.", "Gracias a"},
+                                     {"Mój brat siedzi w pokoju.", "en la habitación."},
+                                     {"Chcemy żyć w pokoju.", "vivir en paz."},
+                                     {"Liczę na ciebie.", "Cuento contigo."},
+                                     {"Liczymy na twoją pomoc.", "Contamos con tu ayuda."},
+                                     {"Rozmawiam z tobą.", "Hablo contigo."},
+                                     {"Idź ze mną.", "conmigo."}});
+    ExpectPolishTranslationsLack({{"Dzięki za pomoc.", "a por"}});
+}
+
+// "za" after "być" before a form that may be an adjective says too much
+// of the quality (demasiado), not a preposition with a noun.
+TEST(FreedictBuild, PolishZaBeforeAnAdjectiveIsDemasiado) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Herbata jest za gorąca.", "demasiado caliente."},
+                                     {"Zupa była za zimna.", "demasiado fría."},
+                                     {"Ten pokój jest za mały.", "demasiado pequeña."},
+                                     {"Mówisz za szybko.", "demasiado rápido."}});
+}
+
+// A condition after the clause it bears on takes no comma before "si";
+// before that clause, or after an aside or a label with no verb, the
+// comma stays.
+TEST(FreedictBuild, PolishNoCommaBeforeAConditionAfterItsClause) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zapisz plik, jeśli chcesz.", "el archivo si "},
+                                     {"Program nie działa, jeśli nie ma połączenia.", "funciona si no "},
+                                     {"Jest to przydatne, jeżeli masz dużo plików.", "útil si "},
+                                     {"Jeśli chcesz, zapisz plik.", "Si quieres, "},
+                                     {"Na przykład, jeśli masz kota, to go nakarm.", "Por ejemplo, si "},
+                                     {"Okno widżetu, jeśli jest ono realizowane", ", si "}});
+}
+
+// A third-person subject pronoun after a modal or an auxiliary with its
+// participle is left out, as after any verb; before its verb it stays.
+TEST(FreedictBuild, PolishSubjectPronounAfterModalOrAuxiliaryIsLeftOut) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie będzie on wyświetlany po rozłączeniu.", "No se mostrará después"},
+                                     {"Po uruchomieniu powinien on działać.", "debería funcionar."},
+                                     {"Wiem, że on przyjdzie.", "que él vendrá."}});
+}
+
+// "se" left from "się" follows the negation of its verb: "no se activará".
+TEST(FreedictBuild, PolishSeAfterTheNegationOfItsVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Budzik się nie włączy.", "no se activará."},
+                                     {"Dzieci się nie nudzą.", "no se aburren."},
+                                     {"Plik się nie zapisał.", "no se ha guardado."}});
+    ExpectPolishTranslationsLack({{"Budzik się nie włączy.", "se no"}});
+}
+
+// What a thing is said to be, a bare noun with a genitive singular of its
+// own, is the one thing that belongs to it and takes "el"; with a purpose
+// or a plural of things after it, it still classes the subject.
+TEST(FreedictBuild, PolishClassingNounWithItsOwnerIsDefinite) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Warszawa to stolica Polski.", "es la capital de Polonia."},
+                                     {"Adres to położenie serwera.", "es la ubicación del servidor."},
+                                     {"Biblioteka to zbiór książek.", "es un conjunto de libros."},
+                                     {"Brasero to aplikacja do nagrywania płyt.", "es una aplicación "}});
+}
+
+// A capitalised label after a heading, a caption, the side panel, a text
+// box or a game is its name, bare.
+TEST(FreedictBuild, PolishLabelsAfterHeadingsCaptionsAndGamesAreBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybierz dysk z listy pod nagłówkiem Dysk do nagrania.", "la cabecera Disco "},
+                                     {"Panel boczny Podobne słowa wyświetli wyniki.", "lateral Palabras similares "},
+                                     {"Po napisie Wyszukiwanie wpisz termin.", "la cadena Búsqueda "}});
+}
+
+// Something new is one of its kind also when adjective and noun are read
+// as one entry ("nowa gra"); a place opening the clause is the one just
+// shown, and a capitalised label is a name.
+TEST(FreedictBuild, PolishSomethingNewReadAsOneEntryIsIndefinite) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Aby rozpocząć nową grę, kliknij przycisk.", "comenzar una nueva partida"},
+                                     {"Plik otworzy się w nowym oknie.", "en una ventana nueva."},
+                                     {"W nowej karcie wpisz adres.", "En la nueva pestaña "}});
+    ExpectPolishTranslationsLack({{"Kliknij Nowa gra.", "una Nueva"}});
+}
+
+// What is needed, said before it, is not named yet: "se necesita una
+// cuenta"; in the plural it is bare, and whose it is keeps it known.
+TEST(FreedictBuild, PolishWhatIsNeededIsIndefinite) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Do wzięcia udziału potrzebne jest konto.", " una cuenta."},
+                                     {"Wymagane jest hasło.", " una contraseña."},
+                                     {"Potrzebny jest klucz.", " una clave."},
+                                     {"Potrzebne są uprawnienia administratora.", "necesarios privilegios "}});
+    ExpectPolishTranslationsLack({{"Konto jest potrzebne.", "Una cuenta"}});
+}
+
+// An instrumental that opens the clause before "być" is the Spanish
+// subject and takes "el": "El objetivo del juego es…"; after the verb it
+// stays a bare profession.
+TEST(FreedictBuild, PolishFrontedInstrumentalIsTheDefiniteSubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Celem gry jest wyczyszczenie planszy.", "El objetivo del juego es "},
+                                     {"Celem jest odnalezienie wszystkich min.", "El objetivo es "},
+                                     {"Mój brat jest lekarzem.", "es médico."}});
+}
+
+// Something additional is one more of its kind, like something new.
+TEST(FreedictBuild, PolishSomethingAdditionalIsIndefinite) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Premia daje dodatkowe życie.", "da una vida adicional."},
+                                     {"Dodatkowe opcje są dostępne w menu.", "Las opciones adicionales "}});
+}
+
+// "o" with an hour is "a": "a la hora establecida", "a las 8"; a verb of
+// change takes it with an amount, which is no hour.
+TEST(FreedictBuild, PolishOWithAnHourIsA) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Budzik zadzwoni o ustawionej godzinie.", " a la hora establecida."},
+                                     {"Zadzwonię o 8.", " a las 8."},
+                                     {"Obiad jest o 14.", " a las 14."}});
+    ExpectPolishTranslationsLack({{"Zwiększ rozmiar o 2.", "a las"}});
 }
