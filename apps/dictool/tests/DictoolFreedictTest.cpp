@@ -6393,3 +6393,16 @@ TEST(FreedictBuild, PolishPastOfAWholeSpanIsThePreterite) {
                                      {"Całą noc padał śnieg.", "nevó"},
                                      {"Czytałam, kiedy zadzwonił telefon.", "Leía"}});
 }
+
+// A link of several words written for the Spanish side alone ("ya sea":
+// czy to) makes no Polish expression: "czy" asks and "to" is the copula or
+// the subject. The Spanish side keeps it; a link that is a Polish
+// expression too (po czym) still reads as one.
+TEST(FreedictBuild, SpanishLedLinksTakeOverNoPolishWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czy to twój pies?", "¿Es tu perro?"},
+                                     {"Nie wiem, czy to dobry pomysł.", "No sé si "},
+                                     {"Zjadł obiad, po czym wyszedł.", "tras lo cual"}});
+    ExpectPolishTranslationsLack({{"Zapytaj, czy to jest wolne.", "ya sea"}, {"Czy to możliwe?", "¿O "}});
+    ExpectSpanishTranslationsContain({{"Puedes trabajar ya sea en casa o en la oficina.", "czy to w domu"}});
+}
