@@ -6406,3 +6406,14 @@ TEST(FreedictBuild, SpanishLedLinksTakeOverNoPolishWords) {
     ExpectPolishTranslationsLack({{"Zapytaj, czy to jest wolne.", "ya sea"}, {"Czy to możliwe?", "¿O "}});
     ExpectSpanishTranslationsContain({{"Puedes trabajar ya sea en casa o en la oficina.", "czy to w domu"}});
 }
+
+// "być" with an adjective of a quality is "ser" even where its Spanish word
+// looks like a participle (nudny: aburrido); a participle names the state
+// a thing is in, "estar".
+TEST(FreedictBuild, PolishQualityAdjectivesTakeSer) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Była nudna.", "Era aburrida."},
+                                     {"Film był nudny.", "era aburrida"},
+                                     {"Sklep jest zamknięty.", "está cerrada"},
+                                     {"Byli zaskoczeni.", "Estaban sorprendidos"}});
+}
