@@ -6417,3 +6417,13 @@ TEST(FreedictBuild, PolishQualityAdjectivesTakeSer) {
                                      {"Sklep jest zamknięty.", "está cerrada"},
                                      {"Byli zaskoczeni.", "Estaban sorprendidos"}});
 }
+
+// Everyday expressions read whole: asking what something means, the bills
+// of a home.
+TEST(FreedictBuild, PolishWhatItMeansAndHomeBills) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Co to znaczy?", "¿Qué significa?"},
+                                     {"Nie wiem, co to oznacza.", "qué significa"},
+                                     {"Rachunki za prąd są coraz wyższe.", "Las facturas de la luz"},
+                                     {"Zapłaciłem rachunek za gaz.", "la factura del gas"}});
+}
