@@ -143,6 +143,9 @@ int TWypowiedzeniePl::CollocationContextKindPl(int i, int wordClass, TKolokacja&
         if (wordElement) return 14;
         return 6;
     case PosVerb: {
+        // "ZS": a word anywhere in the sentence, as the "czy" of the
+        // question a verb of wondering opens after its comma.
+        if (HasTag(record, "ZS")) return 0;
         if (IsWordInList(e0, "<that><A$><inf$>", TCase::Exact, false)) return 13;
         if (wordElement) return 14;
         if (preposition || plusSecond) return 18;

@@ -6427,3 +6427,13 @@ TEST(FreedictBuild, PolishWhatItMeansAndHomeBills) {
                                      {"Rachunki za prąd są coraz wyższe.", "Las facturas de la luz"},
                                      {"Zapłaciłem rachunek za gaz.", "la factura del gas"}});
 }
+
+// "zastanawiać się" is thinking alone, reflecting with "nad" and asking
+// oneself before a question of its own.
+TEST(FreedictBuild, PolishWonderingByWhatFollows) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zastanawialiśmy się, czy przyjdzie.", "Nos preguntábamos si"},
+                                     {"Zastanawiam się, co zrobić.", "Me pregunto qué"},
+                                     {"Zastanów się nad swoim zachowaniem.", "Reflexiona sobre"},
+                                     {"Muszę się zastanowić.", "pensar"}});
+}
