@@ -6437,3 +6437,14 @@ TEST(FreedictBuild, PolishWonderingByWhatFollows) {
                                      {"Zastanów się nad swoim zachowaniem.", "Reflexiona sobre"},
                                      {"Muszę się zastanowić.", "pensar"}});
 }
+
+// Everyday senses by their company: keys put down are a door's, an
+// accident or a quarrel "doszło do" happened, food is fried with oil.
+TEST(FreedictBuild, PolishEverydaySensesByCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Gdzie położyłeś klucze?", "las llaves"},
+                                     {"Wczoraj na moście doszło do wypadku.", "se produjo un accidente"},
+                                     {"Na weselu doszło do kłótni.", "se produjo una pelea"},
+                                     {"Usmaż jajka na maśle.", "con mantequilla"}});
+    ExpectPolishTranslationsLack({{"Znajdź klucz w rejestrze.", "llave"}});
+}
