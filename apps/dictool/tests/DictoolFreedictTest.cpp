@@ -6448,3 +6448,15 @@ TEST(FreedictBuild, PolishEverydaySensesByCompany) {
                                      {"Usmaż jajka na maśle.", "con mantequilla"}});
     ExpectPolishTranslationsLack({{"Znajdź klucz w rejestrze.", "llave"}});
 }
+
+// An active participle that is an adjective of its own ("sterujący": de
+// control) names a kind of its noun on either side of it; one that is not
+// says what the noun does, never with the gerund.
+TEST(FreedictBuild, PolishActiveParticiplesBesideTheirNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kanał sterujący jest zajęty.", "El canal de control"},
+                                     {"Uruchom sterujący program.", "de control"},
+                                     {"Widziałem latający talerz.", "volador"},
+                                     {"Każdy gracz dostanie numer identyfikujący, a potem kartę.", "que identifica"}});
+    ExpectPolishTranslationsLack({{"Wpisz imię w polu Osoba podpisująca.", "firmando"}});
+}
