@@ -6460,3 +6460,16 @@ TEST(FreedictBuild, PolishActiveParticiplesBesideTheirNoun) {
                                      {"Każdy gracz dostanie numer identyfikujący, a potem kartę.", "que identifica"}});
     ExpectPolishTranslationsLack({{"Wpisz imię w polu Osoba podpisująca.", "firmando"}});
 }
+
+// A term typed, searched for or defined is "término", a deadline stays
+// "plazo"; a field of a board game is a "casilla", a minefield and a
+// field of a form stay "campo".
+TEST(FreedictBuild, PolishTermsAndFieldsByTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wyszukaj termin w słowniku.", "el término"},
+                                     {"Wpisz wyszukiwany termin.", "término"},
+                                     {"Termin płatności minął wczoraj.", "El plazo"},
+                                     {"Przesuń pionek o trzy pola.", "casillas"},
+                                     {"Żołnierze przeszli przez pole minowe.", "el campo minado"},
+                                     {"Wpisz nazwę w polu Użytkownik.", "en el campo"}});
+}
