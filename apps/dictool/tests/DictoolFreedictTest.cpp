@@ -6473,3 +6473,12 @@ TEST(FreedictBuild, PolishTermsAndFieldsByTheirCompany) {
                                      {"Żołnierze przeszli przez pole minowe.", "el campo minado"},
                                      {"Wpisz nazwę w polu Użytkownik.", "en el campo"}});
 }
+
+// A thing marked as something or marked out is "marcado"; what a sign or a
+// fact means stays "significar".
+TEST(FreedictBuild, PolishMarkingIsNotMeaning) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Można oznaczać ulubione zdjęcia jako ulubione.", "marcar las fotos"},
+                                     {"Każdy klawisz oznacza komórkę innym kolorem.", "marca la celda"},
+                                     {"To oznacza, że wygraliśmy.", "significa que"}});
+}
