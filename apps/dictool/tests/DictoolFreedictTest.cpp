@@ -6482,3 +6482,14 @@ TEST(FreedictBuild, PolishMarkingIsNotMeaning) {
                                      {"Każdy klawisz oznacza komórkę innym kolorem.", "marca la celda"},
                                      {"To oznacza, że wygraliśmy.", "significa que"}});
 }
+
+// Senses by their company: a clone of a game, an accidental click, a limit
+// reached, sunrise named whole.
+TEST(FreedictBuild, PolishClonesAccidentsLimitsAndSunrise) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ta gra to klon znanej gry.", "clon"},
+                                     {"Liście klonu są czerwone.", "arce"},
+                                     {"Flaga zapobiega przypadkowemu kliknięciu.", "accidental"},
+                                     {"Program osiągnął limit pamięci.", "alcanzado el límite"},
+                                     {"Wschód słońca był piękny.", "La salida del sol"}});
+}
