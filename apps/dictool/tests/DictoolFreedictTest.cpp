@@ -6493,3 +6493,11 @@ TEST(FreedictBuild, PolishClonesAccidentsLimitsAndSunrise) {
                                      {"Program osiągnął limit pamięci.", "alcanzado el límite"},
                                      {"Wschód słońca był piękny.", "La salida del sol"}});
 }
+
+// A row beside cells or on a board is a "fila"; a line of a file stays
+// "línea".
+TEST(FreedictBuild, PolishRowsOfCellsAreFilas) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"W każdym wierszu planszy jest dziewięć komórek.", "fila"},
+                                     {"Dodaj dwa wiersze na końcu pliku.", "líneas"}});
+}
