@@ -6501,3 +6501,13 @@ TEST(FreedictBuild, PolishRowsOfCellsAreFilas) {
     ExpectPolishTranslationsContain({{"W każdym wierszu planszy jest dziewięć komórek.", "fila"},
                                      {"Dodaj dwa wiersze na końcu pliku.", "líneas"}});
 }
+
+// Everyday senses, second batch: the key to a room or a padlock, a door
+// locked with a key, an appointment booked, arriving by car.
+TEST(FreedictBuild, PolishKeysAppointmentsAndArrivals) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czy masz klucz do piwnicy?", "llave"},
+                                     {"Zamknij drzwi na klucz.", "con llave"},
+                                     {"Umówiłam termin u dentysty.", "cita"},
+                                     {"Zadzwoń, kiedy dojedziesz na miejsce.", "llegues"}});
+}
