@@ -6511,3 +6511,13 @@ TEST(FreedictBuild, PolishKeysAppointmentsAndArrivals) {
                                      {"Umówiłam termin u dentysty.", "cita"},
                                      {"Zadzwoń, kiedy dojedziesz na miejsce.", "llegues"}});
 }
+
+// "Gotowe!" says a thing is ready ("¡Listo!"), never "hacer"; the time a
+// clock shows is the hour, free time stays "tiempo".
+TEST(FreedictBuild, PolishReadyAndTheHourOfAClock) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wszystko gotowe!", "¡Todo listo!"},
+                                     {"Kliknij przycisk Gotowe.", "Listo"},
+                                     {"Pokaż aktualny czas.", "la hora actual"},
+                                     {"Nie mam czasu.", "tiempo"}});
+}
