@@ -6521,3 +6521,13 @@ TEST(FreedictBuild, PolishReadyAndTheHourOfAClock) {
                                      {"Pokaż aktualny czas.", "la hora actual"},
                                      {"Nie mam czasu.", "tiempo"}});
 }
+
+// A long sentence explains, as help does, and names a file "archivo"; a
+// short message keeps "fichero".
+TEST(FreedictBuild, PolishLongSentencesSpeakToTheReader) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Czas wyszukiwania zależy również od wielkości dysku, szybkości procesora i liczby zapisanych na nim plików.",
+          "archivos"},
+         {"Nie można otworzyć pliku.", "fichero"}});
+}
