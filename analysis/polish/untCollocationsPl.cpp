@@ -38,10 +38,12 @@ int CollocationClass(std::string_view abbreviation) {
 // The text speaks to its reader, as help does: a command in the sentence
 // ("Kliknij", "Wybierz"), a purpose opened by "aby", what the reader can do
 // ("można"), or a sentence before it in the same text (a paragraph, not a
-// one-line message). Help names some things otherwise than the terse
+// one-line message), or a sentence long enough to explain rather than
+// report. Help names some things otherwise than the terse
 // messages of command-line tools do (a record's tag "{reader}").
 bool SpeaksToTheReader(TWypowiedzeniePl& u) {
     if (u.PreviousUtterance() != nullptr) return true;
+    if (u.WordList().WordCount() >= 14) return true;
     for (int k = 0; k < u.WordList().WordCount(); ++k) {
         if (u.WordInList(k, "<aby>", true, true)) return true;
         // "Można wybrać": what the reader can do; "nie można" is a message's.
@@ -143,6 +145,9 @@ int TWypowiedzeniePl::CollocationContextKindPl(int i, int wordClass, TKolokacja&
         if (wordElement) return 14;
         return 6;
     case PosVerb: {
+        // "ZS": a word anywhere in the sentence, as the "czy" of the
+        // question a verb of wondering opens after its comma.
+        if (HasTag(record, "ZS")) return 0;
         if (IsWordInList(e0, "<that><A$><inf$>", TCase::Exact, false)) return 13;
         if (wordElement) return 14;
         if (preposition || plusSecond) return 18;

@@ -170,10 +170,17 @@ void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
     const int n = before >= 0 ? before : i + 1;
     // A participle of a finished action names the state it left ("jest
     // włączony", "está activado"); the imperfective "-wany" keeps "ser".
+    // Only a Polish participle names such a state: "-ny" after a consonant
+    // is an adjective of a quality whatever its Spanish word ("była nudna",
+    // "era aburrida"; "był zmęczony", "estaba cansado").
     const auto state = [&](TWypSlowoPl& word) {
         const std::string t = word.BaseTranslation();
+        const std::string polish = PlLowerCase(word.Text);
+        static const std::string participleEndings =
+            Lit("any,ana,ane,ani,ony,ona,one,eni,ty,ta,te,ci", LangPolish);
         return EndsWithAnyOf(t, "ado,ido", TCase::Exact) && !AccentedStem(t) &&
-               !EndsWithAnyOf(PlLowerCase(word.Text), "wany,wana,wane,wani", TCase::Exact);
+               EndsWithAnyOf(polish, participleEndings, TCase::Exact) &&
+               !EndsWithAnyOf(polish, "wany,wana,wane,wani", TCase::Exact);
     };
     if (GroupTypeIn(n, TGroupTypeSet::Of({11, 17, 47, 48, 49})) && IsAdjectivePhrase(n)) {
         static const std::string safe = Lit("bezpieczny", LangPolish);

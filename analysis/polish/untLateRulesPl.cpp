@@ -368,7 +368,25 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
 // would read as what the sentence's subject does.
 void TWypowiedzeniePl::SpanishActiveParticiplesAsClauses() {
     const int count = words_.WordCount();
-    for (int p = 1; p + 1 < count; ++p) {
+    // A participle that is an adjective of its own ("sterujący": de
+    // control) and governs nothing names a kind of its noun, beside it
+    // either side: "kanał sterujący", "canal de control".
+    for (int p = 0; p < count; ++p) {
+        TWypSlowoPl& w = WordPl(p);
+        if (!PosCodeIn(p, ParticipleCodesLow) || !w.OutputOn || w.HasFeature(pl::FJoinedParticiple)) continue;
+        const int adjective = w.Readings.FindPosCodeFrom(AdjectiveCodes, 0);
+        if (adjective < 0) continue;
+        const auto noun = [&](int k) { return PosCodeIn(k, pl::CodeRanges({{91, 99}, {181, 250}})) && SameGroup(p, k); };
+        const bool before = noun(p + 1);
+        const auto governsNothing = [&](int k) {
+            return !IsWordIndex(k) || WordPl(k).Text.empty() ||
+                   !IsLangLetterOrDigit(static_cast<std::uint8_t>(WordPl(k).Text[0]), LangPolish) ||
+                   ClassIs(k, PosConjunction) || PosCodeIn(k, FiniteVerbCodes());
+        };
+        const bool after = noun(p - 1) && governsNothing(p + 1);
+        if (before || after) w.SelectReading(adjective, false);
+    }
+    for (int p = 1; p < count; ++p) {
         TWypSlowoPl& w = WordPl(p);
         if (!PosCodeIn(p, ParticipleCodesLow) || !w.OutputOn || w.HasFeature(pl::FJoinedParticiple)) continue;
         // Also after a comma that closes its noun: "konto, dające dostęp",
@@ -381,8 +399,13 @@ void TWypowiedzeniePl::SpanishActiveParticiplesAsClauses() {
         };
         if (!isNoun(noun)) continue;
         if (afterComma && (!InNominalGroup(noun) || GroupOf(noun).Last != noun || !IsGroupFirst(p))) continue;
-        const TWypSlowoPl& next = WordPl(p + 1);
-        if (next.Text.empty() || !IsLangLetterOrDigit(static_cast<std::uint8_t>(next.Text[0]), LangPolish) || ClassIs(p + 1, PosConjunction)) continue;
+        // Right after its noun it says what the noun does even with nothing
+        // after it: "numer identyfikujący,", "un número que identifica", not
+        // the gerund.
+        const bool bare = !IsWordIndex(p + 1) || WordPl(p + 1).Text.empty() ||
+                          !IsLangLetterOrDigit(static_cast<std::uint8_t>(WordPl(p + 1).Text[0]), LangPolish) ||
+                          ClassIs(p + 1, PosConjunction);
+        if (bare && (afterComma || !SameGroup(noun, p))) continue;
         // "-ące" is singular and plural alike: the noun tells.
         int number = InNominalGroup(noun) ? GroupOf(noun).Number : 0;
         if (number <= 0) number = WordPl(noun).SourceNumber > 0 ? WordPl(noun).SourceNumber : w.SourceNumber;

@@ -441,6 +441,9 @@ void TWypowiedzeniePl::MarkQuestions() {
         if (k > last || !LemmaInList(k, interrogatives) || IsRoleGroupWord(k, true, true, true, true, true)) continue;
         if (InNominalGroup(k)) GroupOf(k).AddFeature(10);
         const int p = FindPredicate(k);
+        // "Czy to prawda?", "Czy to możliwe?" ask with no verb: the particle
+        // that opens them still only marks the question.
+        if (p < 0 && question && k == start && WordIs(k, "czy") && TargetLang == LangSpanish) WordPl(k).OutputOn = 0;
         if (p >= 0 && question) {
             if (WordIs(k, "czy") && TargetLang != LangFrench) WordPl(k).OutputOn = 0;
             WordPl(p).SetFeature(pl::FQuestionPredicate);

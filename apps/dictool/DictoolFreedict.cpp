@@ -147,6 +147,11 @@ struct TSourceEntry {
     // alone ("<"): on the Spanish side they follow the meanings the Spanish
     // word has already.
     std::set<std::string> PolishLed;
+    // A Polish expression of several words that only pairs led from the
+    // Spanish side (">") give: it leads their Spanish word toward Polish but
+    // is no Polish headword, or it would take over words the Polish
+    // analysis reads one by one ("czy to" of "ya sea" in "Czy to prawda?").
+    bool SpanishLedOnly = false;
 };
 
 bool Representable(std::string_view utf8, TLanguageId lang) {
@@ -1440,6 +1445,17 @@ void AddCoreEntries(const TCoreList& list, std::vector<TSourceEntry>& entries) {
         if (p.PolishOnly && !shared.count({p.Polish, p.Pos, p.Spanish})) v[it->second].PolishOnly.insert(p.Spanish);
         if (p.Direction == '<' && !list.Find(p.Spanish, p.Polish, p.Pos)) v[it->second].PolishLed.insert(p.Spanish);
     }
+    // The Polish headwords of several words that something other than a
+    // Spanish-led pair makes: the source, a third language, a pair of both
+    // sides or of the Polish side.
+    std::set<std::string> polishPhrases;
+    for (const TSourceEntry& e : entries)
+        if (e.Headword.find(' ') != std::string::npos) polishPhrases.insert(e.Headword);
+    for (const TCorePair& p : list.Pairs)
+        if (p.Direction != '>' && p.Polish.find(' ') != std::string::npos) polishPhrases.insert(p.Polish);
+    for (TSourceEntry& e : trailing)
+        e.SpanishLedOnly = (e.Pos == "conjunction" || e.Pos == "pronoun") && e.Headword.find(' ') != std::string::npos &&
+                           !polishPhrases.count(e.Headword);
     entries.insert(entries.begin(), std::make_move_iterator(leading.begin()), std::make_move_iterator(leading.end()));
     entries.insert(entries.end(), std::make_move_iterator(trailing.begin()), std::make_move_iterator(trailing.end()));
 }
@@ -2051,6 +2067,7 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         if (e.Pos == "v" && EndsWith(e.Headword, " się") && WordCount(e.Headword) == 2) {
             e.Reflexive = e.Headword;
             e.Headword.resize(e.Headword.size() - std::string_view(" się").size());
+            e.SpanishLedOnly = false; // a sub-record of its verb takes over no words
             stats.Add("Polish verbs with się: reflexive sub-records of their verbs");
         }
 
@@ -2205,7 +2222,10 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
         codeList[e.Headword + '\t' + e.Pos] = code + '\t' + method;
         const bool name = e.Pos == "pn";
         const TWordKind kind = KindOfPos(e.Pos);
-        TOutEntry& out8 = (name ? polEspNames : polEsp)[e.Headword];
+        // A Spanish-led expression makes its Spanish side's meaning only.
+        TOutEntry spanishLedOnly;
+        if (e.SpanishLedOnly) stats.Add("entries: Polish expressions of Spanish-led pairs only, no Polish headword");
+        TOutEntry& out8 = e.SpanishLedOnly ? spanishLedOnly : (name ? polEspNames : polEsp)[e.Headword];
         if (name && out8.Category.empty()) out8.Category = NameCategory(e.Gloss);
         // The reflexive sub-record takes its verb's aspect code from a bare
         // code before it, as the hand-written lines do ("bać _##8 ##*r temer").

@@ -6669,4 +6669,140 @@ TEST(FreedictBuild, PolishOWithAnHourIsA) {
                                      {"Zadzwonię o 8.", " a las 8."},
                                      {"Obiad jest o 14.", " a las 14."}});
     ExpectPolishTranslationsLack({{"Zwiększ rozmiar o 2.", "a las"}});
+// A link of several words written for the Spanish side alone ("ya sea":
+// czy to) makes no Polish expression: "czy" asks and "to" is the copula or
+// the subject. The Spanish side keeps it; a link that is a Polish
+// expression too (po czym) still reads as one.
+TEST(FreedictBuild, SpanishLedLinksTakeOverNoPolishWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czy to twój pies?", "¿Es tu perro?"},
+                                     {"Nie wiem, czy to dobry pomysł.", "No sé si "},
+                                     {"Zjadł obiad, po czym wyszedł.", "tras lo cual"}});
+    ExpectPolishTranslationsLack({{"Zapytaj, czy to jest wolne.", "ya sea"}, {"Czy to możliwe?", "¿O "}});
+    ExpectSpanishTranslationsContain({{"Puedes trabajar ya sea en casa o en la oficina.", "czy to w domu"}});
+}
+
+// "być" with an adjective of a quality is "ser" even where its Spanish word
+// looks like a participle (nudny: aburrido); a participle names the state
+// a thing is in, "estar".
+TEST(FreedictBuild, PolishQualityAdjectivesTakeSer) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Była nudna.", "Era aburrida."},
+                                     {"Film był nudny.", "era aburrida"},
+                                     {"Sklep jest zamknięty.", "está cerrada"},
+                                     {"Byli zaskoczeni.", "Estaban sorprendidos"}});
+}
+
+// Everyday expressions read whole: asking what something means, the bills
+// of a home.
+TEST(FreedictBuild, PolishWhatItMeansAndHomeBills) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Co to znaczy?", "¿Qué significa?"},
+                                     {"Nie wiem, co to oznacza.", "qué significa"},
+                                     {"Rachunki za prąd są coraz wyższe.", "Las facturas de la luz"},
+                                     {"Zapłaciłem rachunek za gaz.", "la factura del gas"}});
+}
+
+// "zastanawiać się" is thinking alone, reflecting with "nad" and asking
+// oneself before a question of its own.
+TEST(FreedictBuild, PolishWonderingByWhatFollows) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zastanawialiśmy się, czy przyjdzie.", "Nos preguntábamos si"},
+                                     {"Zastanawiam się, co zrobić.", "Me pregunto qué"},
+                                     {"Zastanów się nad swoim zachowaniem.", "Reflexiona sobre"},
+                                     {"Muszę się zastanowić.", "pensar"}});
+}
+
+// Everyday senses by their company: keys put down are a door's, an
+// accident or a quarrel "doszło do" happened, food is fried with oil.
+TEST(FreedictBuild, PolishEverydaySensesByCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Gdzie położyłeś klucze?", "las llaves"},
+                                     {"Wczoraj na moście doszło do wypadku.", "se produjo un accidente"},
+                                     {"Na weselu doszło do kłótni.", "se produjo una pelea"},
+                                     {"Usmaż jajka na maśle.", "con mantequilla"}});
+    ExpectPolishTranslationsLack({{"Znajdź klucz w rejestrze.", "llave"}});
+}
+
+// An active participle that is an adjective of its own ("sterujący": de
+// control) names a kind of its noun on either side of it; one that is not
+// says what the noun does, never with the gerund.
+TEST(FreedictBuild, PolishActiveParticiplesBesideTheirNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kanał sterujący jest zajęty.", "El canal de control"},
+                                     {"Uruchom sterujący program.", "de control"},
+                                     {"Widziałem latający talerz.", "volador"},
+                                     {"Każdy gracz dostanie numer identyfikujący, a potem kartę.", "que identifica"}});
+    ExpectPolishTranslationsLack({{"Wpisz imię w polu Osoba podpisująca.", "firmando"}});
+}
+
+// A term typed, searched for or defined is "término", a deadline stays
+// "plazo"; a field of a board game is a "casilla", a minefield and a
+// field of a form stay "campo".
+TEST(FreedictBuild, PolishTermsAndFieldsByTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wyszukaj termin w słowniku.", "el término"},
+                                     {"Wpisz wyszukiwany termin.", "término"},
+                                     {"Termin płatności minął wczoraj.", "El plazo"},
+                                     {"Przesuń pionek o trzy pola.", "casillas"},
+                                     {"Żołnierze przeszli przez pole minowe.", "el campo minado"},
+                                     {"Wpisz nazwę w polu Użytkownik.", "en el campo"}});
+}
+
+// A thing marked as something or marked out is "marcado"; what a sign or a
+// fact means stays "significar".
+TEST(FreedictBuild, PolishMarkingIsNotMeaning) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Można oznaczać ulubione zdjęcia jako ulubione.", "marcar las fotos"},
+                                     {"Każdy klawisz oznacza komórkę innym kolorem.", "marca la celda"},
+                                     {"To oznacza, że wygraliśmy.", "significa que"}});
+}
+
+// Senses by their company: a clone of a game, an accidental click, a limit
+// reached, sunrise named whole.
+TEST(FreedictBuild, PolishClonesAccidentsLimitsAndSunrise) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ta gra to klon znanej gry.", "clon"},
+                                     {"Liście klonu są czerwone.", "arce"},
+                                     {"Flaga zapobiega przypadkowemu kliknięciu.", "accidental"},
+                                     {"Program osiągnął limit pamięci.", "alcanzado el límite"},
+                                     {"Wschód słońca był piękny.", "La salida del sol"}});
+}
+
+// A row beside cells or on a board is a "fila"; a line of a file stays
+// "línea".
+TEST(FreedictBuild, PolishRowsOfCellsAreFilas) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"W każdym wierszu planszy jest dziewięć komórek.", "fila"},
+                                     {"Dodaj dwa wiersze na końcu pliku.", "líneas"}});
+}
+
+// Everyday senses, second batch: the key to a room or a padlock, a door
+// locked with a key, an appointment booked, arriving by car.
+TEST(FreedictBuild, PolishKeysAppointmentsAndArrivals) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czy masz klucz do piwnicy?", "llave"},
+                                     {"Zamknij drzwi na klucz.", "con llave"},
+                                     {"Umówiłam termin u dentysty.", "cita"},
+                                     {"Zadzwoń, kiedy dojedziesz na miejsce.", "llegues"}});
+}
+
+// "Gotowe!" says a thing is ready ("¡Listo!"), never "hacer"; the time a
+// clock shows is the hour, free time stays "tiempo".
+TEST(FreedictBuild, PolishReadyAndTheHourOfAClock) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wszystko gotowe!", "¡Todo listo!"},
+                                     {"Kliknij przycisk Gotowe.", "Listo"},
+                                     {"Pokaż aktualny czas.", "la hora actual"},
+                                     {"Nie mam czasu.", "tiempo"}});
+}
+
+// A long sentence explains, as help does, and names a file "archivo"; a
+// short message keeps "fichero".
+TEST(FreedictBuild, PolishLongSentencesSpeakToTheReader) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Czas wyszukiwania zależy również od wielkości dysku, szybkości procesora i liczby zapisanych na nim plików.",
+          "archivos"},
+         {"Nie można otworzyć pliku.", "fichero"}});
 }
