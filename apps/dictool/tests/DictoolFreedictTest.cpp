@@ -6393,3 +6393,31 @@ TEST(FreedictBuild, PolishPastOfAWholeSpanIsThePreterite) {
                                      {"Całą noc padał śnieg.", "nevó"},
                                      {"Czytałam, kiedy zadzwonił telefon.", "Leía"}});
 }
+
+// Verbs in -se keep the preposition the Polish verb asks for (skarżyć się
+// na, zajmować się czymś, dowiedzieć się o), and a few verbs with a
+// preposition of their own mean something else together (dar con:
+// znaleźć).
+TEST(FreedictBuild, SpanishVerbsWithTheirPreposition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Los vecinos se quejan del perro.", "skarżą się na"},
+                                      {"Yo me encargo de las bebidas.", "zajmuję się napojami"},
+                                      {"Nos enteramos del accidente por la radio.", "o wypadku"},
+                                      {"Fíjate en el color del cielo.", "uwagę na"},
+                                      {"Al final dimos con la casa.", "znaleźliśmy"},
+                                      {"El coche chocó con un árbol.", "zderzył się z"}});
+}
+
+// Everyday phrases that say more than their words: greetings, wishes,
+// exclamations and "gracias" on its own.
+TEST(FreedictBuild, SpanishEverydayPhrasesAndExclamations) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"¿Cómo te va, Pedro?", "Co u ciebie"},
+                                      {"Perdona la molestia.", "Przepraszam za kłopot"},
+                                      {"Mucha suerte mañana.", "Powodzenia"},
+                                      {"¡Qué casualidad!", "zbieg okoliczności"},
+                                      {"Vale, gracias.", "dziękuję"},
+                                      {"Me cuesta trabajo levantarme.", "Trudno mi"},
+                                      {"Escribe la dirección con otro nombre.", "pod inną nazwą"},
+                                      {"Revisa el coche a fondo.", "gruntownie"}});
+}
