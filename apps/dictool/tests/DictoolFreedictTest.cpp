@@ -6421,3 +6421,20 @@ TEST(FreedictBuild, SpanishEverydayPhrasesAndExclamations) {
                                       {"Escribe la dirección con otro nombre.", "pod inną nazwą"},
                                       {"Revisa el coche a fondo.", "gruntownie"}});
 }
+
+// Frequent words of manual pages and fortunes in their usual sense, and
+// fixed phrases of shops, travel and opinions.
+TEST(FreedictBuild, SpanishFrequentWordsInTheirUsualSense) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"No desconfíes de tus amigos.", "ufaj"},
+                                      {"Terminamos el trabajo a duras penas.", "z trudem"},
+                                      {"Todo estriba en la paciencia.", "polega na"},
+                                      {"El agua entra por una gotera.", "przeciek"},
+                                      {"Ese hombre iba un poco bebido.", "pijany"},
+                                      {"Los novatos preguntan mucho.", "Nowicjusze"},
+                                      {"Un programa multiplataforma.", "wieloplatformowy"},
+                                      {"Esta tienda abre las veinticuatro horas.", "całą dobę"},
+                                      {"Que yo sepa, el museo cierra los lunes.", "O ile wiem"},
+                                      {"Subimos al autobús en la plaza.", "Wsiedliśmy do autobusu"},
+                                      {"No hay manera de cerrar la puerta.", "Nie da się"}});
+}
