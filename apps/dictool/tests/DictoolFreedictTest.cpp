@@ -6438,3 +6438,16 @@ TEST(FreedictBuild, SpanishFrequentWordsInTheirUsualSense) {
                                       {"Subimos al autobús en la plaza.", "Wsiedliśmy do autobusu"},
                                       {"No hay manera de cerrar la puerta.", "Nie da się"}});
 }
+
+// Phrases of help text: what is shown below, how long a step takes, what
+// is enough, and what to do when something goes wrong.
+TEST(FreedictBuild, SpanishHelpTextPhrases) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Elija una de las opciones que aparecen a continuación.", "poniżej"},
+                                      {"La copia puede tardar un rato.", "potrwać chwilę"},
+                                      {"Basta con cerrar la ventana.", "Wystarczy"},
+                                      {"Tras unos segundos, la luz se apaga.", "Po kilku sekundach"},
+                                      {"Si algo sale mal, vuelva a empezar.", "coś pójdzie nie tak"},
+                                      {"Preste atención a las advertencias.", "uwagę na"},
+                                      {"La portada de la revista es roja.", "Okładka"}});
+}
