@@ -6451,3 +6451,14 @@ TEST(FreedictBuild, SpanishHelpTextPhrases) {
                                       {"Preste atención a las advertencias.", "uwagę na"},
                                       {"La portada de la revista es roja.", "Okładka"}});
 }
+
+// Everyday phrases of plans, moods and phone calls.
+TEST(FreedictBuild, SpanishEverydayPlansAndMoods) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Entre semana como en la oficina.", "W tygodniu"},
+                                      {"Hoy no me da tiempo a cocinar.", "nie zdążę"},
+                                      {"Me da pereza estudiar.", "Nie chce mi się"},
+                                      {"Vale, no es para tanto.", "bez przesady"},
+                                      {"Tengo tres llamadas perdidas.", "nieodebrane"},
+                                      {"Estoy muerto de cansancio.", "Padam ze zmęczenia"}});
+}
