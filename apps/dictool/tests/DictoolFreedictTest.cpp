@@ -6462,3 +6462,14 @@ TEST(FreedictBuild, SpanishEverydayPlansAndMoods) {
                                       {"Tengo tres llamadas perdidas.", "nieodebrane"},
                                       {"Estoy muerto de cansancio.", "Padam ze zmęczenia"}});
 }
+
+// Expressions of manner, place and time, and of being taken by surprise.
+TEST(FreedictBuild, SpanishMannerPlaceAndTimeExpressions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi abuelo lo arregla todo a su manera.", "po swojemu"},
+                                      {"La farmacia está al otro lado de la plaza.", "po drugiej stronie"},
+                                      {"De la noche a la mañana todo cambió.", "Z dnia na dzień"},
+                                      {"Los sábados cenamos fuera.", "na mieście"},
+                                      {"Cuando lo vi, me quedé de piedra.", "osłupiałem"},
+                                      {"La tormenta nos pilló por sorpresa.", "zaskoczy"}});
+}
