@@ -6805,4 +6805,82 @@ TEST(FreedictBuild, PolishLongSentencesSpeakToTheReader) {
         {{"Czas wyszukiwania zależy również od wielkości dysku, szybkości procesora i liczby zapisanych na nim plików.",
           "archivos"},
          {"Nie można otworzyć pliku.", "fichero"}});
+// Verbs in -se keep the preposition the Polish verb asks for (skarżyć się
+// na, zajmować się czymś, dowiedzieć się o), and a few verbs with a
+// preposition of their own mean something else together (dar con:
+// znaleźć).
+TEST(FreedictBuild, SpanishVerbsWithTheirPreposition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Los vecinos se quejan del perro.", "skarżą się na"},
+                                      {"Yo me encargo de las bebidas.", "zajmuję się napojami"},
+                                      {"Nos enteramos del accidente por la radio.", "o wypadku"},
+                                      {"Fíjate en el color del cielo.", "uwagę na"},
+                                      {"Al final dimos con la casa.", "znaleźliśmy"},
+                                      {"El coche chocó con un árbol.", "zderzył się z"}});
+}
+
+// Everyday phrases that say more than their words: greetings, wishes,
+// exclamations and "gracias" on its own.
+TEST(FreedictBuild, SpanishEverydayPhrasesAndExclamations) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"¿Cómo te va, Pedro?", "Co u ciebie"},
+                                      {"Perdona la molestia.", "Przepraszam za kłopot"},
+                                      {"Mucha suerte mañana.", "Powodzenia"},
+                                      {"¡Qué casualidad!", "zbieg okoliczności"},
+                                      {"Vale, gracias.", "dziękuję"},
+                                      {"Me cuesta trabajo levantarme.", "Trudno mi"},
+                                      {"Escribe la dirección con otro nombre.", "pod inną nazwą"},
+                                      {"Revisa el coche a fondo.", "gruntownie"}});
+}
+
+// Frequent words of manual pages and fortunes in their usual sense, and
+// fixed phrases of shops, travel and opinions.
+TEST(FreedictBuild, SpanishFrequentWordsInTheirUsualSense) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"No desconfíes de tus amigos.", "ufaj"},
+                                      {"Terminamos el trabajo a duras penas.", "z trudem"},
+                                      {"Todo estriba en la paciencia.", "polega na"},
+                                      {"El agua entra por una gotera.", "przeciek"},
+                                      {"Ese hombre iba un poco bebido.", "pijany"},
+                                      {"Los novatos preguntan mucho.", "Nowicjusze"},
+                                      {"Un programa multiplataforma.", "wieloplatformowy"},
+                                      {"Esta tienda abre las veinticuatro horas.", "całą dobę"},
+                                      {"Que yo sepa, el museo cierra los lunes.", "O ile wiem"},
+                                      {"Subimos al autobús en la plaza.", "Wsiedliśmy do autobusu"},
+                                      {"No hay manera de cerrar la puerta.", "Nie da się"}});
+}
+
+// Phrases of help text: what is shown below, how long a step takes, what
+// is enough, and what to do when something goes wrong.
+TEST(FreedictBuild, SpanishHelpTextPhrases) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Elija una de las opciones que aparecen a continuación.", "poniżej"},
+                                      {"La copia puede tardar un rato.", "potrwać chwilę"},
+                                      {"Basta con cerrar la ventana.", "Wystarczy"},
+                                      {"Tras unos segundos, la luz se apaga.", "Po kilku sekundach"},
+                                      {"Si algo sale mal, vuelva a empezar.", "coś pójdzie nie tak"},
+                                      {"Preste atención a las advertencias.", "uwagę na"},
+                                      {"La portada de la revista es roja.", "Okładka"}});
+}
+
+// Everyday phrases of plans, moods and phone calls.
+TEST(FreedictBuild, SpanishEverydayPlansAndMoods) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Entre semana como en la oficina.", "W tygodniu"},
+                                      {"Hoy no me da tiempo a cocinar.", "nie zdążę"},
+                                      {"Me da pereza estudiar.", "Nie chce mi się"},
+                                      {"Vale, no es para tanto.", "bez przesady"},
+                                      {"Tengo tres llamadas perdidas.", "nieodebrane"},
+                                      {"Estoy muerto de cansancio.", "Padam ze zmęczenia"}});
+}
+
+// Expressions of manner, place and time, and of being taken by surprise.
+TEST(FreedictBuild, SpanishMannerPlaceAndTimeExpressions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi abuelo lo arregla todo a su manera.", "po swojemu"},
+                                      {"La farmacia está al otro lado de la plaza.", "po drugiej stronie"},
+                                      {"De la noche a la mañana todo cambió.", "Z dnia na dzień"},
+                                      {"Los sábados cenamos fuera.", "na mieście"},
+                                      {"Cuando lo vi, me quedé de piedra.", "osłupiałem"},
+                                      {"La tormenta nos pilló por sorpresa.", "zaskoczy"}});
 }
