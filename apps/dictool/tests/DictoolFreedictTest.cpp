@@ -6393,3 +6393,18 @@ TEST(FreedictBuild, PolishPastOfAWholeSpanIsThePreterite) {
                                      {"Całą noc padał śnieg.", "nevó"},
                                      {"Czytałam, kiedy zadzwonił telefon.", "Leía"}});
 }
+
+// Polish words of help and everyday text with their usual sense: a mirror
+// reflects, a hall is a vestibule, a department or section of a firm, a
+// smooth animation, a perfective "przestudiować" is a finished study.
+TEST(FreedictBuild, PolishFrequentLemmasWithTheirUsualSense) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Lustro odbija światło.", "refleja"},
+                                     {"Czekam w holu.", "vestíbulo"},
+                                     {"Pracuję w dziale sprzedaży.", "sección"},
+                                     {"Animacja jest płynna.", "fluida"},
+                                     {"Przestudiowałem ten dokument.", "Estudié"},
+                                     {"Natrafiłem na błąd w programie.", "Encontré el error"},
+                                     {"Wydobyłem plik z archiwum.", "Extraje"},
+                                     {"Chleb jest stęchły.", "rancio"}});
+}
