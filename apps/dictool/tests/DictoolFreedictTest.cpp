@@ -6408,3 +6408,23 @@ TEST(FreedictBuild, PolishFrequentLemmasWithTheirUsualSense) {
                                      {"Wydobyłem plik z archiwum.", "Extraje"},
                                      {"Chleb jest stęchły.", "rancio"}});
 }
+
+// Everyday verbs keep their tense and aspect through both members of the
+// pair (dojechać, odjechać, wsiąść, zbudzić, pozmywać), and the company of
+// a verb chooses its sense: a hand raised, clothes put on, a thing one
+// finishes doing, the power a process takes.
+TEST(FreedictBuild, PolishEverydayVerbPairsAndTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wczoraj dojechał do domu.", "llegó"},
+                                     {"Pociąg odjechał o piątej.", "salido"},
+                                     {"Wsiadł do autobusu.", "Subió al autobús"},
+                                     {"Wysiądź na następnym przystanku.", "Bájate"},
+                                     {"Wieczorem pozmywał naczynia.", "fregó"},
+                                     {"Uspokój się, proszę.", "Cálmate"},
+                                     {"Zabrał dzieci do parku.", "Llevó"},
+                                     {"Poczekaj na mnie.", "Espérame"},
+                                     {"Podnieś rękę.", "Levanta la mano"},
+                                     {"Włożyła sukienkę i wyszła.", "Se puso"},
+                                     {"Skończyłam czytać książkę.", "Terminé de leer"},
+                                     {"Gra zabiera całą pamięć.", "consume"}});
+}
