@@ -6428,3 +6428,16 @@ TEST(FreedictBuild, PolishEverydayVerbPairsAndTheirCompany) {
                                      {"Skończyłam czytać książkę.", "Terminé de leer"},
                                      {"Gra zabiera całą pamięć.", "consume"}});
 }
+
+// Perfective verbs of running, biting, charging and swimming tell a finished
+// act, and money moved to an account is transferred.
+TEST(FreedictBuild, PolishPerfectivePastOfEverydayActs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybiegła z pokoju.", "Salió corriendo"},
+                                     {"Naładowałem baterię.", "Cargué"},
+                                     {"Popływaliśmy w jeziorze.", "Nadamos"},
+                                     {"Posmarowałem chleb masłem.", "Unté"},
+                                     {"Przelałem pieniądze na konto.", "Transferí"},
+                                     {"Spróbowałem ciasta.", "Probé"},
+                                     {"Zmarzłem na przystanku.", "Pasé frío"}});
+}
