@@ -6441,3 +6441,24 @@ TEST(FreedictBuild, PolishPerfectivePastOfEverydayActs) {
                                      {"Spróbowałem ciasta.", "Probé"},
                                      {"Zmarzłem na przystanku.", "Pasé frío"}});
 }
+
+// Polish expressions of help and everyday text taken whole: the manner of
+// a thing done ("w sposób bezpieczny", de forma segura, agreeing with
+// "forma"), ways of doing it, reasons, bills, and verbs known by the
+// preposition of their object (pochodzić z, nadawać się do, narzekać na).
+TEST(FreedictBuild, PolishExpressionsOfHelpAndEverydayText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Plik jest zapisywany w sposób bezpieczny.", "de forma segura"},
+                                     {"Dane są wysyłane w sposób asynchroniczny.", "de forma asíncrona"},
+                                     {"Ten plik można otworzyć na dwa sposoby.", "de dos maneras"},
+                                     {"Ze względów bezpieczeństwa hasło jest ukryte.", "Por razones de seguridad"},
+                                     {"Wpisz nazwę, po której następuje dwukropek.", "seguido de"},
+                                     {"Musisz zapłacić rachunki za prąd i gaz.", "facturas de la luz"},
+                                     {"Zamknęła drzwi na klucz.", "con llave"},
+                                     {"Rzuciłem palenie rok temu.", "Dejé de fumar"},
+                                     {"Ta opcja pozwala na zmianę koloru.", "permite cambiar"},
+                                     {"Pochodzę z Polski.", "Procedo de"},
+                                     {"Ten program nadaje się do edycji zdjęć.", "sirve para"},
+                                     {"Narzeka na hałas.", "Se queja del ruido"},
+                                     {"Przygotowuję się do egzaminu.", "Me preparo para"}});
+}
