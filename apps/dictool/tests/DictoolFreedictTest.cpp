@@ -6462,3 +6462,19 @@ TEST(FreedictBuild, PolishExpressionsOfHelpAndEverydayText) {
                                      {"Narzeka na hałas.", "Se queja del ruido"},
                                      {"Przygotowuję się do egzaminu.", "Me preparo para"}});
 }
+
+// What one says in everyday talk: managing to do a thing (udało mi się),
+// years ago, missing someone, what matters to one, homework done.
+TEST(FreedictBuild, PolishEverydayTalk) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Udało mi się zdać egzamin.", "Conseguí aprobar"},
+                                     {"Nie udało mi się otworzyć pliku.", "No conseguí abrir"},
+                                     {"Lata temu mieszkałem w Madrycie.", "Hace años"},
+                                     {"Brakuje mi ciebie.", "Te echo de menos"},
+                                     {"Nie zależy mi na pieniądzach.", "No me importa"},
+                                     {"Nie ma znaczenia, co myślisz.", "No importa"},
+                                     {"Odrobiłem pracę domową.", "Hice los deberes"},
+                                     {"Przyjdę po ciebie o ósmej.", "vendré a buscar"},
+                                     {"Dzięki za wszystko.", "Gracias por todo"},
+                                     {"Do kiedy jesteś w pracy?", "Hasta cuándo"}});
+}
