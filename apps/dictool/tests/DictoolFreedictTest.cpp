@@ -6478,3 +6478,19 @@ TEST(FreedictBuild, PolishEverydayTalk) {
                                      {"Dzięki za wszystko.", "Gracias por todo"},
                                      {"Do kiedy jesteś w pracy?", "Hasta cuándo"}});
 }
+
+// Turns of everyday life said whole: having an idea, getting one's way,
+// being on one's way or on a diet, what one has left or has run out of.
+TEST(FreedictBuild, PolishTurnsOfEverydayLife) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wpadłem na pomysł.", "Tuve una idea"},
+                                     {"Ona zawsze stawia na swoim.", "se sale con la suya"},
+                                     {"Jestem w drodze.", "Estoy de camino"},
+                                     {"Jestem na diecie.", "Estoy a dieta"},
+                                     {"Jestem przeziębiony.", "Estoy resfriado"},
+                                     {"Skończył mi się chleb.", "Se me acabó"},
+                                     {"Będę na miejscu za godzinę.", "Estaré allí"},
+                                     {"Zabrałem się do sprzątania.", "Me puse a limpiar"},
+                                     {"Muszę załatwić kilka spraw.", "arreglar"},
+                                     {"Włącz lepkie klawisze.", "teclas persistentes"}});
+}
