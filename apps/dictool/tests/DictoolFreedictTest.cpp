@@ -6494,3 +6494,17 @@ TEST(FreedictBuild, PolishTurnsOfEverydayLife) {
                                      {"Muszę załatwić kilka spraw.", "arreglar"},
                                      {"Włącz lepkie klawisze.", "teclas persistentes"}});
 }
+
+// A perfective of a while (poczytać, popracować, pobiegać) or of being
+// flown or driven somewhere keeps its future; "prosić o" asks for a thing
+// itself.
+TEST(FreedictBuild, PolishFutureOfPerfectivesOfAWhile) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jutro poczytam książkę.", "leeré"},
+                                     {"Jutro popracuję w ogrodzie.", "trabajaré"},
+                                     {"Jutro pobiegam w parku.", "correré"},
+                                     {"Jutro przylecę.", "llegaré"},
+                                     {"Jutro podwiozę cię do pracy.", "te llevaré"},
+                                     {"Jutro poproszę o urlop.", "pediré las vacaciones"},
+                                     {"Wypożyczyłam książkę z biblioteki.", "Saqué el libro"}});
+}
