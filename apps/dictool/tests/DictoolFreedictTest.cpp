@@ -6508,3 +6508,16 @@ TEST(FreedictBuild, PolishFutureOfPerfectivesOfAWhile) {
                                      {"Jutro poproszę o urlop.", "pediré las vacaciones"},
                                      {"Wypożyczyłam książkę z biblioteki.", "Saqué el libro"}});
 }
+
+// Verbs of stories with their pairs, and the -ył- past of patrzeć that the
+// paradigm alone lacks.
+TEST(FreedictBuild, PolishVerbsOfStories) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Popatrzył na mnie.", "miró"},
+                                     {"Patrzyła przez okno.", "Miraba"},
+                                     {"Zamilkła nagle.", "Se calló"},
+                                     {"Nie wtrącaj się.", "No te entrometas"},
+                                     {"Wpłaciłem pieniądze na konto.", "Ingresé"},
+                                     {"Uprzedź mnie wcześniej.", "Avísame"},
+                                     {"Zrób to porządnie.", "como es debido"}});
+}
