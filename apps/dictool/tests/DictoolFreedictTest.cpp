@@ -6521,3 +6521,16 @@ TEST(FreedictBuild, PolishVerbsOfStories) {
                                      {"Uprzedź mnie wcześniej.", "Avísame"},
                                      {"Zrób to porządnie.", "como es debido"}});
 }
+
+// Taking a thing down, out or in by what it is: a picture taken off a wall,
+// a phone out of a bag, money into a wallet; a disc keeps the words of
+// help text.
+TEST(FreedictBuild, PolishTakingThingsOffOutAndIn) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zdjęłam obraz ze ściany.", "Quité"},
+                                     {"Zdjął płaszcz.", "quitado el abrigo"},
+                                     {"Wyjęła telefon z torebki.", "sacado el teléfono"},
+                                     {"Wyjmij płytę z napędu.", "Retira el disco"},
+                                     {"Włożyłem pieniądze do portfela.", "Metí el dinero"},
+                                     {"Włóż płytę do napędu.", "Inserta el disco"}});
+}
