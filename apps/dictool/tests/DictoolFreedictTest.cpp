@@ -6534,3 +6534,15 @@ TEST(FreedictBuild, PolishTakingThingsOffOutAndIn) {
                                      {"Włożyłem pieniądze do portfela.", "Metí el dinero"},
                                      {"Włóż płytę do napędu.", "Inserta el disco"}});
 }
+
+// Fixed noun phrases of everyday life: a long weekend is a "puente", a
+// remote control is no pilot, a higher school is a university.
+TEST(FreedictBuild, PolishNounPhrasesOfEverydayLife) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mamy długi weekend.", "puente"},
+                                     {"Gdzie jest pilot do telewizora?", "mando a distancia"},
+                                     {"Idę do przychodni zdrowia.", "centro de salud"},
+                                     {"Studiuje w szkole wyższej.", "universidad"},
+                                     {"Jest na urlopie macierzyńskim.", "Está de baja por maternidad"},
+                                     {"Utknąłem w korku.", "Me quedé atascado"}});
+}
