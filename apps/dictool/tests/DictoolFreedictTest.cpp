@@ -6546,3 +6546,16 @@ TEST(FreedictBuild, PolishNounPhrasesOfEverydayLife) {
                                      {"Jest na urlopie macierzyńskim.", "Está de baja por maternidad"},
                                      {"Utknąłem w korku.", "Me quedé atascado"}});
 }
+
+// Feelings and states with "się" keep the speaker's person and the
+// perfective's single past act.
+TEST(FreedictBuild, PolishFeelingsWithSieAndTheirPairs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wczoraj zmęczyłem się.", "me cansé"},
+                                     {"Zdziwiłem się.", "Me sorprendí"},
+                                     {"Roześmiał się.", "Se echó a reír"},
+                                     {"Wyspałem się.", "Dormí bien"},
+                                     {"Nie przejmuj się.", "No te preocupes"},
+                                     {"Wczoraj bawiliśmy się dobrze.", "nos divertíamos"},
+                                     {"Firma przejęła fabrykę.", "asumido"}});
+}
