@@ -6559,3 +6559,16 @@ TEST(FreedictBuild, PolishFeelingsWithSieAndTheirPairs) {
                                      {"Wczoraj bawiliśmy się dobrze.", "nos divertíamos"},
                                      {"Firma przejęła fabrykę.", "asumido"}});
 }
+
+// Moving house and going somewhere with someone: przenieść się, wprowadzić
+// się, zamieszkać, odprowadzić; a file moved stays "mover".
+TEST(FreedictBuild, PolishMovingHouseAndSeeingSomeoneHome) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przeniosłem się do Warszawy.", "Me mudé"},
+                                     {"Przenieś plik do folderu.", "Mueve el archivo"},
+                                     {"Wprowadziliśmy się w maju.", "Nos mudamos"},
+                                     {"Zamieszkał u przyjaciela.", "Se fue a vivir"},
+                                     {"Odprowadziłem ją do domu.", "La acompañé"},
+                                     {"Oprowadził nas po mieście.", "Nos guió"},
+                                     {"Osiedlił się na wsi.", "Se estableció"}});
+}
