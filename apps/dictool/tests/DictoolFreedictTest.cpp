@@ -6544,6 +6544,8 @@ TEST(FreedictBuild, PolishNounPhrasesOfEverydayLife) {
                                      {"Idę do przychodni zdrowia.", "centro de salud"},
                                      {"Studiuje w szkole wyższej.", "universidad"},
                                      {"Jest na urlopie macierzyńskim.", "Está de baja por maternidad"},
+                                     {"Godziny szczytu są trudne.", "Las horas punta son"},
+                                     {"Usuń pliki cookie.", "las cookies"},
                                      {"Utknąłem w korku.", "Me quedé atascado"}});
 }
 
