@@ -6574,3 +6574,16 @@ TEST(FreedictBuild, PolishMovingHouseAndSeeingSomeoneHome) {
                                      {"Oprowadził nas po mieście.", "Nos guió"},
                                      {"Osiedlił się na wsi.", "Se estableció"}});
 }
+
+// Acts of the body with their pairs; a bone of one's own is broken on
+// oneself, a pencil is just broken.
+TEST(FreedictBuild, PolishActsOfTheBody) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zemdlała.", "Se desmayó"},
+                                     {"Kichnąłem.", "Estornudé"},
+                                     {"Oparzyłem się.", "Me quemé"},
+                                     {"Pogłaskał psa.", "Acarició"},
+                                     {"Okłamał mnie.", "Me mintió"},
+                                     {"Złamałem nogę.", "Me rompí la pierna"},
+                                     {"Złamałem ołówek.", "Rompí el lápiz"}});
+}
