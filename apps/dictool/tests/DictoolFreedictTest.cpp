@@ -6883,4 +6883,194 @@ TEST(FreedictBuild, SpanishMannerPlaceAndTimeExpressions) {
                                       {"Los sábados cenamos fuera.", "na mieście"},
                                       {"Cuando lo vi, me quedé de piedra.", "osłupiałem"},
                                       {"La tormenta nos pilló por sorpresa.", "zaskoczy"}});
+// Polish words of help and everyday text with their usual sense: a mirror
+// reflects, a hall is a vestibule, a department or section of a firm, a
+// smooth animation, a perfective "przestudiować" is a finished study.
+TEST(FreedictBuild, PolishFrequentLemmasWithTheirUsualSense) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Lustro odbija światło.", "refleja"},
+                                     {"Czekam w holu.", "vestíbulo"},
+                                     {"Pracuję w dziale sprzedaży.", "sección"},
+                                     {"Animacja jest płynna.", "fluida"},
+                                     {"Przestudiowałem ten dokument.", "Estudié"},
+                                     {"Natrafiłem na błąd w programie.", "Encontré el error"},
+                                     {"Wydobyłem plik z archiwum.", "Extraje"},
+                                     {"Chleb jest stęchły.", "rancio"}});
+}
+
+// Everyday verbs keep their tense and aspect through both members of the
+// pair (dojechać, odjechać, wsiąść, zbudzić, pozmywać), and the company of
+// a verb chooses its sense: a hand raised, clothes put on, a thing one
+// finishes doing, the power a process takes.
+TEST(FreedictBuild, PolishEverydayVerbPairsAndTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wczoraj dojechał do domu.", "llegó"},
+                                     {"Pociąg odjechał o piątej.", "salido"},
+                                     {"Wsiadł do autobusu.", "Subió al autobús"},
+                                     {"Wysiądź na następnym przystanku.", "Bájate"},
+                                     {"Wieczorem pozmywał naczynia.", "fregó"},
+                                     {"Uspokój się, proszę.", "Cálmate"},
+                                     {"Zabrał dzieci do parku.", "Llevó"},
+                                     {"Poczekaj na mnie.", "Espérame"},
+                                     {"Podnieś rękę.", "Levanta la mano"},
+                                     {"Włożyła sukienkę i wyszła.", "Se puso"},
+                                     {"Skończyłam czytać książkę.", "Terminé de leer"},
+                                     {"Gra zabiera całą pamięć.", "consume"}});
+}
+
+// Perfective verbs of running, biting, charging and swimming tell a finished
+// act, and money moved to an account is transferred.
+TEST(FreedictBuild, PolishPerfectivePastOfEverydayActs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wybiegła z pokoju.", "Salió corriendo"},
+                                     {"Naładowałem baterię.", "Cargué"},
+                                     {"Popływaliśmy w jeziorze.", "Nadamos"},
+                                     {"Posmarowałem chleb masłem.", "Unté"},
+                                     {"Przelałem pieniądze na konto.", "Transferí"},
+                                     {"Spróbowałem ciasta.", "Probé"},
+                                     {"Zmarzłem na przystanku.", "Pasé frío"}});
+}
+
+// Polish expressions of help and everyday text taken whole: the manner of
+// a thing done ("w sposób bezpieczny", de forma segura, agreeing with
+// "forma"), ways of doing it, reasons, bills, and verbs known by the
+// preposition of their object (pochodzić z, nadawać się do, narzekać na).
+TEST(FreedictBuild, PolishExpressionsOfHelpAndEverydayText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Plik jest zapisywany w sposób bezpieczny.", "de forma segura"},
+                                     {"Dane są wysyłane w sposób asynchroniczny.", "de forma asíncrona"},
+                                     {"Ten plik można otworzyć na dwa sposoby.", "de dos maneras"},
+                                     {"Ze względów bezpieczeństwa hasło jest ukryte.", "Por razones de seguridad"},
+                                     {"Wpisz nazwę, po której następuje dwukropek.", "seguido de"},
+                                     {"Musisz zapłacić rachunki za prąd i gaz.", "facturas de la luz"},
+                                     {"Zamknęła drzwi na klucz.", "con llave"},
+                                     {"Rzuciłem palenie rok temu.", "Dejé de fumar"},
+                                     {"Ta opcja pozwala na zmianę koloru.", "permite cambiar"},
+                                     {"Pochodzę z Polski.", "Procedo de"},
+                                     {"Ten program nadaje się do edycji zdjęć.", "sirve para"},
+                                     {"Narzeka na hałas.", "Se queja del ruido"},
+                                     {"Przygotowuję się do egzaminu.", "Me preparo para"}});
+}
+
+// What one says in everyday talk: managing to do a thing (udało mi się),
+// years ago, missing someone, what matters to one, homework done.
+TEST(FreedictBuild, PolishEverydayTalk) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Udało mi się zdać egzamin.", "Conseguí aprobar"},
+                                     {"Nie udało mi się otworzyć pliku.", "No conseguí abrir"},
+                                     {"Lata temu mieszkałem w Madrycie.", "Hace años"},
+                                     {"Brakuje mi ciebie.", "Te echo de menos"},
+                                     {"Nie zależy mi na pieniądzach.", "No me importa"},
+                                     {"Nie ma znaczenia, co myślisz.", "No importa"},
+                                     {"Odrobiłem pracę domową.", "Hice los deberes"},
+                                     {"Przyjdę po ciebie o ósmej.", "vendré a buscar"},
+                                     {"Dzięki za wszystko.", "Gracias por todo"},
+                                     {"Do kiedy jesteś w pracy?", "Hasta cuándo"}});
+}
+
+// Turns of everyday life said whole: having an idea, getting one's way,
+// being on one's way or on a diet, what one has left or has run out of.
+TEST(FreedictBuild, PolishTurnsOfEverydayLife) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wpadłem na pomysł.", "Tuve una idea"},
+                                     {"Ona zawsze stawia na swoim.", "se sale con la suya"},
+                                     {"Jestem w drodze.", "Estoy de camino"},
+                                     {"Jestem na diecie.", "Estoy a dieta"},
+                                     {"Jestem przeziębiony.", "Estoy resfriado"},
+                                     {"Skończył mi się chleb.", "Se me acabó"},
+                                     {"Będę na miejscu za godzinę.", "Estaré allí"},
+                                     {"Zabrałem się do sprzątania.", "Me puse a limpiar"},
+                                     {"Muszę załatwić kilka spraw.", "arreglar"},
+                                     {"Włącz lepkie klawisze.", "teclas persistentes"}});
+}
+
+// A perfective of a while (poczytać, popracować, pobiegać) or of being
+// flown or driven somewhere keeps its future; "prosić o" asks for a thing
+// itself.
+TEST(FreedictBuild, PolishFutureOfPerfectivesOfAWhile) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jutro poczytam książkę.", "leeré"},
+                                     {"Jutro popracuję w ogrodzie.", "trabajaré"},
+                                     {"Jutro pobiegam w parku.", "correré"},
+                                     {"Jutro przylecę.", "llegaré"},
+                                     {"Jutro podwiozę cię do pracy.", "te llevaré"},
+                                     {"Jutro poproszę o urlop.", "pediré las vacaciones"},
+                                     {"Wypożyczyłam książkę z biblioteki.", "Saqué el libro"}});
+}
+
+// Verbs of stories with their pairs, and the -ył- past of patrzeć that the
+// paradigm alone lacks.
+TEST(FreedictBuild, PolishVerbsOfStories) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Popatrzył na mnie.", "miró"},
+                                     {"Patrzyła przez okno.", "Miraba"},
+                                     {"Zamilkła nagle.", "Se calló"},
+                                     {"Nie wtrącaj się.", "No te entrometas"},
+                                     {"Wpłaciłem pieniądze na konto.", "Ingresé"},
+                                     {"Uprzedź mnie wcześniej.", "Avísame"},
+                                     {"Zrób to porządnie.", "como es debido"}});
+}
+
+// Taking a thing down, out or in by what it is: a picture taken off a wall,
+// a phone out of a bag, money into a wallet; a disc keeps the words of
+// help text.
+TEST(FreedictBuild, PolishTakingThingsOffOutAndIn) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zdjęłam obraz ze ściany.", "Quité"},
+                                     {"Zdjął płaszcz.", "quitado el abrigo"},
+                                     {"Wyjęła telefon z torebki.", "sacado el teléfono"},
+                                     {"Wyjmij płytę z napędu.", "Retira el disco"},
+                                     {"Włożyłem pieniądze do portfela.", "Metí el dinero"},
+                                     {"Włóż płytę do napędu.", "Inserta el disco"}});
+}
+
+// Fixed noun phrases of everyday life: a long weekend is a "puente", a
+// remote control is no pilot, a higher school is a university.
+TEST(FreedictBuild, PolishNounPhrasesOfEverydayLife) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mamy długi weekend.", "puente"},
+                                     {"Gdzie jest pilot do telewizora?", "mando a distancia"},
+                                     {"Idę do przychodni zdrowia.", "centro de salud"},
+                                     {"Studiuje w szkole wyższej.", "universidad"},
+                                     {"Jest na urlopie macierzyńskim.", "Está de baja por maternidad"},
+                                     {"Godziny szczytu są trudne.", "Las horas punta son"},
+                                     {"Usuń pliki cookie.", "las cookies"},
+                                     {"Utknąłem w korku.", "Me quedé atascado"}});
+}
+
+// Feelings with "się" keep the perfective's single past act, and a
+// participle of a state after "być" keeps its copula.
+TEST(FreedictBuild, PolishFeelingsWithSieAndTheirPairs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Roześmiał się.", "Se echó a reír"},
+                                     {"Jestem zmęczony.", "Estoy cansado"},
+                                     {"Nie przejmuj się.", "No te preocupes"},
+                                     {"Wczoraj bawiliśmy się dobrze.", "nos divertíamos"},
+                                     {"Firma przejęła fabrykę.", "asumido"}});
+}
+
+// Moving house and going somewhere with someone: przenieść się, wprowadzić
+// się, zamieszkać, odprowadzić; a file moved stays "mover".
+TEST(FreedictBuild, PolishMovingHouseAndSeeingSomeoneHome) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przeniosłem się do Warszawy.", "Me mudé"},
+                                     {"Przenieś plik do folderu.", "Mueve el archivo"},
+                                     {"Wprowadziliśmy się w maju.", "Nos mudamos"},
+                                     {"Zamieszkał u przyjaciela.", "Se fue a vivir"},
+                                     {"Odprowadziłem ją do domu.", "La acompañé"},
+                                     {"Oprowadził nas po mieście.", "Nos guió"},
+                                     {"Osiedlił się na wsi.", "Se estableció"}});
+}
+
+// Acts of the body with their pairs; a bone of one's own is broken on
+// oneself, a pencil is just broken.
+TEST(FreedictBuild, PolishActsOfTheBody) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zemdlała.", "Se desmayó"},
+                                     {"Kichnąłem.", "Estornudé"},
+                                     {"Oparzyłem się.", "Me quemé"},
+                                     {"Pogłaskał psa.", "Acarició"},
+                                     {"Okłamał mnie.", "Me mintió"},
+                                     {"Złamałem nogę.", "Me rompí la pierna"},
+                                     {"Złamałem ołówek.", "Rompí el lápiz"}});
 }
