@@ -6511,6 +6511,168 @@ TEST(FreedictBuild, SpanishTraysOfTheDesktopAndThePrinter) {
                                       {"Busque el icono en la bandeja del sistema.", "zasobniku systemowym"},
                                       {"La bandeja de papel está vacía.", "Podajnik papieru"},
                                       {"El camarero trajo una bandeja con vasos.", "tacę"}});
+}
+
+// A negated verb takes its object in the genitive, the plural pronoun too
+// ("ich" for things as for people); without negation it stays "je".
+TEST(FreedictBuild, SpanishPluralObjectPronounOfANegatedVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"No puedo verlos.", "Nie mogę ich zobaczyć."},
+                               {"No quiero comprarlas.", "Nie chcę ich kupić."},
+                               {"Quiero comprarlas.", "Chcę je kupić."}});
+}
+
+// What "se puede" + infinitive acts on is the Polish object of "można":
+// accusative, or the case its verb wants, genitive when negated.
+TEST(FreedictBuild, SpanishSubjectOfSePuedeIsTheObjectOfMozna) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Los archivos no se pueden editar.", "Plików nie można edytować."},
+                               {"La carpeta no se puede borrar.", "Katalogu nie można usunąć."},
+                               {"La opción se puede cambiar.", "Opcję można zmienić."},
+                               {"Esta herramienta se puede usar para editar textos.",
+                                "Tego narzędzia można używać do edytowania tekstów."}});
+}
+
+// "jako" takes the case of what it compares: a person with a thing for the
+// object is the doer (nominative), a thing is the object again.
+TEST(FreedictBuild, SpanishComoOfAPersonIsTheDoer) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Ejecute el programa como administrador.", "Uruchom program jako administrator."},
+                               {"Abra la terminal como usuario root.", "Otwórz terminal jako użytkownik root."},
+                               {"Guarde el archivo como copia.", "Zapisz plik jako kopię."}});
+}
+
+// A question of how one is, with no one named, asks the reader, and the
+// wish after it is the reader's; a named subject keeps the third person.
+TEST(FreedictBuild, SpanishQuestionOfHowOneIsAsksTheReader) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"¿Está seguro?", "Czy jesteś pewny?"},
+                               {"¿Está seguro de que desea salir?", "Czy jesteś pewny, że chcesz wyjść?"},
+                               {"¿Está segura?", "Czy jesteś pewna?"},
+                               {"¿Está Juan seguro?", "Czy jest Jan pewny?"}});
+}
+
+// A purpose that opens with "para poder" + infinitive: the object after the
+// chain is the last infinitive's, and the main verb speaks to the reader.
+TEST(FreedictBuild, SpanishPurposeOfAChainOfInfinitives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Para poder añadir esta funcionalidad necesitará una cuenta.",
+                                "Aby móc dodać tę funkcjonalność będziesz potrzebować konta."},
+                               {"Para poder usar esta función, necesita una cuenta.",
+                                "Aby móc używać tej funkcji, potrzebujesz konta."}});
+}
+
+// The place where something is wanted, in a text spoken to the reader, is
+// the reader's wish; a named subject keeps its own.
+TEST(FreedictBuild, SpanishPlaceWhereTheReaderWants) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Pulse en el lugar donde quiera añadir la nota.", "gdzie chcesz dodać"},
+                                      {"Elija la carpeta donde quiera guardar el archivo.", "gdzie chcesz zapisać"},
+                                      {"Es la ciudad donde quiere vivir mi hermano.", "gdzie chce mieszkać"}});
+}
+
+// "debería" with no subject in a text spoken to the reader is the reader's
+// (powinieneś); a thing named before, or being and working, keep the third
+// person.
+TEST(FreedictBuild, SpanishShouldOfTheReader) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Ahora debería ver los botones nuevos.", "Teraz powinieneś zobaczyć nowe przyciski."},
+                               {"Si no funciona, debería reiniciar el equipo.",
+                                "Jeśli nie działa, powinieneś uruchomić ponownie komputer."},
+                               {"El programa debería funcionar.", "Program powinien działać."},
+                               {"La etiqueta está vacía, porque debería tener un nombre.",
+                                "Etykieta jest pusta, ponieważ powinna mieć nazwę."}});
+}
+
+// An adjective inside a noun's group is no verb form of the same spelling:
+// no alternative in braces.
+TEST(FreedictBuild, SpanishAdjectiveInANounGroupIsNoVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Hay una ruta libre.", "wolna ścieżka"},
+                                                   {"Tengo una mesa limpia.", "czysty stół"},
+                                                   {"Quiero una habitación libre.", "wolny pokój"}});
+}
+
+// A pronoun after "pulsar sobre", "hacer clic en" is the thing named before
+// it: the Polish form follows that thing's gender, in the accusative of
+// kliknąć; a person keeps the pronoun of its own gender.
+TEST(FreedictBuild, SpanishPronounOfAClickedThing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Busque los archivos y pulse sobre ellos.", "Poszukaj plików i kliknij je."},
+                               {"Seleccione la carpeta y haga clic en ella.", "Wybierz katalog i kliknij go."},
+                               {"Seleccione el icono y pulse en él.", "Zaznacz ikonę i kliknij ją."},
+                               {"Busque a su hermana y hable con ella.", "Poszukaj siostry i mów z nią."}});
+}
+
+// The known thing a passive "se" names after its verb opens the Polish
+// clause; a thing first told of, one with a complement of its own and one a
+// colon goes on with stay after the verb.
+TEST(FreedictBuild, SpanishPassiveSeWithAKnownThingOpensTheClause) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Se muestran los resultados en la ventana.", "Wyniki są wyświetlane w oknie."},
+                               {"Se mostrarán los cambios después de reiniciar.",
+                                "Zmiany zostaną wyświetlone po uruchomieniu ponownie."},
+                               {"Se mostrará un mensaje en la pantalla.", "Zostanie wyświetlony komunikat na ekranie."},
+                               {"Se mostrarán los cambios del archivo.", "Zostaną wyświetlone zmiany pliku."},
+                               {"Se insertará el siguiente texto:", "Zostanie wstawiony następny tekst:"}});
+}
+
+// "tras" with an infinitive is after doing it: "po" and the verbal noun; a
+// place behind a thing stays "za".
+TEST(FreedictBuild, SpanishTrasWithAnInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Tras activar el complemento, reinicie el programa.",
+                                "Po włączeniu wtyczki, uruchom ponownie program."},
+                               {"Tras guardarlo, cierre la ventana.", "Po zapisaniu go, zamknij okno."},
+                               {"El gato está tras la puerta.", "Kot jest za drzwiami."}});
+}
+
+// "con veinte minutos de retraso": Polish names the delay first and gives
+// its length in the genitive; a company of people after "con" keeps its
+// order.
+TEST(FreedictBuild, SpanishDelayOfALength) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El tren llegó con veinte minutos de retraso.", "spóźnieniem dwudziestu minut."},
+                                      {"El vuelo salió con dos horas de retraso.", "spóźnieniem dwóch godzin."},
+                                      {"Reserve la mesa con tres días de antelación.", "z wyprzedzeniem trzech dni."},
+                                      {"Fui al cine con dos amigos de Madrid.", "z dwoma przyjaciółmi"}});
+}
+
+// "unos" before a unit of time or length is a few of them (kilka + the
+// genitive); before other nouns it stays unsaid.
+TEST(FreedictBuild, SpanishUnosOfAUnitIsAFew) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"El proceso tardará unos minutos.", "Proces będzie trwać kilka minut."},
+                               {"Camine unos metros.", "Chodź kilka metrów."},
+                               {"Tengo unos libros nuevos.", "Mam nowe książki."}});
+}
+
+// How long one waits takes no preposition; whom or what one waits for
+// takes "na".
+TEST(FreedictBuild, SpanishWaitingALengthOfTime) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Espere unos segundos.", "Zaczekaj kilka sekund."},
+                               {"Esperé dos horas.", "Zaczekałem dwie godziny."},
+                               {"Espero el autobús.", "Czekam na autobus."}});
+}
+
+// After "que", "si" or "cuando", "la" and a word that ends the clause are an
+// object pronoun and its verb, not an article and a noun of the same
+// spelling; a noun with a verb after it stays a noun.
+TEST(FreedictBuild, SpanishObjectPronounAndVerbEndingAClause) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Cuando la abra, verá el menú.", "Kiedy ją otworzysz, zobaczysz menu."},
+                               {"Sé que la casa es grande.", "Wiem, że dom jest duży."}});
+}
+
+// A second "de" joined by "y" or "o" to a genitive one is a genitive too;
+// two places one comes from keep "z".
+TEST(FreedictBuild, SpanishSecondGenitiveDeAfterY) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Cambie el color de las fichas y de la pantalla.", "Zmień kolor kart i ekranu."},
+                               {"Vengo de Madrid y de Sevilla.", "Przychodzę z Madrytu i z Sewilli."}});
+}
+
 // A pair of adjective and noun read as one entry at the start of a line or
 // a bracket leaves no blank in front of its translation.
 TEST(FreedictBuild, PolishJoinedPairOpeningALineHasNoLeadingBlank) {
@@ -6669,6 +6831,8 @@ TEST(FreedictBuild, PolishOWithAnHourIsA) {
                                      {"Zadzwonię o 8.", " a las 8."},
                                      {"Obiad jest o 14.", " a las 14."}});
     ExpectPolishTranslationsLack({{"Zwiększ rozmiar o 2.", "a las"}});
+}
+
 // A link of several words written for the Spanish side alone ("ya sea":
 // czy to) makes no Polish expression: "czy" asks and "to" is the copula or
 // the subject. The Spanish side keeps it; a link that is a Polish
@@ -6805,6 +6969,8 @@ TEST(FreedictBuild, PolishLongSentencesSpeakToTheReader) {
         {{"Czas wyszukiwania zależy również od wielkości dysku, szybkości procesora i liczby zapisanych na nim plików.",
           "archivos"},
          {"Nie można otworzyć pliku.", "fichero"}});
+}
+
 // Verbs in -se keep the preposition the Polish verb asks for (skarżyć się
 // na, zajmować się czymś, dowiedzieć się o), and a few verbs with a
 // preposition of their own mean something else together (dar con:
@@ -6883,6 +7049,8 @@ TEST(FreedictBuild, SpanishMannerPlaceAndTimeExpressions) {
                                       {"Los sábados cenamos fuera.", "na mieście"},
                                       {"Cuando lo vi, me quedé de piedra.", "osłupiałem"},
                                       {"La tormenta nos pilló por sorpresa.", "zaskoczy"}});
+}
+
 // Polish words of help and everyday text with their usual sense: a mirror
 // reflects, a hall is a vestibule, a department or section of a firm, a
 // smooth animation, a perfective "przestudiować" is a finished study.
