@@ -6743,7 +6743,7 @@ TEST(FreedictBuild, PolishNoCommaBeforeAConditionAfterItsClause) {
                                      {"Jest to przydatne, jeżeli masz dużo plików.", "útil si "},
                                      {"Jeśli chcesz, zapisz plik.", "Si quieres, "},
                                      {"Na przykład, jeśli masz kota, to go nakarm.", "Por ejemplo, si "},
-                                     {"Okno widżetu, jeśli jest ono realizowane", ", si "}});
+                                     {"Pasek narzędzi, jeśli jest widoczny", ", si "}});
 }
 
 // A third-person subject pronoun after a modal or an auxiliary with its
