@@ -786,6 +786,16 @@ bool IsSecondLabelOfAList(TWypowiedzeniePl& u, int i) {
            IsLabelAfterInterfaceNoun(u, u.GroupOf(joiner - 1).First);
 }
 
+// A form read as a genitive singular that one of its genders also reads as
+// a nominative plural ("hasła", "ustawienia").
+bool AlsoANominativePlural(const TRodzajCasus& forms) {
+    for (std::uint8_t slot = 0; slot < 6; ++slot) {
+        const std::string cases = forms.GetCases(slot);
+        if (cases.find('A') != std::string::npos && cases.find('2') != std::string::npos) return true;
+    }
+    return false;
+}
+
 // A label is a name in the nominative: a form that reads as a genitive
 // singular after the noun before it but is also a nominative plural
 // ("Urządzenia", "Hasła", "Ustawienia") keeps its plural, as the window
@@ -800,13 +810,7 @@ void LabelInThePlural(TWypowiedzeniePl& u, int i) {
     if (u.InNominalGroup(after) && u.GroupOf(after).First == after &&
         (u.GroupOf(after).CaseLetter == '2' || u.GroupOf(after).CaseLetter == 'B'))
         return;
-    const TRodzajCasus& forms = u.WordPl(i).GenderCase;
-    bool plural = false;
-    for (std::uint8_t slot = 0; slot < 6 && !plural; ++slot) {
-        const std::string cases = forms.GetCases(slot);
-        plural = cases.find('A') != std::string::npos && cases.find('2') != std::string::npos;
-    }
-    if (!plural) return;
+    if (!AlsoANominativePlural(u.WordPl(i).GenderCase)) return;
     g.TargetNumber = 2;
     for (int k = g.First; k <= g.Last; ++k) {
         if (u.WordPl(k).TargetNumber != 2) u.WordPl(k).TargetNumber = 2;
@@ -983,13 +987,7 @@ void IncludingAfterComma(TWypowiedzeniePl& u) {
             g.RemoveFeature(pl::GCasePreposition);
         }
         if (g.CaseLetter != '2' || g.Number == 2 || g.TargetNumber == 2) continue;
-        const TRodzajCasus& forms = u.WordPl(g.Last).GenderCase;
-        bool plural = false;
-        for (std::uint8_t slot = 0; slot < 6 && !plural; ++slot) {
-            const std::string cases = forms.GetCases(slot);
-            plural = cases.find('A') != std::string::npos && cases.find('2') != std::string::npos;
-        }
-        if (!plural) continue;
+        if (!AlsoANominativePlural(u.WordPl(g.Last).GenderCase)) continue;
         g.TargetNumber = 2;
         for (int k = g.First; k <= g.Last; ++k) {
             u.WordPl(k).TargetNumber = 2;
