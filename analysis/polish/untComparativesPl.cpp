@@ -119,7 +119,8 @@ void TWypowiedzeniePl::AnalyseComparatives() {
             w.Degree = 0;
         };
         const bool naj = PlLowerCase(written.substr(0, 3)) == "naj";
-        if (written.starts_with("naj")) {
+        // A capital "Naj" opens a sentence or a label: same superlative.
+        if (naj) {
             w.SetText(written.substr(3));
             ChooseReading(i);
             if (w.Readings.Count() > 0) {

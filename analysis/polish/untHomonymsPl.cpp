@@ -326,6 +326,47 @@ void TWypowiedzeniePl::ChooseEnglishMeaning(int i) {
     }
 }
 
+// "zostać" that is neither the passive nor a becoming (an instrumental, a
+// predicative) says where one stays: "Zostań tu", "Zostałem sam" are
+// "quedarse", never "ser".
+void TWypowiedzeniePl::ChooseSpanishRemainMeaning(int i) {
+    static const std::string zostac = Lit("<zostać><zostawać>", LangPolish);
+    static const std::string alone = Lit("<sam><sama><samo><sami><same>", LangPolish);
+    TWypSlowoPl& w = WordPl(i);
+    if (!LemmaInList(i, zostac) || pl::CopulaMark(w) >= 1 || !w.OutputOn) return;
+    const int n = i + 1;
+    // A participle later in the clause, even one no dictionary knows, is
+    // the passive: "została już raz wskazana", "może zostać spięta".
+    static const std::string participleEndings =
+        Lit("ty,ta,te,ci,ny,na,ne,ni,ych,ym,ego,ej", LangPolish);
+    const bool passive = AnyInClause(i, [&](int k) {
+        if (k <= i) return false;
+        if (PosCodeIn(k, ParticipleCodes)) return true;
+        TWypSlowoPl& later = WordPl(k);
+        if (!EndsWithAnyOf(PlLowerCase(later.Text), participleEndings, TCase::Exact)) return false;
+        // The dictionary lists many participles as adjectives ("usunięty",
+        // "borrado").
+        return later.Readings.Count() == 0 ||
+               (ClassIs(k, PosAdjective) && EndsWithAnyOf(later.BaseTranslation(), "ado,ido", TCase::Exact));
+    });
+    if (passive) return;
+    // What is left to someone ("Zostało nam mało czasu") is "quedar" with
+    // the dative: "Nos queda poco tiempo".
+    // So is an amount left over: "Ile zostało miejsca?", "¿Cuánto espacio queda?".
+    static const std::string datives =
+        Lit("<mi><ci><mu><nam><wam><ile><mało><trochę><niewiele><sporo>", LangPolish);
+    const bool dative = AnyInClause(i, [&](int k) { return WordInList(k, datives); });
+    if (WordInList(n, alone)) {
+        w.RestrictTranslations("quedarse *8", false);
+        return;
+    }
+    const bool predicative =
+        AnyInClause(i, [&](int k) { return InNominalGroup(k) && GroupTypeIn(k, TGroupTypeSet::Of({17, 18, 24, 26})); });
+    const bool adjective = IsAdjectivePhrase(n) && GroupCaseMeets(n, "15AE", false);
+    const bool instrumental = AnyInClause(i, [&](int k) { return GroupCaseMeets(k, "5E", false); });
+    if (!predicative && !adjective && !instrumental) w.RestrictTranslations(dative ? "quedar *8" : "quedarse *8", false);
+}
+
 void TWypowiedzeniePl::ChooseRussianTargetMeaning(int i) {
     static const std::string cherez = Lit("через $4", LangRussian);
     static const std::string posle = Lit("после $2", LangRussian);
@@ -344,6 +385,7 @@ void TWypowiedzeniePl::ChooseTargetSpecificMeanings() {
             switch (TargetLang) {
             case LangSpanish:
                 ChooseSpanishBeMeaning(i);
+                ChooseSpanishRemainMeaning(i);
                 ChooseSpanishPoMeaning(i);
                 ChooseSpanishNaMeaning(i);
                 break;

@@ -7242,3 +7242,49 @@ TEST(FreedictBuild, PolishActsOfTheBody) {
                                      {"Złamałem nogę.", "Me rompí la pierna"},
                                      {"Złamałem ołówek.", "Rompí el lápiz"}});
 }
+
+// "zostać" that stays somewhere or is left over is "quedar(se)"; with an
+// instrumental it becomes; with a participle it stays the passive.
+TEST(FreedictBuild, PolishStayingBecomingAndThePassive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zostań tu i poczekaj na mnie.", "Quédate aquí"},
+                                     {"Zostałem sam w domu.", "Me quedé solo"},
+                                     {"Ona zostaje w pracy do piątej.", "Ella se queda"},
+                                     {"Zostało nam mało czasu.", "Nos ha quedado poco tiempo"},
+                                     {"On został lekarzem.", "se convirtió en médico"},
+                                     {"Plik zostanie otwarty w nowym oknie.", "se abrirá"},
+                                     {"Wszystkie kulki zostały usunięte.", "se han eliminado"}});
+}
+
+// Senses settled by their company: the side of a sheet, a defect of the
+// body, swapping, a gap, a choice between things, a pleasant evening, hot
+// soup, good news, a job got, the change given back, a belt, a TV
+// programme; the computing sense stays where the company says so.
+TEST(FreedictBuild, PolishSensesByTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Można drukować na obu stronach kartki.", "ambas caras de la hoja"},
+                                     {"Otwórz stronę internetową.", "página"},
+                                     {"Ma wadę wzroku i nosi okulary.", "defecto de la vista"},
+                                     {"Każdy plan ma wady i zalety.", "desventajas"},
+                                     {"Zamień sól z cukrem.", "Intercambia"},
+                                     {"Wypełnij luki w tekście.", "huecos"},
+                                     {"Mamy wybór między dwoma hotelami.", "elección entre"},
+                                     {"To był bardzo miły wieczór.", "tarde muy agradable"},
+                                     {"Ona jest bardzo miła.", "amable"},
+                                     {"Zupa jest za ciepła.", "caliente"},
+                                     {"Mam dla ciebie dobrą wiadomość.", "buena noticia"},
+                                     {"Wyślij wiadomość do kolegi.", "mensaje"},
+                                     {"Dostałem pracę w banku.", "Conseguí un trabajo"},
+                                     {"Sprzedawczyni wydała mi resztę.", "me ha dado el cambio"},
+                                     {"Reszta dnia była spokojna.", "resto del día"},
+                                     {"Oglądamy program telewizyjny.", "programa de televisión"},
+                                     {"Zainstaluj program na komputerze.", "aplicación"},
+                                     {"Pasek zadań jest na dole ekranu.", "barra de tareas"}});
+}
+
+// A superlative that opens a sentence or a label is the same superlative.
+TEST(FreedictBuild, PolishCapitalisedSuperlatives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Najlepsze wyniki.", "mejores resultados"},
+                                     {"Najlepszy wynik.", "mejor resultado"}});
+}
