@@ -7288,3 +7288,17 @@ TEST(FreedictBuild, PolishCapitalisedSuperlatives) {
     ExpectPolishTranslationsContain({{"Najlepsze wyniki.", "mejores resultados"},
                                      {"Najlepszy wynik.", "mejor resultado"}});
 }
+
+// Terms of chat and video named whole, news seen, joining a team, a file
+// attached to a message but merely included elsewhere, a space left to fill.
+TEST(FreedictBuild, PolishChatVideoAndJoiningSenses) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Pokój rozmów jest pusty.", "sala de chat"},
+                                     {"Film ma 25 klatek na sekundę.", "25 fotogramas por segundo"},
+                                     {"Sprawdź gęstość bitową nagrania.", "tasa de bits"},
+                                     {"Obejrzeliśmy wiadomości w telewizji.", "Vimos las noticias"},
+                                     {"Dołączyłem do zespołu w maju.", "Me uní al equipo"},
+                                     {"Dołącz plik do wiadomości.", "Adjunta el archivo"},
+                                     {"Zdjęcie jest zawsze dołączane do klucza.", "se incluye"},
+                                     {"Kulki spadają, aby wypełnić puste miejsce.", "espacio vacío"}});
+}
