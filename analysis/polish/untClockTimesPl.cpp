@@ -86,6 +86,10 @@ void TWypowiedzeniePl::ResolveClockTimes() {
                         next = d;
                     }
                     if (WordIs(e, "o", true, true)) SetWordText(e, "o1G");
+                    // An hour something lasts till ("otwarty do dziesiątej"):
+                    // "hasta las diez"; the end of a span "od ... do" keeps "a".
+                    const bool span = AnyInClause(e, [&](int k) { return k < e && WordIs(k, "od", true, true); });
+                    if (WordIs(e, "do", true, true) && !span && f < 0) SetWordText(e, g + h == 1 ? "doG1" : "doG");
                     if (f >= 0) {
                         ReLookUpWord(f, "godzina1", 0);
                         GroupOf(f).AddFeature(4);

@@ -7302,3 +7302,19 @@ TEST(FreedictBuild, PolishChatVideoAndJoiningSenses) {
                                      {"Zdjęcie jest zawsze dołączane do klucza.", "se incluye"},
                                      {"Kulki spadają, aby wypełnić puste miejsce.", "espacio vacío"}});
 }
+
+// Everyday senses: a slow bus, an abbreviation of a name, the bill handed,
+// how often a week, and the hour a shop stays open till ("hasta las"; the
+// end of a span "od ... do" keeps "a las").
+TEST(FreedictBuild, PolishEverydaySlowShortHandedAndTill) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ten autobus jest bardzo wolny.", "muy lento"},
+                                     {"Mam wolny czas.", "libre"},
+                                     {"Skrót tej nazwy jest trudny.", "La abreviatura"},
+                                     {"Kelner podał nam rachunek.", "nos dio"},
+                                     {"Raz w tygodniu gram w tenisa.", "Una vez a la semana"},
+                                     {"W tygodniu pracuję, a w weekend odpoczywam.", "Entre semana"},
+                                     {"Ten sklep jest otwarty do dziesiątej.", "hasta las 10"},
+                                     {"Czekaj do pierwszej.", "hasta la 1"},
+                                     {"Sklep jest otwarty od ósmej do dziesiątej.", "de las ocho a las diez"}});
+}
