@@ -327,6 +327,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // was joined.
     static constexpr int LastWordPrepositionCode = -1;
     int JoinPhraseAt(int i, bool byLemma, int code);
+    bool DayAfterPreposition(int i);
+    static const std::string& DayPrepositions();
     // Word i takes words i+1..last into its text and readings (looked up
     // under key) and keeps the after-text of the last.
     void JoinWords(int i, int last, const std::string& key, int code, const std::string& text);

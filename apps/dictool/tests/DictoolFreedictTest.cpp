@@ -7242,3 +7242,14 @@ TEST(FreedictBuild, PolishActsOfTheBody) {
                                      {"Złamałem nogę.", "Me rompí la pierna"},
                                      {"Złamałem ołówek.", "Rompí el lápiz"}});
 }
+
+// A day after a preposition takes the case the preposition governs; alone it
+// is the "when" of the sentence.
+TEST(FreedictBuild, SpanishDayAfterPreposition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Te llamo antes del viernes.", "przed piątkiem."},
+                                      {"Volvemos después del domingo.", "po niedzieli."},
+                                      {"No salimos durante el fin de semana.", "podczas weekendu"},
+                                      {"Está abierto entre el lunes y el jueves.", "między poniedziałkiem i czwartkiem"},
+                                      {"El sábado vamos al cine.", "W sobotę"}});
+}
