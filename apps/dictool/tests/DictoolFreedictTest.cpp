@@ -7253,3 +7253,14 @@ TEST(FreedictBuild, SpanishDayAfterPreposition) {
                                       {"Está abierto entre el lunes y el jueves.", "między poniedziałkiem i czwartkiem"},
                                       {"El sábado vamos al cine.", "W sobotę"}});
 }
+
+// A verb of how a thing stands to someone is told, not commanded, though
+// its form is also the familiar command; a verb one can be told to do still
+// commands.
+TEST(FreedictBuild, SpanishStatesToldNotCommanded) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Depende de ti.", "Zależy od ciebie"},
+                                      {"Ahora depende de tu hermano.", "zależy od twojego brata"},
+                                      {"Pertenece a tu familia.", "Należy do"},
+                                      {"Corta el pan y sirve la sopa.", "Pokrój chleb i podaj"}});
+}
