@@ -38,7 +38,8 @@ constexpr std::string_view DativePersonVerbs =
     "<ocurrir><convenir><decir><contar><escribir><responder><contestar><explicar><enviar><mandar><dar>"
     "<regalar><prestar><mostrar><ofrecer><traer><devolver><permitir><prometer><recomendar><aconsejar>"
     "<desear><agradecer><ayudar><creer><quitar><robar><pagar><vender><comprar><preparar><proponer>"
-    "<sugerir><recordar><presentar><entregar><dejar><perdonar>";
+    "<sugerir><recordar><presentar><entregar><dejar><perdonar><caer bien><caer mal><sentar bien><sentar mal>"
+    "<quedar bien><quedar mal>";
 
 } // namespace
 

@@ -7264,3 +7264,11 @@ TEST(FreedictBuild, SpanishStatesToldNotCommanded) {
                                       {"Pertenece a tu familia.", "Należy do"},
                                       {"Corta el pan y sirve la sopa.", "Pokrój chleb i podaj"}});
 }
+
+// The person someone pleases is a dative clitic: "mi", "ci", not "mnie".
+TEST(FreedictBuild, SpanishPleasingPersonIsDativeClitic) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Me cae bien tu primo.", "Podoba mi się"},
+                                      {"Te cae bien mi hermana.", "Podoba ci się"},
+                                      {"No me cae bien.", "Nie podoba mi się"}});
+}
