@@ -7272,3 +7272,17 @@ TEST(FreedictBuild, SpanishPleasingPersonIsDativeClitic) {
                                       {"Te cae bien mi hermana.", "Podoba ci się"},
                                       {"No me cae bien.", "Nie podoba mi się"}});
 }
+
+// What one hopes will happen is one act to come, a state hoped for holds
+// now; a negated command forbids an activity, but a warning against what
+// happens unwanted is one act.
+TEST(FreedictBuild, SpanishHopesAndWarningsTakeTheirAspect) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Espero que vengas el domingo.", "że przyjdziesz"},
+                                      {"Esperamos que nos llames pronto.", "Mamy nadzieję, że"},
+                                      {"Esperamos que nos llames pronto.", "zadzwonisz"},
+                                      {"Espero que tengas razón.", "że masz rację"},
+                                      {"No olvides comprar pan.", "Nie zapomnij"},
+                                      {"No pierdas el billete.", "Nie zgub"},
+                                      {"No abras la ventana.", "Nie otwieraj"}});
+}
