@@ -160,6 +160,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkDayOfMonth(i);
         MarkGamePlayed(i);
         MarkSpouse(i);
+        MarkWomanOfCommonNoun(i);
         MarkTimeSince(i);
         MarkDeBeforeQue(i);
         MarkPastAfterFeeling(i);
@@ -394,6 +395,39 @@ void TWypowiedzenieEs::MarkSpouse(int i) {
     if (!WordInList(i, "<mujer><hombre>", true) || !Word(i).OutputOn) return;
     if (!WordInList(i - 1, ES_LIT("<mi><tu><su><nuestra><vuestra><nuestro><vuestro>"), true)) return;
     Word(i).RestrictTranslations(WordIs(i, "mujer", true) ? PL_LIT("żona *2") : PL_LIT("mąż *03"), false);
+}
+
+void TWypowiedzenieEs::MarkWomanOfCommonNoun(int i) {
+    // "la estudiante", "una periodista": a noun of a person with one form
+    // for both sexes names a woman when its determiner is feminine; Polish
+    // has a form of its own for her (studentka, dziennikarka), and what
+    // agrees with the noun agrees with that form.
+    TCustomWypSlowo& w = Word(i);
+    if (!PosCodeIn(i, es::NounCodes()) || !w.OutputOn || !w.FixedText.empty() || w.Readings.Count() == 0) return;
+    static const std::string feminine = ES_LIT(
+        "<la><una><esta><esa><aquella><las><unas><estas><esas><aquellas><otra><otras><nuestra><vuestra>"
+        "<nuestras><vuestras><alguna><ninguna><cada una>");
+    int d = i - 1;
+    if (PosCodeIn(d, es::AdjectivalCodes()) && !WordInList(d, feminine, true)) --d;
+    if (!WordInList(d, feminine, true)) return;
+    const std::string woman = WomanFormOf(i);
+    if (!woman.empty()) w.RestrictTranslations(woman + " *2", false);
+}
+
+std::string TWypowiedzenieEs::WomanFormOf(int i) {
+    // A noun whose first sense is a man (the personal masculine) and which
+    // has a feminine sense too: the woman's form, else empty.
+    if (!IsWordIndex(i) || Word(i).Readings.Count() == 0) return {};
+    const TZnaczenie& reading = Word(i).Readings.Get(0);
+    if (reading.IsFromUserDictionary() || reading.Entry.SubRecords.Count() == 0) return {};
+    const TTransSlownikZnaczenia& senses = reading.Entry.SubRecords.Get(0)->Meanings;
+    const TTransSlownikZnaczenie* first = senses.Get(0);
+    if (first == nullptr || first->WordCount() != 1 || !first->WordCode(0).starts_with("*0")) return {};
+    for (int k = 1; k < senses.Count(); ++k) {
+        const TTransSlownikZnaczenie* sense = senses.Get(k);
+        if (sense != nullptr && sense->WordCount() == 1 && sense->WordCode(0) == "*2") return sense->Word(0);
+    }
+    return {};
 }
 
 void TWypowiedzenieEs::ReadVerbAfterTimeSince(int i) {

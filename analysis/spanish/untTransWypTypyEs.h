@@ -107,6 +107,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkDayOfMonth(int i);
     void MarkGamePlayed(int i);
     void MarkSpouse(int i);
+    void MarkWomanOfCommonNoun(int i);
+    std::string WomanFormOf(int i);
     // "creo que", "cree que": the opinion of creer, never crear.
     // A state going on since a time: od trzech lat.
     void MarkTimeSince(int i);

@@ -7286,3 +7286,13 @@ TEST(FreedictBuild, SpanishHopesAndWarningsTakeTheirAspect) {
                                       {"No pierdas el billete.", "Nie zgub"},
                                       {"No abras la ventana.", "Nie otwieraj"}});
 }
+
+// A person's noun with one form for both sexes names a woman after a
+// feminine determiner: the Polish feminine form, and what agrees with it.
+TEST(FreedictBuild, SpanishCommonGenderNounWithFeminineDeterminer) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"La estudiante está cansada.", "Studentka jest zmęczona"},
+                                      {"Hablo con una periodista nueva.", "z nową dziennikarką"},
+                                      {"La cliente está contenta.", "Klientka jest zadowolona"},
+                                      {"El estudiante está cansado.", "Student jest zmęczony"}});
+}
