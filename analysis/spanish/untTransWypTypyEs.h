@@ -108,6 +108,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkGamePlayed(int i);
     void MarkSpouse(int i);
     void MarkWomanOfCommonNoun(int i);
+    void MarkSpeakerOfNarrative();
     std::string WomanFormOf(int i);
     // "creo que", "cree que": the opinion of creer, never crear.
     // A state going on since a time: od trzech lat.
@@ -351,6 +352,9 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // The utterance names a person (a first name, a word for a person, a
     // third-person pronoun) whom a verb after it may be about.
     bool namesPerson_ = false;
+    // The utterance is told by the speaker ("yo", "mi", a verb of the first
+    // person): a subjectless imperfect in the next one is theirs too.
+    bool speakerNarrates_ = false;
 };    bool TakenFromContainer(int a);
     bool ThingSubject(int head);
     bool SubjectBeforeRelative(int v);

@@ -7296,3 +7296,14 @@ TEST(FreedictBuild, SpanishCommonGenderNounWithFeminineDeterminer) {
                                       {"La cliente está contenta.", "Klientka jest zadowolona"},
                                       {"El estudiante está cansado.", "Student jest zmęczony"}});
 }
+
+// The imperfect's one form for "I" and "he": with no subject, a story the
+// speaker tells, or what one says one was, is the speaker's, and the verbs
+// of one sentence agree; a named subject keeps the third person.
+TEST(FreedictBuild, SpanishSpeakerOfSubjectlessImperfect) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Cuando era niño, vivía en el campo.", "Kiedy byłem dzieckiem, mieszkałem"},
+                                      {"Cuando era estudiante, mi hermana me ayudaba.", "Kiedy byłem studentem"},
+                                      {"Mi abuelo era pescador.", "Mój dziadek był"},
+                                      {"Pedro era médico y trabajaba en un hospital.", "pracował"}});
+}
