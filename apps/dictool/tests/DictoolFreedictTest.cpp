@@ -7307,3 +7307,12 @@ TEST(FreedictBuild, SpanishSpeakerOfSubjectlessImperfect) {
                                       {"Mi abuelo era pescador.", "Mój dziadek był"},
                                       {"Pedro era médico y trabajaba en un hospital.", "pracował"}});
 }
+
+// Whom something hurts is the Polish accusative, clitic or named.
+TEST(FreedictBuild, SpanishWhomSomethingHurtsIsAccusative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Te duele la cabeza.", "Boli cię głowa"},
+                                      {"Le duelen los pies.", "Bolą go stopy"},
+                                      {"A Pedro le duele la cabeza.", "Piotra boli głowa"},
+                                      {"A Pedro le gusta el cine.", "Piotrowi podoba się"}});
+}
