@@ -9,6 +9,7 @@
 #include "analysis/spanish/untFeaturesEs.h"
 #include "analysis/spanish/untTransWypTypyEs.h"
 #include "dictionaries/untTransSlownikKolokacji.h"
+#include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untWordLists.h"
 #include "foundation/untNumbers.h"
@@ -530,6 +531,18 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             restrict("jako $1");
         } else if (WordIs(i, "desde") && LemmaInList(next, "<aparato>")) {
             restrict("z $2");
+        } else if (WordInList(i, "<desde><para>") && IsWordIndex(i + 1) && IsFirstUpper(Word(i + 1).Text) &&
+                   PlLowerCase(Word(i + 1).Text) != Word(i + 1).Text && !HasFeature(i + 1, es::FNumberWord) &&
+                   !Word(i + 1).SentenceStart && !HasFeature(i + 1, es::FFirstName) && !Word(i + 1).Unknown &&
+                   (WordIs(i, "desde") ||
+                    LemmaInList(SkipListWords(i - 1, ES_LIT("<mañana><hoy><ahora><pronto><ya>"), TSearchDirection::Backward),
+                                ES_LIT("<tren><autobús><avión><vuelo><billete><barco><pasaje><salir><partir><viajar>"
+                                       "<irse><marcharse>")))) {
+            // A place named after "desde" is where one comes or speaks
+            // from ("Te escribo desde Sevilla": z Sewilli), one after a
+            // journey with "para" is where it goes ("el tren para Valencia":
+            // pociąg do Walencji).
+            restrict(WordIs(i, "desde") ? "z $2" : "do $2");
         } else if (LemmaMatches(i, "producto") && LemmaInList(i - 1, "<fabricar><producir>")) {
             restrict(PL_LIT("wyrób *11"));
         } else if (LemmaMatches(i, ES_LIT("número")) && WordIs(i + 1, "de1") && InNominalGroup(i + 2) &&

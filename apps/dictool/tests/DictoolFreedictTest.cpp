@@ -7316,3 +7316,14 @@ TEST(FreedictBuild, SpanishWhomSomethingHurtsIsAccusative) {
                                       {"A Pedro le duele la cabeza.", "Piotra boli głowa"},
                                       {"A Pedro le gusta el cine.", "Piotrowi podoba się"}});
 }
+
+// A place named after "desde" is where one is or comes from (z); after a
+// journey, "para" and a place is where it goes (do); a person after "para"
+// keeps "dla", a number after "desde" keeps "od".
+TEST(FreedictBuild, SpanishPlaceNamesAfterDesdeAndPara) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Te escribo desde Sevilla.", "z Sewilli"},
+                                      {"Compré un billete para Madrid.", "bilet do Madrytu"},
+                                      {"Tengo un regalo para María.", "dla Marii"},
+                                      {"El valor va desde 0 hasta 10.", "od 0"}});
+}
