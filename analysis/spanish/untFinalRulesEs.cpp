@@ -440,7 +440,18 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             g.TargetGender = Settings().EsZaimekTuMeski ? 0 : 3;
     } else if (g.Type == 17 || g.Type == 18) {
         g.AddFeature(es::GPredicative);
-        if (v >= 0 && !CodeSetsMeet(PersonSetOf(GroupOf(v).Last, true), TCodeSet{1, 2, 4, 5}))
+        // "La gente es amable": a Spanish singular whose Polish word is a
+        // plural of persons (ludzie, rodzice) takes the personal plural,
+        // ludzie są mili.
+        const TSearchDirection firstForward = v >= 0 && GroupOf(v).HasFeature(es::GSubjectAfterVerb)
+                                                  ? TSearchDirection::Backward
+                                                  : TSearchDirection::Forward;
+        const int subject = FindGroupEitherSide(a, TGroupKindSet(), TGroupTypeSet::Of({6}), firstForward, false);
+        const int s = IsWordIndex(subject) ? GroupHeadIndex(subject) : -1;
+        const std::string polish = s >= 0 ? Word(s).BaseTranslation(false) : std::string();
+        if (s >= 0 && PosCodeIn(s, es::NounCodes()) && g.Type == 17 && (polish == "ludzie" || polish == "rodzice")) {
+            g.TargetGender = 0;
+        } else if (v >= 0 && !CodeSetsMeet(PersonSetOf(GroupOf(v).Last, true), TCodeSet{1, 2, 4, 5}))
             g.AddFeature(es::GNoPersonAgreement);
         // "Estamos cansados": we or you in the masculine plural are people,
         // whose Polish plural is the personal one (jesteśmy zmęczeni).

@@ -7327,3 +7327,12 @@ TEST(FreedictBuild, SpanishPlaceNamesAfterDesdeAndPara) {
                                       {"Tengo un regalo para María.", "dla Marii"},
                                       {"El valor va desde 0 hasta 10.", "od 0"}});
 }
+
+// "la gente" is a Spanish feminine singular whose Polish is a plural of
+// persons: what it is takes the personal plural.
+TEST(FreedictBuild, SpanishPeopleTakePersonalPlural) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"En este pueblo la gente es muy amable.", "ludzie są bardzo mili"},
+                                      {"La gente está cansada.", "Ludzie są zmęczeni"},
+                                      {"La casa es bonita.", "Dom jest ładny"}});
+}
