@@ -108,6 +108,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkGamePlayed(int i);
     void MarkSpouse(int i);
     void MarkWomanOfCommonNoun(int i);
+    int VerbAfterSubject(int k);
     void MarkSpeakerOfNarrative();
     std::string WomanFormOf(int i);
     // "creo que", "cree que": the opinion of creer, never crear.

@@ -7336,3 +7336,12 @@ TEST(FreedictBuild, SpanishPeopleTakePersonalPlural) {
                                       {"La gente está cansada.", "Ludzie są zmęczeni"},
                                       {"La casa es bonita.", "Dom jest ładny"}});
 }
+
+// Waiting for something to happen is "aż" and the event to come, with or
+// without a subject between; waiting for a person keeps "na".
+TEST(FreedictBuild, SpanishWaitingUntilSomethingHappens) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Esperamos a que llegue el autobús.", "Czekamy, aż przyjedzie autobus"},
+                                      {"Tenemos que esperar a que los niños terminen la cena.", "zaczekać, aż dzieci"},
+                                      {"Esperamos a María.", "na Marię"}});
+}
