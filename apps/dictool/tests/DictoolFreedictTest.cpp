@@ -2721,7 +2721,7 @@ TEST(FreedictBuild, SpanishEverydayHowMuchOneLikes) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({
         {"Me gusta mucho la música clásica.", "Bardzo podoba mi się muzyka klasyczna."},
-        {"Me duele mucho la cabeza.", "Bardzo boli mi głowa."},
+        {"Me duele mucho la cabeza.", "Bardzo boli mnie głowa."},
         {"No me gusta mucho.", "Nie podoba mi się bardzo."},
     });
 }
