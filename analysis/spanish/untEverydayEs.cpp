@@ -160,6 +160,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkDayOfMonth(i);
         MarkGamePlayed(i);
         MarkSpouse(i);
+        MarkWomanOfCommonNoun(i);
         MarkTimeSince(i);
         MarkDeBeforeQue(i);
         MarkPastAfterFeeling(i);
@@ -167,6 +168,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkFolderLabel(i);
     }
     for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
+    MarkSpeakerOfNarrative();
 }
 
 // A folder of the desktop named by its label, capitalised, after "carpeta",
@@ -394,6 +396,94 @@ void TWypowiedzenieEs::MarkSpouse(int i) {
     if (!WordInList(i, "<mujer><hombre>", true) || !Word(i).OutputOn) return;
     if (!WordInList(i - 1, ES_LIT("<mi><tu><su><nuestra><vuestra><nuestro><vuestro>"), true)) return;
     Word(i).RestrictTranslations(WordIs(i, "mujer", true) ? PL_LIT("żona *2") : PL_LIT("mąż *03"), false);
+}
+
+void TWypowiedzenieEs::MarkSpeakerOfNarrative() {
+    // The imperfect has one form for "I" and for "he" (era, vivía, tenía).
+    // With no subject in the sentence, a story told with "yo", "me", "mi"
+    // or a verb of the speaker's own, here or in the sentence before, is
+    // the speaker's: "De pequeño tenía un perro y lo llevaba conmigo",
+    // miałem psa i zabierałem go ze sobą. So is one that says what one was
+    // ("Cuando era niño, vivía en un pueblo": kiedy byłem dzieckiem,
+    // mieszkałem na wsi): no one else is there to have been it. The verbs of
+    // one sentence are all the speaker's, or none is.
+    const int n = words_.WordCount();
+    std::vector<int> verbs;
+    bool speaker = false, other = false, wasSomeone = false;
+    for (int k = 0; k < n; ++k) {
+        if (WordInList(k, ES_LIT("<yo><me><mi><mis><conmigo><mío><mía><míos><mías>"), true)) speaker = true;
+        if (WordInList(k, ES_LIT("<él><ella><ellos><ellas><usted><su><sus><se><le><les>"), true) ||
+            HasFeature(k, es::FFirstName))
+            other = true;
+        if (!IsVerbalGroupFirst(k) || !PosCodeIn(k, es::FiniteVerbCodes())) continue;
+        const TCodeSet persons = PersonSetOf(k, true);
+        if (persons.Has(1) && !persons.Has(3) && !persons.Has(2)) speaker = true;
+        if (Word(k).SourceTense != 2 || !persons.Has(1) || !persons.Has(3) || GroupOf(k).PersonNumber == 1) continue;
+        // Weather, what there was and what it was like belong to no one.
+        if (LemmaInList(GroupOf(k).Last, "<haber><llover><nevar><hacer><parecer><faltar><bastar><ocurrir><pasar>"))
+            continue;
+        // What one was follows "ser" and is no subject; a subject of "ser"
+        // stands before it.
+        const int before = SkipListWords(GroupOf(k).First - 1, es::NoAndClitics, TSearchDirection::Backward);
+        if (LemmaMatches(k, "ser")) {
+            const int a = SkipListWords(GroupOf(k).Last + 1, ES_LIT("<muy><tan><un><una>"), TSearchDirection::Forward);
+            if (!PosCodeIn(a, es::NounCodes()) ||
+                (!TargetMarksPerson(a) && !LemmaInList(a, ES_LIT("<niño><niña><bebé><chico><chica><joven>"))))
+                continue;
+            if (InNominalGroup(before) && GroupOf(before).IsSubjectLike()) {
+                other = true;
+                continue;
+            }
+            wasSomeone = true;
+        } else if (HasSubjectAround(k)) {
+            other = true;
+            continue;
+        }
+        verbs.push_back(k);
+    }
+    const auto* previous = dynamic_cast<const TWypowiedzenieEs*>(PreviousUtterance());
+    if (previous != nullptr && previous->speakerNarrates_ && !other) speaker = true;
+    if (speaker) speakerNarrates_ = true;
+    if (verbs.empty() || (!speaker && (other || !wasSomeone || (previous != nullptr && previous->namesPerson_))))
+        return;
+    speakerNarrates_ = true;
+    for (int v : verbs) {
+        const TCustomWypGrupa& g = GroupOf(v);
+        for (int m = g.First; m <= g.Last; ++m) Word(m).TargetPerson = 1;
+    }
+}
+
+void TWypowiedzenieEs::MarkWomanOfCommonNoun(int i) {
+    // "la estudiante", "una periodista": a noun of a person with one form
+    // for both sexes names a woman when its determiner is feminine; Polish
+    // has a form of its own for her (studentka, dziennikarka), and what
+    // agrees with the noun agrees with that form.
+    TCustomWypSlowo& w = Word(i);
+    if (!PosCodeIn(i, es::NounCodes()) || !w.OutputOn || !w.FixedText.empty() || w.Readings.Count() == 0) return;
+    static const std::string feminine = ES_LIT(
+        "<la><una><esta><esa><aquella><las><unas><estas><esas><aquellas><otra><otras><nuestra><vuestra>"
+        "<nuestras><vuestras><alguna><ninguna><cada una>");
+    int d = i - 1;
+    if (PosCodeIn(d, es::AdjectivalCodes()) && !WordInList(d, feminine, true)) --d;
+    if (!WordInList(d, feminine, true)) return;
+    const std::string woman = WomanFormOf(i);
+    if (!woman.empty()) w.RestrictTranslations(woman + " *2", false);
+}
+
+std::string TWypowiedzenieEs::WomanFormOf(int i) {
+    // A noun whose first sense is a man (the personal masculine) and which
+    // has a feminine sense too: the woman's form, else empty.
+    if (!IsWordIndex(i) || Word(i).Readings.Count() == 0) return {};
+    const TZnaczenie& reading = Word(i).Readings.Get(0);
+    if (reading.IsFromUserDictionary() || reading.Entry.SubRecords.Count() == 0) return {};
+    const TTransSlownikZnaczenia& senses = reading.Entry.SubRecords.Get(0)->Meanings;
+    const TTransSlownikZnaczenie* first = senses.Get(0);
+    if (first == nullptr || first->WordCount() != 1 || !first->WordCode(0).starts_with("*0")) return {};
+    for (int k = 1; k < senses.Count(); ++k) {
+        const TTransSlownikZnaczenie* sense = senses.Get(k);
+        if (sense != nullptr && sense->WordCount() == 1 && sense->WordCode(0) == "*2") return sense->Word(0);
+    }
+    return {};
 }
 
 void TWypowiedzenieEs::ReadVerbAfterTimeSince(int i) {

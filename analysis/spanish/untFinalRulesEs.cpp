@@ -61,6 +61,16 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
             // One wishes a thing done: "żebyś przyszedł".
             if (wish && g.Negation <= 0 && !verb.HasFeature(es::FAspectImperfective))
                 verb.SetFeature(es::FAspectPerfective);
+        } else if (LemmaMatches(SkipListWords(c - 1, es::NoAndClitics, TSearchDirection::Backward), "esperar") &&
+                   WordInList(c, "<que><que1>", true)) {
+            // What one hopes will happen is one act to come: "Espero que
+            // vengas", mam nadzieję, że przyjdziesz. A state hoped for
+            // holds now: "que tengas razón", że masz rację.
+            if (!verb.HasFeature(es::FAspectImperfective) && g.First == g.Last &&
+                !LemmaInList(g.Last, ES_LIT("<ser><estar><tener><haber><poder><saber><querer><vivir><funcionar><existir><tener razón>"))) {
+                verb.TargetTense = 3;
+                verb.SetFeature(es::FAspectPerfective);
+            }
         } else if (WordInList(c, times, true)) {
             // "cuando esté preparado" is a state to come: the future is
             // estar's (kiedy będziesz gotowy), the participle stays a state.
@@ -150,7 +160,13 @@ void TWypowiedzenieEs::MarkAspect() {
             aspect = es::FAspectImperfective;
             break;
         case 10:
-            aspect = g.Negation > 0 ? es::FAspectImperfective : es::FAspectPerfective;
+            // A forbidden act is an ongoing one (nie zamykaj), but a warning
+            // against what happens unwanted is one act: "No olvides",
+            // nie zapomnij; "No pierdas las llaves", nie zgub kluczy.
+            aspect = g.Negation > 0 && !LemmaInList(i, "<olvidar><olvidarse><perder><perderse><caer><caerse>"
+                                                       "<equivocarse><quemarse><cortarse><tropezar><resbalar>")
+                         ? es::FAspectImperfective
+                         : es::FAspectPerfective;
             break;
         case 30: {
             // "comencer" is how the lists have always spelled it. What one
@@ -424,7 +440,18 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             g.TargetGender = Settings().EsZaimekTuMeski ? 0 : 3;
     } else if (g.Type == 17 || g.Type == 18) {
         g.AddFeature(es::GPredicative);
-        if (v >= 0 && !CodeSetsMeet(PersonSetOf(GroupOf(v).Last, true), TCodeSet{1, 2, 4, 5}))
+        // "La gente es amable": a Spanish singular whose Polish word is a
+        // plural of persons (ludzie, rodzice) takes the personal plural,
+        // ludzie są mili.
+        const TSearchDirection firstForward = v >= 0 && GroupOf(v).HasFeature(es::GSubjectAfterVerb)
+                                                  ? TSearchDirection::Backward
+                                                  : TSearchDirection::Forward;
+        const int subject = FindGroupEitherSide(a, TGroupKindSet(), TGroupTypeSet::Of({6}), firstForward, false);
+        const int s = IsWordIndex(subject) ? GroupHeadIndex(subject) : -1;
+        const std::string polish = s >= 0 ? Word(s).BaseTranslation(false) : std::string();
+        if (s >= 0 && PosCodeIn(s, es::NounCodes()) && g.Type == 17 && (polish == "ludzie" || polish == "rodzice")) {
+            g.TargetGender = 0;
+        } else if (v >= 0 && !CodeSetsMeet(PersonSetOf(GroupOf(v).Last, true), TCodeSet{1, 2, 4, 5}))
             g.AddFeature(es::GNoPersonAgreement);
         // "Estamos cansados": we or you in the masculine plural are people,
         // whose Polish plural is the personal one (jesteśmy zmęczeni).

@@ -9,6 +9,7 @@
 #include "analysis/spanish/untFeaturesEs.h"
 #include "analysis/spanish/untTransWypTypyEs.h"
 #include "dictionaries/untTransSlownikKolokacji.h"
+#include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untWordLists.h"
 #include "foundation/untNumbers.h"
@@ -238,6 +239,15 @@ bool TWypowiedzenieEs::ObjectTakenForPurpose(int v) {
     return false;
 }
 
+int TWypowiedzenieEs::VerbAfterSubject(int k) {
+    // The verb of a clause that opens at k, past "no", its clitics and a
+    // subject before it; -1 when none follows.
+    k = SkipListWords(k, es::NoAndClitics, TSearchDirection::Forward);
+    if (InPlainNominalGroup(k) && GroupOf(k).IsSubjectLike())
+        k = SkipListWords(GroupOf(k).Last + 1, es::NoAndClitics, TSearchDirection::Forward);
+    return IsVerbalGroupFirst(k) && PosCodeIn(k, es::FiniteVerbCodes()) ? k : -1;
+}
+
 void TWypowiedzenieEs::ApplyPolishLexicalRules() {
     if (TargetLang != LangPolish) return;
     for (int i = 0; i < words_.WordCount(); ++i) {
@@ -378,6 +388,24 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // termine": Zaczekaj, aż się zakończy); "dopóki nie" would stand
             // before the subject and turn the object to the genitive.
             restrict(PL_LIT("aż *76"));
+        } else if (WordInList(i, "<a><a1><a3>", true) && WordInList(i + 1, "<que><que1><que2><que3><que4>", true) &&
+                   LemmaMatches(SkipListWords(i - 1, es::CliticList, TSearchDirection::Backward), "esperar") &&
+                   VerbAfterSubject(i + 2) >= 0) {
+            // One waits for something to happen as "until": "Espere a que
+            // termine", zaczekaj, aż się skończy; the event is one to come.
+            w.OutputOn = 0;
+            Word(i + 1).FixedText = PL_LIT("aż");
+            Word(i + 1).SetFeature(es::FCommaBefore);
+            // A conjunction now, no object for the verb's preposition.
+            if (InGroup(i + 1)) {
+                GroupOf(i + 1).SetType(12);
+                GroupOf(i + 1).Case = 0;
+            }
+            const int v = VerbAfterSubject(i + 2);
+            for (int k = GroupOf(v).First; k <= GroupOf(v).Last; ++k) {
+                Word(k).TargetTense = 3;
+                if (!Word(k).HasFeature(es::FAspectImperfective)) Word(k).SetFeature(es::FAspectPerfective);
+            }
         } else if (WordIs(i, "cada", true) && w.FixedText.empty() && IsWordIndex(i + 1) &&
                    (PosCodeIs(i + 1, 215) || IsNumberText(Word(i + 1).Text, true))) {
             // A number after "cada" counts an interval: "cada cinco
@@ -530,6 +558,18 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             restrict("jako $1");
         } else if (WordIs(i, "desde") && LemmaInList(next, "<aparato>")) {
             restrict("z $2");
+        } else if (WordInList(i, "<desde><para>") && IsWordIndex(i + 1) && IsFirstUpper(Word(i + 1).Text) &&
+                   PlLowerCase(Word(i + 1).Text) != Word(i + 1).Text && !HasFeature(i + 1, es::FNumberWord) &&
+                   !Word(i + 1).SentenceStart && !HasFeature(i + 1, es::FFirstName) && !Word(i + 1).Unknown &&
+                   (WordIs(i, "desde") ||
+                    LemmaInList(SkipListWords(i - 1, ES_LIT("<mañana><hoy><ahora><pronto><ya>"), TSearchDirection::Backward),
+                                ES_LIT("<tren><autobús><avión><vuelo><billete><barco><pasaje><salir><partir><viajar>"
+                                       "<irse><marcharse>")))) {
+            // A place named after "desde" is where one comes or speaks
+            // from ("Te escribo desde Sevilla": z Sewilli), one after a
+            // journey with "para" is where it goes ("el tren para Valencia":
+            // pociąg do Walencji).
+            restrict(WordIs(i, "desde") ? "z $2" : "do $2");
         } else if (LemmaMatches(i, "producto") && LemmaInList(i - 1, "<fabricar><producir>")) {
             restrict(PL_LIT("wyrób *11"));
         } else if (LemmaMatches(i, ES_LIT("número")) && WordIs(i + 1, "de1") && InNominalGroup(i + 2) &&

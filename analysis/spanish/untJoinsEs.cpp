@@ -97,11 +97,27 @@ int TWypowiedzenieEs::JoinPhraseAt(int i, bool byLemma, int code) {
     return end;
 }
 
+// A day after a preposition is that preposition's object, in the case it
+// governs ("antes del viernes": przed piątkiem); the day read alone as "when"
+// ("el viernes": w piątek) would put a second preposition after the first.
+const std::string& TWypowiedzenieEs::DayPrepositions() {
+    static const std::string prepositions =
+        ES_LIT("<de><a><antes de><después de><desde><hasta><para><por><entre><sin><con><durante>");
+    return prepositions;
+}
+
+bool TWypowiedzenieEs::DayAfterPreposition(int i) {
+    static const std::string days = ES_LIT("<lunes><martes><miércoles><jueves><viernes><sábado><domingo><fin><fin de semana>");
+    const int day = WordInList(i + 1, ES_LIT("<próximo><último><primer>"), true) ? i + 2 : i + 1;
+    return WordInList(i, "<el><la><los><las>", true) && WordInList(i - 1, DayPrepositions(), true) &&
+           LemmaInList(day, days) && (!WordIs(day, "fin", true) || WordIs(day + 2, "semana", true));
+}
+
 void TWypowiedzenieEs::JoinLemmaPhrases() {
     static const TCodeSet starts = es::CodeRanges({{1, 19}, {51, 69}, {80, 198}});
     for (int i = 0; IsWordIndex(i + 1); ++i) {
         TCustomWypSlowo& w = Word(i);
-        if (!CodeInSet(starts, w.PosCode)) continue;
+        if (!CodeInSet(starts, w.PosCode) || DayAfterPreposition(i)) continue;
         // "no tener tiempo": the phrase's Polish ("mieć czas") would keep
         // its noun in the accusative; word by word the negated "mieć" takes
         // the genitive ("nie mam czasu").
@@ -127,10 +143,24 @@ void TWypowiedzenieEs::JoinLemmaPhrases() {
 }
 
 void TWypowiedzenieEs::JoinTextPhrases() {
+    // The same day the look-up already read as one "when" phrase goes back
+    // to its noun.
+    static const std::string dayPhrases = ES_LIT(
+        "<el lunes><el martes><el miércoles><el jueves><el viernes><el sábado><el domingo><el fin de semana>");
+    for (int i = 1; IsWordIndex(i); ++i)
+        if (WordInList(i, dayPhrases, true) &&
+            (WordInList(i - 1, DayPrepositions(), true) ||
+             // "entre el lunes y el viernes": the second day of the pair too.
+             (WordInList(i - 1, "<y><o>", true) && es::CodeIn(Word(i - 2).PosCode, 1, 19) &&
+              WordInList(i - 2, ES_LIT("<lunes><martes><miércoles><jueves><viernes><sábado><domingo>"), true)))) {
+            const std::string noun = Word(i).Text.substr(3);
+            ReLookUpWord(i, noun, 1, noun);
+        }
     for (int i = 0; IsWordIndex(i + 1); ++i) {
         // A pronoun split off its verb opens no phrase: "intentarlo más
         // tarde" is not "lo más tarde" (najpóźniej).
         if (HasFeature(i, es::FSplitOffWord)) continue;
+        if (DayAfterPreposition(i)) continue;
         if (JoinPhraseAt(i, false, LastWordPrepositionCode) < 0) continue;
         TCustomWypSlowo& w = Word(i);
         if ((w.PosCode == 216 || w.PosCode == 250) && w.Readings.Count() > 0) w.SetPosCode(w.Readings.Get(0).PosCode);

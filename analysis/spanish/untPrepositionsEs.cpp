@@ -30,15 +30,16 @@ constexpr std::string_view SaidOrDoneVerbs =
     "<recordar><olvidar><imaginar><suponer><ignorar><notar><repetir><confirmar><sentir><lamentar>";
 
 // Verbs whose person is a Polish dative even with nothing else as their
-// object: what pleases, hurts or is missing to someone ("me gusta": podoba
+// object: what pleases or is missing to someone ("me gusta": podoba
 // mi się), and what is said, written, given or shown to someone ("te
 // escribo": piszę ci; "te ayudo": pomagam ci).
 constexpr std::string_view DativePersonVerbs =
-    "<gustar><encantar><parecer><importar><interesar><doler><faltar><sobrar><apetecer><molestar><pasar>"
+    "<gustar><encantar><parecer><importar><interesar><faltar><sobrar><apetecer><molestar><pasar>"
     "<ocurrir><convenir><decir><contar><escribir><responder><contestar><explicar><enviar><mandar><dar>"
     "<regalar><prestar><mostrar><ofrecer><traer><devolver><permitir><prometer><recomendar><aconsejar>"
     "<desear><agradecer><ayudar><creer><quitar><robar><pagar><vender><comprar><preparar><proponer>"
-    "<sugerir><recordar><presentar><entregar><dejar><perdonar>";
+    "<sugerir><recordar><presentar><entregar><dejar><perdonar><caer bien><caer mal><sentar bien><sentar mal>"
+    "<quedar bien><quedar mal>";
 
 } // namespace
 
@@ -249,11 +250,23 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
         int clitic = InNominalGroup(a + 1) ? GroupOf(a + 1).Last + 1 : -1;
         if (WordIs(clitic, "no", true)) ++clitic;
         const bool opensClause = a == 0 || WordInList(a - 1, "<,><y><pero><que><porque><;>", true);
+        // What hurts someone takes them in the accusative: "A Pedro le duele
+        // la cabeza", Piotra boli głowa.
+        const bool hurts = InVerbalGroup(clitic + 1) && LemmaMatches(GroupOf(clitic + 1).Last, "doler");
         if (polish && opensClause && h >= 0 && WordInList(clitic, "<le><les><me><te><nos><os>", true) &&
             IsGroupSingle(clitic) && InVerbalGroup(clitic + 1) &&
-            (LemmaInList(clitic + 1, DativePersonVerbs) || LemmaInList(GroupOf(clitic + 1).Last, DativePersonVerbs))) {
+            (LemmaInList(clitic + 1, DativePersonVerbs) || LemmaInList(GroupOf(clitic + 1).Last, DativePersonVerbs) ||
+             hurts)) {
             w.SetText("a2");
-            GroupOf(a + 1).SetType(16);
+            GroupOf(a + 1).SetType(hurts ? 11 : 16);
+            if (hurts) {
+                GroupOf(a + 1).Case = 4;
+                Word(clitic).OutputOn = 0;
+                Word(clitic).SetFeature(es::FDoublingClitic);
+                if (WordIs(a + 1, ES_LIT("mí"), true) && IsGroupSingle(a + 1)) Word(a + 1).FixedText = "mnie";
+                if (WordIs(a + 1, "ti", true) && IsGroupSingle(a + 1)) Word(a + 1).FixedText = "ciebie";
+                return;
+            }
             // The stressed pronoun ("a mí me gusta") says the person; the
             // clitic goes either way.
             Word(clitic).OutputOn = 0;
@@ -621,6 +634,11 @@ void TWypowiedzenieEs::ResolveObjectPronoun(int a) {
         } else if (IsWordIndex(afterObject) && IsPersonalA(afterObject, false) &&
                    GenderNumberAgree(a, afterObject, true)) {
             silence();
+        } else if (IsWordIndex(host) && InVerbalGroup(host) && LemmaMatches(GroupOf(host).Last, "doler")) {
+            // Whom something hurts is the accusative: "le duele", boli go.
+            setType(11);
+            if (InGroup(a)) GroupOf(a).Case = 4;
+            if (TargetLang == LangPolish && WordIs(a, "le", true) && w.OutputOn && w.FixedText.empty()) w.FixedText = "go";
         } else if (IsPersonalA(c, false) || typeIn(c, {11, 14}) || typeIn(e, {11, 14}) || dativeVerb ||
                    (a < b && (Word(b).Readings.FindSubRecordCodeInList("<6><8><%6><%8>", false) < 0 ||
                               HasFeature(b, es::FReflexive) || WordIs(a - 1, "se", true)))) {

@@ -430,7 +430,9 @@ void TWypowiedzenieEs::ResolvePresentOfWe(int i) {
     static const TCodeSet presentWe = es::CodeRanges({{85, 87}}), pastWe = es::CodeRanges({{124, 124}});
     if (w.Readings.Count() < 2 || FirstFromUser(w) || !FirstCodeIn(w, pastWe)) return;
     if (!CodeSetsMeet(w.Readings.PosCodeSetsByPriority(false, false), presentWe)) return;
-    static const TCodeSet present = es::CodeRanges({{81, 87}}), past = es::CodeRanges({{121, 126}});
+    // A present subjunctive after it says now as well: a past would take
+    // the past subjunctive ("Esperamos que vengas", mamy nadzieję).
+    static const TCodeSet present = es::CodeRanges({{81, 87}, {101, 106}}), past = es::CodeRanges({{121, 126}});
     bool now = false;
     for (int k = 0; k < words_.WordCount(); ++k) {
         if (k == i) continue;

@@ -207,7 +207,14 @@ bool TWypowiedzenieEs::MarkFamiliarImperatives() {
     const int n = words_.WordCount();
     const auto plainPresent = [&](int v) {
         return IsVerbalGroupFirst(v) && Word(v).PosCode == 83 && GroupOf(v).VerbForm != 10 &&
-               !LemmaInList(v, "<ser><estar><haber><tener><poder><deber><hacer><ir>") && !HasSubjectAround(v);
+               !LemmaInList(v, "<ser><estar><haber><tener><poder><deber><hacer><ir>") &&
+               // What a thing does to the one spoken to, or how it stands
+               // to them, is told, not asked for: "Depende de ti", zależy
+               // od ciebie; "Te parece bien", wydaje ci się dobre.
+               !LemmaInList(v, "<depender><pertenecer><corresponder><consistir><constar><parecer><valer><costar>"
+                               "<importar><faltar><sobrar><bastar><convenir><quedar><doler>"
+                               "<gustar><encantar><interesar><molestar>") &&
+               !HasSubjectAround(v);
     };
     int first = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
     // "Cuando llegues a casa, cierra la puerta": a clause of time or

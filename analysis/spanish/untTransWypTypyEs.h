@@ -107,6 +107,10 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkDayOfMonth(int i);
     void MarkGamePlayed(int i);
     void MarkSpouse(int i);
+    void MarkWomanOfCommonNoun(int i);
+    int VerbAfterSubject(int k);
+    void MarkSpeakerOfNarrative();
+    std::string WomanFormOf(int i);
     // "creo que", "cree que": the opinion of creer, never crear.
     // A state going on since a time: od trzech lat.
     void MarkTimeSince(int i);
@@ -327,6 +331,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // was joined.
     static constexpr int LastWordPrepositionCode = -1;
     int JoinPhraseAt(int i, bool byLemma, int code);
+    bool DayAfterPreposition(int i);
+    static const std::string& DayPrepositions();
     // Word i takes words i+1..last into its text and readings (looked up
     // under key) and keeps the after-text of the last.
     void JoinWords(int i, int last, const std::string& key, int code, const std::string& text);
@@ -347,6 +353,9 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // The utterance names a person (a first name, a word for a person, a
     // third-person pronoun) whom a verb after it may be about.
     bool namesPerson_ = false;
+    // The utterance is told by the speaker ("yo", "mi", a verb of the first
+    // person): a subjectless imperfect in the next one is theirs too.
+    bool speakerNarrates_ = false;
 };    bool TakenFromContainer(int a);
     bool ThingSubject(int head);
     bool SubjectBeforeRelative(int v);

@@ -119,6 +119,12 @@ void TWypowiedzenieEs::SetGenderNumber(int i, bool useReadings) {
                          (CodeSetsMeet(r, TCodeSet{1, 5, 11}) && CodeSetsMeet(r, TCodeSet{3, 7, 8, 13, 14}));
             genderOpen = CodeSetsMeet(r, es::CodeRanges({{11, 14}})) || (CodeSetsMeet(r, es::CodeRanges({{1, 3}})) && CodeSetsMeet(r, es::CodeRanges({{5, 8}})));
         }
+        // A person's noun of one form for both sexes ("estudiante",
+        // "periodista") takes its gender from its determiner.
+        if (useReadings && es::CodeIn(c, 1, 19) && !genderOpen && GenderOfCode(c) == 1 &&
+            (text.ends_with("ista") || text.ends_with("istas") || text.ends_with("nte") || text.ends_with("ntes")) &&
+            !WomanFormOf(i).empty())
+            genderOpen = true;
         number = numberOpen ? 0 : NumberOfCode(c);
         gender = genderOpen ? 0 : GenderOfCode(c);
         // A number above one counts a plural, whatever else the form may

@@ -2721,7 +2721,7 @@ TEST(FreedictBuild, SpanishEverydayHowMuchOneLikes) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({
         {"Me gusta mucho la música clásica.", "Bardzo podoba mi się muzyka klasyczna."},
-        {"Me duele mucho la cabeza.", "Bardzo boli mi głowa."},
+        {"Me duele mucho la cabeza.", "Bardzo boli mnie głowa."},
         {"No me gusta mucho.", "Nie podoba mi się bardzo."},
     });
 }
@@ -7317,4 +7317,105 @@ TEST(FreedictBuild, PolishEverydaySlowShortHandedAndTill) {
                                      {"Ten sklep jest otwarty do dziesiątej.", "hasta las 10"},
                                      {"Czekaj do pierwszej.", "hasta la 1"},
                                      {"Sklep jest otwarty od ósmej do dziesiątej.", "de las ocho a las diez"}});
+// A day after a preposition takes the case the preposition governs; alone it
+// is the "when" of the sentence.
+TEST(FreedictBuild, SpanishDayAfterPreposition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Te llamo antes del viernes.", "przed piątkiem."},
+                                      {"Volvemos después del domingo.", "po niedzieli."},
+                                      {"No salimos durante el fin de semana.", "podczas weekendu"},
+                                      {"Está abierto entre el lunes y el jueves.", "między poniedziałkiem i czwartkiem"},
+                                      {"El sábado vamos al cine.", "W sobotę"}});
+}
+
+// A verb of how a thing stands to someone is told, not commanded, though
+// its form is also the familiar command; a verb one can be told to do still
+// commands.
+TEST(FreedictBuild, SpanishStatesToldNotCommanded) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Depende de ti.", "Zależy od ciebie"},
+                                      {"Ahora depende de tu hermano.", "zależy od twojego brata"},
+                                      {"Pertenece a tu familia.", "Należy do"},
+                                      {"Corta el pan y sirve la sopa.", "Pokrój chleb i podaj"}});
+}
+
+// The person someone pleases is a dative clitic: "mi", "ci", not "mnie".
+TEST(FreedictBuild, SpanishPleasingPersonIsDativeClitic) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Me cae bien tu primo.", "Podoba mi się"},
+                                      {"Te cae bien mi hermana.", "Podoba ci się"},
+                                      {"No me cae bien.", "Nie podoba mi się"}});
+}
+
+// What one hopes will happen is one act to come, a state hoped for holds
+// now; a negated command forbids an activity, but a warning against what
+// happens unwanted is one act.
+TEST(FreedictBuild, SpanishHopesAndWarningsTakeTheirAspect) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Espero que vengas el domingo.", "że przyjdziesz"},
+                                      {"Esperamos que nos llames pronto.", "Mamy nadzieję, że"},
+                                      {"Esperamos que nos llames pronto.", "zadzwonisz"},
+                                      {"Espero que tengas razón.", "że masz rację"},
+                                      {"No olvides comprar pan.", "Nie zapomnij"},
+                                      {"No pierdas el billete.", "Nie zgub"},
+                                      {"No abras la ventana.", "Nie otwieraj"}});
+}
+
+// A person's noun with one form for both sexes names a woman after a
+// feminine determiner: the Polish feminine form, and what agrees with it.
+TEST(FreedictBuild, SpanishCommonGenderNounWithFeminineDeterminer) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"La estudiante está cansada.", "Studentka jest zmęczona"},
+                                      {"Hablo con una periodista nueva.", "z nową dziennikarką"},
+                                      {"La cliente está contenta.", "Klientka jest zadowolona"},
+                                      {"El estudiante está cansado.", "Student jest zmęczony"}});
+}
+
+// The imperfect's one form for "I" and "he": with no subject, a story the
+// speaker tells, or what one says one was, is the speaker's, and the verbs
+// of one sentence agree; a named subject keeps the third person.
+TEST(FreedictBuild, SpanishSpeakerOfSubjectlessImperfect) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Cuando era niño, vivía en el campo.", "Kiedy byłem dzieckiem, mieszkałem"},
+                                      {"Cuando era estudiante, mi hermana me ayudaba.", "Kiedy byłem studentem"},
+                                      {"Mi abuelo era pescador.", "Mój dziadek był"},
+                                      {"Pedro era médico y trabajaba en un hospital.", "pracował"}});
+}
+
+// Whom something hurts is the Polish accusative, clitic or named.
+TEST(FreedictBuild, SpanishWhomSomethingHurtsIsAccusative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Te duele la cabeza.", "Boli cię głowa"},
+                                      {"Le duelen los pies.", "Bolą go stopy"},
+                                      {"A Pedro le duele la cabeza.", "Piotra boli głowa"},
+                                      {"A Pedro le gusta el cine.", "Piotrowi podoba się"}});
+}
+
+// A place named after "desde" is where one is or comes from (z); after a
+// journey, "para" and a place is where it goes (do); a person after "para"
+// keeps "dla", a number after "desde" keeps "od".
+TEST(FreedictBuild, SpanishPlaceNamesAfterDesdeAndPara) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Te escribo desde Sevilla.", "z Sewilli"},
+                                      {"Compré un billete para Madrid.", "bilet do Madrytu"},
+                                      {"Tengo un regalo para María.", "dla Marii"},
+                                      {"El valor va desde 0 hasta 10.", "od 0"}});
+}
+
+// "la gente" is a Spanish feminine singular whose Polish is a plural of
+// persons: what it is takes the personal plural.
+TEST(FreedictBuild, SpanishPeopleTakePersonalPlural) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"En este pueblo la gente es muy amable.", "ludzie są bardzo mili"},
+                                      {"La gente está cansada.", "Ludzie są zmęczeni"},
+                                      {"La casa es bonita.", "Dom jest ładny"}});
+}
+
+// Waiting for something to happen is "aż" and the event to come, with or
+// without a subject between; waiting for a person keeps "na".
+TEST(FreedictBuild, SpanishWaitingUntilSomethingHappens) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Esperamos a que llegue el autobús.", "Czekamy, aż przyjedzie autobus"},
+                                      {"Tenemos que esperar a que los niños terminen la cena.", "zaczekać, aż dzieci"},
+                                      {"Esperamos a María.", "na Marię"}});
 }
