@@ -95,7 +95,7 @@ void TTransSlownikSlowo::Clear() {
     Narrowed = NoPriority = NoPriorityMark = false;
 }
 
-void TTransSlownikSlowo::Assign(const TTransSlownikSlowo& other) {
+void TTransSlownikSlowo::Assign(const TTransSlownikSlowo& other, int mostSubRecords) {
     if (&other == this) return;
     Clear();
     Headword = other.Headword;
@@ -103,7 +103,7 @@ void TTransSlownikSlowo::Assign(const TTransSlownikSlowo& other) {
     AspectText = other.AspectText;
     HeadwordNote = other.HeadwordNote;
     LinkWord = other.LinkWord;
-    SubRecords.Assign(other.SubRecords);
+    SubRecords.Assign(other.SubRecords, mostSubRecords);
     Narrowed = other.Narrowed;
     Phrases.Assign(other.Phrases);
     Attributes = other.Attributes;

@@ -37,7 +37,9 @@ class TTransSlownikSlowo {
 
     // Empties everything but Headword, EntryIndex, DictType and Visible.
     void Clear();
-    void Assign(const TTransSlownikSlowo& other);
+    // A copy of other; of its first mostSubRecords sub-records only when
+    // that is not negative.
+    void Assign(const TTransSlownikSlowo& other, int mostSubRecords = -1);
     // Replaces the whole content but EntryIndex and DictType.
     void Parse(std::string_view line, bool withPhrases, const TMainLineGrammar& view);
     std::string ToLine(const TMainLineGrammar& view) const;

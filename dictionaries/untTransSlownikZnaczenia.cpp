@@ -1040,10 +1040,11 @@ void TTransSlownikPodrekordy::Clear() {
     ClearItems(Items, Spare, CurrentItem);
 }
 
-void TTransSlownikPodrekordy::Assign(const TTransSlownikPodrekordy& other) {
+void TTransSlownikPodrekordy::Assign(const TTransSlownikPodrekordy& other, int mostCopied) {
     if (&other == this) return;
     Clear();
     for (const auto& s : other.Items) {
+        if (mostCopied >= 0 && Count() >= mostCopied) break;
         Insert(Count(), "", TMainLineGrammar{}, "");
         Items.back()->Assign(*s);
     }

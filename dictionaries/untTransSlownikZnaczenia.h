@@ -184,7 +184,9 @@ class TTransSlownikPodrekordy {
     bool Delete(int index);
     bool Move(int index, int newIndex);
     void Clear();
-    void Assign(const TTransSlownikPodrekordy& other);
+    // A copy of the first mostCopied sub-records of other (all when
+    // negative).
+    void Assign(const TTransSlownikPodrekordy& other, int mostCopied = -1);
     std::string ToText() const;
 
   private:

@@ -113,10 +113,9 @@ void TCustomWypSlowo::SelectMeanings() {
 
     // A spare copy of reading 0 with its first sub-record, in case nothing fits.
     TZnaczenie spare;
-    if (Readings.Count() > 0) {
-        spare.Assign(Readings.Get(0));
-        while (spare.Entry.SubRecords.Count() > 1) spare.Entry.SubRecords.Delete(spare.Entry.SubRecords.Count() - 1);
-    }
+    // Only that sub-record is copied: most entries hold several, and the
+    // spare is seldom needed.
+    if (Readings.Count() > 0) spare.Assign(Readings.Get(0), 1);
     const TWordClassId selection = SelectionClass != PosUnknown ? SelectionClass : WordClass;
     SelectionClassSet = selection < 32 ? 1u << selection : 0;
     const std::uint32_t classMask = ClassMaskWithDerivations();

@@ -74,9 +74,9 @@ void TZnaczenie::ResetAgreement() {
     GenderCase.Clear();
 }
 
-void TZnaczenie::Assign(const TZnaczenie& other) {
+void TZnaczenie::Assign(const TZnaczenie& other, int mostSubRecords) {
     if (&other == this) return;
-    Entry.Assign(other.Entry);
+    Entry.Assign(other.Entry, mostSubRecords);
     DictionaryType = other.DictionaryType;
     EntryIndex = other.EntryIndex;
     Priority = other.Priority;

@@ -155,7 +155,9 @@ class TZnaczenie {
 
     // The agreement block back to its initial values.
     void ResetAgreement();
-    void Assign(const TZnaczenie& other);
+    // A copy of other; of the first mostSubRecords sub-records of its entry
+    // only when that is not negative.
+    void Assign(const TZnaczenie& other, int mostSubRecords = -1);
     bool IsFromUserDictionary() const { return DictionaryType == 2; }
     bool IsPreferred() const { return Priority > '2'; }
     bool IsDisfavoured() const { return Priority < '2'; }

@@ -67,19 +67,32 @@ std::size_t Clamp(int n, std::size_t size) {
 
 namespace {
 
+// Whether only the byte c itself lowers to c.
+constexpr bool LowersOnlyFromItself(char c) {
+    const auto self = static_cast<std::uint8_t>(c);
+    for (int b = 0; b < 256; ++b)
+        if (b != self && PlLowerChar(static_cast<std::uint8_t>(b)) == self) return false;
+    return true;
+}
+// The brackets are then found in the list as they are, lowered or not.
+static_assert(LowersOnlyFromItself('<') && LowersOnlyFromItself('>'));
+
 // Whether "<" + word + ">" occurs in the list, read in place (the list lowered
 // byte by byte with ignore).
 bool ScanWordList(std::string_view word, std::string_view list, bool ignore) {
-    const auto fold = [ignore](char c) {
-        return ignore ? static_cast<char>(PlLowerChar(static_cast<std::uint8_t>(c))) : c;
-    };
     const std::size_t need = word.size() + 2;
+    const std::size_t length = word.size();
     for (std::size_t at = 0; at + need <= list.size(); ++at) {
-        if (fold(list[at]) != '<' || fold(list[at + need - 1]) != '>') continue;
+        if (list[at] != '<' || list[at + need - 1] != '>') continue;
+        const char* item = list.data() + at + 1;
         std::size_t k = 0;
-        while (k < word.size() && fold(list[at + 1 + k]) == word[k])
-            ++k;
-        if (k == word.size()) return true;
+        if (ignore)
+            while (k < length && static_cast<char>(PlLowerChar(static_cast<std::uint8_t>(item[k]))) == word[k])
+                ++k;
+        else
+            while (k < length && item[k] == word[k])
+                ++k;
+        if (k == length) return true;
     }
     return false;
 }

@@ -195,6 +195,14 @@ TEST(Lists, IndexesMovesAndCopies) {
     EXPECT_EQ(subs.Get(4), nullptr);
     TTransSlownikPodrekordy copy;
     copy.Assign(subs);
+    // A bounded copy: the first sub-records only, whatever the target held.
+    TTransSlownikPodrekordy first;
+    first.Assign(subs);
+    first.Assign(subs, 1);
+    ASSERT_EQ(first.Count(), 1);
+    EXPECT_EQ(first.Get(0)->Code, "2");
+    first.Assign(subs, 0);
+    EXPECT_EQ(first.Count(), 0);
     subs.Clear();
     EXPECT_EQ(copy.Get(2)->Meanings.Get(1)->Text(), "b");
     EXPECT_EQ(copy.Get(2)->Meanings.Get(1)->Owner, &copy.Get(2)->Meanings);
