@@ -76,13 +76,21 @@ void TWypowiedzeniePl::SpanishZostacPassives() {
 void TWypowiedzeniePl::SpanishFutureInConditions() {
     static const std::string conditions = Lit("<jeśli><jeżeli>", LangPolish);
     static const std::string times = Lit("<gdy><kiedy><aż><zanim><dopóki><dopóty>", LangPolish);
+    // Joined conjunctions whose first word alone says nothing of the time:
+    // "jak tylko" (en cuanto), "chyba że" (a menos que).
+    static const std::string joinedTimes = Lit("<jak tylko><chyba że><dopóki nie><aż nie>", LangPolish);
     static const std::string ends = "<,><.><;><:><?><!>";
     const int count = words_.WordCount();
     for (int i = 0; i < count; ++i) {
+        // A joined expression ("jeśli nie", "kiedy tylko") counts by its
+        // first word.
+        const std::string text = PlLowerCase(WordPl(i).Text);
+        const std::string first = text.substr(0, text.find(' '));
         int tense = 0;
-        if (WordInList(i, conditions, true))
+        if (WordInList(i, conditions, true) || IsWordInList(first, conditions, TCase::Exact, false))
             tense = EsPresent;
-        else if (WordInList(i, times, true))
+        else if (WordInList(i, times, true) || IsWordInList(first, times, TCase::Exact, false) ||
+                 IsWordInList(text, joinedTimes, TCase::Exact, false))
             tense = EsPresentSubjunctive;
         else
             continue;

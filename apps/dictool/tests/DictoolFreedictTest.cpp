@@ -7242,3 +7242,14 @@ TEST(FreedictBuild, PolishActsOfTheBody) {
                                      {"Złamałem nogę.", "Me rompí la pierna"},
                                      {"Złamałem ołówek.", "Rompí el lápiz"}});
 }
+
+// A future in a clause of condition or time: "si" with the present, the
+// other conjunctions with the present subjunctive, joined ones too.
+TEST(FreedictBuild, PolishFutureAfterJoinedConjunctions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jeśli nie przyjdziesz, zadzwonię.", "Si no vienes"},
+                                     {"Jeśli nie będzie padać, pójdę.", "Si no llueve"},
+                                     {"Jak tylko skończę, zadzwonię.", "En cuanto termine"},
+                                     {"Zadzwonię, jak tylko wyjdę z pracy.", "en cuanto salga"},
+                                     {"Zrobię to, chyba że zapomnę.", "a menos que olvide"}});
+}
