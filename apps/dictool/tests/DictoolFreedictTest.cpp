@@ -7253,3 +7253,11 @@ TEST(FreedictBuild, PolishFutureAfterJoinedConjunctions) {
                                      {"Zadzwonię, jak tylko wyjdę z pracy.", "en cuanto salga"},
                                      {"Zrobię to, chyba że zapomnę.", "a menos que olvide"}});
 }
+
+// The "se" of a verb stands before the other clitic: "se me ha roto".
+TEST(FreedictBuild, PolishSeBeforeOtherClitic) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zepsuł mi się telefon.", "Se me ha roto"},
+                                     {"Zepsuł ci się telefon?", "Se te ha roto"},
+                                     {"Wczoraj zepsuł mi się samochód.", "se me rompió"}});
+}
