@@ -7261,3 +7261,11 @@ TEST(FreedictBuild, PolishSeBeforeOtherClitic) {
                                      {"Zepsuł ci się telefon?", "Se te ha roto"},
                                      {"Wczoraj zepsuł mi się samochód.", "se me rompió"}});
 }
+
+// "za" of too much before an adjective of a passing state leaves the verb
+// "estar" as the adjective alone would.
+TEST(FreedictBuild, PolishTooMuchOfAStateIsEstar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Herbata jest za gorąca.", "está demasiado caliente"},
+                                     {"Ta zupa jest za zimna.", "está demasiado fría"}});
+}
