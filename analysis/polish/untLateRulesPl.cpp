@@ -355,6 +355,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishNoCommasAroundRelatives();
     SpanishCliticsAgreeWithTheirNoun();
     SpanishPredicateAfterRelativeAgrees();
+    SpanishPredicateAgreesWithSubject();
     SpanishParticiplesAgreeWithTheirNoun();
     SpanishParticiplesAfterTheirNounAgree();
     SpanishPredicateAgreesWithJoinedSubjects();

@@ -925,6 +925,65 @@ void TWypowiedzeniePl::SpanishPredicateAfterRelativeAgrees() {
     }
 }
 
+// "Potrzebny jest klucz", "Jego zawartość musi być tajna": a predicative
+// adjective agrees with the Spanish gender of its subject's noun, which may
+// differ from the Polish one ("Es necesaria una clave", "su contenido debe
+// ser secreto").
+void TWypowiedzeniePl::SpanishPredicateAgreesWithSubject() {
+    static const std::string joiners = Lit("<i><oraz><lub><albo><,>", LangPolish);
+    const int count = words_.WordCount();
+    for (int i = 0; i < count; ++i) {
+        if (!HasFeature(i, pl::FPredicative) || !IsAdjectivePhrase(i) || GroupOf(i).First != i) continue;
+        // A capitalised word inside the sentence is a label ("kolumna Dostępne").
+        if (WordPl(i).CapitalInitial && i > 0) continue;
+        const int said = GroupOf(i).Number;
+        int first = -1;
+        int last = -1;
+        ClauseBounds(i, first, last);
+        // The subject of the predicative's number nearest before it, else
+        // the first after it; a group before it that may be a nominative
+        // stands in for a subject read as an object.
+        int before = -1;
+        int after = -1;
+        int nominative = -1;
+        for (int k = std::max(first, 0); k <= last; ++k) {
+            if (k >= GroupOf(i).First && k <= GroupOf(i).Last) continue;
+            if (!InNominalGroup(k) || GroupOf(k).IsPrepositional() || GroupOf(k).First != k) continue;
+            const TCustomWypGrupa& g = GroupOf(k);
+            if ((said == 1 || said == 2) && (g.Number == 1 || g.Number == 2) && g.Number != said) continue;
+            if (g.IsSubjectLike()) {
+                if (k < i) before = k;
+                else if (after < 0) after = k;
+            } else if (k < i && HasCommonChars(g.Cases, "1")) {
+                nominative = k;
+            }
+        }
+        const int subject = before >= 0 ? before : after >= 0 ? after : nominative;
+        if (subject < 0) continue;
+        // Things joined by "i" agree as a whole, which a rule of its own does.
+        if (WordInList(GroupOf(subject).Last + 1, joiners, true, true) || WordInList(subject - 1, joiners, true, true))
+            continue;
+        const int head = LastNounOfGroup(subject);
+        if (head < 0 || !PosCodeIn(head, NounLikeCodes()) || WordPl(head).PronounRole != 0 ||
+            HasFeature(head, pl::FPerson))
+            continue;
+        const int gender = WordPl(head).TargetGenderOfSenses();
+        if (gender != 1 && gender != 2) continue;
+        // A Polish plural entry may be a Spanish singular ("ustawienia": la
+        // configuración): its number is left as it was.
+        if (WordPl(head).HasFeature(pl::FPluralOnly)) continue;
+        const TCustomWypGrupa& noun = GroupOf(head);
+        const int number = said == 1 || said == 2 ? said : noun.TargetNumber > 0 ? noun.TargetNumber : noun.Number == 2 ? 2 : 1;
+        TCustomWypGrupa& g = GroupOf(i);
+        g.AddFeature(35);
+        g.AddFeature(36);
+        for (int k = g.First; k <= g.Last; ++k) {
+            WordPl(k).ControllerGender = gender;
+            WordPl(k).ControllerNumber = number;
+        }
+    }
+}
+
 // "Zaznacz katalog i usuń go": the object clitic stands for the noun before
 // it and takes that noun's Spanish gender ("selecciona la carpeta y
 // elimínala"); "je" is a neuter noun's or a plural's ("abre la ventana y

@@ -304,6 +304,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishNoCommasAroundRelatives();
     void SpanishCliticsAgreeWithTheirNoun();
     void SpanishPredicateAfterRelativeAgrees();
+    void SpanishPredicateAgreesWithSubject();
     void SpanishParticiplesAgreeWithTheirNoun();
     void SpanishPotraficBeforeInfinitive();
     void SpanishTheMoreTheMore();

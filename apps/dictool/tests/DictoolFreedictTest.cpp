@@ -7269,3 +7269,14 @@ TEST(FreedictBuild, PolishTooMuchOfAStateIsEstar) {
     ExpectPolishTranslationsContain({{"Herbata jest za gorąca.", "está demasiado caliente"},
                                      {"Ta zupa jest za zimna.", "está demasiado fría"}});
 }
+
+// A predicative adjective takes the Spanish gender of its subject, said
+// before or after it, not the Polish one; things joined by "i" stay masculine.
+TEST(FreedictBuild, PolishPredicativeAgreesWithSpanishGenderOfSubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Potrzebny jest klucz.", "necesaria una clave"},
+                                     {"Jego zawartość musi być niejawna.", "contenido debe ser implícito"},
+                                     {"Potrzebne są nowe klucze.", "necesarias"},
+                                     {"Ustawienia są zapisane.", "configuración está guardada"},
+                                     {"Tylko litery, cyfry i kropki są dozwolone.", "permitidos"}});
+}
