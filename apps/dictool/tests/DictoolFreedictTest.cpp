@@ -7280,3 +7280,11 @@ TEST(FreedictBuild, PolishPredicativeAgreesWithSpanishGenderOfSubject) {
                                      {"Ustawienia są zapisane.", "configuración está guardada"},
                                      {"Tylko litery, cyfry i kropki są dozwolone.", "permitidos"}});
 }
+
+// "chociaż" of a fact is "aunque" with the indicative, and the clause
+// after it keeps its own mood.
+TEST(FreedictBuild, PolishAlthoughKeepsTheIndicative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Chociaż jest zimno, idę na spacer.", "Aunque hace frío, doy un paseo"},
+                                     {"Chociaż program jest szybki, nie działa dobrze.", "Aunque la aplicación es"}});
+}
