@@ -1116,6 +1116,7 @@ void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
         int last = -1;
         ClauseBounds(p, first, last);
         if (PluralVerbAgreesWithCoordination(p, first)) continue;
+        if (ParticipleAfterAQuoteAgrees(p)) continue;
         bool subject = false;
         for (int k = std::max(first, 0); k <= last && !subject; ++k)
             subject = k != p && InNominalGroup(k) && !GroupOf(k).IsPrepositional() && HasCommonChars(GroupOf(k).Cases, "1A");
@@ -1134,6 +1135,52 @@ void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
             break;
         }
     }
+}
+
+// "Opcja „Pokaż ukryte pliki” jest włączona": the quoted words name the
+// noun before them, and a participle after the quote agrees with that
+// noun ("la opción «Mostrar archivos ocultos» está activada"), not with
+// the quoted words; with no noun before them it stays masculine.
+bool TWypowiedzeniePl::ParticipleAfterAQuoteAgrees(int p) {
+    static const std::string closing = "\x94\xBB\"";
+    static const std::string opening = "\x84\xAB\"";
+    const int verb = InGroup(p) ? GroupOf(p).First : p;
+    const auto has = [](const std::string& text, const std::string& marks) {
+        return text.find_first_of(marks) != std::string::npos;
+    };
+    if (!IsWordIndex(verb - 1) ||
+        !has(words_.GetPrzedPo(verb - 1).After + words_.GetPrzedPo(verb).Before, closing))
+        return false;
+    int open = verb - 1;
+    while (open >= 0 && !has(words_.GetPrzedPo(open).Before, opening) &&
+           !(open > 0 && has(words_.GetPrzedPo(open - 1).After, opening)))
+        --open;
+    if (open < 0) return false;
+    // The noun named may have genitives after it ("funkcja dostępności
+    // klawiatury „…”"): the nearest that may be a nominative of the Polish
+    // gender the participle's form says (64 masculine, 66 feminine, 67
+    // neuter).
+    int gender = 1;
+    for (int noun = open - 1; IsWordIndex(noun) && noun >= open - 6; --noun) {
+        if (!PosCodeIn(noun, NounLikeCodes()) || !InNominalGroup(noun) || GroupOf(noun).IsPrepositional() ||
+            WordPl(noun).PronounRole != 0)
+            break;
+        const TCustomWypGrupa& group = GroupOf(noun);
+        const int polish = group.Gender == 3 ? 66 : group.Gender == 4 ? 67 : 64;
+        if (group.Number == 2 || !PosCodeIs(p, polish) || !HasCommonChars(group.Cases, "1")) {
+            noun = group.First;
+            continue;
+        }
+        const int g = WordPl(noun).TargetGenderOfSenses();
+        if (g == 1 || g == 2) gender = g;
+        break;
+    }
+    // The generator would take the gender of the quoted words read as the
+    // subject.
+    WordPl(p).TargetGender = gender;
+    WordPl(p).ControllerGender = gender;
+    WordPl(p).ControllerNumber = 1;
+    return true;
 }
 
 // "lista plików zapisanych na dysku": a participle after a phrase of the

@@ -7288,3 +7288,13 @@ TEST(FreedictBuild, PolishAlthoughKeepsTheIndicative) {
     ExpectPolishTranslationsContain({{"Chociaż jest zimno, idę na spacer.", "Aunque hace frío, doy un paseo"},
                                      {"Chociaż program jest szybki, nie działa dobrze.", "Aunque la aplicación es"}});
 }
+
+// A participle after a quoted name agrees with the noun the quote names,
+// not with the quoted words; with no noun before the quote, masculine.
+TEST(FreedictBuild, PolishParticipleAfterAQuoteAgreesWithItsNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Opcja „Pokaż ukryte pliki” jest włączona.", "» está activada"},
+                                     {"Funkcja dostępności klawiatury „Odbijanie klawiszy” jest włączona.", "» está activada"},
+                                     {"Przycisk „Zapisz” jest wyłączony.", "» está desactivado"},
+                                     {"„Automatyczne zapisywanie” jest włączone.", "» está activado"}});
+}
