@@ -767,6 +767,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     int PredicativeBeforeBe(int be);
     // The verb "być" before the predicative adjective Polish fronts.
     void PredicativesAfterBe();
+    void InfinitiveBeforeItsObjects();
     // Runs one step, puts the list's defaults back and tells the observer.
     void RunStep(std::string_view name, TStep step);
 

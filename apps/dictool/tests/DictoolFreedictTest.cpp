@@ -7298,3 +7298,14 @@ TEST(FreedictBuild, PolishParticipleAfterAQuoteAgreesWithItsNoun) {
                                      {"Przycisk „Zapisz” jest wyłączony.", "» está desactivado"},
                                      {"„Automatyczne zapisywanie” jest włączone.", "» está activado"}});
 }
+
+// After a modal the infinitive governs the group of its preposition
+// ("contar con"), and stands before what it governs.
+TEST(FreedictBuild, PolishInfinitiveAfterAModalGovernsAndLeads) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zawsze możesz liczyć na mnie.", "puedes contar conmigo"},
+                                     {"Nie mogę na niego liczyć.", "No puedo contar con él"},
+                                     {"Chcę ci coś powiedzieć.", "Te quiero decir algo"},
+                                     {"Trzeba coś zrobić.", "Hay que hacer algo"},
+                                     {"Wybierz plik, do którego zapisać dane.", "al que guardar los datos"}});
+}
