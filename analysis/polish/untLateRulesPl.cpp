@@ -356,6 +356,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishCliticsAgreeWithTheirNoun();
     SpanishPredicateAfterRelativeAgrees();
     SpanishPredicateAgreesWithSubject();
+    SpanishSpeakerGenderOfPredicativeNoun();
     SpanishParticiplesAgreeWithTheirNoun();
     SpanishParticiplesAfterTheirNounAgree();
     SpanishPredicateAgreesWithJoinedSubjects();

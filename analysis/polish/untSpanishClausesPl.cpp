@@ -984,6 +984,37 @@ void TWypowiedzeniePl::SpanishPredicateAgreesWithSubject() {
     }
 }
 
+// "Kiedy byłam dzieckiem": a past of the first person in "-łam" says the
+// speaker is a woman, and a noun of a person she was or became is the
+// feminine one ("cuando era niña", "me hice médica"; "profesor" is
+// "profesora"). A noun of a thing is left as it is.
+void TWypowiedzeniePl::SpanishSpeakerGenderOfPredicativeNoun() {
+    static const std::string verbs = Lit("<być><zostać><bywać>", LangPolish);
+    static const std::string ending = Lit("łam", LangPolish);
+    static const std::string invariable = "<modelo><testigo><miembro><soprano>";
+    for (int v = 0; v + 1 < words_.WordCount(); ++v) {
+        if (!LemmaInList(v, verbs) || !PosCodeIn(v, FiniteVerbCodes()) ||
+            !PlLowerCase(WordPl(v).Text).ends_with(ending))
+            continue;
+        const int n = v + 1;
+        if (!InNominalGroup(n) || GroupOf(n).IsPrepositional() || !HasCommonChars(GroupOf(n).Cases, "5")) continue;
+        const int head = LastNounOfGroup(n);
+        if (head < 0 || !HasFeature(head, pl::FPerson) || !WordPl(head).FixedText.empty() || NumberSaid(GroupOf(n)) == 2)
+            continue;
+        const std::string t = WordPl(head).BaseTranslation();
+        if (t.empty() || t.find(' ') != std::string::npos || IsWordInList(t, invariable, TCase::Exact, false)) continue;
+        std::string feminine;
+        if (t.ends_with('o'))
+            feminine = t.substr(0, t.size() - 1) + "a";
+        else if (t.ends_with("or"))
+            feminine = t + "a";
+        else if (t == "jefe")
+            feminine = "jefa";
+        if (feminine.empty()) continue;
+        WordPl(head).FixedText = feminine;
+    }
+}
+
 // "Zaznacz katalog i usuń go": the object clitic stands for the noun before
 // it and takes that noun's Spanish gender ("selecciona la carpeta y
 // elimínala"); "je" is a neuter noun's or a plural's ("abre la ventana y

@@ -305,6 +305,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishCliticsAgreeWithTheirNoun();
     void SpanishPredicateAfterRelativeAgrees();
     void SpanishPredicateAgreesWithSubject();
+    void SpanishSpeakerGenderOfPredicativeNoun();
     void SpanishParticiplesAgreeWithTheirNoun();
     bool ParticipleAfterAQuoteAgrees(int p);
     void SpanishPotraficBeforeInfinitive();

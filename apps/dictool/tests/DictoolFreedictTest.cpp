@@ -7309,3 +7309,14 @@ TEST(FreedictBuild, PolishInfinitiveAfterAModalGovernsAndLeads) {
                                      {"Trzeba coś zrobić.", "Hay que hacer algo"},
                                      {"Wybierz plik, do którego zapisać dane.", "al que guardar los datos"}});
 }
+
+// A woman telling of herself ("byłam", "zostałam") was a girl, a friend, a
+// head: the noun of a person takes its feminine; a man's and a thing's stay.
+TEST(FreedictBuild, PolishSpeakerWomanTakesTheFeminineNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kiedy byłam dzieckiem, mieszkałam na wsi.", "Cuando era niña"},
+                                     {"Kiedy byłem dzieckiem, mieszkałem na wsi.", "Cuando era niño"},
+                                     {"Byłam dyrektorem szkoły.", "directora"},
+                                     {"Byłam jego przyjacielem.", "amiga"},
+                                     {"Byłam powodem kłótni.", "razón"}});
+}
