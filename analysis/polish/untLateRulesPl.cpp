@@ -357,6 +357,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishPredicateAfterRelativeAgrees();
     SpanishPredicateAgreesWithSubject();
     SpanishSpeakerGenderOfPredicativeNoun();
+    SpanishExistentialHaberIsSingular();
     SpanishParticiplesAgreeWithTheirNoun();
     SpanishParticiplesAfterTheirNounAgree();
     SpanishPredicateAgreesWithJoinedSubjects();

@@ -516,6 +516,16 @@ bool TWypowiedzeniePl::SpanishExistentialBe(int i) {
             LangPolish);
     static const std::string quantities =
         Lit("<więcej><mniej><dużo><wiele><kilka><kilkanaście><sporo><trochę><mało><parę><wystarczająco>", LangPolish);
+    // Some thing of no known kind: "Czy są jakieś pytania?", "Są różne
+    // sposoby": "¿Hay preguntas?", "hay diferentes maneras".
+    static const std::string indefinite =
+        Lit("<jakiś><jakaś><jakieś><jakichś><różne><różnych><wiele><wielu><dużo><kilka><kilku><sporo><mnóstwo>"
+            "<niektóre><inne><innych>",
+            LangPolish);
+    static const std::string openers =
+        Lit("<czy><jeśli><jeżeli><gdy><kiedy><że><bo><ponieważ><gdyż><ale><a><i><lecz><więc><to><chyba><też>"
+            "<także><również><zawsze><często><teraz><dziś><dzisiaj><jeszcze><już><,>",
+            LangPolish);
     const bool isPresent = WordInList(i, present, true);
     if (!isPresent && !WordInList(i, other, true)) return false;
     if (!PosCodeIn(i, FiniteVerbCodes())) return false;
@@ -523,6 +533,19 @@ bool TWypowiedzeniePl::SpanishExistentialBe(int i) {
     int last = -1;
     ClauseBounds(i, first, last);
     if (first < 0) return false;
+    if (!IsNegation(i - 1) && IsWordIndex(i + 1) && WordInList(i + 1, indefinite, true) && InNominalGroup(i + 1) &&
+        GroupOf(i + 1).First == i + 1 && LastNounOfGroup(i + 1) > i + 1 && !HasFeature(i + 1, pl::FPredicative)) {
+        bool opens = true;
+        for (int k = std::max(first, 0); k < i && opens; ++k)
+            opens = WordInList(k, openers, true, true);
+        if (opens) {
+            ReplaceReadingEntry(i, "ma2");
+            if (!isPresent) WordPl(i).RestrictTranslations("haber *6", true);
+            if (InVerbalGroup(i)) GroupOf(i).PersonNumber = 3;
+            if (GroupOf(i + 1).Number == 2 || GroupCaseMeets(i + 1, "2B", false)) GroupOf(i + 1).SetType(36);
+            return true;
+        }
+    }
     const bool denied = IsNegation(i - 1);
     int thing = -1;
     if (denied) {
@@ -1012,6 +1035,22 @@ void TWypowiedzeniePl::SpanishSpeakerGenderOfPredicativeNoun() {
             feminine = "jefa";
         if (feminine.empty()) continue;
         WordPl(head).FixedText = feminine;
+    }
+}
+
+// "W mieście było wiele sklepów": "haber" of what there is stays in the
+// third person singular whatever the number of the things ("había muchas
+// tiendas"), even when they were read as its subject.
+void TWypowiedzeniePl::SpanishExistentialHaberIsSingular() {
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.OutputOn || !w.FixedText.empty() || !PosCodeIn(i, FiniteVerbCodes())) continue;
+        const std::string t = w.BaseTranslation();
+        if (t != "hay" && t != "haber") continue;
+        w.ControllerPerson = 3;
+        w.TargetPerson = 3;
+        w.ControllerNumber = 1;
+        if (InVerbalGroup(i)) GroupOf(i).PersonNumber = 3;
     }
 }
 

@@ -306,6 +306,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishPredicateAfterRelativeAgrees();
     void SpanishPredicateAgreesWithSubject();
     void SpanishSpeakerGenderOfPredicativeNoun();
+    void SpanishExistentialHaberIsSingular();
     void SpanishParticiplesAgreeWithTheirNoun();
     bool ParticipleAfterAQuoteAgrees(int p);
     void SpanishPotraficBeforeInfinitive();

@@ -7320,3 +7320,14 @@ TEST(FreedictBuild, PolishSpeakerWomanTakesTheFeminineNoun) {
                                      {"Byłam jego przyjacielem.", "amiga"},
                                      {"Byłam powodem kłótni.", "razón"}});
 }
+
+// "być" of some things of no known kind is "haber" with no place said
+// first, and "haber" of what there is stays singular.
+TEST(FreedictBuild, PolishThereIsSomethingIsHaber) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czy są jakieś pytania?", "¿Hay algunas preguntas?"},
+                                     {"Jeśli są jakieś problemy, zadzwoń.", "Si hay algunos problemas"},
+                                     {"Są różne sposoby, aby to zrobić.", "Hay "},
+                                     {"W mieście było wiele sklepów.", "había muchas tiendas"},
+                                     {"Jakieś pliki są uszkodzone.", "están"}});
+}
