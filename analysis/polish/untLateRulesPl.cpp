@@ -363,6 +363,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishPredicateAgreesWithJoinedSubjects();
     SpanishSeAgreesWithObjectBefore();
     SpanishCoAndWtedyGdy();
+    SpanishReportedSpeechAfterAPast();
 }
 
 // An active participle after its noun with words of its own after it

@@ -1054,6 +1054,31 @@ void TWypowiedzeniePl::SpanishExistentialHaberIsSingular() {
     }
 }
 
+// "Powiedziała, że jest chora", "Obiecałem, że zadzwonię": what was said
+// or known then is told from that past, its present in the imperfect and
+// its future in the conditional ("dijo que estaba enferma", "prometí que
+// llamaría"). A mood another rule chose stays.
+void TWypowiedzeniePl::SpanishReportedSpeechAfterAPast() {
+    static const std::string ze = Lit("że", LangPolish);
+    constexpr int EsImperfect = 2;
+    constexpr int EsConditional = 5;
+    for (int i = 1; i + 2 < words_.WordCount(); ++i) {
+        if (!WordIs(i, ",") || !WordIs(i + 1, ze, true)) continue;
+        const int b = FindPredicate(i - 1);
+        const int c = FindPredicate(i + 2);
+        if (b < 0 || c < 0 || b >= i || c <= i + 1 || !InGroup(b) || !InGroup(c)) continue;
+        if (ClauseFirst(c) != ClauseFirst(i + 2) || !PosCodeIn(c, FiniteVerbCodes())) continue;
+        const int before = GroupOf(b).VerbForm;
+        if ((before != 2 && before != 22) || GroupOf(b).TargetVerbForm == EsPerfect) continue;
+        TCustomWypGrupa& reported = GroupOf(c);
+        if (reported.TargetVerbForm > 0 || WordPl(c).TargetTense > 0) continue;
+        if (reported.VerbForm == 1)
+            reported.TargetVerbForm = EsImperfect;
+        else if (reported.VerbForm == 3)
+            reported.TargetVerbForm = EsConditional;
+    }
+}
+
 // "Zaznacz katalog i usuń go": the object clitic stands for the noun before
 // it and takes that noun's Spanish gender ("selecciona la carpeta y
 // elimínala"); "je" is a neuter noun's or a plural's ("abre la ventana y

@@ -307,6 +307,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishPredicateAgreesWithSubject();
     void SpanishSpeakerGenderOfPredicativeNoun();
     void SpanishExistentialHaberIsSingular();
+    void SpanishReportedSpeechAfterAPast();
     void SpanishParticiplesAgreeWithTheirNoun();
     bool ParticipleAfterAQuoteAgrees(int p);
     void SpanishPotraficBeforeInfinitive();

@@ -7331,3 +7331,15 @@ TEST(FreedictBuild, PolishThereIsSomethingIsHaber) {
                                      {"W mieście było wiele sklepów.", "había muchas tiendas"},
                                      {"Jakieś pliki są uszkodzone.", "están"}});
 }
+
+// What was said or known in the past is told from then: the present in
+// the imperfect, the future in the conditional; after a present, or a
+// perfect that still counts, it stays.
+TEST(FreedictBuild, PolishReportedSpeechAfterAPast) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Powiedziała mi, że jest chora.", "que estaba enferma"},
+                                     {"Obiecałem, że zadzwonię.", "que llamaría"},
+                                     {"Zauważyłem, że drzwi są otwarte.", "que la puerta estaba abierta"},
+                                     {"Myślę, że on ma rację.", "que él tiene razón"},
+                                     {"Program wykrył, że plik jest uszkodzony.", "que el fichero está"}});
+}
