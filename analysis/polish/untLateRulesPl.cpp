@@ -364,6 +364,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishSeAgreesWithObjectBefore();
     SpanishCoAndWtedyGdy();
     SpanishReportedSpeechAfterAPast();
+    SpanishSomeoneAbsent();
 }
 
 // An active participle after its noun with words of its own after it

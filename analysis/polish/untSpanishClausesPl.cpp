@@ -1,7 +1,10 @@
 // Polish-source rules of the Spanish target about whole clauses: the
 // passive of "zostać" said with "se", and the tense of a clause of
 // condition or time that speaks of the future.
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/polish/untFeaturesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
@@ -1076,6 +1079,52 @@ void TWypowiedzeniePl::SpanishReportedSpeechAfterAPast() {
             reported.TargetVerbForm = EsImperfect;
         else if (reported.VerbForm == 3)
             reported.TargetVerbForm = EsConditional;
+    }
+}
+
+// "Nie było mnie w domu", "Nie ma go tutaj": the one who is not there is
+// the subject of "estar" in Spanish ("no estaba en casa", "no está aquí"),
+// not its object.
+void TWypowiedzeniePl::SpanishSomeoneAbsent() {
+    static const std::vector<std::pair<std::string, int>> persons = {
+        {Lit("mnie", LangPolish), 1}, {"ciebie", 2}, {Lit("cię", LangPolish), 2}, {"go", 3},  {"jego", 3},
+        {"niego", 3},                 {"jej", 3},    {"niej", 3},                 {"nas", 4}, {"was", 5},
+        {"ich", 6},                   {"nich", 6}};
+    static const std::string present[] = {"estoy", Lit("estás", LangSpanish), Lit("está", LangSpanish),
+                                          "estamos", Lit("estáis", LangSpanish), Lit("están", LangSpanish)};
+    static const std::string be = Lit("<było><będzie><ma>", LangPolish);
+    for (int n = 0; n + 2 < words_.WordCount(); ++n) {
+        if (!IsNegation(n)) continue;
+        const int p = n + 1;
+        const int v = n + 2;
+        const std::string verb = PlLowerCase(WordPl(v).Text);
+        const std::string first = verb.substr(0, verb.find(' '));
+        if (!IsWordInList(first, be, TCase::Exact, false) || !PosCodeIn(v, FiniteVerbCodes()) || !WordPl(p).OutputOn)
+            continue;
+        const std::string pronoun = PlLowerCase(WordPl(p).Text);
+        const auto row = std::find_if(persons.begin(), persons.end(), [&](const auto& r) { return r.first == pronoun; });
+        if (row == persons.end() || WordPl(p).PronounRole == 0) continue;
+        // "Jan nie ma go w domu" has someone who has it.
+        int clauseFirst = -1;
+        int clauseLast = -1;
+        ClauseBounds(v, clauseFirst, clauseLast);
+        bool subject = false;
+        for (int k = std::max(clauseFirst, 0); k <= clauseLast && !subject; ++k)
+            subject = k != p && InNominalGroup(k) && !GroupOf(k).IsPrepositional() && GroupOf(k).IsSubjectLike() &&
+                      WordPl(k).PronounRole == 0;
+        if (subject) continue;
+        const bool ma = first == "ma";
+        if (ma) {
+            if (verb != "ma" || !WordPl(v).FixedText.empty()) continue;
+            WordPl(v).FixedText = present[row->second - 1];
+        } else {
+            const std::string t = WordPl(v).BaseTranslation();
+            if (!t.starts_with("estar")) continue;
+            WordPl(v).ControllerPerson = row->second;
+            WordPl(v).TargetPerson = row->second;
+            if (InVerbalGroup(v)) GroupOf(v).PersonNumber = row->second;
+        }
+        WordPl(p).OutputOn = 0;
     }
 }
 

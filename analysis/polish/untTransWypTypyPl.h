@@ -308,6 +308,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishSpeakerGenderOfPredicativeNoun();
     void SpanishExistentialHaberIsSingular();
     void SpanishReportedSpeechAfterAPast();
+    void SpanishSomeoneAbsent();
     void SpanishParticiplesAgreeWithTheirNoun();
     bool ParticipleAfterAQuoteAgrees(int p);
     void SpanishPotraficBeforeInfinitive();

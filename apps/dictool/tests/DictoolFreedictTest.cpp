@@ -7343,3 +7343,14 @@ TEST(FreedictBuild, PolishReportedSpeechAfterAPast) {
                                      {"Myślę, że on ma rację.", "que él tiene razón"},
                                      {"Program wykrył, że plik jest uszkodzony.", "que el fichero está"}});
 }
+
+// The one who is not there ("nie było mnie", "nie ma go") is the subject
+// of "estar"; someone named who has it keeps "tener".
+TEST(FreedictBuild, PolishSomeoneAbsentIsTheSubjectOfEstar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie było mnie w domu, kiedy zadzwoniłeś.", "No estaba en casa"},
+                                     {"Nie ma go w domu.", "No está en casa"},
+                                     {"Jutro nie będzie mnie w pracy.", "no estaré en el trabajo"},
+                                     {"Nie było nas tam.", "No estábamos"},
+                                     {"Jan nie ma go w domu.", "no lo tiene"}});
+}
