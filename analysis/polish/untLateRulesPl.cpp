@@ -365,6 +365,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishCoAndWtedyGdy();
     SpanishReportedSpeechAfterAPast();
     SpanishSomeoneAbsent();
+    SpanishImpersonalSeAgreesWithPlural();
 }
 
 // An active participle after its noun with words of its own after it

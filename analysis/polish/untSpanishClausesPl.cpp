@@ -1128,6 +1128,27 @@ void TWypowiedzeniePl::SpanishSomeoneAbsent() {
     }
 }
 
+// "Usunięto wszystkie pliki": the impersonal "-no"/"-to" is Spanish "se",
+// and the verb agrees with the plural of what was done ("se han
+// eliminado todos los archivos", "se encontraron dos errores").
+void TWypowiedzeniePl::SpanishImpersonalSeAgreesWithPlural() {
+    for (int v = 0; v + 1 < words_.WordCount(); ++v) {
+        TWypSlowoPl& verb = WordPl(v);
+        if (!PosCodeIs(v, 50) || !verb.OutputOn || !verb.FixedText.empty() || !InVerbalGroup(v)) continue;
+        int k = v + 1;
+        while (IsWordIndex(k) && ClassIs(k, PosAdverb)) ++k;
+        if (!InNominalGroup(k) || GroupOf(k).First != k || GroupOf(k).IsPrepositional() ||
+            !HasCommonChars(GroupOf(k).Cases, "AD") || NumberSaid(GroupOf(k)) != 2)
+            continue;
+        const int head = LastNounOfGroup(k);
+        if (head < 0 || WordPl(head).HasFeature(pl::FPluralOnly) || WordPl(head).TargetNumberOfSenses() == 1) continue;
+        verb.ControllerPerson = 6;
+        verb.ControllerNumber = 2;
+        verb.TargetPerson = 6;
+        GroupOf(v).PersonNumber = 6;
+    }
+}
+
 // "Zaznacz katalog i usuń go": the object clitic stands for the noun before
 // it and takes that noun's Spanish gender ("selecciona la carpeta y
 // elimínala"); "je" is a neuter noun's or a plural's ("abre la ventana y

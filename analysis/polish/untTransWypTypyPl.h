@@ -309,6 +309,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishExistentialHaberIsSingular();
     void SpanishReportedSpeechAfterAPast();
     void SpanishSomeoneAbsent();
+    void SpanishImpersonalSeAgreesWithPlural();
     void SpanishParticiplesAgreeWithTheirNoun();
     bool ParticipleAfterAQuoteAgrees(int p);
     void SpanishPotraficBeforeInfinitive();

@@ -7354,3 +7354,14 @@ TEST(FreedictBuild, PolishSomeoneAbsentIsTheSubjectOfEstar) {
                                      {"Nie było nas tam.", "No estábamos"},
                                      {"Jan nie ma go w domu.", "no lo tiene"}});
 }
+
+// The impersonal "-no"/"-to" is "se" with the verb in the number of the
+// things done; one thing, or a Polish plural that is a Spanish singular,
+// keeps the singular.
+TEST(FreedictBuild, PolishImpersonalSeAgreesWithPlural) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Usunięto wszystkie pliki.", "Se han eliminado todos"},
+                                     {"Znaleziono dwa błędy.", "Se han encontrado dos errores"},
+                                     {"Usunięto plik.", "Se ha eliminado"},
+                                     {"Zmieniono ustawienia.", "Se ha cambiado la configuración"}});
+}
