@@ -374,7 +374,7 @@ bool ContractAcrossWords(TCustomWypSlowo& w, std::string_view text, TCustomWypSl
         lastBlank == std::string::npos ? TrimBlanks(text) : std::string(text.substr(lastBlank + 1));
     const std::size_t firstBlank = next.OutputText.find(' ');
     const std::string head = firstBlank != std::string::npos
-                                 ? TrimBlanks(next.ChosenOutput().substr(0, firstBlank))
+                                 ? TrimBlanks(next.OutputText.substr(0, firstBlank))
                                  : TrimBlanks(next.OutputText);
     const std::string joined = PlLowerCase(TrimBlanks(tail + ' ' + head));
     if (lastBlank == std::string::npos && !relative.empty() && IsWordInList(joined, relative, TCase::Exact, false)) {
@@ -405,7 +405,15 @@ void TCustomWypowiedzenie::SpanishContractions() {
                                             {"a el", "al"},
                                             {Lit("con mí", LangSpanish), "conmigo"},
                                             {"con ti", "contigo"},
-                                            {Lit("con sí", LangSpanish), "consigo"}};
+                                            {Lit("con sí", LangSpanish), "consigo"},
+                                            // "se" of the verb comes before every other clitic: "se me ha
+                                            // roto", never "me se".
+                                            {"me se", "se me"},
+                                            {"te se", "se te"},
+                                            {"le se", "se le"},
+                                            {"nos se", "se nos"},
+                                            {"os se", "se os"},
+                                            {"les se", "se les"}};
     // "todos" stands before the article of its group: "todos los archivos".
     static const TContractionPairs all = {{"los todos", "todos los"}, {"las todas", "todas las"}};
     TCustomWypSlowa& words = WordList();

@@ -441,6 +441,9 @@ void TWypowiedzeniePl::ResolveNeighbourWord(int i) {
         else if (ClassIs(p, PosVerb) || ClassIs(n, PosVerb) || (WordInList(n, Negations) && ClassIs(i + 2, PosVerb)))
             w.SetText("bardzo2");
     } else if (WordInList(i, niech)) {
+        // "Chociaż jest zimno": Spanish "aunque" of a fact takes the
+        // indicative ("aunque hace frío").
+        if (TargetLang == LangSpanish && WordIs(i, Lit("chociaż", LangPolish), true)) return;
         const int v = FindPosCode(i, FiniteVerbCodes(), TSearchDirection::Forward, false);
         if (!IsWordIndex(v) || ClauseFirst(v) != ClauseFirst(i)) return;
         TCustomWypGrupa& g = GroupOf(v);

@@ -99,6 +99,20 @@ void TWypowiedzeniePl::ApplyGovernment() {
             }
         }
         used = false;
+        // "Możesz na mnie liczyć": after a modal the infinitive governs
+        // ("puedes contar conmigo").
+        static const std::string modals =
+            Lit("<móc><musieć><chcieć><umieć><potrafić><woleć><zamierzać><próbować><spróbować>", LangPolish);
+        if (v >= 0 && LemmaInList(v, modals) && !IsInfinitive(v)) {
+            int j = v + 1;
+            while (j <= e && !IsInfinitive(j)) ++j;
+            if (j <= e) {
+                ApplyGovernmentToGroups(v, e, j, used);
+                ApplyGovernmentToGroups(s, v - 1, j, used);
+                s = e + 1;
+                continue;
+            }
+        }
         if (v >= 0) {
             ApplyGovernmentToGroups(v, e, v, used);
             ApplyGovernmentToGroups(s, v - 1, v, used);

@@ -167,7 +167,10 @@ void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
     // "Dostępne są poniższe przyciski": the predicative Polish puts before
     // the verb chooses it just the same.
     const int before = PredicativeBeforeBe(i);
-    const int n = before >= 0 ? before : i + 1;
+    int n = before >= 0 ? before : i + 1;
+    // "Herbata jest za gorąca": "za" of too much stands apart from the
+    // adjective it measures, which still chooses the verb.
+    if (before < 0 && WordIs(n, "za", true, true) && ClassIs(n, PosAdverb) && IsAdjectivePhrase(n + 1)) ++n;
     // A participle of a finished action names the state it left ("jest
     // włączony", "está activado"); the imperfective "-wany" keeps "ser".
     // Only a Polish participle names such a state: "-ny" after a consonant

@@ -355,11 +355,17 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishNoCommasAroundRelatives();
     SpanishCliticsAgreeWithTheirNoun();
     SpanishPredicateAfterRelativeAgrees();
+    SpanishPredicateAgreesWithSubject();
+    SpanishSpeakerGenderOfPredicativeNoun();
+    SpanishExistentialHaberIsSingular();
     SpanishParticiplesAgreeWithTheirNoun();
     SpanishParticiplesAfterTheirNounAgree();
     SpanishPredicateAgreesWithJoinedSubjects();
     SpanishSeAgreesWithObjectBefore();
     SpanishCoAndWtedyGdy();
+    SpanishReportedSpeechAfterAPast();
+    SpanishSomeoneAbsent();
+    SpanishImpersonalSeAgreesWithPlural();
 }
 
 // An active participle after its noun with words of its own after it

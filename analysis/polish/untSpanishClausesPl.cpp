@@ -1,7 +1,10 @@
 // Polish-source rules of the Spanish target about whole clauses: the
 // passive of "zostać" said with "se", and the tense of a clause of
 // condition or time that speaks of the future.
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/polish/untFeaturesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
@@ -76,13 +79,21 @@ void TWypowiedzeniePl::SpanishZostacPassives() {
 void TWypowiedzeniePl::SpanishFutureInConditions() {
     static const std::string conditions = Lit("<jeśli><jeżeli>", LangPolish);
     static const std::string times = Lit("<gdy><kiedy><aż><zanim><dopóki><dopóty>", LangPolish);
+    // Joined conjunctions whose first word alone says nothing of the time:
+    // "jak tylko" (en cuanto), "chyba że" (a menos que).
+    static const std::string joinedTimes = Lit("<jak tylko><chyba że><dopóki nie><aż nie>", LangPolish);
     static const std::string ends = "<,><.><;><:><?><!>";
     const int count = words_.WordCount();
     for (int i = 0; i < count; ++i) {
+        // A joined expression ("jeśli nie", "kiedy tylko") counts by its
+        // first word.
+        const std::string text = PlLowerCase(WordPl(i).Text);
+        const std::string first = text.substr(0, text.find(' '));
         int tense = 0;
-        if (WordInList(i, conditions, true))
+        if (WordInList(i, conditions, true) || IsWordInList(first, conditions, TCase::Exact, false))
             tense = EsPresent;
-        else if (WordInList(i, times, true))
+        else if (WordInList(i, times, true) || IsWordInList(first, times, TCase::Exact, false) ||
+                 IsWordInList(text, joinedTimes, TCase::Exact, false))
             tense = EsPresentSubjunctive;
         else
             continue;
@@ -508,6 +519,16 @@ bool TWypowiedzeniePl::SpanishExistentialBe(int i) {
             LangPolish);
     static const std::string quantities =
         Lit("<więcej><mniej><dużo><wiele><kilka><kilkanaście><sporo><trochę><mało><parę><wystarczająco>", LangPolish);
+    // Some thing of no known kind: "Czy są jakieś pytania?", "Są różne
+    // sposoby": "¿Hay preguntas?", "hay diferentes maneras".
+    static const std::string indefinite =
+        Lit("<jakiś><jakaś><jakieś><jakichś><różne><różnych><wiele><wielu><dużo><kilka><kilku><sporo><mnóstwo>"
+            "<niektóre><inne><innych>",
+            LangPolish);
+    static const std::string openers =
+        Lit("<czy><jeśli><jeżeli><gdy><kiedy><że><bo><ponieważ><gdyż><ale><a><i><lecz><więc><to><chyba><też>"
+            "<także><również><zawsze><często><teraz><dziś><dzisiaj><jeszcze><już><,>",
+            LangPolish);
     const bool isPresent = WordInList(i, present, true);
     if (!isPresent && !WordInList(i, other, true)) return false;
     if (!PosCodeIn(i, FiniteVerbCodes())) return false;
@@ -515,6 +536,19 @@ bool TWypowiedzeniePl::SpanishExistentialBe(int i) {
     int last = -1;
     ClauseBounds(i, first, last);
     if (first < 0) return false;
+    if (!IsNegation(i - 1) && IsWordIndex(i + 1) && WordInList(i + 1, indefinite, true) && InNominalGroup(i + 1) &&
+        GroupOf(i + 1).First == i + 1 && LastNounOfGroup(i + 1) > i + 1 && !HasFeature(i + 1, pl::FPredicative)) {
+        bool opens = true;
+        for (int k = std::max(first, 0); k < i && opens; ++k)
+            opens = WordInList(k, openers, true, true);
+        if (opens) {
+            ReplaceReadingEntry(i, "ma2");
+            if (!isPresent) WordPl(i).RestrictTranslations("haber *6", true);
+            if (InVerbalGroup(i)) GroupOf(i).PersonNumber = 3;
+            if (GroupOf(i + 1).Number == 2 || GroupCaseMeets(i + 1, "2B", false)) GroupOf(i + 1).SetType(36);
+            return true;
+        }
+    }
     const bool denied = IsNegation(i - 1);
     int thing = -1;
     if (denied) {
@@ -917,6 +951,204 @@ void TWypowiedzeniePl::SpanishPredicateAfterRelativeAgrees() {
     }
 }
 
+// "Potrzebny jest klucz", "Jego zawartość musi być tajna": a predicative
+// adjective agrees with the Spanish gender of its subject's noun, which may
+// differ from the Polish one ("Es necesaria una clave", "su contenido debe
+// ser secreto").
+void TWypowiedzeniePl::SpanishPredicateAgreesWithSubject() {
+    static const std::string joiners = Lit("<i><oraz><lub><albo><,>", LangPolish);
+    const int count = words_.WordCount();
+    for (int i = 0; i < count; ++i) {
+        if (!HasFeature(i, pl::FPredicative) || !IsAdjectivePhrase(i) || GroupOf(i).First != i) continue;
+        // A capitalised word inside the sentence is a label ("kolumna Dostępne").
+        if (WordPl(i).CapitalInitial && i > 0) continue;
+        const int said = GroupOf(i).Number;
+        int first = -1;
+        int last = -1;
+        ClauseBounds(i, first, last);
+        // The subject of the predicative's number nearest before it, else
+        // the first after it; a group before it that may be a nominative
+        // stands in for a subject read as an object.
+        int before = -1;
+        int after = -1;
+        int nominative = -1;
+        for (int k = std::max(first, 0); k <= last; ++k) {
+            if (k >= GroupOf(i).First && k <= GroupOf(i).Last) continue;
+            if (!InNominalGroup(k) || GroupOf(k).IsPrepositional() || GroupOf(k).First != k) continue;
+            const TCustomWypGrupa& g = GroupOf(k);
+            if ((said == 1 || said == 2) && (g.Number == 1 || g.Number == 2) && g.Number != said) continue;
+            if (g.IsSubjectLike()) {
+                if (k < i) before = k;
+                else if (after < 0) after = k;
+            } else if (k < i && HasCommonChars(g.Cases, "1")) {
+                nominative = k;
+            }
+        }
+        const int subject = before >= 0 ? before : after >= 0 ? after : nominative;
+        if (subject < 0) continue;
+        // Things joined by "i" agree as a whole, which a rule of its own does.
+        if (WordInList(GroupOf(subject).Last + 1, joiners, true, true) || WordInList(subject - 1, joiners, true, true))
+            continue;
+        const int head = LastNounOfGroup(subject);
+        if (head < 0 || !PosCodeIn(head, NounLikeCodes()) || WordPl(head).PronounRole != 0 ||
+            HasFeature(head, pl::FPerson))
+            continue;
+        const int gender = WordPl(head).TargetGenderOfSenses();
+        if (gender != 1 && gender != 2) continue;
+        // A Polish plural entry may be a Spanish singular ("ustawienia": la
+        // configuración): its number is left as it was.
+        if (WordPl(head).HasFeature(pl::FPluralOnly)) continue;
+        const TCustomWypGrupa& noun = GroupOf(head);
+        const int number = said == 1 || said == 2 ? said : noun.TargetNumber > 0 ? noun.TargetNumber : noun.Number == 2 ? 2 : 1;
+        TCustomWypGrupa& g = GroupOf(i);
+        g.AddFeature(35);
+        g.AddFeature(36);
+        for (int k = g.First; k <= g.Last; ++k) {
+            WordPl(k).ControllerGender = gender;
+            WordPl(k).ControllerNumber = number;
+        }
+    }
+}
+
+// "Kiedy byłam dzieckiem": a past of the first person in "-łam" says the
+// speaker is a woman, and a noun of a person she was or became is the
+// feminine one ("cuando era niña", "me hice médica"; "profesor" is
+// "profesora"). A noun of a thing is left as it is.
+void TWypowiedzeniePl::SpanishSpeakerGenderOfPredicativeNoun() {
+    static const std::string verbs = Lit("<być><zostać><bywać>", LangPolish);
+    static const std::string ending = Lit("łam", LangPolish);
+    static const std::string invariable = "<modelo><testigo><miembro><soprano>";
+    for (int v = 0; v + 1 < words_.WordCount(); ++v) {
+        if (!LemmaInList(v, verbs) || !PosCodeIn(v, FiniteVerbCodes()) ||
+            !PlLowerCase(WordPl(v).Text).ends_with(ending))
+            continue;
+        const int n = v + 1;
+        if (!InNominalGroup(n) || GroupOf(n).IsPrepositional() || !HasCommonChars(GroupOf(n).Cases, "5")) continue;
+        const int head = LastNounOfGroup(n);
+        if (head < 0 || !HasFeature(head, pl::FPerson) || !WordPl(head).FixedText.empty() || NumberSaid(GroupOf(n)) == 2)
+            continue;
+        const std::string t = WordPl(head).BaseTranslation();
+        if (t.empty() || t.find(' ') != std::string::npos || IsWordInList(t, invariable, TCase::Exact, false)) continue;
+        std::string feminine;
+        if (t.ends_with('o'))
+            feminine = t.substr(0, t.size() - 1) + "a";
+        else if (t.ends_with("or"))
+            feminine = t + "a";
+        else if (t == "jefe")
+            feminine = "jefa";
+        if (feminine.empty()) continue;
+        WordPl(head).FixedText = feminine;
+    }
+}
+
+// "W mieście było wiele sklepów": "haber" of what there is stays in the
+// third person singular whatever the number of the things ("había muchas
+// tiendas"), even when they were read as its subject.
+void TWypowiedzeniePl::SpanishExistentialHaberIsSingular() {
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.OutputOn || !w.FixedText.empty() || !PosCodeIn(i, FiniteVerbCodes())) continue;
+        const std::string t = w.BaseTranslation();
+        if (t != "hay" && t != "haber") continue;
+        w.ControllerPerson = 3;
+        w.TargetPerson = 3;
+        w.ControllerNumber = 1;
+        if (InVerbalGroup(i)) GroupOf(i).PersonNumber = 3;
+    }
+}
+
+// "Powiedziała, że jest chora", "Obiecałem, że zadzwonię": what was said
+// or known then is told from that past, its present in the imperfect and
+// its future in the conditional ("dijo que estaba enferma", "prometí que
+// llamaría"). A mood another rule chose stays.
+void TWypowiedzeniePl::SpanishReportedSpeechAfterAPast() {
+    static const std::string ze = Lit("że", LangPolish);
+    constexpr int EsImperfect = 2;
+    constexpr int EsConditional = 5;
+    for (int i = 1; i + 2 < words_.WordCount(); ++i) {
+        if (!WordIs(i, ",") || !WordIs(i + 1, ze, true)) continue;
+        const int b = FindPredicate(i - 1);
+        const int c = FindPredicate(i + 2);
+        if (b < 0 || c < 0 || b >= i || c <= i + 1 || !InGroup(b) || !InGroup(c)) continue;
+        if (ClauseFirst(c) != ClauseFirst(i + 2) || !PosCodeIn(c, FiniteVerbCodes())) continue;
+        const int before = GroupOf(b).VerbForm;
+        if ((before != 2 && before != 22) || GroupOf(b).TargetVerbForm == EsPerfect) continue;
+        TCustomWypGrupa& reported = GroupOf(c);
+        if (reported.TargetVerbForm > 0 || WordPl(c).TargetTense > 0) continue;
+        if (reported.VerbForm == 1)
+            reported.TargetVerbForm = EsImperfect;
+        else if (reported.VerbForm == 3)
+            reported.TargetVerbForm = EsConditional;
+    }
+}
+
+// "Nie było mnie w domu", "Nie ma go tutaj": the one who is not there is
+// the subject of "estar" in Spanish ("no estaba en casa", "no está aquí"),
+// not its object.
+void TWypowiedzeniePl::SpanishSomeoneAbsent() {
+    static const std::vector<std::pair<std::string, int>> persons = {
+        {Lit("mnie", LangPolish), 1}, {"ciebie", 2}, {Lit("cię", LangPolish), 2}, {"go", 3},  {"jego", 3},
+        {"niego", 3},                 {"jej", 3},    {"niej", 3},                 {"nas", 4}, {"was", 5},
+        {"ich", 6},                   {"nich", 6}};
+    static const std::string present[] = {"estoy", Lit("estás", LangSpanish), Lit("está", LangSpanish),
+                                          "estamos", Lit("estáis", LangSpanish), Lit("están", LangSpanish)};
+    static const std::string be = Lit("<było><będzie><ma>", LangPolish);
+    for (int n = 0; n + 2 < words_.WordCount(); ++n) {
+        if (!IsNegation(n)) continue;
+        const int p = n + 1;
+        const int v = n + 2;
+        const std::string verb = PlLowerCase(WordPl(v).Text);
+        const std::string first = verb.substr(0, verb.find(' '));
+        if (!IsWordInList(first, be, TCase::Exact, false) || !PosCodeIn(v, FiniteVerbCodes()) || !WordPl(p).OutputOn)
+            continue;
+        const std::string pronoun = PlLowerCase(WordPl(p).Text);
+        const auto row = std::find_if(persons.begin(), persons.end(), [&](const auto& r) { return r.first == pronoun; });
+        if (row == persons.end() || WordPl(p).PronounRole == 0) continue;
+        // "Jan nie ma go w domu" has someone who has it.
+        int clauseFirst = -1;
+        int clauseLast = -1;
+        ClauseBounds(v, clauseFirst, clauseLast);
+        bool subject = false;
+        for (int k = std::max(clauseFirst, 0); k <= clauseLast && !subject; ++k)
+            subject = k != p && InNominalGroup(k) && !GroupOf(k).IsPrepositional() && GroupOf(k).IsSubjectLike() &&
+                      WordPl(k).PronounRole == 0;
+        if (subject) continue;
+        const bool ma = first == "ma";
+        if (ma) {
+            if (verb != "ma" || !WordPl(v).FixedText.empty()) continue;
+            WordPl(v).FixedText = present[row->second - 1];
+        } else {
+            const std::string t = WordPl(v).BaseTranslation();
+            if (!t.starts_with("estar")) continue;
+            WordPl(v).ControllerPerson = row->second;
+            WordPl(v).TargetPerson = row->second;
+            if (InVerbalGroup(v)) GroupOf(v).PersonNumber = row->second;
+        }
+        WordPl(p).OutputOn = 0;
+    }
+}
+
+// "Usunięto wszystkie pliki": the impersonal "-no"/"-to" is Spanish "se",
+// and the verb agrees with the plural of what was done ("se han
+// eliminado todos los archivos", "se encontraron dos errores").
+void TWypowiedzeniePl::SpanishImpersonalSeAgreesWithPlural() {
+    for (int v = 0; v + 1 < words_.WordCount(); ++v) {
+        TWypSlowoPl& verb = WordPl(v);
+        if (!PosCodeIs(v, 50) || !verb.OutputOn || !verb.FixedText.empty() || !InVerbalGroup(v)) continue;
+        int k = v + 1;
+        while (IsWordIndex(k) && ClassIs(k, PosAdverb)) ++k;
+        if (!InNominalGroup(k) || GroupOf(k).First != k || GroupOf(k).IsPrepositional() ||
+            !HasCommonChars(GroupOf(k).Cases, "AD") || NumberSaid(GroupOf(k)) != 2)
+            continue;
+        const int head = LastNounOfGroup(k);
+        if (head < 0 || WordPl(head).HasFeature(pl::FPluralOnly) || WordPl(head).TargetNumberOfSenses() == 1) continue;
+        verb.ControllerPerson = 6;
+        verb.ControllerNumber = 2;
+        verb.TargetPerson = 6;
+        GroupOf(v).PersonNumber = 6;
+    }
+}
+
 // "Zaznacz katalog i usuń go": the object clitic stands for the noun before
 // it and takes that noun's Spanish gender ("selecciona la carpeta y
 // elimínala"); "je" is a neuter noun's or a plural's ("abre la ventana y
@@ -1049,6 +1281,7 @@ void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
         int last = -1;
         ClauseBounds(p, first, last);
         if (PluralVerbAgreesWithCoordination(p, first)) continue;
+        if (ParticipleAfterAQuoteAgrees(p)) continue;
         bool subject = false;
         for (int k = std::max(first, 0); k <= last && !subject; ++k)
             subject = k != p && InNominalGroup(k) && !GroupOf(k).IsPrepositional() && HasCommonChars(GroupOf(k).Cases, "1A");
@@ -1067,6 +1300,52 @@ void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
             break;
         }
     }
+}
+
+// "Opcja „Pokaż ukryte pliki” jest włączona": the quoted words name the
+// noun before them, and a participle after the quote agrees with that
+// noun ("la opción «Mostrar archivos ocultos» está activada"), not with
+// the quoted words; with no noun before them it stays masculine.
+bool TWypowiedzeniePl::ParticipleAfterAQuoteAgrees(int p) {
+    static const std::string closing = "\x94\xBB\"";
+    static const std::string opening = "\x84\xAB\"";
+    const int verb = InGroup(p) ? GroupOf(p).First : p;
+    const auto has = [](const std::string& text, const std::string& marks) {
+        return text.find_first_of(marks) != std::string::npos;
+    };
+    if (!IsWordIndex(verb - 1) ||
+        !has(words_.GetPrzedPo(verb - 1).After + words_.GetPrzedPo(verb).Before, closing))
+        return false;
+    int open = verb - 1;
+    while (open >= 0 && !has(words_.GetPrzedPo(open).Before, opening) &&
+           !(open > 0 && has(words_.GetPrzedPo(open - 1).After, opening)))
+        --open;
+    if (open < 0) return false;
+    // The noun named may have genitives after it ("funkcja dostępności
+    // klawiatury „…”"): the nearest that may be a nominative of the Polish
+    // gender the participle's form says (64 masculine, 66 feminine, 67
+    // neuter).
+    int gender = 1;
+    for (int noun = open - 1; IsWordIndex(noun) && noun >= open - 6; --noun) {
+        if (!PosCodeIn(noun, NounLikeCodes()) || !InNominalGroup(noun) || GroupOf(noun).IsPrepositional() ||
+            WordPl(noun).PronounRole != 0)
+            break;
+        const TCustomWypGrupa& group = GroupOf(noun);
+        const int polish = group.Gender == 3 ? 66 : group.Gender == 4 ? 67 : 64;
+        if (group.Number == 2 || !PosCodeIs(p, polish) || !HasCommonChars(group.Cases, "1")) {
+            noun = group.First;
+            continue;
+        }
+        const int g = WordPl(noun).TargetGenderOfSenses();
+        if (g == 1 || g == 2) gender = g;
+        break;
+    }
+    // The generator would take the gender of the quoted words read as the
+    // subject.
+    WordPl(p).TargetGender = gender;
+    WordPl(p).ControllerGender = gender;
+    WordPl(p).ControllerNumber = 1;
+    return true;
 }
 
 // "lista plików zapisanych na dysku": a participle after a phrase of the

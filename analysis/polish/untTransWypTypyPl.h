@@ -304,7 +304,14 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishNoCommasAroundRelatives();
     void SpanishCliticsAgreeWithTheirNoun();
     void SpanishPredicateAfterRelativeAgrees();
+    void SpanishPredicateAgreesWithSubject();
+    void SpanishSpeakerGenderOfPredicativeNoun();
+    void SpanishExistentialHaberIsSingular();
+    void SpanishReportedSpeechAfterAPast();
+    void SpanishSomeoneAbsent();
+    void SpanishImpersonalSeAgreesWithPlural();
     void SpanishParticiplesAgreeWithTheirNoun();
+    bool ParticipleAfterAQuoteAgrees(int p);
     void SpanishPotraficBeforeInfinitive();
     void SpanishTheMoreTheMore();
     void SpanishMoreThanAnAmount();
@@ -766,6 +773,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     int PredicativeBeforeBe(int be);
     // The verb "być" before the predicative adjective Polish fronts.
     void PredicativesAfterBe();
+    void InfinitiveBeforeItsObjects();
     // Runs one step, puts the list's defaults back and tells the observer.
     void RunStep(std::string_view name, TStep step);
 

@@ -263,4 +263,44 @@ void TWypowiedzeniePl::ReorderForSpanish() {
     if (TargetLang != LangSpanish || !Settings().PlZmieniajSzykPlEs || Owner->KeepWordOrder) return;
     ReorderModifiers(true);
     PredicativesAfterBe();
+    InfinitiveBeforeItsObjects();
+}
+
+// "Możesz na mnie liczyć", "Chcę ci coś powiedzieć": what the infinitive
+// governs stands after it in Spanish, the infinitive right after its verb
+// ("puedes contar conmigo", "te quiero decir algo").
+void TWypowiedzeniePl::InfinitiveBeforeItsObjects() {
+    static const std::string modals =
+        Lit("<móc><musieć><chcieć><umieć><potrafić><woleć><zamierzać><powinien>", LangPolish);
+    // A relative or question word opens a clause of its own ("plik, do
+    // którego zapisać dane").
+    static const std::string openers = Lit("<co><kto><czyj><jaki><gdzie><dokąd><skąd><kiedy>", LangPolish);
+    for (int j = 2; IsWordIndex(j); ++j) {
+        if (!IsInfinitive(j) || !WordPl(j).OutputOn || WordPl(j).HasFeature(pl::FMoved) || !IsGroupSingle(j))
+            continue;
+        int v = j - 1;
+        bool object = false;
+        while (v >= 0 && !PosCodeIn(v, FiniteVerbCodes()) && !WordInList(v, pl::SettledPredicatives())) {
+            if (pl::IsKtoryForm(WordPl(v).Text) || LemmaInList(v, openers)) break;
+            if (!WordPl(v).OutputOn) {
+                --v;
+                continue;
+            }
+            // Only nominal groups, with their prepositions, that are no
+            // subject and no clitic.
+            const int k = ClassIs(v, PosPreposition) ? v + 1 : v;
+            if (!InNominalGroup(k) || GroupOf(k).IsSubjectLike() || WordPl(v).PronounRole == 4 ||
+                !TrimBlanks(words_.GetPrzedPo(v).After).empty())
+                break;
+            object = true;
+            --v;
+        }
+        if (!object || v < 0 || !IsGroupLast(v)) continue;
+        if (!(PosCodeIn(v, FiniteVerbCodes()) && LemmaInList(v, modals)) && !WordInList(v, pl::SettledPredicatives()))
+            continue;
+        if (!TrimBlanks(words_.GetPrzedPo(j - 1).After).empty() || !TrimBlanks(words_.GetPrzedPo(j).Before).empty())
+            continue;
+        WordPl(j).SetFeature(pl::FMoved);
+        words_.MoveWord(j, v + 1);
+    }
 }

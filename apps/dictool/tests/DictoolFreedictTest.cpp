@@ -7418,4 +7418,125 @@ TEST(FreedictBuild, SpanishWaitingUntilSomethingHappens) {
     ExpectSpanishTranslationsContain({{"Esperamos a que llegue el autobús.", "Czekamy, aż przyjedzie autobus"},
                                       {"Tenemos que esperar a que los niños terminen la cena.", "zaczekać, aż dzieci"},
                                       {"Esperamos a María.", "na Marię"}});
+// A future in a clause of condition or time: "si" with the present, the
+// other conjunctions with the present subjunctive, joined ones too.
+TEST(FreedictBuild, PolishFutureAfterJoinedConjunctions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jeśli nie przyjdziesz, zadzwonię.", "Si no vienes"},
+                                     {"Jeśli nie będzie padać, pójdę.", "Si no llueve"},
+                                     {"Jak tylko skończę, zadzwonię.", "En cuanto termine"},
+                                     {"Zadzwonię, jak tylko wyjdę z pracy.", "en cuanto salga"},
+                                     {"Zrobię to, chyba że zapomnę.", "a menos que olvide"}});
+}
+
+// The "se" of a verb stands before the other clitic: "se me ha roto".
+TEST(FreedictBuild, PolishSeBeforeOtherClitic) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zepsuł mi się telefon.", "Se me ha roto"},
+                                     {"Zepsuł ci się telefon?", "Se te ha roto"},
+                                     {"Wczoraj zepsuł mi się samochód.", "se me rompió"}});
+}
+
+// "za" of too much before an adjective of a passing state leaves the verb
+// "estar" as the adjective alone would.
+TEST(FreedictBuild, PolishTooMuchOfAStateIsEstar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Herbata jest za gorąca.", "está demasiado caliente"},
+                                     {"Ta zupa jest za zimna.", "está demasiado fría"}});
+}
+
+// A predicative adjective takes the Spanish gender of its subject, said
+// before or after it, not the Polish one; things joined by "i" stay masculine.
+TEST(FreedictBuild, PolishPredicativeAgreesWithSpanishGenderOfSubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Potrzebny jest klucz.", "necesaria una clave"},
+                                     {"Jego zawartość musi być niejawna.", "contenido debe ser implícito"},
+                                     {"Potrzebne są nowe klucze.", "necesarias"},
+                                     {"Ustawienia są zapisane.", "configuración está guardada"},
+                                     {"Tylko litery, cyfry i kropki są dozwolone.", "permitidos"}});
+}
+
+// "chociaż" of a fact is "aunque" with the indicative, and the clause
+// after it keeps its own mood.
+TEST(FreedictBuild, PolishAlthoughKeepsTheIndicative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Chociaż jest zimno, idę na spacer.", "Aunque hace frío, doy un paseo"},
+                                     {"Chociaż program jest szybki, nie działa dobrze.", "Aunque la aplicación es"}});
+}
+
+// A participle after a quoted name agrees with the noun the quote names,
+// not with the quoted words; with no noun before the quote, masculine.
+TEST(FreedictBuild, PolishParticipleAfterAQuoteAgreesWithItsNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Opcja „Pokaż ukryte pliki” jest włączona.", "» está activada"},
+                                     {"Funkcja dostępności klawiatury „Odbijanie klawiszy” jest włączona.", "» está activada"},
+                                     {"Przycisk „Zapisz” jest wyłączony.", "» está desactivado"},
+                                     {"„Automatyczne zapisywanie” jest włączone.", "» está activado"}});
+}
+
+// After a modal the infinitive governs the group of its preposition
+// ("contar con"), and stands before what it governs.
+TEST(FreedictBuild, PolishInfinitiveAfterAModalGovernsAndLeads) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zawsze możesz liczyć na mnie.", "puedes contar conmigo"},
+                                     {"Nie mogę na niego liczyć.", "No puedo contar con él"},
+                                     {"Chcę ci coś powiedzieć.", "Te quiero decir algo"},
+                                     {"Trzeba coś zrobić.", "Hay que hacer algo"},
+                                     {"Wybierz plik, do którego zapisać dane.", "al que guardar los datos"}});
+}
+
+// A woman telling of herself ("byłam", "zostałam") was a girl, a friend, a
+// head: the noun of a person takes its feminine; a man's and a thing's stay.
+TEST(FreedictBuild, PolishSpeakerWomanTakesTheFeminineNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kiedy byłam dzieckiem, mieszkałam na wsi.", "Cuando era niña"},
+                                     {"Kiedy byłem dzieckiem, mieszkałem na wsi.", "Cuando era niño"},
+                                     {"Byłam dyrektorem szkoły.", "directora"},
+                                     {"Byłam jego przyjacielem.", "amiga"},
+                                     {"Byłam powodem kłótni.", "razón"}});
+}
+
+// "być" of some things of no known kind is "haber" with no place said
+// first, and "haber" of what there is stays singular.
+TEST(FreedictBuild, PolishThereIsSomethingIsHaber) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czy są jakieś pytania?", "¿Hay algunas preguntas?"},
+                                     {"Jeśli są jakieś problemy, zadzwoń.", "Si hay algunos problemas"},
+                                     {"Są różne sposoby, aby to zrobić.", "Hay "},
+                                     {"W mieście było wiele sklepów.", "había muchas tiendas"},
+                                     {"Jakieś pliki są uszkodzone.", "están"}});
+}
+
+// What was said or known in the past is told from then: the present in
+// the imperfect, the future in the conditional; after a present, or a
+// perfect that still counts, it stays.
+TEST(FreedictBuild, PolishReportedSpeechAfterAPast) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Powiedziała mi, że jest chora.", "que estaba enferma"},
+                                     {"Obiecałem, że zadzwonię.", "que llamaría"},
+                                     {"Zauważyłem, że drzwi są otwarte.", "que la puerta estaba abierta"},
+                                     {"Myślę, że on ma rację.", "que él tiene razón"},
+                                     {"Program wykrył, że plik jest uszkodzony.", "que el fichero está"}});
+}
+
+// The one who is not there ("nie było mnie", "nie ma go") is the subject
+// of "estar"; someone named who has it keeps "tener".
+TEST(FreedictBuild, PolishSomeoneAbsentIsTheSubjectOfEstar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie było mnie w domu, kiedy zadzwoniłeś.", "No estaba en casa"},
+                                     {"Nie ma go w domu.", "No está en casa"},
+                                     {"Jutro nie będzie mnie w pracy.", "no estaré en el trabajo"},
+                                     {"Nie było nas tam.", "No estábamos"},
+                                     {"Jan nie ma go w domu.", "no lo tiene"}});
+}
+
+// The impersonal "-no"/"-to" is "se" with the verb in the number of the
+// things done; one thing, or a Polish plural that is a Spanish singular,
+// keeps the singular.
+TEST(FreedictBuild, PolishImpersonalSeAgreesWithPlural) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Usunięto wszystkie pliki.", "Se han eliminado todos"},
+                                     {"Znaleziono dwa błędy.", "Se han encontrado dos errores"},
+                                     {"Usunięto plik.", "Se ha eliminado"},
+                                     {"Zmieniono ustawienia.", "Se ha cambiado la configuración"}});
 }
