@@ -212,6 +212,10 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         (InList(translation(p), determiners) && !ownPronoun))
         return 0;
     if (InList(first, determiners) || InList(first, QueAndUnos()) || u.HasFeature(i, pl::FUnknownWord)) return 0;
+    // An amount compared counts its noun as "mucho" does: "más espacio",
+    // "menos archivos".
+    static const std::string comparedAmounts = Lit("<więcej><mniej>", LangPolish);
+    if (g.WordSpan() > 1 && u.WordInList(g.First, comparedAmounts, true)) return 0;
     if (u.HasFeature(i, pl::FCompoundPart) && !u.HasFeature(i, pl::FCompoundFirst)) return 0;
     // A proper name ("Juan", "Varsovia").
     if (!own.empty() && IsFirstLangUpper(own, u.TargetLang) && g.WordSpan() == 1) return 0;
@@ -1066,6 +1070,65 @@ void SureThatInQuestions(TWypowiedzeniePl& u) {
     u.WordPl(first).FixedText = "seguro que";
 }
 
+// A word of quantity that counts its noun ("dużo plików", "trochę sera")
+// is a Spanish determiner agreeing with that noun: "muchos archivos",
+// "poca agua", "un poco de queso", "algunas manzanas".
+void QuantityDeterminers(TWypowiedzeniePl& u) {
+    static const std::string much = Lit("<dużo><bardzo dużo>", LangPolish);
+    static const std::string little = Lit("<mało><bardzo mało>", LangPolish);
+    static const std::string tooMuch = Lit("<za dużo><zbyt dużo><zbyt wiele><za wiele>", LangPolish);
+    static const std::string tooLittle = Lit("<za mało><zbyt mało>", LangPolish);
+    static const std::string some = Lit("<trochę><troszkę>", LangPolish);
+    static const std::string plenty = Lit("<sporo>", LangPolish);
+    static const std::string asMuch = Lit("<tyle>", LangPolish);
+    static const std::string compared = Lit("<więcej><mniej>", LangPolish);
+    for (int i = 0; u.IsWordIndex(i); ++i) {
+        if (!u.InNominalGroup(i)) continue;
+        TCustomWypGrupa& g = u.GroupOf(i);
+        if (g.First != i || g.WordSpan() < 2) continue;
+        const int head = u.GroupHeadIndex(i);
+        TWypSlowoPl& w = u.WordPl(i);
+        if (head <= i || !u.PosCodeIn(head, TWypowiedzeniePl::NounLikeCodes()) || !w.OutputOn || !w.FixedText.empty())
+            continue;
+        // The noun's own number: "tyle" makes its group a plural whatever
+        // it counts ("tyle czasu", tanto tiempo).
+        const TZnaczenia& readings = u.WordPl(head).Readings;
+        const bool plural = readings.Count() > 0 && readings.Get(0).Number > 0 ? readings.Get(0).Number == 2
+                                                                                 : TWypowiedzeniePl::NumberSaid(g) == 2;
+        const bool feminine = u.WordPl(head).TargetGenderOfSenses() == 2;
+        const auto inflect = [&](const std::string& stem) {
+            return stem + (feminine ? "a" : "o") + (plural ? "s" : "");
+        };
+        if (u.WordInList(i, much, true)) {
+            w.FixedText = inflect("much");
+        } else if (u.WordInList(i, little, true)) {
+            w.FixedText = inflect("poc");
+        } else if (u.WordInList(i, tooMuch, true)) {
+            w.FixedText = inflect("demasiad");
+        } else if (u.WordInList(i, tooLittle, true)) {
+            w.FixedText = "demasiado " + inflect("poc");
+        } else if (u.WordInList(i, asMuch, true)) {
+            w.FixedText = inflect("tant");
+        } else if (u.WordInList(i, plenty, true)) {
+            w.FixedText = plural ? "bastantes" : "bastante";
+        } else if (u.WordInList(i, compared, true)) {
+            // "zajmują najwięcej miejsca": "ocupan más espacio"; the
+            // superlative is said by the clause, not by a second "más".
+            static const std::string more = Lit("más", LangSpanish);
+            w.FixedText = u.WordIs(i, "mniej", true) ? std::string("menos") : more;
+            w.Degree = 0;
+        } else if (u.WordInList(i, some, true)) {
+            w.FixedText = plural ? (feminine ? "algunas" : "algunos") : "un poco de";
+        } else {
+            continue;
+        }
+        g.Definiteness = 0;
+        // "bardzo mało robotów": "muy pocos robots", not "mucho".
+        if (u.WordIs(i - 1, "bardzo", true, true) && u.WordPl(i - 1).FixedText.empty() && !u.InGroup(i - 1))
+            u.WordPl(i - 1).FixedText = "muy";
+    }
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishArticles() {
@@ -1147,6 +1210,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
         }
     }
     OneOfThem(*this);
+    QuantityDeterminers(*this);
     // "mejor", "peor", "mayor" compare by themselves: "najlepszy" is "el
     // mejor", never "el más mejor".
     static const std::string comparing =

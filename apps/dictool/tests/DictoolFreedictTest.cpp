@@ -7242,3 +7242,19 @@ TEST(FreedictBuild, PolishActsOfTheBody) {
                                      {"Złamałem nogę.", "Me rompí la pierna"},
                                      {"Złamałem ołówek.", "Rompí el lápiz"}});
 }
+
+// A word of quantity counts its noun as a determiner agreeing with it, with
+// no article and in its place before the noun: "más espacio", "un poco de
+// queso", "muchas personas".
+TEST(FreedictBuild, PolishQuantityWordsCountTheirNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Filmy zajmują więcej miejsca niż zdjęcia.", "ocupan más espacio"},
+                                     {"Potrzebujemy mniej spotkań.", "Necesitamos menos reuniones"},
+                                     {"Daj mi więcej herbaty.", "más té"},
+                                     {"Kup trochę sera.", "un poco de queso"},
+                                     {"Mam trochę czasu.", "un poco de tiempo"},
+                                     {"Dużo osób przyszło.", "Muchas personas"},
+                                     {"Wypiłem dużo wody.", "mucha agua"},
+                                     {"Zostało bardzo mało robotów.", "muy pocos robots"},
+                                     {"Które pliki zajmują najwięcej miejsca?", "ocupan más espacio"}});
+}
