@@ -211,6 +211,9 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (u.ClassIs(p, PosNumeral) || u.HasFeature(p, pl::FNumber) || u.LemmaInList(p, pl::ThousandsWords()) ||
         (InList(translation(p), determiners) && !ownPronoun))
         return 0;
+    // "todos" takes the article whatever the group is or follows: "la
+    // lista de todos los archivos", "todas las piezas".
+    if (TWypowiedzeniePl::NumberSaid(g) == 2 && HasTodo(u, g)) return 1;
     if (InList(first, determiners) || InList(first, QueAndUnos()) || u.HasFeature(i, pl::FUnknownWord)) return 0;
     // An amount compared counts its noun as "mucho" does: "más espacio",
     // "menos archivos".
@@ -1129,6 +1132,18 @@ void QuantityDeterminers(TWypowiedzeniePl& u) {
     }
 }
 
+// "wszyscy" is everyone of a plural: "Wszyscy przyszli", "Todos
+// vinieron"; "Wszyscy studenci", "Todos los estudiantes".
+void EveryoneIsPlural(TWypowiedzeniePl& u) {
+    static const std::string wszyscy = Lit("wszyscy", LangPolish);
+    static const std::string todo = Lit("todo", LangSpanish);
+    for (int i = 0; u.IsWordIndex(i); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        if (u.WordIs(i, wszyscy, true, true) && w.FixedText.empty() && w.OutputOn && w.BaseTranslation() == todo)
+            w.FixedText = "todos";
+    }
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishArticles() {
@@ -1211,6 +1226,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
     }
     OneOfThem(*this);
     QuantityDeterminers(*this);
+    EveryoneIsPlural(*this);
     // "mejor", "peor", "mayor" compare by themselves: "najlepszy" is "el
     // mejor", never "el más mejor".
     static const std::string comparing =

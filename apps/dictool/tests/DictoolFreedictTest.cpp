@@ -7258,3 +7258,15 @@ TEST(FreedictBuild, PolishQuantityWordsCountTheirNoun) {
                                      {"Zostało bardzo mało robotów.", "muy pocos robots"},
                                      {"Które pliki zajmują najwięcej miejsca?", "ocupan más espacio"}});
 }
+
+// "todos" takes the article of its plural wherever the group stands, also
+// after "de" and before a personal "a", and "wszyscy" is a plural.
+TEST(FreedictBuild, PolishAllTakesTheArticle) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zobacz listę wszystkich plików.", "de todos los"},
+                                     {"Zaproś wszystkich sąsiadów.", "a todos los vecinos"},
+                                     {"Rozmawiałem ze wszystkimi uczniami.", "con todos los alumnos"},
+                                     {"Wszyscy studenci zdali egzamin.", "Todos los estudiantes"},
+                                     {"Wszyscy przyszli.", "Todos vinieron"},
+                                     {"Wszystkie moje książki są tutaj.", "Todos mis libros"}});
+}
