@@ -6,6 +6,8 @@
 
 #include "analysis/polish/untFeaturesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
+#include "dictionaries/untZestawSlownikow.h"
+#include "dictionaries/untTransSlownikKategorii.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
@@ -382,7 +384,25 @@ void TWypowiedzeniePl::ChoosePrzezHomonym() {
         const int p = SkipNegationAndAdverbs(i - 1, true);
         const std::string adjectiveCode = IsWordIndex(p) ? WordPl(p).Readings.SubRecordCodeForClass(PosAdjective) : "";
         std::string key;
-        if (HasFeature(i, 219)) {
+        // A length of time is how long it lasts: "Czekałem przez pół
+        // godziny", "Esperé durante media hora".
+        const auto spanOfTime = [&]() {
+            if (!InNominalGroup(i + 1)) return false;
+            const TCustomWypGrupa& g = GroupOf(i + 1);
+            for (int k = g.Last; k >= g.First; --k) {
+                if (!ClassIs(k, PosNoun) && !ClassIs(k, PosNumeral)) continue;
+                const std::string& lemma = WordPl(k).Lemma;
+                const std::size_t blank = lemma.rfind(' ');
+                static const std::string half = Lit("pół ", LangPolish);
+                if (LemmaInCategory(k, "span$") || lemma.starts_with(half) ||
+                    (blank != std::string::npos && Dictionaries != nullptr &&
+                     Dictionaries->CategoryView1.IsMember(lemma.substr(blank + 1), "span$")))
+                    return true;
+                if (ClassIs(k, PosNoun)) return false;
+            }
+            return false;
+        };
+        if (HasFeature(i, 219) || spanOfTime()) {
             key = "przez3";
         } else if (PosCodeIn(p, ParticipleCodesHigh) || adjectiveCode == "588" ||
                    adjectiveCode == std::string("588") + static_cast<char>(240) ||

@@ -33,7 +33,8 @@ bool InList(std::string_view text, std::string_view list) { return IsWordInList(
 const std::string& ArticleWords() {
     static const std::string list =
         Lit("<ese><este><aquel><che><ché><cual><cuál><cuanto><cuánto><mucho><poco><tanto><demasiado><algún><otro><ningún>"
-            "<ninguno><cada><cuyo><cuya><cuyos><cuyas><alguno><cualquier><cualquiera><cierto><varios><vario><esto><eso><aquello>",
+            "<ninguno><cada><cuyo><cuya><cuyos><cuyas><alguno><cualquier><cualquiera><cierto><varios><vario><esto><eso><aquello>"
+            "<tal><tales>",
             LangSpanish);
     return list;
 }
@@ -211,6 +212,10 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (u.ClassIs(p, PosNumeral) || u.HasFeature(p, pl::FNumber) || u.LemmaInList(p, pl::ThousandsWords()) ||
         (InList(translation(p), determiners) && !ownPronoun))
         return 0;
+    // Half of a thing said as one word is "medio"/"media" with no
+    // article: "pół roku", "medio año".
+    static const std::string half = Lit("pół ", LangPolish);
+    if (g.WordSpan() == 1 && u.WordPl(i).Lemma.starts_with(half)) return 0;
     // "todos" takes the article whatever the group is or follows: "la
     // lista de todos los archivos", "todas las piezas".
     if (TWypowiedzeniePl::NumberSaid(g) == 2 && HasTodo(u, g)) return 1;

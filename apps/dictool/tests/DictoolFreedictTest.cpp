@@ -7270,3 +7270,23 @@ TEST(FreedictBuild, PolishAllTakesTheArticle) {
                                      {"Wszyscy przyszli.", "Todos vinieron"},
                                      {"Wszystkie moje książki są tutaj.", "Todos mis libros"}});
 }
+
+// "tal" takes no article of its own: "con tal número", "encontrar tal
+// error".
+TEST(FreedictBuild, PolishSuchTakesNoArticle) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Trudno znaleźć taki błąd.", "encontrar tal error"},
+                                     {"Karta z taką liczbą jest dobra.", "con tal número"}});
+    ExpectPolishTranslationsLack({{"Trudno znaleźć taki błąd.", "un tal"}, {"Karta z taką liczbą jest dobra.", "el tal"}});
+}
+
+// "przez" with a length of time is how long something lasts, "durante",
+// also with half of a unit; through a place or by someone stays as it was.
+TEST(FreedictBuild, PolishPrzezWithALengthOfTime) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czekałem przez pół godziny.", "durante media hora"},
+                                     {"Byłem w Hiszpanii przez pół roku.", "durante medio año"},
+                                     {"Czekałem przez kilka minut.", "durante varios minutos"},
+                                     {"Gotuj przez 10 minut.", "durante 10 minutos"},
+                                     {"Książka została napisana przez Jana.", "por Juan"}});
+}
