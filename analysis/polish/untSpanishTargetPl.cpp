@@ -216,6 +216,9 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // article: "pół roku", "medio año".
     static const std::string half = Lit("pół ", LangPolish);
     if (g.WordSpan() == 1 && u.WordPl(i).Lemma.starts_with(half)) return 0;
+    // Some of a food or drink is named bare: "Bebe agua", "Compra pan y
+    // leche".
+    if (g.CaseLetter == '2' && !HasTodo(u, g) && u.IsPartitiveGenitive(i)) return 0;
     // "todos" takes the article whatever the group is or follows: "la
     // lista de todos los archivos", "todas las piezas".
     if (TWypowiedzeniePl::NumberSaid(g) == 2 && HasTodo(u, g)) return 1;

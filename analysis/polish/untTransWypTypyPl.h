@@ -536,6 +536,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void EnglishPronounObjectOrder();
     void ReorderAdjectives();
     void SettleGroupCasesAndPrepositions();
+    // The group of word i is some of a food or drink given, taken or
+    // consumed, said in the genitive ("Napij się wody", "Kup chleba").
+    bool IsPartitiveGenitive(int i);
     void AgreeRelativeKtory();
     void ChooseEnglishArticles();
     void ChooseGermanDeterminers();

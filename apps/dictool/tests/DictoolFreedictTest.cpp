@@ -7290,3 +7290,16 @@ TEST(FreedictBuild, PolishPrzezWithALengthOfTime) {
                                      {"Gotuj przez 10 minut.", "durante 10 minutos"},
                                      {"Książka została napisana przez Jana.", "por Juan"}});
 }
+
+// Some of a food or drink given, taken or consumed is a genitive singular
+// named bare, not the very thing nor a plural: "Dame agua", "Compra pan y
+// leche"; a negated verb and an accusative keep their own readings.
+TEST(FreedictBuild, PolishPartitiveGenitiveIsBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Daj mi wody.", "Dame agua."},
+                                     {"Nalej mi herbaty.", "té."},
+                                     {"Dodaj soli do zupy.", "Añade sal a la sopa"},
+                                     {"Kup chleba i mleka.", "Compra pan y leche"},
+                                     {"Wypij tę herbatę.", "este té"}});
+    ExpectPolishTranslationsLack({{"Daj mi wody.", "aguas"}, {"Nalej mi herbaty.", "los tés"}});
+}
