@@ -1199,6 +1199,19 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             continue;
         }
         g.Definiteness = ArticleOfHead(*this, i);
+        // A name written with every word capitalised ("Menedżer Plików")
+        // is the name of a program or a window: no article, and in Spanish
+        // only its first word keeps the capital ("el Gestor de archivos"
+        // would read as a description).
+        if (WordPl(i).EachWordCapital && g.WordSpan() == 1 &&
+            WordPl(i).BaseTranslation().find(' ') != std::string::npos) {
+            WordPl(i).EachWordCapital = 0;
+            WordPl(i).CapitalInitial = 1;
+            if (!WordPl(i).SentenceStart) {
+                g.Definiteness = 0;
+                continue;
+            }
+        }
         // A superlative keeps its article: "el archivo más grande", "es la
         // mejor solución".
         bool superlative = false;
@@ -1221,7 +1234,21 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
         if (IsWordIndex(g.Last + 1) && WordPl(g.First).CapitalInitial &&
             pl::StartsMenuItem(WordPl(g.Last), WordPl(g.Last + 1)) && !pl::IsMenuPathSign(WordPl(g.Last)))
             g.Definiteness = 0;
-        if (IsLabelAfterInterfaceNoun(*this, i) || IsSecondLabelOfAList(*this, i) ||
+        // A Polish label capitalises only its first word: a capitalised
+        // word right after a label is the next item of a path written with
+        // blanks ("wybierz Preferencje Wtyczki", "Selecciona Preferencias
+        // Complementos"), whatever case it seems to be in.
+        bool nextItem = false;
+        if (const int before = g.First - 1; WordPl(g.First).CapitalInitial && !WordPl(g.First).SentenceStart &&
+                                            (g.CaseLetter == '2' || g.CaseLetter == 'B') && InNominalGroup(before) &&
+                                            IsNominalGroupLast(before) && !SameGroup(before, g.First) &&
+                                            words_.GetPrzedPo(before).After + words_.GetPrzedPo(g.First).Before == " ") {
+            const int label = GroupOf(before).First;
+            nextItem = WordPl(label).CapitalInitial && !WordPl(label).SentenceStart && GroupOf(before).Definiteness == 0 &&
+                       (IsLabelAfterChoosing(*this, label) || IsLabelAfterInterfaceNoun(*this, label) ||
+                        (IsWordIndex(label - 1) && pl::StartsMenuItem(WordPl(label - 1), WordPl(label))));
+        }
+        if (nextItem || IsLabelAfterInterfaceNoun(*this, i) || IsSecondLabelOfAList(*this, i) ||
             (IsWordIndex(g.First - 1) && pl::StartsMenuItem(WordPl(g.First - 1), WordPl(g.First)))) {
             g.Definiteness = 0;
             LabelInThePlural(*this, i);

@@ -7303,3 +7303,18 @@ TEST(FreedictBuild, PolishPartitiveGenitiveIsBare) {
                                      {"Wypij tę herbatę.", "este té"}});
     ExpectPolishTranslationsLack({{"Daj mi wody.", "aguas"}, {"Nalej mi herbaty.", "los tés"}});
 }
+
+// A capitalised word right after a label chosen is the next item of a path
+// written with blanks, bare and with no "de"; a name written with every
+// word capitalised takes no article inside a sentence and keeps only its
+// first capital; a proper name after an ordinary noun is untouched.
+TEST(FreedictBuild, PolishLabelsAndNamesKeepTheirOwnWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij przycisk menu i wybierz Preferencje Wtyczki.", "Preferencias Complementos"},
+                                     {"Wybierz Edycja ▸ Preferencje Wtyczki.", "Preferencias Complementos"},
+                                     {"Uruchom Menedżer Plików.", "Ejecuta Gestor de archivos"},
+                                     {"Menedżer Plików jest otwarty.", "El Gestor de archivos"},
+                                     {"Odwiedziłem stolicę Hiszpanii.", "la capital de España"}});
+    ExpectPolishTranslationsLack({{"Wybierz Edycja ▸ Preferencje Wtyczki.", "del Complemento"},
+                                  {"Uruchom Menedżer Plików.", "De Archivos"}});
+}
