@@ -1140,6 +1140,45 @@ void QuantityDeterminers(TWypowiedzeniePl& u) {
     }
 }
 
+// "Jadę do babci", "Idę do kolegi": going to a relative or a friend is
+// going to their home, "Voy a casa de mi abuela"; a doctor or an office
+// one goes to is the person ("Voy al médico").
+void GoingToSomeonesHome(TWypowiedzeniePl& u) {
+    static const std::string friends =
+        Lit("<przyjaciel><przyjaciółka><kolega><koleżanka><znajomy><znajoma><sąsiad><sąsiadka>", LangPolish);
+    static const std::string dwelling = Lit("<wpaść><wpadać><zajrzeć><zaglądać><wstąpić><wstępować>", LangPolish);
+    for (int i = 1; u.IsWordIndex(i); ++i) {
+        if (!u.WordIs(i - 1, "do", true, true) || !u.InNominalGroup(i) || u.GroupOf(i).First != i) continue;
+        const int head = u.LastNounOfGroup(i);
+        if (head < 0 || !(HeadLemmaInCategory(u, head, "family$") || u.LemmaInList(head, friends))) continue;
+        const int verb = u.SkipClassMask(i - 2, (1u << PosAdverb) | (1u << PosPronoun), TSearchDirection::Backward);
+        if (!u.IsWordIndex(verb) || !u.ClassIs(verb, PosVerb) ||
+            !(u.LemmaInCategory(verb, "czaskierunkowy$") || u.LemmaInList(verb, dwelling)))
+            continue;
+        // "Przeniosłem się do Warszawy", "Wysłałem list do mamy": only a
+        // person gone to by oneself, not a thing sent.
+        static const std::string sending = Lit("<wysłać><wysyłać><posłać><przenieść><przenosić>", LangPolish);
+        if (u.LemmaInList(verb, sending)) continue;
+        // The article stands after "casa de": a friend unnamed is one of
+        // them ("a casa de un amigo"), a relative the known one.
+        TCustomWypGrupa& g = u.GroupOf(i);
+        std::string article;
+        if (g.Definiteness != 0) {
+            const bool plural = TWypowiedzeniePl::NumberSaid(g) == 2;
+            const bool feminine = u.WordPl(head).TargetGenderOfSenses() == 2;
+            static const char* const definite[2][2] = {{"el", "la"}, {"los", "las"}};
+            static const char* const indefinite[2][2] = {{"un", "una"}, {"unos", "unas"}};
+            static const std::string neighbours = Lit("<sąsiad><sąsiadka>", LangPolish);
+            const bool known =
+                g.Definiteness == 1 && (!u.LemmaInList(head, friends) || u.LemmaInList(head, neighbours));
+            article = std::string((known ? definite : indefinite)[plural ? 1 : 0][feminine ? 1 : 0]) + " ";
+            g.Definiteness = 0;
+        }
+        TWypSlowoPl& first = u.WordPl(i);
+        first.OuterPrefix = "casa de " + article + first.OuterPrefix;
+    }
+}
+
 // "wszyscy" is everyone of a plural: "Wszyscy przyszli", "Todos
 // vinieron"; "Wszyscy studenci", "Todos los estudiantes".
 void EveryoneIsPlural(TWypowiedzeniePl& u) {
@@ -1261,6 +1300,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
     }
     OneOfThem(*this);
     QuantityDeterminers(*this);
+    GoingToSomeonesHome(*this);
     EveryoneIsPlural(*this);
     // "mejor", "peor", "mayor" compare by themselves: "najlepszy" is "el
     // mejor", never "el más mejor".

@@ -7318,3 +7318,16 @@ TEST(FreedictBuild, PolishLabelsAndNamesKeepTheirOwnWords) {
     ExpectPolishTranslationsLack({{"Wybierz Edycja ▸ Preferencje Wtyczki.", "del Complemento"},
                                   {"Uruchom Menedżer Plików.", "De Archivos"}});
 }
+
+// Going "do" a relative or a friend is going to their home; a doctor gone
+// to, a person called and a letter sent keep "a".
+TEST(FreedictBuild, PolishGoingToSomeonesHome) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jadę do babci.", "Voy a casa de mi abuela"},
+                                     {"W sobotę jedziemy do dziadków.", "a casa de nuestros abuelos"},
+                                     {"Idę do kolegi.", "a casa de un amigo"},
+                                     {"Idziemy do sąsiadów.", "a casa de los vecinos"},
+                                     {"Idę do lekarza.", "Voy al médico"},
+                                     {"Zadzwoń do brata.", "Llama a tu hermano"}});
+    ExpectPolishTranslationsLack({{"Wysłałem list do mamy.", "casa"}});
+}
