@@ -254,6 +254,35 @@ void TWypowiedzeniePl::ChooseSpanishNaMeaning(int i) {
             "<dzielenie><podzielenie><podział><rozdzielenie>",
             LangPolish);
     if (!WordIs(i, "na2") || WordPl(i).HasFeature(185) || !InNominalGroup(i + 1)) return;
+    // A meal one goes or is invited to is the eating of it, "Idziemy na
+    // obiad", "Vamos a comer"; what one eats or cooks for it names the
+    // meal bare, "Co jemy na obiad?", "¿Qué comemos de comida?".
+    if (const int meal = GroupHeadIndex(i + 1); meal >= 0 && LemmaInCategory(meal, "meal$") &&
+                                                GroupCaseMeets(i + 1, "4", false) && GroupOf(i + 1).WordSpan() == 1) {
+        static const std::string eating =
+            Lit("<jeść><zjeść><mieć><być><podać><podawać><pić><wypić><jadać>", LangPolish);
+        // What is cooked or bought is for the meal: "para la comida".
+        static const std::string cooking =
+            Lit("<gotować><ugotować><przygotować><przygotowywać><robić><zrobić><kupić><kupować><upiec><piec>",
+                LangPolish);
+        const int verb = FindPredicate(i);
+        if (IsWordIndex(verb) && (LemmaInList(verb, eating) || LemmaInList(verb, cooking))) {
+            WordPl(i).RestrictTranslations(LemmaInList(verb, eating) ? "de *91" : "para *91", false);
+            return;
+        }
+        static const std::string meals[][2] = {{Lit("śniadanie", LangPolish), "desayunar"},
+                                               {"obiad", "comer"},
+                                               {"kolacja", "cenar"},
+                                               {"lunch", "comer"},
+                                               {"podwieczorek", "merendar"}};
+        for (const auto& m : meals)
+            if (LemmaMatches(meal, m[0])) {
+                WordPl(i).RestrictTranslations("a *91", false);
+                WordPl(meal).FixedText = m[1];
+                return;
+            }
+        return;
+    }
     int first = -1;
     int last = -1;
     ClauseBounds(i, first, last);

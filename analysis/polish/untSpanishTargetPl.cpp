@@ -216,6 +216,9 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // article: "pół roku", "medio año".
     static const std::string half = Lit("pół ", LangPolish);
     if (g.WordSpan() == 1 && u.WordPl(i).Lemma.starts_with(half)) return 0;
+    // A meal after "na" is named bare or as its verb: "de comida", "a
+    // cenar".
+    if (u.WordIs(g.First - 1, "na2") && u.LemmaInCategory(i, "meal$") && translation(g.First - 1) != "para") return 0;
     // Some of a food or drink is named bare: "Bebe agua", "Compra pan y
     // leche".
     if (g.CaseLetter == '2' && !HasTodo(u, g) && u.IsPartitiveGenitive(i)) return 0;

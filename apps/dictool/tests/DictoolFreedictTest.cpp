@@ -7331,3 +7331,14 @@ TEST(FreedictBuild, PolishGoingToSomeonesHome) {
                                      {"Zadzwoń do brata.", "Llama a tu hermano"}});
     ExpectPolishTranslationsLack({{"Wysłałem list do mamy.", "casa"}});
 }
+
+// "na" with a meal: what one eats names it bare, what one cooks is for it,
+// and a meal one goes to is the eating of it.
+TEST(FreedictBuild, PolishNaWithAMeal) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Co jemy na obiad?", "comemos de almuerzo"},
+                                     {"Przygotuję zupę na obiad.", "para el almuerzo"},
+                                     {"W sobotę jedziemy do dziadków na obiad.", "a comer"},
+                                     {"Spóźniłem się na obiad.", "a comer"}});
+    ExpectPolishTranslationsLack({{"Co jemy na obiad?", "al almuerzo"}});
+}
