@@ -225,6 +225,32 @@ void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
 // ground something moves over: "Poruszaj się po mapie", "Muévete por el
 // mapa"; "przewiń po dokumencie", "desplázate por el documento". A verb
 // of moving, or a surface of the screen, says which.
+// "po" with the accusative after going somewhere names what one goes to
+// fetch: "Idę do sklepu po chleb", "Voy a la tienda a comprar pan"; a
+// person or another thing is fetched, "a buscar".
+void TWypowiedzeniePl::ChooseSpanishFetchingPo(int i) {
+    if (!WordIs(i, "po2") || WordPl(i).HasFeature(185) || !InNominalGroup(i + 1) || !GroupCaseMeets(i + 1, "4D", false))
+        return;
+    const int head = GroupHeadIndex(i + 1);
+    if (head < 0 || !pl::IsNounCode(WordPl(head).PosCode) || LemmaInCategory(head, "czas$") ||
+        LemmaInCategory(head, "span$"))
+        return;
+    int first = -1;
+    int last = -1;
+    ClauseBounds(i, first, last);
+    for (int k = i - 1; k >= std::max(first, 0); --k)
+        if (ClassIs(k, PosVerb)) {
+            if (!LemmaInCategory(k, "czaskierunkowy$")) return;
+            // "iść po zakupy" is "ir de compras".
+            if (LemmaMatches(head, "zakupy")) {
+                WordPl(i).RestrictTranslations("de *91", false);
+                return;
+            }
+            WordPl(i).RestrictTranslations(LemmaInCategory(head, "food$") ? "a *91 comprar" : "a *91 buscar", false);
+            return;
+        }
+}
+
 void TWypowiedzeniePl::ChooseSpanishPoMeaning(int i) {
     static const std::string moving =
         Lit("<poruszać><poruszyć><przemieszczać><przemieścić><przesuwać><przesunąć><przewijać><przewinąć><nawigować>"
@@ -376,6 +402,7 @@ void TWypowiedzeniePl::ChooseTargetSpecificMeanings() {
             case LangSpanish:
                 ChooseSpanishBeMeaning(i);
                 ChooseSpanishPoMeaning(i);
+                ChooseSpanishFetchingPo(i);
                 ChooseSpanishNaMeaning(i);
                 break;
             case LangGerman: ChooseGermanMeaning(i); break;

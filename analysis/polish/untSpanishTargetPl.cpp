@@ -219,6 +219,10 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // A meal after "na" is named bare or as its verb: "de comida", "a
     // cenar".
     if (u.WordIs(g.First - 1, "na2") && u.LemmaInCategory(i, "meal$") && translation(g.First - 1) != "para") return 0;
+    // Food one goes to buy is some of it: "a comprar pan".
+    if (u.WordIs(g.First - 1, "po2") && ((translation(g.First - 1) == "a comprar" && u.LemmaInCategory(i, "food$")) ||
+                                         (translation(g.First - 1) == "de" && u.LemmaMatches(i, "zakupy"))))
+        return 0;
     // Some of a food or drink is named bare: "Bebe agua", "Compra pan y
     // leche".
     if (g.CaseLetter == '2' && !HasTodo(u, g) && u.IsPartitiveGenitive(i)) return 0;

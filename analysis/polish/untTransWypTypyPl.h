@@ -717,6 +717,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The meanings one target needs of word i.
     void ChooseSpanishBeMeaning(int i);
     void ChooseSpanishPoMeaning(int i);
+    void ChooseSpanishFetchingPo(int i);
     void ChooseSpanishNaMeaning(int i);
     bool PurposeOfAThing(int k);
     static bool ThingAfterDo(TWypSlowoPl& w);

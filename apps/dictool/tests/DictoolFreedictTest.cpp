@@ -7342,3 +7342,14 @@ TEST(FreedictBuild, PolishNaWithAMeal) {
                                      {"Spóźniłem się na obiad.", "a comer"}});
     ExpectPolishTranslationsLack({{"Co jemy na obiad?", "al almuerzo"}});
 }
+
+// "po" after going somewhere names what one goes to fetch: food is bought
+// and bare, anything else fetched; shopping is "de compras"; "po" of a
+// place one moves over stays "por".
+TEST(FreedictBuild, PolishGoingToFetchWithPo) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Muszę iść do sklepu po chleb i masło.", "a comprar pan y mantequilla"},
+                                     {"Poszedł do apteki po lekarstwo.", "a buscar"},
+                                     {"Pojechała do miasta po zakupy.", "de compras"},
+                                     {"Chodzę po parku.", "por el parque"}});
+}
