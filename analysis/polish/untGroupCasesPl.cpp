@@ -382,8 +382,8 @@ int SlavicGovernedCase(char letter, bool sevenIsNominative) {
 
 bool TWypowiedzeniePl::IsPartitiveGenitive(int i) {
     static const std::string partitiveVerbs =
-        Lit("<napić><wypić><pić><nalać><nalewać><dolać><dodać><dodawać><dosypać><nasypać><kupić><kupować><zjeść>"
-            "<jeść><dać><dawać><przynieść><przynosić><wziąć><brać><ukroić><nabrać><chcieć>",
+        Lit("<napić><wypić><nalać><dolać><dodać><dosypać><nasypać><kupić><zjeść><dać><przynieść><wziąć><ukroić>"
+            "<nabrać><chcieć>",
             LangPolish);
     if (!InNominalGroup(i)) return false;
     const TCustomWypGrupa& g = GroupOf(i);
@@ -418,8 +418,13 @@ void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {
 
         // "Napij się wody": some water, a genitive singular, not the
         // accusative plural of the same form.
+        // Only a substance: "Kup jajka" buys eggs, an accusative plural.
+        static const std::string substances =
+            Lit("<woda><herbata><kawa><mleko><sok><wino><piwo><zupa><sól><cukier><mąka><ryż><chleb><masło><ser>"
+                "<mięso><miód><pieprz><oliwa><olej><śmietana><makaron><kasza><wódka><lemoniada><kompot>",
+                LangPolish);
         if (SourceLang == LangPolish && g.Cases.find('D') != std::string::npos && g.Cases.find('2') == std::string::npos &&
-            IsPartitiveGenitive(i)) {
+            n >= 0 && LemmaInList(n, substances) && IsPartitiveGenitive(i)) {
             g.Cases = "2";
             g.Number = 1;
         }
