@@ -418,7 +418,21 @@ void TCustomWypowiedzenie::SpanishContractions() {
     static const TContractionPairs all = {{"los todos", "todos los"}, {"las todas", "todas las"}};
     TCustomWypSlowa& words = WordList();
     ShortenBeforeNoun(words);
-    for (int i = 0; i < words.WordCount(); ++i) ContractWithinOutput(words.GetWord(i), words.GetWord(i).OutputText, all);
+    for (int i = 0; i < words.WordCount(); ++i) {
+        TCustomWypSlowo& w = words.GetWord(i);
+        if (ContractWithinOutput(w, w.OutputText, all)) continue;
+        // Also after a preposition the group carries: "a todos los
+        // intérpretes", "de todas las imágenes".
+        for (const char* from : {" los todos", " las todas"}) {
+            const std::size_t at = w.OutputText.find(from);
+            const std::size_t end = at + std::string_view(from).size();
+            if (at == std::string::npos || (end < w.OutputText.size() && w.OutputText[end] != ' ')) continue;
+            const std::string article = w.OutputText.substr(at + 1, 3);
+            const std::string todo = w.OutputText.substr(at + 5, end - at - 5);
+            w.OutputText = w.OutputText.substr(0, at + 1) + todo + ' ' + article + w.OutputText.substr(end);
+            break;
+        }
+    }
     for (int i = 0; i < words.WordCount(); ++i) {
         TCustomWypSlowo& w = words.GetWord(i);
         const bool hasNext = i + 1 < words.WordCount();

@@ -380,6 +380,21 @@ int SlavicGovernedCase(char letter, bool sevenIsNominative) {
 
 } // namespace
 
+bool TWypowiedzeniePl::IsPartitiveGenitive(int i) {
+    static const std::string partitiveVerbs =
+        Lit("<napić><wypić><nalać><dolać><dodać><dosypać><nasypać><kupić><zjeść><dać><przynieść><wziąć><ukroić>"
+            "<nabrać><chcieć>",
+            LangPolish);
+    if (!InNominalGroup(i)) return false;
+    const TCustomWypGrupa& g = GroupOf(i);
+    if (g.IsPrepositional() || g.TargetCases.find('2') == std::string::npos) return false;
+    const int n = LastNounOfGroup(g.First);
+    if (n < 0 || !LemmaInCategory(n, "food$")) return false;
+    const int verb = SkipClassMask(g.First - 1, (1u << PosPronoun) | (1u << PosAdverb), TSearchDirection::Backward);
+    return IsWordIndex(verb) && ClassIs(verb, PosVerb) && LemmaInList(verb, partitiveVerbs) &&
+           !HasFeature(verb, pl::FNegatedVerb) && !IsNegation(verb - 1);
+}
+
 void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {
     const bool english = TargetLang == LangEnglish;
     const bool german = TargetLang == LangGerman;
@@ -401,6 +416,18 @@ void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {
         // A noun after a number or numeral.
         if (b > 0 && (HasFeature(b - 1, pl::FNumber) || ClassIs(b - 1, PosNumeral))) WordPl(b).SetFeature(pl::FAfterNumeral);
 
+        // "Napij się wody": some water, a genitive singular, not the
+        // accusative plural of the same form.
+        // Only a substance: "Kup jajka" buys eggs, an accusative plural.
+        static const std::string substances =
+            Lit("<woda><herbata><kawa><mleko><sok><wino><piwo><zupa><sól><cukier><mąka><ryż><chleb><masło><ser>"
+                "<mięso><miód><pieprz><oliwa><olej><śmietana><makaron><kasza><wódka><lemoniada><kompot>",
+                LangPolish);
+        if (SourceLang == LangPolish && g.Cases.find('D') != std::string::npos && g.Cases.find('2') == std::string::npos &&
+            n >= 0 && LemmaInList(n, substances) && IsPartitiveGenitive(i)) {
+            g.Cases = "2";
+            g.Number = 1;
+        }
         if (g.Cases != "36AD") {
             g.CaseLetter = CaseLetterOf(g);
             const bool plural = IsPluralLetter(g.CaseLetter);

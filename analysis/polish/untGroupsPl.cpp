@@ -19,7 +19,7 @@ const std::string& Coordinators() {
 
 const std::string& QuantityWords() {
     static const std::string list =
-        pl::PolishQuantityWords() + Lit("<mnogo><skol'ko><neskol'ko><stol'ko><nemnogo>", LangPolish);
+        pl::PolishQuantityWords() + Lit("<więcej><mniej><mnogo><skol'ko><neskol'ko><stol'ko><nemnogo>", LangPolish);
     return list;
 }
 
@@ -229,6 +229,13 @@ int TWypowiedzeniePl::BuildNominalGroup(int s) {
         g.Cases = "124";
         g.Number = 1;
         g.AddFeature(9);
+    }
+    // A quantity word counting the noun is its determiner ("dużo plików":
+    // muchos archivos, "trochę sera": un poco de queso), not the adverb.
+    if (polish && afterQuantity && g.First < g.Last && ClassIs(g.First, PosAdverb) &&
+        WordPl(g.First).Readings.FindPosCodeFrom(TCodeSet{165}, 0) >= 0)
+        WordPl(g.First).SelectReadingByPosSet(TCodeSet{165}, false);
+    if (afterQuantity) {
     } else if (polish && WordInList(g.First, "<wiele><ile>") && head > g.First && g.Cases == "AD" &&
                !WordIs(head, "dni")) {
         g.Cases = "124";

@@ -6,6 +6,8 @@
 
 #include "analysis/polish/untFeaturesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
+#include "dictionaries/untZestawSlownikow.h"
+#include "dictionaries/untTransSlownikKategorii.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
@@ -226,6 +228,32 @@ void TWypowiedzeniePl::ChooseSpanishBeMeaning(int i) {
 // ground something moves over: "Poruszaj się po mapie", "Muévete por el
 // mapa"; "przewiń po dokumencie", "desplázate por el documento". A verb
 // of moving, or a surface of the screen, says which.
+// "po" with the accusative after going somewhere names what one goes to
+// fetch: "Idę do sklepu po chleb", "Voy a la tienda a comprar pan"; a
+// person or another thing is fetched, "a buscar".
+void TWypowiedzeniePl::ChooseSpanishFetchingPo(int i) {
+    if (!WordIs(i, "po2") || WordPl(i).HasFeature(185) || !InNominalGroup(i + 1) || !GroupCaseMeets(i + 1, "4D", false))
+        return;
+    const int head = GroupHeadIndex(i + 1);
+    if (head < 0 || !pl::IsNounCode(WordPl(head).PosCode) || LemmaInCategory(head, "czas$") ||
+        LemmaInCategory(head, "span$"))
+        return;
+    int first = -1;
+    int last = -1;
+    ClauseBounds(i, first, last);
+    for (int k = i - 1; k >= std::max(first, 0); --k)
+        if (ClassIs(k, PosVerb)) {
+            if (!LemmaInCategory(k, "czaskierunkowy$")) return;
+            // "iść po zakupy" is "ir de compras".
+            if (LemmaMatches(head, "zakupy")) {
+                WordPl(i).RestrictTranslations("de *91", false);
+                return;
+            }
+            WordPl(i).RestrictTranslations(LemmaInCategory(head, "food$") ? "a *91 comprar" : "a *91 buscar", false);
+            return;
+        }
+}
+
 void TWypowiedzeniePl::ChooseSpanishPoMeaning(int i) {
     static const std::string moving =
         Lit("<poruszać><poruszyć><przemieszczać><przemieścić><przesuwać><przesunąć><przewijać><przewinąć><nawigować>"
@@ -255,6 +283,35 @@ void TWypowiedzeniePl::ChooseSpanishNaMeaning(int i) {
             "<dzielenie><podzielenie><podział><rozdzielenie>",
             LangPolish);
     if (!WordIs(i, "na2") || WordPl(i).HasFeature(185) || !InNominalGroup(i + 1)) return;
+    // A meal one goes or is invited to is the eating of it, "Idziemy na
+    // obiad", "Vamos a comer"; what one eats or cooks for it names the
+    // meal bare, "Co jemy na obiad?", "¿Qué comemos de comida?".
+    if (const int meal = GroupHeadIndex(i + 1); meal >= 0 && LemmaInCategory(meal, "meal$") &&
+                                                GroupCaseMeets(i + 1, "4", false) && GroupOf(i + 1).WordSpan() == 1) {
+        static const std::string eating =
+            Lit("<jeść><zjeść><mieć><być><podać><podawać><pić><wypić><jadać>", LangPolish);
+        // What is cooked or bought is for the meal: "para la comida".
+        static const std::string cooking =
+            Lit("<gotować><ugotować><przygotować><przygotowywać><robić><zrobić><kupić><kupować><upiec><piec>",
+                LangPolish);
+        const int verb = FindPredicate(i);
+        if (IsWordIndex(verb) && (LemmaInList(verb, eating) || LemmaInList(verb, cooking))) {
+            WordPl(i).RestrictTranslations(LemmaInList(verb, eating) ? "de *91" : "para *91", false);
+            return;
+        }
+        static const std::string meals[][2] = {{Lit("śniadanie", LangPolish), "desayunar"},
+                                               {"obiad", "comer"},
+                                               {"kolacja", "cenar"},
+                                               {"lunch", "comer"},
+                                               {"podwieczorek", "merendar"}};
+        for (const auto& m : meals)
+            if (LemmaMatches(meal, m[0])) {
+                WordPl(i).RestrictTranslations("a *91", false);
+                WordPl(meal).FixedText = m[1];
+                return;
+            }
+        return;
+    }
     int first = -1;
     int last = -1;
     ClauseBounds(i, first, last);
@@ -390,6 +447,7 @@ void TWypowiedzeniePl::ChooseTargetSpecificMeanings() {
                 ChooseSpanishBeMeaning(i);
                 ChooseSpanishRemainMeaning(i);
                 ChooseSpanishPoMeaning(i);
+                ChooseSpanishFetchingPo(i);
                 ChooseSpanishNaMeaning(i);
                 break;
             case LangGerman: ChooseGermanMeaning(i); break;
@@ -427,7 +485,25 @@ void TWypowiedzeniePl::ChoosePrzezHomonym() {
         const int p = SkipNegationAndAdverbs(i - 1, true);
         const std::string adjectiveCode = IsWordIndex(p) ? WordPl(p).Readings.SubRecordCodeForClass(PosAdjective) : "";
         std::string key;
-        if (HasFeature(i, 219)) {
+        // A length of time is how long it lasts: "Czekałem przez pół
+        // godziny", "Esperé durante media hora".
+        const auto spanOfTime = [&]() {
+            if (!InNominalGroup(i + 1)) return false;
+            const TCustomWypGrupa& g = GroupOf(i + 1);
+            for (int k = g.Last; k >= g.First; --k) {
+                if (!ClassIs(k, PosNoun) && !ClassIs(k, PosNumeral)) continue;
+                const std::string& lemma = WordPl(k).Lemma;
+                const std::size_t blank = lemma.rfind(' ');
+                static const std::string half = Lit("pół ", LangPolish);
+                if (LemmaInCategory(k, "span$") || lemma.starts_with(half) ||
+                    (blank != std::string::npos && Dictionaries != nullptr &&
+                     Dictionaries->CategoryView1.IsMember(lemma.substr(blank + 1), "span$")))
+                    return true;
+                if (ClassIs(k, PosNoun)) return false;
+            }
+            return false;
+        };
+        if (HasFeature(i, 219) || spanOfTime()) {
             key = "przez3";
         } else if (PosCodeIn(p, ParticipleCodesHigh) || adjectiveCode == "588" ||
                    adjectiveCode == std::string("588") + static_cast<char>(240) ||

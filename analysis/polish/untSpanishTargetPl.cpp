@@ -33,7 +33,8 @@ bool InList(std::string_view text, std::string_view list) { return IsWordInList(
 const std::string& ArticleWords() {
     static const std::string list =
         Lit("<ese><este><aquel><che><ché><cual><cuál><cuanto><cuánto><mucho><poco><tanto><demasiado><algún><otro><ningún>"
-            "<ninguno><cada><cuyo><cuya><cuyos><cuyas><alguno><cualquier><cualquiera><cierto><varios><vario><esto><eso><aquello>",
+            "<ninguno><cada><cuyo><cuya><cuyos><cuyas><alguno><cualquier><cualquiera><cierto><varios><vario><esto><eso><aquello>"
+            "<tal><tales>",
             LangSpanish);
     return list;
 }
@@ -211,7 +212,28 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (u.ClassIs(p, PosNumeral) || u.HasFeature(p, pl::FNumber) || u.LemmaInList(p, pl::ThousandsWords()) ||
         (InList(translation(p), determiners) && !ownPronoun))
         return 0;
+    // Half of a thing said as one word is "medio"/"media" with no
+    // article: "pół roku", "medio año".
+    static const std::string half = Lit("pół ", LangPolish);
+    if (g.WordSpan() == 1 && u.WordPl(i).Lemma.starts_with(half)) return 0;
+    // A meal after "na" is named bare or as its verb: "de comida", "a
+    // cenar".
+    if (u.WordIs(g.First - 1, "na2") && u.LemmaInCategory(i, "meal$") && translation(g.First - 1) != "para") return 0;
+    // Food one goes to buy is some of it: "a comprar pan".
+    if (u.WordIs(g.First - 1, "po2") && ((translation(g.First - 1) == "a comprar" && u.LemmaInCategory(i, "food$")) ||
+                                         (translation(g.First - 1) == "de" && u.LemmaMatches(i, "zakupy"))))
+        return 0;
+    // Some of a food or drink is named bare: "Bebe agua", "Compra pan y
+    // leche".
+    if (g.CaseLetter == '2' && !HasTodo(u, g) && u.IsPartitiveGenitive(i)) return 0;
+    // "todos" takes the article whatever the group is or follows: "la
+    // lista de todos los archivos", "todas las piezas".
+    if (TWypowiedzeniePl::NumberSaid(g) == 2 && HasTodo(u, g)) return 1;
     if (InList(first, determiners) || InList(first, QueAndUnos()) || u.HasFeature(i, pl::FUnknownWord)) return 0;
+    // An amount compared counts its noun as "mucho" does: "más espacio",
+    // "menos archivos".
+    static const std::string comparedAmounts = Lit("<więcej><mniej>", LangPolish);
+    if (g.WordSpan() > 1 && u.WordInList(g.First, comparedAmounts, true)) return 0;
     if (u.HasFeature(i, pl::FCompoundPart) && !u.HasFeature(i, pl::FCompoundFirst)) return 0;
     // A proper name ("Juan", "Varsovia").
     if (!own.empty() && IsFirstLangUpper(own, u.TargetLang) && g.WordSpan() == 1) return 0;
@@ -1066,6 +1088,116 @@ void SureThatInQuestions(TWypowiedzeniePl& u) {
     u.WordPl(first).FixedText = "seguro que";
 }
 
+// A word of quantity that counts its noun ("dużo plików", "trochę sera")
+// is a Spanish determiner agreeing with that noun: "muchos archivos",
+// "poca agua", "un poco de queso", "algunas manzanas".
+void QuantityDeterminers(TWypowiedzeniePl& u) {
+    static const std::string much = Lit("<dużo><bardzo dużo>", LangPolish);
+    static const std::string little = Lit("<mało><bardzo mało>", LangPolish);
+    static const std::string tooMuch = Lit("<za dużo><zbyt dużo><zbyt wiele><za wiele>", LangPolish);
+    static const std::string tooLittle = Lit("<za mało><zbyt mało>", LangPolish);
+    static const std::string some = Lit("<trochę><troszkę>", LangPolish);
+    static const std::string plenty = Lit("<sporo>", LangPolish);
+    static const std::string asMuch = Lit("<tyle>", LangPolish);
+    static const std::string compared = Lit("<więcej><mniej>", LangPolish);
+    for (int i = 0; u.IsWordIndex(i); ++i) {
+        if (!u.InNominalGroup(i)) continue;
+        TCustomWypGrupa& g = u.GroupOf(i);
+        if (g.First != i || g.WordSpan() < 2) continue;
+        const int head = u.GroupHeadIndex(i);
+        TWypSlowoPl& w = u.WordPl(i);
+        if (head <= i || !u.PosCodeIn(head, TWypowiedzeniePl::NounLikeCodes()) || !w.OutputOn || !w.FixedText.empty())
+            continue;
+        // The noun's own number: "tyle" makes its group a plural whatever
+        // it counts ("tyle czasu", tanto tiempo).
+        const TZnaczenia& readings = u.WordPl(head).Readings;
+        const bool plural = readings.Count() > 0 && readings.Get(0).Number > 0 ? readings.Get(0).Number == 2
+                                                                                 : TWypowiedzeniePl::NumberSaid(g) == 2;
+        const bool feminine = u.WordPl(head).TargetGenderOfSenses() == 2;
+        const auto inflect = [&](const std::string& stem) {
+            return stem + (feminine ? "a" : "o") + (plural ? "s" : "");
+        };
+        if (u.WordInList(i, much, true)) {
+            w.FixedText = inflect("much");
+        } else if (u.WordInList(i, little, true)) {
+            w.FixedText = inflect("poc");
+        } else if (u.WordInList(i, tooMuch, true)) {
+            w.FixedText = inflect("demasiad");
+        } else if (u.WordInList(i, tooLittle, true)) {
+            w.FixedText = "demasiado " + inflect("poc");
+        } else if (u.WordInList(i, asMuch, true)) {
+            w.FixedText = inflect("tant");
+        } else if (u.WordInList(i, plenty, true)) {
+            w.FixedText = plural ? "bastantes" : "bastante";
+        } else if (u.WordInList(i, compared, true)) {
+            // "zajmują najwięcej miejsca": "ocupan más espacio"; the
+            // superlative is said by the clause, not by a second "más".
+            static const std::string more = Lit("más", LangSpanish);
+            w.FixedText = u.WordIs(i, "mniej", true) ? std::string("menos") : more;
+            w.Degree = 0;
+        } else if (u.WordInList(i, some, true)) {
+            w.FixedText = plural ? (feminine ? "algunas" : "algunos") : "un poco de";
+        } else {
+            continue;
+        }
+        g.Definiteness = 0;
+        // "bardzo mało robotów": "muy pocos robots", not "mucho".
+        if (u.WordIs(i - 1, "bardzo", true, true) && u.WordPl(i - 1).FixedText.empty() && !u.InGroup(i - 1))
+            u.WordPl(i - 1).FixedText = "muy";
+    }
+}
+
+// "Jadę do babci", "Idę do kolegi": going to a relative or a friend is
+// going to their home, "Voy a casa de mi abuela"; a doctor or an office
+// one goes to is the person ("Voy al médico").
+void GoingToSomeonesHome(TWypowiedzeniePl& u) {
+    static const std::string friends =
+        Lit("<przyjaciel><przyjaciółka><kolega><koleżanka><znajomy><znajoma><sąsiad><sąsiadka>", LangPolish);
+    static const std::string dwelling = Lit("<wpaść><wpadać><zajrzeć><zaglądać><wstąpić><wstępować>", LangPolish);
+    for (int i = 1; u.IsWordIndex(i); ++i) {
+        if (!u.WordIs(i - 1, "do", true, true) || !u.InNominalGroup(i) || u.GroupOf(i).First != i) continue;
+        const int head = u.LastNounOfGroup(i);
+        if (head < 0 || !(HeadLemmaInCategory(u, head, "family$") || u.LemmaInList(head, friends))) continue;
+        const int verb = u.SkipClassMask(i - 2, (1u << PosAdverb) | (1u << PosPronoun), TSearchDirection::Backward);
+        if (!u.IsWordIndex(verb) || !u.ClassIs(verb, PosVerb) ||
+            !(u.LemmaInCategory(verb, "czaskierunkowy$") || u.LemmaInList(verb, dwelling)))
+            continue;
+        // "Przeniosłem się do Warszawy", "Wysłałem list do mamy": only a
+        // person gone to by oneself, not a thing sent.
+        static const std::string sending = Lit("<wysłać><wysyłać><posłać><przenieść><przenosić>", LangPolish);
+        if (u.LemmaInList(verb, sending)) continue;
+        // The article stands after "casa de": a friend unnamed is one of
+        // them ("a casa de un amigo"), a relative the known one.
+        TCustomWypGrupa& g = u.GroupOf(i);
+        std::string article;
+        if (g.Definiteness != 0) {
+            const bool plural = TWypowiedzeniePl::NumberSaid(g) == 2;
+            const bool feminine = u.WordPl(head).TargetGenderOfSenses() == 2;
+            static const char* const definite[2][2] = {{"el", "la"}, {"los", "las"}};
+            static const char* const indefinite[2][2] = {{"un", "una"}, {"unos", "unas"}};
+            static const std::string neighbours = Lit("<sąsiad><sąsiadka>", LangPolish);
+            const bool known =
+                g.Definiteness == 1 && (!u.LemmaInList(head, friends) || u.LemmaInList(head, neighbours));
+            article = std::string((known ? definite : indefinite)[plural ? 1 : 0][feminine ? 1 : 0]) + " ";
+            g.Definiteness = 0;
+        }
+        TWypSlowoPl& first = u.WordPl(i);
+        first.OuterPrefix = "casa de " + article + first.OuterPrefix;
+    }
+}
+
+// "wszyscy" is everyone of a plural: "Wszyscy przyszli", "Todos
+// vinieron"; "Wszyscy studenci", "Todos los estudiantes".
+void EveryoneIsPlural(TWypowiedzeniePl& u) {
+    static const std::string wszyscy = Lit("wszyscy", LangPolish);
+    static const std::string todo = Lit("todo", LangSpanish);
+    for (int i = 0; u.IsWordIndex(i); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        if (u.WordIs(i, wszyscy, true, true) && w.FixedText.empty() && w.OutputOn && w.BaseTranslation() == todo)
+            w.FixedText = "todos";
+    }
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseSpanishArticles() {
@@ -1113,6 +1245,19 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             continue;
         }
         g.Definiteness = ArticleOfHead(*this, i);
+        // A name written with every word capitalised ("Menedżer Plików")
+        // is the name of a program or a window: no article, and in Spanish
+        // only its first word keeps the capital ("el Gestor de archivos"
+        // would read as a description).
+        if (WordPl(i).EachWordCapital && g.WordSpan() == 1 &&
+            WordPl(i).BaseTranslation().find(' ') != std::string::npos) {
+            WordPl(i).EachWordCapital = 0;
+            WordPl(i).CapitalInitial = 1;
+            if (!WordPl(i).SentenceStart) {
+                g.Definiteness = 0;
+                continue;
+            }
+        }
         // A superlative keeps its article: "el archivo más grande", "es la
         // mejor solución".
         bool superlative = false;
@@ -1135,7 +1280,21 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
         if (IsWordIndex(g.Last + 1) && WordPl(g.First).CapitalInitial &&
             pl::StartsMenuItem(WordPl(g.Last), WordPl(g.Last + 1)) && !pl::IsMenuPathSign(WordPl(g.Last)))
             g.Definiteness = 0;
-        if (IsLabelAfterInterfaceNoun(*this, i) || IsSecondLabelOfAList(*this, i) ||
+        // A Polish label capitalises only its first word: a capitalised
+        // word right after a label is the next item of a path written with
+        // blanks ("wybierz Preferencje Wtyczki", "Selecciona Preferencias
+        // Complementos"), whatever case it seems to be in.
+        bool nextItem = false;
+        if (const int before = g.First - 1; WordPl(g.First).CapitalInitial && !WordPl(g.First).SentenceStart &&
+                                            (g.CaseLetter == '2' || g.CaseLetter == 'B') && InNominalGroup(before) &&
+                                            IsNominalGroupLast(before) && !SameGroup(before, g.First) &&
+                                            words_.GetPrzedPo(before).After + words_.GetPrzedPo(g.First).Before == " ") {
+            const int label = GroupOf(before).First;
+            nextItem = WordPl(label).CapitalInitial && !WordPl(label).SentenceStart && GroupOf(before).Definiteness == 0 &&
+                       (IsLabelAfterChoosing(*this, label) || IsLabelAfterInterfaceNoun(*this, label) ||
+                        (IsWordIndex(label - 1) && pl::StartsMenuItem(WordPl(label - 1), WordPl(label))));
+        }
+        if (nextItem || IsLabelAfterInterfaceNoun(*this, i) || IsSecondLabelOfAList(*this, i) ||
             (IsWordIndex(g.First - 1) && pl::StartsMenuItem(WordPl(g.First - 1), WordPl(g.First)))) {
             g.Definiteness = 0;
             LabelInThePlural(*this, i);
@@ -1147,6 +1306,9 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
         }
     }
     OneOfThem(*this);
+    QuantityDeterminers(*this);
+    GoingToSomeonesHome(*this);
+    EveryoneIsPlural(*this);
     // "mejor", "peor", "mayor" compare by themselves: "najlepszy" is "el
     // mejor", never "el más mejor".
     static const std::string comparing =

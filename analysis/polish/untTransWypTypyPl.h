@@ -543,6 +543,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void EnglishPronounObjectOrder();
     void ReorderAdjectives();
     void SettleGroupCasesAndPrepositions();
+    // The group of word i is some of a food or drink given, taken or
+    // consumed, said in the genitive ("Napij się wody", "Kup chleba").
+    bool IsPartitiveGenitive(int i);
     void AgreeRelativeKtory();
     void ChooseEnglishArticles();
     void ChooseGermanDeterminers();
@@ -722,6 +725,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ChooseSpanishBeMeaning(int i);
     void ChooseSpanishPoMeaning(int i);
     void ChooseSpanishRemainMeaning(int i);
+    void ChooseSpanishFetchingPo(int i);
     void ChooseSpanishNaMeaning(int i);
     bool PurposeOfAThing(int k);
     static bool ThingAfterDo(TWypSlowoPl& w);

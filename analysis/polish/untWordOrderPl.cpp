@@ -157,6 +157,10 @@ void TWypowiedzeniePl::ReorderModifiers(bool spanish) {
         // "brak" before its genitive is the verb of the clause, "no hay",
         // not a modifier of the noun.
         if (spanish && WordIs(i - 1, "brak", true)) continue;
+        // A word of quantity counts the noun before it: "un poco de queso",
+        // "más espacio".
+        if (spanish && WordInList(i - 1, pl::PolishQuantityWords() + Lit("<więcej><mniej>", LangPolish), true))
+            continue;
         const std::string adjective = TargetFormOf(i - 1);
         const std::string head = TargetFormOf(i);
         // A determiner with its article ("el mismo") stays in front.

@@ -7539,4 +7539,113 @@ TEST(FreedictBuild, PolishImpersonalSeAgreesWithPlural) {
                                      {"Znaleziono dwa błędy.", "Se han encontrado dos errores"},
                                      {"Usunięto plik.", "Se ha eliminado"},
                                      {"Zmieniono ustawienia.", "Se ha cambiado la configuración"}});
+// A word of quantity counts its noun as a determiner agreeing with it, with
+// no article and in its place before the noun: "más espacio", "un poco de
+// queso", "muchas personas".
+TEST(FreedictBuild, PolishQuantityWordsCountTheirNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Filmy zajmują więcej miejsca niż zdjęcia.", "ocupan más espacio"},
+                                     {"Potrzebujemy mniej spotkań.", "Necesitamos menos reuniones"},
+                                     {"Daj mi więcej herbaty.", "más té"},
+                                     {"Kup trochę sera.", "un poco de queso"},
+                                     {"Mam trochę czasu.", "un poco de tiempo"},
+                                     {"Dużo osób przyszło.", "Muchas personas"},
+                                     {"Wypiłem dużo wody.", "mucha agua"},
+                                     {"Zostało bardzo mało robotów.", "muy pocos robots"},
+                                     {"Które pliki zajmują najwięcej miejsca?", "ocupan más espacio"}});
+}
+
+// "todos" takes the article of its plural wherever the group stands, also
+// after "de" and before a personal "a", and "wszyscy" is a plural.
+TEST(FreedictBuild, PolishAllTakesTheArticle) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zobacz listę wszystkich plików.", "de todos los"},
+                                     {"Zaproś wszystkich sąsiadów.", "a todos los vecinos"},
+                                     {"Rozmawiałem ze wszystkimi uczniami.", "con todos los alumnos"},
+                                     {"Wszyscy studenci zdali egzamin.", "Todos los estudiantes"},
+                                     {"Wszyscy przyszli.", "Todos vinieron"},
+                                     {"Wszystkie moje książki są tutaj.", "Todos mis libros"}});
+}
+
+// "tal" takes no article of its own: "con tal número", "encontrar tal
+// error".
+TEST(FreedictBuild, PolishSuchTakesNoArticle) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Trudno znaleźć taki błąd.", "encontrar tal error"},
+                                     {"Karta z taką liczbą jest dobra.", "con tal número"}});
+    ExpectPolishTranslationsLack({{"Trudno znaleźć taki błąd.", "un tal"}, {"Karta z taką liczbą jest dobra.", "el tal"}});
+}
+
+// "przez" with a length of time is how long something lasts, "durante",
+// also with half of a unit; through a place or by someone stays as it was.
+TEST(FreedictBuild, PolishPrzezWithALengthOfTime) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czekałem przez pół godziny.", "durante media hora"},
+                                     {"Byłem w Hiszpanii przez pół roku.", "durante medio año"},
+                                     {"Czekałem przez kilka minut.", "durante varios minutos"},
+                                     {"Gotuj przez 10 minut.", "durante 10 minutos"},
+                                     {"Książka została napisana przez Jana.", "por Juan"}});
+}
+
+// Some of a food or drink given, taken or consumed is a genitive singular
+// named bare, not the very thing nor a plural: "Dame agua", "Compra pan y
+// leche"; a negated verb and an accusative keep their own readings.
+TEST(FreedictBuild, PolishPartitiveGenitiveIsBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Daj mi wody.", "Dame agua."},
+                                     {"Nalej mi herbaty.", "té."},
+                                     {"Dodaj soli do zupy.", "Añade sal a la sopa"},
+                                     {"Kup chleba i mleka.", "Compra pan y leche"},
+                                     {"Wypij tę herbatę.", "este té"}});
+    ExpectPolishTranslationsLack({{"Daj mi wody.", "aguas"}, {"Nalej mi herbaty.", "los tés"}});
+}
+
+// A capitalised word right after a label chosen is the next item of a path
+// written with blanks, bare and with no "de"; a name written with every
+// word capitalised takes no article inside a sentence and keeps only its
+// first capital; a proper name after an ordinary noun is untouched.
+TEST(FreedictBuild, PolishLabelsAndNamesKeepTheirOwnWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij przycisk menu i wybierz Preferencje Wtyczki.", "Preferencias Complementos"},
+                                     {"Wybierz Edycja ▸ Preferencje Wtyczki.", "Preferencias Complementos"},
+                                     {"Uruchom Menedżer Plików.", "Ejecuta Gestor de archivos"},
+                                     {"Menedżer Plików jest otwarty.", "El Gestor de archivos"},
+                                     {"Odwiedziłem stolicę Hiszpanii.", "la capital de España"}});
+    ExpectPolishTranslationsLack({{"Wybierz Edycja ▸ Preferencje Wtyczki.", "del Complemento"},
+                                  {"Uruchom Menedżer Plików.", "De Archivos"}});
+}
+
+// Going "do" a relative or a friend is going to their home; a doctor gone
+// to, a person called and a letter sent keep "a".
+TEST(FreedictBuild, PolishGoingToSomeonesHome) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jadę do babci.", "Voy a casa de mi abuela"},
+                                     {"W sobotę jedziemy do dziadków.", "a casa de nuestros abuelos"},
+                                     {"Idę do kolegi.", "a casa de un amigo"},
+                                     {"Idziemy do sąsiadów.", "a casa de los vecinos"},
+                                     {"Idę do lekarza.", "Voy al médico"},
+                                     {"Zadzwoń do brata.", "Llama a tu hermano"}});
+    ExpectPolishTranslationsLack({{"Wysłałem list do mamy.", "casa"}});
+}
+
+// "na" with a meal: what one eats names it bare, what one cooks is for it,
+// and a meal one goes to is the eating of it.
+TEST(FreedictBuild, PolishNaWithAMeal) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Co jemy na obiad?", "comemos de almuerzo"},
+                                     {"Przygotuję zupę na obiad.", "para el almuerzo"},
+                                     {"W sobotę jedziemy do dziadków na obiad.", "a comer"},
+                                     {"Spóźniłem się na obiad.", "a comer"}});
+    ExpectPolishTranslationsLack({{"Co jemy na obiad?", "al almuerzo"}});
+}
+
+// "po" after going somewhere names what one goes to fetch: food is bought
+// and bare, anything else fetched; shopping is "de compras"; "po" of a
+// place one moves over stays "por".
+TEST(FreedictBuild, PolishGoingToFetchWithPo) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Muszę iść do sklepu po chleb i masło.", "a comprar pan y mantequilla"},
+                                     {"Poszedł do apteki po lekarstwo.", "a buscar"},
+                                     {"Pojechała do miasta po zakupy.", "de compras"},
+                                     {"Chodzę po parku.", "por el parque"}});
 }
