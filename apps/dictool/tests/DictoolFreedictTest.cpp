@@ -7242,3 +7242,25 @@ TEST(FreedictBuild, PolishActsOfTheBody) {
                                      {"Złamałem nogę.", "Me rompí la pierna"},
                                      {"Złamałem ołówek.", "Rompí el lápiz"}});
 }
+
+// Everyday expressions of several words whose words alone read wrong:
+// feeling cold in the past, managing, failing an exam, logging in, getting
+// hurt, seeing a doctor, a result of an operation.
+TEST(FreedictBuild, PolishEverydayExpressionsKeepTheirTenseAndSense) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Było mi zimno w pociągu.", "Tenía frío"},
+                                     {"Wczoraj było nam zimno.", "teníamos frío"},
+                                     {"Ona ma zamiar kupić dom.", "la intención de comprar"},
+                                     {"Oblała egzamin z matematyki.", "Suspendió"},
+                                     {"Zaloguj się na konto administratora.", "Inicia sesión en"},
+                                     {"Nikt nie został ranny w wypadku.", "resultó herido"},
+                                     {"Nie dam rady przyjść.", "No podré"},
+                                     {"Dasz sobie radę z tym zadaniem.", "Te arreglarás"},
+                                     {"Chcę zrobić coś innego.", "otra cosa"},
+                                     {"Ćwiczę trzy razy w tygodniu.", "tres veces por semana"},
+                                     {"Kopiowanie zakończyło się niepowodzeniem.", "ha fallado"},
+                                     {"Zapisałam się do lekarza na czwartek.", "cita con el médico"},
+                                     {"Przyjdźcie do nas w niedzielę.", "a nuestra casa"},
+                                     {"Nie ma go w biurze.", "No está en"},
+                                     {"Przesyłam ci zdjęcia z wakacji.", "Te envío"}});
+}
