@@ -7264,3 +7264,21 @@ TEST(FreedictBuild, PolishEverydayExpressionsKeepTheirTenseAndSense) {
                                      {"Nie ma go w biurze.", "No está en"},
                                      {"Przesyłam ci zdjęcia z wakacji.", "Te envío"}});
 }
+
+// Feelings in the dative, the weather, shopping and money: the expression
+// reads as a whole, not word by word.
+TEST(FreedictBuild, PolishExpressionsOfFeelingsWeatherAndMoney) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wczoraj było mi smutno.", "estaba triste"},
+                                     {"Dziś jest mi lepiej.", "Hoy me encuentro mejor"},
+                                     {"Nie bój się, nie ma się czego bać.", "no hay nada que temer"},
+                                     {"Odzyskała przytomność w szpitalu.", "Recuperó el conocimiento"},
+                                     {"Zanosi się na deszcz, weź parasol.", "Parece que va a llover"},
+                                     {"Jaka jest pogoda w Madrycie?", "Qué tiempo hace"},
+                                     {"Jestem przeciw tej zmianie.", "Estoy en contra de"},
+                                     {"Ta kurtka jest w promocji.", "está en oferta"},
+                                     {"Czy mogę przymierzyć te spodnie?", "probarme"},
+                                     {"Co miesiąc spłacam kredyt.", "pago el crédito"},
+                                     {"Ona rzuciła pracę w banku.", "dejó el trabajo"},
+                                     {"Dałem się nabrać na tę reklamę.", "Me dejé engañar"}});
+}
