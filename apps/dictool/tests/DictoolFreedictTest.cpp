@@ -7282,3 +7282,22 @@ TEST(FreedictBuild, PolishExpressionsOfFeelingsWeatherAndMoney) {
                                      {"Ona rzuciła pracę w banku.", "dejó el trabajo"},
                                      {"Dałem się nabrać na tę reklamę.", "Me dejé engañar"}});
 }
+
+// Frequent Polish lemmas of help and everyday text that stayed Polish or
+// took a rarer sense: a verb and its perfective, a noun with its gender.
+TEST(FreedictBuild, PolishFrequentLemmasOfHelpAndEverydayText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przywróć ustawienia fabryczne.", "de fábrica"},
+                                     {"Cena podwoiła się w ciągu roku.", "duplicado"},
+                                     {"Odczekaj kilka sekund.", "Espera"},
+                                     {"Zaokrąglij wynik do dwóch miejsc.", "Redondea"},
+                                     {"Wdrożyliśmy nowy system.", "Implementamos"},
+                                     {"Dołożyłem trochę cukru.", "Añadí"},
+                                     {"Odejmij pięć od dziesięciu.", "Resta"},
+                                     {"W pierwszym kwartale zyski wzrosły.", "trimestre"},
+                                     {"Zareagował na krytykę spokojnie.", "Reaccionó a la crítica"},
+                                     {"Wyremontowaliśmy kuchnię.", "Reformamos"},
+                                     {"Zawiąż buty.", "Ata"},
+                                     {"To kiepski pomysł.", "mala idea"},
+                                     {"Pobór mocy jest niski.", "consumo de energía"}});
+}
