@@ -7301,3 +7301,18 @@ TEST(FreedictBuild, PolishFrequentLemmasOfHelpAndEverydayText) {
                                      {"To kiepski pomysł.", "mala idea"},
                                      {"Pobór mocy jest niski.", "consumo de energía"}});
 }
+
+// More frequent Polish lemmas: verbs with the case or preposition the
+// Spanish verb wants, and personal nouns with their plural.
+TEST(FreedictBuild, PolishFrequentLemmasWithTheirGovernment) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zaparkowałem przed domem.", "Aparqué"},
+                                     {"Zasługujesz na nagrodę.", "Mereces el premio"},
+                                     {"Ten zwyczaj wywodzi się z dawnych czasów.", "procede de"},
+                                     {"Wysyłka trwa dwa dni.", "El envío"},
+                                     {"Uzgodniliśmy termin spotkania.", "Acordamos"},
+                                     {"Uczestnicy kursu dostali certyfikat.", "Los participantes"},
+                                     {"Zadzwonił do mnie sąsiad.", "vecino"},
+                                     {"Troszczy się o dzieci.", "Se preocupa por"},
+                                     {"Zarzucił mi kłamstwo.", "reprochado"}});
+}
