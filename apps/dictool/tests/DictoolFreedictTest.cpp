@@ -7316,3 +7316,16 @@ TEST(FreedictBuild, PolishFrequentLemmasWithTheirGovernment) {
                                      {"Troszczy się o dzieci.", "Se preocupa por"},
                                      {"Zarzucił mi kłamstwo.", "reprochado"}});
 }
+
+// The road, the kitchen and greetings: expressions whose words alone give
+// a road for a way, a fall for a traffic jam or a verb left in Polish.
+TEST(FreedictBuild, PolishExpressionsOfTheRoadTheKitchenAndGreetings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Rano wpadłem w korek.", "me quedé atascado"},
+                                     {"Zgubiliśmy drogę w lesie.", "Nos perdimos"},
+                                     {"Czy możesz mi pokazać drogę?", "indicar el camino"},
+                                     {"Po obiedzie sprzątnij ze stołu.", "quita la mesa"},
+                                     {"Dopraw sos do smaku.", "Sazona"},
+                                     {"Odezwij się, kiedy wrócisz.", "Ponte en contacto"},
+                                     {"Kopę lat, Marku!", "Cuánto tiempo"}});
+}
