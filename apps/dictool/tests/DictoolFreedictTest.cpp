@@ -7329,3 +7329,16 @@ TEST(FreedictBuild, PolishExpressionsOfTheRoadTheKitchenAndGreetings) {
                                      {"Odezwij się, kiedy wrócisz.", "Ponte en contacto"},
                                      {"Kopę lat, Marku!", "Cuánto tiempo"}});
 }
+
+// Frequent Polish lemmas of the house and of news: a reflexive verb with
+// its preposition, a complaint in a shop, guests who arrive.
+TEST(FreedictBuild, PolishFrequentLemmasOfTheHouseAndNews) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Skup się na pracy.", "Concéntrate en"},
+                                     {"Sytuacja się ustabilizowała.", "estabilizado"},
+                                     {"Rozbudowaliśmy dom.", "Ampliamos"},
+                                     {"Złożyłem reklamację w sklepie.", "reclamación"},
+                                     {"Goście przybyli wieczorem.", "llegaron"},
+                                     {"To przesadna reakcja.", "exagerada"},
+                                     {"Spuść wodę w toalecie.", "Tira de la cadena"}});
+}
