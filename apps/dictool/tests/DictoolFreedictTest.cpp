@@ -7648,4 +7648,102 @@ TEST(FreedictBuild, PolishGoingToFetchWithPo) {
                                      {"Poszedł do apteki po lekarstwo.", "a buscar"},
                                      {"Pojechała do miasta po zakupy.", "de compras"},
                                      {"Chodzę po parku.", "por el parque"}});
+// Everyday expressions of several words whose words alone read wrong:
+// feeling cold in the past, managing, failing an exam, logging in, getting
+// hurt, seeing a doctor, a result of an operation.
+TEST(FreedictBuild, PolishEverydayExpressionsKeepTheirTenseAndSense) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Było mi zimno w pociągu.", "Tenía frío"},
+                                     {"Wczoraj było nam zimno.", "teníamos frío"},
+                                     {"Ona ma zamiar kupić dom.", "la intención de comprar"},
+                                     {"Oblała egzamin z matematyki.", "Suspendió"},
+                                     {"Zaloguj się na konto administratora.", "Inicia sesión en"},
+                                     {"Nikt nie został ranny w wypadku.", "resultó herido"},
+                                     {"Nie dam rady przyjść.", "No podré"},
+                                     {"Dasz sobie radę z tym zadaniem.", "Te arreglarás"},
+                                     {"Chcę zrobić coś innego.", "otra cosa"},
+                                     {"Ćwiczę trzy razy w tygodniu.", "tres veces por semana"},
+                                     {"Kopiowanie zakończyło się niepowodzeniem.", "ha fallado"},
+                                     {"Zapisałam się do lekarza na czwartek.", "cita con el médico"},
+                                     {"Przyjdźcie do nas w niedzielę.", "a nuestra casa"},
+                                     {"Nie ma go w biurze.", "No está en"},
+                                     {"Przesyłam ci zdjęcia z wakacji.", "Te envío"}});
+}
+
+// Feelings in the dative, the weather, shopping and money: the expression
+// reads as a whole, not word by word.
+TEST(FreedictBuild, PolishExpressionsOfFeelingsWeatherAndMoney) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wczoraj było mi smutno.", "estaba triste"},
+                                     {"Dziś jest mi lepiej.", "Hoy me encuentro mejor"},
+                                     {"Nie bój się, nie ma się czego bać.", "no hay nada que temer"},
+                                     {"Odzyskała przytomność w szpitalu.", "Recuperó el conocimiento"},
+                                     {"Zanosi się na deszcz, weź parasol.", "Parece que va a llover"},
+                                     {"Jaka jest pogoda w Madrycie?", "Qué tiempo hace"},
+                                     {"Jestem przeciw tej zmianie.", "Estoy en contra de"},
+                                     {"Ta kurtka jest w promocji.", "está en oferta"},
+                                     {"Czy mogę przymierzyć te spodnie?", "probarme"},
+                                     {"Co miesiąc spłacam kredyt.", "pago el crédito"},
+                                     {"Ona rzuciła pracę w banku.", "dejó el trabajo"},
+                                     {"Dałem się nabrać na tę reklamę.", "Me dejé engañar"}});
+}
+
+// Frequent Polish lemmas of help and everyday text that stayed Polish or
+// took a rarer sense: a verb and its perfective, a noun with its gender.
+TEST(FreedictBuild, PolishFrequentLemmasOfHelpAndEverydayText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przywróć ustawienia fabryczne.", "de fábrica"},
+                                     {"Cena podwoiła się w ciągu roku.", "duplicado"},
+                                     {"Odczekaj kilka sekund.", "Espera"},
+                                     {"Zaokrąglij wynik do dwóch miejsc.", "Redondea"},
+                                     {"Wdrożyliśmy nowy system.", "Implementamos"},
+                                     {"Dołożyłem trochę cukru.", "Añadí"},
+                                     {"Odejmij pięć od dziesięciu.", "Resta"},
+                                     {"W pierwszym kwartale zyski wzrosły.", "trimestre"},
+                                     {"Zareagował na krytykę spokojnie.", "Reaccionó a la crítica"},
+                                     {"Wyremontowaliśmy kuchnię.", "Reformamos"},
+                                     {"Zawiąż buty.", "Ata"},
+                                     {"To kiepski pomysł.", "mala idea"},
+                                     {"Pobór mocy jest niski.", "consumo de energía"}});
+}
+
+// More frequent Polish lemmas: verbs with the case or preposition the
+// Spanish verb wants, and personal nouns with their plural.
+TEST(FreedictBuild, PolishFrequentLemmasWithTheirGovernment) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zaparkowałem przed domem.", "Aparqué"},
+                                     {"Zasługujesz na nagrodę.", "Mereces el premio"},
+                                     {"Ten zwyczaj wywodzi się z dawnych czasów.", "procede de"},
+                                     {"Wysyłka trwa dwa dni.", "El envío"},
+                                     {"Uzgodniliśmy termin spotkania.", "Acordamos"},
+                                     {"Uczestnicy kursu dostali certyfikat.", "Los participantes"},
+                                     {"Zadzwonił do mnie sąsiad.", "vecino"},
+                                     {"Troszczy się o dzieci.", "Se preocupa por"},
+                                     {"Zarzucił mi kłamstwo.", "reprochado"}});
+}
+
+// The road, the kitchen and greetings: expressions whose words alone give
+// a road for a way, a fall for a traffic jam or a verb left in Polish.
+TEST(FreedictBuild, PolishExpressionsOfTheRoadTheKitchenAndGreetings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Rano wpadłem w korek.", "me quedé atascado"},
+                                     {"Zgubiliśmy drogę w lesie.", "Nos perdimos"},
+                                     {"Czy możesz mi pokazać drogę?", "indicar el camino"},
+                                     {"Po obiedzie sprzątnij ze stołu.", "quita la mesa"},
+                                     {"Dopraw sos do smaku.", "Sazona"},
+                                     {"Odezwij się, kiedy wrócisz.", "Ponte en contacto"},
+                                     {"Kopę lat, Marku!", "Cuánto tiempo"}});
+}
+
+// Frequent Polish lemmas of the house and of news: a reflexive verb with
+// its preposition, a complaint in a shop, guests who arrive.
+TEST(FreedictBuild, PolishFrequentLemmasOfTheHouseAndNews) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Skup się na pracy.", "Concéntrate en"},
+                                     {"Sytuacja się ustabilizowała.", "estabilizado"},
+                                     {"Rozbudowaliśmy dom.", "Ampliamos"},
+                                     {"Złożyłem reklamację w sklepie.", "reclamación"},
+                                     {"Goście przybyli wieczorem.", "llegaron"},
+                                     {"To przesadna reakcja.", "exagerada"},
+                                     {"Spuść wodę w toalecie.", "Tira de la cadena"}});
 }
