@@ -7242,3 +7242,21 @@ TEST(FreedictBuild, PolishActsOfTheBody) {
                                      {"Złamałem nogę.", "Me rompí la pierna"},
                                      {"Złamałem ołówek.", "Rompí el lápiz"}});
 }
+
+// Everyday expressions whose Spanish subject is the thing liked or needed,
+// and the fixed phrases of shopping, health, letters and recipes.
+TEST(FreedictBuild, SpanishEverydayExpressionsOfConversationAndLetters) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Tu amigo me cae bien.", "podoba mi się"},
+                                      {"Me hace falta un paraguas.", "Potrzebuję"},
+                                      {"Lo pasamos muy bien en la boda.", "świetnie się bawiliśmy"},
+                                      {"Hoy tengo mucho calor.", "jest mi bardzo gorąco"},
+                                      {"Mi hermana está embarazada de cinco meses.", "w piątym miesiącu ciąży"},
+                                      {"Queremos una habitación con vistas al mar.", "z widokiem na morze"},
+                                      {"¿Hay una talla más pequeña?", "mniejszy rozmiar"},
+                                      {"La biblioteca está cerrada por obras.", "z powodu remontu"},
+                                      {"Hablé con una compañera de trabajo.", "z koleżanką z pracy"},
+                                      {"Quedo a su disposición.", "Pozostaję do dyspozycji"},
+                                      {"Adjunto le envío la factura.", "W załączeniu przesyłam"},
+                                      {"Deje enfriar la tarta.", "Ostudź"}});
+}
