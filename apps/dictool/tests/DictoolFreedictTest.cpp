@@ -7258,3 +7258,19 @@ TEST(FreedictBuild, SpanishEverydayExpressionsOfConversationAndLetters) {
                                       {"Adjunto le envío la factura.", "W załączeniu przesyłam"},
                                       {"Deje enfriar la tarta.", "Ostudź"}});
 }
+
+// Frequent Spanish verbs, nouns and adjectives with the sense a reader
+// expects first, the case the Polish verb governs, and a few everyday
+// phrases of mishaps and outings.
+TEST(FreedictBuild, SpanishFrequentLemmasWithTheirUsualSense) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"No me percaté del error.", "Nie zauważyłem"},
+                                      {"Tranquilízate, no pasa nada.", "Uspokój się"},
+                                      {"El ladrón amenazó al cajero.", "zagroził kasjerowi"},
+                                      {"Tengo un nuevo socio.", "wspólnika"},
+                                      {"Su explicación fue convincente.", "przekonujące"},
+                                      {"Congelé el pan.", "Zamroziłem"},
+                                      {"Me he dado un golpe en la rodilla.", "Uderzyłem się"},
+                                      {"Vimos un espectáculo de magia.", "pokaz magii"},
+                                      {"Perdimos el vuelo por la niebla.", "na samolot"}});
+}
