@@ -7272,5 +7272,8 @@ TEST(FreedictBuild, SpanishFrequentLemmasWithTheirUsualSense) {
                                       {"Congelé el pan.", "Zamroziłem"},
                                       {"Me he dado un golpe en la rodilla.", "Uderzyłem się"},
                                       {"Vimos un espectáculo de magia.", "pokaz magii"},
-                                      {"Perdimos el vuelo por la niebla.", "na samolot"}});
+                                      {"Perdimos el vuelo por la niebla.", "na samolot"},
+                                      {"El barco zarpó al amanecer.", "wypłynął"},
+                                      {"Separa las yemas.", "żółtka"},
+                                      {"Los niños fueron al zoológico.", "do ogrodu zoologicznego"}});
 }
