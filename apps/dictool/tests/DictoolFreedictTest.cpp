@@ -7275,5 +7275,10 @@ TEST(FreedictBuild, SpanishFrequentLemmasWithTheirUsualSense) {
                                       {"Perdimos el vuelo por la niebla.", "na samolot"},
                                       {"El barco zarpó al amanecer.", "wypłynął"},
                                       {"Separa las yemas.", "żółtka"},
-                                      {"Los niños fueron al zoológico.", "do ogrodu zoologicznego"}});
+                                      {"Los niños fueron al zoológico.", "do ogrodu zoologicznego"},
+                                      {"Necesito el informe urgentemente.", "pilnie"},
+                                      {"Anoche cayó una lluvia torrencial.", "ulewny"},
+                                      {"Hay que vacunar a los niños.", "zaszczepić"},
+                                      {"El juez dictó sentencia.", "wydał wyrok"},
+                                      {"Se torció el tobillo en la escalera.", "Skręcił kostkę"}});
 }
