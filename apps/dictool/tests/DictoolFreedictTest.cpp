@@ -7280,5 +7280,11 @@ TEST(FreedictBuild, SpanishFrequentLemmasWithTheirUsualSense) {
                                       {"Anoche cayó una lluvia torrencial.", "ulewny"},
                                       {"Hay que vacunar a los niños.", "zaszczepić"},
                                       {"El juez dictó sentencia.", "wydał wyrok"},
-                                      {"Se torció el tobillo en la escalera.", "Skręcił kostkę"}});
+                                      {"Se torció el tobillo en la escalera.", "Skręcił kostkę"},
+                                      {"El banco abrió una nueva sucursal.", "oddział"},
+                                      {"Pásame una servilleta.", "serwetkę"},
+                                      {"El barco cambió de rumbo.", "zmienił kurs"},
+                                      // a noun that is an adjective in Polish keeps its object case
+                                      {"Contratamos a un contable.", "księgowego"},
+                                      {"La policía detuvo al sospechoso.", "podejrzanego"}});
 }
