@@ -7746,4 +7746,48 @@ TEST(FreedictBuild, PolishFrequentLemmasOfTheHouseAndNews) {
                                      {"Goście przybyli wieczorem.", "llegaron"},
                                      {"To przesadna reakcja.", "exagerada"},
                                      {"Spuść wodę w toalecie.", "Tira de la cadena"}});
+// The fixed phrases of having a good time, shopping, health, letters and
+// recipes.
+TEST(FreedictBuild, SpanishEverydayExpressionsOfConversationAndLetters) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Lo pasamos muy bien en la boda.", "się bawiliśmy"},
+                                      {"Hoy tengo mucho calor.", "jest mi bardzo gorąco"},
+                                      {"Mi hermana está embarazada de cinco meses.", "w piątym miesiącu ciąży"},
+                                      {"Queremos una habitación con vistas al mar.", "z widokiem na morze"},
+                                      {"¿Hay una talla más pequeña?", "mniejszy rozmiar"},
+                                      {"La biblioteca está cerrada por obras.", "z powodu remontu"},
+                                      {"Hablé con una compañera de trabajo.", "z koleżanką z pracy"},
+                                      {"Quedo a su disposición.", "Pozostaję do dyspozycji"},
+                                      {"Adjunto le envío la factura.", "W załączeniu przesyłam"},
+                                      {"Deje enfriar la tarta.", "Ostudź"}});
+}
+
+// Frequent Spanish verbs, nouns and adjectives with the sense a reader
+// expects first, the case the Polish verb governs, and a few everyday
+// phrases of mishaps and outings.
+TEST(FreedictBuild, SpanishFrequentLemmasWithTheirUsualSense) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"No me percaté del error.", "Nie zauważyłem"},
+                                      {"Tranquilízate, no pasa nada.", "Uspokój się"},
+                                      {"El ladrón amenazó al cajero.", "zagroził kasjerowi"},
+                                      {"Tengo un nuevo socio.", "wspólnika"},
+                                      {"Su explicación fue convincente.", "przekonujące"},
+                                      {"Congelé el pan.", "Zamroziłem"},
+                                      {"Me he dado un golpe en la rodilla.", "Uderzyłem się"},
+                                      {"Vimos un espectáculo de magia.", "pokaz magii"},
+                                      {"Perdimos el vuelo por la niebla.", "na samolot"},
+                                      {"El barco zarpó al amanecer.", "wypłynął"},
+                                      {"Separa las yemas.", "żółtka"},
+                                      {"Los niños fueron al zoológico.", "do ogrodu zoologicznego"},
+                                      {"Necesito el informe urgentemente.", "pilnie"},
+                                      {"Anoche cayó una lluvia torrencial.", "ulewny"},
+                                      {"Hay que vacunar a los niños.", "zaszczepić"},
+                                      {"El juez dictó sentencia.", "wydał wyrok"},
+                                      {"Se torció el tobillo en la escalera.", "Skręcił kostkę"},
+                                      {"El banco abrió una nueva sucursal.", "oddział"},
+                                      {"Pásame una servilleta.", "serwetkę"},
+                                      {"El barco cambió de rumbo.", "zmienił kurs"},
+                                      // a noun that is an adjective in Polish keeps its object case
+                                      {"Contratamos a un contable.", "księgowego"},
+                                      {"La policía detuvo al sospechoso.", "podejrzanego"}});
 }
