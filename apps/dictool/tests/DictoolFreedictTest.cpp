@@ -7242,3 +7242,25 @@ TEST(FreedictBuild, PolishActsOfTheBody) {
                                      {"Złamałem nogę.", "Me rompí la pierna"},
                                      {"Złamałem ołówek.", "Rompí el lápiz"}});
 }
+
+// Everyday senses settled by their company: thanks said on their own, prices
+// that rise with a word of degree after the verb, a team in a sentence about
+// sport, a game lost with no object, a goal scored, a view onto a place.
+TEST(FreedictBuild, SpanishThanksRisingPricesAndTeams) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Vale, gracias.", "W porządku, dziękuję."},
+         {"Gracias, Marta, hasta el lunes.", "Dziękuję, Marta"},
+         {"Te doy las gracias por la cena.", "Dziękuję ci za kolację"},
+         {"Tengo que dar las gracias a mi vecino.", "podziękować"},
+         {"Los precios del pescado subieron mucho.", "wzrosły"},
+         {"La fiebre ha bajado bastante.", "spadła"},
+         {"El usuario sube las fotos.", "przesyła zdjęcia"},
+         {"El entrenador del equipo está contento.", "Trener drużyny"},
+         {"Reinicie el equipo local.", "komputer"},
+         {"Nuestro equipo perdió ayer.", "przegrała"},
+         {"He perdido las gafas.", "Zgubiłem"},
+         {"El delantero marcó un gol.", "strzelił"},
+         {"Alquilamos un piso con vistas al mar.", "z widokiem na morze"},
+         {"Trabajamos con vistas a una nueva versión.", "z myślą o"}});
+}
