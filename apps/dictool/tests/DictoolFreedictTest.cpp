@@ -7264,3 +7264,15 @@ TEST(FreedictBuild, SpanishThanksRisingPricesAndTeams) {
          {"Alquilamos un piso con vistas al mar.", "z widokiem na morze"},
          {"Trabajamos con vistas a una nueva versión.", "z myślą o"}});
 }
+
+// "todos" before a possessive or a demonstrative counts the things of the
+// group after it: wszystkie, agreeing with the noun in gender and case,
+// also after a preposition.
+TEST(FreedictBuild, SpanishAllBeforeAPossessiveOrADemonstrative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Puede borrar todas sus fotos.", "wszystkie zdjęcia"},
+                                                   {"Todos mis primos viven en Sevilla.", "Wszyscy moi kuzyni"},
+                                                   {"Copie todos estos ficheros.", "wszystkie te pliki"},
+                                                   {"Cenamos con todos nuestros vecinos.", "wszystkimi naszymi sąsiadami"},
+                                                   {"Pienso en todas mis tías.", "o wszystkich moich ciociach"}});
+}
