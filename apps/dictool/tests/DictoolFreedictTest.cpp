@@ -413,7 +413,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"El equipo de voluntarios limpió la playa.", "Zespół ochotników wyczyścił plażę."},
         {"No me importa.", "Nie obchodzi mnie."},
         {"Hace mucho calor.", "Jest bardzo gorąco."},
-        {"Me gustaría reservar una mesa.", "Chciałbym zarezerwować stół."},
+        {"Me gustaría reservar una mesa.", "Chciałbym zarezerwować stolik."},
         {"El gobierno anunció nuevas medidas.", "Rząd ogłosił nowe środki."},
         // numbers in words
         {"Hay treinta y cinco personas.", "Jest trzydzieści pięć osób."},
@@ -7275,4 +7275,23 @@ TEST(FreedictBuild, SpanishAllBeforeAPossessiveOrADemonstrative) {
                                                    {"Copie todos estos ficheros.", "wszystkie te pliki"},
                                                    {"Cenamos con todos nuestros vecinos.", "wszystkimi naszymi sąsiadami"},
                                                    {"Pienso en todas mis tías.", "o wszystkich moich ciociach"}});
+}
+
+// Senses settled by a verb of the object also after a modal ("tienes que
+// enviar un mensaje"), by the subject of the sentence (a nickname on a chat
+// network, the strength of a password) and by the noun described.
+TEST(FreedictBuild, SpanishSensesOfMessagesNicknamesAndDetails) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Tienes que enviar un mensaje a Pedro.", "wiadomość"},
+         {"El servidor envía un mensaje de error.", "komunikat"},
+         {"Para entrar en el canal necesita un apodo.", "pseudonim"},
+         {"Mi abuelo tenía un apodo muy gracioso.", "przezwisko"},
+         {"Compruebe la fortaleza de su contraseña.", "siłę"},
+         {"Guardamos los juguetes en un baúl.", "kufrze"},
+         {"Es una manera conveniente de pagar.", "wygodny"},
+         {"Proporcione sus datos de contacto.", "Podaj"},
+         {"Le avisaremos sobre el estado de su pedido.", "o stanie"},
+         {"Tomó una imagen con el móvil.", "Zrobił"},
+         {"Se muestran vistas previas de las páginas.", "podglądy"}});
 }
