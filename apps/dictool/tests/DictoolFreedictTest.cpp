@@ -7295,3 +7295,12 @@ TEST(FreedictBuild, SpanishSensesOfMessagesNicknamesAndDetails) {
          {"Tomó una imagen con el móvil.", "Zrobił"},
          {"Se muestran vistas previas de las páginas.", "podglądy"}});
 }
+
+// Telling a person something (contar with a pronoun after it) is mówić;
+// counting days keeps liczyć.
+TEST(FreedictBuild, SpanishTellingSomeoneAgainstCounting) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Te llamo para contarte que aprobé el examen.", "powiedzieć"},
+                                                   {"Les cuento que el viaje fue estupendo.", "Mówię"},
+                                                   {"Contamos las monedas dos veces.", "liczy"}});
+}
