@@ -265,7 +265,35 @@ void TWypowiedzenieEs::SetGroupCases() {
             SetVerbalNegation(i);
     }
     if (TargetLang == LangPolish)
-        for (int j = 0; j < words_.WordCount(); ++j) AgreeWithFirstNoun(j);
+        for (int j = 0; j < words_.WordCount(); ++j) {
+            AgreeWithFirstNoun(j);
+            AgreeAllWithItsNoun(j);
+        }
+}
+
+// "todos mis amigos", "todas estas fotos": "todos" before a possessive or a
+// demonstrative stands outside the group it counts, yet agrees with its noun
+// ("wszyscy moi przyjaciele", "wszystkie te zdjęcia").
+void TWypowiedzenieEs::AgreeAllWithItsNoun(int j) {
+    if (!WordInList(j, "<todos><todas>", true) || GroupHeadIndex(j) != j ||
+        !WordInList(j + 1, "<mis><tus><sus><nuestros><nuestras><vuestros><vuestras><estos><estas><esos><esas>"
+                           "<aquellos><aquellas>", true) ||
+        !InNominalGroup(j + 1))
+        return;
+    const int h = GroupHeadIndex(j + 1);
+    TCustomWypGrupa& counted = GroupOf(j + 1);
+    if (h <= j + 1 || !PosCodeIn(h, es::NounCodes())) return;
+    // After a preposition the case is the one it governs ("con todos mis
+    // vecinos": ze wszystkimi moimi sąsiadami).
+    if (GroupOf(j).IsPrepositional() && GroupOf(j).Case >= 1) {
+        counted.Case = GroupOf(j).Case;
+        return;
+    }
+    if (counted.Case < 1) return;
+    TCustomWypSlowo& all = Word(j);
+    all.TargetCase = counted.Case;
+    all.TargetGender = Word(h).TargetGenderOfSenses();
+    all.TargetNumber = 2;
 }
 
 // "Nombre de grupo no válido": an adjective after a bare noun of "de"

@@ -538,8 +538,12 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                                   (InNominalGroup(i + 1) && WordInList(GroupOf(i + 1).First, "<el><la><los><las>", true));
             w.OutputOn = 0;
             Word(i + 1).Degree = definite && !WordIs(i + 2, "que", true) ? 2 : 1;
-        } else if (WordInList(i, "<todos><todas>", true) && InNominalGroup(i) && GroupHeadIndex(i) != i) {
-            // "todas las páginas": wszystkie strony.
+        } else if (WordInList(i, "<todos><todas>", true) &&
+                   ((InNominalGroup(i) && GroupHeadIndex(i) != i) ||
+                    WordInList(i + 1, "<mis><tus><sus><nuestros><nuestras><vuestros><vuestras><estos><estas><esos>"
+                                      "<esas><aquellos><aquellas>", true))) {
+            // "todas las páginas", "todas sus fotos": wszystkie strony,
+            // wszystkie zdjęcia; "całe" is for one whole thing.
             restrict(PL_LIT("wszystek *52"));
         } else if (WordIs(i, "como") && IsWordIndex(i - 1) && !LemmaMatches(i, "comer") &&
                    !LemmaMatches(i - 1, "ser") && !WordInList(i - 1, ES_LIT("<tal><así><tan>"), true) &&

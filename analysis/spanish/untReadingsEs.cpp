@@ -138,6 +138,14 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
             ResetOthers(w);
             w.SetFeature(es::FReadingDecided);
         }
+    } else if (is("gracias")) {
+        // Thanks said ("Vale, gracias", "Gracias, Juan"): dziękuję; the
+        // plural of "gracia" needs a determiner before it.
+        if (!WordInList(i - 1, "<las><unas><sus><tus><mis><esas><estas><aquellas><nuestras><vuestras>", true) &&
+            w.SelectReadingByPosSet(TCodeSet{214}, false)) {
+            ResetOthers(w);
+            w.SetFeature(es::FReadingDecided);
+        }
     } else if (is("bastante")) {
         if (PosCodeIn(i + 1, es::AdjectivalCodes()) || PosCodeIs(i + 1, 250)) w.SelectReadingByPosSet(TCodeSet{250}, false);
     } else if (is("hasta")) {

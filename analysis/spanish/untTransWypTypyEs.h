@@ -310,6 +310,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void SetGroupCases();
     void SetNominalCase(int a);
     void AgreeWithFirstNoun(int j);
+    void AgreeAllWithItsNoun(int j);
     void SetVerbalNegation(int a);
     void ApplyFinalRules();
     static std::string UstedTranslation(bool capital);

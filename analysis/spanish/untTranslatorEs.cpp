@@ -45,7 +45,11 @@ bool TWypowiedzenieEs::IsInfinitive(int i) {
 
 int TWypowiedzenieEs::InfinitiveOf(int i) { return IsInfinitive(i) ? i : -1; }
 
-bool TWypowiedzenieEs::IsGroupVerb(int i) { return InVerbalGroup(i) && es::CodeIn(Word(i).PosCode, 81, 179); }
+// An infinitive counts too: the object of "tienes que enviar un mensaje" is
+// the infinitive's, not the modal's.
+bool TWypowiedzenieEs::IsGroupVerb(int i) {
+    return InVerbalGroup(i) && (es::CodeIn(Word(i).PosCode, 81, 179) || Word(i).PosCode == 80);
+}
 
 bool TWypowiedzenieEs::IsAdjectivePhrase(int i) {
     if (!InNominalGroup(i)) return false;

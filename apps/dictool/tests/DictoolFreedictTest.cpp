@@ -413,7 +413,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"El equipo de voluntarios limpió la playa.", "Zespół ochotników wyczyścił plażę."},
         {"No me importa.", "Nie obchodzi mnie."},
         {"Hace mucho calor.", "Jest bardzo gorąco."},
-        {"Me gustaría reservar una mesa.", "Chciałbym zarezerwować stół."},
+        {"Me gustaría reservar una mesa.", "Chciałbym zarezerwować stolik."},
         {"El gobierno anunció nuevas medidas.", "Rząd ogłosił nowe środki."},
         // numbers in words
         {"Hay treinta y cinco personas.", "Jest trzydzieści pięć osób."},
@@ -7790,4 +7790,64 @@ TEST(FreedictBuild, SpanishFrequentLemmasWithTheirUsualSense) {
                                       // a noun that is an adjective in Polish keeps its object case
                                       {"Contratamos a un contable.", "księgowego"},
                                       {"La policía detuvo al sospechoso.", "podejrzanego"}});
+// Everyday senses settled by their company: thanks said on their own, prices
+// that rise with a word of degree after the verb, a team in a sentence about
+// sport, a game lost with no object, a goal scored, a view onto a place.
+TEST(FreedictBuild, SpanishThanksRisingPricesAndTeams) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Vale, gracias.", "W porządku, dziękuję."},
+         {"Gracias, Marta, hasta el lunes.", "Dziękuję, Marta"},
+         {"Te doy las gracias por la cena.", "Dziękuję ci za kolację"},
+         {"Tengo que dar las gracias a mi vecino.", "podziękować"},
+         {"Los precios del pescado subieron mucho.", "wzrosły"},
+         {"La fiebre ha bajado bastante.", "spadła"},
+         {"El usuario sube las fotos.", "przesyła zdjęcia"},
+         {"El entrenador del equipo está contento.", "Trener drużyny"},
+         {"Reinicie el equipo local.", "komputer"},
+         {"Nuestro equipo perdió ayer.", "przegrała"},
+         {"He perdido las gafas.", "Zgubiłem"},
+         {"El delantero marcó un gol.", "strzelił"},
+         {"Alquilamos un piso con vistas al mar.", "z widokiem na morze"},
+         {"Trabajamos con vistas a una nueva versión.", "z myślą o"}});
+}
+
+// "todos" before a possessive or a demonstrative counts the things of the
+// group after it: wszystkie, agreeing with the noun in gender and case,
+// also after a preposition.
+TEST(FreedictBuild, SpanishAllBeforeAPossessiveOrADemonstrative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Puede borrar todas sus fotos.", "wszystkie zdjęcia"},
+                                                   {"Todos mis primos viven en Sevilla.", "Wszyscy moi kuzyni"},
+                                                   {"Copie todos estos ficheros.", "wszystkie te pliki"},
+                                                   {"Cenamos con todos nuestros vecinos.", "wszystkimi naszymi sąsiadami"},
+                                                   {"Pienso en todas mis tías.", "o wszystkich moich ciociach"}});
+}
+
+// Senses settled by a verb of the object also after a modal ("tienes que
+// enviar un mensaje"), by the subject of the sentence (a nickname on a chat
+// network, the strength of a password) and by the noun described.
+TEST(FreedictBuild, SpanishSensesOfMessagesNicknamesAndDetails) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Tienes que enviar un mensaje a Pedro.", "wiadomość"},
+         {"El servidor envía un mensaje de error.", "komunikat"},
+         {"Para entrar en el canal necesita un apodo.", "pseudonim"},
+         {"Mi abuelo tenía un apodo muy gracioso.", "przezwisko"},
+         {"Compruebe la fortaleza de su contraseña.", "siłę"},
+         {"Guardamos los juguetes en un baúl.", "kufrze"},
+         {"Es una manera conveniente de pagar.", "wygodny"},
+         {"Proporcione sus datos de contacto.", "Podaj"},
+         {"Le avisaremos sobre el estado de su pedido.", "o stanie"},
+         {"Tomó una imagen con el móvil.", "Zrobił"},
+         {"Se muestran vistas previas de las páginas.", "podglądy"}});
+}
+
+// Telling a person something (contar with a pronoun after it) is mówić;
+// counting days keeps liczyć.
+TEST(FreedictBuild, SpanishTellingSomeoneAgainstCounting) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Te llamo para contarte que aprobé el examen.", "powiedzieć"},
+                                                   {"Les cuento que el viaje fue estupendo.", "Mówię"},
+                                                   {"Contamos las monedas dos veces.", "liczy"}});
 }
