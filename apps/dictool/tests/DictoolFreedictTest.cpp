@@ -7317,6 +7317,8 @@ TEST(FreedictBuild, PolishEverydaySlowShortHandedAndTill) {
                                      {"Ten sklep jest otwarty do dziesiątej.", "hasta las 10"},
                                      {"Czekaj do pierwszej.", "hasta la 1"},
                                      {"Sklep jest otwarty od ósmej do dziesiątej.", "de las ocho a las diez"}});
+}
+
 // A day after a preposition takes the case the preposition governs; alone it
 // is the "when" of the sentence.
 TEST(FreedictBuild, SpanishDayAfterPreposition) {
@@ -7418,6 +7420,8 @@ TEST(FreedictBuild, SpanishWaitingUntilSomethingHappens) {
     ExpectSpanishTranslationsContain({{"Esperamos a que llegue el autobús.", "Czekamy, aż przyjedzie autobus"},
                                       {"Tenemos que esperar a que los niños terminen la cena.", "zaczekać, aż dzieci"},
                                       {"Esperamos a María.", "na Marię"}});
+}
+
 // A future in a clause of condition or time: "si" with the present, the
 // other conjunctions with the present subjunctive, joined ones too.
 TEST(FreedictBuild, PolishFutureAfterJoinedConjunctions) {
@@ -7539,6 +7543,8 @@ TEST(FreedictBuild, PolishImpersonalSeAgreesWithPlural) {
                                      {"Znaleziono dwa błędy.", "Se han encontrado dos errores"},
                                      {"Usunięto plik.", "Se ha eliminado"},
                                      {"Zmieniono ustawienia.", "Se ha cambiado la configuración"}});
+}
+
 // A word of quantity counts its noun as a determiner agreeing with it, with
 // no article and in its place before the noun: "más espacio", "un poco de
 // queso", "muchas personas".
@@ -7648,6 +7654,8 @@ TEST(FreedictBuild, PolishGoingToFetchWithPo) {
                                      {"Poszedł do apteki po lekarstwo.", "a buscar"},
                                      {"Pojechała do miasta po zakupy.", "de compras"},
                                      {"Chodzę po parku.", "por el parque"}});
+}
+
 // Everyday expressions of several words whose words alone read wrong:
 // feeling cold in the past, managing, failing an exam, logging in, getting
 // hurt, seeing a doctor, a result of an operation.
@@ -7746,6 +7754,8 @@ TEST(FreedictBuild, PolishFrequentLemmasOfTheHouseAndNews) {
                                      {"Goście przybyli wieczorem.", "llegaron"},
                                      {"To przesadna reakcja.", "exagerada"},
                                      {"Spuść wodę w toalecie.", "Tira de la cadena"}});
+}
+
 // The fixed phrases of having a good time, shopping, health, letters and
 // recipes.
 TEST(FreedictBuild, SpanishEverydayExpressionsOfConversationAndLetters) {
@@ -7790,6 +7800,8 @@ TEST(FreedictBuild, SpanishFrequentLemmasWithTheirUsualSense) {
                                       // a noun that is an adjective in Polish keeps its object case
                                       {"Contratamos a un contable.", "księgowego"},
                                       {"La policía detuvo al sospechoso.", "podejrzanego"}});
+}
+
 // Everyday senses settled by their company: thanks said on their own, prices
 // that rise with a word of degree after the verb, a team in a sentence about
 // sport, a game lost with no object, a goal scored, a view onto a place.
