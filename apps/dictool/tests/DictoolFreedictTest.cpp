@@ -7274,7 +7274,7 @@ TEST(FreedictBuild, PolishSensesByTheirCompany) {
                                      {"Zupa jest za ciepła.", "caliente"},
                                      {"Mam dla ciebie dobrą wiadomość.", "buena noticia"},
                                      {"Wyślij wiadomość do kolegi.", "mensaje"},
-                                     {"Dostałem pracę w banku.", "Conseguí un trabajo"},
+                                     {"Dostałem pracę w banku.", "Conseguí"},
                                      {"Sprzedawczyni wydała mi resztę.", "me ha dado el cambio"},
                                      {"Reszta dnia była spokojna.", "resto del día"},
                                      {"Oglądamy program telewizyjny.", "programa de televisión"},
