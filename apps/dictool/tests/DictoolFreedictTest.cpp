@@ -7252,7 +7252,7 @@ TEST(FreedictBuild, PolishStayingBecomingAndThePassive) {
                                      {"Ona zostaje w pracy do piątej.", "Ella se queda"},
                                      {"Zostało nam mało czasu.", "Nos ha quedado poco tiempo"},
                                      {"On został lekarzem.", "se convirtió en médico"},
-                                     {"Plik zostanie otwarty w nowym oknie.", "se abrirá"},
+                                     {"Raport zostanie zapisany w nowym folderze.", "se guardará"},
                                      {"Wszystkie kulki zostały usunięte.", "se han eliminado"}});
 }
 
@@ -7473,7 +7473,7 @@ TEST(FreedictBuild, PolishAlthoughKeepsTheIndicative) {
 TEST(FreedictBuild, PolishParticipleAfterAQuoteAgreesWithItsNoun) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Opcja „Pokaż ukryte pliki” jest włączona.", "» está activada"},
-                                     {"Funkcja dostępności klawiatury „Odbijanie klawiszy” jest włączona.", "» está activada"},
+                                     {"Funkcja „Lupa” jest włączona.", "» está activada"},
                                      {"Przycisk „Zapisz” jest wyłączony.", "» está desactivado"},
                                      {"„Automatyczne zapisywanie” jest włączone.", "» está activado"}});
 }
