@@ -916,6 +916,24 @@ void TWypowiedzeniePl::SpanishNoCommasAroundRelatives() {
     }
 }
 
+// The Spanish number of a noun: the one its meaning asks for, else its own.
+int TWypowiedzeniePl::SpanishNumberOfNoun(int head) {
+    const TCustomWypGrupa& noun = GroupOf(head);
+    return noun.TargetNumber > 0 ? noun.TargetNumber : noun.Number == 2 ? 2 : 1;
+}
+
+// The predicative group that starts at i takes the gender and number of a
+// noun rather than those of the Polish words.
+void TWypowiedzeniePl::AgreePredicateWith(int i, int gender, int number) {
+    TCustomWypGrupa& g = GroupOf(i);
+    g.AddFeature(35);
+    g.AddFeature(36);
+    for (int k = g.First; k <= g.Last; ++k) {
+        WordPl(k).ControllerGender = gender;
+        WordPl(k).ControllerNumber = number;
+    }
+}
+
 // "Okno, które widzisz, jest małe": the clause that resumes after a
 // relative clause has its subject before it, and a predicative adjective
 // there agrees with that noun's Spanish gender and number ("la ventana que
@@ -939,15 +957,7 @@ void TWypowiedzeniePl::SpanishPredicateAfterRelativeAgrees() {
             continue;
         const int gender = WordPl(head).TargetGenderOfSenses();
         if (gender != 1 && gender != 2) continue;
-        const TCustomWypGrupa& noun = GroupOf(head);
-        const int number = noun.TargetNumber > 0 ? noun.TargetNumber : noun.Number == 2 ? 2 : 1;
-        TCustomWypGrupa& g = GroupOf(i);
-        g.AddFeature(35);
-        g.AddFeature(36);
-        for (int k = g.First; k <= g.Last; ++k) {
-            WordPl(k).ControllerGender = gender;
-            WordPl(k).ControllerNumber = number;
-        }
+        AgreePredicateWith(i, gender, SpanishNumberOfNoun(head));
     }
 }
 
@@ -998,15 +1008,7 @@ void TWypowiedzeniePl::SpanishPredicateAgreesWithSubject() {
         // A Polish plural entry may be a Spanish singular ("ustawienia": la
         // configuración): its number is left as it was.
         if (WordPl(head).HasFeature(pl::FPluralOnly)) continue;
-        const TCustomWypGrupa& noun = GroupOf(head);
-        const int number = said == 1 || said == 2 ? said : noun.TargetNumber > 0 ? noun.TargetNumber : noun.Number == 2 ? 2 : 1;
-        TCustomWypGrupa& g = GroupOf(i);
-        g.AddFeature(35);
-        g.AddFeature(36);
-        for (int k = g.First; k <= g.Last; ++k) {
-            WordPl(k).ControllerGender = gender;
-            WordPl(k).ControllerNumber = number;
-        }
+        AgreePredicateWith(i, gender, said == 1 || said == 2 ? said : SpanishNumberOfNoun(head));
     }
 }
 

@@ -305,6 +305,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishCliticsAgreeWithTheirNoun();
     void SpanishPredicateAfterRelativeAgrees();
     void SpanishPredicateAgreesWithSubject();
+    int SpanishNumberOfNoun(int head);
+    void AgreePredicateWith(int i, int gender, int number);
     void SpanishSpeakerGenderOfPredicativeNoun();
     void SpanishExistentialHaberIsSingular();
     void SpanishReportedSpeechAfterAPast();
