@@ -76,6 +76,21 @@ std::string OneSegmentStream(std::int32_t length, std::int32_t start, std::int32
     return stream.str();
 }
 
+// Sentences of ten words, seven characters apart, one every stride
+// characters; a word longWord picks ends 45 characters on instead of 6.
+void AddTenWordSentences(TSledzOkno& source, int sentences, int stride, bool (*longWord)(int sentence, int word)) {
+    for (int s = 0; s < sentences; ++s) {
+        TSledzSlowa words;
+        for (int i = 0; i < 10; ++i) {
+            TSledzSlowo word;
+            word.Start = i * 7;
+            word.End = i * 7 + (longWord(s, i) ? 45 : 6);
+            words.Append(word);
+        }
+        source.AddSegment(s * stride, s * stride + stride - 1, words.Release());
+    }
+}
+
 } // namespace
 
 TEST(TrackingTest, QueriesFindSegmentsAndWordsByPositionOrdinalAndIndex) {
@@ -434,16 +449,7 @@ TEST(TrackingTest, ASourceWordCostsItsTwoSixteenBitBounds) {
     constexpr int Sentences = 20000, WordsPerSentence = 10;
     const long long before = heap();
     TSledzOkno source;
-    for (int s = 0; s < Sentences; ++s) {
-        TSledzSlowa words;
-        for (int i = 0; i < WordsPerSentence; ++i) {
-            TSledzSlowo word;
-            word.Start = i * 7;
-            word.End = i * 7 + 6;
-            words.Append(word);
-        }
-        source.AddSegment(s * 71, s * 71 + 70, words.Release());
-    }
+    AddTenWordSentences(source, Sentences, 71, [](int, int) { return false; });
     const long long grown = heap() - before;
     if (grown <= 0) GTEST_SKIP() << "no heap figures from this allocator";
     // The segment's own record spread over its words, and the bounds.
@@ -462,17 +468,8 @@ TEST(TrackingTest, ShortSentencesKeepNarrowBoundsAndALongOneWidensThem) {
     const long long before = heap();
     {
         TSledzOkno source;
-        for (int s = 0; s < Sentences; ++s) {
-            TSledzSlowa words;
-            for (int i = 0; i < WordsPerSentence; ++i) {
-                TSledzSlowo word;
-                word.Start = i * 7;
-                // Now and then a word too long for two bytes (an address).
-                word.End = i * 7 + (s % 100 == 0 && i == WordsPerSentence - 1 ? 45 : 6);
-                words.Append(word);
-            }
-            source.AddSegment(s * 120, s * 120 + 119, words.Release());
-        }
+        // Now and then a word too long for two bytes (an address).
+        AddTenWordSentences(source, Sentences, 120, [](int s, int i) { return s % 100 == 0 && i == 9; });
         const long long grown = heap() - before;
         if (grown > 0) {
             // The segment's record spread over its words, two bytes of
