@@ -7863,3 +7863,16 @@ TEST(FreedictBuild, SpanishTellingSomeoneAgainstCounting) {
                                                    {"Les cuento que el viaje fue estupendo.", "Mówię"},
                                                    {"Contamos las monedas dos veces.", "liczy"}});
 }
+
+// Everyday lemmas of the frequency list: the usual sense, and persons and
+// things that decline as Polish persons and things.
+TEST(FreedictBuild, SpanishEverydayLemmasBatchM1) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Los dictadores no escuchan a nadie.", "Dyktatorzy"},
+                                                   {"Los espías trabajaban de noche.", "Szpiedzy"},
+                                                   {"Los escaladores llegaron tarde.", "Wspinacze"},
+                                                   {"Esquivó el golpe.", "Uniknął uderzenia"},
+                                                   {"Prefiero la leche desnatada.", "odtłuszczone"},
+                                                   {"Hay mucho desmadre en la oficina.", "bałaganu"},
+                                                   {"Compré un kilo de duraznos.", "brzoskwinii"}});
+}
