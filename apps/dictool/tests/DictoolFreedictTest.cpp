@@ -7876,3 +7876,11 @@ TEST(FreedictBuild, SpanishEverydayLemmasBatchM1) {
                                                    {"Hay mucho desmadre en la oficina.", "bałaganu"},
                                                    {"Compré un kilo de duraznos.", "brzoskwinii"}});
 }
+
+TEST(FreedictBuild, SpanishEverydayLemmasBatchM2) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Los demagogos prometen de todo.", "Demagodzy"},
+                                                   {"El cuchillo está desafilado.", "tępy"},
+                                                   {"No quiero desanimarte.", "zniechęcić"},
+                                                   {"La policía detuvo a los delincuentes.", "przestępców"}});
+}
