@@ -7884,3 +7884,10 @@ TEST(FreedictBuild, SpanishEverydayLemmasBatchM2) {
                                                    {"No quiero desanimarte.", "zniechęcić"},
                                                    {"La policía detuvo a los delincuentes.", "przestępców"}});
 }
+
+TEST(FreedictBuild, SpanishEverydayLemmasBatchM3) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Los criadores de caballos vinieron.", "Hodowcy koni przyszli"},
+                                                   {"Su contrincante era muy fuerte.", "przeciwnik"},
+                                                   {"Es un momento crucial para la empresa.", "kluczow"}});
+}
