@@ -7891,3 +7891,10 @@ TEST(FreedictBuild, SpanishEverydayLemmasBatchM3) {
                                                    {"Su contrincante era muy fuerte.", "przeciwnik"},
                                                    {"Es un momento crucial para la empresa.", "kluczow"}});
 }
+
+TEST(FreedictBuild, SpanishEverydayLemmasBatchM4) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Los comerciantes abrieron sus tiendas.", "Kupcy"},
+                                                   {"Los cirujanos operaron al paciente.", "Chirurdzy"},
+                                                   {"Los chóferes esperaban fuera.", "Kierowcy czekali"}});
+}
