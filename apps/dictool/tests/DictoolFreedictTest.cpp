@@ -7898,3 +7898,11 @@ TEST(FreedictBuild, SpanishEverydayLemmasBatchM4) {
                                                    {"Los cirujanos operaron al paciente.", "Chirurdzy"},
                                                    {"Los chóferes esperaban fuera.", "Kierowcy czekali"}});
 }
+
+TEST(FreedictBuild, SpanishEverydayLemmasBatchM5) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Después de la caminata estábamos cansados.", "wędrówce"},
+                                                   {"Mi abuelo tiene el pelo canoso.", "siwe"},
+                                                   {"Los cardenales llegaron ayer.", "Kardynałowie"},
+                                                   {"Mi hermano vive en Londres.", "w Londynie"}});
+}
