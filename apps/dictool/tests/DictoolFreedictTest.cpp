@@ -7906,3 +7906,10 @@ TEST(FreedictBuild, SpanishEverydayLemmasBatchM5) {
                                                    {"Los cardenales llegaron ayer.", "Kardynałowie"},
                                                    {"Mi hermano vive en Londres.", "w Londynie"}});
 }
+
+TEST(FreedictBuild, SpanishEverydayLemmasBatchM6) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Ponte la bufanda, hace frío.", "szalik"},
+                                                   {"La foto está borrosa.", "rozmazane"},
+                                                   {"Se agarró a la barandilla.", "poręczy"}});
+}
