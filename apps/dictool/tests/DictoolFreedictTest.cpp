@@ -7911,5 +7911,5 @@ TEST(FreedictBuild, SpanishEverydayLemmasBatchM6) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces({{"Ponte la bufanda, hace frío.", "szalik"},
                                                    {"La foto está borrosa.", "rozmazane"},
-                                                   {"Se agarró a la barandilla.", "poręczy"}});
+                                                   {"La barandilla del balcón está rota.", "Poręcz balkonu jest"}});
 }
