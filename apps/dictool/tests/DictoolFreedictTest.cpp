@@ -7913,3 +7913,8 @@ TEST(FreedictBuild, SpanishEverydayLemmasBatchM6) {
                                                    {"La foto está borrosa.", "rozmazane"},
                                                    {"La barandilla del balcón está rota.", "Poręcz balkonu jest"}});
 }
+
+TEST(FreedictBuild, SpanishEverydayLemmasBatchM7) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Añoro mi país.", "Tęsknię za moim krajem"}});
+}
