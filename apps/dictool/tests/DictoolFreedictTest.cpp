@@ -7918,3 +7918,10 @@ TEST(FreedictBuild, SpanishEverydayLemmasBatchM7) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces({{"Añoro mi país.", "Tęsknię za moim krajem"}});
 }
+
+TEST(FreedictBuild, SpanishEverydayLemmasBatchM8) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Los analistas esperan una subida de precios.", "Analitycy"},
+                                                   {"El público dio un fuerte aplauso.", "oklaski"},
+                                                   {"Soy alérgico a los gatos.", "uczulony"}});
+}
