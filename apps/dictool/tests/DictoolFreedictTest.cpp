@@ -7925,3 +7925,9 @@ TEST(FreedictBuild, SpanishEverydayLemmasBatchM8) {
                                                    {"El público dio un fuerte aplauso.", "oklaski"},
                                                    {"Soy alérgico a los gatos.", "uczulony"}});
 }
+
+TEST(FreedictBuild, SpanishEverydayLemmasBatchM9) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Los fotógrafos esperaban a la actriz.", "Fotografowie"},
+                                                   {"Puede marcar el álbum como favorito.", "jako ulubiony"}});
+}
