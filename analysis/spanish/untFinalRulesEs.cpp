@@ -479,7 +479,10 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
         const std::string polish = s >= 0 ? Word(s).BaseTranslation(false) : std::string();
         if (s >= 0 && PosCodeIn(s, es::NounCodes()) && g.Type == 17 && (polish == "ludzie" || polish == "rodzice")) {
             g.TargetGender = 0;
-        } else if (v >= 0 && !CodeSetsMeet(PersonSetOf(GroupOf(v).Last, true), TCodeSet{1, 2, 4, 5}))
+        } else if (v >= 0 && (!CodeSetsMeet(PersonSetOf(GroupOf(v).Last, true), TCodeSet{1, 2, 4, 5}) ||
+                              (s >= 0 && PosCodeIn(s, es::NounCodes()))))
+            // A noun subject makes "estaba", "era" third persons too: the
+            // adjective agrees with the Polish noun (jedzenie było zimne).
             g.AddFeature(es::GNoPersonAgreement);
         // "Estamos cansados": we or you in the masculine plural are people,
         // whose Polish plural is the personal one (jesteśmy zmęczeni).

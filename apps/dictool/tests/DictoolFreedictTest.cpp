@@ -7931,3 +7931,13 @@ TEST(FreedictBuild, SpanishEverydayLemmasBatchM9) {
     ExpectSpanishTranslationsContainWithoutBraces({{"Los fotógrafos esperaban a la actriz.", "Fotografowie"},
                                                    {"Puede marcar el álbum como favorito.", "jako ulubiony"}});
 }
+
+// "estaba", "era" are also first persons; with a noun for subject the
+// predicative adjective agrees with the Polish noun, as after "está".
+TEST(FreedictBuild, SpanishPredicateAfterAnImperfectAgreesWithThePolishNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"La comida estaba fría.", "Jedzenie było zimne"},
+                                                   {"El mar estaba tranquilo.", "Morze było spokojne"},
+                                                   {"La leche era fresca.", "Mleko było świeże"},
+                                                   {"Mi hermana estaba enferma.", "była chora"}});
+}
