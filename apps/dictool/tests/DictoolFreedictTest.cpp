@@ -7903,3 +7903,13 @@ TEST(FreedictBuild, SpanishSpeakerWomanAndGoingAway) {
         {{"Juan estaba cansado pero María estaba contenta.", "Jan był zmęczony"},
          {"Juan estaba cansado pero María estaba contenta.", "Maria była zadowolona"}});
 }
+
+// A day with its adjective after "hasta", "desde" or "para" takes the case
+// of the preposition, with no "w" of its own.
+TEST(FreedictBuild, SpanishNextOrLastDayAfterAPreposition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Trabajo hasta el próximo lunes.", "do przyszłego poniedziałku"},
+                                                   {"Estaré aquí desde el próximo sábado.", "od przyszłej soboty"},
+                                                   {"Lo necesito para el próximo viernes.", "na przyszły piątek"},
+                                                   {"No he dormido desde el domingo pasado.", "od zeszłej niedzieli"}});
+}
