@@ -428,14 +428,18 @@ void TWypowiedzenieEs::MarkSpeakerOfNarrative() {
         const int before = SkipListWords(GroupOf(k).First - 1, es::NoAndClitics, TSearchDirection::Backward);
         if (LemmaMatches(k, "ser")) {
             const int a = SkipListWords(GroupOf(k).Last + 1, ES_LIT("<muy><tan><un><una>"), TSearchDirection::Forward);
-            if (!PosCodeIn(a, es::NounCodes()) ||
-                (!TargetMarksPerson(a) && !LemmaInList(a, ES_LIT("<niño><niña><bebé><chico><chica><joven>"))))
+            // How one was ("era pequeña") belongs to the speaker of a story
+            // told with "mi" or "me"; alone it says no one.
+            const bool how = PosCodeIn(a, es::AdjectivalCodes()) && !PosCodeIn(a, es::NounCodes()) &&
+                             !InNominalGroup(SkipAdverbs(a + 1, TSearchDirection::Forward));
+            if (!how && (!PosCodeIn(a, es::NounCodes()) ||
+                         (!TargetMarksPerson(a) && !LemmaInList(a, ES_LIT("<niño><niña><bebé><chico><chica><joven>")))))
                 continue;
             if (InNominalGroup(before) && GroupOf(before).IsSubjectLike()) {
                 other = true;
                 continue;
             }
-            wasSomeone = true;
+            if (!how) wasSomeone = true;
         } else {
             // How one was after "estar" is no subject either ("Estaba
             // cansada": byłam zmęczona).

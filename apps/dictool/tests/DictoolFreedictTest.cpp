@@ -7897,6 +7897,7 @@ TEST(FreedictBuild, SpanishSpeakerWomanAndGoingAway) {
     ExpectSpanishTranslations({{"Cuando era niña, vivía en el campo.", "Kiedy byłam dziewczynką, mieszkałam w polu."},
                                {"Estaba cansada, pero fui a trabajar.", "Byłam zmęczona, ale poszłam pracować."},
                                {"Yo estaba contenta.", "Ja byłam zadowolona."},
+                               {"Cuando era pequeña, mi abuela me contaba cuentos.", "Kiedy byłam mała, moja babcia mi opowiadała bajki."},
                                {"Ayer estaba muy cansada.", "Wczoraj była bardzo zmęczona."},
                                {"Me fui a casa.", "Poszedłem do domu."}});
     ExpectSpanishTranslationsContainWithoutBraces(
