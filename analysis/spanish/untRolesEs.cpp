@@ -1576,6 +1576,17 @@ void TWypowiedzenieEs::MarkReflexive(int a) {
         // "se" of a verb turned to the reader's second person is usted's.
         const bool polite = (g.VerbForm == 10 && (Word(g.First).PosCode == 101 || Word(g.First).PosCode == 106)) ||
                             (g.PersonNumber == 2 && es::CodeIn(Word(g.First).PosCode, 81, 179));
+        // "Me levantaba temprano": a form of the speaker and a third person
+        // alike, of a verb with a reflexive sense and no subject, takes its
+        // person from "me" (wstawałem), not a third person's object.
+        if (WordIs(b, "me", true) && g.PersonNumber == 3 && PosCodeIn(g.First, es::FiniteVerbCodes()) &&
+            CodeSetsMeet(PersonSetOf(a, true), TCodeSet{1}) && CodeSetsMeet(PersonSetOf(a, true), TCodeSet{3}) &&
+            Word(g.Last).Readings.FindSubRecordCode("71", false) >= 0 && !HasSubjectAround(a) &&
+            !LemmaInList(g.Last, "<decir><dar><contar><llamar><pedir><preguntar><enviar><mandar><escribir><traer>"
+                                 "<gustar><parecer><doler><encantar><interesar><faltar><quedar><ocurrir><pasar>")) {
+            for (int m = g.First; m <= g.Last; ++m) Word(m).SourcePerson = 1;
+            GroupOf(a).PersonNumber = 1;
+        }
         if (!PersonsMatch(b, a, true, true, false) && !(polite && WordIs(b, "se", true))) return;
     } else if (WordInList(g.Last + 1, clitics, true) && HasFeature(g.Last + 1, es::FSplitOffWord)) {
         b = g.Last + 1;

@@ -7899,7 +7899,9 @@ TEST(FreedictBuild, SpanishSpeakerWomanAndGoingAway) {
                                {"Yo estaba contenta.", "Ja byłam zadowolona."},
                                {"Cuando era pequeña, mi abuela me contaba cuentos.", "Kiedy byłam mała, moja babcia mi opowiadała bajki."},
                                {"Ayer estaba muy cansada.", "Wczoraj była bardzo zmęczona."},
-                               {"Me fui a casa.", "Poszedłem do domu."}});
+                               {"Me fui a casa.", "Poszedłem do domu."},
+                               {"Me levantaba temprano.", "Wstawałem wcześnie."},
+                               {"Mi abuela me contaba cuentos.", "Moja babcia mi opowiadała bajki."}});
     ExpectSpanishTranslationsContainWithoutBraces(
         {{"Juan estaba cansado pero María estaba contenta.", "Jan był zmęczony"},
          {"Juan estaba cansado pero María estaba contenta.", "Maria była zadowolona"}});
