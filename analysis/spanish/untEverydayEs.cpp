@@ -169,6 +169,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
     }
     for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
     MarkSpeakerOfNarrative();
+    MarkGenderOfWhatOneWas();
 }
 
 // A folder of the desktop named by its label, capitalised, after "carpeta",
@@ -427,22 +428,39 @@ void TWypowiedzenieEs::MarkSpeakerOfNarrative() {
         const int before = SkipListWords(GroupOf(k).First - 1, es::NoAndClitics, TSearchDirection::Backward);
         if (LemmaMatches(k, "ser")) {
             const int a = SkipListWords(GroupOf(k).Last + 1, ES_LIT("<muy><tan><un><una>"), TSearchDirection::Forward);
-            if (!PosCodeIn(a, es::NounCodes()) ||
-                (!TargetMarksPerson(a) && !LemmaInList(a, ES_LIT("<niño><niña><bebé><chico><chica><joven>"))))
+            // How one was ("era pequeña") belongs to the speaker of a story
+            // told with "mi" or "me"; alone it says no one.
+            const bool how = PosCodeIn(a, es::AdjectivalCodes()) && !PosCodeIn(a, es::NounCodes()) &&
+                             !InNominalGroup(SkipAdverbs(a + 1, TSearchDirection::Forward));
+            if (!how && (!PosCodeIn(a, es::NounCodes()) ||
+                         (!TargetMarksPerson(a) && !LemmaInList(a, ES_LIT("<niño><niña><bebé><chico><chica><joven>")))))
                 continue;
             if (InNominalGroup(before) && GroupOf(before).IsSubjectLike()) {
                 other = true;
                 continue;
             }
-            wasSomeone = true;
-        } else if (HasSubjectAround(k)) {
-            other = true;
-            continue;
+            if (!how) wasSomeone = true;
+        } else {
+            // How one was after "estar" is no subject either ("Estaba
+            // cansada": byłam zmęczona).
+            int from, to;
+            ClauseStretch(k, from, to);
+            const int said = LemmaMatches(GroupOf(k).Last, "estar")
+                                 ? SkipAdverbs(GroupOf(k).Last + 1, TSearchDirection::Forward)
+                                 : -1;
+            bool subject = false;
+            for (int j = from; j <= to && !subject; ++j)
+                subject = InNominalGroup(j) && IsGroupFirst(j) && j != said && GroupOf(j).IsSubjectLike();
+            if (subject) {
+                other = true;
+                continue;
+            }
         }
         verbs.push_back(k);
     }
     const auto* previous = dynamic_cast<const TWypowiedzenieEs*>(PreviousUtterance());
-    if (previous != nullptr && previous->speakerNarrates_ && !other) speaker = true;
+    // A sentence before that named someone else leaves it open who it was.
+    if (previous != nullptr && previous->speakerNarrates_ && !previous->namesPerson_ && !other) speaker = true;
     if (speaker) speakerNarrates_ = true;
     if (verbs.empty() || (!speaker && (other || !wasSomeone || (previous != nullptr && previous->namesPerson_))))
         return;
@@ -450,6 +468,74 @@ void TWypowiedzenieEs::MarkSpeakerOfNarrative() {
     for (int v : verbs) {
         const TCustomWypGrupa& g = GroupOf(v);
         for (int m = g.First; m <= g.Last; ++m) Word(m).TargetPerson = 1;
+    }
+}
+
+void TWypowiedzenieEs::MarkGenderOfWhatOneWas() {
+    // A Polish past tense says the subject's sex, which a subjectless
+    // Spanish verb leaves to what is said of the subject: "Estaba cansada",
+    // była zmęczona; "Cuando era niña, vivía en el campo", byłam
+    // dziewczynką, mieszkałam. The verbs of the one the sentence speaks of
+    // (the speaker's, or all subjectless ones of one person) share it.
+    const int n = words_.WordCount();
+    static const std::string speakers = ES_LIT("<yo><tú>");
+    // What is said of the subject right after "ser" or "estar" is no
+    // subject; "yo" and "tú" are the one whose sex the Polish verb says.
+    const auto said = [&](int k) {
+        const int before = SkipAdverbs(k - 1, TSearchDirection::Backward);
+        return InVerbalGroup(before) && GroupOf(before).Last == before &&
+               LemmaInList(before, "<ser><estar><sentirse><quedarse><ponerse>");
+    };
+    const auto otherSubject = [&](int v) {
+        int from, to;
+        ClauseStretch(v, from, to);
+        for (int k = from; k <= to; ++k)
+            if (InNominalGroup(k) && IsGroupFirst(k) && GroupOf(k).IsSubjectLike() && !said(k) &&
+                !WordInList(GroupHeadIndex(k), speakers, true))
+                return true;
+        return false;
+    };
+    int feminine = -1;
+    for (int v = 0; v < n && feminine < 0; ++v) {
+        if (!IsVerbalGroupFirst(v) || !PosCodeIn(v, es::FiniteVerbCodes()) ||
+            !LemmaInList(GroupOf(v).Last, "<ser><estar><sentirse><quedarse><ponerse>"))
+            continue;
+        const int a = SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward);
+        const int head = InNominalGroup(a) && IsGroupFirst(a) ? GroupHeadIndex(a) : -1;
+        if (head < 0 || GroupOf(a).Gender != 2 || GroupOf(a).Number == 2 || otherSubject(v)) continue;
+        // A noun after it may be the subject put last ("que sea válida la
+        // clave"), whose Polish gender is its own.
+        if (InNominalGroup(GroupOf(a).Last + 1)) continue;
+        // A woman or a girl, or how she is; not a thing she was ("era la
+        // hora", "era una casa").
+        if (PosCodeIn(head, es::NounCodes()) ? !TargetMarksPerson(head) && !LemmaInList(head, ES_LIT("<niña><chica><joven>"))
+                                             : !PosCodeIn(head, es::AdjectivalCodes()))
+            continue;
+        feminine = v;
+    }
+    const auto personOf = [&](int v) {
+        return Word(v).TargetPerson > 0 ? Word(v).TargetPerson : GroupOf(v).PersonNumber;
+    };
+    // The speaker who said she was one stays a woman in the sentences that
+    // follow ("Estaba cansada. Me fui a casa.": poszłam).
+    const auto* previous = dynamic_cast<const TWypowiedzenieEs*>(PreviousUtterance());
+    int person = 1;
+    if (feminine >= 0) {
+        person = personOf(feminine);
+        if (person == 1) speakerFeminine_ = true;
+    } else if (previous != nullptr && previous->speakerFeminine_) {
+        speakerFeminine_ = true;
+    } else {
+        return;
+    }
+    for (int v = 0; v < n; ++v) {
+        if (IsNominalGroupFirst(v) && WordInList(GroupHeadIndex(v), speakers, true) &&
+            GroupOf(v).PersonNumber == person)
+            GroupOf(v).TargetGender = 3;
+        if (!IsVerbalGroupFirst(v) || !PosCodeIn(v, es::FiniteVerbCodes()) || GroupOf(v).Number == 2) continue;
+        if (personOf(v) != person || otherSubject(v)) continue;
+        const TCustomWypGrupa& g = GroupOf(v);
+        for (int m = g.First; m <= g.Last; ++m) Word(m).TargetGender = 3;
     }
 }
 

@@ -248,6 +248,23 @@ int TWypowiedzenieEs::VerbAfterSubject(int k) {
     return IsVerbalGroupFirst(k) && PosCodeIn(k, es::FiniteVerbCodes()) ? k : -1;
 }
 
+// The clitic of the verb's own person beside a form of "ser" or "ir"
+// ("me fui", "se fue", "nos fuimos"): the verb is going away, "irse". The
+// answer is the clitic's index, or -1.
+int TWypowiedzenieEs::OwnCliticOfGoing(int i) {
+    const int person = GroupOf(i).PersonNumber;
+    for (const int k : {i - 1, i + 1}) {
+        if (!IsWordIndex(k) || !IsGroupSingle(k) || (k > i && !HasFeature(k, es::FSplitOffWord) && !WordIs(k, "me", true) &&
+                                                      !WordIs(k, "te", true)))
+            continue;
+        if ((WordIs(k, "me", true) && person == 1) || (WordIs(k, "te", true) && person == 2) ||
+            (WordIs(k, "se", true) && (person == 3 || person == 6)) || (WordIs(k, "nos", true) && person == 4) ||
+            (WordIs(k, "os", true) && person == 5))
+            return k;
+    }
+    return -1;
+}
+
 void TWypowiedzenieEs::ApplyPolishLexicalRules() {
     if (TargetLang != LangPolish) return;
     for (int i = 0; i < words_.WordCount(); ++i) {
@@ -269,10 +286,20 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // dysku, na liście, na stronie.
             restrict("na *75 $6");
         } else if (WordInList(i, ES_LIT("<fui><fuiste><fue><fuimos><fuisteis><fueron>"), true) && InVerbalGroup(i) &&
-                   IsVerbalGroupSingle(i) && WordIs(i + 1, "a3")) {
+                   IsVerbalGroupSingle(i) &&
+                   (WordIs(i + 1, "a3") || (WordInList(i + 1, "<a><a5>", true) && PosCodeIs(i + 2, 80)) ||
+                    OwnCliticOfGoing(i) >= 0)) {
             // "fuimos a la playa" is where one went, not was: poszliśmy na plażę.
+            // So is going to do something ("fui a trabajar": poszedłem
+            // pracować) and going away ("me fui a casa": poszedłem do domu),
+            // with no "się" in Polish.
             restrict(PL_LIT("iść *8 <pójść *9>"));
             w.SetFeature(es::FAspectPerfective);
+            if (OwnCliticOfGoing(i) >= 0) {
+                Word(OwnCliticOfGoing(i)).OutputOn = 0;
+                w.RemoveDerivation(32);
+                w.ClearFeature(es::FImpersonal);
+            }
         } else if (WordIs(i, "a3") && LemmaInList(next, OnPlaceNouns())) {
             // One goes to such a place "na": "Vamos a la playa", idziemy na plażę.
             restrict("na *75 $4");

@@ -273,6 +273,34 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
             PosCodeIn(i - 1, es::FiniteVerbCodes()) ||
             (WordInList(i - 1, "<el><la><los><las><un><una><unos><unas>", true) &&
              ArticleFitsNext(Word(i - 1).Text, w.Text, r, i - 1));
+        // A word that is also an adverb, bare right after a verb and before
+        // nothing that it could head, says when or how ("La película empezó
+        // tarde": zaczął się późno), not a thing done.
+        if (r.Has(250) && PosCodeIn(i - 1, es::FiniteVerbCodes()) && !PosCodeIn(i - 1, es::NominalCodes()) &&
+            (!IsWordIndex(i + 1) || WordInList(i + 1, "<,><.><;><:><!><?><y><e><o><u><porque><cuando><si>", true) ||
+             (ClassIs(i + 1, PosPreposition) && !WordInList(i + 1, "<de><del>", true)))) {
+            decide(TCodeSet{250});
+            return;
+        }
+        // "No las encuentro", "Te lo cuento": after "no" or another clitic
+        // "lo", "la" is an object pronoun, and the form is the verb.
+        if (!nominal && !clitic && WordInList(i - 1, "<lo><la><los><las>", true) &&
+            WordInList(i - 2, "<no><me><te><se><nos><os><yo><tú>", true))
+            clitic = true;
+        // Opening a sentence with no article, right before a preposition or
+        // an adverb, the form is the speaker's own verb ("Trabajo hasta el
+        // viernes": pracuję do piątku); a Spanish noun that is the subject
+        // takes its article, and a heading ends with no stop.
+        if (!nominal && !clitic && i == 0 && r.Has(81) && CodeSetsMeet(r, es::NounCodes()) &&
+            words_.TrailingText.find_first_of(".!?") != std::string::npos && IsWordIndex(i + 1) &&
+            !WordInList(i + 1, "<de><del><y><e><o><u>", true) &&
+            (ClassIs(i + 1, PosPreposition) || PosCodeIn(i + 1, es::PrepositionCodes()) ||
+             ClassIs(i + 1, PosAdverb))) {
+            bool otherVerb = false;
+            for (int k = i + 1; k < words_.WordCount() && !otherVerb; ++k)
+                otherVerb = PosCodeIn(k, es::FiniteVerbCodes()) && !Word(k).Readings.HasPosCodeIn(es::NominalCodes());
+            if (!otherVerb) clitic = true;
+        }
         if (!nominal && !clitic) {
             if (CodeSetsMeet(r, es::NounCodes())) {
                 // A word of degree may stand before the adjective ("ha

@@ -659,12 +659,30 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     // In a text that speaks to the reader "su" on a subject is the
     // reader's, which Polish leaves unsaid ("Si su teclado no tiene…":
     // Jeśli klawiatura nie ma…).
-    // So is the subject of a condition or a time that opens with it ("Si
-    // su escáner tiene…": Jeśli skaner ma…), whoever the sentence speaks to.
+    // So is any thing of "su" that is a subject where no one else is
+    // named, here or just before: "Su cuenta ha sido bloqueada" tells the
+    // reader about their own (Konto zostało zablokowane), not his.
     if (!person && (previous == nullptr || !previous->namesPerson_))
         for (int k = 0; k < n; ++k) {
             if (!WordInList(k, "<su><sus>", true) || !InNominalGroup(k) || !GroupOf(k).IsSubjectLike()) continue;
-            if (!reader && !(GroupOf(k).First == k && opensWhen(k - 1))) continue;
+            // Outside a text spoken to the reader only the things a user
+            // keeps on a computer or with a service are the reader's ("Su
+            // cuenta ha sido bloqueada": Konto zostało zablokowane); a
+            // nickname or a goal is someone's, and a thing named before it
+            // is the one it belongs to ("El componente es de KDE, pero su
+            // nombre…": jego nazwa).
+            if (!reader && !(GroupOf(k).First == k && opensWhen(k - 1))) {
+                static const std::string usersThings = ES_LIT(
+                    "<cuenta><contraseña><clave><equipo><ordenador><computadora><pantalla><teclado><ratón>"
+                    "<sistema><dispositivo><archivo><fichero><documento><carpeta><configuración><sesión><perfil>"
+                    "<correo><buzón><suscripción><pedido><impresora><disco><conexión><copia><tarjeta><teléfono>"
+                    "<móvil><navegador><escritorio><instalación><solicitud><contenido><datos><información>");
+                const int h = GroupHeadIndex(k);
+                bool named = h < 0 || !LemmaInList(h, usersThings);
+                for (int j = 0; j < k && !named; ++j)
+                    named = InNominalGroup(j) && PosCodeIn(j, es::NounCodes());
+                if (named) continue;
+            }
             const int head = GroupHeadIndex(k);
             if (head < 0 || head == k) continue;
             // A person of "su" is someone else's ("su hermano": jego brat).
@@ -751,7 +769,22 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
                 break;
             }
         }
-        if (thing) Word(k).OutputOn = 0;
+        if (!thing) continue;
+        Word(k).OutputOn = 0;
+        // What the reader is advised or asked to do is the reader's doing
+        // ("Le recomendamos que haga una copia": Zalecamy, żebyś zrobił
+        // kopię), unless the clause names who does it.
+        int q = GroupOf(v).Last + 1;
+        q = SkipAdverbs(q, TSearchDirection::Forward);
+        if (!WordInList(q, "<que><que1><que2>", true) || person) continue;
+        const int u = SkipListWords(q + 1, es::NoAndClitics, TSearchDirection::Forward);
+        if (IsVerbalGroupFirst(u) && GroupOf(u).PersonNumber == 3 && es::CodeIn(Word(u).PosCode, 101, 106) &&
+            !WordInList(u - 1, "<se><le><les>", true) && !subjectInClause(u)) {
+            Word(u).SourcePerson = 2;
+            Word(u).FeatureSetA = TCodeSet();
+            GroupOf(u).PersonNumber = 2;
+            GroupOf(u).PersonCodes = TCodeSet();
+        }
     }
     // Joined to an infinitive or a gerund ("puede mostrarle",
     // "permitiéndole cambiar") it is the reader too, unless the sentence
@@ -1543,6 +1576,17 @@ void TWypowiedzenieEs::MarkReflexive(int a) {
         // "se" of a verb turned to the reader's second person is usted's.
         const bool polite = (g.VerbForm == 10 && (Word(g.First).PosCode == 101 || Word(g.First).PosCode == 106)) ||
                             (g.PersonNumber == 2 && es::CodeIn(Word(g.First).PosCode, 81, 179));
+        // "Me levantaba temprano": a form of the speaker and a third person
+        // alike, of a verb with a reflexive sense and no subject, takes its
+        // person from "me" (wstawałem), not a third person's object.
+        if (WordIs(b, "me", true) && g.PersonNumber == 3 && PosCodeIn(g.First, es::FiniteVerbCodes()) &&
+            CodeSetsMeet(PersonSetOf(a, true), TCodeSet{1}) && CodeSetsMeet(PersonSetOf(a, true), TCodeSet{3}) &&
+            Word(g.Last).Readings.FindSubRecordCode("71", false) >= 0 && !HasSubjectAround(a) &&
+            !LemmaInList(g.Last, "<decir><dar><contar><llamar><pedir><preguntar><enviar><mandar><escribir><traer>"
+                                 "<gustar><parecer><doler><encantar><interesar><faltar><quedar><ocurrir><pasar>")) {
+            for (int m = g.First; m <= g.Last; ++m) Word(m).SourcePerson = 1;
+            GroupOf(a).PersonNumber = 1;
+        }
         if (!PersonsMatch(b, a, true, true, false) && !(polite && WordIs(b, "se", true))) return;
     } else if (WordInList(g.Last + 1, clitics, true) && HasFeature(g.Last + 1, es::FSplitOffWord)) {
         b = g.Last + 1;

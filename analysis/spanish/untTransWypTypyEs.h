@@ -110,6 +110,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkWomanOfCommonNoun(int i);
     int VerbAfterSubject(int k);
     void MarkSpeakerOfNarrative();
+    void MarkGenderOfWhatOneWas();
+    int OwnCliticOfGoing(int i);
     std::string WomanFormOf(int i);
     // "creo que", "cree que": the opinion of creer, never crear.
     // A state going on since a time: od trzech lat.
@@ -357,6 +359,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // The utterance is told by the speaker ("yo", "mi", a verb of the first
     // person): a subjectless imperfect in the next one is theirs too.
     bool speakerNarrates_ = false;
+    // The speaker said she is a woman, here or in a sentence before.
+    bool speakerFeminine_ = false;
 };    bool TakenFromContainer(int a);
     bool ThingSubject(int head);
     bool SubjectBeforeRelative(int v);

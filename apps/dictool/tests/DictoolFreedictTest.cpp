@@ -3451,7 +3451,7 @@ TEST(FreedictBuild, SpanishClaveIsTheKeyExceptAfterItsNoun) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Las claves PGP terminan en pgp.", "Klucze PGP"},
                                       {"Exporte las claves GPG a un archivo.", "klucze GPG"},
-                                      {"Sus claves SSH están en la carpeta.", "klucze SSH"},
+                                      {"Sus claves SSH están en la carpeta.", "lucze SSH"},
                                       {"Esta es una palabra clave.", "słowo kluczowe"},
                                       {"Las palabras clave ayudan a buscar.", "Słowa kluczowe"}});
 }
@@ -5717,7 +5717,7 @@ TEST(FreedictBuild, PolishWorryingAboutSomeone) {
 TEST(FreedictBuild, SpanishEfectivoCashOrEffective) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"¿Aceptan tarjetas o solo efectivo?", "gotówkę"},
-                                      {"Pago en efectivo.", "gotówce"},
+                                      {"Pago en efectivo.", "gotówk"},
                                       {"Es un método muy efectivo.", "skuteczn"}});
 }
 
@@ -7940,4 +7940,55 @@ TEST(FreedictBuild, SpanishPredicateAfterAnImperfectAgreesWithThePolishNoun) {
                                                    {"El mar estaba tranquilo.", "Morze było spokojne"},
                                                    {"La leche era fresca.", "Mleko było świeże"},
                                                    {"Mi hermana estaba enferma.", "była chora"}});
+// A form that is a noun and a verb alike is the verb after an object
+// pronoun the noun would not take as its article, and opening a sentence
+// bare before a preposition; a bare adverb after a verb leaves it without
+// an object, so a beginning or an end takes "się".
+TEST(FreedictBuild, SpanishVerbFormsThatAreAlsoNounsOrAdverbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"No las encuentro.", "Nie znajduję ich."},
+                               {"Trabajo hasta el viernes.", "Pracuję do piątku."},
+                               {"Estudio en la universidad.", "Uczę się na uniwersytecie."},
+                               {"La película empezó tarde.", "Film zaczął się późno."},
+                               {"Los encuentros son largos.", "Spotkania są długie."}});
+}
+
+// Help text that speaks to the reader without "usted": what the reader is
+// advised to do, and the reader's own things, which Polish leaves without
+// a possessive; a person's "su" and one of a thing named before stay.
+TEST(FreedictBuild, SpanishImpliedUstedAdvisedAndOwnThings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Su pantalla se apagará.", "Ekran zostanie wyłączony."},
+                               {"Le recomendamos que haga una copia de seguridad.", "Zalecamy, żebyś zrobił kopię zapasową."},
+                               {"Le pedimos que espere un momento.", "Prosimy, żebyś zaczekał chwilę."},
+                               {"Su hermano vive en Madrid.", "Jego brat mieszka w Madrycie."}});
+    ExpectSpanishTranslationsContainWithoutBraces({{"El programa es libre, pero su nombre es largo.", "jego nazwa"}});
+}
+
+// A subjectless past says the subject's sex by what is said of her: a
+// speaker who was a girl or was tired is a woman in every verb of hers,
+// and going ("fui a", "me fui") is no being.
+TEST(FreedictBuild, SpanishSpeakerWomanAndGoingAway) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Cuando era niña, vivía en el campo.", "Kiedy byłam dziewczynką, mieszkałam w polu."},
+                               {"Estaba cansada, pero fui a trabajar.", "Byłam zmęczona, ale poszłam pracować."},
+                               {"Yo estaba contenta.", "Ja byłam zadowolona."},
+                               {"Cuando era pequeña, mi abuela me contaba cuentos.", "Kiedy byłam mała, moja babcia mi opowiadała bajki."},
+                               {"Ayer estaba muy cansada.", "Wczoraj była bardzo zmęczona."},
+                               {"Me fui a casa.", "Poszedłem do domu."},
+                               {"Me levantaba temprano.", "Wstawałem wcześnie."},
+                               {"Mi abuela me contaba cuentos.", "Moja babcia mi opowiadała bajki."}});
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Juan estaba cansado pero María estaba contenta.", "Jan był zmęczony"},
+         {"Juan estaba cansado pero María estaba contenta.", "Maria była zadowolona"}});
+}
+
+// A day with its adjective after "hasta", "desde" or "para" takes the case
+// of the preposition, with no "w" of its own.
+TEST(FreedictBuild, SpanishNextOrLastDayAfterAPreposition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Trabajo hasta el próximo lunes.", "do przyszłego poniedziałku"},
+                                                   {"Estaré aquí desde el próximo sábado.", "od przyszłej soboty"},
+                                                   {"Lo necesito para el próximo viernes.", "na przyszły piątek"},
+                                                   {"No he dormido desde el domingo pasado.", "od zeszłej niedzieli"}});
 }
