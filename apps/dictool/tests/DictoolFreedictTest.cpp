@@ -7906,3 +7906,13 @@ TEST(FreedictBuild, SpanishSensesOfOrderNumbersSeatsAndTurns) {
          {"Hemos quedado en la puerta del cine.", "Umówiliśmy się"},
          {"Quedan tres sillas.", "Zostają"}});
 }
+
+// Everyday adjectives whose first sense is another: a charged phone, a
+// clever child (a ready dinner stays gotowy), cool weather.
+TEST(FreedictBuild, SpanishChargedCleverAndCool) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Mi teléfono está cargado.", "naładowany"},
+                                                   {"Tu hermana es una niña muy lista.", "bystr"},
+                                                   {"La comida está lista.", "gotowe"},
+                                                   {"Por la noche hace fresco.", "chłodno"}});
+}
