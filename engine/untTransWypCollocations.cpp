@@ -305,7 +305,9 @@ bool TCustomWypowiedzenie::ApplyCollocation(int i, const TKolokacja& record, int
                 d = m + 1 <= i ? i + 1 : m + 1;
             } else {
                 d = SkipAdverbsAndNegation(placeAfter(m, infinitiveFirst), TSearchDirection::Forward);
-                if (d == i || !MatchPatternElement(d, e1)) {
+                // The group after the context word is matched by its head,
+                // as the elements after it are below.
+                if (d == i || !MatchPatternElement(InNominalGroup(d) ? GroupHeadIndex(d) : d, e1)) {
                     d = SkipAdverbsAndNegation(i + 1, TSearchDirection::Forward);
                     if (d == m) d = placeAfter(m, infinitiveFirst);
                 }

@@ -229,6 +229,12 @@ bool TWypowiedzenieEs::CollocationConditionsHold(int i, const TKolokacja& record
     return record.Conditions.find("<{purpose}>") == std::string::npos || ObjectTakenForPurpose(i);
 }
 
+int TWypowiedzenieEs::CollocationContextKind(int i, int kind, TKolokacja& record) {
+    const int contextKind = TCustomWypowiedzenie::CollocationContextKind(i, kind, record);
+    if (contextKind == 17 && HasFeature(i, es::FParticipleOfPerfect)) return 1;
+    return contextKind;
+}
+
 // "Seleccione una foto de la lista para abrirla": the purpose follows the
 // object within a few words, before any other clause begins.
 bool TWypowiedzenieEs::ObjectTakenForPurpose(int v) {
@@ -265,14 +271,66 @@ int TWypowiedzenieEs::OwnCliticOfGoing(int i) {
     return -1;
 }
 
+// "Ha subido el precio del pan", "Bajaron las temperaturas": with no
+// subject of its own, a verb of rising or falling that agrees with a price
+// or a level after it says that it rose or fell, not that someone raised
+// it. "Sube el precio" stays a command, its form being the one of "tú".
+void TWypowiedzenieEs::MarkLevelAfterVerb(int v) {
+    if (!IsVerbalGroupFirst(v)) return;
+    const TCustomWypGrupa& g = GroupOf(v);
+    if (!LemmaInList(g.Last, "<subir><bajar>")) return;
+    if (g.VerbForm == 10 || (g.VerbForm == 1 && g.PersonNumber == 3)) return;
+    if (WordInList(v - 1, "<lo><la><los><las><le><les><se><me><te><nos><os>", true)) return;
+    // A word of degree between ("ha subido mucho el precio") may stand as
+    // a group of its own: it is no subject.
+    int k = SkipAdverbs(g.Last + 1, TSearchDirection::Forward);
+    const int degree = InGroup(k) && IsGroupSingle(k) &&
+                               WordInList(k, ES_LIT("<mucho><muchísimo><bastante><poco><algo><tanto>"), true)
+                           ? k
+                           : -1;
+    if (degree >= 0) k = SkipAdverbs(k + 1, TSearchDirection::Forward);
+    int from, to;
+    ClauseStretch(v, from, to);
+    for (int s = from; s <= to; ++s)
+        if (s != degree && InNominalGroup(s) && GroupOf(s).IsSubjectLike()) return;
+    if (!InPlainNominalGroup(k) || !IsGroupFirst(k)) return;
+    const int head = GroupHeadIndex(k);
+    static const std::string levels = ES_LIT(
+        "<precio><temperatura><nivel><coste><costo><tasa><paro><desempleo><inflación><fiebre><presión>"
+        "<consumo><demanda><impuesto><sueldo><salario><alquiler><gasto><factura><cotización><tarifa>");
+    if (!LemmaInList(head, levels)) return;
+    const bool plural = GroupOf(k).Number == 2;
+    if (g.PersonNumber != (plural ? 6 : 3)) return;
+    if (degree >= 0) GroupOf(degree).SetType(0);
+    GroupOf(k).SetType(6);
+    GroupOf(k).Case = 1;
+    GroupOf(v).AddFeature(es::GSubjectAfterVerb);
+}
+
 void TWypowiedzenieEs::ApplyPolishLexicalRules() {
     if (TargetLang != LangPolish) return;
+    for (int i = 0; i < words_.WordCount(); ++i) MarkLevelAfterVerb(i);
     for (int i = 0; i < words_.WordCount(); ++i) {
         TCustomWypSlowo& w = Word(i);
         const int next = GroupHeadIndex(i + 1);
         const auto restrict = [&](std::string_view text) { w.RestrictTranslations(text, false); };
         if (LemmaMatches(i, ES_LIT("único")) && GroupTypeIs(i, 17)) {
             restrict("unikalny *5");
+        } else if (LemmaMatches(i, "quedar") && InVerbalGroup(i) && i == GroupOf(i).Last && !HasFeature(i, es::FReflexive) &&
+                   (GroupOf(i).PersonNumber == 1 || GroupOf(i).PersonNumber == 2 || GroupOf(i).PersonNumber == 4 ||
+                    GroupOf(i).PersonNumber == 5) &&
+                   !WordInList(GroupOf(i).First - 1, "<me><te><se><nos><os>", true) &&
+                   (!IsWordIndex(i + 1) ||
+                    WordInList(i + 1, ES_LIT("<en><a><a3><al><para><mañana><hoy><esta><este><delante><?><.><!>"), true))) {
+            // A person who "queda" at a place or a time, or for tomorrow,
+            // arranges to meet there: quedamos en la plaza, umówiliśmy się
+            // na placu. Staying is "quedarse", remaining is said of things.
+            restrict(PL_LIT("umawiać *8 <umówić *9> się"));
+        } else if (LemmaMatches(i, "orden") && w.PosCode == 1 && InNominalGroup(i) && GroupOf(i).First < i &&
+                   !WordInList(i + 1, ES_LIT("<público><pública><social><del día><natural><mundial><establecido>"), true)) {
+            // The masculine "el orden" is the order things come in, the
+            // feminine "la orden" a command: cambiar el orden, zmienić kolejność.
+            restrict(PL_LIT("kolejność *2"));
         } else if (LemmaMatches(i, "importar") && WordInList(next, ES_LIT("<imágenes>"))) {
             restrict(PL_LIT("importować *8"));
         } else if (LemmaMatches(i, "importar") && GroupOf(i + 1).Number == 2) {

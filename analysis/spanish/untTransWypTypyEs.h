@@ -86,6 +86,9 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // infinitive, a thing chosen in order to act on it.
     bool CollocationConditionsHold(int i, const TKolokacja& record) override;
     bool ObjectTakenForPurpose(int v);
+    // The participle of a compound tense ("han subido") finds its subject
+    // as the finite verb does, not an agent after "por".
+    int CollocationContextKind(int i, int kind, TKolokacja& record) override;
     bool Analyse(int value) override;
     void Finish() override;
 
@@ -264,6 +267,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void ResolveRelativeQue();
     void SetRelativeQue(int a);
     void ApplyPolishLexicalRules();
+    void MarkLevelAfterVerb(int v);
     void ApplyGovernment();
 
     // Rule predicates (they only read the model)

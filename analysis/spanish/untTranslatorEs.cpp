@@ -47,8 +47,11 @@ int TWypowiedzenieEs::InfinitiveOf(int i) { return IsInfinitive(i) ? i : -1; }
 
 // An infinitive counts too: the object of "tienes que enviar un mensaje" is
 // the infinitive's, not the modal's.
+// In a compound tense the participle is the verb that takes the object and
+// the subject ("he reservado dos asientos"), not the "haber" before it.
 bool TWypowiedzenieEs::IsGroupVerb(int i) {
-    return InVerbalGroup(i) && (es::CodeIn(Word(i).PosCode, 81, 179) || Word(i).PosCode == 80);
+    if (!InVerbalGroup(i) || HasFeature(i, es::FSilentAuxiliary)) return false;
+    return es::CodeIn(Word(i).PosCode, 81, 179) || Word(i).PosCode == 80 || HasFeature(i, es::FParticipleOfPerfect);
 }
 
 bool TWypowiedzenieEs::IsAdjectivePhrase(int i) {

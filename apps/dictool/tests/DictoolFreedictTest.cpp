@@ -7991,4 +7991,55 @@ TEST(FreedictBuild, SpanishNextOrLastDayAfterAPreposition) {
                                                    {"Estaré aquí desde el próximo sábado.", "od przyszłej soboty"},
                                                    {"Lo necesito para el próximo viernes.", "na przyszły piątek"},
                                                    {"No he dormido desde el domingo pasado.", "od zeszłej niedzieli"}});
+// A price or a level rises or falls by itself: also with a de-group after
+// its head, with the subject after the verb and with a word of degree
+// between; someone who raises taxes raises them (podnieść), and a command
+// spoken to "tú" keeps the raising.
+TEST(FreedictBuild, SpanishLevelsThatRiseWhateverTheOrder) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Los precios de los pisos han subido.", "Ceny mieszkań wzrosły"},
+                                                   {"Ha subido el precio del aceite.", "Wzrosła cena oleju"},
+                                                   {"Ha bajado mucho la temperatura.", "Spadła"},
+                                                   {"Bajaron los precios de la fruta.", "Spadły ceny"},
+                                                   {"El ayuntamiento ha subido los impuestos.", "podniósł podatki"},
+                                                   {"Sube el volumen de la radio.", "głośność"},
+                                                   {"Los estudiantes han subido las fotos.", "przesłali zdjęcia"}});
+}
+
+// Senses settled by the company of a word in help text and at home: the
+// order things come in (el orden) against a command (la orden), a number
+// that is a value against one that names something, text printed to a
+// terminal, quotes put around a word, a seat that is booked, a train that
+// leaves, someone thrown out of work, whose turn it is, an afternoon, people
+// who arrange to meet somewhere against things that remain.
+TEST(FreedictBuild, SpanishSensesOfOrderNumbersSeatsAndTurns) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Puede cambiar el orden de las pestañas.", "kolejność"},
+         {"Las fotos aparecen en el orden correcto.", "w poprawnej kolejności"},
+         {"Escriba la orden en la terminal.", "polecenie"},
+         {"Introduzca un número entre 5 y 50.", "liczbę między"},
+         {"Introduzca dos números y pulse Intro.", "dwie liczby"},
+         {"Introduzca el número del paquete que desea borrar.", "numer pakietu"},
+         {"Escriba su número de teléfono.", "numer telefonu"},
+         {"El comando imprime la lista en la terminal.", "wypisuje"},
+         {"Ponga comillas alrededor de la ruta.", "Wstaw cudzysłów"},
+         {"He reservado tres asientos para el teatro.", "trzy miejsca"},
+         {"Quiero un asiento de pasillo.", "miejsce przy przejściu"},
+         {"El autobús sale de la estación norte.", "Autobus odjeżdża"},
+         {"La echaron del bar a medianoche.", "Wyrzucili"},
+         {"Ahora te toca a ti.", "twoja kolej"},
+         {"Pasamos la tarde en el parque.", "popołudnie"},
+         {"Hemos quedado en la puerta del cine.", "Umówiliśmy się"},
+         {"Quedan tres sillas.", "Zostają"}});
+}
+
+// Everyday adjectives whose first sense is another: a charged phone, a
+// clever child (a ready dinner stays gotowy), cool weather.
+TEST(FreedictBuild, SpanishChargedCleverAndCool) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Mi teléfono está cargado.", "naładowany"},
+                                                   {"Tu hermana es una niña muy lista.", "bystr"},
+                                                   {"La comida está lista.", "gotowe"},
+                                                   {"Por la noche hace fresco.", "chłodno"}});
 }
