@@ -7863,3 +7863,26 @@ TEST(FreedictBuild, SpanishTellingSomeoneAgainstCounting) {
                                                    {"Les cuento que el viaje fue estupendo.", "Mówię"},
                                                    {"Contamos las monedas dos veces.", "liczy"}});
 }
+
+// The polite Pan, Pani or Państwa before a noun owns it ("su"), and the
+// preposition before it belongs to that noun; a relative after it is owned
+// too, a title or a thing handed to a lady is not. A pronoun after "na" that
+// a verb governs is its accusative ("contar con nosotros"), and the
+// courtesy capitals of a letter are lower case in Spanish, also inside a
+// phrase that opens the sentence.
+TEST(FreedictBuild, PolishPoliteOwnersGovernedPronounsAndCourtesyCapitals) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czekam na Pana odpowiedź.", "Espero su respuesta."},
+                                     {"Dziękuję za Pani pomoc.", "Gracias por su ayuda."},
+                                     {"Czekamy na Państwa decyzję.", "Esperamos su decisión."},
+                                     {"Pana samochód stoi przed domem.", "Su coche"},
+                                     {"Znam Pani syna.", "Conozco a su hijo."},
+                                     {"Czekam na pana.", "Espero al señor."},
+                                     {"Daj pani książkę.", "la señora"},
+                                     {"Możesz na nas liczyć.", "Puedes contar con nosotros."},
+                                     {"Zawsze mogę na was liczyć.", "contar con vosotros."},
+                                     {"Możesz na nią liczyć.", "contar con ella."},
+                                     {"Czekam na Twoją odpowiedź.", "a la espera de tu respuesta."},
+                                     {"Dziękuję za Twój list.", "Gracias por tu carta."},
+                                     {"Pozdrawiam Cię serdecznie.", "a ti cordialmente"}});
+}
