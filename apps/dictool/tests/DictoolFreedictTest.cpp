@@ -7886,3 +7886,36 @@ TEST(FreedictBuild, PolishPoliteOwnersGovernedPronounsAndCourtesyCapitals) {
                                      {"Dziękuję za Twój list.", "Gracias por tu carta."},
                                      {"Pozdrawiam Cię serdecznie.", "a ti cordialmente"}});
 }
+
+// A label writes only its first word with a capital: the genitive after it
+// is part of the name and bare, and a capitalised label joined to it by a
+// comma or "lub" is a label too. "konkretny" picks one of a kind (un, una)
+// and several bare.
+TEST(FreedictBuild, PolishArticlesInsideLabelsAndOfParticularThings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Wybierz Skalowanie strony z rozwijanej listy.", "Escalado de página de la lista"},
+         {"Wybierz Menu tytułu, aby wybrać język.", "Menú de título para"},
+         {"Kliknij pole i wybierz Rozróżnianie wielkości liter lub Tylko całe wyrazy.",
+          "o Sólo palabras completas"},
+         {"Przyciski Miniatury, Konspekt i Przypisy są na dole.", "Miniaturas, Compendio y Notas"},
+         {"Można otworzyć konkretny plik.", "abrir un archivo concreto"},
+         {"Kliknij miejsce konkretnego przypisu.", "de una nota al pie concreta"},
+         {"Utwórz listę z konkretnych utworów.", "de obras concretas"}});
+}
+
+// A part of the day after a clock time is said with "de" (de la mañana, de
+// la tarde, de la noche by the hour), alone it keeps "por". What one eats
+// or drinks for a meal named in the clause is bare.
+TEST(FreedictBuild, PolishDayPartsAfterAnHourAndFoodForAMeal) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Pociąg odjeżdża o 7 rano.", "a las 7 de la mañana"},
+                                     {"Wracam o dziesiątej wieczorem.", "a las diez de la noche"},
+                                     {"Wracam o siódmej wieczorem.", "a las siete de la tarde"},
+                                     {"Spotkanie jest o trzeciej po południu.", "a las tres de la tarde"},
+                                     {"Obudziłem się o drugiej w nocy.", "a las dos de la madrugada"},
+                                     {"Rano piję kawę.", "Por la mañana"},
+                                     {"Na kolację jemy kanapki.", "comemos bocadillos."},
+                                     {"Na śniadanie piję kawę z mlekiem.", "bebo café con leche."},
+                                     {"Jan pije kawę.", "toma el café"}});
+}
