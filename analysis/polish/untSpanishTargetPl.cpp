@@ -1001,6 +1001,30 @@ void PrepositionsWithoutObject(TWypowiedzeniePl& u) {
     }
 }
 
+// "Dzwonię z pracy", "Piszę z Krakowa": where one calls, writes or sends
+// from, or watches from, is said with "desde" ("Llamo desde el trabajo");
+// coming back from a place keeps "de" ("Vuelvo del trabajo").
+void FromWhereOneReaches(TWypowiedzeniePl& u) {
+    static const std::string reaching =
+        Lit("<dzwonić><zadzwonić><pisać><napisać><wysłać><wysyłać><oglądać><obejrzeć><patrzeć><popatrzeć>"
+            "<widzieć><zobaczyć><nadawać>",
+            LangPolish);
+    for (int i = 1; i + 1 < u.Words().WordCount(); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        if (!u.WordInList(i, "<z2><ze2>", true) || !w.OutputOn || !w.FixedText.empty() || w.BaseTranslation() != "de")
+            continue;
+        if (!u.InNominalGroup(i + 1) || u.GroupOf(i + 1).First != i + 1) continue;
+        // Only a place: a person or a thing made of something is no start.
+        const int head = u.LastNounOfGroup(i + 1);
+        if (head < 0 || !u.ClassIs(head, PosNoun) || u.HasFeature(head, pl::FPerson)) continue;
+        const int verb = u.FindPredicate(i);
+        if (verb < 0 || verb > i || !u.LemmaInList(verb, reaching)) continue;
+        // "Wybierz z listy" is the list chosen from: only a finite verb.
+        if (!u.PosCodeIn(verb, TWypowiedzeniePl::FiniteVerbCodes())) continue;
+        w.FixedText = "desde";
+    }
+}
+
 // "jedną z opcji" is "una de las opciones": "uno" takes the Spanish
 // gender of the things it is one of, which are many and known.
 void OneOfThem(TWypowiedzeniePl& u) {
@@ -1412,6 +1436,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
         }
     }
     OneOfThem(*this);
+    FromWhereOneReaches(*this);
     QuantityDeterminers(*this);
     GoingToSomeonesHome(*this);
     EveryoneIsPlural(*this);

@@ -7919,3 +7919,17 @@ TEST(FreedictBuild, PolishDayPartsAfterAnHourAndFoodForAMeal) {
                                      {"Na śniadanie piję kawę z mlekiem.", "bebo café con leche."},
                                      {"Jan pije kawę.", "toma el café"}});
 }
+
+// Where one calls, writes, sends or watches from is "desde"; coming back
+// from a place, work with people and a letter with mistakes keep their own
+// prepositions.
+TEST(FreedictBuild, PolishDesdeForWhereOneCallsOrWritesFrom) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Piszę do Ciebie z Krakowa.", "Te escribo desde Cracovia."},
+                                     {"Dzwonię z pracy.", "Llamo desde el trabajo."},
+                                     {"Zadzwoń do mnie z dworca.", "desde la estación"},
+                                     {"Oglądam mecz z okna.", "desde la ventana"},
+                                     {"Wracam z pracy o piątej.", "Vuelvo del trabajo"},
+                                     {"Pracuję z kolegami.", "Trabajo con "},
+                                     {"Piszę list z błędami.", "con errores"}});
+}
