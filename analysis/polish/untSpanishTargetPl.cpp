@@ -1025,6 +1025,51 @@ void FromWhereOneReaches(TWypowiedzeniePl& u) {
     }
 }
 
+// "Proszę o pomoc", "Proszę Pana o pomoc", "Proszę cię o cierpliwość":
+// "proszę" with "o" and what is asked for is the verb of asking, not "por
+// favor": "Pido ayuda", "Le pido ayuda", "Te pido paciencia". Help or
+// patience asked for is an amount of it, bare.
+void AskingForSomething(TWypowiedzeniePl& u) {
+    static const std::string polite = Lit("<proszę pana><proszę pani><proszę państwa>", LangPolish);
+    for (int i = 0; i + 2 < u.Words().WordCount(); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        if (!w.OutputOn || !w.FixedText.empty()) continue;
+        std::string asking;
+        int o = i + 1;
+        if (u.WordIs(i, Lit("proszę", LangPolish), true)) {
+            asking = "pido";
+            if (u.WordInList(o, Lit("<cię><ciebie><was>", LangPolish), true)) {
+                asking = u.WordInList(o, "<was>", true) ? "os pido" : "te pido";
+                u.WordPl(o).OutputOn = 0;
+                ++o;
+            }
+        } else if (u.WordInList(i, polite, true)) {
+            asking = "le pido";
+        } else {
+            continue;
+        }
+        if (!u.WordIs(o, "o2", true) || !u.InNominalGroup(o + 1) || u.GroupOf(o + 1).First != o + 1) {
+            if (o != i + 1) u.WordPl(i + 1).OutputOn = 1;
+            continue;
+        }
+        // "Bardzo proszę o odpowiedź": the courtesy is in the asking itself.
+        bool start = w.SentenceStart;
+        if (u.WordInList(i - 1, "<bardzo><uprzejmie>", true, true)) {
+            start = start || u.WordPl(i - 1).SentenceStart;
+            u.WordPl(i - 1).OutputOn = 0;
+        }
+        if (start) asking[0] = static_cast<char>(asking[0] - 'a' + 'A');
+        w.FixedText = asking;
+        u.WordPl(o).OutputOn = 0;
+        TCustomWypGrupa& g = u.GroupOf(o + 1);
+        const int head = u.LastNounOfGroup(o + 1);
+        if (head >= 0 && g.Number != 2 &&
+            (HeadLemmaInCategory(u, head, "massobject$") || u.LemmaInCategory(head, "noplur$") ||
+             u.LemmaInCategory(head, "uncountable$")))
+            g.Definiteness = 0;
+    }
+}
+
 // "jedną z opcji" is "una de las opciones": "uno" takes the Spanish
 // gender of the things it is one of, which are many and known.
 void OneOfThem(TWypowiedzeniePl& u) {
@@ -1437,6 +1482,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
     }
     OneOfThem(*this);
     FromWhereOneReaches(*this);
+    AskingForSomething(*this);
     QuantityDeterminers(*this);
     GoingToSomeonesHome(*this);
     EveryoneIsPlural(*this);

@@ -7933,3 +7933,16 @@ TEST(FreedictBuild, PolishDesdeForWhereOneCallsOrWritesFrom) {
                                      {"Pracuję z kolegami.", "Trabajo con "},
                                      {"Piszę list z błędami.", "con errores"}});
 }
+
+// "proszę" with "o" and what is asked for is the verb of asking (pido, le
+// pido, te pido), help or patience asked for bare; alone or before a comma
+// it stays "por favor".
+TEST(FreedictBuild, PolishAskingForSomethingWithO) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Proszę o pomoc.", "Pido ayuda."},
+                                     {"Proszę Pana o pomoc.", "Le pido ayuda."},
+                                     {"Proszę cię o cierpliwość.", "Te pido paciencia."},
+                                     {"Bardzo proszę o odpowiedź.", "Pido la respuesta."},
+                                     {"Proszę o rachunek.", "Pido la cuenta."},
+                                     {"Proszę, usiądź.", "Por favor, siéntate."}});
+}
