@@ -4143,7 +4143,7 @@ TEST(FreedictBuild, PolishLetsGoIsVamos) {
 TEST(FreedictBuild, PolishRanoIsInTheMorning) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Codziennie rano biegam.", "por la mañana"},
-                                     {"Wyjeżdżamy o piątej rano.", "por la mañana"}});
+                                     {"Wyjeżdżamy o piątej rano.", "a las cinco de la mañana"}});
     ExpectPolishTranslationsLack({{"Wyjeżdżamy o piątej rano.", "herida"}});
 }
 
