@@ -501,6 +501,17 @@ void TCustomWypSlowo::TakeFoundSpelling(const TZnajdzOpcje& options) {
     } else if (form == PlUpperCase(key) || form == PlUpperCase(foldedKey)) {
         AllUpper = key == PlLowerCase(key) && AbbreviationInText(form) ? 0 : 1;
     } else if (IsLangUpper(static_cast<std::uint8_t>(form[0]), SourceLang)) {
-        EachWordCapital = 1;
+        // A Polish phrase that opens a sentence and holds a word written
+        // with a courtesy capital ("Czekam na Twoją odpowiedź") has lower
+        // case words as well: only its first letter is a capital.
+        const bool someLower = [&] {
+            for (std::size_t k = 1; k < form.size(); ++k)
+                if (form[k - 1] == ' ' && IsLangLower(static_cast<std::uint8_t>(form[k]), SourceLang)) return true;
+            return false;
+        }();
+        if (SourceLang == LangPolish && someLower)
+            CapitalInitial = 1;
+        else
+            EachWordCapital = 1;
     }
 }

@@ -43,6 +43,19 @@ void TWypowiedzeniePl::ApplyGovernmentToGroups(int first, int last, int fallback
         if (ClassIs(c, PosNoun) || PosCodeIn(c, AdjectiveCodes) || PosCodeIn(c, ParticipleCodes)) found = lookUp(c);
         if (!found && IsWordIndex(fallbackGovernor) && (!usedFallback || a >= fallbackGovernor)) {
             found = lookUp(fallbackGovernor);
+            if (!found && P >= 0 && !g.TargetCases.empty() && g.TargetCases != g.Cases) {
+                // "na nas", "na was" read as a locative by default are the
+                // accusative the verb asks for: "Możesz na nas liczyć",
+                // "puedes contar con nosotros"; "Czekam na was".
+                const std::string narrowed = g.Cases;
+                for (const char letter : std::string(g.TargetCases)) {
+                    if (narrowed.find(letter) != std::string::npos) continue;
+                    g.Cases = std::string(1, letter);
+                    found = lookUp(fallbackGovernor);
+                    if (found) break;
+                }
+                if (!found) g.Cases = narrowed;
+            }
             if (found) usedFallback = true;
         }
         if (!found) {

@@ -8,6 +8,7 @@
 #include "analysis/polish/untRuleTablesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
 #include "foundation/untLiteral.h"
+#include "foundation/untWordLists.h"
 
 void TWypowiedzeniePl::ResolvePossessivePronoun(int i) {
     if (!IsWordIndex(i)) return;
@@ -79,4 +80,44 @@ void TWypowiedzeniePl::ResolvePossessivePronoun(int i) {
             become('2');
     }
     if (WordIs(i, "ich3") && !IsNominalGroupLast(i) && TargetLang == LangSpanish) w.SetFeature(pl::FPossessiveBefore);
+}
+
+// "Czekam na Pana odpowiedź", "Dziękuję za Pani list": the polite "Pan",
+// "Pani" or "Państwa" in the genitive right before a noun owns it, said as
+// the possessive of the one addressed, "Espero su respuesta". A title or a
+// name after it ("pani doktor", "Pana Kowalskiego"), though not a relative,
+// and what is handed to a lady ("Daj pani książkę") keep the person.
+bool TWypowiedzeniePl::ResolvePolitePossessor(int i) {
+    static const std::string forms = Lit("<pana><pani><państwa>", LangPolish);
+    if (SourceLang != LangPolish || !IsWordIndex(i + 1)) return false;
+    TWypSlowoPl& w = WordPl(i);
+    // A relaxed look-up may have left the name "Pan" in Text.
+    const std::string& written = w.WrittenText.empty() ? w.Text : w.WrittenText;
+    if (!IsWordInList(written, forms, TCase::Ignore, false)) return false;
+    const int n = i + 1;
+    if (!InNominalGroup(n) || GroupOf(n).First != n || (InGroup(i) && SameGroup(i, n))) return false;
+    if (!ClassIs(n, PosNoun) && !ClassIs(n, PosAdjective)) return false;
+    const TWypSlowoPl& next = WordPl(n);
+    if (next.CapitalInitial || HasFeature(n, pl::FUnknownWord) ||
+        (HasFeature(n, pl::FPerson) && !LemmaInCategory(n, "family$")))
+        return false;
+    // "Państwa" is also the plural of a state: only the capitalised one
+    // inside a sentence addresses people.
+    static const std::string panstwa = Lit("<państwa>", LangPolish);
+    if (IsWordInList(written, panstwa, TCase::Ignore, false) && (!w.CapitalInitial || w.SentenceStart)) return false;
+    // "pani domu": a lady of the house, the genitive after her.
+    const std::string& cases = GroupOf(n).Cases;
+    if (!cases.empty() && cases.find_first_not_of("2B") == std::string::npos && !w.CapitalInitial) return false;
+    static const std::string giving =
+        Lit("<dać><dawać><pokazać><pokazywać><powiedzieć><mówić><wysłać><wysyłać><przynieść><przynosić><oddać>"
+            "<oddawać><podać><podawać><przekazać><przekazywać><pożyczyć>",
+            LangPolish);
+    if (IsWordInList(written, "<pani>", TCase::Ignore, false) && LemmaInList(i - 1, giving)) return false;
+    const bool sentenceStart = w.SentenceStart;
+    w.SetText("jej3");
+    w.CapitalInitial = sentenceStart ? 1 : 0;
+    if (InGroup(i)) words_.DeleteGroup(GroupOf(i).IndexInList());
+    GroupOf(n).SetFirst(i);
+    w.TargetCase = 2;
+    return true;
 }

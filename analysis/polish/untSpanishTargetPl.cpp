@@ -291,6 +291,14 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (g.First == 0 && (u.WordInList(g.Last + 1, "<:>") || (endsAtColon && !u.IsWordIndex(g.Last + 1)))) return 0;
     // A placeholder in capitals ("abre FICHERO") takes no article.
     if (u.CapitalsInsideText(i)) return 0;
+    // "konkretny" picks one thing of a kind without saying which yet: "abrir
+    // un archivo concreto", "ir a una página concreta", "la ubicación de
+    // una nota concreta"; several of them are bare ("de álbumes
+    // concretos").
+    static const std::string particular = Lit("konkretny", LangPolish);
+    for (int k = g.First; k <= g.Last; ++k)
+        if (k != i && u.LemmaMatches(k, particular) && u.ClassIs(k, PosAdjective) && !HasTodo(u, g))
+            return TWypowiedzeniePl::NumberSaid(g) == 2 ? 0 : 2;
     // "tipo de datos", "estructuras de datos": data named after a noun, as
     // a kind, take no article.
     static const std::string dane = Lit("dane", LangPolish);
@@ -441,6 +449,23 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         if (g.Number == 2 || g.TargetNumber == 2 || u.LemmaInCategory(i, "noplur$") || u.LemmaInCategory(i, "food$"))
             return 0;
         return 2;
+    }
+    // What one eats, drinks or has for a meal named in the clause is named
+    // bare: "Na śniadanie piję kawę", "Para desayunar bebo café"; "Na
+    // kolację mamy rybę", "De cena tenemos pescado".
+    static const std::string eatingForAMeal =
+        Lit("<jeść><zjeść><pić><wypić><jadać><pijać><mieć>", LangPolish);
+    static const std::string forAMeal =
+        Lit("<na śniadanie><na obiad><na kolację><na lunch><na podwieczorek><na drugie śniadanie>", LangPolish);
+    if (u.GroupTypeIn(i, pl::ObjectGroupTypes()) && !HasTodo(u, g) &&
+        (HeadLemmaInCategory(u, i, "food$") || HeadLemmaInCategory(u, i, "dish$")) &&
+        u.LemmaInList(infinitive >= 0 && u.IsInfinitive(infinitive) ? infinitive : predicate, eatingForAMeal) &&
+        !u.HasFeature(predicate, pl::FNegatedVerb)) {
+        int first = -1, last = -1;
+        u.ClauseBounds(i, first, last);
+        for (int k = std::max(first, 0); k < last; ++k)
+            if ((u.WordIs(k, "na2", true) && u.LemmaInCategory(k + 1, "meal$")) || u.WordInList(k, forAMeal, true))
+                return 0;
     }
     // Things to eat one eats or cooks as a habit are named bare: "Como
     // huevos"; the perfective eats the very ones ("Zjadłem jabłka", "Me
@@ -840,6 +865,54 @@ void LabelInThePlural(TWypowiedzeniePl& u, int i) {
     }
 }
 
+// "o szóstej rano" is "a las seis de la mañana": a part of the day after
+// a clock time says which half of the day the hour is in, with "de"; the
+// evening is "de la tarde" up to seven and "de la noche" after it.
+void DayPartAfterClockTime(TWypowiedzeniePl& u) {
+    static const std::string dayParts = Lit("<rano><po południu><wieczorem><w nocy><nad ranem>", LangPolish);
+    static const char* const spelled[] = {"una", "dos", "tres", "cuatro", "cinco", "seis", "siete",
+                                          "ocho", "nueve", "diez", "once", "doce"};
+    const auto text = [&](int k) {
+        TWypSlowoPl& w = u.WordPl(k);
+        return !w.FixedText.empty() ? w.FixedText : w.OutputOn ? w.BaseTranslation() : std::string();
+    };
+    for (int k = 1; k < u.Words().WordCount(); ++k) {
+        TWypSlowoPl& w = u.WordPl(k);
+        if (!u.WordInList(k, dayParts, true) || !w.OutputOn || !w.FixedText.empty()) continue;
+        if (!TrimBlanks(u.Words().GetPrzedPo(k - 1).After).empty()) continue;
+        // The hour: "a las diez" said as one, or "a las" before the number.
+        std::string hour;
+        const std::string before = text(k - 1);
+        if (before.starts_with("a las ") || before.starts_with("a la ")) {
+            hour = before.substr(before.find(' ', 2) + 1);
+        } else if (k >= 2 && InList(text(k - 2), "<a las><a la>")) {
+            hour = text(k - 1);
+            if (hour.empty()) hour = u.WordPl(k - 1).Text;
+        } else {
+            continue;
+        }
+        int value = 0;
+        if (!hour.empty() && hour[0] >= '0' && hour[0] <= '9') {
+            value = std::atoi(hour.c_str());
+        } else {
+            for (int n = 0; n < 12; ++n)
+                if (hour == spelled[n]) value = n + 1;
+        }
+        if (value <= 0) continue;
+        const std::string lower = PlLowerCase(w.Text);
+        std::string part;
+        if (lower == "rano" || lower == Lit("nad ranem", LangPolish))
+            part = Lit("de la mañana", LangSpanish);
+        else if (lower == Lit("po południu", LangPolish))
+            part = "de la tarde";
+        else if (lower == "wieczorem")
+            part = value < 8 ? "de la tarde" : "de la noche";
+        else
+            part = value < 6 || value == 12 ? "de la madrugada" : "de la noche";
+        w.FixedText = part;
+    }
+}
+
 // "3 maja 1985 roku" is "el 3 de mayo de 1985": the day takes the article,
 // the month and the year "de", and "roku" is not said. A clock time in
 // digits after "o" takes "a las".
@@ -925,6 +998,75 @@ void PrepositionsWithoutObject(TWypowiedzeniePl& u) {
             !u.ClassIs(i + 1, PosConjunction))
             continue;
         w.FixedText = t.substr(0, t.size() - 3);
+    }
+}
+
+// "Dzwonię z pracy", "Piszę z Krakowa": where one calls, writes or sends
+// from, or watches from, is said with "desde" ("Llamo desde el trabajo");
+// coming back from a place keeps "de" ("Vuelvo del trabajo").
+void FromWhereOneReaches(TWypowiedzeniePl& u) {
+    static const std::string reaching =
+        Lit("<dzwonić><zadzwonić><pisać><napisać><wysłać><wysyłać><oglądać><obejrzeć><patrzeć><popatrzeć>"
+            "<widzieć><zobaczyć><nadawać>",
+            LangPolish);
+    for (int i = 1; i + 1 < u.Words().WordCount(); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        if (!u.WordInList(i, "<z2><ze2>", true) || !w.OutputOn || !w.FixedText.empty() || w.BaseTranslation() != "de")
+            continue;
+        if (!u.InNominalGroup(i + 1) || u.GroupOf(i + 1).First != i + 1) continue;
+        // Only a place: a person or a thing made of something is no start.
+        const int head = u.LastNounOfGroup(i + 1);
+        if (head < 0 || !u.ClassIs(head, PosNoun) || u.HasFeature(head, pl::FPerson)) continue;
+        const int verb = u.FindPredicate(i);
+        if (verb < 0 || verb > i || !u.LemmaInList(verb, reaching)) continue;
+        // "Wybierz z listy" is the list chosen from: only a finite verb.
+        if (!u.PosCodeIn(verb, TWypowiedzeniePl::FiniteVerbCodes())) continue;
+        w.FixedText = "desde";
+    }
+}
+
+// "Proszę o pomoc", "Proszę Pana o pomoc", "Proszę cię o cierpliwość":
+// "proszę" with "o" and what is asked for is the verb of asking, not "por
+// favor": "Pido ayuda", "Le pido ayuda", "Te pido paciencia". Help or
+// patience asked for is an amount of it, bare.
+void AskingForSomething(TWypowiedzeniePl& u) {
+    static const std::string polite = Lit("<proszę pana><proszę pani><proszę państwa>", LangPolish);
+    for (int i = 0; i + 2 < u.Words().WordCount(); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        if (!w.OutputOn || !w.FixedText.empty()) continue;
+        std::string asking;
+        int o = i + 1;
+        if (u.WordIs(i, Lit("proszę", LangPolish), true)) {
+            asking = "pido";
+            if (u.WordInList(o, Lit("<cię><ciebie><was>", LangPolish), true)) {
+                asking = u.WordInList(o, "<was>", true) ? "os pido" : "te pido";
+                u.WordPl(o).OutputOn = 0;
+                ++o;
+            }
+        } else if (u.WordInList(i, polite, true)) {
+            asking = "le pido";
+        } else {
+            continue;
+        }
+        if (!u.WordIs(o, "o2", true) || !u.InNominalGroup(o + 1) || u.GroupOf(o + 1).First != o + 1) {
+            if (o != i + 1) u.WordPl(i + 1).OutputOn = 1;
+            continue;
+        }
+        // "Bardzo proszę o odpowiedź": the courtesy is in the asking itself.
+        bool start = w.SentenceStart;
+        if (u.WordInList(i - 1, "<bardzo><uprzejmie>", true, true)) {
+            start = start || u.WordPl(i - 1).SentenceStart;
+            u.WordPl(i - 1).OutputOn = 0;
+        }
+        if (start) asking[0] = static_cast<char>(asking[0] - 'a' + 'A');
+        w.FixedText = asking;
+        u.WordPl(o).OutputOn = 0;
+        TCustomWypGrupa& g = u.GroupOf(o + 1);
+        const int head = u.LastNounOfGroup(o + 1);
+        if (head >= 0 && g.Number != 2 &&
+            (HeadLemmaInCategory(u, head, "massobject$") || u.LemmaInCategory(head, "noplur$") ||
+             u.LemmaInCategory(head, "uncountable$")))
+            g.Definiteness = 0;
     }
 }
 
@@ -1215,6 +1357,8 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
     // A heading, a label or an entry of a list names its first thing bare:
     // "Configuración de la impresora", "Error al cerrar el archivo".
     const int heading = IsHeadingOrLabel(*this) ? FirstWordOfText(*this) : -2;
+    // The first words of the groups found to be labels, or parts of one.
+    std::vector<char> label(static_cast<std::size_t>(count), 0);
     for (int i = 0; i < count; ++i) {
         if (!InGroup(i)) continue;
         TCustomWypGrupa& g = GroupOf(i);
@@ -1274,7 +1418,11 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             g.Definiteness = 2;
         if (g.Definiteness == 1 && !superlative && g.First != heading) OwnRelativeTakesPossessive(*this, i);
         if (g.Definiteness != 0 && IsBareLikeTheOneBefore(*this, i)) g.Definiteness = 0;
-        if (IsLabelAfterChoosing(*this, i) || IsQuotedAfterNoun(*this, i)) g.Definiteness = 0;
+        if (IsLabelAfterChoosing(*this, i) || IsQuotedAfterNoun(*this, i)) {
+            g.Definiteness = 0;
+            if (WordPl(g.First).CapitalInitial && !WordPl(g.First).SentenceStart)
+                label[static_cast<std::size_t>(g.First)] = 1;
+        }
         // The first item of a menu path written together with the next:
         // "pulsando EdiciónAñadir archivos".
         if (IsWordIndex(g.Last + 1) && WordPl(g.First).CapitalInitial &&
@@ -1294,8 +1442,35 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
                        (IsLabelAfterChoosing(*this, label) || IsLabelAfterInterfaceNoun(*this, label) ||
                         (IsWordIndex(label - 1) && pl::StartsMenuItem(WordPl(label - 1), WordPl(label))));
         }
-        if (nextItem || IsLabelAfterInterfaceNoun(*this, i) || IsSecondLabelOfAList(*this, i) ||
+        // A Polish label writes only its first word with a capital: a
+        // genitive right after it is part of its name, said bare
+        // ("Wybierz Skalowanie strony", "Selecciona Escalado de página"),
+        // and a capitalised label joined to it by a comma or "lub" is the
+        // next label ("Miniaturas, Índice y Notas").
+        const int before = g.First - 1;
+        const bool afterLabel = InNominalGroup(before) && IsNominalGroupLast(before) && !SameGroup(before, g.First) &&
+                                label[static_cast<std::size_t>(GroupOf(before).First)] != 0;
+        const bool labelPart = afterLabel && !WordPl(g.First).CapitalInitial &&
+                               (g.CaseLetter == '2' || g.CaseLetter == 'B') &&
+                               words_.GetPrzedPo(before).After + words_.GetPrzedPo(g.First).Before == " ";
+        // A label may open with a word of no group: "lub Tylko całe wyrazy".
+        const int opener = IsWordIndex(before) && !InGroup(before) && WordPl(before).CapitalInitial &&
+                                   !WordPl(before).SentenceStart && !ClassIs(before, PosVerb) &&
+                                   !ClassIs(before, PosPreposition) && !ClassIs(before, PosConjunction)
+                               ? before
+                               : g.First;
+        const int labelJoiner = opener - 1;
+        const bool joinedLabel = IsWordIndex(labelJoiner - 1) && WordInList(labelJoiner, "<i><oraz><lub><albo><,>") &&
+                                 InNominalGroup(labelJoiner - 1) && IsNominalGroupLast(labelJoiner - 1) &&
+                                 label[static_cast<std::size_t>(GroupOf(labelJoiner - 1).First)] != 0 &&
+                                 WordPl(opener).CapitalInitial && !WordPl(opener).SentenceStart;
+        if (labelPart && !HasTodo(*this, g)) {
+            g.Definiteness = 0;
+            label[static_cast<std::size_t>(g.First)] = 1;
+        }
+        if (joinedLabel || nextItem || IsLabelAfterInterfaceNoun(*this, i) || IsSecondLabelOfAList(*this, i) ||
             (IsWordIndex(g.First - 1) && pl::StartsMenuItem(WordPl(g.First - 1), WordPl(g.First)))) {
+            label[static_cast<std::size_t>(g.First)] = 1;
             g.Definiteness = 0;
             LabelInThePlural(*this, i);
             const auto de = std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "de");
@@ -1306,6 +1481,8 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
         }
     }
     OneOfThem(*this);
+    FromWhereOneReaches(*this);
+    AskingForSomething(*this);
     QuantityDeterminers(*this);
     GoingToSomeonesHome(*this);
     EveryoneIsPlural(*this);
@@ -1316,6 +1493,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
     for (int i = 0; i < count; ++i)
         if (WordPl(i).Degree > 0 && InList(WordPl(i).BaseTranslation(), comparing)) WordPl(i).Degree = 0;
     SpanishDates(*this);
+    DayPartAfterClockTime(*this);
 }
 
 void TWypowiedzeniePl::SpanishPersonalPronouns() {

@@ -46,6 +46,7 @@ void TWypowiedzeniePl::SpecialWordsPl() {
     for (int i = 0; i < n; ++i) {
         if (WordInList(i, "<jego><jej><ich>")) {
             ResolvePossessivePronoun(i);
+        } else if (ResolvePolitePossessor(i)) {
         } else if (WordIs(i, "prawie")) {
             ResolvePrawie(i);
         } else if (WordIs(i, "panie")) {

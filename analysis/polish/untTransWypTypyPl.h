@@ -421,6 +421,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool NounAgreesWith(int i, int j);
     // "jego", "jej", "ich": the possessive or the personal pronoun.
     void ResolvePossessivePronoun(int i);
+    // "Pana", "Pani", "Państwa" before a noun: the polite owner, "su".
+    bool ResolvePolitePossessor(int i);
     // The transitivity marks of word i from its entries (features 52, 53).
     void SetTransitivityKind(int i, bool reset);
     void SpecialWords();

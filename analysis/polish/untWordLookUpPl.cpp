@@ -127,6 +127,16 @@ void TWypSlowoPl::AnalyseWord() {
     }
     if (AnalyseNumber()) return;
     if (IsLatinScriptRussian() || AnalyseUrl()) return;
+    // A letter writes "Ty", "Twój", "Ciebie" with a capital out of
+    // courtesy; Spanish writes "tu", "ti" in lower case, and the capital
+    // would make a phrase around it a title.
+    static const std::string courtesyForms =
+        Lit("<Ty><Ciebie><Cię><Tobie><Ci><Tobą><Twój><Twoja><Twoje><Twojego><Twojej><Twojemu><Twoją><Twoim><Twoi>"
+            "<Twoich><Twoimi><Wy><Was><Wam><Wami><Wasz><Wasza><Wasze><Waszego><Waszej><Waszemu><Waszą><Waszym>"
+            "<Wasi><Waszych><Waszymi>",
+            LangPolish);
+    if (SourceLang == LangPolish && !SentenceStart && IsWordInList(Text, courtesyForms, TCase::Exact, false))
+        Text = PlLowerCase(Text);
     if (!Text.empty() && IsJoinerChar(static_cast<std::uint8_t>(Text[0]))) {
         Translatable = 0;
         if (Text.size() > 1) {

@@ -4143,7 +4143,7 @@ TEST(FreedictBuild, PolishLetsGoIsVamos) {
 TEST(FreedictBuild, PolishRanoIsInTheMorning) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Codziennie rano biegam.", "por la mañana"},
-                                     {"Wyjeżdżamy o piątej rano.", "por la mañana"}});
+                                     {"Wyjeżdżamy o piątej rano.", "a las cinco de la mañana"}});
     ExpectPolishTranslationsLack({{"Wyjeżdżamy o piątej rano.", "herida"}});
 }
 
@@ -8042,4 +8042,85 @@ TEST(FreedictBuild, SpanishChargedCleverAndCool) {
                                                    {"Tu hermana es una niña muy lista.", "bystr"},
                                                    {"La comida está lista.", "gotowe"},
                                                    {"Por la noche hace fresco.", "chłodno"}});
+// The polite Pan, Pani or Państwa before a noun owns it ("su"), and the
+// preposition before it belongs to that noun; a relative after it is owned
+// too, a title or a thing handed to a lady is not. A pronoun after "na" that
+// a verb governs is its accusative ("contar con nosotros"), and the
+// courtesy capitals of a letter are lower case in Spanish, also inside a
+// phrase that opens the sentence.
+TEST(FreedictBuild, PolishPoliteOwnersGovernedPronounsAndCourtesyCapitals) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czekam na Pana odpowiedź.", "Espero su respuesta."},
+                                     {"Dziękuję za Pani pomoc.", "Gracias por su ayuda."},
+                                     {"Czekamy na Państwa decyzję.", "Esperamos su decisión."},
+                                     {"Pana samochód stoi przed domem.", "Su coche"},
+                                     {"Znam Pani syna.", "Conozco a su hijo."},
+                                     {"Czekam na pana.", "Espero al señor."},
+                                     {"Daj pani książkę.", "la señora"},
+                                     {"Możesz na nas liczyć.", "Puedes contar con nosotros."},
+                                     {"Zawsze mogę na was liczyć.", "contar con vosotros."},
+                                     {"Możesz na nią liczyć.", "contar con ella."},
+                                     {"Czekam na Twoją odpowiedź.", "a la espera de tu respuesta."},
+                                     {"Dziękuję za Twój list.", "Gracias por tu carta."},
+                                     {"Pozdrawiam Cię serdecznie.", "a ti cordialmente"}});
+}
+
+// A label writes only its first word with a capital: the genitive after it
+// is part of the name and bare, and a capitalised label joined to it by a
+// comma or "lub" is a label too. "konkretny" picks one of a kind (un, una)
+// and several bare.
+TEST(FreedictBuild, PolishArticlesInsideLabelsAndOfParticularThings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Wybierz Skalowanie strony z rozwijanej listy.", "Escalado de página de la lista"},
+         {"Wybierz Menu tytułu, aby wybrać język.", "Menú de título para"},
+         {"Kliknij pole i wybierz Rozróżnianie wielkości liter lub Tylko całe wyrazy.",
+          "o Sólo palabras completas"},
+         {"Przyciski Miniatury, Konspekt i Przypisy są na dole.", "Miniaturas, Compendio y Notas"},
+         {"Można otworzyć konkretny plik.", "abrir un archivo concreto"},
+         {"Kliknij miejsce konkretnego przypisu.", "de una nota al pie concreta"},
+         {"Utwórz listę z konkretnych utworów.", "de obras concretas"}});
+}
+
+// A part of the day after a clock time is said with "de" (de la mañana, de
+// la tarde, de la noche by the hour), alone it keeps "por". What one eats
+// or drinks for a meal named in the clause is bare.
+TEST(FreedictBuild, PolishDayPartsAfterAnHourAndFoodForAMeal) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Pociąg odjeżdża o 7 rano.", "a las 7 de la mañana"},
+                                     {"Wracam o dziesiątej wieczorem.", "a las diez de la noche"},
+                                     {"Wracam o siódmej wieczorem.", "a las siete de la tarde"},
+                                     {"Spotkanie jest o trzeciej po południu.", "a las tres de la tarde"},
+                                     {"Obudziłem się o drugiej w nocy.", "a las dos de la madrugada"},
+                                     {"Rano piję kawę.", "Por la mañana"},
+                                     {"Na kolację jemy kanapki.", "comemos bocadillos."},
+                                     {"Na śniadanie piję kawę z mlekiem.", "bebo café con leche."},
+                                     {"Jan pije kawę.", "toma el café"}});
+}
+
+// Where one calls, writes, sends or watches from is "desde"; coming back
+// from a place, work with people and a letter with mistakes keep their own
+// prepositions.
+TEST(FreedictBuild, PolishDesdeForWhereOneCallsOrWritesFrom) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Piszę do Ciebie z Krakowa.", "Te escribo desde Cracovia."},
+                                     {"Dzwonię z pracy.", "Llamo desde el trabajo."},
+                                     {"Zadzwoń do mnie z dworca.", "desde la estación"},
+                                     {"Oglądam mecz z okna.", "desde la ventana"},
+                                     {"Wracam z pracy o piątej.", "Vuelvo del trabajo"},
+                                     {"Pracuję z kolegami.", "Trabajo con "},
+                                     {"Piszę list z błędami.", "con errores"}});
+}
+
+// "proszę" with "o" and what is asked for is the verb of asking (pido, le
+// pido, te pido), help or patience asked for bare; alone or before a comma
+// it stays "por favor".
+TEST(FreedictBuild, PolishAskingForSomethingWithO) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Proszę o pomoc.", "Pido ayuda."},
+                                     {"Proszę Pana o pomoc.", "Le pido ayuda."},
+                                     {"Proszę cię o cierpliwość.", "Te pido paciencia."},
+                                     {"Bardzo proszę o odpowiedź.", "Pido la respuesta."},
+                                     {"Proszę o rachunek.", "Pido la cuenta."},
+                                     {"Proszę, usiądź.", "Por favor, siéntate."}});
 }
