@@ -1103,7 +1103,11 @@ void TWypowiedzeniePl::SpanishSomeoneAbsent() {
         const std::string first = verb.substr(0, verb.find(' '));
         if (!IsWordInList(first, be, TCase::Exact, false) || !PosCodeIn(v, FiniteVerbCodes()) || !WordPl(p).OutputOn)
             continue;
-        const std::string pronoun = PlLowerCase(WordPl(p).Text);
+        // The key of a homograph carries its number ("ich2"): the word is
+        // the same.
+        std::string pronoun = PlLowerCase(WordPl(p).Text);
+        while (!pronoun.empty() && pronoun.back() >= '0' && pronoun.back() <= '9')
+            pronoun.pop_back();
         const auto row = std::find_if(persons.begin(), persons.end(), [&](const auto& r) { return r.first == pronoun; });
         if (row == persons.end() || WordPl(p).PronounRole == 0) continue;
         // "Jan nie ma go w domu" has someone who has it.
@@ -1120,6 +1124,9 @@ void TWypowiedzeniePl::SpanishSomeoneAbsent() {
             if (verb != "ma" || !WordPl(v).FixedText.empty()) continue;
             WordPl(v).FixedText = present[row->second - 1];
         } else {
+            // Someone who will not be, or was not, somewhere is not there:
+            // "Nie będzie nas jutro", "no estaremos mañana".
+            if (WordPl(v).BaseTranslation().starts_with("ser")) WordPl(v).RestrictTranslations("estar *8", false);
             const std::string t = WordPl(v).BaseTranslation();
             if (!t.starts_with("estar")) continue;
             WordPl(v).ControllerPerson = row->second;

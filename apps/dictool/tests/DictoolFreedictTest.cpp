@@ -7863,3 +7863,14 @@ TEST(FreedictBuild, SpanishTellingSomeoneAgainstCounting) {
                                                    {"Les cuento que el viaje fue estupendo.", "Mówię"},
                                                    {"Contamos las monedas dos veces.", "liczy"}});
 }
+
+// Someone who is not somewhere, told with "nie ma", "nie było" or "nie
+// będzie" and a pronoun of any person or number, is not there: estar in
+// that person.
+TEST(FreedictBuild, PolishAbsentPersonIsNotThere) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie ma ich tutaj.", "No están aquí."},
+                                     {"Nie było ich w domu.", "No estaban en casa."},
+                                     {"Nie będzie nas jutro.", "No estaremos mañana."},
+                                     {"Nie ma go w biurze.", "No está en la oficina."}});
+}
