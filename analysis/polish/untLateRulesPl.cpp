@@ -362,6 +362,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishParticiplesAfterTheirNounAgree();
     SpanishPredicateAgreesWithJoinedSubjects();
     SpanishSeAgreesWithObjectBefore();
+    SpanishSeTakesObjectClitic();
     SpanishCoAndWtedyGdy();
     SpanishReportedSpeechAfterAPast();
     SpanishSomeoneAbsent();

@@ -1444,6 +1444,50 @@ void TWypowiedzeniePl::SpanishSeAgreesWithObjectBefore() {
     }
 }
 
+// "Można je otworzyć": with the impersonal "se" what is done is the
+// subject, so the object pronoun is not said again on the infinitive and
+// the verb takes its number ("se pueden abrir", not "se puede abrirlas";
+// "no se puede eliminar").
+void TWypowiedzeniePl::SpanishSeTakesObjectClitic() {
+    static const std::vector<std::pair<std::string, std::string>> forms = {
+        {"se puede", "se pueden"}, {"se pudo", "se pudieron"}, {Lit("se podrá", LangSpanish), Lit("se podrán", LangSpanish)}, {Lit("se podía", LangSpanish), Lit("se podían", LangSpanish)}};
+    static const std::string clitics = "<lo><la><los><las><le><les>";
+    static const std::string objects = Lit("<go><ją><je><ich><niego><nią><nie>", LangPolish);
+    static const std::string particles = Lit("<także><też><również><jeszcze><już><nawet><tylko>", LangPolish);
+    const int count = words_.WordCount();
+    for (int i = 0; i + 2 < count; ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.OutputOn) continue;
+        const std::string t = w.FixedText.empty() ? w.BaseTranslation() : w.FixedText;
+        const auto form = std::find_if(forms.begin(), forms.end(), [&](const auto& row) {
+            return t == row.first || t == "no " + row.first || t == row.second || t == "no " + row.second;
+        });
+        if (form == forms.end()) continue;
+        int k = i + 1;
+        while (IsWordIndex(k) && (ClassIs(k, PosAdverb) || WordInList(k, particles))) ++k;
+        const int c = k + 1;
+        if (!IsInfinitive(k) || !WordPl(k).OutputOn || !IsWordIndex(c)) continue;
+        TWypSlowoPl& clitic = WordPl(c);
+        std::string pronoun = PlLowerCase(clitic.Text);
+        while (!pronoun.empty() && pronoun.back() >= '0' && pronoun.back() <= '9')
+            pronoun.pop_back();
+        // Only the object of the infinitive: "mu", "im" say for whom; "jej"
+        // is the object only as the genitive of a denial.
+        const bool denied = t.starts_with("no ") || WordIs(i - 1, "nie", true, true);
+        if (clitic.PronounRole != 4 || !clitic.OutputOn ||
+            !IsWordInList(clitic.FixedText, clitics, TCase::Exact, false) ||
+            !(IsWordInList(pronoun, objects, TCase::Exact, false) || (denied && pronoun == "jej")))
+            continue;
+        // Two clitics ("dárselo") keep the person it is done for.
+        if (IsWordIndex(c + 1) && WordPl(c + 1).PronounRole == 4 && WordPl(c + 1).OutputOn) continue;
+        if (IsWordIndex(k - 1) && k - 1 > i && WordPl(k - 1).PronounRole == 4) continue;
+        clitic.OutputOn = 0;
+        const bool plural = clitic.FixedText.ends_with('s');
+        const std::string& base = plural ? form->second : form->first;
+        w.FixedText = t.starts_with("no ") ? "no " + base : base;
+    }
+}
+
 // "co dziesięć minut" is "cada diez minutos"; "tylko wtedy, gdy" is "sólo
 // cuando", the "wtedy" and its comma only pointing at the clause after them.
 void TWypowiedzeniePl::SpanishCoAndWtedyGdy() {

@@ -325,6 +325,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     int GenderOfJoinedSubjects(int k, int first, int* opening = nullptr);
     void SpanishPredicateAgreesWithJoinedSubjects();
     void SpanishSeAgreesWithObjectBefore();
+    void SpanishSeTakesObjectClitic();
     void SpanishCoAndWtedyGdy();
 
     // Rule tables: the first row whose prepositions hold preposition and

@@ -1116,7 +1116,7 @@ TEST(FreedictBuild, PolishPronounObjectsAsClitics) {
                                      {"Kliknij go dwukrotnie.", "Haz doble clic en él."},
                                      {"Pomóż mi go znaleźć.", "encontrarlo"},
                                      {"Kliknij przycisk, aby go zapisać.", "para guardarlo."},
-                                     {"Można go usunąć.", "Se puede eliminarlo."},
+                                     {"Można go usunąć.", "Se puede eliminar."},
                                      {"Zaznacz plik, klikając go.", "pulsándolo."},
                                      {"Idę do niego.", "Voy a él."}});
 }
@@ -2543,7 +2543,7 @@ TEST(FreedictBuild, PolishCliticsAgreeWithTheirNoun) {
                                      {"Otwórz okno i zamknij je.", "Abre la ventana y ciérrala."},
                                      {"Wybierz pliki i przeciągnij je do okna.", "Selecciona los archivos y arrástralos "},
                                      {"Zaznacz plik w katalogu i usuń go.", " y elimínalo."},
-                                     {"Jeśli plik klucza został pobrany, można go zaimportować.", " importarlo."},
+                                     {"Jeśli plik klucza został pobrany, można go zaimportować.", " se puede importar."},
                                      {"Po włączeniu wtyczki należy ją skonfigurować.", " configurarlo."}});
 }
 
@@ -7873,4 +7873,17 @@ TEST(FreedictBuild, PolishAbsentPersonIsNotThere) {
                                      {"Nie było ich w domu.", "No estaban en casa."},
                                      {"Nie będzie nas jutro.", "No estaremos mañana."},
                                      {"Nie ma go w biurze.", "No está en la oficina."}});
+}
+
+// With the impersonal "se" the thing done is the subject: an object pronoun
+// of the infinitive is not said again, and the verb takes its number; a
+// pronoun that says for whom keeps its clitic.
+TEST(FreedictBuild, PolishImpersonalSeTakesTheObjectPronoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Można je otworzyć.", "Se pueden abrir."},
+                                     {"Można go usunąć.", "Se puede eliminar."},
+                                     {"Nie można jej zmienić.", "No se puede cambiar."},
+                                     {"Nie można ich znaleźć.", "No se pueden encontrar."},
+                                     {"Okno można je zamknąć.", "se puede cerrar."},
+                                     {"Można mu to dać.", "Se le puede dar"}});
 }
