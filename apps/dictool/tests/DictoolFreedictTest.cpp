@@ -7887,3 +7887,15 @@ TEST(FreedictBuild, PolishImpersonalSeTakesTheObjectPronoun) {
                                      {"Okno można je zamknąć.", "se puede cerrar."},
                                      {"Można mu to dać.", "Se le puede dar"}});
 }
+
+// "przyszedł", "przyszła", "przyszło" are the verb in a sentence with no
+// other word that can be its verb; beside another verb, or in a heading,
+// "przyszły" before its noun is the adjective.
+TEST(FreedictBuild, PolishPastOfPrzyjscAgainstTheAdjective) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Potem przyszła zimna noc.", "vino la noche fría"},
+                                     {"Kiedy przyszła zimna noc, zasnęliśmy.", "Cuando vino la noche"},
+                                     {"Przyszli goście i usiedli przy stole.", "Vinieron los invitados"},
+                                     {"Przyszła żona Jana jest miła.", "futura de Juan es"},
+                                     {"Przyszłe wersje programu będą szybsze.", "versiones futuras"}});
+}
