@@ -361,6 +361,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishParticiplesAgreeWithTheirNoun();
     SpanishParticiplesAfterTheirNounAgree();
     SpanishPredicateAgreesWithJoinedSubjects();
+    SpanishVerbAgreesWithJoinedSubjects();
     SpanishSeAgreesWithObjectBefore();
     SpanishSeTakesObjectClitic();
     SpanishCoAndWtedyGdy();

@@ -1210,16 +1210,16 @@ void TWypowiedzeniePl::SpanishCliticsAgreeWithTheirNoun() {
     }
 }
 
-// The Spanish gender of things joined by "i"/"lub" that end at word k, each
-// one singular: masculine unless every one is feminine; 0 when fewer than
-// two things are joined.
+// The Spanish gender of things joined by "i"/"lub" that end at word k:
+// masculine unless every one is feminine; 0 when fewer than two things are
+// joined. A Polish plural counts as one of them ("okno i drzwi").
 int TWypowiedzeniePl::GenderOfJoinedSubjects(int k, int first, int* opening) {
     static const std::string joiners = Lit("<i><oraz><lub><albo><,>", LangPolish);
     int nouns = 0;
     bool masculine = false;
     while (k >= std::max(first, 0) && InNominalGroup(k) && !GroupOf(k).IsPrepositional()) {
         const int head = LastNounOfGroup(k);
-        if (head < 0 || GroupOf(k).Number == 2) return 0;
+        if (head < 0) return 0;
         ++nouns;
         masculine = masculine || WordPl(head).TargetGenderOfSenses() != 2;
         if (opening != nullptr) *opening = GroupOf(k).First;
@@ -1275,6 +1275,30 @@ void TWypowiedzeniePl::SpanishPredicateAgreesWithJoinedSubjects() {
             w.ControllerGender = gender;
             w.ControllerNumber = 2;
         }
+    }
+}
+
+// "Okno i drzwi są zamknięte": things joined by "i" before a plural verb
+// are its subject as a whole, and the verb stays plural even when the last
+// of them is a Spanish singular ("la ventana y la puerta están cerradas").
+void TWypowiedzeniePl::SpanishVerbAgreesWithJoinedSubjects() {
+    for (int v = 2; v < words_.WordCount(); ++v) {
+        TWypSlowoPl& verb = WordPl(v);
+        if (!PosCodeIn(v, FiniteVerbCodes()) || !verb.OutputOn || !InVerbalGroup(v) || GroupOf(v).PersonNumber != 6 ||
+            GroupOf(v).First != v)
+            continue;
+        int first = -1;
+        int last = -1;
+        ClauseBounds(v, first, last);
+        int opening = -1;
+        const int before = SkipClassMask(v - 1, 1u << PosAdverb, TSearchDirection::Backward);
+        if (GenderOfJoinedSubjects(before, first, &opening) == 0) continue;
+        int start = std::max(first, 0);
+        while (start < opening && (ClassIs(start, PosConjunction) || WordIs(start, ","))) ++start;
+        if (opening != start) continue;
+        verb.ControllerPerson = 6;
+        verb.ControllerNumber = 2;
+        verb.TargetPerson = 6;
     }
 }
 

@@ -7899,3 +7899,15 @@ TEST(FreedictBuild, PolishPastOfPrzyjscAgainstTheAdjective) {
                                      {"Przyszła żona Jana jest miła.", "futura de Juan es"},
                                      {"Przyszłe wersje programu będą szybsze.", "versiones futuras"}});
 }
+
+// Things joined by "i" are a plural subject as a whole: the verb and the
+// participle or adjective after it stay plural, masculine where the genders
+// mix, also when one of them is a Polish plural that Spanish says in the
+// singular.
+TEST(FreedictBuild, PolishJoinedSubjectsTakeAPluralVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Okno i drzwi są zamknięte.", "La ventana y la puerta están cerradas."},
+                                     {"Drzwi i okno były otwarte.", "estaban abiertas."},
+                                     {"Moje spodnie i kurtka są mokre.", "están mojados."},
+                                     {"Samochód i rower są nowe.", "son nuevos."}});
+}
