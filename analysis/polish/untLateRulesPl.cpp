@@ -361,7 +361,9 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishParticiplesAgreeWithTheirNoun();
     SpanishParticiplesAfterTheirNounAgree();
     SpanishPredicateAgreesWithJoinedSubjects();
+    SpanishVerbAgreesWithJoinedSubjects();
     SpanishSeAgreesWithObjectBefore();
+    SpanishSeTakesObjectClitic();
     SpanishCoAndWtedyGdy();
     SpanishReportedSpeechAfterAPast();
     SpanishSomeoneAbsent();

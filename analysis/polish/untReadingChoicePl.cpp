@@ -163,6 +163,7 @@ void TWypowiedzeniePl::DisambiguateReadings(int i) {
     if (ChooseMozeReading(i)) return;
     if (ChooseThanksOrApology(i)) return;
     const bool futureParticiple = w.PosCode == 77 || w.PosCode == 78;
+
     if (readings.Count() < 2 && !futureParticiple) return;
 
     // The verb reading V, the nominal reading D (N when it is a noun) and
@@ -241,6 +242,35 @@ void TWypowiedzeniePl::DisambiguateReadings(int i) {
             (!SharesCasesWithAdjectiveBefore(i, *d) || WordIs(i - 1, "to") || pl::IsKtoryForm(WordPl(i - 1).Text))) {
             verbWins();
             return;
+        }
+        // "Potem przyszła zimna noc": "przyszły" names what is to come only
+        // beside a verb of its own; in a sentence with no other word that
+        // can be its verb, the past of "przyjść" is the verb. Beside another
+        // verb, or in a heading, before a noun it agrees with it is that
+        // noun's adjective ("Przyszły tydzień będzie trudny").
+        const std::size_t end = SourceText.find_last_not_of(" \t\r\n");
+        const bool sentence = end != std::string::npos && std::string_view(".!?").find(SourceText[end]) != std::string_view::npos;
+        TZnaczenie* adjective = nullptr;
+        for (int k = 0; k < readings.Count() && adjective == nullptr; ++k)
+            if (CodeInSet(AdjectiveCodes, readings.Get(k).PosCode)) adjective = &readings.Get(k);
+        if (v->Lemma == Lit("przyjść", LangPolish) && adjective != nullptr) {
+            int first = i;
+            int last = i;
+            PhraseSpan(i, first, last);
+            bool otherVerb = false;
+            for (int k = first; k <= last && !otherVerb; ++k)
+                otherVerb = k != i && (PosCodeIn(k, F1()) || WordPl(k).Readings.HasPosCodeIn(F1()));
+            if (!otherVerb && sentence) {
+                verbWins();
+                return;
+            }
+            const TZnaczenia& next = IsWordIndex(i + 1) ? WordPl(i + 1).Readings : readings;
+            if (IsWordIndex(i + 1) && next.Count() > 0 && pl::IsNounCode(next.Get(0).PosCode) &&
+                !adjective->GenderCase.CommonCasesWith(next.Get(0).GenderCase).empty()) {
+                raiseAndSelect(adjective);
+                demoteFiniteVerbs();
+                return;
+            }
         }
         // An adjective form that is also a verb ("stara", "równa") is the
         // predicate adjective right after a form of "być" ("Babcia jest

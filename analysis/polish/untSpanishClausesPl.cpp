@@ -1103,7 +1103,11 @@ void TWypowiedzeniePl::SpanishSomeoneAbsent() {
         const std::string first = verb.substr(0, verb.find(' '));
         if (!IsWordInList(first, be, TCase::Exact, false) || !PosCodeIn(v, FiniteVerbCodes()) || !WordPl(p).OutputOn)
             continue;
-        const std::string pronoun = PlLowerCase(WordPl(p).Text);
+        // The key of a homograph carries its number ("ich2"): the word is
+        // the same.
+        std::string pronoun = PlLowerCase(WordPl(p).Text);
+        while (!pronoun.empty() && pronoun.back() >= '0' && pronoun.back() <= '9')
+            pronoun.pop_back();
         const auto row = std::find_if(persons.begin(), persons.end(), [&](const auto& r) { return r.first == pronoun; });
         if (row == persons.end() || WordPl(p).PronounRole == 0) continue;
         // "Jan nie ma go w domu" has someone who has it.
@@ -1120,6 +1124,9 @@ void TWypowiedzeniePl::SpanishSomeoneAbsent() {
             if (verb != "ma" || !WordPl(v).FixedText.empty()) continue;
             WordPl(v).FixedText = present[row->second - 1];
         } else {
+            // Someone who will not be, or was not, somewhere is not there:
+            // "Nie będzie nas jutro", "no estaremos mañana".
+            if (WordPl(v).BaseTranslation().starts_with("ser")) WordPl(v).RestrictTranslations("estar *8", false);
             const std::string t = WordPl(v).BaseTranslation();
             if (!t.starts_with("estar")) continue;
             WordPl(v).ControllerPerson = row->second;
@@ -1203,16 +1210,16 @@ void TWypowiedzeniePl::SpanishCliticsAgreeWithTheirNoun() {
     }
 }
 
-// The Spanish gender of things joined by "i"/"lub" that end at word k, each
-// one singular: masculine unless every one is feminine; 0 when fewer than
-// two things are joined.
+// The Spanish gender of things joined by "i"/"lub" that end at word k:
+// masculine unless every one is feminine; 0 when fewer than two things are
+// joined. A Polish plural counts as one of them ("okno i drzwi").
 int TWypowiedzeniePl::GenderOfJoinedSubjects(int k, int first, int* opening) {
     static const std::string joiners = Lit("<i><oraz><lub><albo><,>", LangPolish);
     int nouns = 0;
     bool masculine = false;
     while (k >= std::max(first, 0) && InNominalGroup(k) && !GroupOf(k).IsPrepositional()) {
         const int head = LastNounOfGroup(k);
-        if (head < 0 || GroupOf(k).Number == 2) return 0;
+        if (head < 0) return 0;
         ++nouns;
         masculine = masculine || WordPl(head).TargetGenderOfSenses() != 2;
         if (opening != nullptr) *opening = GroupOf(k).First;
@@ -1268,6 +1275,30 @@ void TWypowiedzeniePl::SpanishPredicateAgreesWithJoinedSubjects() {
             w.ControllerGender = gender;
             w.ControllerNumber = 2;
         }
+    }
+}
+
+// "Okno i drzwi są zamknięte": things joined by "i" before a plural verb
+// are its subject as a whole, and the verb stays plural even when the last
+// of them is a Spanish singular ("la ventana y la puerta están cerradas").
+void TWypowiedzeniePl::SpanishVerbAgreesWithJoinedSubjects() {
+    for (int v = 2; v < words_.WordCount(); ++v) {
+        TWypSlowoPl& verb = WordPl(v);
+        if (!PosCodeIn(v, FiniteVerbCodes()) || !verb.OutputOn || !InVerbalGroup(v) || GroupOf(v).PersonNumber != 6 ||
+            GroupOf(v).First != v)
+            continue;
+        int first = -1;
+        int last = -1;
+        ClauseBounds(v, first, last);
+        int opening = -1;
+        const int before = SkipClassMask(v - 1, 1u << PosAdverb, TSearchDirection::Backward);
+        if (GenderOfJoinedSubjects(before, first, &opening) == 0) continue;
+        int start = std::max(first, 0);
+        while (start < opening && (ClassIs(start, PosConjunction) || WordIs(start, ","))) ++start;
+        if (opening != start) continue;
+        verb.ControllerPerson = 6;
+        verb.ControllerNumber = 2;
+        verb.TargetPerson = 6;
     }
 }
 
@@ -1434,6 +1465,50 @@ void TWypowiedzeniePl::SpanishSeAgreesWithObjectBefore() {
         if (head >= 0 && (WordPl(head).HasFeature(pl::FPluralOnly) || WordPl(head).TargetNumberOfSenses() == 1)) continue;
         if (number != 2 || !OpensClause(first)) continue;
         w.FixedText = t + "n";
+    }
+}
+
+// "Można je otworzyć": with the impersonal "se" what is done is the
+// subject, so the object pronoun is not said again on the infinitive and
+// the verb takes its number ("se pueden abrir", not "se puede abrirlas";
+// "no se puede eliminar").
+void TWypowiedzeniePl::SpanishSeTakesObjectClitic() {
+    static const std::vector<std::pair<std::string, std::string>> forms = {
+        {"se puede", "se pueden"}, {"se pudo", "se pudieron"}, {Lit("se podrá", LangSpanish), Lit("se podrán", LangSpanish)}, {Lit("se podía", LangSpanish), Lit("se podían", LangSpanish)}};
+    static const std::string clitics = "<lo><la><los><las><le><les>";
+    static const std::string objects = Lit("<go><ją><je><ich><niego><nią><nie>", LangPolish);
+    static const std::string particles = Lit("<także><też><również><jeszcze><już><nawet><tylko>", LangPolish);
+    const int count = words_.WordCount();
+    for (int i = 0; i + 2 < count; ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.OutputOn) continue;
+        const std::string t = w.FixedText.empty() ? w.BaseTranslation() : w.FixedText;
+        const auto form = std::find_if(forms.begin(), forms.end(), [&](const auto& row) {
+            return t == row.first || t == "no " + row.first || t == row.second || t == "no " + row.second;
+        });
+        if (form == forms.end()) continue;
+        int k = i + 1;
+        while (IsWordIndex(k) && (ClassIs(k, PosAdverb) || WordInList(k, particles))) ++k;
+        const int c = k + 1;
+        if (!IsInfinitive(k) || !WordPl(k).OutputOn || !IsWordIndex(c)) continue;
+        TWypSlowoPl& clitic = WordPl(c);
+        std::string pronoun = PlLowerCase(clitic.Text);
+        while (!pronoun.empty() && pronoun.back() >= '0' && pronoun.back() <= '9')
+            pronoun.pop_back();
+        // Only the object of the infinitive: "mu", "im" say for whom; "jej"
+        // is the object only as the genitive of a denial.
+        const bool denied = t.starts_with("no ") || WordIs(i - 1, "nie", true, true);
+        if (clitic.PronounRole != 4 || !clitic.OutputOn ||
+            !IsWordInList(clitic.FixedText, clitics, TCase::Exact, false) ||
+            !(IsWordInList(pronoun, objects, TCase::Exact, false) || (denied && pronoun == "jej")))
+            continue;
+        // Two clitics ("dárselo") keep the person it is done for.
+        if (IsWordIndex(c + 1) && WordPl(c + 1).PronounRole == 4 && WordPl(c + 1).OutputOn) continue;
+        if (IsWordIndex(k - 1) && k - 1 > i && WordPl(k - 1).PronounRole == 4) continue;
+        clitic.OutputOn = 0;
+        const bool plural = clitic.FixedText.ends_with('s');
+        const std::string& base = plural ? form->second : form->first;
+        w.FixedText = t.starts_with("no ") ? "no " + base : base;
     }
 }
 

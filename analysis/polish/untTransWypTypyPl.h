@@ -323,8 +323,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ParticipleAfterAPhraseAgrees(int p);
     bool PluralVerbAgreesWithCoordination(int p, int first);
     int GenderOfJoinedSubjects(int k, int first, int* opening = nullptr);
+    void SpanishVerbAgreesWithJoinedSubjects();
     void SpanishPredicateAgreesWithJoinedSubjects();
     void SpanishSeAgreesWithObjectBefore();
+    void SpanishSeTakesObjectClitic();
     void SpanishCoAndWtedyGdy();
 
     // Rule tables: the first row whose prepositions hold preposition and

@@ -1116,7 +1116,7 @@ TEST(FreedictBuild, PolishPronounObjectsAsClitics) {
                                      {"Kliknij go dwukrotnie.", "Haz doble clic en él."},
                                      {"Pomóż mi go znaleźć.", "encontrarlo"},
                                      {"Kliknij przycisk, aby go zapisać.", "para guardarlo."},
-                                     {"Można go usunąć.", "Se puede eliminarlo."},
+                                     {"Można go usunąć.", "Se puede eliminar."},
                                      {"Zaznacz plik, klikając go.", "pulsándolo."},
                                      {"Idę do niego.", "Voy a él."}});
 }
@@ -2543,7 +2543,7 @@ TEST(FreedictBuild, PolishCliticsAgreeWithTheirNoun) {
                                      {"Otwórz okno i zamknij je.", "Abre la ventana y ciérrala."},
                                      {"Wybierz pliki i przeciągnij je do okna.", "Selecciona los archivos y arrástralos "},
                                      {"Zaznacz plik w katalogu i usuń go.", " y elimínalo."},
-                                     {"Jeśli plik klucza został pobrany, można go zaimportować.", " importarlo."},
+                                     {"Jeśli plik klucza został pobrany, można go zaimportować.", " se puede importar."},
                                      {"Po włączeniu wtyczki należy ją skonfigurować.", " configurarlo."}});
 }
 
@@ -8123,4 +8123,50 @@ TEST(FreedictBuild, PolishAskingForSomethingWithO) {
                                      {"Bardzo proszę o odpowiedź.", "Pido la respuesta."},
                                      {"Proszę o rachunek.", "Pido la cuenta."},
                                      {"Proszę, usiądź.", "Por favor, siéntate."}});
+// Someone who is not somewhere, told with "nie ma", "nie było" or "nie
+// będzie" and a pronoun of any person or number, is not there: estar in
+// that person.
+TEST(FreedictBuild, PolishAbsentPersonIsNotThere) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie ma ich tutaj.", "No están aquí."},
+                                     {"Nie było ich w domu.", "No estaban en casa."},
+                                     {"Nie będzie nas jutro.", "No estaremos mañana."},
+                                     {"Nie ma go w biurze.", "No está en la oficina."}});
+}
+
+// With the impersonal "se" the thing done is the subject: an object pronoun
+// of the infinitive is not said again, and the verb takes its number; a
+// pronoun that says for whom keeps its clitic.
+TEST(FreedictBuild, PolishImpersonalSeTakesTheObjectPronoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Można je otworzyć.", "Se pueden abrir."},
+                                     {"Można go usunąć.", "Se puede eliminar."},
+                                     {"Nie można jej zmienić.", "No se puede cambiar."},
+                                     {"Nie można ich znaleźć.", "No se pueden encontrar."},
+                                     {"Okno można je zamknąć.", "se puede cerrar."},
+                                     {"Można mu to dać.", "Se le puede dar"}});
+}
+
+// "przyszedł", "przyszła", "przyszło" are the verb in a sentence with no
+// other word that can be its verb; beside another verb, or in a heading,
+// "przyszły" before its noun is the adjective.
+TEST(FreedictBuild, PolishPastOfPrzyjscAgainstTheAdjective) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Potem przyszła zimna noc.", "vino la noche fría"},
+                                     {"Kiedy przyszła zimna noc, zasnęliśmy.", "Cuando vino la noche"},
+                                     {"Przyszli goście i usiedli przy stole.", "Vinieron los invitados"},
+                                     {"Przyszła żona Jana jest miła.", "futura de Juan es"},
+                                     {"Przyszłe wersje programu będą szybsze.", "versiones futuras"}});
+}
+
+// Things joined by "i" are a plural subject as a whole: the verb and the
+// participle or adjective after it stay plural, masculine where the genders
+// mix, also when one of them is a Polish plural that Spanish says in the
+// singular.
+TEST(FreedictBuild, PolishJoinedSubjectsTakeAPluralVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Okno i drzwi są zamknięte.", "La ventana y la puerta están cerradas."},
+                                     {"Drzwi i okno były otwarte.", "estaban abiertas."},
+                                     {"Moje spodnie i kurtka są mokre.", "están mojados."},
+                                     {"Samochód i rower są nowe.", "son nuevos."}});
 }
