@@ -7896,3 +7896,30 @@ TEST(FreedictBuild, SpanishLedPhrasesAndCommasInsidePolishExpressions) {
         EXPECT_NE(esppol.find(line), std::string::npos) << line << esppol;
     fs::remove_all(dir);
 }
+
+// Senses by their company in Polish-Spanish: what one need not do (no tener
+// que, not the forbidding no deber), giving way (ceder), keys one looks for,
+// a business one runs, a box ticked, a console opened and a function
+// invoked, a map enlarged, matching to one's taste, going north, a
+// language of programming.
+TEST(FreedictBuild, PolishSensesByCompanyNegatedMusiecAndHelpVerbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie musisz tego robić.", "No tienes que"},
+                                     {"Nie musiałem czekać.", "No tenía que"},
+                                     {"Musisz to zrobić.", "Debes"},
+                                     {"Nie ustąpię mu ani kroku.", "cederé"},
+                                     {"Szukam kluczy od mieszkania.", "llaves"},
+                                     {"Mój brat prowadzi małą firmę.", "dirige"},
+                                     {"Prowadzę samochód od dziesięciu lat.", "Conduzco"},
+                                     {"Zaznacz pole obok nazwy pliku.", "Marca"},
+                                     {"Zaznacz tekst, który chcesz skopiować.", "Selecciona"},
+                                     {"Naciśnij F12, aby wywołać konsolę.", "abrir la consola"},
+                                     {"Program wywołuje tę funkcję przy starcie.", "invoca"},
+                                     {"Ten lek może wywołać alergię.", "provocar"},
+                                     {"Przybliż mapę, aby zobaczyć ulice.", "Amplía"},
+                                     {"Można dopasować kolory do własnych upodobań.", "ajustar"},
+                                     {"Idź na północ.", "al norte"},
+                                     {"Wróciłem o północy.", "medianoche"},
+                                     {"Python to popularny język programowania.", "lenguaje"},
+                                     {"Można ruszać się na skos.", "en diagonal"}});
+}
