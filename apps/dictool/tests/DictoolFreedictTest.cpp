@@ -7901,7 +7901,7 @@ TEST(FreedictBuild, SpanishLedPhrasesAndCommasInsidePolishExpressions) {
 // que, not the forbidding no deber), giving way (ceder), keys one looks for,
 // a business one runs, a box ticked, a console opened and a function
 // invoked, a map enlarged, matching to one's taste, going north, a
-// language of programming.
+// language of programming, a small black arrow, a character of a game.
 TEST(FreedictBuild, PolishSensesByCompanyNegatedMusiecAndHelpVerbs) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Nie musisz tego robić.", "No tienes que"},
@@ -7921,5 +7921,8 @@ TEST(FreedictBuild, PolishSensesByCompanyNegatedMusiecAndHelpVerbs) {
                                      {"Idź na północ.", "al norte"},
                                      {"Wróciłem o północy.", "medianoche"},
                                      {"Python to popularny język programowania.", "lenguaje"},
-                                     {"Można ruszać się na skos.", "en diagonal"}});
+                                     {"Można ruszać się na skos.", "en diagonal"},
+                                     {"Mała czarna strzałka wskazuje kierunek.", "flecha"},
+                                     {"Trzymaj się ciepło i napisz wkrótce.", "Cuídate"},
+                                     {"Postać porusza się po planszy.", "El personaje"}});
 }
