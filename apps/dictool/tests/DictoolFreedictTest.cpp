@@ -7901,7 +7901,8 @@ TEST(FreedictBuild, SpanishLedPhrasesAndCommasInsidePolishExpressions) {
 // que, not the forbidding no deber), giving way (ceder), keys one looks for,
 // a business one runs, a box ticked, a console opened and a function
 // invoked, a map enlarged, matching to one's taste, going north, a
-// language of programming, a small black arrow, a character of a game.
+// language of programming, a small black arrow, a character of a game,
+// strategies combined, the centre of a cell, the ingredients of a dish.
 TEST(FreedictBuild, PolishSensesByCompanyNegatedMusiecAndHelpVerbs) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Nie musisz tego robić.", "No tienes que"},
@@ -7924,5 +7925,10 @@ TEST(FreedictBuild, PolishSensesByCompanyNegatedMusiecAndHelpVerbs) {
                                      {"Można ruszać się na skos.", "en diagonal"},
                                      {"Mała czarna strzałka wskazuje kierunek.", "flecha"},
                                      {"Trzymaj się ciepło i napisz wkrótce.", "Cuídate"},
-                                     {"Postać porusza się po planszy.", "El personaje"}});
+                                     {"Postać porusza się po planszy.", "El personaje"},
+                                     {"Te metody można stosować wymiennie.", "indistintamente"},
+                                     {"Można łączyć różne strategie.", "combinar"},
+                                     {"Kliknij środek komórki.", "el centro"},
+                                     {"Wymieszaj wszystkie składniki.", "ingredientes"},
+                                     {"Składniki systemu zostały zaktualizowane.", "componentes"}});
 }
