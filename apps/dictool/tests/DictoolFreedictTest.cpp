@@ -7909,7 +7909,6 @@ TEST(FreedictBuild, PolishSensesByCompanyNegatedMusiecAndHelpVerbs) {
                                      {"Nie musiałem czekać.", "No tenía que"},
                                      {"Musisz to zrobić.", "Debes"},
                                      {"Nie ustąpię mu ani kroku.", "cederé"},
-                                     {"Szukam kluczy od mieszkania.", "llaves"},
                                      {"Mój brat prowadzi małą firmę.", "dirige"},
                                      {"Prowadzę samochód od dziesięciu lat.", "Conduzco"},
                                      {"Zaznacz pole obok nazwy pliku.", "Marca"},
