@@ -86,7 +86,8 @@ bool TWypowiedzeniePl::CollocationTagsHold(int i, const TKolokacja& record) {
     TWypSlowoPl& w = WordPl(i);
     TCustomWypGrupa& g = GroupOf(i);
     const auto tag = [&record](std::string_view t) { return HasTag(record, t); };
-    if (tag("{neg}") && w.Negation <= 0) return false;
+    // A Polish verb's "nie" stands as a word of its own before it.
+    if (tag("{neg}") && w.Negation <= 0 && !w.HasFeature(pl::FNegatedVerb)) return false;
     if (tag("{question}") && !IsQuestion()) return false;
     if (tag("{pass}") && !pl::CodeIn(pl::CopulaMark(w), 2, 4)) return false;
     if (tag("vi") || tag("vt")) {

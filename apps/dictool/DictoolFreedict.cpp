@@ -1202,8 +1202,9 @@ std::string PolishSideGovernment(const std::vector<std::string>& tokens) {
 
 // The Polish meanings of a list line, split at the commas outside double
 // quotes; a quoted meaning keeps its commas ("po tym, jak") and loses the
-// quotes. Each part says whether it was quoted.
-std::vector<std::pair<std::string, bool>> SplitMeanings(std::string_view s) {
+// quotes. Each part says whether it was quoted. "phrase" says the Spanish
+// side is an expression of several words.
+std::vector<std::pair<std::string, bool>> SplitMeanings(std::string_view s, bool phrase) {
     std::vector<std::pair<std::string, bool>> parts;
     std::string part;
     bool quoted = false, inQuotes = false;
@@ -1223,6 +1224,32 @@ std::vector<std::pair<std::string, bool>> SplitMeanings(std::string_view s) {
         }
     }
     close();
+    // A Polish clause takes a comma before its conjunction or relative, so a
+    // comma there joins the words of one expression, not two meanings: a
+    // lone conjunction after an expression, where the Spanish is one too
+    // ("está claro que: jasne jest, że", but "cómo: w jaki sposób, jak"), or
+    // a relative after the word that announces it ("wszystko, co możliwe").
+    static const std::set<std::string_view> conjunctions = {
+        "że", "żeby", "aby", "by", "jak", "jeśli", "jeżeli", "gdy", "kiedy", "co", "czy", "bo",
+        "ponieważ", "który", "która", "które", "gdzie", "niż", "dopóki", "zanim", "choć", "chociaż"};
+    static const std::set<std::string_view> announcing = {"to", "tego", "tym", "wszystko", "tak", "taki",
+                                                           "taka", "takie", "tyle"};
+    const auto first = [](std::string_view t) { return t.substr(0, t.find(' ')); };
+    const auto last = [](std::string_view t) { return t.substr(t.rfind(' ') + 1); };
+    for (std::size_t i = 1; i < parts.size();) {
+        const auto& [before, beforeQuoted] = parts[i - 1];
+        const auto& [after, afterQuoted] = parts[i];
+        const bool joins = !beforeQuoted && !afterQuoted && !after.empty() &&
+                           ((after.find(' ') == std::string::npos && conjunctions.count(after) &&
+                             before.find(' ') != std::string::npos && phrase) ||
+                            (announcing.count(last(before)) && conjunctions.count(first(after))));
+        if (!joins) {
+            ++i;
+            continue;
+        }
+        parts[i - 1] = {before + ", " + after, true};
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     return parts;
 }
 
@@ -1308,7 +1335,7 @@ TCoreList ReadCoreList(const fs::path& file, TStats& stats, bool polishOnly = fa
             stats.Add("hand-written word list: unreadable lines, skipped");
             continue;
         }
-        for (const auto& [written, quoted] : SplitMeanings(fields[2])) {
+        for (const auto& [written, quoted] : SplitMeanings(fields[2], fields[0].find(' ') != std::string::npos)) {
             // The Polish words, the codes ("*11") and the cases a preposition
             // governs ("$2") written after them; an aspect pair in the first
             // word ("otwierać/otworzyć się").
@@ -1453,9 +1480,12 @@ void AddCoreEntries(const TCoreList& list, std::vector<TSourceEntry>& entries) {
         if (e.Headword.find(' ') != std::string::npos) polishPhrases.insert(e.Headword);
     for (const TCorePair& p : list.Pairs)
         if (p.Direction != '>' && p.Polish.find(' ') != std::string::npos) polishPhrases.insert(p.Polish);
+    // An expression of several words that only such pairs give leads from
+    // the Spanish side alone ("me cae bien": "podoba mi się" would otherwise
+    // read its Polish words as one). A single word no other entry has keeps
+    // its Polish headword: without it the word had no meaning at all.
     for (TSourceEntry& e : trailing)
-        e.SpanishLedOnly = (e.Pos == "conjunction" || e.Pos == "pronoun") && e.Headword.find(' ') != std::string::npos &&
-                           !polishPhrases.count(e.Headword);
+        e.SpanishLedOnly = e.Headword.find(' ') != std::string::npos && !polishPhrases.count(e.Headword);
     entries.insert(entries.begin(), std::make_move_iterator(leading.begin()), std::make_move_iterator(leading.end()));
     entries.insert(entries.end(), std::make_move_iterator(trailing.begin()), std::make_move_iterator(trailing.end()));
 }

@@ -8169,4 +8169,70 @@ TEST(FreedictBuild, PolishJoinedSubjectsTakeAPluralVerb) {
                                      {"Drzwi i okno były otwarte.", "estaban abiertas."},
                                      {"Moje spodnie i kurtka są mokre.", "están mojados."},
                                      {"Samochód i rower są nowe.", "son nuevos."}});
+// A pair led from the Spanish side (">") gives a Polish expression of several
+// words no Polish headword, even when nothing else has it; a single word no
+// other entry has keeps its own. A comma before a Polish conjunction or
+// relative stays inside its expression.
+TEST(FreedictBuild, SpanishLedPhrasesAndCommasInsidePolishExpressions) {
+    if (!fs::exists("/usr/share/hunspell/pl_PL.dic") || !fs::exists("/usr/share/hunspell/es_ES.dic"))
+        GTEST_SKIP() << "hunspell-pl or hunspell-es is not installed";
+    const fs::path dir = fs::temp_directory_path() / ("vertanix-freedict-led-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    WriteDictd(dir / "src", {{"plik", "plik <n>\narchivo\n"}});
+    std::ofstream(dir / "data" / "words.txt", std::ios::binary)
+        << "me cae bien | adv | podoba mi się | >\nignorar | v | zignorować | >\n"
+           "está claro que | adv | jasne jest, że | >\nhacer todo lo posible | vi | zrobić wszystko, co możliwe | >\n"
+           "cuando | conj | kiedy, gdy\ncómo | adv | w jaki sposób, jak\n";
+    std::ofstream(dir / "data" / "phrases-pl.txt", std::ios::binary) << "gracias de antemano | intj | z góry dziękuję | <\n"
+                                                                         "gracias de antemano | intj | dziękuję z góry | >\n";
+    const std::string none = " --prose-pl '" + (dir / "data").string() + "' --prose-es '" + (dir / "data").string() + "'";
+    const TResult r = RunDictool("freedict '" + (dir / "out").string() + "' --source '" + (dir / "src").string() +
+                                 "' --data '" + (dir / "data").string() + "'" + none);
+    ASSERT_EQ(r.ExitCode, 0) << r.Out;
+    const std::string polesp = ReadText(dir / "out" / "src" / "polesp2.sg.txt");
+    for (const char* absent : {"\npodoba mi się _", "\njasne jest", "\nże _", "\nco możliwe _", "\ndziękuję z góry _"})
+        EXPECT_EQ(polesp.find(absent), std::string::npos) << absent << polesp;
+    for (const char* present : {"\nzignorować _", "\nz góry dziękuję _", "\nkiedy _", "\ngdy _", "\njak _"})
+        EXPECT_NE(polesp.find(present), std::string::npos) << present << polesp;
+    const std::string esppol = ReadText(dir / "out" / "src" / "esppol2.sg.txt");
+    for (const char* line : {"\nme cae bien _##9 podoba", "jest\\, że", "wszystko\\, co możliwe",
+                             "jaki sposób, jak *"})
+        EXPECT_NE(esppol.find(line), std::string::npos) << line << esppol;
+    fs::remove_all(dir);
+}
+
+// Senses by their company in Polish-Spanish: what one need not do (no tener
+// que, not the forbidding no deber), giving way (ceder), keys one looks for,
+// a business one runs, a box ticked, a console opened and a function
+// invoked, a map enlarged, matching to one's taste, going north, a
+// language of programming, a small black arrow, a character of a game,
+// strategies combined, the centre of a cell, the ingredients of a dish.
+TEST(FreedictBuild, PolishSensesByCompanyNegatedMusiecAndHelpVerbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie musisz tego robić.", "No tienes que"},
+                                     {"Nie musiałem czekać.", "No tenía que"},
+                                     {"Musisz to zrobić.", "Debes"},
+                                     {"Nie ustąpię mu ani kroku.", "cederé"},
+                                     {"Mój brat prowadzi małą firmę.", "dirige"},
+                                     {"Prowadzę samochód od dziesięciu lat.", "Conduzco"},
+                                     {"Zaznacz pole obok nazwy pliku.", "Marca"},
+                                     {"Zaznacz tekst, który chcesz skopiować.", "Selecciona"},
+                                     {"Naciśnij F12, aby wywołać konsolę.", "abrir la consola"},
+                                     {"Program wywołuje tę funkcję przy starcie.", "invoca"},
+                                     {"Ten lek może wywołać alergię.", "provocar"},
+                                     {"Przybliż mapę, aby zobaczyć ulice.", "Amplía"},
+                                     {"Można dopasować kolory do własnych upodobań.", "ajustar"},
+                                     {"Idź na północ.", "al norte"},
+                                     {"Wróciłem o północy.", "medianoche"},
+                                     {"Python to popularny język programowania.", "lenguaje"},
+                                     {"Można ruszać się na skos.", "en diagonal"},
+                                     {"Mała czarna strzałka wskazuje kierunek.", "flecha"},
+                                     {"Trzymaj się ciepło i napisz wkrótce.", "Cuídate"},
+                                     {"Postać porusza się po planszy.", "El personaje"},
+                                     {"Te metody można stosować wymiennie.", "indistintamente"},
+                                     {"Można łączyć różne strategie.", "combinar"},
+                                     {"Kliknij środek komórki.", "el centro"},
+                                     {"Wymieszaj wszystkie składniki.", "ingredientes"},
+                                     {"Składniki systemu zostały zaktualizowane.", "componentes"}});
 }
