@@ -20,10 +20,12 @@ bool TTransSlownikKategorii::IsMember(std::string_view word, std::string_view na
     if (word.empty()) return false;
     if (!File || ResultMode) return IsInCommaList(word, MembersOf(name));
     const std::lock_guard<std::recursive_mutex> view(Lock);
-    auto stamp = File->DerivedKeySet("category members stamp", [] { return TCustomSlownikHasla::TLineKeySet(); });
+    // Asked for nearly every word: the stamp is one atomic load, where a
+    // derived set as the stamp took a look-up by its tag each time.
+    const std::uint64_t stamp = File->DerivedDataStamp();
     if (stamp != membersStamp_) {
         members_.clear();
-        membersStamp_ = std::move(stamp);
+        membersStamp_ = stamp;
     }
     auto found = members_.find(name);
     if (found == members_.end()) {

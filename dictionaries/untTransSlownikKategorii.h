@@ -3,6 +3,7 @@
 // per load of the file (ExpandReferences), so that look-ups need none.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,13 +45,13 @@ class TTransSlownikKategorii : public TTransSlownik {
 
   private:
     // The members of the categories asked so far, by name, as sets; kept
-    // while the file's lines stay as they were (the stamp is a derived set of
-    // the file, which the file drops on every change).
+    // while the file's lines stay as they were (the file's derived-data
+    // stamp, which every change renews; 0 before the first question).
     struct TStringHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
     };
     using TMemberSet = std::unordered_set<std::string, TStringHash, std::equal_to<>>;
-    std::shared_ptr<const TCustomSlownikHasla::TLineKeySet> membersStamp_;
+    std::uint64_t membersStamp_ = 0;
     std::map<std::string, TMemberSet, std::less<>> members_;
 };

@@ -149,6 +149,10 @@ bool StemFoldsTo(const std::string& key, const std::string& foldedStem) {
 struct TDeclinedNames {
     std::shared_ptr<const TCustomSlownikHasla::TLineKeySet> Stamp;
     std::unordered_map<std::string, std::pair<int, int>> Found;
+    // The code of the first sub-record of the names read, by index: the
+    // same names are read for every form of their first letter and stem,
+    // and the whole entry is parsed for that one code.
+    std::unordered_map<int, std::string> OwnCodes;
 };
 
 // The noun form code of the cases a form stands for (the pattern "67" for
@@ -165,7 +169,8 @@ int FormCodeOfCases(const std::string& pattern) {
     return first;
 }
 
-std::pair<int, int> FindDeclinedNameIn(TTransSlownikGlowny& names, std::string_view form) {
+std::pair<int, int> FindDeclinedNameIn(TTransSlownikGlowny& names, std::string_view form,
+                                       std::unordered_map<int, std::string>* ownCodes) {
     const std::string foldedForm = FoldedName(form);
     // The stem keeps all but the last three letters (at least one): the
     // endings and the vowel that alternates before them ("Kraków",
@@ -173,7 +178,7 @@ std::pair<int, int> FindDeclinedNameIn(TTransSlownikGlowny& names, std::string_v
     // alternate a consonant too ("Niemcy", "Niemczech"), all but four.
     const std::size_t stem = form.size() >= 8 ? form.size() - 4 : form.size() > 4 ? form.size() - 3 : 1;
     const std::string foldedStem = foldedForm.substr(0, stem);
-    const std::string firstLetter = PlLowerCase(form.substr(0, 1));
+    const std::uint8_t firstLetter = PlLowerChar(static_cast<std::uint8_t>(form[0]));
     TZnajdzOpcje o;
     InitFindOptionsAt(form.substr(0, 1), false, o);
     names.Find(o);
@@ -183,15 +188,27 @@ std::pair<int, int> FindDeclinedNameIn(TTransSlownikGlowny& names, std::string_v
     constexpr int MaxNamesRead = 2000;
     for (int i = std::max(o.Index, 0), read = 0; i < names.Count() && read < MaxNamesRead; ++i, ++read) {
         const std::string key = names.EntryKey(i);
-        if (key.empty() || PlLowerCase(key.substr(0, 1)) != firstLetter) {
+        if (key.empty() || PlLowerChar(static_cast<std::uint8_t>(key[0])) != firstLetter) {
             if (read > 0) break;
             continue;
         }
         if (key[0] != form[0]) continue;
         if (key.size() + 3 < form.size() || key.size() > form.size() + 2) continue;
         if (!StemFoldsTo(key, foldedStem) || key == form) continue;
-        const TTransSlownikSlowo& entry = names.EntryAt(i);
-        const std::string own = entry.SubRecords.Count() > 0 ? entry.SubRecords.Get(0)->Code : std::string();
+        const auto ownCode = [&] {
+            const TTransSlownikSlowo& entry = names.EntryAt(i);
+            return entry.SubRecords.Count() > 0 ? entry.SubRecords.Get(0)->Code : std::string();
+        };
+        std::string own;
+        if (!ownCodes) {
+            own = ownCode();
+        } else if (const auto kept = ownCodes->find(i); kept != ownCodes->end()) {
+            own = kept->second;
+        } else {
+            constexpr std::size_t MostKept = 8192;
+            if (ownCodes->size() >= MostKept) ownCodes->clear();
+            own = ownCodes->emplace(i, ownCode()).first->second;
+        }
         const auto casesOf = [&](std::string_view code) -> int {
             const TNameCases& declined = NameCases(key, code);
             std::string pattern;
@@ -218,7 +235,7 @@ int FindDeclinedName(TTransSlownikGlowny& names, std::string_view form, int* for
         return -1;
     std::pair<int, int> result;
     if (!names.File || names.ResultMode) {
-        result = FindDeclinedNameIn(names, form);
+        result = FindDeclinedNameIn(names, form, nullptr);
     } else {
         thread_local std::unordered_map<const TTransSlownikGlowny*, TDeclinedNames> kept;
         TDeclinedNames& view = kept[&names];
@@ -226,6 +243,7 @@ int FindDeclinedName(TTransSlownikGlowny& names, std::string_view form, int* for
             names.File->DerivedKeySet("declined names stamp", [] { return TCustomSlownikHasla::TLineKeySet(); });
         if (stamp != view.Stamp) {
             view.Found.clear();
+            view.OwnCodes.clear();
             view.Stamp = std::move(stamp);
         }
         constexpr std::size_t MostKept = 8192;
@@ -234,7 +252,7 @@ int FindDeclinedName(TTransSlownikGlowny& names, std::string_view form, int* for
             result = found->second;
         } else {
             if (view.Found.size() >= MostKept) view.Found.clear();
-            result = FindDeclinedNameIn(names, form);
+            result = FindDeclinedNameIn(names, form, &view.OwnCodes);
             view.Found.emplace(std::move(key), result);
         }
     }

@@ -357,6 +357,10 @@ std::vector<std::string_view> PairListOldSides(std::string_view list) {
 }
 
 bool ListValueOfKey(std::string_view key, std::string_view list, std::string& value) {
+    // A key that matches an old side occurs in the list; most keys asked
+    // (the lemmas of a declension's exception tables) occur in none, and
+    // one search of the whole text is cheaper than reading it pair by pair.
+    if (list.find(key) == std::string_view::npos) return false;
     return AnyPair(list, [&](std::string_view oldSide, std::string_view newSide) {
         if (oldSide != key) return false;
         value = std::string(newSide);

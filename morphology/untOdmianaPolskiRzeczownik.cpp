@@ -308,10 +308,12 @@ bool TOdmianaPolskiRzeczownik::SingularCases(std::string_view lemma, std::string
     // The case forms need no derived words; the flag comes back even when
     // the generation throws, so later whole paradigms keep theirs.
     struct TRestore {
-        bool& Flag;
-        ~TRestore() { Flag = true; }
-    } restore{WithDerivedWords};
+        bool& Derived;
+        bool& Plural;
+        ~TRestore() { Derived = Plural = true; }
+    } restore{WithDerivedWords, WithPlural};
     WithDerivedWords = false;
+    WithPlural = false;
     if (!Generate(lemma, code, lemma, {}, {})) return false;
     const int number = ModuleFlags[1] && !ModuleFlags[0] ? 2 : 1;
     for (int caseNo = 1; caseNo <= 7; ++caseNo) cells[static_cast<std::size_t>(caseNo)] = Cell(CaseSlot(caseNo, number));

@@ -76,6 +76,9 @@ class TOdmianaPolskiRzeczownik : public TBaseModulOdmiany {
     // Off while only the cases are asked for: the derived words write their
     // own slots alone and cost most of a paradigm.
     bool WithDerivedWords = true;
+    // Off while only the singular cases are asked for: a masculine noun's
+    // plural writes only plural slots and costs half its declension.
+    bool WithPlural = true;
 
     bool HasDigit(int d) const { return d >= 0 && d <= 9 && CodeDigits[d]; }
     void NormaliseCode();

@@ -169,6 +169,9 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
     }
     SpellXAsKs(NOM, VOC);
 
+    // The singular cases are read as singular whatever the plural does
+    // (a masculine noun is never plural-only).
+    if (!WithPlural) return;
     if (LemmaIn(PL_TEXT(NounNoPluralNameList))) {
         ModuleFlags[0] = 1;
         return;

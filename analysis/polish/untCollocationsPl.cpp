@@ -65,8 +65,9 @@ void TWypowiedzeniePl::ApplyCollocationsPl() {
         // A word an earlier rule restricted keeps that rule's choice.
         if (w.HasFeature(112) || w.HasFeature(181) || w.HasFeature(185)) continue;
         int index = 0;
+        // A text that is its own lemma was asked already.
         const bool found = (!w.Lemma.empty() && view.FindWord(w.Lemma, index)) ||
-                           (!w.Text.empty() && view.FindWord(w.Text, index));
+                           (!w.Text.empty() && w.Text != w.Lemma && view.FindWord(w.Text, index));
         if (!found) continue;
         // The records are this word's own copies: the context kind may
         // delete an element of the record it is given.

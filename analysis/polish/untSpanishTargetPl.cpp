@@ -4,6 +4,7 @@
 // a noun or standing alone, the clitics before their verb and "se" for a
 // third-person dative clitic before another clitic ("se lo doy").
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -195,7 +196,22 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
             LangPolish);
     static const std::string miecOnly = Lit("mieć", LangPolish);
     const TCustomWypGrupa& g = u.GroupOf(i);
-    const auto translation = [&](int k) { return u.IsWordIndex(k) ? u.WordPl(k).BaseTranslation() : std::string(); };
+    // The rules below ask for the same few words' translations again and
+    // again (the group's, the one before it), and nothing here changes them.
+    struct TAsked {
+        int Index;
+        std::string Text;
+    };
+    std::array<TAsked, 8> asked;
+    std::size_t askedCount = 0;
+    const auto translation = [&](int k) -> std::string {
+        if (!u.IsWordIndex(k)) return {};
+        for (std::size_t a = 0; a < askedCount; ++a)
+            if (asked[a].Index == k) return asked[a].Text;
+        std::string text = u.WordPl(k).BaseTranslation();
+        if (askedCount < asked.size()) asked[askedCount++] = {k, text};
+        return text;
+    };
     const std::string& determiners = ArticleWords();
     static const std::string interrogative = Lit("qué", LangSpanish);
     for (int k = g.First; k <= g.Last; ++k) {

@@ -199,6 +199,8 @@ TEST(PolishFormTest, SingularCasesAtOnceAreTheSingleForms) {
         Pl("nowy *5"),   Pl("czytać *7"), Pl("Ala"),         Pl("dom * \x86x"), " *1",
         Pl("Gdańsk *1"), Pl("Wisła *2"),  Pl("Zofia *2"),    Pl("Jan *0"),   Pl("Mickiewicz *0"),
         Pl("Ząb *1"),    Pl("Kasia *2"),  Pl("Wrocław *1"),  Pl("Tokio *400"),
+        // Masculine nouns whose plural fails or respells (Harry'ego, Fredry, Maksa).
+        Pl("Harry *0"),  Pl("Fredro *0"), Pl("Max *0"),      Pl("Kozak *0"),
     };
     for (const std::string& entry : entries) {
         const std::array<std::string, 8> cases = PolishSingularCases(entry);
