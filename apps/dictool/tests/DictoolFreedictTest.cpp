@@ -7874,7 +7874,7 @@ TEST(FreedictBuild, PolishEverydayIdiomsAsAWhole) {
                                      {"Taki wyjazd nie wchodzi w grę.", "no entra en consideración"},
                                      {"Zawsze chodzę spać przed północą.", "me acuesto"},
                                      {"Ta praca dała mi w kość.", "hecho sufrir"},
-                                     {"Szef wziął na siebie całą winę.", "asumido"},
+                                     {"Szef wziął na siebie całą winę.", "asumió"},
                                      {"Ręce mi opadły, kiedy to zobaczyłem.", "sin palabras"},
                                      {"Rano zanosi się na burzę.", "se avecina una tormenta"},
                                      {"Minister podał się do dymisji.", "dimitió"},
