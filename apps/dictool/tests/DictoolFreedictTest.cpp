@@ -8235,4 +8235,46 @@ TEST(FreedictBuild, PolishSensesByCompanyNegatedMusiecAndHelpVerbs) {
                                      {"Kliknij środek komórki.", "el centro"},
                                      {"Wymieszaj wszystkie składniki.", "ingredientes"},
                                      {"Składniki systemu zostały zaktualizowane.", "componentes"}});
+// Everyday Polish idioms are said as a whole: words taken one by one give
+// nonsense (a nose, a tub, a game) where the idiom means indifference, heavy
+// rain or an option ruled out; the verb of an idiom keeps its tense.
+TEST(FreedictBuild, PolishEverydayIdiomsAsAWhole) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mam to w nosie.", "Me importa un pepino"},
+                                     {"Wczoraj padało jak z cebra.", "a cántaros"},
+                                     {"Taki wyjazd nie wchodzi w grę.", "no entra en consideración"},
+                                     {"Zawsze chodzę spać przed północą.", "me acuesto"},
+                                     {"Ta praca dała mi w kość.", "hecho sufrir"},
+                                     {"Szef wziął na siebie całą winę.", "asumió"},
+                                     {"Ręce mi opadły, kiedy to zobaczyłem.", "sin palabras"},
+                                     {"Rano zanosi się na burzę.", "se avecina una tormenta"},
+                                     {"Minister podał się do dymisji.", "dimitió"},
+                                     {"Ceny benzyny poszły w górę.", "subieron"},
+                                     {"Złożyłem kondolencje wdowie.", "Di el pésame"},
+                                     {"Czuj się jak u siebie w domu.", "como en casa"},
+                                     {"Nie mogę się doczekać weekendu.", "Estoy deseando"},
+                                     {"Kolor ubrania nie ma znaczenia.", "no importa"},
+                                     {"Jego zdanie mnie nie obchodzi.", "no me importa"}});
+}
+
+// Frequent Polish words of letters, news and manuals lead with the sense a
+// reader expects: a slip of the pen is an erratum, an emergency exit is not
+// an untrustworthy one, a suspicion and a nightmare are what they are, and
+// the perfective verbs keep their tense.
+TEST(FreedictBuild, PolishFrequentLemmasOfLettersNewsAndManuals) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Znalazłem literówkę w tytule.", "errata"},
+                                     {"Użyj wyjścia awaryjnego.", "de emergencia"},
+                                     {"Mam podejrzenie, że on kłamie.", "sospecha"},
+                                     {"Dziecko miało koszmar.", "pesadilla"},
+                                     {"Przeziębiłam się w pracy.", "Me resfrié"},
+                                     {"Policja wszczęła śledztwo w tej sprawie.", "investigación"},
+                                     {"Dostała podwyżkę w marcu.", "aumento de sueldo"},
+                                     {"Zmarnowaliśmy cały wieczór.", "Desperdiciamos"},
+                                     {"Nasza niania jest bardzo miła.", "niñera"},
+                                     {"Przyklej plaster na kolano.", "tirita"},
+                                     {"To było tylko przeoczenie.", "descuido"},
+                                     {"Wyślę ci zaproszenie na ślub.", "invitación"},
+                                     {"Zamroź mięso na później.", "Congela"},
+                                     {"Zjednoczyli się przeciwko wrogowi.", "unieron"}});
 }
