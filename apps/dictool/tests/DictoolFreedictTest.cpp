@@ -7863,3 +7863,22 @@ TEST(FreedictBuild, SpanishTellingSomeoneAgainstCounting) {
                                                    {"Les cuento que el viaje fue estupendo.", "Mówię"},
                                                    {"Contamos las monedas dos veces.", "liczy"}});
 }
+
+// Everyday expressions read whole: taking a thing in a shop, dying of hunger,
+// fear of something (genitive), feeling better, asking for the bill, the
+// times of a day, a closing line of a letter.
+TEST(FreedictBuild, SpanishEverydayExpressionsOfShopsHealthAndPlans) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Esta chaqueta es bonita, me la llevo.", "wezmę ją"},
+         {"Los niños están muertos de hambre.", "umierają z głodu"},
+         {"Mi gato tiene miedo a la lavadora.", "boi się pralki"},
+         {"Hoy me siento mucho mejor.", "lepiej"},
+         {"Pedimos la cuenta al camarero.", "o rachunek"},
+         {"Cada noche escucho la radio.", "Każdej nocy"},
+         {"Se me ha hecho tarde, me voy.", "Zrobiło się późno"},
+         {"Mi abuela tiene la tensión alta.", "wysokie ciśnienie"},
+         {"Haga el favor de esperar aquí.", "Proszę"},
+         {"Mis hijos van en bici al colegio.", "jeżdżą na rowerze"},
+         {"Le saluda atentamente, Marta López.", "Z poważaniem"}});
+}
