@@ -7882,3 +7882,11 @@ TEST(FreedictBuild, SpanishEverydayExpressionsOfShopsHealthAndPlans) {
          {"Mis hijos van en bici al colegio.", "jeżdżą na rowerze"},
          {"Le saluda atentamente, Marta López.", "Z poważaniem"}});
 }
+
+// Frequent words of the lists read in their usual sense: a school break, a
+// message left for someone.
+TEST(FreedictBuild, SpanishFrequentLemmasBatchesE6AndE7) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Los alumnos juegan al fútbol en el recreo.", "przerw"},
+                                                   {"Mi vecina me dejó un recado.", "wiadomość"}});
+}
