@@ -7890,3 +7890,13 @@ TEST(FreedictBuild, SpanishFrequentLemmasBatchesE6AndE7) {
     ExpectSpanishTranslationsContainWithoutBraces({{"Los alumnos juegan al fútbol en el recreo.", "przerw"},
                                                    {"Mi vecina me dejó un recado.", "wiadomość"}});
 }
+
+// Frequent words of the lists: children quarrelling, the far end of a
+// corridor, a windscreen, a flat tyre.
+TEST(FreedictBuild, SpanishFrequentLemmasBatchE8) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Mis sobrinos se pelean por la pelota.", "kłócą się"},
+                                                   {"La cocina está al final del pasillo.", "korytarza"},
+                                                   {"Limpia el parabrisas del coche.", "przednią szybę"},
+                                                   {"Ayer pinchamos una rueda en la carretera.", "złapaliśmy gumę"}});
+}
