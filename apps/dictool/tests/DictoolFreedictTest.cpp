@@ -8277,4 +8277,39 @@ TEST(FreedictBuild, PolishFrequentLemmasOfLettersNewsAndManuals) {
                                      {"Wyślę ci zaproszenie na ślub.", "invitación"},
                                      {"Zamroź mięso na później.", "Congela"},
                                      {"Zjednoczyli się przeciwko wrogowi.", "unieron"}});
+// Everyday expressions read whole: taking a thing in a shop, dying of hunger,
+// fear of something (genitive), feeling better, asking for the bill, the
+// times of a day, a closing line of a letter.
+TEST(FreedictBuild, SpanishEverydayExpressionsOfShopsHealthAndPlans) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Esta chaqueta es bonita, me la llevo.", "wezmę ją"},
+         {"Los niños están muertos de hambre.", "umierają z głodu"},
+         {"Mi gato tiene miedo a la lavadora.", "boi się pralki"},
+         {"Hoy me siento mucho mejor.", "lepiej"},
+         {"Pedimos la cuenta al camarero.", "o rachunek"},
+         {"Cada noche escucho la radio.", "Każdej nocy"},
+         {"Se me ha hecho tarde, me voy.", "Zrobiło się późno"},
+         {"Mi abuela tiene la tensión alta.", "wysokie ciśnienie"},
+         {"Haga el favor de esperar aquí.", "Proszę"},
+         {"Mis hijos van en bici al colegio.", "jeżdżą na rowerze"},
+         {"Le saluda atentamente, Marta López.", "Z poważaniem"}});
+}
+
+// Frequent words of the lists read in their usual sense: a school break, a
+// message left for someone.
+TEST(FreedictBuild, SpanishFrequentLemmasBatchesE6AndE7) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Los alumnos juegan al fútbol en el recreo.", "przerw"},
+                                                   {"Mi vecina me dejó un recado.", "wiadomość"}});
+}
+
+// Frequent words of the lists: children quarrelling, the far end of a
+// corridor, a windscreen, a flat tyre.
+TEST(FreedictBuild, SpanishFrequentLemmasBatchE8) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Mis sobrinos se pelean por la pelota.", "kłócą się"},
+                                                   {"La cocina está al final del pasillo.", "korytarza"},
+                                                   {"Limpia el parabrisas del coche.", "przednią szybę"},
+                                                   {"Ayer pinchamos una rueda en la carretera.", "złapaliśmy gumę"}});
 }
