@@ -7940,6 +7940,8 @@ TEST(FreedictBuild, SpanishPredicateAfterAnImperfectAgreesWithThePolishNoun) {
                                                    {"El mar estaba tranquilo.", "Morze było spokojne"},
                                                    {"La leche era fresca.", "Mleko było świeże"},
                                                    {"Mi hermana estaba enferma.", "była chora"}});
+}
+
 // A form that is a noun and a verb alike is the verb after an object
 // pronoun the noun would not take as its article, and opening a sentence
 // bare before a preposition; a bare adverb after a verb leaves it without
@@ -7991,6 +7993,8 @@ TEST(FreedictBuild, SpanishNextOrLastDayAfterAPreposition) {
                                                    {"Estaré aquí desde el próximo sábado.", "od przyszłej soboty"},
                                                    {"Lo necesito para el próximo viernes.", "na przyszły piątek"},
                                                    {"No he dormido desde el domingo pasado.", "od zeszłej niedzieli"}});
+}
+
 // A price or a level rises or falls by itself: also with a de-group after
 // its head, with the subject after the verb and with a word of degree
 // between; someone who raises taxes raises them (podnieść), and a command
@@ -8042,6 +8046,8 @@ TEST(FreedictBuild, SpanishChargedCleverAndCool) {
                                                    {"Tu hermana es una niña muy lista.", "bystr"},
                                                    {"La comida está lista.", "gotowe"},
                                                    {"Por la noche hace fresco.", "chłodno"}});
+}
+
 // The polite Pan, Pani or Państwa before a noun owns it ("su"), and the
 // preposition before it belongs to that noun; a relative after it is owned
 // too, a title or a thing handed to a lady is not. A pronoun after "na" that
@@ -8123,6 +8129,8 @@ TEST(FreedictBuild, PolishAskingForSomethingWithO) {
                                      {"Bardzo proszę o odpowiedź.", "Pido la respuesta."},
                                      {"Proszę o rachunek.", "Pido la cuenta."},
                                      {"Proszę, usiądź.", "Por favor, siéntate."}});
+}
+
 // Someone who is not somewhere, told with "nie ma", "nie było" or "nie
 // będzie" and a pronoun of any person or number, is not there: estar in
 // that person.
@@ -8169,6 +8177,8 @@ TEST(FreedictBuild, PolishJoinedSubjectsTakeAPluralVerb) {
                                      {"Drzwi i okno były otwarte.", "estaban abiertas."},
                                      {"Moje spodnie i kurtka są mokre.", "están mojados."},
                                      {"Samochód i rower są nowe.", "son nuevos."}});
+}
+
 // A pair led from the Spanish side (">") gives a Polish expression of several
 // words no Polish headword, even when nothing else has it; a single word no
 // other entry has keeps its own. A comma before a Polish conjunction or
@@ -8235,6 +8245,45 @@ TEST(FreedictBuild, PolishSensesByCompanyNegatedMusiecAndHelpVerbs) {
                                      {"Kliknij środek komórki.", "el centro"},
                                      {"Wymieszaj wszystkie składniki.", "ingredientes"},
                                      {"Składniki systemu zostały zaktualizowane.", "componentes"}});
+}
+
+// Everyday expressions read whole: taking a thing in a shop, dying of hunger,
+// fear of something (genitive), feeling better, asking for the bill, the
+// times of a day, a closing line of a letter.
+TEST(FreedictBuild, SpanishEverydayExpressionsOfShopsHealthAndPlans) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Esta chaqueta es bonita, me la llevo.", "wezmę ją"},
+         {"Los niños están muertos de hambre.", "umierają z głodu"},
+         {"Mi gato tiene miedo a la lavadora.", "boi się pralki"},
+         {"Hoy me siento mucho mejor.", "lepiej"},
+         {"Pedimos la cuenta al camarero.", "o rachunek"},
+         {"Cada noche escucho la radio.", "Każdej nocy"},
+         {"Se me ha hecho tarde, me voy.", "Zrobiło się późno"},
+         {"Mi abuela tiene la tensión alta.", "wysokie ciśnienie"},
+         {"Haga el favor de esperar aquí.", "Proszę"},
+         {"Mis hijos van en bici al colegio.", "jeżdżą na rowerze"},
+         {"Le saluda atentamente, Marta López.", "Z poważaniem"}});
+}
+
+// Frequent words of the lists read in their usual sense: a school break, a
+// message left for someone.
+TEST(FreedictBuild, SpanishFrequentLemmasBatchesE6AndE7) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Los alumnos juegan al fútbol en el recreo.", "przerw"},
+                                                   {"Mi vecina me dejó un recado.", "wiadomość"}});
+}
+
+// Frequent words of the lists: children quarrelling, the far end of a
+// corridor, a windscreen, a flat tyre.
+TEST(FreedictBuild, SpanishFrequentLemmasBatchE8) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Mis sobrinos se pelean por la pelota.", "kłócą się"},
+                                                   {"La cocina está al final del pasillo.", "korytarza"},
+                                                   {"Limpia el parabrisas del coche.", "przednią szybę"},
+                                                   {"Ayer pinchamos una rueda en la carretera.", "złapaliśmy gumę"}});
+}
+
 // Everyday Polish idioms are said as a whole: words taken one by one give
 // nonsense (a nose, a tub, a game) where the idiom means indifference, heavy
 // rain or an option ruled out; the verb of an idiom keeps its tense.
@@ -8277,39 +8326,4 @@ TEST(FreedictBuild, PolishFrequentLemmasOfLettersNewsAndManuals) {
                                      {"Wyślę ci zaproszenie na ślub.", "invitación"},
                                      {"Zamroź mięso na później.", "Congela"},
                                      {"Zjednoczyli się przeciwko wrogowi.", "unieron"}});
-// Everyday expressions read whole: taking a thing in a shop, dying of hunger,
-// fear of something (genitive), feeling better, asking for the bill, the
-// times of a day, a closing line of a letter.
-TEST(FreedictBuild, SpanishEverydayExpressionsOfShopsHealthAndPlans) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContainWithoutBraces(
-        {{"Esta chaqueta es bonita, me la llevo.", "wezmę ją"},
-         {"Los niños están muertos de hambre.", "umierają z głodu"},
-         {"Mi gato tiene miedo a la lavadora.", "boi się pralki"},
-         {"Hoy me siento mucho mejor.", "lepiej"},
-         {"Pedimos la cuenta al camarero.", "o rachunek"},
-         {"Cada noche escucho la radio.", "Każdej nocy"},
-         {"Se me ha hecho tarde, me voy.", "Zrobiło się późno"},
-         {"Mi abuela tiene la tensión alta.", "wysokie ciśnienie"},
-         {"Haga el favor de esperar aquí.", "Proszę"},
-         {"Mis hijos van en bici al colegio.", "jeżdżą na rowerze"},
-         {"Le saluda atentamente, Marta López.", "Z poważaniem"}});
-}
-
-// Frequent words of the lists read in their usual sense: a school break, a
-// message left for someone.
-TEST(FreedictBuild, SpanishFrequentLemmasBatchesE6AndE7) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContainWithoutBraces({{"Los alumnos juegan al fútbol en el recreo.", "przerw"},
-                                                   {"Mi vecina me dejó un recado.", "wiadomość"}});
-}
-
-// Frequent words of the lists: children quarrelling, the far end of a
-// corridor, a windscreen, a flat tyre.
-TEST(FreedictBuild, SpanishFrequentLemmasBatchE8) {
-    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContainWithoutBraces({{"Mis sobrinos se pelean por la pelota.", "kłócą się"},
-                                                   {"La cocina está al final del pasillo.", "korytarza"},
-                                                   {"Limpia el parabrisas del coche.", "przednią szybę"},
-                                                   {"Ayer pinchamos una rueda en la carretera.", "złapaliśmy gumę"}});
 }
