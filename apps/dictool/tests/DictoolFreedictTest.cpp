@@ -8078,7 +8078,7 @@ TEST(FreedictBuild, PolishPoliteOwnersGovernedPronounsAndCourtesyCapitals) {
 TEST(FreedictBuild, PolishArticlesInsideLabelsAndOfParticularThings) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain(
-        {{"Wybierz Skalowanie strony z rozwijanej listy.", "Escalado de página de la lista"},
+        {{"Wybierz Skalowanie obrazu w menu.", "Escalado de imagen en el menú"},
          {"Wybierz Menu tytułu, aby wybrać język.", "Menú de título para"},
          {"Kliknij pole i wybierz Rozróżnianie wielkości liter lub Tylko całe wyrazy.",
           "o Sólo palabras completas"},
