@@ -8327,3 +8327,10 @@ TEST(FreedictBuild, PolishFrequentLemmasOfLettersNewsAndManuals) {
                                      {"Zamroź mięso na później.", "Congela"},
                                      {"Zjednoczyli się przeciwko wrogowi.", "unieron"}});
 }
+
+TEST(FreedictBuild, SpanishEverydayLemmasBatchM10) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Los funcionarios trabajan hasta las tres.", "Urzędnicy"},
+                                                   {"Mis gemelos tienen cinco años.", "Moi bliźniacy"},
+                                                   {"Los fugitivos cruzaron la frontera.", "Uciekinierzy"}});
+}
