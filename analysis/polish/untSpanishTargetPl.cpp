@@ -1074,8 +1074,7 @@ void AskingForSomething(TWypowiedzeniePl& u) {
             start = start || u.WordPl(i - 1).SentenceStart;
             u.WordPl(i - 1).OutputOn = 0;
         }
-        if (start) asking[0] = static_cast<char>(asking[0] - 'a' + 'A');
-        w.FixedText = asking;
+        w.FixedText = start ? CapitaliseWord(asking, false) : asking;
         u.WordPl(o).OutputOn = 0;
         TCustomWypGrupa& g = u.GroupOf(o + 1);
         const int head = u.LastNounOfGroup(o + 1);

@@ -353,8 +353,8 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // with no "się" in Polish.
             restrict(PL_LIT("iść *8 <pójść *9>"));
             w.SetFeature(es::FAspectPerfective);
-            if (OwnCliticOfGoing(i) >= 0) {
-                Word(OwnCliticOfGoing(i)).OutputOn = 0;
+            if (const int clitic = OwnCliticOfGoing(i); clitic >= 0) {
+                Word(clitic).OutputOn = 0;
                 w.RemoveDerivation(32);
                 w.ClearFeature(es::FImpersonal);
             }
