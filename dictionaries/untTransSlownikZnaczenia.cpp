@@ -131,6 +131,23 @@ bool DeleteItem(std::vector<std::unique_ptr<T>>& items, std::vector<std::unique_
     return true;
 }
 
+// Sub-records that lists of this thread let go of when they died, for the
+// next list that needs one: a reading copies its entry and dies with its
+// word, by the thousand in a long text, and a sub-record taken back keeps
+// the spare meanings and word buffers it grew, so the copy and the death
+// cost few allocations. The flag outlives the pool, whose end it tells, for
+// the lists that die after it (those of static objects).
+constexpr std::size_t MaxPooledSubRecords = 512;
+thread_local bool subRecordPoolGone = false;
+struct TSubRecordPool {
+    std::vector<std::unique_ptr<TTransSlownikPodrekord>> Items;
+    ~TSubRecordPool() { subRecordPoolGone = true; }
+};
+TSubRecordPool& SubRecordPool() {
+    thread_local TSubRecordPool pool;
+    return pool;
+}
+
 template <typename T>
 void ClearItems(std::vector<std::unique_ptr<T>>& items, std::vector<std::unique_ptr<T>>& spare, T*& current) {
     const std::size_t room = spare.size() < MaxSpare ? MaxSpare - spare.size() : 0;
@@ -278,7 +295,8 @@ void TTransSlownikZnaczenie::Clear() {
 
 void TTransSlownikZnaczenie::Assign(const TTransSlownikZnaczenie& other) {
     if (&other == this) return;
-    Clear();
+    // Every field is assigned: the word lists keep their buffers for the
+    // copies.
     Words = other.Words;
     Codes = other.Codes;
     Prefixes = other.Prefixes;
@@ -1013,11 +1031,14 @@ int TTransSlownikPodrekordy::Insert(int index, std::string_view text, const TMai
                                     std::string_view defaultCode) {
     if (index < 0 || index > Count()) index = Count();
     std::unique_ptr<TTransSlownikPodrekord> item;
-    if (Spare.empty()) {
-        item = std::make_unique<TTransSlownikPodrekord>();
-    } else {
+    if (!Spare.empty()) {
         item = std::move(Spare.back());
         Spare.pop_back();
+    } else if (!subRecordPoolGone && !SubRecordPool().Items.empty()) {
+        item = std::move(SubRecordPool().Items.back());
+        SubRecordPool().Items.pop_back();
+    } else {
+        item = std::make_unique<TTransSlownikPodrekord>();
     }
     // Parse clears the item itself.
     if (!text.empty() || !defaultCode.empty())
@@ -1027,6 +1048,16 @@ int TTransSlownikPodrekordy::Insert(int index, std::string_view text, const TMai
     CurrentItem = item.get();
     Items.insert(Items.begin() + index, std::move(item));
     return index;
+}
+
+TTransSlownikPodrekordy::~TTransSlownikPodrekordy() {
+    if (subRecordPoolGone) return;
+    std::vector<std::unique_ptr<TTransSlownikPodrekord>>& pool = SubRecordPool().Items;
+    for (auto* list : {&Items, &Spare})
+        for (auto& item : *list) {
+            if (pool.size() >= MaxPooledSubRecords) return;
+            pool.push_back(std::move(item));
+        }
 }
 
 bool TTransSlownikPodrekordy::Delete(int index) {

@@ -169,6 +169,8 @@ class TTransSlownikPodrekord {
 class TTransSlownikPodrekordy {
   public:
     TTransSlownikPodrekordy() = default;
+    // Hands its sub-records to the thread's pool (see Insert).
+    ~TTransSlownikPodrekordy();
     TTransSlownikPodrekordy(const TTransSlownikPodrekordy&) = delete;
     TTransSlownikPodrekordy& operator=(const TTransSlownikPodrekordy&) = delete;
 
@@ -179,7 +181,9 @@ class TTransSlownikPodrekordy {
     // Appends a sub-record parsed from the text unless text and default code
     // are both empty; its index.
     int Add(std::string_view text, std::string_view defaultCode, const TMainLineGrammar& view);
-    // Inserts at the index (appends out of range); its index.
+    // Inserts at the index (appends out of range); its index. The item is
+    // a spare one of this list, else one that a list of this thread let go
+    // of, with the meanings and buffers it grew, else a new one.
     int Insert(int index, std::string_view text, const TMainLineGrammar& view, std::string_view defaultCode);
     bool Delete(int index);
     bool Move(int index, int newIndex);

@@ -211,6 +211,48 @@ TEST(Lists, IndexesMovesAndCopies) {
     EXPECT_EQ(copy.Count(), 3);
 }
 
+TEST(Lists, SubRecordsOfADeadListComeBackEmpty) {
+    const auto& es = SpanishPolishView();
+    {
+        // A full list dies: its sub-records, meanings, flags and all, go to
+        // the thread's pool for the lists made after it.
+        TTransSlownikPodrekordy dead;
+        dead.Add("1 alfa *1 (fam.) ; beta ; gamma", "", es);
+        dead.Add("2 delta", "", es);
+        dead.Get(0)->Reflexive = true;
+        dead.Get(0)->Meanings.Get(0)->Chosen = true;
+        dead.Get(1)->Meanings.Delete(0);
+    }
+    TTransSlownikPodrekordy subs;
+    EXPECT_EQ(subs.Add("", "", es), 0);
+    EXPECT_EQ(subs.Insert(0, "", es, ""), 0);
+    ASSERT_EQ(subs.Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const TTransSlownikPodrekord& sub = *subs.Get(i);
+        EXPECT_EQ(sub.Meanings.Count(), 0) << i;
+        EXPECT_FALSE(sub.Reflexive) << i;
+        EXPECT_TRUE(sub.GroupId.empty() && sub.MarkerCode.empty()) << i;
+    }
+    EXPECT_TRUE(subs.Get(0)->Code.empty() && subs.Get(1)->Code.empty());
+
+    // A copy into sub-records that held longer meanings holds the copied
+    // meanings only.
+    TTransSlownikPodrekordy longer;
+    longer.Add("1 uno dos tres *2 (fam.) ; cuatro", "", es);
+    longer.Get(0)->Meanings.Get(0)->Preferred = true;
+    TTransSlownikPodrekordy shorter;
+    shorter.Add("1 cinco", "", es);
+    longer.Assign(shorter);
+    ASSERT_EQ(longer.Count(), 1);
+    const TTransSlownikZnaczenia& meanings = longer.Get(0)->Meanings;
+    ASSERT_EQ(meanings.Count(), 1);
+    EXPECT_EQ(meanings.Get(0)->Words, std::vector<std::string>{"cinco"});
+    EXPECT_EQ(meanings.Get(0)->Codes.size(), 1u);
+    EXPECT_EQ(meanings.Get(0)->WordSuffix(0), "");
+    EXPECT_FALSE(meanings.Get(0)->Preferred);
+    EXPECT_EQ(meanings.Get(0)->Owner, &meanings);
+}
+
 TEST(Meaning, TextWithBracketsKeepsInnerBlanks) {
     // The joined text of each slot: prefix and word, then the suffix, each
     // join trimmed at its ends only.
