@@ -111,11 +111,20 @@ void TCustomWypSlowo::SelectMeanings() {
     const bool probable = InModeSet(ProbableVariantModes, mode);
     const TMeaningSelectionRules rules = MeaningSelectionRules();
 
-    // A spare copy of reading 0 with its first sub-record, in case nothing fits.
+    // A spare copy of reading 0 as it came, with its first sub-record, in
+    // case nothing fits. Only that sub-record is copied (most entries hold
+    // several), and only when the reading or that sub-record is about to go:
+    // most words keep their first reading, and the spare is seldom needed.
+    // Of the reading's own values only the chosen sub-record changes here.
     TZnaczenie spare;
-    // Only that sub-record is copied: most entries hold several, and the
-    // spare is seldom needed.
-    if (Readings.Count() > 0) spare.Assign(Readings.Get(0), 1);
+    const TZnaczenie* first = Readings.Count() > 0 ? &Readings.Get(0) : nullptr;
+    const int firstChosen = first ? first->ChosenSubRecord : -1;
+    const auto keepSpareBefore = [&](const TZnaczenie& going) {
+        if (&going != first) return;
+        spare.Assign(going, 1);
+        spare.ChosenSubRecord = firstChosen;
+        first = nullptr;
+    };
     const TWordClassId selection = SelectionClass != PosUnknown ? SelectionClass : WordClass;
     SelectionClassSet = selection < 32 ? 1u << selection : 0;
     const std::uint32_t classMask = ClassMaskWithDerivations();
@@ -130,6 +139,7 @@ void TCustomWypSlowo::SelectMeanings() {
             const TZnaczenie& b = Readings.Get(j);
             if (j != s && b.DictionaryType == a.DictionaryType && b.EntryIndex == a.EntryIndex &&
                 b.PosCode == a.PosCode && b.Paradigm == a.Paradigm && b.Priority < a.Priority) {
+                keepSpareBefore(b);
                 Readings.Delete(j);
                 if (j < s) --s;
             } else {
@@ -142,12 +152,15 @@ void TCustomWypSlowo::SelectMeanings() {
     if (probable) {
         bool fitting = false;
         for (int r = Readings.Count() - 1; r >= 0; --r) {
-            TTransSlownikPodrekordy& subs = Readings.Get(r).Entry.SubRecords;
+            TZnaczenie& reading = Readings.Get(r);
+            TTransSlownikPodrekordy& subs = reading.Entry.SubRecords;
             for (int s = subs.Count() - 1; s >= 0; --s) {
-                if (ClassInMask(SelectionClassSet, GrammarCodeToPos(subs.Get(s)->Code, SourceLang, false)))
+                if (ClassInMask(SelectionClassSet, GrammarCodeToPos(subs.Get(s)->Code, SourceLang, false))) {
                     fitting = true;
-                else if (!(r == 0 && s == 0 && !fitting))
+                } else if (!(r == 0 && s == 0 && !fitting)) {
+                    if (s == 0) keepSpareBefore(reading);
                     subs.Delete(s);
+                }
             }
         }
     } else {
@@ -166,12 +179,18 @@ void TCustomWypSlowo::SelectMeanings() {
                 // An indeclinable word read as a set phrase ("halo", "brawo")
                 // is said as an interjection.
                 const bool said = pos == PosInterjection && selection == PosPhrase;
-                if (!(ofWord || said || ClassInMask(own, pos) || pos == PosPhrase || pos == 27)) subs.Delete(s);
+                if (!(ofWord || said || ClassInMask(own, pos) || pos == PosPhrase || pos == 27)) {
+                    if (s == 0) keepSpareBefore(reading);
+                    subs.Delete(s);
+                }
             }
         }
     }
     for (int r = Readings.Count() - 1; r >= 0; --r)
-        if (Readings.Get(r).Entry.SubRecords.Count() == 0) Readings.Delete(r);
+        if (const TZnaczenie& reading = Readings.Get(r); reading.Entry.SubRecords.Count() == 0) {
+            keepSpareBefore(reading);
+            Readings.Delete(r);
+        }
 
     // Chosen sub-records.
     const auto anyChosen = [&] {
@@ -199,6 +218,7 @@ void TCustomWypSlowo::SelectMeanings() {
                     keptUser = true;
                     ++r;
                 } else {
+                    keepSpareBefore(Readings.Get(r));
                     Readings.Delete(r);
                 }
             }
@@ -217,6 +237,7 @@ void TCustomWypSlowo::SelectMeanings() {
                     }
                     ++r;
                 } else if (reading.ChosenSubRecord < 0 || accepted) {
+                    keepSpareBefore(reading);
                     Readings.Delete(r);
                 } else {
                     accepted = true;
@@ -227,9 +248,12 @@ void TCustomWypSlowo::SelectMeanings() {
     }
 
     if (probable && rules.DropSameLemma && Readings.Count() > 0) {
-        const std::string first = Readings.Get(0).Lemma;
+        const std::string firstLemma = Readings.Get(0).Lemma;
         for (int r = Readings.Count() - 1; r >= 1; --r)
-            if (Readings.Get(r).Lemma == first) Readings.Delete(r);
+            if (const TZnaczenie& reading = Readings.Get(r); reading.Lemma == firstLemma) {
+                keepSpareBefore(reading);
+                Readings.Delete(r);
+            }
     }
 
     if (Readings.Count() == 0 && spare.Entry.SubRecords.Count() > 0) Readings.Get(Readings.Add()).Assign(spare);
