@@ -8334,3 +8334,27 @@ TEST(FreedictBuild, SpanishEverydayLemmasBatchM10) {
                                                    {"Mis gemelos tienen cinco años.", "Moi bliźniacy"},
                                                    {"Los fugitivos cruzaron la frontera.", "Uciekinierzy"}});
 }
+
+// Everyday and help-text words in the company that settles their sense: a
+// slow clock, a cash machine, a parcel that arrives, a tasty cake, an
+// insurance company and policy, a strong wind, something done by itself, a
+// GNU/Linux distribution, clues about a fault, a key that was given, going
+// to a row, colour gradients, the severity of warnings.
+TEST(FreedictBuild, EsSense5EverydayAndHelpSensesByCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"El reloj de la cocina está atrasado.", "spóźniony"},
+         {"Saqué dinero del cajero antes del viaje.", "bankomat"},
+         {"El paquete llegó ayer por la tarde.", "Paczka"},
+         {"Mi abuela hace un bizcocho muy rico.", "biszkopt bardzo smaczny"},
+         {"Ella trabaja en una empresa de seguros.", "firmie ubezpieczeniowej"},
+         {"Compré un seguro de viaje.", "ubezpieczenie podróżne"},
+         {"Hoy hace mucho viento.", "mocno wieje"},
+         {"La máquina resuelve el problema por sí sola.", "samodzielnie"},
+         {"Puede instalarlo con el gestor de paquetes de su distribución GNU/Linux.", "dystrybucji GNU/Linux"},
+         {"El registro de errores le dará pistas sobre la causa del fallo.", "wskazówki"},
+         {"No se ha proporcionado una clave válida.", "Nie podano"},
+         {"Vaya a la fila siguiente.", "Przejdź do"},
+         {"Los degradados se dibujan de arriba abajo.", "Gradienty"},
+         {"Cambie la severidad de los avisos.", "ważność"}});
+}
