@@ -8358,3 +8358,19 @@ TEST(FreedictBuild, EsSense5EverydayAndHelpSensesByCompany) {
          {"Los degradados se dibujan de arriba abajo.", "Gradienty"},
          {"Cambie la severidad de los avisos.", "ważność"}});
 }
+
+// A participle form that is an adjective of its own reads as the adjective
+// after "estar", after "ser" with a word of degree and after a "ser" that
+// makes no passive, with no verbal reading beside it in braces; an agent
+// keeps the participle, and a noun of the same spelling is no alternative.
+TEST(FreedictBuild, EsSense5ParticipleOrAdjectiveAfterSerAndEstar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Este juego es muy divertido.", "bardzo zabawna"},
+         {"Los datos de la cuenta deben ser privados.", "być prywatne"},
+         {"Pulse Siguiente cuando esté preparado.", "będziesz gotowy"},
+         {"Si la partición no está cifrada, cualquiera puede leerla.", "nie jest zaszyfrowana"},
+         {"El resultado es aproximado.", "przybliżony"},
+         {"Esta opción puede ser modificada por el administrador.", "modyfikowana przez administratora"},
+         {"El texto de la etiqueta puede ser seleccionado.", "zaznaczony"}});
+}
