@@ -8374,3 +8374,15 @@ TEST(FreedictBuild, EsSense5ParticipleOrAdjectiveAfterSerAndEstar) {
          {"Esta opción puede ser modificada por el administrador.", "modyfikowana przez administratora"},
          {"El texto de la etiqueta puede ser seleccionado.", "zaznaczony"}});
 }
+
+// An easy, quick or the best "forma" of doing something is a sposób, while
+// one's shape stays forma; a whole thing is cały, a whole number stays
+// całkowity.
+TEST(FreedictBuild, EsSense5WaysAndWholeThings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Esta es una forma fácil de copiar archivos.", "sposób"},
+                                                   {"La mejor forma de aprender es practicar.", "sposób"},
+                                                   {"Estoy en buena forma.", "w dobrej formie"},
+                                                   {"Se comió la pizza entera.", "całą pizzę"},
+                                                   {"Introduzca un número entero.", "liczbę całkowitą"}});
+}
