@@ -3138,7 +3138,7 @@ TEST(FreedictBuild, SpanishCapitalisedLabelAfterANounIsANoun) {
     const std::vector<TSpanishPart> cases = {
         {"Seleccione la pestaña Detalles.", "kartę Szczegóły"},
         {"En la pestaña Juego puede cambiar el tamaño.", "karcie Gra"},
-        {"El niño juega en el parque.", "Dziecko gra w parku"},
+        {"El niño juega en el parque.", "Dziecko bawi się w parku"},
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
@@ -4112,13 +4112,13 @@ TEST(FreedictBuild, PolishKitchenStreetAndWishes) {
     ExpectPolishTranslationsLack({{"Moi rodzice są w pracy.", "{"}});
 }
 
-// A game is played "w" it, in the accusative; what one mislays is lost
-// with "zgubić".
+// A game is played "w" it, in the accusative, children with no game named
+// play (bawić się); what one mislays is lost with "zgubić".
 TEST(FreedictBuild, SpanishGamesPlayedAndThingsMislaid) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Los domingos jugamos al fútbol.", "w piłkę nożną"},
                                       {"Mi abuela juega a las cartas.", "gra w karty"},
-                                      {"Los niños juegan en la calle.", "grają na ulicy"},
+                                      {"Los niños juegan en la calle.", "bawią się na ulicy"},
                                       {"Mi hermana perdió el móvil.", "zgubiła "}});
 }
 
@@ -4312,11 +4312,11 @@ TEST(FreedictBuild, SpanishConditionAfterAnOpener) {
 }
 
 // A state to come after "cuando" puts estar in the future and keeps the
-// participle a participle.
+// participle or its adjective a state.
 TEST(FreedictBuild, SpanishStateToComeAfterCuando) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Cuando la ventana esté cerrada, abra el menú.", "okno będzie zamknięte"},
-                                      {"Pulse Continuar cuando esté preparado.", "kiedy będziesz przygotowany"},
+                                      {"Pulse Continuar cuando esté preparado.", "kiedy będziesz gotowy"},
                                       {"Cuando haya elegido un color, pulse Aceptar.", "Kiedy wybierzesz kolor"}});
 }
 
@@ -8385,4 +8385,18 @@ TEST(FreedictBuild, EsSense5WaysAndWholeThings) {
                                                    {"Estoy en buena forma.", "w dobrej formie"},
                                                    {"Se comió la pizza entera.", "całą pizzę"},
                                                    {"Introduzca un número entero.", "liczbę całkowitą"}});
+}
+
+// Everyday scenes: the menu a waiter brings, changing one's job or flat,
+// children playing with no game named (a game named is still played), a dog
+// taken out.
+TEST(FreedictBuild, EsSense5EverydayScenes) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"El camarero nos trajo la carta.", "przyniósł kartę"},
+                                                   {"Mi abuela escribió una carta a su hermana.", "list"},
+                                                   {"Quiero cambiar de trabajo.", "zmienić pracę"},
+                                                   {"Nos cambiamos de casa el mes pasado.", "Przeprowadziliśmy się"},
+                                                   {"Los niños juegan en el patio.", "bawią się"},
+                                                   {"Los niños juegan al fútbol en el parque.", "grają w piłkę"},
+                                                   {"Voy a sacar al perro.", "Wyprowadzę psa"}});
 }
