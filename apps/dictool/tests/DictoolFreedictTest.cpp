@@ -8401,13 +8401,14 @@ TEST(FreedictBuild, EsSense5EverydayScenes) {
                                                    {"Voy a sacar al perro.", "Wyprowadzę psa"}});
 }
 
-// More than once, many at once, the sign language, a program launched and a
-// file chosen read in the sense of their company.
+// More than once, many at once, the sign language, a program launched, a
+// file chosen and a conversation held read in the sense of their company.
 TEST(FreedictBuild, EsSense5OnceAtOnceAndLaunching) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces({{"He leído este libro más de una vez.", "więcej niż raz"},
                                                    {"Puede seleccionar varios archivos de una vez.", "za jednym razem"},
                                                    {"Mi prima aprendió la lengua de signos.", "języka migowego"},
                                                    {"El lanzamiento del programa tarda mucho.", "Uruchomienie programu"},
-                                                   {"Selección del fichero de destino", "Wybór pliku"}});
+                                                   {"Selección del fichero de destino", "Wybór pliku"},
+                                                   {"Mantuvimos una conversación muy larga.", "Prowadziliśmy"}});
 }
