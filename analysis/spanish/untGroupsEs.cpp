@@ -142,7 +142,8 @@ int TWypowiedzenieEs::BuildVerbalGroup(int a) {
         // the other classes no longer stand beside the chosen one.
         static const TCodeSet adjectives = es::CodeRanges({{51, 69}});
         const bool agent = IsWordIndex(b + 1) && WordIs(b + 1, "por", true);
-        const bool degree = b > a + 1 && WordInList(b - 1, ES_LIT("<muy><bastante><tan><demasiado><más><menos><poco>"), true);
+        const bool degree =
+            b > a + 1 && WordInList(b - 1, ES_LIT("<muy><bastante><tan><demasiado><más><menos><poco>"), true);
         const bool passiveSer = lemmaIs("ser") && (tense == 3 || tense == 4);
         if (!agent && next.Readings.HasPosCodeIn(adjectives) && (lemmaIs("estar") || degree || !passiveSer))
             last = adjectives;
