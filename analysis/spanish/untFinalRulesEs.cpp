@@ -73,8 +73,9 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
             }
         } else if (WordInList(c, times, true)) {
             // "cuando esté preparado" is a state to come: the future is
-            // estar's (kiedy będziesz gotowy), the participle stays a state.
-            if (g.Last != g.First && LemmaMatches(g.First, "estar") && PosCodeIn(g.Last, es::ParticipleCodes())) {
+            // estar's (kiedy będziesz gotowy), the participle or adjective
+            // stays a state.
+            if (g.Last != g.First && LemmaMatches(g.First, "estar") && PosCodeIn(g.Last, es::AdjectivalCodes())) {
                 Word(g.First).TargetTense = 3;
                 continue;
             }

@@ -31,6 +31,7 @@ int TWypowiedzenieEs::BuildVerbalGroup(int a) {
     TCustomWypSlowo& verb = Word(a);
     TCustomWypSlowo& next = Word(b);
     TCodeSet last; // the codes the group's last word must have
+    bool settleLast = false; // the last word's other readings are no alternatives
     const auto lemmaIs = [&](std::string_view lemma) { return LemmaMatches(a, lemma); };
     const auto codeOrReading = [&](int k, const TCodeSet& codes) {
         return PosCodeIn(k, codes) || Word(k).Readings.HasPosCodeIn(codes);
@@ -133,6 +134,20 @@ int TWypowiedzenieEs::BuildVerbalGroup(int a) {
                !(lemmaIs("estar") && next.HasFeature(es::FReadingDecided) &&
                  PosCodeIn(b, es::CodeRanges({{51, 69}})))) {
         last = es::ParticipleCodes();
+        // A participle form that is an adjective of its own names a state
+        // after "estar", after "ser" with a word of degree between them and
+        // after a "ser" that makes no passive of a past or a future ("es
+        // divertido": zabawny, "debe ser privado": prywatny, "cuando esté
+        // preparado": gotowy), unless an agent follows ("por"). Readings of
+        // the other classes no longer stand beside the chosen one.
+        static const TCodeSet adjectives = es::CodeRanges({{51, 69}});
+        const bool agent = IsWordIndex(b + 1) && WordIs(b + 1, "por", true);
+        const bool degree =
+            b > a + 1 && WordInList(b - 1, ES_LIT("<muy><bastante><tan><demasiado><más><menos><poco>"), true);
+        const bool passiveSer = lemmaIs("ser") && (tense == 3 || tense == 4);
+        if (!agent && next.Readings.HasPosCodeIn(adjectives) && (lemmaIs("estar") || degree || !passiveSer))
+            last = adjectives;
+        settleLast = true;
         g.SetLast(b);
         es::FormValue(next) = 2;
         next.SetFeature(lemmaIs("ser") ? es::FAspectImperfective : es::FAspectPerfective);
@@ -147,6 +162,9 @@ int TWypowiedzenieEs::BuildVerbalGroup(int a) {
         Word(z).SelectReadingByPosSet(last, false);
         Revalue(z);
     }
+    if (settleLast && PosCodeIn(z, last))
+        for (int r = 1; r < Word(z).Readings.Count(); ++r)
+            if (!CodeInSet(last, Word(z).Readings.Get(r).PosCode)) Word(z).Readings.Get(r).Priority = '2';
     return z;
 }
 

@@ -3138,7 +3138,7 @@ TEST(FreedictBuild, SpanishCapitalisedLabelAfterANounIsANoun) {
     const std::vector<TSpanishPart> cases = {
         {"Seleccione la pestaña Detalles.", "kartę Szczegóły"},
         {"En la pestaña Juego puede cambiar el tamaño.", "karcie Gra"},
-        {"El niño juega en el parque.", "Dziecko gra w parku"},
+        {"El niño juega en el parque.", "Dziecko bawi się w parku"},
     };
     ExpectSpanishTranslationsContainWithoutBraces(cases);
 }
@@ -4112,13 +4112,13 @@ TEST(FreedictBuild, PolishKitchenStreetAndWishes) {
     ExpectPolishTranslationsLack({{"Moi rodzice są w pracy.", "{"}});
 }
 
-// A game is played "w" it, in the accusative; what one mislays is lost
-// with "zgubić".
+// A game is played "w" it, in the accusative, children with no game named
+// play (bawić się); what one mislays is lost with "zgubić".
 TEST(FreedictBuild, SpanishGamesPlayedAndThingsMislaid) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Los domingos jugamos al fútbol.", "w piłkę nożną"},
                                       {"Mi abuela juega a las cartas.", "gra w karty"},
-                                      {"Los niños juegan en la calle.", "grają na ulicy"},
+                                      {"Los niños juegan en la calle.", "bawią się na ulicy"},
                                       {"Mi hermana perdió el móvil.", "zgubiła "}});
 }
 
@@ -4312,11 +4312,11 @@ TEST(FreedictBuild, SpanishConditionAfterAnOpener) {
 }
 
 // A state to come after "cuando" puts estar in the future and keeps the
-// participle a participle.
+// participle or its adjective a state.
 TEST(FreedictBuild, SpanishStateToComeAfterCuando) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Cuando la ventana esté cerrada, abra el menú.", "okno będzie zamknięte"},
-                                      {"Pulse Continuar cuando esté preparado.", "kiedy będziesz przygotowany"},
+                                      {"Pulse Continuar cuando esté preparado.", "kiedy będziesz gotowy"},
                                       {"Cuando haya elegido un color, pulse Aceptar.", "Kiedy wybierzesz kolor"}});
 }
 
@@ -8333,4 +8333,82 @@ TEST(FreedictBuild, SpanishEverydayLemmasBatchM10) {
     ExpectSpanishTranslationsContainWithoutBraces({{"Los funcionarios trabajan hasta las tres.", "Urzędnicy"},
                                                    {"Mis gemelos tienen cinco años.", "Moi bliźniacy"},
                                                    {"Los fugitivos cruzaron la frontera.", "Uciekinierzy"}});
+}
+
+// Everyday and help-text words in the company that settles their sense: a
+// slow clock, a cash machine, a parcel that arrives, a tasty cake, an
+// insurance company and policy, a strong wind, something done by itself, a
+// GNU/Linux distribution, clues about a fault, a key that was given, going
+// to a row, colour gradients, the severity of warnings.
+TEST(FreedictBuild, EsSense5EverydayAndHelpSensesByCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"El reloj de la cocina está atrasado.", "spóźniony"},
+         {"Saqué dinero del cajero antes del viaje.", "bankomat"},
+         {"El paquete llegó ayer por la tarde.", "Paczka"},
+         {"Mi abuela hace un bizcocho muy rico.", "biszkopt bardzo smaczny"},
+         {"Ella trabaja en una empresa de seguros.", "firmie ubezpieczeniowej"},
+         {"Compré un seguro de viaje.", "ubezpieczenie podróżne"},
+         {"Hoy hace mucho viento.", "mocno wieje"},
+         {"La máquina resuelve el problema por sí sola.", "samodzielnie"},
+         {"Puede instalarlo con el gestor de paquetes de su distribución GNU/Linux.", "dystrybucji GNU/Linux"},
+         {"El registro de errores le dará pistas sobre la causa del fallo.", "wskazówki"},
+         {"No se ha proporcionado una clave válida.", "Nie podano"},
+         {"Vaya a la fila siguiente.", "Przejdź do"},
+         {"Los degradados se dibujan de arriba abajo.", "Gradienty"},
+         {"Cambie la severidad de los avisos.", "ważność"}});
+}
+
+// A participle form that is an adjective of its own reads as the adjective
+// after "estar", after "ser" with a word of degree and after a "ser" that
+// makes no passive, with no verbal reading beside it in braces; an agent
+// keeps the participle, and a noun of the same spelling is no alternative.
+TEST(FreedictBuild, EsSense5ParticipleOrAdjectiveAfterSerAndEstar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Este juego es muy divertido.", "bardzo zabawna"},
+         {"Los datos de la cuenta deben ser privados.", "być prywatne"},
+         {"Pulse Siguiente cuando esté preparado.", "będziesz gotowy"},
+         {"Si la partición no está cifrada, cualquiera puede leerla.", "nie jest zaszyfrowana"},
+         {"El resultado es aproximado.", "przybliżony"},
+         {"Esta opción puede ser modificada por el administrador.", "modyfikowana przez administratora"},
+         {"El texto de la etiqueta puede ser seleccionado.", "zaznaczony"}});
+}
+
+// An easy, quick or the best "forma" of doing something is a sposób, while
+// one's shape stays forma; a whole thing is cały, a whole number stays
+// całkowity.
+TEST(FreedictBuild, EsSense5WaysAndWholeThings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Esta es una forma fácil de copiar archivos.", "sposób"},
+                                                   {"La mejor forma de aprender es practicar.", "sposób"},
+                                                   {"Estoy en buena forma.", "w dobrej formie"},
+                                                   {"Se comió la pizza entera.", "całą pizzę"},
+                                                   {"Introduzca un número entero.", "liczbę całkowitą"}});
+}
+
+// Everyday scenes: the menu a waiter brings, changing one's job or flat,
+// children playing with no game named (a game named is still played), a dog
+// taken out.
+TEST(FreedictBuild, EsSense5EverydayScenes) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"El camarero nos trajo la carta.", "przyniósł kartę"},
+                                                   {"Mi abuela escribió una carta a su hermana.", "list"},
+                                                   {"Quiero cambiar de trabajo.", "zmienić pracę"},
+                                                   {"Nos cambiamos de casa el mes pasado.", "Przeprowadziliśmy się"},
+                                                   {"Los niños juegan en el patio.", "bawią się"},
+                                                   {"Los niños juegan al fútbol en el parque.", "grają w piłkę"},
+                                                   {"Voy a sacar al perro.", "Wyprowadzę psa"}});
+}
+
+// More than once, many at once, the sign language, a program launched, a
+// file chosen and a conversation held read in the sense of their company.
+TEST(FreedictBuild, EsSense5OnceAtOnceAndLaunching) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"He leído este libro más de una vez.", "więcej niż raz"},
+                                                   {"Puede seleccionar varios archivos de una vez.", "za jednym razem"},
+                                                   {"Mi prima aprendió la lengua de signos.", "języka migowego"},
+                                                   {"El lanzamiento del programa tarda mucho.", "Uruchomienie programu"},
+                                                   {"Selección del fichero de destino", "Wybór pliku"},
+                                                   {"Mantuvimos una conversación muy larga.", "Prowadziliśmy"}});
 }
