@@ -48,6 +48,7 @@ struct TRow {
 constexpr TRow Rows[] = {
         {"SplitContractedPrepositions", &TWypowiedzeniePl::SplitContractedPrepositions},
         {"RetryCapitalisedUnknowns", &TWypowiedzeniePl::RetryCapitalisedUnknowns},
+        {"AnalyseMeasureAdjectives", &TWypowiedzeniePl::AnalyseMeasureAdjectives},
         {"PreselectNalezyJe", &TWypowiedzeniePl::PreselectNalezyJe},
         {"ChooseReading", &TWypowiedzeniePl::ChooseReadings},
         {"ApplyLexicalRules", &TWypowiedzeniePl::ApplyLexicalRules},
