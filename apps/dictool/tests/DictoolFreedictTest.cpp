@@ -8368,3 +8368,20 @@ TEST(FreedictBuild, PlSense4EverydaySensesAndBoundPhrases) {
                                      {"Obrazy są ułożone od lewej do prawej, z\u00a0dołu do góry.", "de abajo a arriba"},
                                      {"Zapłać za pokój z\u00a0góry.", "de antemano"}});
 }
+
+// A noun takes its sense from the infinitive whose object it is, not from a
+// finite verb before that ("Muszę zwolnić miejsce": liberar espacio), and
+// from a word of quantity right before it; a talk is kept up, a full width
+// is complete, water boils and a woman gives birth.
+TEST(FreedictBuild, PlSense4CollocationsOfObjectsAndQuantities) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Muszę zwolnić miejsce na dysku twardym.", "espacio"},
+                                     {"Usuń stare pliki, aby zwolnić miejsce.", "liberar el espacio"},
+                                     {"Ta gra potrzebuje trochę miejsca.", "un poco de espacio"},
+                                     {"Nowa wersja zajmuje więcej miejsca.", "más espacio"},
+                                     {"Lubimy prowadzić długie rozmowy.", "mantener"},
+                                     {"Ustaw pełną szerokość kolumny.", "anchura completa"},
+                                     {"Mleko w garnku się gotuje.", "hierve"},
+                                     {"Moja żona urodziła córkę w szpitalu.", "dio a luz"},
+                                     {"Otwórz plik z napisami.", "archivo de subtítulos"}});
+}
