@@ -146,7 +146,7 @@ constexpr TRow Rows[] = {
 
 // The row whose stop test is left out: ChooseReading runs over the words
 // without one, and the next test follows the row after it.
-constexpr int ChooseReadingRow = 3;
+constexpr int ChooseReadingRow = 4;
 
 } // namespace
 

@@ -8372,16 +8372,19 @@ TEST(FreedictBuild, PlSense4EverydaySensesAndBoundPhrases) {
 // A noun takes its sense from the infinitive whose object it is, not from a
 // finite verb before that ("Muszę zwolnić miejsce": liberar espacio), and
 // from a word of quantity right before it; a talk is kept up, a full width
-// is complete, water boils and a woman gives birth.
+// is complete, a scan is carried out, water boils and a woman gives birth.
 TEST(FreedictBuild, PlSense4CollocationsOfObjectsAndQuantities) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Muszę zwolnić miejsce na dysku twardym.", "espacio"},
                                      {"Usuń stare pliki, aby zwolnić miejsce.", "liberar el espacio"},
                                      {"Ta gra potrzebuje trochę miejsca.", "un poco de espacio"},
                                      {"Nowa wersja zajmuje więcej miejsca.", "más espacio"},
+                                     {"Podpisz umowę w jednym lub więcej miejsc.", "lugares"},
                                      {"Lubimy prowadzić długie rozmowy.", "mantener"},
                                      {"Ustaw pełną szerokość kolumny.", "anchura completa"},
                                      {"Mleko w garnku się gotuje.", "hierve"},
                                      {"Moja żona urodziła córkę w szpitalu.", "dio a luz"},
-                                     {"Otwórz plik z napisami.", "archivo de subtítulos"}});
+                                     {"Otwórz plik z napisami.", "archivo de subtítulos"},
+                                     {"Wykonaj pełne usuwanie danych.", "Realiza la eliminación completa"},
+                                     {"Przed wyjazdem wykonaj przelew.", "realiza"}});
 }
