@@ -8372,7 +8372,8 @@ TEST(FreedictBuild, PlSense4EverydaySensesAndBoundPhrases) {
 // A noun takes its sense from the infinitive whose object it is, not from a
 // finite verb before that ("Muszę zwolnić miejsce": liberar espacio), and
 // from a word of quantity right before it; a talk is kept up, a full width
-// is complete, a scan is carried out, water boils and a woman gives birth.
+// is complete, an action is carried out, a language named Python is a
+// programming one, water boils and a woman gives birth.
 TEST(FreedictBuild, PlSense4CollocationsOfObjectsAndQuantities) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Muszę zwolnić miejsce na dysku twardym.", "espacio"},
@@ -8386,5 +8387,6 @@ TEST(FreedictBuild, PlSense4CollocationsOfObjectsAndQuantities) {
                                      {"Moja żona urodziła córkę w szpitalu.", "dio a luz"},
                                      {"Otwórz plik z napisami.", "archivo de subtítulos"},
                                      {"Wykonaj pełne usuwanie danych.", "Realiza la eliminación completa"},
-                                     {"Przed wyjazdem wykonaj przelew.", "realiza"}});
+                                     {"Przed wyjazdem wykonaj przelew.", "realiza"},
+                                     {"Otwórz konsolę języka Python.", "consola del lenguaje Python"}});
 }
