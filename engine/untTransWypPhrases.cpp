@@ -435,7 +435,8 @@ TStageHit RunStage(const TWypowiedzenia& text, std::string_view rest, size_t fir
 
 int TWypowiedzenia::MatchLongestPhrase(std::string_view text, TSentenceStart sentenceStart) {
     const TLanguageId lang = SourceLang;
-    const std::string_view rest = text.substr(0, std::min(text.size(), LongestHeadword));
+    const std::string blanked = NoBreakSpacesAsBlanks(text.substr(0, std::min(text.size(), LongestHeadword)), lang);
+    const std::string_view rest = blanked;
     const size_t separator = rest.find_first_of(" &");
     if (separator == std::string_view::npos) return 0;
     const size_t firstEnd = WordEnd(rest, separator, lang);

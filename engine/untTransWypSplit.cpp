@@ -147,15 +147,23 @@ bool CannotHold(char16_t c, TLanguageId lang) {
     return LangCharToWide(WideCharToLangByte(c, lang), lang) != c;
 }
 
-std::string ReduceDoubleBlanks(std::string_view s) {
+std::string ReduceDoubleBlanks(std::string_view s, TLanguageId lang) {
     std::string out;
     out.reserve(s.size());
-    for (char c : s)
+    for (char c : NoBreakSpacesAsBlanks(s, lang))
         if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
     return out;
 }
 
 } // namespace
+
+std::string NoBreakSpacesAsBlanks(std::string_view text, TLanguageId lang) {
+    std::string out(text);
+    const std::uint8_t noBreak = WideCharToLangByte(u'\u00A0', lang);
+    if (noBreak == ' ' || LangCharToWide(noBreak, lang) != u'\u00A0') return out;
+    std::replace(out.begin(), out.end(), static_cast<char>(noBreak), ' ');
+    return out;
+}
 
 // ---------------------------------------------------------------------------
 
@@ -687,7 +695,7 @@ void TTextSplitter::ReadToken() {
         TFeatureSet features;
         int tokenStart = first;
         if (n > 0) {
-            token = ReduceDoubleBlanks(Slice(first, n));
+            token = ReduceDoubleBlanks(Slice(first, n), lang_);
             f_ = first + n;
         } else if (const int foreignEnd = ForeignWordEnd(first); foreignEnd > first) {
             // A word with letters the 8-bit form cannot hold ("Łódź" in
@@ -744,7 +752,7 @@ void TTextSplitter::ReadToken() {
                     if (m > 0) {
                         pending_ += token;
                         tokenStart = f_;
-                        token = ReduceDoubleBlanks(Slice(f_, m));
+                        token = ReduceDoubleBlanks(Slice(f_, m), lang_);
                         f_ += m;
                         break;
                     }

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+
+#include "foundation/untLangTypes.h"
 
 class TTransSlownik;
 
@@ -17,3 +20,8 @@ constexpr std::size_t LongestHeadword = 1024;
 // begins with its letters; the splitter's searches grow their candidates
 // only while a headword really begins with them.
 bool HeadwordBeginsWith(const TTransSlownik& view, int position, std::string_view candidate);
+
+// The text with each no-break space made a plain blank, the length kept.
+// Polish text binds a one-letter word to the word after it ("z\u00a0góry do
+// dołu"): the words still make the dictionary's phrase.
+std::string NoBreakSpacesAsBlanks(std::string_view text, TLanguageId lang);

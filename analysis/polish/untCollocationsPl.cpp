@@ -184,7 +184,10 @@ bool TWypowiedzeniePl::CollocationContextHolds(int a, int b, int kind, std::stri
                 GroupTypeIn(b, pl::ObjectGroupTypes())) &&
                HasFeature(b, pl::FGroupHead);
     case 6:
-        return (SameGroup(a, b) && PosCodeIn(b, NounLikeCodes())) ||
+        // A word of quantity right before the noun counts as its company
+        // ("trochę miejsca", "więcej miejsca").
+        return (SameGroup(a, b) &&
+                (PosCodeIn(b, NounLikeCodes()) || (b == a - 1 && (PosCodeIs(b, 165) || PosCodeIs(b, 168))))) ||
                (HasFeature(b, pl::FGroupHead) && GroupTypeIn(b, TGroupTypeSet::Of({20, 23})));
     case 10: return adjectiveBeside() || (GroupOf(a).IsSubjectLike() && GroupTypeIs(b, 17));
     case 11: return adjectiveBeside();
@@ -194,7 +197,14 @@ bool TWypowiedzeniePl::CollocationContextHolds(int a, int b, int kind, std::stri
 }
 
 bool TWypowiedzeniePl::ApplyCollocationPl(int a, const TKolokacja& record, int kind) {
-    return TCustomWypowiedzenie::ApplyCollocation(a, record, kind);
+    if (TCustomWypowiedzenie::ApplyCollocation(a, record, kind)) return true;
+    // The object of an infinitive ("Muszę zwolnić miejsce", "aby zwolnić
+    // miejsce") is that verb's, not the object of the finite verb before it.
+    if (kind != 5 || record.Elements.size() != 1 || !InGroup(a) || GroupOf(a).IsSubjectLike()) return false;
+    const int verb = SkipAdverbsAndNegation(GroupOf(a).First - 1, TSearchDirection::Backward);
+    if (!IsWordIndex(verb) || !IsInfinitive(verb) || !MatchPatternElement(verb, record.Elements[0])) return false;
+    Word(a).RestrictTranslations(record.Translation, false);
+    return true;
 }
 
 bool TWypowiedzeniePl::CollocationConditionsHold(int i, const TKolokacja& record) {

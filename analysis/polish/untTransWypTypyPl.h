@@ -373,6 +373,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // own letter case.
     std::string BuildPhraseText(int first, int last, int skip, const std::string& firstText, bool lemmaFirst);
     void AnalyseComparatives();
+    void AnalyseMeasureAdjectives();
     void AnalyseUnknownAdverbs();
     void AnalyseDiminutives();
     void AnalyseUnknownPlurals();

@@ -48,6 +48,7 @@ struct TRow {
 constexpr TRow Rows[] = {
         {"SplitContractedPrepositions", &TWypowiedzeniePl::SplitContractedPrepositions},
         {"RetryCapitalisedUnknowns", &TWypowiedzeniePl::RetryCapitalisedUnknowns},
+        {"AnalyseMeasureAdjectives", &TWypowiedzeniePl::AnalyseMeasureAdjectives},
         {"PreselectNalezyJe", &TWypowiedzeniePl::PreselectNalezyJe},
         {"ChooseReading", &TWypowiedzeniePl::ChooseReadings},
         {"ApplyLexicalRules", &TWypowiedzeniePl::ApplyLexicalRules},
@@ -145,7 +146,7 @@ constexpr TRow Rows[] = {
 
 // The row whose stop test is left out: ChooseReading runs over the words
 // without one, and the next test follows the row after it.
-constexpr int ChooseReadingRow = 3;
+constexpr int ChooseReadingRow = 4;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Words no dictionary lists, derived from words it does: adverbs from
-// adjectives and participles, diminutives from their base nouns, and noun
-// plurals from their stems. A derived word keeps its text as written.
+// adjectives and participles, diminutives from their base nouns, noun
+// plurals from their stems, and adjectives of a count and a measure
+// ("dwudziestominutowy"). A derived word keeps its text as written.
 #include <string>
 #include <vector>
 
@@ -49,6 +50,119 @@ bool EndsWithIgnoringCase(const std::string& text, const char* endings) {
     return EndsWithAnyOf(text, Lit(endings, LangPolish), TCase::Ignore);
 }
 
+// An adjective of a count and a measure ("dwudziestominutowa przerwa",
+// "trzydrzwiowy samochód", "12-stronicowy dokument"): the count's combining
+// form, or digits and a hyphen, then the adjective of the measure's noun.
+// Spanish says the count and the noun after "de" ("una pausa de veinte
+// minutos").
+struct TCountStem {
+    const char* Stem; // UTF-8
+    int Value;        // -1 several
+};
+constexpr TCountStem CountStems[] = {
+    {"jedno", 1},           {"dwu", 2},              {"trzy", 3},
+    {"cztero", 4},          {"pięcio", 5},           {"sześcio", 6},
+    {"siedmio", 7},         {"ośmio", 8},            {"dziewięcio", 9},
+    {"dziesięcio", 10},     {"jedenasto", 11},       {"dwunasto", 12},
+    {"trzynasto", 13},      {"czternasto", 14},      {"piętnasto", 15},
+    {"szesnasto", 16},      {"siedemnasto", 17},     {"osiemnasto", 18},
+    {"dziewiętnasto", 19},  {"dwudziesto", 20},      {"trzydziesto", 30},
+    {"czterdziesto", 40},   {"pięćdziesięcio", 50},  {"sześćdziesięcio", 60},
+    {"siedemdziesięcio", 70}, {"osiemdziesięcio", 80}, {"dziewięćdziesięcio", 90},
+    {"stu", 100},           {"kilku", -1},           {"wielo", -1}};
+
+struct TMeasureStem {
+    const char* Stem;     // UTF-8, the adjective without its ending
+    const char* Singular; // UTF-8, Spanish
+    const char* Plural;
+    bool Feminine;
+};
+constexpr TMeasureStem MeasureStems[] = {
+    {"sekundow", "segundo", "segundos", false},   {"minutow", "minuto", "minutos", false},
+    {"godzinn", "hora", "horas", true},           {"dniow", "día", "días", false},
+    {"tygodniow", "semana", "semanas", true},     {"miesięczn", "mes", "meses", false},
+    {"roczn", "año", "años", false},              {"letn", "año", "años", false},
+    {"osobow", "persona", "personas", true},      {"pokojow", "habitación", "habitaciones", true},
+    {"piętrow", "planta", "plantas", true},       {"drzwiow", "puerta", "puertas", true},
+    {"stronicow", "página", "páginas", true},     {"metrow", "metro", "metros", false},
+    {"kilometrow", "kilómetro", "kilómetros", false}, {"centymetrow", "centímetro", "centímetros", false},
+    {"litrow", "litro", "litros", false},         {"kilogramow", "kilo", "kilos", false},
+    {"gwiazdkow", "estrella", "estrellas", true}, {"bitow", "bit", "bits", false},
+    {"kolorow", "color", "colores", false},       {"częściow", "parte", "partes", true},
+    {"tomow", "volumen", "volúmenes", false},     {"calow", "pulgada", "pulgadas", true},
+    {"znakow", "carácter", "caracteres", false},  {"literow", "letra", "letras", true},
+    {"wierszow", "línea", "líneas", true},        {"kanałow", "canal", "canales", false},
+    {"rdzeniow", "núcleo", "núcleos", false}};
+
+// The Spanish count before a noun of the gender; empty for a value the
+// table does not write.
+std::string SpanishCount(int value, bool feminine) {
+    static const char* const units[] = {"", "un", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve",
+                                        "diez", "once", "doce", "trece", "catorce", "quince", "dieciséis",
+                                        "diecisiete", "dieciocho", "diecinueve"};
+    static const char* const twenties[] = {"veinte", "veintiún", "veintidós", "veintitrés", "veinticuatro",
+                                           "veinticinco", "veintiséis", "veintisiete", "veintiocho", "veintinueve"};
+    static const char* const tens[] = {"", "", "", "treinta", "cuarenta", "cincuenta", "sesenta", "setenta",
+                                       "ochenta", "noventa"};
+    const auto unit = [feminine](int u) { return u == 1 && feminine ? std::string("una") : std::string(units[u]); };
+    if (value < 0) return feminine ? "varias" : "varios";
+    if (value == 100) return "cien";
+    if (value >= 1 && value < 20) return unit(value);
+    if (value >= 20 && value < 30) return value == 21 && feminine ? "veintiuna" : twenties[value - 20];
+    if (value >= 30 && value < 100) return std::string(tens[value / 10]) + (value % 10 ? " y " + unit(value % 10) : "");
+    return {};
+}
+
+// Reads the count and the measure of a lower-case word; the adjective ending
+// after the measure's stem goes into ending, and whether the stem is soft
+// ("letni") into soft.
+bool ReadMeasureAdjective(const std::string& word, std::string& count, const TMeasureStem*& measure,
+                          std::string& ending, bool& soft) {
+    std::size_t at = 0;
+    int value = 0;
+    while (at < word.size() && word[at] >= '0' && word[at] <= '9') ++at;
+    if (at > 0) {
+        if (at > 6 || at >= word.size() || word[at] != '-') return false;
+        count = word.substr(0, at);
+        ++at;
+    } else {
+        for (int round = 0; round < 2; ++round) {
+            std::size_t best = 0;
+            int bestValue = 0;
+            for (const TCountStem& c : CountStems) {
+                const std::string stem = Lit(c.Stem, LangPolish);
+                if (stem.size() > best && word.compare(at, stem.size(), stem) == 0) {
+                    best = stem.size();
+                    bestValue = c.Value;
+                }
+            }
+            // A ten takes a unit after it ("dwudziestopięcio"), nothing else
+            // does.
+            if (best == 0 || (round == 1 && (bestValue < 1 || bestValue > 9))) break;
+            at += best;
+            value = round == 0 ? bestValue : value + bestValue;
+            if (value < 20 || value % 10 != 0 || value > 90) break;
+        }
+        if (at == 0) return false;
+    }
+    const std::string rest = word.substr(at);
+    for (const TMeasureStem& m : MeasureStems) {
+        const std::string stem = Lit(m.Stem, LangPolish);
+        if (rest.size() <= stem.size() || rest.compare(0, stem.size(), stem) != 0) continue;
+        const std::string tail = rest.substr(stem.size());
+        soft = std::string_view(m.Stem) == "letn";
+        const char* const endings = soft ? "<i><ia><ie><iego><iej><iemu><ią><im><ich><imi>"
+                                         : "<y><a><e><ego><ej><emu><ą><ym><ych><ymi>";
+        if (!IsWordInList(tail, Lit(endings, LangPolish), TCase::Exact, false)) return false;
+        if (count.empty()) count = SpanishCount(value, m.Feminine);
+        if (count.empty()) return false;
+        measure = &m;
+        ending = tail;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool TWypowiedzeniePl::FindBaseNoun(int i, const std::string& base, const TCodeSet& codes, const TGenderSet& genders,
@@ -87,6 +201,48 @@ void TWypowiedzeniePl::AddReadingsOfBaseNouns(int i, int code, bool diminutive) 
     w.SetPosCode(code);
     w.PrepareReadings();
     w.ResolveAgreement();
+}
+
+void TWypowiedzeniePl::AnalyseMeasureAdjectives() {
+    if (SourceLang != LangPolish || TargetLang != LangSpanish) return;
+    for (int i = 0; IsWordIndex(i); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (w.Readings.Count() > 0 || w.HasFeature(pl::FKeptUntranslated) || w.Text.empty()) continue;
+        const std::string written = w.Text;
+        const std::string lower = PlLowerCase(written);
+        std::string count, ending;
+        const TMeasureStem* measure = nullptr;
+        bool soft = false;
+        if (!ReadMeasureAdjective(lower, count, measure, ending, soft)) continue;
+        // An adjective of the same declension lends its forms and their
+        // cases; its meanings give way to the count and the measure.
+        w.SetText(Lit(soft ? "ostatn" : "now", LangPolish) + ending);
+        if (!w.SelectReadingByClass(PosAdjective)) {
+            w.SetUnknown(written);
+            continue;
+        }
+        w.Readings.KeepClasses(1u << PosAdjective);
+        const bool one = count == "un" || count == "una";
+        const std::string noun = Lit(one ? measure->Singular : measure->Plural, LangSpanish);
+        const std::string spanishCount = Lit(count, LangSpanish);
+        for (int r = 0; r < w.Readings.Count(); ++r) {
+            TZnaczenie& reading = w.Readings.Get(r);
+            reading.Lemma = lower;
+            TTransSlownikSlowo& entry = reading.Entry;
+            for (int s = 0; s < entry.SubRecords.Count(); ++s) {
+                TTransSlownikPodrekord* sub = entry.SubRecords.Get(s);
+                for (int k = 0; k < sub->Meanings.Count(); ++k) {
+                    TTransSlownikZnaczenie& m = *sub->Meanings.Get(k);
+                    while (m.WordCount() > 0) m.DeleteWord(0);
+                    m.InsertWord(0, "de", "");
+                    m.InsertWord(1, spanishCount, "");
+                    m.InsertWord(2, noun, "");
+                }
+            }
+        }
+        w.Lemma = lower;
+        w.SetRawText(written);
+    }
 }
 
 void TWypowiedzeniePl::AnalyseUnknownAdverbs() {

@@ -54,20 +54,20 @@ TEST(PolishDriver, StepsRunInTheirOrder) {
     Sentence(t);
     TRecorder r(t.U());
     EXPECT_FALSE(t.U().Analyse(0));
-    ASSERT_EQ(r.Steps.size(), 96u + 6u);
+    ASSERT_EQ(r.Steps.size(), 97u + 6u);
     EXPECT_EQ(r.Steps[0], "InitCodeSets");
-    EXPECT_EQ(r.Positions("MarkTransitivity"), (std::vector<int>{41, 47}));
-    EXPECT_EQ(r.Positions("MarkImpersonalPredicatives"), (std::vector<int>{18, 63}));
+    EXPECT_EQ(r.Positions("MarkTransitivity"), (std::vector<int>{42, 48}));
+    EXPECT_EQ(r.Positions("MarkImpersonalPredicatives"), (std::vector<int>{19, 64}));
     const std::vector<std::pair<int, std::string>> named = {
-        {2, "SplitContractedPrepositions"}, {5, "ChooseReading"},           {36, "FillVerbalGroupValues"},
-        {38, "SettleRussianPersons"},       {42, "JoinCopulaAndParticiple"}, {50, "ChoosePanPaniHomonyms"},
-        {65, "SetThirdPersonSubjectKeys"},  {67, "InsertImpliedSubjects"},   {68, "ApplyCollocationsPl"},
-        {72, "ApplyGovernment"},            {79, "SettleGroupCasesAndPrepositions"},
-        {86, "SetPredicatePersonFromDvb"},  {92, "SpanishSeBeforeClitic"},   {94, "PlaceGermanVerb"},
-        {95, "ApplyLateRules"},             {96, "TagDiagnostics"},
+        {2, "SplitContractedPrepositions"}, {6, "ChooseReading"},           {37, "FillVerbalGroupValues"},
+        {39, "SettleRussianPersons"},       {43, "JoinCopulaAndParticiple"}, {51, "ChoosePanPaniHomonyms"},
+        {66, "SetThirdPersonSubjectKeys"},  {68, "InsertImpliedSubjects"},   {69, "ApplyCollocationsPl"},
+        {73, "ApplyGovernment"},            {80, "SettleGroupCasesAndPrepositions"},
+        {87, "SetPredicatePersonFromDvb"},  {93, "SpanishSeBeforeClitic"},   {95, "PlaceGermanVerb"},
+        {96, "ApplyLateRules"},             {97, "TagDiagnostics"},
     };
     for (const auto& [position, step] : named) EXPECT_EQ(r.Steps[static_cast<size_t>(position - 1)], step) << position;
-    EXPECT_EQ(std::vector<std::string>(r.Steps.begin() + 96, r.Steps.end()),
+    EXPECT_EQ(std::vector<std::string>(r.Steps.begin() + 97, r.Steps.end()),
               (std::vector<std::string>{"CommonRules", "SelectAndTranslateWords", "ReorderForGerman",
                                         "ReorderForItalian", "ReorderForSpanish", "SubUtterances"}));
 }

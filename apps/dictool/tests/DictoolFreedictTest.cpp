@@ -8411,4 +8411,58 @@ TEST(FreedictBuild, EsSense5OnceAtOnceAndLaunching) {
                                                    {"El lanzamiento del programa tarda mucho.", "Uruchomienie programu"},
                                                    {"Selección del fichero de destino", "Wybór pliku"},
                                                    {"Mantuvimos una conversación muy larga.", "Prowadziliśmy"}});
+// An adjective of a count and a measure, written as one word or after digits
+// and a hyphen, is said with "de", the count and the noun in the plural
+// (the singular after one); its noun keeps its own reading.
+TEST(FreedictBuild, PlSense4MeasureAdjectivesOfACount) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mamy dwudziestominutową przerwę na kawę.", "pausa de veinte minutos"},
+                                     {"Dodaj dwusekundową przerwę po utworze.", "pausa de dos segundos"},
+                                     {"To był pięciogodzinny lot do Rzymu.", "vuelo de cinco horas"},
+                                     {"Kupiłem trzydrzwiowy samochód.", "coche de tres puertas"},
+                                     {"Mieszkamy w dwupiętrowym domu.", "casa de dos plantas"},
+                                     {"Mój dziesięcioletni syn lubi piłkę.", "hijo de diez años"},
+                                     {"Szukamy pokoju jednoosobowego.", "habitación individual"},
+                                     {"Czekał na nas po jednodniowej wycieczce.", "de un día"},
+                                     {"Wydrukuj 12-stronicową broszurę.", "folleto de 12 páginas"},
+                                     {"To był dwudziestopięciominutowy spacer.", "paseo de veinticinco minutos"},
+                                     {"Napisz wielostronicowy raport.", "informe de varias páginas"},
+                                     {"Po półgodzinnej rozmowie wyszedł.", "de media hora"}});
+}
+
+// A small key is a key, years a person completes are "cumplidos", a full
+// wipe is complete, and the words of a phrase still make it when a no-break
+// space binds a one-letter word to the next ("z\u00a0góry do dołu").
+TEST(FreedictBuild, PlSense4EverydaySensesAndBoundPhrases) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zgubiłem kluczyk do samochodu.", "la llave del coche"},
+                                     {"Gdzie jest mój kluczyk?", "llave"},
+                                     {"W maju moja córka skończy dziesięć lat.", "cumplirá diez años"},
+                                     {"Dziadek skończył wczoraj osiemdziesiąt lat.", "cumplió"},
+                                     {"Wykonaj pełne formatowanie dysku.", "completo"},
+                                     {"Ustaw tekst z\u00a0góry do dołu.", "de arriba a abajo"},
+                                     {"Obrazy są ułożone od lewej do prawej, z\u00a0dołu do góry.", "de abajo a arriba"},
+                                     {"Zapłać za pokój z\u00a0góry.", "de antemano"}});
+}
+
+// A noun takes its sense from the infinitive whose object it is, not from a
+// finite verb before that ("Muszę zwolnić miejsce": liberar espacio), and
+// from a word of quantity right before it; a talk is kept up, a full width
+// is complete, an action is carried out, a language named Python is a
+// programming one, water boils and a woman gives birth.
+TEST(FreedictBuild, PlSense4CollocationsOfObjectsAndQuantities) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Muszę zwolnić miejsce na dysku twardym.", "espacio"},
+                                     {"Usuń stare pliki, aby zwolnić miejsce.", "liberar el espacio"},
+                                     {"Ta gra potrzebuje trochę miejsca.", "un poco de espacio"},
+                                     {"Nowa wersja zajmuje więcej miejsca.", "más espacio"},
+                                     {"Podpisz umowę w jednym lub więcej miejsc.", "lugares"},
+                                     {"Lubimy prowadzić długie rozmowy.", "mantener"},
+                                     {"Ustaw pełną szerokość kolumny.", "anchura completa"},
+                                     {"Mleko w garnku się gotuje.", "hierve"},
+                                     {"Moja żona urodziła córkę w szpitalu.", "dio a luz"},
+                                     {"Otwórz plik z napisami.", "archivo de subtítulos"},
+                                     {"Wykonaj pełne usuwanie danych.", "Realiza la eliminación completa"},
+                                     {"Przed wyjazdem wykonaj przelew.", "realiza"},
+                                     {"Otwórz konsolę języka Python.", "consola del lenguaje Python"}});
 }
