@@ -378,6 +378,57 @@ bool TWypowiedzenieEs::OpensRecipeStep(int v) {
     return ClassIs(after, PosPreposition) || next.starts_with("en ") || next.starts_with("con ") || next.starts_with("a ");
 }
 
+bool TWypowiedzenieEs::ActsOnHomeThing(int v) {
+    if (TargetLang != LangPolish || !IsVerbalGroupFirst(v)) return false;
+    const int k = SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward);
+    if (!InPlainNominalGroup(k) || !IsGroupFirst(k) || GroupOf(k).Type != 11) return false;
+    const int head = GroupHeadIndex(k);
+    // A window is a program's too, and a box, a file or a list: only what
+    // no program has is named here.
+    // A gateway is no door ("la puerta de enlace").
+    if (head < 0 || (WordIs(head + 1, "de", true) && WordIs(head + 2, "enlace", true))) return false;
+    return PosCodeIn(head, es::NounCodes()) &&
+           LemmaInList(head, ES_LIT("<puerta><luz><grifo><tele><televisión><televisor><radio><calefacción><horno>"
+                                    "<nevera><frigorífico><cortina><persiana><boca><ojo><mano><diente><plato>"
+                                    "<ropa><cama><maleta><cajón><abrigo><chaqueta><zapato><basura><habitación>"
+                                    "<cuarto><regalo><paraguas><bolso><mochila><leche><sopa>"
+                                    "<café><té><agua><coche><perro><gato><bici><bicicleta><suelo><cocina>"));
+}
+
+int TWypowiedzenieEs::CalledPerson() {
+    const int n = words_.WordCount();
+    const auto person = [&](int k) {
+        return InNominalGroup(k) && GroupOf(k).Kind == 0 && !InPrepositionalGroup(k) &&
+               (HasFeature(k, es::FFirstName) || HasFeature(k, es::FPersonWord) ||
+                LemmaInList(k, ES_LIT("<mamá><papá><cariño><hijo><hija><chico><chica><niño><niña><abuelo><abuela>"
+                                      "<amigo><amiga><señor><señora>")));
+    };
+    // Opening: "Juan, …", the comma inside the name's group or after it.
+    if (person(0) && GroupHeadIndex(0) == GroupOf(0).First && GroupOf(0).Last <= 2) {
+        const int last = GroupOf(0).Last;
+        const int comma = WordIs(last, ",", true) ? last : last + 1;
+        if (WordIs(comma, ",", true) && IsVerbalGroupFirst(SkipListWords(comma + 1, es::NoAndClitics, TSearchDirection::Forward))) {
+            GroupOf(0).SetType(0);
+            GroupOf(0).Case = 7;
+            return 0;
+        }
+    }
+    // Closing: "…, mamá".
+    int k = n - 1;
+    while (IsWordIndex(k) && WordInList(k, "<.><!><?>", true)) --k;
+    if (IsWordIndex(k) && person(k) && GroupOf(k).Last == k && GroupOf(k).First >= k - 1 && GroupOf(k).First > 1 &&
+        WordIs(GroupOf(k).First - 1, ",", true)) {
+        const int g = GroupOf(k).First;
+        bool verb = false;
+        for (int j = 0; j < g && !verb; ++j) verb = IsVerbalGroupFirst(j);
+        if (!verb) return -1;
+        GroupOf(g).SetType(0);
+        GroupOf(g).Case = 7;
+        return g;
+    }
+    return -1;
+}
+
 void TWypowiedzenieEs::MarkGamePlayed(int i) {
     // One plays a game "w" it, in the accusative: "jugar al tenis", grać w
     // tenisa; "jugar a las cartas", grać w karty.

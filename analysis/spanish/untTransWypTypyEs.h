@@ -127,6 +127,12 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // A sentence opened by a verb of the kitchen with its object gives a
     // step of a recipe, a familiar command.
     bool OpensRecipeStep(int v);
+    // The verb's object is a thing of a home, one a person is asked to
+    // open, shut, switch or tidy.
+    bool ActsOnHomeThing(int v);
+    // The group of a person called at the sentence's start or end, made
+    // the vocative it is, or -1.
+    int CalledPerson();
     void MarkWhatOneIs(int a);
 
     // Ambiguous readings

@@ -8334,3 +8334,19 @@ TEST(FreedictBuild, SpanishEverydayLemmasBatchM10) {
                                                    {"Mis gemelos tienen cinco años.", "Moi bliźniacy"},
                                                    {"Los fugitivos cruzaron la frontera.", "Uciekinierzy"}});
 }
+
+// A familiar command in the form of the third person: said with "por
+// favor", cried out, calling the listener by name, or done to a thing of a
+// home; a program's doings stay described and a shop still opens.
+TEST(FreedictBuild, EsGram8FamiliarCommandsByTheirCues) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Cierra la puerta, por favor.", "Zamknij drzwi, proszę."},
+                               {"¡Abre la puerta!", "Otwórz drzwi!"},
+                               {"Mamá, cierra la ventana.", "Mamo, zamknij okno."},
+                               {"Cierra la ventana, Juan.", "Zamknij okno, Janie."},
+                               {"Apaga la luz antes de salir.", "Wyłącz światło przed wyjściem."},
+                               {"Sirve la sopa caliente.", "Podaj gorącą zupę."},
+                               {"Cierra la ventana actual.", "Zamyka bieżące okno."},
+                               {"Juan abre la puerta.", "Jan otwiera drzwi."},
+                               {"La tienda abre a las nueve.", "Sklep otwiera się o dziewiątej."}});
+}
