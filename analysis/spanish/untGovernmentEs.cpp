@@ -607,10 +607,16 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // be ("Las imágenes deberían abrirse": obrazy powinny się
             // otworzyć), agreeing with the subject.
             if (w.SourceTense == 5) w.TargetTense = 1;
+        } else if (LemmaMatches(i, "importar") && InVerbalGroup(i) && IsGroupFirst(i) &&
+                   WordInList(i - 1, "<me><te><le><nos><os><les>", true)) {
+            // What matters to someone concerns them: "Me importa tu
+            // opinión", obchodzi mnie twoja opinia.
+            restrict(PL_LIT("obchodzić *8"));
         } else if (PosCodeIn(i, es::FiniteVerbCodes()) && IsGroupFirst(i) && InVerbalGroup(i) &&
-                   (OpensQuestion(i) || (WordIs(i - 1, "no", true) && OpensQuestion(i - 1)))) {
+                   OpensQuestion(SkipListWords(i - 1, "<no><me><te><se><nos><os><le><les>", TSearchDirection::Backward) + 1)) {
             // A question that opens with its verb asks yes or no: Polish
-            // opens it with "czy" ("¿Existe el archivo?": Czy istnieje plik?).
+            // opens it with "czy" ("¿Existe el archivo?": Czy istnieje plik?;
+            // "¿Te interesa…?": Czy interesuje cię…?).
             GroupOf(i).BeforeTexts.insert(GroupOf(i).BeforeTexts.begin(), "czy");
             GroupOf(i).AddFeature(es::GHasBeforeText);
         } else if (WordIs(i, ES_LIT("más"), true) && ClassIs(i + 1, PosAdjective) && !InVerbalGroup(i + 1) &&

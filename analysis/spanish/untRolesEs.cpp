@@ -1249,6 +1249,15 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             setType(a, 6);
             setType(w, 11);
             MarkPredicative(w, u);
+        } else if (WordInList(GroupOf(u).First - 1, "<me><te><le><nos><os><les>", true) &&
+                   LemmaInList(GroupOf(u).Last, "<gustar><encantar><fascinar><interesar><molestar><importar><doler>"
+                                                "<faltar><sobrar><preocupar><sorprender><asustar><aburrir>"
+                                                "<emocionar><enfadar><apetecer>")) {
+            // What pleases, interests or bothers the person of the clitic
+            // is the subject after the verb ("Te interesa la historia":
+            // interesuje cię historia).
+            setType(a, 6);
+            GroupOf(u).AddFeature(es::GSubjectAfterVerb);
         } else if (copula(u) && IsAdjectivePhrase(a) && !WordIs(GroupOf(u).First - 1, "que3") &&
                    SubjectBeforeRelative(GroupOf(u).First)) {
             // What the subject is, said after a relative clause that

@@ -8350,3 +8350,19 @@ TEST(FreedictBuild, EsGram8FamiliarCommandsByTheirCues) {
                                {"Juan abre la puerta.", "Jan otwiera drzwi."},
                                {"La tienda abre a las nueve.", "Sklep otwiera się o dziewiątej."}});
 }
+
+// What interests, fascinates, worries or hurts someone takes the person in
+// the accusative and is the subject after the verb; what bothers or pleases
+// takes the dative; a question opening with a clitic asks with "czy".
+TEST(FreedictBuild, EsGram8CaseOfThePersonAVerbPleasesOrInterests) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Me fascinan los coches antiguos.", "Fascynują mnie stare samochody."},
+                               {"¿Te interesa la historia?", "Czy interesuje cię historia?"},
+                               {"A Pedro le interesa la política.", "Piotra interesuje polityka."},
+                               {"Nos preocupa el examen.", "Martwi nas egzamin."},
+                               {"Me importa tu opinión.", "Obchodzi mnie twoja opinia."},
+                               {"Le duele la cabeza.", "Boli go głowa."},
+                               {"Me gusta la música.", "Podoba mi się muzyka."},
+                               {"Te falta un botón.", "Brakuje ci przycisku."}});
+    ExpectSpanishTranslationsContainWithoutBraces({{"Le molesta el ruido de la calle.", "Przeszkadza mu hałas"}});
+}
