@@ -166,6 +166,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkPastAfterFeeling(i);
         MarkTimeSpentDoing(i);
         MarkFolderLabel(i);
+        MarkWeatherDegree(i);
     }
     for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
     MarkSpeakerOfNarrative();
@@ -376,6 +377,27 @@ bool TWypowiedzenieEs::OpensRecipeStep(int v) {
     if (!IsWordIndex(after)) return false;
     const std::string next = Word(after).Text;
     return ClassIs(after, PosPreposition) || next.starts_with("en ") || next.starts_with("con ") || next.starts_with("a ");
+}
+
+void TWypowiedzenieEs::MarkWeatherDegree(int i) {
+    // The weather is compared with the adverb after "być": "Hoy hace más
+    // frío", dziś jest zimniej; "Hacía menos calor", było mniej gorąco.
+    if (!InVerbalGroup(i) || GroupOf(i).First != i || GroupOf(i).Last != i || !LemmaMatches(i, "hacer") ||
+        !WordInList(i + 1, ES_LIT("<más><menos>"), true) || !WordInList(i + 2, ES_LIT("<frío><calor>"), true) ||
+        !Word(i).FixedText.empty())
+        return;
+    static const std::pair<const char*, const char*> tenses[] = {
+        {"hace", "jest"}, {"hacía", "było"}, {"hizo", "było"}, {"hará", "będzie"}, {"haría", "byłoby"}};
+    const char* be = nullptr;
+    for (const auto& [form, polish] : tenses)
+        if (WordIs(i, Lit(form, LangSpanish), true)) be = polish;
+    if (be == nullptr) return;
+    const bool more = WordIs(i + 1, ES_LIT("más"), true);
+    const bool cold = WordIs(i + 2, ES_LIT("frío"), true);
+    Word(i).FixedText = Lit(be, LangPolish);
+    Word(i + 1).OutputOn = 0;
+    Word(i + 2).FixedText = more ? (cold ? PL_LIT("zimniej") : PL_LIT("cieplej"))
+                                 : (cold ? PL_LIT("mniej zimno") : PL_LIT("mniej gorąco"));
 }
 
 bool TWypowiedzenieEs::ActsOnHomeThing(int v) {

@@ -130,6 +130,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // The verb's object is a thing of a home, one a person is asked to
     // open, shut, switch or tidy.
     bool ActsOnHomeThing(int v);
+    // "hace más frío": jest zimniej.
+    void MarkWeatherDegree(int i);
     // The group of a person called at the sentence's start or end, made
     // the vocative it is, or -1.
     int CalledPerson();

@@ -8366,3 +8366,20 @@ TEST(FreedictBuild, EsGram8CaseOfThePersonAVerbPleasesOrInterests) {
                                {"Te falta un botón.", "Brakuje ci przycisku."}});
     ExpectSpanishTranslationsContainWithoutBraces({{"Le molesta el ruido de la calle.", "Przeszkadza mu hałas"}});
 }
+
+// Comparisons: "más" before an adverb is the adverb's own comparative, the
+// weather is compared after "być", a feeling grows "bardziej", and what is
+// compared after "más"/"menos" and a noun, an adverb or nothing follows
+// "niż".
+TEST(FreedictBuild, EsGram8ComparisonsOfAdverbsWeatherAndAmounts) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Él corre más rápido que yo.", "On biegnie szybciej niż ja."},
+                               {"Este ordenador funciona más rápido.", "Ten komputer działa szybciej."},
+                               {"Hoy hace más frío que ayer.", "Dziś jest zimniej niż wczoraj."},
+                               {"Ayer hacía más calor.", "Wczoraj było cieplej."},
+                               {"Hace menos frío que ayer.", "Jest mniej zimno niż wczoraj."},
+                               {"Me gusta más que antes.", "Podoba mi się bardziej niż wcześniej."},
+                               {"Tengo menos tiempo que tú.", "Mam mniej czasu niż ty."},
+                               {"Ella habla más despacio que su hermana.", "Ona mówi wolniej niż siostra."},
+                               {"Este ordenador es más rápido.", "Ten komputer jest szybszy."}});
+}
