@@ -709,7 +709,10 @@ void TWypowiedzenieEs::MarkTimeSpentDoing(int i) {
     // "Llevo tres años estudiando polaco": what one has been doing for a
     // time and still does is the present with "od", od trzech lat uczę się
     // polskiego.
-    if (!LemmaMatches(i, "llevar") || !IsVerbalGroupFirst(i) || GroupOf(i).VerbForm != 1 || !Word(i).OutputOn) return;
+    // "llevamos" is the preterite's form too: with a span of time after it
+    // it is the present.
+    if (!LemmaMatches(i, "llevar") || !IsVerbalGroupFirst(i) || !Word(i).OutputOn) return;
+    if (GroupOf(i).VerbForm != 1 && !(GroupOf(i).VerbForm == 3 && Word(i).Readings.HasPosCodeIn(TCodeSet{85}))) return;
     int t = i + 1;
     std::string text;
     while (IsWordIndex(t) && t <= i + 2) {
@@ -719,8 +722,20 @@ void TWypowiedzenieEs::MarkTimeSpentDoing(int i) {
     }
     if (!IsWordIndex(t) || t > i + 2) return;
     const int v = t + 1;
-    if (!IsWordIndex(v) || !InVerbalGroup(v) || GroupOf(v).VerbForm != 25 || !IsVerbalGroupFirst(v)) return;
     const int person = GroupOf(i).PersonNumber;
+    // "Llevo un año aquí", "Llevamos dos días en Madrid": where one has
+    // been since a time is being there, jestem tutaj od roku.
+    if (IsWordIndex(v) && person >= 1 && person <= 6 && GroupOf(i).Last == i &&
+        (WordInList(v, ES_LIT("<aquí><allí><ahí><acá><allá>"), true) ||
+         (WordIs(v, "en", true) && InPrepositionalGroup(v + 1)))) {
+        const int last = WordIs(v, "en", true) ? GroupOf(v + 1).Last : v;
+        static const char* const be[] = {"jestem", "jesteś", "jest", "jesteśmy", "jesteście", "są"};
+        Word(i).FixedText = Lit(be[person - 1], LangPolish);
+        for (int k = i + 1; k <= t; ++k) Word(k).OutputOn = 0;
+        Word(last).SuffixList.push_back(PL_LIT(" od ") + LengthOfTimeGenitive(text));
+        return;
+    }
+    if (!IsWordIndex(v) || !InVerbalGroup(v) || GroupOf(v).VerbForm != 25 || !IsVerbalGroupFirst(v)) return;
     Word(i).FixedText = PL_LIT("od ") + LengthOfTimeGenitive(text);
     for (int k = i + 1; k <= t; ++k) Word(k).OutputOn = 0;
     GroupOf(v).VerbForm = 1;

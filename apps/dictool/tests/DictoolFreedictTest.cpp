@@ -8383,3 +8383,14 @@ TEST(FreedictBuild, EsGram8ComparisonsOfAdverbsWeatherAndAmounts) {
                                {"Ella habla más despacio que su hermana.", "Ona mówi wolniej niż siostra."},
                                {"Este ordenador es más rápido.", "Ten komputer jest szybszy."}});
 }
+
+// A time one has been somewhere or doing something up to now is the
+// present with "od", also for "we", whose form is the preterite's too.
+TEST(FreedictBuild, EsGram8TimeSpentUpToNow) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Llevo un año aquí.", "Jestem tutaj od roku."},
+                               {"Llevamos dos días en Madrid.", "Jesteśmy w Madrycie od dwóch dni."},
+                               {"Llevamos tres años viviendo en Madrid.", "Od trzech lat mieszkamy w Madrycie."},
+                               {"Vivimos aquí desde hace diez años.", "Mieszkamy tutaj od dziesięciu lat."},
+                               {"Llevo el libro en la mochila.", "Noszę książkę w plecaku."}});
+}
