@@ -167,6 +167,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkTimeSpentDoing(i);
         MarkFolderLabel(i);
         MarkWeatherDegree(i);
+        MarkHowOneFeels(i);
     }
     for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
     MarkSpeakerOfNarrative();
@@ -377,6 +378,21 @@ bool TWypowiedzenieEs::OpensRecipeStep(int v) {
     if (!IsWordIndex(after)) return false;
     const std::string next = Word(after).Text;
     return ClassIs(after, PosPreposition) || next.starts_with("en ") || next.starts_with("con ") || next.starts_with("a ");
+}
+
+void TWypowiedzenieEs::MarkHowOneFeels(int i) {
+    // How one feels is said of the one who feels, in the nominative: "Me
+    // siento cansada", czuję się zmęczona (no object of "czuć").
+    if (!InVerbalGroup(i) || GroupOf(i).Last != i || !LemmaMatches(i, "sentir") ||
+        !WordInList(GroupOf(i).First - 1, "<me><te><se><nos><os>", true))
+        return;
+    const int x = SkipListWords(i + 1, ES_LIT("<muy><tan><bastante><algo><un poco><más><menos><demasiado>"),
+                                TSearchDirection::Forward);
+    if (!InPlainNominalGroup(x) || GroupOf(x).First != x || GroupOf(x).Type != 11 || !IsAdjectivePhrase(x)) return;
+    TCustomWypGrupa& g = GroupOf(x);
+    g.SetType(17);
+    g.AddFeature(es::GPredicative);
+    g.Case = 1;
 }
 
 void TWypowiedzenieEs::MarkWeatherDegree(int i) {

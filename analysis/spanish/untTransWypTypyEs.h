@@ -132,6 +132,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     bool ActsOnHomeThing(int v);
     // "hace más frío": jest zimniej.
     void MarkWeatherDegree(int i);
+    // "Me siento cansada": czuję się zmęczona.
+    void MarkHowOneFeels(int i);
     // The group of a person called at the sentence's start or end, made
     // the vocative it is, or -1.
     int CalledPerson();

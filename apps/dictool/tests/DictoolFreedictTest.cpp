@@ -8394,3 +8394,14 @@ TEST(FreedictBuild, EsGram8TimeSpentUpToNow) {
                                {"Vivimos aquí desde hace diez años.", "Mieszkamy tutaj od dziesięciu lat."},
                                {"Llevo el libro en la mochila.", "Noszę książkę w plecaku."}});
 }
+
+// How someone is stays in the nominative after a finite "ser" and after
+// "sentirse"; what a named person is goes into the instrumental.
+TEST(FreedictBuild, EsGram8HowSomeoneIsOrFeels) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Pedro es inteligente.", "Piotr jest inteligentny."},
+                               {"Pedro es tan inteligente como su padre.", "Piotr jest tak inteligentny jak ojciec."},
+                               {"Me siento cansada.", "Czuję się zmęczona."},
+                               {"Me siento muy cansado.", "Czuję się bardzo zmęczony."},
+                               {"Mi hermana es profesora.", "Moja siostra jest nauczycielką."}});
+}
