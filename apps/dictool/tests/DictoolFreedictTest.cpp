@@ -8405,3 +8405,15 @@ TEST(FreedictBuild, EsGram8HowSomeoneIsOrFeels) {
                                {"Me siento muy cansado.", "Czuję się bardzo zmęczony."},
                                {"Mi hermana es profesora.", "Moja siostra jest nauczycielką."}});
 }
+
+// Adjectives govern their Polish preposition and case (uczulony na, dumny z,
+// przyzwyczajony do, zainteresowany + instrumental) and still agree with
+// their noun.
+TEST(FreedictBuild, EsGram8PrepositionsGovernedByAdjectives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Soy alérgica a los gatos.", "Jestem uczulona na koty."},
+                               {"Estoy orgulloso de mi hija.", "Jestem dumny z mojej córki."},
+                               {"Estoy acostumbrada al frío.", "Jestem przyzwyczajona do zimna."},
+                               {"Estoy interesado en el puesto.", "Jestem zainteresowany stanowiskiem."}});
+    ExpectSpanishTranslationsContainWithoutBraces({{"Es una mujer orgullosa.", "dumną"}});
+}
