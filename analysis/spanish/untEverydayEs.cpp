@@ -168,6 +168,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkFolderLabel(i);
         MarkWeatherDegree(i);
         MarkHowOneFeels(i);
+        MarkNegatedIdiom(i);
     }
     for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
     MarkSpeakerOfNarrative();
@@ -378,6 +379,26 @@ bool TWypowiedzenieEs::OpensRecipeStep(int v) {
     if (!IsWordIndex(after)) return false;
     const std::string next = Word(after).Text;
     return ClassIs(after, PosPreposition) || next.starts_with("en ") || next.starts_with("con ") || next.starts_with("a ");
+}
+
+void TWypowiedzenieEs::MarkNegatedIdiom(int i) {
+    // An idiom said in Polish with "nie" ("me cae mal": nie podoba mi się;
+    // "me llevo mal con él": nie dogaduję się z nim) conjugates its verb;
+    // the "nie" stands before it.
+    // A single verb said with "nie" ("falla": nie powiedzie się) is
+    // conjugated by the generation itself.
+    if (!InVerbalGroup(i) || GroupOf(i).Last != i || !PosCodeIn(i, es::FiniteVerbCodes()) || !Word(i).OutputOn ||
+        !Word(i).FixedText.empty() || Word(i).Text.find(' ') == std::string::npos)
+        return;
+    const std::string base = Word(i).BaseTranslation(true);
+    if (!base.starts_with("nie ")) return;
+    std::string verb = base.substr(4);
+    const std::size_t blank = verb.find(' ');
+    const std::string first = verb.substr(0, blank);
+    if (first.size() < 4 || !first.ends_with(Lit("ć", LangPolish))) return;
+    verb.insert(blank == std::string::npos ? verb.size() : blank, " *8");
+    Word(i).RestrictTranslations(verb, false);
+    Word(i).PrefixList.push_back("nie ");
 }
 
 void TWypowiedzenieEs::MarkHowOneFeels(int i) {

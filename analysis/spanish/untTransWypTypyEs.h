@@ -134,6 +134,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkWeatherDegree(int i);
     // "Me siento cansada": czuję się zmęczona.
     void MarkHowOneFeels(int i);
+    // "Me cae mal": nie podoba mi się.
+    void MarkNegatedIdiom(int i);
     // The group of a person called at the sentence's start or end, made
     // the vocative it is, or -1.
     int CalledPerson();

@@ -8417,3 +8417,11 @@ TEST(FreedictBuild, EsGram8PrepositionsGovernedByAdjectives) {
                                {"Estoy interesado en el puesto.", "Jestem zainteresowany stanowiskiem."}});
     ExpectSpanishTranslationsContainWithoutBraces({{"Es una mujer orgullosa.", "dumną"}});
 }
+
+// An idiom said in Polish with "nie" conjugates its verb.
+TEST(FreedictBuild, EsGram8IdiomsSaidWithNie) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Me cae mal tu amigo.", "Nie podoba mi się twój przyjaciel."},
+                               {"Me llevo mal con mi hermano.", "Nie dogaduję się z moim bratem."},
+                               {"Me cae bien tu amigo.", "Podoba mi się twój przyjaciel."}});
+}
