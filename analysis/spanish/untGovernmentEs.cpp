@@ -623,10 +623,12 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // opinión", obchodzi mnie twoja opinia.
             restrict(PL_LIT("obchodzić *8"));
         } else if (PosCodeIn(i, es::FiniteVerbCodes()) && IsGroupFirst(i) && InVerbalGroup(i) &&
-                   OpensQuestion(SkipListWords(i - 1, "<no><me><te><se><nos><os><le><les>", TSearchDirection::Backward) + 1)) {
+                   OpensQuestion(SkipListWords(i - 1, "<no><se>", TSearchDirection::Backward) + 1)) {
             // A question that opens with its verb asks yes or no: Polish
             // opens it with "czy" ("¿Existe el archivo?": Czy istnieje plik?;
-            // "¿Te interesa…?": Czy interesuje cię…?).
+            // "¿Se incrementan…?": Czy są zwiększane…?). One about the
+            // listener's likes is asked by its tone ("¿Te gusta cantar?":
+            // Lubisz śpiewać?).
             GroupOf(i).BeforeTexts.insert(GroupOf(i).BeforeTexts.begin(), "czy");
             GroupOf(i).AddFeature(es::GHasBeforeText);
         } else if (WordIs(i, ES_LIT("más"), true) && ClassIs(i + 1, PosAdjective) && !InVerbalGroup(i + 1) &&

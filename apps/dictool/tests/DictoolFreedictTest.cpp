@@ -8353,11 +8353,11 @@ TEST(FreedictBuild, EsGram8FamiliarCommandsByTheirCues) {
 
 // What interests, fascinates, worries or hurts someone takes the person in
 // the accusative and is the subject after the verb; what bothers or pleases
-// takes the dative; a question opening with a clitic asks with "czy".
+// takes the dative.
 TEST(FreedictBuild, EsGram8CaseOfThePersonAVerbPleasesOrInterests) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({{"Me fascinan los coches antiguos.", "Fascynują mnie stare samochody."},
-                               {"¿Te interesa la historia?", "Czy interesuje cię historia?"},
+                               {"¿Te interesa la historia?", "Interesuje cię historia?"},
                                {"A Pedro le interesa la política.", "Piotra interesuje polityka."},
                                {"Nos preocupa el examen.", "Martwi nas egzamin."},
                                {"Me importa tu opinión.", "Obchodzi mnie twoja opinia."},
