@@ -166,6 +166,9 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkPastAfterFeeling(i);
         MarkTimeSpentDoing(i);
         MarkFolderLabel(i);
+        MarkWeatherDegree(i);
+        MarkHowOneFeels(i);
+        MarkNegatedIdiom(i);
     }
     for (int i = 0; i < words_.WordCount(); ++i) MarkWhatOneIs(i);
     MarkSpeakerOfNarrative();
@@ -376,6 +379,113 @@ bool TWypowiedzenieEs::OpensRecipeStep(int v) {
     if (!IsWordIndex(after)) return false;
     const std::string next = Word(after).Text;
     return ClassIs(after, PosPreposition) || next.starts_with("en ") || next.starts_with("con ") || next.starts_with("a ");
+}
+
+void TWypowiedzenieEs::MarkNegatedIdiom(int i) {
+    // An idiom said in Polish with "nie" ("me cae mal": nie podoba mi się;
+    // "me llevo mal con él": nie dogaduję się z nim) conjugates its verb;
+    // the "nie" stands before it.
+    // A single verb said with "nie" ("falla": nie powiedzie się) is
+    // conjugated by the generation itself.
+    if (!InVerbalGroup(i) || GroupOf(i).Last != i || !PosCodeIn(i, es::FiniteVerbCodes()) || !Word(i).OutputOn ||
+        !Word(i).FixedText.empty() || Word(i).Text.find(' ') == std::string::npos)
+        return;
+    const std::string base = Word(i).BaseTranslation(true);
+    if (!base.starts_with("nie ")) return;
+    std::string verb = base.substr(4);
+    const std::size_t blank = verb.find(' ');
+    const std::string first = verb.substr(0, blank);
+    if (first.size() < 4 || !first.ends_with(Lit("ć", LangPolish))) return;
+    verb.insert(blank == std::string::npos ? verb.size() : blank, " *8");
+    Word(i).RestrictTranslations(verb, false);
+    Word(i).PrefixList.push_back("nie ");
+}
+
+void TWypowiedzenieEs::MarkHowOneFeels(int i) {
+    // How one feels is said of the one who feels, in the nominative: "Me
+    // siento cansada", czuję się zmęczona (no object of "czuć").
+    if (!InVerbalGroup(i) || GroupOf(i).Last != i || !LemmaMatches(i, "sentir") ||
+        !WordInList(GroupOf(i).First - 1, "<me><te><se><nos><os>", true))
+        return;
+    const int x = SkipListWords(i + 1, ES_LIT("<muy><tan><bastante><algo><un poco><más><menos><demasiado>"),
+                                TSearchDirection::Forward);
+    if (!InPlainNominalGroup(x) || GroupOf(x).First != x || GroupOf(x).Type != 11 || !IsAdjectivePhrase(x)) return;
+    TCustomWypGrupa& g = GroupOf(x);
+    g.SetType(17);
+    g.AddFeature(es::GPredicative);
+    g.Case = 1;
+}
+
+void TWypowiedzenieEs::MarkWeatherDegree(int i) {
+    // The weather is compared with the adverb after "być": "Hoy hace más
+    // frío", dziś jest zimniej; "Hacía menos calor", było mniej gorąco.
+    if (!InVerbalGroup(i) || GroupOf(i).First != i || GroupOf(i).Last != i || !LemmaMatches(i, "hacer") ||
+        !WordInList(i + 1, ES_LIT("<más><menos>"), true) || !WordInList(i + 2, ES_LIT("<frío><calor>"), true) ||
+        !Word(i).FixedText.empty())
+        return;
+    static const std::pair<const char*, const char*> tenses[] = {
+        {"hace", "jest"}, {"hacía", "było"}, {"hizo", "było"}, {"hará", "będzie"}, {"haría", "byłoby"}};
+    const char* be = nullptr;
+    for (const auto& [form, polish] : tenses)
+        if (WordIs(i, Lit(form, LangSpanish), true)) be = polish;
+    if (be == nullptr) return;
+    const bool more = WordIs(i + 1, ES_LIT("más"), true);
+    const bool cold = WordIs(i + 2, ES_LIT("frío"), true);
+    Word(i).FixedText = Lit(be, LangPolish);
+    Word(i + 1).OutputOn = 0;
+    Word(i + 2).FixedText = more ? (cold ? PL_LIT("zimniej") : PL_LIT("cieplej"))
+                                 : (cold ? PL_LIT("mniej zimno") : PL_LIT("mniej gorąco"));
+}
+
+bool TWypowiedzenieEs::ActsOnHomeThing(int v) {
+    if (TargetLang != LangPolish || !IsVerbalGroupFirst(v)) return false;
+    const int k = SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward);
+    if (!InPlainNominalGroup(k) || !IsGroupFirst(k) || GroupOf(k).Type != 11) return false;
+    const int head = GroupHeadIndex(k);
+    // A window is a program's too, and a box, a file or a list: only what
+    // no program has is named here.
+    // A gateway is no door ("la puerta de enlace").
+    if (head < 0 || (WordIs(head + 1, "de", true) && WordIs(head + 2, "enlace", true))) return false;
+    return PosCodeIn(head, es::NounCodes()) &&
+           LemmaInList(head, ES_LIT("<puerta><luz><grifo><tele><televisión><televisor><radio><calefacción><horno>"
+                                    "<nevera><frigorífico><cortina><persiana><boca><ojo><mano><diente><plato>"
+                                    "<ropa><cama><maleta><cajón><abrigo><chaqueta><zapato><basura><habitación>"
+                                    "<cuarto><regalo><paraguas><bolso><mochila><leche><sopa>"
+                                    "<café><té><agua><coche><perro><gato><bici><bicicleta><suelo><cocina>"));
+}
+
+int TWypowiedzenieEs::CalledPerson() {
+    const int n = words_.WordCount();
+    const auto person = [&](int k) {
+        return InNominalGroup(k) && GroupOf(k).Kind == 0 && !InPrepositionalGroup(k) &&
+               (HasFeature(k, es::FFirstName) || HasFeature(k, es::FPersonWord) ||
+                LemmaInList(k, ES_LIT("<mamá><papá><cariño><hijo><hija><chico><chica><niño><niña><abuelo><abuela>"
+                                      "<amigo><amiga><señor><señora>")));
+    };
+    // Opening: "Juan, …", the comma inside the name's group or after it.
+    if (person(0) && GroupHeadIndex(0) == GroupOf(0).First && GroupOf(0).Last <= 2) {
+        const int last = GroupOf(0).Last;
+        const int comma = WordIs(last, ",", true) ? last : last + 1;
+        if (WordIs(comma, ",", true) && IsVerbalGroupFirst(SkipListWords(comma + 1, es::NoAndClitics, TSearchDirection::Forward))) {
+            GroupOf(0).SetType(0);
+            GroupOf(0).Case = 7;
+            return 0;
+        }
+    }
+    // Closing: "…, mamá".
+    int k = n - 1;
+    while (IsWordIndex(k) && WordInList(k, "<.><!><?>", true)) --k;
+    if (IsWordIndex(k) && person(k) && GroupOf(k).Last == k && GroupOf(k).First >= k - 1 && GroupOf(k).First > 1 &&
+        WordIs(GroupOf(k).First - 1, ",", true)) {
+        const int g = GroupOf(k).First;
+        bool verb = false;
+        for (int j = 0; j < g && !verb; ++j) verb = IsVerbalGroupFirst(j);
+        if (!verb) return -1;
+        GroupOf(g).SetType(0);
+        GroupOf(g).Case = 7;
+        return g;
+    }
+    return -1;
 }
 
 void TWypowiedzenieEs::MarkGamePlayed(int i) {
@@ -636,7 +746,10 @@ void TWypowiedzenieEs::MarkTimeSpentDoing(int i) {
     // "Llevo tres años estudiando polaco": what one has been doing for a
     // time and still does is the present with "od", od trzech lat uczę się
     // polskiego.
-    if (!LemmaMatches(i, "llevar") || !IsVerbalGroupFirst(i) || GroupOf(i).VerbForm != 1 || !Word(i).OutputOn) return;
+    // "llevamos" is the preterite's form too: with a span of time after it
+    // it is the present.
+    if (!LemmaMatches(i, "llevar") || !IsVerbalGroupFirst(i) || !Word(i).OutputOn) return;
+    if (GroupOf(i).VerbForm != 1 && !(GroupOf(i).VerbForm == 3 && Word(i).Readings.HasPosCodeIn(TCodeSet{85}))) return;
     int t = i + 1;
     std::string text;
     while (IsWordIndex(t) && t <= i + 2) {
@@ -646,8 +759,20 @@ void TWypowiedzenieEs::MarkTimeSpentDoing(int i) {
     }
     if (!IsWordIndex(t) || t > i + 2) return;
     const int v = t + 1;
-    if (!IsWordIndex(v) || !InVerbalGroup(v) || GroupOf(v).VerbForm != 25 || !IsVerbalGroupFirst(v)) return;
     const int person = GroupOf(i).PersonNumber;
+    // "Llevo un año aquí", "Llevamos dos días en Madrid": where one has
+    // been since a time is being there, jestem tutaj od roku.
+    if (IsWordIndex(v) && person >= 1 && person <= 6 && GroupOf(i).Last == i &&
+        (WordInList(v, ES_LIT("<aquí><allí><ahí><acá><allá>"), true) ||
+         (WordIs(v, "en", true) && InPrepositionalGroup(v + 1)))) {
+        const int last = WordIs(v, "en", true) ? GroupOf(v + 1).Last : v;
+        static const char* const be[] = {"jestem", "jesteś", "jest", "jesteśmy", "jesteście", "są"};
+        Word(i).FixedText = Lit(be[person - 1], LangPolish);
+        for (int k = i + 1; k <= t; ++k) Word(k).OutputOn = 0;
+        Word(last).SuffixList.push_back(PL_LIT(" od ") + LengthOfTimeGenitive(text));
+        return;
+    }
+    if (!IsWordIndex(v) || !InVerbalGroup(v) || GroupOf(v).VerbForm != 25 || !IsVerbalGroupFirst(v)) return;
     Word(i).FixedText = PL_LIT("od ") + LengthOfTimeGenitive(text);
     for (int k = i + 1; k <= t; ++k) Word(k).OutputOn = 0;
     GroupOf(v).VerbForm = 1;

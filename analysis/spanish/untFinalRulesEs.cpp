@@ -439,7 +439,16 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             const int subject = FindGroupEitherSide(a, TGroupKindSet(), TGroupTypeSet::Of({6}), firstForward, false);
             const int s = IsWordIndex(subject) ? GroupHeadIndex(subject) : -1;
             const bool verbIsSer = v >= 0 && LemmaMatches(v, "ser") && Word(v).OutputOn;
-            if (verbIsSer && ((s >= 0 && IsFirstUpper(Word(s).Text)) ||
+            // What a named person is ("Pedro es médico": lekarzem) is the
+            // instrumental; how they are stays nominative ("Pedro es
+            // inteligente": inteligentny).
+            const int h = GroupHeadIndex(a);
+            // After the infinitive Polish says both in the instrumental
+            // ("para ser fácil de usar": aby być łatwym w użyciu), and
+            // "bastante" before the adjective would count it.
+            const bool quality = h >= 0 && PosCodeIn(h, es::CodeRanges({{51, 69}})) && !PosCodeIs(v, 80) &&
+                                 !WordIs(g.First, "bastante", true);
+            if (verbIsSer && ((s >= 0 && IsFirstUpper(Word(s).Text) && !quality) ||
                               (GroupTypeIs(v + 1, 6) && WordInList(v + 1, "<un><una>"))))
                 g.Case = 5;
             else if (WordInList(a, "<lo><la>") && v == a + 1 && verbIsSer)

@@ -14,6 +14,7 @@
 #include "foundation/untWordLists.h"
 #include "foundation/untNumbers.h"
 #include "foundation/untUtils.h"
+#include "morphology/untFormyPolskie.h"
 
 namespace {
 
@@ -154,6 +155,15 @@ bool TWypowiedzenieEs::OpensQuestion(int i) {
 }
 
 namespace {
+
+// The Polish adverb of an adjective ("szybko", "często", "wcześnie") has a
+// comparative of its own; "bardzo" or "tutaj" has none.
+bool PolishAdverbWithDegree(TCustomWypSlowo& w) {
+    const std::string base = w.BaseTranslation(false);
+    if (base.find(' ') != std::string::npos || base.size() < 4) return false;
+    if (IsWordInList(base, "<bardzo><dużo><mało><tylko><jako><tego><tak><nieco>", TCase::Exact, false)) return false;
+    return base.ends_with("o") || base.ends_with("ie");
+}
 
 // Spanish nouns whose Polish counterparts take "na" for "en".
 const std::string& OnSurfaceNouns() {
@@ -607,10 +617,18 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // be ("Las imágenes deberían abrirse": obrazy powinny się
             // otworzyć), agreeing with the subject.
             if (w.SourceTense == 5) w.TargetTense = 1;
+        } else if (LemmaMatches(i, "importar") && InVerbalGroup(i) && IsGroupFirst(i) &&
+                   WordInList(i - 1, "<me><te><le><nos><os><les>", true)) {
+            // What matters to someone concerns them: "Me importa tu
+            // opinión", obchodzi mnie twoja opinia.
+            restrict(PL_LIT("obchodzić *8"));
         } else if (PosCodeIn(i, es::FiniteVerbCodes()) && IsGroupFirst(i) && InVerbalGroup(i) &&
-                   (OpensQuestion(i) || (WordIs(i - 1, "no", true) && OpensQuestion(i - 1)))) {
+                   OpensQuestion(SkipListWords(i - 1, "<no><se>", TSearchDirection::Backward) + 1)) {
             // A question that opens with its verb asks yes or no: Polish
-            // opens it with "czy" ("¿Existe el archivo?": Czy istnieje plik?).
+            // opens it with "czy" ("¿Existe el archivo?": Czy istnieje plik?;
+            // "¿Se incrementan…?": Czy są zwiększane…?). One about the
+            // listener's likes is asked by its tone ("¿Te gusta cantar?":
+            // Lubisz śpiewać?).
             GroupOf(i).BeforeTexts.insert(GroupOf(i).BeforeTexts.begin(), "czy");
             GroupOf(i).AddFeature(es::GHasBeforeText);
         } else if (WordIs(i, ES_LIT("más"), true) && ClassIs(i + 1, PosAdjective) && !InVerbalGroup(i + 1) &&
@@ -623,6 +641,27 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                                   (InNominalGroup(i + 1) && WordInList(GroupOf(i + 1).First, "<el><la><los><las>", true));
             w.OutputOn = 0;
             Word(i + 1).Degree = definite && !WordIs(i + 2, "que", true) ? 2 : 1;
+        } else if (WordInList(i, ES_LIT("<más><menos>"), true) && w.OutputOn && w.FixedText.empty() && !InGroup(i) &&
+                   InVerbalGroup(i - 1) && GroupOf(i - 1).Last == i - 1 &&
+                   LemmaInList(i - 1, "<gustar><encantar><interesar><preocupar><molestar><importar><doler>"
+                                      "<querer><preferir><odiar><amar><apreciar><valorar>") &&
+                   (!IsWordIndex(i + 1) || WordInList(i + 1, "<que><que5><.><,><;><!><?>", true))) {
+            // How much one likes or minds something is a degree of the
+            // feeling: "Me gusta más que antes", podoba mi się bardziej niż
+            // wcześniej.
+            w.FixedText = WordIs(i, ES_LIT("más"), true) ? "bardziej" : "mniej";
+        } else if (WordIs(i, ES_LIT("más"), true) && w.OutputOn && ClassIs(i + 1, PosAdverb) && !InGroup(i + 1) &&
+                   PolishAdverbWithDegree(Word(i + 1))) {
+            // "corre más rápido": the adverb's own comparative, szybciej.
+            TPolishForm comparative;
+            comparative.Degree = 1;
+            comparative.AsAdverb = true;
+            const std::string base = Word(i + 1).BaseTranslation(false);
+            const std::string form = GeneratePolishForm(base + " *6", comparative);
+            if (!form.empty() && form != base) {
+                w.OutputOn = 0;
+                Word(i + 1).FixedText = form;
+            }
         } else if (WordInList(i, "<todos><todas>", true) &&
                    ((InNominalGroup(i) && GroupHeadIndex(i) != i) ||
                     WordInList(i + 1, "<mis><tus><sus><nuestros><nuestras><vuestros><vuestras><estos><estas><esos>"

@@ -139,7 +139,12 @@ void TWypowiedzenieEs::ResolveQue(int a) {
     } else if (in(a - 4, more) && comparable(a - 3) && is(b, "y") && comparable(c)) {
         key = "que5";
         tag = "[QUE5_MASPRZYMYPRZYM]";
-    } else if (is(b, ES_LIT("más")) && ClassIs(c, PosNoun)) {
+    } else if (in(b, more) && ClassIs(c, PosNoun)) {
+        key = "que5";
+    } else if (in(c, more) || Word(c).Text.starts_with(ES_LIT("más ")) || Word(c).Text.starts_with("menos ") ||
+               (InNominalGroup(c) && IsGroupLast(c) && in(GroupOf(c).First, more))) {
+        // "trabajo más que antes", "habla más despacio que", "menos tiempo
+        // que tú": what is compared follows (niż).
         key = "que5";
     } else if (LemmaInList(c, ES_LIT("<otro><más algún>"))) {
         key = "que5";

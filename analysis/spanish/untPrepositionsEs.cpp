@@ -34,12 +34,18 @@ constexpr std::string_view SaidOrDoneVerbs =
 // mi się), and what is said, written, given or shown to someone ("te
 // escribo": piszę ci; "te ayudo": pomagam ci).
 constexpr std::string_view DativePersonVerbs =
-    "<gustar><encantar><parecer><importar><interesar><faltar><sobrar><apetecer><molestar><pasar>"
+    "<gustar><encantar><parecer><faltar><sobrar><apetecer><molestar><pasar>"
     "<ocurrir><convenir><decir><contar><escribir><responder><contestar><explicar><enviar><mandar><dar>"
     "<regalar><prestar><mostrar><ofrecer><traer><devolver><permitir><prometer><recomendar><aconsejar>"
     "<desear><agradecer><ayudar><creer><quitar><robar><pagar><vender><comprar><preparar><proponer>"
     "<sugerir><recordar><presentar><entregar><dejar><perdonar><caer bien><caer mal><sentar bien><sentar mal>"
     "<quedar bien><quedar mal>";
+
+// Verbs whose person is a Polish accusative: what hurts, interests,
+// worries or surprises someone ("me duele": boli mnie; "te interesa":
+// interesuje cię; "no me importa": nie obchodzi mnie).
+constexpr std::string_view AccusativePersonVerbs =
+    "<doler><interesar><fascinar><preocupar><sorprender><asustar><aburrir><importar><emocionar><enfadar>";
 
 } // namespace
 
@@ -252,7 +258,7 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
         const bool opensClause = a == 0 || WordInList(a - 1, "<,><y><pero><que><porque><;>", true);
         // What hurts someone takes them in the accusative: "A Pedro le duele
         // la cabeza", Piotra boli głowa.
-        const bool hurts = InVerbalGroup(clitic + 1) && LemmaMatches(GroupOf(clitic + 1).Last, "doler");
+        const bool hurts = InVerbalGroup(clitic + 1) && LemmaInList(GroupOf(clitic + 1).Last, AccusativePersonVerbs);
         if (polish && opensClause && h >= 0 && WordInList(clitic, "<le><les><me><te><nos><os>", true) &&
             IsGroupSingle(clitic) && InVerbalGroup(clitic + 1) &&
             (LemmaInList(clitic + 1, DativePersonVerbs) || LemmaInList(GroupOf(clitic + 1).Last, DativePersonVerbs) ||
@@ -593,10 +599,15 @@ void TWypowiedzenieEs::ResolveObjectPronoun(int a) {
     // "Le he dado las llaves a tu hermano": the person named after the
     // object doubles the clitic.
     const int afterObject = typeIn(c, {11}) ? GroupOf(c).Last + 1 : -1;
+    const bool accusativeVerb = TargetLang == LangPolish && IsWordIndex(host) && InVerbalGroup(host) &&
+                                LemmaInList(GroupOf(host).Last, AccusativePersonVerbs) && !typeIn(c, {11});
     if (WordInList(a, "<me><te><nos><os>", true)) {
         if (IsDoubledPronoun(a, c))
             silence();
-        else
+        else if (accusativeVerb) {
+            setType(11);
+            if (InGroup(a)) GroupOf(a).Case = 4;
+        } else
             setType(WordIs(c, "a1") || typeIn(e, {11, 14}) || typeIn(c, {11, 14}) || dativeVerb ? 16 : 11);
         // The unstressed forms: "Te escribo", piszę ci (not "tobie"); "No te
         // entiendo", nie rozumiem cię. A reflexive "te" was settled before.
@@ -634,8 +645,9 @@ void TWypowiedzenieEs::ResolveObjectPronoun(int a) {
         } else if (IsWordIndex(afterObject) && IsPersonalA(afterObject, false) &&
                    GenderNumberAgree(a, afterObject, true)) {
             silence();
-        } else if (IsWordIndex(host) && InVerbalGroup(host) && LemmaMatches(GroupOf(host).Last, "doler")) {
-            // Whom something hurts is the accusative: "le duele", boli go.
+        } else if (accusativeVerb) {
+            // Whom something hurts or interests is the accusative: "le
+            // duele", boli go.
             setType(11);
             if (InGroup(a)) GroupOf(a).Case = 4;
             if (TargetLang == LangPolish && WordIs(a, "le", true) && w.OutputOn && w.FixedText.empty()) w.FixedText = "go";

@@ -486,6 +486,9 @@ void TWypowiedzenieEs::ResolvePresentOfWe(int i) {
                IsWordInList(std::string_view(text).substr(text.rfind(' ') + 1), cues, TCase::Exact, false)) ||
               (PosCodeIn(k, present) && !Word(k).Readings.HasPosCodeIn(past));
     }
+    // A state still going on since a time is the present ("Vivimos aquí
+    // desde hace diez años": mieszkamy).
+    for (int k = 0; k < words_.WordCount() && !now; ++k) now = WordIs(k, "desde hace", true);
     if (!now) return;
     w.SelectReadingByPosSet(presentWe, false);
     Revalue(i);

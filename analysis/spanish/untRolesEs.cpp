@@ -205,6 +205,11 @@ void TWypowiedzenieEs::PleaseWithInfinitive() {
 // a program does ("Muestra la ventana") has neither.
 bool TWypowiedzenieEs::MarkFamiliarImperatives() {
     const int n = words_.WordCount();
+    // A person called by name or by what they are to the speaker, before a
+    // comma that opens the sentence ("Juan, cierra la ventana") or after
+    // one that ends it ("Apaga la luz, mamá"), is the one spoken to: no
+    // subject, no object.
+    const int called = CalledPerson();
     const auto plainPresent = [&](int v) {
         return IsVerbalGroupFirst(v) && Word(v).PosCode == 83 && GroupOf(v).VerbForm != 10 &&
                !LemmaInList(v, "<ser><estar><haber><tener><poder><deber><hacer><ir>") &&
@@ -257,13 +262,22 @@ bool TWypowiedzenieEs::MarkFamiliarImperatives() {
             }
         }
     }
+    if (called == 0) first = SkipListWords(GroupOf(0).Last + (WordIs(GroupOf(0).Last, ",", true) ? 1 : 2),
+                                           es::NoAndClitics, TSearchDirection::Forward);
     if (!IsWordIndex(first) || !plainPresent(first) || OpensQuestion(first)) return false;
     // The steps of a numbered or bulleted list, and the sentences after
-    // familiar commands, give instructions.
+    // familiar commands, give instructions; so does a sentence said with
+    // "por favor", one cried out ("¡Abre la puerta!") and one that calls
+    // the listener; and what is done to the things of a home ("Apaga la
+    // luz", "Cierra la puerta") is asked for, while a program's doings are
+    // described ("Cierra la ventana actual": zamyka bieżące okno).
     const auto* previous = dynamic_cast<const TWypowiedzenieEs*>(PreviousUtterance());
     const std::string marker = TrimBlanks(words_.LeadingText);
+    bool pleading = called >= 0 || words_.TrailingText.find('!') != std::string::npos ||
+                    words_.LeadingText.find("\xA1") != std::string::npos || ActsOnHomeThing(first);
+    for (int k = 0; k < n && !pleading; ++k) pleading = WordIs(k, "por favor", true);
     bool familiar = (previous != nullptr && previous->familiarCommands_) || IsListMarker(marker) || marker == "-" ||
-                    marker == "*" || marker == "\x95" || OpensRecipeStep(first) || openedToYou;
+                    marker == "*" || marker == "\x95" || OpensRecipeStep(first) || openedToYou || pleading;
     std::vector<int> verbs{first};
     for (int k = 0; k < n; ++k) {
         if (WordInList(k, ES_LIT("<tu><tus><te><ti><contigo><tuyo><tuya>"), true)) familiar = true;
@@ -1235,6 +1249,15 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             setType(a, 6);
             setType(w, 11);
             MarkPredicative(w, u);
+        } else if (WordInList(GroupOf(u).First - 1, "<me><te><le><nos><os><les>", true) &&
+                   LemmaInList(GroupOf(u).Last, "<gustar><encantar><fascinar><interesar><molestar><importar><doler>"
+                                                "<faltar><sobrar><preocupar><sorprender><asustar><aburrir>"
+                                                "<emocionar><enfadar><apetecer>")) {
+            // What pleases, interests or bothers the person of the clitic
+            // is the subject after the verb ("Te interesa la historia":
+            // interesuje cię historia).
+            setType(a, 6);
+            GroupOf(u).AddFeature(es::GSubjectAfterVerb);
         } else if (copula(u) && IsAdjectivePhrase(a) && !WordIs(GroupOf(u).First - 1, "que3") &&
                    SubjectBeforeRelative(GroupOf(u).First)) {
             // What the subject is, said after a relative clause that

@@ -127,6 +127,18 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // A sentence opened by a verb of the kitchen with its object gives a
     // step of a recipe, a familiar command.
     bool OpensRecipeStep(int v);
+    // The verb's object is a thing of a home, one a person is asked to
+    // open, shut, switch or tidy.
+    bool ActsOnHomeThing(int v);
+    // "hace más frío": jest zimniej.
+    void MarkWeatherDegree(int i);
+    // "Me siento cansada": czuję się zmęczona.
+    void MarkHowOneFeels(int i);
+    // "Me cae mal": nie podoba mi się.
+    void MarkNegatedIdiom(int i);
+    // The group of a person called at the sentence's start or end, made
+    // the vocative it is, or -1.
+    int CalledPerson();
     void MarkWhatOneIs(int a);
 
     // Ambiguous readings

@@ -8465,4 +8465,93 @@ TEST(FreedictBuild, PlSense4CollocationsOfObjectsAndQuantities) {
                                      {"Wykonaj pełne usuwanie danych.", "Realiza la eliminación completa"},
                                      {"Przed wyjazdem wykonaj przelew.", "realiza"},
                                      {"Otwórz konsolę języka Python.", "consola del lenguaje Python"}});
+// A familiar command in the form of the third person: said with "por
+// favor", cried out, calling the listener by name, or done to a thing of a
+// home; a program's doings stay described and a shop still opens.
+TEST(FreedictBuild, EsGram8FamiliarCommandsByTheirCues) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Cierra la puerta, por favor.", "Zamknij drzwi, proszę."},
+                               {"¡Abre la puerta!", "Otwórz drzwi!"},
+                               {"Mamá, cierra la ventana.", "Mamo, zamknij okno."},
+                               {"Cierra la ventana, Juan.", "Zamknij okno, Janie."},
+                               {"Apaga la luz antes de salir.", "Wyłącz światło przed wyjściem."},
+                               {"Sirve la sopa caliente.", "Podaj gorącą zupę."},
+                               {"Cierra la ventana actual.", "Zamyka bieżące okno."},
+                               {"Juan abre la puerta.", "Jan otwiera drzwi."},
+                               {"La tienda abre a las nueve.", "Sklep otwiera się o dziewiątej."}});
+}
+
+// What interests, fascinates, worries or hurts someone takes the person in
+// the accusative and is the subject after the verb; what bothers or pleases
+// takes the dative.
+TEST(FreedictBuild, EsGram8CaseOfThePersonAVerbPleasesOrInterests) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Me fascinan los coches antiguos.", "Fascynują mnie stare samochody."},
+                               {"¿Te interesa la historia?", "Interesuje cię historia?"},
+                               {"A Pedro le interesa la política.", "Piotra interesuje polityka."},
+                               {"Nos preocupa el examen.", "Martwi nas egzamin."},
+                               {"Me importa tu opinión.", "Obchodzi mnie twoja opinia."},
+                               {"Le duele la cabeza.", "Boli go głowa."},
+                               {"Me gusta la música.", "Podoba mi się muzyka."},
+                               {"Te falta un botón.", "Brakuje ci przycisku."}});
+    ExpectSpanishTranslationsContainWithoutBraces({{"Le molesta el ruido de la calle.", "Przeszkadza mu hałas"}});
+}
+
+// Comparisons: "más" before an adverb is the adverb's own comparative, the
+// weather is compared after "być", a feeling grows "bardziej", and what is
+// compared after "más"/"menos" and a noun, an adverb or nothing follows
+// "niż".
+TEST(FreedictBuild, EsGram8ComparisonsOfAdverbsWeatherAndAmounts) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Él corre más rápido que yo.", "On biegnie szybciej niż ja."},
+                               {"Este ordenador funciona más rápido.", "Ten komputer działa szybciej."},
+                               {"Hoy hace más frío que ayer.", "Dziś jest zimniej niż wczoraj."},
+                               {"Ayer hacía más calor.", "Wczoraj było cieplej."},
+                               {"Hace menos frío que ayer.", "Jest mniej zimno niż wczoraj."},
+                               {"Me gusta más que antes.", "Podoba mi się bardziej niż wcześniej."},
+                               {"Tengo menos tiempo que tú.", "Mam mniej czasu niż ty."},
+                               {"Ella habla más despacio que su hermana.", "Ona mówi wolniej niż siostra."},
+                               {"Este ordenador es más rápido.", "Ten komputer jest szybszy."}});
+}
+
+// A time one has been somewhere or doing something up to now is the
+// present with "od", also for "we", whose form is the preterite's too.
+TEST(FreedictBuild, EsGram8TimeSpentUpToNow) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Llevo un año aquí.", "Jestem tutaj od roku."},
+                               {"Llevamos dos días en Madrid.", "Jesteśmy w Madrycie od dwóch dni."},
+                               {"Llevamos tres años viviendo en Madrid.", "Od trzech lat mieszkamy w Madrycie."},
+                               {"Vivimos aquí desde hace diez años.", "Mieszkamy tutaj od dziesięciu lat."},
+                               {"Llevo el libro en la mochila.", "Noszę książkę w plecaku."}});
+}
+
+// How someone is stays in the nominative after a finite "ser" and after
+// "sentirse"; what a named person is goes into the instrumental.
+TEST(FreedictBuild, EsGram8HowSomeoneIsOrFeels) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Pedro es inteligente.", "Piotr jest inteligentny."},
+                               {"Pedro es tan inteligente como su padre.", "Piotr jest tak inteligentny jak ojciec."},
+                               {"Me siento cansada.", "Czuję się zmęczona."},
+                               {"Me siento muy cansado.", "Czuję się bardzo zmęczony."},
+                               {"Mi hermana es profesora.", "Moja siostra jest nauczycielką."}});
+}
+
+// Adjectives govern their Polish preposition and case (uczulony na, dumny z,
+// przyzwyczajony do, zainteresowany + instrumental) and still agree with
+// their noun.
+TEST(FreedictBuild, EsGram8PrepositionsGovernedByAdjectives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Soy alérgica a los gatos.", "Jestem uczulona na koty."},
+                               {"Estoy orgulloso de mi hija.", "Jestem dumny z mojej córki."},
+                               {"Estoy acostumbrada al frío.", "Jestem przyzwyczajona do zimna."},
+                               {"Estoy interesado en el puesto.", "Jestem zainteresowany stanowiskiem."}});
+    ExpectSpanishTranslationsContainWithoutBraces({{"Es una mujer orgullosa.", "dumną"}});
+}
+
+// An idiom said in Polish with "nie" conjugates its verb.
+TEST(FreedictBuild, EsGram8IdiomsSaidWithNie) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Me cae mal tu amigo.", "Nie podoba mi się twój przyjaciel."},
+                               {"Me llevo mal con mi hermano.", "Nie dogaduję się z moim bratem."},
+                               {"Me cae bien tu amigo.", "Podoba mi się twój przyjaciel."}});
 }
