@@ -8334,3 +8334,23 @@ TEST(FreedictBuild, SpanishEverydayLemmasBatchM10) {
                                                    {"Mis gemelos tienen cinco años.", "Moi bliźniacy"},
                                                    {"Los fugitivos cruzaron la frontera.", "Uciekinierzy"}});
 }
+
+// Everyday verbs and nouns of manual pages and sayings lead with the sense a
+// reader expects and govern the Polish case: lacking something is "nie mieć"
+// with the genitive, trusting takes the dative, one trips over something,
+// and a ball rolls and bounces by itself.
+TEST(FreedictBuild, EsVocab16EverydayLemmasFirstBatch) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"La casa carece de calefacción.", "nie ma ogrzewania"},
+                                                   {"El perro se escapó del jardín.", "uciekł"},
+                                                   {"No me fío de mi hermano.", "Nie ufam mojemu bratu"},
+                                                   {"Tropecé con una piedra en la calle.", "Potknąłem się o kamień"},
+                                                   {"La pelota rodó hasta la puerta.", "potoczyła się"},
+                                                   {"La pelota rebota en la pared.", "odbija się"},
+                                                   {"El camarero nos atendió muy bien.", "obsłużył"},
+                                                   {"Mis abuelos criaron a cinco hijos.", "wychowali"},
+                                                   {"Hicieron caso omiso de las advertencias.", "Zignorowali ostrzeżenia"},
+                                                   {"El programa intercepta los mensajes de la red.", "przechwytuje"},
+                                                   {"La versión extendida del programa cuesta más.", "Rozszerzona"},
+                                                   {"El documento tiene varios borrones.", "kleksów"}});
+}
