@@ -8354,3 +8354,21 @@ TEST(FreedictBuild, EsVocab16EverydayLemmasFirstBatch) {
                                                    {"La versión extendida del programa cuesta más.", "Rozszerzona"},
                                                    {"El documento tiene varios borrones.", "kleksów"}});
 }
+
+// A second batch: feeling seasick, needless to say, a mistake one incurs, a
+// quarrel that turns into a fight, encrypted files, a walking stick, the
+// gravity of a problem, a debt written off, living at someone's expense.
+TEST(FreedictBuild, EsVocab16EverydayLemmasSecondBatch) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Me mareo siempre en el barco.", "Dostaję mdłości"},
+                                                   {"Huelga decir que no vino nadie.", "Nie trzeba dodawać"},
+                                                   {"Incurrió en un error grave.", "Popełnił poważny błąd"},
+                                                   {"La discusión degeneró en una pelea.", "przerodziła się w"},
+                                                   {"Los archivos están encriptados.", "zaszyfrowane"},
+                                                   {"Mi abuelo camina con bastón.", "z laską"},
+                                                   {"No entiendo la gravedad del problema.", "powagi problemu"},
+                                                   {"El banco condonó la deuda.", "umorzył dług"},
+                                                   {"Vive a expensas de sus padres.", "kosztem rodziców"},
+                                                   {"Los integrantes del grupo llegaron tarde.", "Członkowie grupy"},
+                                                   {"Me hizo una seña con la mano.", "znak"}});
+}
