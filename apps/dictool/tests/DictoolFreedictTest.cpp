@@ -8372,3 +8372,24 @@ TEST(FreedictBuild, EsVocab16EverydayLemmasSecondBatch) {
                                                    {"Los integrantes del grupo llegaron tarde.", "Członkowie grupy"},
                                                    {"Me hizo una seña con la mano.", "znak"}});
 }
+
+// A third batch: attending a meeting, work that overwhelms, coping with
+// problems, boasting, stiff muscles, waiting for the rain to stop, a short
+// cut, a text full of mistakes, a wound that heals, a bunch of keys.
+TEST(FreedictBuild, EsVocab16EverydayLemmasThirdBatch) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Mañana asistiré a la reunión.", "uczestniczyć w spotkaniu"},
+                                                   {"El trabajo me agobia.", "przytłacza"},
+                                                   {"Los vándalos incendiaron el coche.", "podpal"},
+                                                   {"El ejército invadió el país.", "najechała"},
+                                                   {"Tengo que lidiar con muchos problemas.", "borykać się z"},
+                                                   {"Siempre alardea de su dinero.", "chwali się"},
+                                                   {"Después de correr tengo agujetas.", "zakwasy"},
+                                                   {"Esperamos a que escampe.", "przestanie padać"},
+                                                   {"Atajamos por el parque.", "na skróty"},
+                                                   {"El texto está plagado de errores.", "pełen błędów"},
+                                                   {"Hay que memorizar la contraseña.", "zapamiętać"},
+                                                   {"La herida cicatriza bien.", "goi się"},
+                                                   {"Se cayó de bruces en la calle.", "na twarz"},
+                                                   {"Tenía un manojo de llaves en la mano.", "pęk kluczy"}});
+}
