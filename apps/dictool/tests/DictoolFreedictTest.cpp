@@ -8393,3 +8393,22 @@ TEST(FreedictBuild, EsVocab16EverydayLemmasThirdBatch) {
                                                    {"Se cayó de bruces en la calle.", "na twarz"},
                                                    {"Tenía un manojo de llaves en la mano.", "pęk kluczy"}});
 }
+
+// Everyday Spanish idioms are said as a whole, never word by word: a
+// sleepless night, a head in the clouds, an easy exam, giving up, a room
+// turned upside down, a hangover, skipping school, doing something grudgingly.
+TEST(FreedictBuild, EsVocab16EverydayIdiomsAsAWhole) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"No pegué ojo en toda la noche.", "Nie zmrużyłem oka"},
+                                                   {"Mi hijo siempre está en las nubes.", "buja w obłokach"},
+                                                   {"El examen fue pan comido.", "bułką z masłem"},
+                                                   {"No tires la toalla ahora.", "Nie poddawaj się"},
+                                                   {"Tu habitación está patas arriba.", "do góry nogami"},
+                                                   {"Hoy tengo resaca.", "mam kaca"},
+                                                   {"Ayer hicimos novillos.", "wagarowaliśmy"},
+                                                   {"Perdí el tren de las ocho.", "Spóźniłem się na pociąg"},
+                                                   {"Por fin se puso las pilas.", "wziął się do roboty"},
+                                                   {"Siempre le hace la pelota al jefe.", "podlizuje się szefowi"},
+                                                   {"No cabe duda de que tiene razón.", "Nie ma wątpliwości"},
+                                                   {"Lo hizo de mala gana.", "niechętnie"}});
+}
