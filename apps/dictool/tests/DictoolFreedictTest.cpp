@@ -8412,3 +8412,14 @@ TEST(FreedictBuild, EsVocab16EverydayIdiomsAsAWhole) {
                                                    {"No cabe duda de que tiene razón.", "Nie ma wątpliwości"},
                                                    {"Lo hizo de mala gana.", "niechętnie"}});
 }
+
+// States said with estar are adjectives, never passive participles: icy
+// water, a girl excited about a trip, a spoilt child, a retired grandfather.
+TEST(FreedictBuild, EsVocab16StatesSaidWithEstar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"El agua está helada.", "lodowata"},
+                                                   {"Está emocionada con el viaje.", "podekscytowana"},
+                                                   {"Estoy muy ilusionado.", "podekscytowany"},
+                                                   {"El niño está mimado.", "rozpieszczone"},
+                                                   {"Mi abuelo está jubilado.", "emerytowany"}});
+}
