@@ -8554,4 +8554,91 @@ TEST(FreedictBuild, EsGram8IdiomsSaidWithNie) {
     ExpectSpanishTranslations({{"Me cae mal tu amigo.", "Nie podoba mi się twój przyjaciel."},
                                {"Me llevo mal con mi hermano.", "Nie dogaduję się z moim bratem."},
                                {"Me cae bien tu amigo.", "Podoba mi się twój przyjaciel."}});
+// Everyday verbs and nouns of manual pages and sayings lead with the sense a
+// reader expects and govern the Polish case: lacking something is "nie mieć"
+// with the genitive, trusting takes the dative, one trips over something,
+// and a ball rolls and bounces by itself.
+TEST(FreedictBuild, EsVocab16EverydayLemmasFirstBatch) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"La casa carece de calefacción.", "nie ma ogrzewania"},
+                                                   {"El perro se escapó del jardín.", "uciekł"},
+                                                   {"No me fío de mi hermano.", "Nie ufam mojemu bratu"},
+                                                   {"Tropecé con una piedra en la calle.", "Potknąłem się o kamień"},
+                                                   {"La pelota rodó hasta la puerta.", "potoczyła się"},
+                                                   {"La pelota rebota en la pared.", "odbija się"},
+                                                   {"El camarero nos atendió muy bien.", "obsłużył"},
+                                                   {"Mis abuelos criaron a cinco hijos.", "wychowali"},
+                                                   {"Hicieron caso omiso de las advertencias.", "Zignorowali ostrzeżenia"},
+                                                   {"El programa intercepta los mensajes de la red.", "przechwytuje"},
+                                                   {"La versión extendida del programa cuesta más.", "Rozszerzona"},
+                                                   {"El documento tiene varios borrones.", "kleksów"}});
+}
+
+// A second batch: feeling seasick, needless to say, a mistake one incurs, a
+// quarrel that turns into a fight, encrypted files, a walking stick, the
+// gravity of a problem, a debt written off, living at someone's expense.
+TEST(FreedictBuild, EsVocab16EverydayLemmasSecondBatch) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Me mareo siempre en el barco.", "Dostaję mdłości"},
+                                                   {"Huelga decir que no vino nadie.", "Nie trzeba dodawać"},
+                                                   {"Incurrió en un error grave.", "Popełnił poważny błąd"},
+                                                   {"La discusión degeneró en una pelea.", "przerodziła się w"},
+                                                   {"Los archivos están encriptados.", "zaszyfrowane"},
+                                                   {"Mi abuelo camina con bastón.", "z laską"},
+                                                   {"No entiendo la gravedad del problema.", "powagi problemu"},
+                                                   {"El banco condonó la deuda.", "umorzył dług"},
+                                                   {"Vive a expensas de sus padres.", "kosztem rodziców"},
+                                                   {"Los integrantes del grupo llegaron tarde.", "Członkowie grupy"},
+                                                   {"Me hizo una seña con la mano.", "znak"}});
+}
+
+// A third batch: attending a meeting, work that overwhelms, coping with
+// problems, boasting, stiff muscles, waiting for the rain to stop, a short
+// cut, a text full of mistakes, a wound that heals, a bunch of keys.
+TEST(FreedictBuild, EsVocab16EverydayLemmasThirdBatch) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Mañana asistiré a la reunión.", "uczestniczyć w spotkaniu"},
+                                                   {"El trabajo me agobia.", "przytłacza"},
+                                                   {"Los vándalos incendiaron el coche.", "podpal"},
+                                                   {"El ejército invadió el país.", "najechała"},
+                                                   {"Tengo que lidiar con muchos problemas.", "borykać się z"},
+                                                   {"Siempre alardea de su dinero.", "chwali się"},
+                                                   {"Después de correr tengo agujetas.", "zakwasy"},
+                                                   {"Esperamos a que escampe.", "przestanie padać"},
+                                                   {"Atajamos por el parque.", "na skróty"},
+                                                   {"El texto está plagado de errores.", "pełen błędów"},
+                                                   {"Hay que memorizar la contraseña.", "zapamiętać"},
+                                                   {"La herida cicatriza bien.", "goi się"},
+                                                   {"Se cayó de bruces en la calle.", "na twarz"},
+                                                   {"Tenía un manojo de llaves en la mano.", "pęk kluczy"}});
+}
+
+// Everyday Spanish idioms are said as a whole, never word by word: a
+// sleepless night, a head in the clouds, an easy exam, giving up, a room
+// turned upside down, a hangover, skipping school, doing something grudgingly.
+TEST(FreedictBuild, EsVocab16EverydayIdiomsAsAWhole) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"No pegué ojo en toda la noche.", "Nie zmrużyłem oka"},
+                                                   {"Mi hijo siempre está en las nubes.", "buja w obłokach"},
+                                                   {"El examen fue pan comido.", "bułką z masłem"},
+                                                   {"No tires la toalla ahora.", "Nie poddawaj się"},
+                                                   {"Tu habitación está patas arriba.", "do góry nogami"},
+                                                   {"Hoy tengo resaca.", "mam kaca"},
+                                                   {"Ayer hicimos novillos.", "wagarowaliśmy"},
+                                                   {"Perdí el tren de las ocho.", "Spóźniłem się na pociąg"},
+                                                   {"Por fin se puso las pilas.", "wziął się do roboty"},
+                                                   {"Siempre le hace la pelota al jefe.", "podlizuje się szefowi"},
+                                                   {"No cabe duda de que tiene razón.", "Nie ma wątpliwości"},
+                                                   {"Lo hizo de mala gana.", "niechętnie"}});
+}
+
+// States said with estar are adjectives, never passive participles: icy
+// water, a girl excited about a trip, a spoilt child, a retired grandfather.
+TEST(FreedictBuild, EsVocab16StatesSaidWithEstar) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"El agua está helada.", "lodowata"},
+                                                   {"Está emocionada con el viaje.", "podekscytowana"},
+                                                   {"Estoy muy ilusionado.", "podekscytowany"},
+                                                   {"El niño está mimado.", "rozpieszczone"},
+                                                   {"Mi abuelo está jubilado.", "emerytowany"}});
 }
