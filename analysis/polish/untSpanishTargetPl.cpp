@@ -689,6 +689,53 @@ int NonFiniteCliticHost(TWypowiedzeniePl& u, int i) {
     return host(after) ? after : -1;
 }
 
+// "Już to zrobiłem", "Jeszcze tego nie wiem", "Zrób to": "to" standing
+// alone as the object of a finite verb is the clitic "lo" ("Ya lo hice",
+// "Todavía no lo sé", "Hazlo"); "esto" before a verb is no Spanish. A
+// "tego" read as qualifying the noun before it is the object too when the
+// negated verb follows ("Wiele aparatów tego nie robi"). Before an
+// infinitive the infinitive's rules take it; "być" and "zostać" have none.
+void ToAsObjectClitic(TWypowiedzeniePl& u) {
+    static const std::string to = Lit("<to><to1><to2><tego>", LangPolish);
+    static const std::string byc = Lit("<być><zostać>", LangPolish);
+    const auto finiteHost = [&](int v) {
+        return u.PosCodeIn(v, TWypowiedzeniePl::FiniteVerbCodes()) && u.InGroup(v) && !u.LemmaInList(v, byc);
+    };
+    // No clause of condition or time opens with an imperative: "Jeśli gość
+    // to Linux" reads a noun there.
+    static const std::string openers = Lit("<jeśli><jeżeli><gdy><kiedy><że><aby><czy>", LangPolish);
+    const auto imperative = [&](int v) {
+        if (!finiteHost(v) || u.WordInList(v - 1, openers, true)) return false;
+        const int form = u.GroupOf(v).VerbForm;
+        return form == 52 || form == 54 || form == 55;
+    };
+    for (int t = 1; t < u.Words().WordCount(); ++t) {
+        TWypSlowoPl& w = u.WordPl(t);
+        if (!u.WordInList(t, to) || !w.OutputOn || !w.FixedText.empty() || w.PronounRole != 0 ||
+            !u.IsNominalGroupSingle(t) || u.ClassIs(t - 1, PosPreposition) || u.WordIs(t - 1, ","))
+            continue;
+        int after = t + 1;
+        while (u.IsWordIndex(after) &&
+               (u.WordInList(after, "<nie><nie1><nie2>") || u.ClassIs(after, PosAdverb) ||
+                u.WordPl(after).PronounRole == 4))
+            ++after;
+        const bool verbAfter = finiteHost(after) && u.GroupOf(after).First == after;
+        const bool verbBefore = finiteHost(t - 1) && u.IsGroupLast(t - 1);
+        if (!verbAfter && !verbBefore) continue;
+        if (!verbAfter && !imperative(t - 1) && u.IsInfinitive(t + 1)) continue;
+        TCustomWypGrupa& g = u.GroupOf(t);
+        const bool object = g.Type == 11 ||
+                            (verbAfter && u.WordInList(t, Lit("<tego>", LangPolish)) &&
+                             u.WordInList(t + 1, "<nie><nie1><nie2>") && !g.IsSubjectLike());
+        if (!object) continue;
+        g.Cases = "4";
+        g.BeforeTexts.clear();
+        g.RemoveFeature(pl::GCasePreposition);
+        w.PronounRole = 4;
+        w.FixedText = "lo";
+    }
+}
+
 // The first word of the utterance that is no sign, or -1.
 int FirstWordOfText(TWypowiedzeniePl& u) {
     for (int k = 0; k < u.Words().WordCount(); ++k) {
@@ -1514,6 +1561,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
 void TWypowiedzeniePl::SpanishPersonalPronouns() {
     if (TargetLang != LangSpanish) return;
     PrepositionalPronounsAsClitics(*this);
+    ToAsObjectClitic(*this);
     const std::vector<std::string>& families = pl::PronounFamilies();
     const int american = Settings().EsTekstWyjsciowy;
     const int count = words_.WordCount();
@@ -1594,6 +1642,7 @@ void TWypowiedzeniePl::SpanishPossessivesAndDemonstratives() {
         }
     }
     for (int i = 0; i < count; ++i) {
+        if (WordPl(i).PronounRole == 4) continue;
         std::string key;
         if (LemmaInList(i, lemmas)) {
             key = WordPl(i).Lemma;

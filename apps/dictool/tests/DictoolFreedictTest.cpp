@@ -8334,3 +8334,20 @@ TEST(FreedictBuild, SpanishEverydayLemmasBatchM10) {
                                                    {"Mis gemelos tienen cinco años.", "Moi bliźniacy"},
                                                    {"Los fugitivos cruzaron la frontera.", "Uciekinierzy"}});
 }
+
+// "to" standing alone as the object of a finite verb is the clitic "lo",
+// before the verb and after its "no", joined to an imperative, beside the
+// dative clitic; a negative word before the verb still takes no "no".
+TEST(FreedictBuild, PlGram3ToAsObjectClitic) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Już to zrobiłem.", "Ya lo hice."},
+                                     {"Jeszcze tego nie wiem.", "Todavía no lo sé."},
+                                     {"Nigdy tego nie widziałem.", "Nunca lo he visto."},
+                                     {"Jutro ci to dam.", "Mañana te lo daré."},
+                                     {"Zrób to teraz.", "Hazlo ahora."},
+                                     {"Nie rób tego.", "No lo hagas."},
+                                     {"Mama to zrobiła.", "Mamá lo hizo."},
+                                     {"Wiele dzieci tego nie lubi.", "no lo"}});
+    ExpectPolishTranslationsLack({{"To działa.", "Lo "}, {"Jeśli to nie pomoże, zadzwoń.", " lo "},
+                                  {"Chcę to zrobić.", "lo quiero"}});
+}
