@@ -784,6 +784,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The verb "być" before the predicative adjective Polish fronts.
     void PredicativesAfterBe();
     void InfinitiveBeforeItsObjects();
+    // Adverbs of manner, and of place after another adverb, behind their verb.
+    void MannerAdverbsAfterTheirVerb();
     // Runs one step, puts the list's defaults back and tells the observer.
     void RunStep(std::string_view name, TStep step);
 

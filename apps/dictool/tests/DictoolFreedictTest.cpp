@@ -8351,3 +8351,21 @@ TEST(FreedictBuild, PlGram3ToAsObjectClitic) {
     ExpectPolishTranslationsLack({{"To działa.", "Lo "}, {"Jeśli to nie pomoże, zadzwoń.", " lo "},
                                   {"Chcę to zrobić.", "lo quiero"}});
 }
+
+// An adverb of manner stands after its verb, its clitic before the verb,
+// after a participle of "być" and after an infinitive with its clitic; a
+// word of degree goes along; an adverb of place after another adverb
+// follows the verb too. Adverbs that weigh the clause and capitalised
+// labels stay where they are.
+TEST(FreedictBuild, PlGram3MannerAdverbsAfterTheirVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dobrze go znam.", "Lo conozco bien."},
+                                     {"Często tu przychodzę.", "A menudo vengo aquí."},
+                                     {"Program automatycznie zapisuje plik.", "guarda automáticamente el"},
+                                     {"Gra jest automatycznie zapisywana.", "guardado automáticamente"},
+                                     {"Aby go szybko znaleźć, kliknij tutaj.", "Para encontrarlo rápidamente"},
+                                     {"Jeśli dość szybko skończysz grę, wygrasz.", "terminas bastante rápidamente"},
+                                     {"Proszę ponownie wpisać hasło.", "escriba de nuevo"}});
+    ExpectPolishTranslationsLack({{"Wybierz Szybko otwórz.", "abre Rápidamente"},
+                                  {"Komputer zwykle sam wybiera ustawienia.", "selecciona normalmente"}});
+}
